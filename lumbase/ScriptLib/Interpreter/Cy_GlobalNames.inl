@@ -27,8 +27,6 @@ struct RememberedName {
     CyScriptOwnerRoad road;
 };
 
-namespace {
-
 constexpr size_t kRememberedNameRows = 256;
 thread_local std::unique_ptr<RememberedName[]> t_rememberedNames;
 
@@ -42,8 +40,6 @@ thread_local CyScriptOwnerRoadCheck t_roadCheck = nullptr;
     const uintptr_t at = reinterpret_cast<uintptr_t>(text);
     return size_t((at >> 4) ^ (at >> 12)) & (kRememberedNameRows - 1);
 }
-
-}  // namespace
 
 CyScriptOwnerRoadCheck Machine::OwnerRoadCheck() const
 {

@@ -643,6 +643,15 @@ private:
     [[gnu::always_inline]] inline bool LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& variable,
                                                    Cy_VariableArrayObject& locals, int& i, int32_t& code,
                                                    bool budgeted);
+    // Its roads for two number variables (kShapePair) and for an element
+    // indexed by another variable (the element shapes); value is the
+    // variable's, next the operation after it.
+    [[gnu::always_inline]] inline bool LocalPairAtOnce(const Cy_Variant& value, const Cy_ExprOp* next,
+                                                       Cy_VariableArrayObject& locals, int& i, int32_t& code,
+                                                       bool budgeted);
+    [[gnu::always_inline]] inline bool LocalElementAtOnce(int32_t shape, const Cy_Variant& value,
+                                                          const Cy_ExprOp* next, Cy_VariableArrayObject& locals,
+                                                          int& i, int32_t& code, bool budgeted);
     // A function's variable (op at i, its site's shape given): taken on the
     // road LocalAtOnce takes, else pushed as a reference, or by PushLocal
     // when a `with` object, a constant or an entry still to be worked out

@@ -4,8 +4,6 @@
 
 namespace {
 
-namespace {
-
 // TextPrototypeMember past the site's hint: the member found by name, which
 // the hint then follows.
 [[gnu::noinline]] const Cy_Variable* TextPrototypeMemberFound(const Cy_VariableArrayObject& table, const Cy_ExprOp& op,
@@ -47,8 +45,6 @@ const Cy_JFunctionObject* PlainFunctionIn(const Cy_Variable& member)
     const int32_t kind = function->GetFunctionKind();
     return kind >= CY_JFUNC_GETTER && kind <= CY_JFUNC_ACCESSOR ? nullptr : function;
 }
-
-}  // namespace
 
 bool Machine::ValueReadNext(int at) const
 {

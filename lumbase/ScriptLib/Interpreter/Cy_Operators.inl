@@ -271,6 +271,94 @@ int32_t Machine::OpBinaryRest(const Cy_ExprOp& op, int& i, bool declareNext)
     return OpBinaryGeneral(op, i);
 }
 
+// `left instanceof right`: a script object is one when the function's
+// prototype is on its chain; a native class or type names what it must be.
+bool InstanceOfTruth(const Cy_Variant& left, const Cy_Variant& rightRaw)
+{
+    bool truth = false;
+    Cy_Object* l = left.GetTag() == CY_VT_OBJECT ? left.GetObjectRaw() : nullptr;
+    Cy_Object* r = rightRaw.GetTag() == CY_VT_OBJECT ? rightRaw.GetObjectRaw() : nullptr;
+    if (l && r) {
+        if (IsScriptObject(l) && r->IsInstanceOf(Cy_JFunctionObject::_TypeCode())) {
+            Cy_Variant prototype;
+            if (r->GetVariable(CyScriptCommonNames().prototype, prototype, 0) == CY_OK) {
+                Cy_Object* wanted = ObjectOf(prototype);
+                const Cy_JObjectObject* walk = static_cast<Cy_JObjectObject*>(l)->GetPrototype();
+                for (int depth = 0; walk && depth < 4096; ++depth) {
+                    if (walk == wanted) {
+                        truth = true;
+                        break;
+                    }
+                    if (walk->GetPrototype() == walk)
+                        break;
+                    walk = walk->GetPrototype();
+                }
+            }
+        } else if (r->IsInstanceOf(Cy_ClassObjectBase::_TypeCode())) {
+            truth = IsScriptObject(l) ||
+                    l->IsInstanceOf(static_cast<Cy_ClassObjectBase*>(r)->GetClassName()) != 0;
+        } else {
+            truth = l->IsInstanceOf(r->GetTypeName()) != 0;
+        }
+    }
+    return truth;
+}
+
+// `left in right`: whether the object right names a member by left's text.
+bool InTruth(const Cy_Variant& left, const Cy_Variant& rightRaw)
+{
+    bool truth = false;
+    Cy_Object* r = rightRaw.GetTag() == CY_VT_OBJECT ? rightRaw.GetObjectRaw() : nullptr;
+    // A plain object answers its own members first: a text that names
+    // one is found by its own characters (the table's summary of its
+    // names tells most others at once, for the long road to look on).
+    const char* const text = left.GetTag() == CY_VT_STRING ? left.GetBlockRaw() : nullptr;
+    Cy_JObjectObject* const plain = r && text ? PlainScriptObject(r) : nullptr;
+    if (plain && plain->GetMembers().LookupAbsent(text, Cy_VariableArrayObject::HashOf(text))) {
+        truth = true;
+    } else if (r) {
+        Cy_Object::_InvokeFuncInfo found;
+        truth = r->GetObjectByName(left.ToString(), nullptr, found, 0) > 0;
+    }
+    return truth;
+}
+
+// `left is right`: a value against a type word (typeWord: right is one,
+// compared by tag), a constructor function or a native class.
+bool IsTruth(const Cy_Variant& left, const Cy_Variant& rightRaw, bool typeWord)
+{
+    bool truth = false;
+    Cy_Object* r = rightRaw.GetTag() == CY_VT_OBJECT ? rightRaw.GetObjectRaw() : nullptr;
+    if (typeWord) {
+        // A value holding a decimal object is always tagged DECIMAL.
+        truth = left.GetTag() == rightRaw.GetTag();
+    } else if (Cy_JFunctionObject* ctor = FunctionOf(rightRaw)) {
+        const Cy_XString& name = ctor->GetFunctionName();
+        Cy_Object* l = left.GetTag() == CY_VT_OBJECT ? left.GetObjectRaw() : nullptr;
+        if (!IsScriptObject(l)) {
+            truth = (name == "Boolean" && left.GetTag() == CY_VT_BOOLEAN) ||
+                    (name == "Number" && IsNumberTag(left)) || (name == "String" && left.GetTag() == CY_VT_STRING);
+        } else if (name == "Object") {
+            truth = true;
+        } else if (const Cy_JObjectObject* proto = static_cast<Cy_JObjectObject*>(l)->GetPrototype()) {
+            // A script function's prototype names its compiled declaration,
+            // while scripts hold copies of it: a copy sharing the
+            // declaration's body is the same function.
+            Cy_Variant c;
+            if (proto->GetVariable(CyScriptCommonNames().constructor, c, 0) == CY_OK) {
+                const Cy_JFunctionObject* named = FunctionOf(c);
+                truth = ObjectOf(c) == ctor ||
+                        (named && named->GetMainBody() && named->GetMainBody() == ctor->GetMainBody());
+            }
+        }
+    } else if (r && r->IsInstanceOf(Cy_ClassObjectBase::_TypeCode())) {
+        Cy_Object* l = left.GetTag() == CY_VT_OBJECT ? left.GetObjectRaw() : nullptr;
+        const Cy_ClassObjectBase* lc = l ? l->GetClassObjectBase() : nullptr;
+        truth = lc && cy_strcmp(lc->GetClassName(), static_cast<Cy_ClassObjectBase*>(r)->GetClassName()) == 0;
+    }
+    return truth;
+}
+
 int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
 {
     const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
@@ -432,86 +520,15 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
         result = truth;
         break;
     }
-    case CYEXPR_OP_INSTANCEOF: {
-        bool truth = false;
-        Cy_Object* l = left.GetTag() == CY_VT_OBJECT ? left.GetObjectRaw() : nullptr;
-        Cy_Object* r = rightRaw.GetTag() == CY_VT_OBJECT ? rightRaw.GetObjectRaw() : nullptr;
-        if (l && r) {
-            if (IsScriptObject(l) && r->IsInstanceOf(Cy_JFunctionObject::_TypeCode())) {
-                Cy_Variant prototype;
-                if (r->GetVariable(CyScriptCommonNames().prototype, prototype, 0) == CY_OK) {
-                    Cy_Object* wanted = ObjectOf(prototype);
-                    const Cy_JObjectObject* walk = static_cast<Cy_JObjectObject*>(l)->GetPrototype();
-                    for (int depth = 0; walk && depth < 4096; ++depth) {
-                        if (walk == wanted) {
-                            truth = true;
-                            break;
-                        }
-                        if (walk->GetPrototype() == walk)
-                            break;
-                        walk = walk->GetPrototype();
-                    }
-                }
-            } else if (r->IsInstanceOf(Cy_ClassObjectBase::_TypeCode())) {
-                truth = IsScriptObject(l) ||
-                        l->IsInstanceOf(static_cast<Cy_ClassObjectBase*>(r)->GetClassName()) != 0;
-            } else {
-                truth = l->IsInstanceOf(r->GetTypeName()) != 0;
-            }
-        }
-        result = truth;
+    case CYEXPR_OP_INSTANCEOF:
+        result = InstanceOfTruth(left, rightRaw);
         break;
-    }
-    case CYEXPR_OP_IN: {
-        bool truth = false;
-        Cy_Object* r = rightRaw.GetTag() == CY_VT_OBJECT ? rightRaw.GetObjectRaw() : nullptr;
-        // A plain object answers its own members first: a text that names
-        // one is found by its own characters (the table's summary of its
-        // names tells most others at once, for the long road to look on).
-        const char* const text = left.GetTag() == CY_VT_STRING ? left.GetBlockRaw() : nullptr;
-        Cy_JObjectObject* const plain = r && text ? PlainScriptObject(r) : nullptr;
-        if (plain && plain->GetMembers().LookupAbsent(text, Cy_VariableArrayObject::HashOf(text))) {
-            truth = true;
-        } else if (r) {
-            Cy_Object::_InvokeFuncInfo found;
-            truth = r->GetObjectByName(left.ToString(), nullptr, found, 0) > 0;
-        }
-        result = truth;
+    case CYEXPR_OP_IN:
+        result = InTruth(left, rightRaw);
         break;
-    }
-    case CYEXPR_OP_IS: {
-        bool truth = false;
-        Cy_Object* r = rightRaw.GetTag() == CY_VT_OBJECT ? rightRaw.GetObjectRaw() : nullptr;
-        if (!immediate && (m_f.infos[rightPos].flags & E_TYPEWORD)) {
-            // A value holding a decimal object is always tagged DECIMAL.
-            truth = left.GetTag() == rightRaw.GetTag();
-        } else if (Cy_JFunctionObject* ctor = FunctionOf(rightRaw)) {
-            const Cy_XString& name = ctor->GetFunctionName();
-            Cy_Object* l = left.GetTag() == CY_VT_OBJECT ? left.GetObjectRaw() : nullptr;
-            if (!IsScriptObject(l)) {
-                truth = (name == "Boolean" && left.GetTag() == CY_VT_BOOLEAN) ||
-                        (name == "Number" && IsNumberTag(left)) || (name == "String" && left.GetTag() == CY_VT_STRING);
-            } else if (name == "Object") {
-                truth = true;
-            } else if (const Cy_JObjectObject* proto = static_cast<Cy_JObjectObject*>(l)->GetPrototype()) {
-                // A script function's prototype names its compiled declaration,
-                // while scripts hold copies of it: a copy sharing the
-                // declaration's body is the same function.
-                Cy_Variant c;
-                if (proto->GetVariable(CyScriptCommonNames().constructor, c, 0) == CY_OK) {
-                    const Cy_JFunctionObject* named = FunctionOf(c);
-                    truth = ObjectOf(c) == ctor ||
-                            (named && named->GetMainBody() && named->GetMainBody() == ctor->GetMainBody());
-                }
-            }
-        } else if (r && r->IsInstanceOf(Cy_ClassObjectBase::_TypeCode())) {
-            Cy_Object* l = left.GetTag() == CY_VT_OBJECT ? left.GetObjectRaw() : nullptr;
-            const Cy_ClassObjectBase* lc = l ? l->GetClassObjectBase() : nullptr;
-            truth = lc && cy_strcmp(lc->GetClassName(), static_cast<Cy_ClassObjectBase*>(r)->GetClassName()) == 0;
-        }
-        result = truth;
+    case CYEXPR_OP_IS:
+        result = IsTruth(left, rightRaw, !immediate && (m_f.infos[rightPos].flags & E_TYPEWORD));
         break;
-    }
     default:
         return Fatal(CY_E_SCRIPT_SYNTAX);
     }

@@ -47,6 +47,92 @@ bool Machine::RunLocal(const Cy_ExprOp& op, int32_t shape, Cy_VariableArray* pla
     return false;
 }
 
+// LocalAtOnce for kShapePair: the variable (value) and the one after it
+// (next) under the binary operator after both.
+[[gnu::always_inline]] inline bool Machine::LocalPairAtOnce(const Cy_Variant& value, const Cy_ExprOp* next,
+                                                           Cy_VariableArrayObject& locals, int& i, int32_t& code,
+                                                           bool budgeted)
+{
+    int64_t& budget = m_thread.stepBudget;
+    // Two number variables (`a < b`, `x * y`): worked out at once as a
+    // variable against a literal is, the second variable and the operator
+    // charged a step each.
+    if (!IsNumberTag(value) || (budgeted && budget <= 1))
+        return false;
+    const Cy_Variable* other = LocalIn(locals, next->op_pos);
+    if (!other || (other->value.GetVarAttrib() & 0x04) || !IsNumberTag(other->value))
+        return false;
+    // Two whole numbers ordered for a condition (`k <= size`): the jump
+    // is decided at once, as PushNumberResult decides it.
+    const Cy_ExprOp& binary = next[1];
+    const uint16_t order = binary.code;
+    if (value.GetTag() == CY_VT_INT32 && other->value.GetTag() == CY_VT_INT32 &&
+        (binary.op_idx & CYEXPR_IDX_BRANCH) && (order == CYEXPR_OP_LT || order == CYEXPR_OP_LTEQ)) {
+        const bool truth = int64_t(value.GetInt32Raw()) < int64_t(other->value.GetInt32Raw()) +
+                                                               (order == CYEXPR_OP_LTEQ ? 1 : 0);
+        if (budgeted)
+            budget -= 2;
+        if (!truth) {
+            i = binary.op_pos - 1;
+            return true;
+        }
+        i += 2;
+        EnterLineMark(i, budgeted);
+        return true;
+    }
+    return PushNumberResult(i, 2, binary, value, other->value, code, budgeted);
+}
+
+// LocalAtOnce for the element shapes (kShapeElement to kShapeElementVar):
+// the variable (value) indexed by the one after it (next).
+[[gnu::always_inline]] inline bool Machine::LocalElementAtOnce(int32_t shape, const Cy_Variant& value,
+                                                              const Cy_ExprOp* next, Cy_VariableArrayObject& locals,
+                                                              int& i, int32_t& code, bool budgeted)
+{
+    int64_t& budget = m_thread.stepBudget;
+    // An element of a plain array or object at a whole index held in
+    // another variable (`a[k]`): its reference is pushed at once; a
+    // statement that stores a literal into it (`a[k] = false`,
+    // `a[k] += 2`) stores it there and then, as the assignment would
+    // through the reference, and a condition on it (`if (a[k])`)
+    // decides its jump without the reference.
+    const Cy_ExprOp* third = &next[1];
+    if (budgeted && budget <= 1)
+        return false;
+    const Cy_Variable* other = LocalIn(locals, next->op_pos);
+    if (!other || (other->value.GetVarAttrib() & 0x04))
+        return false;
+    const Cy_Variant& index = other->value.Deref();
+    if (shape == kShapeElementStore || shape == kShapeElementMarked) {
+        const int elementMark = shape == kShapeElementMarked ? 1 : 0;
+        const Cy_ExprOp& assign = next[2 + elementMark];
+        const bool room = !budgeted || budget > 2 + elementMark;
+        Cy_Variable* element = room ? ElementAtOnce(value, index, *third) : nullptr;
+        // An element not found here is not found by the push below either.
+        if (room && !element)
+            return false;
+        if (element && (StorePlainWord(element->value, assign.code, assign.op_val) ||
+                        StoreAtOnce(element->value, assign.code, assign.op_val))) {
+            if (budgeted)
+                budget -= 3 + elementMark;
+            i += 3 + elementMark;
+            return true;
+        }
+    } else if (shape == kShapeElementBranch && (!budgeted || budget > 2) && BranchOnElement(value, index, i)) {
+        return true;
+    } else if (shape == kShapeElementVar && (!budgeted || budget > 2) && DeclareElement(value, index, i)) {
+        return true;
+    }
+    const int32_t pushed = PushElementAtOnce(value, index, *third, ValueTakenByNext(i + 2));
+    if (pushed < 0)
+        return false;
+    code = pushed;
+    if (budgeted)
+        budget -= 2;
+    i += 2;
+    return true;
+}
+
 bool Machine::LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& variable, Cy_VariableArrayObject& locals,
                           int& i, int32_t& code, bool budgeted)
 {
@@ -91,34 +177,8 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& varia
         return BranchAtOnce(i, 1, *next, value, next->op_val, budgeted) ||
                (IsNumberTag(value) && IsNumberTag(next->op_val) &&
                 PushNumberResult(i, 1, *next, value, next->op_val, code, budgeted));
-    case kShapePair: {
-        // Two number variables (`a < b`, `x * y`): the same, the second
-        // variable and the operator charged a step each.
-        if (!IsNumberTag(value) || (budgeted && budget <= 1))
-            return false;
-        const Cy_Variable* other = LocalIn(locals, next->op_pos);
-        if (!other || (other->value.GetVarAttrib() & 0x04) || !IsNumberTag(other->value))
-            return false;
-        // Two whole numbers ordered for a condition (`k <= size`): the jump
-        // is decided at once, as PushNumberResult decides it.
-        const Cy_ExprOp& binary = next[1];
-        const uint16_t order = binary.code;
-        if (value.GetTag() == CY_VT_INT32 && other->value.GetTag() == CY_VT_INT32 &&
-            (binary.op_idx & CYEXPR_IDX_BRANCH) && (order == CYEXPR_OP_LT || order == CYEXPR_OP_LTEQ)) {
-            const bool truth = int64_t(value.GetInt32Raw()) < int64_t(other->value.GetInt32Raw()) +
-                                                                   (order == CYEXPR_OP_LTEQ ? 1 : 0);
-            if (budgeted)
-                budget -= 2;
-            if (!truth) {
-                i = binary.op_pos - 1;
-                return true;
-            }
-            i += 2;
-            EnterLineMark(i, budgeted);
-            return true;
-        }
-        return PushNumberResult(i, 2, binary, value, other->value, code, budgeted);
-    }
+    case kShapePair:
+        return LocalPairAtOnce(value, next, locals, i, code, budgeted);
     case kShapeRight: {
         // This variable as the right operand of the number on top of the
         // stack (`s + i`, `x / r` after a pushed operand): worked out into
@@ -181,49 +241,8 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& varia
     case kShapeElementStore:
     case kShapeElementMarked:
     case kShapeElementBranch:
-    case kShapeElementVar: {
-        // An element of a plain array or object at a whole index held in
-        // another variable (`a[k]`): its reference is pushed at once; a
-        // statement that stores a literal into it (`a[k] = false`,
-        // `a[k] += 2`) stores it there and then, as the assignment would
-        // through the reference, and a condition on it (`if (a[k])`)
-        // decides its jump without the reference.
-        const Cy_ExprOp* third = &next[1];
-        if (budgeted && budget <= 1)
-            return false;
-        const Cy_Variable* other = LocalIn(locals, next->op_pos);
-        if (!other || (other->value.GetVarAttrib() & 0x04))
-            return false;
-        const Cy_Variant& index = other->value.Deref();
-        if (shape == kShapeElementStore || shape == kShapeElementMarked) {
-            const int elementMark = shape == kShapeElementMarked ? 1 : 0;
-            const Cy_ExprOp& assign = next[2 + elementMark];
-            const bool room = !budgeted || budget > 2 + elementMark;
-            Cy_Variable* element = room ? ElementAtOnce(value, index, *third) : nullptr;
-            // An element not found here is not found by the push below either.
-            if (room && !element)
-                return false;
-            if (element && (StorePlainWord(element->value, assign.code, assign.op_val) ||
-                            StoreAtOnce(element->value, assign.code, assign.op_val))) {
-                if (budgeted)
-                    budget -= 3 + elementMark;
-                i += 3 + elementMark;
-                return true;
-            }
-        } else if (shape == kShapeElementBranch && (!budgeted || budget > 2) && BranchOnElement(value, index, i)) {
-            return true;
-        } else if (shape == kShapeElementVar && (!budgeted || budget > 2) && DeclareElement(value, index, i)) {
-            return true;
-        }
-        const int32_t pushed = PushElementAtOnce(value, index, *third, ValueTakenByNext(i + 2));
-        if (pushed < 0)
-            return false;
-        code = pushed;
-        if (budgeted)
-            budget -= 2;
-        i += 2;
-        return true;
-    }
+    case kShapeElementVar:
+        return LocalElementAtOnce(shape, value, next, locals, i, code, budgeted);
     case kShapeElementNested:
     case kShapeElementCopy:
     case kShapeElementStep:
