@@ -19,6 +19,83 @@ namespace {
     return checked ? Loop<true>(scopedNames, ownNames) : Loop<false>(scopedNames, ownNames);
 }
 
+// Loop's road for an operation the dense switch does not take (and for
+// every operation of a restricted run): the class pass's and watch runs'
+// checks, class declarations, `return`, the end of a try statement, and
+// Step for all else. code comes in 0; true when the run ends with code,
+// else code is the operation's failure (0 when none).
+[[gnu::always_inline]] inline bool Machine::RunOffFastClasses(const Cy_ExprOp& op, int& i, int32_t& code, bool classPass,
+                                                             Cy_VariableArray*& plainLocals,
+                                                             Cy_VariableArray* locals)
+{
+    if (classPass && !m_inClassBody && op.code != CYEXPR_RV_CLASS && op.code != CYEXPR_RV_LINEMARK)
+        return false;
+    if ((m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL) && ChangesState(op.code)) {
+        code = Fatal(CY_E_SCRIPT_SYNTAX);
+        return true;
+    }
+    if (op.code == CYEXPR_RV_CLASS) {
+        if (m_function || m_inClassBody) {
+            code = CY_E_SCRIPT_CLASS_CONTEXT;
+            return true;
+        }
+        if (!classPass) {
+            // A normal run passes over the declaration.
+            if (op.op_pos > i)
+                i = op.op_pos;
+            return false;
+        }
+        code = OpClass(op);
+        return code != 0;
+    }
+
+    bool ended = false;
+    int at = i;
+    if (op.code == CYEXPR_RV_RETURN) {
+        code = OpReturn(op, at, ended);
+        i = at;
+        if (code == 0 && ended)
+            return true;
+    } else if (op.code == CYEXPR_RV_TRYEND) {
+        if (!m_f.tries.empty())
+            m_f.tries.pop_back();
+        if (m_f.carried != 0) {
+            code = m_f.carried;
+            m_f.carried = 0;
+            if (Dispatch(code, at)) {
+                i = at;
+                code = 0;
+                return false;
+            }
+            return true;
+        }
+        // A `return` goes on through the next enclosing finally.
+        if (m_f.returning && !ReturnThroughFinally(at))
+            return true;
+        i = at;
+        return false;
+    } else {
+        code = Step(op, at);
+        i = at;
+        plainLocals = m_f.withs.empty() ? locals : nullptr;
+        if (code == 0 && (op.op_idx & CYEXPR_IDX_DISCARD) && m_f.top > 0) {
+            switch (op.code) {
+            case CYEXPR_OP_NOT:
+            case CYEXPR_OP_BNOT:
+            case CYEXPR_OP_TYPEOF:
+            case CYEXPR_OP_VOID:
+            case CYEXPR_OP_DELETE:
+            case CYEXPR_OP_NEW:
+                Pop();  // an expression statement: the value is not wanted
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    return false;
+}
+
 template <bool kChecked>
 int32_t Machine::Loop(bool scopedNames, bool ownNames)
 {
@@ -191,69 +268,8 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
             default: __builtin_unreachable();
             }
         }
-        if (!done) {
-            if (classPass && !m_inClassBody && op.code != CYEXPR_RV_CLASS && op.code != CYEXPR_RV_LINEMARK)
-                continue;
-            if ((m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL) && ChangesState(op.code))
-                return Fatal(CY_E_SCRIPT_SYNTAX);
-            if (op.code == CYEXPR_RV_CLASS) {
-                if (m_function || m_inClassBody)
-                    return CY_E_SCRIPT_CLASS_CONTEXT;
-                if (!classPass) {
-                    // A normal run passes over the declaration.
-                    if (op.op_pos > i)
-                        i = op.op_pos;
-                    continue;
-                }
-                if (const int32_t failed = OpClass(op))
-                    return failed;
-                continue;
-            }
-
-            bool ended = false;
-            int at = i;
-            if (op.code == CYEXPR_RV_RETURN) {
-                code = OpReturn(op, at, ended);
-                i = at;
-                if (code == 0 && ended)
-                    return 0;
-            } else if (op.code == CYEXPR_RV_TRYEND) {
-                if (!m_f.tries.empty())
-                    m_f.tries.pop_back();
-                if (m_f.carried != 0) {
-                    code = m_f.carried;
-                    m_f.carried = 0;
-                    if (Dispatch(code, at)) {
-                        i = at;
-                        continue;
-                    }
-                    return code;
-                }
-                // A `return` goes on through the next enclosing finally.
-                if (m_f.returning && !ReturnThroughFinally(at))
-                    return 0;
-                i = at;
-                continue;
-            } else {
-                code = Step(op, at);
-                i = at;
-                plainLocals = m_f.withs.empty() ? locals : nullptr;
-                if (code == 0 && (op.op_idx & CYEXPR_IDX_DISCARD) && m_f.top > 0) {
-                    switch (op.code) {
-                    case CYEXPR_OP_NOT:
-                    case CYEXPR_OP_BNOT:
-                    case CYEXPR_OP_TYPEOF:
-                    case CYEXPR_OP_VOID:
-                    case CYEXPR_OP_DELETE:
-                    case CYEXPR_OP_NEW:
-                        Pop();  // an expression statement: the value is not wanted
-                        break;
-                    default:
-                        break;
-                    }
-                }
-            }
-        }
+        if (!done && RunOffFastClasses(op, i, code, classPass, plainLocals, locals))
+            return code;
         if (code == 0)
             continue;
         if (code == CY_SCRIPT_STOP)

@@ -64,6 +64,9 @@ private:
     // debugger's watch runs); a free run spends no test on either.
     template <bool kChecked>
     int32_t Loop(bool scopedNames, bool ownNames);
+    // Loop's road for an operation its dense switch does not take.
+    [[gnu::always_inline]] inline bool RunOffFastClasses(const Cy_ExprOp& op, int& i, int32_t& code, bool classPass,
+                                                         Cy_VariableArray*& plainLocals, Cy_VariableArray* locals);
     // What a run that went through its last operation leaves: the result
     // and the function's current arguments.
     int32_t Finish();
