@@ -120,9 +120,10 @@ set_source_files_properties(
   PROPERTIES COMPILE_OPTIONS "$<$<CONFIG:Release,RelWithDebInfo>:-O3>")
 # The interpreter's loop is one large function: GCC may let it grow further
 # by inlining, so that the small steps it takes on every operation stay
-# part of it; and the file is large enough that GCC's limit on how much a
-# whole unit may grow by inlining would otherwise leave small helpers
-# (value copies, table reads) as calls.
+# part of it; and the unit (with the files of Interpreter/ it includes) is
+# large enough that GCC's limit on how much a whole unit may grow by
+# inlining would otherwise leave small helpers (value copies, table reads)
+# as calls.
 set_property(SOURCE ScriptLib/Cy_Interpreter.cpp APPEND PROPERTY COMPILE_OPTIONS
   "$<$<AND:$<CONFIG:Release,RelWithDebInfo>,$<CXX_COMPILER_ID:GNU>>:--param=large-function-growth=1000;--param=inline-unit-growth=400>")
 # Every script object made or freed reads the thread's block cache and

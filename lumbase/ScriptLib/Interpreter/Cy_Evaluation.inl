@@ -1,0 +1,477 @@
+// Evaluation of entries and calls: an unresolved entry's value, property
+// reads, calls of script functions and native methods (PerformCall), eval
+// and array literals.
+
+namespace {
+
+// --- evaluation ----------------------------------------------------------------------------
+
+int32_t Machine::EvalAt(int pos)
+{
+    // Most entries asked for are worked out already: they cost one test.
+    if (m_f.infos[pos].flags & E_RESOLVED)
+        return 0;
+    return EvalUnresolved(pos);
+}
+
+int32_t Machine::EvalUnresolved(int pos)
+{
+    Info& info = m_f.infos[pos];
+    Cy_Variant out;
+    Cy_XString failName;
+    const int32_t code = EvalEntry(m_f.values[pos], info, out, failName);
+    if (code == CY_SCRIPT_STOP)
+        return code;
+    if (code != 0 && !IsWarning(code)) {
+        const Cy_Variant name(failName);
+        Report(code, &name, &out);
+        m_hasFailName = false;
+        return code;
+    }
+    if (IsWarning(code)) {
+        const Cy_Variant name(failName);
+        Report(code, &name, &out);
+    }
+    TakeValueAt(pos, out);
+    return 0;
+}
+
+int32_t Machine::ReadProperty(Cy_Variant& value, Info& info, Cy_Variant& out)
+{
+    Cy_Object* holder = info.holder.Get();
+    if (!holder)
+        return CY_E_SCRIPT_OBJECT_EXPECTED;
+    Cy_Object* previousBase = holder->GetRunBaseObject();
+    holder->SetRunBaseObject(m_owner);
+    int32_t code = 0;
+    if (info.flags & E_BYNAME) {
+        code = holder->GetProperty(value.ToString(), out);
+        if (code == CY_NO_VARIABLE || code == CY_NO_MEMBER) {
+            out = Cy_Variant();
+            code = 0;
+        }
+    } else if (info.flags & E_VARIABLE) {
+        // An accessor function held in the entry.
+        Cy_JFunctionObject* function = FunctionOf(value);
+        if (!function)
+            code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+        else if (function->GetFunctionKind() == CY_JFUNC_SETTER)
+            code = CY_E_WRITEONLY_PROPERTY;
+        else
+            code = function->CallMethod(m_owner, holder, m_function, nullptr, 0, out);
+    } else {
+        code = holder->InvokeGetProperty(static_cast<_OBJECTPROPINFO*>(info.row), out);
+    }
+    holder->SetRunBaseObject(previousBase);
+    if (code == CY_NOT_FOUND)
+        code = CY_E_INTERNAL;
+    return code;
+}
+
+int32_t Machine::EvalEntry(Cy_Variant& value, Info& info, Cy_Variant& out, Cy_XString& failName)
+{
+    if ((info.flags & E_TEXTMEMBER) && !TextMemberOnWrapper(value, info))
+        return CY_E_INTERNAL;
+    const uint32_t flags = info.flags;
+    if (flags & E_RESOLVED) {
+        out.SetValue(value);
+        return 0;
+    }
+    if (flags & E_CALL) {
+        if (!info.pending)
+            return CY_E_INTERNAL;
+        return PerformCall(CallParts::Of(*info.pending), out, failName, (flags & E_INDEXCALL) != 0);
+    }
+    if (flags & E_ARRAYLIT) {
+        if (!info.pending)
+            return CY_E_INTERNAL;
+        return BuildArray(*info.pending, out);
+    }
+    if (flags & E_MISSING) {
+        out = Cy_Variant();
+        return 0;
+    }
+    if (flags & E_PROPERTY) {
+        // A property named by a text (a native row, `length` among them)
+        // makes the name's copy only when the read fails.
+        if (value.GetTag() != CY_VT_STRING) {
+            failName = value.ToString();
+            return ReadProperty(value, info, out);
+        }
+        const int32_t code = ReadProperty(value, info, out);
+        if (code != 0)
+            failName = value.ToString();
+        return code;
+    }
+    if (flags & (E_METHOD | E_SPECIAL)) {
+        if (flags & E_SPECIAL) {
+            if (!info.holder)
+                return CY_E_SCRIPT_OBJECT_EXPECTED;
+            const int32_t code = info.holder->GetProperty(value.ToString(), out);
+            if (code == CY_NO_VARIABLE || code == CY_NO_MEMBER)
+                out = Cy_Variant();
+            return code == CY_NO_VARIABLE || code == CY_NO_MEMBER ? 0 : code;
+        }
+        out = Cy_Variant(value.ToString());
+        return 0;
+    }
+    if ((flags & E_VARIABLE) && (flags & E_BYNAME)) {
+        if (!info.holder)
+            return CY_E_SCRIPT_OBJECT_EXPECTED;
+        failName = value.ToString();
+        const int32_t code = info.holder->GetVariable(failName, out, 0);
+        return code == CY_OK ? 0 : CY_E_SCRIPT_UNDEFINED;
+    }
+    failName = value.ToString();
+    return CY_E_SCRIPT_UNDEFINED;
+}
+
+int32_t Machine::CallFunction(Cy_JFunctionObject* function, Cy_Object* holder, CallParts call, Cy_Variant& out)
+{
+    const int n = call.count - 1;
+    const Cy_Variant* const args = n > 0 ? &call.values[1] : nullptr;
+    const int32_t kind = function->GetFunctionKind();
+    if (kind == CY_JFUNC_NATIVE_METHOD && function->GetFunctionName() == "eval")
+        return Eval(call, out);
+    int32_t code = 0;
+    // The call's entries are dropped once it returns.
+    if (RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, nullptr, true))
+        return code;
+    // CallMethod holds the function on the roads that still use it once the
+    // callee runs (a native method's row lives in its class's table).
+    return function->CallMethod(m_owner, holder, m_function, args, n, out);
+}
+
+int32_t Machine::IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& out, bool indexed)
+{
+    const int n = call.count - 1;
+    const int32_t code = static_cast<Cy_ArrayObject*>(array)->method_get_item(n > 0 ? &call.values[1] : nullptr, n, out);
+    if (code == CY_NO_VARIABLE)
+        return CY_E_SCRIPT_NOT_COLLECTION;
+    if (code != 0)
+        return code;
+    return indexed ? 0 : CY_W_SCRIPT_DEPRECATED;
+}
+
+// What CallFunction does for a native method that is not eval, without
+// asking the script roads first. A native method is named after its row,
+// whose text is static: a failed call takes the name from there, with no
+// share of the function's name taken before it runs and no hold on the
+// function (a method may replace its own member while it runs).
+[[gnu::noinline]] bool Machine::CallNativeMethod(Cy_JFunctionObject& function, Cy_Object* holder, CallParts call,
+                                                 Cy_Variant& out, Cy_XString* failName, int32_t& code)
+{
+    const _MAP_OBJMETHOD_INFO* const row =
+        function.GetFunctionKind() == CY_JFUNC_NATIVE_METHOD && function.NamedByNativeMethodRow()
+            ? function.GetNativeMethod()
+            : nullptr;
+    if (!row || !row->item.name || IsEvalName(row->item.name))
+        return false;
+    const int n = call.count - 1;
+    code = function.CallMethod(m_owner, holder, m_function, n > 0 ? &call.values[1] : nullptr, n, out);
+    if (code != 0 && failName)
+        *failName = Cy_XString(row->item.name);
+    return true;
+}
+
+// Arguments travel as values, never as references into a caller.
+[[gnu::always_inline]] inline void ArgumentsAsValues(CallParts call)
+{
+    for (size_t k = 1; k < size_t(call.count); ++k) {
+        Cy_Variant& argument = call.values[k];
+        if (argument.GetTag() != CY_VT_BYREF)
+            continue;
+        // A reference holds nothing of its own: a number it reaches is
+        // copied over it in place.
+        const Cy_Variant& target = argument.Deref();
+        if (!(target.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && target.GetTag() != CY_VT_BYREF) {
+            argument.SetPlainWord(target);
+            argument.SetVarAttrib(0);
+            continue;
+        }
+        Cy_Variant copy;
+        copy.SetValue(argument);
+        copy.SetVarAttrib(0);
+        argument = std::move(copy);
+    }
+}
+
+// The callee's entry stays in place until the call is done: when it counts
+// the holder already, the call need not count it again, nor when this run
+// holds it to its end (its owner, `this` or module). Either way a counted
+// holder stays counted until the call is over, and a script function's run
+// need not count it as its `this` again (kept). A holder whose base is this
+// run's owner already (a call from the owner's own code, the common case)
+// is set and given back nothing.
+class CallHolder {
+public:
+    [[gnu::always_inline]] CallHolder(Info& info, const Cy_Object* const counted[3], const Cy_Object* thisHeld,
+                                      Cy_Object* owner)
+        : m_holder(info.holder.Get())
+    {
+        Cy_Object* const holder = m_holder;
+        kept = holder != nullptr;
+        if (info.holder.IsCounted() ||
+            (holder && (holder == counted[0] || holder == counted[1] || holder == counted[2] || holder == thisHeld))) {
+            m_held.ResetHeldElsewhere(holder);
+        } else {
+            m_held.Reset(holder);
+            kept = m_held.IsCounted();
+        }
+        m_previousBase = holder ? holder->GetRunBaseObject() : nullptr;
+        m_baseSet = holder && m_previousBase != owner;
+        if (m_baseSet)
+            holder->SetRunBaseObject(owner);
+    }
+    [[gnu::always_inline]] ~CallHolder()
+    {
+        if (m_baseSet)
+            m_holder->SetRunBaseObject(m_previousBase);
+    }
+    CallHolder(const CallHolder&) = delete;
+    CallHolder& operator=(const CallHolder&) = delete;
+
+    Cy_Object* Get() const { return m_holder; }
+    bool kept = false;
+
+private:
+    Cy_Object* const m_holder;
+    Cy_ScriptHold m_held;
+    Cy_Object* m_previousBase = nullptr;
+    bool m_baseSet = false;
+};
+
+[[gnu::always_inline]] inline int32_t Machine::CallFunctionValue(CallParts call, Cy_Variant& out,
+                                                                Cy_XString& failName)
+{
+    ArgumentsAsValues(call);
+    Cy_Variant& callee = call.values[0];
+    CallHolder holder(call.infos[0], m_f.counted, m_thisHold.Get(), m_owner);
+    const int n = call.count - 1;
+    const Cy_Variant* args = n > 0 ? &call.values[1] : nullptr;
+    int32_t code = 0;
+    // The entry's value was a function when it was pushed: one of the
+    // class itself is taken at once, anything else is asked again. A
+    // compiled script function, the common callee, runs from here without
+    // the general call's own frame, and names itself only when the call
+    // fails.
+    Cy_JFunctionObject* function = CalleeFunction(ObjectOf(callee), callee);
+    if (!function) {
+        failName = callee.ToString();
+        code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+    } else if (!RunCompiled(m_thread, *function, m_owner, holder.Get(), m_function, args, n, out, code, &failName,
+                            true, holder.kept, function == m_function) &&
+               !CallNativeMethod(*function, holder.Get(), call, out, &failName, code)) {
+        failName = function->GetFunctionName();
+        code = CallFunction(function, holder.Get(), call, out);
+    }
+    return code;
+}
+
+int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failName, bool indexed)
+{
+    if (call.count == 0)
+        return CY_E_INTERNAL;
+    Cy_Variant& callee = call.values[0];
+    Info& info = call.infos[0];
+    if ((info.flags & (E_CALL | E_FUNCVALUE)) == E_FUNCVALUE)
+        return CallFunctionValue(call, out, failName);
+    if (info.flags & E_CALL) {
+        Cy_Variant inner;
+        const int32_t code = PerformCall(CallParts::Of(*info.pending), inner, failName, (info.flags & E_INDEXCALL) != 0);
+        if (code != 0 && !IsWarning(code))
+            return code;
+        callee.SetValue(inner);
+        info.Clear();
+        info.flags = kValue;
+    }
+    ArgumentsAsValues(call);
+    if (info.flags & E_TEXTMEMBER)
+        if (int32_t code = 0; CallOnText(call, out, failName, code))
+            return code;
+    CallHolder heldHolder(info, m_f.counted, m_thisHold.Get(), m_owner);
+    Cy_Object* const holder = heldHolder.Get();
+    const bool holderKept = heldHolder.kept;
+    const int n = call.count - 1;
+    const Cy_Variant* args = n > 0 ? &call.values[1] : nullptr;
+    int32_t code = 0;
+    const uint32_t flags = info.flags;
+    // A method the roads below find by the callee's name is called after
+    // them; a failed call's report names the callee.
+    Cy_JFunctionObject* method = nullptr;
+    // A function value went to CallFunctionValue above, and a packed
+    // call's callee is a worked-out value by now.
+    if (flags & E_PROPERTY) {
+        failName = callee.ToString();
+        Cy_Variant value;
+        if (!holder)
+            code = CY_E_SCRIPT_OBJECT_EXPECTED;
+        else if (ReadProperty(callee, info, value) != 0)
+            code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+        else if (Cy_JFunctionObject* function = FunctionOf(value))
+            code = function->GetFunctionKind() == CY_JFUNC_SETTER ? CY_E_WRITEONLY_PROPERTY
+                                                                 : CallFunction(function, holder, call, out);
+        else if (IsNativeArray(ObjectOf(value)))
+            code = IndexNativeArray(ObjectOf(value), call, out, indexed);
+        else
+            code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+    } else if (flags & (E_METHOD | E_SPECIAL)) {
+        failName = callee.ToString();
+        if (!holder)
+            code = CY_E_SCRIPT_OBJECT_EXPECTED;
+        else if (info.row && (flags & E_METHOD))
+            code = holder->InvokeMethod(static_cast<_OBJECTMETHODINFO*>(info.row), args, n, out);
+        else
+            code = holder->CallMethod(callee.ToString(), args, n, out);
+    } else if ((flags & E_VARIABLE) && (flags & E_BYNAME) && info.row && holder) {
+        // Found on the prototype by the operation just before this call
+        // (InheritedCallee): the function the holder's chain answers by
+        // name.
+        method = static_cast<Cy_JFunctionObject*>(info.row);
+    } else if (const char* text = (flags & E_VARIABLE) && (flags & E_BYNAME) && callee.GetTag() == CY_VT_STRING &&
+                                          holder && holder->GetTypeName() == kPlainObjectType
+                                      ? callee.GetBlockRaw()
+                                      : nullptr;
+               text && !IsEvalName(text)) {
+        // A method of a plain object named by a member site (arguments ran
+        // in between): the holder's chain asked by name as GetVariable asks
+        // it, with the name hashed once. The member's function is called as
+        // it stands: the call holds the function while it runs.
+        if (const Cy_Variable* member = FindOnChain(*static_cast<const Cy_JObjectObject*>(holder), text)) {
+            method = FunctionOf(member->value);
+            if (!method) {
+                code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+                failName = callee.ToString();
+            }
+        } else {
+            failName = callee.ToString();
+            code = holder->CallMethod(failName, args, n, out);
+        }
+    } else if ((flags & E_VARIABLE) && (flags & E_BYNAME)) {
+        failName = callee.ToString();
+        Cy_Variant value;
+        if (failName == "eval" && holder && holder->GetVariable(failName, value, 0) == CY_OK && FunctionOf(value))
+            code = CallFunction(FunctionOf(value), holder, call, out);
+        else if (!holder)
+            code = CY_E_SCRIPT_OBJECT_EXPECTED;
+        else if (holder->GetVariable(failName, value, 0) != CY_OK)
+            code = holder->CallMethod(failName, args, n, out);
+        else if (Cy_JFunctionObject* function = FunctionOf(value))
+            code = CallFunction(function, holder, call, out);
+        else
+            code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+    } else if (flags & E_RESOLVED) {
+        Cy_Object* object = ObjectOf(callee);
+        if (Cy_JFunctionObject* function = CalleeFunction(object, callee)) {
+            // A function a name of an enclosing scope holds (a local or
+            // closed-over function) runs as a function value does.
+            if (!RunCompiled(m_thread, *function, m_owner, holder, m_function, args, n, out, code, &failName, true,
+                             holderKept, function == m_function)) {
+                failName = function->GetFunctionName();
+                code = CallFunction(function, holder, call, out);
+            }
+        } else if (IsNativeArray(object)) {
+            failName = callee.ToString();
+            code = IndexNativeArray(object, call, out, indexed);
+        } else {
+            failName = callee.ToString();
+            code = CY_E_SCRIPT_FUNCTION_EXPECTED;
+        }
+    } else {
+        // A member that was not found, holding its name.
+        failName = callee.ToString();
+        if (holder && (failName == "valueOf" || failName == "toString")) {
+            if (!holder->ConvToValue(out))
+                out = Cy_Variant(Cy_XString("object"));
+        } else if (holder && failName == "toLocaleString") {
+            Cy_XString text;
+            const Cy_XString locale = n > 0 ? args[0].ToString() : Cy_XString();
+            if (holder->ConvToLocaleString(text, locale.GetString()))
+                out = Cy_Variant(text);
+            else
+                out = Cy_Variant(Cy_XString("object"));
+        } else {
+            code = (flags & E_MISSING) ? CY_E_SCRIPT_FUNCTION_EXPECTED : CY_E_SCRIPT_UNDEFINED;
+        }
+    }
+    if (method) {
+        // A compiled script method runs from here, as a function value does.
+        if (!RunCompiled(m_thread, *method, m_owner, holder, m_function, args, n, out, code, nullptr, true,
+                         holderKept) &&
+            !CallNativeMethod(*method, holder, call, out, nullptr, code))
+            code = CallFunction(method, holder, call, out);
+        if (code != 0)
+            failName = callee.ToString();
+    }
+    return code;
+}
+
+int32_t Machine::Eval(CallParts call, Cy_Variant& out)
+{
+    const Cy_XString text = size_t(call.count) > 1 ? call.values[1].ToString() : Cy_XString();
+    Cy_ObjectPtrT<Cy_ScriptModule> module(new Cy_ScriptModule);
+    if (!module)
+        return CY_E_INTERNAL;
+    module->SetScriptInfo(Cy_XString("eval"), text.GetString(), text.GetLength(), m_f.line - 1, 0);
+    if (m_function) {
+        // The text may make a function that reads the running function's
+        // locals once its run is over (eval reached by a name the body
+        // does not spell): they stay, for this run and every later one.
+        m_module.KeepLocalsAfterRun();
+        for (const Cy_ScriptModule* body : {m_function->GetMainBody(), m_function->GetSetterBody()})
+            if (body)
+                body->KeepLocalsAfterRun();
+        for (Frame* frame = &m_f; frame; frame = frame->caller)
+            if (frame->running == m_function)
+                frame->endingLocals = nullptr;
+        // The text finds the running function's variables through the
+        // function: a run keeping its locals in its frame lends them to it
+        // until the run ends, as a nested run's are handed over.
+        if (m_f.ownsLocals && !m_f.swappedFunction) {
+            Cy_VariableArray& locals = m_function->GetLocalsOf(m_which);
+            m_f.parkedLocals = std::move(locals);
+            locals = m_f.spareLocals;
+            // The text may declare into them.
+            m_f.spareNames = Frame::SpareNames();
+            m_f.swappedFunction = m_function;
+            m_f.swappedWhich = m_which;
+        }
+    }
+    const int32_t compiled = module->CompileEval(&m_module, m_owner, m_function);
+    if (compiled != 0)
+        return compiled;
+    return module->ExecuteScript(m_owner, m_this ? m_this : m_owner, m_function, nullptr, -1, out, CYEXPR_EXEC_EVAL);
+}
+
+int32_t Machine::BuildArray(Pending& literal, Cy_Variant& out)
+{
+    Cy_Object* global = m_owner->GetGlobalObject();
+    if (!global)
+        return CY_E_INTERNAL;
+    Cy_Variant arrayCtor;
+    if (global->GetVariable(CyScriptCommonNames().array, arrayCtor, 0) != CY_OK)
+        return CY_E_SCRIPT_CREATE_OBJECT;
+    Cy_ObjectPtrT<Cy_JObjectObject> array(CyScriptNewArrayOf(arrayCtor));
+    if (!array)
+        return CY_E_INTERNAL;
+    for (size_t k = 0; k < literal.values.size(); ++k) {
+        if (!literal.present[k]) {
+            CyScriptArraySet(array, int(k), nullptr);
+            continue;
+        }
+        Cy_Variant element;
+        Cy_XString failName;
+        const int32_t code = EvalEntry(literal.values[k], literal.infos[k], element, failName);
+        if (code != 0 && !IsWarning(code)) {
+            const Cy_Variant name(failName);
+            Report(code, &name);
+            return code;
+        }
+        element.SetVarAttrib(0);
+        CyScriptArraySet(array, int(k), &element);
+    }
+    out.SetObjectValue(array, 0);
+    return 0;
+}
+
+}  // namespace
