@@ -109,7 +109,7 @@ struct IsFieldPath<FieldPath<Outer, Inner>> : std::true_type {
 };
 
 template <auto Outer, auto Inner>
-struct OwnerOf<FieldPath<Outer, Inner>> : OwnerOf<decltype(Outer)> {
+struct OwnerOf<FieldPath<Outer, Inner>> : OwnerOf<std::remove_cv_t<decltype(Outer)>> {
 };
 
 template <class T>
@@ -135,7 +135,7 @@ constexpr decltype(auto) BindPath(C& object, FieldPath<Outer, Inner>)
 template <auto Arg, class C>
 constexpr decltype(auto) Bind(C& object)
 {
-    using A = decltype(Arg);
+    using A = std::remove_cv_t<decltype(Arg)>;
     if constexpr (std::is_member_object_pointer_v<A>)
         return (object.*Arg);
     else if constexpr (IsFieldPath<A>::value)
@@ -152,7 +152,7 @@ using BoundT = decltype(Bind<Arg>(std::declval<C&>()));
 template <auto Arg, class C, class V>
 constexpr decltype(auto) Pick(C& object, V& value)
 {
-    if constexpr (std::is_same_v<decltype(Arg), ValueSlot>)
+    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Arg)>, ValueSlot>)
         return (value);
     else
         return Bind<Arg>(object);
@@ -162,7 +162,7 @@ template <auto Arg, class C, class V>
 using PickT = decltype(Pick<Arg>(std::declval<C&>(), std::declval<V&>()));
 
 template <auto... Args>
-inline constexpr bool kHasSlot = (std::is_same_v<decltype(Args), ValueSlot> || ...);
+inline constexpr bool kHasSlot = (std::is_same_v<std::remove_cv_t<decltype(Args)>, ValueSlot> || ...);
 
 // Fn called on object (a member function) or without it (a free function).
 template <auto Fn, class C, class... A>
@@ -221,7 +221,7 @@ struct FirstClass<First> {
 
 template <auto Fn, auto... Args>
 struct TargetOf {
-    using type = typename FirstClass<typename OwnerOf<decltype(Fn)>::type, typename OwnerOf<decltype(Args)>::type...,
+    using type = typename FirstClass<typename OwnerOf<std::remove_cv_t<decltype(Fn)>>::type, typename OwnerOf<std::remove_cv_t<decltype(Args)>>::type...,
                                      void>::type;
     static_assert(!std::is_void_v<type> && std::is_base_of_v<Cy_Object, type>,
                   "a row works on a script-visible class: name a member function or a data member");
@@ -293,12 +293,12 @@ int32_t StoreField(T& field, const Cy_Variant& value)
 }
 
 template <auto Member>
-using FieldTypeOf = std::remove_cvref_t<BoundT<Member, typename OwnerOf<decltype(Member)>::type>>;
+using FieldTypeOf = std::remove_cvref_t<BoundT<Member, typename OwnerOf<std::remove_cv_t<decltype(Member)>>::type>>;
 
 template <auto Member>
 constexpr CY_PROP_GETTER MemberReader()
 {
-    if constexpr (std::is_member_object_pointer_v<decltype(Member)>)
+    if constexpr (std::is_member_object_pointer_v<std::remove_cv_t<decltype(Member)>>)
         return &Cy_Object::GetBoundMember<Member>;
     else
         return CyRead<&LoadField<FieldTypeOf<Member>>, Member>;
@@ -308,7 +308,7 @@ template <auto Member>
 constexpr CY_PROP_SETTER MemberWriter()
 {
     static_assert(cy_typed::FieldT<FieldTypeOf<Member>>::writable, "this member type is published read-only");
-    if constexpr (std::is_member_object_pointer_v<decltype(Member)>)
+    if constexpr (std::is_member_object_pointer_v<std::remove_cv_t<decltype(Member)>>)
         return &Cy_Object::SetBoundMember<Member>;
     else
         return CyWrite<&StoreField<FieldTypeOf<Member>>, Member>;
