@@ -31,6 +31,10 @@
 //      watched arrays do not tell (the owner's own names, the objects on
 //      the way, the found value's kind). False sends the run down the
 //      whole lookup, which remembers its answer again.
+// A variable read by name is read through its holder's GetVariable when its
+// value is needed; a check that can tell that read would answer the place's
+// value says so (readInPlace), and the run reads the place itself instead
+// when the next operation takes the value at once (a member of it).
 // A check that answers true where the lookup would answer otherwise makes
 // scripts read the wrong variable: it must cover every step of its class's
 // lookup, or refuse.
@@ -65,6 +69,12 @@ struct CyScriptOwnerRoad {
     // by the armed check for kind 257.
     const Cy_Variant* place = nullptr;
     uintptr_t state[2] = {0, 0};        // the check's own record
+    // For kind 257, set by each check that answers true (armed or not):
+    // the holder's GetVariable of the name, asked now, would copy the
+    // place's value and do nothing else (its own steps only forward to the
+    // object that holds the place). A run may then read the value there
+    // when it needs the value at once. False is always safe.
+    bool readInPlace = false;
 };
 
 // arm: true when called just after a lookup found the name (the road is

@@ -53,7 +53,7 @@ CyScriptOwnerRoadCheck Machine::OwnerRoadCheck() const
     return t_roadCheck;
 }
 
-int32_t Machine::PushOwnerAnswer(const Cy_XString& name, uint32_t hash, uint32_t mark)
+int32_t Machine::PushOwnerAnswer(const Cy_XString& name, uint32_t hash, uint32_t mark, bool memberNext)
 {
     const char* const text = name.GetString();
     RememberedName* const rows = text && OwnerRoadCheck() ? t_rememberedNames.get() : nullptr;
@@ -62,7 +62,7 @@ int32_t Machine::PushOwnerAnswer(const Cy_XString& name, uint32_t hash, uint32_t
     const uint64_t epoch = lum::WatchedNamesEpoch();
     // A row of kind 0 tells that the check declined the road as it stands.
     const bool known = row && row->name.GetString() == text && row->owner == m_owner && row->epoch == epoch;
-    if (known && row->road.kind != 0 && PushRemembered(*row, name, mark, code))
+    if (known && row->road.kind != 0 && PushRemembered(*row, name, mark, memberNext, code))
         return code;
     // PushName's owner step, its answer remembered.
     Cy_Variant value;
@@ -79,11 +79,13 @@ int32_t Machine::PushOwnerAnswer(const Cy_XString& name, uint32_t hash, uint32_t
     return PushFound(value, info, mark);
 }
 
-bool Machine::PushRemembered(RememberedName& row, const Cy_XString& name, uint32_t mark, int32_t& code)
+bool Machine::PushRemembered(RememberedName& row, const Cy_XString& name, uint32_t mark, bool memberNext,
+                             int32_t& code)
 {
     const CyScriptOwnerRoadCheck check = OwnerRoadCheck();
     row.road.name = name.GetString();
     row.road.text = &name;
+    row.road.readInPlace = false;
     const bool holds = check && check(*m_owner, row.road, false);
     row.road.name = nullptr;
     row.road.text = nullptr;
@@ -102,6 +104,16 @@ bool Machine::PushRemembered(RememberedName& row, const Cy_XString& name, uint32
         if (function && function->GetFunctionKind() >= CY_JFUNC_GETTER &&
             function->GetFunctionKind() <= CY_JFUNC_ACCESSOR)
             return false;
+        if (memberNext && row.road.readInPlace) {
+            // The member's site works the entry out before anything else
+            // runs: it gets what the holder's read by name would copy now,
+            // as that read leaves the entry.
+            Cy_Variant read;
+            read.SetValue(*row.road.place);
+            if ((code = Push(Cy_Variant(), kValue)) == 0)
+                TakeValueAt(m_f.top - 1, read);
+            return true;
+        }
         value = name;
         info.flags = E_VARIABLE | E_BYNAME;
     }

@@ -340,11 +340,15 @@ private:
     // the name's text remembers of the owner's road (RememberedName) when
     // it still holds, else the owner's lookup, remembered when the owner's
     // road check arms for it.
-    [[gnu::noinline]] int32_t PushOwnerAnswer(const Cy_XString& name, uint32_t hash, uint32_t mark);
+    // memberNext: the next operation reads a member of the pushed entry,
+    // which it works out at once.
+    [[gnu::noinline]] int32_t PushOwnerAnswer(const Cy_XString& name, uint32_t hash, uint32_t mark,
+                                              bool memberNext);
     // The push of the answer the row remembers (its text, owner and epoch
     // the run's), when the owner's road check tells it still holds: true
-    // with code set; false with nothing done.
-    bool PushRemembered(RememberedName& row, const Cy_XString& name, uint32_t mark, int32_t& code);
+    // with code set; false with nothing done. A variable read by name is
+    // pushed as its value when memberNext and the check tells the read.
+    bool PushRemembered(RememberedName& row, const Cy_XString& name, uint32_t mark, bool memberNext, int32_t& code);
     // After the owner's lookup found the name (kind, value and info as it
     // left them; epoch: the watched names' count before it): the answer
     // remembered in the row, when the owner's road check arms for it.

@@ -334,7 +334,7 @@ int32_t Machine::PushName(const Cy_XString& name, uint32_t mark, bool localsSear
             if (Cy_Variable* variable = OwnerVariable(text, hash ? hash : Cy_VariableArrayObject::HashOf(text)))
                 return PushOwnerVariable(*variable, mark);
         if (ownerRead && hash)
-            return PushOwnerAnswer(name, hash, mark);
+            return PushOwnerAnswer(name, hash, mark, false);
         int kind = 0;
         if (const int32_t code = LookUpInOwner(name, value, info, kind))
             return code;
@@ -414,7 +414,14 @@ int32_t Machine::PushFound(Cy_Variant& value, Info& info, uint32_t mark)
 
 int32_t Machine::PushOwnerLookedUp(const Cy_ExprOp& op, uint32_t mark, uint32_t hash)
 {
-    return PushName(NameOf(op), mark, true, hash, true);
+    // PushName's road for a name whose owner is asked first (ownerMissed,
+    // with the name's hash): PushOwnName found no `with` object, no eval
+    // and the body's variables searched, so nothing else is asked.
+    if (const int32_t code = SettleTop())
+        return code;
+    const int next = m_ops.IndexOf(op) + 1;
+    const bool memberNext = next < m_ops.GetCount() && kFastKinds.kinds[m_ops[next].code] == K_MEMBER;
+    return PushOwnerAnswer(NameOf(op), hash, mark, memberNext);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ int32_t Machine::PushOwnNameGeneral(Cy_ExprOp& op, uint32_t mark)
         if (!ThisMayHold(text, hash)) {
             if (Cy_Variable* variable = OwnerVariable(text, hash))
                 return PushOwnerVariable(*variable, mark);
-            return PushName(NameOf(op), mark, true, hash, true);
+            return hash ? PushOwnerLookedUp(op, mark, hash) : PushName(NameOf(op), mark, true, hash, true);
         }
     }
     const Cy_XString name = NameOf(op);

@@ -621,6 +621,12 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
     if (!(arm ? global->GetClassObjectManager().WatchNoClass(text, form.m_typeDefinitionName)
               : global->FindComponentClassName(form.m_typeDefinitionName, text).IsEmpty()))
         return false;
+    // Whether the platform global's read by name goes straight to the
+    // scope's member (readInPlace): with no class names read as variables
+    // and none of its global variables or cookies of the name, its
+    // GetVariable has nothing of its own to answer (its class has no
+    // children) and asks the scope, which copies the member's value.
+    bool readInPlace = road.kind == 257 && !global->GetClassNameFlag();
     if (const Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext()) {
         if (typeid(*variables) == typeid(Cy_GlobalVariableContext)) {
             // Asked again only when the globals' names changed since they
@@ -637,6 +643,7 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
             info.any = nullptr;
             if (variables->GetObjectByName(text, &probe, info, 0) != CY_NOT_FOUND)
                 return false;
+            readInPlace = false;
         }
     }
     const Cy_VariableArrayObject* members = static_cast<const Cy_JGlobalObject*>(scope)->GetMembers().Get();
@@ -655,6 +662,7 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
     const bool native = function && function->GetFunctionKind() == CY_JFUNC_NATIVE_METHOD;
     if (native != (road.kind == 1))
         return false;
+    road.readInPlace = readInPlace;
     if (!arm)
         return true;
     members->WatchNames();

@@ -36,6 +36,9 @@ constexpr char kDefinition[] = R"(<FDL><Form id="main">
     function swapNative() { parseInt = parseFloat; }
     var name = "shadow";
     function readName() { return name; }
+    function readTag() { return "" + box.tag; }
+    function tags() { return readTag() + "," + readTag(); }
+    function setBox(v) { box = v; }
   ]]></Script>
 </Form></FDL>)";
 
@@ -89,6 +92,70 @@ struct ScopeName {
 constexpr ScopeName kScopeNames[] = {{"counter", "twice"}, {"parseInt", "natives"}};
 
 constexpr char kContextKey[] = "form-globals-test.xml";
+
+// A plain object whose member tag holds the text.
+Cy_Variant TaggedObject(const char* tag)
+{
+    Cy_ObjectPtrT<Cy_JObjectObject> object = new Cy_JObjectObject();
+    object->AddVariable(Cy_XString("tag"), Cy_Variant(Cy_XString(tag)), 0);
+    Cy_Variant value;
+    value.SetObjectValue(object.Get(), 0);
+    return value;
+}
+
+// The scope's box, an object whose member the script reads at once after
+// the name (readTag): its value follows the variable and what comes to
+// answer the name first.
+class FormGlobalMembers : public FormGlobals {
+protected:
+    void SetUp() override
+    {
+        FormGlobals::SetUp();
+        ASSERT_EQ(scope->AddVariable(Cy_XString("box"), TaggedObject("scope"), 0), 0);
+        ASSERT_EQ(Call("tags"), "scope,scope");
+    }
+};
+
+TEST_F(FormGlobalMembers, TheVariableReassignedOrTakenOffIsReadAnew)
+{
+    ASSERT_EQ(scope->SetVariable(Cy_XString("box"), TaggedObject("host")), 0);
+    EXPECT_EQ(Call("tags"), "host,host");
+    const Cy_Variant script = TaggedObject("script");
+    ASSERT_NE(Call("setBox", &script), "failed");
+    EXPECT_EQ(Call("tags"), "script,script");
+    const Cy_Variant five(5);
+    ASSERT_NE(Call("setBox", &five), "failed");
+    EXPECT_EQ(Call("tags"), "undefined,undefined");
+    ASSERT_EQ(scope->SetVariable(Cy_XString("box"), TaggedObject("back")), 0);
+    EXPECT_EQ(Call("tags"), "back,back");
+    Cy_VariableArrayObject* members = static_cast<Cy_JGlobalObject*>(scope)->GetMembers().Get();
+    ASSERT_TRUE(members);
+    ASSERT_EQ(members->Remove("box"), 1);
+    ASSERT_GE(members->SetValue("spare", TaggedObject("spare")), 0);
+    EXPECT_EQ(Call("tags"), "failed");
+}
+
+TEST_F(FormGlobalMembers, ACookieOfTheNameAnswersFirst)
+{
+    Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext();
+    ASSERT_TRUE(variables);
+    Cy_VariableArray received;
+    ASSERT_GE(received.Set("box", TaggedObject("jar")), 0);
+    variables->CopyToSharedVariableList(received, 0);
+    EXPECT_EQ(Call("tags"), "jar,jar");
+}
+
+TEST_F(FormGlobalMembers, AGlobalVariableOrAChildOfTheFormAnswersFirst)
+{
+    Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext();
+    ASSERT_TRUE(variables);
+    ASSERT_EQ(variables->AddVariable(Cy_XString("box"), TaggedObject("app"), 0), 0);
+    EXPECT_EQ(Call("tags"), "app,app");
+    Cy_ObjectPtr child(new Cy_TestLoadButton());
+    child->SetName("box");
+    ASSERT_GE(form->AddAllList(Cy_XString("box"), child.Get()), 0);
+    EXPECT_EQ(Call("tags"), "undefined,undefined");
+}
 
 TEST_F(FormGlobals, TheScopesVariableReassignedOrTakenOffIsReadAnew)
 {
