@@ -241,8 +241,7 @@ Cy_VariableArray* Machine::RunningLocals() const
         // every other local is empty, none has an attribute. Clean spare
         // locals are so already but for the arguments.
         taken = std::min(passed, bound);
-        for (int k = 0, n = spareClean ? taken : bound; k < n; ++k) {
-            Cy_Variant& local = localItems->ElementAt(k).value;
+        auto bind = [&](Cy_Variant& local, int k) {
             if (k >= taken) {
                 local.SetValue(Cy_Variant());
             } else {
@@ -253,6 +252,16 @@ Cy_VariableArray* Machine::RunningLocals() const
                     local.SetValue(arg);
             }
             local.SetVarAttrib(0);
+        };
+        // Storing values adds or removes no local: a closed table's nodes
+        // are read once.
+        const int n = spareClean ? taken : bound;
+        if (Cy_VariableArrayObject::Node* const* const nodes = n > 0 ? localItems->ClosedNodes() : nullptr) {
+            for (int k = 0; k < n; ++k)
+                bind(nodes[k]->item.value, k);
+        } else {
+            for (int k = 0; k < n; ++k)
+                bind(localItems->ElementAt(k).value, k);
         }
     } else {
         taken = BindLocals(args, spent, declaredItems, localItems, bound, passed);
