@@ -87,6 +87,36 @@ Frame* CallOfEval(const Frame& eval)
     return true;
 }
 
+// A nested run's spare locals made to fit the names of a running function
+// (the first localCount of names, in order), then remembered under key
+// (empty: not remembered). The spare table shares the names' texts, so a
+// recursion finds them equal without comparing bytes. False when a new
+// table could not be made.
+[[gnu::noinline]] bool FitSpareLocals(Frame& frame, const Cy_VariableArray& names, int localCount,
+                                      const Frame::SpareNames& key)
+{
+    bool same = CountOf(frame.spareLocals) == localCount;
+    // Both tables hold localCount entries: their items are read directly.
+    Cy_VariableArrayObject* const spareItems = same && localCount > 0 ? frame.spareLocals.Get() : nullptr;
+    Cy_VariableArrayObject* const ownItems = spareItems ? names.Get() : nullptr;
+    if (spareItems && !SharesNames(*spareItems, *ownItems, localCount)) {
+        for (int k = 0; same && k < localCount; ++k) {
+            const Cy_XString& spare = spareItems->ElementAt(k).name;
+            const Cy_XString& name = ownItems->ElementAt(k).name;
+            same = spare.GetString() == name.GetString() || spare == name;
+        }
+    }
+    if (!same) {
+        Cy_VariableArray fresh;
+        for (int k = 0; k < localCount; ++k)
+            if (fresh.SetShared(names.GetAt(k)->name, Cy_Variant::_CyNullVariant) < 0)
+                return false;
+        frame.spareLocals = std::move(fresh);
+    }
+    frame.spareNames = key;
+    return true;
+}
+
 Cy_VariableArray* Machine::RunningLocals() const
 {
     if (!m_function)
@@ -156,36 +186,18 @@ Cy_VariableArray* Machine::RunningLocals() const
             // activation's are parked in this frame while the function
             // holds the fresh ones.
             Cy_VariableArray& locals = *table;
-            Cy_VariableArray fresh;
             // Named after the body's names when the running table is short
             // of them.
             const bool namedByLocals = CountOf(locals) >= declaredCount;
             const Cy_VariableArray& names = namedByLocals ? locals : declared;
             const int localCount = CountOf(names);
-            bool same = CountOf(m_f.spareLocals) == localCount;
             const Frame::SpareNames key{m_function->GetRunStamp(), names.Get(), localCount, m_which};
-            // The spare table shares the names' texts, so a recursion finds
-            // them equal without comparing bytes. Both tables hold localCount
-            // entries: their items are read directly.
-            const bool known = same && namedByLocals && m_f.spareNames == key;
-            Cy_VariableArrayObject* const spareItems =
-                same && localCount > 0 && !known ? m_f.spareLocals.Get() : nullptr;
-            Cy_VariableArrayObject* const ownItems = spareItems ? names.Get() : nullptr;
-            if (spareItems && !SharesNames(*spareItems, *ownItems, localCount)) {
-                for (int k = 0; same && k < localCount; ++k) {
-                    const Cy_XString& spare = spareItems->ElementAt(k).name;
-                    const Cy_XString& name = ownItems->ElementAt(k).name;
-                    same = spare.GetString() == name.GetString() || spare == name;
-                }
-            }
-            if (!same) {
-                for (int k = 0; k < localCount; ++k)
-                    if (fresh.SetShared(names.GetAt(k)->name, Cy_Variant::_CyNullVariant) < 0)
-                        return CY_E_INTERNAL;
-                m_f.spareLocals = std::move(fresh);
-            }
-            if (!known)
-                m_f.spareNames = namedByLocals ? key : Frame::SpareNames();
+            // The frame's spare locals last fitted these names: a recursion
+            // takes them as they are.
+            const bool known =
+                namedByLocals && m_f.spareNames == key && CountOf(m_f.spareLocals) == localCount;
+            if (!known && !FitSpareLocals(m_f, names, localCount, namedByLocals ? key : Frame::SpareNames()))
+                return CY_E_INTERNAL;
             if (m_function != m_thread.constructing && !m_debug && m_module.LocalsEndWithRun() &&
                 (!m_f.spareLocals.Get() || m_f.spareLocals.Get()->GetRefCount() == 1)) {
                 m_f.ownsLocals = true;
