@@ -87,6 +87,25 @@ Frame* CallOfEval(const Frame& eval)
     return true;
 }
 
+// The arguments object of a call whose arguments are not all parameters
+// their locals took: a parameter and its `arguments` slot are one variable
+// (of locals, bound of them bound from declared); the other slots take a
+// copy of their argument. Out of line: most calls pass what they declare.
+[[gnu::noinline]] void BindArguments(Frame& frame, const Cy_Variant* args, int count, const Cy_VariableArray& declared,
+                                     Cy_VariableArray& locals, int bound, int paramCount)
+{
+    frame.tablesUsed = true;
+    frame.args.assign(size_t(count), Cy_Variant());
+    for (int k = 0; k < count; ++k) {
+        const Cy_Variant* declaredValue = k < bound ? &declared.GetAt(k)->value : nullptr;
+        if (declaredValue && k < paramCount && declaredValue->IsEmpty())
+            frame.args[size_t(k)].SetReference(&locals.GetAt(k)->value);
+        else
+            frame.args[size_t(k)].SetValue(args[k]);
+    }
+    BindArgumentsObject(frame);
+}
+
 // A nested run's spare locals made to fit the names of a running function
 // (the first localCount of names, in order), then remembered under key
 // (empty: not remembered). The spare table shares the names' texts, so a
@@ -126,7 +145,7 @@ Cy_VariableArray* Machine::RunningLocals() const
     return &m_function->GetLocalsOf(m_which);
 }
 
-[[gnu::always_inline]] inline int Machine::BindLocals(const Cy_Variant* args, bool spent,
+int Machine::BindLocals(const Cy_Variant* args, bool spent,
                                                      Cy_VariableArrayObject* declaredItems,
                                                      Cy_VariableArrayObject* localItems, int bound, int passed)
 {
@@ -258,6 +277,13 @@ Cy_VariableArray* Machine::RunningLocals() const
                 local.SetValue(Cy_Variant());
             } else {
                 Cy_Variant& arg = const_cast<Cy_Variant&>(args[k]);
+                // A clean local holds nothing to let go and no attribute: a
+                // number or another plain word is copied in as it is.
+                if (spareClean && !(arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) &&
+                    arg.GetTag() != CY_VT_BYREF) {
+                    local.SetPlainWord(arg);
+                    return;
+                }
                 if (spent && (arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && !arg.OwnsObject())
                     local = std::move(arg);
                 else
@@ -286,18 +312,7 @@ Cy_VariableArray* Machine::RunningLocals() const
         m_function->SetPendingArguments(&MakePendingArguments, &m_f);
         return 0;
     }
-    // A parameter and its `arguments` slot are one variable; the other
-    // slots take a copy of their argument.
-    m_f.tablesUsed = true;
-    m_f.args.assign(size_t(count), Cy_Variant());
-    for (int k = 0; k < count; ++k) {
-        const Cy_Variant* declaredValue = k < bound ? &declared.GetAt(k)->value : nullptr;
-        if (declaredValue && k < paramCount && declaredValue->IsEmpty())
-            m_f.args[size_t(k)].SetReference(&table->GetAt(k)->value);
-        else
-            m_f.args[size_t(k)].SetValue(args[k]);
-    }
-    BindArgumentsObject(m_f);
+    BindArguments(m_f, args, count, declared, *table, bound, paramCount);
     return 0;
 }
 
