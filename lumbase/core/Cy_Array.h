@@ -503,6 +503,10 @@ public:
                    ? &m_pItems[index]->item
                    : nullptr;
     }
+    // The nodes in index order while the slots are the indexes (as for
+    // GetPtrAtClosed); null otherwise. They stay valid while no item is added
+    // or removed, so a loop that only writes items' values reads them once.
+    Node* const* ClosedNodes() const { return m_nSlots == m_nCount ? m_pItems : nullptr; }
     // The name of the item at index; null outside the array.
     const char* GetKeyAt(int index) const { return IsValidIndex(index) ? KEY::GetKey(NodeAt(index)->item) : nullptr; }
     // The hash of that name (HashOf), kept with the item; 0 outside the array.

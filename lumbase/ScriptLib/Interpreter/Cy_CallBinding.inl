@@ -87,6 +87,55 @@ Frame* CallOfEval(const Frame& eval)
     return true;
 }
 
+// The arguments object of a call whose arguments are not all parameters
+// their locals took: a parameter and its `arguments` slot are one variable
+// (of locals, bound of them bound from declared); the other slots take a
+// copy of their argument. Out of line: most calls pass what they declare.
+[[gnu::noinline]] void BindArguments(Frame& frame, const Cy_Variant* args, int count, const Cy_VariableArray& declared,
+                                     Cy_VariableArray& locals, int bound, int paramCount)
+{
+    frame.tablesUsed = true;
+    frame.args.assign(size_t(count), Cy_Variant());
+    for (int k = 0; k < count; ++k) {
+        const Cy_Variant* declaredValue = k < bound ? &declared.GetAt(k)->value : nullptr;
+        if (declaredValue && k < paramCount && declaredValue->IsEmpty())
+            frame.args[size_t(k)].SetReference(&locals.GetAt(k)->value);
+        else
+            frame.args[size_t(k)].SetValue(args[k]);
+    }
+    BindArgumentsObject(frame);
+}
+
+// A nested run's spare locals made to fit the names of a running function
+// (the first localCount of names, in order), then remembered under key
+// (empty: not remembered). The spare table shares the names' texts, so a
+// recursion finds them equal without comparing bytes. False when a new
+// table could not be made.
+[[gnu::noinline]] bool FitSpareLocals(Frame& frame, const Cy_VariableArray& names, int localCount,
+                                      const Frame::SpareNames& key)
+{
+    bool same = CountOf(frame.spareLocals) == localCount;
+    // Both tables hold localCount entries: their items are read directly.
+    Cy_VariableArrayObject* const spareItems = same && localCount > 0 ? frame.spareLocals.Get() : nullptr;
+    Cy_VariableArrayObject* const ownItems = spareItems ? names.Get() : nullptr;
+    if (spareItems && !SharesNames(*spareItems, *ownItems, localCount)) {
+        for (int k = 0; same && k < localCount; ++k) {
+            const Cy_XString& spare = spareItems->ElementAt(k).name;
+            const Cy_XString& name = ownItems->ElementAt(k).name;
+            same = spare.GetString() == name.GetString() || spare == name;
+        }
+    }
+    if (!same) {
+        Cy_VariableArray fresh;
+        for (int k = 0; k < localCount; ++k)
+            if (fresh.SetShared(names.GetAt(k)->name, Cy_Variant::_CyNullVariant) < 0)
+                return false;
+        frame.spareLocals = std::move(fresh);
+    }
+    frame.spareNames = key;
+    return true;
+}
+
 Cy_VariableArray* Machine::RunningLocals() const
 {
     if (!m_function)
@@ -96,7 +145,7 @@ Cy_VariableArray* Machine::RunningLocals() const
     return &m_function->GetLocalsOf(m_which);
 }
 
-[[gnu::always_inline]] inline int Machine::BindLocals(const Cy_Variant* args, bool spent,
+int Machine::BindLocals(const Cy_Variant* args, bool spent,
                                                      Cy_VariableArrayObject* declaredItems,
                                                      Cy_VariableArrayObject* localItems, int bound, int passed)
 {
@@ -156,36 +205,18 @@ Cy_VariableArray* Machine::RunningLocals() const
             // activation's are parked in this frame while the function
             // holds the fresh ones.
             Cy_VariableArray& locals = *table;
-            Cy_VariableArray fresh;
             // Named after the body's names when the running table is short
             // of them.
             const bool namedByLocals = CountOf(locals) >= declaredCount;
             const Cy_VariableArray& names = namedByLocals ? locals : declared;
             const int localCount = CountOf(names);
-            bool same = CountOf(m_f.spareLocals) == localCount;
             const Frame::SpareNames key{m_function->GetRunStamp(), names.Get(), localCount, m_which};
-            // The spare table shares the names' texts, so a recursion finds
-            // them equal without comparing bytes. Both tables hold localCount
-            // entries: their items are read directly.
-            const bool known = same && namedByLocals && m_f.spareNames == key;
-            Cy_VariableArrayObject* const spareItems =
-                same && localCount > 0 && !known ? m_f.spareLocals.Get() : nullptr;
-            Cy_VariableArrayObject* const ownItems = spareItems ? names.Get() : nullptr;
-            if (spareItems && !SharesNames(*spareItems, *ownItems, localCount)) {
-                for (int k = 0; same && k < localCount; ++k) {
-                    const Cy_XString& spare = spareItems->ElementAt(k).name;
-                    const Cy_XString& name = ownItems->ElementAt(k).name;
-                    same = spare.GetString() == name.GetString() || spare == name;
-                }
-            }
-            if (!same) {
-                for (int k = 0; k < localCount; ++k)
-                    if (fresh.SetShared(names.GetAt(k)->name, Cy_Variant::_CyNullVariant) < 0)
-                        return CY_E_INTERNAL;
-                m_f.spareLocals = std::move(fresh);
-            }
-            if (!known)
-                m_f.spareNames = namedByLocals ? key : Frame::SpareNames();
+            // The frame's spare locals last fitted these names: a recursion
+            // takes them as they are.
+            const bool known =
+                namedByLocals && m_f.spareNames == key && CountOf(m_f.spareLocals) == localCount;
+            if (!known && !FitSpareLocals(m_f, names, localCount, namedByLocals ? key : Frame::SpareNames()))
+                return CY_E_INTERNAL;
             if (m_function != m_thread.constructing && !m_debug && m_module.LocalsEndWithRun() &&
                 (!m_f.spareLocals.Get() || m_f.spareLocals.Get()->GetRefCount() == 1)) {
                 m_f.ownsLocals = true;
@@ -241,18 +272,34 @@ Cy_VariableArray* Machine::RunningLocals() const
         // every other local is empty, none has an attribute. Clean spare
         // locals are so already but for the arguments.
         taken = std::min(passed, bound);
-        for (int k = 0, n = spareClean ? taken : bound; k < n; ++k) {
-            Cy_Variant& local = localItems->ElementAt(k).value;
+        auto bind = [&](Cy_Variant& local, int k) {
             if (k >= taken) {
                 local.SetValue(Cy_Variant());
             } else {
                 Cy_Variant& arg = const_cast<Cy_Variant&>(args[k]);
+                // A clean local holds nothing to let go and no attribute: a
+                // number or another plain word is copied in as it is.
+                if (spareClean && !(arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) &&
+                    arg.GetTag() != CY_VT_BYREF) {
+                    local.SetPlainWord(arg);
+                    return;
+                }
                 if (spent && (arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && !arg.OwnsObject())
                     local = std::move(arg);
                 else
                     local.SetValue(arg);
             }
             local.SetVarAttrib(0);
+        };
+        // Storing values adds or removes no local: a closed table's nodes
+        // are read once.
+        const int n = spareClean ? taken : bound;
+        if (Cy_VariableArrayObject::Node* const* const nodes = n > 0 ? localItems->ClosedNodes() : nullptr) {
+            for (int k = 0; k < n; ++k)
+                bind(nodes[k]->item.value, k);
+        } else {
+            for (int k = 0; k < n; ++k)
+                bind(localItems->ElementAt(k).value, k);
         }
     } else {
         taken = BindLocals(args, spent, declaredItems, localItems, bound, passed);
@@ -265,18 +312,7 @@ Cy_VariableArray* Machine::RunningLocals() const
         m_function->SetPendingArguments(&MakePendingArguments, &m_f);
         return 0;
     }
-    // A parameter and its `arguments` slot are one variable; the other
-    // slots take a copy of their argument.
-    m_f.tablesUsed = true;
-    m_f.args.assign(size_t(count), Cy_Variant());
-    for (int k = 0; k < count; ++k) {
-        const Cy_Variant* declaredValue = k < bound ? &declared.GetAt(k)->value : nullptr;
-        if (declaredValue && k < paramCount && declaredValue->IsEmpty())
-            m_f.args[size_t(k)].SetReference(&table->GetAt(k)->value);
-        else
-            m_f.args[size_t(k)].SetValue(args[k]);
-    }
-    BindArgumentsObject(m_f);
+    BindArguments(m_f, args, count, declared, *table, bound, paramCount);
     return 0;
 }
 

@@ -40,9 +40,10 @@ public:
     [[gnu::always_inline]] int32_t Bind(const Cy_Variant* args, int count, bool spent = false, bool mainBody = false);
     // Bind's binding of locals 0 to bound from the body's declarations, the
     // first passed of them parameters that take their argument: how many
-    // did.
-    [[gnu::always_inline]] int BindLocals(const Cy_Variant* args, bool spent, Cy_VariableArrayObject* declaredItems,
-                                          Cy_VariableArrayObject* localItems, int bound, int passed);
+    // did. Out of line: most bodies declare plain locals, which Bind
+    // binds itself.
+    [[gnu::noinline]] int BindLocals(const Cy_Variant* args, bool spent, Cy_VariableArrayObject* declaredItems,
+                                     Cy_VariableArrayObject* localItems, int bound, int passed);
 
 private:
     // Whether `this` has the plain object's type text, the answer for its

@@ -85,10 +85,19 @@ int32_t Machine::Finish()
         frame.spareNames = Frame::SpareNames();
         return;
     }
-    for (int k = 0, n = items->Cy_VariableArrayBase::GetCount(); k < n; ++k) {
-        Cy_Variant& value = items->ElementAt(k).value;
+    // Nothing but the frame holds the table, so emptying its values adds or
+    // removes no item: a closed table's nodes are read once.
+    auto empty = [](Cy_Variant& value) {
         if (value.GetTag() != CY_VT_EMPTY || value.GetVarAttrib() != 0)
             value = Cy_Variant();
+    };
+    const int n = items->Cy_VariableArrayBase::GetCount();
+    if (Cy_VariableArrayObject::Node* const* const nodes = items->ClosedNodes()) {
+        for (int k = 0; k < n; ++k)
+            empty(nodes[k]->item.value);
+    } else {
+        for (int k = 0; k < n; ++k)
+            empty(items->ElementAt(k).value);
     }
 }
 
