@@ -45,11 +45,22 @@ constexpr auto kPlatformGlobalMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_PlatformGlobal, Cy_Object, kPlatformGlobalProperties, kPlatformGlobalMethods)
 
+void Cy_PlatformGlobal::RegisterServices()
+{
+    Cy_ServiceSlot<Cy_FocusState>::Register([](Cy_PlatformGlobal* global) -> Cy_FocusState* { return global; });
+}
+
+void Cy_PlatformGlobal::UnregisterServices()
+{
+    Cy_ServiceSlot<Cy_FocusState>::Reset();
+}
+
 Cy_PlatformGlobal::Cy_PlatformGlobal()
     : m_resourceAgents{Cy_ResourceAgentPtr(new Cy_ResourceAgent()), Cy_ResourceAgentPtr(new Cy_ResourceAgent())},
       m_globalVariables(new Cy_GlobalVariableContext()),
       m_application(new Cy_ApplicationObject())
 {
+    RegisterServices();
     m_ownLayoutManager = std::make_unique<Cy_LayoutManager>();
     m_layoutManager = m_ownLayoutManager.get();
     if (m_application)

@@ -18,6 +18,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_ZorvGlobalObject.h"
 #include "lumcore/PlatformLib/Cache/Cy_CacheManager.h"
@@ -100,11 +101,18 @@ public:
     virtual void AddClassInfo(const char* name, Cy_ClassObjectBase* classObject) = 0;
 };
 
-class Cy_PlatformGlobal : public Cy_Object {
+class Cy_PlatformGlobal : public Cy_Object, public Cy_FocusState {
     CY_DECLARE_TYPE()
 public:
     Cy_PlatformGlobal();
     ~Cy_PlatformGlobal() override;
+
+    // Registers the services the lower areas find a platform global's
+    // state through (AppServices/); every constructor does. Unregistering
+    // makes them find none, as with no application: a test that made
+    // platform globals may call it once the last is gone.
+    static void RegisterServices();
+    static void UnregisterServices();
 
     const char* GetTypeName() const override;
 
@@ -334,12 +342,13 @@ public:
     // --- window state shared by all windows of the application ------------------
     // One captured and one focused canvas for the whole application; the
     // windows and canvases keep the system capture and focus in step.
-    Cy_Canvas* GetGlobalCapturedWindow() const { return m_capturedCanvas; }
-    void SetGlobalCapturedWindow(Cy_Canvas* canvas) { m_capturedCanvas = canvas; }
-    Cy_Canvas* GetGlobalFocusedWindow() const { return m_focusedCanvas; }
-    void SetGlobalFocusedWindow(Cy_Canvas* canvas) { m_focusedCanvas = canvas; }
-    Cy_Canvas* GetPendingFocusCanvas() const { return m_pendingFocusCanvas; }
-    void SetPendingFocusCanvas(Cy_Canvas* canvas) { m_pendingFocusCanvas = canvas; }
+    // The focus state (Cy_FocusState) is the lower areas' view of it.
+    Cy_Canvas* GetGlobalCapturedWindow() const override { return m_capturedCanvas; }
+    void SetGlobalCapturedWindow(Cy_Canvas* canvas) override { m_capturedCanvas = canvas; }
+    Cy_Canvas* GetGlobalFocusedWindow() const override { return m_focusedCanvas; }
+    void SetGlobalFocusedWindow(Cy_Canvas* canvas) override { m_focusedCanvas = canvas; }
+    Cy_Canvas* GetPendingFocusCanvas() const override { return m_pendingFocusCanvas; }
+    void SetPendingFocusCanvas(Cy_Canvas* canvas) override { m_pendingFocusCanvas = canvas; }
     // The current modal window and the running modal windows, the most
     // recent first. Not counted: a window takes itself out when destroyed.
     Cy_Window* GetModalWindow() const { return m_modalWindow; }
@@ -361,15 +370,15 @@ public:
     }
     // The focus change under way: (null, 1) during a system focus loss,
     // (window, 3) while a focus-loss control message is dispatched.
-    Cy_Window* GetFocusChangeWindow() const { return m_focusChangeWindow; }
-    int32_t GetFocusChangeCode() const { return m_focusChangeCode; }
-    void SetFocusChangeContext(Cy_Window* window, int32_t code)
+    Cy_Window* GetFocusChangeWindow() const override { return m_focusChangeWindow; }
+    int32_t GetFocusChangeCode() const override { return m_focusChangeCode; }
+    void SetFocusChangeContext(Cy_Window* window, int32_t code) override
     {
         m_focusChangeWindow = window;
         m_focusChangeCode = code;
     }
     // 2: focus loss to a foreign top-level window is ignored.
-    int32_t GetFocusModeValue() const { return m_focusMode; }
+    int32_t GetFocusModeValue() const override { return m_focusMode; }
     void SetFocusModeValue(int32_t mode) { m_focusMode = mode; }
     // The application object's pointer delays (milliseconds; 500 unset)
     // and flags (0x11: the wheel goes to the focused canvas).

@@ -289,3 +289,25 @@ TEST(Cy_PlatformGlobalResourceRefTest, ComponentImagesAreSharedByUrl)
 }
 
 }  // namespace
+
+// The lower areas reach a platform global's state through the service
+// slots only: they find the global's own state, nothing for no global, and
+// nothing once the services are unregistered, until the next global is made.
+TEST(Cy_PlatformGlobalServicesTest, ServicesFindTheGlobalsOwnState)
+{
+    Cy_ObjectPtrT<Cy_PlatformGlobal> global = new Cy_PlatformGlobal();
+    static int marker = 0;
+    auto* canvas = reinterpret_cast<Cy_Canvas*>(&marker);  // never dereferenced
+    global->SetGlobalFocusedWindow(canvas);
+    Cy_FocusState* focus = Cy_FocusStateOf(global.Get());
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->GetGlobalFocusedWindow(), canvas);
+    focus->SetGlobalCapturedWindow(canvas);
+    EXPECT_EQ(global->GetGlobalCapturedWindow(), canvas);
+    EXPECT_EQ(Cy_FocusStateOf(nullptr), nullptr);
+
+    Cy_PlatformGlobal::UnregisterServices();
+    EXPECT_EQ(Cy_FocusStateOf(global.Get()), nullptr);
+    Cy_ObjectPtrT<Cy_PlatformGlobal> next = new Cy_PlatformGlobal();
+    EXPECT_EQ(Cy_FocusStateOf(global.Get()), focus);
+}
