@@ -48,11 +48,13 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_PlatformGlobal, Cy_Object, kPlatformGlobalProperties
 void Cy_PlatformGlobal::RegisterServices()
 {
     Cy_ServiceSlot<Cy_FocusState>::Register([](Cy_PlatformGlobal* global) -> Cy_FocusState* { return global; });
+    Cy_ServiceSlot<Cy_ImeService>::Register([](Cy_PlatformGlobal* global) -> Cy_ImeService* { return global; });
 }
 
 void Cy_PlatformGlobal::UnregisterServices()
 {
     Cy_ServiceSlot<Cy_FocusState>::Reset();
+    Cy_ServiceSlot<Cy_ImeService>::Reset();
 }
 
 Cy_PlatformGlobal::Cy_PlatformGlobal()

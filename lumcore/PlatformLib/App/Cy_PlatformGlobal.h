@@ -19,6 +19,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ImeService.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_ZorvGlobalObject.h"
 #include "lumcore/PlatformLib/Cache/Cy_CacheManager.h"
@@ -78,22 +79,6 @@ class Cy_XmlDoc;
 class Cy_XmlComponent;
 class Cy_ZorvGlobalObject;
 
-// The IME state all windows of one application share: the shared input
-// context with its reference count, the window holding it and the context
-// that window had before, the state saved by the "global" use-IME mode,
-// and the held-off flag (1 while the engine keeps the IME off because the
-// focused canvas takes no IME input).
-struct Cy_ImeGlobalState {
-    int32_t sharedRefCount = 0;
-    HIMC sharedContext = nullptr;
-    HIMC previousContext = nullptr;
-    HWND holder = nullptr;
-    DWORD conversion = 0;
-    DWORD sentence = 0;
-    BOOL openStatus = FALSE;
-    int32_t heldOff = 0;
-};
-
 // Where public visual classes are offered to scripts as constructors.
 class Cy_ClassNameSpace {
 public:
@@ -101,7 +86,7 @@ public:
     virtual void AddClassInfo(const char* name, Cy_ClassObjectBase* classObject) = 0;
 };
 
-class Cy_PlatformGlobal : public Cy_Object, public Cy_FocusState {
+class Cy_PlatformGlobal : public Cy_Object, public Cy_FocusState, public Cy_ImeService {
     CY_DECLARE_TYPE()
 public:
     Cy_PlatformGlobal();
@@ -400,7 +385,7 @@ public:
     void SetMainFrame(Cy_FrameBase* frame) { m_mainFrame = frame; }
     std::vector<Cy_FrameBase*>& GetFrameList() { return m_frames; }
     // The application's IME state; touched on window threads only.
-    Cy_ImeGlobalState& GetImeState() { return m_ime; }
+    Cy_ImeGlobalState& GetImeState() override { return m_ime; }
 
     // --- platform window ---
     // The host mode the process was started with (0: a stand-alone

@@ -306,8 +306,16 @@ TEST(Cy_PlatformGlobalServicesTest, ServicesFindTheGlobalsOwnState)
     EXPECT_EQ(global->GetGlobalCapturedWindow(), canvas);
     EXPECT_EQ(Cy_FocusStateOf(nullptr), nullptr);
 
+    Cy_ImeService* ime = Cy_ImeServiceOf(global.Get());
+    ASSERT_NE(ime, nullptr);
+    ime->GetImeState().heldOff = 1;
+    EXPECT_EQ(global->GetImeState().heldOff, 1);
+    EXPECT_EQ(Cy_ImeServiceOf(nullptr), nullptr);
+
     Cy_PlatformGlobal::UnregisterServices();
     EXPECT_EQ(Cy_FocusStateOf(global.Get()), nullptr);
+    EXPECT_EQ(Cy_ImeServiceOf(global.Get()), nullptr);
     Cy_ObjectPtrT<Cy_PlatformGlobal> next = new Cy_PlatformGlobal();
     EXPECT_EQ(Cy_FocusStateOf(global.Get()), focus);
+    EXPECT_EQ(Cy_ImeServiceOf(global.Get()), ime);
 }
