@@ -49,12 +49,17 @@ void Cy_PlatformGlobal::RegisterServices()
 {
     Cy_ServiceSlot<Cy_FocusState>::Register([](Cy_PlatformGlobal* global) -> Cy_FocusState* { return global; });
     Cy_ServiceSlot<Cy_ImeService>::Register([](Cy_PlatformGlobal* global) -> Cy_ImeService* { return global; });
+    Cy_ServiceSlot<Cy_FrameState>::Register([](Cy_PlatformGlobal* global) -> Cy_FrameState* { return global; });
+    Cy_ServiceSlot<Cy_PointerSettings>::Register(
+        [](Cy_PlatformGlobal* global) -> Cy_PointerSettings* { return global; });
 }
 
 void Cy_PlatformGlobal::UnregisterServices()
 {
     Cy_ServiceSlot<Cy_FocusState>::Reset();
     Cy_ServiceSlot<Cy_ImeService>::Reset();
+    Cy_ServiceSlot<Cy_FrameState>::Reset();
+    Cy_ServiceSlot<Cy_PointerSettings>::Reset();
 }
 
 Cy_PlatformGlobal::Cy_PlatformGlobal()

@@ -19,7 +19,9 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ImeService.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PointerSettings.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_ZorvGlobalObject.h"
 #include "lumcore/PlatformLib/Cache/Cy_CacheManager.h"
@@ -86,7 +88,8 @@ public:
     virtual void AddClassInfo(const char* name, Cy_ClassObjectBase* classObject) = 0;
 };
 
-class Cy_PlatformGlobal : public Cy_Object, public Cy_FocusState, public Cy_ImeService {
+class Cy_PlatformGlobal : public Cy_Object, public Cy_FocusState, public Cy_FrameState, public Cy_ImeService,
+                          public Cy_PointerSettings {
     CY_DECLARE_TYPE()
 public:
     Cy_PlatformGlobal();
@@ -336,17 +339,17 @@ public:
     void SetPendingFocusCanvas(Cy_Canvas* canvas) override { m_pendingFocusCanvas = canvas; }
     // The current modal window and the running modal windows, the most
     // recent first. Not counted: a window takes itself out when destroyed.
-    Cy_Window* GetModalWindow() const { return m_modalWindow; }
-    void SetModalWindow(Cy_Window* window) { m_modalWindow = window; }
+    Cy_Window* GetModalWindow() const override { return m_modalWindow; }
+    void SetModalWindow(Cy_Window* window) override { m_modalWindow = window; }
     std::vector<Cy_Window*>& GetModalWindowList() { return m_modalWindows; }
-    void InsertModalWindow(Cy_Window* window) { m_modalWindows.insert(m_modalWindows.begin(), window); }
-    void RemoveModalWindow(Cy_Window* window)
+    void InsertModalWindow(Cy_Window* window) override { m_modalWindows.insert(m_modalWindows.begin(), window); }
+    void RemoveModalWindow(Cy_Window* window) override
     {
         m_modalWindows.erase(std::remove(m_modalWindows.begin(), m_modalWindows.end(), window), m_modalWindows.end());
     }
     // Drops the current modal window from the list; the most recently
     // added one left becomes current, or none.
-    void SetLastModalAfterRemove()
+    void SetLastModalAfterRemove() override
     {
         if (!m_modalWindow)
             return;
@@ -367,23 +370,23 @@ public:
     void SetFocusModeValue(int32_t mode) { m_focusMode = mode; }
     // The application object's pointer delays (milliseconds; 500 unset)
     // and flags (0x11: the wheel goes to the focused canvas).
-    int32_t GetMouseHoverTime() const { return m_mouseHoverTime; }
+    int32_t GetMouseHoverTime() const override { return m_mouseHoverTime; }
     void SetMouseHoverTime(int32_t ms) { m_mouseHoverTime = ms; }
-    int32_t GetMousePushTime() const { return m_mousePushTime; }
+    int32_t GetMousePushTime() const override { return m_mousePushTime; }
     void SetMousePushTime(int32_t ms) { m_mousePushTime = ms; }
-    uint32_t GetApplicationFlags() const { return m_applicationFlags; }
+    uint32_t GetApplicationFlags() const override { return m_applicationFlags; }
     void SetApplicationFlags(uint32_t flags) { m_applicationFlags = flags; }
     // Extension slot 3, cleared around every right-button release.
     void* GetExtensionSlot3() const { return m_extensionSlot3; }
-    void SetExtensionSlot3(void* value) { m_extensionSlot3 = value; }
+    void SetExtensionSlot3(void* value) override { m_extensionSlot3 = value; }
     // The application's "modallockmode" ("default" 0, "all" 1: a modal
     // window locks every frame) and its frames: the main frame and the
     // frame list, in order. Not counted: the application layer keeps them.
-    int32_t GetModalLockMode() const { return m_modalLockMode; }
+    int32_t GetModalLockMode() const override { return m_modalLockMode; }
     void SetModalLockMode(int32_t mode) { m_modalLockMode = mode; }
-    Cy_FrameBase* GetMainFrame() const { return m_mainFrame; }
+    Cy_FrameBase* GetMainFrame() const override { return m_mainFrame; }
     void SetMainFrame(Cy_FrameBase* frame) { m_mainFrame = frame; }
-    std::vector<Cy_FrameBase*>& GetFrameList() { return m_frames; }
+    std::vector<Cy_FrameBase*>& GetFrameList() override { return m_frames; }
     // The application's IME state; touched on window threads only.
     Cy_ImeGlobalState& GetImeState() override { return m_ime; }
 

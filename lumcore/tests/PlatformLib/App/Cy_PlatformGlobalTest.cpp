@@ -298,24 +298,38 @@ TEST(Cy_PlatformGlobalServicesTest, ServicesFindTheGlobalsOwnState)
     Cy_ObjectPtrT<Cy_PlatformGlobal> global = new Cy_PlatformGlobal();
     static int marker = 0;
     auto* canvas = reinterpret_cast<Cy_Canvas*>(&marker);  // never dereferenced
-    global->SetGlobalFocusedWindow(canvas);
+
     Cy_FocusState* focus = Cy_FocusStateOf(global.Get());
     ASSERT_NE(focus, nullptr);
+    global->SetGlobalFocusedWindow(canvas);
     EXPECT_EQ(focus->GetGlobalFocusedWindow(), canvas);
     focus->SetGlobalCapturedWindow(canvas);
     EXPECT_EQ(global->GetGlobalCapturedWindow(), canvas);
-    EXPECT_EQ(Cy_FocusStateOf(nullptr), nullptr);
 
     Cy_ImeService* ime = Cy_ImeServiceOf(global.Get());
     ASSERT_NE(ime, nullptr);
     ime->GetImeState().heldOff = 1;
     EXPECT_EQ(global->GetImeState().heldOff, 1);
-    EXPECT_EQ(Cy_ImeServiceOf(nullptr), nullptr);
 
+    Cy_FrameState* frames = Cy_FrameStateOf(global.Get());
+    ASSERT_NE(frames, nullptr);
+    global->SetModalLockMode(1);
+    EXPECT_EQ(frames->GetModalLockMode(), 1);
+
+    Cy_PointerSettings* pointer = Cy_PointerSettingsOf(global.Get());
+    ASSERT_NE(pointer, nullptr);
+    global->SetMouseHoverTime(750);
+    EXPECT_EQ(pointer->GetMouseHoverTime(), 750);
+
+    const auto found = [](Cy_PlatformGlobal* of) {
+        return std::vector<const void*>{Cy_FocusStateOf(of), Cy_ImeServiceOf(of), Cy_FrameStateOf(of),
+                                        Cy_PointerSettingsOf(of)};
+    };
+    const std::vector<const void*> services = found(global.Get());
+    const std::vector<const void*> none(services.size(), nullptr);
+    EXPECT_EQ(found(nullptr), none);
     Cy_PlatformGlobal::UnregisterServices();
-    EXPECT_EQ(Cy_FocusStateOf(global.Get()), nullptr);
-    EXPECT_EQ(Cy_ImeServiceOf(global.Get()), nullptr);
+    EXPECT_EQ(found(global.Get()), none);
     Cy_ObjectPtrT<Cy_PlatformGlobal> next = new Cy_PlatformGlobal();
-    EXPECT_EQ(Cy_FocusStateOf(global.Get()), focus);
-    EXPECT_EQ(Cy_ImeServiceOf(global.Get()), ime);
+    EXPECT_EQ(found(global.Get()), services);
 }
