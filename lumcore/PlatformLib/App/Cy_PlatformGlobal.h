@@ -18,6 +18,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ImeService.h"
@@ -88,7 +89,7 @@ public:
     virtual void AddClassInfo(const char* name, Cy_ClassObjectBase* classObject) = 0;
 };
 
-class Cy_PlatformGlobal : public Cy_Object, public Cy_FocusState, public Cy_FrameState, public Cy_ImeService,
+class Cy_PlatformGlobal : public Cy_Object, public Cy_AppWindowHost, public Cy_FocusState, public Cy_FrameState, public Cy_ImeService,
                           public Cy_PointerSettings {
     CY_DECLARE_TYPE()
 public:
@@ -397,7 +398,7 @@ public:
     void SetHostMode(int32_t mode) { m_hostMode = mode; }
     // What the platform window asks of the application layer; not owned,
     // null until that layer registers itself.
-    Cy_PlatformWndHost* GetPlatformWndHost() const { return m_platformWndHost; }
+    Cy_PlatformWndHost* GetPlatformWndHost() const override { return m_platformWndHost; }
     void SetPlatformWndHost(Cy_PlatformWndHost* host) { m_platformWndHost = host; }
 
     // --- errors, trace log and host reports ------------------------------------
@@ -502,7 +503,7 @@ public:
     virtual void FireOnError(Cy_ErrorEventInfo* info);
     // The engine window reports travel through to the UI thread: the
     // platform window, once Init has made it.
-    virtual Cy_Window* GetEngineWindow() const;
+    Cy_Window* GetEngineWindow() const override;
     // Whether this thread is the engine window's, the UI thread.
     bool IsEngineWindowThread() const;
     // The application definition's URL, which names the trace file; the
@@ -552,7 +553,7 @@ public:
     {
         return index == 0 || index == 1 ? m_resourceAgents[index].Get() : nullptr;
     }
-    HWND GetPlatformWndHandle() const { return m_platformWndHandle.load(); }
+    HWND GetPlatformWndHandle() const override { return m_platformWndHandle.load(); }
     int32_t GetBuiltinClassCount() const { return m_builtinClassCount; }
     // The values the creator copies in (Cy_PlatformApp::CreatePlatformGlobal).
     const Cy_XString& GetADLUrl() const { return m_adlUrl; }

@@ -4,6 +4,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumcore/PlatformLib/Resource/Cy_ResourceCleanupThread.h"
 #include "platform/window/Headless.h"
@@ -321,9 +322,15 @@ TEST(Cy_PlatformGlobalServicesTest, ServicesFindTheGlobalsOwnState)
     global->SetMouseHoverTime(750);
     EXPECT_EQ(pointer->GetMouseHoverTime(), 750);
 
+    Cy_AppWindowHost* windows = Cy_AppWindowHostOf(global.Get());
+    ASSERT_NE(windows, nullptr);
+    Cy_PlatformWndHost host;
+    global->SetPlatformWndHost(&host);
+    EXPECT_EQ(windows->GetPlatformWndHost(), &host);
+
     const auto found = [](Cy_PlatformGlobal* of) {
         return std::vector<const void*>{Cy_FocusStateOf(of), Cy_ImeServiceOf(of), Cy_FrameStateOf(of),
-                                        Cy_PointerSettingsOf(of)};
+                                        Cy_PointerSettingsOf(of), Cy_AppWindowHostOf(of)};
     };
     const std::vector<const void*> services = found(global.Get());
     const std::vector<const void*> none(services.size(), nullptr);
