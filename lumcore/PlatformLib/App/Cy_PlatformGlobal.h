@@ -19,6 +19,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ImeService.h"
@@ -89,7 +90,12 @@ public:
     virtual void AddClassInfo(const char* name, Cy_ClassObjectBase* classObject) = 0;
 };
 
-class Cy_PlatformGlobal : public Cy_Object, public Cy_AppWindowHost, public Cy_FocusState, public Cy_FrameState, public Cy_ImeService,
+class Cy_PlatformGlobal : public Cy_Object,
+                          public Cy_AppWindowHost,
+                          public Cy_ErrorReporter,
+                          public Cy_FocusState,
+                          public Cy_FrameState,
+                          public Cy_ImeService,
                           public Cy_PointerSettings {
     CY_DECLARE_TYPE()
 public:
@@ -174,8 +180,8 @@ public:
     // unit and line) and the message arguments; fire non-zero asks for the
     // application's onerror. The short form of the error road (see the
     // errors block below). Ignored once closing.
-    virtual void OnSystemError(int fire, int32_t code, const Cy_Object* source, const char* unit, int line,
-                               std::span<const Cy_FmtArg> args);
+    void OnSystemError(int fire, int32_t code, const Cy_Object* source, const char* unit, int line,
+                       std::span<const Cy_FmtArg> args) override;
 
     // --- type-definition and module look-ups --------------------------------
     // The class name of the component that the named type definition (empty:

@@ -328,9 +328,12 @@ TEST(Cy_PlatformGlobalServicesTest, ServicesFindTheGlobalsOwnState)
     global->SetPlatformWndHost(&host);
     EXPECT_EQ(windows->GetPlatformWndHost(), &host);
 
+    // Errors go to the global's own OnSystemError, which its doubles override.
+    EXPECT_EQ(Cy_ErrorReporterOf(global.Get()), static_cast<Cy_ErrorReporter*>(global.Get()));
+
     const auto found = [](Cy_PlatformGlobal* of) {
         return std::vector<const void*>{Cy_FocusStateOf(of), Cy_ImeServiceOf(of), Cy_FrameStateOf(of),
-                                        Cy_PointerSettingsOf(of), Cy_AppWindowHostOf(of)};
+                                        Cy_PointerSettingsOf(of), Cy_AppWindowHostOf(of), Cy_ErrorReporterOf(of)};
     };
     const std::vector<const void*> services = found(global.Get());
     const std::vector<const void*> none(services.size(), nullptr);
