@@ -47,6 +47,7 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_PlatformGlobal, Cy_Object, kPlatformGlobalProperties
 
 void Cy_PlatformGlobal::RegisterServices()
 {
+    Cy_ServiceSlot<Cy_AppSettings>::Register([](Cy_PlatformGlobal* global) -> Cy_AppSettings* { return global; });
     Cy_ServiceSlot<Cy_AppWindowHost>::Register([](Cy_PlatformGlobal* global) -> Cy_AppWindowHost* { return global; });
     Cy_ServiceSlot<Cy_ErrorReporter>::Register([](Cy_PlatformGlobal* global) -> Cy_ErrorReporter* { return global; });
     Cy_ServiceSlot<Cy_FocusState>::Register([](Cy_PlatformGlobal* global) -> Cy_FocusState* { return global; });
@@ -58,6 +59,7 @@ void Cy_PlatformGlobal::RegisterServices()
 
 void Cy_PlatformGlobal::UnregisterServices()
 {
+    Cy_ServiceSlot<Cy_AppSettings>::Reset();
     Cy_ServiceSlot<Cy_AppWindowHost>::Reset();
     Cy_ServiceSlot<Cy_ErrorReporter>::Reset();
     Cy_ServiceSlot<Cy_FocusState>::Reset();

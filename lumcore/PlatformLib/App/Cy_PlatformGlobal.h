@@ -18,6 +18,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
@@ -91,6 +92,7 @@ public:
 };
 
 class Cy_PlatformGlobal : public Cy_Object,
+                          public Cy_AppSettings,
                           public Cy_AppWindowHost,
                           public Cy_ErrorReporter,
                           public Cy_FocusState,
@@ -211,7 +213,7 @@ public:
     // The application object (Cy_ApplicationObject), made with the global
     // and held by it until the global goes; the parent of the objects the
     // global variables build.
-    virtual Cy_Object* GetApplicationObject();
+    Cy_Object* GetApplicationObject() override;
     // The application's "all" collection (kept by the application object):
     // objects by name. An empty name is ignored and an existing name keeps
     // its entry (0); 1 when added.
@@ -630,7 +632,7 @@ public:
     Cy_XString GetLoadingImage() const;
     // The application's settings, or what a start without an application
     // object uses.
-    int32_t UseWaitCursor() const;
+    int32_t UseWaitCursor() const override;
     int32_t AddCookieToVariable() const;
     int32_t GetAppErrorLevel() const;
     int32_t GetHttpTimeout() const;
@@ -717,7 +719,7 @@ public:
                         const Cy_XmlNode* node);
     // One of the application object's settings by its property name; 0
     // with the value, -1 while there is no application object.
-    virtual int32_t ReadApplicationSetting(const char* property, Cy_Variant& out) const;
+    int32_t ReadApplicationSetting(const char* property, Cy_Variant& out) const override;
     // The texts of the screen the application definition selected; 0, or
     // -1 when none was selected.
     virtual int32_t GetSelectedScreenInfo(Cy_XString& system, Cy_XString& os, Cy_XString& device) const;

@@ -328,12 +328,18 @@ TEST(Cy_PlatformGlobalServicesTest, ServicesFindTheGlobalsOwnState)
     global->SetPlatformWndHost(&host);
     EXPECT_EQ(windows->GetPlatformWndHost(), &host);
 
+    Cy_AppSettings* settings = Cy_AppSettingsOf(global.Get());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->GetApplicationObject(), global->GetApplicationObject());
+    EXPECT_EQ(settings->UseWaitCursor(), global->UseWaitCursor());
+
     // Errors go to the global's own OnSystemError, which its doubles override.
     EXPECT_EQ(Cy_ErrorReporterOf(global.Get()), static_cast<Cy_ErrorReporter*>(global.Get()));
 
     const auto found = [](Cy_PlatformGlobal* of) {
         return std::vector<const void*>{Cy_FocusStateOf(of), Cy_ImeServiceOf(of), Cy_FrameStateOf(of),
-                                        Cy_PointerSettingsOf(of), Cy_AppWindowHostOf(of), Cy_ErrorReporterOf(of)};
+                                        Cy_PointerSettingsOf(of), Cy_AppWindowHostOf(of), Cy_ErrorReporterOf(of),
+                                        Cy_AppSettingsOf(of)};
     };
     const std::vector<const void*> services = found(global.Get());
     const std::vector<const void*> none(services.size(), nullptr);
