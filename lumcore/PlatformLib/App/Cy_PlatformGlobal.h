@@ -297,8 +297,8 @@ public:
     // The message of a catalogue code with its arguments, in the short form
     // of the error road; empty for an unknown or filtered code and once
     // closing.
-    virtual Cy_XString GetErrorMsg(uint32_t code, const Cy_Object* source, const char* file, int line,
-                                   std::span<const Cy_FmtArg> args) const;
+    Cy_XString GetErrorMsg(uint32_t code, const Cy_Object* source, const char* file, int line,
+                           std::span<const Cy_FmtArg> args) const override;
 
     // --- the application's images ------------------------------------------------
     // Shows the image of a name for a component: the URL of the global
@@ -473,7 +473,7 @@ public:
                          const Cy_Variant& second, int report) override;
     void OnScriptErrorVA(int code, const char* file, int line, const Cy_XString& name,
                          const Cy_VariantArray& values, int report) override;
-    void FireSystemTrace(int type, int level, const Cy_XString& text);
+    void FireSystemTrace(int type, int level, const Cy_XString& text) override;
     // To the trace log (made on the first message) and to the host.
     void FireSystemMessage(int type, int level, int hostFlag, const Cy_XString& text);
     // 3092: the onerror of a network failure, on the engine window's thread.
@@ -603,7 +603,7 @@ public:
     int IsRunTime() const;
     int32_t IsPlugInMode() const { return m_plugInMode; }
     void SetPlugInMode(int32_t plugInMode) { m_plugInMode = plugInMode; }
-    int32_t GetQuickViewMode() const;
+    int32_t GetQuickViewMode() const override;
     // Asks the host to open the source of a form (quick view's Ctrl+F7):
     // one record (data word 104) naming the form's URL goes to the host's
     // report socket. Nothing for an object that is not a form, without a

@@ -1,6 +1,6 @@
 // The application object of one application and the settings the lower
 // areas read from it (accessibility, the frame move type, the wait
-// cursor). The platform global answers them; the lower areas reach them
+// cursor, the quick-view mode of the start). The platform global answers them; the lower areas reach them
 // through Cy_AppSettingsOf.
 #pragma once
 
@@ -21,6 +21,9 @@ public:
     // Whether loads show the wait cursor: the application's setting, or
     // what a start without an application object uses.
     virtual int32_t UseWaitCursor() const = 0;
+    // The quick-view mode the process was started in (1: quick view); 0
+    // without a command line.
+    virtual int32_t GetQuickViewMode() const = 0;
 
 protected:
     ~Cy_AppSettings() = default;

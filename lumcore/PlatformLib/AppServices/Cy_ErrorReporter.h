@@ -1,11 +1,11 @@
-// Where the lower areas report a catalogue error of their application: the
-// code, where it arose (source object, source unit and line) and the
-// message arguments; fire non-zero asks for the application's onerror. The
-// platform global reports it (and ignores it once closing); the lower areas
-// reach it through Cy_ErrorReporterOf.
+// Where the lower areas report to their application: a catalogue error
+// (the code, where it arose and the message arguments), the text such an
+// error would carry, and trace messages. The platform global reports them;
+// the lower areas reach it through Cy_ErrorReporterOf.
 #pragma once
 
 #include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ServiceSlot.h"
 
 #include <cstdint>
@@ -15,8 +15,17 @@ class Cy_Object;
 
 class Cy_ErrorReporter {
 public:
+    // Reports a catalogue error: source object, source unit and line say
+    // where it arose; fire non-zero asks for the application's onerror.
+    // Ignored once closing.
     virtual void OnSystemError(int fire, int32_t code, const Cy_Object* source, const char* unit, int line,
                                std::span<const Cy_FmtArg> args) = 0;
+    // The text of a catalogue error as the error road would report it;
+    // empty for an unknown or filtered code and once closing.
+    virtual Cy_XString GetErrorMsg(uint32_t code, const Cy_Object* source, const char* file, int line,
+                                   std::span<const Cy_FmtArg> args) const = 0;
+    // A trace message of a type and level, to the trace log and the host.
+    virtual void FireSystemTrace(int type, int level, const Cy_XString& text) = 0;
 
 protected:
     ~Cy_ErrorReporter() = default;

@@ -332,6 +332,7 @@ TEST(Cy_PlatformGlobalServicesTest, ServicesFindTheGlobalsOwnState)
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->GetApplicationObject(), global->GetApplicationObject());
     EXPECT_EQ(settings->UseWaitCursor(), global->UseWaitCursor());
+    EXPECT_EQ(settings->GetQuickViewMode(), 0);
 
     // Errors go to the global's own OnSystemError, which its doubles override.
     EXPECT_EQ(Cy_ErrorReporterOf(global.Get()), static_cast<Cy_ErrorReporter*>(global.Get()));
