@@ -45,11 +45,35 @@ constexpr auto kPlatformGlobalMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_PlatformGlobal, Cy_Object, kPlatformGlobalProperties, kPlatformGlobalMethods)
 
+void Cy_PlatformGlobal::RegisterServices()
+{
+    Cy_ServiceSlot<Cy_AppSettings>::Register([](Cy_PlatformGlobal* global) -> Cy_AppSettings* { return global; });
+    Cy_ServiceSlot<Cy_AppWindowHost>::Register([](Cy_PlatformGlobal* global) -> Cy_AppWindowHost* { return global; });
+    Cy_ServiceSlot<Cy_ErrorReporter>::Register([](Cy_PlatformGlobal* global) -> Cy_ErrorReporter* { return global; });
+    Cy_ServiceSlot<Cy_FocusState>::Register([](Cy_PlatformGlobal* global) -> Cy_FocusState* { return global; });
+    Cy_ServiceSlot<Cy_ImeService>::Register([](Cy_PlatformGlobal* global) -> Cy_ImeService* { return global; });
+    Cy_ServiceSlot<Cy_FrameState>::Register([](Cy_PlatformGlobal* global) -> Cy_FrameState* { return global; });
+    Cy_ServiceSlot<Cy_PointerSettings>::Register(
+        [](Cy_PlatformGlobal* global) -> Cy_PointerSettings* { return global; });
+}
+
+void Cy_PlatformGlobal::UnregisterServices()
+{
+    Cy_ServiceSlot<Cy_AppSettings>::Reset();
+    Cy_ServiceSlot<Cy_AppWindowHost>::Reset();
+    Cy_ServiceSlot<Cy_ErrorReporter>::Reset();
+    Cy_ServiceSlot<Cy_FocusState>::Reset();
+    Cy_ServiceSlot<Cy_ImeService>::Reset();
+    Cy_ServiceSlot<Cy_FrameState>::Reset();
+    Cy_ServiceSlot<Cy_PointerSettings>::Reset();
+}
+
 Cy_PlatformGlobal::Cy_PlatformGlobal()
     : m_resourceAgents{Cy_ResourceAgentPtr(new Cy_ResourceAgent()), Cy_ResourceAgentPtr(new Cy_ResourceAgent())},
       m_globalVariables(new Cy_GlobalVariableContext()),
       m_application(new Cy_ApplicationObject())
 {
+    RegisterServices();
     m_ownLayoutManager = std::make_unique<Cy_LayoutManager>();
     m_layoutManager = m_ownLayoutManager.get();
     if (m_application)

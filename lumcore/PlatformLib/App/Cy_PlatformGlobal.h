@@ -18,6 +18,13 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ImeService.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PointerSettings.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_ZorvGlobalObject.h"
 #include "lumcore/PlatformLib/Cache/Cy_CacheManager.h"
@@ -77,22 +84,6 @@ class Cy_XmlDoc;
 class Cy_XmlComponent;
 class Cy_ZorvGlobalObject;
 
-// The IME state all windows of one application share: the shared input
-// context with its reference count, the window holding it and the context
-// that window had before, the state saved by the "global" use-IME mode,
-// and the held-off flag (1 while the engine keeps the IME off because the
-// focused canvas takes no IME input).
-struct Cy_ImeGlobalState {
-    int32_t sharedRefCount = 0;
-    HIMC sharedContext = nullptr;
-    HIMC previousContext = nullptr;
-    HWND holder = nullptr;
-    DWORD conversion = 0;
-    DWORD sentence = 0;
-    BOOL openStatus = FALSE;
-    int32_t heldOff = 0;
-};
-
 // Where public visual classes are offered to scripts as constructors.
 class Cy_ClassNameSpace {
 public:
@@ -100,11 +91,25 @@ public:
     virtual void AddClassInfo(const char* name, Cy_ClassObjectBase* classObject) = 0;
 };
 
-class Cy_PlatformGlobal : public Cy_Object {
+class Cy_PlatformGlobal : public Cy_Object,
+                          public Cy_AppSettings,
+                          public Cy_AppWindowHost,
+                          public Cy_ErrorReporter,
+                          public Cy_FocusState,
+                          public Cy_FrameState,
+                          public Cy_ImeService,
+                          public Cy_PointerSettings {
     CY_DECLARE_TYPE()
 public:
     Cy_PlatformGlobal();
     ~Cy_PlatformGlobal() override;
+
+    // Registers the services the lower areas find a platform global's
+    // state through (AppServices/); every constructor does. Unregistering
+    // makes them find none, as with no application: a test that made
+    // platform globals may call it once the last is gone.
+    static void RegisterServices();
+    static void UnregisterServices();
 
     const char* GetTypeName() const override;
 
@@ -177,8 +182,8 @@ public:
     // unit and line) and the message arguments; fire non-zero asks for the
     // application's onerror. The short form of the error road (see the
     // errors block below). Ignored once closing.
-    virtual void OnSystemError(int fire, int32_t code, const Cy_Object* source, const char* unit, int line,
-                               std::span<const Cy_FmtArg> args);
+    void OnSystemError(int fire, int32_t code, const Cy_Object* source, const char* unit, int line,
+                       std::span<const Cy_FmtArg> args) override;
 
     // --- type-definition and module look-ups --------------------------------
     // The class name of the component that the named type definition (empty:
@@ -208,7 +213,7 @@ public:
     // The application object (Cy_ApplicationObject), made with the global
     // and held by it until the global goes; the parent of the objects the
     // global variables build.
-    virtual Cy_Object* GetApplicationObject();
+    Cy_Object* GetApplicationObject() override;
     // The application's "all" collection (kept by the application object):
     // objects by name. An empty name is ignored and an existing name keeps
     // its entry (0); 1 when added.
@@ -292,8 +297,8 @@ public:
     // The message of a catalogue code with its arguments, in the short form
     // of the error road; empty for an unknown or filtered code and once
     // closing.
-    virtual Cy_XString GetErrorMsg(uint32_t code, const Cy_Object* source, const char* file, int line,
-                                   std::span<const Cy_FmtArg> args) const;
+    Cy_XString GetErrorMsg(uint32_t code, const Cy_Object* source, const char* file, int line,
+                           std::span<const Cy_FmtArg> args) const override;
 
     // --- the application's images ------------------------------------------------
     // Shows the image of a name for a component: the URL of the global
@@ -334,25 +339,26 @@ public:
     // --- window state shared by all windows of the application ------------------
     // One captured and one focused canvas for the whole application; the
     // windows and canvases keep the system capture and focus in step.
-    Cy_Canvas* GetGlobalCapturedWindow() const { return m_capturedCanvas; }
-    void SetGlobalCapturedWindow(Cy_Canvas* canvas) { m_capturedCanvas = canvas; }
-    Cy_Canvas* GetGlobalFocusedWindow() const { return m_focusedCanvas; }
-    void SetGlobalFocusedWindow(Cy_Canvas* canvas) { m_focusedCanvas = canvas; }
-    Cy_Canvas* GetPendingFocusCanvas() const { return m_pendingFocusCanvas; }
-    void SetPendingFocusCanvas(Cy_Canvas* canvas) { m_pendingFocusCanvas = canvas; }
+    // The focus state (Cy_FocusState) is the lower areas' view of it.
+    Cy_Canvas* GetGlobalCapturedWindow() const override { return m_capturedCanvas; }
+    void SetGlobalCapturedWindow(Cy_Canvas* canvas) override { m_capturedCanvas = canvas; }
+    Cy_Canvas* GetGlobalFocusedWindow() const override { return m_focusedCanvas; }
+    void SetGlobalFocusedWindow(Cy_Canvas* canvas) override { m_focusedCanvas = canvas; }
+    Cy_Canvas* GetPendingFocusCanvas() const override { return m_pendingFocusCanvas; }
+    void SetPendingFocusCanvas(Cy_Canvas* canvas) override { m_pendingFocusCanvas = canvas; }
     // The current modal window and the running modal windows, the most
     // recent first. Not counted: a window takes itself out when destroyed.
-    Cy_Window* GetModalWindow() const { return m_modalWindow; }
-    void SetModalWindow(Cy_Window* window) { m_modalWindow = window; }
+    Cy_Window* GetModalWindow() const override { return m_modalWindow; }
+    void SetModalWindow(Cy_Window* window) override { m_modalWindow = window; }
     std::vector<Cy_Window*>& GetModalWindowList() { return m_modalWindows; }
-    void InsertModalWindow(Cy_Window* window) { m_modalWindows.insert(m_modalWindows.begin(), window); }
-    void RemoveModalWindow(Cy_Window* window)
+    void InsertModalWindow(Cy_Window* window) override { m_modalWindows.insert(m_modalWindows.begin(), window); }
+    void RemoveModalWindow(Cy_Window* window) override
     {
         m_modalWindows.erase(std::remove(m_modalWindows.begin(), m_modalWindows.end(), window), m_modalWindows.end());
     }
     // Drops the current modal window from the list; the most recently
     // added one left becomes current, or none.
-    void SetLastModalAfterRemove()
+    void SetLastModalAfterRemove() override
     {
         if (!m_modalWindow)
             return;
@@ -361,37 +367,37 @@ public:
     }
     // The focus change under way: (null, 1) during a system focus loss,
     // (window, 3) while a focus-loss control message is dispatched.
-    Cy_Window* GetFocusChangeWindow() const { return m_focusChangeWindow; }
-    int32_t GetFocusChangeCode() const { return m_focusChangeCode; }
-    void SetFocusChangeContext(Cy_Window* window, int32_t code)
+    Cy_Window* GetFocusChangeWindow() const override { return m_focusChangeWindow; }
+    int32_t GetFocusChangeCode() const override { return m_focusChangeCode; }
+    void SetFocusChangeContext(Cy_Window* window, int32_t code) override
     {
         m_focusChangeWindow = window;
         m_focusChangeCode = code;
     }
     // 2: focus loss to a foreign top-level window is ignored.
-    int32_t GetFocusModeValue() const { return m_focusMode; }
+    int32_t GetFocusModeValue() const override { return m_focusMode; }
     void SetFocusModeValue(int32_t mode) { m_focusMode = mode; }
     // The application object's pointer delays (milliseconds; 500 unset)
     // and flags (0x11: the wheel goes to the focused canvas).
-    int32_t GetMouseHoverTime() const { return m_mouseHoverTime; }
+    int32_t GetMouseHoverTime() const override { return m_mouseHoverTime; }
     void SetMouseHoverTime(int32_t ms) { m_mouseHoverTime = ms; }
-    int32_t GetMousePushTime() const { return m_mousePushTime; }
+    int32_t GetMousePushTime() const override { return m_mousePushTime; }
     void SetMousePushTime(int32_t ms) { m_mousePushTime = ms; }
-    uint32_t GetApplicationFlags() const { return m_applicationFlags; }
+    uint32_t GetApplicationFlags() const override { return m_applicationFlags; }
     void SetApplicationFlags(uint32_t flags) { m_applicationFlags = flags; }
     // Extension slot 3, cleared around every right-button release.
     void* GetExtensionSlot3() const { return m_extensionSlot3; }
-    void SetExtensionSlot3(void* value) { m_extensionSlot3 = value; }
+    void SetExtensionSlot3(void* value) override { m_extensionSlot3 = value; }
     // The application's "modallockmode" ("default" 0, "all" 1: a modal
     // window locks every frame) and its frames: the main frame and the
     // frame list, in order. Not counted: the application layer keeps them.
-    int32_t GetModalLockMode() const { return m_modalLockMode; }
+    int32_t GetModalLockMode() const override { return m_modalLockMode; }
     void SetModalLockMode(int32_t mode) { m_modalLockMode = mode; }
-    Cy_FrameBase* GetMainFrame() const { return m_mainFrame; }
+    Cy_FrameBase* GetMainFrame() const override { return m_mainFrame; }
     void SetMainFrame(Cy_FrameBase* frame) { m_mainFrame = frame; }
-    std::vector<Cy_FrameBase*>& GetFrameList() { return m_frames; }
+    std::vector<Cy_FrameBase*>& GetFrameList() override { return m_frames; }
     // The application's IME state; touched on window threads only.
-    Cy_ImeGlobalState& GetImeState() { return m_ime; }
+    Cy_ImeGlobalState& GetImeState() override { return m_ime; }
 
     // --- platform window ---
     // The host mode the process was started with (0: a stand-alone
@@ -400,7 +406,7 @@ public:
     void SetHostMode(int32_t mode) { m_hostMode = mode; }
     // What the platform window asks of the application layer; not owned,
     // null until that layer registers itself.
-    Cy_PlatformWndHost* GetPlatformWndHost() const { return m_platformWndHost; }
+    Cy_PlatformWndHost* GetPlatformWndHost() const override { return m_platformWndHost; }
     void SetPlatformWndHost(Cy_PlatformWndHost* host) { m_platformWndHost = host; }
 
     // --- errors, trace log and host reports ------------------------------------
@@ -467,7 +473,7 @@ public:
                          const Cy_Variant& second, int report) override;
     void OnScriptErrorVA(int code, const char* file, int line, const Cy_XString& name,
                          const Cy_VariantArray& values, int report) override;
-    void FireSystemTrace(int type, int level, const Cy_XString& text);
+    void FireSystemTrace(int type, int level, const Cy_XString& text) override;
     // To the trace log (made on the first message) and to the host.
     void FireSystemMessage(int type, int level, int hostFlag, const Cy_XString& text);
     // 3092: the onerror of a network failure, on the engine window's thread.
@@ -505,7 +511,7 @@ public:
     virtual void FireOnError(Cy_ErrorEventInfo* info);
     // The engine window reports travel through to the UI thread: the
     // platform window, once Init has made it.
-    virtual Cy_Window* GetEngineWindow() const;
+    Cy_Window* GetEngineWindow() const override;
     // Whether this thread is the engine window's, the UI thread.
     bool IsEngineWindowThread() const;
     // The application definition's URL, which names the trace file; the
@@ -555,7 +561,7 @@ public:
     {
         return index == 0 || index == 1 ? m_resourceAgents[index].Get() : nullptr;
     }
-    HWND GetPlatformWndHandle() const { return m_platformWndHandle.load(); }
+    HWND GetPlatformWndHandle() const override { return m_platformWndHandle.load(); }
     int32_t GetBuiltinClassCount() const { return m_builtinClassCount; }
     // The values the creator copies in (Cy_PlatformApp::CreatePlatformGlobal).
     const Cy_XString& GetADLUrl() const { return m_adlUrl; }
@@ -597,7 +603,7 @@ public:
     int IsRunTime() const;
     int32_t IsPlugInMode() const { return m_plugInMode; }
     void SetPlugInMode(int32_t plugInMode) { m_plugInMode = plugInMode; }
-    int32_t GetQuickViewMode() const;
+    int32_t GetQuickViewMode() const override;
     // Asks the host to open the source of a form (quick view's Ctrl+F7):
     // one record (data word 104) naming the form's URL goes to the host's
     // report socket. Nothing for an object that is not a form, without a
@@ -626,7 +632,7 @@ public:
     Cy_XString GetLoadingImage() const;
     // The application's settings, or what a start without an application
     // object uses.
-    int32_t UseWaitCursor() const;
+    int32_t UseWaitCursor() const override;
     int32_t AddCookieToVariable() const;
     int32_t GetAppErrorLevel() const;
     int32_t GetHttpTimeout() const;
@@ -713,7 +719,7 @@ public:
                         const Cy_XmlNode* node);
     // One of the application object's settings by its property name; 0
     // with the value, -1 while there is no application object.
-    virtual int32_t ReadApplicationSetting(const char* property, Cy_Variant& out) const;
+    int32_t ReadApplicationSetting(const char* property, Cy_Variant& out) const override;
     // The texts of the screen the application definition selected; 0, or
     // -1 when none was selected.
     virtual int32_t GetSelectedScreenInfo(Cy_XString& system, Cy_XString& os, Cy_XString& device) const;

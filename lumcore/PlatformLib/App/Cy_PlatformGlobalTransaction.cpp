@@ -7,7 +7,7 @@
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 #include "lumcore/PlatformLib/Load/Cy_LoadResponse2.h"

@@ -3,7 +3,7 @@
 // update run before they reach beyond the application.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumnet/Cy_Url.h"

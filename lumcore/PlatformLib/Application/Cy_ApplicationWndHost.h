@@ -5,7 +5,7 @@
 // done" once the application object is gone.
 #pragma once
 
-#include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 
 class Cy_ApplicationObject;
 

@@ -5,7 +5,8 @@
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_ArrayObject.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Util/Cy_TraceLog.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -189,9 +190,11 @@ int32_t Cy_CacheManager::OpenOnce(Cy_PlatformGlobal* global, int tempTableMode, 
 
 void Cy_CacheManager::WarnVersion(Cy_PlatformGlobal* global, int32_t storedVersion)
 {
-    if (!global || global->GetQuickViewMode() == 1)
+    Cy_AppSettings* settings = Cy_AppSettingsOf(global);
+    Cy_ErrorReporter* reporter = Cy_ErrorReporterOf(global);
+    if (!settings || !reporter || settings->GetQuickViewMode() == 1)
         return;
-    const Cy_XString text = global->GetErrorMsg(kVersionWarning, nullptr, nullptr, 0, {});
+    const Cy_XString text = reporter->GetErrorMsg(kVersionWarning, nullptr, nullptr, 0, {});
     Cy_XString caption;
     caption.Format("[Ver.%d] %s", storedVersion, m_fileName.GetString());
     Cy_Window::MessageBoxW(nullptr, text.GetString(), caption.GetString(), MB_OK | MB_ICONWARNING);
@@ -201,8 +204,8 @@ void Cy_CacheManager::ReportDamage(Cy_PlatformGlobal* global, const Cy_XString& 
 {
     Cy_XString text;
     text.Format("The cache database %s is damaged (%s) and %s", m_fileName.GetString(), why.GetString(), outcome);
-    if (global)
-        global->FireSystemTrace(1, 1, text);
+    if (Cy_ErrorReporter* reporter = Cy_ErrorReporterOf(global))
+        reporter->FireSystemTrace(1, 1, text);
     else
         WriteTraceLog(GetTraceFileName(), 1, 1, text);
 }

@@ -7,7 +7,7 @@
 
 #include "PlatformLib/Canvas/Cy_CanvasLinks_p.h"
 #include "lumcore/PlatformLib/Animation/Cy_AnimationManager.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
@@ -186,11 +186,11 @@ void Cy_Canvas::OnDestroy()
     // Leaving the parent's list may drop the last reference; the canvas
     // stays alive until this ends.
     Cy_ObjectPtrT<Cy_Canvas> keep(GetRefCount() > 0 ? this : nullptr);
-    if (Cy_PlatformGlobal* global = GetPlatformGlobal()) {
-        if (global->GetGlobalCapturedWindow() == this)
-            global->SetGlobalCapturedWindow(nullptr);
-        if (global->GetGlobalFocusedWindow() == this)
-            global->SetGlobalFocusedWindow(nullptr);
+    if (Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal())) {
+        if (focusState->GetGlobalCapturedWindow() == this)
+            focusState->SetGlobalCapturedWindow(nullptr);
+        if (focusState->GetGlobalFocusedWindow() == this)
+            focusState->SetGlobalFocusedWindow(nullptr);
     }
     m_status = (m_status & ~CY_CANVAS_STATEMASK) | CY_CANVAS_STATE_DESTROYING;
     if (m_attachedObject) {

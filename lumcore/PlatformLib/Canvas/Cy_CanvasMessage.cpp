@@ -9,7 +9,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
 #include "PlatformLib/Canvas/Cy_CanvasLinks_p.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
@@ -269,16 +269,16 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
         return nullptr;
     }
 
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
+    Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal());
     Cy_Window* window = GetRootWindow();
 
     if (!CanAcceptFocus()) {
         if (IsVisibleState() && IsEnabledState() && !(m_status & CY_CANVAS_FOCUSACCEPT) && m_parent)
             return m_parent->SetFocus(0);
-        return global ? global->GetGlobalFocusedWindow() : nullptr;
+        return focusState ? focusState->GetGlobalFocusedWindow() : nullptr;
     }
 
-    Cy_Canvas* old = global ? global->GetGlobalFocusedWindow() : nullptr;
+    Cy_Canvas* old = focusState ? focusState->GetGlobalFocusedWindow() : nullptr;
     if (old == this)
         return old;
     // A composition in progress on the old canvas is committed while it
@@ -291,10 +291,10 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
     }
 
     Cy_Canvas* target = focusSelf ? this : SearchFocusedWindow();
-    if (global && target == global->GetGlobalFocusedWindow())
+    if (focusState && target == focusState->GetGlobalFocusedWindow())
         return target;
-    if (global)
-        global->SetGlobalFocusedWindow(target);
+    if (focusState)
+        focusState->SetGlobalFocusedWindow(target);
     if (window)
         window->SetPendingFocusCanvas(target);
 
@@ -376,7 +376,7 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
         if (announcement.ToldByEnclosing(ChainAt(oldChain, i)))
             SendWindowMessage(ChainAt(oldChain, i), CYWM_KILLFOCUS, 2, arguments, nullptr);
 
-    if (!global || global->GetGlobalFocusedWindow() != target) {
+    if (!focusState || focusState->GetGlobalFocusedWindow() != target) {
         // A handler moved the focus meanwhile: its change has told everyone.
         restPhases();
         ClearPostMessageArgs(4, arguments);
@@ -409,26 +409,26 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
 
 Cy_Canvas* Cy_Canvas::SetCapture()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (!global)
+    Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal());
+    if (!focusState)
         return nullptr;
-    Cy_Canvas* previous = global->GetGlobalCapturedWindow();
+    Cy_Canvas* previous = focusState->GetGlobalCapturedWindow();
     if (previous == this)
         return previous;
     // The window is looked up through the parents: a canvas added below a
     // window after it was attached has no window member of its own.
     if (Cy_Window* window = GetRootWindow(); window && window->GetWindowHandle())
         ::SetCapture(window->GetWindowHandle());
-    global->SetGlobalCapturedWindow(this);
+    focusState->SetGlobalCapturedWindow(this);
     return previous;
 }
 
 int Cy_Canvas::ReleaseCapture()
 {
-    if (Cy_PlatformGlobal* global = GetPlatformGlobal()) {
-        if (!global->GetGlobalCapturedWindow())
+    if (Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal())) {
+        if (!focusState->GetGlobalCapturedWindow())
             return 0;
-        global->SetGlobalCapturedWindow(nullptr);
+        focusState->SetGlobalCapturedWindow(nullptr);
     }
     ::ReleaseCapture();
     if (Cy_Canvas* dialog = m_capturingDialog) {

@@ -16,7 +16,8 @@
 
 #include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
@@ -222,10 +223,12 @@ void Cy_Component::NotifyEvent(uint32_t event, int childId, int flag)
     if (Cy_PlatformApp::IsDesignMode())
         return;
     Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (!global || IsInit())
+    Cy_AppSettings* settings = Cy_AppSettingsOf(global);
+    Cy_AppWindowHost* application = Cy_AppWindowHostOf(global);
+    if (!settings || !application || IsInit())
         return;
     Cy_Variant enabled;
-    if (global->ReadApplicationSetting("enableaccessibility", enabled) == 0 && !enabled.IsEmptyOrNull() &&
+    if (settings->ReadApplicationSetting("enableaccessibility", enabled) == 0 && !enabled.IsEmptyOrNull() &&
         !enabled.ToBoolean())
         return;
     if (GetAccessibleEnable() == 0)
@@ -242,7 +245,7 @@ void Cy_Component::NotifyEvent(uint32_t event, int childId, int flag)
     }
     // The window hands the notice back to MessageProc once the current
     // message has been handled.
-    Cy_Window* window = global->GetEngineWindow();
+    Cy_Window* window = application->GetEngineWindow();
     if (!window)
         return;
     Cy_Variant* args = Cy_Canvas::CreatePostMessageArgs(3);

@@ -10,7 +10,7 @@
 #include "lumcore/PlatformLib/Component/Cy_ComponentCapture.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_WindowUtil.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"

@@ -11,7 +11,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -97,8 +97,8 @@ int32_t SetMoveData(Cy_Animation* animation, const Cy_Rect& from, const Cy_Rect&
 // there is no application to ask.
 int32_t BitmapAnimationMode(Cy_Component& component)
 {
-    Cy_PlatformGlobal* global = component.GetPlatformGlobal();
-    Cy_Object* application = global ? global->GetApplicationObject() : nullptr;
+    Cy_AppSettings* settings = Cy_AppSettingsOf(component.GetPlatformGlobal());
+    Cy_Object* application = settings ? settings->GetApplicationObject() : nullptr;
     if (!application || !application->IsInstanceOf(Cy_ApplicationObject::_TypeCode()))
         return 1;
     return static_cast<Cy_ApplicationObject*>(application)->GetWindowedBitmapAnimation();

@@ -7,7 +7,7 @@
 // into view.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -59,14 +59,14 @@ int Cy_Component::ReleaseCapture()
 
 Cy_Canvas* Cy_Component::GetFocus()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    return global ? global->GetGlobalFocusedWindow() : nullptr;
+    Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal());
+    return focusState ? focusState->GetGlobalFocusedWindow() : nullptr;
 }
 
 Cy_Canvas* Cy_Component::GetCapture()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    return global ? global->GetGlobalCapturedWindow() : nullptr;
+    Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal());
+    return focusState ? focusState->GetGlobalCapturedWindow() : nullptr;
 }
 
 // A sub-control's canvas resolves to the component that owns it.

@@ -16,7 +16,7 @@
 
 #include "PlatformLib/Component/EventInfo/Cy_MessageRecord_p.h"
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DragEventInfo.h"
@@ -136,8 +136,8 @@ int Cy_Component::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     const int result = Fire<Cy_MouseEventInfo>(*this, onlbuttonup, info);
     if (!canvas || target != canvas.Get())
         return result;
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (global && global->GetGlobalCapturedWindow() == canvas.Get())
+    Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal());
+    if (focusState && focusState->GetGlobalCapturedWindow() == canvas.Get())
         canvas->ReleaseCapture();
     if (Cy_SystemUtil::IsMobileDevice() && touchScrollStatus == CY_STATUS_TOUCHSCROLL_NONE) {
         ChangeStatus(mobileFocusStatus, previousMobileFocusStatus, kMobileReleased);
@@ -452,8 +452,8 @@ void Cy_Component::OnKillFocus(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     if (!target || target->CanFireFocusEvent(0))
         Fire<Cy_KillFocusEventInfo>(*this, onkillfocus, info);
     // A component that loses the focus lets go of the pointer too.
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (canvas && global && global->GetGlobalCapturedWindow() == canvas.Get())
+    Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal());
+    if (canvas && focusState && focusState->GetGlobalCapturedWindow() == canvas.Get())
         canvas->ReleaseCapture();
     ChangeStatus(focusStatus, previousFocusStatus, CY_STATUS_UNFOCUSED);
     onchange_focus(info);

@@ -11,7 +11,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_PropertyAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
@@ -186,8 +186,8 @@ int Cy_Component::SetEnable(int value)
 {
     if (enableGate == 0 || enable == 0 || value == 0) {
         value = 0;
-        Cy_PlatformGlobal* global = GetPlatformGlobal();
-        if (canvas && global && global->GetGlobalCapturedWindow() == canvas.Get())
+        Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal());
+        if (canvas && focusState && focusState->GetGlobalCapturedWindow() == canvas.Get())
             (void)canvas->ReleaseCapture();
     }
     return canvas ? canvas->SetEnable(value, IsRedraw()) : 0;
@@ -342,8 +342,8 @@ int32_t Cy_Component::set_visible(const Cy_Variant& value)
     // Hiding a component that holds the focus moves the focus on, also when
     // the component was hidden already: the focus may have come back since.
     if (!shown) {
-        Cy_PlatformGlobal* global = GetPlatformGlobal();
-        Cy_Canvas* focused = global ? global->GetGlobalFocusedWindow() : nullptr;
+        Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal());
+        Cy_Canvas* focused = focusState ? focusState->GetGlobalFocusedWindow() : nullptr;
         if (focused == canvas.Get() && !CanvasIsSubControl(canvas.Get()))
             MoveFocusToNextComponent();
     }

@@ -10,8 +10,8 @@
 //   0    no cursor of its own (the message is left to others).
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
@@ -38,8 +38,8 @@ constexpr uint8_t kNoCreateTag = 66;
 // The application layer while an application object exists.
 Cy_PlatformWndHost* ApplicationHost(Cy_Component& component)
 {
-    Cy_PlatformGlobal* global = component.GetPlatformGlobal();
-    Cy_PlatformWndHost* host = global ? global->GetPlatformWndHost() : nullptr;
+    Cy_AppWindowHost* application = Cy_AppWindowHostOf(component.GetPlatformGlobal());
+    Cy_PlatformWndHost* host = application ? application->GetPlatformWndHost() : nullptr;
     return host && host->HasApplicationObject() ? host : nullptr;
 }
 

@@ -2,7 +2,7 @@
 // answers an object gives the assistive technology before a component
 // overrides them.
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
 
 #include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
@@ -47,9 +47,9 @@ Cy_Accessible* Cy_VisualObject::GetAccessible()
 {
     // The application's setting counts once a definition has created it.
     if (Cy_Component* component = GetComponent()) {
-        if (const Cy_PlatformGlobal* global = component->GetPlatformGlobal()) {
+        if (const Cy_AppSettings* settings = Cy_AppSettingsOf(component->GetPlatformGlobal())) {
             Cy_Variant enabled;
-            if (global->ReadApplicationSetting("enableaccessibility", enabled) == 0 && !enabled.IsEmptyOrNull() &&
+            if (settings->ReadApplicationSetting("enableaccessibility", enabled) == 0 && !enabled.IsEmptyOrNull() &&
                 !enabled.ToBoolean())
                 return nullptr;
         }

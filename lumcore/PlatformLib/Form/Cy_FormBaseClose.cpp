@@ -13,7 +13,7 @@
 #include "lumbase/ScriptLib/Cy_ScriptErrors.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_CloseEventInfo.h"
 #include "PlatformLib/Form/Cy_FormBaseWindow_p.h"

@@ -14,7 +14,7 @@
 #include "lumbase/ScriptLib/Cy_ScriptErrors.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_SysCommandEventInfo.h"
 #include "PlatformLib/Form/Cy_FormBaseWindow_p.h"

@@ -17,7 +17,7 @@
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
@@ -88,17 +88,17 @@ int Append(Cy_ObjectHashArray& list, const Cy_XString& id, Cy_Object* object)
 
 // The global's focus and capture must not point at a canvas that leaves
 // the form: nothing would clear them when it is destroyed later.
-void ForgetCanvas(Cy_PlatformGlobal* global, const Cy_Canvas* canvas)
+void ForgetCanvas(Cy_FocusState* focusState, const Cy_Canvas* canvas)
 {
-    if (!global || !canvas)
+    if (!focusState || !canvas)
         return;
     auto inside = [canvas](const Cy_Canvas* held) {
         return held && (held == canvas || Cy_Canvas::IsChild(canvas, held));
     };
-    if (inside(global->GetGlobalCapturedWindow()))
-        global->SetGlobalCapturedWindow(nullptr);
-    if (inside(global->GetGlobalFocusedWindow()))
-        global->SetGlobalFocusedWindow(nullptr);
+    if (inside(focusState->GetGlobalCapturedWindow()))
+        focusState->SetGlobalCapturedWindow(nullptr);
+    if (inside(focusState->GetGlobalFocusedWindow()))
+        focusState->SetGlobalFocusedWindow(nullptr);
 }
 
 }  // namespace
@@ -348,7 +348,7 @@ int32_t Cy_FormBase::method_removeChild(const Cy_Variant* args, int argc, Cy_Var
         return CyReturnErrorInfo(result, kWarnNullEntry, id);
     }
     const Cy_ObjectPtrT<Cy_FormBase> keep(this);
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
+    Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal());
 
     switch (KindOf(*object)) {
     case ChildKind::Component: {
@@ -378,7 +378,7 @@ int32_t Cy_FormBase::method_removeChild(const Cy_Variant* args, int argc, Cy_Var
         component->SetBaseFormObject(nullptr);
         if (canvas && own) {
             (void)own->DetachCanvas();
-            ForgetCanvas(global, own);
+            ForgetCanvas(focusState, own);
         }
         result.SetObject(component, 0);
         Redraw(4);
@@ -393,7 +393,7 @@ int32_t Cy_FormBase::method_removeChild(const Cy_Variant* args, int argc, Cy_Var
         composite->SetParentObject(nullptr);
         if (Cy_Canvas* own = composite->GetComponentCanvas()) {
             (void)own->DetachCanvas();
-            ForgetCanvas(global, own);
+            ForgetCanvas(focusState, own);
         }
         result.SetObject(composite, 0);
         Redraw(4);

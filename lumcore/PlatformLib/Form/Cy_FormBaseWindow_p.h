@@ -7,7 +7,7 @@
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -19,7 +19,8 @@ namespace cy_form_window {
 // The platform window of the application, or null.
 inline Cy_Window* PlatformWindow(Cy_PlatformGlobal* global)
 {
-    return global ? global->GetEngineWindow() : nullptr;
+    Cy_AppWindowHost* application = Cy_AppWindowHostOf(global);
+    return application ? application->GetEngineWindow() : nullptr;
 }
 
 // Posts code to window with values; the window frees the arguments after

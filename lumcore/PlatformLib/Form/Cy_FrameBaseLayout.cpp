@@ -7,7 +7,7 @@
 
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 #include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
@@ -600,9 +600,9 @@ int Cy_FrameBase::CanDragMoveClient()
 
 int Cy_FrameBase::FrameMoveType()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
+    Cy_AppSettings* settings = Cy_AppSettingsOf(GetPlatformGlobal());
     Cy_Variant value;
-    if (!global || global->ReadApplicationSetting("framemovetype", value) != 0)
+    if (!settings || settings->ReadApplicationSetting("framemovetype", value) != 0)
         return 0;
     const Cy_XString text = value.ToString();
     return text == Cy_XString("border") || value.ToInt32() == 1 ? 1 : 0;

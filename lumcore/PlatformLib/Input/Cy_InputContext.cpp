@@ -3,7 +3,7 @@
 #include "lumcore/PlatformLib/Input/Cy_InputContext.h"
 
 #include "PlatformLib/Input/Cy_WindowImc_p.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ImeService.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Imm.h"
 
@@ -105,13 +105,13 @@ void Cy_InputContext::ChangeImeStatus(uint32_t useIme, uint32_t imeMode)
 
 void Cy_InputContext::RestoreImeStatus()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (global)
-        global->GetImeState().heldOff = 0;
+    Cy_ImeService* imeService = Cy_ImeServiceOf(GetPlatformGlobal());
+    if (imeService)
+        imeService->GetImeState().heldOff = 0;
     const bool holdOff = !m_inputEnabled || m_useIme == CY_USEIME_NONE;
     if (m_restored) {
-        if (holdOff && global)
-            global->GetImeState().heldOff = 1;
+        if (holdOff && imeService)
+            imeService->GetImeState().heldOff = 1;
         return;
     }
     m_restored = 1;
@@ -138,8 +138,8 @@ void Cy_InputContext::RestoreImeStatus()
                 }
             }
         }
-        if (global)
-            global->GetImeState().heldOff = 1;
+        if (imeService)
+            imeService->GetImeState().heldOff = 1;
         return;
     }
 
@@ -148,17 +148,17 @@ void Cy_InputContext::RestoreImeStatus()
         return;
     if (m_useIme == CY_USEIME_LOCAL || m_useIme == CY_USEIME_LOCALKEEP || m_imeMode != 0) {
         ApplySavedState(imc, m_openStatus, m_conversion, m_sentence);
-    } else if (global) {
-        Cy_ImeGlobalState& state = global->GetImeState();
+    } else if (imeService) {
+        Cy_ImeGlobalState& state = imeService->GetImeState();
         ApplySavedState(imc, state.openStatus, state.conversion, state.sentence);
     }
 }
 
 void Cy_InputContext::BackupImeStatus()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (global)
-        global->GetImeState().heldOff = 0;
+    Cy_ImeService* imeService = Cy_ImeServiceOf(GetPlatformGlobal());
+    if (imeService)
+        imeService->GetImeState().heldOff = 0;
     if (!m_restored)
         return;
     m_restored = 0;
@@ -181,8 +181,8 @@ void Cy_InputContext::BackupImeStatus()
     if (m_useIme == CY_USEIME_LOCALKEEP) {
         m_openStatus = ImmGetOpenStatus(imc);
         ImmGetConversionStatus(imc, &m_conversion, &m_sentence);
-    } else if (global) {
-        Cy_ImeGlobalState& state = global->GetImeState();
+    } else if (imeService) {
+        Cy_ImeGlobalState& state = imeService->GetImeState();
         state.openStatus = ImmGetOpenStatus(imc);
         ImmGetConversionStatus(imc, &state.conversion, &state.sentence);
     }
@@ -190,10 +190,10 @@ void Cy_InputContext::BackupImeStatus()
 
 HIMC Cy_InputContext::GetGlobalContext()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (!global)
+    Cy_ImeService* imeService = Cy_ImeServiceOf(GetPlatformGlobal());
+    if (!imeService)
         return nullptr;
-    Cy_ImeGlobalState& state = global->GetImeState();
+    Cy_ImeGlobalState& state = imeService->GetImeState();
     if (state.sharedRefCount++ == 0)
         state.sharedContext = ImmCreateContext();
     return state.sharedContext;
@@ -201,10 +201,10 @@ HIMC Cy_InputContext::GetGlobalContext()
 
 uint32_t Cy_InputContext::ReleaseGlobalContext()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (!global)
+    Cy_ImeService* imeService = Cy_ImeServiceOf(GetPlatformGlobal());
+    if (!imeService)
         return 0;
-    Cy_ImeGlobalState& state = global->GetImeState();
+    Cy_ImeGlobalState& state = imeService->GetImeState();
     if (state.sharedRefCount > 0)
         --state.sharedRefCount;
     if (state.sharedRefCount == 0 && state.sharedContext) {
@@ -222,10 +222,10 @@ uint32_t Cy_InputContext::ReleaseGlobalContext()
 // holder lets go.
 int Cy_InputContext::AttachGlobalContext(HWND hwnd)
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (!global || !hwnd)
+    Cy_ImeService* imeService = Cy_ImeServiceOf(GetPlatformGlobal());
+    if (!imeService || !hwnd)
         return 0;
-    Cy_ImeGlobalState& state = global->GetImeState();
+    Cy_ImeGlobalState& state = imeService->GetImeState();
     if (state.holder == hwnd)
         return 0;
     HIMC shared = GetGlobalContext();
@@ -247,10 +247,10 @@ int Cy_InputContext::DetachGlobalContext(HWND hwnd)
     if (!hwnd)
         return 0;
     ImmAssociateContextEx(hwnd, nullptr, IACE_DEFAULT);
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (global && global->GetImeState().holder == hwnd) {
-        global->GetImeState().holder = nullptr;
-        global->GetImeState().previousContext = nullptr;
+    Cy_ImeService* imeService = Cy_ImeServiceOf(GetPlatformGlobal());
+    if (imeService && imeService->GetImeState().holder == hwnd) {
+        imeService->GetImeState().holder = nullptr;
+        imeService->GetImeState().previousContext = nullptr;
         ReleaseGlobalContext();
     }
     return 1;

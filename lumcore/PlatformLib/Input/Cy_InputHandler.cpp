@@ -8,7 +8,7 @@
 // dispatch, as a component's handler may destroy any of them.
 #include "lumcore/PlatformLib/Input/Cy_InputHandler.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ImeService.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Imm.h"
@@ -226,8 +226,8 @@ int Cy_InputHandler::IsInputMessage(HWND hwnd, CY_WINDOW_MESSAGE_ARGUMENT* recor
 
 bool Cy_InputHandler::IsHeldOffImeSwitchedOn(HWND hwnd)
 {
-    Cy_PlatformGlobal* global = m_window ? m_window->GetPlatformGlobal() : nullptr;
-    if (!global || !global->GetImeState().heldOff)
+    Cy_ImeService* imeService = Cy_ImeServiceOf(m_window ? m_window->GetPlatformGlobal() : nullptr);
+    if (!imeService || !imeService->GetImeState().heldOff)
         return false;
     if (LOWORD(reinterpret_cast<uintptr_t>(GetKeyboardLayout(0))) != LANG_KOREAN_DEFAULT)
         return false;

@@ -5,7 +5,8 @@
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -186,8 +187,8 @@ int32_t Cy_CommProcEventAgent::FireCommProcEvent(const Cy_XString& key, Cy_FormB
                                                  Cy_PlatformGlobal* global, int32_t state)
 {
     Cy_ObjectPtr holdForm(form);
-    Cy_PlatformGlobal* formGlobal = form ? form->GetPlatformGlobal() : nullptr;
-    const bool waitCursor = formGlobal && formGlobal->UseWaitCursor();
+    Cy_AppSettings* formSettings = Cy_AppSettingsOf(form ? form->GetPlatformGlobal() : nullptr);
+    const bool waitCursor = formSettings && formSettings->UseWaitCursor();
     if (waitCursor && frame && state == CY_CPE_STARTED)
         form->BeginWaitCursor(nullptr, frame);
 
@@ -209,7 +210,8 @@ int32_t Cy_CommProcEventAgent::FireCommProcEvent(const Cy_XString& key, Cy_FormB
 
     // Posted by handle: this runs on loading threads, and the window may
     // be destroyed on the UI thread meanwhile.
-    if (const HWND window = global ? global->GetPlatformWndHandle() : nullptr) {
+    Cy_AppWindowHost* application = Cy_AppWindowHostOf(global);
+    if (const HWND window = application ? application->GetPlatformWndHandle() : nullptr) {
         if (Cy_Variant* args = Cy_Canvas::CreatePostMessageArgs(2)) {
             args[0].Set(key);
             args[1].Set(state);

@@ -6,7 +6,7 @@
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 
@@ -79,11 +79,11 @@ Cy_PlatformGlobal* Cy_UserClassCreator::GetPlatformGlobal() const
 
 void Cy_UserClassCreator::Report(uint32_t code, int line, const char* argument) const
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (!global)
+    Cy_ErrorReporter* reporter = Cy_ErrorReporterOf(GetPlatformGlobal());
+    if (!reporter)
         return;
     const Cy_FmtArg args[] = {Cy_FmtArg(argument ? argument : "")};
-    global->OnSystemError(0, int32_t(code), this, kUnit, line, args);
+    reporter->OnSystemError(0, int32_t(code), this, kUnit, line, args);
 }
 
 Cy_Object* Cy_UserClassCreator::CreateInstanceObject() const

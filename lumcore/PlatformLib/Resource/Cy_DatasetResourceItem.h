@@ -10,7 +10,7 @@
 // nothing more of the load has come behind it yet, and never for the end.
 #pragma once
 
-#include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Comm/Cy_RequestDatasetInfo.h"
 #include "lumcore/PlatformLib/Resource/Cy_ResourceItem2.h"
 #include "lumdata/Cy_DatasetArray.h"

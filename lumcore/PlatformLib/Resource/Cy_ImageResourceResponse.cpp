@@ -2,7 +2,7 @@
 // object and redrawing the component.
 #include "lumcore/PlatformLib/Resource/Cy_ImageResourceResponse.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 CY_IMPLEMENT_TYPE(Cy_ImageResourceResponse, Cy_ResourceResponse, "ImageResourceResponse")
@@ -33,8 +33,8 @@ int32_t Cy_ImageResourceResponse::Set(Cy_PlatformGlobal* global, Cy_Object* comp
 
 int32_t Cy_ImageResourceResponse::OnEndResponse(Cy_ResponseItem* item)
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (m_image && global) {
+    Cy_ErrorReporter* reporter = Cy_ErrorReporterOf(GetPlatformGlobal());
+    if (m_image && reporter) {
         // Attach took image items only.
         auto* image = static_cast<Cy_ImageResourceItem*>(GetItem());
         if (image && image->GetImage()) {
@@ -43,7 +43,7 @@ int32_t Cy_ImageResourceResponse::OnEndResponse(Cy_ResponseItem* item)
                 static_cast<Cy_Component*>(m_component.Get())->Redraw(4);
         } else {
             const Cy_FmtArg args[] = {Cy_FmtArg(GetUrl())};
-            global->OnSystemError(0, kResourceCreationFailed, m_component.Get(), kUnit, __LINE__, args);
+            reporter->OnSystemError(0, kResourceCreationFailed, m_component.Get(), kUnit, __LINE__, args);
         }
     }
     return Cy_ResourceResponse::OnEndResponse(item);

@@ -8,7 +8,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "PlatformLib/App/Cy_AppFolders_p.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Cache/Cy_CacheManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"

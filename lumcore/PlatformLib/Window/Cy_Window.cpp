@@ -12,7 +12,9 @@
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumcore/PlatformLib/Accessibility/Cy_WinAccessible.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PointerSettings.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Input/Cy_InputHandler.h"
@@ -206,9 +208,9 @@ int Cy_Window::Create(DWORD flags, int x, int y, int width, int height, HWND par
 
 void Cy_Window::ModalRegistration()
 {
-    if (Cy_PlatformGlobal* global = GetPlatformGlobal()) {
-        global->SetModalWindow(this);
-        global->InsertModalWindow(this);
+    if (Cy_FrameState* frames = Cy_FrameStateOf(GetPlatformGlobal())) {
+        frames->SetModalWindow(this);
+        frames->InsertModalWindow(this);
     }
 }
 
@@ -230,11 +232,11 @@ void Cy_Window::Destroy()
         }
         if (m_modal) {
             UndoModalDisabling();
-            if (Cy_PlatformGlobal* global = GetPlatformGlobal()) {
-                if (global->GetModalWindow() == this)
-                    global->SetLastModalAfterRemove();
+            if (Cy_FrameState* frames = Cy_FrameStateOf(GetPlatformGlobal())) {
+                if (frames->GetModalWindow() == this)
+                    frames->SetLastModalAfterRemove();
                 else
-                    global->RemoveModalWindow(this);
+                    frames->RemoveModalWindow(this);
             }
             if (windowAlive) {
                 if (GetActiveWindow() == m_hwnd && m_parentHwnd)
@@ -389,10 +391,10 @@ Cy_PlatformGlobal* Cy_Window::GetPlatformGlobal()
 
 UINT Cy_Window::HoverDelay(bool push)
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (!global)
+    Cy_PointerSettings* pointer = Cy_PointerSettingsOf(GetPlatformGlobal());
+    if (!pointer)
         return 500;
-    int32_t ms = push ? global->GetMousePushTime() : global->GetMouseHoverTime();
+    int32_t ms = push ? pointer->GetMousePushTime() : pointer->GetMouseHoverTime();
     return ms > 0 ? static_cast<UINT>(ms) : 500;
 }
 
@@ -410,8 +412,8 @@ LRESULT Cy_Window::_CyWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     Cy_Window* window = GetWindowObject(hwnd);
 
     if (message == WM_ACTIVATE && wParam != 0 && window) {
-        Cy_PlatformGlobal* global = window->GetPlatformGlobal();
-        Cy_Window* modal = global ? global->GetModalWindow() : nullptr;
+        Cy_FrameState* frames = Cy_FrameStateOf(window->GetPlatformGlobal());
+        Cy_Window* modal = frames ? frames->GetModalWindow() : nullptr;
         if (modal && modal != window && modal->m_hwnd) {
             HWND modalHwnd = modal->m_hwnd;
             const auto& children = modal->m_childWindows;
@@ -525,8 +527,8 @@ LRESULT Cy_Window::ProcessWindowMessage(HWND hwnd, UINT message, WPARAM wParam, 
         SetupDialog(hwnd);
         break;
     case WM_CLOSE:
-        if (Cy_PlatformGlobal* global = GetPlatformGlobal())
-            global->SetGlobalFocusedWindow(nullptr);
+        if (Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal()))
+            focusState->SetGlobalFocusedWindow(nullptr);
         break;
     case WM_DESTROY:
         PostMessageW(nullptr, WM_NULL, 0, 0);
@@ -535,13 +537,13 @@ LRESULT Cy_Window::ProcessWindowMessage(HWND hwnd, UINT message, WPARAM wParam, 
         return 0;
     case WM_KILLFOCUS:
         if (hwnd) {
-            Cy_PlatformGlobal* global = GetPlatformGlobal();
-            if (global)
-                global->SetFocusChangeContext(nullptr, 1);
+            Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal());
+            if (focusState)
+                focusState->SetFocusChangeContext(nullptr, 1);
             SetFocusPhase(3);
             OnWinKillFocus(reinterpret_cast<HWND>(wParam), handled);
-            if (global)
-                global->SetFocusChangeContext(nullptr, 0);
+            if (focusState)
+                focusState->SetFocusChangeContext(nullptr, 0);
             m_focusPhase = 1;
             return 0;
         }
@@ -685,14 +687,16 @@ LRESULT Cy_Window::ConvertAndDispatch(HWND hwnd, UINT message, WPARAM wParam, LP
         Cy_GestureRecognizer::Instance().EndCapture(record);
 
     Cy_PlatformGlobal* global = GetPlatformGlobal();
+    Cy_FocusState* focusState = Cy_FocusStateOf(global);
+    Cy_PointerSettings* pointer = Cy_PointerSettingsOf(global);
     const bool control = IsControlMessage(message);
     if (message == WM_LBUTTONDOWN)
         m_leftPressDispatching = 1;
-    if (message == WM_RBUTTONUP && global)
-        global->SetExtensionSlot3(nullptr);
+    if (message == WM_RBUTTONUP && pointer)
+        pointer->SetExtensionSlot3(nullptr);
     const bool focusLossControl = control && record->code == CYWM_KILLFOCUS;
-    if (focusLossControl && global)
-        global->SetFocusChangeContext(this, 3);
+    if (focusLossControl && focusState)
+        focusState->SetFocusChangeContext(this, 3);
 
     if (message == WM_TIMER) {
         if (wParam == CY_TIMER_KINETIC)
@@ -720,20 +724,20 @@ LRESULT Cy_Window::ConvertAndDispatch(HWND hwnd, UINT message, WPARAM wParam, LP
         m_leftPressDispatching = 0;
         if (m_releaseCaptureAfterPress) {
             m_releaseCaptureAfterPress = 0;
-            if (global && global->GetGlobalCapturedWindow())
-                global->GetGlobalCapturedWindow()->ReleaseCapture();
+            if (focusState && focusState->GetGlobalCapturedWindow())
+                focusState->GetGlobalCapturedWindow()->ReleaseCapture();
         }
     }
-    if (message == WM_RBUTTONUP && global)
-        global->SetExtensionSlot3(nullptr);
+    if (message == WM_RBUTTONUP && pointer)
+        pointer->SetExtensionSlot3(nullptr);
     if (message == WM_TOUCH) {
         CyCloseTouchInputHandle(reinterpret_cast<HTOUCHINPUT>(lParam));
         handled = 1;
     }
     if (overActiveXHost)
         handled = 0;
-    if (focusLossControl && global)
-        global->SetFocusChangeContext(nullptr, 0);
+    if (focusLossControl && focusState)
+        focusState->SetFocusChangeContext(nullptr, 0);
     const LRESULT result = record->result;
     if (control && lParam)
         CompleteControlRecord(reinterpret_cast<CY_WINDOW_CONTROL_RECORD*>(lParam), true);
@@ -888,16 +892,16 @@ void Cy_Window::OnCanvasDestroyed(Cy_Canvas* canvas)
         if (had)
             DelKineticScrollCanvas(canvas);
     }
-    if (Cy_PlatformGlobal* global = m_global) {
-        if (global->GetGlobalCapturedWindow() == canvas) {
-            global->SetGlobalCapturedWindow(nullptr);
+    if (Cy_FocusState* focusState = Cy_FocusStateOf(m_global)) {
+        if (focusState->GetGlobalCapturedWindow() == canvas) {
+            focusState->SetGlobalCapturedWindow(nullptr);
             if (m_hwnd && ::GetCapture() == m_hwnd)
                 ::ReleaseCapture();
         }
-        if (global->GetGlobalFocusedWindow() == canvas)
-            global->SetGlobalFocusedWindow(nullptr);
-        if (global->GetPendingFocusCanvas() == canvas)
-            global->SetPendingFocusCanvas(nullptr);
+        if (focusState->GetGlobalFocusedWindow() == canvas)
+            focusState->SetGlobalFocusedWindow(nullptr);
+        if (focusState->GetPendingFocusCanvas() == canvas)
+            focusState->SetPendingFocusCanvas(nullptr);
     }
     g_DragDropMgr.OnCanvasDestroyed(canvas);
 }

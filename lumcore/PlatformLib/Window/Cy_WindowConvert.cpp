@@ -6,7 +6,8 @@
 // forms.
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PointerSettings.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -63,14 +64,14 @@ bool Cy_Window::IsPrimaryButtonDown()
 
 Cy_Canvas* Cy_Window::CapturedCanvas()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    return global ? global->GetGlobalCapturedWindow() : nullptr;
+    Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal());
+    return focusState ? focusState->GetGlobalCapturedWindow() : nullptr;
 }
 
 Cy_Canvas* Cy_Window::FocusedCanvas()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    return global ? global->GetGlobalFocusedWindow() : nullptr;
+    Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal());
+    return focusState ? focusState->GetGlobalFocusedWindow() : nullptr;
 }
 
 Cy_Canvas* Cy_Window::CapturedOrRoot()
@@ -146,8 +147,8 @@ int Cy_Window::ConvertToWindowMsg(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         state->target = CapturedOrRoot();
         state->canvas = state->target;
         if (!GetWindowObject(reinterpret_cast<HWND>(lParam)))
-            if (Cy_PlatformGlobal* global = GetPlatformGlobal())
-                global->SetGlobalCapturedWindow(nullptr);
+            if (Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal()))
+                focusState->SetGlobalCapturedWindow(nullptr);
         m_dragStarted = 0;
         m_leftButtonDown = 0;
         g_DragDropMgr.ClearDragArg();
@@ -359,8 +360,8 @@ int Cy_Window::ConverToMouseMessage(CY_WINDOW_MESSAGE_ARGUMENT* header)
         if (Cy_Canvas* hit = HitTestCanvases(Cy_Point(record->x, record->y)))
             record->target = hit;
         if (wheel) {
-            Cy_PlatformGlobal* global = GetPlatformGlobal();
-            if (global && (global->GetApplicationFlags() & 0x11))
+            Cy_PointerSettings* pointer = Cy_PointerSettingsOf(GetPlatformGlobal());
+            if (pointer && (pointer->GetApplicationFlags() & 0x11))
                 record->target = FocusedCanvas();
         }
     }

@@ -11,7 +11,7 @@
 // Phases 2 and 3 are entered only from 1 or above.
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/WinUser.h"
@@ -63,10 +63,10 @@ void Cy_Window::OnWinKillFocus(HWND newFocus, int& handled)
         handled = 1;
         return;
     }
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (newFocus && IsWindow(newFocus) && !GetParent(newFocus) && global && global->GetFocusModeValue() == 2)
+    Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal());
+    if (newFocus && IsWindow(newFocus) && !GetParent(newFocus) && focusState && focusState->GetFocusModeValue() == 2)
         return;
-    Cy_Canvas* focused = global ? global->GetGlobalFocusedWindow() : nullptr;
+    Cy_Canvas* focused = focusState ? focusState->GetGlobalFocusedWindow() : nullptr;
     if (!focused)
         return;
 
@@ -103,9 +103,9 @@ void Cy_Window::OnWinKillFocus(HWND newFocus, int& handled)
     if (arguments)
         Cy_Canvas::ClearPostMessageArgs(4, arguments);
 
-    if (Cy_Canvas* still = global->GetGlobalFocusedWindow())
+    if (Cy_Canvas* still = focusState->GetGlobalFocusedWindow())
         still->InvalidateWindow();
-    global->SetGlobalFocusedWindow(nullptr);
+    focusState->SetGlobalFocusedWindow(nullptr);
     handled = 1;
 }
 
@@ -130,20 +130,20 @@ Cy_Canvas* Cy_Window::GetCapture()
 
 Cy_Canvas* Cy_Window::SetCapture()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    Cy_Canvas* previous = global ? global->GetGlobalCapturedWindow() : nullptr;
+    Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal());
+    Cy_Canvas* previous = focusState ? focusState->GetGlobalCapturedWindow() : nullptr;
     if (!previous || previous->GetRootWindow() != this)
         if (m_hwnd)
             ::SetCapture(m_hwnd);
-    if (global)
-        global->SetGlobalCapturedWindow(m_rootCanvas);
+    if (focusState)
+        focusState->SetGlobalCapturedWindow(m_rootCanvas);
     return previous;
 }
 
 int Cy_Window::ReleaseCapture()
 {
     ::ReleaseCapture();
-    if (Cy_PlatformGlobal* global = GetPlatformGlobal())
-        global->SetGlobalCapturedWindow(nullptr);
+    if (Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal()))
+        focusState->SetGlobalCapturedWindow(nullptr);
     return 1;
 }

@@ -13,7 +13,8 @@
 //      again only when both counts are back to 0.
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -156,14 +157,14 @@ int Cy_Window::GetEnable()
 
 void Cy_Window::LockAllFrames()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (!global)
+    Cy_FrameState* frameState = Cy_FrameStateOf(GetPlatformGlobal());
+    if (!frameState)
         return;
     std::vector<Cy_FrameBase*> frames;
-    if (global->GetMainFrame())
-        frames.push_back(global->GetMainFrame());
-    for (Cy_FrameBase* frame : global->GetFrameList())
-        if (frame && frame != global->GetMainFrame())
+    if (frameState->GetMainFrame())
+        frames.push_back(frameState->GetMainFrame());
+    for (Cy_FrameBase* frame : frameState->GetFrameList())
+        if (frame && frame != frameState->GetMainFrame())
             frames.push_back(frame);
     for (Cy_FrameBase* frame : frames) {
         Cy_Window* window = frame->GetWindow();
@@ -245,11 +246,11 @@ int Cy_Window::RunModalWindow()
             root->DisableForModal(this);
             m_modalOwnerRoot = root->m_hwnd;
         }
-        Cy_PlatformGlobal* global = GetPlatformGlobal();
+        Cy_FrameState* frameState = Cy_FrameStateOf(GetPlatformGlobal());
         Cy_FrameBase* frame = FrameOfCanvas(m_rootCanvas);
         if (frame && frame->IsLockAll())
             m_strictModal = 1;
-        if ((global && global->GetModalLockMode() == 1) || m_strictModal)
+        if ((frameState && frameState->GetModalLockMode() == 1) || m_strictModal)
             LockAllFrames();
     }
     if (::GetCapture() && ::GetCapture() != m_hwnd)
@@ -397,19 +398,21 @@ int Cy_Window::WalkPreTranslateTree(MSG& msg)
 int Cy_Window::ActivateForDisabledClick()
 {
     Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (!global)
+    Cy_FocusState* focusState = Cy_FocusStateOf(global);
+    Cy_FrameState* frameState = Cy_FrameStateOf(global);
+    if (!focusState || !frameState)
         return 0;
     Cy_Window* modal = nullptr;
-    if (Cy_Canvas* focused = global->GetGlobalFocusedWindow())
+    if (Cy_Canvas* focused = focusState->GetGlobalFocusedWindow())
         modal = focused->GetRootWindow();
     if (!modal)
-        modal = global->GetModalWindow();
+        modal = frameState->GetModalWindow();
     if (!modal) {
         std::vector<Cy_FrameBase*> frames;
-        if (global->GetMainFrame())
-            frames.push_back(global->GetMainFrame());
-        for (Cy_FrameBase* frame : global->GetFrameList())
-            if (frame && frame != global->GetMainFrame())
+        if (frameState->GetMainFrame())
+            frames.push_back(frameState->GetMainFrame());
+        for (Cy_FrameBase* frame : frameState->GetFrameList())
+            if (frame && frame != frameState->GetMainFrame())
                 frames.push_back(frame);
         for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
             if ((*it)->GetNewFrameType() != 8)
@@ -422,7 +425,7 @@ int Cy_Window::ActivateForDisabledClick()
     }
     if (!modal)
         return 0;
-    if (global->GetModalLockMode() == 1 || modal->m_strictModal) {
+    if (frameState->GetModalLockMode() == 1 || modal->m_strictModal) {
         if (modal->m_hwnd)
             ::SetActiveWindow(modal->m_hwnd);
         return 1;

@@ -4,7 +4,7 @@
 // moving groups of windows and shaped windows.
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
@@ -502,8 +502,8 @@ int Cy_Window::MessageBoxX(const char* text, const char* caption, UINT type)
     Cy_ObjectPtrT<Cy_Window> hold(this);
     const std::u16string body = ToUtf16(text), title = ToUtf16(caption);
     const int result = ::MessageBoxW(owner, body.c_str(), title.c_str(), type);
-    if (Cy_PlatformGlobal* global = GetPlatformGlobal())
-        global->SetGlobalCapturedWindow(nullptr);
+    if (Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal()))
+        focusState->SetGlobalCapturedWindow(nullptr);
     return result;
 }
 

@@ -4,7 +4,7 @@
 // so a test reads what the window did, and in which order, from one place.
 #pragma once
 
-#include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumbase/value/Cy_Variant.h"
 

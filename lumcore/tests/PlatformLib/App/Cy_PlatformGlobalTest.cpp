@@ -4,6 +4,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumcore/PlatformLib/Resource/Cy_ResourceCleanupThread.h"
 #include "platform/window/Headless.h"
@@ -289,3 +290,63 @@ TEST(Cy_PlatformGlobalResourceRefTest, ComponentImagesAreSharedByUrl)
 }
 
 }  // namespace
+
+// The lower areas reach a platform global's state through the service
+// slots only: they find the global's own state, nothing for no global, and
+// nothing once the services are unregistered, until the next global is made.
+TEST(Cy_PlatformGlobalServicesTest, ServicesFindTheGlobalsOwnState)
+{
+    Cy_ObjectPtrT<Cy_PlatformGlobal> global = new Cy_PlatformGlobal();
+    static int marker = 0;
+    auto* canvas = reinterpret_cast<Cy_Canvas*>(&marker);  // never dereferenced
+
+    Cy_FocusState* focus = Cy_FocusStateOf(global.Get());
+    ASSERT_NE(focus, nullptr);
+    global->SetGlobalFocusedWindow(canvas);
+    EXPECT_EQ(focus->GetGlobalFocusedWindow(), canvas);
+    focus->SetGlobalCapturedWindow(canvas);
+    EXPECT_EQ(global->GetGlobalCapturedWindow(), canvas);
+
+    Cy_ImeService* ime = Cy_ImeServiceOf(global.Get());
+    ASSERT_NE(ime, nullptr);
+    ime->GetImeState().heldOff = 1;
+    EXPECT_EQ(global->GetImeState().heldOff, 1);
+
+    Cy_FrameState* frames = Cy_FrameStateOf(global.Get());
+    ASSERT_NE(frames, nullptr);
+    global->SetModalLockMode(1);
+    EXPECT_EQ(frames->GetModalLockMode(), 1);
+
+    Cy_PointerSettings* pointer = Cy_PointerSettingsOf(global.Get());
+    ASSERT_NE(pointer, nullptr);
+    global->SetMouseHoverTime(750);
+    EXPECT_EQ(pointer->GetMouseHoverTime(), 750);
+
+    Cy_AppWindowHost* windows = Cy_AppWindowHostOf(global.Get());
+    ASSERT_NE(windows, nullptr);
+    Cy_PlatformWndHost host;
+    global->SetPlatformWndHost(&host);
+    EXPECT_EQ(windows->GetPlatformWndHost(), &host);
+
+    Cy_AppSettings* settings = Cy_AppSettingsOf(global.Get());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->GetApplicationObject(), global->GetApplicationObject());
+    EXPECT_EQ(settings->UseWaitCursor(), global->UseWaitCursor());
+    EXPECT_EQ(settings->GetQuickViewMode(), 0);
+
+    // Errors go to the global's own OnSystemError, which its doubles override.
+    EXPECT_EQ(Cy_ErrorReporterOf(global.Get()), static_cast<Cy_ErrorReporter*>(global.Get()));
+
+    const auto found = [](Cy_PlatformGlobal* of) {
+        return std::vector<const void*>{Cy_FocusStateOf(of), Cy_ImeServiceOf(of), Cy_FrameStateOf(of),
+                                        Cy_PointerSettingsOf(of), Cy_AppWindowHostOf(of), Cy_ErrorReporterOf(of),
+                                        Cy_AppSettingsOf(of)};
+    };
+    const std::vector<const void*> services = found(global.Get());
+    const std::vector<const void*> none(services.size(), nullptr);
+    EXPECT_EQ(found(nullptr), none);
+    Cy_PlatformGlobal::UnregisterServices();
+    EXPECT_EQ(found(global.Get()), none);
+    Cy_ObjectPtrT<Cy_PlatformGlobal> next = new Cy_PlatformGlobal();
+    EXPECT_EQ(found(global.Get()), services);
+}

@@ -6,7 +6,7 @@
 // words, the children's printing mark and the PDF sink.
 #include "lumcore/PlatformLib/Component/Cy_ComponentCapture.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformWndHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Canvas/Cy_WindowUtil.h"
 #include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Image/Cy_ImageObject.h"

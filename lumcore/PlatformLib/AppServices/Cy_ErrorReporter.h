@@ -1,0 +1,39 @@
+// Where the lower areas report to their application: a catalogue error
+// (the code, where it arose and the message arguments), the text such an
+// error would carry, and trace messages. The platform global reports them;
+// the lower areas reach it through Cy_ErrorReporterOf.
+#pragma once
+
+#include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ServiceSlot.h"
+
+#include <cstdint>
+#include <span>
+
+class Cy_Object;
+
+class Cy_ErrorReporter {
+public:
+    // Reports a catalogue error: source object, source unit and line say
+    // where it arose; fire non-zero asks for the application's onerror.
+    // Ignored once closing.
+    virtual void OnSystemError(int fire, int32_t code, const Cy_Object* source, const char* unit, int line,
+                               std::span<const Cy_FmtArg> args) = 0;
+    // The text of a catalogue error as the error road would report it;
+    // empty for an unknown or filtered code and once closing.
+    virtual Cy_XString GetErrorMsg(uint32_t code, const Cy_Object* source, const char* file, int line,
+                                   std::span<const Cy_FmtArg> args) const = 0;
+    // A trace message of a type and level, to the trace log and the host.
+    virtual void FireSystemTrace(int type, int level, const Cy_XString& text) = 0;
+
+protected:
+    ~Cy_ErrorReporter() = default;
+};
+
+// The error reporter of an application; null for none, or before any
+// platform global registered the service.
+inline Cy_ErrorReporter* Cy_ErrorReporterOf(Cy_PlatformGlobal* global)
+{
+    return Cy_ServiceSlot<Cy_ErrorReporter>::Find(global);
+}

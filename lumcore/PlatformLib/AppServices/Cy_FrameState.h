@@ -1,0 +1,44 @@
+// The frames and modal windows of one application, as the modal loops of
+// the engine windows see them: the main frame and the frame list, the
+// current modal window and the running ones, and the modal lock mode. The
+// platform global holds them; the lower areas reach them through
+// Cy_FrameStateOf.
+#pragma once
+
+#include "lumcore/PlatformLib/AppServices/Cy_ServiceSlot.h"
+
+#include <cstdint>
+#include <vector>
+
+class Cy_FrameBase;
+class Cy_Window;
+
+class Cy_FrameState {
+public:
+    // The current modal window and the running modal windows, the most
+    // recent first. Not counted: a window takes itself out when destroyed.
+    virtual Cy_Window* GetModalWindow() const = 0;
+    virtual void SetModalWindow(Cy_Window* window) = 0;
+    virtual void InsertModalWindow(Cy_Window* window) = 0;
+    virtual void RemoveModalWindow(Cy_Window* window) = 0;
+    // Drops the current modal window from the list; the most recently
+    // added one left becomes current, or none.
+    virtual void SetLastModalAfterRemove() = 0;
+    // "modallockmode": "default" 0, "all" 1 (a modal window locks every
+    // frame).
+    virtual int32_t GetModalLockMode() const = 0;
+    // The main frame and the frame list, in order. Not counted: the
+    // application layer keeps them.
+    virtual Cy_FrameBase* GetMainFrame() const = 0;
+    virtual std::vector<Cy_FrameBase*>& GetFrameList() = 0;
+
+protected:
+    ~Cy_FrameState() = default;
+};
+
+// The frame state of an application; null for none, or before any platform
+// global registered the service.
+inline Cy_FrameState* Cy_FrameStateOf(Cy_PlatformGlobal* global)
+{
+    return Cy_ServiceSlot<Cy_FrameState>::Find(global);
+}
