@@ -327,6 +327,38 @@ void KeepBox(std::atomic<Box*>& slot, Box* box)
         box->Release();
 }
 
+// The idle wrapper of slot while it has gained no members of its own, else
+// a new one; its count passes to the caller. Null when none can be made.
+template <typename Box>
+Box* FreshBox(std::atomic<Box*>& slot)
+{
+    Box* box = TakeIdleBox(slot);
+    if (box && box->GetMemberCount() != 0) {
+        box->Release();
+        box = nullptr;
+    }
+    if (!box) {
+        box = new Box;
+        if (!box)
+            return nullptr;
+        box->AddRef();
+    }
+    return box;
+}
+
+// Links box to the maker, as Object(value) makes the wrapper; a kept
+// wrapper already linked to the maker's own prototype member needs no new
+// link.
+template <typename Box>
+void LinkToMaker(Box* box, const Cy_JFunctionObject& maker)
+{
+    static const uint32_t prototypeHash = Cy_VariableArrayObject::HashOf(CyScriptCommonNames().prototype.GetString());
+    const Cy_Variable* prototype =
+        maker.GetMembers().LookupHashed(CyScriptCommonNames().prototype.GetString(), prototypeHash);
+    if (!prototype || !box->GetPrototype() || ObjectOf(prototype->value) != box->GetPrototype())
+        box->LinkPrototype(&maker);
+}
+
 }  // namespace
 
 Cy_JStringObject* Cy_JGlobalObject::TakeIdleTextBox() { return TakeIdleBox(m_textBox); }
@@ -395,26 +427,12 @@ bool Cy_JGlobalObject::BoxText(const Cy_JFunctionObject& maker, const Cy_Variant
     if (maker.GetFunctionKind() != CY_JFUNC_NATIVE_METHOD || maker.GetNativeMethod() != StringRow() ||
         value.GetTag() != CY_VT_STRING)
         return false;
-    Cy_JStringObject* box = TakeIdleTextBox();
-    if (box && box->GetMemberCount() != 0) {
-        box->Release();
-        box = nullptr;
-    }
-    if (!box) {
-        box = new Cy_JStringObject;
-        if (!box)
-            return false;
-        box->AddRef();
-    }
-    // As Object(text) makes the wrapper; the maker is what the global holds
-    // under "String". A kept wrapper already linked to the maker's own
-    // prototype member needs no new link.
+    Cy_JStringObject* box = FreshBox(m_textBox);
+    if (!box)
+        return false;
+    // The maker is what the global holds under "String".
     box->SetText(value.GetStringRaw());
-    static const uint32_t prototypeHash = Cy_VariableArrayObject::HashOf(CyScriptCommonNames().prototype.GetString());
-    const Cy_Variable* prototype =
-        maker.GetMembers().LookupHashed(CyScriptCommonNames().prototype.GetString(), prototypeHash);
-    if (!prototype || !box->GetPrototype() || ObjectOf(prototype->value) != box->GetPrototype())
-        box->LinkPrototype(&maker);
+    LinkToMaker(box, maker);
     out.SetObject(box, 0);
     KeepTextBox(box);
     return true;
@@ -426,25 +444,13 @@ bool Cy_JGlobalObject::BoxNumber(const Cy_JFunctionObject& maker, const Cy_Varia
     if (maker.GetFunctionKind() != CY_JFUNC_NATIVE_METHOD || maker.GetNativeMethod() != NumberRow() ||
         (value.GetTag() != CY_VT_INT32 && value.GetTag() != CY_VT_DOUBLE))
         return false;
-    Cy_JNumberObject* box = TakeIdleBox(m_numberBox);
-    if (box && box->GetMemberCount() != 0) {
-        box->Release();
-        box = nullptr;
-    }
-    if (!box) {
-        box = new Cy_JNumberObject;
-        if (!box)
-            return false;
-        box->AddRef();
-    }
-    // As Object(number) makes the wrapper, which holds the number as it is;
-    // the maker is what the global holds under "Number".
+    Cy_JNumberObject* box = FreshBox(m_numberBox);
+    if (!box)
+        return false;
+    // The wrapper holds the number as it is; the maker is what the global
+    // holds under "Number".
     box->SetValue(value);
-    static const uint32_t prototypeHash = Cy_VariableArrayObject::HashOf(CyScriptCommonNames().prototype.GetString());
-    const Cy_Variable* prototype =
-        maker.GetMembers().LookupHashed(CyScriptCommonNames().prototype.GetString(), prototypeHash);
-    if (!prototype || !box->GetPrototype() || ObjectOf(prototype->value) != box->GetPrototype())
-        box->LinkPrototype(&maker);
+    LinkToMaker(box, maker);
     out.SetObject(box, 0);
     KeepBox(m_numberBox, box);
     return true;
