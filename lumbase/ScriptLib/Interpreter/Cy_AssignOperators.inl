@@ -85,15 +85,9 @@ bool Machine::CompoundAtOnce(uint16_t code, int targetPos, const Cy_Variant& r)
     if (!IsNumberTag(variable) || !IsNumberTag(r) || !PlainStoreAttrib(variable.GetVarAttrib()) ||
         &variable == m_classTypedVariable)
         return false;
-    uint16_t arith = 0;
-    switch (code) {
-    case CYEXPR_OP_ADDSET: arith = CYEXPR_OP_ADD; break;
-    case CYEXPR_OP_MINSET: arith = CYEXPR_OP_MIN; break;
-    case CYEXPR_OP_MULSET: arith = CYEXPR_OP_MUL; break;
-    case CYEXPR_OP_DIVSET: arith = CYEXPR_OP_DIV; break;
-    case CYEXPR_OP_MODSET: arith = CYEXPR_OP_MOD; break;
-    default: return false;
-    }
+    const uint16_t arith = CompoundArithmetic(code);
+    if (!arith)
+        return false;
     Cy_Variant value;
     bool unused = false;
     if (NumberOp(arith, variable, r, value, unused) != NumberResult::Value)
