@@ -3,6 +3,7 @@
 include(GNUInstallDirs)
 include(GoogleTest)
 include(${CMAKE_CURRENT_LIST_DIR}/LumLayers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/LumPublicHeaders.cmake)
 
 # lum_library(name SOURCES ... [LINK ...] [PUBLIC_HEADERS file]): a shared
 # library lib<name>.so.
@@ -14,7 +15,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/LumLayers.cmake)
 # "<path>_p.h" from the library's folder.
 #
 # A library that names a PUBLIC_HEADERS file exports only the headers that
-# file lists (lum_public_headers below); its other headers keep their names
+# file lists (cmake/LumPublicHeaders.cmake); its other headers keep their names
 # and are included the same way, "<name>/<path>.h", but are staged in a
 # folder of their own that only the library, its tests, fuzz targets,
 # benchmarks and tools see.
@@ -40,15 +41,16 @@ endfunction()
 # all of them public, or with a list file those it names public and the
 # rest private.
 function(lum_stage_public_headers name)
-  file(GLOB_RECURSE headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(FILTER headers EXCLUDE REGEX "(_p\\.h$|^(tests|fuzz|bench|tools)/)")
+  lum_library_headers(${CMAKE_CURRENT_SOURCE_DIR} headers)
   set(public ${headers})
   set(private)
   if(ARGC GREATER 1)
-    lum_public_headers(${name} ${ARGV1} "${headers}" public)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARGV1})
+    lum_public_headers(${name} ${CMAKE_CURRENT_SOURCE_DIR} ${ARGV1} public)
     set(private ${headers})
-    list(REMOVE_ITEM private ${public})
+    if(public)
+      list(REMOVE_ITEM private ${public})
+    endif()
   endif()
   # Staged anew on each configure, so a moved or removed header leaves no link.
   file(REMOVE_RECURSE ${LUM_INCLUDE_DIR}/${name} ${LUM_PRIVATE_INCLUDE_DIR}/${name})
@@ -66,9 +68,6 @@ function(lum_stage_public_headers name)
   endforeach()
   if(private)
     set_property(DIRECTORY PROPERTY LUM_PRIVATE_HEADER_FOLDER ${LUM_PRIVATE_INCLUDE_DIR}/${name})
-    list(LENGTH public public_count)
-    list(LENGTH private private_count)
-    message(STATUS "headers: ${name}: ${public_count} public, ${private_count} private to the library")
   endif()
   lum_header_check(${name} ${public})
 endfunction()
@@ -77,55 +76,6 @@ function(lum_stage_header header staged)
   get_filename_component(folder ${staged} DIRECTORY)
   file(MAKE_DIRECTORY ${folder})
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${staged} SYMBOLIC)
-endfunction()
-
-# lum_public_headers(name file headers out): the headers of the library
-# (headers: every one, relative to its folder) that the list file names, in
-# <out>. The file names one header a line, or a pattern (Area/*.h) for
-# every header of a folder; lines starting with # are comments. Fails on a
-# line that names no header, and on a public header that includes a
-# private one: what a public header includes of the library must be public
-# too, or the library's users could not compile it.
-function(lum_public_headers name file headers out)
-  set(list_file ${CMAKE_CURRENT_SOURCE_DIR}/${file})
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
-  file(STRINGS ${list_file} lines REGEX "^[^#]")
-  set(public)
-  foreach(line IN LISTS lines)
-    string(STRIP "${line}" line)
-    if(line STREQUAL "")
-      continue()
-    endif()
-    file(GLOB named RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${line})
-    set(kept)
-    foreach(header IN LISTS named)
-      if(header IN_LIST headers)
-        list(APPEND kept ${header})
-      endif()
-    endforeach()
-    if(NOT kept)
-      message(FATAL_ERROR "headers: ${list_file}: \"${line}\" names no header of ${name} that could be public")
-    endif()
-    list(APPEND public ${kept})
-  endforeach()
-  list(REMOVE_DUPLICATES public)
-  set(report "")
-  foreach(header IN LISTS public)
-    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${header} includes
-      REGEX "^[ \t]*#[ \t]*include[ \t]*\"${name}/[^\"]+\"")
-    foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^[^\"]*\"${name}/([^\"]+)\".*$" "\\1" included "${line}")
-      if(NOT included IN_LIST public)
-        string(APPEND report "\n  ${name}/${header} includes ${name}/${included}")
-      endif()
-    endforeach()
-  endforeach()
-  if(report)
-    message(FATAL_ERROR "headers: public headers of ${name} include private ones:${report}\n"
-      "Declare what the public header needs of the class (class Cy_X;) instead of including it, "
-      "or make the included header public in ${list_file}.")
-  endif()
-  set(${out} ${public} PARENT_SCOPE)
 endfunction()
 
 # <name>_headers compiles every public header of the library alone, as a
