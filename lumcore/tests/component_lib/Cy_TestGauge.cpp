@@ -3,50 +3,17 @@
 // the member itself, "onchanged" is the event object made on first read,
 // and "step" calls Step with its argument converted. The class publishes
 // its row of the library's table from this file.
-//
-// Its class object is one of the registry's (Cy_ClassObject): a form
-// places a component of its definition's layout only through such a class,
-// which hands the component its element.
 #include "Cy_TestGauge.h"
 
-#include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ClassPublication.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/object/Cy_TypedInvoke.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 
 #include <algorithm>
 
-namespace {
-
-class GaugeClass : public Cy_ClassObject {
-public:
-    GaugeClass() { SetClassName("Gauge"); }
-    Cy_Object* CreateInstanceObject() const override
-    {
-        auto* made = new Cy_TestGauge();
-        made->SetClassObjectBase(this);
-        return made;
-    }
-    Cy_ClassObjectBase* GetCloneObj() override
-    {
-        auto* clone = new GaugeClass();
-        clone->FromObject(this);
-        return clone;
-    }
-};
-
-}  // namespace
-
-CY_IMPLEMENT_TYPE(Cy_TestGauge, Cy_Component, "Gauge")
-
-Cy_ClassObjectBase* Cy_TestGauge::GetClassObject()
-{
-    static Cy_ClassObjectHolder holder(new GaugeClass());
-    return holder.Get();
-}
+CY_IMPLEMENT_COMPONENT_CLASS(Cy_TestGauge, Cy_Component, "Gauge")
 
 const char* Cy_TestGauge::GetTypeName() const
 {

@@ -8,20 +8,16 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Registry/Cy_ComponentClass.h"
 
 #include <cstdint>
 
-class Cy_ClassObjectBase;
 class Cy_Variant;
 
 class Cy_TestGauge : public Cy_Component {
-    CY_DECLARE_TYPE()
+    CY_DECLARE_COMPONENT_CLASS()
     CY_DECLARE_MEMBER_MAPS()
 public:
-    // The gauge's class object, the one the library's class table
-    // publishes.
-    static Cy_ClassObjectBase* GetClassObject();
-
     const char* GetTypeName() const override;
 
     // Takes the value as a number, kept within 0 and the maximum; a change

@@ -7,6 +7,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
@@ -110,6 +111,10 @@ TEST_F(ComponentLibrary, TheLibrarysClassIsAComponentOfTheForm)
 {
     Cy_ClassObjectBase* gaugeClass = global->GetClassObjectManager().Find("Gauge");
     ASSERT_NE(gaugeClass, nullptr);
+    // The class answers its instances' members beside every component's.
+    EXPECT_NE(CyObjMapFindProp(gaugeClass->GetInstanceObjPropertyMap(), "value"), nullptr);
+    EXPECT_NE(CyObjMapFindProp(gaugeClass->GetInstanceObjPropertyMap(), "visible"), nullptr);
+    EXPECT_NE(CyObjMapFindMethod(gaugeClass->GetInstanceObjMethodMap(), "step"), nullptr);
     Cy_Object* gauge = form->GetChildObject("gauge");
     ASSERT_NE(gauge, nullptr);
     // A form's component has its own copy of the registered class.
