@@ -10,6 +10,9 @@
 #include "lumbase/object/Cy_TypedInvoke.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
 
 #include <algorithm>
 
@@ -41,6 +44,30 @@ int32_t Cy_TestGauge::Step(int32_t by)
 {
     (void)ChangeValue(Cy_Variant(m_value + by));
     return m_value;
+}
+
+int32_t Cy_TestGauge::OnDrawClient(Cy_Object* object)
+{
+    const int32_t drawn = Cy_Component::OnDrawClient(object);
+    auto* painter = static_cast<Cy_Painter*>(object);
+    if (drawn != 0 || !painter || m_max <= 0)
+        return drawn;
+    Cy_Rect bar;
+    GetClientCoord(bar, CY_COORD_CLIENT);
+    bar.left += 3;
+    bar.top += 3;
+    bar.bottom -= 3;
+    bar.right = bar.left + (bar.right - 3 - bar.left) * m_value / m_max;
+    if (bar.right <= bar.left || bar.bottom <= bar.top)
+        return 0;
+    Cy_Variant colour;
+    (void)GetStyleValue(color, Cy_XString("color"), colour, nullptr);
+    Cy_Object* value = colour.ToObject();
+    const Cy_Colorref ink = value && value->IsInstanceOf(Cy_Color::_TypeCode())
+                                ? static_cast<Cy_Color*>(value)->GetColorref()
+                                : Cy_Colorref::FromValue(0xFF2B6CB0);
+    painter->FillRectangle(Cy_Brush(ink), bar);
+    return 0;
 }
 
 template <>

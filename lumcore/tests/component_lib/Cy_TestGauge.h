@@ -1,7 +1,9 @@
 // The gauge of the test component library: a component with a value
 // between 0 and its maximum that scripts read and write, a step method that
 // moves the value, and an onchanged event that tells the form the value
-// before and after each change. Like every component library, the test
+// before and after each change. It draws its background and border as
+// every component does, and over them a bar in its "color" whose length is
+// the value's share of the maximum. Like every component library, the test
 // library is built against lumcore's public headers only.
 #pragma once
 
@@ -26,6 +28,8 @@ public:
     // Moves the value by the given amount as a write of the sum would; the
     // value afterwards.
     int32_t Step(int32_t by);
+
+    int32_t OnDrawClient(Cy_Object* painter) override;
 
 private:
     int32_t m_value = 0;

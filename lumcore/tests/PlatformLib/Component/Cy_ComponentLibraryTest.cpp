@@ -12,27 +12,13 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
-#include "platform/module/Module.h"
+#include "tests/doubles/Cy_TestGaugeLibrary.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
-
-// The library stays loaded for the process, as the module agent keeps the
-// modules it loads: class objects it made may outlive a test's registry.
-plat::ModuleHandle GaugeLibrary()
-{
-    static const plat::ModuleHandle module = [] {
-        plat::SetModuleFolder(std::filesystem::absolute(LUM_TEST_PLUGIN_DIR).string().c_str());
-        plat::ModuleHandle loaded = plat::LoadModule("lumtestgauges.dll");
-        plat::SetModuleFolder(nullptr);
-        return loaded;
-    }();
-    return module;
-}
 
 // The application's names include the script's own globals, as a real
 // host's do.
@@ -66,11 +52,11 @@ class ComponentLibrary : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(GaugeLibrary(), nullptr);
+        ASSERT_NE(CyTestGaugeLibrary(), nullptr);
         m_previousTracker = Cy_ScriptObjectTracker::SetCurrent(&m_tracker);
         global->scope = new Cy_JGlobalObject();
         ASSERT_EQ(global->InitClassRegistry(), 0);
-        ASSERT_EQ(global->RegisterModuleClasses(GaugeLibrary()), 0);
+        ASSERT_EQ(global->RegisterModuleClasses(CyTestGaugeLibrary()), 0);
         formClass->SetOwningManager(&global->GetClassObjectManager());
         form->SetPlatformGlobal(global.Get());
         form->SetClassObjectBase(formClass.Get());
