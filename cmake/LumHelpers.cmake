@@ -3,50 +3,79 @@
 include(GNUInstallDirs)
 include(GoogleTest)
 include(${CMAKE_CURRENT_LIST_DIR}/LumLayers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/LumPublicHeaders.cmake)
 
-# lum_library(name SOURCES ... [LINK ...]): a shared library lib<name>.so.
+# lum_library(name SOURCES ... [LINK ...] [PUBLIC_HEADERS file]): a shared
+# library lib<name>.so.
 #
 # Other code includes its public headers as "<name>/<path>.h"; those headers
 # are linked into one staging folder in the build tree, which is the only
 # include folder the library exports. Private headers (*_p.h) stay reachable
 # from the library's own sources, tests and fuzz targets only, as
 # "<path>_p.h" from the library's folder.
+#
+# A library that names a PUBLIC_HEADERS file exports only the headers that
+# file lists (cmake/LumPublicHeaders.cmake); its other headers keep their names
+# and are included the same way, "<name>/<path>.h", but are staged in a
+# folder of their own that only the library, its tests, fuzz targets,
+# benchmarks and tools see.
 set(LUM_INCLUDE_DIR ${CMAKE_BINARY_DIR}/include)
+set(LUM_PRIVATE_INCLUDE_DIR ${CMAKE_BINARY_DIR}/private-include)
 function(lum_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "PUBLIC_HEADERS" "SOURCES;LINK" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
   # Calls between a library's own files bind inside it at link time, with no
   # stub or address-table load: nothing interposes our exports.
   target_link_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-Wl,-Bsymbolic-functions>)
-  lum_stage_public_headers(${name})
+  lum_stage_public_headers(${name} ${ARG_PUBLIC_HEADERS})
   target_include_directories(${name}
-    PUBLIC $<BUILD_INTERFACE:${LUM_INCLUDE_DIR}> $<INSTALL_INTERFACE:include>
-    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    PUBLIC $<BUILD_INTERFACE:${LUM_INCLUDE_DIR}> $<INSTALL_INTERFACE:include>)
+  lum_private_includes(${name})
   if(ARG_LINK)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
   endif()
   install(TARGETS ${name} LIBRARY DESTINATION lib)
 endfunction()
 
+# lum_stage_public_headers(name [list file]): stages the library's headers,
+# all of them public, or with a list file those it names public and the
+# rest private.
 function(lum_stage_public_headers name)
-  file(GLOB_RECURSE headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(FILTER headers EXCLUDE REGEX "(_p\\.h$|^(tests|fuzz|bench|tools)/)")
-  # Staged anew on each configure, so a moved or removed header leaves no link.
-  file(REMOVE_RECURSE ${LUM_INCLUDE_DIR}/${name})
-  foreach(header IN LISTS headers)
-    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${header} private REGEX "^#[ \t]*include[ \t]*\"[^\"]*_p\\.h\"")
-    if(private)
-      message(FATAL_ERROR "${name}/${header} is public but includes a private header: ${private}")
+  lum_library_headers(${CMAKE_CURRENT_SOURCE_DIR} headers)
+  set(public ${headers})
+  set(private)
+  if(ARGC GREATER 1)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARGV1})
+    lum_public_headers(${name} ${CMAKE_CURRENT_SOURCE_DIR} ${ARGV1} public)
+    set(private ${headers})
+    if(public)
+      list(REMOVE_ITEM private ${public})
     endif()
-    set(staged ${LUM_INCLUDE_DIR}/${name}/${header})
-    get_filename_component(folder ${staged} DIRECTORY)
-    file(MAKE_DIRECTORY ${folder})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${staged} SYMBOLIC)
+  endif()
+  # Staged anew on each configure, so a moved or removed header leaves no link.
+  file(REMOVE_RECURSE ${LUM_INCLUDE_DIR}/${name} ${LUM_PRIVATE_INCLUDE_DIR}/${name})
+  foreach(header IN LISTS public)
+    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${header} private_include REGEX "^#[ \t]*include[ \t]*\"[^\"]*_p\\.h\"")
+    if(private_include)
+      message(FATAL_ERROR "${name}/${header} is public but includes a private header: ${private_include}")
+    endif()
+    lum_stage_header(${header} ${LUM_INCLUDE_DIR}/${name}/${header})
     get_filename_component(subfolder ${header} DIRECTORY)
     install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${header} DESTINATION include/${name}/${subfolder})
   endforeach()
-  lum_header_check(${name} ${headers})
+  foreach(header IN LISTS private)
+    lum_stage_header(${header} ${LUM_PRIVATE_INCLUDE_DIR}/${name}/${name}/${header})
+  endforeach()
+  if(private)
+    set_property(DIRECTORY PROPERTY LUM_PRIVATE_HEADER_FOLDER ${LUM_PRIVATE_INCLUDE_DIR}/${name})
+  endif()
+  lum_header_check(${name} ${public})
+endfunction()
+
+function(lum_stage_header header staged)
+  get_filename_component(folder ${staged} DIRECTORY)
+  file(MAKE_DIRECTORY ${folder})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${staged} SYMBOLIC)
 endfunction()
 
 # <name>_headers compiles every public header of the library alone, as a
@@ -66,6 +95,14 @@ function(lum_header_check name)
       CONTENT "#include \"${name}/${header}\"\n#include \"${name}/${header}\"\n")
     list(APPEND sources ${folder}/${id}.cpp)
   endforeach()
+  # Those of headers that are gone or no longer public go.
+  file(GLOB stale ${folder}/*.cpp)
+  if(sources AND stale)
+    list(REMOVE_ITEM stale ${sources})
+  endif()
+  if(stale)
+    file(REMOVE ${stale})
+  endif()
   if(NOT sources)
     return()
   endif()
@@ -76,9 +113,14 @@ function(lum_header_check name)
   add_dependencies(headers ${name}_headers)
 endfunction()
 
-# Tests and fuzz targets of a library may use its private headers.
+# Tests, fuzz targets, benchmarks and tools of a library may use its private
+# headers, and the headers it keeps to itself.
 function(lum_private_includes target)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  get_property(folder DIRECTORY PROPERTY LUM_PRIVATE_HEADER_FOLDER)
+  if(folder)
+    target_include_directories(${target} PRIVATE ${folder})
+  endif()
 endfunction()
 
 # lum_test(name SOURCES ... LINK ... [SHARDS n]): one GoogleTest program

@@ -150,8 +150,7 @@ void Cy_AnimationGIF::NoteOwnerWindow()
 
 Cy_ImageLoadInfoList* Cy_AnimationGIF::LoadedFrames() const
 {
-    Cy_ImageResourceItem* item = m_picture ? m_picture->GetImageItem() : nullptr;
-    return item && item->GetStatus() == 1 ? static_cast<Cy_ImageLoadInfoList*>(item->GetImage()) : nullptr;
+    return m_picture ? static_cast<Cy_ImageLoadInfoList*>(m_picture->GetLoadedImage()) : nullptr;
 }
 
 int Cy_AnimationGIF::UpdateNextAnigif(int* delay, int* wrapped)

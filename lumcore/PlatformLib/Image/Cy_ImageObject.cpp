@@ -3,6 +3,7 @@
 #include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
 
 #include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
 #include "lumbase/text/Cy_Buffer.h"
 
 #include <algorithm>
@@ -30,6 +31,8 @@ bool IsBindingOrExpression(const Cy_XString& text)
 
 }  // namespace
 
+Cy_ImageObject::Cy_ImageObject() = default;
+Cy_ImageObject::Cy_ImageObject(Cy_ImageResourceItem* item) : m_item(item) {}
 Cy_ImageObject::~Cy_ImageObject() = default;
 
 const char* Cy_ImageObject::GetTypeName() const
@@ -126,6 +129,11 @@ void* Cy_ImageObject::GetValue()
     m_id = Cy_XString();
     Load(id);
     return m_item ? m_item->GetImage() : nullptr;
+}
+
+void* Cy_ImageObject::GetLoadedImage() const
+{
+    return m_item && m_item->GetStatus() == 1 ? m_item->GetImage() : nullptr;
 }
 
 void Cy_ImageObject::SetImageItem(Cy_ImageResourceItem* item)

@@ -11,7 +11,6 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
@@ -20,13 +19,18 @@
 
 class Cy_Buffer;
 class Cy_ImageObject;
+// The item lives with the resource managers, above this area; the object
+// only holds it, so its constructors and destructor are defined where the
+// item is known.
+class Cy_ImageResourceItem;
 using Cy_ImageObjectPtr = Cy_ObjectPtrT<Cy_ImageObject>;
+using Cy_ImageResourceItemPtr = Cy_ObjectPtrT<Cy_ImageResourceItem>;
 
 class Cy_ImageObject : public Cy_Object {
     CY_DECLARE_CLASS_OBJECT(Cy_ImageObject)
 public:
-    Cy_ImageObject() = default;
-    explicit Cy_ImageObject(Cy_ImageResourceItem* item) : m_item(item) {}
+    Cy_ImageObject();
+    explicit Cy_ImageObject(Cy_ImageResourceItem* item);
     ~Cy_ImageObject() override;
 
     const char* GetTypeName() const override;
@@ -54,6 +58,8 @@ public:
     // The image: null without an item; the item's image when it is loaded;
     // otherwise the object loads its ID again and answers what it holds then.
     void* GetValue();
+    // The image when the item is loaded, else null; loads nothing.
+    void* GetLoadedImage() const;
     void SetImageItem(Cy_ImageResourceItem* item);
     void SetValue(Cy_ImageResourceItem* item) { SetImageItem(item); }
     Cy_ImageResourceItem* GetImageItem() const { return m_item.Get(); }

@@ -4,6 +4,7 @@
 #include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
 
 #include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
 #include "lumbase/text/Cy_Buffer.h"
 
 #include <filesystem>

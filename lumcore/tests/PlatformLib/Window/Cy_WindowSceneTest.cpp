@@ -38,6 +38,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "tests/doubles/Cy_TestFrameBars.h"
+#include "tests/doubles/Cy_TestGaugeLibrary.h"
 #include "tests/doubles/Cy_TestLoadComponents.h"
 #include "tests/doubles/Cy_TestTabForm.h"
 
@@ -216,16 +217,20 @@ public:
 };
 
 // Builds a form from a definition whose components are GalleryBox
-// elements, with canvases inside parent as the component library would
-// make them, and completes it.
+// elements, or those of a component library's class table, with canvases
+// inside parent as the component library would make them, and completes
+// it.
 class SceneForm {
 public:
-    SceneForm(Cy_PlatformGlobal* global, Cy_Canvas* parent, const Cy_Rect& rect, const char* definition)
+    SceneForm(Cy_PlatformGlobal* global, Cy_Canvas* parent, const Cy_Rect& rect, const char* definition,
+              plat::ModuleHandle library = nullptr)
         : m_global(global)
     {
         Cy_ClassObjectManager& classes = global->GetClassObjectManager();
         EXPECT_EQ(global->InitClassRegistry(), 0);
         EXPECT_EQ(classes.AddClassObject("GalleryBox", m_boxClass.Get()), 1);
+        if (library)
+            EXPECT_EQ(global->RegisterModuleClasses(library), 0);
         m_formClass->SetOwningManager(&classes);
         form->SetPlatformGlobal(global);
         form->SetClassObjectBase(m_formClass.Get());
@@ -558,6 +563,36 @@ TEST_F(Cy_WindowSceneTest, GalleryForm)
 
     PaintAll();
     ExpectScene("gallery");
+}
+
+// Gauges of the component library built on the public headers alone
+// (tests/component_lib), placed from a form's definition: each draws the
+// background and border its styles give, and its bar in its colour, as
+// long as its value's share of its maximum (the last one's value held at
+// its maximum).
+TEST_F(Cy_WindowSceneTest, ComponentLibraryGauges)
+{
+    static const char kGauges[] = R"(<FDL version="2.0"><Form id="gauges">
+<Layout>
+  <Gauge id="low" left="10" top="10" width="140" height="22" max="10" value="3" background="#ffffff"
+    border="1px solid #5a6470" color="#2b6cb0"/>
+  <Gauge id="high" left="10" top="42" width="140" height="22" max="10" value="8" background="#fefcbf"
+    border="2px solid #1a202c" color="#e0703a"/>
+  <Gauge id="held" left="10" top="74" width="140" height="22" max="4" value="9" background="#ffffff"
+    border="1px solid #5a6470" bordertype="round 6 6" color="#38a169"/>
+</Layout>
+</Form></FDL>)";
+    ASSERT_NE(CyTestGaugeLibrary(), nullptr);
+    Cy_ContainerCanvas* root = MakeWindow(160, 106, kPaper);
+    SceneForm gauges(m_global, root, Cy_Rect(0, 0, 160, 106), kGauges, CyTestGaugeLibrary());
+    (void)gauges.form->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#f4f1ea")));
+    ASSERT_EQ(gauges.form->GetComponentObjectCount(), 3);
+    Cy_Variant held;
+    EXPECT_EQ(gauges.Box("held")->GetProperty(Cy_XString("value"), held), 0);
+    EXPECT_EQ(held.Deref().ToInt32(), 4);
+
+    PaintAll();
+    ExpectScene("component-library-gauges");
 }
 
 // A frame with its title and status bars holding two child frames, one

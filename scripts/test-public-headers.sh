@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs the public-header check (cmake/LumPublicHeaders.cmake) over a small
+# library with a list of its public headers, changed one way per row;
+# prints each case that answers otherwise than wanted. Answers 0 when every
+# case holds.
+#
+#   scripts/test-public-headers.sh
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+check="$root/cmake/LumPublicHeaders.cmake"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+# expect NAME STATUS PATTERN: the check over the library answers STATUS (0
+# or 1) and prints a line matching PATTERN.
+expect() {
+  local name=$1 wanted=$2 pattern=$3 out status
+  out=$(cmake -DLUM_PUBLIC_ROOT="$lib" -DLUM_PUBLIC_LIST=Public.txt -P "$check" 2>&1)
+  status=$?
+  [ $status -ne 0 ] && status=1
+  if [ $status -ne "$wanted" ] || ! grep -qE -- "$pattern" <<<"$out"; then
+    echo "FAIL $name: wanted status $wanted and /$pattern/, got $status:"
+    sed 's/^/    /' <<<"$out"
+    failures=$((failures + 1))
+  fi
+}
+
+# Face.h is public and includes Shape.h, public too; Inner.h is private;
+# the tests' header and the private Hidden_p.h are never public.
+make_library() {
+  rm -rf "$lib"
+  mkdir -p "$lib/Area" "$lib/Other" "$lib/tests"
+  printf '#pragma once\n#include "lib/Area/Shape.h"\n#include "other/Area/Inner.h"\n' >"$lib/Area/Face.h"
+  printf '#pragma once\n' >"$lib/Area/Shape.h"
+  printf '#pragma once\n#include "lib/Area/Face.h"\n' >"$lib/Other/Inner.h"
+  printf '#pragma once\n' >"$lib/Other/Hidden_p.h"
+  printf '#pragma once\n' >"$lib/tests/Double.h"
+  printf '# The public face.\nArea/*.h\n\n' >"$lib/Public.txt"
+}
+
+lib="$scratch/lib"
+make_library
+expect "the library as listed passes and counts its public headers" 0 \
+  "headers: lib: 2 of 3 headers public" 
+
+make_library
+echo '#include "lib/Other/Inner.h"' >>"$lib/Area/Shape.h"
+expect "a public header that includes a private one fails and is named" 1 \
+  "lib/Area/Shape.h includes lib/Other/Inner.h"
+
+make_library
+echo 'Other/Inner.h' >>"$lib/Public.txt"
+echo '#include "lib/Other/Inner.h"' >>"$lib/Area/Shape.h"
+expect "the included header made public passes" 0 "3 of 3 headers public"
+
+for line in Other/Missing.h Other/Hidden_p.h tests/Double.h 'Missing/*.h'; do
+  make_library
+  echo "$line" >>"$lib/Public.txt"
+  expect "a line that names no header that could be public fails: $line" 1 \
+    "\"${line//\*/\\*}\" names no"
+done
+
+[ $failures -eq 0 ] && echo "test-public-headers: every case holds"
+exit $((failures > 0))
