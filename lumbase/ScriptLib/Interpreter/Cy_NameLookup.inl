@@ -76,8 +76,9 @@ const Cy_JObjectObject* Machine::MembersFirstOwner()
 {
     if (!m_ownerAsked) {
         m_ownerAsked = true;
-        const Cy_JObjectObject* owner =
-            m_owner && IsScriptObjectClass(*m_owner, m_thread) ? static_cast<const Cy_JObjectObject*>(m_owner) : nullptr;
+        const Cy_JObjectObject* owner = m_owner && IsScriptObjectClass(*m_owner, m_thread)
+                                            ? static_cast<const Cy_JObjectObject*>(m_owner)
+                                            : nullptr;
         m_membersOwner = owner && owner->AnswersMembersFirst() ? owner : nullptr;
         if (!m_membersOwner && m_owner)
             m_ownerFinder = CyScriptOwnerVariableFinderOf(typeid(*m_owner));
