@@ -19,6 +19,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -340,6 +341,21 @@ bool Cy_ScriptCompiler::ReadLeftFirst(int code, int rightStart)
     if ((!compound && !ReadsLeftOperand(code)) || code == CYEXPR_OP_SET || rightStart < 1 ||
         !MayLeaveReference(At(rightStart - 1).code))
         return false;
+    if (!LaterMayChange(rightStart, rightStart + (compound ? 1 : 0)))
+        return false;
+    if (compound) {
+        // After the target's mark: a copy of its value, which the operator
+        // takes in place of reading the target.
+        InsertAt(rightStart + 1, CYEXPR_RV_STACKCOPY, 1, 0);
+        return true;
+    }
+    // The top becomes a copy of its value, and the run goes on after it.
+    InsertAt(rightStart, CYEXPR_RV_PRI_JUMP, 0, rightStart + 1);
+    return false;
+}
+
+bool Cy_ScriptCompiler::LaterMayChange(int rightStart, int from)
+{
     // A step of a function's or block's own variable (`s += a[k++]`)
     // changes that variable only: one of another variable leaves a left
     // operand that is a variable alone.
@@ -359,7 +375,7 @@ bool Cy_ScriptCompiler::ReadLeftFirst(int code, int rightStart)
                (target.code != left.code || target.op_pos != left.op_pos);
     };
     bool changes = false;
-    for (int k = rightStart + (compound ? 1 : 0); k < Count() && !changes; ++k) {
+    for (int k = from; k < Count() && !changes; ++k) {
         const int at = At(k).code;
         if (!MayChangeState(at))
             continue;
@@ -371,17 +387,7 @@ bool Cy_ScriptCompiler::ReadLeftFirst(int code, int rightStart)
         // A step comes right after the variable it steps.
         changes = !(CyExprOpGroup(at) == CYEXPR_GROUP_INCDEC && otherLocal(k - 1));
     }
-    if (!changes)
-        return false;
-    if (compound) {
-        // After the target's mark: a copy of its value, which the operator
-        // takes in place of reading the target.
-        InsertAt(rightStart + 1, CYEXPR_RV_STACKCOPY, 1, 0);
-        return true;
-    }
-    // The top becomes a copy of its value, and the run goes on after it.
-    InsertAt(rightStart, CYEXPR_RV_PRI_JUMP, 0, rightStart + 1);
-    return false;
+    return changes;
 }
 
 Cy_ScriptCompiler::Token Cy_ScriptCompiler::Peek()
@@ -2013,8 +2019,11 @@ int Cy_ScriptCompiler::CompileCallArguments()
         Emit(CYEXPR_RV_MAKEDELAY);
     Consume(Peek());
     int count = 0;
+    // Where each argument's operations start.
+    std::vector<int> starts;
     for (;;) {
         const int before = Count();
+        starts.push_back(before);
         const int result = CompileExpression(0);
         if (result)
             return result;
@@ -2036,6 +2045,14 @@ int Cy_ScriptCompiler::CompileCallArguments()
             break;
         }
         return CY_E_SCRIPT_EXPECT_COMMA_RPAREN;
+    }
+    // An argument whose entry may still refer to its place is read before
+    // the arguments after it run, where one of them may change that place;
+    // from the last, so the starts before an insertion stay where they are.
+    for (int k = count - 2; k >= 0 && !m_outOfMemory; --k) {
+        const int next = starts[size_t(k) + 1];
+        if (MayLeaveReference(At(next - 1).code) && LaterMayChange(next, next))
+            InsertAt(next, CYEXPR_RV_PRI_JUMP, 0, next + 1);
     }
     Emit(CYEXPR_OP_FUNCCALL, 0, count);
     return 0;

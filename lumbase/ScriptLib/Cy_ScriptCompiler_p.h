@@ -55,6 +55,9 @@ private:
     // Compound assignments keep their target and read its value first;
     // true when they do.
     bool ReadLeftFirst(int code, int rightStart);
+    // Whether the operations from `from` on may change the place the
+    // operand that ends before rightStart still refers to.
+    bool LaterMayChange(int rightStart, int from);
     Token Peek();
     void Consume(const Token& token) { m_tk.m_offset += token.length; }
     Cy_XString TokenText(const Token& token) const;

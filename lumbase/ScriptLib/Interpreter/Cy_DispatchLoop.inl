@@ -249,6 +249,17 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 break;
             }
             case K_DECLARE: code = OpDeclare(op); break;
+            case K_RETURN: {
+                // Every call ends here: a run that is not restricted has no
+                // check to make first.
+                bool ended = false;
+                int at = i;
+                code = OpReturn(op, at, ended);
+                i = at;
+                if (code == 0 && ended)
+                    return 0;
+                break;
+            }
             case K_BLOCKEND:
                 // A block's end (POPBRACE, as StepBracket takes it) and, at
                 // a loop body's end, the jump back: taken at once, charged

@@ -177,22 +177,22 @@ int32_t Machine::IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& 
 // Arguments travel as values, never as references into a caller.
 [[gnu::always_inline]] inline void ArgumentsAsValues(CallParts call)
 {
-    for (size_t k = 1; k < size_t(call.count); ++k) {
-        Cy_Variant& argument = call.values[k];
-        if (argument.GetTag() != CY_VT_BYREF)
+    Cy_Variant* const end = call.values + call.count;
+    for (Cy_Variant* argument = call.values + 1; argument < end; ++argument) {
+        if (argument->GetTag() != CY_VT_BYREF)
             continue;
         // A reference holds nothing of its own: a number it reaches is
         // copied over it in place.
-        const Cy_Variant& target = argument.Deref();
+        const Cy_Variant& target = argument->Deref();
         if (!(target.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && target.GetTag() != CY_VT_BYREF) {
-            argument.SetPlainWord(target);
-            argument.SetVarAttrib(0);
+            argument->SetPlainWord(target);
+            argument->SetVarAttrib(0);
             continue;
         }
         Cy_Variant copy;
-        copy.SetValue(argument);
+        copy.SetValue(*argument);
         copy.SetVarAttrib(0);
-        argument = std::move(copy);
+        *argument = std::move(copy);
     }
 }
 

@@ -327,6 +327,12 @@ private:
             return owner->GetMembers().LookupHashed(text, hash);
         return m_ownerFinder ? m_ownerFinder(*m_owner, text, hash) : nullptr;
     }
+    // OwnerVariable for a name's site: a members-first owner's list is
+    // tried at the slot where the site last found the name (op_hint, a
+    // guess as member sites keep theirs), checked against the site's own
+    // text block, which a member made from a compiled name shares; else the
+    // hashed lookup, which teaches the site the slot.
+    Cy_Variable* OwnerVariableOfSite(const Cy_ExprOp& op, const char* text, uint32_t hash);
     int32_t PushOwnerVariable(Cy_Variable& variable, uint32_t mark);
     // PushOwnerVariable in every case, with the calls it may need.
     [[gnu::noinline]] int32_t PushOwnerVariableGeneral(Cy_Variable& variable, uint32_t mark);

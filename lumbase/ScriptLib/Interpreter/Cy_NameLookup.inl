@@ -55,31 +55,30 @@ uint32_t HeldVariableFlags(int kind, const Cy_Variant& held)
 
 uint32_t VariableFlags(int kind, const Cy_Variant& answer) { return HeldVariableFlags(kind, answer.Deref()); }
 
-// The last class on this thread found to derive from the plain object: an
-// owner is mostly of one class, and a class answers IsInstanceOf alike for
-// all its objects.
-thread_local const std::type_info* t_scriptObjectClass = nullptr;
-
-[[gnu::noinline]] bool IsScriptObjectAsked(const Cy_Object& object)
+// Whether the object derives from the plain object, its class's answer
+// remembered in the thread's record (an owner is mostly of one class, and a
+// class answers IsInstanceOf alike for all its objects): a run's first
+// global name asks it, and every call is a run.
+[[gnu::noinline]] bool IsScriptObjectAsked(const Cy_Object& object, ThreadRuns& runs)
 {
     if (!object.IsInstanceOf(Cy_JObjectObject::_TypeCode()))
         return false;
-    t_scriptObjectClass = &typeid(object);
+    runs.ownerObjectClass = &typeid(object);
     return true;
 }
 
-// IsScriptObject for an object, its class's answer remembered.
-[[gnu::always_inline]] inline bool IsScriptObjectClass(const Cy_Object& object)
+[[gnu::always_inline]] inline bool IsScriptObjectClass(const Cy_Object& object, ThreadRuns& runs)
 {
-    return &typeid(object) == t_scriptObjectClass || IsScriptObjectAsked(object);
+    return &typeid(object) == runs.ownerObjectClass || IsScriptObjectAsked(object, runs);
 }
 
 const Cy_JObjectObject* Machine::MembersFirstOwner()
 {
     if (!m_ownerAsked) {
         m_ownerAsked = true;
-        const Cy_JObjectObject* owner =
-            m_owner && IsScriptObjectClass(*m_owner) ? static_cast<const Cy_JObjectObject*>(m_owner) : nullptr;
+        const Cy_JObjectObject* owner = m_owner && IsScriptObjectClass(*m_owner, m_thread)
+                                            ? static_cast<const Cy_JObjectObject*>(m_owner)
+                                            : nullptr;
         m_membersOwner = owner && owner->AnswersMembersFirst() ? owner : nullptr;
         if (!m_membersOwner && m_owner)
             m_ownerFinder = CyScriptOwnerVariableFinderOf(typeid(*m_owner));
@@ -386,6 +385,23 @@ int32_t Machine::PushFound(Cy_Variant& value, Info& info, uint32_t mark)
     return 0;
 }
 
+Cy_Variable* Machine::OwnerVariableOfSite(const Cy_ExprOp& op, const char* text, uint32_t hash)
+{
+    const Cy_JObjectObject* const owner = MembersFirstOwner();
+    Cy_VariableArrayObject* const table = owner ? owner->GetMembers().Get() : nullptr;
+    if (!table)
+        return owner ? nullptr : OwnerVariable(text, hash);
+    // Names are unique in the list: the very block at the slot is the name.
+    std::atomic_ref<int32_t> hint(op.op_hint);
+    Cy_Variable* const guessed = table->GetPtrAtClosed(hint.load(std::memory_order_relaxed));
+    if (guessed && guessed->name.GetString() == text)
+        return guessed;
+    Cy_Variable* const found = table->LookupHashed(text, hash);
+    if (found && found->name.GetString() == text && table->ClosedNodes())
+        hint.store(table->IndexOf(text), std::memory_order_relaxed);
+    return found;
+}
+
 // A body's variables are its declared names in declaration order, in every
 // activation: a name its site once found missing stays missing unless eval
 // text declares into the body later. The mark is kept in the site's spare
@@ -405,7 +421,7 @@ int32_t Machine::PushFound(Cy_Variant& value, Info& info, uint32_t mark)
         (top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED))) && !m_module.UsesEval() &&
         std::atomic_ref<int32_t>(op.op_pos).load(std::memory_order_relaxed) == kNotAVariable &&
         !m_module.NamesAddedLate() && ThisMissesAtOnce(text, hash)) {
-        if (Cy_Variable* variable = OwnerVariable(text, hash))
+        if (Cy_Variable* variable = OwnerVariableOfSite(op, text, hash))
             return PushOwnerVariable(*variable, mark);
         return PushOwnerLookedUp(op, mark, hash);
     }

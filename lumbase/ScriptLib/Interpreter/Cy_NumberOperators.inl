@@ -87,7 +87,8 @@ enum class NumberResult { None, Value, Truth };
     if (ints) {
         const int32_t a = l.GetInt32Raw();
         const int32_t b = r.GetInt32Raw();
-        auto exact = [&out](int64_t v) {
+        // Inline at each of its uses: a call would cost as much as the sum.
+        auto exact = [&out](int64_t v) __attribute__((always_inline)) {
             if (v >= INT32_MIN && v <= INT32_MAX)
                 out = int32_t(v);
             else

@@ -108,6 +108,10 @@ struct ThreadRuns {
     // The last class whose object a member read found to be a script
     // object (MembersFirstObject): a class answers alike for all its objects.
     const std::type_info* scriptObjectClass = nullptr;
+    // The last class of a run's owner found to be a script object
+    // (MembersFirstOwner), kept apart so that owners and members do not
+    // take turns in one slot.
+    const std::type_info* ownerObjectClass = nullptr;
 };
 
 // The thread's record once it is made: a plain pointer needs no guard of

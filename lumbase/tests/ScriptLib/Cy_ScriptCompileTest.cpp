@@ -396,6 +396,14 @@ TEST(Cy_ScriptCompiler, CompilesExpressionsInPostfixOrder)
         {"a && b;", "VAR 0 0 a; JUMPZ 0 4; VAR 0 0 b; AND 0 0"},
         {"a || b && c;", "VAR 0 0 a; JUMPNZ 0 7; VAR 0 0 b; JUMPZ 0 6; VAR 0 0 c; AND 0 0; OR 0 0"},
         {"f(1, 2);", "VAR 1 0 f; NUMBER 0 0 1; NUMBER 0 0 2; FUNCCALL 1 2"},
+        // An argument that may still be a place is read before a later
+        // argument that may change it runs; arguments that only read, and
+        // the last argument, are left as they are.
+        {"f(a, g(), o.x);", "VAR 1 0 f; VAR 0 0 a; PRI_JUMP 0 3; VAR 1 0 g; FUNCCALL 0 0; VAR 0 0 o; PROPERTY 0 0 x; "
+                            "FUNCCALL 1 3"},
+        {"f(o.x, a, o.x = 2);", "VAR 1 0 f; VAR 0 0 o; PROPERTY 0 0 x; PRI_JUMP 0 4; VAR 0 0 a; PRI_JUMP 0 6; "
+                                "VAR 0 0 o; PROPERTY 0 0 x; SET_MARK 0 0; SET 2 0 2; FUNCCALL 1 3"},
+        {"f(a, b + 1, o.x);", "VAR 1 0 f; VAR 0 0 a; VAR 0 0 b; ADD 2 0 1; VAR 0 0 o; PROPERTY 0 0 x; FUNCCALL 1 3"},
         {"var f; f(1, 2);",
          "LOCALVAR 0 0 f; MAKEDELAY 0 0; NUMBER 0 0 1; NUMBER 0 0 2; FUNCCALL 1 2"},
         {"f();", "VAR 1 0 f; FUNCCALL 1 0"},
