@@ -83,6 +83,7 @@
 #include "ScriptLib/Interpreter/Cy_NamePushes.inl"
 #include "ScriptLib/Interpreter/Cy_ThisMembers.inl"
 #include "ScriptLib/Interpreter/Cy_ElementsAtOnce.inl"
+#include "ScriptLib/Interpreter/Cy_LogicalRoads.inl"
 #include "ScriptLib/Interpreter/Cy_StoresAtOnce.inl"
 #include "ScriptLib/Interpreter/Cy_MemberAccess.inl"
 #include "ScriptLib/Interpreter/Cy_Evaluation.inl"

@@ -26,6 +26,7 @@ enum FastKind : uint8_t {
     K_STATEMENT,
     K_DECLARE,
     K_BLOCKEND,
+    K_LOGICAL,
     // A function's variable whose site has learnt which road of LocalAtOnce
     // follows it (its shape): the dispatch takes that road straight away.
     // A site's first run narrows K_LOCAL to one of these (QuickLocalKind).
@@ -71,6 +72,8 @@ struct FastKindTable {
                               CYEXPR_RV_PRI_JUMP, CYEXPR_RV_STACKCOPY})
             kinds[code] = K_STATEMENT;
         kinds[CYEXPR_OP_POPBRACE] = K_BLOCKEND;
+        kinds[CYEXPR_OP_AND] = K_LOGICAL;
+        kinds[CYEXPR_OP_OR] = K_LOGICAL;
         kinds[CYEXPR_RV_VAR] = K_DECLARE;
         kinds[CYEXPR_RV_CONST] = K_DECLARE;
     }

@@ -890,6 +890,21 @@ private:
             PopOne();
         return 0;
     }
+    // The end of `a && b` or `a || b` on two worked-out operands, the right
+    // a plain word: ended as EndLogical ends it (true). False, nothing
+    // changed, for anything else, which the binary road takes.
+    [[gnu::always_inline]] inline bool LogicalAtOnce(const Cy_ExprOp& op);
+    // A jump on a condition (JUMPZ, JUMPNZ) whose worked-out top entry is
+    // a boolean or a whole number: taken or passed at once, the entry
+    // popped or kept as the jump says (true). False, nothing changed,
+    // for anything else.
+    [[gnu::always_inline]] inline bool JumpOnTruthAtOnce(const Cy_ExprOp& op, int& i);
+    // A comparison's truth just worked out at i, not yet on the stack, when
+    // the operation after it is the jump or the end of a `&&` or `||`: the
+    // jump is decided, or the truth written over the left operand, at once,
+    // that operation charged its step (true, code set when the truth could
+    // not be pushed). False, nothing changed, for anything else.
+    [[gnu::always_inline]] inline bool TruthIntoLogical(int& i, bool truth, int32_t& code, bool budgeted);
     // Every binary operation the front of OpBinary does not decide.
     [[gnu::noinline]] int32_t OpBinaryRest(const Cy_ExprOp& op, int& i, bool declareNext);
     // PopTo for a road that is done once the entries are gone.

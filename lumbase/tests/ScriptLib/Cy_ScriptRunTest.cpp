@@ -655,6 +655,45 @@ TEST(ScriptRun, ElementsAtSteppedCountersKeepTheirValuesAndSteps)
                             "3.5,3.5,7.5,13,10,2147483656,0,1,10,2147483650,4,9|9|0|0,0.5|2|3.5|5", 300);
 }
 
+TEST(ScriptRun, LogicalChainsKeepTheirValuesAndSteps)
+{
+    // Comparisons as the operands of `&&` and `||`, of variables, literals
+    // and number expressions, the chains kept as values, declared, stored,
+    // added and branched on, beside operands that are whole numbers,
+    // booleans, an element and a text: each chain gives the operand that
+    // decides it, with its tag, and a budget ends the loop at the same
+    // operation.
+    ExpectElementLoopsAgree("a = ga, s = 0, c = 0, t = 0, u = 0, w = 0, j = 1, k = 0, log = ''",
+                            "    k = i % 3; n = 10 * i;\n"
+                            "    var b = k >= 1 && k <= 1; n = 10 * i + 1;\n"
+                            "    c = (k < 1 || k > 1) && (j >= 0 || k == 7) || k == 1; n = 10 * i + 2;\n"
+                            "    if (k >= 1 && j < 5 || k == 0) s = s + 1; n = 10 * i + 3;\n"
+                            "    t = j > 0 && k; u = k == 2 || j; n = 10 * i + 4;\n"
+                            "    w = k > 0 && a[k] || 'none'; n = 10 * i + 5;\n"
+                            "    var x = (96 + k >= 97 && 96 + k <= 122) || (k * 40 >= 65 && k * 40 <= 90) || "
+                            "k * 100 >= 192;\n"
+                            "    n = 10 * i + 6;\n"
+                            "    var y = (k != 1 && s > 1) + (k >= 2 || 0.5); n = 10 * i + 7;\n"
+                            "    log = log + b + ' ' + c + ' ' + t + ' ' + u + ' ' + w + ' ' + x + ' ' + y + ' ' + "
+                            "typeof t + ' ' + typeof u + ';';\n",
+                            "log + s",
+                            "false true 0 1 none false 0.5 number number;true true 1 1 2 true 0.5 number number;"
+                            "false true 2 true 4 true 2 number boolean;3",
+                            300);
+    // Chains of number comparisons against the same chains of text
+    // comparisons, which take each operation by itself: every operation
+    // costs its step either way.
+    auto chains = [](const char* args) {
+        return std::string("var n = -1;\nfunction f(a, one, two) {\n  for (var i = 0; i < 1000000; i++) {\n"
+                           "    var b = a >= one && a <= one || a > two; var c = a < one || a >= two && a != one;\n"
+                           "    var d = (a <= two) && (a == one) && !c; n = i;\n  }\n}\nf(") +
+               args + ");\n";
+    };
+    for (int64_t budget = 60; budget < 140; ++budget)
+        EXPECT_EQ(SeenAfterStop(chains("1, 1, 2"), budget, "n"), SeenAfterStop(chains("'b', 'b', 'c'"), budget, "n"))
+            << "budget " << budget;
+}
+
 TEST(ScriptRun, ElementOperandsKeepTheirTags)
 {
     // Whole numbers read from elements and arrays' lengths and worked out
