@@ -4,7 +4,8 @@
 //
 // `a && b` runs as: a; JUMPZ (keeps a, jumps past the end when a is
 // false); b; AND (b over a). `||` the same with JUMPNZ and OR. A condition
-// (`if`, a loop's test) is a jump that pops its value (op_idx 1).
+// (`if`, a loop's test, `c ? x : y`) is a jump that pops its value
+// (op_idx 1).
 
 namespace {
 
@@ -48,21 +49,20 @@ bool Machine::LogicalAtOnce(const Cy_ExprOp& op)
     return true;
 }
 
-bool Machine::TruthIntoLogical(int& i, bool truth, int32_t& code, bool budgeted)
+bool Machine::TruthIntoLogical(int& i, bool truth, bool budgeted)
 {
     if (i + 1 >= m_ops.GetCount() || (budgeted && m_thread.stepBudget <= 0))
         return false;
     const Cy_ExprOp& next = m_ops[i + 1];
-    if ((next.code == CYEXPR_RV_JUMPZ || next.code == CYEXPR_RV_JUMPNZ) && next.op_idx == 0) {
-        // The left operand: kept for the operator's end, or as the whole
-        // result when the jump passes over the right one.
-        code = PushScalar(Cy_Variant(truth));
-        if (code != 0)
-            return true;
+    if ((next.code == CYEXPR_RV_JUMPZ || next.code == CYEXPR_RV_JUMPNZ) && (next.op_idx == 0 || next.op_idx == 1)) {
         if (budgeted)
             --m_thread.stepBudget;
         i = truth == (next.code == CYEXPR_RV_JUMPNZ) ? next.op_pos - 1 : i + 1;
-        return true;
+        // A condition the jump takes away (`c < n ? x : y`) is never
+        // pushed; a left operand is, after the jump: kept for the
+        // operator's end, or as the whole result when the jump passes over
+        // the right one.
+        return next.op_idx == 1;
     }
     if ((next.code == CYEXPR_OP_AND || next.code == CYEXPR_OP_OR) &&
         !(next.op_idx & (CYEXPR_IDX_IMMEDIATE | CYEXPR_IDX_DISCARD))) {

@@ -612,7 +612,7 @@ private:
     // A member operand of such an expression that is no own member: a plain
     // array's native `length` (`row.length - 1`), as the member operation
     // would read it, the site's hint made the one that operation learns;
-    // null for anything else.
+    // a text's length; null for anything else.
     [[gnu::noinline]] const Cy_Variant* TreeArrayLength(const Cy_Variant& variable, const Cy_ExprOp& member);
     // A whole counter of a plain variable (its op at i) stepped by the
     // operator incdec after it whose value the expression uses (`a[pc++]`):
@@ -900,11 +900,13 @@ private:
     // for anything else.
     [[gnu::always_inline]] inline bool JumpOnTruthAtOnce(const Cy_ExprOp& op, int& i);
     // A comparison's truth just worked out at i, not yet on the stack, when
-    // the operation after it is the jump or the end of a `&&` or `||`: the
-    // jump is decided, or the truth written over the left operand, at once,
-    // that operation charged its step (true, code set when the truth could
-    // not be pushed). False, nothing changed, for anything else.
-    [[gnu::always_inline]] inline bool TruthIntoLogical(int& i, bool truth, int32_t& code, bool budgeted);
+    // the operation after it is a jump on it (of a `&&` or `||`, of a
+    // condition) or the end of a `&&` or `||`: the jump is decided, or the
+    // truth written over the left operand, at once, that operation charged
+    // its step. True when nothing is left to do; false when the truth is
+    // still to be pushed (i moved past a jump that keeps it) or, nothing
+    // changed, for anything else.
+    [[gnu::always_inline]] inline bool TruthIntoLogical(int& i, bool truth, bool budgeted);
     // Every binary operation the front of OpBinary does not decide.
     [[gnu::noinline]] int32_t OpBinaryRest(const Cy_ExprOp& op, int& i, bool declareNext);
     // PopTo for a road that is done once the entries are gone.

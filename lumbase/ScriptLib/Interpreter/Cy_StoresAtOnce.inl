@@ -87,7 +87,7 @@ bool Machine::PushNumberResult(int& i, int steps, const Cy_ExprOp& binary, const
                 EnterLineMark(i, budgeted);
             return true;
         }
-        if (TruthIntoLogical(i, truth, code, budgeted))
+        if (TruthIntoLogical(i, truth, budgeted))
             return true;
         result = truth;
     }
