@@ -99,6 +99,7 @@
 #include "ScriptLib/Interpreter/Cy_SiteShapes.inl"
 #include "ScriptLib/Interpreter/Cy_ElementRoads.inl"
 #include "ScriptLib/Interpreter/Cy_NumberTrees.inl"
+#include "ScriptLib/Interpreter/Cy_LengthPairs.inl"
 #include "ScriptLib/Interpreter/Cy_QuickLocals.inl"
 #include "ScriptLib/Interpreter/Cy_DispatchLoop.inl"
 #include "ScriptLib/Interpreter/Cy_RunEnd.inl"

@@ -230,7 +230,7 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 break;
             }
             case K_LOGICAL:
-                if (LogicalAtOnce(op))
+                if (EndLogicalAtOnce(op))
                     continue;
                 done = false;
                 break;

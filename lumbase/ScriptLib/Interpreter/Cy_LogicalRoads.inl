@@ -66,11 +66,17 @@ bool Machine::TruthIntoLogical(int& i, bool truth, bool budgeted)
     }
     if ((next.code == CYEXPR_OP_AND || next.code == CYEXPR_OP_OR) &&
         !(next.op_idx & (CYEXPR_IDX_IMMEDIATE | CYEXPR_IDX_DISCARD))) {
-        // The right operand: the result, over the left one.
+        // The right operand: the result, written over the left one when
+        // that is a plain word holding nothing else (a truth, as a rule).
         const int leftPos = m_f.top - 1;
-        if (leftPos < 0 || !Resolved(leftPos))
+        if (leftPos < 0)
             return false;
-        StoreValueInline(leftPos, Cy_Variant(truth));
+        Info& left = m_f.infos[leftPos];
+        Cy_Variant& entry = m_f.values[leftPos];
+        if (left.flags != kValue || entry.GetTag() > CY_VT_DOUBLE || entry.GetVarAttrib() != 0 || left.holder.Get() ||
+            left.pending)
+            return false;
+        entry.SetPlainWord(Cy_Variant(truth));
         if (budgeted)
             --m_thread.stepBudget;
         ++i;

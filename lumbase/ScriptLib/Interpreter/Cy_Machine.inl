@@ -511,6 +511,12 @@ private:
     // what was done, code the result), false when nothing changed.
     [[gnu::noinline]] bool NestedOrCopyAtOnce(int32_t shape, const Cy_Variant& value, Cy_VariableArrayObject& locals,
                                               int& i, int32_t& code);
+    // kShapeLengthPair, kept out of LocalAtOnce: this variable's number
+    // (value) against the length of the variable after it (next), read as
+    // a number expression reads it: true when done (i past what was done,
+    // code the result), false when nothing changed.
+    [[gnu::noinline]] bool LengthPairAtOnce(const Cy_Variant& value, const Cy_ExprOp* next,
+                                            Cy_VariableArrayObject& locals, int& i, int32_t& code, bool budgeted);
     // An element at a whole-number counter stepped by the index expression
     // (`a[k++]`, `a[--k]`, the array's variable at i): the counter is
     // stepped in place and the element's entry pushed as the three
@@ -894,6 +900,8 @@ private:
     // a plain word: ended as EndLogical ends it (true). False, nothing
     // changed, for anything else, which the binary road takes.
     [[gnu::always_inline]] inline bool LogicalAtOnce(const Cy_ExprOp& op);
+    // LogicalAtOnce for the dispatch, out of the loop.
+    [[gnu::noinline]] bool EndLogicalAtOnce(const Cy_ExprOp& op) { return LogicalAtOnce(op); }
     // A jump on a condition (JUMPZ, JUMPNZ) whose worked-out top entry is
     // a boolean or a whole number: taken or passed at once, the entry
     // popped or kept as the jump says (true). False, nothing changed,

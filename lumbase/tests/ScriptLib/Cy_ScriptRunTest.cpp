@@ -696,6 +696,24 @@ TEST(ScriptRun, LogicalChainsKeepTheirValuesAndSteps)
             << "budget " << budget;
 }
 
+TEST(ScriptRun, LengthTestsKeepTheirValuesAndSteps)
+{
+    // A variable compared with another's length, in loop tests, conditions
+    // and kept values: a text's (with a character past U+FFFF, growing), an
+    // array's (growing in the loop), an own member named `length` and one
+    // read through a getter, which the operations read by themselves.
+    ExpectElementLoopsAgree("s = 'x\xc3\xa9', a = [1, 2], o = {length: 3}, g = {get length() { return 2; }}, q = 0, "
+                            "r = 0, k = 0, log = ''",
+                            "    k = 0; n = 10 * i;\n"
+                            "    while (k < s.length) k++; n = 10 * i + 1;\n"
+                            "    s = s + '\xf0\x9f\x98\x80'; n = 10 * i + 2;\n"
+                            "    for (q = 0; q < a.length; q++) if (a[q] == 2) a.push(5); n = 10 * i + 3;\n"
+                            "    r = (k >= o.length) + (k < g.length) + (i > s.length) + (q <= a.length); n = 10 * i + 4;\n"
+                            "    if (k > s.length || q != a.length) r = -r; n = 10 * i + 5;\n"
+                            "    log = log + k + ' ' + q + ' ' + r + ';';\n",
+                            "log + s.length", "2 3 1;4 4 2;6 5 2;8", 300);
+}
+
 TEST(ScriptRun, ElementOperandsKeepTheirTags)
 {
     // Whole numbers read from elements and arrays' lengths and worked out
