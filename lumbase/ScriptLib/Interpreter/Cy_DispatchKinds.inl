@@ -27,6 +27,7 @@ enum FastKind : uint8_t {
     K_DECLARE,
     K_BLOCKEND,
     K_RETURN,
+    K_LOGICAL,
     // A function's variable whose site has learnt which road of LocalAtOnce
     // follows it (its shape): the dispatch takes that road straight away.
     // A site's first run narrows K_LOCAL to one of these (QuickLocalKind).
@@ -73,6 +74,8 @@ struct FastKindTable {
             kinds[code] = K_STATEMENT;
         kinds[CYEXPR_OP_POPBRACE] = K_BLOCKEND;
         kinds[CYEXPR_RV_RETURN] = K_RETURN;
+        kinds[CYEXPR_OP_AND] = K_LOGICAL;
+        kinds[CYEXPR_OP_OR] = K_LOGICAL;
         kinds[CYEXPR_RV_VAR] = K_DECLARE;
         kinds[CYEXPR_RV_CONST] = K_DECLARE;
     }

@@ -218,23 +218,22 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 break;
             }
             case K_BRANCH: {
-                // A condition that is already a boolean needs no conversion.
-                const int top = m_f.top - 1;
-                const Cy_Variant* condition =
-                    top >= 0 && (m_f.infos[top].flags & E_RESOLVED) ? &m_f.values[top].Deref() : nullptr;
-                if (condition && condition->GetTag() == CY_VT_BOOLEAN && op.op_idx == 1) {
-                    const bool truth = condition->GetInt32Raw() != 0;
-                    PopTo(top);
-                    if (truth == (op.code == CYEXPR_RV_JUMPNZ))
-                        i = op.op_pos - 1;
-                    continue;
-                } else {
-                    int at = i;
-                    code = StepStatement(op, at);
+                // A condition that is already a boolean or a whole number
+                // needs no conversion.
+                int at = i;
+                if (JumpOnTruthAtOnce(op, at)) {
                     i = at;
+                    continue;
                 }
+                code = StepStatement(op, at);
+                i = at;
                 break;
             }
+            case K_LOGICAL:
+                if (EndLogicalAtOnce(op))
+                    continue;
+                done = false;
+                break;
             case K_OPERAND: {
                 int at = i;
                 if (op.code != CYEXPR_OP_ARRAYIDX || !IndexAtOnce(op, at))

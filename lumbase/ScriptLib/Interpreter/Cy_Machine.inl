@@ -517,6 +517,12 @@ private:
     // what was done, code the result), false when nothing changed.
     [[gnu::noinline]] bool NestedOrCopyAtOnce(int32_t shape, const Cy_Variant& value, Cy_VariableArrayObject& locals,
                                               int& i, int32_t& code);
+    // kShapeLengthPair, kept out of LocalAtOnce: this variable's number
+    // (value) against the length of the variable after it (next), read as
+    // a number expression reads it: true when done (i past what was done,
+    // code the result), false when nothing changed.
+    [[gnu::noinline]] bool LengthPairAtOnce(const Cy_Variant& value, const Cy_ExprOp* next,
+                                            Cy_VariableArrayObject& locals, int& i, int32_t& code, bool budgeted);
     // An element at a whole-number counter stepped by the index expression
     // (`a[k++]`, `a[--k]`, the array's variable at i): the counter is
     // stepped in place and the element's entry pushed as the three
@@ -618,7 +624,7 @@ private:
     // A member operand of such an expression that is no own member: a plain
     // array's native `length` (`row.length - 1`), as the member operation
     // would read it, the site's hint made the one that operation learns;
-    // null for anything else.
+    // a text's length; null for anything else.
     [[gnu::noinline]] const Cy_Variant* TreeArrayLength(const Cy_Variant& variable, const Cy_ExprOp& member);
     // A whole counter of a plain variable (its op at i) stepped by the
     // operator incdec after it whose value the expression uses (`a[pc++]`):
@@ -896,6 +902,25 @@ private:
             PopOne();
         return 0;
     }
+    // The end of `a && b` or `a || b` on two worked-out operands, the right
+    // a plain word: ended as EndLogical ends it (true). False, nothing
+    // changed, for anything else, which the binary road takes.
+    [[gnu::always_inline]] inline bool LogicalAtOnce(const Cy_ExprOp& op);
+    // LogicalAtOnce for the dispatch, out of the loop.
+    [[gnu::noinline]] bool EndLogicalAtOnce(const Cy_ExprOp& op) { return LogicalAtOnce(op); }
+    // A jump on a condition (JUMPZ, JUMPNZ) whose worked-out top entry is
+    // a boolean or a whole number: taken or passed at once, the entry
+    // popped or kept as the jump says (true). False, nothing changed,
+    // for anything else.
+    [[gnu::always_inline]] inline bool JumpOnTruthAtOnce(const Cy_ExprOp& op, int& i);
+    // A comparison's truth just worked out at i, not yet on the stack, when
+    // the operation after it is a jump on it (of a `&&` or `||`, of a
+    // condition) or the end of a `&&` or `||`: the jump is decided, or the
+    // truth written over the left operand, at once, that operation charged
+    // its step. True when nothing is left to do; false when the truth is
+    // still to be pushed (i moved past a jump that keeps it) or, nothing
+    // changed, for anything else.
+    [[gnu::always_inline]] inline bool TruthIntoLogical(int& i, bool truth, bool budgeted);
     // Every binary operation the front of OpBinary does not decide.
     [[gnu::noinline]] int32_t OpBinaryRest(const Cy_ExprOp& op, int& i, bool declareNext);
     // PopTo for a road that is done once the entries are gone.

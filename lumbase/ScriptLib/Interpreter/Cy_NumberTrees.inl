@@ -54,9 +54,17 @@ const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* 
 const Cy_Variant* Machine::TreeArrayLength(const Cy_Variant& variable, const Cy_ExprOp& member)
 {
     const Cy_Variant& base = variable.Deref();
+    const char* const text = member.op_val.GetTag() == CY_VT_STRING ? member.op_val.GetBlockRaw() : nullptr;
+    if (base.GetTag() == CY_VT_STRING) {
+        // A text's length, as PushMember reads it at once: what a wrapper
+        // made now would answer.
+        if (!text || !IsLengthName(text))
+            return nullptr;
+        m_thread.treeLength.SetPlainWord(Cy_Variant(TextValueLength(base)));
+        return &m_thread.treeLength;
+    }
     Cy_Object* object = base.GetTag() == CY_VT_OBJECT ? base.GetObjectRaw() : nullptr;
     Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
-    const char* const text = member.op_val.GetTag() == CY_VT_STRING ? member.op_val.GetBlockRaw() : nullptr;
     if (!plain || !text)
         return nullptr;
     std::atomic_ref<int32_t> hint(member.op_hint);

@@ -179,6 +179,8 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& varia
                 PushNumberResult(i, 1, *next, value, next->op_val, code, budgeted));
     case kShapePair:
         return LocalPairAtOnce(value, next, locals, i, code, budgeted);
+    case kShapeLengthPair:
+        return LengthPairAtOnce(value, next, locals, i, code, budgeted);
     case kShapeRight: {
         // This variable as the right operand of the number on top of the
         // stack (`s + i`, `x / r` after a pushed operand): worked out into

@@ -25,6 +25,7 @@ enum : int32_t {
     kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
     kShapeIndex,         // `x[k]`: the index of the index operation that follows
     kShapeIncDecValue,   // `a[pc++]`, `x = --n`: a counter whose value is used
+    kShapeLengthPair,    // `i < s.length`: compared with another variable's length
     kShapeNone,
     // Number expressions of variables, their objects' members and literals,
     // worked out without entries (NumberTreeAtOnce). The hint keeps the
@@ -185,6 +186,15 @@ bool Machine::PlainThenOther(int i) const
 int32_t Machine::LocalShapeAt(int i, bool trees) const
 {
     const int count = m_ops.GetCount();
+    // Compared with another variable's length and nothing more (`i <
+    // s.length`, `k >= a.length`), the common test of a loop over a text
+    // or an array.
+    if (i + 3 < count && m_ops[i + 1].code == CYEXPR_OP_LOCALVAR && m_ops[i + 1].op_idx == 0 &&
+        m_ops[i + 2].code == CYEXPR_OP_PROPERTY && m_ops[i + 2].op_idx == 0 &&
+        m_ops[i + 2].op_val.GetTag() == CY_VT_STRING && IsLengthName(m_ops[i + 2].op_val.GetBlockRaw()) &&
+        kFastKinds.kinds[m_ops[i + 3].code] == K_BINARY && CyExprOpGroup(m_ops[i + 3].code) == CYEXPR_GROUP_COMPARE &&
+        !(m_ops[i + 3].op_idx & CYEXPR_IDX_IMMEDIATE))
+        return kShapeLengthPair;
     if (trees) {
         // A statement storing a whole number expression into this variable
         // or its object's member, or an expression of two operators or more

@@ -165,18 +165,8 @@ int32_t Machine::StepOperator(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_SINDEC2:
         return OpIncDec(op);
     case CYEXPR_OP_AND:
-    case CYEXPR_OP_OR: {
-        // Two worked-out operands, the right a plain word (numbers take no
-        // other road for these two): ended here, as the binary road ends it.
-        const bool immediate = (op.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
-        const int leftPos = m_f.top - (immediate ? 1 : 2);
-        if (leftPos >= 0 && Resolved(leftPos) && (immediate || Resolved(leftPos + 1))) {
-            const Cy_Variant& r = immediate ? op.op_val : m_f.values[leftPos + 1].Deref();
-            if (r.GetTag() <= CY_VT_DOUBLE)
-                return EndLogical(op, leftPos, immediate, r);
-        }
-        return OpBinary(op, i);
-    }
+    case CYEXPR_OP_OR:
+        return LogicalAtOnce(op) ? 0 : OpBinary(op, i);
     case CYEXPR_OP_INSTANCEOF:
     case CYEXPR_OP_IN:
     case CYEXPR_OP_IS:

@@ -87,6 +87,8 @@ bool Machine::PushNumberResult(int& i, int steps, const Cy_ExprOp& binary, const
                 EnterLineMark(i, budgeted);
             return true;
         }
+        if (TruthIntoLogical(i, truth, budgeted))
+            return true;
         result = truth;
     }
     if (!(binary.op_idx & CYEXPR_IDX_DISCARD) && !DeclareAtOnce(i, result))

@@ -655,12 +655,72 @@ TEST(ScriptRun, ElementsAtSteppedCountersKeepTheirValuesAndSteps)
                             "3.5,3.5,7.5,13,10,2147483656,0,1,10,2147483650,4,9|9|0|0,0.5|2|3.5|5", 300);
 }
 
+TEST(ScriptRun, LogicalChainsKeepTheirValuesAndSteps)
+{
+    // Comparisons as the operands of `&&` and `||` and as the conditions of
+    // `? :`, of variables, literals and number expressions, the chains kept
+    // as values, declared, stored, added and branched on, beside operands that are whole numbers,
+    // booleans, an element and a text: each chain gives the operand that
+    // decides it, with its tag, and a budget ends the loop at the same
+    // operation.
+    ExpectElementLoopsAgree("a = ga, s = 0, c = 0, t = 0, u = 0, w = 0, j = 1, k = 0, log = ''",
+                            "    k = i % 3; n = 10 * i;\n"
+                            "    var b = k >= 1 && k <= 1; n = 10 * i + 1;\n"
+                            "    c = (k < 1 || k > 1) && (j >= 0 || k == 7) || k == 1; n = 10 * i + 2;\n"
+                            "    if (k >= 1 && j < 5 || k == 0) s = s + 1; n = 10 * i + 3;\n"
+                            "    t = j > 0 && k; u = k == 2 || j; n = 10 * i + 4;\n"
+                            "    w = k > 0 && a[k] || 'none'; n = 10 * i + 5;\n"
+                            "    var x = (96 + k >= 97 && 96 + k <= 122) || (k * 40 >= 65 && k * 40 <= 90) || "
+                            "k * 100 >= 192;\n"
+                            "    n = 10 * i + 6;\n"
+                            "    var y = (k != 1 && s > 1) + (k >= 2 || 0.5); n = 10 * i + 7;\n"
+                            "    var z = k < 2 ? (k * 3 > 1 ? 'one' : 0) : j >= 1; n = 10 * i + 8;\n"
+                            "    log = log + b + ' ' + c + ' ' + t + ' ' + u + ' ' + w + ' ' + x + ' ' + y + ' ' + z + "
+                            "' ' + typeof t + ' ' + typeof u + ';';\n",
+                            "log + s",
+                            "false true 0 1 none false 0.5 0 number number;true true 1 1 2 true 0.5 one number number;"
+                            "false true 2 true 4 true 2 true number boolean;3",
+                            300);
+    // Chains of number comparisons against the same chains of text
+    // comparisons, which take each operation by itself: every operation
+    // costs its step either way.
+    auto chains = [](const char* args) {
+        return std::string("var n = -1;\nfunction f(a, one, two) {\n  for (var i = 0; i < 1000000; i++) {\n"
+                           "    var b = a >= one && a <= one || a > two; var c = a < one || a >= two && a != one;\n"
+                           "    var d = (a <= two) && (a == one) && !c; var e = a > one ? b : a < two; n = i;\n"
+                           "  }\n}\nf(") +
+               args + ");\n";
+    };
+    for (int64_t budget = 60; budget < 140; ++budget)
+        EXPECT_EQ(SeenAfterStop(chains("1, 1, 2"), budget, "n"), SeenAfterStop(chains("'b', 'b', 'c'"), budget, "n"))
+            << "budget " << budget;
+}
+
+TEST(ScriptRun, LengthTestsKeepTheirValuesAndSteps)
+{
+    // A variable compared with another's length, in loop tests, conditions
+    // and kept values: a text's (with a character past U+FFFF, growing), an
+    // array's (growing in the loop), an own member named `length` and one
+    // read through a getter, which the operations read by themselves.
+    ExpectElementLoopsAgree("s = 'x\xc3\xa9', a = [1, 2], o = {length: 3}, g = {get length() { return 2; }}, q = 0, "
+                            "r = 0, k = 0, log = ''",
+                            "    k = 0; n = 10 * i;\n"
+                            "    while (k < s.length) k++; n = 10 * i + 1;\n"
+                            "    s = s + '\xf0\x9f\x98\x80'; n = 10 * i + 2;\n"
+                            "    for (q = 0; q < a.length; q++) if (a[q] == 2) a.push(5); n = 10 * i + 3;\n"
+                            "    r = (k >= o.length) + (k < g.length) + (i > s.length) + (q <= a.length); n = 10 * i + 4;\n"
+                            "    if (k > s.length || q != a.length) r = -r; n = 10 * i + 5;\n"
+                            "    log = log + k + ' ' + q + ' ' + r + ';';\n",
+                            "log + s.length", "2 3 1;4 4 2;6 5 2;8", 300);
+}
+
 TEST(ScriptRun, ElementOperandsKeepTheirTags)
 {
     // Whole numbers read from elements and arrays' lengths and worked out
     // stay whole numbers, a double makes the value a double, and a text, a
     // missing element or member leaves the operators their own road (an own
-    // member named `length` is read as itself): the values and tags are those of
+    // member named `length` is read as itself; a text's is its count of
+    // positions): the values and tags are those of
     // the same expression over global variables, whose operations each run
     // by themselves.
     struct Row {
@@ -675,8 +735,12 @@ TEST(ScriptRun, ElementOperandsKeepTheirTags)
         {"m[1][j] * m[i][1] + m[0][1]", "14"},    {"row[i] * 2147483647 + row[i]", "2147483648"},
         {"row.length * 2 - row[i]", "7"},         {"row.length - 1 + i", "4"},
         {"o.length * 2 - i", "4"},                {"o.size * row.length + i", "NaN"},
+        {"w.length * 2 - i", "7"},                {"i + w.length / 8 + v.length", "1.5"},
+        {"(i < w.length ? w.length - i : -1) + 0", "3"}, {"v.length < i ? w.length : v.length - 1", "4"},
     };
-    const std::string names = "m = [[1, 2], [3, 4, 1.5], ['x']], row = [0, 1, 5], o = {length: 2.5}, i = 1, j = 0";
+    // w holds a character past U+FFFF: two of the text's positions.
+    const std::string names = "m = [[1, 2], [3, 4, 1.5], ['x']], row = [0, 1, 5], o = {length: 2.5}, i = 1, j = 0, "
+                              "w = 'a\xc3\xb1\xf0\x9f\x98\x80', v = ''";
     for (const Row& row : rows) {
         Cy_Variant results[2];
         for (const bool local : {true, false}) {
