@@ -53,12 +53,14 @@ int32_t Machine::ReadProperty(Cy_Variant& value, Info& info, Cy_Variant& out)
     } else if (info.flags & E_VARIABLE) {
         // An accessor function held in the entry.
         Cy_JFunctionObject* function = FunctionOf(value);
-        if (!function)
+        if (!function) {
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
-        else if (function->GetFunctionKind() == CY_JFUNC_SETTER)
+        } else if (function->GetFunctionKind() == CY_JFUNC_SETTER) {
             code = CY_E_WRITEONLY_PROPERTY;
-        else
+        } else {
+            ReadOperandsBelow(info);
             code = function->CallMethod(m_owner, holder, m_function, nullptr, 0, out);
+        }
     } else {
         code = holder->InvokeGetProperty(static_cast<_OBJECTPROPINFO*>(info.row), out);
     }
