@@ -60,6 +60,17 @@ size_t CyScriptSetTextLimit(size_t bytes);
 // The calling thread's limit (CY_SCRIPT_TEXT_LIMIT unless set).
 size_t CyScriptTextLimit();
 
+// The deepest nesting of statements, function bodies and brackets a
+// compile follows on a thread (each block, body, parenthesis, index, array
+// or object literal is a level): deeper text fails to compile with
+// 0x85000006 at the line it reached, as a module's text and eval's alike,
+// before the compiler's own recursion can run the native stack out.
+inline constexpr int32_t CY_SCRIPT_NESTING_LIMIT = 100;
+// Sets the limit for the compiles of the calling thread and returns the old
+// one; a count below 1 restores the default.
+int32_t CyScriptSetNestingLimit(int32_t levels);
+int32_t CyScriptNestingLimit();
+
 // The native stack a run needs left below it before it starts: with less,
 // the run fails as a recursion past the 513 frames does (0x8500011F). A
 // thread whose stack is under four times the reserve keeps a quarter of it.

@@ -440,8 +440,15 @@ int32_t Machine::Eval(CallParts call, Cy_Variant& out)
         }
     }
     const int32_t compiled = module->CompileEval(&m_module, m_owner, m_function);
-    if (compiled != 0)
+    if (compiled != 0) {
+        // The compile leaves its parse error pending, which would keep the
+        // call's report from the owner: a text that does not compile fails
+        // as the call, and a catch around it receives the owner's error.
+        const Cy_Object* pending = CyLastManagedErrorValue().ToObject();
+        if (CyLastManagedError() == compiled && pending && pending->IsInstanceOf(Cy_ParseErrorObject::_TypeCode()))
+            CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
         return compiled;
+    }
     return module->ExecuteScript(m_owner, m_this ? m_this : m_owner, m_function, nullptr, -1, out, CYEXPR_EXEC_EVAL);
 }
 

@@ -2251,3 +2251,86 @@ TEST(ScriptRun, AGlobalTypedDeclarationGivesTheOwnersVariableItsDefault)
         }
     }
 }
+
+namespace {
+
+// A text nesting open ... close around a 1, levels deep.
+std::string Nested(const std::string& open, const std::string& close, int levels)
+{
+    std::string text;
+    text.reserve((open.size() + close.size()) * size_t(levels) + 1);
+    for (int k = 0; k < levels; ++k)
+        text += open;
+    text += "1";
+    for (int k = 0; k < levels; ++k)
+        text += close;
+    return text;
+}
+
+struct NestedCase {
+    const char* open;
+    const char* close;
+};
+
+const NestedCase kNestedCases[] = {
+    {"(", ")"}, {"[", "]"}, {"x = {a: ", "}"}, {"(function () { return ", "; })()"}, {"{ ", " }"}, {"a[", "]"},
+};
+
+}  // namespace
+
+TEST(ScriptRun, TextNestedPastTheLimitFailsToCompile)
+{
+    for (const NestedCase& c : kNestedCases) {
+        SCOPED_TRACE(c.open);
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run(Nested(c.open, c.close, 100000), result), int32_t(0x85000006));
+        const Cy_Object* pending = CyLastManagedErrorValue().ToObject();
+        ASSERT_NE(pending, nullptr);
+        EXPECT_TRUE(pending->IsInstanceOf(Cy_ParseErrorObject::_TypeCode()));
+        CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+    }
+}
+
+TEST(ScriptRun, EvalOfTextNestedPastTheLimitFailsIntoTheCatch)
+{
+    const char* script = "var got = 0;\ntry {\n  eval(deep);\n  got = 1;\n} catch (e) {\n  got = e.number;\n}\ngot";
+    for (const NestedCase& c : kNestedCases) {
+        SCOPED_TRACE(c.open);
+        Host host(new ScriptTestHost);
+        host->AddVariable(Cy_XString("deep"), Cy_Variant(Cy_XString(Nested(c.open, c.close, 100000).c_str())), 0);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run(script, result), 0);
+        EXPECT_EQ(uint32_t(result.ToInt32()), 0x85000006u);
+        ASSERT_EQ(host->reports.size(), 1u);
+        EXPECT_EQ(host->reports.front().code, int32_t(0x85000006));
+        EXPECT_EQ(host->reports.front().line, 3);
+        EXPECT_EQ(host->reports.front().outsideTry, 0);
+    }
+    // Outside a try the eval's failure ends the run, told to the owner once.
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("eval(\"1 +\");", result), int32_t(0x85000006));
+    ASSERT_EQ(host->reports.size(), 1u);
+    EXPECT_EQ(host->reports.front().outsideTry, 1);
+}
+
+TEST(ScriptRun, TheNestingLimitIsASettingOfTheThread)
+{
+    EXPECT_EQ(CyScriptNestingLimit(), CY_SCRIPT_NESTING_LIMIT);
+    const std::string text = "var x = " + Nested("(", ")", 30) + ";";
+    Cy_Variant result;
+    {
+        Host host(new ScriptTestHost);
+        EXPECT_EQ(host->Run(text, result), 0);
+    }
+    EXPECT_EQ(CyScriptSetNestingLimit(20), CY_SCRIPT_NESTING_LIMIT);
+    {
+        Host host(new ScriptTestHost);
+        EXPECT_EQ(host->Run(text, result), int32_t(0x85000006));
+        EXPECT_EQ(host->Run("var y = " + Nested("(", ")", 5) + ";", result), 0);
+        CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+    }
+    EXPECT_EQ(CyScriptSetNestingLimit(0), 20);
+    EXPECT_EQ(CyScriptNestingLimit(), CY_SCRIPT_NESTING_LIMIT);
+}
