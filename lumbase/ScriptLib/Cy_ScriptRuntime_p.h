@@ -48,6 +48,17 @@ void CyScriptSetStepBudget(int64_t steps);
 // budget: false once it is spent, and the caller then returns
 // CY_SCRIPT_STOP. Without a budget it costs nothing and answers true.
 bool CyScriptChargeSteps(int64_t n);
+// Building a text is such work too: each CY_SCRIPT_TEXT_BYTES_PER_STEP bytes
+// a text gains cost one operation (fewer cost nothing). A budgeted run thus
+// builds about that many bytes of text per operation of its budget at most,
+// in all, whatever it keeps alive; the text limit below bounds each text.
+inline constexpr int64_t CY_SCRIPT_TEXT_BYTES_PER_STEP = 1024;
+// Charges bytes of text about to be built (or just built, where the size is
+// known only then): false once the budget is spent, as CyScriptChargeSteps.
+inline bool CyScriptChargeText(int64_t bytes)
+{
+    return bytes < CY_SCRIPT_TEXT_BYTES_PER_STEP || CyScriptChargeSteps(bytes / CY_SCRIPT_TEXT_BYTES_PER_STEP);
+}
 
 // The longest text the engine builds for a script: `+` and `+=` end the run
 // (as when memory runs out), Array join fails and the text forms stop short

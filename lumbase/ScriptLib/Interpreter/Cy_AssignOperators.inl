@@ -260,6 +260,8 @@ int32_t Machine::CompleteAssign(const Cy_ExprOp& op, int targetPos, Cy_Variant& 
         const Cy_Variant r = immediate ? Cy_Variant(right) : PrimitiveTaken(right);
         if (ConcatTooLong(l, r))
             return Fatal(CY_E_INTERNAL);
+        if (m_thread.budgeted && !ChargeConcat(l, r, false))
+            return CY_SCRIPT_STOP;
         Var_Add(l, r, value);
         break;
     }

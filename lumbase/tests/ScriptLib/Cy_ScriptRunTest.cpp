@@ -387,6 +387,46 @@ TEST(ScriptRun, AStepBudgetStopsEndlessLoopsAtEveryLevel)
     EXPECT_TRUE(host->reports.empty());
 }
 
+TEST(ScriptRun, ABudgetedRunBuildsTextsWithinItsBudgetInAll)
+{
+    // Each way of building a long text, in a run with a budget of steps: a
+    // KiB of text costs a step, so whatever the run keeps alive when the
+    // budget ends it stays within two KiB a step (a step's own short text
+    // is free). Without the charge each of these reaches tens or hundreds
+    // of MiB inside the budget.
+    constexpr int64_t kBudget = 4096;
+    const char* const texts[] = {
+        "t = 'x'; for (;;) t += t;",
+        "t = 'x'; for (;;) t = t + t;",
+        "t = 'x'; for (;;) t = t + t + 'y';",
+        "t = 'x'; for (var k = 0; k < 20; k++) t += t; for (;;) keep.push(t + k++);",
+        "t = 'x'.padLeft(50000000, 'y');",
+        "t = 'x'; for (var k = 0; k < 19; k++) t += t; for (k = 0; k < 100; k++) keep.push(t); j = keep.join('');",
+        "t = 'x'; j = 'y'; for (var k = 0; k < 12; k++) { t += t; j += j; } u = t.replace('x', j);",
+        "t = 'x'; for (var k = 0; k < 19; k++) t += t; u = ''.concat(t, t, t, t, t, t, t, t, t, t, t, t, t, t, t, t);",
+    };
+    const char* const measure =
+        "function size(v) { if (typeof v == 'string') return v.length; var n = 0;"
+        " for (var k = 0; k < v.length; k++) if (v[k] !== t) n += size(v[k]); return n; }\n"
+        "size(t) + size(keep) + size(j) + size(u);\n";
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run("var t = '', keep = [], j = '', u = '';", result), 0);
+        CyScriptSetStepBudget(kBudget);
+        EXPECT_EQ(host->Run(text, result), CY_SCRIPT_STOP);
+        CyScriptSetStepBudget(0);
+        ASSERT_EQ(host->Run(measure, result), 0);
+        EXPECT_LE(result.ToDouble(), double(2 * kBudget * CY_SCRIPT_TEXT_BYTES_PER_STEP));
+    }
+    // A run without a budget builds its texts as before.
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("var t = 'x'; for (var k = 0; k < 23; k++) t += t; t.length", result), 0);
+    EXPECT_EQ(result.ToInt32(), 1 << 23);
+}
+
 TEST(ScriptRun, ABudgetSetWhileARunGoesOnStopsTheRunsThatStartAfterIt)
 {
     Host host(new ScriptTestHost);
