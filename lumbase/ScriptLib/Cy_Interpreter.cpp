@@ -86,6 +86,7 @@
 #include "ScriptLib/Interpreter/Cy_LogicalRoads.inl"
 #include "ScriptLib/Interpreter/Cy_StoresAtOnce.inl"
 #include "ScriptLib/Interpreter/Cy_MemberAccess.inl"
+#include "ScriptLib/Interpreter/Cy_OperandsBeforeGetters.inl"
 #include "ScriptLib/Interpreter/Cy_Evaluation.inl"
 #include "ScriptLib/Interpreter/Cy_Storing.inl"
 #include "ScriptLib/Interpreter/Cy_Operators.inl"

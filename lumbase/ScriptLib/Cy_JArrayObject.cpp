@@ -770,6 +770,8 @@ int32_t Cy_JArrayObject::method_join(const Cy_Variant* args, int argc, Cy_Varian
         }
         for (; withSeparator && written < m_length - 1; ++written)
             text += separator;
+        if (!CyScriptChargeText(text.GetLength()))
+            return CY_SCRIPT_STOP;
         result.Set(text);
         return CY_OK;
     }
@@ -788,6 +790,8 @@ int32_t Cy_JArrayObject::method_join(const Cy_Variant* args, int argc, Cy_Varian
         result.Set(total == 0 ? text : items[0]);
         return CY_OK;
     }
+    if (!CyScriptChargeText(total))
+        return CY_SCRIPT_STOP;
     char* out = text.SetDataLength(int(total));
     if (!out)
         return CY_E_INTERNAL;

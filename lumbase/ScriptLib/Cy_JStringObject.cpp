@@ -300,6 +300,8 @@ int32_t Padded(const Cy_XString& text, const Cy_Variant* args, int argc, Cy_Vari
     const int64_t bytes = int64_t(want - length) * pad.GetLength() + text.GetLength();
     if (bytes > int64_t(CyScriptTextLimit()))
         return CY_E_INTERNAL;
+    if (!CyScriptChargeText(bytes))
+        return CY_SCRIPT_STOP;
     std::string fill;
     fill.reserve(size_t(bytes));
     for (int32_t k = length; k < want; ++k)
@@ -382,6 +384,8 @@ int32_t Cy_JStringObject::method_concat(const Cy_Variant* args, int argc, Cy_Var
         const Cy_XString part = args[k].ToString();
         if (size_t(text.GetLength()) + size_t(part.GetLength()) > CyScriptTextLimit())
             return CY_E_INTERNAL;
+        if (!CyScriptChargeText(part.GetLength()))
+            return CY_SCRIPT_STOP;
         text += part;
     }
     m_text = text;

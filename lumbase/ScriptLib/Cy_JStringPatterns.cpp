@@ -331,6 +331,8 @@ int32_t Cy_JStringObject::method_replace(const Cy_Variant* args, int argc, Cy_Va
         from = hit + pattern.GetLength();
     }
     out.append(m_text.GetString() + from, size_t(m_text.GetLength() - from));
+    if (!CyScriptChargeText(int64_t(out.size())))
+        return CY_SCRIPT_STOP;
     result.Set(Cy_XString(out.data(), int(out.size())));
     return CY_OK;
 }
@@ -432,6 +434,8 @@ int32_t Cy_JStringObject::ReplaceMatches(Cy_JRegExpObject* regexp, const Cy_Vari
         copied = end > start ? end : (start > copied ? start : copied);
     }
     out.append(text + copied, size_t(length - copied));
+    if (!CyScriptChargeText(int64_t(out.size())))
+        return CY_SCRIPT_STOP;
     result.Set(Cy_XString(out.data(), int(out.size())));
     return CY_OK;
 }

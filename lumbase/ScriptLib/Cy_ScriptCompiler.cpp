@@ -5,6 +5,7 @@
 // expression or a block stopped is left in the tokenizer's terminator field
 // and at the tokenizer's offset, so the caller decides what it means.
 #include "ScriptLib/Cy_ScriptCompiler_p.h"
+#include "ScriptLib/Cy_ScriptRuntime_p.h"
 
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
@@ -26,6 +27,8 @@ namespace {
 // Nesting of the compiler's recursion on this thread, across the modules of
 // function bodies and included files.
 thread_local int t_nesting = 0;
+// The deepest it may go (CyScriptSetNestingLimit).
+thread_local int32_t t_nestingLimit = CY_SCRIPT_NESTING_LIMIT;
 
 // Besides the level count, the compiler stops while a reserve of the
 // thread's stack is left, so that small worker stacks are safe as well.
@@ -61,10 +64,22 @@ bool CyScriptIsCompiling()
     return t_nesting > 0;
 }
 
+int32_t CyScriptSetNestingLimit(int32_t levels)
+{
+    const int32_t old = t_nestingLimit;
+    t_nestingLimit = levels < 1 ? CY_SCRIPT_NESTING_LIMIT : levels;
+    return old;
+}
+
+int32_t CyScriptNestingLimit()
+{
+    return t_nestingLimit;
+}
+
 namespace {
 
 struct NestingGuard {
-    NestingGuard() : ok(++t_nesting <= Cy_ScriptCompiler::kMaxNesting && StackLeft()) {}
+    NestingGuard() : ok(++t_nesting <= t_nestingLimit && StackLeft()) {}
     ~NestingGuard() { --t_nesting; }
     NestingGuard(const NestingGuard&) = delete;
     NestingGuard& operator=(const NestingGuard&) = delete;
@@ -1686,6 +1701,11 @@ int Cy_ScriptCompiler::CompileFunction(int kind)
             return CY_E_SCRIPT_EXPECT_SEMICOLON;
         const int code = token.code;
         if (code == CYEXPR_OP_PAREN || code == CYEXPR_OP_BRACKET || code == CYEXPR_OP_BRACE) {
+            // Each bracket is a level of the body's compile at least: a body
+            // nested past the limit fails here, not after every enclosing
+            // function has scanned the text beyond it.
+            if (t_nesting + int(open.size()) >= t_nestingLimit)
+                return CY_E_SCRIPT_SYNTAX;
             open.push_back(code);
         } else if (IsClosingBracket(code)) {
             if (code != ClosingOf(open.back()))

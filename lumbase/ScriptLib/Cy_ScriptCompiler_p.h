@@ -34,9 +34,6 @@ public:
     int CompileExpressionList();
     void DiscardValue();
 
-    // Deepest nesting of statements, bodies and brackets a compile accepts.
-    static constexpr int kMaxNesting = 100;
-
 private:
     struct Token {
         int code = 0;

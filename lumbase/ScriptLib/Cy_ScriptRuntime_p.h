@@ -48,6 +48,17 @@ void CyScriptSetStepBudget(int64_t steps);
 // budget: false once it is spent, and the caller then returns
 // CY_SCRIPT_STOP. Without a budget it costs nothing and answers true.
 bool CyScriptChargeSteps(int64_t n);
+// Building a text is such work too: each CY_SCRIPT_TEXT_BYTES_PER_STEP bytes
+// a text gains cost one operation (fewer cost nothing). A budgeted run thus
+// builds about that many bytes of text per operation of its budget at most,
+// in all, whatever it keeps alive; the text limit below bounds each text.
+inline constexpr int64_t CY_SCRIPT_TEXT_BYTES_PER_STEP = 1024;
+// Charges bytes of text about to be built (or just built, where the size is
+// known only then): false once the budget is spent, as CyScriptChargeSteps.
+inline bool CyScriptChargeText(int64_t bytes)
+{
+    return bytes < CY_SCRIPT_TEXT_BYTES_PER_STEP || CyScriptChargeSteps(bytes / CY_SCRIPT_TEXT_BYTES_PER_STEP);
+}
 
 // The longest text the engine builds for a script: `+` and `+=` end the run
 // (as when memory runs out), Array join fails and the text forms stop short
@@ -59,6 +70,17 @@ inline constexpr size_t CY_SCRIPT_TEXT_LIMIT = size_t(256) << 20;
 size_t CyScriptSetTextLimit(size_t bytes);
 // The calling thread's limit (CY_SCRIPT_TEXT_LIMIT unless set).
 size_t CyScriptTextLimit();
+
+// The deepest nesting of statements, function bodies and brackets a
+// compile follows on a thread (each block, body, parenthesis, index, array
+// or object literal is a level): deeper text fails to compile with
+// 0x85000006 at the line it reached, as a module's text and eval's alike,
+// before the compiler's own recursion can run the native stack out.
+inline constexpr int32_t CY_SCRIPT_NESTING_LIMIT = 100;
+// Sets the limit for the compiles of the calling thread and returns the old
+// one; a count below 1 restores the default.
+int32_t CyScriptSetNestingLimit(int32_t levels);
+int32_t CyScriptNestingLimit();
 
 // The native stack a run needs left below it before it starts: with less,
 // the run fails as a recursion past the 513 frames does (0x8500011F). A

@@ -157,7 +157,8 @@ int32_t Machine::ReadTarget(int targetPos, Cy_Variant& current)
 {
     Info& target = m_f.infos[targetPos];
     if (target.flags & E_RESOLVED) {
-        current.SetValue(m_f.values[targetPos]);
+        const bool early = (target.flags & E_READ_EARLY) && target.pending && !target.pending->values.empty();
+        current.SetValue(early ? target.pending->values[0] : m_f.values[targetPos]);
         return 0;
     }
     if (target.flags & E_CALL) {
@@ -259,6 +260,8 @@ int32_t Machine::CompleteAssign(const Cy_ExprOp& op, int targetPos, Cy_Variant& 
         const Cy_Variant r = immediate ? Cy_Variant(right) : PrimitiveTaken(right);
         if (ConcatTooLong(l, r))
             return Fatal(CY_E_INTERNAL);
+        if (m_thread.budgeted && !ChargeConcat(l, r, false))
+            return CY_SCRIPT_STOP;
         Var_Add(l, r, value);
         break;
     }

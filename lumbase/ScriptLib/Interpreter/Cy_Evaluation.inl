@@ -53,12 +53,14 @@ int32_t Machine::ReadProperty(Cy_Variant& value, Info& info, Cy_Variant& out)
     } else if (info.flags & E_VARIABLE) {
         // An accessor function held in the entry.
         Cy_JFunctionObject* function = FunctionOf(value);
-        if (!function)
+        if (!function) {
             code = CY_E_SCRIPT_FUNCTION_EXPECTED;
-        else if (function->GetFunctionKind() == CY_JFUNC_SETTER)
+        } else if (function->GetFunctionKind() == CY_JFUNC_SETTER) {
             code = CY_E_WRITEONLY_PROPERTY;
-        else
+        } else {
+            ReadOperandsBelow(info);
             code = function->CallMethod(m_owner, holder, m_function, nullptr, 0, out);
+        }
     } else {
         code = holder->InvokeGetProperty(static_cast<_OBJECTPROPINFO*>(info.row), out);
     }
@@ -438,8 +440,15 @@ int32_t Machine::Eval(CallParts call, Cy_Variant& out)
         }
     }
     const int32_t compiled = module->CompileEval(&m_module, m_owner, m_function);
-    if (compiled != 0)
+    if (compiled != 0) {
+        // The compile leaves its parse error pending, which would keep the
+        // call's report from the owner: a text that does not compile fails
+        // as the call, and a catch around it receives the owner's error.
+        const Cy_Object* pending = CyLastManagedErrorValue().ToObject();
+        if (CyLastManagedError() == compiled && pending && pending->IsInstanceOf(Cy_ParseErrorObject::_TypeCode()))
+            CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
         return compiled;
+    }
     return module->ExecuteScript(m_owner, m_this ? m_this : m_owner, m_function, nullptr, -1, out, CYEXPR_EXEC_EVAL);
 }
 

@@ -837,6 +837,10 @@ private:
     int32_t Eval(CallParts call, Cy_Variant& out);
     int32_t BuildArray(Pending& literal, Cy_Variant& out);
     int32_t ReadProperty(Cy_Variant& value, Info& info, Cy_Variant& out);
+    // Before a getter answers for the entry getter: the entries below it
+    // that refer to a value's place are read (Cy_OperandsBeforeGetters).
+    void ReadOperandsBelow(const Info& getter);
+    bool RefersToValuePlace(int pos) const;
     int32_t Assign(int pos, const Cy_Variant& value);
     int32_t AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& value);
     // A statement's worked-out value moved into the plain variable the entry

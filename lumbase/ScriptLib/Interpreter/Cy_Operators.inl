@@ -436,8 +436,15 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
             // where they lie, with no copies made and let go.
             if (ConcatTooLong(left, rightRaw))
                 return Fatal(CY_E_INTERNAL);
-            if (left.GetTag() == CY_VT_STRING && AddsOntoText(op, i, leftPos, rightRaw))
+            // A budgeted run pays for the text; one that grows in place is
+            // charged what it gains.
+            const bool inPlace = left.GetTag() == CY_VT_STRING && !(op.op_idx & CYEXPR_IDX_DISCARD);
+            if (m_thread.budgeted && !ChargeConcat(left, rightRaw, inPlace))
+                return CY_SCRIPT_STOP;
+            if (inPlace && AddsOntoText(op, i, leftPos, rightRaw))
                 return 0;
+            if (m_thread.budgeted && inPlace && !ChargeConcat(Cy_Variant(), left, false))
+                return CY_SCRIPT_STOP;
             Var_Add(left, rightRaw, result);
             break;
         }
@@ -445,6 +452,8 @@ int32_t Machine::OpBinaryGeneral(const Cy_ExprOp& op, int& i)
         const Cy_Variant r = immediate ? Cy_Variant(rightRaw) : ToPrimitive(rightRaw);
         if (ConcatTooLong(l, r))
             return Fatal(CY_E_INTERNAL);
+        if (m_thread.budgeted && !ChargeConcat(l, r, false))
+            return CY_SCRIPT_STOP;
         Var_Add(l, r, result);
         break;
     }

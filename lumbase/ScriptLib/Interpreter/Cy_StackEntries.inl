@@ -36,6 +36,9 @@ enum : uint32_t {
     // linked to (counted), row the member operation, whose name the call
     // finds on that prototype as the wrapper's chain would (CallOnText).
     E_TEXTMEMBER = 0x800000,
+    // With E_MARKED: a store's target whose value was read before a getter
+    // ran; the entry's pending parts hold that value (ReadOperandsBelow).
+    E_READ_EARLY = 0x200000,
 };
 
 constexpr uint32_t kValue = E_RESOLVED | 0x1;  // a computed value

@@ -79,6 +79,9 @@ int32_t Machine::OpForIn(const Cy_ExprOp& op, int& i)
     const int objPos = m_f.top - 1;
     const int posPos = m_f.top - 2;
     const int targetPos = m_f.top - 3;
+    // The loop's position is written through its reference below: a getter
+    // giving the object must leave it a place (ReadOperandsBelow).
+    m_f.infos[posPos].flags |= E_MARKED;
     if (!Resolved(objPos))
         if (const int32_t code = EvalAt(objPos))
             return code;

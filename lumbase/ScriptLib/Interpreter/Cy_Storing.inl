@@ -61,7 +61,9 @@ bool Machine::AppendsAtOnce(const Cy_ExprOp& op, int targetPos, int rightPos, in
     const uint8_t rt = right.GetTag();
     if (!variable || variable->GetTag() != CY_VT_STRING || !(rt <= CY_VT_DOUBLE || rt == CY_VT_STRING))
         return false;
-    code = ConcatTooLong(*variable, right) ? Fatal(CY_E_INTERNAL) : 0;
+    code = ConcatTooLong(*variable, right)                              ? Fatal(CY_E_INTERNAL)
+           : m_thread.budgeted && !ChargeConcat(*variable, right, true) ? CY_SCRIPT_STOP
+                                                                        : 0;
     if (code)
         return true;
     LetGoOfBoxedText(*variable);

@@ -65,6 +65,25 @@ bool ConcatTooLong(const Cy_Variant& left, const Cy_Variant& right)
     return length(left) + length(right) > int64_t(CyScriptTextLimit());
 }
 
+// The bytes of text `left + right` builds, charged as CyScriptChargeText
+// does: right's where left grows in place (inPlace, and its block is its
+// own), else the whole new text's. False once a budget is spent. The
+// interpreter asks only in a budgeted run.
+bool ChargeConcat(const Cy_Variant& left, const Cy_Variant& right, bool inPlace)
+{
+    auto length = [](const Cy_Variant& v) -> int64_t {
+        return v.GetTag() == CY_VT_STRING ? v.GetStringRaw().GetLength() : 0;
+    };
+    const int64_t added = length(right);
+    int64_t kept = length(left);
+    if (added + kept < CY_SCRIPT_TEXT_BYTES_PER_STEP)
+        return true;
+    if (inPlace && kept > 0 &&
+        plat::InterlockedRead(&Cy_SharedBuffer::FromData(left.GetBlockRaw())->refCount) == 1)
+        kept = 0;
+    return CyScriptChargeText(added + kept);
+}
+
 // cy_expr_to_primitive: what `+` and the comparisons work on.
 Cy_Variant ToPrimitive(const Cy_Variant& value)
 {

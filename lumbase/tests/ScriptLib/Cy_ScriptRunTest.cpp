@@ -387,6 +387,46 @@ TEST(ScriptRun, AStepBudgetStopsEndlessLoopsAtEveryLevel)
     EXPECT_TRUE(host->reports.empty());
 }
 
+TEST(ScriptRun, ABudgetedRunBuildsTextsWithinItsBudgetInAll)
+{
+    // Each way of building a long text, in a run with a budget of steps: a
+    // KiB of text costs a step, so whatever the run keeps alive when the
+    // budget ends it stays within two KiB a step (a step's own short text
+    // is free). Without the charge each of these reaches tens or hundreds
+    // of MiB inside the budget.
+    constexpr int64_t kBudget = 4096;
+    const char* const texts[] = {
+        "t = 'x'; for (;;) t += t;",
+        "t = 'x'; for (;;) t = t + t;",
+        "t = 'x'; for (;;) t = t + t + 'y';",
+        "t = 'x'; for (var k = 0; k < 20; k++) t += t; for (;;) keep.push(t + k++);",
+        "t = 'x'.padLeft(50000000, 'y');",
+        "t = 'x'; for (var k = 0; k < 19; k++) t += t; for (k = 0; k < 100; k++) keep.push(t); j = keep.join('');",
+        "t = 'x'; j = 'y'; for (var k = 0; k < 12; k++) { t += t; j += j; } u = t.replace('x', j);",
+        "t = 'x'; for (var k = 0; k < 19; k++) t += t; u = ''.concat(t, t, t, t, t, t, t, t, t, t, t, t, t, t, t, t);",
+    };
+    const char* const measure =
+        "function size(v) { if (typeof v == 'string') return v.length; var n = 0;"
+        " for (var k = 0; k < v.length; k++) if (v[k] !== t) n += size(v[k]); return n; }\n"
+        "size(t) + size(keep) + size(j) + size(u);\n";
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run("var t = '', keep = [], j = '', u = '';", result), 0);
+        CyScriptSetStepBudget(kBudget);
+        EXPECT_EQ(host->Run(text, result), CY_SCRIPT_STOP);
+        CyScriptSetStepBudget(0);
+        ASSERT_EQ(host->Run(measure, result), 0);
+        EXPECT_LE(result.ToDouble(), double(2 * kBudget * CY_SCRIPT_TEXT_BYTES_PER_STEP));
+    }
+    // A run without a budget builds its texts as before.
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("var t = 'x'; for (var k = 0; k < 23; k++) t += t; t.length", result), 0);
+    EXPECT_EQ(result.ToInt32(), 1 << 23);
+}
+
 TEST(ScriptRun, ABudgetSetWhileARunGoesOnStopsTheRunsThatStartAfterIt)
 {
     Host host(new ScriptTestHost);
@@ -2314,4 +2354,87 @@ TEST(ScriptRun, AGlobalTypedDeclarationGivesTheOwnersVariableItsDefault)
             EXPECT_STREQ(result.ToString().GetString(), row.value);
         }
     }
+}
+
+namespace {
+
+// A text nesting open ... close around a 1, levels deep.
+std::string Nested(const std::string& open, const std::string& close, int levels)
+{
+    std::string text;
+    text.reserve((open.size() + close.size()) * size_t(levels) + 1);
+    for (int k = 0; k < levels; ++k)
+        text += open;
+    text += "1";
+    for (int k = 0; k < levels; ++k)
+        text += close;
+    return text;
+}
+
+struct NestedCase {
+    const char* open;
+    const char* close;
+};
+
+const NestedCase kNestedCases[] = {
+    {"(", ")"}, {"[", "]"}, {"x = {a: ", "}"}, {"(function () { return ", "; })()"}, {"{ ", " }"}, {"a[", "]"},
+};
+
+}  // namespace
+
+TEST(ScriptRun, TextNestedPastTheLimitFailsToCompile)
+{
+    for (const NestedCase& c : kNestedCases) {
+        SCOPED_TRACE(c.open);
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run(Nested(c.open, c.close, 100000), result), int32_t(0x85000006));
+        const Cy_Object* pending = CyLastManagedErrorValue().ToObject();
+        ASSERT_NE(pending, nullptr);
+        EXPECT_TRUE(pending->IsInstanceOf(Cy_ParseErrorObject::_TypeCode()));
+        CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+    }
+}
+
+TEST(ScriptRun, EvalOfTextNestedPastTheLimitFailsIntoTheCatch)
+{
+    const char* script = "var got = 0;\ntry {\n  eval(deep);\n  got = 1;\n} catch (e) {\n  got = e.number;\n}\ngot";
+    for (const NestedCase& c : kNestedCases) {
+        SCOPED_TRACE(c.open);
+        Host host(new ScriptTestHost);
+        host->AddVariable(Cy_XString("deep"), Cy_Variant(Cy_XString(Nested(c.open, c.close, 100000).c_str())), 0);
+        Cy_Variant result;
+        EXPECT_EQ(host->Run(script, result), 0);
+        EXPECT_EQ(uint32_t(result.ToInt32()), 0x85000006u);
+        ASSERT_EQ(host->reports.size(), 1u);
+        EXPECT_EQ(host->reports.front().code, int32_t(0x85000006));
+        EXPECT_EQ(host->reports.front().line, 3);
+        EXPECT_EQ(host->reports.front().outsideTry, 0);
+    }
+    // Outside a try the eval's failure ends the run, told to the owner once.
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("eval(\"1 +\");", result), int32_t(0x85000006));
+    ASSERT_EQ(host->reports.size(), 1u);
+    EXPECT_EQ(host->reports.front().outsideTry, 1);
+}
+
+TEST(ScriptRun, TheNestingLimitIsASettingOfTheThread)
+{
+    EXPECT_EQ(CyScriptNestingLimit(), CY_SCRIPT_NESTING_LIMIT);
+    const std::string text = "var x = " + Nested("(", ")", 30) + ";";
+    Cy_Variant result;
+    {
+        Host host(new ScriptTestHost);
+        EXPECT_EQ(host->Run(text, result), 0);
+    }
+    EXPECT_EQ(CyScriptSetNestingLimit(20), CY_SCRIPT_NESTING_LIMIT);
+    {
+        Host host(new ScriptTestHost);
+        EXPECT_EQ(host->Run(text, result), int32_t(0x85000006));
+        EXPECT_EQ(host->Run("var y = " + Nested("(", ")", 5) + ";", result), 0);
+        CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
+    }
+    EXPECT_EQ(CyScriptSetNestingLimit(0), 20);
+    EXPECT_EQ(CyScriptNestingLimit(), CY_SCRIPT_NESTING_LIMIT);
 }
