@@ -1,0 +1,196 @@
+// The folders the engine asks for by name (the per-user application-data
+// folder, the documents folder, the executable's and the library's own) and
+// the folder aliases that settings and command lines write instead of them.
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+
+#include "lumbase/io/Cy_Folder.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <string>
+#include <strings.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kProduct = "lumetra";
+constexpr const char* kVersion = "14";
+
+std::string WithSlash(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
+        folder += '/';
+    return folder;
+}
+
+std::string Home()
+{
+    const char* home = std::getenv("HOME");
+    return home && home[0] == '/' ? std::string(home) : std::string();
+}
+
+// A variable counts only when it holds an absolute path, as the XDG rules
+// ask: a relative value would make the folder depend on the working folder.
+std::string XdgFolder(const char* variable, const char* fallbackBelowHome)
+{
+    const char* value = std::getenv(variable);
+    if (value && value[0] == '/')
+        return WithSlash(value);
+    std::string home = Home();
+    return home.empty() ? std::string() : WithSlash(home + "/" + fallbackBelowHome);
+}
+
+// The documents folder: $XDG_DOCUMENTS_DIR, else the entry of the
+// user-dirs file ("$HOME/..." or an absolute path), else ~/Documents. An
+// entry naming the home folder itself turns the folder off there, and the
+// whole home must never stand in for it.
+std::string DocumentsFolder()
+{
+    const char* value = std::getenv("XDG_DOCUMENTS_DIR");
+    if (value && value[0] == '/')
+        return WithSlash(value);
+    const std::string home = Home();
+    if (home.empty())
+        return std::string();
+    const std::string config = XdgFolder("XDG_CONFIG_HOME", ".config");
+    if (FILE* file = config.empty() ? nullptr : std::fopen((config + "user-dirs.dirs").c_str(), "re")) {
+        std::string found;
+        char line[4096];
+        while (std::fgets(line, sizeof line, file)) {
+            std::string text(line);
+            const size_t first = text.find_first_not_of(" \t");
+            if (first == std::string::npos || text.compare(first, 18, "XDG_DOCUMENTS_DIR=") != 0)
+                continue;
+            const size_t open = text.find('"', first + 18);
+            const size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+            if (close == std::string::npos)
+                continue;
+            std::string path = text.substr(open + 1, close - open - 1);
+            if (path.compare(0, 5, "$HOME") == 0 && (path.size() == 5 || path[5] == '/'))
+                path = home + path.substr(5);
+            if (!path.empty() && path[0] == '/')
+                found = path;
+        }
+        std::fclose(file);
+        while (found.size() > 1 && found.back() == '/')
+            found.pop_back();
+        std::string homeTrimmed = home;
+        while (homeTrimmed.size() > 1 && homeTrimmed.back() == '/')
+            homeTrimmed.pop_back();
+        if (!found.empty() && found != homeTrimmed)
+            return WithSlash(found);
+    }
+    return WithSlash(home + "/Documents");
+}
+
+// Read from the environment on every call, so a host (or a test) that
+// points XDG_DATA_HOME elsewhere is followed at once.
+std::string AppFolder()
+{
+    std::string folder = XdgFolder("XDG_DATA_HOME", ".local/share");
+    if (!folder.empty())
+        Cy_Dir::MakeDir(folder.c_str());
+    return folder;
+}
+
+std::string ExecuteFolder()
+{
+    char buffer[4096];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return std::string();
+    std::string path(buffer, size_t(length));
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string UnderProduct(const char* rest)
+{
+    return AppFolder() + kProduct + "/" + kVersion + "/" + rest;
+}
+
+// What one alias stands for. Every alias expands to folder text directly,
+// never to another alias, so text taken from the environment is never
+// scanned for aliases again.
+std::string ExpandAlias(const std::string& name, const std::string& base)
+{
+    auto is = [&](const char* alias) { return strcasecmp(name.c_str(), alias) == 0; };
+    if (is("INSTALLROOT"))
+        return AppFolder() + kProduct + "/";
+    if (is("COMPONENT"))
+        return base.empty() ? UnderProduct("Component/") : base;
+    if (is("USERAPP"))
+        return AppFolder();
+    if (is("THEME"))
+        return UnderProduct("Cache/Theme/");
+    if (is("CACHE"))
+        return UnderProduct("Cache/");
+    if (is("MYDOCUMENT") || is("DOCUMENT"))
+        return DocumentsFolder();
+    if (is("EXECUTE"))
+        return ExecuteFolder();
+    return UnderProduct("");
+}
+
+}  // namespace
+
+Cy_XString Cy_SystemUtil::GetAppFolderPath()
+{
+    return Cy_XString(AppFolder().c_str());
+}
+
+Cy_XString Cy_SystemUtil::GetMyDocumentPath()
+{
+    return Cy_XString(DocumentsFolder().c_str());
+}
+
+Cy_XString Cy_SystemUtil::GetExecutePath()
+{
+    return Cy_XString(ExecuteFolder().c_str());
+}
+
+Cy_XString GetModuleFolder()
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&GetModuleFolder), &info) || !info.dli_fname)
+        return Cy_XString();
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::absolute(info.dli_fname, error);
+    if (error)
+        return Cy_XString();
+    const std::string folder = WithSlash(file.parent_path().string());
+    return Cy_XString(folder.c_str(), int(folder.size()));
+}
+
+Cy_XString Cy_SystemUtil::ConvertRealPath(const Cy_XString& path, const Cy_XString& base)
+{
+    const std::string in = path.GetString() ? path.GetString() : "";
+    if (in.empty())
+        return Cy_XString();
+    const std::string baseText = base.GetString() ? base.GetString() : "";
+
+    // One pass, left to right: a "%" without a closing partner stays as it
+    // is, and expanded text is not looked at again.
+    std::string out;
+    size_t at = 0;
+    while (at < in.size()) {
+        const size_t open = in.find('%', at);
+        const size_t close = open == std::string::npos ? std::string::npos : in.find('%', open + 1);
+        if (close == std::string::npos) {
+            out.append(in, at, std::string::npos);
+            break;
+        }
+        out.append(in, at, open - at);
+        out += ExpandAlias(in.substr(open + 1, close - open - 1), baseText);
+        at = close + 1;
+    }
+
+    if (!out.empty() && !Cy_Dir::IsAbsolutePath(out.c_str())) {
+        std::string folder = baseText.empty() ? ExecuteFolder() : WithSlash(baseText);
+        out = folder + out;
+    }
+    return Cy_XString(out.c_str(), int(out.size()));
+}
