@@ -41,7 +41,8 @@ public:
     // The version a file states about itself: the text after the first
     // "lumetra-file-version:" note in its bytes (digits, "." and ","), as
     // modules and packages carry it. The file is only read, never loaded.
-    // Empty when the file (name in folder) is missing or has no note.
+    // Empty when the file (name in folder) is missing or has no note, and
+    // when the name is absolute or leads out of the folder ("../x").
     static Cy_XString LoadResourceVersion(const Cy_XString& name, const Cy_XString& folder);
 
     // 1 when the name ends in "ico" (any case): bytes of such a name are

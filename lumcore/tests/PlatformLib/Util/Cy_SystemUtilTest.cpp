@@ -71,12 +71,17 @@ TEST_F(Cy_SystemUtilTest, AliasesExpand)
         {"%COMPONENT%m.so", "/opt/mods/", "/opt/mods/m.so"},
         {"%THEME%", "", app + "lumetra/14/Cache/Theme/"},
         {"%CACHE%c.db", "", app + "lumetra/14/Cache/c.db"},
+        {"%CACHE%a.png", "", app + "lumetra/14/Cache/a.png"},
+        {"%component%x", "C:\\comp\\", "C:\\comp\\x"},
         {"%MYDOCUMENT%f", "", m_root + "/docs/f"},
         {"%DOCUMENT%f", "", m_root + "/docs/f"},
         {"%EXECUTE%e", "", exe + "e"},
         {"%unknown%u", "", app + "lumetra/14/u"},
+        {"%nope%x", "", app + "lumetra/14/x"},
+        {"%%x", "", app + "lumetra/14/x"},
         {"%CACHE%%THEME%", "", app + "lumetra/14/Cache/" + app + "lumetra/14/Cache/Theme/"},
         {"/abs/50%off", "", "/abs/50%off"},
+        {"/abs/50%", "", "/abs/50%"},
         {"rel/err.xml", "/base/dir", "/base/dir/rel/err.xml"},
         {"rel/err.xml", "", exe + "rel/err.xml"},
         {"http://h/e.xml", "", "http://h/e.xml"},
@@ -85,13 +90,54 @@ TEST_F(Cy_SystemUtilTest, AliasesExpand)
         EXPECT_EQ(Convert(row.path, row.base), row.expected) << row.path << " / " << row.base;
 }
 
-// Folder text from the environment is inserted as it is: its own "%"
-// signs are never read as aliases (the expansion could otherwise loop).
+// Folder text from the environment or the caller is inserted as it is: its
+// own "%" signs are never read as aliases (the expansion could otherwise
+// loop, or grow without end).
 TEST_F(Cy_SystemUtilTest, ExpandedFolderTextIsNotScannedAgain)
 {
     const std::string folder = m_root + "/%USERAPP%";
     PointDataHomeAt(folder);
     EXPECT_EQ(Convert("%USERAPP%x"), folder + "/x");
+
+    const std::string component = m_root + "/%COMPONENT%/";
+    EXPECT_EQ(Convert("%COMPONENT%%component%x", component.c_str()), component + component + "x");
+    const std::string documents = m_root + "/%COMPONENT%%MYDOCUMENT%";
+    setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+    EXPECT_EQ(Convert("%MYDOCUMENT%f"), documents + "/f");
+}
+
+// A module's name is read inside the folder it is looked for in: a name
+// that climbs out of it, or an absolute one, finds no version.
+TEST_F(Cy_SystemUtilTest, ResourceVersionNamesStayInsideTheFolder)
+{
+    std::filesystem::create_directories(m_root + "/mods/sub");
+    std::ofstream(m_root + "/outside.txt") << "lumetra-file-version:9.9";
+    std::ofstream(m_root + "/mods/in.txt") << "lumetra-file-version:1.0";
+    std::ofstream(m_root + "/mods/sub/deep.txt") << "lumetra-file-version:2.0";
+    const std::string folder = m_root + "/mods";
+    const std::string outside = m_root + "/outside.txt";
+    const struct {
+        std::string name;
+        const char* version;
+    } rows[] = {
+        {"in.txt", "1.0"},
+        {"sub/deep.txt", "2.0"},
+        {"sub\\..\\in.txt", "1.0"},
+        {"./sub/deep.txt", "2.0"},
+        {"../outside.txt", ""},
+        {"..\\outside.txt", ""},
+        {"sub/../../outside.txt", ""},
+        {outside, ""},
+        {"\\" + outside.substr(1), ""},
+        {"C:\\outside.txt", ""},
+        {".", ""},
+        {"sub/..", ""},
+    };
+    for (const auto& row : rows) {
+        const Cy_XString version =
+            Cy_SystemUtil::LoadResourceVersion(Cy_XString(row.name.c_str()), Cy_XString(folder.c_str()));
+        EXPECT_STREQ(version.GetString() ? version.GetString() : "", row.version) << row.name;
+    }
 }
 
 }  // namespace
