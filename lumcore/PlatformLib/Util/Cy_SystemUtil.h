@@ -27,10 +27,37 @@ public:
     // The folder of the running executable, ending with "/".
     static Cy_XString GetExecutePath();
 
+    // Folder codes callers ask GetFolderPath for; a code's high byte holds
+    // request flags and is not looked at.
+    enum FolderCode : int {
+        kFolderDesktop = 0x00,        // user-dirs DESKTOP, else ~/Desktop
+        kFolderPersonal = 0x05,       // the documents folder
+        kFolderMusic = 0x0d,          // user-dirs MUSIC, else ~/Music
+        kFolderVideos = 0x0e,         // user-dirs VIDEOS, else ~/Videos
+        kFolderTemplates = 0x15,      // user-dirs TEMPLATES, else ~/Templates
+        kFolderAppData = 0x1a,        // per-user settings: $XDG_CONFIG_HOME or ~/.config
+        kFolderLocalAppData = 0x1c,   // per-user data: $XDG_DATA_HOME or ~/.local/share
+        kFolderInternetCache = 0x20,  // $XDG_CACHE_HOME or ~/.cache
+        kFolderPictures = 0x27,       // user-dirs PICTURES, else ~/Pictures
+        kFolderProfile = 0x28,        // the home folder
+    };
+    // The folder a code stands for, ending with "/", into out: 1 when the
+    // code is known and the folder can be told, else 0 and an empty out.
+    // Nothing is created.
+    static int GetFolderPath(int folderCode, Cy_XString& out);
+    // The same answer under the older name callers use for it.
+    static int GetSpacialFolderPath(int folderCode, Cy_XString& out);
+
     // Expands the folder aliases of path, left to right, and makes a
     // relative result absolute against base (an empty base: the
     // executable's folder). An empty path stays empty.
     static Cy_XString ConvertRealPath(const Cy_XString& path, const Cy_XString& base);
+
+    // 1 when path is base or lies below it, else 0. Both are folded first
+    // ("." and "..", "/" or "\", runs of them) and compared part by part
+    // without regard to ASCII case, so "C:\Ab" is not below "C:\A". An
+    // empty path or base is below nothing.
+    static int IsPathUnderOf(Cy_XString path, Cy_XString base);
 
     // Compares two version texts ("1.0.10", "1,2,0,3"): 1 when a is the
     // newer, -1 when b is, 0 when equal. Parts separated by "." or ","

@@ -1,9 +1,11 @@
 // The folders the engine asks for by name (the per-user application-data
-// folder, the documents folder, the executable's and the library's own) and
-// the folder aliases that settings and command lines write instead of them.
+// folder, the documents folder, the executable's and the library's own, the
+// user's folders by code), the folder aliases that settings and command
+// lines write instead of them, and whether one path lies below another.
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include "lumbase/io/Cy_Folder.h"
+#include "lumbase/io/Cy_Path.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <strings.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -43,13 +46,15 @@ std::string XdgFolder(const char* variable, const char* fallbackBelowHome)
     return home.empty() ? std::string() : WithSlash(home + "/" + fallbackBelowHome);
 }
 
-// The documents folder: $XDG_DOCUMENTS_DIR, else the entry of the
-// user-dirs file ("$HOME/..." or an absolute path), else ~/Documents. An
-// entry naming the home folder itself turns the folder off there, and the
-// whole home must never stand in for it.
-std::string DocumentsFolder()
+// A folder of the user-dirs kind (kind "DOCUMENTS", "DESKTOP", ...):
+// $XDG_<kind>_DIR, else the entry of the user-dirs file ("$HOME/..." or an
+// absolute path), else the fallback below the home folder. An entry naming
+// the home folder itself turns the folder off there, and the whole home
+// must never stand in for it.
+std::string UserFolder(const std::string& kind, const char* fallbackBelowHome)
 {
-    const char* value = std::getenv("XDG_DOCUMENTS_DIR");
+    const std::string key = "XDG_" + kind + "_DIR";
+    const char* value = std::getenv(key.c_str());
     if (value && value[0] == '/')
         return WithSlash(value);
     const std::string home = Home();
@@ -57,14 +62,15 @@ std::string DocumentsFolder()
         return std::string();
     const std::string config = XdgFolder("XDG_CONFIG_HOME", ".config");
     if (FILE* file = config.empty() ? nullptr : std::fopen((config + "user-dirs.dirs").c_str(), "re")) {
+        const std::string entry = key + "=";
         std::string found;
         char line[4096];
         while (std::fgets(line, sizeof line, file)) {
             std::string text(line);
             const size_t first = text.find_first_not_of(" \t");
-            if (first == std::string::npos || text.compare(first, 18, "XDG_DOCUMENTS_DIR=") != 0)
+            if (first == std::string::npos || text.compare(first, entry.size(), entry) != 0)
                 continue;
-            const size_t open = text.find('"', first + 18);
+            const size_t open = text.find('"', first + entry.size());
             const size_t close = open == std::string::npos ? open : text.find('"', open + 1);
             if (close == std::string::npos)
                 continue;
@@ -83,7 +89,12 @@ std::string DocumentsFolder()
         if (!found.empty() && found != homeTrimmed)
             return WithSlash(found);
     }
-    return WithSlash(home + "/Documents");
+    return WithSlash(home + "/" + fallbackBelowHome);
+}
+
+std::string DocumentsFolder()
+{
+    return UserFolder("DOCUMENTS", "Documents");
 }
 
 // Read from the environment on every call, so a host (or a test) that
@@ -193,4 +204,100 @@ Cy_XString Cy_SystemUtil::ConvertRealPath(const Cy_XString& path, const Cy_XStri
         out = folder + out;
     }
     return Cy_XString(out.c_str(), int(out.size()));
+}
+
+namespace {
+
+// What a folder code stands for; empty for an unknown code or when the
+// folder cannot be told (no home).
+std::string KnownFolder(int folderCode)
+{
+    switch (folderCode & 0xff) {
+    case Cy_SystemUtil::kFolderDesktop:
+        return UserFolder("DESKTOP", "Desktop");
+    case Cy_SystemUtil::kFolderPersonal:
+        return DocumentsFolder();
+    case Cy_SystemUtil::kFolderMusic:
+        return UserFolder("MUSIC", "Music");
+    case Cy_SystemUtil::kFolderVideos:
+        return UserFolder("VIDEOS", "Videos");
+    case Cy_SystemUtil::kFolderTemplates:
+        return UserFolder("TEMPLATES", "Templates");
+    case Cy_SystemUtil::kFolderAppData:
+        return XdgFolder("XDG_CONFIG_HOME", ".config");
+    case Cy_SystemUtil::kFolderLocalAppData:
+        return XdgFolder("XDG_DATA_HOME", ".local/share");
+    case Cy_SystemUtil::kFolderInternetCache:
+        return XdgFolder("XDG_CACHE_HOME", ".cache");
+    case Cy_SystemUtil::kFolderPictures:
+        return UserFolder("PICTURES", "Pictures");
+    case Cy_SystemUtil::kFolderProfile:
+        return WithSlash(Home());
+    default:
+        return std::string();
+    }
+}
+
+// The parts of a folded path; a path that starts at a separator still
+// rooted after folding (a network path) keeps an empty first part, so it
+// never matches a relative one.
+std::vector<std::string> PathParts(const Cy_XString& path)
+{
+    std::vector<std::string> parts;
+    const Cy_XString folded = Cy_Path::NormalizePath(path.GetString());
+    const std::string text = folded.GetString() ? folded.GetString() : "";
+    if (!text.empty() && (text[0] == '\\' || text[0] == '/'))
+        parts.emplace_back();
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find_first_of("\\/", at);
+        const size_t stop = end == std::string::npos ? text.size() : end;
+        if (stop > at)
+            parts.emplace_back(text, at, stop - at);
+        at = stop + 1;
+    }
+    return parts;
+}
+
+bool SamePartIgnoringAsciiCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t k = 0; k < a.size(); ++k) {
+        char x = a[k];
+        char y = b[k];
+        if (x >= 'A' && x <= 'Z')
+            x = char(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = char(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int Cy_SystemUtil::GetFolderPath(int folderCode, Cy_XString& out)
+{
+    const std::string folder = KnownFolder(folderCode);
+    out = Cy_XString(folder.c_str(), int(folder.size()));
+    return folder.empty() ? 0 : 1;
+}
+
+int Cy_SystemUtil::GetSpacialFolderPath(int folderCode, Cy_XString& out)
+{
+    return GetFolderPath(folderCode, out);
+}
+
+int Cy_SystemUtil::IsPathUnderOf(Cy_XString path, Cy_XString base)
+{
+    const std::vector<std::string> inner = PathParts(path);
+    const std::vector<std::string> outer = PathParts(base);
+    if (inner.empty() || outer.empty() || inner.size() < outer.size())
+        return 0;
+    for (size_t k = 0; k < outer.size(); ++k)
+        if (!SamePartIgnoringAsciiCase(inner[k], outer[k]))
+            return 0;
+    return 1;
 }

@@ -1,11 +1,13 @@
-// The application-data folder and folder aliases: every alias, case, a
-// "%" without partner, a relative result against both kinds of base, and
-// environment text that itself holds "%" signs.
+// The folders and folder aliases: every alias, case, a "%" without
+// partner, a relative result against both kinds of base, folder text that
+// itself holds "%" signs, folder codes, paths below others, versions and
+// the names a version is read under.
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -227,4 +229,92 @@ TEST_F(Cy_SystemUtilTest, NormalFilePathsAreAbsoluteAndFolded)
     for (const auto& row : rows)
         EXPECT_EQ(std::string(Cy_SystemUtil::GetNormalFilePath(Cy_XString(row.path)).GetString()), row.expected)
             << row.path;
+}
+
+namespace {
+
+TEST(Cy_SystemUtilPathsTest, PathUnderOfComparesFoldedPartsWithoutCase)
+{
+    const struct {
+        const char* path;
+        const char* base;
+        int under;
+    } rows[] = {
+        {"C:\\A\\b\\c.txt", "c:/a/B", 1},
+        {"C:\\A", "C:\\A\\b", 0},
+        {"C:\\Ab", "C:\\A", 0},
+        {"C:\\A", "C:\\A", 1},
+        {"C:\\A\\", "c:\\a", 1},
+        {"/srv//data/./x/../y.db", "/srv/data/", 1},
+        {"/srv/data/../secret", "/srv/data", 0},
+        {"/srv/data", "/", 1},
+        {"\\\\host\\share\\f", "\\\\host\\share", 1},
+        {"host\\share\\f", "\\\\host\\share", 0},
+        {"D:\\A\\b", "C:\\A", 0},
+        {"rel/a/b", "rel/a", 1},
+        {"", "C:\\A", 0},
+        {"C:\\A", "", 0},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Cy_SystemUtil::IsPathUnderOf(Cy_XString(row.path), Cy_XString(row.base)), row.under)
+            << row.path << " under " << row.base;
+}
+
+}  // namespace
+
+// Folder codes answer the XDG folders with a "/" at the end; a request
+// flag in the high byte changes nothing, an unknown code empties out.
+TEST_F(Cy_SystemUtilTest, FolderCodesAnswerTheUserFolders)
+{
+    auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    };
+    const auto home = saved("HOME");
+    const auto config = saved("XDG_CONFIG_HOME");
+    const auto cache = saved("XDG_CACHE_HOME");
+    setenv("HOME", m_root.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (m_root + "/config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (m_root + "/cache/").c_str(), 1);
+    std::filesystem::create_directories(m_root + "/config");
+    std::ofstream(m_root + "/config/user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n";
+    const struct {
+        int code;
+        int found;
+        std::string folder;
+    } rows[] = {
+        {Cy_SystemUtil::kFolderPersonal, 1, m_root + "/docs/"},
+        {Cy_SystemUtil::kFolderPersonal | 0x8000, 1, m_root + "/docs/"},
+        {Cy_SystemUtil::kFolderDesktop, 1, m_root + "/Bureau/"},
+        {Cy_SystemUtil::kFolderPictures, 1, m_root + "/Pictures/"},
+        {Cy_SystemUtil::kFolderAppData, 1, m_root + "/config/"},
+        {Cy_SystemUtil::kFolderLocalAppData, 1, m_root + "/data/"},
+        {Cy_SystemUtil::kFolderInternetCache, 1, m_root + "/cache/"},
+        {Cy_SystemUtil::kFolderProfile, 1, m_root + "/"},
+        {0x25, 0, ""},
+        {-1, 0, ""},
+    };
+    for (const auto& row : rows) {
+        Cy_XString out("left over");
+        EXPECT_EQ(Cy_SystemUtil::GetFolderPath(row.code, out), row.found) << row.code;
+        EXPECT_EQ(std::string(out.GetString() ? out.GetString() : ""), row.folder) << row.code;
+        Cy_XString older;
+        EXPECT_EQ(Cy_SystemUtil::GetSpacialFolderPath(row.code, older), row.found) << row.code;
+    }
+    // Asking creates nothing.
+    EXPECT_FALSE(std::filesystem::exists(m_root + "/Bureau"));
+
+    unsetenv("HOME");
+    Cy_XString out("left over");
+    EXPECT_EQ(Cy_SystemUtil::GetFolderPath(Cy_SystemUtil::kFolderProfile, out), 0);
+    EXPECT_TRUE(out.IsEmpty());
+    restore("HOME", home);
+    restore("XDG_CONFIG_HOME", config);
+    restore("XDG_CACHE_HOME", cache);
 }
