@@ -50,8 +50,15 @@ public:
 
     // Expands the folder aliases of path, left to right, and makes a
     // relative result absolute against base (an empty base: the
-    // executable's folder). An empty path stays empty.
+    // executable's folder). An empty path stays empty; so does one whose
+    // aliases would add more than MaxAliasTextBytes of text.
     static Cy_XString ConvertRealPath(const Cy_XString& path, const Cy_XString& base);
+    // The most text the aliases of one path may add (64 KiB): each alias
+    // stands for a folder, and a long caller folder written many times over
+    // must not make the result grow without end. Values of 0 or less
+    // restore the default.
+    static int64_t MaxAliasTextBytes();
+    static void SetMaxAliasTextBytes(int64_t bytes);
 
     // 1 when path is base or lies below it, else 0. Both are folded first
     // ("." and "..", "/" or "\", runs of them) and compared part by part

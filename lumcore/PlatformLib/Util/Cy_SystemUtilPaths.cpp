@@ -7,6 +7,7 @@
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/io/Cy_Path.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -176,6 +177,23 @@ Cy_XString GetModuleFolder()
     return Cy_XString(folder.c_str(), int(folder.size()));
 }
 
+namespace {
+
+constexpr int64_t kDefaultMaxAliasText = 64 * 1024;
+std::atomic<int64_t> g_maxAliasText{kDefaultMaxAliasText};
+
+}  // namespace
+
+int64_t Cy_SystemUtil::MaxAliasTextBytes()
+{
+    return g_maxAliasText.load(std::memory_order_relaxed);
+}
+
+void Cy_SystemUtil::SetMaxAliasTextBytes(int64_t bytes)
+{
+    g_maxAliasText.store(bytes > 0 ? bytes : kDefaultMaxAliasText, std::memory_order_relaxed);
+}
+
 Cy_XString Cy_SystemUtil::ConvertRealPath(const Cy_XString& path, const Cy_XString& base)
 {
     const std::string in = path.GetString() ? path.GetString() : "";
@@ -185,6 +203,8 @@ Cy_XString Cy_SystemUtil::ConvertRealPath(const Cy_XString& path, const Cy_XStri
 
     // One pass, left to right: a "%" without a closing partner stays as it
     // is, and expanded text is not looked at again.
+    const int64_t limit = Cy_SystemUtil::MaxAliasTextBytes();
+    int64_t added = 0;
     std::string out;
     size_t at = 0;
     while (at < in.size()) {
@@ -195,7 +215,11 @@ Cy_XString Cy_SystemUtil::ConvertRealPath(const Cy_XString& path, const Cy_XStri
             break;
         }
         out.append(in, at, open - at);
-        out += ExpandAlias(in.substr(open + 1, close - open - 1), baseText);
+        const std::string folder = ExpandAlias(in.substr(open + 1, close - open - 1), baseText);
+        added += int64_t(folder.size());
+        if (added > limit)
+            return Cy_XString();
+        out += folder;
         at = close + 1;
     }
 

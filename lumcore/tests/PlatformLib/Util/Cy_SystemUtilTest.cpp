@@ -108,6 +108,32 @@ TEST_F(Cy_SystemUtilTest, ExpandedFolderTextIsNotScannedAgain)
     EXPECT_EQ(Convert("%MYDOCUMENT%f"), documents + "/f");
 }
 
+// The text aliases add is bounded: a long caller folder written many times
+// would otherwise make the result grow with the product of the two. Past
+// the bound the path expands to nothing; text without aliases is not held
+// to it.
+TEST_F(Cy_SystemUtilTest, AliasTextIsBounded)
+{
+    const std::string folder = "/" + std::string(4095, 'c') + "/";
+    std::string path;
+    for (int k = 0; k < 15; ++k)
+        path += "%COMPONENT%";
+    EXPECT_EQ(Convert(path.c_str(), folder.c_str()).size(), 15 * folder.size());
+    path += "%COMPONENT%%COMPONENT%";
+    EXPECT_TRUE(Convert(path.c_str(), folder.c_str()).empty());
+
+    const std::string plain = "/" + std::string(100000, 'p');
+    EXPECT_EQ(Convert(plain.c_str()), plain);
+
+    // A host may lower the bound; 0 restores it.
+    Cy_SystemUtil::SetMaxAliasTextBytes(8);
+    EXPECT_EQ(Convert("%COMPONENT%x", "/123456/"), "/123456/x");
+    EXPECT_TRUE(Convert("%COMPONENT%x", "/1234567/").empty());
+    Cy_SystemUtil::SetMaxAliasTextBytes(0);
+    EXPECT_EQ(Cy_SystemUtil::MaxAliasTextBytes(), 65536);
+    EXPECT_EQ(Convert("%COMPONENT%x", "/1234567/"), "/1234567/x");
+}
+
 // A module's name is read inside the folder it is looked for in: a name
 // that climbs out of it, or an absolute one, finds no version.
 TEST_F(Cy_SystemUtilTest, ResourceVersionNamesStayInsideTheFolder)
