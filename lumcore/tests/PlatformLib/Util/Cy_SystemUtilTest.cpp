@@ -344,3 +344,30 @@ TEST_F(Cy_SystemUtilTest, FolderCodesAnswerTheUserFolders)
     restore("XDG_CONFIG_HOME", config);
     restore("XDG_CACHE_HOME", cache);
 }
+
+// Inside the documents folder means inside it once links are followed: a
+// sibling whose name begins with the folder's, a ".." and a link placed in
+// the folder that leads out all count as outside.
+TEST_F(Cy_SystemUtilTest, PersonalPathsLieInsideTheRealDocumentsFolder)
+{
+    std::filesystem::create_directories(m_root + "/docs/sub");
+    std::filesystem::create_directories(m_root + "/docsX");
+    std::filesystem::create_directories(m_root + "/out");
+    std::filesystem::create_directory_symlink(m_root + "/out", m_root + "/docs/link");
+    const struct {
+        std::string path;
+        int personal;
+    } rows[] = {
+        {m_root + "/docs/f.txt", 1},
+        {m_root + "/docs/sub/f.txt", 1},
+        {m_root + "/docs/sub/../f.txt", 1},
+        {m_root + "/docsX/f.txt", 0},
+        {m_root + "/docs/../out/f.txt", 0},
+        {m_root + "/docs/link/f.txt", 0},
+        {m_root + "/docs", 0},
+        {m_root + "/docs/missing/f.txt", 0},
+        {"", 0},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Cy_SystemUtil::IsPersonalPath(Cy_XString(row.path.c_str())), row.personal) << row.path;
+}
