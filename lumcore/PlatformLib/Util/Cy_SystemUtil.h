@@ -27,10 +27,44 @@ public:
     // The folder of the running executable, ending with "/".
     static Cy_XString GetExecutePath();
 
+    // Folder codes callers ask GetFolderPath for; a code's high byte holds
+    // request flags and is not looked at.
+    enum FolderCode : int {
+        kFolderDesktop = 0x00,        // user-dirs DESKTOP, else ~/Desktop
+        kFolderPersonal = 0x05,       // the documents folder
+        kFolderMusic = 0x0d,          // user-dirs MUSIC, else ~/Music
+        kFolderVideos = 0x0e,         // user-dirs VIDEOS, else ~/Videos
+        kFolderTemplates = 0x15,      // user-dirs TEMPLATES, else ~/Templates
+        kFolderAppData = 0x1a,        // per-user settings: $XDG_CONFIG_HOME or ~/.config
+        kFolderLocalAppData = 0x1c,   // per-user data: $XDG_DATA_HOME or ~/.local/share
+        kFolderInternetCache = 0x20,  // $XDG_CACHE_HOME or ~/.cache
+        kFolderPictures = 0x27,       // user-dirs PICTURES, else ~/Pictures
+        kFolderProfile = 0x28,        // the home folder
+    };
+    // The folder a code stands for, ending with "/", into out: 1 when the
+    // code is known and the folder can be told, else 0 and an empty out.
+    // Nothing is created.
+    static int GetFolderPath(int folderCode, Cy_XString& out);
+    // The same answer under the older name callers use for it.
+    static int GetSpacialFolderPath(int folderCode, Cy_XString& out);
+
     // Expands the folder aliases of path, left to right, and makes a
     // relative result absolute against base (an empty base: the
-    // executable's folder). An empty path stays empty.
+    // executable's folder). An empty path stays empty; so does one whose
+    // aliases would add more than MaxAliasTextBytes of text.
     static Cy_XString ConvertRealPath(const Cy_XString& path, const Cy_XString& base);
+    // The most text the aliases of one path may add (64 KiB): each alias
+    // stands for a folder, and a long caller folder written many times over
+    // must not make the result grow without end. Values of 0 or less
+    // restore the default.
+    static int64_t MaxAliasTextBytes();
+    static void SetMaxAliasTextBytes(int64_t bytes);
+
+    // 1 when path is base or lies below it, else 0. Both are folded first
+    // ("." and "..", "/" or "\", runs of them) and compared part by part
+    // without regard to ASCII case, so "C:\Ab" is not below "C:\A". An
+    // empty path or base is below nothing.
+    static int IsPathUnderOf(Cy_XString path, Cy_XString base);
 
     // Compares two version texts ("1.0.10", "1,2,0,3"): 1 when a is the
     // newer, -1 when b is, 0 when equal. Parts separated by "." or ","
@@ -41,7 +75,8 @@ public:
     // The version a file states about itself: the text after the first
     // "lumetra-file-version:" note in its bytes (digits, "." and ","), as
     // modules and packages carry it. The file is only read, never loaded.
-    // Empty when the file (name in folder) is missing or has no note.
+    // Empty when the file (name in folder) is missing or has no note, and
+    // when the name is absolute or leads out of the folder ("../x").
     static Cy_XString LoadResourceVersion(const Cy_XString& name, const Cy_XString& folder);
 
     // 1 when the name ends in "ico" (any case): bytes of such a name are

@@ -3,6 +3,9 @@
 // the file.
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
+#include "lumbase/io/Cy_Folder.h"
+#include "lumbase/io/Cy_Path.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -22,19 +25,40 @@ bool IsVersionChar(char c)
     return (c >= '0' && c <= '9') || c == '.' || c == ',';
 }
 
+// The name as a path below the folder, with "/" between its parts; empty
+// when the name is absolute or climbs out of the folder once "." and ".."
+// are folded, since names come from update lists a server writes.
+std::string NameInsideFolder(const Cy_XString& name)
+{
+    if (Cy_Dir::IsAbsolutePath(name.GetString()))
+        return std::string();
+    const Cy_XString folded = Cy_Path::NormalizePath(name.GetString());
+    std::string inside = folded.GetString() ? folded.GetString() : "";
+    if (inside.empty() || inside == "." || inside == ".." || inside.compare(0, 3, "..\\") == 0 ||
+        inside[0] == '\\')
+        return std::string();
+    for (char& c : inside)
+        if (c == '\\')
+            c = '/';
+    return inside;
+}
+
 }  // namespace
 
 Cy_XString Cy_SystemUtil::LoadResourceVersion(const Cy_XString& name, const Cy_XString& folder)
 {
     if (name.IsEmpty())
         return Cy_XString();
+    const std::string inside = NameInsideFolder(name);
+    if (inside.empty())
+        return Cy_XString();
     std::string path = folder.GetString();
-    if (!path.empty() && path.back() != '/' && path.back() != '\\')
-        path += '/';
-    path += name.GetString();
     for (char& c : path)
         if (c == '\\')
             c = '/';
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += inside;
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return Cy_XString();
