@@ -325,13 +325,9 @@ bool KeyExists(const std::string& folder)
     return ::stat((folder + kKeyFile).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-uint32_t ReadKey(const std::string& folder, bool allowRoot, KeyData& out)
+uint32_t ParseKey(std::string_view bytes, KeyData& out)
 {
     out = KeyData();
-    std::string bytes;
-    uint32_t error = ERROR_SUCCESS;
-    if (!ReadWhole(folder + kKeyFile, bytes, error))
-        return allowRoot && error == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : error;
     Reader reader(bytes);
     uint32_t version = 0, count = 0;
     if (!reader.Magic() || !reader.U32(version) || version != kVersion ||
@@ -351,20 +347,38 @@ uint32_t ReadKey(const std::string& folder, bool allowRoot, KeyData& out)
     return reader.AtEnd() ? ERROR_SUCCESS : ERROR_BADDB;
 }
 
-uint32_t WriteKey(const std::string& folder, const KeyData& key)
+uint32_t SerializeKey(const KeyData& key, std::string& out)
 {
-    std::string bytes(kMagic, sizeof kMagic);
-    PutU32(bytes, kVersion);
-    PutText(bytes, key.name);
-    PutU32(bytes, uint32_t(key.values.size()));
+    out.assign(kMagic, sizeof kMagic);
+    PutU32(out, kVersion);
+    PutText(out, key.name);
+    PutU32(out, uint32_t(key.values.size()));
     for (const Value& value : key.values) {
-        PutText(bytes, value.name);
-        PutU32(bytes, value.type);
-        PutU32(bytes, uint32_t(value.data.size()));
-        bytes.append(value.data.begin(), value.data.end());
-        if (bytes.size() > kMaxKeyFileBytes)
+        PutText(out, value.name);
+        PutU32(out, value.type);
+        PutU32(out, uint32_t(value.data.size()));
+        out.append(value.data.begin(), value.data.end());
+        if (out.size() > kMaxKeyFileBytes)
             return ERROR_NOT_ENOUGH_MEMORY;
     }
+    return ERROR_SUCCESS;
+}
+
+uint32_t ReadKey(const std::string& folder, bool allowRoot, KeyData& out)
+{
+    out = KeyData();
+    std::string bytes;
+    uint32_t error = ERROR_SUCCESS;
+    if (!ReadWhole(folder + kKeyFile, bytes, error))
+        return allowRoot && error == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : error;
+    return ParseKey(bytes, out);
+}
+
+uint32_t WriteKey(const std::string& folder, const KeyData& key)
+{
+    std::string bytes;
+    if (uint32_t error = SerializeKey(key, bytes))
+        return error;
     if (!MakeFolders(folder))
         return FromErrno();
     std::string temp = folder + "/.values.XXXXXX";

@@ -60,6 +60,11 @@ bool SameName(std::u16string_view a, std::u16string_view b);
 // when a name does not fit in a file name.
 bool KeyFolder(const std::string& rootFolder, const std::vector<std::u16string>& path, std::string& out);
 
+// A key file's bytes to the key (ERROR_BADDB when they do not read whole)
+// and back; SerializeKey refuses (ERROR_NOT_ENOUGH_MEMORY) a file larger
+// than kMaxKeyFileBytes.
+uint32_t ParseKey(std::string_view bytes, KeyData& out);
+uint32_t SerializeKey(const KeyData& key, std::string& out);
 // Reads a key's file. A folder without one is ERROR_FILE_NOT_FOUND, except
 // for the root key (allowRoot), which always exists and then has no
 // values.
