@@ -5,8 +5,9 @@
 //
 // Where the keys live:
 //  - HKEY_CURRENT_USER and HKEY_CLASSES_ROOT are the user's own, writable,
-//    under $XDG_CONFIG_HOME/lumetra/registry/ (~/.config when unset) in the
-//    folders CurrentUser/ and ClassesRoot/.
+//    in the folders CurrentUser/ and ClassesRoot/ under
+//    $XDG_CONFIG_HOME/lumetra/registry/ ($HOME/.config when the variable is
+//    unset or not absolute).
 //  - HKEY_LOCAL_MACHINE, HKEY_USERS and HKEY_CURRENT_CONFIG are read-only,
 //    from LocalMachine/, Users/ and CurrentConfig/ under each folder of
 //    $XDG_CONFIG_DIRS (/etc/xdg when unset) followed by lumetra/registry/;
