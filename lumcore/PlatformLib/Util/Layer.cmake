@@ -1,5 +1,5 @@
-# The Util area: system facts and folder aliases, URL helpers, cache levels
-# and the trace log.
+# The Util area: system facts and folder aliases, URL helpers, cache levels,
+# the registry key and the trace log.
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
 lum_area(Util)
