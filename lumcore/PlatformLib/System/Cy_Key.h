@@ -4,8 +4,8 @@
 // A key is a secret:
 //   1. The round keys live inside the object, so they go with it and are
 //      never copied to a block of their own.
-//   2. They are wiped when the key is destroyed, and the 16-byte user key
-//      they were expanded from is wiped as soon as it is expanded.
+//   2. They are wiped when the key is destroyed, and the padded 16-byte
+//      copy of the user key they are expanded from is wiped at once.
 //   3. Nothing reads them out: scripts see only the key's name, and no trace
 //      or log line ever names them.
 #pragma once
