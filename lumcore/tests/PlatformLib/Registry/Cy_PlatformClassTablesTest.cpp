@@ -80,6 +80,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_ShowSIPType.h"
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
+#include "lumcore/PlatformLib/System/Cy_Crypto.h"
+#include "lumcore/PlatformLib/System/Cy_Key.h"
 #include "lumcore/PlatformLib/Touch/Cy_Gesture.h"
 
 #include <gtest/gtest.h>
@@ -208,8 +210,8 @@ std::vector<PlatformRow> PlatformRows()
         {"SlideEventInfo", 0, 2, Of<Cy_SlideEventInfo>(), false},
         {"ZoomEventInfo", 0, 2, Of<Cy_ZoomEventInfo>(), false},
         {"ContextMenuEventInfo", 0, 2, Of<Cy_ContextMenuEventInfo>(), false},
-        {"Crypto", 0, 13, nullptr, false},
-        {"Key", 0, 13, nullptr, false},
+        {"Crypto", 0, 13, Of<Cy_Crypto>(), true},
+        {"Key", 0, 13, Of<Cy_Key>(), true},
         {"ModuleAPI", 0, 13, nullptr, false},
         {"ShowSIPType", 0, 13, Of<Cy_ShowSIPType>(), true},
         {"DeviceButton", 0, 13, nullptr, false},
