@@ -784,6 +784,24 @@ private:
         variable.SetInt32Raw(sum);
         return true;
     }
+    // A number variable in a plain store target stepped by a number with a
+    // compound arithmetic operator (`s += x`, `p *= 0.5`): worked out as the
+    // operator works it out and its words set in place, which is all the
+    // assignment does through the variable's reference. False, with
+    // nothing stored, for anything else.
+    [[gnu::always_inline]] bool StepNumberInPlace(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
+    {
+        if (!IsNumberTag(variable) || !IsNumberTag(r) || !PlainStoreAttrib(variable.GetVarAttrib()) ||
+            &variable == m_classTypedVariable)
+            return false;
+        const uint16_t arith = CompoundArithmetic(code);
+        Cy_Variant value;
+        bool unused = false;
+        if (!arith || NumberOp(arith, variable, r, value, unused) != NumberResult::Value)
+            return false;
+        variable.SetPlainWord(value);
+        return true;
+    }
     // A number just worked out at i that the next operation declares
     // (`var d = x * x`): stored into the function's variable as the
     // declaration stores it, i moved onto the declaration and its step

@@ -17,10 +17,14 @@ const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* 
     }
     if (!elements)
         return value;
-    // The expression's operands all lie before its end.
-    const ElementOperand shape = ElementOperandAt(op, stop);
+    // The expression's operands all lie before its end; each was taken
+    // whole when the expression's shape was learnt, as the list's own
+    // operations from it on make it.
+    const ElementOperand shape = KeptElementOperand(op, &m_ops[0] + m_ops.GetCount());
     if (shape.width == 0)
         return value;
+    if (op + shape.width > stop)
+        return nullptr;
     // An element operand: read where it lies, as the index operations would
     // reach it; nothing runs meanwhile, so reading it now is reading it when
     // its operator takes it.
@@ -276,9 +280,15 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
             // A plain word stored over a plain word is copied in place, as
             // StoreAtOnce would copy it.
             const uint16_t store = m_ops[set].code;
+            const uint16_t arith = CompoundArithmetic(store);
             if (target && store == CYEXPR_OP_SET && target->GetTag() <= CY_VT_DOUBLE &&
                 target->GetVarAttrib() == 0 && target != m_classTypedVariable) {
                 SetTreeNumber(*target, stack[0]);
+            } else if (target && arith && IsNumberTag(*target) && target->GetVarAttrib() == 0 &&
+                       target != m_classTypedVariable) {
+                // `s += a[k] * b[k]`: the number it holds stepped in place,
+                // as StoreAtOnce steps it.
+                SetTreeNumber(*target, TreeArith(arith, TreeNumberOf(*target), stack[0]));
             } else if (!target || !StoreAtOnce(*target, store, VariantOf(stack[0]))) {
                 target = nullptr;
             }

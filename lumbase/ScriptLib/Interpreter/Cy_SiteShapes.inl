@@ -94,6 +94,24 @@ struct ElementOperand {
     return shape;
 }
 
+// ElementOperandAt for the operand at op of a list that ends at end, kept
+// in the operation's own byte once worked out: number expressions read
+// their operands on every run, and the shape depends on the records alone.
+[[gnu::always_inline]] inline ElementOperand KeptElementOperand(const Cy_ExprOp* op, const Cy_ExprOp* end)
+{
+    std::atomic_ref<uint8_t> kept(op->op_operand);
+    uint8_t bits = kept.load(std::memory_order_relaxed);
+    if (bits == 0) {
+        const ElementOperand shape = ElementOperandAt(op, end);
+        bits = uint8_t(0x80 | shape.first | (shape.width << 3));
+        kept.store(bits, std::memory_order_relaxed);
+    }
+    ElementOperand shape;
+    shape.first = bits & 7;
+    shape.width = (bits >> 3) & 7;
+    return shape;
+}
+
 int ElementOperandWidth(const RunOps& ops, int k, int count)
 {
     return ElementOperandAt(&ops[k], &ops[0] + count).width;

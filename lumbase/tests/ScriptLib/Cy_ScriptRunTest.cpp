@@ -692,6 +692,48 @@ TEST(ScriptRun, ElementOperandsKeepTheirTags)
     }
 }
 
+TEST(ScriptRun, CompoundStoresOfNumbersKeepTheirTags)
+{
+    // A function's variable stepped by a compound operator with another
+    // variable or a number expression over elements (`s += x`,
+    // `s += a[k] * b[k]`): a whole number stays whole while it fits, a
+    // product or a quotient is a double, and a target that holds no number
+    // takes the operator's own road. Values and tags are those of the same
+    // statements over global variables, whose operations each run by
+    // themselves; each site runs three times, so that it has learnt its road.
+    struct Row {
+        const char* start;
+        const char* statement;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"2147483647", "r += one", "2147483648"},   {"7", "r -= half", "6.5"},
+        {"6", "r *= two", "12"},                    {"7", "r %= two", "1"},
+        {"-7", "r %= two", "-1"},                   {"1", "r /= zero", "Infinity"},
+        {"-0", "r += zero", "0"},                   {"'x'", "r += one", "x1"},
+        {"true", "r += two", "3"},                  {"5", "r += row[i] * two", "7"},
+        {"5", "r += row[i] + m[0][i]", "8"},        {"2147483647", "r += row[i] + row[i]", "2147483649"},
+        {"-2147483648", "r -= row[i] + one", "-2147483650"}, {"3", "r *= row[i] + one", "6"},
+        {"7", "r %= row[2] - one", "3"},            {"9", "r -= m[0][i] + half", "6.5"},
+        {"1", "r /= row[0] * two", "Infinity"},     {"'x'", "r += row[i] * two", "x2"},
+        {"null", "r += row[i] * two", "2"},         {"8", "r -= m[i][0] * two", "NaN"},    {"5", "r -= row[i] - row[2]", "9"},
+    };
+    const std::string names = "m = [[1, 2], ['x']], row = [0, 1, 5], one = 1, two = 2, half = 0.5, zero = 0, i = 1";
+    for (const Row& row : rows) {
+        Cy_Variant results[2];
+        for (const bool local : {true, false}) {
+            Host host(new ScriptTestHost);
+            const std::string script = "var r" + std::string(local ? "" : ", " + names) + ";\nfunction g() {\n" +
+                                       (local ? "  var " + names + ", r;\n" : "") +
+                                       "  for (var t = 0; t < 3; t++) { r = " + row.start + "; " + row.statement +
+                                       "; }\n  return r;\n}\ng();\n";
+            ASSERT_EQ(host->Run(script, results[local]), 0) << row.statement;
+            EXPECT_STREQ(results[local].ToString().GetString(), row.text) << row.statement << " local " << local;
+        }
+        EXPECT_EQ(results[1].GetTag(), results[0].GetTag()) << row.start << "; " << row.statement;
+    }
+}
+
 // The operator lines of NumberOperatorsAgreeWhereverTheirOperandsLie, over
 // operands named by $a and $b and a store target named by $t: each line adds
 // what show() makes of its value, and log collects every valueOf and
