@@ -614,6 +614,10 @@ private:
     // would read it, the site's hint made the one that operation learns;
     // null for anything else.
     [[gnu::noinline]] const Cy_Variant* TreeArrayLength(const Cy_Variant& variable, const Cy_ExprOp& member);
+    // The same length at once for a site whose hint already says it reads
+    // one, on a plain array with no named member; null when that is not
+    // known at once.
+    [[gnu::always_inline]] inline const Cy_Variant* LengthAtOnce(const Cy_Variant& variable, const Cy_ExprOp& member);
     // A whole counter of a plain variable (its op at i) stepped by the
     // operator incdec after it whose value the expression uses (`a[pc++]`):
     // counted in place and the operator's value pushed, as the operator

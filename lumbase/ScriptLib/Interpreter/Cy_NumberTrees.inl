@@ -12,7 +12,11 @@ const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* 
         return nullptr;
     const Cy_Variant* value = &variable->value;
     if (op[1].code == CYEXPR_OP_PROPERTY) {
-        const Cy_Variable* own = OwnMemberAt(*value, *++op);
+        ++op;
+        if (elements)
+            if (const Cy_Variant* length = LengthAtOnce(*value, *op))
+                return length;
+        const Cy_Variable* own = OwnMemberAt(*value, *op);
         return own ? &own->value : elements ? TreeArrayLength(*value, *op) : nullptr;
     }
     if (!elements)
@@ -53,6 +57,26 @@ const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* 
         return nullptr;
     op += shape.width - 1;
     return &element->value;
+}
+
+const Cy_Variant* Machine::LengthAtOnce(const Cy_Variant& variable, const Cy_ExprOp& member)
+{
+    // A site that learnt it reads a plain array's native length, on an
+    // array of that very class with no named member at all (none can be
+    // named `length`): read with no lookup, as TreeArrayLength reads it.
+    const Cy_Variant& base = variable.Deref();
+    if (base.GetTag() != CY_VT_OBJECT || member.op_val.GetTag() != CY_VT_STRING ||
+        std::atomic_ref<int32_t>(member.op_hint).load(std::memory_order_relaxed) > kHintArrayLengthOperand)
+        return nullptr;
+    Cy_Object* const object = base.GetObjectRaw();
+    if (!object || &typeid(*object) != &typeid(Cy_JArrayObject))
+        return nullptr;
+    const Cy_JArrayObject& array = *static_cast<const Cy_JArrayObject*>(object);
+    const Cy_VariableArrayObject* const table = array.GetMembers().Get();
+    if (table && table->GetCount() != 0)
+        return nullptr;
+    m_thread.treeLength.SetPlainWord(Cy_Variant(array.GetLength()));
+    return &m_thread.treeLength;
 }
 
 const Cy_Variant* Machine::TreeArrayLength(const Cy_Variant& variable, const Cy_ExprOp& member)

@@ -692,6 +692,32 @@ TEST(ScriptRun, ElementOperandsKeepTheirTags)
     }
 }
 
+TEST(ScriptRun, ArrayLengthOperandsFollowWhatTheVariableHolds)
+{
+    // A length read in a number expression once its site has learnt that it
+    // reads an array's: the same site then meets an array with a named
+    // member, a length set past its elements, an array emptied, a plain
+    // object with a member named `length` and one without, a text and an
+    // array given a member named `length` that is refused. The values are
+    // those of the same loop over global variables.
+    const std::string names =
+        "a = [], plain = [1, 2, 3], named = [1, 2], longer = [1], emptied = [4, 5], o = {length: 2.5}, bare = {}";
+    const std::string setup = "  named.x = 1; longer.length = 6; emptied.length = 0;\n";
+    const std::string loop = "  var all = [plain, plain, named, plain, longer, emptied, o, plain, bare, 'text', plain];\n"
+                             "  for (var t = 0; t < all.length; t++) { a = all[t]; out += (a.length * 2 - 1) + ' '; }\n";
+    std::string seen[2];
+    for (const bool local : {true, false}) {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        const std::string script = "var out = ''" + std::string(local ? "" : ", " + names) + ";\nfunction g() {\n" +
+                                   (local ? "  var " + names + ";\n" : "") + setup + loop + "}\ng();\nout;\n";
+        ASSERT_EQ(host->Run(script, result), 0) << "local " << local;
+        seen[local] = result.ToString().GetString();
+    }
+    EXPECT_EQ(seen[1], "5 5 3 5 11 -1 4 5 NaN 7 5 ");
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
 TEST(ScriptRun, CompoundStoresOfNumbersKeepTheirTags)
 {
     // A function's variable stepped by a compound operator with another
