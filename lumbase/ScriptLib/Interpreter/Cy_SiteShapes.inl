@@ -216,7 +216,11 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
         if (member || local) {
             const TreeScan value = ScanTree(m_ops, i + (member ? 3 : 2));
             const Cy_ExprOp* store = value.stop < count ? &m_ops[value.stop] : nullptr;
-            if (store && value.depth == 1 && !value.ended && value.operators >= 1 &&
+            // One operand alone is taken when it is an element or a length
+            // (`x = a[k]`, `s += m[i][j]`); a variable or literal alone has
+            // roads of its own below.
+            const bool whole = value.operators >= 1 || (value.elements && value.loads == 1);
+            if (store && value.depth == 1 && !value.ended && whole &&
                 kFastKinds.kinds[store->code] == K_ASSIGN && (store->op_idx & CYEXPR_IDX_DISCARD) &&
                 !(store->op_idx & CYEXPR_IDX_IMMEDIATE)) {
                 const int32_t kind = member ? kShapeTreeMemberStore : kShapeTreeStore;

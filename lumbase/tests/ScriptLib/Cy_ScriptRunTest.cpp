@@ -634,6 +634,24 @@ TEST(ScriptRun, ElementOperandsKeepTheirValuesAndSteps)
                             320);
 }
 
+TEST(ScriptRun, ElementsStoredWholeKeepTheirValuesAndSteps)
+{
+    // An element or an array's length stored whole into a variable, plain
+    // and with compound operators, at indexes in variables, literals and a
+    // variable with a literal added; on the last turns the element read is
+    // a text, a missing one and an array, which take the operators' own
+    // road from then on.
+    ExpectElementLoopsAgree("m = gm, a = ga, s = 0, x = 0, y = 0, w = 0, k = 0, j = 1, o = {v: 0}",
+                            "    k = i % 3; n = 10 * i;\n"
+                            "    x = a[k]; s += m[k][j]; n = 10 * i + 1;\n"
+                            "    y = a[k + 1]; w -= a[2]; n = 10 * i + 2;\n"
+                            "    o.v = m[j][k]; o.v *= a[3]; n = 10 * i + 3;\n"
+                            "    s %= a.length + 6; y += m.length; n = 10 * i + 4;\n"
+                            "    if (i == 1) { a[1] = 'z'; m[0][2] = [5]; } x += a[j]; w = m[0][k + 2]; n = 10 * i + 5;\n",
+                            "[x, s, y, w, o.v, a.join('|'), m.join('|')].join(',')",
+                            "4z,5.5,4,,6.5,0.5|z|4|1,1,2.5,5|4,5,6.5|7,8,9", 300);
+}
+
 TEST(ScriptRun, ElementsAtSteppedCountersKeepTheirValuesAndSteps)
 {
     // Elements at a counter stepped in the index (`a[k++]`, `a[--k]`) read
