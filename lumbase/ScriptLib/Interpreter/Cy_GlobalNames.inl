@@ -79,6 +79,40 @@ int32_t Machine::PushOwnerAnswer(const Cy_XString& name, uint32_t hash, uint32_t
     return PushFound(value, info, mark);
 }
 
+bool Machine::PushRememberedAt(const Cy_ExprOp& op, uint32_t mark, int32_t& code)
+{
+    const char* const text = op.op_val.GetBlockRaw();
+    // PushOwnerAnswer's first step before any text of the name is made: the
+    // row is found by the site's bytes, which are its text's block, and the
+    // row's own share of that text stands for the name.
+    const CyScriptOwnerRoadCheck check = text ? OwnerRoadCheck() : nullptr;
+    RememberedName* const rows = check ? t_rememberedNames.get() : nullptr;
+    if (!rows)
+        return false;
+    RememberedName& row = rows[RememberedNameRowOf(text)];
+    if (row.name.GetString() != text || row.owner != m_owner || row.road.kind == 0 ||
+        row.epoch != lum::WatchedNamesEpoch())
+        return false;
+    if (row.road.kind != 1)
+        return PushRemembered(row, row.name, mark, MemberNext(op), code);
+    // A variable's place, pushed as PushRemembered pushes it.
+    row.road.name = text;
+    row.road.text = &row.name;
+    row.road.readInPlace = false;
+    const bool holds = check(*m_owner, row.road, false);
+    row.road.name = nullptr;
+    row.road.text = nullptr;
+    if (!holds)
+        return false;
+    Info info;
+    info.holder = const_cast<Cy_Object*>(row.road.holder);
+    Cy_Variant value;
+    value.SetReference(const_cast<Cy_Variant*>(row.road.place));
+    info.flags = VariableFlags(1, value);
+    code = PushFound(value, info, mark);
+    return true;
+}
+
 bool Machine::PushRemembered(RememberedName& row, const Cy_XString& name, uint32_t mark, bool memberNext,
                              int32_t& code)
 {

@@ -350,6 +350,17 @@ private:
     // with code set; false with nothing done. A variable read by name is
     // pushed as its value when memberNext and the check tells the read.
     bool PushRemembered(RememberedName& row, const Cy_XString& name, uint32_t mark, bool memberNext, int32_t& code);
+    // The same for the name of the site op, found from the site's own
+    // bytes of the name with no text of it made: the row's share of the
+    // text stands for it. False with nothing done when no row remembers the
+    // name or its road no longer holds.
+    bool PushRememberedAt(const Cy_ExprOp& op, uint32_t mark, int32_t& code);
+    // Whether the operation after op reads a member of the entry op pushes.
+    bool MemberNext(const Cy_ExprOp& op) const
+    {
+        const int next = m_ops.IndexOf(op) + 1;
+        return next < m_ops.GetCount() && kFastKinds.kinds[m_ops[next].code] == K_MEMBER;
+    }
     // After the owner's lookup found the name (kind, value and info as it
     // left them; epoch: the watched names' count before it): the answer
     // remembered in the row, when the owner's road check arms for it.
