@@ -25,6 +25,10 @@ struct RememberedName {
     const Cy_Object* owner = nullptr;
     uint64_t epoch = 0;
     CyScriptOwnerRoad road;
+    // The class of the object a variable's place held at its last read,
+    // when it was found to be no function: a class answers alike for all
+    // its objects, so the next read of one of its objects is told at once.
+    const std::type_info* noFunctionClass = nullptr;
 };
 
 constexpr size_t kRememberedNameRows = 256;
@@ -108,7 +112,18 @@ bool Machine::PushRememberedAt(const Cy_ExprOp& op, uint32_t mark, int32_t& code
     info.holder = const_cast<Cy_Object*>(row.road.holder);
     Cy_Variant value;
     value.SetReference(const_cast<Cy_Variant*>(row.road.place));
-    info.flags = VariableFlags(1, value);
+    // VariableFlags(1, value), told at once for an object of the class the
+    // row last found to be no function.
+    const Cy_Variant& held = value.Deref();
+    const Cy_Object* const object = held.GetTag() == CY_VT_OBJECT ? held.GetObjectRaw() : nullptr;
+    const std::type_info* const type = object ? &typeid(*object) : nullptr;
+    if (type && type == row.noFunctionClass) {
+        info.flags = E_VARIABLE | E_RESOLVED | ((held.GetVarAttrib() & 0x04) ? uint32_t(E_CONST) : 0u);
+    } else {
+        info.flags = HeldVariableFlags(1, held);
+        if (type && !(info.flags & (E_FUNCVALUE | E_PROPERTY)))
+            row.noFunctionClass = type;
+    }
     code = PushFound(value, info, mark);
     return true;
 }
