@@ -742,6 +742,16 @@ private:
     // Whether the operation after i is a binary operator or an assignment,
     // which may take a number just worked out at i as its right operand
     // (PushFolded).
+    // Whether the value worked out at i is pushed as it is: no operator,
+    // store or declaration after it takes it at once (FoldTreeOn's roads).
+    [[gnu::always_inline]] bool TakenAsItIs(int i) const
+    {
+        if (i + 1 >= m_ops.GetCount())
+            return true;
+        const uint16_t next = m_ops[i + 1].code;
+        const uint8_t kind = kFastKinds.kinds[next];
+        return kind != K_BINARY && kind != K_ASSIGN && next != CYEXPR_RV_VAR;
+    }
     [[gnu::always_inline]] bool FoldFollows(int i) const
     {
         if (i + 1 >= m_ops.GetCount())

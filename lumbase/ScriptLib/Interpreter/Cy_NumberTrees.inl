@@ -280,8 +280,18 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
         if (NumberTree(i, i + span, locals, stack, depth, elements)) {
             const bool immediate = (last.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
             if (TreeArithCode(last.code) && !(last.op_idx & CYEXPR_IDX_DISCARD)) {
-                FoldTreeOn(i, span, TreeArith(last.code, stack[0], immediate ? TreeNumberOf(last.op_val) : stack[1]),
-                           code);
+                const TreeNumber value =
+                    TreeArith(last.code, stack[0], immediate ? TreeNumberOf(last.op_val) : stack[1]);
+                if (TakenAsItIs(i + span)) {
+                    // An argument, a condition's operand and the like: pushed
+                    // as FoldTreeOn pushes what nothing after it takes.
+                    if (m_thread.budgeted)
+                        m_thread.stepBudget -= span;
+                    i += span;
+                    code = PushScalar(VariantOf(value));
+                    return true;
+                }
+                FoldTreeOn(i, span, value, code);
                 return true;
             }
             const Cy_Variant left = VariantOf(stack[0]);
