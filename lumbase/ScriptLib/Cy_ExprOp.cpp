@@ -67,8 +67,10 @@ Cy_ExprOp* Cy_ExprOpList::SettleKinds(const uint8_t* kinds)
     std::lock_guard<std::mutex> lock(settling);
     if (m_kinds.load(std::memory_order_relaxed) != kinds) {
         const size_t records = m_pages.size() * kPageSize;
-        for (size_t k = 0; k < records; ++k)
+        for (size_t k = 0; k < records; ++k) {
             first[k].op_kind = kinds[first[k].code];
+            first[k].op_operand = 0;
+        }
         m_kinds.store(kinds, std::memory_order_release);
     }
     return first;

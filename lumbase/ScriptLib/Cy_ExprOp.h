@@ -310,6 +310,11 @@ public:
     // a finer class of the same code once it has learnt what the site does
     // (kept until the list changes); shared and written as op_hint is.
     mutable uint8_t op_kind = 0;
+    // A function variable's operation read as an operand of a number
+    // expression: the element operand the operations from it on make (0:
+    // not yet worked out). It depends on the records alone; shared and
+    // written as op_hint is.
+    mutable uint8_t op_operand = 0;
 };
 
 class Cy_ExprOpList {

@@ -81,19 +81,7 @@ bool Machine::CompoundAtOnce(uint16_t code, int targetPos, const Cy_Variant& r)
     Cy_Variant& target = m_f.values[targetPos];
     if ((info.flags & ~uint32_t(E_MARKED)) != (E_VARIABLE | E_RESOLVED) || target.GetTag() != CY_VT_BYREF)
         return false;
-    Cy_Variant& variable = target.Deref();
-    if (!IsNumberTag(variable) || !IsNumberTag(r) || !PlainStoreAttrib(variable.GetVarAttrib()) ||
-        &variable == m_classTypedVariable)
-        return false;
-    const uint16_t arith = CompoundArithmetic(code);
-    if (!arith)
-        return false;
-    Cy_Variant value;
-    bool unused = false;
-    if (NumberOp(arith, variable, r, value, unused) != NumberResult::Value)
-        return false;
-    variable.SetPlainWord(value);
-    return true;
+    return StepNumberInPlace(target.Deref(), code, r);
 }
 
 int32_t Machine::OpAssignReadFirst(const Cy_ExprOp& op)

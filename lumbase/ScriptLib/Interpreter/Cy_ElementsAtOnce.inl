@@ -29,8 +29,10 @@ inline Cy_Variable* Machine::ElementAtIndex(const Cy_Variant& base, int32_t k, c
     Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
     if (!plain)
         return nullptr;
+    // The slots are read here, not through DenseElement: a call the
+    // number expressions' walk would make for every element.
     if (plain->HasElements())
-        return static_cast<Cy_JArrayObject*>(plain)->DenseElement(k);
+        return static_cast<Cy_JArrayObject*>(plain)->DenseSlots().Present(k);
     if (std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed) == kHintNotOwn)
         return nullptr;
     return ElementIn(*plain, plain->GetMembers().Get(), k);

@@ -25,6 +25,10 @@ struct RememberedName {
     const Cy_Object* owner = nullptr;
     uint64_t epoch = 0;
     CyScriptOwnerRoad road;
+    // The class of the object a variable's place held at its last read,
+    // when it was found to be no function: a class answers alike for all
+    // its objects, so the next read of one of its objects is told at once.
+    const std::type_info* noFunctionClass = nullptr;
 };
 
 constexpr size_t kRememberedNameRows = 256;
@@ -77,6 +81,51 @@ int32_t Machine::PushOwnerAnswer(const Cy_XString& name, uint32_t hash, uint32_t
             RememberAnswer(t_rememberedNames[RememberedNameRowOf(text)], name, hash, kind, info, value, epoch);
     }
     return PushFound(value, info, mark);
+}
+
+bool Machine::PushRememberedAt(const Cy_ExprOp& op, uint32_t mark, int32_t& code)
+{
+    const char* const text = op.op_val.GetBlockRaw();
+    // PushOwnerAnswer's first step before any text of the name is made: the
+    // row is found by the site's bytes, which are its text's block, and the
+    // row's own share of that text stands for the name.
+    const CyScriptOwnerRoadCheck check = text ? OwnerRoadCheck() : nullptr;
+    RememberedName* const rows = check ? t_rememberedNames.get() : nullptr;
+    if (!rows)
+        return false;
+    RememberedName& row = rows[RememberedNameRowOf(text)];
+    if (row.name.GetString() != text || row.owner != m_owner || row.road.kind == 0 ||
+        row.epoch != lum::WatchedNamesEpoch())
+        return false;
+    if (row.road.kind != 1)
+        return PushRemembered(row, row.name, mark, MemberNext(op), code);
+    // A variable's place, pushed as PushRemembered pushes it.
+    row.road.name = text;
+    row.road.text = &row.name;
+    row.road.readInPlace = false;
+    const bool holds = check(*m_owner, row.road, false);
+    row.road.name = nullptr;
+    row.road.text = nullptr;
+    if (!holds)
+        return false;
+    Info info;
+    info.holder = const_cast<Cy_Object*>(row.road.holder);
+    Cy_Variant value;
+    value.SetReference(const_cast<Cy_Variant*>(row.road.place));
+    // VariableFlags(1, value), told at once for an object of the class the
+    // row last found to be no function.
+    const Cy_Variant& held = value.Deref();
+    const Cy_Object* const object = held.GetTag() == CY_VT_OBJECT ? held.GetObjectRaw() : nullptr;
+    const std::type_info* const type = object ? &typeid(*object) : nullptr;
+    if (type && type == row.noFunctionClass) {
+        info.flags = E_VARIABLE | E_RESOLVED | ((held.GetVarAttrib() & 0x04) ? uint32_t(E_CONST) : 0u);
+    } else {
+        info.flags = HeldVariableFlags(1, held);
+        if (type && !(info.flags & (E_FUNCVALUE | E_PROPERTY)))
+            row.noFunctionClass = type;
+    }
+    code = PushFound(value, info, mark);
+    return true;
 }
 
 bool Machine::PushRemembered(RememberedName& row, const Cy_XString& name, uint32_t mark, bool memberNext,

@@ -356,6 +356,17 @@ private:
     // with code set; false with nothing done. A variable read by name is
     // pushed as its value when memberNext and the check tells the read.
     bool PushRemembered(RememberedName& row, const Cy_XString& name, uint32_t mark, bool memberNext, int32_t& code);
+    // The same for the name of the site op, found from the site's own
+    // bytes of the name with no text of it made: the row's share of the
+    // text stands for it. False with nothing done when no row remembers the
+    // name or its road no longer holds.
+    bool PushRememberedAt(const Cy_ExprOp& op, uint32_t mark, int32_t& code);
+    // Whether the operation after op reads a member of the entry op pushes.
+    bool MemberNext(const Cy_ExprOp& op) const
+    {
+        const int next = m_ops.IndexOf(op) + 1;
+        return next < m_ops.GetCount() && kFastKinds.kinds[m_ops[next].code] == K_MEMBER;
+    }
     // After the owner's lookup found the name (kind, value and info as it
     // left them; epoch: the watched names' count before it): the answer
     // remembered in the row, when the owner's road check arms for it.
@@ -626,6 +637,10 @@ private:
     // would read it, the site's hint made the one that operation learns;
     // a text's length; null for anything else.
     [[gnu::noinline]] const Cy_Variant* TreeArrayLength(const Cy_Variant& variable, const Cy_ExprOp& member);
+    // The same length at once for a site whose hint already says it reads
+    // one, on a plain array with no named member; null when that is not
+    // known at once.
+    [[gnu::always_inline]] inline const Cy_Variant* LengthAtOnce(const Cy_Variant& variable, const Cy_ExprOp& member);
     // A whole counter of a plain variable (its op at i) stepped by the
     // operator incdec after it whose value the expression uses (`a[pc++]`):
     // counted in place and the operator's value pushed, as the operator
@@ -739,6 +754,16 @@ private:
     // Whether the operation after i is a binary operator or an assignment,
     // which may take a number just worked out at i as its right operand
     // (PushFolded).
+    // Whether the value worked out at i is pushed as it is: no operator,
+    // store or declaration after it takes it at once (FoldTreeOn's roads).
+    [[gnu::always_inline]] bool TakenAsItIs(int i) const
+    {
+        if (i + 1 >= m_ops.GetCount())
+            return true;
+        const uint16_t next = m_ops[i + 1].code;
+        const uint8_t kind = kFastKinds.kinds[next];
+        return kind != K_BINARY && kind != K_ASSIGN && next != CYEXPR_RV_VAR;
+    }
     [[gnu::always_inline]] bool FoldFollows(int i) const
     {
         if (i + 1 >= m_ops.GetCount())
@@ -794,6 +819,24 @@ private:
                                      : __builtin_sub_overflow(variable.GetInt32Raw(), r.GetInt32Raw(), &sum))
             return false;
         variable.SetInt32Raw(sum);
+        return true;
+    }
+    // A number variable in a plain store target stepped by a number with a
+    // compound arithmetic operator (`s += x`, `p *= 0.5`): worked out as the
+    // operator works it out and its words set in place, which is all the
+    // assignment does through the variable's reference. False, with
+    // nothing stored, for anything else.
+    [[gnu::always_inline]] bool StepNumberInPlace(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
+    {
+        if (!IsNumberTag(variable) || !IsNumberTag(r) || !PlainStoreAttrib(variable.GetVarAttrib()) ||
+            &variable == m_classTypedVariable)
+            return false;
+        const uint16_t arith = CompoundArithmetic(code);
+        Cy_Variant value;
+        bool unused = false;
+        if (!arith || NumberOp(arith, variable, r, value, unused) != NumberResult::Value)
+            return false;
+        variable.SetPlainWord(value);
         return true;
     }
     // A number just worked out at i that the next operation declares

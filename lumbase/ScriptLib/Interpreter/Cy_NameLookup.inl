@@ -435,9 +435,9 @@ int32_t Machine::PushOwnerLookedUp(const Cy_ExprOp& op, uint32_t mark, uint32_t 
     // and the body's variables searched, so nothing else is asked.
     if (const int32_t code = SettleTop())
         return code;
-    const int next = m_ops.IndexOf(op) + 1;
-    const bool memberNext = next < m_ops.GetCount() && kFastKinds.kinds[m_ops[next].code] == K_MEMBER;
-    return PushOwnerAnswer(NameOf(op), hash, mark, memberNext);
+    if (int32_t code = 0; PushRememberedAt(op, mark, code))
+        return code;
+    return PushOwnerAnswer(NameOf(op), hash, mark, MemberNext(op));
 }
 
 }  // namespace

@@ -12,15 +12,23 @@ const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* 
         return nullptr;
     const Cy_Variant* value = &variable->value;
     if (op[1].code == CYEXPR_OP_PROPERTY) {
-        const Cy_Variable* own = OwnMemberAt(*value, *++op);
+        ++op;
+        if (elements)
+            if (const Cy_Variant* length = LengthAtOnce(*value, *op))
+                return length;
+        const Cy_Variable* own = OwnMemberAt(*value, *op);
         return own ? &own->value : elements ? TreeArrayLength(*value, *op) : nullptr;
     }
     if (!elements)
         return value;
-    // The expression's operands all lie before its end.
-    const ElementOperand shape = ElementOperandAt(op, stop);
+    // The expression's operands all lie before its end; each was taken
+    // whole when the expression's shape was learnt, as the list's own
+    // operations from it on make it.
+    const ElementOperand shape = KeptElementOperand(op, &m_ops[0] + m_ops.GetCount());
     if (shape.width == 0)
         return value;
+    if (op + shape.width > stop)
+        return nullptr;
     // An element operand: read where it lies, as the index operations would
     // reach it; nothing runs meanwhile, so reading it now is reading it when
     // its operator takes it.
@@ -49,6 +57,26 @@ const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* 
         return nullptr;
     op += shape.width - 1;
     return &element->value;
+}
+
+const Cy_Variant* Machine::LengthAtOnce(const Cy_Variant& variable, const Cy_ExprOp& member)
+{
+    // A site that learnt it reads a plain array's native length, on an
+    // array of that very class with no named member at all (none can be
+    // named `length`): read with no lookup, as TreeArrayLength reads it.
+    const Cy_Variant& base = variable.Deref();
+    if (base.GetTag() != CY_VT_OBJECT || member.op_val.GetTag() != CY_VT_STRING ||
+        std::atomic_ref<int32_t>(member.op_hint).load(std::memory_order_relaxed) > kHintArrayLengthOperand)
+        return nullptr;
+    Cy_Object* const object = base.GetObjectRaw();
+    if (!object || &typeid(*object) != &typeid(Cy_JArrayObject))
+        return nullptr;
+    const Cy_JArrayObject& array = *static_cast<const Cy_JArrayObject*>(object);
+    const Cy_VariableArrayObject* const table = array.GetMembers().Get();
+    if (table && table->GetCount() != 0)
+        return nullptr;
+    m_thread.treeLength.SetPlainWord(Cy_Variant(array.GetLength()));
+    return &m_thread.treeLength;
 }
 
 const Cy_Variant* Machine::TreeArrayLength(const Cy_Variant& variable, const Cy_ExprOp& member)
@@ -260,8 +288,18 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
         if (NumberTree(i, i + span, locals, stack, depth, elements)) {
             const bool immediate = (last.op_idx & CYEXPR_IDX_IMMEDIATE) != 0;
             if (TreeArithCode(last.code) && !(last.op_idx & CYEXPR_IDX_DISCARD)) {
-                FoldTreeOn(i, span, TreeArith(last.code, stack[0], immediate ? TreeNumberOf(last.op_val) : stack[1]),
-                           code);
+                const TreeNumber value =
+                    TreeArith(last.code, stack[0], immediate ? TreeNumberOf(last.op_val) : stack[1]);
+                if (TakenAsItIs(i + span)) {
+                    // An argument, a condition's operand and the like: pushed
+                    // as FoldTreeOn pushes what nothing after it takes.
+                    if (m_thread.budgeted)
+                        m_thread.stepBudget -= span;
+                    i += span;
+                    code = PushScalar(VariantOf(value));
+                    return true;
+                }
+                FoldTreeOn(i, span, value, code);
                 return true;
             }
             const Cy_Variant left = VariantOf(stack[0]);
@@ -284,9 +322,15 @@ bool Machine::NumberTreeAtOnce(int32_t shape, Cy_Variable* variable, Cy_Variable
             // A plain word stored over a plain word is copied in place, as
             // StoreAtOnce would copy it.
             const uint16_t store = m_ops[set].code;
+            const uint16_t arith = CompoundArithmetic(store);
             if (target && store == CYEXPR_OP_SET && target->GetTag() <= CY_VT_DOUBLE &&
                 target->GetVarAttrib() == 0 && target != m_classTypedVariable) {
                 SetTreeNumber(*target, stack[0]);
+            } else if (target && arith && IsNumberTag(*target) && target->GetVarAttrib() == 0 &&
+                       target != m_classTypedVariable) {
+                // `s += a[k] * b[k]`: the number it holds stepped in place,
+                // as StoreAtOnce steps it.
+                SetTreeNumber(*target, TreeArith(arith, TreeNumberOf(*target), stack[0]));
             } else if (!target || !StoreAtOnce(*target, store, VariantOf(stack[0]))) {
                 target = nullptr;
             }

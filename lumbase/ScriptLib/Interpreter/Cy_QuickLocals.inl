@@ -217,6 +217,7 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& varia
         if (other && !(other->value.GetVarAttrib() & 0x04) &&
             (StepWholeCounter(variable.value, assign.code, other->value.Deref()) ||
              StorePlainWord(variable.value, assign.code, other->value.Deref()) ||
+             StepNumberInPlace(variable.value, assign.code, other->value.Deref()) ||
              StoreAtOnce(variable.value, assign.code, other->value.Deref()))) {
             if (budgeted)
                 budget -= 2 + mark;

@@ -95,6 +95,24 @@ struct ElementOperand {
     return shape;
 }
 
+// ElementOperandAt for the operand at op of a list that ends at end, kept
+// in the operation's own byte once worked out: number expressions read
+// their operands on every run, and the shape depends on the records alone.
+[[gnu::always_inline]] inline ElementOperand KeptElementOperand(const Cy_ExprOp* op, const Cy_ExprOp* end)
+{
+    std::atomic_ref<uint8_t> kept(op->op_operand);
+    uint8_t bits = kept.load(std::memory_order_relaxed);
+    if (bits == 0) {
+        const ElementOperand shape = ElementOperandAt(op, end);
+        bits = uint8_t(0x80 | shape.first | (shape.width << 3));
+        kept.store(bits, std::memory_order_relaxed);
+    }
+    ElementOperand shape;
+    shape.first = bits & 7;
+    shape.width = (bits >> 3) & 7;
+    return shape;
+}
+
 int ElementOperandWidth(const RunOps& ops, int k, int count)
 {
     return ElementOperandAt(&ops[k], &ops[0] + count).width;
@@ -208,7 +226,11 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
         if (member || local) {
             const TreeScan value = ScanTree(m_ops, i + (member ? 3 : 2));
             const Cy_ExprOp* store = value.stop < count ? &m_ops[value.stop] : nullptr;
-            if (store && value.depth == 1 && !value.ended && value.operators >= 1 &&
+            // One operand alone is taken when it is an element or a length
+            // (`x = a[k]`, `s += m[i][j]`); a variable or literal alone has
+            // roads of its own below.
+            const bool whole = value.operators >= 1 || (value.elements && value.loads == 1);
+            if (store && value.depth == 1 && !value.ended && whole &&
                 kFastKinds.kinds[store->code] == K_ASSIGN && (store->op_idx & CYEXPR_IDX_DISCARD) &&
                 !(store->op_idx & CYEXPR_IDX_IMMEDIATE)) {
                 const int32_t kind = member ? kShapeTreeMemberStore : kShapeTreeStore;

@@ -184,7 +184,7 @@ Cy_Variable* Machine::OwnMemberAt(const Cy_Variant& variable, const Cy_ExprOp& m
 
 bool Machine::StoreAtOnce(Cy_Variant& variable, uint16_t code, const Cy_Variant& r)
 {
-    if (StepWholeCounter(variable, code, r))
+    if (StepWholeCounter(variable, code, r) || StepNumberInPlace(variable, code, r))
         return true;
     // A number, boolean or null over another: the words are copied, which
     // is all the road below would do.

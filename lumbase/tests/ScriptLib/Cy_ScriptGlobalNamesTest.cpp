@@ -70,6 +70,11 @@ TEST_F(GlobalHost, EachChangeOfAGlobalsRoadIsSeenAtTheSiteThatRemembersIt)
          "function read() { return Math.abs(-2); }\n"
          "var a = read() + read(); Math = { abs: function (x) { return 'own'; } }; var out = a + ',' + read(); out;",
          "4,own"},
+        {"a native global replaced by a function",
+         "function read() { return typeof Math == 'function' ? Math(3) : Math.abs(-2); }\n"
+         "var a = read() + read(); Math = function (x) { return x * 10; }; var out = a + ',' + read() + ',' + read();\n"
+         "out;",
+         "4,30,30"},
     };
     for (const StaleCase& c : cases) {
         Cy_ObjectPtrT<ScriptTestHost> fresh = new ScriptTestHost;

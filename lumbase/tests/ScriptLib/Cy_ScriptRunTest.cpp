@@ -674,6 +674,24 @@ TEST(ScriptRun, ElementOperandsKeepTheirValuesAndSteps)
                             320);
 }
 
+TEST(ScriptRun, ElementsStoredWholeKeepTheirValuesAndSteps)
+{
+    // An element or an array's length stored whole into a variable, plain
+    // and with compound operators, at indexes in variables, literals and a
+    // variable with a literal added; on the last turns the element read is
+    // a text, a missing one and an array, which take the operators' own
+    // road from then on.
+    ExpectElementLoopsAgree("m = gm, a = ga, s = 0, x = 0, y = 0, w = 0, k = 0, j = 1, o = {v: 0}",
+                            "    k = i % 3; n = 10 * i;\n"
+                            "    x = a[k]; s += m[k][j]; n = 10 * i + 1;\n"
+                            "    y = a[k + 1]; w -= a[2]; n = 10 * i + 2;\n"
+                            "    o.v = m[j][k]; o.v *= a[3]; n = 10 * i + 3;\n"
+                            "    s %= a.length + 6; y += m.length; n = 10 * i + 4;\n"
+                            "    if (i == 1) { a[1] = 'z'; m[0][2] = [5]; } x += a[j]; w = m[0][k + 2]; n = 10 * i + 5;\n",
+                            "[x, s, y, w, o.v, a.join('|'), m.join('|')].join(',')",
+                            "4z,5.5,4,,6.5,0.5|z|4|1,1,2.5,5|4,5,6.5|7,8,9", 300);
+}
+
 TEST(ScriptRun, ElementsAtSteppedCountersKeepTheirValuesAndSteps)
 {
     // Elements at a counter stepped in the index (`a[k++]`, `a[--k]`) read
@@ -793,6 +811,74 @@ TEST(ScriptRun, ElementOperandsKeepTheirTags)
             EXPECT_STREQ(results[local].ToString().GetString(), row.text) << row.expression << " local " << local;
         }
         EXPECT_EQ(results[1].GetTag(), results[0].GetTag()) << row.expression;
+    }
+}
+
+TEST(ScriptRun, ArrayLengthOperandsFollowWhatTheVariableHolds)
+{
+    // A length read in a number expression once its site has learnt that it
+    // reads an array's: the same site then meets an array with a named
+    // member, a length set past its elements, an array emptied, a plain
+    // object with a member named `length` and one without, a text and an
+    // array given a member named `length` that is refused. The values are
+    // those of the same loop over global variables.
+    const std::string names =
+        "a = [], plain = [1, 2, 3], named = [1, 2], longer = [1], emptied = [4, 5], o = {length: 2.5}, bare = {}";
+    const std::string setup = "  named.x = 1; longer.length = 6; emptied.length = 0;\n";
+    const std::string loop = "  var all = [plain, plain, named, plain, longer, emptied, o, plain, bare, 'text', plain];\n"
+                             "  for (var t = 0; t < all.length; t++) { a = all[t]; out += (a.length * 2 - 1) + ' '; }\n";
+    std::string seen[2];
+    for (const bool local : {true, false}) {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        const std::string script = "var out = ''" + std::string(local ? "" : ", " + names) + ";\nfunction g() {\n" +
+                                   (local ? "  var " + names + ";\n" : "") + setup + loop + "}\ng();\nout;\n";
+        ASSERT_EQ(host->Run(script, result), 0) << "local " << local;
+        seen[local] = result.ToString().GetString();
+    }
+    EXPECT_EQ(seen[1], "5 5 3 5 11 -1 4 5 NaN 7 5 ");
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
+TEST(ScriptRun, CompoundStoresOfNumbersKeepTheirTags)
+{
+    // A function's variable stepped by a compound operator with another
+    // variable or a number expression over elements (`s += x`,
+    // `s += a[k] * b[k]`): a whole number stays whole while it fits, a
+    // product or a quotient is a double, and a target that holds no number
+    // takes the operator's own road. Values and tags are those of the same
+    // statements over global variables, whose operations each run by
+    // themselves; each site runs three times, so that it has learnt its road.
+    struct Row {
+        const char* start;
+        const char* statement;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"2147483647", "r += one", "2147483648"},   {"7", "r -= half", "6.5"},
+        {"6", "r *= two", "12"},                    {"7", "r %= two", "1"},
+        {"-7", "r %= two", "-1"},                   {"1", "r /= zero", "Infinity"},
+        {"-0", "r += zero", "0"},                   {"'x'", "r += one", "x1"},
+        {"true", "r += two", "3"},                  {"5", "r += row[i] * two", "7"},
+        {"5", "r += row[i] + m[0][i]", "8"},        {"2147483647", "r += row[i] + row[i]", "2147483649"},
+        {"-2147483648", "r -= row[i] + one", "-2147483650"}, {"3", "r *= row[i] + one", "6"},
+        {"7", "r %= row[2] - one", "3"},            {"9", "r -= m[0][i] + half", "6.5"},
+        {"1", "r /= row[0] * two", "Infinity"},     {"'x'", "r += row[i] * two", "x2"},
+        {"null", "r += row[i] * two", "2"},         {"8", "r -= m[i][0] * two", "NaN"},    {"5", "r -= row[i] - row[2]", "9"},
+    };
+    const std::string names = "m = [[1, 2], ['x']], row = [0, 1, 5], one = 1, two = 2, half = 0.5, zero = 0, i = 1";
+    for (const Row& row : rows) {
+        Cy_Variant results[2];
+        for (const bool local : {true, false}) {
+            Host host(new ScriptTestHost);
+            const std::string script = "var r" + std::string(local ? "" : ", " + names) + ";\nfunction g() {\n" +
+                                       (local ? "  var " + names + ", r;\n" : "") +
+                                       "  for (var t = 0; t < 3; t++) { r = " + row.start + "; " + row.statement +
+                                       "; }\n  return r;\n}\ng();\n";
+            ASSERT_EQ(host->Run(script, results[local]), 0) << row.statement;
+            EXPECT_STREQ(results[local].ToString().GetString(), row.text) << row.statement << " local " << local;
+        }
+        EXPECT_EQ(results[1].GetTag(), results[0].GetTag()) << row.start << "; " << row.statement;
     }
 }
 
