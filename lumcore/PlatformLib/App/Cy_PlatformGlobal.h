@@ -19,11 +19,15 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_HttpSettings.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ImeService.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/AppServices/Cy_PointerSettings.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_ZorvGlobalObject.h"
@@ -84,19 +88,15 @@ class Cy_XmlDoc;
 class Cy_XmlComponent;
 class Cy_ZorvGlobalObject;
 
-// Where public visual classes are offered to scripts as constructors.
-class Cy_ClassNameSpace {
-public:
-    virtual ~Cy_ClassNameSpace() = default;
-    virtual void AddClassInfo(const char* name, Cy_ClassObjectBase* classObject) = 0;
-};
-
 class Cy_PlatformGlobal : public Cy_Object,
                           public Cy_AppSettings,
+                          public Cy_AppState,
                           public Cy_AppWindowHost,
+                          public Cy_ClassLookup,
                           public Cy_ErrorReporter,
                           public Cy_FocusState,
                           public Cy_FrameState,
+                          public Cy_HttpSettings,
                           public Cy_ImeService,
                           public Cy_PointerSettings {
     CY_DECLARE_TYPE()
@@ -118,9 +118,9 @@ public:
     int32_t InitClassRegistry();
     // Sets the closing flag and lets the registries go of their owner.
     void Close();
-    bool IsClosing() const { return m_closing; }
+    bool IsClosing() const override { return m_closing; }
 
-    Cy_ClassObjectManager& GetClassObjectManager() { return m_classes; }
+    Cy_ClassObjectManager& GetClassObjectManager() override { return m_classes; }
     // The registry of classes that scripts define while the application runs.
     Cy_ClassObjectManager& GetUserClassObjectManager() { return m_userClasses; }
     // --- transactions ----------------------------------------------------------------
@@ -166,12 +166,12 @@ public:
 
     // Not owned. Group-6 classes and classes resolved through a module are
     // handed to it; `lumetra` unless another is set.
-    Cy_ClassNameSpace* GetNameSpaceObject() const { return m_nameSpace; }
+    Cy_ClassNameSpace* GetNameSpaceObject() const override { return m_nameSpace; }
     void SetNameSpaceObject(Cy_ClassNameSpace* nameSpace) { m_nameSpace = nameSpace; }
 
     // The name of the application's own type definition, which an empty
     // type-definition name stands for.
-    const Cy_XString& GetTypeDefinitionName() const { return m_typeDefinitionName; }
+    const Cy_XString& GetTypeDefinitionName() const override { return m_typeDefinitionName; }
     void SetTypeDefinitionName(const Cy_XString& name) { m_typeDefinitionName = name; }
 
     // Registers the inner-class table a loaded module exports into the class
@@ -188,10 +188,10 @@ public:
     // --- type-definition and module look-ups --------------------------------
     // The class name of the component that the named type definition (empty:
     // the global's own) lists under an id; empty when there is none.
-    virtual Cy_XString FindComponentClassName(const Cy_XString& typeDefinition, const Cy_XString& id);
+    Cy_XString FindComponentClassName(const Cy_XString& typeDefinition, const Cy_XString& id) override;
     // A class object for a class name, made by the module agent of the named
     // type definition; null when no agent provides it.
-    virtual Cy_ClassObjectBase* GetModuleClassObject(const Cy_XString& typeDefinition, const Cy_XString& className);
+    Cy_ClassObjectBase* GetModuleClassObject(const Cy_XString& typeDefinition, const Cy_XString& className) override;
 
     // The type-definition context of a name (empty: the global's own), as
     // the process shares it (FindTypeDefinitionContext); null when none was
@@ -199,7 +199,7 @@ public:
     Cy_TypeDefinitionContext* GetTypeDefinitionContext(const Cy_XString& name) const;
     // The module agent of a type definition (empty: the global's own), or
     // null.
-    Cy_ModuleAgent* GetModuleAgent(const Cy_XString& name) const;
+    Cy_ModuleAgent* GetModuleAgent(const Cy_XString& name) const override;
     // Finds or creates the agent of the context's name and initialises it
     // with the module folder; null when initialisation fails.
     Cy_ModuleAgent* CreateModuleAgent(Cy_TypeDefinitionContext* context);
@@ -293,7 +293,7 @@ public:
     int32_t BuildDummyClassObjects();
     // Raises a ready error text (kind, level): FireSystemMessage with the
     // host-report flag. Ignored once closing.
-    virtual void FireSystemError(int kind, int level, const Cy_XString& text);
+    void FireSystemError(int kind, int level, const Cy_XString& text) override;
     // The message of a catalogue code with its arguments, in the short form
     // of the error road; empty for an unknown or filtered code and once
     // closing.
@@ -437,7 +437,7 @@ public:
     // The thread-id form of the managers' workers: the message is the text
     // alone, and errorobj the object given, else the application object.
     void OnSystemError(int fire, int32_t code, int32_t threadId, const Cy_Object* object, const char* file, int line,
-                       std::span<const Cy_FmtArg> args);
+                       std::span<const Cy_FmtArg> args) override;
     void OnSystemErrorv(int fire, int32_t code, const Cy_Object* object, const char* file, int line,
                         std::span<const Cy_FmtArg> args);
     // Network failures: the event is marshalled to the engine window's thread
@@ -460,7 +460,7 @@ public:
     // The message of a status's code: with an object in the short form, else
     // the catalogue template itself, unfilled.
     Cy_XString GetHttpErrorMsg(int32_t status, const Cy_Object* object, const char* file, int line,
-                               std::span<const Cy_FmtArg> args) const;
+                               std::span<const Cy_FmtArg> args) const override;
     // Run-time errors of the scripts the global owns: the script error object
     // becomes the thread's last managed error, and with the report flag the
     // error takes the road (onerror only when the application's errorlevel
@@ -537,7 +537,7 @@ public:
     using Cy_Object::Init;
     int32_t Init(const Cy_XString& baseFolder, const Cy_XString& errorFile, const Cy_XString& url);
     void OnDestroy() override;
-    int IsDestroying() const { return m_destroying.load(); }
+    int IsDestroying() const override { return m_destroying.load(); }
     // Loads the application definition at url (a full URL) and builds it
     // (BuildADL); the host's LoadCompleted hears of the end either way. 0,
     // or -1 when it could not be loaded or built (reported).
@@ -547,11 +547,11 @@ public:
     Cy_CacheManager& GetCacheManager() { return m_cacheManager; }
     // The cookies and remembered HTTP credentials of the application's
     // transfers, handed to every connection that runs one.
-    Cy_CookieManager& GetCookieManager() { return m_cookieManager; }
-    Cy_HttpAuthMap& GetHttpAuthMap() { return m_httpAuthMap; }
+    Cy_CookieManager& GetCookieManager() override { return m_cookieManager; }
+    Cy_HttpAuthMap& GetHttpAuthMap() override { return m_httpAuthMap; }
     // The byte count of the last upload or download request sent.
     int32_t GetTransferSize() const { return m_transferSize.load(); }
-    void SetTransferSize(int32_t bytes) { m_transferSize.store(bytes); }
+    void SetTransferSize(int32_t bytes) override { m_transferSize.store(bytes); }
     Cy_CSSObject& GetStyleSheets() { return m_styleSheets; }
     Cy_PlatformWnd* GetPlatformWnd() const;
     // The two image agents: 0 keeps the images the application refers to by
@@ -595,12 +595,12 @@ public:
     // the IDE and the generator.
     void SetParsedCmd(Cy_ParsedCmd* cmd) { m_parsedCmd = cmd; }
     Cy_ParsedCmd* GetParsedCmd() const { return m_parsedCmd; }
-    int32_t IsDesignMode() const { return m_designMode; }
+    int32_t IsDesignMode() const override { return m_designMode; }
     // Once in design mode, a global stays in design mode.
     void SetDesignMode(int32_t designMode);
     // 0 in design mode; else 1 without a parsed command, or the parsed
     // command's answer (0 when a log viewer started the run).
-    int IsRunTime() const;
+    int IsRunTime() const override;
     int32_t IsPlugInMode() const { return m_plugInMode; }
     void SetPlugInMode(int32_t plugInMode) { m_plugInMode = plugInMode; }
     int32_t GetQuickViewMode() const override;
@@ -633,21 +633,21 @@ public:
     // The application's settings, or what a start without an application
     // object uses.
     int32_t UseWaitCursor() const override;
-    int32_t AddCookieToVariable() const;
+    int32_t AddCookieToVariable() const override;
     int32_t GetAppErrorLevel() const;
-    int32_t GetHttpTimeout() const;
-    int32_t GetProxyTimeout() const;
-    int32_t GetHttpRetry() const;
-    int32_t GetProxyRetry() const;
-    int32_t UseHttpKeepAlive() const;
+    int32_t GetHttpTimeout() const override;
+    int32_t GetProxyTimeout() const override;
+    int32_t GetHttpRetry() const override;
+    int32_t GetProxyRetry() const override;
+    int32_t UseHttpKeepAlive() const override;
     // The bounds of one transfer, where the application's definition sets
     // them: the most bytes of a body in MiB ("httptransferlimit"; for a
     // download into a file "httpdownloadlimit"; 256 each) and the seconds
     // the whole exchange may take ("httptransfertime", 600). The HTTP
     // time-out stays the limit of each wait.
-    int32_t GetHttpTransferLimit() const;
-    int32_t GetHttpDownloadLimit() const;
-    int32_t GetHttpTransferTime() const;
+    int32_t GetHttpTransferLimit() const override;
+    int32_t GetHttpDownloadLimit() const override;
+    int32_t GetHttpTransferTime() const override;
     // The name of the application's locale (empty when it has none); left
     // unchanged without an application.
     void GetLocaleString(Cy_XString& text) const;
@@ -679,7 +679,7 @@ public:
     // The User-Agent of every request: built on the first call from the
     // selected screen and the system, then fixed for the global's life.
     // Safe on any thread.
-    Cy_XString GetUserAgent() const;
+    Cy_XString GetUserAgent() const override;
     // The one-shot hand-over of variable values from a host: the file named
     // by the parsed command's "globalvalue" in the cache folder, read once
     // into the global variables. 1 when loaded; 0 when there was nothing to
@@ -701,7 +701,7 @@ public:
     const Cy_XString& GetGlobalValueFilePath() const { return m_globalValueFile; }
     // The application's global variables, datasets, invisible objects and
     // image URLs: made with the global, emptied by OnDestroy.
-    virtual Cy_GlobalVariableContext* GetGlobalVariableContext();
+    Cy_GlobalVariableContext* GetGlobalVariableContext() override;
     // Names the context with url and loads the global-variable file there;
     // 0, or -1 for an empty URL, no context or a failed load.
     int32_t BuildGlobalVariableContext(const Cy_XString& url, Cy_Service* service);
@@ -806,7 +806,7 @@ public:
     // host and port, the port a scheme implies counting as given), else 0.
     // Shared global variables go only there, as cookies and as transaction
     // parameters alike.
-    int32_t IsApplicationOrigin(const Cy_XString& fullUrl) const;
+    int32_t IsApplicationOrigin(const Cy_XString& fullUrl) const override;
     // 1 when the user trusted the URL's host with the same port (-1: a URL
     // without a port), else 0.
     int32_t IsTrustDomain(Cy_XString url) const;
