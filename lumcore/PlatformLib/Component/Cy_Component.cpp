@@ -52,7 +52,7 @@ Cy_Component::Cy_Component()
 {
     position = new Cy_Position;
     if (position)
-        position->Init(this);
+        position->Init(GetPositionOwner());
     anchor = new Cy_Anchor;
     if (anchor)
         anchor->Init(Cy_XString(), this);
@@ -73,7 +73,7 @@ Cy_Component::Cy_Component()
     BindDrawHooks();
     position2 = new Cy_Position2;
     if (position2)
-        position2->Init(this);
+        position2->Init(GetPositionOwner());
     positionType = new Cy_Enum;
     if (positionType)
         positionType->Init(&g_Enum_PositionUsingType, Position2Keyword());

@@ -32,6 +32,7 @@
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Size.h"
+#include "lumcore/PlatformLib/Style/Cy_PositionOwner.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
@@ -965,4 +966,30 @@ private:
     int32_t SetStyleSlot(Cy_StyleProperty& holder, int kind, const Cy_Variant& value);
     void BindDrawHooks();
     void ReleaseMembers();
+
+    // What the component's position values ask of it, answered by the
+    // geometry members above as the component itself calls them (a frame's
+    // own MovePosition is not reached through them). A member rather than a
+    // base class, so that the component's table of virtual operations keeps
+    // its order.
+    class PositionOwner final : public Cy_PositionOwner {
+    public:
+        explicit PositionOwner(Cy_Component& component) : m_component(component) {}
+        PositionOwner(const PositionOwner&) = delete;
+        PositionOwner& operator=(const PositionOwner&) = delete;
+
+        int GetPositionClientRect(Cy_Rect& rect) override { return m_component.GetParentFormClientRect(rect); }
+        Cy_Position* GetOwnedPosition() const override { return m_component.GetPositionValue(); }
+        int32_t RebuildEdgesFromPixels() override { return m_component.ResetPosition2ByPosition(); }
+        int32_t RebuildPixelsFromEdges() override { return m_component.ResetPositionByPosition2(); }
+        int32_t MoveToPosition(const Cy_Rect& rect) override { return m_component.MovePosition(rect); }
+
+    private:
+        Cy_Component& m_component;
+    };
+    PositionOwner m_positionOwner{*this};
+
+public:
+    // The owner the component's position values hold.
+    Cy_PositionOwner* GetPositionOwner() { return &m_positionOwner; }
 };
