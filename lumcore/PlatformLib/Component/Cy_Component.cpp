@@ -6,7 +6,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentRef.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
@@ -308,7 +308,7 @@ int Cy_Component::IsInvisibleDesignTime()
 // style values print by) counts as well until the two are one.
 int Cy_Component::IsDesign() const
 {
-    return Cy_PlatformApp::IsDesignMode() || ::IsDesign() ? 1 : 0;
+    return Cy_DesignMode::IsOn() || ::IsDesign() ? 1 : 0;
 }
 
 // --- sub-controls --------------------------------------------------------------------

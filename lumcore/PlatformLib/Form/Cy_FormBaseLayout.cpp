@@ -20,7 +20,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LayoutChangeEventInfo.h"
@@ -60,7 +60,7 @@ constexpr int kMaxLayoutDepth = 64;
 
 bool DesignMode()
 {
-    return Cy_PlatformApp::IsDesignMode() != 0;
+    return Cy_DesignMode::IsOn() != 0;
 }
 
 // Whether an element tree stays within depth levels below node.

@@ -4,7 +4,7 @@
 // a field.
 #include "lumcore/PlatformLib/Form/Cy_WidgetObject.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
@@ -94,7 +94,7 @@ const auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
 
 int InDesign(Cy_PlatformGlobal* global)
 {
-    return Cy_PlatformApp::IsDesignMode() || (global && global->IsDesignMode()) ? 1 : 0;
+    return Cy_DesignMode::IsOn() || (global && global->IsDesignMode()) ? 1 : 0;
 }
 
 Cy_XString Text(const Cy_Variant& value)

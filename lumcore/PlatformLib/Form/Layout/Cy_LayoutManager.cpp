@@ -8,7 +8,7 @@
 #include "lumbase/text/Cy_TextEscape.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
@@ -117,7 +117,7 @@ void TakeStyle(const char* text, Cy_XString& styleText, Cy_CSSObject& styleSheet
 
 bool DesignMode()
 {
-    return Cy_PlatformApp::IsDesignMode() != 0;
+    return Cy_DesignMode::IsOn() != 0;
 }
 
 // Whether a layout may set the named property on object: never an event
