@@ -20,6 +20,7 @@
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
@@ -91,6 +92,7 @@ class Cy_ZorvGlobalObject;
 class Cy_PlatformGlobal : public Cy_Object,
                           public Cy_AppSettings,
                           public Cy_AppState,
+                          public Cy_AppUrls,
                           public Cy_AppWindowHost,
                           public Cy_ClassLookup,
                           public Cy_ErrorReporter,
@@ -196,7 +198,7 @@ public:
     // The type-definition context of a name (empty: the global's own), as
     // the process shares it (FindTypeDefinitionContext); null when none was
     // loaded.
-    Cy_TypeDefinitionContext* GetTypeDefinitionContext(const Cy_XString& name) const;
+    Cy_TypeDefinitionContext* GetTypeDefinitionContext(const Cy_XString& name) const override;
     // The module agent of a type definition (empty: the global's own), or
     // null.
     Cy_ModuleAgent* GetModuleAgent(const Cy_XString& name) const override;
@@ -238,7 +240,7 @@ public:
 
     // --- what the contexts read ------------------------------------------------
     // The URL or folder relative document URLs are taken against.
-    const Cy_XString& GetBaseUrl() const { return m_baseUrl; }
+    const Cy_XString& GetBaseUrl() const override { return m_baseUrl; }
     void SetBaseUrl(const Cy_XString& url) { m_baseUrl = url; }
     // Set by the host (its engine folder, or the IDE's base library path);
     // empty by default.
@@ -277,15 +279,15 @@ public:
     int32_t UnloadBufferData(const Cy_XString& url, const Cy_XString& baseUrl);
 
     // --- object-info metadata and placeholder classes ---------------------------
-    Cy_ObjectInfoManager& GetObjectInfoManager() { return m_objectInfo; }
+    Cy_ObjectInfoManager& GetObjectInfoManager() override { return m_objectInfo; }
     // The enumeration / unit table the metadata registered under id, or
     // null. Classes that point at a table hold its holder.
-    Cy_ValueTableHolder* FindEnumInfo(const char* id) const;
-    Cy_ValueTableHolder* FindUnitInfo(const char* id) const;
+    Cy_ValueTableHolder* FindEnumInfo(const char* id) const override;
+    Cy_ValueTableHolder* FindUnitInfo(const char* id) const override;
     // Stores a table under id, in place of an earlier one; 0, or -1 when
     // memory runs out.
-    int32_t SetEnumInfo(const char* id, Cy_ValueTableHolder* table);
-    int32_t SetUnitInfo(const char* id, Cy_ValueTableHolder* table);
+    int32_t SetEnumInfo(const char* id, Cy_ValueTableHolder* table) override;
+    int32_t SetUnitInfo(const char* id, Cy_ValueTableHolder* table) override;
     // Makes a placeholder class for every registered Object whose id the
     // class registry does not know, registers it under that id and
     // publishes it; the number made. Called once the type definition and
@@ -542,7 +544,7 @@ public:
     // (BuildADL); the host's LoadCompleted hears of the end either way. 0,
     // or -1 when it could not be loaded or built (reported).
     virtual int32_t LoadADL(const Cy_XString& url);
-    const Cy_XString& GetBaseFolder() const { return m_baseFolder; }
+    const Cy_XString& GetBaseFolder() const override { return m_baseFolder; }
     const Cy_XString& GetThemeFolder() const { return m_themeFolder; }
     Cy_CacheManager& GetCacheManager() { return m_cacheManager; }
     // The cookies and remembered HTTP credentials of the application's
@@ -564,7 +566,7 @@ public:
     HWND GetPlatformWndHandle() const override { return m_platformWndHandle.load(); }
     int32_t GetBuiltinClassCount() const { return m_builtinClassCount; }
     // The values the creator copies in (Cy_PlatformApp::CreatePlatformGlobal).
-    const Cy_XString& GetADLUrl() const { return m_adlUrl; }
+    const Cy_XString& GetADLUrl() const override { return m_adlUrl; }
     void SetADLUrl(const Cy_XString& url) { m_adlUrl = url; }
     HWND GetHostWindowHandle() const { return m_hostWindow; }
     void SetHostWindowHandle(HWND window) { m_hostWindow = window; }
@@ -622,11 +624,11 @@ public:
     int32_t IsSystemLogMode() const { return 1; }
     int32_t BuildScreenConfig(Cy_XmlNode* node);
     // Copies of the parsed command's texts; empty without one.
-    Cy_XString GetKey() const;
+    Cy_XString GetKey() const override;
     Cy_XString GetJADL() const;
     Cy_XString GetComponentPath() const;
     Cy_XString GetSplashImage() const;
-    Cy_XString GetCacheDir() const;
+    Cy_XString GetCacheDir() const override;
     Cy_XString GetErrFile() const;
     Cy_XString GetGlobalValueFileName() const;
     Cy_XString GetLoadingImage() const;
@@ -761,12 +763,12 @@ public:
     // could not be made full. result and service are always written
     // (service null unless a service address resolved).
     int32_t TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& typeDefinitionUrl, const Cy_XString& address,
-                                Cy_XString& result, Cy_Service*& service);
+                                Cy_XString& result, Cy_Service*& service) override;
     // With the global's own type-definition URL.
     int32_t TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& address, Cy_XString& result,
-                                Cy_Service*& service);
+                                Cy_Service*& service) override;
     // With an empty base.
-    int32_t TransUrlIntoFullUrl(const Cy_XString& address, Cy_XString& result, Cy_Service*& service);
+    int32_t TransUrlIntoFullUrl(const Cy_XString& address, Cy_XString& result, Cy_Service*& service) override;
     // The service of a prefix in a type definition, or null.
     Cy_Service* GetService(const Cy_XString& typeDefinitionUrl, const Cy_XString& prefix) const;
     // 1 and the URL of the service of that prefix in the global's own type
@@ -792,7 +794,7 @@ public:
 
     // 1 when the user trusted a folder that is the path or holds it ("\"
     // and "/" alike, "." and ".." folded, letter case kept), else 0.
-    int32_t IsTrustPath(const Cy_XString& path) const;
+    int32_t IsTrustPath(const Cy_XString& path) const override;
     // 1 when the target counts as the application's own: the same host and
     // port as the application definition (the port a scheme implies counts
     // as given), the host and port of one of the type definition's
@@ -801,7 +803,7 @@ public:
     // label is skipped, no name is resolved, and this machine is trusted
     // only by an application that was itself loaded from it, under the
     // name it was loaded from or the other of "localhost" and 127.0.0.1.
-    int32_t CheckValidDomain(Cy_XString target);
+    int32_t CheckValidDomain(Cy_XString target) override;
     // 1 when a full URL has the application definition's origin (scheme,
     // host and port, the port a scheme implies counting as given), else 0.
     // Shared global variables go only there, as cookies and as transaction
@@ -809,7 +811,7 @@ public:
     int32_t IsApplicationOrigin(const Cy_XString& fullUrl) const override;
     // 1 when the user trusted the URL's host with the same port (-1: a URL
     // without a port), else 0.
-    int32_t IsTrustDomain(Cy_XString url) const;
+    int32_t IsTrustDomain(Cy_XString url) const override;
     // The one decision before anything is fetched from a host: 1 for the
     // application's own host (CheckValidDomain), else only with the
     // application's leave to go beyond it and a host the user trusted or
@@ -817,7 +819,7 @@ public:
     int32_t CanAccessUrl(const Cy_XString& url);
     // CanAccessUrl for a full http or https URL; other URLs (local files,
     // the engine's resources) are left to the rules of their loads: 1.
-    int32_t CanReachUrl(const Cy_XString& fullUrl);
+    int32_t CanReachUrl(const Cy_XString& fullUrl) override;
     // 1 when one of the IPv4 addresses the name resolves to shares its
     // first three numbers with address. Names are looked up once per
     // global; one that fails to resolve stays without addresses.
@@ -829,7 +831,7 @@ public:
     // sheet) may be loaded from a full URL: remote addresses may; a local
     // file only when it lies in the folder of the application definition
     // (or the base URL) or in a trusted folder. 1 or 0.
-    int32_t CanLoadDefinitionUrl(const Cy_XString& fullUrl) const;
+    int32_t CanLoadDefinitionUrl(const Cy_XString& fullUrl) const override;
     // 1 when a local full URL (or path) lies in the folder of the
     // application definition or of the base URL, else 0.
     int32_t IsBelowApplicationFolder(const Cy_XString& fullUrl) const;

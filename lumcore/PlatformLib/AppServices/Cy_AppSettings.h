@@ -10,6 +10,7 @@
 
 class Cy_Object;
 class Cy_Variant;
+class Cy_XString;
 
 class Cy_AppSettings {
 public:
@@ -24,6 +25,12 @@ public:
     // The quick-view mode the process was started in (1: quick view); 0
     // without a command line.
     virtual int32_t GetQuickViewMode() const = 0;
+    // Where the application keeps its files: the folder it was loaded
+    // from, the cache folder and the application's key from the command
+    // line (empty without one).
+    virtual const Cy_XString& GetBaseFolder() const = 0;
+    virtual Cy_XString GetCacheDir() const = 0;
+    virtual Cy_XString GetKey() const = 0;
 
 protected:
     ~Cy_AppSettings() = default;

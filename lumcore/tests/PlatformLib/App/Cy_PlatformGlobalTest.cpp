@@ -340,6 +340,13 @@ TEST(Cy_PlatformGlobalServicesTest, ServicesFindTheGlobalsOwnState)
     global->SetTypeDefinitionName("typedefinition.xml");
     EXPECT_EQ(classes->GetTypeDefinitionName(), Cy_XString("typedefinition.xml"));
 
+    EXPECT_EQ(&classes->GetObjectInfoManager(), &global->GetObjectInfoManager());
+
+    Cy_AppUrls* urls = Cy_AppUrlsOf(global.Get());
+    ASSERT_NE(urls, nullptr);
+    global->SetBaseUrl("http://host/app/");
+    EXPECT_EQ(urls->GetBaseUrl(), Cy_XString("http://host/app/"));
+
     Cy_AppState* state = Cy_AppStateOf(global.Get());
     ASSERT_NE(state, nullptr);
     EXPECT_FALSE(state->IsClosing());
@@ -386,7 +393,8 @@ TEST(Cy_PlatformGlobalServicesTest, ServicesFindTheGlobalsOwnState)
         return std::vector<const void*>{Cy_FocusStateOf(of),    Cy_ImeServiceOf(of),    Cy_FrameStateOf(of),
                                         Cy_PointerSettingsOf(of), Cy_AppWindowHostOf(of), Cy_ErrorReporterOf(of),
                                         Cy_AppSettingsOf(of),   Cy_ClassLookupOf(of),   Cy_AppStateOf(of),
-                                        Cy_HttpSettingsOf(of),  Cy_PlatformGlobalCast::AsObject(of), held.Get()};
+                                        Cy_HttpSettingsOf(of),  Cy_AppUrlsOf(of),       Cy_PlatformGlobalCast::AsObject(of),
+                                        held.Get()};
     };
     const std::vector<const void*> services = found(global.Get());
     const std::vector<const void*> none(services.size(), nullptr);
