@@ -18,6 +18,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppImages.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
@@ -90,6 +91,7 @@ class Cy_XmlComponent;
 class Cy_ZorvGlobalObject;
 
 class Cy_PlatformGlobal : public Cy_Object,
+                          public Cy_AppImages,
                           public Cy_AppSettings,
                           public Cy_AppState,
                           public Cy_AppUrls,
@@ -310,10 +312,10 @@ public:
     // name is reported as 0x80010014 with the name and gives -1; otherwise
     // the request's result. mode 0 waits for the image.
     int32_t GetImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component, Cy_Image* image,
-                     int mode, int redraw);
+                     int mode, int redraw) override;
     // Gives back what GetImage of the same name and base took: the release
     // result, or -1 (a plain name's failure reported as 0x80010014).
-    virtual int32_t DelImage(const Cy_XString& key, const Cy_XString& baseUrl);
+    int32_t DelImage(const Cy_XString& key, const Cy_XString& baseUrl) override;
     // Loads url (against baseUrl and the type definition) into image for
     // component through the image manager, at the cache level of the URL's
     // service ("session" without one, "dynamic" outside run time); the
