@@ -250,7 +250,7 @@ public:
     void SetBaseLibPath(const Cy_XString& path) { m_baseLibPath = path; }
     // The manager documents are fetched through; a host may put a
     // manager of its own in its place.
-    virtual Cy_XMLDomResourceManager& GetXmlDocManager() { return m_xmlDocs; }
+    Cy_XMLDomResourceManager& GetXmlDocManager() override { return m_xmlDocs; }
     // One requester more / count fewer of the shared resource at url, by
     // resource type: 16 (images) reaches the image manager. The item's
     // position in its manager, or -1 (also for every other type).
@@ -259,7 +259,7 @@ public:
     // How long a document request that joined another requester's load
     // waits for it, in milliseconds, before it is given up and reported.
     static constexpr int kDefaultLoadWaitMs = 60000;
-    int GetLoadWaitTimeout() const { return m_loadWaitMs; }
+    int GetLoadWaitTimeout() const override { return m_loadWaitMs; }
     void SetLoadWaitTimeout(int milliseconds) { m_loadWaitMs = milliseconds; }
 
     // --- buffered loads ------------------------------------------------------------

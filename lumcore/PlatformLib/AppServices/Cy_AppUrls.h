@@ -1,7 +1,8 @@
 // How one application resolves and vets addresses: the application
 // definition's URL and the base relative document URLs are taken against,
-// making an address full (through the type definition's services), and
-// which full addresses it may load or reach. The platform global answers
+// making an address full (through the type definition's services), which
+// full addresses it may load or reach, and where documents named by a URL
+// are fetched. The platform global answers
 // them; the lower areas reach them through Cy_AppUrlsOf.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 
 class Cy_Service;
+class Cy_XMLDomResourceManager;
 
 class Cy_AppUrls {
 public:
@@ -45,6 +47,11 @@ public:
     // Whether a full http or https URL may be fetched (the application's
     // own host, or a host the user trusts or confirms now); 1 for others.
     virtual int32_t CanReachUrl(const Cy_XString& fullUrl) = 0;
+    // The manager XML documents are fetched through, and how long a
+    // document request that joined another requester's load waits for it,
+    // in milliseconds.
+    virtual Cy_XMLDomResourceManager& GetXmlDocManager() = 0;
+    virtual int GetLoadWaitTimeout() const = 0;
 
 protected:
     ~Cy_AppUrls() = default;
