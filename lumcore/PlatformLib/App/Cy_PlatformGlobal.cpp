@@ -50,6 +50,7 @@ void Cy_PlatformGlobal::RegisterServices()
     Cy_PlatformGlobalCast::Register([](Cy_PlatformGlobal* global) -> Cy_Object* { return global; },
                                     [](Cy_Object* object) { return CyObjectAs<Cy_PlatformGlobal>(object); });
     Cy_ServiceSlot<Cy_AppImages>::Register([](Cy_PlatformGlobal* global) -> Cy_AppImages* { return global; });
+    Cy_ServiceSlot<Cy_AppObjects>::Register([](Cy_PlatformGlobal* global) -> Cy_AppObjects* { return global; });
     Cy_ServiceSlot<Cy_AppSettings>::Register([](Cy_PlatformGlobal* global) -> Cy_AppSettings* { return global; });
     Cy_ServiceSlot<Cy_AppState>::Register([](Cy_PlatformGlobal* global) -> Cy_AppState* { return global; });
     Cy_ServiceSlot<Cy_AppUrls>::Register([](Cy_PlatformGlobal* global) -> Cy_AppUrls* { return global; });
@@ -68,6 +69,7 @@ void Cy_PlatformGlobal::UnregisterServices()
 {
     Cy_PlatformGlobalCast::Reset();
     Cy_ServiceSlot<Cy_AppImages>::Reset();
+    Cy_ServiceSlot<Cy_AppObjects>::Reset();
     Cy_ServiceSlot<Cy_AppSettings>::Reset();
     Cy_ServiceSlot<Cy_AppState>::Reset();
     Cy_ServiceSlot<Cy_AppUrls>::Reset();

@@ -19,6 +19,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppImages.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppObjects.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
@@ -92,6 +93,7 @@ class Cy_ZorvGlobalObject;
 
 class Cy_PlatformGlobal : public Cy_Object,
                           public Cy_AppImages,
+                          public Cy_AppObjects,
                           public Cy_AppSettings,
                           public Cy_AppState,
                           public Cy_AppUrls,
@@ -211,7 +213,7 @@ public:
     // A new instance of the class registered under a name (resolved as a
     // request of the class registry with the global's type definition), or
     // null.
-    Cy_Object* CreateClassInstance(const char* className);
+    Cy_Object* CreateClassInstance(const char* className) override;
 
     // --- the application object -------------------------------------------------
     // The application object (Cy_ApplicationObject), made with the global
@@ -221,14 +223,14 @@ public:
     // The application's "all" collection (kept by the application object):
     // objects by name. An empty name is ignored and an existing name keeps
     // its entry (0); 1 when added.
-    int AddAllList(const char* name, Cy_Object* object);
+    int AddAllList(const char* name, Cy_Object* object) override;
     // 1 when the name was there.
-    int RemoveAllList(const char* name);
-    Cy_Object* FindAllList(const char* name) const;
+    int RemoveAllList(const char* name) override;
+    Cy_Object* FindAllList(const char* name) const override;
     int GetAllListCount() const;
     // Fires the application object's "onloadingglobalvariables" with the
     // document's URL when enableevent is on and the event has a handler.
-    virtual void FireLoadingGlobalVariables(const Cy_XString& url);
+    void FireLoadingGlobalVariables(const Cy_XString& url) override;
     // A component waits for its control to download: restores the
     // application's minimised main window, then fires the application's
     // "ondownloadactivex" with the component and its codebase address when

@@ -394,7 +394,7 @@ TEST(Cy_PlatformGlobalServicesTest, ServicesFindTheGlobalsOwnState)
                                         Cy_PointerSettingsOf(of), Cy_AppWindowHostOf(of), Cy_ErrorReporterOf(of),
                                         Cy_AppSettingsOf(of),   Cy_ClassLookupOf(of),   Cy_AppStateOf(of),
                                         Cy_HttpSettingsOf(of),  Cy_AppUrlsOf(of),       Cy_AppImagesOf(of),
-                                        Cy_PlatformGlobalCast::AsObject(of), held.Get()};
+                                        Cy_AppObjectsOf(of),    Cy_PlatformGlobalCast::AsObject(of), held.Get()};
     };
     const std::vector<const void*> services = found(global.Get());
     const std::vector<const void*> none(services.size(), nullptr);
