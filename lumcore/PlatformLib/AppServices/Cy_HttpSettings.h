@@ -40,8 +40,9 @@ public:
     // 1 when a full URL has the application definition's origin: only
     // there the shared variables travel as cookies.
     virtual int32_t IsApplicationOrigin(const Cy_XString& fullUrl) const = 0;
-    // The variables whose shared ones travel as cookies, and whether an
-    // answer's cookies become variables too (0: they do).
+    // The application's global variables (their shared ones travel as
+    // cookies, an answer's variables update them), and whether an answer's
+    // cookies become variables too (0: they do).
     virtual Cy_GlobalVariableContext* GetGlobalVariableContext() = 0;
     virtual int32_t AddCookieToVariable() const = 0;
     // The byte count of the last upload or download request sent.
