@@ -550,7 +550,7 @@ public:
     virtual int32_t LoadADL(const Cy_XString& url);
     const Cy_XString& GetBaseFolder() const override { return m_baseFolder; }
     const Cy_XString& GetThemeFolder() const { return m_themeFolder; }
-    Cy_CacheManager& GetCacheManager() { return m_cacheManager; }
+    Cy_CacheManager& GetCacheManager() override { return m_cacheManager; }
     // The cookies and remembered HTTP credentials of the application's
     // transfers, handed to every connection that runs one.
     Cy_CookieManager& GetCookieManager() override { return m_cookieManager; }
@@ -656,7 +656,7 @@ public:
     int32_t GetHttpTransferTime() const override;
     // The name of the application's locale (empty when it has none); left
     // unchanged without an application.
-    void GetLocaleString(Cy_XString& text) const;
+    void GetLocaleString(Cy_XString& text) const override;
     const char* GetName() const override;
     void SetName(const char* name) override;
     // A function every component is shown as it is created (outside design
@@ -669,7 +669,7 @@ public:
     int32_t CallTestCallback(Cy_Component* component);
     // The application's layout manager. SetLayoutManager lends another
     // one (or none) in place of the global's own; null gives none.
-    Cy_LayoutManager* GetLayoutManager() const { return m_layoutManager; }
+    Cy_LayoutManager* GetLayoutManager() const override { return m_layoutManager; }
     void SetLayoutManager(Cy_LayoutManager* manager) { m_layoutManager = manager; }
     // 1 for "theme", "chm" and "file" in any case.
     static int32_t IsLocalFileProtocol(const Cy_XString& scheme);

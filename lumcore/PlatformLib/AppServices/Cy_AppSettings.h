@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class Cy_LayoutManager;
 class Cy_Object;
 class Cy_Variant;
 class Cy_XString;
@@ -31,6 +32,12 @@ public:
     virtual const Cy_XString& GetBaseFolder() const = 0;
     virtual Cy_XString GetCacheDir() const = 0;
     virtual Cy_XString GetKey() const = 0;
+    // The name of the application's locale (empty when it has none); the
+    // text is left as it is without an application.
+    virtual void GetLocaleString(Cy_XString& text) const = 0;
+    // The application's layout manager (its screens and their layouts);
+    // null for none.
+    virtual Cy_LayoutManager* GetLayoutManager() const = 0;
 
 protected:
     ~Cy_AppSettings() = default;

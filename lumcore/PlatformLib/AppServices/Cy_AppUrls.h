@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class Cy_CacheManager;
 class Cy_Service;
 class Cy_XMLDomResourceManager;
 
@@ -52,6 +53,8 @@ public:
     // in milliseconds.
     virtual Cy_XMLDomResourceManager& GetXmlDocManager() = 0;
     virtual int GetLoadWaitTimeout() const = 0;
+    // The cache database loads are checked against and stored in.
+    virtual Cy_CacheManager& GetCacheManager() = 0;
 
 protected:
     ~Cy_AppUrls() = default;

@@ -7,7 +7,8 @@
 #include "lumcore/PlatformLib/Component/Cy_ComponentRef.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
@@ -253,8 +254,8 @@ Cy_PlatformGlobal* Cy_Component::GetPlatformGlobal()
     Cy_Object* from = parentObject ? parentObject : runBaseObject;
     if (!from || from == this)
         return nullptr;
-    if (from->IsInstanceOf(Cy_PlatformGlobal::_TypeCode()))
-        return static_cast<Cy_PlatformGlobal*>(from);
+    if (Cy_PlatformGlobal* global = Cy_PlatformGlobalCast::FromObject(from))
+        return global;
     if (from->IsInstanceOf("FormBase"))
         return static_cast<Cy_Component*>(from)->GetPlatformGlobal();
     return nullptr;
@@ -262,19 +263,19 @@ Cy_PlatformGlobal* Cy_Component::GetPlatformGlobal()
 
 void Cy_Component::SetPlatformGlobal(Cy_PlatformGlobal* global)
 {
-    runBaseObject = global;
+    runBaseObject = Cy_PlatformGlobalCast::AsObject(global);
 }
 
 Cy_Object* Cy_Component::GetApplicationObject()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    return global ? global->GetApplicationObject() : nullptr;
+    Cy_AppSettings* settings = Cy_AppSettingsOf(GetPlatformGlobal());
+    return settings ? settings->GetApplicationObject() : nullptr;
 }
 
 Cy_LayoutManager* Cy_Component::GetLayoutManager()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    return global ? global->GetLayoutManager() : nullptr;
+    const Cy_AppSettings* settings = Cy_AppSettingsOf(GetPlatformGlobal());
+    return settings ? settings->GetLayoutManager() : nullptr;
 }
 
 void Cy_Component::GetLocaleString(Cy_XString& out)
@@ -284,8 +285,8 @@ void Cy_Component::GetLocaleString(Cy_XString& out)
     if (form && form != this)
         static_cast<Cy_Component*>(form)->GetLocaleString(out);
     if (out.IsEmpty()) {
-        if (Cy_PlatformGlobal* global = GetPlatformGlobal())
-            global->GetLocaleString(out);
+        if (const Cy_AppSettings* settings = Cy_AppSettingsOf(GetPlatformGlobal()))
+            settings->GetLocaleString(out);
     }
 }
 
