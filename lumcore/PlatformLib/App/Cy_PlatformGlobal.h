@@ -1,9 +1,9 @@
 // The platform global: one loaded application. It owns the application's
 // class registries, error catalogue, cache, style sheets and hidden platform
-// window; this header also holds what the class registry needs of it (where
-// group-6 classes are published, how errors are reported, and the
-// type-definition and module look-ups a registry falls back on for names no
-// library registered).
+// window. The lower areas do not include this header: they reach what they
+// need of it through the small interfaces of AppServices/ (the class lookup,
+// error reporting, focus, frames, addresses, ...), which it implements and
+// registers when it is made.
 //
 // A platform global lives in pool storage and is counted. Its registries
 // hold it counted as their owner from InitClassRegistry to Close, and Init
