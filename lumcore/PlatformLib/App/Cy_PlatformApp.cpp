@@ -4,6 +4,7 @@
 
 #include "lumcore/PlatformLib/Animation/Cy_AnimationManager.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Comm/Cy_CommManager2.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-int g_designMode = 0;
 uint32_t g_registerMessage = 0;
 
 bool SameText(const Cy_XString& a, const Cy_XString& b)
@@ -57,18 +57,17 @@ Cy_PlatformApp::~Cy_PlatformApp()
 
 int Cy_PlatformApp::IsDesignMode()
 {
-    return g_designMode;
+    return Cy_DesignMode::IsOn();
 }
 
 void Cy_PlatformApp::SetDesignMode(int designMode)
 {
-    if (g_designMode != 1)
-        g_designMode = designMode;
+    Cy_DesignMode::Set(designMode);
 }
 
 void Cy_PlatformApp::ClearDesignMode()
 {
-    g_designMode = 0;
+    Cy_DesignMode::Clear();
 }
 
 void Cy_PlatformApp::SetRegisterMessage(uint32_t message)
@@ -183,8 +182,7 @@ Cy_PlatformGlobalPtr Cy_PlatformApp::CreateGlobal(const CreateValues& values, Cy
     if (cmd)
         global->SetParsedCmd(cmd);
     global->SetLogViewerWindow(values.logViewer);
-    if (g_designMode != 1)
-        g_designMode = designMode;
+    Cy_DesignMode::Set(designMode);
 
     global->SetModulePath(Cy_SystemUtil::ConvertRealPath(values.moduleFolder, Cy_XString()));
     m_waitingImage = Cy_SystemUtil::ConvertRealPath(m_waitingImage, global->GetModulePath());

@@ -47,24 +47,39 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_PlatformGlobal, Cy_Object, kPlatformGlobalProperties
 
 void Cy_PlatformGlobal::RegisterServices()
 {
+    Cy_PlatformGlobalCast::Register([](Cy_PlatformGlobal* global) -> Cy_Object* { return global; },
+                                    [](Cy_Object* object) { return CyObjectAs<Cy_PlatformGlobal>(object); });
+    Cy_ServiceSlot<Cy_AppImages>::Register([](Cy_PlatformGlobal* global) -> Cy_AppImages* { return global; });
+    Cy_ServiceSlot<Cy_AppObjects>::Register([](Cy_PlatformGlobal* global) -> Cy_AppObjects* { return global; });
     Cy_ServiceSlot<Cy_AppSettings>::Register([](Cy_PlatformGlobal* global) -> Cy_AppSettings* { return global; });
+    Cy_ServiceSlot<Cy_AppState>::Register([](Cy_PlatformGlobal* global) -> Cy_AppState* { return global; });
+    Cy_ServiceSlot<Cy_AppUrls>::Register([](Cy_PlatformGlobal* global) -> Cy_AppUrls* { return global; });
     Cy_ServiceSlot<Cy_AppWindowHost>::Register([](Cy_PlatformGlobal* global) -> Cy_AppWindowHost* { return global; });
+    Cy_ServiceSlot<Cy_ClassLookup>::Register([](Cy_PlatformGlobal* global) -> Cy_ClassLookup* { return global; });
     Cy_ServiceSlot<Cy_ErrorReporter>::Register([](Cy_PlatformGlobal* global) -> Cy_ErrorReporter* { return global; });
     Cy_ServiceSlot<Cy_FocusState>::Register([](Cy_PlatformGlobal* global) -> Cy_FocusState* { return global; });
     Cy_ServiceSlot<Cy_ImeService>::Register([](Cy_PlatformGlobal* global) -> Cy_ImeService* { return global; });
     Cy_ServiceSlot<Cy_FrameState>::Register([](Cy_PlatformGlobal* global) -> Cy_FrameState* { return global; });
+    Cy_ServiceSlot<Cy_HttpSettings>::Register([](Cy_PlatformGlobal* global) -> Cy_HttpSettings* { return global; });
     Cy_ServiceSlot<Cy_PointerSettings>::Register(
         [](Cy_PlatformGlobal* global) -> Cy_PointerSettings* { return global; });
 }
 
 void Cy_PlatformGlobal::UnregisterServices()
 {
+    Cy_PlatformGlobalCast::Reset();
+    Cy_ServiceSlot<Cy_AppImages>::Reset();
+    Cy_ServiceSlot<Cy_AppObjects>::Reset();
     Cy_ServiceSlot<Cy_AppSettings>::Reset();
+    Cy_ServiceSlot<Cy_AppState>::Reset();
+    Cy_ServiceSlot<Cy_AppUrls>::Reset();
     Cy_ServiceSlot<Cy_AppWindowHost>::Reset();
+    Cy_ServiceSlot<Cy_ClassLookup>::Reset();
     Cy_ServiceSlot<Cy_ErrorReporter>::Reset();
     Cy_ServiceSlot<Cy_FocusState>::Reset();
     Cy_ServiceSlot<Cy_ImeService>::Reset();
     Cy_ServiceSlot<Cy_FrameState>::Reset();
+    Cy_ServiceSlot<Cy_HttpSettings>::Reset();
     Cy_ServiceSlot<Cy_PointerSettings>::Reset();
 }
 

@@ -1,9 +1,9 @@
 // The platform global: one loaded application. It owns the application's
 // class registries, error catalogue, cache, style sheets and hidden platform
-// window; this header also holds what the class registry needs of it (where
-// group-6 classes are published, how errors are reported, and the
-// type-definition and module look-ups a registry falls back on for names no
-// library registered).
+// window. The lower areas do not include this header: they reach what they
+// need of it through the small interfaces of AppServices/ (the class lookup,
+// error reporting, focus, frames, addresses, ...), which it implements and
+// registers when it is made.
 //
 // A platform global lives in pool storage and is counted. Its registries
 // hold it counted as their owner from InitClassRegistry to Close, and Init
@@ -18,12 +18,19 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppImages.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppObjects.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_HttpSettings.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ImeService.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/AppServices/Cy_PointerSettings.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_ZorvGlobalObject.h"
@@ -84,19 +91,18 @@ class Cy_XmlDoc;
 class Cy_XmlComponent;
 class Cy_ZorvGlobalObject;
 
-// Where public visual classes are offered to scripts as constructors.
-class Cy_ClassNameSpace {
-public:
-    virtual ~Cy_ClassNameSpace() = default;
-    virtual void AddClassInfo(const char* name, Cy_ClassObjectBase* classObject) = 0;
-};
-
 class Cy_PlatformGlobal : public Cy_Object,
+                          public Cy_AppImages,
+                          public Cy_AppObjects,
                           public Cy_AppSettings,
+                          public Cy_AppState,
+                          public Cy_AppUrls,
                           public Cy_AppWindowHost,
+                          public Cy_ClassLookup,
                           public Cy_ErrorReporter,
                           public Cy_FocusState,
                           public Cy_FrameState,
+                          public Cy_HttpSettings,
                           public Cy_ImeService,
                           public Cy_PointerSettings {
     CY_DECLARE_TYPE()
@@ -118,9 +124,9 @@ public:
     int32_t InitClassRegistry();
     // Sets the closing flag and lets the registries go of their owner.
     void Close();
-    bool IsClosing() const { return m_closing; }
+    bool IsClosing() const override { return m_closing; }
 
-    Cy_ClassObjectManager& GetClassObjectManager() { return m_classes; }
+    Cy_ClassObjectManager& GetClassObjectManager() override { return m_classes; }
     // The registry of classes that scripts define while the application runs.
     Cy_ClassObjectManager& GetUserClassObjectManager() { return m_userClasses; }
     // --- transactions ----------------------------------------------------------------
@@ -166,12 +172,12 @@ public:
 
     // Not owned. Group-6 classes and classes resolved through a module are
     // handed to it; `lumetra` unless another is set.
-    Cy_ClassNameSpace* GetNameSpaceObject() const { return m_nameSpace; }
+    Cy_ClassNameSpace* GetNameSpaceObject() const override { return m_nameSpace; }
     void SetNameSpaceObject(Cy_ClassNameSpace* nameSpace) { m_nameSpace = nameSpace; }
 
     // The name of the application's own type definition, which an empty
     // type-definition name stands for.
-    const Cy_XString& GetTypeDefinitionName() const { return m_typeDefinitionName; }
+    const Cy_XString& GetTypeDefinitionName() const override { return m_typeDefinitionName; }
     void SetTypeDefinitionName(const Cy_XString& name) { m_typeDefinitionName = name; }
 
     // Registers the inner-class table a loaded module exports into the class
@@ -188,18 +194,18 @@ public:
     // --- type-definition and module look-ups --------------------------------
     // The class name of the component that the named type definition (empty:
     // the global's own) lists under an id; empty when there is none.
-    virtual Cy_XString FindComponentClassName(const Cy_XString& typeDefinition, const Cy_XString& id);
+    Cy_XString FindComponentClassName(const Cy_XString& typeDefinition, const Cy_XString& id) override;
     // A class object for a class name, made by the module agent of the named
     // type definition; null when no agent provides it.
-    virtual Cy_ClassObjectBase* GetModuleClassObject(const Cy_XString& typeDefinition, const Cy_XString& className);
+    Cy_ClassObjectBase* GetModuleClassObject(const Cy_XString& typeDefinition, const Cy_XString& className) override;
 
     // The type-definition context of a name (empty: the global's own), as
     // the process shares it (FindTypeDefinitionContext); null when none was
     // loaded.
-    Cy_TypeDefinitionContext* GetTypeDefinitionContext(const Cy_XString& name) const;
+    Cy_TypeDefinitionContext* GetTypeDefinitionContext(const Cy_XString& name) const override;
     // The module agent of a type definition (empty: the global's own), or
     // null.
-    Cy_ModuleAgent* GetModuleAgent(const Cy_XString& name) const;
+    Cy_ModuleAgent* GetModuleAgent(const Cy_XString& name) const override;
     // Finds or creates the agent of the context's name and initialises it
     // with the module folder; null when initialisation fails.
     Cy_ModuleAgent* CreateModuleAgent(Cy_TypeDefinitionContext* context);
@@ -207,7 +213,7 @@ public:
     // A new instance of the class registered under a name (resolved as a
     // request of the class registry with the global's type definition), or
     // null.
-    Cy_Object* CreateClassInstance(const char* className);
+    Cy_Object* CreateClassInstance(const char* className) override;
 
     // --- the application object -------------------------------------------------
     // The application object (Cy_ApplicationObject), made with the global
@@ -217,14 +223,14 @@ public:
     // The application's "all" collection (kept by the application object):
     // objects by name. An empty name is ignored and an existing name keeps
     // its entry (0); 1 when added.
-    int AddAllList(const char* name, Cy_Object* object);
+    int AddAllList(const char* name, Cy_Object* object) override;
     // 1 when the name was there.
-    int RemoveAllList(const char* name);
-    Cy_Object* FindAllList(const char* name) const;
+    int RemoveAllList(const char* name) override;
+    Cy_Object* FindAllList(const char* name) const override;
     int GetAllListCount() const;
     // Fires the application object's "onloadingglobalvariables" with the
     // document's URL when enableevent is on and the event has a handler.
-    virtual void FireLoadingGlobalVariables(const Cy_XString& url);
+    void FireLoadingGlobalVariables(const Cy_XString& url) override;
     // A component waits for its control to download: restores the
     // application's minimised main window, then fires the application's
     // "ondownloadactivex" with the component and its codebase address when
@@ -238,7 +244,7 @@ public:
 
     // --- what the contexts read ------------------------------------------------
     // The URL or folder relative document URLs are taken against.
-    const Cy_XString& GetBaseUrl() const { return m_baseUrl; }
+    const Cy_XString& GetBaseUrl() const override { return m_baseUrl; }
     void SetBaseUrl(const Cy_XString& url) { m_baseUrl = url; }
     // Set by the host (its engine folder, or the IDE's base library path);
     // empty by default.
@@ -246,7 +252,7 @@ public:
     void SetBaseLibPath(const Cy_XString& path) { m_baseLibPath = path; }
     // The manager documents are fetched through; a host may put a
     // manager of its own in its place.
-    virtual Cy_XMLDomResourceManager& GetXmlDocManager() { return m_xmlDocs; }
+    Cy_XMLDomResourceManager& GetXmlDocManager() override { return m_xmlDocs; }
     // One requester more / count fewer of the shared resource at url, by
     // resource type: 16 (images) reaches the image manager. The item's
     // position in its manager, or -1 (also for every other type).
@@ -255,7 +261,7 @@ public:
     // How long a document request that joined another requester's load
     // waits for it, in milliseconds, before it is given up and reported.
     static constexpr int kDefaultLoadWaitMs = 60000;
-    int GetLoadWaitTimeout() const { return m_loadWaitMs; }
+    int GetLoadWaitTimeout() const override { return m_loadWaitMs; }
     void SetLoadWaitTimeout(int milliseconds) { m_loadWaitMs = milliseconds; }
 
     // --- buffered loads ------------------------------------------------------------
@@ -277,15 +283,15 @@ public:
     int32_t UnloadBufferData(const Cy_XString& url, const Cy_XString& baseUrl);
 
     // --- object-info metadata and placeholder classes ---------------------------
-    Cy_ObjectInfoManager& GetObjectInfoManager() { return m_objectInfo; }
+    Cy_ObjectInfoManager& GetObjectInfoManager() override { return m_objectInfo; }
     // The enumeration / unit table the metadata registered under id, or
     // null. Classes that point at a table hold its holder.
-    Cy_ValueTableHolder* FindEnumInfo(const char* id) const;
-    Cy_ValueTableHolder* FindUnitInfo(const char* id) const;
+    Cy_ValueTableHolder* FindEnumInfo(const char* id) const override;
+    Cy_ValueTableHolder* FindUnitInfo(const char* id) const override;
     // Stores a table under id, in place of an earlier one; 0, or -1 when
     // memory runs out.
-    int32_t SetEnumInfo(const char* id, Cy_ValueTableHolder* table);
-    int32_t SetUnitInfo(const char* id, Cy_ValueTableHolder* table);
+    int32_t SetEnumInfo(const char* id, Cy_ValueTableHolder* table) override;
+    int32_t SetUnitInfo(const char* id, Cy_ValueTableHolder* table) override;
     // Makes a placeholder class for every registered Object whose id the
     // class registry does not know, registers it under that id and
     // publishes it; the number made. Called once the type definition and
@@ -293,7 +299,7 @@ public:
     int32_t BuildDummyClassObjects();
     // Raises a ready error text (kind, level): FireSystemMessage with the
     // host-report flag. Ignored once closing.
-    virtual void FireSystemError(int kind, int level, const Cy_XString& text);
+    void FireSystemError(int kind, int level, const Cy_XString& text) override;
     // The message of a catalogue code with its arguments, in the short form
     // of the error road; empty for an unknown or filtered code and once
     // closing.
@@ -308,10 +314,10 @@ public:
     // name is reported as 0x80010014 with the name and gives -1; otherwise
     // the request's result. mode 0 waits for the image.
     int32_t GetImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component, Cy_Image* image,
-                     int mode, int redraw);
+                     int mode, int redraw) override;
     // Gives back what GetImage of the same name and base took: the release
     // result, or -1 (a plain name's failure reported as 0x80010014).
-    virtual int32_t DelImage(const Cy_XString& key, const Cy_XString& baseUrl);
+    int32_t DelImage(const Cy_XString& key, const Cy_XString& baseUrl) override;
     // Loads url (against baseUrl and the type definition) into image for
     // component through the image manager, at the cache level of the URL's
     // service ("session" without one, "dynamic" outside run time); the
@@ -437,7 +443,7 @@ public:
     // The thread-id form of the managers' workers: the message is the text
     // alone, and errorobj the object given, else the application object.
     void OnSystemError(int fire, int32_t code, int32_t threadId, const Cy_Object* object, const char* file, int line,
-                       std::span<const Cy_FmtArg> args);
+                       std::span<const Cy_FmtArg> args) override;
     void OnSystemErrorv(int fire, int32_t code, const Cy_Object* object, const char* file, int line,
                         std::span<const Cy_FmtArg> args);
     // Network failures: the event is marshalled to the engine window's thread
@@ -460,7 +466,7 @@ public:
     // The message of a status's code: with an object in the short form, else
     // the catalogue template itself, unfilled.
     Cy_XString GetHttpErrorMsg(int32_t status, const Cy_Object* object, const char* file, int line,
-                               std::span<const Cy_FmtArg> args) const;
+                               std::span<const Cy_FmtArg> args) const override;
     // Run-time errors of the scripts the global owns: the script error object
     // becomes the thread's last managed error, and with the report flag the
     // error takes the road (onerror only when the application's errorlevel
@@ -537,21 +543,21 @@ public:
     using Cy_Object::Init;
     int32_t Init(const Cy_XString& baseFolder, const Cy_XString& errorFile, const Cy_XString& url);
     void OnDestroy() override;
-    int IsDestroying() const { return m_destroying.load(); }
+    int IsDestroying() const override { return m_destroying.load(); }
     // Loads the application definition at url (a full URL) and builds it
     // (BuildADL); the host's LoadCompleted hears of the end either way. 0,
     // or -1 when it could not be loaded or built (reported).
     virtual int32_t LoadADL(const Cy_XString& url);
-    const Cy_XString& GetBaseFolder() const { return m_baseFolder; }
+    const Cy_XString& GetBaseFolder() const override { return m_baseFolder; }
     const Cy_XString& GetThemeFolder() const { return m_themeFolder; }
-    Cy_CacheManager& GetCacheManager() { return m_cacheManager; }
+    Cy_CacheManager& GetCacheManager() override { return m_cacheManager; }
     // The cookies and remembered HTTP credentials of the application's
     // transfers, handed to every connection that runs one.
-    Cy_CookieManager& GetCookieManager() { return m_cookieManager; }
-    Cy_HttpAuthMap& GetHttpAuthMap() { return m_httpAuthMap; }
+    Cy_CookieManager& GetCookieManager() override { return m_cookieManager; }
+    Cy_HttpAuthMap& GetHttpAuthMap() override { return m_httpAuthMap; }
     // The byte count of the last upload or download request sent.
     int32_t GetTransferSize() const { return m_transferSize.load(); }
-    void SetTransferSize(int32_t bytes) { m_transferSize.store(bytes); }
+    void SetTransferSize(int32_t bytes) override { m_transferSize.store(bytes); }
     Cy_CSSObject& GetStyleSheets() { return m_styleSheets; }
     Cy_PlatformWnd* GetPlatformWnd() const;
     // The two image agents: 0 keeps the images the application refers to by
@@ -564,7 +570,7 @@ public:
     HWND GetPlatformWndHandle() const override { return m_platformWndHandle.load(); }
     int32_t GetBuiltinClassCount() const { return m_builtinClassCount; }
     // The values the creator copies in (Cy_PlatformApp::CreatePlatformGlobal).
-    const Cy_XString& GetADLUrl() const { return m_adlUrl; }
+    const Cy_XString& GetADLUrl() const override { return m_adlUrl; }
     void SetADLUrl(const Cy_XString& url) { m_adlUrl = url; }
     HWND GetHostWindowHandle() const { return m_hostWindow; }
     void SetHostWindowHandle(HWND window) { m_hostWindow = window; }
@@ -595,12 +601,12 @@ public:
     // the IDE and the generator.
     void SetParsedCmd(Cy_ParsedCmd* cmd) { m_parsedCmd = cmd; }
     Cy_ParsedCmd* GetParsedCmd() const { return m_parsedCmd; }
-    int32_t IsDesignMode() const { return m_designMode; }
+    int32_t IsDesignMode() const override { return m_designMode; }
     // Once in design mode, a global stays in design mode.
     void SetDesignMode(int32_t designMode);
     // 0 in design mode; else 1 without a parsed command, or the parsed
     // command's answer (0 when a log viewer started the run).
-    int IsRunTime() const;
+    int IsRunTime() const override;
     int32_t IsPlugInMode() const { return m_plugInMode; }
     void SetPlugInMode(int32_t plugInMode) { m_plugInMode = plugInMode; }
     int32_t GetQuickViewMode() const override;
@@ -622,35 +628,35 @@ public:
     int32_t IsSystemLogMode() const { return 1; }
     int32_t BuildScreenConfig(Cy_XmlNode* node);
     // Copies of the parsed command's texts; empty without one.
-    Cy_XString GetKey() const;
+    Cy_XString GetKey() const override;
     Cy_XString GetJADL() const;
     Cy_XString GetComponentPath() const;
     Cy_XString GetSplashImage() const;
-    Cy_XString GetCacheDir() const;
+    Cy_XString GetCacheDir() const override;
     Cy_XString GetErrFile() const;
     Cy_XString GetGlobalValueFileName() const;
     Cy_XString GetLoadingImage() const;
     // The application's settings, or what a start without an application
     // object uses.
     int32_t UseWaitCursor() const override;
-    int32_t AddCookieToVariable() const;
+    int32_t AddCookieToVariable() const override;
     int32_t GetAppErrorLevel() const;
-    int32_t GetHttpTimeout() const;
-    int32_t GetProxyTimeout() const;
-    int32_t GetHttpRetry() const;
-    int32_t GetProxyRetry() const;
-    int32_t UseHttpKeepAlive() const;
+    int32_t GetHttpTimeout() const override;
+    int32_t GetProxyTimeout() const override;
+    int32_t GetHttpRetry() const override;
+    int32_t GetProxyRetry() const override;
+    int32_t UseHttpKeepAlive() const override;
     // The bounds of one transfer, where the application's definition sets
     // them: the most bytes of a body in MiB ("httptransferlimit"; for a
     // download into a file "httpdownloadlimit"; 256 each) and the seconds
     // the whole exchange may take ("httptransfertime", 600). The HTTP
     // time-out stays the limit of each wait.
-    int32_t GetHttpTransferLimit() const;
-    int32_t GetHttpDownloadLimit() const;
-    int32_t GetHttpTransferTime() const;
+    int32_t GetHttpTransferLimit() const override;
+    int32_t GetHttpDownloadLimit() const override;
+    int32_t GetHttpTransferTime() const override;
     // The name of the application's locale (empty when it has none); left
     // unchanged without an application.
-    void GetLocaleString(Cy_XString& text) const;
+    void GetLocaleString(Cy_XString& text) const override;
     const char* GetName() const override;
     void SetName(const char* name) override;
     // A function every component is shown as it is created (outside design
@@ -663,7 +669,7 @@ public:
     int32_t CallTestCallback(Cy_Component* component);
     // The application's layout manager. SetLayoutManager lends another
     // one (or none) in place of the global's own; null gives none.
-    Cy_LayoutManager* GetLayoutManager() const { return m_layoutManager; }
+    Cy_LayoutManager* GetLayoutManager() const override { return m_layoutManager; }
     void SetLayoutManager(Cy_LayoutManager* manager) { m_layoutManager = manager; }
     // 1 for "theme", "chm" and "file" in any case.
     static int32_t IsLocalFileProtocol(const Cy_XString& scheme);
@@ -679,7 +685,7 @@ public:
     // The User-Agent of every request: built on the first call from the
     // selected screen and the system, then fixed for the global's life.
     // Safe on any thread.
-    Cy_XString GetUserAgent() const;
+    Cy_XString GetUserAgent() const override;
     // The one-shot hand-over of variable values from a host: the file named
     // by the parsed command's "globalvalue" in the cache folder, read once
     // into the global variables. 1 when loaded; 0 when there was nothing to
@@ -701,7 +707,7 @@ public:
     const Cy_XString& GetGlobalValueFilePath() const { return m_globalValueFile; }
     // The application's global variables, datasets, invisible objects and
     // image URLs: made with the global, emptied by OnDestroy.
-    virtual Cy_GlobalVariableContext* GetGlobalVariableContext();
+    Cy_GlobalVariableContext* GetGlobalVariableContext() override;
     // Names the context with url and loads the global-variable file there;
     // 0, or -1 for an empty URL, no context or a failed load.
     int32_t BuildGlobalVariableContext(const Cy_XString& url, Cy_Service* service);
@@ -761,12 +767,12 @@ public:
     // could not be made full. result and service are always written
     // (service null unless a service address resolved).
     int32_t TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& typeDefinitionUrl, const Cy_XString& address,
-                                Cy_XString& result, Cy_Service*& service);
+                                Cy_XString& result, Cy_Service*& service) override;
     // With the global's own type-definition URL.
     int32_t TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& address, Cy_XString& result,
-                                Cy_Service*& service);
+                                Cy_Service*& service) override;
     // With an empty base.
-    int32_t TransUrlIntoFullUrl(const Cy_XString& address, Cy_XString& result, Cy_Service*& service);
+    int32_t TransUrlIntoFullUrl(const Cy_XString& address, Cy_XString& result, Cy_Service*& service) override;
     // The service of a prefix in a type definition, or null.
     Cy_Service* GetService(const Cy_XString& typeDefinitionUrl, const Cy_XString& prefix) const;
     // 1 and the URL of the service of that prefix in the global's own type
@@ -792,7 +798,7 @@ public:
 
     // 1 when the user trusted a folder that is the path or holds it ("\"
     // and "/" alike, "." and ".." folded, letter case kept), else 0.
-    int32_t IsTrustPath(const Cy_XString& path) const;
+    int32_t IsTrustPath(const Cy_XString& path) const override;
     // 1 when the target counts as the application's own: the same host and
     // port as the application definition (the port a scheme implies counts
     // as given), the host and port of one of the type definition's
@@ -801,15 +807,15 @@ public:
     // label is skipped, no name is resolved, and this machine is trusted
     // only by an application that was itself loaded from it, under the
     // name it was loaded from or the other of "localhost" and 127.0.0.1.
-    int32_t CheckValidDomain(Cy_XString target);
+    int32_t CheckValidDomain(Cy_XString target) override;
     // 1 when a full URL has the application definition's origin (scheme,
     // host and port, the port a scheme implies counting as given), else 0.
     // Shared global variables go only there, as cookies and as transaction
     // parameters alike.
-    int32_t IsApplicationOrigin(const Cy_XString& fullUrl) const;
+    int32_t IsApplicationOrigin(const Cy_XString& fullUrl) const override;
     // 1 when the user trusted the URL's host with the same port (-1: a URL
     // without a port), else 0.
-    int32_t IsTrustDomain(Cy_XString url) const;
+    int32_t IsTrustDomain(Cy_XString url) const override;
     // The one decision before anything is fetched from a host: 1 for the
     // application's own host (CheckValidDomain), else only with the
     // application's leave to go beyond it and a host the user trusted or
@@ -817,7 +823,7 @@ public:
     int32_t CanAccessUrl(const Cy_XString& url);
     // CanAccessUrl for a full http or https URL; other URLs (local files,
     // the engine's resources) are left to the rules of their loads: 1.
-    int32_t CanReachUrl(const Cy_XString& fullUrl);
+    int32_t CanReachUrl(const Cy_XString& fullUrl) override;
     // 1 when one of the IPv4 addresses the name resolves to shares its
     // first three numbers with address. Names are looked up once per
     // global; one that fails to resolve stays without addresses.
@@ -829,7 +835,7 @@ public:
     // sheet) may be loaded from a full URL: remote addresses may; a local
     // file only when it lies in the folder of the application definition
     // (or the base URL) or in a trusted folder. 1 or 0.
-    int32_t CanLoadDefinitionUrl(const Cy_XString& fullUrl) const;
+    int32_t CanLoadDefinitionUrl(const Cy_XString& fullUrl) const override;
     // 1 when a local full URL (or path) lies in the folder of the
     // application definition or of the base URL, else 0.
     int32_t IsBelowApplicationFolder(const Cy_XString& fullUrl) const;

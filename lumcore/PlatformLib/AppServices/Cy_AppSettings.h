@@ -8,8 +8,10 @@
 
 #include <cstdint>
 
+class Cy_LayoutManager;
 class Cy_Object;
 class Cy_Variant;
+class Cy_XString;
 
 class Cy_AppSettings {
 public:
@@ -24,6 +26,18 @@ public:
     // The quick-view mode the process was started in (1: quick view); 0
     // without a command line.
     virtual int32_t GetQuickViewMode() const = 0;
+    // Where the application keeps its files: the folder it was loaded
+    // from, the cache folder and the application's key from the command
+    // line (empty without one).
+    virtual const Cy_XString& GetBaseFolder() const = 0;
+    virtual Cy_XString GetCacheDir() const = 0;
+    virtual Cy_XString GetKey() const = 0;
+    // The name of the application's locale (empty when it has none); the
+    // text is left as it is without an application.
+    virtual void GetLocaleString(Cy_XString& text) const = 0;
+    // The application's layout manager (its screens and their layouts);
+    // null for none.
+    virtual Cy_LayoutManager* GetLayoutManager() const = 0;
 
 protected:
     ~Cy_AppSettings() = default;

@@ -1,6 +1,6 @@
 // Where the lower areas report to their application: a catalogue error
 // (the code, where it arose and the message arguments), the text such an
-// error would carry, and trace messages. The platform global reports them;
+// error would carry, ready error texts and trace messages. The platform global reports them;
 // the lower areas reach it through Cy_ErrorReporterOf.
 #pragma once
 
@@ -20,12 +20,20 @@ public:
     // Ignored once closing.
     virtual void OnSystemError(int fire, int32_t code, const Cy_Object* source, const char* unit, int line,
                                std::span<const Cy_FmtArg> args) = 0;
+    // The form the managers' worker threads report in: the message is the
+    // text alone, and the error object the object given, else the
+    // application object.
+    virtual void OnSystemError(int fire, int32_t code, int32_t threadId, const Cy_Object* object, const char* file,
+                               int line, std::span<const Cy_FmtArg> args) = 0;
     // The text of a catalogue error as the error road would report it;
     // empty for an unknown or filtered code and once closing.
     virtual Cy_XString GetErrorMsg(uint32_t code, const Cy_Object* source, const char* file, int line,
                                    std::span<const Cy_FmtArg> args) const = 0;
     // A trace message of a type and level, to the trace log and the host.
     virtual void FireSystemTrace(int type, int level, const Cy_XString& text) = 0;
+    // A ready error text of a kind and level, raised as a system message
+    // that the host hears too. Ignored once closing.
+    virtual void FireSystemError(int kind, int level, const Cy_XString& text) = 0;
 
 protected:
     ~Cy_ErrorReporter() = default;

@@ -722,3 +722,8 @@ void Cy_ApplicationObject::OnDestroy()
     m_loaded = 0;
     m_created = 0;
 }
+
+Cy_ApplicationObject* CyApplicationOf(Cy_PlatformGlobal* global)
+{
+    return global ? global->GetApplication() : nullptr;
+}

@@ -581,3 +581,6 @@ private:
     std::atomic<int32_t> m_created{0};
 };
 
+// The application object a platform global made and holds (for the areas
+// that see the global only declared); null for no global.
+Cy_ApplicationObject* CyApplicationOf(Cy_PlatformGlobal* global);

@@ -268,6 +268,18 @@ Cy_Component* Cy_Canvas::GetComponent() const
     return own && own->IsInstanceOf(Cy_Component::_TypeCode()) ? own : nullptr;
 }
 
+Cy_CanvasOwner* Cy_Canvas::GetCanvasOwner() const
+{
+    Cy_Component* component = GetComponent();
+    return component ? component->GetCanvasOwner() : nullptr;
+}
+
+Cy_CanvasOwner* Cy_Canvas::GetAttachedCanvasOwner() const
+{
+    Cy_Object* object = m_attachedObject;
+    return object && object->IsInstanceOf("Component") ? static_cast<Cy_Component*>(object)->GetCanvasOwner() : nullptr;
+}
+
 Cy_PlatformGlobal* Cy_Canvas::GetPlatformGlobal() const
 {
     Cy_Component* component = GetComponent();

@@ -52,6 +52,7 @@
 class Cy_Animation;
 class Cy_Canvas;
 class Cy_CanvasEffect;
+class Cy_CanvasOwner;
 class Cy_CanvasOwnBitmap;
 class Cy_Component;
 class Cy_ContainerCanvas;
@@ -381,6 +382,11 @@ public:
     // Tree.
     void AttachObject(Cy_Object* object);
     Cy_Object* GetAttachedObject() const { return m_attachedObject; }
+    // What the canvas asks of its component (Cy_CanvasOwner.h): that of
+    // GetComponent, or of the attached object when it is a component
+    // itself; null without one.
+    Cy_CanvasOwner* GetCanvasOwner() const;
+    Cy_CanvasOwner* GetAttachedCanvasOwner() const;
     Cy_Canvas* GetParent() const { return m_parent; }
     Cy_ContainerCanvas* ContainerCanvas();
     const Cy_ContainerCanvas* ContainerCanvas() const;

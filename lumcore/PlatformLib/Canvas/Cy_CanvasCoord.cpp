@@ -13,7 +13,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
@@ -71,9 +71,8 @@ Cy_Point WindowScreenPos(const Cy_Canvas& canvas)
 // component that stands for the given canvas's component.
 const Cy_Canvas* ScaleCanvasOf(const Cy_Canvas* canvas)
 {
-    Cy_Component* component = canvas ? canvas->GetComponent() : nullptr;
-    Cy_Component* own = component ? component->GetComponent() : nullptr;
-    return own ? own->GetComponentCanvas() : nullptr;
+    Cy_CanvasOwner* owner = canvas ? canvas->GetCanvasOwner() : nullptr;
+    return owner ? owner->GetScaleCanvas() : nullptr;
 }
 
 // A container's client origin in kind 5 is itself found through the scale

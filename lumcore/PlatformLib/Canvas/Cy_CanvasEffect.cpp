@@ -19,7 +19,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
@@ -60,14 +60,6 @@ std::unique_ptr<Cy_CanvasOwnBitmap> NewImage(int32_t width, int32_t height, int3
 int32_t Clamp32(int64_t v)
 {
     return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
-
-// The component attached to a canvas, or null when the attached object is
-// something else.
-Cy_Component* ComponentOf(const Cy_Canvas& canvas)
-{
-    Cy_Object* object = canvas.GetAttachedObject();
-    return object && object->IsInstanceOf("Component") ? static_cast<Cy_Component*>(object) : nullptr;
 }
 
 // Binds the painter's offscreen context to the area of an 8-bit mask and
@@ -243,7 +235,7 @@ int Cy_Canvas::MakeEffectGlow(Cy_Painter& painter)
     m_effect->FreeGlowImage();
     if (!sized)
         return 1;
-    Cy_Component* component = ComponentOf(*this);
+    Cy_CanvasOwner* owner = GetAttachedCanvasOwner();
     std::unique_ptr<Cy_CanvasOwnBitmap> image = NewImage(width, height, 1);
     if (!image)
         return 1;
@@ -275,9 +267,9 @@ int Cy_Canvas::MakeEffectGlow(Cy_Painter& painter)
     // only its edge bands blurred, the corners as far as its rounding.
     const int32_t radius = int32_t(glow / 3 + 1);
     const int64_t band = 2 * margin;
-    if (component && radius < band && 2 * band < width && 2 * band < height)
+    if (owner && radius < band && 2 * band < width && 2 * band < height)
         Cy_VGStackBlurAlphaInset(image->pixels, width, height, radius, int(band),
-                                 Clamp32(band + component->GetMaxRoundBorderRadius()));
+                                 Clamp32(band + owner->GetCornerRadius()));
     else
         Cy_VGStackBlurAlpha(image->pixels, width, height, radius);
     m_effect->glowImage = image.release();
@@ -298,10 +290,10 @@ int Cy_Canvas::DrawEffectShadow(Cy_Painter& painter)
     // An outer shadow leaves out the component's own area, narrowed at the
     // left and right by its corner rounding.
     Cy_VGRect hole;
-    Cy_Component* component = ComponentOf(*this);
-    const bool holed = component && effect->shadowType == 1;
+    Cy_CanvasOwner* owner = GetAttachedCanvasOwner();
+    const bool holed = owner && effect->shadowType == 1;
     if (holed) {
-        const int64_t r = component->GetMaxRoundBorderRadius();
+        const int64_t r = owner->GetCornerRadius();
         const int64_t w = int64_t(m_rect.right) - m_rect.left, h = int64_t(m_rect.bottom) - m_rect.top;
         hole = Cy_VGRect{Clamp32(r + 2 * size - dx), Clamp32(2 * size - dy), Clamp32(w + 2 * size - dx - r),
                          Clamp32(h + 2 * size - dy)};
@@ -324,13 +316,13 @@ int Cy_Canvas::DrawEffectGlow(Cy_Painter& painter)
     _CallVGPreTranslate(painter, -double(margin), -double(margin));
     // The canvas's own area, shrunk by the corner rounding, is left out.
     Cy_VGRect hole;
-    Cy_Component* component = ComponentOf(*this);
-    if (component) {
-        const int64_t r = component->GetMaxRoundBorderRadius();
+    Cy_CanvasOwner* owner = GetAttachedCanvasOwner();
+    if (owner) {
+        const int64_t r = owner->GetCornerRadius();
         const int64_t w = int64_t(m_rect.right) - m_rect.left, h = int64_t(m_rect.bottom) - m_rect.top;
         hole = Cy_VGRect{Clamp32(r + margin), Clamp32(r + margin), Clamp32(w + margin - r), Clamp32(h + margin - r)};
     }
-    FillMask(painter, *effect->glowImage, component ? &hole : nullptr, effect->glowColor);
+    FillMask(painter, *effect->glowImage, owner ? &hole : nullptr, effect->glowColor);
     context->PopMatrix();
     return 1;
 }

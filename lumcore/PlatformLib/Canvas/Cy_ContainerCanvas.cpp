@@ -3,7 +3,7 @@
 // the child that receives focus.
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
 
 #include <algorithm>
 #include <climits>
@@ -390,9 +390,8 @@ Cy_Canvas* Cy_ContainerCanvas::HitTestCanvases(Cy_Point point, int)
 
 Cy_Canvas* Cy_ContainerCanvas::SearchFocusedWindow()
 {
-    Cy_Component* component = GetComponent();
-    if ((component && component->CanHaveContainerOnlyFocus() && component->HaveContainerOnlyFocus()) ||
-        GetChildCount() == 0)
+    const Cy_CanvasOwner* owner = GetCanvasOwner();
+    if ((owner && owner->KeepsFocusOnContainer()) || GetChildCount() == 0)
         return this;
     if (m_lastFocusedChild && m_lastFocusedChild->CanAcceptFocus())
         return m_lastFocusedChild->SearchFocusedWindow();
@@ -402,8 +401,8 @@ Cy_Canvas* Cy_ContainerCanvas::SearchFocusedWindow()
         Cy_Canvas* child = GetChildCanvas(i);
         if (!child || !child->CanAcceptFocus() || child->IsNCChild())
             continue;
-        Cy_Component* childComponent = child->GetComponent();
-        if (!childComponent || !childComponent->GetTabStop())
+        const Cy_CanvasOwner* childOwner = child->GetCanvasOwner();
+        if (!childOwner || !childOwner->StopsTab())
             continue;
         if (!best || child->GetTabOrder() < bestOrder) {
             best = child;

@@ -12,8 +12,10 @@
 
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/io/Cy_Compress.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
+#include "lumcore/PlatformLib/AppServices/Cy_HttpSettings.h"
 #include "lumcore/PlatformLib/Comm/Cy_AuthInfoRequestDlg2.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
@@ -51,9 +53,9 @@ constexpr int32_t kInetTimeout = 12002;
 constexpr int32_t kInetNameNotResolved = 12005;
 constexpr int32_t kInetCannotConnectProtocol = 12008;
 
-bool IsApplicationOrigin(Cy_PlatformGlobal* global, const Cy_XString& url)
+bool IsApplicationOrigin(const Cy_HttpSettings* http, const Cy_XString& url)
 {
-    return global && global->IsApplicationOrigin(url) == 1;
+    return http && http->IsApplicationOrigin(url) == 1;
 }
 
 // The target of a transfer when it is an upload or download item.
@@ -73,15 +75,15 @@ int32_t HeaderNumber(const Cy_XString& value)
 // of its body by kind (a download into a file has its own) and the time the
 // whole exchange may take. A setting of 0 or less, or no application, keeps
 // the transport's default.
-int64_t BodyCeilingOf(const Cy_PlatformGlobal* global, int32_t kind)
+int64_t BodyCeilingOf(const Cy_HttpSettings* http, int32_t kind)
 {
-    const int32_t mib = !global ? 0 : kind == CY_LOAD_DOWNLOAD ? global->GetHttpDownloadLimit() : global->GetHttpTransferLimit();
+    const int32_t mib = !http ? 0 : kind == CY_LOAD_DOWNLOAD ? http->GetHttpDownloadLimit() : http->GetHttpTransferLimit();
     return mib > 0 ? int64_t(mib) << 20 : Cy_Http::kDefaultMaxBodyBytes;
 }
 
-int32_t ExchangeMsOf(const Cy_PlatformGlobal* global)
+int32_t ExchangeMsOf(const Cy_HttpSettings* http)
 {
-    const int32_t seconds = global ? global->GetHttpTransferTime() : 0;
+    const int32_t seconds = http ? http->GetHttpTransferTime() : 0;
     return seconds > 0 ? int32_t(std::min<int64_t>(int64_t(seconds) * 1000, INT32_MAX)) : Cy_Http::kDefaultExchangeMs;
 }
 
@@ -476,8 +478,9 @@ Cy_AuthInfoRequestDlg2* Cy_CommManager2::GetAuthRequester()
 Cy_XString Cy_CommManager2::GetAgent(Cy_PlatformGlobal* global)
 {
     std::lock_guard<std::mutex> lock(m_onceLock);
-    if (m_agent.IsEmpty() && global)
-        m_agent = global->GetUserAgent();
+    const Cy_HttpSettings* http = Cy_HttpSettingsOf(global);
+    if (m_agent.IsEmpty() && http)
+        m_agent = http->GetUserAgent();
     return m_agent;
 }
 
@@ -495,6 +498,7 @@ int32_t Cy_CommManager2::Request(int32_t kind, const Cy_XString& url, Cy_Variabl
     auto* response = dynamic_cast<Cy_CommAnyRes*>(owner);
     Cy_PlatformGlobal* global = response ? response->GetPlatformGlobal() : nullptr;
     request->SetPlatformGlobal(global);
+    const Cy_HttpSettings* http = Cy_HttpSettingsOf(global);
 
     request->m_kind = kind;
     request->m_url = url;
@@ -502,14 +506,14 @@ int32_t Cy_CommManager2::Request(int32_t kind, const Cy_XString& url, Cy_Variabl
     request->m_headers = headers;
     request->m_body = body;
     request->m_compress = compress;
-    request->m_keepAlive = keepAlive == -1 ? (global ? global->UseHttpKeepAlive() : 0) : keepAlive;
+    request->m_keepAlive = keepAlive == -1 ? (http ? http->UseHttpKeepAlive() : 0) : keepAlive;
     if (request->m_keepAlive == 1)
         SetWaitTime(-1);
-    if (global) {
-        request->m_httpTimeout = httpTimeout == -1 ? global->GetHttpTimeout() : httpTimeout;
-        request->m_httpRetry = httpRetry == -1 ? global->GetHttpRetry() : httpRetry;
-        request->m_proxyTimeout = global->GetProxyTimeout();
-        request->m_proxyRetry = global->GetProxyRetry();
+    if (http) {
+        request->m_httpTimeout = httpTimeout == -1 ? http->GetHttpTimeout() : httpTimeout;
+        request->m_httpRetry = httpRetry == -1 ? http->GetHttpRetry() : httpRetry;
+        request->m_proxyTimeout = http->GetProxyTimeout();
+        request->m_proxyRetry = http->GetProxyRetry();
     } else {
         if (httpTimeout != -1)
             request->m_httpTimeout = httpTimeout;
@@ -530,9 +534,9 @@ int32_t Cy_CommManager2::Request(int32_t kind, const Cy_XString& url, Cy_Variabl
         Cy_XString key;
         key.Format("%d:%s", request->m_id.load(), url.GetString() ? url.GetString() : "");
         if (FindQueuedRequest(key) >= 0) {
-            if (global) {
+            if (Cy_ErrorReporter* errors = Cy_ErrorReporterOf(global)) {
                 const Cy_FmtArg args[] = {Cy_FmtArg(url.GetString())};
-                global->OnSystemError(1, kErrItemExists, int32_t(plat::CurrentThreadId()),
+                errors->OnSystemError(1, kErrItemExists, int32_t(plat::CurrentThreadId()),
                                       response ? response->GetForm() : nullptr, kUnit, 1444, args);
             }
             return 0;
@@ -719,10 +723,11 @@ void ReadResponseHeaders(Cy_CommResItem& item, const Cy_XString& head)
 void AppendStatusText(Cy_CommResItem& item, Cy_PlatformGlobal* global, int32_t status, const Cy_Object* object,
                       int line, const Cy_XString& url)
 {
-    if (!global)
+    const Cy_HttpSettings* http = Cy_HttpSettingsOf(global);
+    if (!http)
         return;
     const Cy_FmtArg args[] = {Cy_FmtArg(url.GetString())};
-    AppendText(item.m_data, global->GetHttpErrorMsg(status, object, kUnit, line, args));
+    AppendText(item.m_data, http->GetHttpErrorMsg(status, object, kUnit, line, args));
 }
 
 
@@ -827,6 +832,9 @@ void Cy_CommManager2::ErrorOnReading(Cy_CommContext* context, Cy_CommReqObject* 
 void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* request)
 {
     Cy_PlatformGlobal* global = request->GetPlatformGlobal();
+    Cy_HttpSettings* http = Cy_HttpSettingsOf(global);
+    const Cy_AppState* state = Cy_AppStateOf(global);
+    const Cy_AppWindowHost* windows = Cy_AppWindowHostOf(global);
     const Cy_XString url = request->m_url;
     const int32_t kind = request->m_kind;
     const int sep = url.Find("://");
@@ -849,16 +857,17 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
     connection->SetAuthRequest(GetAuthRequester());
     // A challenge met in this transfer asks the user on the application's
     // UI thread.
-    Cy_AuthInfoRequestDlg2::DialogWindowScope dialogs(global && !global->IsClosing() ? global->GetPlatformWnd()
-                                                                                      : nullptr);
-    if (global) {
-        connection->SetCookieManager(&global->GetCookieManager());
-        connection->SetHttpAuth(&global->GetHttpAuthMap());
+    Cy_AuthInfoRequestDlg2::DialogWindowScope dialogs(state && windows && !state->IsClosing()
+                                                          ? windows->GetEngineWindow()
+                                                          : nullptr);
+    if (http) {
+        connection->SetCookieManager(&http->GetCookieManager());
+        connection->SetHttpAuth(&http->GetHttpAuthMap());
     }
     const int32_t keepAlive = request->m_keepAlive;
     connection->Init(keepAlive, request->m_httpTimeout, request->m_proxyTimeout, request->m_httpRetry,
                      request->m_proxyRetry);
-    connection->SetExchangeLimits(BodyCeilingOf(global, kind), ExchangeMsOf(global));
+    connection->SetExchangeLimits(BodyCeilingOf(http, kind), ExchangeMsOf(http));
 
     auto finish = [&] {
         if (keepAlive == 1 && connection->cancelled.load() == 0) {
@@ -868,7 +877,7 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
             context->SetConnection(nullptr);
         }
     };
-    auto stopping = [&] { return GetRunState() == -1 || (global && global->IsDestroying()); };
+    auto stopping = [&] { return GetRunState() == -1 || (state && state->IsDestroying()); };
 
     Cy_XString method("GET");
     connection->AddHeader("Accept", "*/*", 1);
@@ -883,8 +892,8 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
         return;
     }
 
-    const bool ownOrigin = IsApplicationOrigin(global, url);
-    Cy_GlobalVariableContext* variables = global ? global->GetGlobalVariableContext() : nullptr;
+    const bool ownOrigin = IsApplicationOrigin(http, url);
+    Cy_GlobalVariableContext* variables = http ? http->GetGlobalVariableContext() : nullptr;
     if (ownOrigin && variables) {
         Cy_VariableArray shared;
         variables->CopyFromSharedVariableList(shared);
@@ -946,8 +955,8 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
         connection->transferKind = kind;
         const int32_t opened = connection->Open(url, method, body, sendsBody ? 0 : -1, -1);
         if (kind == CY_LOAD_UPLOAD || kind == CY_LOAD_DOWNLOAD) {
-            if (global)
-                global->SetTransferSize(connection->GetContentLength());
+            if (http)
+                http->SetTransferSize(connection->GetContentLength());
         }
         if (kind == CY_LOAD_UPLOAD)
             detach(uploadEvent);
@@ -993,7 +1002,7 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
         if (ownOrigin && variables) {
             Cy_VariableArray cookies;
             connection->SaveCookietoShared(url, cookies, 1);
-            variables->CopyToSharedVariableList(cookies, global->AddCookieToVariable() == 0 ? 1 : 0);
+            variables->CopyToSharedVariableList(cookies, http->AddCookieToVariable() == 0 ? 1 : 0);
         }
         if (keepAlive != 1)
             connection->Close();

@@ -6,7 +6,8 @@
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_HttpSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Comm/Cy_TransactionHandlers.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
@@ -293,7 +294,8 @@ Cy_NormalDataset* Cy_RequestDatasetInfo::FindTargetDataset(const Cy_XString& res
 
 void Cy_RequestDatasetInfo::ApplyResponseVariables(const Cy_VariableArray& parameters)
 {
-    Cy_GlobalVariableContext* context = m_global ? m_global->GetGlobalVariableContext() : nullptr;
+    Cy_HttpSettings* http = Cy_HttpSettingsOf(m_global);
+    Cy_GlobalVariableContext* context = http ? http->GetGlobalVariableContext() : nullptr;
     for (int i = 0; i < parameters.GetCount(); ++i) {
         const Cy_Variable* parameter = parameters.GetAt(i);
         if (!parameter)
@@ -397,7 +399,7 @@ void Cy_RequestDatasetInfo::CallCallback()
         EndLoadDatasets();
     if (m_callback.IsEmpty())
         return;
-    Cy_Object* target = m_form ? static_cast<Cy_Object*>(m_form) : static_cast<Cy_Object*>(m_global);
+    Cy_Object* target = m_form ? static_cast<Cy_Object*>(m_form) : Cy_PlatformGlobalCast::AsObject(m_global);
     if (!target)
         return;
     Cy_ObjectPtr hold(target);

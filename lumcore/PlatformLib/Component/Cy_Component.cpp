@@ -6,8 +6,9 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentRef.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
@@ -52,7 +53,7 @@ Cy_Component::Cy_Component()
 {
     position = new Cy_Position;
     if (position)
-        position->Init(this);
+        position->Init(GetPositionOwner());
     anchor = new Cy_Anchor;
     if (anchor)
         anchor->Init(Cy_XString(), this);
@@ -73,7 +74,7 @@ Cy_Component::Cy_Component()
     BindDrawHooks();
     position2 = new Cy_Position2;
     if (position2)
-        position2->Init(this);
+        position2->Init(GetPositionOwner());
     positionType = new Cy_Enum;
     if (positionType)
         positionType->Init(&g_Enum_PositionUsingType, Position2Keyword());
@@ -253,8 +254,8 @@ Cy_PlatformGlobal* Cy_Component::GetPlatformGlobal()
     Cy_Object* from = parentObject ? parentObject : runBaseObject;
     if (!from || from == this)
         return nullptr;
-    if (from->IsInstanceOf(Cy_PlatformGlobal::_TypeCode()))
-        return static_cast<Cy_PlatformGlobal*>(from);
+    if (Cy_PlatformGlobal* global = Cy_PlatformGlobalCast::FromObject(from))
+        return global;
     if (from->IsInstanceOf("FormBase"))
         return static_cast<Cy_Component*>(from)->GetPlatformGlobal();
     return nullptr;
@@ -262,19 +263,19 @@ Cy_PlatformGlobal* Cy_Component::GetPlatformGlobal()
 
 void Cy_Component::SetPlatformGlobal(Cy_PlatformGlobal* global)
 {
-    runBaseObject = global;
+    runBaseObject = Cy_PlatformGlobalCast::AsObject(global);
 }
 
 Cy_Object* Cy_Component::GetApplicationObject()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    return global ? global->GetApplicationObject() : nullptr;
+    Cy_AppSettings* settings = Cy_AppSettingsOf(GetPlatformGlobal());
+    return settings ? settings->GetApplicationObject() : nullptr;
 }
 
 Cy_LayoutManager* Cy_Component::GetLayoutManager()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    return global ? global->GetLayoutManager() : nullptr;
+    const Cy_AppSettings* settings = Cy_AppSettingsOf(GetPlatformGlobal());
+    return settings ? settings->GetLayoutManager() : nullptr;
 }
 
 void Cy_Component::GetLocaleString(Cy_XString& out)
@@ -284,8 +285,8 @@ void Cy_Component::GetLocaleString(Cy_XString& out)
     if (form && form != this)
         static_cast<Cy_Component*>(form)->GetLocaleString(out);
     if (out.IsEmpty()) {
-        if (Cy_PlatformGlobal* global = GetPlatformGlobal())
-            global->GetLocaleString(out);
+        if (const Cy_AppSettings* settings = Cy_AppSettingsOf(GetPlatformGlobal()))
+            settings->GetLocaleString(out);
     }
 }
 
@@ -308,7 +309,7 @@ int Cy_Component::IsInvisibleDesignTime()
 // style values print by) counts as well until the two are one.
 int Cy_Component::IsDesign() const
 {
-    return Cy_PlatformApp::IsDesignMode() || ::IsDesign() ? 1 : 0;
+    return Cy_DesignMode::IsOn() || ::IsDesign() ? 1 : 0;
 }
 
 // --- sub-controls --------------------------------------------------------------------

@@ -28,10 +28,12 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Size.h"
+#include "lumcore/PlatformLib/Style/Cy_PositionOwner.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
@@ -965,4 +967,43 @@ private:
     int32_t SetStyleSlot(Cy_StyleProperty& holder, int kind, const Cy_Variant& value);
     void BindDrawHooks();
     void ReleaseMembers();
+
+    // What the component's position values and its canvas ask of it,
+    // answered by the members above as the component itself calls them (a
+    // frame's own MovePosition is not reached through them). A member
+    // rather than base classes, so that the component's table of virtual
+    // operations keeps its order.
+    class Owner final : public Cy_PositionOwner, public Cy_CanvasOwner {
+    public:
+        explicit Owner(Cy_Component& component) : m_component(component) {}
+        Owner(const Owner&) = delete;
+        Owner& operator=(const Owner&) = delete;
+
+        int GetPositionClientRect(Cy_Rect& rect) override { return m_component.GetParentFormClientRect(rect); }
+        Cy_Position* GetOwnedPosition() const override { return m_component.GetPositionValue(); }
+        int32_t RebuildEdgesFromPixels() override { return m_component.ResetPosition2ByPosition(); }
+        int32_t RebuildPixelsFromEdges() override { return m_component.ResetPositionByPosition2(); }
+        int32_t MoveToPosition(const Cy_Rect& rect) override { return m_component.MovePosition(rect); }
+
+        int GetCornerRadius() override { return m_component.GetMaxRoundBorderRadius(); }
+        bool KeepsFocusOnContainer() const override
+        {
+            return m_component.CanHaveContainerOnlyFocus() && m_component.HaveContainerOnlyFocus();
+        }
+        bool StopsTab() const override { return m_component.GetTabStop() != 0; }
+        Cy_Canvas* GetScaleCanvas() override
+        {
+            Cy_Component* own = m_component.GetComponent();
+            return own ? own->GetComponentCanvas() : nullptr;
+        }
+
+    private:
+        Cy_Component& m_component;
+    };
+    Owner m_asOwner{*this};
+
+public:
+    // The owner the component's position values and its canvas hold.
+    Cy_PositionOwner* GetPositionOwner() { return &m_asOwner; }
+    Cy_CanvasOwner* GetCanvasOwner() { return &m_asOwner; }
 };

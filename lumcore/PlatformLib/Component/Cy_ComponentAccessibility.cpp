@@ -15,7 +15,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -220,7 +220,7 @@ Cy_XString Cy_Component::GetAccessibleHotKey(int)
 
 void Cy_Component::NotifyEvent(uint32_t event, int childId, int flag)
 {
-    if (Cy_PlatformApp::IsDesignMode())
+    if (Cy_DesignMode::IsOn())
         return;
     Cy_PlatformGlobal* global = GetPlatformGlobal();
     Cy_AppSettings* settings = Cy_AppSettingsOf(global);

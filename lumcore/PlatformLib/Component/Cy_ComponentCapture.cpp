@@ -9,7 +9,8 @@
 // standing at the name is replaced rather than written through.
 #include "lumcore/PlatformLib/Component/Cy_ComponentCapture.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_WindowUtil.h"
@@ -186,10 +187,10 @@ bool Encode(void* image, _CY_IMAGETYPE type, const Cy_ImageSaveOptions& options,
 }
 
 // The application layer, while an application object exists.
-Cy_PlatformWndHost* ApplicationHost(Cy_Component& component, Cy_PlatformGlobal*& global)
+Cy_PlatformWndHost* ApplicationHost(Cy_Component& component)
 {
-    global = component.GetPlatformGlobal();
-    Cy_PlatformWndHost* host = global ? global->GetPlatformWndHost() : nullptr;
+    const Cy_AppWindowHost* windows = Cy_AppWindowHostOf(component.GetPlatformGlobal());
+    Cy_PlatformWndHost* host = windows ? windows->GetPlatformWndHost() : nullptr;
     return host && host->HasApplicationObject() ? host : nullptr;
 }
 
@@ -203,11 +204,11 @@ Cy_XString PermittedPath(Cy_Component& component, const Cy_XString& given)
         return Cy_XString();
     if (Cy_SystemUtil::IsPersonalPath(path))
         return path;
-    Cy_PlatformGlobal* global = nullptr;
-    Cy_PlatformWndHost* host = ApplicationHost(component, global);
-    if (!host)
+    Cy_PlatformWndHost* host = ApplicationHost(component);
+    const Cy_AppUrls* urls = Cy_AppUrlsOf(component.GetPlatformGlobal());
+    if (!host || !urls)
         return Cy_XString();
-    if (global->IsTrustPath(path) != 1 && host->CallUserConfirm(path, 0) == 0)
+    if (urls->IsTrustPath(path) != 1 && host->CallUserConfirm(path, 0) == 0)
         return Cy_XString();
     return path;
 }

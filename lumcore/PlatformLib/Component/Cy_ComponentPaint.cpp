@@ -12,7 +12,7 @@
 // show what is there.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -436,7 +436,7 @@ void Cy_Component::Redraw(int kind)
 {
     if (!canvas || IsHidden(canvas.Get()))
         return;
-    if (Cy_PlatformApp::IsDesignMode() || IsRedraw())
+    if (Cy_DesignMode::IsOn() || IsRedraw())
         (void)canvas->RedrawCanvas(kind);
 }
 
@@ -545,7 +545,7 @@ int32_t Cy_Component::RedrawRect(Cy_Canvas* target, const Cy_Rect& rect, int cli
         else
             target->GetCanvasRect(area, CY_COORD_ROOTWINDOW, nullptr, &rect);
     }
-    if (Cy_PlatformApp::IsDesignMode() || IsRedraw())
+    if (Cy_DesignMode::IsOn() || IsRedraw())
         (void)canvas->RedrawCanvasRect(area, flag);
     return 0;
 }

@@ -6,7 +6,8 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
@@ -294,8 +295,9 @@ void Cy_Component::ReportAccessibleEvent(uint32_t event, int child)
         if (made)
             made->Release();  // GetAccessible hands over a counted reference
     }
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (global && !global->IsRunTime()) {
+    const Cy_AppState* state = Cy_AppStateOf(GetPlatformGlobal());
+    Cy_ErrorReporter* errors = Cy_ErrorReporterOf(GetPlatformGlobal());
+    if (state && errors && !state->IsRunTime()) {
         Cy_XString trace;
         if (child != 0)
             trace.Format("accessibility child index = %d {", child - 1);
@@ -314,7 +316,7 @@ void Cy_Component::ReportAccessibleEvent(uint32_t event, int child)
         trace += "' state='";
         trace += CyGetAccessibleStateText(static_cast<uint32_t>(GetAccessibleState(child)));
         trace += "'}";
-        global->FireSystemError(1, 3, trace);
+        errors->FireSystemError(1, 3, trace);
     }
     if (agent)
         agent->NotifyEvent(event, child);

@@ -11,7 +11,9 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "PlatformLib/Component/EventInfo/Cy_MessageRecord_p.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -74,9 +76,11 @@ bool PlanZoom(Cy_Component& component, ZoomPlan& plan)
     if (!ownerFrame)
         return false;
     Cy_PlatformGlobal* global = component.GetPlatformGlobal();
-    if (!global || !global->GetApplicationObject() || !global->GetMainFrame())
+    Cy_AppSettings* settings = Cy_AppSettingsOf(global);
+    const Cy_FrameState* frames = Cy_FrameStateOf(global);
+    if (!settings || !frames || !settings->GetApplicationObject() || !frames->GetMainFrame())
         return false;
-    plan.mainFrame = global->GetMainFrame();
+    plan.mainFrame = frames->GetMainFrame();
     plan.step = plan.mainFrame->GetZoomUnit();
     plan.form = plan.baseForm;
     if (plan.baseForm->IsInstanceOf(Cy_FrameBase::_TypeCode()))
@@ -138,8 +142,8 @@ void Cy_Component::OnKeyZoom(Cy_Canvas*, Cy_WinMsgEventInfo*, int zoomIn)
     ZoomPlan plan;
     if (!PlanZoom(*this, plan))
         return;
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    Cy_Canvas* focused = global ? global->GetGlobalFocusedWindow() : nullptr;
+    const Cy_FocusState* focus = Cy_FocusStateOf(GetPlatformGlobal());
+    Cy_Canvas* focused = focus ? focus->GetGlobalFocusedWindow() : nullptr;
     Cy_Canvas* formCanvas = FormCanvas(*plan.form);
     if (!focused || !focused->GetAttachedObject() || !formCanvas)
         return;

@@ -15,7 +15,9 @@
 //      component, ends it.
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
@@ -113,18 +115,20 @@ HWND RootWindowHandleOf(Cy_Object* object)
 // platform window.
 HWND MainWindowHandleOf(Cy_PlatformGlobal* global)
 {
-    if (!global)
+    const Cy_FrameState* frames = Cy_FrameStateOf(global);
+    const Cy_AppWindowHost* windows = Cy_AppWindowHostOf(global);
+    if (!frames || !windows)
         return nullptr;
-    if (Cy_FrameBase* frame = global->GetMainFrame())
+    if (Cy_FrameBase* frame = frames->GetMainFrame())
         if (Cy_Window* window = frame->GetWindow())
             if (HWND hwnd = window->GetWindowHandle())
                 return hwnd;
-    return global->GetPlatformWndHandle();
+    return windows->GetPlatformWndHandle();
 }
 
 bool TakesTouchInput(Cy_PlatformGlobal* global)
 {
-    Cy_ApplicationObject* application = global ? global->GetApplication() : nullptr;
+    Cy_ApplicationObject* application = CyApplicationOf(global);
     if (!application)
         return false;
     Cy_Variant setting;
@@ -326,8 +330,8 @@ int Cy_PopupComponent::TrackPopup(int x, int y, int cx, int cy, Cy_Variant&, int
         visible = 0;
     Cy_ObjectPtrT<Cy_Canvas> focused;
     if (takeFocus) {
-        if (Cy_PlatformGlobal* global = GetPlatformGlobal())
-            focused = HoldIfCounted(global->GetGlobalFocusedWindow());
+        if (const Cy_FocusState* focus = Cy_FocusStateOf(GetPlatformGlobal()))
+            focused = HoldIfCounted(focus->GetGlobalFocusedWindow());
     }
     (void)set_visible(Cy_Variant(true));
     if (ownerComponent)

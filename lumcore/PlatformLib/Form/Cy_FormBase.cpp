@@ -8,7 +8,7 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -62,7 +62,7 @@ Cy_FormBase::Cy_FormBase()
     m_componentList.Create();
     m_bindList.Create();
     m_objectList.Create();
-    if (Cy_PlatformApp::IsDesignMode()) {
+    if (Cy_DesignMode::IsOn()) {
         m_layoutData.currentLayoutName = "default";
         m_layoutData.previousLayoutName = "default";
     }

@@ -20,8 +20,9 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LayoutChangeEventInfo.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
@@ -60,7 +61,7 @@ constexpr int kMaxLayoutDepth = 64;
 
 bool DesignMode()
 {
-    return Cy_PlatformApp::IsDesignMode() != 0;
+    return Cy_DesignMode::IsOn() != 0;
 }
 
 // Whether an element tree stays within depth levels below node.
@@ -362,9 +363,8 @@ int32_t Cy_FormBase::set_stepalign(const Cy_Variant& value)
 int32_t Cy_FormBase::method_getStepCount(const Cy_Variant*, int, Cy_Variant& result)
 {
     result.Set(int32_t(0));
-    Cy_PlatformGlobal* global = m_platformGlobal.Get();
-    if (global && global->IsInstanceOf("PlatformGlobal"))
-        if (Cy_LayoutManager* manager = global->GetLayoutManager())
+    if (const Cy_AppSettings* settings = Cy_AppSettingsOf(m_platformGlobal.Get()))
+        if (Cy_LayoutManager* manager = settings->GetLayoutManager())
             result.Set(int32_t(manager->GetStepCount(this)));
     return 0;
 }
@@ -429,8 +429,8 @@ int32_t Cy_FormBase::ReloadXMLLayout(Cy_XmlNode node)
 
 int32_t Cy_FormBase::ReloadXMLLayout(Cy_XmlNode node, Cy_XmlDoc* document)
 {
-    Cy_PlatformGlobal* global = m_platformGlobal.Get();
-    if (!global || node.IsNull() || strcasecmp(node.GetName() ? node.GetName() : "", "Layout") != 0)
+    Cy_ClassLookup* lookup = Cy_ClassLookupOf(m_platformGlobal.Get());
+    if (!lookup || node.IsNull() || strcasecmp(node.GetName() ? node.GetName() : "", "Layout") != 0)
         return -1;
     const Cy_ObjectPtrT<Cy_FormBase> keep(this);
     for (int i = m_componentList.GetCount() - 1; i >= 0; --i)
@@ -439,7 +439,7 @@ int32_t Cy_FormBase::ReloadXMLLayout(Cy_XmlNode node, Cy_XmlDoc* document)
             (void)DeleteChild(component);
         }
 
-    Cy_ClassObjectManager& classes = global->GetClassObjectManager();
+    Cy_ClassObjectManager& classes = lookup->GetClassObjectManager();
     for (xmlNode* child = node.GetFirstChild(); child; child = Cy_XmlNode(child).GetNext()) {
         const Cy_XmlNode element(child);
         const char* className = element.GetName();

@@ -13,7 +13,8 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
@@ -77,14 +78,14 @@ void StyleContents(Cy_Object* obj, Cy_XString* changed, int depth)
 // A sheet named by script comes from where the application may take
 // definitions: its own servers, a host the user trusted, or a local file
 // in the application's folder or a folder the user trusted.
-bool IsTrustedStyleUrl(Cy_PlatformGlobal& global, const Cy_XString& fullUrl)
+bool IsTrustedStyleUrl(Cy_AppUrls& urls, const Cy_XString& fullUrl)
 {
     const std::string_view url(fullUrl.GetString() ? fullUrl.GetString() : "");
     const size_t mark = url.find("://");
     const bool local = mark == std::string_view::npos || (mark == 4 && strncasecmp(url.data(), "file", 4) == 0);
     if (local)
-        return global.CanLoadDefinitionUrl(fullUrl) == 1;
-    return global.CheckValidDomain(fullUrl) == 1 || global.IsTrustDomain(fullUrl) == 1;
+        return urls.CanLoadDefinitionUrl(fullUrl) == 1;
+    return urls.CheckValidDomain(fullUrl) == 1 || urls.IsTrustDomain(fullUrl) == 1;
 }
 
 }  // namespace
@@ -149,15 +150,16 @@ void Cy_FormBase::SetCSSObjectList(Cy_CSSObjectList* list)
 
 void Cy_FormBase::TakeApplicationStyleSheets(Cy_PlatformGlobal* global)
 {
-    Cy_Object* application = global ? global->GetApplicationObject() : nullptr;
+    Cy_AppSettings* settings = Cy_AppSettingsOf(global);
+    Cy_Object* application = settings ? settings->GetApplicationObject() : nullptr;
     if (application && application->IsInstanceOf(Cy_ApplicationObject::_TypeCode()))
         SetCSSObjectList(static_cast<Cy_ApplicationObject*>(application)->GetStyleSheetList());
 }
 
 int32_t Cy_FormBase::AddFormStyleSheet(const Cy_XString& fullUrl, Cy_Service* service)
 {
-    Cy_PlatformGlobal* global = m_platformGlobal.Get();
-    if (!global || fullUrl.IsEmpty())
+    Cy_AppSettings* settings = Cy_AppSettingsOf(m_platformGlobal.Get());
+    if (!settings || fullUrl.IsEmpty())
         return -1;
     if (m_styleUrls.Add(fullUrl) < 0)
         return -1;
@@ -165,7 +167,7 @@ int32_t Cy_FormBase::AddFormStyleSheet(const Cy_XString& fullUrl, Cy_Service* se
         m_formCssObject = std::make_unique<Cy_CSSObject>();
         m_formCssObject->SetParentObject(this);
     }
-    Cy_Object* application = global->GetApplicationObject();
+    Cy_Object* application = settings->GetApplicationObject();
     if (!application || !application->IsInstanceOf(Cy_ApplicationObject::_TypeCode()))
         return -1;
     return static_cast<Cy_ApplicationObject*>(application)
@@ -177,9 +179,9 @@ int32_t Cy_FormBase::method_loadStyle(const Cy_Variant* args, int argc, Cy_Varia
     if (argc < 1 || argc > 2 || !args)
         return CY_COMPONENT_E_ARGCOUNT;
     const Cy_ObjectPtrT<Cy_FormBase> keep(this);
-    Cy_PlatformGlobal* global = m_platformGlobal.Get();
+    Cy_AppUrls* urls = Cy_AppUrlsOf(m_platformGlobal.Get());
     const Cy_XString url = args[0].Deref().ToString();
-    if (global && !url.IsEmpty()) {
+    if (urls && !url.IsEmpty()) {
         if (argc == 1 || args[1].Deref().ToBoolean()) {
             if (m_formCssObject)
                 m_formCssObject->ClearStyleSheet();
@@ -189,8 +191,8 @@ int32_t Cy_FormBase::method_loadStyle(const Cy_Variant* args, int argc, Cy_Varia
         const Cy_XString& baseUrl = base ? base->m_url : m_url;
         Cy_XString full;
         Cy_Service* service = nullptr;
-        if (global->TransUrlIntoFullUrl(baseUrl, url, full, service) > 0) {
-            if (IsTrustedStyleUrl(*global, full))
+        if (urls->TransUrlIntoFullUrl(baseUrl, url, full, service) > 0) {
+            if (IsTrustedStyleUrl(*urls, full))
                 (void)AddFormStyleSheet(full, service);
             else
                 ReportChildError(kStyleUntrusted, 7188, full);

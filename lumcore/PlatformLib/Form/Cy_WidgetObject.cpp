@@ -4,7 +4,7 @@
 // surface.
 #include "lumcore/PlatformLib/Form/Cy_WidgetObject.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -114,7 +114,7 @@ namespace {
 
 int InDesign(Cy_PlatformGlobal* global)
 {
-    return Cy_PlatformApp::IsDesignMode() || (global && global->IsDesignMode()) ? 1 : 0;
+    return Cy_DesignMode::IsOn() || (global && global->IsDesignMode()) ? 1 : 0;
 }
 
 // The platform global of a script's run base: the application's, or the

@@ -4,8 +4,8 @@
 // a field.
 #include "lumcore/PlatformLib/Form/Cy_WidgetObject.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -94,7 +94,8 @@ const auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
 
 int InDesign(Cy_PlatformGlobal* global)
 {
-    return Cy_PlatformApp::IsDesignMode() || (global && global->IsDesignMode()) ? 1 : 0;
+    const Cy_AppState* state = Cy_AppStateOf(global);
+    return Cy_DesignMode::IsOn() || (state && state->IsDesignMode()) ? 1 : 0;
 }
 
 Cy_XString Text(const Cy_Variant& value)
@@ -264,9 +265,8 @@ int32_t Cy_WidgetObject::method_show(const Cy_Variant*, int, Cy_Variant&)
 int32_t Cy_WidgetObject::method_destroy(const Cy_Variant*, int, Cy_Variant&)
 {
     const Cy_ObjectPtrT<Cy_WidgetObject> keep(this);
-    if (Cy_PlatformGlobal* global = GetPlatformGlobal())
-        if (Cy_ApplicationObject* application = global->GetApplication())
-            (void)application->RemoveObject(this);
+    if (Cy_ApplicationObject* application = CyApplicationOf(GetPlatformGlobal()))
+        (void)application->RemoveObject(this);
     OnDestroy();
     return 0;
 }

@@ -4,7 +4,9 @@
 // handler runs this for queued loads; the synchronous road runs it on the
 // caller's thread and delivers the whole body at once.
 #include "lumbase/error/Cy_ErrorAgent.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
+#include "lumcore/PlatformLib/AppServices/Cy_HttpSettings.h"
 #include "lumcore/PlatformLib/Cache/Cy_CacheManager.h"
 #include "lumcore/PlatformLib/Comm/Cy_AuthInfoRequestDlg2.h"
 #include "lumcore/PlatformLib/Comm/Cy_CommManager2.h"
@@ -132,26 +134,29 @@ int32_t Cy_LoadManager2::CheckCache(Cy_PlatformGlobal* global, const Cy_XString&
                                     const Cy_XString& version, Cy_XString& entityTag, Cy_XString& date,
                                     Cy_Buffer& content, int32_t& length)
 {
-    if (!global)
+    Cy_AppUrls* urls = Cy_AppUrlsOf(global);
+    if (!urls)
         return 0;
-    return global->GetCacheManager().CheckCache(url, level, version, entityTag, date, content, length);
+    return urls->GetCacheManager().CheckCache(url, level, version, entityTag, date, content, length);
 }
 
 int32_t Cy_LoadManager2::DecodeCache(Cy_PlatformGlobal* global, const Cy_XString& url, const Cy_Buffer& content,
                                      int32_t length, Cy_Buffer& out)
 {
-    if (!global)
+    Cy_AppUrls* urls = Cy_AppUrlsOf(global);
+    if (!urls)
         return -1;
-    return global->GetCacheManager().DecodeCacheContent(url, content, length, out);
+    return urls->GetCacheManager().DecodeCacheContent(url, content, length, out);
 }
 
 int32_t Cy_LoadManager2::StoreCache(Cy_PlatformGlobal* global, int32_t state, const Cy_XString& url,
                                     const Cy_XString& version, const Cy_XString& entityTag, const Cy_XString& date,
                                     int32_t level, const Cy_Buffer& data)
 {
-    if (!global)
+    Cy_AppUrls* urls = Cy_AppUrlsOf(global);
+    if (!urls)
         return -1;
-    Cy_CacheManager& cache = global->GetCacheManager();
+    Cy_CacheManager& cache = urls->GetCacheManager();
     const Cy_XString stored = version.IsEmpty() ? Cy_XString("0.0") : version;
     if (state == CY_CACHECHECK_REVALIDATE || state == CY_CACHECHECK_REFETCH)
         return cache.UpdateCache(url, stored, entityTag, date, level, data);
@@ -227,9 +232,10 @@ int32_t Cy_LoadManager2::StartTransfer(Network& net, Cy_LoadReqObject2& request,
 // The message an HTTP failure carries to the requester.
 Cy_Buffer Cy_LoadManager2::HttpErrorBody(Cy_PlatformGlobal* global, int32_t status)
 {
-    if (!global)
+    const Cy_HttpSettings* http = Cy_HttpSettingsOf(global);
+    if (!http)
         return Cy_Buffer();
-    return Utf8(global->GetHttpErrorMsg(status, nullptr, kUnit, __LINE__, {}));
+    return Utf8(http->GetHttpErrorMsg(status, nullptr, kUnit, __LINE__, {}));
 }
 
 void Cy_LoadManager2::ReportTransferError(Network& net, int32_t event, int32_t status)
@@ -300,9 +306,10 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
     if (!response)
         return 0;
     Cy_PlatformGlobal* global = response->GetPlatformGlobal();
+    const Cy_AppState* state = Cy_AppStateOf(global);
     // A closing application is told nothing more; the request's end lets
     // its waiters go. The handler itself stays for other applications.
-    if (!global || global->IsClosing())
+    if (!state || state->IsClosing())
         return 0;
 
     Network net;
@@ -347,7 +354,7 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
 
     if (net.cacheState == CY_CACHECHECK_VALID) {
         Cy_Buffer plain = CachedData(net);
-        if (global->IsClosing()) {
+        if (state->IsClosing()) {
             CloseAdaptor(net);
             return 0;
         }

@@ -3,7 +3,6 @@
 // completion event releases a caller that waits for the load.
 #include "lumcore/PlatformLib/Load/Cy_LoadResponse2.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 CY_IMPLEMENT_TYPE(Cy_LoadResponse2, Cy_ResponseObject, "LoadResponse2")
 CY_IMPLEMENT_TYPE(Cy_LoadResponseItem, Cy_ResponseItem, "LoadResponseItem")
@@ -38,7 +37,7 @@ void Cy_LoadResponse2::SetTargetStatus(int32_t status) const
 
 Cy_PlatformGlobal* Cy_LoadResponse2::GetPlatformGlobal() const
 {
-    return static_cast<Cy_PlatformGlobal*>(m_global.Get());
+    return m_global.Get();
 }
 
 int32_t Cy_LoadResponse2::Attach(Cy_Object* target, Cy_ResourceManager2* manager, Cy_PlatformGlobal* global)

@@ -11,6 +11,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/thread/Cy_QueueManager.h"
 #include "lumbase/thread/Cy_Thread.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 
 #include <atomic>
 #include <cstdint>
@@ -96,7 +97,7 @@ private:
 
     Cy_ObjectPtr m_target;
     Cy_ResourceManager2* m_manager = nullptr;
-    Cy_ObjectPtr m_global;
+    Cy_PlatformGlobalRef m_global;
     Cy_AutoEvent m_completion;
     mutable Cy_CriticalSection m_fieldLock;
     Cy_XString m_contentEncoding;

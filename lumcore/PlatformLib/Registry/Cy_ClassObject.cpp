@@ -6,7 +6,9 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
@@ -101,7 +103,10 @@ Cy_ClassObject* AsPlatformClass(Cy_ClassObjectBase* classObject)
 // The registered class of a name, else the one the registry resolves.
 Cy_ClassObjectBase* LookUpClass(Cy_PlatformGlobal* global, const char* name)
 {
-    Cy_ClassObjectManager& classes = global->GetClassObjectManager();
+    Cy_ClassLookup* lookup = Cy_ClassLookupOf(global);
+    if (!lookup)
+        return nullptr;
+    Cy_ClassObjectManager& classes = lookup->GetClassObjectManager();
     if (Cy_ClassObjectBase* found = classes.Find(name))
         return found;
     return classes.Request(name, "", 0);
@@ -339,7 +344,9 @@ void Cy_ClassObject::ReadMemberClasses(_xmlNode* layout, Cy_PlatformGlobal* glob
 int32_t Cy_ClassObject::Build(const Cy_XString& url, Cy_FormBase* form, const Cy_Service* service,
                               Cy_PlatformGlobal* global)
 {
-    if (!global || !Cy_UrlHlp::IsFullUrl(url))
+    Cy_ClassLookup* lookup = Cy_ClassLookupOf(global);
+    Cy_ErrorReporter* errors = Cy_ErrorReporterOf(global);
+    if (!lookup || !errors || !Cy_UrlHlp::IsFullUrl(url))
         return -1;
     Cy_XmlDocPtr document;
     if (Cy_ContextObject::GetXmlDocFromUrl(url, global, service, document, form) < 0)
@@ -347,16 +354,16 @@ int32_t Cy_ClassObject::Build(const Cy_XString& url, Cy_FormBase* form, const Cy
     const Cy_FmtArg urlArg[] = {url};
     xmlNode* root = document ? document->GetRootNode() : nullptr;
     if (!root) {
-        global->OnSystemError(0, int32_t(0x80010010u), form, kUnit, 1731, urlArg);
+        errors->OnSystemError(0, int32_t(0x80010010u), form, kUnit, 1731, urlArg);
         return -1;
     }
-    Cy_ClassObjectManager& classes = global->GetClassObjectManager();
+    Cy_ClassObjectManager& classes = lookup->GetClassObjectManager();
     Cy_ClassObjectBase* formClass = classes.Find("Form");
     if (!formClass)
         formClass = classes.Request("Form", "", 0);
     if (!formClass || !formClass->IsInstanceOf(Cy_ClassObject::_TypeCode())) {
         const Cy_FmtArg args[] = {"Form"};
-        global->OnSystemError(0, int32_t(CY_ERR_CLASS_NOT_FOUND), form, kUnit, 1741, args);
+        errors->OnSystemError(0, int32_t(CY_ERR_CLASS_NOT_FOUND), form, kUnit, 1741, args);
         return -1;
     }
     Cy_ObjectPtrT<Cy_ClassObjectBase> clone(formClass->GetCloneObj());
@@ -373,7 +380,9 @@ int32_t Cy_ClassObject::Build(const Cy_XString& url, Cy_FormBase* form, const Cy
 int32_t Cy_ClassObject::LoadFormClassObject(Cy_XmlDoc* document, Cy_XString url, int componentType,
                                             Cy_PlatformGlobal* global)
 {
-    if (!document || !global || global->IsClosing())
+    const Cy_AppState* state = Cy_AppStateOf(global);
+    Cy_ClassLookup* lookup = Cy_ClassLookupOf(global);
+    if (!document || !state || !lookup || state->IsClosing())
         return -1;
     if (!GetDefinitionDocument()) {
         SetDefinitionDocument(document);
@@ -389,7 +398,7 @@ int32_t Cy_ClassObject::LoadFormClassObject(Cy_XmlDoc* document, Cy_XString url,
 
     const Cy_XString inheritance = Trimmed(Cy_XmlNode(form).GetAttrStr("inheritanceid"));
     if (!inheritance.IsEmpty())
-        if (Cy_ClassObjectBase* base = global->GetClassObjectManager().Request(inheritance.GetString(), "", 0))
+        if (Cy_ClassObjectBase* base = lookup->GetClassObjectManager().Request(inheritance.GetString(), "", 0))
             SetBaseClassObject(base);
 
     FormSections sections;
@@ -398,7 +407,7 @@ int32_t Cy_ClassObject::LoadFormClassObject(Cy_XmlDoc* document, Cy_XString url,
         ScanSections(FirstChildNamed(form, "Layouts"), sections, true);
     m_externNode = sections.externNode;
     // Design-mode globals run no form scripts, except those of composites.
-    m_scriptNode = sections.script && (!global->IsDesignMode() || componentType == CY_COMPTYPE_COMPOSITE)
+    m_scriptNode = sections.script && (!state->IsDesignMode() || componentType == CY_COMPTYPE_COMPOSITE)
                        ? sections.script
                        : nullptr;
     m_memberClasses.clear();
@@ -424,24 +433,25 @@ void Cy_ClassObject::SetDefinitionDocument(Cy_XmlDoc* document)
 
 void Cy_ClassObject::Report(uint32_t code, int line, const char* argument) const
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (!global)
+    Cy_ErrorReporter* errors = Cy_ErrorReporterOf(GetPlatformGlobal());
+    if (!errors)
         return;
     const Cy_FmtArg args[] = {argument};
-    global->OnSystemError(0, int32_t(code), this, kUnit, line, args);
+    errors->OnSystemError(0, int32_t(code), this, kUnit, line, args);
 }
 
 Cy_ObjectPtrT<Cy_FormBase> Cy_ClassObject::CreateFormInstance(Cy_Object* parent, Cy_PlatformGlobal* global,
                                                              Cy_FrameBase* frame)
 {
     const auto report = [&](uint32_t code, int line, const char* argument) {
-        if (!global)
+        Cy_ErrorReporter* errors = Cy_ErrorReporterOf(global);
+        if (!errors)
             return;
         if (argument) {
             const Cy_FmtArg args[] = {argument};
-            global->OnSystemError(0, int32_t(code), parent, kUnit, line, args);
+            errors->OnSystemError(0, int32_t(code), parent, kUnit, line, args);
         } else {
-            global->OnSystemError(0, int32_t(code), parent, kUnit, line, {});
+            errors->OnSystemError(0, int32_t(code), parent, kUnit, line, {});
         }
     };
     Cy_ObjectPtr instance(CreateInstanceObject());
@@ -465,10 +475,11 @@ Cy_ObjectPtrT<Cy_FormBase> Cy_ClassObject::CreateFormInstance(Cy_Object* parent,
 
 int32_t Cy_ClassObject::LoadFormInstance(Cy_FormBase* form, Cy_Object* parent, Cy_PlatformGlobal* global)
 {
-    if (!global || !form)
+    Cy_ErrorReporter* errors = Cy_ErrorReporterOf(global);
+    if (!errors || !form)
         return 0;
     if (!m_definitionNode || !GetDefinitionDocument()) {
-        global->OnSystemError(0, int32_t(CY_ERR_CLASS_NO_NODE), form, kUnit, 2149, {});
+        errors->OnSystemError(0, int32_t(CY_ERR_CLASS_NO_NODE), form, kUnit, 2149, {});
         return -1;
     }
     return form->LoadFromClassObject(this, parent, global);

@@ -2,7 +2,9 @@
 // and revival, and the resolution of unknown names through the owner.
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Registry/Cy_BuiltinComponents.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
@@ -25,8 +27,8 @@ Cy_ClassObjectManager::Cy_ClassObjectManager() = default;
 Cy_ClassObjectManager::~Cy_ClassObjectManager()
 {
     ResetContent();
-    if (m_owner)
-        m_owner->Release();
+    if (Cy_Object* owner = Cy_PlatformGlobalCast::AsObject(m_owner))
+        owner->Release();
 }
 
 Cy_PlatformGlobal* Cy_ClassObjectManager::GetOwner() const
@@ -42,15 +44,15 @@ void Cy_ClassObjectManager::SetOwner(Cy_PlatformGlobal* owner)
         plat::CriticalSectionLock lock(m_lock);
         if (owner == m_owner)
             return;
-        if (owner)
-            owner->AddRef();
+        if (Cy_Object* counted = Cy_PlatformGlobalCast::AsObject(owner))
+            counted->AddRef();
         old = m_owner;
         m_owner = owner;
     }
     // Outside the section: the last release of an owner destroys the
     // platform global, and with it this registry.
-    if (old)
-        old->Release();
+    if (Cy_Object* counted = Cy_PlatformGlobalCast::AsObject(old))
+        counted->Release();
 }
 
 void Cy_ClassObjectManager::DetachOwner(const Cy_PlatformGlobal* owner)
@@ -202,7 +204,7 @@ Cy_ClassObjectBase* Cy_ClassObjectManager::Request(const Cy_XString& name, const
     if (name.IsEmpty())
         return nullptr;
     plat::CriticalSectionLock lock(m_lock);
-    Cy_PlatformGlobal* owner = m_owner;
+    Cy_ClassLookup* owner = Cy_ClassLookupOf(m_owner);
     if (!owner)
         return nullptr;
     const Cy_XString definition = typeDefinition.IsEmpty() ? owner->GetTypeDefinitionName() : typeDefinition;
@@ -211,7 +213,7 @@ Cy_ClassObjectBase* Cy_ClassObjectManager::Request(const Cy_XString& name, const
         key = BuiltinClassKey(name);
     if (Cy_ClassObjectBase* found = AcquireLocked(key, onlyExisting))
         return found;
-    return RequestFromModuleLocked(key, typeDefinition.GetString(), owner);
+    return RequestFromModuleLocked(key, typeDefinition.GetString(), m_owner);
 }
 
 bool Cy_ClassObjectManager::WatchNoClass(const Cy_XString& name, const Cy_XString& typeDefinition)
@@ -219,7 +221,7 @@ bool Cy_ClassObjectManager::WatchNoClass(const Cy_XString& name, const Cy_XStrin
     if (name.IsEmpty())
         return false;
     plat::CriticalSectionLock lock(m_lock);
-    Cy_PlatformGlobal* owner = m_owner;
+    Cy_ClassLookup* owner = Cy_ClassLookupOf(m_owner);
     if (!owner)
         return false;
     const Cy_XString definition = typeDefinition.IsEmpty() ? owner->GetTypeDefinitionName() : typeDefinition;
@@ -233,7 +235,7 @@ bool Cy_ClassObjectManager::WatchNoClass(const Cy_XString& name, const Cy_XStrin
 Cy_ClassObjectBase* Cy_ClassObjectManager::Request(const char* name, const char* typeDefinition, int onlyExisting)
 {
     plat::CriticalSectionLock lock(m_lock);
-    Cy_PlatformGlobal* owner = m_owner;
+    Cy_ClassLookup* owner = Cy_ClassLookupOf(m_owner);
     if (!owner)
         return nullptr;
 
@@ -246,7 +248,7 @@ Cy_ClassObjectBase* Cy_ClassObjectManager::Request(const char* name, const char*
 
     if (Cy_ClassObjectBase* found = AcquireLocked(key, onlyExisting))
         return found;
-    return RequestFromModuleLocked(key, typeDefinition, owner);
+    return RequestFromModuleLocked(key, typeDefinition, m_owner);
 }
 
 Cy_ClassObjectBase* Cy_ClassObjectManager::RequestFromModule(const char* key, const char* typeDefinition,
@@ -279,14 +281,14 @@ Cy_ClassObjectBase* Cy_ClassObjectManager::RequestFromModuleLocked(const char* k
         ~Done() { names.erase(name); }
     } done{m_resolving, resolving};
 
-    if (global) {
+    if (Cy_ClassLookup* lookup = Cy_ClassLookupOf(global)) {
         const Cy_XString definition =
-            typeDefinition && *typeDefinition ? Cy_XString(typeDefinition) : global->GetTypeDefinitionName();
+            typeDefinition && *typeDefinition ? Cy_XString(typeDefinition) : lookup->GetTypeDefinitionName();
         const Cy_XString className(key);
-        if (Cy_ClassObjectBase* made = global->GetModuleClassObject(definition, className)) {
+        if (Cy_ClassObjectBase* made = lookup->GetModuleClassObject(definition, className)) {
             entry->SetObject(made);
-            if (m_owner)
-                if (Cy_ClassNameSpace* nameSpace = m_owner->GetNameSpaceObject())
+            if (Cy_ClassLookup* owner = Cy_ClassLookupOf(m_owner))
+                if (Cy_ClassNameSpace* nameSpace = owner->GetNameSpaceObject())
                     nameSpace->AddClassInfo(className, made);
             return made;
         }
@@ -312,7 +314,8 @@ Cy_ClassObjectBase* Cy_ClassObjectManager::DeriveClassObject(const char* baseNam
         if (clone && clone->IsInstanceOf(Cy_ClassObject::_TypeCode())) {
             auto* derived = static_cast<Cy_ClassObject*>(clone.Get());
             const Cy_XString definition(typeDefinition ? typeDefinition : "");
-            derived->SetModuleAgent(global ? global->GetModuleAgent(definition) : nullptr);
+            Cy_ClassLookup* lookup = Cy_ClassLookupOf(global);
+            derived->SetModuleAgent(lookup ? lookup->GetModuleAgent(definition) : nullptr);
             derived->SetComponentType(CY_COMPTYPE_BIN);
             derived->SetOwningManager(this);
             entry->SetObject(derived);
@@ -321,9 +324,9 @@ Cy_ClassObjectBase* Cy_ClassObjectManager::DeriveClassObject(const char* baseNam
         line = 285;
     }
     RemoveLive(newName);
-    if (global) {
+    if (Cy_ErrorReporter* reporter = Cy_ErrorReporterOf(global)) {
         const Cy_FmtArg args[] = {Cy_FmtArg(newName ? newName : "")};
-        global->OnSystemError(0, kNoComponentInfo, nullptr, kSourceUnit, line, args);
+        reporter->OnSystemError(0, kNoComponentInfo, nullptr, kSourceUnit, line, args);
     }
     return nullptr;
 }

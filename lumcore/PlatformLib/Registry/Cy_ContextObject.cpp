@@ -3,7 +3,9 @@
 #include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
 #include "lumcore/PlatformLib/Resource/Cy_XMLDomResourceManager.h"
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
@@ -59,7 +61,10 @@ Cy_XString DocumentUrl(const Cy_XString& url, const Cy_XString& base)
 int Cy_ContextObject::GetXmlDocFromUrl(const Cy_XString& url, Cy_PlatformGlobal* global, const Cy_Service* service,
                                        Cy_XmlDocPtr& document, Cy_Object* requester)
 {
-    if (!global)
+    const Cy_AppState* state = Cy_AppStateOf(global);
+    Cy_AppUrls* urls = Cy_AppUrlsOf(global);
+    Cy_ErrorReporter* errors = Cy_ErrorReporterOf(global);
+    if (!state || !urls || !errors)
         return -1;
     Cy_ObjectPtrT<Cy_XMLDomResourceResponse> response = new Cy_XMLDomResourceResponse();
     if (!response)
@@ -71,26 +76,26 @@ int Cy_ContextObject::GetXmlDocFromUrl(const Cy_XString& url, Cy_PlatformGlobal*
         cacheLevel = service->GetCacheLevel();
         version = service->GetVersion();
     }
-    if (!global->IsRunTime())
+    if (!state->IsRunTime())
         cacheLevel = CY_CACHELEVEL_DYNAMIC;
 
     response->SetPlatformGlobal(global);
-    Cy_XMLDomResourceManager& manager = global->GetXmlDocManager();
-    const Cy_XString full = DocumentUrl(url, global->GetBaseUrl());
+    Cy_XMLDomResourceManager& manager = urls->GetXmlDocManager();
+    const Cy_XString full = DocumentUrl(url, urls->GetBaseUrl());
     const int32_t result =
-        manager.LoadDocument(full, full, cacheLevel, version, requester, 0, 0, response.Get(), global->GetADLUrl());
+        manager.LoadDocument(full, full, cacheLevel, version, requester, 0, 0, response.Get(), urls->GetADLUrl());
     if (result < 0) {
         const Cy_FmtArg args[] = {url, result};
-        global->OnSystemError(0, int32_t(CY_ERR_INVALID_RESPONSE_ITEM), requester, kUnit, 73, args);
+        errors->OnSystemError(0, int32_t(CY_ERR_INVALID_RESPONSE_ITEM), requester, kUnit, 73, args);
         return -1;
     }
     // Joined to another requester's load, which tells this response when
     // it ends: waited for at most the global's load-wait time, so that a
     // load that hangs does not hold the caller for good.
-    if (result == 1 && !response->WaitCompleted(global->GetLoadWaitTimeout())) {
+    if (result == 1 && !response->WaitCompleted(urls->GetLoadWaitTimeout())) {
         (void)manager.ReleaseDocument(full, cacheLevel);
         const Cy_FmtArg args[] = {url, "timeout"};
-        global->OnSystemError(0, int32_t(CY_ERR_INVALID_RESPONSE_ITEM), requester, kUnit, __LINE__, args);
+        errors->OnSystemError(0, int32_t(CY_ERR_INVALID_RESPONSE_ITEM), requester, kUnit, __LINE__, args);
         return -1;
     }
     document = response->GetDocument();

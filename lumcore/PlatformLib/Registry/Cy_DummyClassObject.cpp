@@ -7,7 +7,9 @@
 #include "lumbase/object/Cy_TypedInvoke.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_DummyInstance.h"
 #include "lumcore/PlatformLib/Registry/Cy_ObjectInfoManager.h"
@@ -198,9 +200,12 @@ Cy_Object* Cy_DummyClassObject::CreateInstanceObject() const
         instance = new Cy_DummyObject();
     if (!instance) {
         Cy_ClassObjectManager* manager = GetOwningManager();
-        if (Cy_PlatformGlobal* global = manager ? manager->GetOwner() : nullptr) {
+        Cy_PlatformGlobal* global = manager ? manager->GetOwner() : nullptr;
+        Cy_ErrorReporter* errors = Cy_ErrorReporterOf(global);
+        Cy_AppSettings* settings = Cy_AppSettingsOf(global);
+        if (errors && settings) {
             const Cy_FmtArg args[] = {GetClassName()};
-            global->OnSystemError(0, kCreateInstanceFailed, global->GetApplicationObject(), kUnit, __LINE__, args);
+            errors->OnSystemError(0, kCreateInstanceFailed, settings->GetApplicationObject(), kUnit, __LINE__, args);
         }
         return nullptr;
     }
@@ -428,7 +433,8 @@ int Cy_DummyClassObject::GetInstancePseudoCount() const
 int Cy_DummyClassObject::BuildFromObjectInfo(const Cy_ObjectInfoRecord* record, Cy_PlatformGlobal* global,
                                              Cy_ModuleAgent* agent)
 {
-    if (!record || !global)
+    Cy_ClassLookup* classes = Cy_ClassLookupOf(global);
+    if (!record || !classes)
         return 0;
     const BuildingGuard guard(record);
     if (!guard.Entered())
@@ -443,7 +449,7 @@ int Cy_DummyClassObject::BuildFromObjectInfo(const Cy_ObjectInfoRecord* record, 
     SetClassName(AttrOf(element, "id"));
     SetModuleAgent(agent);
     SetComponentType(CY_COMPTYPE_BIN);
-    SetOwningManager(&global->GetClassObjectManager());
+    SetOwningManager(&classes->GetClassObjectManager());
 
     const Cy_XmlNode info = FirstChild(element, "ObjectInfo");
     if (!info.IsNull()) {
@@ -459,8 +465,8 @@ int Cy_DummyClassObject::BuildFromObjectInfo(const Cy_ObjectInfoRecord* record, 
         SetStyleName(styleName);
         const char* inheritance = AttrOf(info, "inheritance");
         if (*inheritance)
-            SetBaseClassObject(global->GetClassObjectManager().Request(
-                inheritance, global->GetTypeDefinitionName().GetString(), 0));
+            SetBaseClassObject(classes->GetClassObjectManager().Request(
+                inheritance, classes->GetTypeDefinitionName().GetString(), 0));
     }
 
     if (!agent || element.IsNull())
@@ -470,7 +476,7 @@ int Cy_DummyClassObject::BuildFromObjectInfo(const Cy_ObjectInfoRecord* record, 
     if (!m_properties || !m_methods)
         return 1;
     ForEachNamedChild(FirstChild(element, "PropertyInfo"), "Property",
-                      [&](const Cy_XmlNode& child) { BuildProperty(child, global); });
+                      [&](const Cy_XmlNode& child) { BuildProperty(child, *classes); });
     ForEachNamedChild(FirstChild(element, "MethodInfo"), "Method",
                       [&](const Cy_XmlNode& child) { BuildMethod(child); });
     ForEachNamedChild(FirstChild(element, "EventHandlerInfo"), "EventHandler",
@@ -484,7 +490,7 @@ int Cy_DummyClassObject::BuildFromObjectInfo(const Cy_ObjectInfoRecord* record, 
 
 // Every row reads and writes the instance's reserved table through the
 // named accessors of the class's instance kind.
-void Cy_DummyClassObject::BuildProperty(const Cy_XmlNode& element, Cy_PlatformGlobal* global)
+void Cy_DummyClassObject::BuildProperty(const Cy_XmlNode& element, const Cy_ClassLookup& classes)
 {
     const char* name = AttrOf(element, "name");
     if (!*name || m_properties->FindRow(name))
@@ -526,9 +532,9 @@ void Cy_DummyClassObject::BuildProperty(const Cy_XmlNode& element, Cy_PlatformGl
     }
 
     // The unit table wins when both name a registered table.
-    Cy_ValueTableHolder* table = global->FindUnitInfo(AttrOf(element, "unitinfo"));
+    Cy_ValueTableHolder* table = classes.FindUnitInfo(AttrOf(element, "unitinfo"));
     if (!table)
-        table = global->FindEnumInfo(AttrOf(element, "enuminfo"));
+        table = classes.FindEnumInfo(AttrOf(element, "enuminfo"));
     if (table) {
         m_rows->Keep(table);
         info.valueTable = table->GetTable();
@@ -625,10 +631,11 @@ Cy_DummyClassObject* Cy_DummyClassObject::GetClassObjectFromObjectInfo(const Cy_
                                                                        Cy_PlatformGlobal* global,
                                                                        Cy_ModuleAgent* agent)
 {
-    if (!component || !global)
+    Cy_ClassLookup* classes = Cy_ClassLookupOf(global);
+    if (!component || !classes)
         return nullptr;
     const Cy_ObjectInfoRecord* record =
-        global->GetObjectInfoManager().FindObject(component->GetClassName().GetString());
+        classes->GetObjectInfoManager().FindObject(component->GetClassName().GetString());
     if (!record)
         return nullptr;
     // Handed on unheld (count 0): the caller takes the first reference.
@@ -643,12 +650,13 @@ Cy_DummyClassObject* Cy_DummyClassObject::GetClassObjectFromObjectInfo(const Cy_
 int Cy_DummyClassObject::PublishClassName(Cy_PlatformGlobal* global)
 {
     const char* name = GetClassName();
-    if (!global || !name)
+    const Cy_ClassLookup* classes = Cy_ClassLookupOf(global);
+    if (!classes || !name)
         return 0;
     Cy_XStrArrayBase parts;
     if (parts.Parse(name, -1, ".", 0, 0, 0, 0, 1, 0) <= 0)
         return 0;
-    Cy_ClassNameSpace* nameSpace = global->GetNameSpaceObject();
+    Cy_ClassNameSpace* nameSpace = classes->GetNameSpaceObject();
     if (!nameSpace)
         return 0;
     nameSpace->AddClassInfo(name, this);

@@ -22,6 +22,7 @@
 #include <deque>
 #include <vector>
 
+class Cy_ClassLookup;
 class Cy_ObjectInfoRecord;
 class Cy_XmlComponent;
 class Cy_XmlNode;
@@ -115,7 +116,7 @@ private:
     // The map an instance takes after its declared rows: the base class's
     // instances' map, or a plain component's or object's without a base.
     const Cy_ObjectMapPtr& BaseInstanceMap(bool methods) const;
-    void BuildProperty(const Cy_XmlNode& element, Cy_PlatformGlobal* global);
+    void BuildProperty(const Cy_XmlNode& element, const Cy_ClassLookup& classes);
     void BuildEvent(const Cy_XmlNode& element);
     void BuildMethod(const Cy_XmlNode& element);
     void BuildPseudoStates(const Cy_XmlNode& pseudoInfo);

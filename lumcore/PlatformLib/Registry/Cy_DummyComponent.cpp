@@ -6,7 +6,7 @@
 // it a hidden canvas of its own and forwards what it does not declare.
 #include "lumcore/PlatformLib/Registry/Cy_DummyInstance.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
@@ -304,16 +304,16 @@ Cy_Canvas* Cy_DummyComponent::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas*
 
 void Cy_DummyComponent::CreateSubControls()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (!m_class || !global)
+    Cy_ClassLookup* lookup = Cy_ClassLookupOf(GetPlatformGlobal());
+    if (!m_class || !lookup)
         return;
     const Cy_ObjectMapPtr& declared = m_class->GetInstanceObjPropertyMap();
     for (int i = 0; i < CyObjMapCount(declared); ++i) {
         const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(declared, i);
         if (!row || !(row->info.flags & CY_PROPFLAG_CONTROL) || !row->info.typeName)
             continue;
-        Cy_ClassObjectBase* controlClass = global->GetClassObjectManager().Request(
-            row->info.typeName, global->GetTypeDefinitionName().GetString(), 0);
+        Cy_ClassObjectBase* controlClass = lookup->GetClassObjectManager().Request(
+            row->info.typeName, lookup->GetTypeDefinitionName().GetString(), 0);
         Cy_ObjectPtr made(controlClass ? controlClass->CreateInstanceObject() : nullptr);
         if (!made || !made->IsInstanceOf(Cy_Component::_TypeCode()))
             continue;

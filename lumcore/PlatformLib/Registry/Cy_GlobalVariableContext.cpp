@@ -9,7 +9,11 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppObjects.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Form/Cy_VariantObject.h"
 #include "lumdata/Cy_Dataset.h"
 
@@ -66,10 +70,11 @@ const char* Cy_GlobalVariableContext::GetTypeName() const
 
 void Cy_GlobalVariableContext::Report(uint32_t code, int line, const char* argument) const
 {
-    if (!m_global)
+    Cy_ErrorReporter* errors = Cy_ErrorReporterOf(m_global);
+    if (!errors)
         return;
     const Cy_FmtArg args[] = {argument ? argument : ""};
-    m_global->OnSystemError(0, int32_t(code), this, kUnit, line, args);
+    errors->OnSystemError(0, int32_t(code), this, kUnit, line, args);
 }
 
 // --- loading -------------------------------------------------------------------------
@@ -109,8 +114,8 @@ int32_t Cy_GlobalVariableContext::LoadContextUrl(const Cy_XString& url, Cy_Platf
             if (const Cy_Variable* variable = earlierCookies.GetAt(i))
                 (void)AddAndUpdateVariable(variable->name, variable->value.ToString(), 1, 1);
     }
-    if (!failed && global)
-        global->FireLoadingGlobalVariables(url);
+    if (Cy_AppObjects* objects = Cy_AppObjectsOf(global); !failed && objects)
+        objects->FireLoadingGlobalVariables(url);
     OnCreated();
     return failed ? -1 : 0;
 }
@@ -162,32 +167,37 @@ int32_t Cy_GlobalVariableContext::BuildVariable(const Cy_XmlNode& node)
 int32_t Cy_GlobalVariableContext::BuildDataset(const Cy_XmlNode& node, Cy_PlatformGlobal* global)
 {
     const NamesChange change(m_namesVersion);
-    if (!global || node.IsNull())
+    Cy_AppObjects* objects = Cy_AppObjectsOf(global);
+    Cy_AppSettings* settings = Cy_AppSettingsOf(global);
+    if (!objects || !settings || node.IsNull())
         return 0;
-    Cy_ObjectPtr instance(global->CreateClassInstance("Dataset"));
+    Cy_ObjectPtr instance(objects->CreateClassInstance("Dataset"));
     if (!instance || !instance->IsInstanceOf(Cy_NormalDataset::_TypeCode()))
         return 0;
     auto* dataset = static_cast<Cy_NormalDataset*>(instance.Get());
     // The element's attributes reach the dataset's properties through its
     // creation; its ColumnInfo and Rows are the dataset XML in DOM form.
     Cy_XmlNode element(node.GetNode());
-    if (ObjectHooks::Create(dataset, global->GetApplicationObject(), &element) < 0)
+    if (ObjectHooks::Create(dataset, settings->GetApplicationObject(), &element) < 0)
         return 0;
     (void)dataset->LoadDOM(&element, 0);
     const char* name = dataset->GetName();
     if (m_datasets.Add(name, dataset) >= 0)
-        (void)global->AddAllList(name, dataset);
+        (void)objects->AddAllList(name, dataset);
     return 0;
 }
 
 int32_t Cy_GlobalVariableContext::BuildObject(const Cy_XmlNode& node)
 {
     const NamesChange change(m_namesVersion);
-    if (node.IsNull() || !m_global)
+    Cy_ClassLookup* classes = Cy_ClassLookupOf(m_global);
+    Cy_AppObjects* named = Cy_AppObjectsOf(m_global);
+    Cy_AppSettings* settings = Cy_AppSettingsOf(m_global);
+    if (node.IsNull() || !classes || !named || !settings)
         return 0;
     const char* className = node.GetName();
-    Cy_ClassObjectBase* classObject = m_global->GetClassObjectManager().Request(
-        className, m_global->GetTypeDefinitionName().GetString(), 0);
+    Cy_ClassObjectBase* classObject = classes->GetClassObjectManager().Request(
+        className, classes->GetTypeDefinitionName().GetString(), 0);
     if (!classObject) {
         Report(CY_ERR_CLASS_NOT_FOUND, 926, className);
         return -1;
@@ -198,12 +208,12 @@ int32_t Cy_GlobalVariableContext::BuildObject(const Cy_XmlNode& node)
         return -1;
     }
     Cy_XmlNode element(node.GetNode());
-    const int32_t result = ObjectHooks::Create(instance.Get(), m_global->GetApplicationObject(), &element);
+    const int32_t result = ObjectHooks::Create(instance.Get(), settings->GetApplicationObject(), &element);
     const Cy_XString id(node.GetAttrStr("id"));
     if (result >= 0 && !id.IsEmpty()) {
         Cy_ObjectHashArrayObject* objects = m_objects.Create();
         if (objects && objects->Add(id.GetString(), instance.Get()) >= 0)
-            (void)m_global->AddAllList(id.GetString(), instance.Get());
+            (void)named->AddAllList(id.GetString(), instance.Get());
     }
     return result;
 }
@@ -360,8 +370,8 @@ int32_t Cy_GlobalVariableContext::AddVariable(const Cy_XString& name, const Cy_V
             (void)m_images.Add(name.GetString(), static_cast<Cy_Image*>(object));
         else if (Cy_ObjectHashArrayObject* objects = m_objects.Create())
             (void)objects->Add(name.GetString(), object);
-        if (m_global)
-            (void)m_global->AddAllList(name.GetString(), object);
+        if (Cy_AppObjects* named = Cy_AppObjectsOf(m_global))
+            (void)named->AddAllList(name.GetString(), object);
         return CY_OK;
     }
     plat::CriticalSectionLock lock(m_lock);
@@ -409,25 +419,27 @@ void Cy_GlobalVariableContext::OnDestroy()
 
 bool Cy_GlobalVariableContext::IsOwnWrapper(const Cy_XString& name) const
 {
-    Cy_Object* entry = m_global ? m_global->FindAllList(name.GetString()) : nullptr;
+    const Cy_AppObjects* named = Cy_AppObjectsOf(m_global);
+    Cy_Object* entry = named ? named->FindAllList(name.GetString()) : nullptr;
     return entry && entry->IsInstanceOf(Cy_VariantObject::_TypeCode()) &&
            static_cast<Cy_VariantObject*>(entry)->GetHolder() == this;
 }
 
 void Cy_GlobalVariableContext::OfferWrapper(const Cy_XString& name, int shared)
 {
-    if (!m_global || name.IsEmpty())
+    Cy_AppObjects* named = Cy_AppObjectsOf(m_global);
+    if (!named || name.IsEmpty())
         return;
     // A wrapper this context made before follows the variable into its new
     // list; any other entry of the name stays as it is.
-    if (Cy_Object* present = m_global->FindAllList(name.GetString())) {
+    if (Cy_Object* present = named->FindAllList(name.GetString())) {
         if (IsOwnWrapper(name))
             static_cast<Cy_VariantObject*>(present)->SetShared(shared);
         return;
     }
     Cy_ObjectPtrT<Cy_VariantObject> wrapper = new Cy_VariantObject(name, this, shared);
     if (wrapper)
-        (void)m_global->AddAllList(name.GetString(), wrapper.Get());
+        (void)named->AddAllList(name.GetString(), wrapper.Get());
 }
 
 int32_t Cy_GlobalVariableContext::AddVariable(const Cy_XString& name, const Cy_XString& text, int cookie)
@@ -440,7 +452,7 @@ int32_t Cy_GlobalVariableContext::AddVariable(const Cy_XString& name, const Cy_X
     // wrapper of its own.
     const int removed = m_variables.Delete(name.GetString()) + m_cookies.Delete(name.GetString());
     if (removed && IsOwnWrapper(name))
-        (void)m_global->RemoveAllList(name.GetString());
+        (void)Cy_AppObjectsOf(m_global)->RemoveAllList(name.GetString());
     OfferWrapper(name, cookie ? 1 : 0);
     (void)ListOf(cookie).Set(name.GetString(), Cy_Variant(text));
     return CY_OK;

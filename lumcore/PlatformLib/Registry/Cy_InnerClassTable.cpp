@@ -5,7 +5,7 @@
 
 #include "lumbase/core/Cy_CString.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
@@ -54,7 +54,7 @@ void ApplyGroup(Cy_ClassObjectManager& manager, const char* name, Cy_ClassObject
         classObject->SetClassText(style);
     }
     if (published)
-        if (Cy_PlatformGlobal* owner = manager.GetOwner())
+        if (Cy_ClassLookup* owner = Cy_ClassLookupOf(manager.GetOwner()))
             if (Cy_ClassNameSpace* nameSpace = owner->GetNameSpaceObject())
                 nameSpace->AddClassInfo(name, classObject);
 }
@@ -179,7 +179,8 @@ int32_t GetStyleInnerClassIdx(const char* name)
 
 Cy_ClassObjectBase* GetStyleInnerClassbyID(Cy_PlatformGlobal* global, const char* name)
 {
-    return global ? global->GetClassObjectManager().Find(name) : nullptr;
+    Cy_ClassLookup* lookup = Cy_ClassLookupOf(global);
+    return lookup ? lookup->GetClassObjectManager().Find(name) : nullptr;
 }
 
 }  // extern "C"

@@ -5,7 +5,9 @@
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/error/Cy_DebugMsg.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_DummyClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserClassCreator.h"
@@ -250,9 +252,11 @@ Cy_Module* Cy_ModuleAgent::GetModule(const Cy_XmlComponent* component) const
 
 Cy_ClassObjectBase* Cy_ModuleAgent::GetClassObject(const char* className, Cy_PlatformGlobal* global)
 {
-    if (!className || !*className || !global)
+    Cy_ClassLookup* classes = Cy_ClassLookupOf(global);
+    Cy_AppUrls* urls = Cy_AppUrlsOf(global);
+    if (!className || !*className || !classes || !urls)
         return nullptr;
-    Cy_TypeDefinitionContext* context = global->GetTypeDefinitionContext(Cy_XString());
+    Cy_TypeDefinitionContext* context = classes->GetTypeDefinitionContext(Cy_XString());
     const Cy_XmlComponent* component = context ? context->GetXmlComponentByName(className) : nullptr;
     if (component && component->GetType() == CY_COMPTYPE_JAVASCRIPT)
         return Cy_DummyClassObject::GetClassObjectFromObjectInfo(component, global, this);
@@ -260,7 +264,7 @@ Cy_ClassObjectBase* Cy_ModuleAgent::GetClassObject(const char* className, Cy_Pla
         // The class itself comes with the script that declares it later.
         auto* creator = new Cy_UserClassCreator(component->GetClassName().GetString());
         creator->SetStatus(1);
-        creator->SetOwningManager(&global->GetClassObjectManager());
+        creator->SetOwningManager(&classes->GetClassObjectManager());
         return creator;
     }
     if (component &&
@@ -272,11 +276,11 @@ Cy_ClassObjectBase* Cy_ModuleAgent::GetClassObject(const char* className, Cy_Pla
         made->SetAccessWord(1);
         made->SetComponentType(component->GetType());
         made->SetModuleAgent(this);
-        made->SetOwningManager(&global->GetClassObjectManager());
+        made->SetOwningManager(&classes->GetClassObjectManager());
         Cy_XString full;
         Cy_Service* service = nullptr;
-        if (global->TransUrlIntoFullUrl(Cy_XString(), Cy_XString(context->GetName()), component->GetModule(), full,
-                                        service) <= 0) {
+        if (urls->TransUrlIntoFullUrl(Cy_XString(), Cy_XString(context->GetName()), component->GetModule(), full,
+                                      service) <= 0) {
             const Cy_ObjectPtrT<Cy_ClassObject> dropped(made);
             return nullptr;
         }
@@ -380,10 +384,10 @@ int Cy_ModuleAgent::Initialize(Cy_TypeDefinitionContext* context, const Cy_XStri
         if (AddModule(component, global))
             continue;
         const Cy_XString& module = component->GetModule();
-        if (global) {
+        if (Cy_ErrorReporter* errors = Cy_ErrorReporterOf(global)) {
             const Cy_FmtArg args[] = {module};
             const bool standard = module.CompareNoCase(kStandardModule) == 0;
-            global->OnSystemError(0, int32_t(CY_ERR_COMPONENT_DLL_LOAD), this, kUnit, standard ? 153 : 166, args);
+            errors->OnSystemError(0, int32_t(CY_ERR_COMPONENT_DLL_LOAD), this, kUnit, standard ? 153 : 166, args);
         }
         if (module.CompareNoCase(kStandardModule) == 0)
             return 0;

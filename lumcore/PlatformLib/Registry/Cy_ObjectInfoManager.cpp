@@ -8,7 +8,8 @@
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 
 #include <cctype>
@@ -194,17 +195,19 @@ Cy_ObjectInfoRecord* Cy_ObjectInfoManager::GetObjectAt(int index) const
 
 Cy_XString Cy_ObjectInfoManager::Message(uint32_t code, std::span<const Cy_FmtArg> args) const
 {
-    return m_owner ? m_owner->GetErrorMsg(code, nullptr, kUnit, 0, args) : Cy_XString();
+    const Cy_ErrorReporter* errors = Cy_ErrorReporterOf(m_owner);
+    return errors ? errors->GetErrorMsg(code, nullptr, kUnit, 0, args) : Cy_XString();
 }
 
 void Cy_ObjectInfoManager::FireText(Cy_XString text, const Cy_XString& url) const
 {
-    if (!m_owner)
+    Cy_ErrorReporter* errors = Cy_ErrorReporterOf(m_owner);
+    if (!errors)
         return;
     text += " (at ";
     text += url;
     text += ")";
-    m_owner->FireSystemError(1, 1, text);
+    errors->FireSystemError(1, 1, text);
 }
 
 void Cy_ObjectInfoManager::Fail(const Cy_XString& url, uint32_t code, std::span<const Cy_FmtArg> args) const
@@ -230,9 +233,9 @@ int32_t Cy_ObjectInfoManager::LoadObjectInfo(const Cy_XString& text, const Cy_XS
     if (!document->LoadXML(text.GetString() ? text.GetString() : "", text.GetLength())) {
         Cy_XString parserMessage;
         (void)Cy_XmlDoc::GetLastErrorMsg(parserMessage);
-        if (m_owner) {
+        if (Cy_ErrorReporter* errors = Cy_ErrorReporterOf(m_owner)) {
             const Cy_FmtArg args[] = {url, parserMessage};
-            m_owner->OnSystemError(0, int32_t(CY_ERR_DOCUMENT_PARSE), nullptr, kUnit, 0, args);
+            errors->OnSystemError(0, int32_t(CY_ERR_DOCUMENT_PARSE), nullptr, kUnit, 0, args);
         }
         return 0;
     }
@@ -307,7 +310,7 @@ int32_t Cy_ObjectInfoManager::LoadObject(const Cy_XmlNode& element, Cy_XmlDoc* d
 int32_t Cy_ObjectInfoManager::LoadValueTable(const Cy_XmlNode& element, const char* kind, const char* entry,
                                              const Cy_XString& url, Cy_ValueTableHolder* holder,
                                              const std::function<void(const Cy_XmlNode&)>& addEntry,
-                                             int32_t (Cy_PlatformGlobal::*store)(const char*, Cy_ValueTableHolder*))
+                                             int32_t (Cy_ClassLookup::*store)(const char*, Cy_ValueTableHolder*))
 {
     const Cy_XString id(AttrOf(element, "id"));
     if (id.IsEmpty()) {
@@ -335,8 +338,8 @@ int32_t Cy_ObjectInfoManager::LoadValueTable(const Cy_XmlNode& element, const ch
         Fail(url, CY_ERR_TAG_NOT_FOUND, args);
         return 0;
     }
-    if (m_owner)
-        (void)(m_owner->*store)(id.GetString(), holder);
+    if (Cy_ClassLookup* tables = Cy_ClassLookupOf(m_owner))
+        (void)(tables->*store)(id.GetString(), holder);
     return 0;
 }
 
@@ -350,7 +353,7 @@ int32_t Cy_ObjectInfoManager::LoadEnumInfo(const Cy_XmlNode& element, Cy_XmlDoc*
     return LoadValueTable(
         element, "EnumInfo", "Enum", url, holder.Get(),
         [&](const Cy_XmlNode& child) { (void)table->Add(AttrOf(child, "name"), position++, 0); },
-        &Cy_PlatformGlobal::SetEnumInfo);
+        &Cy_ClassLookup::SetEnumInfo);
 }
 
 int32_t Cy_ObjectInfoManager::LoadUnitInfo(const Cy_XmlNode& element, Cy_XmlDoc*, const Cy_XString& url)
@@ -369,5 +372,5 @@ int32_t Cy_ObjectInfoManager::LoadUnitInfo(const Cy_XmlNode& element, Cy_XmlDoc*
             (void)table->Add(AttrOf(child, "symbol"), number(child, "minlimit"), number(child, "maxlimit"),
                              number(child, "transrate"), 0);
         },
-        &Cy_PlatformGlobal::SetUnitInfo);
+        &Cy_ClassLookup::SetUnitInfo);
 }

@@ -23,6 +23,7 @@
 #include <span>
 
 class Cy_EnumInfo;
+class Cy_ClassLookup;
 class Cy_PlatformGlobal;
 class Cy_UnitInfo;
 class Cy_XmlDoc;
@@ -105,7 +106,7 @@ public:
     // report when there is none, and the table stored on the owner.
     int32_t LoadValueTable(const Cy_XmlNode& element, const char* kind, const char* entry, const Cy_XString& url,
                            Cy_ValueTableHolder* holder, const std::function<void(const Cy_XmlNode&)>& addEntry,
-                           int32_t (Cy_PlatformGlobal::*store)(const char*, Cy_ValueTableHolder*));
+                           int32_t (Cy_ClassLookup::*store)(const char*, Cy_ValueTableHolder*));
 
     // The record registered under exactly id, or null.
     Cy_ObjectInfoRecord* FindObject(const char* id) const;

@@ -7,7 +7,8 @@
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/io/Cy_Path.h"
 #include "lumbase/text/Cy_CodePage.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
 #include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 #include "lumcore/PlatformLib/Resource/Cy_PackageAddress.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
@@ -78,11 +79,13 @@ Cy_XString Cy_CHMResourceItem::DownloadPath(Cy_PlatformGlobal* global) const
     const Cy_XString url(GetName());
     const Cy_XString name = CyPackageFileName(url);
     const Cy_XString own = CyPackageFolderName(url);
-    if (!global || name.IsEmpty() || own.IsEmpty())
+    const Cy_AppState* state = Cy_AppStateOf(global);
+    const Cy_AppSettings* settings = Cy_AppSettingsOf(global);
+    if (!state || !settings || name.IsEmpty() || own.IsEmpty())
         return Cy_XString();
-    const bool design = global->IsDesignMode() != 0;
-    const Cy_XString root = design ? global->GetBaseFolder() : global->GetCacheDir();
-    const Cy_XString sub = design ? Cy_XString("uxs") : global->GetKey();
+    const bool design = state->IsDesignMode() != 0;
+    const Cy_XString root = design ? settings->GetBaseFolder() : settings->GetCacheDir();
+    const Cy_XString sub = design ? Cy_XString("uxs") : settings->GetKey();
     // Without a folder the copy would land at the file system's root.
     if (root.IsEmpty())
         return Cy_XString();

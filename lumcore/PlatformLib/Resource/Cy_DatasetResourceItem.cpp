@@ -3,8 +3,9 @@
 #include "lumcore/PlatformLib/Resource/Cy_DatasetResourceItem.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/Load/Cy_LoadResponse2.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/window/WinUser.h"
@@ -14,7 +15,7 @@ CY_IMPLEMENT_TYPE(Cy_DatasetResourceItem, Cy_ResourceItem2, "DatasetResourceItem
 // Made on the UI thread, where the global's window may be read.
 Cy_DatasetResourceItem::Cy_DatasetResourceItem(Cy_RequestDatasetInfo* request) : m_request(request)
 {
-    if (const Cy_PlatformWnd* window = LiveWindow())
+    if (const Cy_Window* window = LiveWindow())
         m_window = window->GetWindowHandle();
 }
 Cy_DatasetResourceItem::~Cy_DatasetResourceItem() = default;
@@ -35,10 +36,12 @@ int32_t Cy_DatasetResourceItem::SetVariable(const Cy_XString& name, const Cy_Var
     return m_parameters.Set(name.GetString(), value) < 0 ? -1 : 0;
 }
 
-Cy_PlatformWnd* Cy_DatasetResourceItem::LiveWindow() const
+Cy_Window* Cy_DatasetResourceItem::LiveWindow() const
 {
     Cy_PlatformGlobal* global = m_request ? m_request->GetPlatformGlobal() : nullptr;
-    return global && !global->IsClosing() ? global->GetPlatformWnd() : nullptr;
+    const Cy_AppState* state = Cy_AppStateOf(global);
+    const Cy_AppWindowHost* windows = Cy_AppWindowHostOf(global);
+    return state && windows && !state->IsClosing() ? windows->GetEngineWindow() : nullptr;
 }
 
 namespace {
@@ -58,8 +61,8 @@ bool Cy_DatasetResourceItem::CanReachWindow() const
 {
     // The global is held by the request; its window may be destroyed on the
     // UI thread at any time, so only its handle is used here.
-    Cy_PlatformGlobal* global = m_request ? m_request->GetPlatformGlobal() : nullptr;
-    return m_window && global && !global->IsClosing();
+    const Cy_AppState* state = Cy_AppStateOf(m_request ? m_request->GetPlatformGlobal() : nullptr);
+    return m_window && state && !state->IsClosing();
 }
 
 bool Cy_DatasetResourceItem::SendToWindow(uint32_t code, const Cy_Buffer* bytes)

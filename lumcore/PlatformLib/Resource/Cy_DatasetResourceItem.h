@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-class Cy_PlatformWnd;
+class Cy_Window;
 
 class Cy_DatasetResourceItem : public Cy_ResourceItem2, public Cy_TransactionItemSink {
     CY_DECLARE_TYPE()
@@ -61,7 +61,7 @@ private:
     void ReadAnswerEnd(const Cy_Buffer& last, bool shareLast);
     // The platform window of a global that is not closing, or null. On the
     // UI thread only.
-    Cy_PlatformWnd* LiveWindow() const;
+    Cy_Window* LiveWindow() const;
     // The loading thread reaches the window only through the handle taken
     // on the UI thread, which the window layer checks; false when there is
     // none or the global is closing.

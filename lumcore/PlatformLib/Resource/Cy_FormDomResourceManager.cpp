@@ -179,7 +179,7 @@ int32_t Cy_FormDomResourceItem::OnDataLoaded(Cy_ResourceManager2* manager, const
             StoreDocument(parsed.Get());
             document = parsed;
         } else {
-            auto* global = static_cast<Cy_PlatformGlobal*>(to.global.Get());
+            auto* global = to.global.Get();
             Cy_XString message;
             if (global && Cy_XmlDoc::GetLastErrorMsg(message)) {
                 const Cy_Object* source = to.ownerFrame ? to.ownerFrame.Get() : global->GetApplicationObject();
@@ -198,7 +198,7 @@ int32_t Cy_FormDomResourceItem::OnDataLoaded(Cy_ResourceManager2* manager, const
 int32_t Cy_FormDomResourceItem::OnLoadFailed(Cy_LoadResponse2* response, int32_t code)
 {
     const Receivers to = TakeReceivers();
-    auto* global = static_cast<Cy_PlatformGlobal*>(to.global.Get());
+    auto* global = to.global.Get();
     if (global && !global->IsClosing() && !global->GetClassObjectManager().Find(GetName()))
         if (Cy_FormBase* frame = CyObjectAs<Cy_FormBase>(to.ownerFrame.Get()))
             frame->OnLoadingXmlDomResourceError(code);
@@ -273,7 +273,7 @@ Cy_ObjectPtrT<Cy_ClassObject> Cy_FormDomResourceItem::FormClassOf(Cy_PlatformGlo
 Cy_ObjectPtrT<Cy_FormBase> Cy_FormDomResourceItem::BuildForm(const Receivers& to, Cy_XmlDoc* document,
                                                             int synchronous)
 {
-    auto* global = static_cast<Cy_PlatformGlobal*>(to.global.Get());
+    auto* global = to.global.Get();
     if ((!document && !synchronous) || !global || global->IsClosing())
         return {};
     Cy_FrameBase* frame = AsFrame(to.ownerFrame.Get());

@@ -74,7 +74,7 @@ private:
     // Whom one delivery is for, taken from the item at once so that the
     // receivers of one load do not change under it.
     struct Receivers {
-        Cy_ObjectPtr global;
+        Cy_PlatformGlobalRef global;
         Cy_ObjectPtr ownerFrame;
         Cy_ObjectPtr ownerObject;
         Cy_ObjectPtr secondOwner;

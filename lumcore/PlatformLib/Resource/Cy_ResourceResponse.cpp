@@ -2,7 +2,6 @@
 // attach step the families share.
 #include "lumcore/PlatformLib/Resource/Cy_ResourceResponse.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Resource/Cy_ResourceItem2.h"
 
 CY_IMPLEMENT_TYPE(Cy_ResourceResponse, Cy_ResponseObject, "ResourceResponse")
@@ -95,7 +94,7 @@ void Cy_ResourceResponse::SetPlatformGlobal(Cy_PlatformGlobal* global)
 Cy_PlatformGlobal* Cy_ResourceResponse::GetPlatformGlobal() const
 {
     Cy_CriticalSectionLock lock(&m_fieldLock);
-    return static_cast<Cy_PlatformGlobal*>(m_global.Get());
+    return m_global.Get();
 }
 
 Cy_XString Cy_ResourceResponse::GetUrl() const

@@ -10,6 +10,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/thread/Cy_QueueManager.h"
 #include "lumbase/thread/Cy_Thread.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 
 #include <atomic>
 #include <cstdint>
@@ -67,7 +68,7 @@ private:
     mutable Cy_CriticalSection m_fieldLock;
     Cy_XString m_url;
     Cy_ObjectPtr m_item;
-    Cy_ObjectPtr m_global;
+    Cy_PlatformGlobalRef m_global;
 };
 
 using Cy_ResourceResponsePtr = Cy_ObjectPtrT<Cy_ResourceResponse>;

@@ -2,7 +2,8 @@
 #include "lumcore/PlatformLib/Resource/Cy_XMLDomResourceManager.h"
 
 #include "lumbase/io/Cy_Compress.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
 
 CY_IMPLEMENT_TYPE(Cy_XMLDomResourceItem, Cy_ResourceItem2, "XMLDomResourceItem")
@@ -45,7 +46,7 @@ void Cy_XMLDomResourceItem::SetPlatformGlobal(Cy_PlatformGlobal* global)
 Cy_PlatformGlobal* Cy_XMLDomResourceItem::GetPlatformGlobal() const
 {
     Cy_CriticalSectionLock lock(&m_fieldLock);
-    return static_cast<Cy_PlatformGlobal*>(m_global.Get());
+    return m_global.Get();
 }
 
 bool Cy_XMLDomResourceItem::ParseInto(Cy_XmlDoc* document, const Cy_Buffer& body)
@@ -72,7 +73,7 @@ void Cy_XMLDomResourceItem::StoreDocument(Cy_XmlDoc* document)
     m_document = document;
 }
 
-Cy_ObjectPtr Cy_XMLDomResourceItem::TakePlatformGlobal()
+Cy_PlatformGlobalRef Cy_XMLDomResourceItem::TakePlatformGlobal()
 {
     Cy_CriticalSectionLock lock(&m_fieldLock);
     return std::move(m_global);
@@ -84,7 +85,7 @@ int32_t Cy_XMLDomResourceItem::OnDataLoaded(Cy_ResourceManager2* manager, const 
     if (!document)
         document = new Cy_XmlDoc();
     const bool parsed = ParseInto(document.Get(), body);
-    Cy_ObjectPtr global;
+    Cy_PlatformGlobalRef global;
     {
         Cy_CriticalSectionLock lock(&m_fieldLock);
         global = std::move(m_global);
@@ -96,9 +97,11 @@ int32_t Cy_XMLDomResourceItem::OnDataLoaded(Cy_ResourceManager2* manager, const 
 
     Cy_XString message;
     if (global && Cy_XmlDoc::GetLastErrorMsg(message)) {
-        auto* platform = static_cast<Cy_PlatformGlobal*>(global.Get());
+        Cy_AppSettings* settings = Cy_AppSettingsOf(global.Get());
+        Cy_ErrorReporter* errors = Cy_ErrorReporterOf(global.Get());
         const Cy_FmtArg args[] = {Cy_FmtArg(GetName()), Cy_FmtArg(message.GetString() ? message.GetString() : "")};
-        platform->OnSystemError(1, CY_XMLDOM_E_PARSE, platform->GetApplicationObject(), kUnit, __LINE__, args);
+        if (settings && errors)
+            errors->OnSystemError(1, CY_XMLDOM_E_PARSE, settings->GetApplicationObject(), kUnit, __LINE__, args);
     }
     {
         Cy_CriticalSectionLock lock(&m_fieldLock);
@@ -111,7 +114,7 @@ int32_t Cy_XMLDomResourceItem::OnDataLoaded(Cy_ResourceManager2* manager, const 
 int32_t Cy_XMLDomResourceItem::OnLoadFailed(Cy_LoadResponse2* response, int32_t code)
 {
     const int32_t result = Cy_ResourceItem2::OnLoadFailed(response, code);
-    Cy_ObjectPtr dropped;
+    Cy_PlatformGlobalRef dropped;
     Cy_CriticalSectionLock lock(&m_fieldLock);
     dropped = std::move(m_global);
     return result;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Resource/Cy_ResourceManager2.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 
@@ -57,12 +58,12 @@ protected:
     static bool ParseInto(Cy_XmlDoc* document, const Cy_Buffer& body);
     void StoreDocument(Cy_XmlDoc* document);
     // Lets the platform global go and hands it to the caller.
-    Cy_ObjectPtr TakePlatformGlobal();
+    Cy_PlatformGlobalRef TakePlatformGlobal();
 
 private:
     mutable Cy_CriticalSection m_fieldLock;
     Cy_ObjectPtrT<Cy_XmlDoc> m_document;
-    Cy_ObjectPtr m_global;
+    Cy_PlatformGlobalRef m_global;
 };
 
 class Cy_XMLDomResourceResponse : public Cy_ResourceResponse {

@@ -1,7 +1,6 @@
 // Alignment values.
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 
-#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 
 #include "lumbase/value/Cy_Variant.h"
@@ -105,7 +104,7 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_IconTextAlign, Cy_Object, kIconTextAlignRows, kNoMet
 
 // --- Cy_Align ----------------------------------------------------------------------
 
-Cy_Align::Cy_Align(Cy_VisualObject* owner) : m_owner(owner) {}
+Cy_Align::Cy_Align(Cy_Object* owner) : m_owner(owner) {}
 
 Cy_Align::~Cy_Align() = default;
 
@@ -246,7 +245,7 @@ int32_t Cy_Align::set_valign(const Cy_Variant& value)
 
 // --- Cy_EditAlign ------------------------------------------------------------------
 
-Cy_EditAlign::Cy_EditAlign(Cy_VisualObject* owner) : Cy_Align(owner) {}
+Cy_EditAlign::Cy_EditAlign(Cy_Object* owner) : Cy_Align(owner) {}
 
 Cy_EditAlign::~Cy_EditAlign() = default;
 
@@ -287,7 +286,7 @@ int32_t Cy_EditAlign::set_valign(const Cy_Variant& value)
 
 // --- Cy_ImageTextAlign -------------------------------------------------------------
 
-Cy_ImageTextAlign::Cy_ImageTextAlign(Cy_VisualObject* owner) : m_owner(owner) {}
+Cy_ImageTextAlign::Cy_ImageTextAlign(Cy_Object* owner) : m_owner(owner) {}
 
 Cy_ImageTextAlign::~Cy_ImageTextAlign() = default;
 
@@ -384,7 +383,7 @@ int32_t Cy_ImageTextAlign::set_valign(const Cy_Variant& value)
 
 // --- Cy_IconTextAlign --------------------------------------------------------------
 
-Cy_IconTextAlign::Cy_IconTextAlign(Cy_VisualObject* owner) : Cy_ImageTextAlign(owner) {}
+Cy_IconTextAlign::Cy_IconTextAlign(Cy_Object* owner) : Cy_ImageTextAlign(owner) {}
 
 Cy_IconTextAlign::~Cy_IconTextAlign() = default;
 

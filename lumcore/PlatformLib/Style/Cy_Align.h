@@ -19,7 +19,7 @@ class Cy_Align : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_Align)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_Align(Cy_VisualObject* owner = nullptr);
+    explicit Cy_Align(Cy_Object* owner = nullptr);
     ~Cy_Align() override;
 
     using Cy_PropertyValue_Interface::Load;
@@ -65,7 +65,7 @@ class Cy_EditAlign : public Cy_Align {
     CY_DECLARE_STYLE_VALUE(Cy_EditAlign)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_EditAlign(Cy_VisualObject* owner = nullptr);
+    explicit Cy_EditAlign(Cy_Object* owner = nullptr);
     ~Cy_EditAlign() override;
 
     using Cy_Align::Load;
@@ -84,7 +84,7 @@ class Cy_ImageTextAlign : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_ImageTextAlign)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_ImageTextAlign(Cy_VisualObject* owner = nullptr);
+    explicit Cy_ImageTextAlign(Cy_Object* owner = nullptr);
     ~Cy_ImageTextAlign() override;
 
     using Cy_PropertyValue_Interface::Load;
@@ -120,6 +120,6 @@ class Cy_IconTextAlign : public Cy_ImageTextAlign {
     CY_DECLARE_STYLE_VALUE(Cy_IconTextAlign)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_IconTextAlign(Cy_VisualObject* owner = nullptr);
+    explicit Cy_IconTextAlign(Cy_Object* owner = nullptr);
     ~Cy_IconTextAlign() override;
 };

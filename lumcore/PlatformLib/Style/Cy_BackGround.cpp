@@ -1,7 +1,6 @@
 // Background and background-position values.
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 
-#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -63,7 +62,7 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_BackGround, Cy_PropertyValue_Interface, Cy_ScriptTab
 
 // --- Cy_BkPosition -----------------------------------------------------------------
 
-Cy_BkPosition::Cy_BkPosition(Cy_VisualObject*) {}
+Cy_BkPosition::Cy_BkPosition(Cy_Object*) {}
 
 Cy_BkPosition::~Cy_BkPosition() = default;
 
@@ -269,7 +268,7 @@ int Cy_BkPosition::GetValueAlign() const
 
 // --- Cy_BackGround -----------------------------------------------------------------
 
-Cy_BackGround::Cy_BackGround(Cy_VisualObject* owner)
+Cy_BackGround::Cy_BackGround(Cy_Object* owner)
     : m_color(new Cy_Color),
       m_image(new Cy_Picture),
       m_repeat(new Cy_Enum),

@@ -29,7 +29,7 @@ public:
     // Axis kinds.
     enum : int16_t { KindNotSet = -9, KindNumber = -1, KindKeyword = 0 };
 
-    explicit Cy_BkPosition(Cy_VisualObject* owner = nullptr);
+    explicit Cy_BkPosition(Cy_Object* owner = nullptr);
     ~Cy_BkPosition() override;
 
     using Cy_PropertyValue_Interface::Init;
@@ -89,7 +89,7 @@ class Cy_BackGround : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_BackGround)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_BackGround(Cy_VisualObject* owner = nullptr);
+    explicit Cy_BackGround(Cy_Object* owner = nullptr);
     ~Cy_BackGround() override;
 
     using Cy_PropertyValue_Interface::Init;

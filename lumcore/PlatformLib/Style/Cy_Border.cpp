@@ -1,7 +1,6 @@
 // Line and border values.
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 
-#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -88,7 +87,7 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_Border, Cy_LineType, Cy_ScriptTable<Cy_Border>::prop
 
 // --- Cy_LineType -------------------------------------------------------------------
 
-Cy_LineType::Cy_LineType(Cy_VisualObject* owner)
+Cy_LineType::Cy_LineType(Cy_Object* owner)
     : m_style(new Cy_Enum(nullptr, &g_Enum_BorderType)),
       m_width(MakePart<Cy_Scalar>()),
       m_color(MakePart<Cy_Color>()),
@@ -236,7 +235,7 @@ int32_t Cy_LineType::SetPart(Cy_PropertyValue_Interface* part, const Cy_Variant&
 
 // --- Cy_Border ---------------------------------------------------------------------
 
-Cy_Border::Cy_Border(Cy_VisualObject* owner)
+Cy_Border::Cy_Border(Cy_Object* owner)
     : Cy_LineType(owner),
       m_bottom(new Cy_LineType(owner)),
       m_left(new Cy_LineType(owner)),

@@ -21,7 +21,7 @@ class Cy_LineType : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_LineType)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_LineType(Cy_VisualObject* owner = nullptr);
+    explicit Cy_LineType(Cy_Object* owner = nullptr);
     ~Cy_LineType() override;
 
     using Cy_PropertyValue_Interface::Load;
@@ -72,7 +72,7 @@ class Cy_Border : public Cy_LineType {
     CY_DECLARE_STYLE_VALUE(Cy_Border)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_Border(Cy_VisualObject* owner = nullptr);
+    explicit Cy_Border(Cy_Object* owner = nullptr);
     ~Cy_Border() override;
 
     using Cy_LineType::Init;

@@ -1,7 +1,6 @@
 // The border-corner value.
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 
-#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 
@@ -56,7 +55,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_BorderType>::properties[7] = {
 CY_IMPLEMENT_MEMBER_MAPS(Cy_BorderType, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_BorderType>::properties,
                          kNoMethods)
 
-Cy_BorderType::Cy_BorderType(Cy_VisualObject* owner)
+Cy_BorderType::Cy_BorderType(Cy_Object* owner)
     : m_type(new Cy_Enum(nullptr, &g_Enum_BorderCorner)),
       m_radiusX(new Cy_Scalar),
       m_radiusY(new Cy_Scalar),

@@ -15,7 +15,7 @@ class Cy_BorderType : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_BorderType)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_BorderType(Cy_VisualObject* owner = nullptr);
+    explicit Cy_BorderType(Cy_Object* owner = nullptr);
     ~Cy_BorderType() override;
 
     using Cy_PropertyValue_Interface::Load;

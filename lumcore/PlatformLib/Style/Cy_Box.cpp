@@ -1,7 +1,6 @@
 // Margin and padding values.
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 
-#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -44,7 +43,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_BoxValue>::properties[4] = {
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Margin, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_BoxValue>::properties, kNoMethods)
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Padding, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_BoxValue>::properties, kNoMethods)
 
-Cy_BoxValue::Cy_BoxValue(Cy_VisualObject* owner) : m_owner(owner)
+Cy_BoxValue::Cy_BoxValue(Cy_Object* owner) : m_owner(owner)
 {
     for (auto& side : m_sides)
         side = new Cy_Scalar;
@@ -149,11 +148,11 @@ int32_t Cy_BoxValue::SetSide(int side, const Cy_Variant& value)
     return 0;
 }
 
-Cy_Margin::Cy_Margin(Cy_VisualObject* owner) : Cy_BoxValue(owner) {}
+Cy_Margin::Cy_Margin(Cy_Object* owner) : Cy_BoxValue(owner) {}
 
 Cy_Margin::~Cy_Margin() = default;
 
-Cy_Padding::Cy_Padding(Cy_VisualObject* owner) : Cy_BoxValue(owner) {}
+Cy_Padding::Cy_Padding(Cy_Object* owner) : Cy_BoxValue(owner) {}
 
 Cy_Padding::~Cy_Padding() = default;
 

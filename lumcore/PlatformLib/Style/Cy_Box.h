@@ -17,7 +17,7 @@ class Cy_BoxValue : public Cy_PropertyValue_Interface {
     friend struct ::Cy_ScriptTable;
 
 public:
-    explicit Cy_BoxValue(Cy_VisualObject* owner);
+    explicit Cy_BoxValue(Cy_Object* owner);
     ~Cy_BoxValue() override;
 
     using Cy_PropertyValue_Interface::Load;
@@ -60,7 +60,7 @@ class Cy_Margin : public Cy_BoxValue {
     CY_DECLARE_STYLE_VALUE(Cy_Margin)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_Margin(Cy_VisualObject* owner = nullptr);
+    explicit Cy_Margin(Cy_Object* owner = nullptr);
     ~Cy_Margin() override;
 
 protected:
@@ -71,7 +71,7 @@ class Cy_Padding : public Cy_BoxValue {
     CY_DECLARE_STYLE_VALUE(Cy_Padding)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_Padding(Cy_VisualObject* owner = nullptr);
+    explicit Cy_Padding(Cy_Object* owner = nullptr);
     ~Cy_Padding() override;
 
 protected:

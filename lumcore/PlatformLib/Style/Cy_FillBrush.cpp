@@ -1,7 +1,6 @@
 // Fill and hatch values.
 #include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
 
-#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
@@ -78,7 +77,7 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_Hatch, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy
 
 // --- Cy_FillBrush ------------------------------------------------------------------
 
-Cy_FillBrush::Cy_FillBrush(Cy_VisualObject* owner)
+Cy_FillBrush::Cy_FillBrush(Cy_Object* owner)
     : m_color(new Cy_Color), m_style(new Cy_Enum), m_antialiasing(new Cy_Boolean), m_owner(owner)
 {
     if (m_style)
@@ -197,7 +196,7 @@ int32_t Cy_FillBrush::set_style(const Cy_Variant& value)
 
 // --- Cy_Hatch ----------------------------------------------------------------------
 
-Cy_Hatch::Cy_Hatch(Cy_VisualObject* owner) : m_style(new Cy_Enum), m_color(new Cy_Color), m_owner(owner)
+Cy_Hatch::Cy_Hatch(Cy_Object* owner) : m_style(new Cy_Enum), m_color(new Cy_Color), m_owner(owner)
 {
     if (m_style)
         m_style->Init(&g_Enum_HatchStyle, Cy_XString("horizontal"));

@@ -25,7 +25,7 @@ class Cy_FillBrush : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_FillBrush)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_FillBrush(Cy_VisualObject* owner = nullptr);
+    explicit Cy_FillBrush(Cy_Object* owner = nullptr);
     ~Cy_FillBrush() override;
 
     using Cy_PropertyValue_Interface::Init;
@@ -67,7 +67,7 @@ class Cy_Hatch : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_Hatch)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_Hatch(Cy_VisualObject* owner = nullptr);
+    explicit Cy_Hatch(Cy_Object* owner = nullptr);
     ~Cy_Hatch() override;
 
     using Cy_PropertyValue_Interface::Init;

@@ -1,7 +1,6 @@
 // Font value.
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 
-#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 
@@ -49,7 +48,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Font>::properties[3] = {
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Font, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Font>::properties, kNoMethods)
 
-Cy_Font::Cy_Font(Cy_VisualObject* owner)
+Cy_Font::Cy_Font(Cy_Object* owner)
     : m_face(new Cy_Text), m_size(new Cy_Scalar), m_type(new Cy_Text), m_owner(owner)
 {
 }

@@ -25,7 +25,7 @@ class Cy_Font : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_Font)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_Font(Cy_VisualObject* owner = nullptr);
+    explicit Cy_Font(Cy_Object* owner = nullptr);
     ~Cy_Font() override;
 
     using Cy_PropertyValue_Interface::Load;

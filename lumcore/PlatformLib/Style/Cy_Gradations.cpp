@@ -1,7 +1,6 @@
 // Gradation, point-colour and peg-list values.
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 
-#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -98,7 +97,7 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_Gradations, Cy_PropertyValue_Interface, Cy_ScriptTab
 
 // --- Cy_PointColor -----------------------------------------------------------------
 
-Cy_PointColor::Cy_PointColor(Cy_VisualObject* owner)
+Cy_PointColor::Cy_PointColor(Cy_Object* owner)
     : m_point(new Cy_Scalar2), m_color(new Cy_Color), m_owner(owner)
 {
     if (m_point)
@@ -243,7 +242,7 @@ int32_t Cy_PointColor::set_color(const Cy_Variant& value)
 
 // --- Cy_PointColorList -------------------------------------------------------------
 
-Cy_PointColorList::Cy_PointColorList(Cy_VisualObject* owner) : m_owner(owner) {}
+Cy_PointColorList::Cy_PointColorList(Cy_Object* owner) : m_owner(owner) {}
 
 Cy_PointColorList::~Cy_PointColorList() = default;
 
@@ -358,7 +357,7 @@ int32_t Cy_PointColorList::SubPropertyRedraw(int kind)
 
 // --- Cy_Gradations -----------------------------------------------------------------
 
-Cy_Gradations::Cy_Gradations(Cy_VisualObject* owner)
+Cy_Gradations::Cy_Gradations(Cy_Object* owner)
     : m_style(new Cy_Enum),
       m_start(new Cy_PointColor),
       m_end(new Cy_PointColor),

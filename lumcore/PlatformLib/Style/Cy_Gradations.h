@@ -35,7 +35,7 @@ class Cy_PointColor : public Cy_PropertyValue_Interface {
     CY_DECLARE_MEMBER_MAPS()
 public:
     // Point (0, 0) and opaque white given as RGBA digits.
-    explicit Cy_PointColor(Cy_VisualObject* owner = nullptr);
+    explicit Cy_PointColor(Cy_Object* owner = nullptr);
     ~Cy_PointColor() override;
 
     using Cy_PropertyValue_Interface::Init;
@@ -79,7 +79,7 @@ private:
 class Cy_PointColorList : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_PointColorList)
 public:
-    explicit Cy_PointColorList(Cy_VisualObject* owner = nullptr);
+    explicit Cy_PointColorList(Cy_Object* owner = nullptr);
     ~Cy_PointColorList() override;
 
     using Cy_PropertyValue_Interface::Init;
@@ -118,7 +118,7 @@ class Cy_Gradations : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_Gradations)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_Gradations(Cy_VisualObject* owner = nullptr);
+    explicit Cy_Gradations(Cy_Object* owner = nullptr);
     ~Cy_Gradations() override;
 
     using Cy_PropertyValue_Interface::Init;

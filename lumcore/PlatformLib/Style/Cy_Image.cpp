@@ -2,7 +2,8 @@
 // script members, and the image list an application declares.
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppImages.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
 #include "lumbase/core/Cy_CString.h"
@@ -102,10 +103,11 @@ void Cy_Image::SetRunBaseObject(Cy_Object* base)
 int32_t Cy_Image::Request(Cy_PlatformGlobal* global, const Cy_XString& url, const Cy_XString& base,
                           Cy_Component* component, int flag)
 {
-    if (!global)
+    Cy_AppImages* images = Cy_AppImagesOf(global);
+    if (!images)
         return -1;
     m_global = global;
-    return global->GetImage(url, base, component, this, flag, m_redraw);
+    return images->GetImage(url, base, component, this, flag, m_redraw);
 }
 
 // The image is asked for by its ID, the name a style or script gave it;
@@ -129,18 +131,19 @@ int32_t Cy_Image::LoadImageW()
     // Any other target belongs to an application: the global itself, or
     // the first object above it that is one.
     for (Cy_Object* object = target; object; object = object->GetParentObject())
-        if (object->IsInstanceOf(Cy_PlatformGlobal::_TypeCode()))
-            return Request(static_cast<Cy_PlatformGlobal*>(object), url, m_baseLocation, nullptr, 0);
+        if (Cy_PlatformGlobal* global = Cy_PlatformGlobalCast::FromObject(object))
+            return Request(global, url, m_baseLocation, nullptr, 0);
     return -1;
 }
 
 int32_t Cy_Image::UnLoadImage()
 {
-    if (!m_global)
+    Cy_AppImages* images = Cy_AppImagesOf(m_global);
+    if (!images)
         return 0;
     const Cy_XString key = m_url.IsEmpty() ? m_id : m_url;
     if (!key.IsEmpty()) {
-        m_global->DelImage(key, m_baseLocation);
+        images->DelImage(key, m_baseLocation);
         m_item.Release();
     }
     return 0;

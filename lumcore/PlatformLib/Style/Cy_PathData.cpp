@@ -1,7 +1,6 @@
 // The path data value.
 #include "lumcore/PlatformLib/Style/Cy_PathData.h"
 
-#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -26,7 +25,7 @@ constexpr std::span<const _MAP_OBJPROP_INFO> kNoProperties{};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_PathData, Cy_PropertyValue_Interface, kNoProperties, kPathDataMethods)
 
-Cy_PathData::Cy_PathData(Cy_VisualObject* owner) : m_owner(owner)
+Cy_PathData::Cy_PathData(Cy_Object* owner) : m_owner(owner)
 {
     EnsurePath();
 }

@@ -16,7 +16,7 @@ class Cy_PathData : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_PathData)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_PathData(Cy_VisualObject* owner = nullptr);
+    explicit Cy_PathData(Cy_Object* owner = nullptr);
     ~Cy_PathData() override;
 
     using Cy_PropertyValue_Interface::Load;

@@ -1,7 +1,6 @@
 // Position values.
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
@@ -70,11 +69,6 @@ constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
 const Cy_XString kBlank(" ");
 
-Cy_Component* ComponentOf(Cy_VisualObject* owner)
-{
-    return owner && owner->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(owner) : nullptr;
-}
-
 Cy_XString IntText(int32_t n)
 {
     Cy_XString text;
@@ -117,8 +111,8 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_Position2, Cy_PropertyValue_Interface, Cy_ScriptTabl
 
 // --- Cy_Position -------------------------------------------------------------------
 
-Cy_Position::Cy_Position(Cy_VisualObject* owner)
-    : m_style(new Cy_Enum(nullptr, &g_Enum_PositionType)), m_owner(ComponentOf(owner))
+Cy_Position::Cy_Position(Cy_PositionOwner* owner)
+    : m_style(new Cy_Enum(nullptr, &g_Enum_PositionType)), m_owner(owner)
 {
     m_style->Load(AbsoluteText());
     HoldMemberParts(m_edgeValues, m_edges);
@@ -233,10 +227,10 @@ void Cy_Position::Init(const Cy_Rect& rect)
     SetEdgesFromRect();
 }
 
-void Cy_Position::Init(Cy_VisualObject* owner)
+void Cy_Position::Init(Cy_PositionOwner* owner)
 {
     SetDefault();
-    m_owner = ComponentOf(owner);
+    m_owner = owner;
 }
 
 int32_t Cy_Position::SetValueRect(const Cy_Rect& rect)
@@ -250,8 +244,8 @@ void Cy_Position::UpdateOwner()
 {
     if (!m_owner)
         return;
-    m_owner->ResetPosition2ByPosition();
-    m_owner->MovePosition(m_rect);
+    m_owner->RebuildEdgesFromPixels();
+    m_owner->MoveToPosition(m_rect);
 }
 
 int32_t Cy_Position::SetEdge(int edge, const Cy_Variant& value)
@@ -338,8 +332,8 @@ bool IsHorizontal(int edge)
 
 }  // namespace
 
-Cy_Position2::Cy_Position2(Cy_VisualObject* owner)
-    : m_style(new Cy_Enum(nullptr, &g_Enum_PositionType)), m_owner(ComponentOf(owner))
+Cy_Position2::Cy_Position2(Cy_PositionOwner* owner)
+    : m_style(new Cy_Enum(nullptr, &g_Enum_PositionType)), m_owner(owner)
 {
     m_style->Load(AbsoluteText());
     HoldMemberParts(m_edgeValues, m_edges);
@@ -354,10 +348,10 @@ void Cy_Position2::OnDestroy()
         CyDropStylePart(edge);
 }
 
-void Cy_Position2::Init(Cy_VisualObject* owner)
+void Cy_Position2::Init(Cy_PositionOwner* owner)
 {
     SetDefault();
-    m_owner = ComponentOf(owner);
+    m_owner = owner;
 }
 
 void Cy_Position2::SetDefault()
@@ -470,7 +464,7 @@ int32_t Cy_Position2::ClientExtent(int edge) const
     if (!m_owner)
         return 0;
     Cy_Rect client;
-    m_owner->GetParentFormClientRect(client);
+    m_owner->GetPositionClientRect(client);
     return IsHorizontal(edge) ? CySaturateInt32(int64_t(client.right) - client.left)
                               : CySaturateInt32(int64_t(client.bottom) - client.top);
 }
@@ -486,7 +480,7 @@ int32_t Cy_Position2::PixelAmount(int edge, int32_t extent, int round) const
 
 int32_t Cy_Position2::CurrentAmount(int edge) const
 {
-    Cy_Position* position = m_owner ? m_owner->GetPositionValue() : nullptr;
+    Cy_Position* position = m_owner ? m_owner->GetOwnedPosition() : nullptr;
     const Cy_Rect rect = position ? position->GetRect() : Cy_Rect();
     const int64_t extent = ClientExtent(edge);
     switch (edge) {
@@ -504,7 +498,7 @@ void Cy_Position2::RecalcRect()
     if (!m_owner)
         return;
     const Cy_Rect rect = ResolveRect(ClientExtent(Left), ClientExtent(Top), 1);
-    if (Cy_Position* position = m_owner->GetPositionValue())
+    if (Cy_Position* position = m_owner->GetOwnedPosition())
         position->SetValueRect(rect);
 }
 
@@ -637,9 +631,9 @@ int32_t Cy_Position2::SetEdgeAndUpdate(int edge, const Cy_Variant& value)
     const int32_t result = SetEdge(edge, value);
     if (result != 0 || !m_owner)
         return result;
-    m_owner->ResetPositionByPosition2();
-    if (Cy_Position* position = m_owner->GetPositionValue())
-        m_owner->MovePosition(position->GetRect());
+    m_owner->RebuildPixelsFromEdges();
+    if (Cy_Position* position = m_owner->GetOwnedPosition())
+        m_owner->MoveToPosition(position->GetRect());
     return 0;
 }
 

@@ -14,12 +14,11 @@
 
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_PositionOwner.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
 #include <cstdint>
-
-class Cy_Component;
 
 // "absolute" 2, "fixed" 3.
 extern const Cy_StyleEnumInfo g_Enum_PositionType;
@@ -28,7 +27,7 @@ class Cy_Position : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_Position)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_Position(Cy_VisualObject* owner = nullptr);
+    explicit Cy_Position(Cy_PositionOwner* owner = nullptr);
     ~Cy_Position() override;
     // The edges are members: a copy would hold the original's.
     Cy_Position(const Cy_Position&) = delete;
@@ -50,7 +49,7 @@ public:
     virtual void Init(int64_t, int64_t) {}
     // The rectangle, right and bottom raised to left and top when smaller.
     virtual void Init(const Cy_Rect& rect);
-    virtual void Init(Cy_VisualObject* owner);
+    virtual void Init(Cy_PositionOwner* owner);
     // The rectangle as given, and the edges from it. 0.
     int32_t SetValueRect(const Cy_Rect& rect);
 
@@ -60,7 +59,7 @@ public:
     Cy_Scalar* GetTop() const { return m_edges[1]; }
     Cy_Scalar* GetRight() const { return m_edges[2]; }
     Cy_Scalar* GetBottom() const { return m_edges[3]; }
-    Cy_Component* GetOwner() const { return m_owner; }
+    Cy_PositionOwner* GetOwner() const { return m_owner; }
 
     int32_t set_style(const Cy_Variant& value);
     int32_t get_width(Cy_Variant& out) const;
@@ -88,7 +87,7 @@ private:
     // last.
     Cy_Scalar m_edgeValues[4];
     Cy_ObjectPtrT<Cy_Scalar> m_edges[4];  // left, top, right, bottom
-    Cy_Component* m_owner = nullptr;
+    Cy_PositionOwner* m_owner = nullptr;
     Cy_Rect m_rect;
 };
 
@@ -100,7 +99,7 @@ public:
     // "w:" "h:"; an edge's percent flag is 1 << (4 * edge).
     enum Edge { Left, Top, Right, Bottom, Width, Height, EdgeCount };
 
-    explicit Cy_Position2(Cy_VisualObject* owner = nullptr);
+    explicit Cy_Position2(Cy_PositionOwner* owner = nullptr);
     ~Cy_Position2() override;
     Cy_Position2(const Cy_Position2&) = delete;
     Cy_Position2& operator=(const Cy_Position2&) = delete;
@@ -118,7 +117,7 @@ public:
     int32_t Load(const Cy_XString& text, const Cy_XString& separator) override;
     // The kind, then the set edges in the order l, r, w, t, b, h.
     int32_t Save(Cy_XString& out, const Cy_XString& separator) const override;
-    virtual void Init(Cy_VisualObject* owner);
+    virtual void Init(Cy_PositionOwner* owner);
 
     // Resolves the edges against the form's client size into the owner's
     // Cy_Position.
@@ -162,7 +161,7 @@ public:
     Cy_Enum* GetStyle() const { return m_style; }
     Cy_Scalar* GetEdgeScalar(int edge) const { return m_edges[edge]; }
     uint32_t GetPercentFlags() const { return m_percent; }
-    Cy_Component* GetOwner() const { return m_owner; }
+    Cy_PositionOwner* GetOwner() const { return m_owner; }
 
     int32_t set_style(const Cy_Variant& value);
 
@@ -194,6 +193,6 @@ private:
     // Kept inside as Cy_Position keeps its edges.
     Cy_Scalar m_edgeValues[EdgeCount];
     Cy_ObjectPtrT<Cy_Scalar> m_edges[EdgeCount];
-    Cy_Component* m_owner = nullptr;
+    Cy_PositionOwner* m_owner = nullptr;
     uint32_t m_percent = 0;
 };

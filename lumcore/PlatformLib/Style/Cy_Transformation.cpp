@@ -1,7 +1,6 @@
 // Transformation value.
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 
-#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 
@@ -101,7 +100,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Transformation>::properties[13] = 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Transformation, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Transformation>::properties,
                          kNoMethods)
 
-Cy_Transformation::Cy_Transformation(Cy_VisualObject* owner)
+Cy_Transformation::Cy_Transformation(Cy_Object* owner)
     : m_origin(new Cy_Scalar2),
       m_rotate(new Cy_Scalar),
       m_scale(new Cy_Scalar2),

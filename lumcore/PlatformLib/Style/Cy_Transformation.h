@@ -20,7 +20,7 @@ class Cy_Transformation : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_Transformation)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    explicit Cy_Transformation(Cy_VisualObject* owner = nullptr);
+    explicit Cy_Transformation(Cy_Object* owner = nullptr);
     ~Cy_Transformation() override;
 
     using Cy_PropertyValue_Interface::Load;

@@ -2,7 +2,7 @@
 // swipe between the steps of a multi-step form.
 #include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
@@ -52,7 +52,7 @@ Cy_GestureRecognizer& Cy_GestureRecognizer::Instance()
 
 bool Cy_GestureRecognizer::DesignMode()
 {
-    return CyGetApp()->IsDesignMode();
+    return Cy_DesignMode::IsOn();
 }
 
 int Cy_GestureRecognizer::GetDirection(int64_t dx, int64_t dy)

@@ -8,8 +8,7 @@
 #include "lumbase/text/Cy_TextEscape.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -117,7 +116,7 @@ void TakeStyle(const char* text, Cy_XString& styleText, Cy_CSSObject& styleSheet
 
 bool DesignMode()
 {
-    return Cy_PlatformApp::IsDesignMode() != 0;
+    return Cy_DesignMode::IsOn() != 0;
 }
 
 // Whether a layout may set the named property on object: never an event
@@ -204,7 +203,7 @@ void Cy_LayoutManager::ParseLayouts(Cy_FormBase* form, Cy_XmlNode& formElement, 
     const Cy_XmlNode initValue(ChildNamed(formElement, "InitValue"));
     const int stepsOnly = count == 1 && initValue.IsNull() ? 1 : 0;
 
-    Cy_ApplicationObject* application = global->GetApplication();
+    Cy_ApplicationObject* application = CyApplicationOf(global);
     if (!application)
         return;
     const Cy_XString& screen = application->GetScreenName();
@@ -369,8 +368,7 @@ int Cy_LayoutManager::GetLayoutSelectType(Cy_FormBase* form)
     if (form->GetLayoutSelectType() != -1)
         return form->GetLayoutSelectType();
     const auto applicationValue = [form]() {
-        Cy_PlatformGlobal* global = form->GetPlatformGlobal();
-        Cy_ApplicationObject* application = global ? global->GetApplication() : nullptr;
+        Cy_ApplicationObject* application = CyApplicationOf(form->GetPlatformGlobal());
         return application ? application->GetLayoutSelectType() : -1;
     };
     // Parent links form no cycle in a sound tree; the bound keeps a broken

@@ -7,7 +7,7 @@
 // popup) is never paged.
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
@@ -61,7 +61,7 @@ int Cy_LayoutManager::SetStepIndex(Cy_FormBase* form, int index, int recalc)
     if (!form)
         return 0;
     // The designer pages only forms nested in the designed one.
-    if (Cy_PlatformApp::IsDesignMode() && (!form->GetParentObject() || !form->IsUrlLoaded()))
+    if (Cy_DesignMode::IsOn() && (!form->GetParentObject() || !form->IsUrlLoaded()))
         return 0;
     const Cy_Layout* layout = GetCurrentLayout(form);
     if (!layout)
@@ -211,7 +211,7 @@ int Cy_LayoutManager::CheckVScrollTargetComp(Cy_FormBase* form, Cy_Component* co
         return 1;
     if (component->positionStep == -1 || component->positionStep == form->GetStepIndex())
         return 1;
-    return Cy_PlatformApp::IsDesignMode() ? 1 : 0;
+    return Cy_DesignMode::IsOn() ? 1 : 0;
 }
 
 int Cy_LayoutManager::CheckHScroll(Cy_FormBase* form, Cy_Rect&, int& needed, int& minimum, int& maximum, int&,

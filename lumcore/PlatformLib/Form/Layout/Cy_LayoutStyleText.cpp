@@ -11,7 +11,7 @@
 // after a block they could not be read back.
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
@@ -295,7 +295,7 @@ int Cy_LayoutManager::ApplyLayoutStyle(Cy_Component* component, const Cy_XString
 {
     if (!component)
         return 0;
-    if (Cy_PlatformApp::IsDesignMode())
+    if (Cy_DesignMode::IsOn())
         (void)MergeLayoutStyleText(component, styleText, linked, item);
     else
         (void)styleSheet.MergeInlineComponents(component, linked);

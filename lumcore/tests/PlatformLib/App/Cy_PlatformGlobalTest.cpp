@@ -334,13 +334,67 @@ TEST(Cy_PlatformGlobalServicesTest, ServicesFindTheGlobalsOwnState)
     EXPECT_EQ(settings->UseWaitCursor(), global->UseWaitCursor());
     EXPECT_EQ(settings->GetQuickViewMode(), 0);
 
+    Cy_ClassLookup* classes = Cy_ClassLookupOf(global.Get());
+    ASSERT_NE(classes, nullptr);
+    EXPECT_EQ(&classes->GetClassObjectManager(), &global->GetClassObjectManager());
+    global->SetTypeDefinitionName("typedefinition.xml");
+    EXPECT_EQ(classes->GetTypeDefinitionName(), Cy_XString("typedefinition.xml"));
+
+    EXPECT_EQ(&classes->GetObjectInfoManager(), &global->GetObjectInfoManager());
+
+    Cy_AppUrls* urls = Cy_AppUrlsOf(global.Get());
+    ASSERT_NE(urls, nullptr);
+    global->SetBaseUrl("http://host/app/");
+    EXPECT_EQ(urls->GetBaseUrl(), Cy_XString("http://host/app/"));
+
+    Cy_AppState* state = Cy_AppStateOf(global.Get());
+    ASSERT_NE(state, nullptr);
+    EXPECT_FALSE(state->IsClosing());
+    EXPECT_EQ(state->IsRunTime(), 1);
+    global->Close();
+    EXPECT_TRUE(state->IsClosing());
+
+    Cy_HttpSettings* http = Cy_HttpSettingsOf(global.Get());
+    ASSERT_NE(http, nullptr);
+    EXPECT_EQ(&http->GetCookieManager(), &global->GetCookieManager());
+    http->SetTransferSize(4096);
+    EXPECT_EQ(global->GetTransferSize(), 4096);
+
     // Errors go to the global's own OnSystemError, which its doubles override.
     EXPECT_EQ(Cy_ErrorReporterOf(global.Get()), static_cast<Cy_ErrorReporter*>(global.Get()));
 
+    // A lower area's counted hold: it counts the global as a Cy_ObjectPtr
+    // would, and only a platform global converts back.
+    const auto count = [](Cy_Object* object) {
+        object->AddRef();
+        return object->Release();
+    };
+    Cy_Object* asObject = Cy_PlatformGlobalCast::AsObject(global.Get());
+    EXPECT_EQ(asObject, static_cast<Cy_Object*>(global.Get()));
+    EXPECT_EQ(Cy_PlatformGlobalCast::FromObject(asObject), global.Get());
+    Cy_ObjectPtr other = new Cy_Object();
+    EXPECT_EQ(Cy_PlatformGlobalCast::FromObject(other.Get()), nullptr);
+    const int32_t unheld = count(asObject);
+    {
+        Cy_PlatformGlobalRef held = global.Get();
+        Cy_PlatformGlobalRef copy = held;
+        EXPECT_EQ(count(asObject), unheld + 2);
+        Cy_PlatformGlobalRef moved = std::move(held);
+        EXPECT_EQ(held.Get(), nullptr);
+        EXPECT_EQ(moved.Get(), global.Get());
+        EXPECT_EQ(count(asObject), unheld + 2);
+        copy = nullptr;
+        EXPECT_EQ(count(asObject), unheld + 1);
+    }
+    EXPECT_EQ(count(asObject), unheld);
+
     const auto found = [](Cy_PlatformGlobal* of) {
-        return std::vector<const void*>{Cy_FocusStateOf(of), Cy_ImeServiceOf(of), Cy_FrameStateOf(of),
+        Cy_PlatformGlobalRef held = of;
+        return std::vector<const void*>{Cy_FocusStateOf(of),    Cy_ImeServiceOf(of),    Cy_FrameStateOf(of),
                                         Cy_PointerSettingsOf(of), Cy_AppWindowHostOf(of), Cy_ErrorReporterOf(of),
-                                        Cy_AppSettingsOf(of)};
+                                        Cy_AppSettingsOf(of),   Cy_ClassLookupOf(of),   Cy_AppStateOf(of),
+                                        Cy_HttpSettingsOf(of),  Cy_AppUrlsOf(of),       Cy_AppImagesOf(of),
+                                        Cy_AppObjectsOf(of),    Cy_PlatformGlobalCast::AsObject(of), held.Get()};
     };
     const std::vector<const void*> services = found(global.Get());
     const std::vector<const void*> none(services.size(), nullptr);

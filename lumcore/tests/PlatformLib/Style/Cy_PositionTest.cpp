@@ -124,7 +124,7 @@ TEST(PositionValueTest, ScriptSettersKeepEdgesOrderedAndSaturate)
 TEST(PositionValueTest, EdgeSetterMovesTheOwner)
 {
     Cy_ObjectPtrT<PlacedComponent> owner(new PlacedComponent);
-    Cy_ObjectPtrT<Cy_Position> value(new Cy_Position(owner));
+    Cy_ObjectPtrT<Cy_Position> value(new Cy_Position(owner->GetPositionOwner()));
     value->Load(Cy_XString("10 20 110 220"));
     EXPECT_EQ(value->SetProperty(Cy_XString("right"), Cy_Variant(int32_t(5))), 0);
     EXPECT_EQ(owner->log, (std::vector<std::string>{"move 5,20,5,220"}));

@@ -1,0 +1,36 @@
+// The images of one application as its style values ask for them: an image
+// value of a component shows the image of a name (a global variable's image
+// item, else the name as a URL) and gives it back when it lets go. The
+// platform global answers them; the lower areas reach them through
+// Cy_AppImagesOf.
+#pragma once
+
+#include "lumbase/text/Cy_XString.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ServiceSlot.h"
+
+#include <cstdint>
+
+class Cy_Component;
+class Cy_Image;
+
+class Cy_AppImages {
+public:
+    // Shows the image of a name for a component (baseUrl for a plain
+    // name); 0 for no request, -1 for a failed request of a plain name
+    // (reported), else the request's result. mode 0 waits for the image.
+    virtual int32_t GetImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
+                             Cy_Image* image, int mode, int redraw) = 0;
+    // Gives back what GetImage of the same name and base took: the release
+    // result, or -1.
+    virtual int32_t DelImage(const Cy_XString& key, const Cy_XString& baseUrl) = 0;
+
+protected:
+    ~Cy_AppImages() = default;
+};
+
+// The images of an application; null for none, or before any platform
+// global registered the service.
+inline Cy_AppImages* Cy_AppImagesOf(Cy_PlatformGlobal* global)
+{
+    return Cy_ServiceSlot<Cy_AppImages>::Find(global);
+}

@@ -1,0 +1,35 @@
+// Where one application is in its life, as the lower areas ask before they
+// load, report or run scripts: closing, design mode (the IDE's design
+// surface), run time and teardown. The platform global answers them; the
+// lower areas reach them through Cy_AppStateOf.
+#pragma once
+
+#include "lumcore/PlatformLib/AppServices/Cy_ServiceSlot.h"
+
+#include <cstdint>
+
+class Cy_AppState {
+public:
+    // Set once the application began to close; nothing new is loaded or
+    // reported after.
+    virtual bool IsClosing() const = 0;
+    // Non-zero in design mode; once in design mode, an application stays
+    // in it.
+    virtual int32_t IsDesignMode() const = 0;
+    // 0 in design mode; else 1 without a command line, or what the
+    // command line says (0 when a log viewer started the run).
+    virtual int IsRunTime() const = 0;
+    // Non-zero once the application is being torn down: running transfers
+    // stop.
+    virtual int IsDestroying() const = 0;
+
+protected:
+    ~Cy_AppState() = default;
+};
+
+// The state of an application; null for none, or before any platform
+// global registered the service.
+inline Cy_AppState* Cy_AppStateOf(Cy_PlatformGlobal* global)
+{
+    return Cy_ServiceSlot<Cy_AppState>::Find(global);
+}
