@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
+#include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_ScriptRows.h"
