@@ -273,9 +273,9 @@ TEST(ScriptRun, ANativeMethodOnAnotherObjectFailsWhereItIsCalled)
         int line;
     };
     const Case cases[] = {
-        {"var f = Math.abs;\nf(-1);\n", 12},
-        {"var o = { m: Math.floor };\n\no.m(1.5);\n", 13},
-        {"function g(o) {\n  return o.max(2, 3);\n}\ng(Math);\ng({ max: Math.max });\n", 12},
+        {"var f = Date.prototype.getTime;\nf();\n", 12},
+        {"var o = { m: Date.prototype.getTime };\n\no.m();\n", 13},
+        {"function g(o) {\n  return o.getTime();\n}\ng(new Date(0));\ng({ getTime: Date.prototype.getTime });\n", 12},
         // A method of another class on an object whose class fitted a
         // native method just before.
         {"Math.abs(-1);\nDate.prototype.getTime.call(Math);\n", 12},
