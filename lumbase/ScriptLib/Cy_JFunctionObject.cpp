@@ -139,6 +139,7 @@ void Cy_JFunctionObject::OnDestroy()
     m_mainLocals.Release();
     m_setterBody.Release();
     m_setterLocals.Release();
+    m_standInThis.Release();
     Cy_JObjectObject::OnDestroy();
 }
 
@@ -159,6 +160,7 @@ void Cy_JFunctionObject::FromObject(const Cy_Object* source)
     m_nativeMethod = other->m_nativeMethod;
     m_nativeFunction = other->m_nativeFunction;
     m_nativeClass = other->m_nativeClass;
+    m_standInThis = other->m_standInThis;
     m_namedByNativeRow = other->m_namedByNativeRow;
     m_hostBody = other->m_hostBody;
     m_owner = other->m_owner;
@@ -255,6 +257,7 @@ void Cy_JFunctionObject::TakeGetterPart(Cy_JFunctionObject& other)
 int32_t Cy_JFunctionObject::SetNativeMethod(const _MAP_OBJMETHOD_INFO* row, const char* ownerType)
 {
     m_nativeClass = ownerType;
+    m_standInThis.Release();
     m_mainBody.Release();
     m_setterBody.Release();
     m_kind = CY_JFUNC_NATIVE_METHOD;
@@ -348,8 +351,11 @@ int32_t Cy_JFunctionObject::CallMethod(Cy_Object* context, Cy_Object* thisObject
         const bool fits = (m_nativeClass && (thisObject->IsInstanceOf(reinterpret_cast<uintptr_t>(m_nativeClass)) ||
                                              thisObject->IsInstanceOf(m_nativeClass))) ||
                           thisObject->FindObjMethodInfo(m_nativeMethod->item.name) == m_nativeMethod;
-        if (!fits)
-            return CY_E_SCRIPT_WRONG_THIS;
+        if (!fits) {
+            if (!m_standInThis)
+                return CY_E_SCRIPT_WRONG_THIS;
+            thisObject = m_standInThis.Get();
+        }
         return thisObject->InvokeMethod(const_cast<_OBJECTMETHODINFO*>(&m_nativeMethod->info), args, count, result);
     }
     case CY_JFUNC_NATIVE_FUNCTION: {

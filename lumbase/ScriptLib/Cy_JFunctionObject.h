@@ -98,6 +98,11 @@ public:
     // A call's `this` must publish the very row, or be an instance of
     // ownerType: the class of the prototype or object that publishes it.
     int32_t SetNativeMethod(const _MAP_OBJMETHOD_INFO* row, const char* ownerType = nullptr);
+    // For a native method whose handler reads nothing of its `this` (Math's
+    // functions): an object of the row's class that the handler runs on
+    // when the call's `this` is of another class, which is otherwise
+    // refused. It must hold no member that leads back to this function.
+    void SetStandInThis(Cy_Object* standIn) { m_standInThis = standIn; }
     int32_t SetNativeFunction(const _MAP_NATIVEFUNC_INFO* row);
     // 1 the main template, 2 the setter template. False, with no locals
     // table, when memory runs out.
@@ -219,6 +224,7 @@ private:
     const _MAP_OBJMETHOD_INFO* m_nativeMethod = nullptr;
     const _MAP_NATIVEFUNC_INFO* m_nativeFunction = nullptr;
     const char* m_nativeClass = nullptr;  // static type name text
+    Cy_ObjectPtr m_standInThis;
     bool m_namedByNativeRow = false;
     Body m_hostBody;
     Cy_Object* m_owner = nullptr;               // not counted

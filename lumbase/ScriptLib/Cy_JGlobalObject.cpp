@@ -636,6 +636,10 @@ void Cy_JGlobalObject::SetUpMath(Cy_JObjectObject* objectProto, const Cy_Object*
         return;
     AddVariable(Cy_XString("Math"), ObjectValue(math), 0);
     math->AddVariable(Cy_XString("constructor"), ObjectValue(objectProto), kAttrHidden);
+    // Its functions read nothing of their `this`, so one copied onto another
+    // object or into a variable still runs: on a bare Math of its own,
+    // which holds none of them and so closes no cycle.
+    Cy_ObjectPtrT<Cy_JMathObject> standIn(new Cy_JMathObject);
     const int count = math->GetObjMethodMapCount();
     for (int k = 0; k < count; ++k) {
         const _MAP_OBJMETHOD_INFO* row = math->GetObjMethodInfo(k);
@@ -645,6 +649,7 @@ void Cy_JGlobalObject::SetUpMath(Cy_JObjectObject* objectProto, const Cy_Object*
         if (!method)
             continue;
         method->SetNativeMethod(row, math->GetTypeName());
+        method->SetStandInThis(standIn.Get());
         method->LinkPrototype(functionCtor);
         math->AddVariable(Cy_XString(row->item.name), ObjectValue(method), kAttrHidden);
     }

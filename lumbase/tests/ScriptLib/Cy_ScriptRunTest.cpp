@@ -273,9 +273,9 @@ TEST(ScriptRun, ANativeMethodOnAnotherObjectFailsWhereItIsCalled)
         int line;
     };
     const Case cases[] = {
-        {"var f = Math.abs;\nf(-1);\n", 12},
-        {"var o = { m: Math.floor };\n\no.m(1.5);\n", 13},
-        {"function g(o) {\n  return o.max(2, 3);\n}\ng(Math);\ng({ max: Math.max });\n", 12},
+        {"var f = Date.prototype.getTime;\nf();\n", 12},
+        {"var o = { m: Date.prototype.getTime };\n\no.m();\n", 13},
+        {"function g(o) {\n  return o.getTime();\n}\ng(new Date(0));\ng({ getTime: Date.prototype.getTime });\n", 12},
         // A method of another class on an object whose class fitted a
         // native method just before.
         {"Math.abs(-1);\nDate.prototype.getTime.call(Math);\n", 12},
@@ -953,6 +953,22 @@ TEST(ScriptRun, NumberOperatorsAgreeWhereverTheirOperandsLie)
         {"5", "'x'", nullptr},
         {"true", "2", nullptr},
         {"null", "3", nullptr},
+        // null beside NaN and the infinities: a product or quotient with null
+        // on the right is the variant's own (NaN * null is 0, 5 / null NaN),
+        // on every road alike.
+        {"0 / 0", "null",
+         "dNaN dNaN d0 dNaN dNaN boolean:false boolean:false boolean:false boolean:false boolean:false boolean:true boolean:false boolean:true i0 i0 i0 i0 i0 i0 dNaN i-1 dNaN d0 dNaN dNaN dNaN dNaN dNaN dNaN dNaN boolean:false boolean:false string:n dNaN d-1 i0 i0 dNaN dNaN d0 dNaN dNaN i0 i0 i0 i0 i0 i0 dNaN i-1 dNaNdNaN dNaN i1 ng string:<NaN,null> nNaNnull| "},
+        {"null", "0 / 0",
+         "dNaN dNaN dNaN dNaN dNaN boolean:false boolean:false boolean:false boolean:false boolean:false boolean:true boolean:false boolean:true i0 i0 i0 i0 i0 i0 -0 i-1 dNaN dNaN dNaN dNaN dNaN d1 i1 i1 i0 boolean:true boolean:false string:n dNaN dNaN i0 i0 dNaN dNaN dNaN dNaN dNaN i0 i0 i0 i0 i0 i0 i1 dNaN object:nulli0 dNaN dNaN ng string:<null,NaN> nnullNaN| "},
+        {"1 / 0", "null",
+         "dInfinity dInfinity d0 dNaN dNaN boolean:false boolean:false boolean:true boolean:true boolean:false boolean:true boolean:false boolean:true i0 i0 i0 i0 i0 i0 d-Infinity i-1 dInfinity d0 dInfinity dInfinity dNaN dInfinity dInfinity d-Infinity dNaN boolean:false boolean:false string:y dInfinity d-1 i0 i0 dInfinity dInfinity d0 dNaN dNaN i0 i0 i0 i0 i0 i0 dInfinity i-1 dInfinitydInfinity dInfinity i1 ng string:<Infinity,null> nInfinitynull| "},
+        {"-1 / 0", "false", nullptr},
+        {"0 / 0", "true", nullptr},
+        {"null", "0", nullptr},
+        {"undefined", "1", nullptr},
+        {"0 / 0", "undefined", nullptr},
+        {"0", "-1", nullptr},
+        {"0 / 0", "'2'", nullptr},
         {"{valueOf: function () { log += 'a'; return 6; }}", "{valueOf: function () { log += 'b'; return -4; }}",
          nullptr},
         {"{toString: function () { log += 's'; return '9'; }}", "2.5", nullptr},
