@@ -39,7 +39,7 @@ public:
     // Builds a wrapper: its classes, run base, super objects, OnCreate, the
     // constructor function, the definition and the member instances. 0, or
     // -1 (reported) for an instance that is no wrapper.
-    int32_t CreateComponentInstance(Cy_Object* instance, Cy_Object* parent, Cy_Object* third,
+    [[nodiscard]] int32_t CreateComponentInstance(Cy_Object* instance, Cy_Object* parent, Cy_Object* third,
                                     Cy_Object* fourth) override;
 
     // --- fields ---------------------------------------------------------------
