@@ -88,18 +88,19 @@ public:
     // 0 to 4 (the CY_CACHECHECK_ values). A found entry fills the outs:
     // its tag, date text, sealed content and plain length.
     [[nodiscard]] int32_t CheckCache(const Cy_XString& id, int32_t level, const Cy_XString& version, Cy_XString& etag,
-                       Cy_XString& date, Cy_Buffer& content, int32_t& contentLen);
+                                     Cy_XString& date, Cy_Buffer& content, int32_t& contentLen);
     // Seals the plain bytes and inserts a row with this session; -1 also
     // for an id already stored (nothing changes).
     [[nodiscard]] int32_t AddCache(const Cy_XString& id, const Cy_XString& version, const Cy_XString& etag,
-                     const Cy_XString& date, int32_t level, const Cy_Buffer& content);
+                                   const Cy_XString& date, int32_t level, const Cy_Buffer& content);
     // Seals and rewrites every column of the row with that id; an id not
     // stored changes nothing and succeeds.
     [[nodiscard]] int32_t UpdateCache(const Cy_XString& id, const Cy_XString& version, const Cy_XString& etag,
-                        const Cy_XString& date, int32_t level, const Cy_Buffer& content);
+                                      const Cy_XString& date, int32_t level, const Cy_Buffer& content);
     // out becomes the plain content of what CheckCache gave for id; -1 (out
     // empty) when it does not open.
-    [[nodiscard]] int32_t DecodeCacheContent(const Cy_XString& id, const Cy_Buffer& content, int32_t contentLen, Cy_Buffer& out);
+    [[nodiscard]] int32_t DecodeCacheContent(const Cy_XString& id, const Cy_Buffer& content, int32_t contentLen,
+                                             Cy_Buffer& out);
     // The file's stored version of id; empty when missing, on failure or
     // when not open.
     Cy_XString GetCacheVersion(const Cy_XString& id);
@@ -114,7 +115,7 @@ public:
     // Appends the user's domains and, at the same index, their ports (-1:
     // no port in the URL); -1 also when there is none.
     [[nodiscard]] int32_t GetSBTrustDomainList(const Cy_XString& user, Cy_ObjectPtrT<Cy_XStrArrayObject>& domains,
-                                 Cy_ObjectPtrT<Cy_IntArrayObject>& ports);
+                                               Cy_ObjectPtrT<Cy_IntArrayObject>& ports);
 
     // End the open transaction and begin a new one: SQLite's result of
     // the failing step, -1 when not open, else 0. The second does both
@@ -141,7 +142,7 @@ private:
     [[nodiscard]] int32_t Retried(Operation operation);
     [[nodiscard]] bool CopyKey(Cy_CacheCipher::Key& key);
     [[nodiscard]] int32_t Store(bool insert, const Cy_XString& id, const Cy_XString& version, const Cy_XString& etag,
-                  const Cy_XString& date, int32_t level, const Cy_Buffer& content);
+                                const Cy_XString& date, int32_t level, const Cy_Buffer& content);
     [[nodiscard]] bool Opens(const Cy_XString& id, const Cy_CacheRow& row);
 
     std::atomic<int32_t> m_session{0};

@@ -80,7 +80,7 @@ public:
     // (fourth is the base form they are built for) and, when the instance
     // is a form, filed under its name. 0, or -1 without an instance.
     [[nodiscard]] int32_t CreateComponentInstance(Cy_Object* instance, Cy_Object* parent, Cy_Object* third,
-                                    Cy_Object* fourth) override;
+                                                  Cy_Object* fourth) override;
 
     void Clear() { ClearData(); }
 
@@ -89,13 +89,15 @@ public:
     // 0, or -1 when the URL is not full, there is no global, the load is
     // refused (0x80010008), the document has no root (0x80010010) or no
     // "Form" class object exists (0x80010013).
-    [[nodiscard]] int32_t Build(const Cy_XString& url, Cy_FormBase* form, const Cy_Service* service, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t Build(const Cy_XString& url, Cy_FormBase* form, const Cy_Service* service,
+                                Cy_PlatformGlobal* global);
     // Reads a form definition into this class object: the document (when
     // it has none yet), the root's "version", the URL, the Form's
     // "inheritanceid" as base class, and the member classes of its default
     // layout. 0, or -1 without a document or global or once the global is
     // closing. A definition without a Form element is read as empty (0).
-    [[nodiscard]] int32_t LoadFormClassObject(Cy_XmlDoc* document, Cy_XString url, int componentType, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t LoadFormClassObject(Cy_XmlDoc* document, Cy_XString url, int componentType,
+                                              Cy_PlatformGlobal* global);
     // A new form of this class, loaded from its definition; frame (may be
     // null) becomes its owner frame. Null when no instance could be made
     // (0x8001001E), it is no form (0x80010009) or it did not load

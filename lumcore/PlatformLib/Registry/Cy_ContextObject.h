@@ -48,8 +48,9 @@ public:
     // like a refused one and the request is given back.
     // A requester (a form loading its class) is handed to the load and is
     // the source of the reports.
-    [[nodiscard]] static int GetXmlDocFromUrl(const Cy_XString& url, Cy_PlatformGlobal* global, const Cy_Service* service,
-                                Cy_XmlDocPtr& document, Cy_Object* requester = nullptr);
+    [[nodiscard]] static int GetXmlDocFromUrl(const Cy_XString& url, Cy_PlatformGlobal* global,
+                                              const Cy_Service* service, Cy_XmlDocPtr& document,
+                                              Cy_Object* requester = nullptr);
 
 private:
     Cy_XString m_name;

@@ -91,7 +91,8 @@ public:
     // --- loading ----------------------------------------------------------------------
     // Fetches and loads the document (see above). 0; -1 when no document
     // arrives, the root is not GlobalVariables, or a child fails.
-    [[nodiscard]] int32_t LoadContextUrl(const Cy_XString& url, Cy_PlatformGlobal* global, Cy_Service* service) override;
+    [[nodiscard]] int32_t LoadContextUrl(const Cy_XString& url, Cy_PlatformGlobal* global,
+                                         Cy_Service* service) override;
     // Handles first and its following sibling elements; 0, or -1 at the
     // first that fails (the rest are not handled).
     [[nodiscard]] int32_t LoadContextNode(const Cy_XmlNode& first, Cy_PlatformGlobal* global);

@@ -150,7 +150,8 @@ public:
     // Takes the context's name and loads the modules of the components it
     // holds; 1, or 0 without a context or when the standard component
     // module cannot be loaded.
-    [[nodiscard]] int Initialize(Cy_TypeDefinitionContext* context, const Cy_XString& folder, Cy_PlatformGlobal* global);
+    [[nodiscard]] int Initialize(Cy_TypeDefinitionContext* context, const Cy_XString& folder,
+                                 Cy_PlatformGlobal* global);
 
 private:
     [[nodiscard]] int AddLoaded(const char* name, const char* version, Cy_PlatformGlobal* global);

@@ -170,7 +170,8 @@ public:
 
     // Compiles and runs a user script module on the global; 0, or the
     // negative result of the step that failed.
-    [[nodiscard]] int32_t LoadUserScriptModule(Cy_PlatformGlobal* global, const Cy_XString& url, const Cy_XString& text);
+    [[nodiscard]] int32_t LoadUserScriptModule(Cy_PlatformGlobal* global, const Cy_XString& url,
+                                               const Cy_XString& text);
     int GetUserScriptModuleCount() const { return int(m_scriptModules.size()); }
 
     // The folder module description and object-info files are read from:
