@@ -201,8 +201,10 @@ TEST(Cy_XMLDocResourceItemTest, HandsTheBytesToTheDomDocument)
         load->Attach(item.Get(), nullptr, nullptr);
         Cy_RequestObjectPtr request;
         const Cy_XString text(url.c_str());
-        loader.RequestLoad(CY_LOAD_XML, text, text, text, Cy_Buffer(), nullptr, CY_CACHELEVEL_NONE, Cy_XString(), 0,
-                           0, load.Get(), &request, Cy_XString(), -1, -1, -1);
+        EXPECT_EQ(loader.RequestLoad(CY_LOAD_XML, text, text, text, Cy_Buffer(), nullptr, CY_CACHELEVEL_NONE,
+                                     Cy_XString(), 0, 0, load.Get(), &request, Cy_XString(), -1, -1, -1),
+                  0)
+            << row.text;
         EXPECT_EQ(item->GetStatus(), 1) << row.text;
         EXPECT_EQ(document->GetXmlDoc() != nullptr, row.parses) << row.text;
     }
