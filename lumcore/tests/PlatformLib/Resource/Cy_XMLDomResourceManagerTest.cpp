@@ -113,8 +113,8 @@ TEST_F(Cy_XMLDomResourceManagerTest, PrivateLevelsParseEveryLoadAndListNothing)
         HeldManager local;
         ResponsePtr a = NewResponse();
         ResponsePtr b = NewResponse();
-        local.LoadDocument(kUrl, kUrl, level, Cy_XString(), nullptr, 0, 1, a.Get(), Cy_XString());
-        local.LoadDocument(kUrl, kUrl, level, Cy_XString(), nullptr, 0, 1, b.Get(), Cy_XString());
+        EXPECT_EQ(local.LoadDocument(kUrl, kUrl, level, Cy_XString(), nullptr, 0, 1, a.Get(), Cy_XString()), 1);
+        EXPECT_EQ(local.LoadDocument(kUrl, kUrl, level, Cy_XString(), nullptr, 0, 1, b.Get(), Cy_XString()), 1);
         EXPECT_EQ(local.GetStartCount(), 2) << level;
         local.Finish(0, "<A/>");
         local.Finish(1, "<B/>");
