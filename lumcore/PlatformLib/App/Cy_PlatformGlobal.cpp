@@ -438,7 +438,7 @@ int32_t Cy_PlatformGlobal::Init(const Cy_XString& baseFolder, const Cy_XString& 
     }
 
     m_self = this;
-    InitClassRegistry();
+    (void)InitClassRegistry();  // a refused core table leaves its classes unknown; the set-up goes on
     m_builtinClassCount = m_classes.GetClassObjectCount();
     PublishClasses();
     return 0;
