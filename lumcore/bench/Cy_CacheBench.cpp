@@ -59,7 +59,10 @@ struct Store {
                 std::exit(1);
             }
         }
-        manager.CacheDatabaseCommitAndBeginTr();
+        if (manager.CacheDatabaseCommitAndBeginTr() != 0) {
+            std::fprintf(stderr, "cache bench: the entries are not committed\n");
+            std::exit(1);
+        }
     }
     ~Store()
     {

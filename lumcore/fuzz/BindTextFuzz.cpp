@@ -91,8 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Cy_ObjectPtrT<Cy_NormalDataset> ds = MakeDataset();
         Cy_ObjectPtrT<FuzzEdit> edit(new FuzzEdit);
         Cy_ObjectPtrT<Cy_ExprDataset> rows(new Cy_ExprDataset(ds.Get(), -1, -1, -1, edit.Get(), 1));
-        edit->bindInfo.SetBindInfo(edit.Get(), Cy_BindInfo::kDataset, ds.Get());
-        edit->exprInfo.SetExprInfo(edit.Get(), Cy_ExprInfo::kExprDataset, rows.Get(), edit.Get());
+        if (edit->bindInfo.SetBindInfo(edit.Get(), Cy_BindInfo::kDataset, ds.Get()) != 1 ||
+            edit->exprInfo.SetExprInfo(edit.Get(), Cy_ExprInfo::kExprDataset, rows.Get(), edit.Get()) != 1)
+            abort();
 
         Cy_BindExprProperty holder;
         if (mode != 1) {

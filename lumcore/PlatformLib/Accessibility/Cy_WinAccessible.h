@@ -38,7 +38,7 @@ struct CY_ACCESSIBLE_EVENT {
 
 // Hands the object out for a request made with wParam; 0 when there is no
 // object.
-LRESULT CyLresultFromObject(Cy_Accessible* accessible, WPARAM wParam);
+[[nodiscard]] LRESULT CyLresultFromObject(Cy_Accessible* accessible, WPARAM wParam);
 // The object behind a handle, counted, and the handle is spent; null for an
 // unknown handle or a wParam other than the request's.
 Cy_Accessible* CyObjectFromLresult(LRESULT handle, WPARAM wParam);

@@ -243,7 +243,7 @@ int32_t Cy_Animation::set_targetcomp(const Cy_Variant& value)
     if (given.GetTag() == CY_VT_STRING) {
         const Cy_XString name = given.ToString();
         if (m_stateFlags & CY_ANIM_STATE_CREATED)
-            ResolveTarget(name);
+            (void)ResolveTarget(name);  // a name found nowhere keeps the current target
         if (name.GetLength() == 0)
             m_targetValue.SetNULL();
         else

@@ -141,7 +141,7 @@ public:
 
     // Resolve the target / the easing function from a name: true on
     // success (a failed lookup leaves the current one in place).
-    bool ResolveTarget(const Cy_XString& name);
+    [[nodiscard]] bool ResolveTarget(const Cy_XString& name);
     bool ResolveInterpolation(const Cy_XString& name);
 
 protected:

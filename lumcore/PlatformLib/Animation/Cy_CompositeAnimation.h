@@ -47,7 +47,7 @@ public:
     // Native item operations (no type test): the index of the new item,
     // or -1 when the item is missing or would make the composite hold
     // itself. DeleteItem: 1, or -1 for a bad index or no items.
-    int AddItem(Cy_Animation* item);
+    [[nodiscard]] int AddItem(Cy_Animation* item);
     int InsertItem(int index, Cy_Animation* item);
     int DeleteItem(int index);
     int GetItemCount() const;

@@ -56,7 +56,7 @@ public:
 private:
     // Finds the object that holds the property on target; false when the
     // path leads to no object.
-    bool ResolveOwner(Cy_Object* target);
+    [[nodiscard]] bool ResolveOwner(Cy_Object* target);
     bool HasMember() const;
     Cy_XString MemberName() const;
 

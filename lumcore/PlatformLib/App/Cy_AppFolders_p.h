@@ -30,10 +30,10 @@ Cy_XString GetEnvironmentPath();
 
 // The bytes of a regular file of at most limit bytes, replacing out: 1 read
 // (possibly none), 0 missing, -1 unreadable, not a regular file or larger.
-int ReadSmallFile(const std::string& path, size_t limit, std::string& out);
+[[nodiscard]] int ReadSmallFile(const std::string& path, size_t limit, std::string& out);
 // The same for a file another process of this user left: a link, a file
 // of another user or one others may write is refused (-1).
-int ReadOwnSmallFile(const std::string& path, size_t limit, std::string& out);
+[[nodiscard]] int ReadOwnSmallFile(const std::string& path, size_t limit, std::string& out);
 
 // 1 when the name names a file in a folder itself: not empty, no "/", "\"
 // or ":" in it, and neither "." nor "..". Names that come from outside

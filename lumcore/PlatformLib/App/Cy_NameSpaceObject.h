@@ -40,7 +40,7 @@ public:
 
     // A property row and the value for a new name, the value replaced for a
     // known one; 0, or -1 when memory runs out.
-    int32_t AddProperty(const Cy_XString& name, const Cy_Variant& value);
+    [[nodiscard]] int32_t AddProperty(const Cy_XString& name, const Cy_Variant& value);
     // The stored value of an added property, or null.
     Cy_Variable* FindValue(const char* name) const;
 
@@ -104,10 +104,10 @@ public:
                         CY_OBJECT_RELATION relation) const override;
     // The value of an added property (0), else Cy_Object's answer.
     int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override;
-    int32_t AddProperty(const Cy_XString& name, const Cy_Variant& value);
+    [[nodiscard]] int32_t AddProperty(const Cy_XString& name, const Cy_Variant& value);
 
     // A class row for a class; -1 for an internal class.
-    int32_t AddClassInfo(const char* name, Cy_ClassObjectBase* classObject);
+    [[nodiscard]] int32_t AddClassInfo(const char* name, Cy_ClassObjectBase* classObject);
     // Removes the class row of className, descending one nested space per
     // leading part of a dotted name; path is passed along and not used. 0.
     int32_t DeleteClassInfo(const Cy_XString& path, const Cy_XString& className);

@@ -179,7 +179,7 @@ int32_t Cy_ParsedCmd::ParseCommandLineWithOption(const Cy_XString& commandLine)
         m_jadl = url;
     }
 
-    LoadSettingXML();
+    (void)LoadSettingXML();  // a missing or unreadable profile leaves the defaults
     SetDefaultSetting();
     Cy_AppFolders::SetEnvironmentPath(m_componentPath);
 

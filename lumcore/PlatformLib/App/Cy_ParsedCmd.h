@@ -39,7 +39,7 @@ public:
     // Completes the settings from the profile. 0; -1 when the profile was
     // missing (a new one is written), unreadable, not XML, or when writing
     // the key element of a new application failed.
-    int32_t LoadSettingXML();
+    [[nodiscard]] int32_t LoadSettingXML();
     // The value of one attribute of this application's key element (empty
     // when the element lacks it); 0, or -1 when there is no such element or
     // no readable profile.
@@ -54,10 +54,10 @@ public:
     // The profile this object would write: a "settings" element and this
     // application's "key" element. 0, or -1 when the document could not be
     // made.
-    int32_t WriteSettingXMLToBuffer(Cy_XString& out) const;
+    [[nodiscard]] int32_t WriteSettingXMLToBuffer(Cy_XString& out) const;
     // Writes that profile to path as UTF-8 (temporary file, then rename);
     // 0, or -1 when not every byte reached the file.
-    int32_t WriteSettingXML(const Cy_XString& path) const;
+    [[nodiscard]] int32_t WriteSettingXML(const Cy_XString& path) const;
     // The splitter of ParseCommandLineWithOption. A non-empty source starts
     // a new line. Quotes (" and ', one shared toggle) group blanks and are
     // dropped; an unquoted blank ends the token. 1 when a token ended at a

@@ -330,7 +330,7 @@ void Cy_PlatformApp::LoadStartupWindow(const Cy_XString& image, int show, int dr
         return;
     m_startupWnd->SetImage(image);
     m_startupWnd->SetDragDropWanted(dragDrop);
-    m_startupWnd->CreateWaitWindow();
+    (void)m_startupWnd->CreateWaitWindow();  // without a system window no splash shows
 }
 
 void Cy_PlatformApp::UnloadStartupWindow()

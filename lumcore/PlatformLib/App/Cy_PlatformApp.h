@@ -61,8 +61,9 @@ public:
 
     // Starts the managers and creates a listed platform global for url; 1,
     // or 0 for an empty url or when creation failed.
-    int InitializePlatform(HWND hostWindow, const Cy_XString& url, int32_t threadCount, int32_t waitMs,
-                           const Cy_XString& baseFolder, const Cy_XString& errorFile, const Cy_XString& moduleFolder);
+    [[nodiscard]] int InitializePlatform(HWND hostWindow, const Cy_XString& url, int32_t threadCount, int32_t waitMs,
+                                         const Cy_XString& baseFolder, const Cy_XString& errorFile,
+                                         const Cy_XString& moduleFolder);
     // Constructs, initialises and (for a non-empty url) lists a platform
     // global and loads its definition; null on failure, when the global
     // has already been destroyed and taken off the list.
@@ -138,15 +139,16 @@ public:
     // section and key text, so a value copied to another entry or made by
     // another user does not open.
     // 1 when the file was written, else 0 (also when its folder is missing).
-    static int32_t MarkRunningInfo(const Cy_XString& key, const Cy_XString& jadl, int32_t status);
+    [[nodiscard]] static int32_t MarkRunningInfo(const Cy_XString& key, const Cy_XString& jadl, int32_t status);
     // The stored status and process id; -1 without a readable record.
     static int32_t GetRunningInfo(const Cy_XString& key, const Cy_XString& jadl, int32_t* pid);
     // proxy 0: a server credential, else a proxy credential. 0, or -1.
-    static int32_t WriteAuthInfo(const Cy_XString& keyText, int32_t proxy, const Cy_XString& user,
-                                 const Cy_XString& password);
+    [[nodiscard]] static int32_t WriteAuthInfo(const Cy_XString& keyText, int32_t proxy, const Cy_XString& user,
+                                               const Cy_XString& password);
     // 0 when an entry exists (the outputs change only when its value opens),
     // -1 otherwise.
-    static int32_t ReadAuthInfo(const Cy_XString& keyText, int32_t proxy, Cy_XString& user, Cy_XString& password);
+    [[nodiscard]] static int32_t ReadAuthInfo(const Cy_XString& keyText, int32_t proxy, Cy_XString& user,
+                                              Cy_XString& password);
     // Always 1.
     static int32_t RemoveAuthInfo(const Cy_XString& keyText, int32_t proxy);
 
@@ -156,7 +158,7 @@ public:
     // The module agents by type-definition name.
     Cy_ModuleAgent* FindModuleAgent(const char* name) const;
     // -1 when the name has an agent already.
-    int AddModuleAgent(const char* name, Cy_ModuleAgent* agent);
+    [[nodiscard]] int AddModuleAgent(const char* name, Cy_ModuleAgent* agent);
     int RemoveModuleAgent(const char* name);
     // Gives back one platform global's share of the named context: the
     // last share takes it off the registry. 0.

@@ -423,8 +423,10 @@ int32_t Cy_PlatformGlobal::Init(const Cy_XString& baseFolder, const Cy_XString& 
         cacheName = CacheNameOf(url);
     }
     m_cacheManager.SetCacheLocation(m_baseFolder, cacheName);
+    // A cache that does not open leaves the application running without
+    // one: every check then answers that the cache is not used.
     if (IsRunTime())
-        m_cacheManager.OpenCacheDatabase(this, GetOnlyOne() == 1 ? 0 : 1);
+        (void)m_cacheManager.OpenCacheDatabase(this, GetOnlyOne() == 1 ? 0 : 1);
 
     if (!errorFile.IsEmpty()) {
         Cy_BufferedObjectPtr bytes;
@@ -451,7 +453,7 @@ int32_t Cy_PlatformGlobal::Init(const Cy_XString& baseFolder, const Cy_XString& 
     }
 
     m_self = this;
-    InitClassRegistry();
+    (void)InitClassRegistry();  // a refused core table leaves its classes unknown; the set-up goes on
     m_builtinClassCount = m_classes.GetClassObjectCount();
     PublishClasses();
     return 0;

@@ -121,7 +121,7 @@ public:
 
     // Becomes the owner of both registries and registers the classes of the
     // core libraries; 0, or -1 when a core library's table was refused.
-    int32_t InitClassRegistry();
+    [[nodiscard]] int32_t InitClassRegistry();
     // Sets the closing flag and lets the registries go of their owner.
     void Close();
     bool IsClosing() const override { return m_closing; }
@@ -137,10 +137,10 @@ public:
     // binary, 2 SSV. 0, also when the target is refused or the request
     // cannot be built (nothing is sent, no callback); a failing body
     // encoder's -1.
-    virtual int32_t Transaction(Cy_FormBase* form, const Cy_XString& id, const Cy_XString& url,
-                                const Cy_XString& inputList, const Cy_XString& outputList,
-                                const Cy_XString& arguments, const Cy_XString& callback, int32_t async,
-                                int32_t dataType, int32_t compress);
+    [[nodiscard]] virtual int32_t Transaction(Cy_FormBase* form, const Cy_XString& id, const Cy_XString& url,
+                                              const Cy_XString& inputList, const Cy_XString& outputList,
+                                              const Cy_XString& arguments, const Cy_XString& callback, int32_t async,
+                                              int32_t dataType, int32_t compress);
     // Whether requests of form are pending that may be stopped (flag 1:
     // those a user may stop, as the Escape key does), and stopping them:
     // the process's communication and load managers keep the requests.
@@ -149,17 +149,17 @@ public:
     // Loads the answer's dataset responseId ("output" or the first when
     // empty) into target. -1 when the request cannot be built, else the
     // load manager's result. service is not used: the URL names it.
-    int32_t LoadDatasetUrl(Cy_FormBase* form, Cy_NormalDataset* target, const Cy_XString& url,
-                           const Cy_XString& responseId, const Cy_XString& arguments, Cy_Service* service,
-                           int32_t async, int32_t dataType);
+    [[nodiscard]] int32_t LoadDatasetUrl(Cy_FormBase* form, Cy_NormalDataset* target, const Cy_XString& url,
+                                         const Cy_XString& responseId, const Cy_XString& arguments, Cy_Service* service,
+                                         int32_t async, int32_t dataType);
     // Uploads the bytes of data to url (resolved against base), or
     // downloads from it, with item receiving the load's events. timeout,
     // retry and keepAlive -1 take the application's settings. -1 for empty
     // data; -5 (send) or -1 (receive) when the URL cannot be resolved;
     // else the load manager's result.
-    int32_t SendMultiPartData(const Cy_XString& base, const Cy_XString& url, const Cy_XString& data,
-                              Cy_ResourceItem2* item, Cy_FormBase* form, int32_t timeout, int32_t retry,
-                              int32_t keepAlive, int32_t async, int32_t compress);
+    [[nodiscard]] int32_t SendMultiPartData(const Cy_XString& base, const Cy_XString& url, const Cy_XString& data,
+                                            Cy_ResourceItem2* item, Cy_FormBase* form, int32_t timeout, int32_t retry,
+                                            int32_t keepAlive, int32_t async, int32_t compress);
     int32_t ReceiveMultiPartData(const Cy_XString& base, const Cy_XString& url, const Cy_XString& data,
                                  Cy_ResourceItem2* item, Cy_FormBase* form, int32_t timeout, int32_t retry,
                                  int32_t keepAlive, int32_t async);
@@ -182,7 +182,7 @@ public:
 
     // Registers the inner-class table a loaded module exports into the class
     // registry; 0, or -1 when a required export is missing.
-    int32_t RegisterInnerClasses(plat::ModuleHandle module);
+    [[nodiscard]] int32_t RegisterInnerClasses(plat::ModuleHandle module);
 
     // Reports a catalogue error: code, where it arose (source object, source
     // unit and line) and the message arguments; fire non-zero asks for the
@@ -276,8 +276,8 @@ public:
     // load failed, which leaves buffered empty. With noWait set a request
     // that fails at once is reported (0x80010008) and answers -1. The data
     // comes without a byte-order mark. -1 when url does not resolve.
-    int32_t LoadBufferData(const Cy_XString& baseUrl, const Cy_XString& url, Cy_FormBase* form,
-                           Cy_BufferedObjectPtr& buffered, int32_t noWait, int32_t cacheLevel);
+    [[nodiscard]] int32_t LoadBufferData(const Cy_XString& baseUrl, const Cy_XString& url, Cy_FormBase* form,
+                                         Cy_BufferedObjectPtr& buffered, int32_t noWait, int32_t cacheLevel);
     // Lets go of a shared (static or session) item of url at run time; 0,
     // or -1 when url does not resolve.
     int32_t UnloadBufferData(const Cy_XString& url, const Cy_XString& baseUrl);
@@ -313,8 +313,8 @@ public:
     // double quotes, is no request and gives 0. A failed request of a plain
     // name is reported as 0x80010014 with the name and gives -1; otherwise
     // the request's result. mode 0 waits for the image.
-    int32_t GetImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component, Cy_Image* image,
-                     int mode, int redraw) override;
+    [[nodiscard]] int32_t GetImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
+                                   Cy_Image* image, int mode, int redraw) override;
     // Gives back what GetImage of the same name and base took: the release
     // result, or -1 (a plain name's failure reported as 0x80010014).
     int32_t DelImage(const Cy_XString& key, const Cy_XString& baseUrl) override;
@@ -327,8 +327,9 @@ public:
     // through the response; otherwise 0 when the image was there, 1 while it loads. -1 when
     // the URL cannot be resolved or the load fails at once (reported as
     // 0x80010008 with the URL and the answer).
-    virtual int32_t RequestImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
-                                 Cy_ImageObject* image, int32_t share, int32_t mode, int32_t redraw);
+    [[nodiscard]] virtual int32_t RequestImage(const Cy_XString& url, const Cy_XString& baseUrl,
+                                               Cy_Component* component, Cy_ImageObject* image, int32_t share,
+                                               int32_t mode, int32_t redraw);
     // Releases the image item of an address at the levels that share
     // ("static", "session") and at run time; elsewhere nothing is listed
     // and the answer is 0. -1 when the address cannot be resolved against
@@ -547,7 +548,7 @@ public:
     // Loads the application definition at url (a full URL) and builds it
     // (BuildADL); the host's LoadCompleted hears of the end either way. 0,
     // or -1 when it could not be loaded or built (reported).
-    virtual int32_t LoadADL(const Cy_XString& url);
+    [[nodiscard]] virtual int32_t LoadADL(const Cy_XString& url);
     const Cy_XString& GetBaseFolder() const override { return m_baseFolder; }
     const Cy_XString& GetThemeFolder() const { return m_themeFolder; }
     Cy_CacheManager& GetCacheManager() override { return m_cacheManager; }
@@ -691,7 +692,7 @@ public:
     // into the global variables. 1 when loaded; 0 when there was nothing to
     // load; -1 when the name is not a plain file name (reported, 0x00010001)
     // or the file could not be read.
-    int32_t LoadGlobalValueFile();
+    [[nodiscard]] int32_t LoadGlobalValueFile();
     // The start-up variables another instance handed over in a file of the
     // cache folder, one named value object (Cy_VariantObject) each, appended
     // to objects; the file stays as it is. 0, also when there is no such
@@ -710,19 +711,19 @@ public:
     Cy_GlobalVariableContext* GetGlobalVariableContext() override;
     // Names the context with url and loads the global-variable file there;
     // 0, or -1 for an empty URL, no context or a failed load.
-    int32_t BuildGlobalVariableContext(const Cy_XString& url, Cy_Service* service);
+    [[nodiscard]] int32_t BuildGlobalVariableContext(const Cy_XString& url, Cy_Service* service);
     // Adds the variables of a command line's text: blank-separated
     // "name=value" items, quotes grouping blanks; "name:s" travels as a
     // cookie. 0; -1 for a text without a context to take it.
-    int32_t AddGlobalVariableFromCmdLine(const Cy_XString& text);
+    [[nodiscard]] int32_t AddGlobalVariableFromCmdLine(const Cy_XString& text);
     // Creates the invisible objects an "Objects" element declares, owner
     // (usually the form) their parent, and files each under its name in
     // objects and, for a form, in the form's children. An object that cannot
     // be made is reported and skipped; the others still come. 0 once the
     // element was walked; -1, reported, without an owner or an "Objects"
     // element.
-    int32_t LoadObjects(Cy_Object* owner, Cy_ObjectHashArray& objects, const Cy_XString& baseUrl,
-                        const Cy_XmlNode* node);
+    [[nodiscard]] int32_t LoadObjects(Cy_Object* owner, Cy_ObjectHashArray& objects, const Cy_XString& baseUrl,
+                                      const Cy_XmlNode* node);
     // One of the application object's settings by its property name; 0
     // with the value, -1 while there is no application object.
     int32_t ReadApplicationSetting(const char* property, Cy_Variant& out) const override;
@@ -766,13 +767,15 @@ public:
     // address was malformed or names no service; -1 when a service address
     // could not be made full. result and service are always written
     // (service null unless a service address resolved).
-    int32_t TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& typeDefinitionUrl, const Cy_XString& address,
-                                Cy_XString& result, Cy_Service*& service) override;
+    [[nodiscard]] int32_t TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& typeDefinitionUrl,
+                                              const Cy_XString& address, Cy_XString& result,
+                                              Cy_Service*& service) override;
     // With the global's own type-definition URL.
-    int32_t TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& address, Cy_XString& result,
-                                Cy_Service*& service) override;
+    [[nodiscard]] int32_t TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& address, Cy_XString& result,
+                                              Cy_Service*& service) override;
     // With an empty base.
-    int32_t TransUrlIntoFullUrl(const Cy_XString& address, Cy_XString& result, Cy_Service*& service) override;
+    [[nodiscard]] int32_t TransUrlIntoFullUrl(const Cy_XString& address, Cy_XString& result,
+                                              Cy_Service*& service) override;
     // The service of a prefix in a type definition, or null.
     Cy_Service* GetService(const Cy_XString& typeDefinitionUrl, const Cy_XString& prefix) const;
     // 1 and the URL of the service of that prefix in the global's own type

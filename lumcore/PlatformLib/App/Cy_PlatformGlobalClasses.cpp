@@ -212,9 +212,9 @@ int32_t Cy_PlatformGlobal::RegisterComponent(Cy_XmlComponent* component)
             static_cast<Cy_UserClassCreator*>(classObject)->SetOwnName(className);
         else
             classObject->SetClassName(className.GetString());
-        m_classes.AddClassObject(className.GetString(), classObject);
-        if (id != className)
-            m_classes.AddClassObject(id.GetString(), classObject);
+        if (!m_classes.AddClassObject(className.GetString(), classObject) ||
+            (id != className && !m_classes.AddClassObject(id.GetString(), classObject)))
+            return report();
     }
     return 0;
 }

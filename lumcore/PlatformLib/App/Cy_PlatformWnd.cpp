@@ -602,7 +602,8 @@ int32_t Cy_PlatformWnd::OnUserAttachSub(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     if (!form || args.count <= 2)
         return 0;
     Cy_ObjectPtrT<Cy_FormBase> hold(form);
-    form->ReloadFromDocument(TextAt(args, 1), args.ObjectAt(2));
+    // Nobody waits for a posted reload's answer.
+    (void)form->ReloadFromDocument(TextAt(args, 1), args.ObjectAt(2));
     return 0;
 }
 

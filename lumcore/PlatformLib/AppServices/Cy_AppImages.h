@@ -18,7 +18,7 @@ public:
     // Shows the image of a name for a component (baseUrl for a plain
     // name); 0 for no request, -1 for a failed request of a plain name
     // (reported), else the request's result. mode 0 waits for the image.
-    virtual int32_t GetImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
+    [[nodiscard]] virtual int32_t GetImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
                              Cy_Image* image, int mode, int redraw) = 0;
     // Gives back what GetImage of the same name and base took: the release
     // result, or -1.

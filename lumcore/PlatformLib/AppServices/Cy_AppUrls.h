@@ -27,12 +27,12 @@ public:
     // address was malformed or names no service; -1 when a service address
     // could not be made full. result and service are always written
     // (service null unless a service address resolved).
-    virtual int32_t TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& typeDefinitionUrl,
+    [[nodiscard]] virtual int32_t TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& typeDefinitionUrl,
                                         const Cy_XString& address, Cy_XString& result, Cy_Service*& service) = 0;
     // With the application's own type-definition URL; with an empty base.
-    virtual int32_t TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& address, Cy_XString& result,
+    [[nodiscard]] virtual int32_t TransUrlIntoFullUrl(const Cy_XString& base, const Cy_XString& address, Cy_XString& result,
                                         Cy_Service*& service) = 0;
-    virtual int32_t TransUrlIntoFullUrl(const Cy_XString& address, Cy_XString& result, Cy_Service*& service) = 0;
+    [[nodiscard]] virtual int32_t TransUrlIntoFullUrl(const Cy_XString& address, Cy_XString& result, Cy_Service*& service) = 0;
     // 1 when a server-named definition may be loaded from a full URL (a
     // local file only inside the definition's or a trusted folder), else 0.
     virtual int32_t CanLoadDefinitionUrl(const Cy_XString& fullUrl) const = 0;

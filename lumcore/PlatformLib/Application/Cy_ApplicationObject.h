@@ -82,12 +82,12 @@ public:
     // Applies the theme and the "Style" sheets of the "Application" element
     // and, outside design mode, builds its first "Layout"; 0 (the loaded
     // flag becomes 1), or -1 when node is not an "Application" element.
-    int32_t BuildApplication(Cy_XmlNode* node, Cy_PlatformGlobal* global, Cy_CSSObject* theme);
+    [[nodiscard]] int32_t BuildApplication(Cy_XmlNode* node, Cy_PlatformGlobal* global, Cy_CSSObject* theme);
     // Dispatches the layout's "MainFrame", "Widget" and "Tray" elements;
     // always 0.
     int32_t BuildLayout(Cy_XmlNode* node);
     // 0, or -1 when the object could not be made or refused its element.
-    int32_t BuildMainFrame(Cy_XmlNode* node);
+    [[nodiscard]] int32_t BuildMainFrame(Cy_XmlNode* node);
     int32_t BuildTray(Cy_XmlNode* node);
     int32_t BuildWidget(Cy_XmlNode* node);
     // Before the build only records the theme; afterwards rebuilds the
@@ -99,7 +99,7 @@ public:
 
     // --- top-level objects --------------------------------------------------------
     // A frame opened as a popup: -1 when the name is taken, else 0.
-    int32_t AddOpenFrame(const Cy_XString& name, Cy_FrameBase* frame);
+    [[nodiscard]] int32_t AddOpenFrame(const Cy_XString& name, Cy_FrameBase* frame);
     int32_t DelOpenFrame(Cy_FrameBase* frame);
     // A widget or tray that goes away; always 0.
     int32_t RemoveObject(Cy_Object* object);
@@ -117,11 +117,11 @@ public:
     // under this application's "key" element. A path names nested elements,
     // its components split at "/" and "\\", each an XML name.
     // 0 loaded (or loaded before), -1 not.
-    int32_t LoadProfileDocument();
+    [[nodiscard]] int32_t LoadProfileDocument();
     // 0 and the value typed as stored, or -1 (value untouched).
     int32_t GetProfileValue(const Cy_XString& path, Cy_Variant& value, int common);
     // 0 saved, or -1 with the file as it was.
-    int32_t SetProfileValue(const Cy_XString& path, const Cy_Variant& value, int common);
+    [[nodiscard]] int32_t SetProfileValue(const Cy_XString& path, const Cy_Variant& value, int common);
     int32_t method_getPrivateProfile(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_setPrivateProfile(const Cy_Variant* args, int argc, Cy_Variant& result);
 
@@ -198,7 +198,7 @@ public:
     // Stores "always trust" for target: its folder (kind 0) or its host and
     // port (kind 1). 0 stored, -1 when the target names no folder, no host
     // or a port that is no port, or nothing could be stored.
-    int StoreTrustRecord(const Cy_XString& target, int kind);
+    [[nodiscard]] int StoreTrustRecord(const Cy_XString& target, int kind);
 
     // --- exit and trace -------------------------------------------------------------
     // Asks onbeforeexit, the main frame and the widget frames, then closes
@@ -274,10 +274,10 @@ public:
     // when nothing was loaded (no global, an address the application may
     // not reach, nothing read). reload 1 drops a shared copy of the sheet
     // first so that it is read again. The service is not used.
-    int32_t BuildStyle(const Cy_XString& url, Cy_FormBase* form, Cy_Service* service, Cy_CSSObject* sheet,
-                       int reload);
-    int32_t BuildStyle(const Cy_XString& url, Cy_FormBase* form, Cy_Service* service, Cy_CSSObjectList* list,
-                       int reload);
+    [[nodiscard]] int32_t BuildStyle(const Cy_XString& url, Cy_FormBase* form, Cy_Service* service, Cy_CSSObject* sheet,
+                                     int reload);
+    [[nodiscard]] int32_t BuildStyle(const Cy_XString& url, Cy_FormBase* form, Cy_Service* service,
+                                     Cy_CSSObjectList* list, int reload);
     // Redraws and lays out again every component under root, depth first;
     // a user-defined component is reached through the real one it wraps.
     static void RefreshThemeStyle(Cy_Object* root);

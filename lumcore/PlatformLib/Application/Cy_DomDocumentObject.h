@@ -89,7 +89,7 @@ public:
     // POST body. 0 for an empty url, -1 when the url does not resolve, the
     // owner has no platform global or the address may not be reached;
     // otherwise the load manager's answer (1 queued).
-    int32_t LoadFromUrl(Cy_DomNode* node, int32_t async);
+    [[nodiscard]] int32_t LoadFromUrl(Cy_DomNode* node, int32_t async);
     // The platform global of the owner (parent, else the object running the
     // script), found once and then kept; null when there is none.
     Cy_PlatformGlobal* GetOwnerPlatformGlobal();

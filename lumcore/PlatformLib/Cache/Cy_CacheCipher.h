@@ -34,14 +34,15 @@ public:
     // A file that is not a regular file of the user's own, readable by
     // others, or not exactly one key long is refused, never replaced.
     // 0, or -1.
-    static int32_t LoadOrCreateKey(const std::string& path, Key& key);
+    [[nodiscard]] static int32_t LoadOrCreateKey(const std::string& path, Key& key);
 
     // out becomes the sealed blob of the plain bytes; 0, or -1 (out empty).
-    static int32_t Seal(const Key& key, const Cy_XString& id, const uint8_t* plain, int32_t length, Cy_Buffer& out);
+    [[nodiscard]] static int32_t Seal(const Key& key, const Cy_XString& id, const uint8_t* plain, int32_t length,
+                                      Cy_Buffer& out);
 
     // out becomes the plain bytes of a sealed blob stored for id, which must
     // hold exactly plainLength bytes; 0, or -1 (out empty) for a blob that
     // is short, of another length, altered, or stored for another id.
-    static int32_t Open(const Key& key, const Cy_XString& id, const uint8_t* sealed, int32_t sealedLength,
-                        int32_t plainLength, Cy_Buffer& out);
+    [[nodiscard]] static int32_t Open(const Key& key, const Cy_XString& id, const uint8_t* sealed, int32_t sealedLength,
+                                      int32_t plainLength, Cy_Buffer& out);
 };

@@ -69,13 +69,13 @@ public:
     // Opens (creating) the file; global may be null (no warning box then).
     // A file of another schema version is deleted and made anew after a
     // warning; a file that is busy or locked is never deleted. 0 or -1.
-    int32_t OpenCacheDatabase(Cy_PlatformGlobal* global, int tempTableMode);
+    [[nodiscard]] int32_t OpenCacheDatabase(Cy_PlatformGlobal* global, int tempTableMode);
     // Commits, writes temporary tables back and closes; always 0.
     int32_t CloseCacheDatabase();
     void Close() { CloseCacheDatabase(); }
     // Closes without commit or write-back and deletes the file; when that
     // worked, opens anew in temporary-table mode. 0 or -1.
-    int32_t DeleteCacheDatabase();
+    [[nodiscard]] int32_t DeleteCacheDatabase();
 
     int IsOpen() const { return m_opened.load(std::memory_order_acquire); }
     int GetTempTableMode() const { return m_db->GetTempTableMode(); }
@@ -87,62 +87,63 @@ public:
 
     // 0 to 4 (the CY_CACHECHECK_ values). A found entry fills the outs:
     // its tag, date text, sealed content and plain length.
-    int32_t CheckCache(const Cy_XString& id, int32_t level, const Cy_XString& version, Cy_XString& etag,
-                       Cy_XString& date, Cy_Buffer& content, int32_t& contentLen);
+    [[nodiscard]] int32_t CheckCache(const Cy_XString& id, int32_t level, const Cy_XString& version, Cy_XString& etag,
+                                     Cy_XString& date, Cy_Buffer& content, int32_t& contentLen);
     // Seals the plain bytes and inserts a row with this session; -1 also
     // for an id already stored (nothing changes).
-    int32_t AddCache(const Cy_XString& id, const Cy_XString& version, const Cy_XString& etag,
-                     const Cy_XString& date, int32_t level, const Cy_Buffer& content);
+    [[nodiscard]] int32_t AddCache(const Cy_XString& id, const Cy_XString& version, const Cy_XString& etag,
+                                   const Cy_XString& date, int32_t level, const Cy_Buffer& content);
     // Seals and rewrites every column of the row with that id; an id not
     // stored changes nothing and succeeds.
-    int32_t UpdateCache(const Cy_XString& id, const Cy_XString& version, const Cy_XString& etag,
-                        const Cy_XString& date, int32_t level, const Cy_Buffer& content);
+    [[nodiscard]] int32_t UpdateCache(const Cy_XString& id, const Cy_XString& version, const Cy_XString& etag,
+                                      const Cy_XString& date, int32_t level, const Cy_Buffer& content);
     // out becomes the plain content of what CheckCache gave for id; -1 (out
     // empty) when it does not open.
-    int32_t DecodeCacheContent(const Cy_XString& id, const Cy_Buffer& content, int32_t contentLen, Cy_Buffer& out);
+    [[nodiscard]] int32_t DecodeCacheContent(const Cy_XString& id, const Cy_Buffer& content, int32_t contentLen,
+                                             Cy_Buffer& out);
     // The file's stored version of id; empty when missing, on failure or
     // when not open.
     Cy_XString GetCacheVersion(const Cy_XString& id);
 
-    int32_t AddSBTrustPath(const Cy_XString& user, const Cy_XString& path);
-    int32_t DeleteSBTrustPath(const Cy_XString& user);
+    [[nodiscard]] int32_t AddSBTrustPath(const Cy_XString& user, const Cy_XString& path);
+    [[nodiscard]] int32_t DeleteSBTrustPath(const Cy_XString& user);
     // Appends the user's folders (making the array when null); -1 also
     // when there is none.
-    int32_t GetSBTrustPathList(const Cy_XString& user, Cy_ObjectPtrT<Cy_XStrArrayObject>& paths);
-    int32_t AddSBTrustDomain(const Cy_XString& user, const Cy_XString& domain, int32_t port);
-    int32_t DeleteSBTrustDomain(const Cy_XString& user);
+    [[nodiscard]] int32_t GetSBTrustPathList(const Cy_XString& user, Cy_ObjectPtrT<Cy_XStrArrayObject>& paths);
+    [[nodiscard]] int32_t AddSBTrustDomain(const Cy_XString& user, const Cy_XString& domain, int32_t port);
+    [[nodiscard]] int32_t DeleteSBTrustDomain(const Cy_XString& user);
     // Appends the user's domains and, at the same index, their ports (-1:
     // no port in the URL); -1 also when there is none.
-    int32_t GetSBTrustDomainList(const Cy_XString& user, Cy_ObjectPtrT<Cy_XStrArrayObject>& domains,
-                                 Cy_ObjectPtrT<Cy_IntArrayObject>& ports);
+    [[nodiscard]] int32_t GetSBTrustDomainList(const Cy_XString& user, Cy_ObjectPtrT<Cy_XStrArrayObject>& domains,
+                                               Cy_ObjectPtrT<Cy_IntArrayObject>& ports);
 
     // End the open transaction and begin a new one: SQLite's result of
     // the failing step, -1 when not open, else 0. The second does both
     // under one hold and ends only a transaction that is open.
-    int32_t CacheDatabaseCommit();
-    int32_t CacheDatabaseCommitAndBeginTr();
+    [[nodiscard]] int32_t CacheDatabaseCommit();
+    [[nodiscard]] int32_t CacheDatabaseCommitAndBeginTr();
 
     // Where the sealing key lives; tests point it at their own file. An
     // empty path means the user's key file.
     void SetKeyPath(const std::string& path);
 
 private:
-    int32_t OpenOnce(Cy_PlatformGlobal* global, int tempTableMode, int& reopen);
+    [[nodiscard]] int32_t OpenOnce(Cy_PlatformGlobal* global, int tempTableMode, int& reopen);
     void WarnVersion(Cy_PlatformGlobal* global, int32_t storedVersion);
     // A file SQLite found damaged is never kept open: one line to the
     // trace log (the global's, else the engine's), then the file goes.
     void ReportDamage(Cy_PlatformGlobal* global, const Cy_XString& why, const char* outcome);
     // When a statement met damage since the last look: closes, deletes
     // and opens the file anew in the same mode; true when that succeeded.
-    bool RebuildIfDamaged();
+    [[nodiscard]] bool RebuildIfDamaged();
     // operation's result; a failure that met damage is tried once more on
     // the file made anew.
     template <typename Operation>
-    int32_t Retried(Operation operation);
-    bool CopyKey(Cy_CacheCipher::Key& key);
-    int32_t Store(bool insert, const Cy_XString& id, const Cy_XString& version, const Cy_XString& etag,
-                  const Cy_XString& date, int32_t level, const Cy_Buffer& content);
-    bool Opens(const Cy_XString& id, const Cy_CacheRow& row);
+    [[nodiscard]] int32_t Retried(Operation operation);
+    [[nodiscard]] bool CopyKey(Cy_CacheCipher::Key& key);
+    [[nodiscard]] int32_t Store(bool insert, const Cy_XString& id, const Cy_XString& version, const Cy_XString& etag,
+                                const Cy_XString& date, int32_t level, const Cy_Buffer& content);
+    [[nodiscard]] bool Opens(const Cy_XString& id, const Cy_CacheRow& row);
 
     std::atomic<int32_t> m_session{0};
     Cy_CacheDBPtr m_db;

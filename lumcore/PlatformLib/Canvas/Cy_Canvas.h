@@ -186,7 +186,7 @@ public:
     int IndexOf(const Cy_Canvas* child) const;
     // Puts child at index (at or past the end: appends); the index, or -1
     // for no child, a negative index or when memory runs out.
-    int Insert(int index, Cy_Canvas* child);
+    [[nodiscard]] int Insert(int index, Cy_Canvas* child);
     // 1 when a child was taken out, 0 outside the list.
     int RemoveAt(int index);
     // Moves the child at from to to; 1, or 0 outside the list.

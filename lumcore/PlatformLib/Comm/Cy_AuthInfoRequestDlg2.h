@@ -46,8 +46,8 @@ public:
     // 1 when the user pressed OK, 0 for Cancel, a closed dialog or no answer
     // in time, -1 when the dialog cannot open. user and password take what
     // the dialog left in the fields.
-    int32_t Request(Cy_XString& user, Cy_XString& password, const Cy_XString& realm, const Cy_XString& site,
-                    int32_t isProxy) override;
+    [[nodiscard]] int32_t Request(Cy_XString& user, Cy_XString& password, const Cy_XString& realm,
+                                  const Cy_XString& site, int32_t isProxy) override;
     // Shows the dialog for the current fields; they then hold what the user
     // confirmed.
     virtual int32_t ShowAuthDialog();

@@ -70,7 +70,7 @@ public:
 
     // The next event: its code (the item, when it has one, in item); 9 when
     // timeoutMs (0 or less: no limit) passed first; -1 without an event.
-    int32_t WaitResponse(int32_t timeoutMs, Cy_ObjectPtrT<Cy_CommResItem>& item);
+    [[nodiscard]] int32_t WaitResponse(int32_t timeoutMs, Cy_ObjectPtrT<Cy_CommResItem>& item);
     // The code of the event WaitResponse would give next without waiting:
     // one that has already come and is not yet taken; 0 when none has.
     int32_t PeekNextEvent();
@@ -184,10 +184,11 @@ public:
     // Queues one transfer for owner (a Cy_CommAnyRes). timeout, retry and
     // keepAlive -1 take the application's settings. 0, or 0x8001002C when
     // *callerState is -9 (nothing is queued).
-    int32_t Request(int32_t kind, const Cy_XString& url, Cy_VariableArray headers, int32_t compress,
-                    const Cy_XString& entityTag, const Cy_XString& lastModified, const Cy_Buffer& body,
-                    Cy_Object* owner, Cy_RequestObjectPtr& out, const Cy_XString& referer, int32_t httpTimeout,
-                    int32_t httpRetry, int32_t keepAlive, const int32_t* callerState);
+    [[nodiscard]] int32_t Request(int32_t kind, const Cy_XString& url, Cy_VariableArray headers, int32_t compress,
+                                  const Cy_XString& entityTag, const Cy_XString& lastModified, const Cy_Buffer& body,
+                                  Cy_Object* owner, Cy_RequestObjectPtr& out, const Cy_XString& referer,
+                                  int32_t httpTimeout, int32_t httpRetry, int32_t keepAlive,
+                                  const int32_t* callerState);
 
     // Cancels the matching pending and running transfers; 0.
     int32_t StopRequests(const Cy_PlatformGlobal* global, const Cy_Object* form, int32_t mode);
@@ -217,7 +218,8 @@ private:
 int32_t StartCommQueue(int32_t workers, int32_t idleMs);
 int32_t StopCommQueue(int32_t timeoutMs);
 // Cy_CommManager2::Request of the one manager.
-int32_t CommRequest(int32_t kind, const Cy_XString& url, const Cy_VariableArray& headers, int32_t compress,
-                    const Cy_XString& entityTag, const Cy_XString& lastModified, const Cy_Buffer& body,
-                    Cy_Object* owner, Cy_RequestObjectPtr& out, const Cy_XString& referer, int32_t httpTimeout,
-                    int32_t httpRetry, int32_t keepAlive, const int32_t* callerState);
+[[nodiscard]] int32_t CommRequest(int32_t kind, const Cy_XString& url, const Cy_VariableArray& headers,
+                                  int32_t compress, const Cy_XString& entityTag, const Cy_XString& lastModified,
+                                  const Cy_Buffer& body, Cy_Object* owner, Cy_RequestObjectPtr& out,
+                                  const Cy_XString& referer, int32_t httpTimeout, int32_t httpRetry, int32_t keepAlive,
+                                  const int32_t* callerState);

@@ -62,25 +62,28 @@ public:
     // the lists. dataType 1 selects the binary envelope, 2 SSV, anything
     // else XML. 0, or -1 without a platform global, for an address that
     // cannot be resolved or lists that cannot be parsed.
-    int32_t InitTransaction(Cy_PlatformGlobal* global, Cy_FormBase* form, const Cy_XString& id, const Cy_XString& url,
-                            const Cy_XString& inputList, const Cy_XString& outputList, const Cy_XString& arguments,
-                            const Cy_XString& callback, Cy_Service*& service, int32_t async, int32_t dataType);
+    [[nodiscard]] int32_t InitTransaction(Cy_PlatformGlobal* global, Cy_FormBase* form, const Cy_XString& id,
+                                          const Cy_XString& url, const Cy_XString& inputList,
+                                          const Cy_XString& outputList, const Cy_XString& arguments,
+                                          const Cy_XString& callback, Cy_Service*& service, int32_t async,
+                                          int32_t dataType);
     // The same for a dataset load from a URL into target: the URL is also
     // the id; only the arguments are parsed.
-    int32_t InitDatasetUrl(Cy_PlatformGlobal* global, Cy_FormBase* form, Cy_NormalDataset* target,
-                           const Cy_XString& url, const Cy_XString& responseDatasetId, const Cy_XString& arguments,
-                           Cy_Service*& service, int32_t async, int32_t dataType);
+    [[nodiscard]] int32_t InitDatasetUrl(Cy_PlatformGlobal* global, Cy_FormBase* form, Cy_NormalDataset* target,
+                                         const Cy_XString& url, const Cy_XString& responseDatasetId,
+                                         const Cy_XString& arguments, Cy_Service*& service, int32_t async,
+                                         int32_t dataType);
 
     // Writes the body in the request's envelope into body (emptied first).
     // 0, or -1 for a request that is not initialised or an unknown kind.
-    int32_t MakeRequestBody(Cy_Buffer& body) const;
-    int32_t MakeXmlBody(Cy_Buffer& body) const;
-    int32_t MakeBinBody(Cy_Buffer& body) const;
-    int32_t MakeSsvBody(Cy_Buffer& body) const;
+    [[nodiscard]] int32_t MakeRequestBody(Cy_Buffer& body) const;
+    [[nodiscard]] int32_t MakeXmlBody(Cy_Buffer& body) const;
+    [[nodiscard]] int32_t MakeBinBody(Cy_Buffer& body) const;
+    [[nodiscard]] int32_t MakeSsvBody(Cy_Buffer& body) const;
 
     // Splits "server=client[:x]" into its two ids; false unless the item
     // has exactly two parts.
-    static bool SplitDatasetPair(const Cy_XString& item, Cy_XString& serverId, Cy_XString& clientId);
+    [[nodiscard]] static bool SplitDatasetPair(const Cy_XString& item, Cy_XString& serverId, Cy_XString& clientId);
     // The rows an input item asks for: by the letter after its last ":".
     static int32_t RowSelectorOf(const Cy_XString& item);
 
@@ -120,17 +123,17 @@ public:
     // parameters and datasets; copied into the stream. 0, or -1 with
     // "ErrorCode" -1 and a message written into the parameters (an empty
     // chunk is refused as "Stream Data is null!").
-    int32_t ParseChunk(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets);
+    [[nodiscard]] int32_t ParseChunk(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets);
     // The end of the answer with its last bytes (empty: the parts before
     // brought them all): they are read as a part, then the input ends
     // (EndOfInput). shareLast hands the last bytes' block to the stream
     // instead of a copy, for a buffer nobody writes to any more. An answer
     // that brought no byte at all acknowledges nothing: it fails as an
     // answer of no known format. 0, or -1 with the error in the parameters.
-    int32_t ParseEnd(const Cy_Buffer& last, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
-                     bool shareLast);
+    [[nodiscard]] int32_t ParseEnd(const Cy_Buffer& last, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
+                                   bool shareLast);
     // The whole answer at once: its end, with every byte as the last part.
-    int32_t ParseWhole(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets)
+    [[nodiscard]] int32_t ParseWhole(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets)
     {
         return ParseEnd(bytes, parameters, datasets, true);
     }
@@ -155,14 +158,15 @@ public:
     void SetResult(int32_t code, const Cy_XString& message);
     // The answer's "ErrorCode" (noCode when it gave none) and "ErrorMsg"
     // (empty when it gave none or a null); false without a code.
-    static bool ReadResult(const Cy_VariableArray& parameters, int32_t noCode, int32_t& code, Cy_XString& message);
+    [[nodiscard]] static bool ReadResult(const Cy_VariableArray& parameters, int32_t noCode, int32_t& code,
+                                         Cy_XString& message);
     int32_t GetErrorCode() const { return m_errorCode; }
     const Cy_XString& GetErrorMessage() const { return m_errorMessage; }
     // The input datasets take their sent changes as their own.
     void ApplyInputChanges();
     // The answer's datasets are copied into the client datasets; -1 for a
     // dataset URL load whose dataset did not come.
-    int32_t CopyResponseDatasets(const Cy_DatasetArray& datasets);
+    [[nodiscard]] int32_t CopyResponseDatasets(const Cy_DatasetArray& datasets);
     void EndLoadDatasets();
     // The script callback (id, code, message) on the form, or on the
     // platform global without one.
@@ -174,9 +178,9 @@ public:
 
 private:
     void Hold(Cy_PlatformGlobal* global, Cy_FormBase* form);
-    int32_t ResolveUrl(Cy_Service*& service);
-    int32_t ParseDatasetLists();
-    int32_t ParseArguments();
+    [[nodiscard]] int32_t ResolveUrl(Cy_Service*& service);
+    [[nodiscard]] int32_t ParseDatasetLists();
+    [[nodiscard]] int32_t ParseArguments();
 
     Cy_XString m_id;
     Cy_XString m_url;
@@ -223,8 +227,9 @@ private:
     // Writes the error and stops the reading: what the answer sends after
     // it can no longer reach the parameters and overwrite the error.
     void FailAnswer(Cy_VariableArray& parameters, const char* message);
-    int32_t Feed(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets, bool share);
-    bool MakeReader(Cy_VariableArray& parameters, Cy_DatasetArray& datasets);
+    [[nodiscard]] int32_t Feed(const Cy_Buffer& bytes, Cy_VariableArray& parameters, Cy_DatasetArray& datasets,
+                               bool share);
+    [[nodiscard]] bool MakeReader(Cy_VariableArray& parameters, Cy_DatasetArray& datasets);
     // Hands the ready data to the reader until it takes no more; while more
     // may follow, an XML construct or text run cut by the chunk's end waits.
     void Drain(bool moreToCome);

@@ -54,7 +54,7 @@ public:
     // Appends (object, member) with kind, or gives the pair's index when it
     // is registered already; -1 for a null object or member, or when memory
     // runs out.
-    int AddHandler(Cy_Object* object, CY_BIND_HANDLER member, int32_t kind = kValueHandler);
+    [[nodiscard]] int AddHandler(Cy_Object* object, CY_BIND_HANDLER member, int32_t kind = kValueHandler);
     // 1 when the pair was removed, else 0.
     int RemoveHandler(Cy_Object* object, CY_BIND_HANDLER member);
     // Every handler of object.
@@ -65,7 +65,7 @@ public:
     // Calls the value handlers in order with (component, name, value); the
     // last one's answer, -1 when there is none. A handler may change the
     // list: each index is read afresh, and handlers added are not called.
-    int32_t FireValueChange(Cy_Object* component, const char* propertyName, Cy_Variant& value);
+    [[nodiscard]] int32_t FireValueChange(Cy_Object* component, const char* propertyName, Cy_Variant& value);
 
 private:
     Cy_ArrayT<Cy_BindHandler> m_handlers;

@@ -67,11 +67,11 @@ public:
     // owner is taken off a dataset bound before and put on the new one's
     // events; every item is dropped, so each property registers again.
     // 1 when the binding is usable.
-    int SetBindInfo(Cy_Object* owner, int32_t kind, const Cy_XString& datasetName);
-    int SetBindInfo(Cy_Object* owner, int32_t kind, Cy_Dataset* dataset);
+    [[nodiscard]] int SetBindInfo(Cy_Object* owner, int32_t kind, const Cy_XString& datasetName);
+    [[nodiscard]] int SetBindInfo(Cy_Object* owner, int32_t kind, Cy_Dataset* dataset);
 
     // Registers holder's bind text; 1 when the holder now has an item.
-    int SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text);
+    [[nodiscard]] int SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text);
     // The holder's item, or the shared empty item.
     Cy_BindItem* GetBindPropInfo(Cy_BindExprProperty* holder);
     // Reads (writes) the holder's column of row; see the source for the

@@ -474,8 +474,8 @@ public:
     // CreateCanvas); null in this class.
     virtual Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner);
     virtual Cy_Canvas* DestroyComponentCanvas(Cy_Object* object);
-    virtual int32_t CreateCanvas(Cy_Object* owner, Cy_Canvas* parentContainer, Cy_Object* object,
-                                 const Cy_Rect& rect, int position, int flags);
+    [[nodiscard]] virtual int32_t CreateCanvas(Cy_Object* owner, Cy_Canvas* parentContainer, Cy_Object* object,
+                                               const Cy_Rect& rect, int position, int flags);
     virtual int32_t DestroyCanvas();
     virtual int GetLeftTop(Cy_Point& point);
     virtual int GetCanvasSize(Cy_Size& size);
@@ -635,7 +635,8 @@ public:
     // path encoded as type (_CY_IMAGETYPE) with quality: the writing's
     // result (0 written), -1 when nothing could be captured or encoded or
     // the path was refused. result tells whether the file was written.
-    int32_t SaveCanvasToImage(Cy_Canvas* canvas, int type, int quality, Cy_XString path, Cy_Variant& result);
+    [[nodiscard]] int32_t SaveCanvasToImage(Cy_Canvas* canvas, int type, int quality, Cy_XString path,
+                                            Cy_Variant& result);
     // Captures canvas into a new image object put into result; result is
     // left as it was when nothing could be captured. 0.
     int32_t SaveCanvasToImageObject(Cy_Canvas* canvas, Cy_Variant& result);
@@ -849,7 +850,7 @@ public:
     // Reports a value the user changed in a property through the bind
     // event's handlers (the form writes it into its dataset and may hand it
     // back as stored): 0, or -1 when the change was refused.
-    int32_t ChangePropertyValue(const Cy_XString& propertyName, Cy_Variant& value);
+    [[nodiscard]] int32_t ChangePropertyValue(const Cy_XString& propertyName, Cy_Variant& value);
     // Takes the component off the events of every dataset SetBindDataset
     // put it on; OnDestroy does, so no dataset calls a component that is
     // gone.

@@ -16,6 +16,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_WindowUtil.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
+#include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include "lumbase/text/Cy_Buffer.h"

@@ -31,4 +31,4 @@ struct Cy_ImageSaveOptions {
 // only the first that sets a quality from 0 to 100, or a compression,
 // counts, later ones are skipped. False when the text holds no item that
 // counts: the picture is then not saved.
-bool CyParseImageSaveOptions(const Cy_XString& text, Cy_ImageSaveOptions& options);
+[[nodiscard]] bool CyParseImageSaveOptions(const Cy_XString& text, Cy_ImageSaveOptions& options);

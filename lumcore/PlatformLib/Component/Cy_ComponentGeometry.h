@@ -16,10 +16,10 @@ class Cy_Position2;
 // position2's edges resolved in a parent of parent's size into position's
 // rectangle (when there is a position), and the anchor (when there is one)
 // made to follow the edges that are set. -1 without a position2, else 0.
-int32_t ConvertPosition2ToPosition(Cy_Position2* position2, const Cy_Rect& parent, Cy_Position* position,
-                                   Cy_Anchor* anchor);
+[[nodiscard]] int32_t ConvertPosition2ToPosition(Cy_Position2* position2, const Cy_Rect& parent, Cy_Position* position,
+                                                 Cy_Anchor* anchor);
 // position's rectangle stored into position2 as the pair of edges per
 // direction the anchor's sides keep fixed (a side at its default counts
 // as not anchored). -1 without a position or an anchor, else 0.
-int32_t ConvertPositionToPosition2(Cy_Position* position, Cy_Anchor* anchor, const Cy_Rect& parent,
-                                   Cy_Position2* position2);
+[[nodiscard]] int32_t ConvertPositionToPosition2(Cy_Position* position, Cy_Anchor* anchor, const Cy_Rect& parent,
+                                                 Cy_Position2* position2);

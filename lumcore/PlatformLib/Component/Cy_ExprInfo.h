@@ -64,15 +64,15 @@ public:
 
     // Stores the four values and drops every item; 1 for kind 1 with an
     // expression dataset, or kind 2.
-    int SetExprInfo(Cy_Object* owner, int32_t kind, Cy_ExprDataset* exprDataset, Cy_Object* context);
+    [[nodiscard]] int SetExprInfo(Cy_Object* owner, int32_t kind, Cy_ExprDataset* exprDataset, Cy_Object* context);
     // Compiles holder's expression text into its item; 1 when the holder
     // has an item.
-    int SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text);
+    [[nodiscard]] int SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text);
     Cy_ExprItem* GetExprPropInfo(Cy_BindExprProperty* holder);
     // Runs the holder's expression for (row, column) into out; 1 when it
     // ran (or, for kind 2, when it would have), 0 when there is nothing to
     // run or the run failed.
-    int GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column);
+    [[nodiscard]] int GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column);
     // An expression cannot be written back: 1 without effect, 0 when the
     // holder has no expression here.
     int SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column);

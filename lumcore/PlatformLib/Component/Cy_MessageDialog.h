@@ -49,7 +49,7 @@ public:
 
     // Presses a button: the frame's return value becomes 1 (yes) or 0 (no)
     // and its window closes. 0, or -1 when the component is in no frame.
-    int32_t PressButton(int yes);
+    [[nodiscard]] int32_t PressButton(int yes);
     int GetCheck() const { return m_checked; }
     void SetCheck(int checked) { m_checked = checked ? 1 : 0; }
 

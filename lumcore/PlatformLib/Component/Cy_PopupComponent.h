@@ -71,8 +71,8 @@ public:
     int OnNcHittest(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnDeActivate(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner) override;
-    int32_t CreateCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner, const Cy_Rect& rect,
-                         int position, int flags) override;
+    [[nodiscard]] int32_t CreateCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner,
+                                       const Cy_Rect& rect, int position, int flags) override;
     int GetNonClientSize(Cy_Size& leftTop, Cy_Size& rightBottom) override;
     // A popup shows on every step of a paged form.
     int IsImmuneToPositionStep() override;

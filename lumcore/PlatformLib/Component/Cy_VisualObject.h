@@ -396,7 +396,7 @@ public:
     // null when it holds none.
     Cy_ObjectPtr OwnStyleValue(const char* name) const;
     // Sets a property from text; false when name is no property.
-    bool SetOwnStyleText(const char* name, const char* text);
+    [[nodiscard]] bool SetOwnStyleText(const char* name, const char* text);
     // A new value of the style type of property name, or null when name is
     // no property of this object or its type is no style value class.
     Cy_ObjectPtr NewStyleValue(const char* name);

@@ -314,9 +314,9 @@ int Cy_DragDataObject::GetData(int format, Cy_Variant& out)
     }
     default: {
         std::vector<std::string> names;
-        CyReadFileDropBlock(bytes, names);
-        for (const std::string& name : names)
-            g_DragDropMgr.AddFileDropName(Cy_XString(name.data(), int(name.size())));
+        if (CyReadFileDropBlock(bytes, names))
+            for (const std::string& name : names)
+                g_DragDropMgr.AddFileDropName(Cy_XString(name.data(), int(name.size())));
         if (Cy_VariantArrayObject* array = g_DragDropMgr.GetFileDropNameArrayObject())
             out.SetObject(array, 1);
         break;

@@ -39,7 +39,7 @@ UINT CyDragClipboardFormat(int dropFormat);
 HGLOBAL CyMakeFileDropBlock(const std::vector<std::string>& names);
 // The names of a file-drop block, read within its bytes; each name is cut
 // at 259 characters. False when the bytes are no file-drop block.
-bool CyReadFileDropBlock(const std::string& bytes, std::vector<std::string>& names);
+[[nodiscard]] bool CyReadFileDropBlock(const std::string& bytes, std::vector<std::string>& names);
 
 class Cy_DragDataObject : public Cy_Object {
     CY_DECLARE_GRAPHIC_VALUE(Cy_DragDataObject)
@@ -58,7 +58,7 @@ public:
     void SetEventInfo(Cy_EventInfo* info) { m_eventInfo = info; }
 
     // 1 when stored; 0 for an unknown format or without a carrier.
-    int SetData(int format, const Cy_Variant& value);
+    [[nodiscard]] int SetData(int format, const Cy_Variant& value);
     // 0 for an unknown format or without a carrier; otherwise 1, the output
     // untouched when the carrier has nothing in that format.
     int GetData(int format, Cy_Variant& out);

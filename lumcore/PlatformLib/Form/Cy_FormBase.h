@@ -202,9 +202,9 @@ public:
     // The address the form was loaded from; empty when none.
     virtual Cy_XString GetFormUrl() const { return m_url; }
     // 0 when the form loaded url.
-    virtual int32_t LoadUrl(const Cy_XString& url, Cy_Object* parent, int a, int b, int c);
+    [[nodiscard]] virtual int32_t LoadUrl(const Cy_XString& url, Cy_Object* parent, int a, int b, int c);
     // Reloads the form from a definition document it already holds, under url.
-    virtual int32_t ReloadFromDocument(const Cy_XString& url, Cy_Object* document);
+    [[nodiscard]] virtual int32_t ReloadFromDocument(const Cy_XString& url, Cy_Object* document);
     // Tells the form's platform event handler that url finished loading.
     virtual void LoadCompleted(const Cy_XString& url);
     // What styles and animations ask of the form that holds a component.
@@ -318,16 +318,16 @@ public:
     // Rebuilds the form's components from a "Layout" text or element: 0,
     // or -1 when the text does not parse, the root is not "Layout" or the
     // form has no platform global.
-    int32_t ReloadXMLLayout(const Cy_XString& text);
-    int32_t ReloadXMLLayout(Cy_XmlNode node);
+    [[nodiscard]] int32_t ReloadXMLLayout(const Cy_XString& text);
+    [[nodiscard]] int32_t ReloadXMLLayout(Cy_XmlNode node);
     // The same for an element of document, which the new components' class
     // objects then keep alive.
-    int32_t ReloadXMLLayout(Cy_XmlNode node, Cy_XmlDoc* document);
+    [[nodiscard]] int32_t ReloadXMLLayout(Cy_XmlNode node, Cy_XmlDoc* document);
     // The layouts of the form's definition element, read anew as the form
     // is built: 0, or -1 when the application has no layout manager.
-    int32_t ParseDefinitionLayouts(Cy_XmlNode& formElement);
+    [[nodiscard]] int32_t ParseDefinitionLayouts(Cy_XmlNode& formElement);
     // The step show type the form's style resolves to; false when none.
-    bool ResolveStepShowtype(int32_t& value);
+    [[nodiscard]] bool ResolveStepShowtype(int32_t& value);
     // ResolveStepShowtype's value, 0 when none.
     int32_t GetStepShowtypeValue();
     // The component the form's "stepcontrol" names, or null.
@@ -475,20 +475,21 @@ public:
     int AddChild(const char* id, Cy_Object* child) override;
     // Builds the form from a parsed definition whose root must be "FDL"
     // (any letter case): 0x80010012 otherwise.
-    int32_t LoadUrl(Cy_XmlDoc* doc, Cy_Object* parent, int notify);
+    [[nodiscard]] int32_t LoadUrl(Cy_XmlDoc* doc, Cy_Object* parent, int notify);
     // Builds the form through its class object from a definition; url must
     // be a full URL already (0x80010007). 0, or the build's failure.
-    int32_t LoadDirect(Cy_XmlDoc* doc, Cy_Object* parent, int flag);
+    [[nodiscard]] int32_t LoadDirect(Cy_XmlDoc* doc, Cy_Object* parent, int flag);
     // Builds this new form from a class object that read a definition (the
     // class of a URL that every form of the URL shares): the class's URL,
     // version and document, for global. 0, or the build's failure.
-    int32_t LoadFromClassObject(Cy_ClassObject* classObject, Cy_Object* parent, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t LoadFromClassObject(Cy_ClassObject* classObject, Cy_Object* parent,
+                                              Cy_PlatformGlobal* global);
     // Reloads the form in place under url; -1 without a definition, 0 for
     // one without a root.
-    int32_t ReloadDefinition(const Cy_XString& url, Cy_XmlDoc* doc);
+    [[nodiscard]] int32_t ReloadDefinition(const Cy_XString& url, Cy_XmlDoc* doc);
     int32_t NotifyFormLoaded(int notify, int post);
     // The TypeDefinition, Objects and Style of a definition's root. 0 or -1.
-    int32_t LoadDefinitionSections(Cy_XmlNode* root);
+    [[nodiscard]] int32_t LoadDefinitionSections(Cy_XmlNode* root);
     // Compiles one Script element and registers its declarations on the
     // form; a script that does not compile is reported and not kept. 0, or
     // the compiler's code.
@@ -563,7 +564,8 @@ public:
     // The platform side's request to reload form from a handed-over
     // definition: at once with post 0 (the reload's answer), else posted to
     // the platform window (0).
-    static int RequestReloadDefinition(Cy_FormBase* form, const Cy_XString& url, Cy_Object* definition, int post);
+    [[nodiscard]] static int RequestReloadDefinition(Cy_FormBase* form, const Cy_XString& url, Cy_Object* definition,
+                                                     int post);
     int32_t IsSystemLogMode();
     int32_t SendToBrowser(void* first, void* second, void* third);
     Cy_Object* GetDefaultButton() const { return m_defaultButton.Get(); }
@@ -648,7 +650,7 @@ public:
     int32_t method_loadStyle(const Cy_Variant* args, int argc, Cy_Variant& result);
     // Files the sheet at a full URL under the form's style URLs and adds its
     // rules to the form's own sheet; 0, or -1 when nothing was loaded.
-    int32_t AddFormStyleSheet(const Cy_XString& fullUrl, Cy_Service* service);
+    [[nodiscard]] int32_t AddFormStyleSheet(const Cy_XString& fullUrl, Cy_Service* service);
     const Cy_XStrArray& GetStyleUrls() const { return m_styleUrls; }
     void SetCSSObjectList(Cy_CSSObjectList* list);
     // Shares the application's style-sheet list when global has an
@@ -683,7 +685,7 @@ private:
                           Cy_Object*& object, Cy_Variant& result);
     // Files a checked child at index of its list (-1 or out of range:
     // appended); the index answered to script, or -1.
-    int FileScriptChild(int index, const Cy_XString& id, Cy_Object* object);
+    [[nodiscard]] int FileScriptChild(int index, const Cy_XString& id, Cy_Object* object);
     int RemoveChildEntry(int index);
 
 public:
@@ -700,8 +702,8 @@ protected:
 
 private:
     // The build of the form from a class object that read the definition.
-    int32_t BuildForm(Cy_ClassObject* classObject, Cy_XmlDoc* doc, Cy_Object* parent);
-    int32_t LoadObjectsSection(Cy_XmlNode* objects);
+    [[nodiscard]] int32_t BuildForm(Cy_ClassObject* classObject, Cy_XmlDoc* doc, Cy_Object* parent);
+    [[nodiscard]] int32_t LoadObjectsSection(Cy_XmlNode* objects);
     void ReportScriptParseError(int32_t code);
     Cy_ObjectPtrT<Cy_EventObject>* FormEventSlot(const char* name);
     int32_t m_formCreated = 0;

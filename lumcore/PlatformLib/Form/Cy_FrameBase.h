@@ -171,7 +171,7 @@ public:
     virtual int32_t SetVisibleSubForm(int) { return 0; }
     virtual int32_t SetMinimizeForm(Cy_FrameBase*) { return 0; }
     virtual int32_t OnMakeFrameWindow(Cy_Variant&, Cy_Variant*) { return 0; }
-    virtual int32_t LoadMainForm(const Cy_XString& url);
+    [[nodiscard]] virtual int32_t LoadMainForm(const Cy_XString& url);
     virtual void ApplyDefaultNCSize(int& left, int& top, int& right, int& bottom);
     virtual int32_t SetNewStyle(const Cy_Variant* args, int32_t& modal, int32_t& style);
     virtual int32_t SetArgumentList();
@@ -432,7 +432,7 @@ private:
     void EmptyTitlebarBoundText();
     void MoveBar(Cy_FormBase* bar, const Cy_Rect& rect);
     void ShowBar(Cy_FormBase* bar, int show);
-    int CreateBar(Cy_ObjectPtrT<Cy_FormBase>& slot, const char* className, const char* name, int status);
+    [[nodiscard]] int CreateBar(Cy_ObjectPtrT<Cy_FormBase>& slot, const char* className, const char* name, int status);
     void DestroyBar(Cy_ObjectPtrT<Cy_FormBase>& slot);
     int32_t SendSysCommandMessage(int32_t command);
     // The form whose transactions Escape stops, and the stopping itself.

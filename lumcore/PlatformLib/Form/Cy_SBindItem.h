@@ -50,7 +50,7 @@ public:
 
     // Reads "id", "compid", "propid", "datasetid" and "columnid"; 0 when
     // all five are non-empty, else -1 (what was read is kept either way).
-    int32_t Build(Cy_XmlNode* node);
+    [[nodiscard]] int32_t Build(Cy_XmlNode* node);
     // bindState becomes kBindable when propid is among the names (an
     // array of names or one name, compared with case).
     void CheckType(const Cy_Variant& bindable);

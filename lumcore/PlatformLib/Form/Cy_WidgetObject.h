@@ -86,7 +86,7 @@ public:
     int32_t SetMainForm(Cy_FormBase* form) override;
     Cy_FormBase* GetMainForm() override { return mainForm.Get(); }
     Cy_Window* GetFrameWindow() override;
-    int32_t LoadMainForm(const Cy_XString& url) override;
+    [[nodiscard]] int32_t LoadMainForm(const Cy_XString& url) override;
     int32_t SetActivate(Cy_FrameBase* frame) override;
     int32_t ApplyIcon() override;
     int32_t get_icon(Cy_Variant& out) override;
@@ -110,7 +110,7 @@ public:
     // Loads backgroundimage: -1 when it cannot be loaded (the widget keeps
     // no bitmap and its position), 0 otherwise. A widget without a
     // position of its own takes the image's size.
-    int32_t LoadBackgroundImage();
+    [[nodiscard]] int32_t LoadBackgroundImage();
     // The decoded background, or null.
     void* GetBackgroundBitmap() const { return backgroundBitmap; }
     int32_t GetInitLeft() const { return initLeft; }

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <csetjmp>
 #include <cstdlib>
+#include <tuple>
+#include <type_traits>
 
 #include <jpeglib.h>
 
@@ -19,6 +21,17 @@ namespace {
 // Progressive images can carry any number of scans, each a pass over the
 // whole image; real ones have a dozen.
 constexpr int kMaxScans = 256;
+
+// libjpeg counts the bytes of its memory source and destination in a type
+// of its own choosing: each is taken from the function's declaration.
+template <typename>
+struct LastParameter;
+template <typename Result, typename... Parameters>
+struct LastParameter<Result (*)(Parameters...)> {
+    using Type = std::tuple_element_t<sizeof...(Parameters) - 1, std::tuple<Parameters...>>;
+};
+using SourceLength = LastParameter<decltype(&jpeg_mem_src)>::Type;
+using DestinationLength = std::remove_pointer_t<LastParameter<decltype(&jpeg_mem_dest)>::Type>;
 
 struct ErrorManager {
     jpeg_error_mgr base;
@@ -63,7 +76,7 @@ bool ReadJpeg(jpeg_decompress_struct& info, ErrorManager& error, const uint8_t* 
         return false;
     jpeg_create_decompress(&info);
     info.mem->max_memory_to_use = 256L << 20;
-    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_mem_src(&info, data, static_cast<SourceLength>(size));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
         return false;
     if (!sink.Fits(info.image_width, info.image_height))
@@ -94,7 +107,7 @@ bool ReadJpeg(jpeg_decompress_struct& info, ErrorManager& error, const uint8_t* 
 }
 
 bool WriteJpeg(jpeg_compress_struct& info, ErrorManager& error, const EncodeSource& source, int quality,
-               unsigned char** buffer, unsigned long* length)
+               unsigned char** buffer, DestinationLength* length)
 {
     if (setjmp(error.jump))
         return false;
@@ -149,7 +162,7 @@ bool EncodeJpeg(const EncodeSource& source, int quality, std::vector<uint8_t>& o
     error.base.error_exit = OnError;
     error.base.emit_message = OnMessage;
     unsigned char* buffer = nullptr;
-    unsigned long length = 0;
+    DestinationLength length = 0;
     const bool ok = WriteJpeg(info, error, source, quality, &buffer, &length);
     jpeg_destroy_compress(&info);
     bool copied = false;

@@ -83,7 +83,7 @@ public:
     uint32_t ReleaseGlobalContext();
     // Gives the shared context to a window, handing the window that held it
     // its own context back; 1 when done.
-    int AttachGlobalContext(HWND hwnd);
+    [[nodiscard]] int AttachGlobalContext(HWND hwnd);
     // Gives the window its default context back, and the shared context's
     // reference when the window held it; 0 for a null window.
     int DetachGlobalContext(HWND hwnd);

@@ -135,7 +135,7 @@ void Cy_InputHandler::Init(Cy_Window* window)
         return;
     m_controller->Init(window->GetWindowHandle());
     m_controller->BindWindowObject(window);
-    m_controller->AttachGlobalContext(window->GetWindowHandle());
+    (void)m_controller->AttachGlobalContext(window->GetWindowHandle());  // else the window keeps its own
 }
 
 void Cy_InputHandler::OnDestroy()

@@ -126,10 +126,11 @@ public:
     // thread; on the local and synchronous roads the result of delivering
     // the events, which have all run when this returns (0 when delivered);
     // -1 on failure.
-    int32_t RequestLoad(int32_t kind, const Cy_XString& key, const Cy_XString& url, const Cy_XString& originalUrl,
-                        const Cy_Buffer& body, Cy_Object* requester, int32_t cacheLevel, const Cy_XString& version,
-                        int32_t mode, int32_t compress, Cy_LoadResponse2* response, Cy_RequestObjectPtr* requestOut,
-                        const Cy_XString& referer, int32_t timeout, int32_t retry, int32_t keepAlive);
+    [[nodiscard]] int32_t RequestLoad(int32_t kind, const Cy_XString& key, const Cy_XString& url,
+                                      const Cy_XString& originalUrl, const Cy_Buffer& body, Cy_Object* requester,
+                                      int32_t cacheLevel, const Cy_XString& version, int32_t mode, int32_t compress,
+                                      Cy_LoadResponse2* response, Cy_RequestObjectPtr* requestOut,
+                                      const Cy_XString& referer, int32_t timeout, int32_t retry, int32_t keepAlive);
 
     // Terminates the waiting loads and cancels the running ones of a
     // platform global's form (all = -1: of everything), then waits up to a
@@ -142,11 +143,11 @@ public:
 protected:
     // Queues a new request under key, or joins response to the waiting one
     // of that key; 0, or negative (nothing queued).
-    int32_t EnqueueRequest(int32_t kind, const Cy_XString& key, const Cy_XString& url, const Cy_XString& originalUrl,
-                           const Cy_Buffer& body, Cy_Object* requester, int32_t cacheLevel,
-                           const Cy_XString& version, int32_t compress, Cy_LoadResponse2* response,
-                           Cy_RequestObjectPtr* requestOut, const Cy_XString& referer, int32_t timeout,
-                           int32_t retry, int32_t keepAlive);
+    [[nodiscard]] int32_t EnqueueRequest(int32_t kind, const Cy_XString& key, const Cy_XString& url,
+                                         const Cy_XString& originalUrl, const Cy_Buffer& body, Cy_Object* requester,
+                                         int32_t cacheLevel, const Cy_XString& version, int32_t compress,
+                                         Cy_LoadResponse2* response, Cy_RequestObjectPtr* requestOut,
+                                         const Cy_XString& referer, int32_t timeout, int32_t retry, int32_t keepAlive);
     int32_t ProcessRequest(Cy_LoadContext2* context);
     int32_t CancelContext(Cy_QueueContext* context);
 
@@ -168,30 +169,33 @@ protected:
     // (none for "chm": -1 without a report), its help-package manager opens
     // it, and the entry's bytes are delivered; an entry the package lists
     // without bytes is loaded from beside the package.
-    virtual int32_t LoadPackageEntry(const Cy_XString& protocol, const Cy_XString& url, const Cy_XString& originalUrl,
-                                     int32_t cacheLevel, const Cy_XString& version, Cy_Object* requester,
-                                     Cy_LoadResponse2* response, int32_t mode, Cy_RequestObjectPtr* requestOut,
-                                     const Cy_XString& referer, int32_t timeout, int32_t retry, int32_t keepAlive);
+    [[nodiscard]] virtual int32_t LoadPackageEntry(const Cy_XString& protocol, const Cy_XString& url,
+                                                   const Cy_XString& originalUrl, int32_t cacheLevel,
+                                                   const Cy_XString& version, Cy_Object* requester,
+                                                   Cy_LoadResponse2* response, int32_t mode,
+                                                   Cy_RequestObjectPtr* requestOut, const Cy_XString& referer,
+                                                   int32_t timeout, int32_t retry, int32_t keepAlive);
 
     // The application's cache database: CheckCache answers the state of
     // url's record (0 not used, 1 none, 2 revalidate, 3 valid, 4 refetch)
     // with its validators and stored content; StoreCache keeps a loaded
     // body for a state of 1, 2 or 4.
-    virtual int32_t CheckCache(Cy_PlatformGlobal* global, const Cy_XString& url, int32_t level,
-                               const Cy_XString& version, Cy_XString& entityTag, Cy_XString& date, Cy_Buffer& content,
-                               int32_t& length);
-    virtual int32_t DecodeCache(Cy_PlatformGlobal* global, const Cy_XString& url, const Cy_Buffer& content,
-                                int32_t length, Cy_Buffer& out);
-    virtual int32_t StoreCache(Cy_PlatformGlobal* global, int32_t state, const Cy_XString& url,
-                               const Cy_XString& version, const Cy_XString& entityTag, const Cy_XString& date,
-                               int32_t level, const Cy_Buffer& data);
+    [[nodiscard]] virtual int32_t CheckCache(Cy_PlatformGlobal* global, const Cy_XString& url, int32_t level,
+                                             const Cy_XString& version, Cy_XString& entityTag, Cy_XString& date,
+                                             Cy_Buffer& content, int32_t& length);
+    [[nodiscard]] virtual int32_t DecodeCache(Cy_PlatformGlobal* global, const Cy_XString& url,
+                                              const Cy_Buffer& content, int32_t length, Cy_Buffer& out);
+    [[nodiscard]] virtual int32_t StoreCache(Cy_PlatformGlobal* global, int32_t state, const Cy_XString& url,
+                                             const Cy_XString& version, const Cy_XString& entityTag,
+                                             const Cy_XString& date, int32_t level, const Cy_Buffer& data);
 
     // Makes and numbers a request record named url for response, with this
     // manager to notify; null when memory runs out.
     Cy_LoadReqObject2Ptr MakeRecord(const Cy_XString& url, Cy_LoadResponse2* response, int32_t async);
     // Fires 2, then 1 with body (its byte-order mark removed), or -1 when the
     // start was refused; the result of the last firing.
-    int32_t Deliver(const Cy_XString& url, Cy_LoadResponse2* response, const Cy_Buffer& body, int32_t async);
+    [[nodiscard]] int32_t Deliver(const Cy_XString& url, Cy_LoadResponse2* response, const Cy_Buffer& body,
+                                  int32_t async);
 
 private:
     struct Network;
@@ -203,18 +207,19 @@ private:
     // The answer of a transfer that ended with 200 (its whole body) or 304.
     void TakeFreshAnswer(Network& net, const Cy_Buffer& whole);
     void TakeCachedAnswer(Network& net);
-    int32_t StartTransfer(Network& net, Cy_LoadReqObject2& request, Cy_CommAnyRes* resource,
-                          Cy_RequestObjectPtr& out, const int32_t* state);
+    [[nodiscard]] int32_t StartTransfer(Network& net, Cy_LoadReqObject2& request, Cy_CommAnyRes* resource,
+                                        Cy_RequestObjectPtr& out, const int32_t* state);
     static Cy_Buffer HttpErrorBody(Cy_PlatformGlobal* global, int32_t status);
     void ReportTransferError(Network& net, int32_t event, int32_t status);
-    int32_t LocalLoad(const Cy_XString& protocol, const Cy_XString& url, const Cy_XString& originalUrl,
-                      int32_t cacheLevel, const Cy_XString& version, Cy_Object* requester,
-                      Cy_LoadResponse2* response, int32_t mode, Cy_RequestObjectPtr* requestOut,
-                      const Cy_XString& referer, int32_t timeout, int32_t retry, int32_t keepAlive);
-    int32_t SyncLoad(int32_t kind, const Cy_XString& url, const Cy_XString& originalUrl, const Cy_Buffer& body,
-                     Cy_Object* requester, int32_t cacheLevel, const Cy_XString& version, int32_t mode,
-                     int32_t compress, Cy_LoadResponse2* response, Cy_RequestObjectPtr* requestOut,
-                     const Cy_XString& referer, int32_t timeout, int32_t retry, int32_t keepAlive);
+    [[nodiscard]] int32_t LocalLoad(const Cy_XString& protocol, const Cy_XString& url, const Cy_XString& originalUrl,
+                                    int32_t cacheLevel, const Cy_XString& version, Cy_Object* requester,
+                                    Cy_LoadResponse2* response, int32_t mode, Cy_RequestObjectPtr* requestOut,
+                                    const Cy_XString& referer, int32_t timeout, int32_t retry, int32_t keepAlive);
+    [[nodiscard]] int32_t SyncLoad(int32_t kind, const Cy_XString& url, const Cy_XString& originalUrl,
+                                   const Cy_Buffer& body, Cy_Object* requester, int32_t cacheLevel,
+                                   const Cy_XString& version, int32_t mode, int32_t compress,
+                                   Cy_LoadResponse2* response, Cy_RequestObjectPtr* requestOut,
+                                   const Cy_XString& referer, int32_t timeout, int32_t retry, int32_t keepAlive);
     int32_t NextRequestNumber();
     bool Matches(Cy_LoadReqObject2* request, const Cy_PlatformGlobal* global, const Cy_Object* form, int all);
 
@@ -225,9 +230,10 @@ private:
 
 // The load manager's entry points, as the other parts of the engine call
 // them: on the process's manager.
-int32_t RequestLoad(int32_t kind, const Cy_XString& key, const Cy_XString& url, const Cy_XString& originalUrl,
-                    const Cy_Buffer& body, Cy_Object* requester, int32_t cacheLevel, const Cy_XString& version,
-                    int32_t mode, int32_t compress, Cy_LoadResponse2* response, Cy_RequestObjectPtr* requestOut,
-                    const Cy_XString& referer, int32_t timeout, int32_t retry, int32_t keepAlive);
+[[nodiscard]] int32_t RequestLoad(int32_t kind, const Cy_XString& key, const Cy_XString& url,
+                                  const Cy_XString& originalUrl, const Cy_Buffer& body, Cy_Object* requester,
+                                  int32_t cacheLevel, const Cy_XString& version, int32_t mode, int32_t compress,
+                                  Cy_LoadResponse2* response, Cy_RequestObjectPtr* requestOut,
+                                  const Cy_XString& referer, int32_t timeout, int32_t retry, int32_t keepAlive);
 int32_t StartLoadQueue(int32_t handlers, int32_t idleWaitMs);
 int32_t StopLoadQueue(int32_t timeoutMs);

@@ -511,8 +511,8 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
     }
 
     if (request->GetState() == CY_RESPONSE_END && StoresAnswer(net.cacheState))
-        StoreCache(global, net.cacheState, net.url, net.version, net.entityTag, net.lastModified, net.level,
-                   net.data);
+        (void)StoreCache(global, net.cacheState, net.url, net.version, net.entityTag, net.lastModified, net.level,
+                         net.data);  // a copy not stored is fetched anew by the next load
     return finish();
 }
 
@@ -647,7 +647,9 @@ int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_
     } else {
         return done(fail(httpStatus, received));
     }
+    // The answer is delivered: a copy that cannot be stored is fetched anew.
     if (delivered >= 0 && StoresAnswer(net.cacheState))
-        StoreCache(net.global, net.cacheState, url, net.version, net.entityTag, net.lastModified, net.level, net.data);
+        (void)StoreCache(net.global, net.cacheState, url, net.version, net.entityTag, net.lastModified, net.level,
+                         net.data);
     return done(delivered);
 }

@@ -210,12 +210,14 @@ void Cy_VGGradientColorSource::BuildRamp(const Cy_VGGradientStop* stops, int32_t
     uint32_t running = firstColour;
     if (stops && stopCount > 0) {
         for (int32_t i = 0; i < stopCount; ++i) {
-            const long double scaled = (long double)stops[i].position * length + 0.5L;
+            // A float position times a length below 2^21 has at most 45
+            // significant bits, so the double sum is exact.
+            const double scaled = double(stops[i].position) * length + 0.5;
             // A position past the end is held at the end, so no stop writes
             // beyond the ramp; an undefined one moves nothing.
             if (!(scaled == scaled) || scaled < 0)
                 continue;
-            const int32_t v = scaled >= (long double)length ? length : int32_t(scaled);
+            const int32_t v = scaled >= double(length) ? length : int32_t(scaled);
             if (v <= index)
                 continue;
             Interpolate(index, v - index, running, stops[i].colour);

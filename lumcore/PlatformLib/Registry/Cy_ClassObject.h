@@ -79,8 +79,8 @@ public:
     // LoadObject; then one instance per member class, completed in turn
     // (fourth is the base form they are built for) and, when the instance
     // is a form, filed under its name. 0, or -1 without an instance.
-    int32_t CreateComponentInstance(Cy_Object* instance, Cy_Object* parent, Cy_Object* third,
-                                    Cy_Object* fourth) override;
+    [[nodiscard]] int32_t CreateComponentInstance(Cy_Object* instance, Cy_Object* parent, Cy_Object* third,
+                                                  Cy_Object* fourth) override;
 
     void Clear() { ClearData(); }
 
@@ -89,13 +89,15 @@ public:
     // 0, or -1 when the URL is not full, there is no global, the load is
     // refused (0x80010008), the document has no root (0x80010010) or no
     // "Form" class object exists (0x80010013).
-    int32_t Build(const Cy_XString& url, Cy_FormBase* form, const Cy_Service* service, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t Build(const Cy_XString& url, Cy_FormBase* form, const Cy_Service* service,
+                                Cy_PlatformGlobal* global);
     // Reads a form definition into this class object: the document (when
     // it has none yet), the root's "version", the URL, the Form's
     // "inheritanceid" as base class, and the member classes of its default
     // layout. 0, or -1 without a document or global or once the global is
     // closing. A definition without a Form element is read as empty (0).
-    int32_t LoadFormClassObject(Cy_XmlDoc* document, Cy_XString url, int componentType, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t LoadFormClassObject(Cy_XmlDoc* document, Cy_XString url, int componentType,
+                                              Cy_PlatformGlobal* global);
     // A new form of this class, loaded from its definition; frame (may be
     // null) becomes its owner frame. Null when no instance could be made
     // (0x8001001E), it is no form (0x80010009) or it did not load
@@ -104,7 +106,7 @@ public:
     // Builds a created form from this class's definition: its scripts,
     // sections, components, layouts and binds. The form's load result; 0
     // without a platform global; -1 without a definition (0x80010011).
-    int32_t LoadFormInstance(Cy_FormBase* form, Cy_Object* parent, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t LoadFormInstance(Cy_FormBase* form, Cy_Object* parent, Cy_PlatformGlobal* global);
     // The classes of the elements of the default layout, in document
     // order: each a clone whose definition node is its element.
     int GetMemberClassCount() const { return int(m_memberClasses.size()); }

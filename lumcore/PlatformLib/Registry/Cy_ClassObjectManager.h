@@ -53,7 +53,7 @@ public:
     Cy_ClassObjectBase* Find(int index) const;
     // Copies the name of the live entry at a position into name; 1, or 0
     // (name left alone) for a position outside the table.
-    int FindClassID(int index, Cy_XString& name) const;
+    [[nodiscard]] int FindClassID(int index, Cy_XString& name) const;
     int32_t GetClassObjectCount() const;
     // 1 when a live entry holds exactly this object.
     int IsExist(const Cy_ClassObjectBase* classObject) const;
@@ -64,7 +64,7 @@ public:
     // Registers a class object under a name; 1 when the name holds a class
     // object afterwards, 0 for a null object or when memory runs out. A name
     // already registered keeps its object and gains one use.
-    int32_t AddClassObject(const char* name, Cy_ClassObjectBase* classObject);
+    [[nodiscard]] int32_t AddClassObject(const char* name, Cy_ClassObjectBase* classObject);
 
     // The class object for a name, counted. typeDefinition names the type
     // definition that may list the name as a component (empty: the owner's

@@ -34,7 +34,7 @@ public:
     void SetName(const char* name) override { m_name = name; }
 
     // Loads the context from a document URL; the base loads nothing (-1).
-    virtual int32_t LoadContextUrl(const Cy_XString& url, Cy_PlatformGlobal* global, Cy_Service* service);
+    [[nodiscard]] virtual int32_t LoadContextUrl(const Cy_XString& url, Cy_PlatformGlobal* global, Cy_Service* service);
     // A named value of the context; the base has none.
     virtual Cy_Variable* FindContext(const Cy_XString& name);
 
@@ -48,8 +48,9 @@ public:
     // like a refused one and the request is given back.
     // A requester (a form loading its class) is handed to the load and is
     // the source of the reports.
-    static int GetXmlDocFromUrl(const Cy_XString& url, Cy_PlatformGlobal* global, const Cy_Service* service,
-                                Cy_XmlDocPtr& document, Cy_Object* requester = nullptr);
+    [[nodiscard]] static int GetXmlDocFromUrl(const Cy_XString& url, Cy_PlatformGlobal* global,
+                                              const Cy_Service* service, Cy_XmlDocPtr& document,
+                                              Cy_Object* requester = nullptr);
 
 private:
     Cy_XString m_name;
@@ -73,7 +74,7 @@ public:
     // was never created).
     Cy_ContextObject* SearchContextObject(const char* name) const;
     // Its index, -1 when the name is present, -2 when memory runs out.
-    int Add(const char* name, Cy_ContextObject* context);
+    [[nodiscard]] int Add(const char* name, Cy_ContextObject* context);
     // 1 when the name was there.
     int Remove(const char* name);
 };
@@ -85,5 +86,5 @@ public:
     const char* GetTypeName() const override;
     using Cy_ContextObject::LoadContextUrl;
     // Always -1.
-    virtual int32_t LoadContextUrl(Cy_XString url, Cy_PlatformGlobal* global);
+    [[nodiscard]] virtual int32_t LoadContextUrl(Cy_XString url, Cy_PlatformGlobal* global);
 };

@@ -70,7 +70,8 @@ public:
 
     // Fills this fresh class object from a record: 1, or 0 without a record
     // or a global.
-    int BuildFromObjectInfo(const Cy_ObjectInfoRecord* record, Cy_PlatformGlobal* global, Cy_ModuleAgent* agent);
+    [[nodiscard]] int BuildFromObjectInfo(const Cy_ObjectInfoRecord* record, Cy_PlatformGlobal* global,
+                                          Cy_ModuleAgent* agent);
     // For the module agent: a new placeholder (count 0) built from the
     // Object registered under the component's class name; null when either
     // is missing, nothing is registered, or that class is already being

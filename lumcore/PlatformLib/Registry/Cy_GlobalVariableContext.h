@@ -91,10 +91,11 @@ public:
     // --- loading ----------------------------------------------------------------------
     // Fetches and loads the document (see above). 0; -1 when no document
     // arrives, the root is not GlobalVariables, or a child fails.
-    int32_t LoadContextUrl(const Cy_XString& url, Cy_PlatformGlobal* global, Cy_Service* service) override;
+    [[nodiscard]] int32_t LoadContextUrl(const Cy_XString& url, Cy_PlatformGlobal* global,
+                                         Cy_Service* service) override;
     // Handles first and its following sibling elements; 0, or -1 at the
     // first that fails (the rest are not handled).
-    int32_t LoadContextNode(const Cy_XmlNode& first, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t LoadContextNode(const Cy_XmlNode& first, Cy_PlatformGlobal* global);
 
     // Each builds one entry from one element, for the loader and the IDE.
     int32_t BuildVariable(const Cy_XmlNode& node);
@@ -136,10 +137,10 @@ public:
     // with update clear moves an ordinary variable to the cookie list, and
     // cookie and update both clear move a cookie variable to the ordinary
     // list; a new name goes where cookie says. -1 for an empty name, else 0.
-    int32_t AddAndUpdateVariable(const Cy_XString& name, const Cy_XString& text, int cookie, int update);
+    [[nodiscard]] int32_t AddAndUpdateVariable(const Cy_XString& name, const Cy_XString& text, int cookie, int update);
     // -1 when either list holds the name; else 1 when added (with a
     // wrapper), 0 when the add failed.
-    int32_t AddAndNoUpdateVariable(const Cy_XString& name, const Cy_Variant& value, int cookie);
+    [[nodiscard]] int32_t AddAndNoUpdateVariable(const Cy_XString& name, const Cy_Variant& value, int cookie);
     // -1 when the value was set in place in the list shared chooses; 1 when
     // the variable was added to that list (moved out of the other one); 0
     // when that failed.

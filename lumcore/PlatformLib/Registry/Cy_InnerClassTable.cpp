@@ -129,7 +129,8 @@ int32_t CyRegisterInnerClasses(Cy_ClassObjectManager& manager, const Cy_InnerCla
             static_cast<Cy_ClassObject*>(clone)->SetOwningManager(&manager);
             classObject = clone;
         }
-        manager.AddClassObject(name, classObject);
+        if (!manager.AddClassObject(name, classObject))
+            continue;
         ApplyGroup(manager, name, classObject, exports.getGroup(index));
     }
     return 0;

@@ -52,11 +52,11 @@ enum : uint32_t {
 
 // The functions a loaded module exports; -1 when one of the required four is
 // missing (getStatus is optional and left null when absent).
-int32_t CyGetInnerClassExports(plat::ModuleHandle module, Cy_InnerClassExports& exports);
+[[nodiscard]] int32_t CyGetInnerClassExports(plat::ModuleHandle module, Cy_InnerClassExports& exports);
 
 // Registers a table into a registry as the list above says; 0 when the
 // table was read, -1 when it was refused.
-int32_t CyRegisterInnerClasses(Cy_ClassObjectManager& manager, const Cy_InnerClassExports& exports);
+[[nodiscard]] int32_t CyRegisterInnerClasses(Cy_ClassObjectManager& manager, const Cy_InnerClassExports& exports);
 
 // The access word a row's status leaves a class object with, given the
 // access word it had (the status rule above).

@@ -61,7 +61,7 @@ public:
     using Cy_Object::Init;
     // Prepares the adaptor for a request to url; 0 or more when it is ready,
     // negative when it cannot serve the request. The base cannot (-2).
-    virtual int32_t Init(Cy_XString url, Cy_Object* form, Cy_PlatformGlobal* global);
+    [[nodiscard]] virtual int32_t Init(Cy_XString url, Cy_Object* form, Cy_PlatformGlobal* global);
     virtual void SetUsingProtocol(Cy_XString protocol);
     virtual Cy_XString GetUsingProtocol();
 };
@@ -76,8 +76,8 @@ public:
     // Extra request headers, or null.
     virtual Cy_VariableArrayObject* GetHTTPHeader();
     // Negative on failure; the base fails (-1).
-    virtual int32_t Encode(const Cy_Buffer& input, Cy_Buffer& output);
-    virtual int32_t Decode(const Cy_Buffer& input, Cy_Buffer& output);
+    [[nodiscard]] virtual int32_t Encode(const Cy_Buffer& input, Cy_Buffer& output);
+    [[nodiscard]] virtual int32_t Decode(const Cy_Buffer& input, Cy_Buffer& output);
     virtual int32_t ReservedMethod(int, void*, int, void**);
 
 private:
@@ -117,9 +117,9 @@ public:
     Cy_ModulePtr LoadModule(const char* name, const char* folder, const char* version, Cy_PlatformGlobal* global);
     // 1 when the module is present afterwards (or is a core module), 0 when
     // it could not be loaded or added.
-    int AddModule(const char* name, Cy_PlatformGlobal* global);
+    [[nodiscard]] int AddModule(const char* name, Cy_PlatformGlobal* global);
     // The same for a component's module, by the component's type.
-    int AddModule(const Cy_XmlComponent* component, Cy_PlatformGlobal* global);
+    [[nodiscard]] int AddModule(const Cy_XmlComponent* component, Cy_PlatformGlobal* global);
     Cy_Module* GetModule(const char* name) const;
     Cy_Module* GetModule(const Cy_XmlComponent* component) const;
     int GetModuleCount() const { return m_modules.GetCount(); }
@@ -150,10 +150,11 @@ public:
     // Takes the context's name and loads the modules of the components it
     // holds; 1, or 0 without a context or when the standard component
     // module cannot be loaded.
-    int Initialize(Cy_TypeDefinitionContext* context, const Cy_XString& folder, Cy_PlatformGlobal* global);
+    [[nodiscard]] int Initialize(Cy_TypeDefinitionContext* context, const Cy_XString& folder,
+                                 Cy_PlatformGlobal* global);
 
 private:
-    int AddLoaded(const char* name, const char* version, Cy_PlatformGlobal* global);
+    [[nodiscard]] int AddLoaded(const char* name, const char* version, Cy_PlatformGlobal* global);
     Cy_Module* ProtocolModule(const char* id, Cy_XString* className) const;
 
     Cy_ObjectHashArrayBase m_modules;
@@ -165,5 +166,5 @@ private:
 // Runs a protocol adaptor over a request body or a response body; the
 // output replaces the body only when the adaptor succeeds. 0, or the
 // adaptor's negative result.
-int32_t CyProtocolEncode(Cy_ProtocolAdaptorFunction* adaptor, Cy_Buffer& body);
-int32_t CyProtocolDecode(Cy_ProtocolAdaptorFunction* adaptor, Cy_Buffer& body);
+[[nodiscard]] int32_t CyProtocolEncode(Cy_ProtocolAdaptorFunction* adaptor, Cy_Buffer& body);
+[[nodiscard]] int32_t CyProtocolDecode(Cy_ProtocolAdaptorFunction* adaptor, Cy_Buffer& body);

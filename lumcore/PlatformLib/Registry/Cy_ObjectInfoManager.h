@@ -96,7 +96,7 @@ public:
 
     // Parses one metadata document; url names it in messages only. 1 when
     // at least one Object was registered, else 0.
-    int32_t LoadObjectInfo(const Cy_XString& text, const Cy_XString& url);
+    [[nodiscard]] int32_t LoadObjectInfo(const Cy_XString& text, const Cy_XString& url);
     // The handlers of the root's children: 1 when the Object was
     // registered; the table handlers always give 0.
     int32_t LoadObject(const Cy_XmlNode& element, Cy_XmlDoc* document, const Cy_XString& url);

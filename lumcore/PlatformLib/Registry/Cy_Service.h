@@ -25,7 +25,7 @@ public:
 
     // Fills the service from a Service element; 0 when it has a prefix id
     // and a url, else -1.
-    int32_t BuildService(const Cy_XmlNode& node);
+    [[nodiscard]] int32_t BuildService(const Cy_XmlNode& node);
 
     // The service type of a text: "none" 1, "form" 2, "file" 3, "js" 4,
     // "ASP" 5, "JSP" 6, "SAP" 7, "bs" 8 (exact text); anything else 2.

@@ -74,7 +74,7 @@ public:
 
     // Fills the component from a Component element; 0, or -1 with the
     // error text set.
-    int32_t BuildContent(const Cy_XmlNode& node);
+    [[nodiscard]] int32_t BuildContent(const Cy_XmlNode& node);
 
     int GetType() const { return m_type; }
     const Cy_XString& GetClassName() const { return m_className; }
@@ -112,18 +112,18 @@ public:
     // Names the context after url, fetches the document and loads it; -1
     // when no document arrives, else LoadContextNode's result.
     using Cy_ContextObject::LoadContextUrl;
-    int32_t LoadContextUrl(Cy_XString url, Cy_PlatformGlobal* global, const Cy_Service* service);
+    [[nodiscard]] int32_t LoadContextUrl(Cy_XString url, Cy_PlatformGlobal* global, const Cy_Service* service);
     // Loads the sections of a TypeDefinition element; 0, or -1 when the
     // Components section is missing or fails. Another root loads nothing.
-    int32_t LoadContextNode(const Cy_XmlNode& root, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t LoadContextNode(const Cy_XmlNode& root, Cy_PlatformGlobal* global);
 
-    int32_t LoadServices(const Cy_XmlNode& node, Cy_PlatformGlobal* global);
-    int32_t LoadModules(const Cy_XmlNode& node, Cy_PlatformGlobal* global);
-    int32_t LoadComponents(const Cy_XmlNode& node, Cy_PlatformGlobal* global);
-    int32_t LoadUpdate(const Cy_XmlNode& node, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t LoadServices(const Cy_XmlNode& node, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t LoadModules(const Cy_XmlNode& node, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t LoadComponents(const Cy_XmlNode& node, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t LoadUpdate(const Cy_XmlNode& node, Cy_PlatformGlobal* global);
 
     // Loads the modules of one Module element and registers their classes.
-    int32_t AddModule(const Cy_XmlNode& node, Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t AddModule(const Cy_XmlNode& node, Cy_PlatformGlobal* global);
 
     // Exact lookup by id.
     Cy_XmlComponent* GetXmlComponent(const char* id) const;
@@ -139,7 +139,7 @@ public:
     int GetServiceCount() const { return m_services.GetCount(); }
     Cy_Service* GetServiceAt(int index) const;
     // 1 and the service's url, or 0 with url unchanged.
-    int GetServiceUrl(Cy_XString prefixId, Cy_XString& url) const;
+    [[nodiscard]] int GetServiceUrl(Cy_XString prefixId, Cy_XString& url) const;
 
     const Cy_XString& GetComponentVersion() const { return m_componentVersion; }
     // The componentpath the document asked for. It is kept for the IDE and
@@ -155,10 +155,10 @@ public:
     Cy_UpdateItem* FindUpdateItem(const char* systemType) const;
     // The update URL for this platform; -1 without update items, else 0
     // (path unchanged when no "win32" item exists).
-    int32_t GetUpdatePath(Cy_XString& path) const;
+    [[nodiscard]] int32_t GetUpdatePath(Cy_XString& path) const;
     // The engine version, URL and setup key for this platform; 0 when all
     // three were found.
-    int32_t GetEngineUpdateInfo(Cy_XString& version, Cy_XString& url, Cy_XString& setupKey) const;
+    [[nodiscard]] int32_t GetEngineUpdateInfo(Cy_XString& version, Cy_XString& url, Cy_XString& setupKey) const;
 
     // Readies the context for a platform global: the first time, copies
     // put off by an earlier update are made and, at run time outside
@@ -166,11 +166,12 @@ public:
     // modules are loaded through the process's module agent of this
     // context (made for the global the first time). 0, or -1 without a
     // global or agent.
-    int32_t ApplyToPlatformGlobal(Cy_PlatformGlobal* global);
+    [[nodiscard]] int32_t ApplyToPlatformGlobal(Cy_PlatformGlobal* global);
 
     // Compiles and runs a user script module on the global; 0, or the
     // negative result of the step that failed.
-    int32_t LoadUserScriptModule(Cy_PlatformGlobal* global, const Cy_XString& url, const Cy_XString& text);
+    [[nodiscard]] int32_t LoadUserScriptModule(Cy_PlatformGlobal* global, const Cy_XString& url,
+                                               const Cy_XString& text);
     int GetUserScriptModuleCount() const { return int(m_scriptModules.size()); }
 
     // The folder module description and object-info files are read from:

@@ -39,8 +39,8 @@ public:
     // Builds a wrapper: its classes, run base, super objects, OnCreate, the
     // constructor function, the definition and the member instances. 0, or
     // -1 (reported) for an instance that is no wrapper.
-    int32_t CreateComponentInstance(Cy_Object* instance, Cy_Object* parent, Cy_Object* third,
-                                    Cy_Object* fourth) override;
+    [[nodiscard]] int32_t CreateComponentInstance(Cy_Object* instance, Cy_Object* parent, Cy_Object* third,
+                                                  Cy_Object* fourth) override;
 
     // --- fields ---------------------------------------------------------------
     // Renames the class; the text is kept by the class object.

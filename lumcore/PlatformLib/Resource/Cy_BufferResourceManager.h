@@ -84,7 +84,7 @@ public:
     // item for every request, static (2) and session (3) share the item of
     // the URL. 1 when the load runs on (the response will be told), 0 when
     // the response was told already, negative on failure.
-    int32_t LoadBuffer(const Cy_XString& url, const Cy_XString& originalUrl, int32_t cacheLevel,
-                       Cy_XString version, Cy_Object* requester, int32_t share, int32_t mode,
-                       Cy_BufferResourceResponse* response, const Cy_XString& referer);
+    [[nodiscard]] int32_t LoadBuffer(const Cy_XString& url, const Cy_XString& originalUrl, int32_t cacheLevel,
+                                     Cy_XString version, Cy_Object* requester, int32_t share, int32_t mode,
+                                     Cy_BufferResourceResponse* response, const Cy_XString& referer);
 };

@@ -52,7 +52,7 @@ public:
     // lookups go through LookUpEntry, which takes the item's lock.
     // GetThemeInnerFileEx's answer: non-zero when the entry is listed; data
     // (freed with CyMemFree) and length filled when it has bytes.
-    int LookUpEntry(const char* path, unsigned char** data, int32_t* length);
+    [[nodiscard]] int LookUpEntry(const char* path, unsigned char** data, int32_t* length);
     // The local file the package was opened from; empty until it was.
     Cy_XString GetPackagePath() const;
 

@@ -69,7 +69,7 @@ private:
     // Sends code to the platform window with the bytes (when given) and
     // this item, and waits until the UI thread has handled it; false when
     // the window cannot be reached.
-    bool SendToWindow(uint32_t code, const Cy_Buffer* bytes);
+    [[nodiscard]] bool SendToWindow(uint32_t code, const Cy_Buffer* bytes);
     // The same without waiting, from another thread: the message holds the
     // bytes and the item. On the window's own thread it sends.
     // A hold given goes with the message and is let go once the window has

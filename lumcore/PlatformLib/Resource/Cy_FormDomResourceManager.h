@@ -171,9 +171,9 @@ public:
     // A URL the application may not reach is refused before any transfer
     // (-1). 1 when the form comes later, else 0 on success (the response
     // has its item), negative on failure.
-    virtual int32_t LoadForm(const Cy_XString& url, const Cy_XString& originalUrl, int32_t cacheLevel,
-                             const Cy_XString& version, Cy_Object* requester, int32_t share, int32_t mode,
-                             Cy_FormDomResourceResponse* response, const Cy_XString& referer);
+    [[nodiscard]] virtual int32_t LoadForm(const Cy_XString& url, const Cy_XString& originalUrl, int32_t cacheLevel,
+                                           const Cy_XString& version, Cy_Object* requester, int32_t share, int32_t mode,
+                                           Cy_FormDomResourceResponse* response, const Cy_XString& referer);
     // Gives back what a LoadForm at cacheLevel took: a shared item is
     // released (parked while it has no requester); a private one was never
     // listed and goes with its response. With held, only when that is the

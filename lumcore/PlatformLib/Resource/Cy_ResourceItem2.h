@@ -62,7 +62,7 @@ public:
 
     // The responses still waiting for the load, in the order they came.
     // Adding answers the index, or -1 when memory runs out.
-    int32_t AddAttachedResponse(Cy_ResourceResponse* response);
+    [[nodiscard]] int32_t AddAttachedResponse(Cy_ResourceResponse* response);
     int32_t GetAttachedCount() const;
     // Counted, so that a caller outside the lock may keep it.
     Cy_ObjectPtrT<Cy_ResourceResponse> GetAttachedResponse(int index) const;

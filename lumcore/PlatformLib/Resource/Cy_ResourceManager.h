@@ -84,7 +84,7 @@ public:
     // The responses of requesters that asked while the object was not
     // registered, in the order they asked. Adding answers the index, or -1
     // when memory runs out.
-    int32_t AddWaitingResponse(Cy_ResponseObject* response);
+    [[nodiscard]] int32_t AddWaitingResponse(Cy_ResponseObject* response);
     int32_t GetWaitingCount() const;
     Cy_ResponseObject* GetWaitingResponse(int32_t index) const;
     // Hands the waiting responses over (null when there are none) and leaves
@@ -120,7 +120,7 @@ public:
     // revived; otherwise a new item is made, with response waiting, and
     // listed. 0; -1 without a response, or when no item could be made or
     // listed.
-    virtual int32_t Request(const char* url, Cy_ResponseObject* response, Cy_ObjectPtr& object);
+    [[nodiscard]] virtual int32_t Request(const char* url, Cy_ResponseObject* response, Cy_ObjectPtr& object);
 
     // One requester less. A loaded item whose count reaches exactly 0 is
     // parked in the released table; one whose count falls below 0, and an
@@ -148,12 +148,12 @@ public:
     // Lists every item of the other manager here too, shared, not copied;
     // URLs already listed here keep their item. 0, or -1 when memory runs
     // out (the items listed so far stay).
-    int32_t Append(Cy_ResourceManager& other);
+    [[nodiscard]] int32_t Append(Cy_ResourceManager& other);
 
     // Lists an item under a URL as it is (its count untouched): its
     // position; -1 when the URL is listed already (the table keeps its item)
     // or the item is null, -2 when memory runs out.
-    int32_t Append(const char* url, Cy_ResourceItem* item);
+    [[nodiscard]] int32_t Append(const char* url, Cy_ResourceItem* item);
 
     int32_t GetItemCount() const;
     int32_t GetReleasedCount() const;

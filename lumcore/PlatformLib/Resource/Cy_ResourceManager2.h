@@ -78,7 +78,7 @@ public:
     // 10 when it joined a running load and will be told when it ends;
     // CY_RESOURCE_E_NO_RESPONSE; CY_RESOURCE_E_CANNOT_LIST. Without sharing
     // (the manager's flag and the response's both off) MakeItem.
-    virtual int32_t Request(const Cy_XString& url, Cy_ResourceResponse* response);
+    [[nodiscard]] virtual int32_t Request(const Cy_XString& url, Cy_ResourceResponse* response);
     // A private item for one requester, never listed; 0.
     virtual int32_t MakeItem(const Cy_XString& url, Cy_ResourceResponse* response);
     // One requester less; a loaded item left without any is parked. 0; -1
@@ -97,7 +97,7 @@ public:
     int32_t ReleaseHeldItem(const Cy_XString& url, const Cy_ResourceItem2* item);
     // Lists a loaded item under its name: 0; CY_RESOURCE_E_ITEM_EXISTS when
     // the name is listed; -1 for a missing or unloaded item.
-    virtual int32_t AddItem(Cy_ResourceItem2* item);
+    [[nodiscard]] virtual int32_t AddItem(Cy_ResourceItem2* item);
 
     // The listed item of url, not counted; null when not listed.
     Cy_ResourceItem2* GetItem(const Cy_XString& url) const;
@@ -145,10 +145,10 @@ protected:
     // later, otherwise the answer of Request, MakeItem or the load manager
     // (0 when delivered), negative on failure. loadOut, when given, gets the
     // load's response, so that a caller may wait for it (mode 0, answer 1).
-    int32_t LoadResource(int32_t kind, const Cy_XString& url, const Cy_XString& originalUrl, int32_t cacheLevel,
-                         const Cy_XString& version, Cy_Object* requester, int32_t share, int32_t mode,
-                         Cy_ResourceResponse* response, const Cy_XString& referer,
-                         Cy_LoadResponse2Ptr* loadOut = nullptr);
+    [[nodiscard]] int32_t LoadResource(int32_t kind, const Cy_XString& url, const Cy_XString& originalUrl,
+                                       int32_t cacheLevel, const Cy_XString& version, Cy_Object* requester,
+                                       int32_t share, int32_t mode, Cy_ResourceResponse* response,
+                                       const Cy_XString& referer, Cy_LoadResponse2Ptr* loadOut = nullptr);
 
     // Whether a load at cacheLevel gets an item of its own instead of a
     // shared one: levels none and dynamic by default.

@@ -57,7 +57,7 @@ public:
     // the byte-order mark removed, UTF-16 (known by its mark, or by its
     // zero bytes once a load took the mark off) converted. False when
     // packed bytes do not unpack.
-    static bool DecodeScriptText(const Cy_Buffer& bytes, Cy_XString& text);
+    [[nodiscard]] static bool DecodeScriptText(const Cy_Buffer& bytes, Cy_XString& text);
 
 private:
     Cy_XString m_text;
@@ -98,7 +98,7 @@ public:
     // Shares or makes the item of url and loads it when it is new; 0 when
     // the response has been told, 1 when it will be, negative on failure.
     // Never waits.
-    int32_t LoadScript(const Cy_XString& url, const Cy_XString& originalUrl, int32_t cacheLevel,
-                       const Cy_XString& version, Cy_Object* requester, int32_t share, int32_t mode,
-                       Cy_ScriptResourceResponse* response, const Cy_XString& referer);
+    [[nodiscard]] int32_t LoadScript(const Cy_XString& url, const Cy_XString& originalUrl, int32_t cacheLevel,
+                                     const Cy_XString& version, Cy_Object* requester, int32_t share, int32_t mode,
+                                     Cy_ScriptResourceResponse* response, const Cy_XString& referer);
 };

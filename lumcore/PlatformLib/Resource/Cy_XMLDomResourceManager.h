@@ -55,7 +55,7 @@ protected:
     // Parses body (inflated first when it carries the compression header)
     // into document; true when it parsed. The parser's message of a failure
     // is the thread's last (Cy_XmlDoc::GetLastErrorMsg).
-    static bool ParseInto(Cy_XmlDoc* document, const Cy_Buffer& body);
+    [[nodiscard]] static bool ParseInto(Cy_XmlDoc* document, const Cy_Buffer& body);
     void StoreDocument(Cy_XmlDoc* document);
     // Lets the platform global go and hands it to the caller.
     Cy_PlatformGlobalRef TakePlatformGlobal();
@@ -90,9 +90,10 @@ public:
     // Mode 0 waits for a load it started. 1: the response is told later
     // (wait for its completion event); 0: the response has its item (whose
     // document may be missing when the load failed); negative: refused.
-    virtual int32_t LoadDocument(const Cy_XString& url, const Cy_XString& originalUrl, int32_t cacheLevel,
-                                 const Cy_XString& version, Cy_Object* requester, int32_t share, int32_t mode,
-                                 Cy_XMLDomResourceResponse* response, const Cy_XString& referer);
+    [[nodiscard]] virtual int32_t LoadDocument(const Cy_XString& url, const Cy_XString& originalUrl, int32_t cacheLevel,
+                                               const Cy_XString& version, Cy_Object* requester, int32_t share,
+                                               int32_t mode, Cy_XMLDomResourceResponse* response,
+                                               const Cy_XString& referer);
 
     // Gives back what a LoadDocument at cacheLevel took: a shared item is
     // released (parked while it has no requester); a private copy was never

@@ -219,10 +219,10 @@ int Cy_EffectTrigger::ParseInlineAnimation(const Cy_XString& text)
         Cy_ObjectPtrT<Cy_Animation> animation = BuildDefinition(definition, first);
         if (!animation)
             return -1;
-        if (composite)
-            composite->AddItem(animation.Get());
-        else
+        if (!composite)
             single = animation;
+        else if (composite->AddItem(animation.Get()) < 0)
+            return -1;
     }
     if (composite)
         m_animation = composite.Get();

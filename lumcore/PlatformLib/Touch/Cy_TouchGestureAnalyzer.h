@@ -92,7 +92,7 @@ public:
 
     // One WM_TOUCH batch: the frame's result flags, 0 when nothing was
     // found or read, -1 for a frame that repeats the previous one.
-    int32_t AddTouchFrame(Cy_Window* window, int count, HTOUCHINPUT input);
+    [[nodiscard]] int32_t AddTouchFrame(Cy_Window* window, int count, HTOUCHINPUT input);
     // The same for points already read (x and y in hundredths of a pixel).
     int32_t AddTouchInputs(Cy_Window* window, const TOUCHINPUT* inputs, int count);
 

@@ -34,11 +34,11 @@ public:
     static Cy_XString GetPublicKey();
     // Replaces the update key; an empty text restores the built-in one. 0,
     // or -1 (nothing changed) for a text that is not 32 bytes in Base64.
-    static int32_t SetPublicKey(const Cy_XString& base64);
+    [[nodiscard]] static int32_t SetPublicKey(const Cy_XString& base64);
 
     // Takes the list when the signature verifies with the update key: 0;
     // -1 (the list stays empty) for a bad signature, key or list line.
-    int32_t Load(std::string_view list, std::string_view signatureBase64);
+    [[nodiscard]] int32_t Load(std::string_view list, std::string_view signatureBase64);
     bool IsLoaded() const { return m_loaded; }
     // 1 when the list names the file with the SHA-256 of data.
     int IsListed(const Cy_XString& name, const unsigned char* data, size_t length) const;

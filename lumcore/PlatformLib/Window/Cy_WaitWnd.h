@@ -27,7 +27,7 @@ public:
 
     // Creates the hidden-frame popup; 1 when the system window exists (also
     // when it existed already).
-    int CreateWaitWindow();
+    [[nodiscard]] int CreateWaitWindow();
     // Destroys the system window when there is one.
     void DestroyWaitWindow();
 

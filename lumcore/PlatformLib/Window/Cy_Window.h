@@ -301,7 +301,7 @@ public:
     int RunModalWindow();
     // The loop of a tracked popup: 0 when the window went away or a quit
     // arrived, -1 when a close-form or exit request (posted again) ended it.
-    int RunModalLoop(DWORD flags);
+    [[nodiscard]] int RunModalLoop(DWORD flags);
     // The engine's own look at a message before the system translates it:
     // canvas pre-translation and frame hotkeys; 1 when it was consumed.
     int WalkPreTranslateTree(MSG& msg);

@@ -45,7 +45,9 @@ public:
     }
     Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner) override
     {
-        CreateCanvas(object, parentCanvas, owner, position->GetRect(), CY_CANVASPOS_NONCLIENT, GetCanvasCreateFlag());
+        if (CreateCanvas(object, parentCanvas, owner, position->GetRect(), CY_CANVASPOS_NONCLIENT,
+                         GetCanvasCreateFlag()) != 0)
+            return nullptr;
         return canvas.Get();
     }
     // Without a platform global of its own a bar works in its frame's.

@@ -13,6 +13,8 @@
 
 #include "lumbase/text/Cy_XString.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -103,8 +105,9 @@ public:
 // the component's own creation flags plus extra.
 inline void CyTestMakeCanvas(Cy_Component& component, Cy_Canvas* parent, const Cy_Rect& rect, int extra = 0)
 {
-    component.CreateCanvas(nullptr, parent, nullptr, rect, 0,
-                           component.GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | extra);
+    EXPECT_EQ(component.CreateCanvas(nullptr, parent, nullptr, rect, 0,
+                                     component.GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | extra),
+              0);
 }
 
 // A component of form under id with a tab order and a canvas in the form's

@@ -35,8 +35,8 @@ public:
 
     // Stores the data object in the record's drag data: 0, or -1 without a
     // record or drag data.
-    int32_t SetDragDataObject(Cy_DragDataObject* dataObject);
-    int32_t SetDragImageObject(Cy_ImageObject* image);
+    [[nodiscard]] int32_t SetDragDataObject(Cy_DragDataObject* dataObject);
+    [[nodiscard]] int32_t SetDragImageObject(Cy_ImageObject* image);
     // The data object / image held, or null when the value holds no object
     // of that class.
     Cy_DragDataObject* GetDragDataObject() const;

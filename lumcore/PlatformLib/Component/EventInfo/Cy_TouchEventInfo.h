@@ -79,7 +79,7 @@ public:
     Cy_TouchInputInfos* GetTouchInputInfos() const { return m_touchInputInfos.Get(); }
     // Appends a point, making the list on first use: 0, or -1 for no point
     // or when memory runs out.
-    int32_t AddTouchInputInfo(Cy_TouchInputInfo* point);
+    [[nodiscard]] int32_t AddTouchInputInfo(Cy_TouchInputInfo* point);
     // Appends a point for each of count inputs of the message record: the
     // number of points added.
     int32_t AddTouchInputs(CY_WINDOW_MESSAGE_ARGUMENT* record, const TOUCHINPUT* inputs, int count);

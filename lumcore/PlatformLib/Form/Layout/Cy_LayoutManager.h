@@ -69,7 +69,7 @@ class Cy_LayoutList : public Cy_HashArrayT<Cy_LayoutEntry> {
 public:
     // Files layout under its name: the new index, or -1 when the name is
     // present (layout is dropped then).
-    int AddLayout(std::unique_ptr<Cy_Layout> layout);
+    [[nodiscard]] int AddLayout(std::unique_ptr<Cy_Layout> layout);
     Cy_Layout* Find(const char* name) const;
     Cy_Layout* LayoutAt(int index) const;
 };
@@ -111,13 +111,13 @@ public:
     void ParseLayouts(Cy_FormBase* form, Cy_XmlNode& formElement, Cy_PlatformGlobal* global);
     // 1 when the element was read, 0 when it cannot be (steps-only without a
     // step count; a default layout without an enclosing form element).
-    int ParseLayout(Cy_FormBase* form, const Cy_XmlNode& element, Cy_Layout& layout, int stepsOnly);
+    [[nodiscard]] int ParseLayout(Cy_FormBase* form, const Cy_XmlNode& element, Cy_Layout& layout, int stepsOnly);
     void ClearLayout(Cy_FormBase* form);
     Cy_Layout* GetDefaultLayout(Cy_FormBase* form);
     Cy_Layout* GetCurrentLayout(Cy_FormBase* form);
     Cy_XString GetLayoutName(Cy_FormBase* form, int index);
     // 0 with the index of the layout to change to, 1 when nothing changes.
-    int SelectLayout(Cy_FormBase* form, const int size[2], int* index);
+    [[nodiscard]] int SelectLayout(Cy_FormBase* form, const int size[2], int* index);
     // The form's layoutselecttype, or the nearest enclosing form's, or the
     // application's; -1 when none.
     int GetLayoutSelectType(Cy_FormBase* form);

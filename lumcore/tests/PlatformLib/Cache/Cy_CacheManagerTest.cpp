@@ -671,6 +671,7 @@ TEST(Cy_CacheSealThreadTest, AThreadsCryptoStateIsGoneWhenItCountsAsEnded)
 {
     static pthread_key_t key;
     static std::atomic<int> queued{-1};
+    static std::atomic<int32_t> sealed{-2};
     static plat::Event checked(true, false);
     ASSERT_EQ(pthread_key_create(&key,
                                  [](void*) {
@@ -681,14 +682,15 @@ TEST(Cy_CacheSealThreadTest, AThreadsCryptoStateIsGoneWhenItCountsAsEnded)
     auto thread = plat::Thread::Create([] {
         pthread_setspecific(key, &key);
         Cy_CacheCipher::Key cipherKey{};
-        Cy_Buffer sealed;
-        Cy_CacheCipher::Seal(cipherKey, Cy_XString("id"), reinterpret_cast<const uint8_t*>("x"), 1, sealed);
+        Cy_Buffer out;
+        sealed = Cy_CacheCipher::Seal(cipherKey, Cy_XString("id"), reinterpret_cast<const uint8_t*>("x"), 1, out);
         ERR_raise(ERR_LIB_USER, 1);
         return 0u;
     });
     ASSERT_NE(thread, nullptr);
     ASSERT_EQ(thread->Wait(plat::INFINITE), plat::WAIT_OBJECT_0);
     ASSERT_EQ(checked.Wait(plat::INFINITE), plat::WAIT_OBJECT_0);
+    EXPECT_EQ(sealed.load(), 0);
     EXPECT_EQ(queued.load(), 0);
     thread.reset();
     pthread_key_delete(key);

@@ -71,7 +71,7 @@ struct Bound {
     DatasetPtr ds = MakeDataset();
     EditPtr edit{new Cy_TestBindEdit};
 
-    Bound() { edit->bindInfo.SetBindInfo(edit.Get(), Cy_BindInfo::kDataset, ds.Get()); }
+    Bound() { EXPECT_EQ(edit->bindInfo.SetBindInfo(edit.Get(), Cy_BindInfo::kDataset, ds.Get()), 1); }
 };
 
 TEST(BindInfo, BindTextsNameTheColumnAndTheKey)
@@ -316,7 +316,7 @@ TEST(BindInfo, ADestroyedComponentLeavesNoHandlerBehind)
     DatasetPtr ds = MakeDataset();
     {
         EditPtr viaRecord(new Cy_TestBindEdit);
-        viaRecord->bindInfo.SetBindInfo(viaRecord.Get(), Cy_BindInfo::kDataset, ds.Get());
+        EXPECT_EQ(viaRecord->bindInfo.SetBindInfo(viaRecord.Get(), Cy_BindInfo::kDataset, ds.Get()), 1);
         EditPtr direct(new Cy_TestBindEdit);
         direct->SetBindDataset(ds.Get());
         EXPECT_EQ(HandlersOf(*ds, direct.Get()), 7);
@@ -354,7 +354,10 @@ struct ExprBound {
     EditPtr edit{new Cy_TestBindEdit};
     Cy_ObjectPtrT<Cy_ExprDataset> rows{new Cy_ExprDataset(ds.Get(), -1, -1, -1, edit.Get(), 1)};
 
-    ExprBound() { edit->exprInfo.SetExprInfo(edit.Get(), Cy_ExprInfo::kExprDataset, rows.Get(), edit.Get()); }
+    ExprBound()
+    {
+        EXPECT_EQ(edit->exprInfo.SetExprInfo(edit.Get(), Cy_ExprInfo::kExprDataset, rows.Get(), edit.Get()), 1);
+    }
 };
 
 TEST(ExprInfo, AnExpressionSeesTheAskedRow)

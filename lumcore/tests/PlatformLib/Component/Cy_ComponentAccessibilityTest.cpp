@@ -69,9 +69,9 @@ struct Tree {
             item->SetPlatformGlobal(global.Get());
         child->SetParentObject(container.Get());
         grandchild->SetParentObject(child.Get());
-        container->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, 0);
-        child->CreateCanvas(nullptr, container->canvas.Get(), nullptr, Cy_Rect(10, 20, 60, 50), 0, 0);
-        grandchild->CreateCanvas(nullptr, child->canvas.Get(), nullptr, Cy_Rect(1, 1, 5, 5), 0, 0);
+        EXPECT_EQ(container->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, 0), 0);
+        EXPECT_EQ(child->CreateCanvas(nullptr, container->canvas.Get(), nullptr, Cy_Rect(10, 20, 60, 50), 0, 0), 0);
+        EXPECT_EQ(grandchild->CreateCanvas(nullptr, child->canvas.Get(), nullptr, Cy_Rect(1, 1, 5, 5), 0, 0), 0);
         for (Labelled* item : {container.Get(), child.Get(), grandchild.Get()})
             item->statusFlags |= CY_COMPONENT_CREATED;
     }

@@ -25,7 +25,7 @@ protected:
     {
         form = new Cy_TestTabForm;
         form->SetPlatformGlobal(global.Get());
-        form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, CY_CANVAS_FOCUSACCEPT);
+        EXPECT_EQ(form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, CY_CANVAS_FOCUSACCEPT), 0);
         form->statusFlags |= CY_COMPONENT_CREATED;
     }
     void TearDown() override { CyTestTearDownForm(*form); }

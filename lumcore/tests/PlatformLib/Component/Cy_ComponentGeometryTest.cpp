@@ -47,7 +47,8 @@ class Box : public Cy_Component {
 public:
     Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner) override
     {
-        CreateCanvas(object, parentCanvas, owner, position->GetRect(), 0, GetCanvasCreateFlag());
+        if (CreateCanvas(object, parentCanvas, owner, position->GetRect(), 0, GetCanvasCreateFlag()) != 0)
+            return nullptr;
         return canvas.Get();
     }
     using Cy_Component::GetStyleValue;

@@ -245,8 +245,8 @@ struct Nest {
         global = new Cy_PlatformGlobal;
         for (Probe* probe : {outer.Get(), inner.Get()})
             probe->SetPlatformGlobal(global.Get());
-        outer->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, 0);
-        inner->CreateCanvas(nullptr, outer->canvas.Get(), nullptr, Cy_Rect(10, 10, 60, 40), 0, 0);
+        EXPECT_EQ(outer->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, 0), 0);
+        EXPECT_EQ(inner->CreateCanvas(nullptr, outer->canvas.Get(), nullptr, Cy_Rect(10, 10, 60, 40), 0, 0), 0);
         log.clear();
     }
     ~Nest()
@@ -419,7 +419,7 @@ TEST(Cy_ComponentInputTest, AMouseMoveNobodyListensToAllocatesOneWrapper)
     Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal);
     Cy_ObjectPtrT<Probe> component(new Probe);
     component->SetPlatformGlobal(global.Get());
-    component->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 50, 50), 0, 0);
+    EXPECT_EQ(component->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 50, 50), 0, 0), 0);
     CY_WINMSG_MOUSE_ARG record = MouseRecord(1024, component->canvas.Get(), 0, 5, 5);
     int handled = -1;
     {
@@ -705,11 +705,12 @@ protected:
         window = MakeWindow("root", 0, 0, 400, 300);
         form->SetPlatformGlobal(m_global);
         form->SetOwnerFrame(frame.Get());
-        form->CreateCanvas(nullptr, window->GetAttachedCanvas(), nullptr, Cy_Rect(10, 20, 310, 220), 0, 0);
+        EXPECT_EQ(form->CreateCanvas(nullptr, window->GetAttachedCanvas(), nullptr, Cy_Rect(10, 20, 310, 220), 0, 0),
+                  0);
         // A form takes its zoom only once it has a canvas.
         form->SetZoom(100);
         component->SetParentObject(form.Get());
-        component->CreateCanvas(nullptr, form->canvas.Get(), nullptr, Cy_Rect(5, 5, 105, 55), 0, 0);
+        EXPECT_EQ(component->CreateCanvas(nullptr, form->canvas.Get(), nullptr, Cy_Rect(5, 5, 105, 55), 0, 0), 0);
         frame->SetWindow(window);
         m_global->SetMainFrame(frame.Get());
         plat::headless::KeyDown(VK_CONTROL);

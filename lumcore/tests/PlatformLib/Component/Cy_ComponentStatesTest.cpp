@@ -52,7 +52,7 @@ public:
     // A container canvas of rect inside parent (null: a top canvas).
     void MakeCanvas(Cy_Canvas* parent, const Cy_Rect& rect)
     {
-        CreateCanvas(nullptr, parent, nullptr, rect, 0, GetCanvasCreateFlag());
+        EXPECT_EQ(CreateCanvas(nullptr, parent, nullptr, rect, 0, GetCanvasCreateFlag()), 0);
     }
     void Forget()
     {

@@ -59,7 +59,7 @@ Cy_Variant Null()
 Cy_ObjectPtrT<StyledComponent> MakeCreated()
 {
     Cy_ObjectPtrT<StyledComponent> component(new StyledComponent);
-    component->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 80, 40), 0, 0);
+    EXPECT_EQ(component->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 80, 40), 0, 0), 0);
     component->statusFlags |= CY_COMPONENT_CREATED;
     component->Forget();
     return component;

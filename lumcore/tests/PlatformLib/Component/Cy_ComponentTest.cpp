@@ -46,7 +46,8 @@ public:
     Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner) override
     {
         madeVisible.push_back(visible);
-        CreateCanvas(object, parentCanvas, owner, position->GetRect(), 0, GetCanvasCreateFlag());
+        if (CreateCanvas(object, parentCanvas, owner, position->GetRect(), 0, GetCanvasCreateFlag()) != 0)
+            return nullptr;
         return canvas.Get();
     }
     int32_t OnDrawClient(Cy_Object* painter) override

@@ -121,7 +121,7 @@ TEST(Cy_FormEventInfo, ClassesAreNamedRegisteredAndKnowTheirBases)
 TEST(Cy_FormEventInfo, ScriptNamesResolveInAnApplicationsRegistry)
 {
     Cy_ObjectPtrT<Cy_PlatformGlobal> platform(new Cy_PlatformGlobal);
-    platform->InitClassRegistry();
+    ASSERT_EQ(platform->InitClassRegistry(), 0);
     Cy_ClassObjectManager& registry = platform->GetClassObjectManager();
     for (const InfoClass& c : InfoClasses()) {
         if (!c.scriptName)

@@ -90,7 +90,7 @@ protected:
     {
         Cy_ObjectPtrT<RefusingForm> made(new RefusingForm);
         made->SetPlatformGlobal(global.Get());
-        made->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, 0);
+        EXPECT_EQ(made->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, 0), 0);
         forms.push_back(made);
         return made.Get();
     }
@@ -98,7 +98,7 @@ protected:
     Cy_TestFocusComponent* Loose(bool created = true)
     {
         Cy_ObjectPtrT<Cy_TestFocusComponent> made(new Cy_TestFocusComponent);
-        made->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 10, 10), 0, 0);
+        EXPECT_EQ(made->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 10, 10), 0, 0), 0);
         if (created)
             made->statusFlags = uint16_t(made->statusFlags | CY_COMPONENT_CREATED);
         components.push_back(made);

@@ -29,7 +29,7 @@ protected:
         global->SetADLUrl(Cy_XString((base + "/main.jadl").c_str()));
         form->SetPlatformGlobal(global.Get());
         form->SetUrl(Cy_XString((base + "/form.xfdl").c_str()));
-        form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, 0);
+        EXPECT_EQ(form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, 0), 0);
         folder.Write("a.css", "#b { color: red; }");
         folder.Write("b.css", "#b { color: blue; } #c { color: green; }");
     }

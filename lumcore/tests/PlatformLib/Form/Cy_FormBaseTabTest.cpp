@@ -68,7 +68,7 @@ protected:
     {
         Cy_ObjectPtrT<Cy_TestTabForm> made(new Cy_TestTabForm);
         made->SetPlatformGlobal(global.Get());
-        made->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, CY_CANVAS_FOCUSACCEPT);
+        EXPECT_EQ(made->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, CY_CANVAS_FOCUSACCEPT), 0);
         forms.push_back(made);
         return made.Get();
     }

@@ -230,7 +230,7 @@ TEST_F(FormGlobals, AComponentOfTheTypeDefinitionAnswersFirst)
       <Component id="parseInt" type="JAVASCRIPT" classname="LoadTestButton"/>
     </Components></TypeDefinition>)";
     ASSERT_TRUE(doc->LoadXML(kComponents, int(sizeof kComponents - 1)));
-    context->LoadContextNode(Cy_XmlNode(doc->GetRootNode()), global.Get());
+    ASSERT_EQ(context->LoadContextNode(Cy_XmlNode(doc->GetRootNode()), global.Get()), 0);
     ASSERT_FALSE(global->FindComponentClassName(Cy_XString(), Cy_XString("parseInt")).IsEmpty());
     for (const ScopeName& scopeName : kScopeNames) {
         SCOPED_TRACE(scopeName.name);

@@ -1001,7 +1001,7 @@ TEST(FrameEscapeTest, EscapeStopsTheMainFormsTransactionsUnlessOnErrorKeepsThem)
 
         Cy_ObjectPtrT<EscapeForm> form(new EscapeForm());
         form->SetPlatformGlobal(global.Get());
-        form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 100, 50), 0, CY_CANVAS_FOCUSACCEPT);
+        EXPECT_EQ(form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 100, 50), 0, CY_CANVAS_FOCUSACCEPT), 0);
         form->canvas->SetFocus(0);
         Cy_ObjectPtrT<MainFormFrame> frame(new MainFormFrame());
         const Cy_Variant args[1] = {Object(global.Get())};

@@ -55,7 +55,8 @@ public:
     int IsValidBase() const override { return 1; }
     Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner) override
     {
-        CreateCanvas(object, parentCanvas, owner, Cy_Rect(0, 0, 200, 100), 0, GetCanvasCreateFlag());
+        if (CreateCanvas(object, parentCanvas, owner, Cy_Rect(0, 0, 200, 100), 0, GetCanvasCreateFlag()) != 0)
+            return nullptr;
         return canvas.Get();
     }
 };

@@ -460,8 +460,10 @@ TEST_F(Cy_LoadManager2Test, TransactionsPostsAndMultipartLoadsLeaveTheCacheAlone
         manager.record = {3, "", "", "stored"};
         Load load(m_global.Get(), c.targetType);
         const Cy_XString url("http://127.0.0.1:9/tx");
-        manager.RequestLoad(c.kind, url, url, url, c.body, m_requester.Get(), 3, Cy_XString(), 0, 0,
-                            load.response.Get(), &load.request, Cy_XString(), 1, 1, 0);
+        const int32_t answer = manager.RequestLoad(c.kind, url, url, url, c.body, m_requester.Get(), 3, Cy_XString(), 0,
+                                                   0, load.response.Get(), &load.request, Cy_XString(), 1, 1, 0);
+        // Served from the cache, or refused by the closed port.
+        EXPECT_EQ(answer, c.checks == 1 ? 0 : -1);
         EXPECT_EQ(manager.checks.load(), c.checks);
         const Log log = load.target->GetLog();
         const bool served = !log.empty() && log[0] == "ended stored";

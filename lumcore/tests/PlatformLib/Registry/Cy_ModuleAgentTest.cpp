@@ -149,7 +149,7 @@ TEST_F(ModuleAgentTest, MissingModulesAreReportedAndNothingIsDeleted)
         <Component id="Button" type="BIN" classname="Button" module="lumwidgets"/>
         <Component id="Grid" type="BIN" classname="Grid" module="lumsheet"/>
       </Components></TypeDefinition>)");
-    standard->LoadContextNode(Cy_XmlNode(document->GetRootNode()), global.Get());
+    ASSERT_EQ(standard->LoadContextNode(Cy_XmlNode(document->GetRootNode()), global.Get()), 0);
     Cy_ObjectPtrT<Cy_ModuleAgent> second = new Cy_ModuleAgent();
     EXPECT_EQ(second->Initialize(standard.Get(), global->GetModulePath(), global.Get()), 0);
     ASSERT_FALSE(global->errors.empty());

@@ -252,7 +252,7 @@ TEST_F(Cy_ResourceManager2Test, AbortAndReleaseOfALoadingItem)
     ResponsePtr first = NewResponse();
     ResponsePtr joined = NewResponse();
     manager.Load(kUrl, CY_CACHELEVEL_SESSION, first.Get());
-    manager.Request(kUrl, joined.Get());
+    EXPECT_EQ(manager.Request(kUrl, joined.Get()), CY_RESOURCE_JOINED);
     EXPECT_EQ(manager.AbortItem(kUrl), 0);
     EXPECT_NE(manager.GetItem(kUrl), nullptr);
     EXPECT_EQ(manager.ReleaseItem(kUrl), 0);

@@ -113,8 +113,8 @@ TEST_F(Cy_XMLDomResourceManagerTest, PrivateLevelsParseEveryLoadAndListNothing)
         HeldManager local;
         ResponsePtr a = NewResponse();
         ResponsePtr b = NewResponse();
-        local.LoadDocument(kUrl, kUrl, level, Cy_XString(), nullptr, 0, 1, a.Get(), Cy_XString());
-        local.LoadDocument(kUrl, kUrl, level, Cy_XString(), nullptr, 0, 1, b.Get(), Cy_XString());
+        EXPECT_EQ(local.LoadDocument(kUrl, kUrl, level, Cy_XString(), nullptr, 0, 1, a.Get(), Cy_XString()), 1);
+        EXPECT_EQ(local.LoadDocument(kUrl, kUrl, level, Cy_XString(), nullptr, 0, 1, b.Get(), Cy_XString()), 1);
         EXPECT_EQ(local.GetStartCount(), 2) << level;
         local.Finish(0, "<A/>");
         local.Finish(1, "<B/>");
@@ -201,8 +201,10 @@ TEST(Cy_XMLDocResourceItemTest, HandsTheBytesToTheDomDocument)
         load->Attach(item.Get(), nullptr, nullptr);
         Cy_RequestObjectPtr request;
         const Cy_XString text(url.c_str());
-        loader.RequestLoad(CY_LOAD_XML, text, text, text, Cy_Buffer(), nullptr, CY_CACHELEVEL_NONE, Cy_XString(), 0,
-                           0, load.Get(), &request, Cy_XString(), -1, -1, -1);
+        EXPECT_EQ(loader.RequestLoad(CY_LOAD_XML, text, text, text, Cy_Buffer(), nullptr, CY_CACHELEVEL_NONE,
+                                     Cy_XString(), 0, 0, load.Get(), &request, Cy_XString(), -1, -1, -1),
+                  0)
+            << row.text;
         EXPECT_EQ(item->GetStatus(), 1) << row.text;
         EXPECT_EQ(document->GetXmlDoc() != nullptr, row.parses) << row.text;
     }

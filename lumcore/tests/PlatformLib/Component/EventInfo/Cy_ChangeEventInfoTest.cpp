@@ -126,7 +126,7 @@ TEST(Cy_ChangeEventInfo, FocusInfosNameTheComponentsOfTheRecordsCanvases)
     Cy_ObjectPtrT<Cy_ContainerCanvas> otherCanvas(new Cy_ContainerCanvas);
     comboCanvas->Create(combo, nullptr, nullptr, Cy_Rect(0, 0, 100, 20), 0, 0);
     otherCanvas->Create(other, nullptr, nullptr, Cy_Rect(0, 40, 100, 60), 0, 0);
-    edit->CreateCanvas(nullptr, comboCanvas, combo, Cy_Rect(0, 0, 80, 20), 0, 0);
+    EXPECT_EQ(edit->CreateCanvas(nullptr, comboCanvas, combo, Cy_Rect(0, 0, 80, 20), 0, 0), 0);
 
     CY_WINMSG_FOCUS_ARG record;
     record.size = sizeof record;

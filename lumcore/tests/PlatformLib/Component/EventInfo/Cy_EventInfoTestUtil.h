@@ -64,7 +64,7 @@ inline void ExpectRegistered(const std::vector<InfoClass>& classes)
 {
     const Cy_InnerClassExports& table = CyPlatformInnerClasses();
     Cy_ObjectPtrT<Cy_PlatformGlobal> platform(new Cy_PlatformGlobal);
-    platform->InitClassRegistry();
+    ASSERT_EQ(platform->InitClassRegistry(), 0);
     Cy_ClassObjectManager& registry = platform->GetClassObjectManager();
     for (const InfoClass& c : classes) {
         ASSERT_NE(c.classObject, nullptr) << c.typeName;

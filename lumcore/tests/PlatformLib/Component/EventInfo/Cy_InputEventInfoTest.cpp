@@ -55,7 +55,7 @@ struct ComponentTree {
     {
         root->Create(outer, nullptr, nullptr, Cy_Rect(0, 0, 400, 300), 0, 0);
         childCanvas->Create(child, root, nullptr, Cy_Rect(10, 20, 110, 70), 0, 0);
-        part->CreateCanvas(nullptr, childCanvas, child, Cy_Rect(5, 5, 25, 25), 0, 0);
+        EXPECT_EQ(part->CreateCanvas(nullptr, childCanvas, child, Cy_Rect(5, 5, 25, 25), 0, 0), 0);
     }
     ~ComponentTree()
     {

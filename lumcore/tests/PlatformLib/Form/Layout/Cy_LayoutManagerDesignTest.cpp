@@ -125,7 +125,7 @@ protected:
         Cy_PlatformApp::SetDesignMode(1);
         form = new DesignSurface;
         form->SetPlatformGlobal(global.Get());
-        form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, CY_CANVAS_FOCUSACCEPT);
+        EXPECT_EQ(form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, CY_CANVAS_FOCUSACCEPT), 0);
         button = CyTestAddComponent<DesignButton>(*form, "b", 0);
         // The designer works on components that are made: only those drop
         // their own style values when their style text is replaced.
@@ -282,7 +282,7 @@ TEST(Cy_LayoutManagerRunTimeTest, OutsideTheDesignerNoFormIsToldOfANewForm)
     Cy_ObjectPtrT<Cy_PlatformGlobal> global{new Cy_PlatformGlobal};
     Cy_ObjectPtrT<DesignSurface> outer{new DesignSurface};
     outer->SetPlatformGlobal(global.Get());
-    outer->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, CY_CANVAS_FOCUSACCEPT);
+    EXPECT_EQ(outer->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, CY_CANVAS_FOCUSACCEPT), 0);
     auto* inner = CyTestAddComponent<Cy_FormBase>(*outer, "inner", 0);
     inner->SetPlatformGlobal(global.Get());
     ASSERT_EQ(inner->RunOnCreated(), 0);

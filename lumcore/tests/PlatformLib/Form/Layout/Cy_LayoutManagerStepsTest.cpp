@@ -63,7 +63,7 @@ protected:
         plat::headless::Reset();
         form = new PagedForm;
         form->SetPlatformGlobal(global.Get());
-        form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, CY_CANVAS_FOCUSACCEPT);
+        EXPECT_EQ(form->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 200, 100), 0, CY_CANVAS_FOCUSACCEPT), 0);
     }
     void TearDown() override
     {
