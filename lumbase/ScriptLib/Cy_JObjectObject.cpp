@@ -117,11 +117,43 @@ private:
 };
 }  // namespace
 
+Cy_ScriptObjectTracker** Cy_ScriptObjectTracker::LinkOnThisThread(const Cy_ScriptObjectTracker* tracker)
+{
+    for (Cy_ScriptObjectTracker** link = &t_tracker; *link; link = &(*link)->m_below)
+        if (*link == tracker)
+            return link;
+    return nullptr;
+}
+
 Cy_ScriptObjectTracker* Cy_ScriptObjectTracker::SetCurrent(Cy_ScriptObjectTracker* tracker)
 {
     Cy_ScriptObjectTracker* const previous = t_tracker;
+    if (tracker && !LinkOnThisThread(tracker))
+        tracker->m_below = previous;
     t_tracker = tracker;
     return previous;
+}
+
+Cy_ScriptObjectTracker* Cy_ScriptObjectTracker::Current() { return t_tracker; }
+
+void Cy_ScriptObjectTracker::Install()
+{
+    Uninstall();
+    m_below = t_tracker;
+    t_tracker = this;
+}
+
+void Cy_ScriptObjectTracker::Uninstall()
+{
+    if (Cy_ScriptObjectTracker** link = LinkOnThisThread(this))
+        *link = m_below;
+    m_below = nullptr;
+}
+
+void Cy_ScriptObjectTracker::Untrack(Cy_JObjectObject& object)
+{
+    if (Cy_ScriptObjectTracker* tracker = object.m_tracker)
+        tracker->Remove(&object);
 }
 
 void Cy_ScriptObjectTracker::Add(Cy_JObjectObject* object)
@@ -162,8 +194,7 @@ Cy_ScriptObjectTracker::~Cy_ScriptObjectTracker()
         object = next;
     }
     m_first = nullptr;
-    if (t_tracker == this)
-        t_tracker = nullptr;
+    Uninstall();
 }
 
 void Cy_ScriptObjectTracker::DestroyAll()

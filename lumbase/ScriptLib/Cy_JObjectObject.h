@@ -45,14 +45,37 @@ public:
     // OnDestroy on every object still alive.
     void DestroyAll();
 
-    // The calling thread's tracker for objects made from now on (null: none);
-    // the previous one is returned.
+    // A thread's trackers form a stack; the top one records the objects
+    // made there. Install puts this tracker on top of the calling thread's
+    // stack, and Uninstall (or the tracker's end) takes it off wherever it
+    // sits, the one below taking over when it was on top: owners whose lives
+    // do not nest (hosts held by counts) install theirs, so one that dies
+    // before a later one leaves the later one installed, and a tracker that
+    // has ended is never put back. A tracker is on one thread's stack at a
+    // time and leaves it on that thread.
+    void Install();
+    void Uninstall();
+
+    // Makes tracker the calling thread's top (null: empties the stack) and
+    // returns the previous top. A tracker already on the stack becomes the
+    // top again, taking those above it off; any other goes on top. So a
+    // scope that sets its own and then sets back what it was given puts the
+    // stack back as it found it.
     static Cy_ScriptObjectTracker* SetCurrent(Cy_ScriptObjectTracker* tracker);
+    // The calling thread's top tracker (null: none).
+    static Cy_ScriptObjectTracker* Current();
+    // Takes object off the tracker that records it, if any: for an object
+    // whose life its holder governs alone, such as a host that installs a
+    // tracker of its own, so that no other owner's DestroyAll tears it down.
+    static void Untrack(Cy_JObjectObject& object);
 
 private:
     friend class Cy_JObjectObject;
     void Add(Cy_JObjectObject* object);
     void Remove(Cy_JObjectObject* object);
+    // The link of the calling thread's stack that holds tracker (the top or
+    // another tracker's m_below), null when it is not on the stack.
+    static Cy_ScriptObjectTracker** LinkOnThisThread(const Cy_ScriptObjectTracker* tracker);
 
     // Held only for a few link writes (and DestroyAll's walk), so a flag
     // spun on serves: a mutex cost more than the work it guards, on every
@@ -61,6 +84,9 @@ private:
     // The live objects, linked through the objects themselves: making and
     // freeing an object costs no allocation of the tracker's own.
     Cy_JObjectObject* m_first = nullptr;
+    // The tracker below this one on its thread's stack; read only while
+    // this one is on it, by that thread.
+    Cy_ScriptObjectTracker* m_below = nullptr;
 };
 
 class Cy_JObjectObject : public Cy_Object {

@@ -2268,6 +2268,55 @@ TEST(ScriptObjectTracker, ObjectsFreedOnOtherThreadsLeaveTheListWhole)
     Cy_ScriptObjectTracker::SetCurrent(previous);
 }
 
+// Hosts held by counts die in any order. One that dies while a later one is
+// installed takes only its own tracker off the thread: the later host keeps
+// its tracker and its variables (it is no object of the earlier host's to
+// tear down), and once both are gone the thread has the tracker it had
+// before them, never one of theirs.
+TEST(ScriptObjectTracker, HostsThatDieOutOfOrderLeaveTheThreadItsTracker)
+{
+    struct PutBack {
+        Cy_ScriptObjectTracker* previous;
+        ~PutBack() { Cy_ScriptObjectTracker::SetCurrent(previous); }
+    };
+    Cy_ScriptObjectTracker outer;
+    const PutBack putBack{Cy_ScriptObjectTracker::SetCurrent(&outer)};
+    auto run = [](ScriptTestHost& host, const char* text) {
+        Cy_Variant result;
+        const int32_t code = host.Run(text, result);
+        return code ? "failed " + std::to_string(code) : std::string(result.Deref().ToString().GetString());
+    };
+    {
+        Cy_ObjectPtrT<ScriptTestHost> first = new ScriptTestHost;
+        Cy_ObjectPtrT<ScriptTestHost> second = new ScriptTestHost;
+        EXPECT_EQ(run(*second, "var kept = { n: 5 }; kept.n;"), "5");
+        first.Release();
+        EXPECT_EQ(Cy_ScriptObjectTracker::Current(), second->Tracker());
+        EXPECT_EQ(run(*second, "kept.n + 1;"), "6");
+        Cy_ObjectPtrT<ScriptTestHost> third = new ScriptTestHost;
+        second.Release();
+        EXPECT_EQ(Cy_ScriptObjectTracker::Current(), third->Tracker());
+        EXPECT_EQ(run(*third, "var o = { k: [1, 2] }; o.self = o; o.k.length;"), "2");
+    }
+    ASSERT_EQ(Cy_ScriptObjectTracker::Current(), &outer);
+    // An object made from now on goes to the outer tracker, which breaks
+    // its cycle.
+    static bool freed;
+    struct Counted : Cy_JObjectObject {
+        ~Counted() override { freed = true; }
+    };
+    freed = false;
+    {
+        Cy_ObjectPtrT<Cy_JObjectObject> later = new Counted;
+        Cy_Variant self;
+        self.SetObjectValue(later, 0);
+        ASSERT_EQ(later->AddVariable(Cy_XString("self"), self, 0), CY_OK);
+    }
+    EXPECT_FALSE(freed);
+    outer.DestroyAll();
+    EXPECT_TRUE(freed);
+}
+
 // A plain object's member list lives in the object's own block; a host
 // may still hold the list past the object's teardown and past its end, on
 // this thread or another, and the list keeps its members until the last

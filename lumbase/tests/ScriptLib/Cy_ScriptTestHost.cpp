@@ -98,7 +98,10 @@ CY_IMPLEMENT_MEMBER_MAPS(ScriptTestHost, Cy_JObjectObject, std::span<const _MAP_
 
 ScriptTestHost::ScriptTestHost()
 {
-    m_previousTracker = Cy_ScriptObjectTracker::SetCurrent(&m_tracker);
+    // The host's own holders govern its life, not the tracker of whichever
+    // owner was installed when it was made.
+    Cy_ScriptObjectTracker::Untrack(*this);
+    m_tracker.Install();
     m_global = new Cy_JGlobalObject;
     // GetObjectByName below asks the variables before anything else.
     AnswerMembersFirst();
@@ -122,7 +125,7 @@ ScriptTestHost::~ScriptTestHost()
     // Cycles the script dropped on the way (o.self = o; o = null) are out of
     // reach of the walk above: the tracker knows them all.
     m_tracker.DestroyAll();
-    Cy_ScriptObjectTracker::SetCurrent(m_previousTracker);
+    m_tracker.Uninstall();
 }
 
 int ScriptTestHost::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,

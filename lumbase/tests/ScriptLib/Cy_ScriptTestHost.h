@@ -62,6 +62,9 @@ public:
     // code, else the run code.
     int32_t Run(const std::string& text, Cy_Variant& result, const char* name = "test.vex", int lineOffset = 0);
 
+    // The tracker of the script objects made while the host lives.
+    const Cy_ScriptObjectTracker* Tracker() const { return &m_tracker; }
+
     std::vector<std::string> printed;
     std::vector<ErrorReport> reports;
     // Whether the hook keeps thrown values and error objects (true) or only
@@ -72,7 +75,6 @@ private:
     void Keep(int code, const Cy_XString& errorClass, const std::vector<Cy_FmtArg>& args, const Cy_Variant& thrown);
     // Every script object made while the host lives is torn down with it.
     Cy_ScriptObjectTracker m_tracker;
-    Cy_ScriptObjectTracker* m_previousTracker = nullptr;
     Cy_ObjectPtrT<Cy_JGlobalObject> m_global;
     std::vector<Cy_ObjectPtrT<Cy_ScriptModule>> m_modules;
 };
