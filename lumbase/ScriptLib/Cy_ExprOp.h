@@ -248,6 +248,10 @@ enum : int16_t {
     // VAR and PROPERTY (the whole value): the callee of the call that
     // follows, kept unevaluated until the call.
     CYEXPR_IDX_CALLEE = 1,
+    // VAR with CALLEE, and the MAKEDELAY after a function's or block's own
+    // variable as a callee: the entry takes the value the name's place holds
+    // at once, since an argument may store into that place.
+    CYEXPR_IDX_READ_CALLEE = 2,
 
     // RETURN.
     CYEXPR_IDX_RETURN_NOTHING = 0,

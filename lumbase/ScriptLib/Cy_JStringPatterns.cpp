@@ -19,6 +19,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 #include "text/Cy_Pcre_p.h"
+#include "text/Cy_TextOccurrences_p.h"
 
 #include <memory>
 #include <string>
@@ -286,9 +287,10 @@ int32_t Cy_JStringObject::method_split(const Cy_Variant* args, int argc, Cy_Vari
                 at = next;
             }
         } else {
+            lum::CyTextOccurrences occurrences(m_text, separator);
             int from = 0;
             while (room()) {
-                const int hit = m_text.Find(separator.GetString(), from);
+                const int hit = occurrences.Next(from);
                 if (hit < 0)
                     break;
                 add(Piece(m_text, from, hit));
@@ -318,10 +320,11 @@ int32_t Cy_JStringObject::method_replace(const Cy_Variant* args, int argc, Cy_Va
         return CY_OK;
     }
     const Cy_XString replacement = args[1].ToString();
+    lum::CyTextOccurrences occurrences(m_text, pattern);
     std::string out;
     int from = 0;
     for (;;) {
-        const int hit = m_text.Find(pattern.GetString(), from);
+        const int hit = occurrences.Next(from);
         if (hit < 0)
             break;
         out.append(m_text.GetString() + from, size_t(hit - from));

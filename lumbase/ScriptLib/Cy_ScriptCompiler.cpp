@@ -369,12 +369,12 @@ bool Cy_ScriptCompiler::ReadLeftFirst(int code, int rightStart)
     return false;
 }
 
-bool Cy_ScriptCompiler::LaterMayChange(int rightStart, int from)
+bool Cy_ScriptCompiler::LaterMayChange(int rightStart, int from, int leftAt)
 {
     // A step of a function's or block's own variable (`s += a[k++]`)
     // changes that variable only: one of another variable leaves a left
     // operand that is a variable alone.
-    const Cy_ExprOp& left = At(rightStart - 1);
+    const Cy_ExprOp& left = At(leftAt < 0 ? rightStart - 1 : leftAt);
     const bool leftIsLocal = left.code == CYEXPR_OP_LOCALVAR || left.code == CYEXPR_OP_BLOCKVAR;
     // A variable of a body no call can reach changes only by a step or a
     // store the right side makes itself, and only when it names it.
@@ -2033,6 +2033,8 @@ int Cy_ScriptCompiler::CompileName(const Token& token, int mode)
 int Cy_ScriptCompiler::CompileCallArguments()
 {
     Cy_ExprOp* last = Count() > 0 ? &At(Count() - 1) : nullptr;
+    // Where the callee's own operations end.
+    const int calleeAt = Count() - 1;
     if (last && (last->code == CYEXPR_OP_VAR || last->code == CYEXPR_OP_PROPERTY))
         last->op_idx = CYEXPR_IDX_CALLEE;
     else
@@ -2074,8 +2076,31 @@ int Cy_ScriptCompiler::CompileCallArguments()
         if (MayLeaveReference(At(next - 1).code) && LaterMayChange(next, next))
             InsertAt(next, CYEXPR_RV_PRI_JUMP, 0, next + 1);
     }
+    if (count > 0 && !m_outOfMemory)
+        ReadCalleeFirst(calleeAt, starts.front());
     Emit(CYEXPR_OP_FUNCCALL, 0, count);
     return 0;
+}
+
+void Cy_ScriptCompiler::ReadCalleeFirst(int calleeAt, int argsStart)
+{
+    if (calleeAt < 0)
+        return;
+    // A name's entry refers to the name's place until the call reads it.
+    // The name's own operation (a global or closed-over name) or the mark
+    // after it (a local) has the entry take the function the place holds
+    // at once, keeping the object it was found on as the call's `this`.
+    const Cy_ExprOp& callee = At(calleeAt);
+    const bool marked = callee.code == CYEXPR_OP_LOCALVAR || callee.code == CYEXPR_OP_BLOCKVAR;
+    if (!marked && callee.code != CYEXPR_OP_VAR)
+        return;
+    // eval keeps the road by which it reads the caller's scope.
+    if (callee.op_val.GetTag() == CY_VT_STRING && callee.op_val.ToString() == "eval")
+        return;
+    if (!LaterMayChange(calleeAt + 1, argsStart, calleeAt))
+        return;
+    Cy_ExprOp& reads = marked ? At(calleeAt + 1) : At(calleeAt);
+    reads.op_idx = int16_t(reads.op_idx | CYEXPR_IDX_READ_CALLEE);
 }
 
 // "[" after a value: one or more index expressions.

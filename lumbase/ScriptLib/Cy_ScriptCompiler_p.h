@@ -53,8 +53,13 @@ private:
     // true when they do.
     bool ReadLeftFirst(int code, int rightStart);
     // Whether the operations from `from` on may change the place the
-    // operand that ends before rightStart still refers to.
-    bool LaterMayChange(int rightStart, int from);
+    // operand that ends before rightStart (or at leftAt, when given) still
+    // refers to.
+    bool LaterMayChange(int rightStart, int from, int leftAt = -1);
+    // A call's callee named by a plain name (ending at calleeAt) is read
+    // before its arguments run when one of them, from argsStart on, may
+    // store into the name's place.
+    void ReadCalleeFirst(int calleeAt, int argsStart);
     Token Peek();
     void Consume(const Token& token) { m_tk.m_offset += token.length; }
     Cy_XString TokenText(const Token& token) const;

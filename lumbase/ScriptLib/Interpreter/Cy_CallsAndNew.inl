@@ -59,6 +59,35 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
     return 0;
 }
 
+void Machine::ReadOtherCalleeNow(int pos)
+{
+    Cy_Variant& callee = m_f.values[pos];
+    if (callee.GetTag() == CY_VT_BYREF) {
+        Cy_Variant value(callee.Deref());
+        value.SetVarAttrib(0);
+        callee.~Cy_Variant();
+        new (&callee) Cy_Variant(std::move(value));
+        return;
+    }
+    // A method a with object inherits, named: the member its chain holds
+    // now, when it is a plain function (an accessor, a missing member and
+    // anything else keep the call's own road and report).
+    Info& info = m_f.infos[pos];
+    const uint32_t kind = info.flags & ~uint32_t(E_MARKED | E_CONST);
+    Cy_Object* const holder = info.holder.Get();
+    if (kind != (E_VARIABLE | E_BYNAME) || info.row || callee.GetTag() != CY_VT_STRING || !holder ||
+        holder->GetTypeName() != kPlainObjectType || IsEvalName(callee.GetBlockRaw()))
+        return;
+    const Cy_Variable* member = FindOnChain(*static_cast<const Cy_JObjectObject*>(holder), callee.GetBlockRaw());
+    Cy_JFunctionObject* const function = member ? FunctionOf(member->value) : nullptr;
+    if (!function || (function->GetFunctionKind() >= CY_JFUNC_GETTER && function->GetFunctionKind() <= CY_JFUNC_ACCESSOR))
+        return;
+    Cy_Variant value(member->value.Deref());
+    value.SetVarAttrib(0);
+    callee = std::move(value);
+    info.flags = E_VARIABLE | E_RESOLVED | E_FUNCVALUE | (info.flags & (E_MARKED | E_CONST));
+}
+
 int32_t Machine::OpNew(const Cy_ExprOp&)
 {
     if (m_f.top < 1)

@@ -192,6 +192,9 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                     const Cy_XString name = NameOf(op);
                     code = PushName(name, mark, false, NameHashOf(op, name.GetString()));
                 }
+                if (op.op_idx & CYEXPR_IDX_READ_CALLEE) [[unlikely]]
+                    if (code == 0)
+                        ReadCalleeNow(m_f.top - 1);
                 break;
             }
             case K_MEMBER:

@@ -1010,6 +1010,24 @@ private:
     // object there.
     void EndNewCall(int first, int mark, bool failed, bool keepMark = true);
     int32_t OpFuncCall(const Cy_ExprOp& op, int i);
+    // The callee's entry at pos takes the function its name's place holds
+    // now (the arguments after it may store there), keeping its holder, the
+    // call's `this`, and its bits, which were read from that value. An
+    // object is counted, so that a store over the place cannot end the
+    // function before the call; the entry lets the count go as any value.
+    [[gnu::always_inline]] void ReadCalleeNow(int pos)
+    {
+        Cy_Variant& callee = m_f.values[pos];
+        const Cy_Variant* held = callee.GetTag() == CY_VT_BYREF ? &callee.Deref() : nullptr;
+        Cy_Object* const object = held && held->GetTag() == CY_VT_OBJECT ? held->GetObjectRaw() : nullptr;
+        if (!object)
+            return ReadOtherCalleeNow(pos);
+        object->AddRef();
+        callee.SetPlainWord(*held);
+        callee.SetVarAttrib(0);
+    }
+    // ReadCalleeNow for any other entry.
+    [[gnu::noinline]] void ReadOtherCalleeNow(int pos);
     // OpFuncCall's answer to a call that failed with code: reported unless
     // the run is to stop; true when the run goes on (a warning).
     [[gnu::noinline]] bool ReportCallFailed(int32_t code, const Cy_XString& failName, Cy_Variant& out)

@@ -47,7 +47,7 @@ constexpr uint32_t kValue = E_RESOLVED | 0x1;  // a computed value
 // so the call finds its holder beneath it.
 inline uint32_t CalleeMark(const Cy_ExprOp& op)
 {
-    return op.op_idx == CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
+    return op.op_idx & CYEXPR_IDX_CALLEE ? uint32_t(E_MARKED) : 0u;
 }
 
 struct Pending;

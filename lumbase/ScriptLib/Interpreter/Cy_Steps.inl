@@ -60,8 +60,12 @@ int32_t Machine::StepOperand(const Cy_ExprOp& op, int& i)
             return Fatal(c);
         return Push(regexp, kValue);
     }
-    case CYEXPR_OP_VAR:
-        return PushName(NameOf(op), CalleeMark(op));
+    case CYEXPR_OP_VAR: {
+        const int32_t code = PushName(NameOf(op), CalleeMark(op));
+        if (code == 0 && (op.op_idx & CYEXPR_IDX_READ_CALLEE))
+            ReadCalleeNow(m_f.top - 1);
+        return code;
+    }
     case CYEXPR_OP_LOCALVAR:
         return PushLocal(op);
     case CYEXPR_OP_BLOCKVAR:
@@ -213,8 +217,11 @@ int32_t Machine::StepStatement(const Cy_ExprOp& op, int& i)
     case CYEXPR_RV_STACKCOPY:
         return OpStackMove(op, i);
     case CYEXPR_RV_MAKEDELAY:
-        if (m_f.top > 0)
+        if (m_f.top > 0) {
             m_f.infos[m_f.top - 1].flags |= E_MARKED;
+            if (op.op_idx == CYEXPR_IDX_READ_CALLEE)
+                ReadCalleeNow(m_f.top - 1);
+        }
         return 0;
     case CYEXPR_RV_PRI_JUMP:
         if (m_f.top > 0) {

@@ -6,6 +6,7 @@
 #include "lumbase/ScriptLib/Cy_JRegExpObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptErrors.h"
 #include "text/Cy_Pcre_p.h"
+#include "text/Cy_TextOccurrences_p.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,28 @@ TEST(Cy_JRegExpObject, AGlobalScanChecksItsSubjectOnce)
     EXPECT_GE(checked, 228889);
     EXPECT_LT(checked, 2 * 228889);
     EXPECT_LT(Cy_JRegExpConstructor::StaticBytesMade() - made, 228889);
+}
+
+// replace and split with a text pattern go over their text once, however
+// many occurrences it holds (80,000 here) and also when the pattern almost
+// matches at every byte, and give what a search from each start gives.
+TEST(Cy_JRegExpObject, ATextPatternScanGoesOverItsTextOnce)
+{
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    const int64_t before = lum::CyTextOccurrenceBytes();
+    ASSERT_EQ(host->Run("var parts = [];\n"
+                        "for (var k = 0; k < 80000; k++) parts.push(\"\u00e9\" + k % 10);\n"
+                        "var text = parts.join(\"--\"), near = new Array(60001).join(\"a\");\n"
+                        "var r = text.replace(\"--\", \";\"), p = text.split(\"--\");\n"
+                        "var q = (near + \"b\" + near).split(new Array(301).join(\"a\") + \"b\");\n"
+                        "print(text.length, r.length, r.lastIndexOf(\";\"), p.length, p[79999], q.length, q[0].length);\n",
+                        result),
+              0);
+    ASSERT_EQ(host->printed.size(), 1u);
+    EXPECT_EQ(host->printed[0], "319998 239999 239996 80000 \u00e99 2 59700");
+    // The text of 399,998 bytes twice, the near misses' 120,001 once.
+    EXPECT_EQ(lum::CyTextOccurrenceBytes() - before, 2 * 399998 + 120001);
 }
 
 TEST(Cy_JRegExpObject, ARunawayPatternEndsWithoutAMatch)

@@ -385,7 +385,7 @@ TEST(Cy_ScriptCompiler, CompilesExpressionsInPostfixOrder)
          "VAR 0 0 g; PRI_JUMP 0 2; VAR 0 0 c; JUMPZ 1 7; VAR 1 0 f; FUNCCALL 0 0; JUMP 0 8; NUMBER 0 0 1; "
          "QUESTION 0 6; ADD 0 0"},
         {"(c || g) < h(g++);",
-         "VAR 0 0 c; JUMPNZ 0 4; VAR 0 0 g; OR 0 0; PRI_JUMP 0 5; VAR 1 0 h; VAR 0 0 g; SININC2 0 0; FUNCCALL 0 1; "
+         "VAR 0 0 c; JUMPNZ 0 4; VAR 0 0 g; OR 0 0; PRI_JUMP 0 5; VAR 3 0 h; VAR 0 0 g; SININC2 0 0; FUNCCALL 0 1; "
          "LT 0 0"},
         {"a + (b * f());", "VAR 0 0 a; PRI_JUMP 0 2; VAR 0 0 b; PRI_JUMP 0 4; VAR 1 0 f; FUNCCALL 0 0; MUL 0 0; "
                            "ADD 0 0"},
@@ -398,11 +398,15 @@ TEST(Cy_ScriptCompiler, CompilesExpressionsInPostfixOrder)
         {"f(1, 2);", "VAR 1 0 f; NUMBER 0 0 1; NUMBER 0 0 2; FUNCCALL 1 2"},
         // An argument that may still be a place is read before a later
         // argument that may change it runs; arguments that only read, and
-        // the last argument, are left as they are.
-        {"f(a, g(), o.x);", "VAR 1 0 f; VAR 0 0 a; PRI_JUMP 0 3; VAR 1 0 g; FUNCCALL 0 0; VAR 0 0 o; PROPERTY 0 0 x; "
+        // the last argument, are left as they are. So is a callee named by a
+        // plain name (VAR 3, or MAKEDELAY 2 after a local), which a member
+        // callee is not.
+        {"f(a, g(), o.x);", "VAR 3 0 f; VAR 0 0 a; PRI_JUMP 0 3; VAR 1 0 g; FUNCCALL 0 0; VAR 0 0 o; PROPERTY 0 0 x; "
                             "FUNCCALL 1 3"},
-        {"f(o.x, a, o.x = 2);", "VAR 1 0 f; VAR 0 0 o; PROPERTY 0 0 x; PRI_JUMP 0 4; VAR 0 0 a; PRI_JUMP 0 6; "
+        {"f(o.x, a, o.x = 2);", "VAR 3 0 f; VAR 0 0 o; PROPERTY 0 0 x; PRI_JUMP 0 4; VAR 0 0 a; PRI_JUMP 0 6; "
                                 "VAR 0 0 o; PROPERTY 0 0 x; SET_MARK 0 0; SET 2 0 2; FUNCCALL 1 3"},
+        {"var h; h(h = 1);", "LOCALVAR 0 0 h; MAKEDELAY 2 0; LOCALVAR 0 0 h; SET_MARK 0 0; SET 2 0 1; FUNCCALL 1 1"},
+        {"o.m(g());", "VAR 0 0 o; PROPERTY 1 0 m; VAR 1 0 g; FUNCCALL 0 0; FUNCCALL 1 1"},
         {"f(a, b + 1, o.x);", "VAR 1 0 f; VAR 0 0 a; VAR 0 0 b; ADD 2 0 1; VAR 0 0 o; PROPERTY 0 0 x; FUNCCALL 1 3"},
         {"var f; f(1, 2);",
          "LOCALVAR 0 0 f; MAKEDELAY 0 0; NUMBER 0 0 1; NUMBER 0 0 2; FUNCCALL 1 2"},
