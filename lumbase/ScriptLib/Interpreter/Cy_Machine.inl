@@ -1029,6 +1029,8 @@ private:
     int32_t OpForIn(const Cy_ExprOp& op, int& i);
     int32_t OpSwitch(const Cy_ExprOp& op, int& i);
     int32_t OpReturn(const Cy_ExprOp& op, int& i, bool& ended);
+    // OpReturn in every case.
+    [[gnu::noinline]] int32_t OpReturnGeneral(const Cy_ExprOp& op, int& i, bool& ended);
     // A `return` on its way out enters the next enclosing finally block not
     // yet running (i set, the return marked pending in the frame); false
     // when none is left and the body ends.
