@@ -411,24 +411,27 @@ Cy_Variable* Machine::OwnerVariableOfSite(const Cy_ExprOp& op, const char* text,
     // A function's own name or a sibling's, the usual read in a call: when
     // the owner answers members first, the member at the slot the site
     // remembers is pushed here as PushOwnNameFull would push it, with no
-    // call made; anything else takes the full road.
+    // call made; anything else takes the full road. What most often sends
+    // a read there (a method's own `this`, a name the owner's members do
+    // not hold) is asked first.
+    if (m_this && m_this != m_owner)
+        return PushOwnNameFull(op, mark);
     if (!m_ownerAsked)
         return PushOwnNameAsking(op, mark);
     const Cy_JObjectObject* const owner = m_membersOwner;
-    if (!owner)
-        return PushOwnNameFull(op, mark);
+    Cy_VariableArrayObject* const table = owner ? owner->GetMembers().Get() : nullptr;
     const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
-    const int top = m_f.top;
-    Cy_VariableArrayObject* const table = owner->GetMembers().Get();
-    if (!text || !table || std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed) == 0 ||
-        !m_f.withs.empty() || m_type >= CYEXPR_EXEC_EVAL ||
-        !(top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED))) || m_module.UsesEval() ||
-        std::atomic_ref<int32_t>(op.op_pos).load(std::memory_order_relaxed) != kNotAVariable ||
-        m_module.NamesAddedLate() || !(m_this == nullptr || m_this == m_owner))
+    if (!table || !text)
         return PushOwnNameFull(op, mark);
     Cy_Variable* const guessed =
         table->GetPtrAtClosed(std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed));
     if (!guessed || guessed->name.GetString() != text)
+        return PushOwnNameFull(op, mark);
+    const int top = m_f.top;
+    if (std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed) == 0 || !m_f.withs.empty() ||
+        m_type >= CYEXPR_EXEC_EVAL || !(top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED))) ||
+        m_module.UsesEval() || std::atomic_ref<int32_t>(op.op_pos).load(std::memory_order_relaxed) != kNotAVariable ||
+        m_module.NamesAddedLate())
         return PushOwnNameFull(op, mark);
     // PushOwnerVariable's common case.
     Cy_Object* const holder = m_owner;
