@@ -125,7 +125,7 @@ set_source_files_properties(
 # inlining would otherwise leave small helpers (value copies, table reads)
 # as calls.
 set_property(SOURCE ScriptLib/Cy_Interpreter.cpp APPEND PROPERTY COMPILE_OPTIONS
-  "$<$<AND:$<CONFIG:Release,RelWithDebInfo>,$<CXX_COMPILER_ID:GNU>>:--param=large-function-growth=1000;--param=inline-unit-growth=400>")
+  "$<$<AND:$<CONFIG:Release,RelWithDebInfo>,$<CXX_COMPILER_ID:GNU>>:--param=large-function-growth=2000;--param=inline-unit-growth=800>")
 # Every script object made or freed reads the thread's block cache and
 # tracker, and every call and new the thread's runs: on x86-64, descriptors
 # make those reads of thread-local storage a load instead of a call.

@@ -340,6 +340,11 @@ private:
     // remembers once the name proved to be none of the function's own
     // variables, and PushName then skips them.
     int32_t PushOwnName(Cy_ExprOp& op, uint32_t mark);
+    // PushOwnName in every case.
+    [[gnu::noinline]] int32_t PushOwnNameFull(Cy_ExprOp& op, uint32_t mark);
+    // PushOwnName once the run has asked how its owner answers names
+    // (MembersFirstOwner), the first time one of its names is read.
+    [[gnu::noinline]] int32_t PushOwnNameAsking(Cy_ExprOp& op, uint32_t mark);
     // PushOwnName's name when neither `this` nor the owner's members hold
     // it: the owner's own lookup decides.
     [[gnu::noinline]] int32_t PushOwnerLookedUp(const Cy_ExprOp& op, uint32_t mark, uint32_t hash);
@@ -1047,6 +1052,8 @@ private:
     int32_t OpForIn(const Cy_ExprOp& op, int& i);
     int32_t OpSwitch(const Cy_ExprOp& op, int& i);
     int32_t OpReturn(const Cy_ExprOp& op, int& i, bool& ended);
+    // OpReturn in every case.
+    [[gnu::noinline]] int32_t OpReturnGeneral(const Cy_ExprOp& op, int& i, bool& ended);
     // A `return` on its way out enters the next enclosing finally block not
     // yet running (i set, the return marked pending in the frame); false
     // when none is left and the body ends.

@@ -408,6 +408,58 @@ Cy_Variable* Machine::OwnerVariableOfSite(const Cy_ExprOp& op, const char* text,
 // position, where PushScopedName keeps only places above 0.
 [[gnu::flatten]] int32_t Machine::PushOwnName(Cy_ExprOp& op, uint32_t mark)
 {
+    // A function's own name or a sibling's, the usual read in a call: when
+    // the owner answers members first, the member at the slot the site
+    // remembers is pushed here as PushOwnNameFull would push it, with no
+    // call made; anything else takes the full road. What most often sends
+    // a read there (a method's own `this`, a name the owner's members do
+    // not hold) is asked first.
+    if (m_this && m_this != m_owner)
+        return PushOwnNameFull(op, mark);
+    if (!m_ownerAsked)
+        return PushOwnNameAsking(op, mark);
+    const Cy_JObjectObject* const owner = m_membersOwner;
+    Cy_VariableArrayObject* const table = owner ? owner->GetMembers().Get() : nullptr;
+    const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+    if (!table || !text)
+        return PushOwnNameFull(op, mark);
+    Cy_Variable* const guessed =
+        table->GetPtrAtClosed(std::atomic_ref<int32_t>(op.op_hint).load(std::memory_order_relaxed));
+    if (!guessed || guessed->name.GetString() != text)
+        return PushOwnNameFull(op, mark);
+    const int top = m_f.top;
+    if (std::atomic_ref<uint32_t>(op.op_hash).load(std::memory_order_relaxed) == 0 || !m_f.withs.empty() ||
+        m_type >= CYEXPR_EXEC_EVAL || !(top == 0 || (m_f.infos[top - 1].flags & (E_RESOLVED | E_MARKED))) ||
+        m_module.UsesEval() || std::atomic_ref<int32_t>(op.op_pos).load(std::memory_order_relaxed) != kNotAVariable ||
+        m_module.NamesAddedLate())
+        return PushOwnNameFull(op, mark);
+    // PushOwnerVariable's common case.
+    Cy_Object* const holder = m_owner;
+    const Cy_Variant& held = guessed->value;
+    uint32_t flags = 0;
+    if (!HeldVariableFlagsAtOnce(held, flags) || top >= int(m_f.values.size()) ||
+        (m_f.values[top].GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) ||
+        !(m_f.counted[0] == holder || !holder || holder->GetRefCount() == 0) || m_f.infos[top].holder.IsCounted())
+        return PushOwnNameFull(op, mark);
+    Info& pushed = m_f.infos[top];
+    pushed.holder.ResetHeldElsewhere(holder);
+    pushed.flags = flags | mark;
+    pushed.row = nullptr;
+    Cy_Variant reference;
+    reference.SetReference(&held);
+    m_f.values[top].SetPlainWord(reference);
+    m_f.top = top + 1;
+    return 0;
+}
+
+int32_t Machine::PushOwnNameAsking(Cy_ExprOp& op, uint32_t mark)
+{
+    MembersFirstOwner();
+    return PushOwnName(op, mark);
+}
+
+[[gnu::flatten]] int32_t Machine::PushOwnNameFull(Cy_ExprOp& op, uint32_t mark)
+{
     // A global read in a method, the usual case, with no call before the
     // push: a settled stack, a name known to be none of the body's
     // variables and already hashed, in a run with no `with` object and no

@@ -179,6 +179,37 @@ int32_t Machine::OpSwitch(const Cy_ExprOp& op, int& i)
 
 int32_t Machine::OpReturn(const Cy_ExprOp& op, int& i, bool& ended)
 {
+    // Nearly every call ends with a number, boolean or null worked out
+    // already (or a reference to one) as the only entry left, no declared
+    // result type and no try statement open: its word is copied into an
+    // empty result and the body ends, with nothing counted or let go.
+    // Anything else takes the general road.
+    const int top = m_f.top;
+    if (m_function && op.op_idx == CYEXPR_IDX_RETURN_VALUE && top == 1 && m_typedReturn < 0 && m_f.tries.empty()) {
+        Cy_Variant& value = m_f.values[0];
+        Info& info = m_f.infos[0];
+        const Cy_Variant& word = value.Deref();
+        constexpr uint8_t kHolds = CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT;
+        if ((info.flags & E_RESOLVED) && !(word.GetTag() & kHolds) && word.GetTag() != CY_VT_BYREF &&
+            !(m_result.GetTag() & kHolds) && !info.holder.Get() && !info.pending) {
+            m_result.SetPlainWord(word);
+            m_result.SetVarAttrib(0);
+            m_resultSet = true;
+            m_f.top = 0;
+            // The entry held nothing counted: it is made empty in place.
+            new (&value) Cy_Variant();
+            info.flags = 0;
+            info.row = nullptr;
+            m_function->SetCurrentArguments(nullptr);
+            ended = true;
+            return 0;
+        }
+    }
+    return OpReturnGeneral(op, i, ended);
+}
+
+int32_t Machine::OpReturnGeneral(const Cy_ExprOp& op, int& i, bool& ended)
+{
     if (!m_function)
         return Fatal(CY_E_SCRIPT_RETURN_OUTSIDE);
     if (op.op_idx == CYEXPR_IDX_RETURN_VALUE) {
