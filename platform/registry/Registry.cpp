@@ -192,6 +192,30 @@ uint32_t SubKeys(const OpenKey& key, std::vector<std::u16string>& names)
     return ERROR_SUCCESS;
 }
 
+// Changes the values of the key behind handle under the store's lock and
+// writes the key back when change answers ERROR_SUCCESS; a read-only root
+// or a handle opened without KEY_SET_VALUE is refused first.
+template <class Change>
+uint32_t ChangeValues(HKEY handle, Change change)
+{
+    OpenKey key;
+    if (uint32_t error = Resolve(handle, key))
+        return error;
+    if (!key.root->writable || !(key.access & KEY_SET_VALUE))
+        return ERROR_ACCESS_DENIED;
+    std::vector<std::string> roots;
+    if (uint32_t error = RootFolders(*key.root, roots))
+        return error;
+    StoreLock lock(roots.front());
+    std::string folder;
+    KeyData stored;
+    if (uint32_t error = Load(handle, KEY_SET_VALUE, key, folder, stored))
+        return error;
+    if (uint32_t error = change(stored))
+        return error;
+    return WriteKey(folder, stored);
+}
+
 template <class Call>
 uint32_t Guarded(Call call)
 {
@@ -357,52 +381,30 @@ uint32_t RegSetValueExW(HKEY handle, const char16_t* name, uint32_t, uint32_t ty
             return ERROR_INVALID_PARAMETER;
         if (Text(name).size() > kRegMaxValueNameLength)
             return ERROR_INVALID_PARAMETER;
-        OpenKey key;
-        if (uint32_t error = Resolve(handle, key))
-            return error;
-        if (!key.root->writable || !(key.access & KEY_SET_VALUE))
-            return ERROR_ACCESS_DENIED;
-        std::vector<std::string> roots;
-        if (uint32_t error = RootFolders(*key.root, roots))
-            return error;
-        StoreLock lock(roots.front());
-        std::string folder;
-        KeyData stored;
-        if (uint32_t error = Load(handle, KEY_SET_VALUE, key, folder, stored))
-            return error;
-        Value* value = FindValue(stored, Text(name));
-        if (!value) {
-            stored.values.emplace_back();
-            value = &stored.values.back();
-            value->name = Text(name);
-        }
-        value->type = type;
-        value->data.assign(data, data + size);
-        return WriteKey(folder, stored);
+        return ChangeValues(handle, [&](KeyData& stored) -> uint32_t {
+            Value* value = FindValue(stored, Text(name));
+            if (!value) {
+                stored.values.emplace_back();
+                value = &stored.values.back();
+                value->name = Text(name);
+            }
+            value->type = type;
+            value->data.assign(data, data + size);
+            return ERROR_SUCCESS;
+        });
     });
 }
 
 uint32_t RegDeleteValueW(HKEY handle, const char16_t* name)
 {
     return Guarded([&]() -> uint32_t {
-        OpenKey key;
-        if (uint32_t error = Resolve(handle, key))
-            return error;
-        if (!key.root->writable || !(key.access & KEY_SET_VALUE))
-            return ERROR_ACCESS_DENIED;
-        std::vector<std::string> roots;
-        if (uint32_t error = RootFolders(*key.root, roots))
-            return error;
-        StoreLock lock(roots.front());
-        std::string folder;
-        KeyData stored;
-        if (uint32_t error = Load(handle, KEY_SET_VALUE, key, folder, stored))
-            return error;
-        const Value* value = FindValue(stored, Text(name));
-        if (!value)
-            return ERROR_FILE_NOT_FOUND;
-        stored.values.erase(stored.values.begin() + (value - stored.values.data()));
-        return WriteKey(folder, stored);
+        return ChangeValues(handle, [&](KeyData& stored) -> uint32_t {
+            const Value* value = FindValue(stored, Text(name));
+            if (!value)
+                return ERROR_FILE_NOT_FOUND;
+            stored.values.erase(stored.values.begin() + (value - stored.values.data()));
+            return ERROR_SUCCESS;
+        });
     });
 }
 
