@@ -9,6 +9,8 @@
 // existing entry in place.
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
+
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ExprObject.h"
@@ -273,6 +275,25 @@ Cy_Object* Cy_FormBase::GetInvisibleObject(const Cy_XString& id, int searchUp)
 {
     return searchUp == 1 ? FindInvisibleObject(id) : m_objectList.Lookup(id.GetString());
 }
+
+// --- what the areas below ask of a form (Cy_FormLookup) ------------------------------
+
+namespace {
+
+const Cy_FormLookup::Answers kFormAnswers{
+    [](const Cy_Object* object) -> int { return object->IsInstanceOf(Cy_FormBase::_TypeCode()); },
+    [](Cy_Object* form, const Cy_XString& path) { return static_cast<Cy_FormBase*>(form)->FindChildObject(path); },
+    [](Cy_Object* form, const Cy_XString& id, int searchUp) {
+        return static_cast<Cy_FormBase*>(form)->GetInvisibleObject(id, searchUp);
+    },
+};
+
+// Registers the answers when the library loads, before any form exists.
+struct FormLookupRegistrar {
+    FormLookupRegistrar() { Cy_FormLookup::Register(&kFormAnswers); }
+} g_formLookupRegistrar;
+
+}  // namespace
 
 Cy_Object* Cy_FormBase::GetBindItemObject(int index) const
 {

@@ -1,0 +1,50 @@
+// What the areas below the forms ask of a form they hold only as a
+// Cy_Object (a component's base form, an animation's nearest form, the
+// form a style value's owner sits on): whether it is one, the object a
+// child path names in it, and a non-visual object by its id. The form area
+// registers the answers when the library loads; without them no object is
+// a form and nothing is found.
+#pragma once
+
+#include "lumbase/text/Cy_XString.h"
+
+#include <atomic>
+
+class Cy_Object;
+
+class Cy_FormLookup {
+public:
+    struct Answers {
+        int (*isForm)(const Cy_Object* object);
+        Cy_Object* (*findChild)(Cy_Object* form, const Cy_XString& path);
+        Cy_Object* (*findInvisible)(Cy_Object* form, const Cy_XString& id, int searchUp);
+    };
+
+    static void Register(const Answers* answers) noexcept { s_answers.store(answers, std::memory_order_release); }
+
+    // Whether object is a Cy_FormBase or derives from it; false for null.
+    static bool IsForm(const Cy_Object* object)
+    {
+        const Answers* answers = s_answers.load(std::memory_order_acquire);
+        return object && answers && answers->isForm(object);
+    }
+    // The two below take a form: an object IsForm, or
+    // IsInstanceOf("FormBase"), accepted.
+    // The object a child path (ids joined by dots) names.
+    static Cy_Object* FindChild(Cy_Object* form, const Cy_XString& path)
+    {
+        const Answers* answers = s_answers.load(std::memory_order_acquire);
+        return answers ? answers->findChild(form, path) : nullptr;
+    }
+    // The non-visual object of an id: the form's own (searchUp 0), or the
+    // first found outwards from it, as Cy_FormBase::GetInvisibleObject
+    // finds it (searchUp 1).
+    static Cy_Object* FindInvisible(Cy_Object* form, const Cy_XString& id, int searchUp)
+    {
+        const Answers* answers = s_answers.load(std::memory_order_acquire);
+        return answers ? answers->findInvisible(form, id, searchUp) : nullptr;
+    }
+
+private:
+    static inline std::atomic<const Answers*> s_answers{nullptr};
+};
