@@ -1,15 +1,21 @@
 // What the areas below the forms ask of a form they hold only as a
 // Cy_Object (a component's base form, an animation's nearest form, the
 // form a style value's owner sits on): whether it is one, the object a
-// child path names in it, and a non-visual object by its id. The form area
+// child path names in it, a non-visual object by its id, and the error
+// report of a component on it; and, of the forms together, that a
+// component going away is no longer tracked for key-downs. The form area
 // registers the answers when the library loads; without them no object is
 // a form and nothing is found.
 #pragma once
 
+#include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/text/Cy_XString.h"
 
 #include <atomic>
+#include <cstdint>
+#include <span>
 
+class Cy_Component;
 class Cy_Object;
 
 class Cy_FormLookup {
@@ -18,6 +24,9 @@ public:
         int (*isForm)(const Cy_Object* object);
         Cy_Object* (*findChild)(Cy_Object* form, const Cy_XString& path);
         Cy_Object* (*findInvisible)(Cy_Object* form, const Cy_XString& id, int searchUp);
+        void (*reportError)(Cy_Object* form, const Cy_Object* source, int fire, int32_t code, const char* file,
+                            int line, std::span<const Cy_FmtArg> args);
+        void (*forgetTracking)(Cy_Component* component);
     };
 
     static void Register(const Answers* answers) noexcept { s_answers.store(answers, std::memory_order_release); }
@@ -43,6 +52,20 @@ public:
     {
         const Answers* answers = s_answers.load(std::memory_order_acquire);
         return answers ? answers->findInvisible(form, id, searchUp) : nullptr;
+    }
+    // Reports an error of source, a component on the form, as the form
+    // reports its own (Cy_FormBase::OnSystemErrorv).
+    static void ReportError(Cy_Object* form, const Cy_Object* source, int fire, int32_t code, const char* file,
+                            int line, std::span<const Cy_FmtArg> args)
+    {
+        if (const Answers* answers = s_answers.load(std::memory_order_acquire))
+            answers->reportError(form, source, fire, code, file, line, args);
+    }
+    // No form offers key-downs to component any more.
+    static void ForgetTracking(Cy_Component* component)
+    {
+        if (const Answers* answers = s_answers.load(std::memory_order_acquire))
+            answers->forgetTracking(component);
     }
 
 private:

@@ -286,6 +286,11 @@ const Cy_FormLookup::Answers kFormAnswers{
     [](Cy_Object* form, const Cy_XString& id, int searchUp) {
         return static_cast<Cy_FormBase*>(form)->GetInvisibleObject(id, searchUp);
     },
+    [](Cy_Object* form, const Cy_Object* source, int fire, int32_t code, const char* file, int line,
+       std::span<const Cy_FmtArg> args) {
+        static_cast<Cy_FormBase*>(form)->OnSystemErrorv(source, fire, code, file, line, args);
+    },
+    [](Cy_Component* component) { Cy_FormBase::ForgetTrackingComp(component); },
 };
 
 // Registers the answers when the library loads, before any form exists.
