@@ -1,8 +1,9 @@
 // What the areas below the forms ask of a form they hold only as a
 // Cy_Object (a component's base form, an animation's nearest form, the
 // form a style value's owner sits on): whether it is one, the object a
-// child path names in it, a non-visual object by its id, and the error
-// report of a component on it; and, of the forms together, that a
+// child path names in it, a non-visual object or a dataset by its id, the
+// bind items of a component on it, and the error report of such a
+// component; and, of the forms together, that a
 // component going away is no longer tracked for key-downs. The form area
 // registers the answers when the library loads; without them no object is
 // a form and nothing is found.
@@ -16,7 +17,9 @@
 #include <span>
 
 class Cy_Component;
+class Cy_Dataset;
 class Cy_Object;
+class Cy_SBindItem;
 
 class Cy_FormLookup {
 public:
@@ -27,6 +30,9 @@ public:
         void (*reportError)(Cy_Object* form, const Cy_Object* source, int fire, int32_t code, const char* file,
                             int line, std::span<const Cy_FmtArg> args);
         void (*forgetTracking)(Cy_Component* component);
+        Cy_Dataset* (*findDataset)(Cy_Object* form, const Cy_XString& id);
+        Cy_SBindItem* (*findBindItem)(Cy_Object* form, Cy_Object* component, const Cy_XString& property);
+        void (*detachBindItems)(Cy_Object* form, Cy_Object* component);
     };
 
     static void Register(const Answers* answers) noexcept { s_answers.store(answers, std::memory_order_release); }
@@ -52,6 +58,25 @@ public:
     {
         const Answers* answers = s_answers.load(std::memory_order_acquire);
         return answers ? answers->findInvisible(form, id, searchUp) : nullptr;
+    }
+    // The dataset of an id as the form finds it (its own, its inherited
+    // forms', the forms around it, the application's).
+    static Cy_Dataset* FindDataset(Cy_Object* form, const Cy_XString& id)
+    {
+        const Answers* answers = s_answers.load(std::memory_order_acquire);
+        return answers ? answers->findDataset(form, id) : nullptr;
+    }
+    // The form's first bind item of a component and property, and the
+    // forgetting of a component by every item of the form bound to it.
+    static Cy_SBindItem* FindBindItem(Cy_Object* form, Cy_Object* component, const Cy_XString& property)
+    {
+        const Answers* answers = s_answers.load(std::memory_order_acquire);
+        return answers ? answers->findBindItem(form, component, property) : nullptr;
+    }
+    static void DetachBindItems(Cy_Object* form, Cy_Object* component)
+    {
+        if (const Answers* answers = s_answers.load(std::memory_order_acquire))
+            answers->detachBindItems(form, component);
     }
     // Reports an error of source, a component on the form, as the form
     // reports its own (Cy_FormBase::OnSystemErrorv).

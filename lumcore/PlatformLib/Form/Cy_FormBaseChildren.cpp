@@ -291,6 +291,11 @@ const Cy_FormLookup::Answers kFormAnswers{
         static_cast<Cy_FormBase*>(form)->OnSystemErrorv(source, fire, code, file, line, args);
     },
     [](Cy_Component* component) { Cy_FormBase::ForgetTrackingComp(component); },
+    [](Cy_Object* form, const Cy_XString& id) { return static_cast<Cy_FormBase*>(form)->GetDatasetObject(id); },
+    [](Cy_Object* form, Cy_Object* component, const Cy_XString& property) {
+        return static_cast<Cy_FormBase*>(form)->FindSBindItem(component, property);
+    },
+    [](Cy_Object* form, Cy_Object* component) { static_cast<Cy_FormBase*>(form)->FindAndDettachSBindItem(component); },
 };
 
 // Registers the answers when the library loads, before any form exists.
