@@ -2,8 +2,9 @@
 // Cy_Object (a component's base form, an animation's nearest form, the
 // form a style value's owner sits on): whether it is one, the object a
 // child path names in it, a non-visual object or a dataset by its id, the
-// bind items of a component on it, and the error report of such a
-// component; and, of the forms together, that a
+// bind items of a component on it, the error report of such a component,
+// and its layout steps under a layout manager; and, of the forms together,
+// that a
 // component going away is no longer tracked for key-downs. The form area
 // registers the answers when the library loads; without them no object is
 // a form and nothing is found.
@@ -18,6 +19,7 @@
 
 class Cy_Component;
 class Cy_Dataset;
+class Cy_LayoutManager;
 class Cy_Object;
 class Cy_SBindItem;
 
@@ -33,6 +35,8 @@ public:
         Cy_Dataset* (*findDataset)(Cy_Object* form, const Cy_XString& id);
         Cy_SBindItem* (*findBindItem)(Cy_Object* form, Cy_Object* component, const Cy_XString& property);
         void (*detachBindItems)(Cy_Object* form, Cy_Object* component);
+        int (*stepCount)(Cy_LayoutManager* manager, Cy_Object* form);
+        int (*currentStepIndex)(Cy_LayoutManager* manager, Cy_Object* form);
     };
 
     static void Register(const Answers* answers) noexcept { s_answers.store(answers, std::memory_order_release); }
@@ -77,6 +81,18 @@ public:
     {
         if (const Answers* answers = s_answers.load(std::memory_order_acquire))
             answers->detachBindItems(form, component);
+    }
+    // The form's number of layout steps under a manager (0 without a
+    // current layout), and the step it shows.
+    static int StepCount(Cy_LayoutManager* manager, Cy_Object* form)
+    {
+        const Answers* answers = s_answers.load(std::memory_order_acquire);
+        return answers ? answers->stepCount(manager, form) : 0;
+    }
+    static int CurrentStepIndex(Cy_LayoutManager* manager, Cy_Object* form)
+    {
+        const Answers* answers = s_answers.load(std::memory_order_acquire);
+        return answers ? answers->currentStepIndex(manager, form) : 0;
     }
     // Reports an error of source, a component on the form, as the form
     // reports its own (Cy_FormBase::OnSystemErrorv).

@@ -10,6 +10,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
@@ -296,6 +297,10 @@ const Cy_FormLookup::Answers kFormAnswers{
         return static_cast<Cy_FormBase*>(form)->FindSBindItem(component, property);
     },
     [](Cy_Object* form, Cy_Object* component) { static_cast<Cy_FormBase*>(form)->FindAndDettachSBindItem(component); },
+    [](Cy_LayoutManager* manager, Cy_Object* form) { return manager->GetStepCount(static_cast<Cy_FormBase*>(form)); },
+    [](Cy_LayoutManager* manager, Cy_Object* form) {
+        return manager->GetCurrentStepIndex(static_cast<Cy_FormBase*>(form));
+    },
 };
 
 // Registers the answers when the library loads, before any form exists.
