@@ -3,8 +3,9 @@
 // form a style value's owner sits on): whether it is one, the object a
 // child path names in it, a non-visual object or a dataset by its id, the
 // bind items of a component on it, the error report of such a component,
-// and its layout steps under a layout manager; and, of the forms together,
-// that a
+// and its layout steps under a layout manager; of the layout manager, the
+// showing of a component for the step its form is on; and, of the forms
+// together, that a
 // component going away is no longer tracked for key-downs. The form area
 // registers the answers when the library loads; without them no object is
 // a form and nothing is found.
@@ -37,6 +38,7 @@ public:
         void (*detachBindItems)(Cy_Object* form, Cy_Object* component);
         int (*stepCount)(Cy_LayoutManager* manager, Cy_Object* form);
         int (*currentStepIndex)(Cy_LayoutManager* manager, Cy_Object* form);
+        void (*showForStep)(Cy_LayoutManager* manager, Cy_Component* component, int show);
     };
 
     static void Register(const Answers* answers) noexcept { s_answers.store(answers, std::memory_order_release); }
@@ -93,6 +95,13 @@ public:
     {
         const Answers* answers = s_answers.load(std::memory_order_acquire);
         return answers ? answers->currentStepIndex(manager, form) : 0;
+    }
+    // Shows or hides a component as the manager's current step wants it
+    // (Cy_LayoutManager::CheckAndSetVisible).
+    static void ShowForStep(Cy_LayoutManager* manager, Cy_Component* component, int show)
+    {
+        if (const Answers* answers = s_answers.load(std::memory_order_acquire))
+            answers->showForStep(manager, component, show);
     }
     // Reports an error of source, a component on the form, as the form
     // reports its own (Cy_FormBase::OnSystemErrorv).

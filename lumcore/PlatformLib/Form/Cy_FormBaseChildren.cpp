@@ -301,6 +301,7 @@ const Cy_FormLookup::Answers kFormAnswers{
     [](Cy_LayoutManager* manager, Cy_Object* form) {
         return manager->GetCurrentStepIndex(static_cast<Cy_FormBase*>(form));
     },
+    [](Cy_LayoutManager* manager, Cy_Component* component, int show) { manager->CheckAndSetVisible(component, show); },
 };
 
 // Registers the answers when the library loads, before any form exists.
