@@ -3,9 +3,9 @@
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 
 #include "lumcore/PlatformLib/Animation/Cy_AnimationManager.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "PlatformLib/Animation/Cy_AnimationRows_p.h"
 #include "lumcore/PlatformLib/Animation/Cy_Interpolation.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -379,7 +379,7 @@ bool Cy_Animation::ResolveTarget(const Cy_XString& name)
     }
     if (!form)
         return false;
-    Cy_Object* child = static_cast<Cy_FormBase*>(form)->FindChildObject(name);
+    Cy_Object* child = Cy_FormLookup::FindChild(form, name);
     if (IsAnimatable(child))
         m_target = child;
     return true;

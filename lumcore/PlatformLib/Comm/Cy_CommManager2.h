@@ -19,7 +19,7 @@
 #include "lumbase/thread/Cy_QueueManager.h"
 #include "lumbase/thread/Cy_Thread.h"
 #include "lumbase/value/Cy_VariantArray.h"
-#include "lumcore/PlatformLib/Load/Cy_LoadKind.h"
+#include "lumcore/PlatformLib/Comm/Cy_LoadKind.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The column binding record of components and its items.
 #include "lumcore/PlatformLib/Component/Cy_BindInfo.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 
 #include "lumbase/text/Cy_XStrArray.h"
@@ -33,7 +33,7 @@ Cy_Dataset* FindFormDataset(Cy_Component* owner, const Cy_XString& name)
     Cy_Object* form = owner ? owner->GetBaseForm() : nullptr;
     if (!form || name.IsEmpty() || !form->IsInstanceOf("FormBase"))
         return nullptr;
-    Cy_Dataset* dataset = static_cast<Cy_FormBase*>(form)->GetDatasetObject(name);
+    Cy_Dataset* dataset = Cy_FormLookup::FindDataset(form, name);
     return IsDestroyed(dataset) ? nullptr : dataset;
 }
 

@@ -4,8 +4,8 @@
 // user changed through the bind event, and the lookup of its bind items.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
-#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_ArrayObject.h"
@@ -118,7 +118,7 @@ Cy_SBindItem* Cy_Component::GetBindItem(Cy_Object* component, const Cy_XString& 
     Cy_Object* form = GetBaseForm();
     if (!form || !form->IsInstanceOf("FormBase"))
         return nullptr;
-    return static_cast<Cy_FormBase*>(form)->FindSBindItem(component, propertyName);
+    return Cy_FormLookup::FindBindItem(form, component, propertyName);
 }
 
 void Cy_Component::DetachFromBindItems()
@@ -130,7 +130,7 @@ void Cy_Component::DetachFromBindItems()
     for (int depth = 0; form && depth < 256; ++depth) {
         if (!form->IsInstanceOf("FormBase"))
             break;
-        static_cast<Cy_FormBase*>(form)->FindAndDettachSBindItem(this);
+        Cy_FormLookup::DetachBindItems(form, this);
         Cy_Object* parent = form->GetParentObject();
         if (!parent || parent == form || !parent->IsInstanceOf(Cy_Component::_TypeCode()))
             break;

@@ -6,8 +6,7 @@
 // Cy_ComponentGeometry.cpp).
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
-#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
@@ -192,15 +191,12 @@ int32_t Cy_Component::set_positionstep(const Cy_Variant& value)
     Cy_LayoutManager* manager = GetLayoutManager();
     if (!manager)
         return 0;
-    manager->CheckAndSetVisible(this, visible);
+    Cy_FormLookup::ShowForStep(manager, this, visible);
     if (positionStep < -1)
         return CY_COMPONENT_W_RANGE;
     Cy_Object* parent = GetParentComponent();
-    if (parent && parent->IsInstanceOf("FormBase")) {
-        auto* form = static_cast<Cy_FormBase*>(parent);
-        if (positionStep >= manager->GetStepCount(form))
-            return CY_COMPONENT_W_RANGE;
-    }
+    if (parent && parent->IsInstanceOf("FormBase") && positionStep >= Cy_FormLookup::StepCount(manager, parent))
+        return CY_COMPONENT_W_RANGE;
     return 0;
 }
 

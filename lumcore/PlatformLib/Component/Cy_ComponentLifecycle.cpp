@@ -6,11 +6,11 @@
 
 #include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
-#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Contents.h"
@@ -101,9 +101,9 @@ void Cy_Component::OnSystemError(int fire, int32_t code, const char* file, int l
                                  std::span<const Cy_FmtArg> args)
 {
     Cy_Object* form = GetParentForm();
-    if (!form || !form->IsInstanceOf(Cy_FormBase::_TypeCode()))
+    if (!Cy_FormLookup::IsForm(form))
         return;
-    static_cast<Cy_FormBase*>(form)->OnSystemErrorv(this, fire, code, file, line, args);
+    Cy_FormLookup::ReportError(form, this, fire, code, file, line, args);
 }
 
 // --- the canvas ------------------------------------------------------------------------
@@ -292,7 +292,7 @@ void Cy_Component::OnDestroy()
     }
     DetachBindDatasets();
     // A form offering key-downs to this component must not call it once gone.
-    Cy_FormBase::ForgetTrackingComp(this);
+    Cy_FormLookup::ForgetTracking(this);
     if (createdMarker != 1)
         return;
     // An agent a screen reader still holds must stop asking a component

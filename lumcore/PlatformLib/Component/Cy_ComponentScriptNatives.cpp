@@ -4,7 +4,7 @@
 // that script classes override.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
-#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Contents.h"
@@ -261,7 +261,7 @@ int32_t Cy_Component::set_bindgestureset(const Cy_Variant& value)
         Cy_Object* form = GetBaseForm();
         for (int depth = 0; form && !found && depth < 256; ++depth) {
             if (form->IsInstanceOf("FormBase")) {
-                Cy_Object* object = static_cast<Cy_FormBase*>(form)->GetInvisibleObject(name, 0);
+                Cy_Object* object = Cy_FormLookup::FindInvisible(form, name, 0);
                 if (object && object->IsInstanceOf(Cy_GestureSet::_TypeCode()))
                     found = static_cast<Cy_GestureSet*>(object);
             }

@@ -12,10 +12,10 @@
 #include "lumcore/PlatformLib/Animation/Cy_PropertyAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
-#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
@@ -293,7 +293,7 @@ int32_t Cy_Component::set_visible(const Cy_Variant& value)
                     if (positionStep != -1 && IsImmuneToPositionStep() == 0 && !design)
                         manager = GetLayoutManager();
                     if (manager)
-                        manager->CheckAndSetVisible(this, 1);
+                        Cy_FormLookup::ShowForStep(manager, this, 1);
                     else
                         (void)canvas->SetVisible(1, 1);
                 }
@@ -420,7 +420,7 @@ int32_t Cy_Component::SetVisibleAllChild(int value)
             continue;
         Cy_LayoutManager* manager = positionStep != -1 ? GetLayoutManager() : nullptr;
         if (manager)
-            manager->CheckAndSetVisible(child, 1);
+            Cy_FormLookup::ShowForStep(manager, child, 1);
         else
             (void)child->SetVisible(1);
     }

@@ -7,8 +7,8 @@
 // elements.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
-#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
@@ -267,7 +267,7 @@ int32_t Cy_Component::ApplyCSSObject(Cy_XString* classFilter)
     (void)ClearStyleTree();
     const char* filter = classFilter ? classFilter->GetString() : nullptr;
     int32_t result = -1;
-    if (form && form->IsInstanceOf(Cy_FormBase::_TypeCode())) {
+    if (Cy_FormLookup::IsForm(form)) {
         const Cy_StyleSheetSet sheets = CyStyleSheetsOf(form);
         if (sheets.sheet)
             result = sheets.sheet->InitComponents(this, filter);

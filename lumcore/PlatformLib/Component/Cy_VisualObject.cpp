@@ -13,12 +13,9 @@
 #include "lumbase/value/Cy_Variant.h"
 
 #include <array>
-#include <atomic>
 #include <mutex>
 
 namespace {
-std::atomic<int> g_designMode{0};
-
 constexpr uint32_t kStyleRowFlag = 0x8;
 
 constexpr auto kVisualProps = std::to_array<_MAP_OBJPROP_INFO>({
@@ -502,14 +499,4 @@ int Cy_VisualObject::OnRequestOperationChildCtrl(Cy_VisualObject*, int operation
 int32_t Cy_VisualObject::ReservedMethod(int, void*, int, void*)
 {
     return 0;
-}
-
-int IsDesign()
-{
-    return g_designMode.load(std::memory_order_relaxed);
-}
-
-void CySetDesignMode(int design)
-{
-    g_designMode.store(design ? 1 : 0, std::memory_order_relaxed);
 }

@@ -16,6 +16,7 @@
 // part of that run are plain members.
 #pragma once
 
+#include "lumcore/PlatformLib/AppServices/Cy_DesignFlag.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleItemPtrList.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
@@ -451,7 +452,3 @@ private:
     Cy_ObjectPtr m_classObject;
 };
 
-// Whether the process runs in design mode (the IDE). Off unless the
-// application sets it.
-int IsDesign();
-void CySetDesignMode(int design);

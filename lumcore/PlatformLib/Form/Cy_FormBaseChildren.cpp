@@ -9,6 +9,9 @@
 // existing entry in place.
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
+#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
+
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ExprObject.h"
@@ -273,6 +276,40 @@ Cy_Object* Cy_FormBase::GetInvisibleObject(const Cy_XString& id, int searchUp)
 {
     return searchUp == 1 ? FindInvisibleObject(id) : m_objectList.Lookup(id.GetString());
 }
+
+// --- what the areas below ask of a form (Cy_FormLookup) ------------------------------
+
+namespace {
+
+const Cy_FormLookup::Answers kFormAnswers{
+    [](const Cy_Object* object) -> int { return object->IsInstanceOf(Cy_FormBase::_TypeCode()); },
+    [](Cy_Object* form, const Cy_XString& path) { return static_cast<Cy_FormBase*>(form)->FindChildObject(path); },
+    [](Cy_Object* form, const Cy_XString& id, int searchUp) {
+        return static_cast<Cy_FormBase*>(form)->GetInvisibleObject(id, searchUp);
+    },
+    [](Cy_Object* form, const Cy_Object* source, int fire, int32_t code, const char* file, int line,
+       std::span<const Cy_FmtArg> args) {
+        static_cast<Cy_FormBase*>(form)->OnSystemErrorv(source, fire, code, file, line, args);
+    },
+    [](Cy_Component* component) { Cy_FormBase::ForgetTrackingComp(component); },
+    [](Cy_Object* form, const Cy_XString& id) { return static_cast<Cy_FormBase*>(form)->GetDatasetObject(id); },
+    [](Cy_Object* form, Cy_Object* component, const Cy_XString& property) {
+        return static_cast<Cy_FormBase*>(form)->FindSBindItem(component, property);
+    },
+    [](Cy_Object* form, Cy_Object* component) { static_cast<Cy_FormBase*>(form)->FindAndDettachSBindItem(component); },
+    [](Cy_LayoutManager* manager, Cy_Object* form) { return manager->GetStepCount(static_cast<Cy_FormBase*>(form)); },
+    [](Cy_LayoutManager* manager, Cy_Object* form) {
+        return manager->GetCurrentStepIndex(static_cast<Cy_FormBase*>(form));
+    },
+    [](Cy_LayoutManager* manager, Cy_Component* component, int show) { manager->CheckAndSetVisible(component, show); },
+};
+
+// Registers the answers when the library loads, before any form exists.
+struct FormLookupRegistrar {
+    FormLookupRegistrar() { Cy_FormLookup::Register(&kFormAnswers); }
+} g_formLookupRegistrar;
+
+}  // namespace
 
 Cy_Object* Cy_FormBase::GetBindItemObject(int index) const
 {

@@ -13,7 +13,6 @@
 #include <array>
 
 CY_DECLARE_PUBLISHED_TABLE(Platform);
-CY_DECLARE_PUBLISHED_TABLE(Style);
 
 namespace {
 
@@ -59,22 +58,16 @@ void ApplyGroup(Cy_ClassObjectManager& manager, const char* name, Cy_ClassObject
                 nameSpace->AddClassInfo(name, classObject);
 }
 
+}  // namespace
+
 // --- the platform library's tables -------------------------------------------------
 
 // The platform library's classes publish themselves from their own files,
 // at their places of the two tables (CY_PUBLISH_CLASS(Platform, ...) and
-// CY_PUBLISH_CLASS(Style, ...)). The style table is looked up by type name;
-// "Location" is published twice there, and a lookup by name finds the first.
+// CY_PUBLISH_CLASS(Style, ...); the style table is Cy_StyleClassTable's).
 // A class that has not joined the library yet keeps its place here (name,
 // status, group), so indexes and the kinds the tools read stay put, and
 // registers nothing until it does.
-
-Cy_ClassPublication& StyleTable()
-{
-    return CY_PUBLISHED_TABLE(Style);
-}
-
-}  // namespace
 
 uint32_t CyInnerClassAccess(int32_t status, uint32_t access)
 {
@@ -146,7 +139,7 @@ const char* CyPlatformClassTablesFault()
 {
     if (const char* fault = CY_PUBLISHED_TABLE(Platform).Fault())
         return fault;
-    return StyleTable().Fault();
+    return CyStyleClassTableFault();
 }
 
 CY_PUBLISH_RESERVED(Platform, 55, "Tooltip", 0, CY_CLASSGROUP_SUBOBJECT)
@@ -157,26 +150,6 @@ CY_PUBLISH_RESERVED(Platform, 84, "DeviceButton", 0, CY_CLASSGROUP_TEMPLATE)
 CY_EXPORT_PUBLISHED_CLASSES(Platform)
 
 extern "C" {
-
-int32_t GetStyleInnerClassMapCount()
-{
-    return StyleTable().GetCount();
-}
-
-const char* GetStyleInnerClassName(int32_t index)
-{
-    return StyleTable().GetName(index);
-}
-
-Cy_ClassObjectBase* GetStyleInnerClass(int32_t index)
-{
-    return StyleTable().Create(index);
-}
-
-int32_t GetStyleInnerClassIdx(const char* name)
-{
-    return StyleTable().IndexOf(name);
-}
 
 Cy_ClassObjectBase* GetStyleInnerClassbyID(Cy_PlatformGlobal* global, const char* name)
 {

@@ -27,6 +27,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_InnerClassTable.h"
 #include "lumbase/text/Cy_XString.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleClassTable.h"
 #include "platform/module/Module.h"
 
 #include <cstdint>
@@ -71,16 +72,6 @@ const Cy_InnerClassExports& CyPlatformInnerClasses();
 // What is wrong with the places the classes took in the platform library's
 // two tables, or null when both are sound.
 const char* CyPlatformClassTablesFault();
-
-// The style value classes. They are not registered: the style system finds
-// a style class by its type name.
-extern "C" {
-int32_t GetStyleInnerClassMapCount();
-const char* GetStyleInnerClassName(int32_t index);
-Cy_ClassObjectBase* GetStyleInnerClass(int32_t index);
-// The first style row whose name equals name exactly, or -1.
-int32_t GetStyleInnerClassIdx(const char* name);
-}
 
 class Cy_PlatformGlobal;
 // The class registered under name in a platform global's registry; null

@@ -8,11 +8,11 @@
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
-#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
@@ -650,8 +650,8 @@ int32_t Cy_CompositeInstanceCreator::SetInit(const Cy_Variant* args, int argc, C
     if (code != 0 || argc != 5 || !args)
         return code;
     Cy_Object* super = GetSuperObject();
-    if (super && super->IsInstanceOf(Cy_FormBase::_TypeCode()))
-        if (Cy_Position* position = static_cast<Cy_FormBase*>(super)->GetPositionValue()) {
+    if (Cy_FormLookup::IsForm(super))
+        if (Cy_Position* position = static_cast<Cy_Component*>(super)->GetPositionValue()) {
             const int32_t left = args[1].ToInt32(), top = args[2].ToInt32();
             const int32_t right = args[3].ToInt32(), bottom = args[4].ToInt32();
             Cy_Rect rect;

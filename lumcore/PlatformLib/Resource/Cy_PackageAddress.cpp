@@ -1,8 +1,5 @@
-// Package addresses: on-disk names of downloads, entry paths and the
-// addresses of entries kept beside a package.
+// Package addresses: the on-disk names of downloads.
 #include "lumcore/PlatformLib/Resource/Cy_PackageAddress.h"
-
-#include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
 
 #include <openssl/evp.h>
 
@@ -51,30 +48,4 @@ Cy_XString CyPackageFolderName(const Cy_XString& url)
         name += kHex[digest[i] & 15];
     }
     return Make(name);
-}
-
-Cy_XString CyPackageEntryPath(const Cy_XString& url)
-{
-    const std::string_view text = View(url);
-    const size_t mark = text.find("://");
-    if (mark == std::string_view::npos)
-        return Cy_XString();
-    std::string path = "/";
-    path += text.substr(mark + 3);
-    return Make(path);
-}
-
-int CyPackageBesideUrl(const Cy_XString& packageUrl, const Cy_XString& entryPath, Cy_XString& out)
-{
-    std::string_view package = View(packageUrl);
-    const size_t mark = package.find(".jtheme");
-    if (mark != std::string_view::npos && mark > 0)
-        package = package.substr(0, mark);
-    std::string joined(package);
-    joined += View(entryPath);
-    Cy_XString address = Make(joined);
-    if (!Cy_UrlHlp::TransAbsUrl(packageUrl, address))
-        return 0;
-    out = address;
-    return 1;
 }

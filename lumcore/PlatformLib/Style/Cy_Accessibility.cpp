@@ -1,8 +1,8 @@
 // The accessibility value.
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
@@ -285,9 +285,9 @@ Cy_Component* Cy_Accessibility::Referenced(const Cy_XString& reference) const
     if (!m_owner || !m_owner->IsInstanceOf(Cy_Component::_TypeCode()))
         return nullptr;
     Cy_Object* form = static_cast<Cy_Component*>(m_owner)->GetBaseForm();
-    if (!form || !form->IsInstanceOf(Cy_FormBase::_TypeCode()))
+    if (!Cy_FormLookup::IsForm(form))
         return nullptr;
-    Cy_Object* child = static_cast<Cy_FormBase*>(form)->FindChildObject(reference.Mid(1));
+    Cy_Object* child = Cy_FormLookup::FindChild(form, reference.Mid(1));
     return child && child->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(child) : nullptr;
 }
 

@@ -3,9 +3,9 @@
 
 #include "lumbase/text/Cy_TextEscape.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleClassTable.h"
 #include "lumdata/Cy_ExprDataset.h"
 
 #include <strings.h>

@@ -1,7 +1,7 @@
 // The boolean and text values.
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 
-#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignFlag.h"
 
 CY_IMPLEMENT_STYLE_VALUE(Cy_Boolean, Cy_PropertyValue_Interface)
 CY_IMPLEMENT_STYLE_VALUE(Cy_Text, Cy_PropertyValue_Interface)

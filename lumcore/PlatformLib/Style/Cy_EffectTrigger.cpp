@@ -7,8 +7,8 @@
 #include "lumcore/PlatformLib/Animation/Cy_PropertyAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_RepeatingAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
@@ -164,9 +164,7 @@ int32_t Cy_EffectTrigger::Load(const Cy_XString& text, const Cy_XString& separat
         return -1;
     }
     m_text = text;
-    Cy_Object* named = form->IsInstanceOf(Cy_FormBase::_TypeCode())
-                           ? static_cast<Cy_FormBase*>(form)->GetInvisibleObject(text, 1)
-                           : nullptr;
+    Cy_Object* named = Cy_FormLookup::IsForm(form) ? Cy_FormLookup::FindInvisible(form, text, 1) : nullptr;
     if (IsAnimation(named))
         m_animation = static_cast<Cy_Animation*>(named);
     else if (!named && !text.IsEmpty())

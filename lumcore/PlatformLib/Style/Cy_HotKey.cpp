@@ -1,8 +1,6 @@
 // The hot-key value and its keyword tables.
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 
-#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
-
 #include <cctype>
 
 const Cy_StyleEnumInfo g_Enum_HotKeyModifier{{"CONTROL", 1, 1}, {"CTRL", 1, 0}, {"SHIFT", 2, 0}, {"ALT", 4, 0}};
@@ -78,11 +76,6 @@ int Cy_HotKey::ConvToKeyCode(const Cy_XString& text)
         return -1;
     const int code = g_Enum_HotKeyKey.ConvToValue(key.c_str(), -1);
     return code < 0 ? -1 : modifiers * 256 + code;
-}
-
-int Cy_HotKey::ConvToKeyCode(const CY_WINMSG_KEY_ARG& key)
-{
-    return key.keys * 256 + key.virtualKey;
 }
 
 Cy_XString Cy_HotKey::ConvToKeyString(int code)

@@ -40,6 +40,8 @@ public:
     virtual void Init(const Cy_XString& text);
 
     static int ConvToKeyCode(const Cy_XString& text);
+    // The code of a key message: its modifier keys times 256 plus its
+    // virtual key (defined with the key messages, in the window area).
     static int ConvToKeyCode(const CY_WINMSG_KEY_ARG& key);
     static Cy_XString ConvToKeyString(int code);
 

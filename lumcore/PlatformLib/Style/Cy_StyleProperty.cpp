@@ -3,8 +3,8 @@
 
 #include "lumbase/text/Cy_TextEscape.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleClassTable.h"
 
 Cy_StyleProperty::~Cy_StyleProperty() = default;
 

@@ -3,10 +3,9 @@
 #include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumbase/value/Cy_Variant.h"
 
@@ -18,14 +17,14 @@ namespace {
 
 // The form's step count under the component's layout manager, 0 when it
 // has no current layout.
-int32_t StepCount(Cy_LayoutManager* manager, Cy_FormBase* form)
+int32_t StepCount(Cy_LayoutManager* manager, Cy_Component* form)
 {
-    return manager->GetStepCount(form);
+    return Cy_FormLookup::StepCount(manager, form);
 }
 
-Cy_FormBase* AsForm(Cy_Component* component)
+Cy_Component* AsForm(Cy_Component* component)
 {
-    return component->IsInstanceOf("FormBase") ? static_cast<Cy_FormBase*>(component) : nullptr;
+    return component->IsInstanceOf("FormBase") ? component : nullptr;
 }
 
 // Whether some form above the component (itself included) shows a layout
@@ -36,7 +35,7 @@ bool HasMultiStepForm(Cy_Component* component)
     if (!manager)
         return false;
     for (Cy_Component* walk = component; walk; walk = walk->GetParentComponent())
-        if (Cy_FormBase* form = AsForm(walk))
+        if (Cy_Component* form = AsForm(walk))
             if (StepCount(manager, form) > 1)
                 return true;
     return false;
@@ -168,13 +167,13 @@ void Cy_GestureRecognizer::StepForm(Cy_Component* component, bool forward)
     if (!manager)
         return;
     for (Cy_Component* walk = component; walk; walk = walk->GetParentComponent()) {
-        Cy_FormBase* form = AsForm(walk);
+        Cy_Component* form = AsForm(walk);
         if (!form)
             continue;
         const int32_t steps = StepCount(manager, form);
         if (steps <= 1)
             continue;
-        int32_t index = manager->GetCurrentStepIndex(form) + (forward ? 1 : -1);
+        int32_t index = Cy_FormLookup::CurrentStepIndex(manager, form) + (forward ? 1 : -1);
         if (index < 0)
             index = 0;
         if (index >= steps - 1)

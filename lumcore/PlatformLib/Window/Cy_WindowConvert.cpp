@@ -10,6 +10,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_PointerSettings.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/WinUser.h"
 
@@ -445,4 +446,11 @@ void Cy_Window::ConvertSize(CY_WINDOW_MESSAGE_ARGUMENT* header)
     // a size that fits comes.
     if (m_painter && record->width > 0 && record->height > 0)
         (void)m_painter->GetWindowImageBitmap().Resize(record->width, record->height);
+}
+
+// --- the hot-key code of a key message --------------------------------------
+
+int Cy_HotKey::ConvToKeyCode(const CY_WINMSG_KEY_ARG& key)
+{
+    return key.keys * 256 + key.virtualKey;
 }
