@@ -34,6 +34,16 @@ bool IsStringType(uint32_t type)
     return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
 }
 
+bool IsNumberType(uint32_t type)
+{
+    return type == REG_DWORD || type == REG_DWORD_BIG_ENDIAN;
+}
+
+bool IsBinaryType(uint32_t type)
+{
+    return type == REG_BINARY;
+}
+
 bool IsPredefinedRoot(uint32_t root)
 {
     return root >= Cy_Registry::ClassesRoot && root <= Cy_Registry::Users;
@@ -195,6 +205,18 @@ int Cy_Registry::Write(const char16_t* name, uint32_t type, const unsigned char*
     return Succeeded(RegSetValueExW(m_key, name, 0, type, data, size));
 }
 
+int Cy_Registry::QueryValueOf(const char16_t* name, bool (*accepts)(uint32_t), uint32_t& type, uint32_t& size,
+                              unsigned char** block)
+{
+    if (!QueryValue(name, type, size, block))
+        return 0;
+    if (accepts(type))
+        return 1;
+    CyMemFree(*block);
+    *block = nullptr;
+    return 0;
+}
+
 int Cy_Registry::GetValueString(const char16_t* name, char16_t** out, uint32_t& size)
 {
     if (!out)
@@ -202,12 +224,8 @@ int Cy_Registry::GetValueString(const char16_t* name, char16_t** out, uint32_t& 
     *out = nullptr;
     uint32_t type = REG_NONE;
     unsigned char* block = nullptr;
-    if (!QueryValue(name, type, size, &block))
+    if (!QueryValueOf(name, IsStringType, type, size, &block))
         return 0;
-    if (!IsStringType(type)) {
-        CyMemFree(block);
-        return 0;
-    }
     *out = reinterpret_cast<char16_t*>(block);
     return 1;
 }
@@ -219,12 +237,8 @@ int Cy_Registry::GetValueString(const char16_t* name, char16_t* buffer, uint32_t
         std::memset(buffer, 0, size_t(capacity) * sizeof(char16_t));
     uint32_t type = REG_NONE;
     unsigned char* block = nullptr;
-    if (!QueryValue(name, type, size, &block))
+    if (!QueryValueOf(name, IsStringType, type, size, &block))
         return 0;
-    if (!IsStringType(type)) {
-        CyMemFree(block);
-        return 0;
-    }
     // One unit of the buffer stays for the terminator.
     const size_t units = std::min<size_t>(size / 2, capacity ? capacity - 1 : 0);
     if (units)
@@ -237,12 +251,8 @@ int Cy_Registry::GetValueDWORD(const char16_t* name, uint32_t& out)
 {
     uint32_t type = REG_NONE, size = 0;
     unsigned char* block = nullptr;
-    if (!QueryValue(name, type, size, &block))
+    if (!QueryValueOf(name, IsNumberType, type, size, &block))
         return 0;
-    if (type != REG_DWORD && type != REG_DWORD_BIG_ENDIAN) {
-        CyMemFree(block);
-        return 0;
-    }
     // A short value reads as its bytes followed by zeros.
     uint32_t value = 0;
     std::memcpy(&value, block, std::min<uint32_t>(size, 4));
@@ -258,12 +268,8 @@ int Cy_Registry::GetValueBinary(const char16_t* name, unsigned char** out, uint3
     *out = nullptr;
     uint32_t type = REG_NONE;
     unsigned char* block = nullptr;
-    if (!QueryValue(name, type, size, &block))
+    if (!QueryValueOf(name, IsBinaryType, type, size, &block))
         return 0;
-    if (type != REG_BINARY) {
-        CyMemFree(block);
-        return 0;
-    }
     *out = block;
     return 1;
 }

@@ -94,6 +94,10 @@ private:
     // a zeroed block of its size plus two bytes. Values of a type outside
     // the six this class knows count as absent.
     int QueryValue(const char16_t* name, uint32_t& type, uint32_t& size, unsigned char** data);
+    // QueryValue into a block, kept only when accepts takes the value's
+    // type; otherwise the block is freed and the answer is 0.
+    int QueryValueOf(const char16_t* name, bool (*accepts)(uint32_t), uint32_t& type, uint32_t& size,
+                     unsigned char** block);
     // The type of the value there: 1 with type set, 0 when there is none
     // (or no key is open), -1 when the query failed otherwise.
     int StoredType(const char16_t* name, uint32_t& type);
