@@ -55,6 +55,20 @@ void SendValues(Cy_Canvas* canvas, uint32_t code, Cy_Variant* values, int count)
         values[i].Clear();
 }
 
+// The values of a received set-scroll record (a kinetic-scroll one when
+// kinetic is set) that holds at least count of them, or null.
+const Cy_Variant* ValuesOf(const CY_WINDOW_MESSAGE_ARGUMENT* message, bool kinetic, int count)
+{
+    if (!message || message->size < sizeof(CY_WINMSG_CONTROL_ARG))
+        return nullptr;
+    const bool codeFits = kinetic ? message->code == CYWM_KINETICSCROLL
+                                  : message->code == CYWM_HTOUCHSCROLL || message->code == CYWM_VTOUCHSCROLL;
+    const auto* control = static_cast<const CY_WINMSG_CONTROL_ARG*>(message);
+    if (!codeFits || control->parameter < count)
+        return nullptr;
+    return control->arguments;
+}
+
 }  // namespace
 
 // --- the tracking record -------------------------------------------------------------------
@@ -235,4 +249,27 @@ void Cy_TouchScrollManager::SendMessage_KineticScroll(Cy_Canvas* canvas, uint32_
     values[1].Set((flags & CY_TOUCHSCROLL_VERT) ? canvas->KineticVelocityY() : 0.0);
     values[2].Set(int32_t(flags));
     SendValues(canvas, CYWM_KINETICSCROLL, values, 3);
+}
+
+bool Cy_TouchScrollManager::ReadSetScroll(const CY_WINDOW_MESSAGE_ARGUMENT* message, int32_t& movement,
+                                          uint32_t& flags)
+{
+    const Cy_Variant* values = ValuesOf(message, false, 2);
+    if (!values)
+        return false;
+    movement = values[0].ToInt32();
+    flags = uint32_t(values[1].ToInt32());
+    return true;
+}
+
+bool Cy_TouchScrollManager::ReadKineticScroll(const CY_WINDOW_MESSAGE_ARGUMENT* message, double& velocityX,
+                                              double& velocityY, uint32_t& flags)
+{
+    const Cy_Variant* values = ValuesOf(message, true, 3);
+    if (!values)
+        return false;
+    velocityX = values[0].ToDouble();
+    velocityY = values[1].ToDouble();
+    flags = uint32_t(values[2].ToInt32());
+    return true;
 }

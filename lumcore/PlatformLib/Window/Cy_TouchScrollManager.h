@@ -122,6 +122,13 @@ public:
     // 2882 with the canvas's velocities masked by the flags.
     static void SendMessage_KineticScroll(Cy_Canvas* canvas, uint32_t flags);
 
+    // The values of a received 2880 or 2881 (movement, flags) and of a
+    // received 2882 (velocities, flags), as a component's handler reads
+    // them from its message record; false for any other record.
+    static bool ReadSetScroll(const CY_WINDOW_MESSAGE_ARGUMENT* message, int32_t& movement, uint32_t& flags);
+    static bool ReadKineticScroll(const CY_WINDOW_MESSAGE_ARGUMENT* message, double& velocityX, double& velocityY,
+                                  uint32_t& flags);
+
     // The tick clock the samples are timed with, in milliseconds.
     static double Now();
 };

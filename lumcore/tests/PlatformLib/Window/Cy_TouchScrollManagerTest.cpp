@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/Window/Cy_TouchScrollManager.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Touch/Cy_TouchGestureInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
@@ -71,19 +72,20 @@ protected:
 
     void Record(CY_WINDOW_MESSAGE_ARGUMENT* record)
     {
-        if (record->code < CYWM_HTOUCHSCROLL || record->code > CYWM_KINETICSCROLL ||
-            record->size != sizeof(CY_WINMSG_CONTROL_ARG))
+        if (record->code < CYWM_HTOUCHSCROLL || record->code > CYWM_KINETICSCROLL)
             return;
-        const auto* control = static_cast<CY_WINMSG_CONTROL_ARG*>(record);
-        const Cy_Variant* values = control->arguments;
-        const int expected = record->code == CYWM_KINETICSCROLL ? 3 : 2;
-        EXPECT_EQ(control->parameter, expected) << record->code;
-        if (!values || control->parameter != expected)
-            return;
-        sent.push_back(Sent{record->code, values[0].ToDouble(), values[1].ToDouble(),
-                            values[expected - 1].ToInt32()});
-        if (record->code == CYWM_KINETICSCROLL && startKinetic)
-            Cy_TouchScrollManager::BeginKineticScroll(pad);
+        EXPECT_EQ(static_cast<CY_WINMSG_CONTROL_ARG*>(record)->parameter, record->code == CYWM_KINETICSCROLL ? 3 : 2);
+        int32_t movement = 0;
+        double vx = 0, vy = 0;
+        uint32_t flags = 0;
+        if (Cy_TouchScrollManager::ReadSetScroll(record, movement, flags)) {
+            sent.push_back(Scroll(record->code, movement, int32_t(flags)));
+        } else {
+            ASSERT_TRUE(Cy_TouchScrollManager::ReadKineticScroll(record, vx, vy, flags)) << record->code;
+            sent.push_back(Kinetic(vx, vy, int32_t(flags)));
+            if (startKinetic)
+                Cy_TouchScrollManager::BeginKineticScroll(pad);
+        }
     }
 
     // Presses at (100, 100), moves as given and releases where the last move
@@ -310,6 +312,70 @@ TEST_F(Cy_TouchScrollManagerTest, KineticPhaseDecaysUntilAStepRoundsToNothing)
     EXPECT_TRUE(sent.empty());
     plat::headless::MouseUp(kPressX + 100, kPressY + 100);
     Pump();
+}
+
+// A component that scrolls by what it is sent, the way containers take
+// the messages: through the component's own handlers.
+class ScrollingComponent : public Cy_Component {
+public:
+    int OnHTouchScroll(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override
+    {
+        Take(info, offsetX);
+        return Cy_Component::OnHTouchScroll(canvas, info);
+    }
+    int OnVTouchScroll(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override
+    {
+        Take(info, offsetY);
+        return Cy_Component::OnVTouchScroll(canvas, info);
+    }
+    int OnKineticScroll(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override
+    {
+        double vx = 0, vy = 0;
+        uint32_t flags = 0;
+        if (Cy_TouchScrollManager::ReadKineticScroll(info->GetMessageArgument(), vx, vy, flags) &&
+            (vx != 0 || vy != 0))
+            Cy_TouchScrollManager::BeginKineticScroll(canvas);
+        return 1;
+    }
+
+    int32_t offsetX = 0;
+    int32_t offsetY = 0;
+
+private:
+    static void Take(Cy_WinMsgEventInfo* info, int32_t& offset)
+    {
+        int32_t movement = 0;
+        uint32_t flags = 0;
+        if (Cy_TouchScrollManager::ReadSetScroll(info->GetMessageArgument(), movement, flags))
+            offset += movement;
+    }
+};
+
+TEST_F(Cy_TouchScrollManagerTest, ComponentHandlersScrollAndStartTheKineticPhase)
+{
+    Cy_ObjectPtrT<ScrollingComponent> component(new ScrollingComponent);
+    component->SetPlatformGlobal(m_global);
+    Cy_ObjectPtrT<Cy_Canvas> canvas(new Cy_ContainerCanvas());
+    canvas->Create(component.Get(), pad, nullptr, Cy_Rect(0, 0, 300, 300), 0, CY_CANVAS_FOCUSACCEPT);
+
+    // 40 right, 30 down in 20 ms: both ways, horizontal dominant.
+    Drag({{10, 10, 10}, {40, 30, 10}}, 0);
+    EXPECT_EQ(component->offsetX, 40);
+    EXPECT_EQ(component->offsetY, 30);
+    ASSERT_EQ(window->GetKineticScrollCount(), 1u);
+    EXPECT_DOUBLE_EQ(canvas->KineticVelocityX(), 70.0);
+    EXPECT_DOUBLE_EQ(canvas->KineticVelocityY(), 52.5);
+    // The phase runs through the same handlers until it dies away.
+    for (int tick = 0; tick < 60 && window->GetKineticScrollCount() > 0; ++tick) {
+        plat::headless::AdvanceClock(20);
+        Pump();
+    }
+    EXPECT_EQ(window->GetKineticScrollCount(), 0u);
+    EXPECT_GT(component->offsetX, 40 + 59);  // 59 = trunc(70 x 0.85)
+    EXPECT_GT(component->offsetY, 30 + 44);
+
+    canvas->OnDestroy();
+    canvas->AttachObject(nullptr);
 }
 
 TEST(Cy_TouchGestureInfoTest, PropertiesInTheirTableOrder)
