@@ -33,6 +33,13 @@ CY_IMPLEMENT_TYPE(Cy_Window, Cy_Object, "Window")
 namespace {
 
 constexpr char16_t kWindowClassName[] = u"CyWindowClass";
+
+// A kinetic step in whole pixels. A release velocity may be far beyond any
+// screen (a long drag in one millisecond); the step is bounded to 32 bits.
+int32_t KineticStep(double velocity)
+{
+    return static_cast<int32_t>(std::clamp(std::trunc(velocity), -2147483648.0, 2147483647.0));
+}
 bool g_classRegistered = false;
 
 // Style bits Create takes from its flags; every other bit is an engine
@@ -886,7 +893,7 @@ void Cy_Window::KineticTick()
             vx = 0;
         if (std::fabs(vy) < 0.1)
             vy = 0;
-        const Cy_Point delta(static_cast<int32_t>(std::trunc(vx)), static_cast<int32_t>(std::trunc(vy)));
+        const Cy_Point delta(KineticStep(vx), KineticStep(vy));
         if (delta.x != 0 || delta.y != 0)
             Cy_TouchScrollManager::SendMessage_SetScroll(canvas, delta, CY_TOUCHSCROLL_KINETIC);
         else

@@ -314,6 +314,21 @@ TEST_F(Cy_TouchScrollManagerTest, KineticPhaseDecaysUntilAStepRoundsToNothing)
     Pump();
 }
 
+TEST_F(Cy_TouchScrollManagerTest, KineticStepsBeyondThirtyTwoBitsAreBounded)
+{
+    // A long drag released within a millisecond of its oldest sample.
+    pad->KineticVelocityX() = 1e12;
+    pad->KineticVelocityY() = -1e12;
+    Cy_TouchScrollManager::BeginKineticScroll(pad);
+    plat::headless::AdvanceClock(20);
+    Pump();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], Scroll(2880, INT32_MAX, 255));
+    EXPECT_EQ(sent[1], Scroll(2881, INT32_MIN, 255));
+    Cy_TouchScrollManager::EndKineticScroll(pad);
+    EXPECT_EQ(window->GetKineticScrollCount(), 0u);
+}
+
 // A component that scrolls by what it is sent, the way containers take
 // the messages: through the component's own handlers.
 class ScrollingComponent : public Cy_Component {
