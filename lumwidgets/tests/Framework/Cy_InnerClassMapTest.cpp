@@ -11,10 +11,12 @@
 #include "lumwidgets/Button/Cy_RadioDragEventInfo.h"
 #include "lumwidgets/Dialog/Cy_Alert.h"
 #include "lumwidgets/Dialog/Cy_FileDialog.h"
-#include "lumwidgets/Framework/Cy_LoadTimeInit.h"
+#include "lumwidgets/Display/Cy_SignMouseMoveEventInfo.h"
 #include "lumwidgets/Frame/Cy_ChildFrame.h"
+#include "lumwidgets/Framework/Cy_LoadTimeInit.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Menu/Cy_ApplicationMenu.h"
+#include "lumwidgets/Net/Cy_UDPClientSocketObject.h"
 #include "lumwidgets/Splitter/Cy_Splitter.h"
 #include "lumwidgets/Splitter/Cy_SplitterFormatChangedEventInfo.h"
 #include "lumwidgets/Tab/Cy_Tabpage.h"
@@ -209,6 +211,10 @@ TEST(WidgetLoadTime, AfterUnloadTheTableHandsOutNothing)
     Cy_InnerClassExports exports{};
     ASSERT_EQ(CyGetInnerClassExports(module, exports), 0);
     ASSERT_TRUE(CyWidgetsLoaded());
+    // The classes without a row have their class objects too.
+    EXPECT_NE(Cy_RadioDragEventInfo::GetClassObject(), nullptr);
+    EXPECT_NE(Cy_SignMouseMoveEventInfo::GetClassObject(), nullptr);
+    EXPECT_NE(Cy_UDPClientSocketObject::GetClassObject(), nullptr);
     // A holder beside the slot keeps its class object alive through unload.
     Cy_ObjectPtrT<Cy_ClassObjectBase> kept = exports.create(3);
     ASSERT_TRUE(kept);
