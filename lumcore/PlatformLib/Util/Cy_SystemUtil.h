@@ -165,8 +165,8 @@ public:
     // -1 for no window or when the walk does not meet that monitor.
     static int GetNearestMonitorIdx(HWND__* nativeWindow);
     // The same for an engine window (Cy_Window): -1 for none, or before
-    // it has its native window. A template only so that this header needs
-    // no more of the window than its name.
+    // it has its native window. A template so that this area, which lies
+    // below the windows, needs nothing of the window class.
     template <class EngineWindow>
     static int GetNearestMonitorIdx(const EngineWindow* window)
     {
@@ -187,8 +187,8 @@ public:
     // 2. otherwise right of it: its right goes to the desktop's right, and
     //    when that puts its left beyond the desktop's, its left goes to 0;
     // 3. the same from top to bottom.
-    // A rectangle wider than a desktop that does not start at 0 so keeps
-    // its left at 0, as windows placed by this rule always have.
+    // So a rectangle wider than the desktop ends with its left at 0, also
+    // where the desktop starts left of 0.
     static void FixOutOfScreen(Cy_Rect& rect);
     // The origin that centres inner on outer: x = (outer.left +
     // outer.right) / 2 - inner width / 2, y likewise, each division
