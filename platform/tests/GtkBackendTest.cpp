@@ -3,11 +3,13 @@
 // for pixel (a layered one whole, with its alpha) and the layer's read-back
 // answers the screen, key events GDK reports for a window reach it as key and
 // character messages, GTK's input method composes as the IME does on
-// Windows, and text goes both ways through the desktop's clipboard.
+// Windows, text goes both ways through the desktop's clipboard, and the
+// monitors are GDK's.
 #include "platform/error/LastError.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
 #include "platform/window/Imm.h"
+#include "platform/window/Monitor.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
@@ -308,5 +310,28 @@ TEST_F(GtkBackendTest, PreeditAndCommitComeAsTheImesComposition)
     EXPECT_EQ(result[0], u'A');
     EXPECT_EQ(std::count(g_seen.begin(), g_seen.end(), 0x10000u | VK_PROCESSKEY), 4);
     ImmReleaseContext(hwnd, himc);
+    DestroyWindow(hwnd);
+}
+
+TEST_F(GtkBackendTest, MonitorsAreGdks)
+{
+    HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"monitors", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    GdkDisplay* display = gdk_display_get_default();
+    ASSERT_TRUE(display);
+    const std::vector<plat::MonitorDesc> monitors = plat::DisplayMonitors();
+    ASSERT_EQ(int(monitors.size()), gdk_display_get_n_monitors(display));
+    EXPECT_EQ(GetSystemMetrics(SM_CMONITORS), int(monitors.size()));
+    for (size_t i = 0; i < monitors.size(); ++i) {
+        GdkRectangle g{};
+        gdk_monitor_get_geometry(gdk_display_get_monitor(display, int(i)), &g);
+        EXPECT_EQ(monitors[i].monitor.left, g.x) << i;
+        EXPECT_EQ(monitors[i].monitor.top, g.y) << i;
+        EXPECT_EQ(monitors[i].monitor.right, g.x + g.width) << i;
+        EXPECT_EQ(monitors[i].monitor.bottom, g.y + g.height) << i;
+    }
+    EXPECT_EQ(plat::DisplayColorResolution(),
+              gdk_visual_get_depth(gdk_screen_get_system_visual(gdk_screen_get_default())));
     DestroyWindow(hwnd);
 }

@@ -15,6 +15,7 @@
 // thread that owns the target window.
 #pragma once
 
+#include "platform/window/Monitor.h"
 #include "platform/window/WinDef.h"
 #include "platform/window/WinMessages.h"
 
@@ -28,6 +29,15 @@ namespace plat::headless {
 // Screen size of the headless back end (one monitor at the origin).
 inline constexpr int kScreenWidth = 1920;
 inline constexpr int kScreenHeight = 1080;
+
+// The monitors the back end tells, in enumeration order (see
+// plat::DisplayMonitors); the screen (ScreenRect, the maximised size) is
+// the primary one. An empty list restores the default: one primary
+// kScreenWidth x kScreenHeight monitor at the origin whose work area is
+// all of it. Reset restores the default too.
+void SetMonitors(std::vector<MonitorDesc> monitors);
+// The display's colour resolution in bits; 24 by default and after Reset.
+void SetColorResolution(int bits);
 
 // Destroys every window without sending it messages, kills every timer,
 // empties every queue, clears key state, capture, focus, activation, mouse

@@ -25,12 +25,21 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace plat {
 
 namespace {
 
 constexpr uint32_t kDefaultGrace = 10000;
+constexpr int kDefaultColorBits = 24;
+
+MonitorDesc DefaultMonitor()
+{
+    const RECT screen{0, 0, headless::kScreenWidth, headless::kScreenHeight};
+    return MonitorDesc{screen, screen, true};
+}
 
 // A message loop that treats GetMessageW's -1 as a message would wait
 // forever, so by default the process stops, saying why.
@@ -125,7 +134,24 @@ public:
 
     uint64_t NowMs() override { return clock_.load(); }
 
-    RECT ScreenRect() override { return RECT{0, 0, headless::kScreenWidth, headless::kScreenHeight}; }
+    RECT ScreenRect() override
+    {
+        std::lock_guard<std::mutex> held(lock_);
+        for (const MonitorDesc& m : monitors_) {
+            if (m.primary) {
+                return m.monitor;
+            }
+        }
+        return monitors_.empty() ? DefaultMonitor().monitor : monitors_.front().monitor;
+    }
+
+    std::vector<MonitorDesc> Monitors() override
+    {
+        std::lock_guard<std::mutex> held(lock_);
+        return monitors_.empty() ? std::vector<MonitorDesc>{DefaultMonitor()} : monitors_;
+    }
+
+    int ColorResolution() override { return colorBits_.load(); }
 
     void SetCursorPos(POINT) override {}
 
@@ -181,7 +207,17 @@ public:
         clock_ = headless::kClockStart;
         grace_ = kDefaultGrace;
         hook_ = DefaultFailure;
+        monitors_.clear();
+        colorBits_ = kDefaultColorBits;
     }
+
+    void SetMonitors(std::vector<MonitorDesc> monitors)
+    {
+        std::lock_guard<std::mutex> held(lock_);
+        monitors_ = std::move(monitors);
+    }
+
+    void SetColorBits(int bits) { colorBits_ = bits; }
 
     void Advance(uint32_t ms) { clock_ += ms; }
 
@@ -228,6 +264,8 @@ private:
     std::set<DWORD> woken_;
     uint32_t grace_ = kDefaultGrace;
     headless::FailureHook hook_ = DefaultFailure;
+    std::vector<MonitorDesc> monitors_;  // empty: the default monitor
+    std::atomic<int> colorBits_{kDefaultColorBits};
 };
 
 HeadlessBackend& Headless()
@@ -302,6 +340,16 @@ uint64_t Now()
 void AdvanceClock(uint32_t ms)
 {
     Headless().Advance(ms);
+}
+
+void SetMonitors(std::vector<MonitorDesc> monitors)
+{
+    Headless().SetMonitors(std::move(monitors));
+}
+
+void SetColorResolution(int bits)
+{
+    Headless().SetColorBits(bits > 0 ? bits : kDefaultColorBits);
 }
 
 namespace {

@@ -13,10 +13,12 @@
 // any thread.
 #pragma once
 
+#include "platform/window/Monitor.h"
 #include "platform/window/WinDef.h"
 #include "platform/window/WinFlash.h"
 
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -66,6 +68,11 @@ public:
     virtual uint64_t NowMs() = 0;
     // The screen, in screen coordinates.
     virtual RECT ScreenRect() = 0;
+    // The desktop's monitors for plat::DisplayMonitors, in the order they
+    // are enumerated; empty when the back end cannot tell them.
+    virtual std::vector<MonitorDesc> Monitors() { return {}; }
+    // The display's colour resolution in bits.
+    virtual int ColorResolution() { return 24; }
     virtual void SetCursorPos(POINT screenPoint) = 0;
 
     // Called by a thread whose queue has nothing to give it. timeoutMs is

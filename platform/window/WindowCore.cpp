@@ -4,6 +4,7 @@
 #include "window/WindowState_p.h"
 
 #include "platform/error/LastError.h"
+#include "platform/window/Monitor.h"
 #include "platform/window/WinFlash.h"
 #include "platform/thread/Thread.h"
 
@@ -1626,57 +1627,6 @@ BOOL SetCursorPos(int x, int y)
     return TRUE;
 }
 
-// ---- Monitors --------------------------------------------------------------
-
-namespace {
-HMONITOR const kMonitor = reinterpret_cast<HMONITOR>(uintptr_t{0x10001});
-}
-
-HMONITOR MonitorFromWindow(HWND hwnd, DWORD flags)
-{
-    if (!IsWindow(hwnd) && flags == MONITOR_DEFAULTTONULL) {
-        return nullptr;
-    }
-    return kMonitor;
-}
-
-HMONITOR MonitorFromPoint(POINT point, DWORD flags)
-{
-    if (flags == MONITOR_DEFAULTTONULL && !PtIn(CurrentWindowBackend().ScreenRect(), point)) {
-        return nullptr;
-    }
-    return kMonitor;
-}
-
-BOOL GetMonitorInfoW(HMONITOR monitor, MONITORINFO* info)
-{
-    if (monitor != kMonitor || info == nullptr || info->cbSize < sizeof(MONITORINFO)) {
-        SetLastError(plat::ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    info->rcMonitor = info->rcWork = CurrentWindowBackend().ScreenRect();
-    info->dwFlags = MONITORINFOF_PRIMARY;
-    return TRUE;
-}
-
-BOOL EnumDisplayMonitors(HDC, const RECT* clip, MONITORENUMPROC proc, LPARAM data)
-{
-    if (proc == nullptr) {
-        SetLastError(plat::ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    RECT screen = CurrentWindowBackend().ScreenRect();
-    if (clip != nullptr && IsEmptyRect(Intersect(*clip, screen))) {
-        return TRUE;
-    }
-    try {
-        proc(kMonitor, nullptr, &screen, data);
-    } catch (...) {
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // ---- Cursors, icons and menus ----------------------------------------------
 
 namespace {
@@ -1766,24 +1716,50 @@ BOOL AppendMenuW(HMENU menu, UINT, UINT_PTR, LPCWSTR)
 
 // ---- System settings -------------------------------------------------------
 
+namespace {
+
+// The union of all monitors.
+RECT VirtualScreen()
+{
+    RECT all{};
+    for (const plat::MonitorDesc& m : plat::DisplayMonitors()) {
+        all = Union(all, m.monitor);
+    }
+    return all;
+}
+
+}  // namespace
+
 int GetSystemMetrics(int index)
 {
+    switch (index) {
+    case SM_CXVIRTUALSCREEN: {
+        const RECT all = VirtualScreen();
+        return all.right - all.left;
+    }
+    case SM_CYVIRTUALSCREEN: {
+        const RECT all = VirtualScreen();
+        return all.bottom - all.top;
+    }
+    case SM_XVIRTUALSCREEN:
+        return VirtualScreen().left;
+    case SM_YVIRTUALSCREEN:
+        return VirtualScreen().top;
+    case SM_CMONITORS:
+        return int(plat::DisplayMonitors().size());
+    default:
+        break;
+    }
     const RECT screen = CurrentWindowBackend().ScreenRect();
     switch (index) {
     case SM_CXSCREEN:
     case SM_CXFULLSCREEN:
-    case SM_CXVIRTUALSCREEN:
     case SM_CXMAXIMIZED:
         return screen.right - screen.left;
     case SM_CYSCREEN:
     case SM_CYFULLSCREEN:
-    case SM_CYVIRTUALSCREEN:
     case SM_CYMAXIMIZED:
         return screen.bottom - screen.top;
-    case SM_XVIRTUALSCREEN:
-        return screen.left;
-    case SM_YVIRTUALSCREEN:
-        return screen.top;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
         return 17;
@@ -1821,7 +1797,6 @@ int GetSystemMetrics(int index)
     case SM_CYDRAG:
         return 4;
     case SM_MOUSEPRESENT:
-    case SM_CMONITORS:
         return 1;
     case SM_SWAPBUTTON: {
         std::lock_guard<std::mutex> held(S().lock);
@@ -1881,7 +1856,11 @@ BOOL SystemParametersInfoW(UINT action, UINT uiParam, LPVOID pvParam, UINT)
         if (pvParam == nullptr) {
             break;
         }
-        *static_cast<RECT*>(pvParam) = CurrentWindowBackend().ScreenRect();
+        for (const plat::MonitorDesc& m : plat::DisplayMonitors()) {
+            if (m.primary) {
+                *static_cast<RECT*>(pvParam) = m.work;
+            }
+        }
         return TRUE;
     default:
         break;

@@ -17,10 +17,8 @@
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "platform/module/Module.h"
-#include "platform/window/WinUser.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -36,33 +34,6 @@ constexpr int32_t kInvalidUrl = int32_t(0x00010001u);
 
 // A hand-over file holds a few variables; a larger one is not one.
 constexpr size_t kMaxGlobalValueBytes = 16u << 20;
-
-// "width*height*colours" of the primary monitor; the colour count is
-// divided by 1024 while above it, with "K" or "M" for one or two divisions.
-int32_t GetScreenInfo(Cy_XString& out)
-{
-    MONITORINFO info {};
-    info.cbSize = sizeof info;
-    const HMONITOR monitor = MonitorFromPoint(POINT {0, 0}, MONITOR_DEFAULTTOPRIMARY);
-    if (!monitor || !GetMonitorInfoW(monitor, &info))
-        return -1;
-    const int width = info.rcMonitor.right - info.rcMonitor.left;
-    const int height = info.rcMonitor.bottom - info.rcMonitor.top;
-    if (width <= 0 || height <= 0)
-        return -1;
-    // Every surface of the window layer holds 24 bits of colour.
-    int64_t colours = int64_t(1) << 24;
-    int divisions = 0;
-    while (colours > 1024) {
-        colours /= 1024;
-        ++divisions;
-    }
-    char text[64];
-    std::snprintf(text, sizeof text, "%d*%d*%d%s", width, height, int(colours),
-                  divisions == 1 ? "K" : divisions >= 2 ? "M" : "");
-    out = text;
-    return 0;
-}
 
 // Splits at sep; a backslash takes the next byte as it is. With
 // keepEscapes the backslashes stay in the parts, for a second split.
@@ -383,7 +354,7 @@ Cy_XString Cy_PlatformGlobal::GetUserAgent() const
         agent += os;
     }
     Cy_XString screen;
-    if (GetScreenInfo(screen) == 0) {
+    if (Cy_SystemUtil::GetScreenInfo(screen) == 0) {
         agent += "; Screen=";
         agent += screen;
     }

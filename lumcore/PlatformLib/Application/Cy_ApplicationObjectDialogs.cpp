@@ -29,6 +29,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumnet/Cy_Url.h"
 #include "platform/window/WinUser.h"
@@ -109,20 +110,6 @@ void ReleaseDialogForm(Cy_PlatformGlobal* global, Cy_FormBase* form)
 Cy_Rect ScreenRect()
 {
     return Cy_Rect(0, 0, Cy_Window::GetSystemMetrics(SM_CXSCREEN), Cy_Window::GetSystemMetrics(SM_CYSCREEN));
-}
-
-// Moves rect onto the screen: inside where it fits, at the left or top
-// edge where it does not.
-void FixOutOfScreen(Cy_Rect& rect)
-{
-    const Cy_Rect screen = ScreenRect();
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    int x = std::min(rect.left, screen.right - width);
-    int y = std::min(rect.top, screen.bottom - height);
-    x = std::max(x, screen.left);
-    y = std::max(y, screen.top);
-    rect = Cy_Rect(x, y, x + width, y + height);
 }
 
 // The template with target in place of its first "%s"; the target is never
@@ -469,7 +456,7 @@ int Cy_ApplicationObject::RunDialogForm(DialogRun& run)
         const int width = dialogRect.right - dialogRect.left + fl + fr + ml + mr;
         const int height = dialogRect.bottom - dialogRect.top + ft + fb + mt + mb;
         Cy_Rect windowRect(x, y, x + width, y + height);
-        FixOutOfScreen(windowRect);
+        Cy_SystemUtil::FixOutOfScreen(windowRect);
 
         m_dialogFrames.push_back(frame);
         if (builtin)

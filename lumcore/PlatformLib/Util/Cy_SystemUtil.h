@@ -14,6 +14,10 @@
 
 class Cy_Buffer;
 struct HWND__;
+// The clipboard and the monitors.
+class Cy_Variant;
+struct Cy_Rect;
+struct HMONITOR__;
 
 class Cy_SystemUtil {
 public:
@@ -124,6 +128,79 @@ public:
     // is replaced, never written through. 0 when written, -1 otherwise
     // (nothing is left behind).
     [[nodiscard]] static int32_t SaveFileFromBuffer(const Cy_XString& path, const Cy_Buffer& data);
+
+    // --- the clipboard (Cy_SystemUtilClipboard.cpp) -----------------------------
+    // Text goes on the clipboard under one of three format names, compared
+    // exactly: "CF_TEXT" (the locale's code page), "CF_UNICODETEXT"
+    // (UTF-16) and "CF_CSV" (the locale's code page, under the format
+    // registered as "Csv").
+    // Empties the clipboard: 0, or -1 when it cannot be opened.
+    static int32_t ClearClipboard();
+    // Replaces what the clipboard holds by value's text in the named
+    // format; another name leaves the clipboard empty and still answers 0.
+    // -1 when the clipboard cannot be opened or no memory can be had.
+    static int32_t SetClipboard(const Cy_XString& format, const Cy_Variant& value);
+    // Reads the named format into value as a string; value is left as it
+    // was when that format is not on the clipboard or the name is none of
+    // the three, and becomes "Fail to open clipboard." when the clipboard
+    // cannot be opened. Always 0.
+    static int32_t GetClipboard(const Cy_XString& format, Cy_Variant& value);
+
+    // --- the screen and its monitors (Cy_SystemUtilMonitor.cpp) ----------------
+    // Monitors are counted from 1 in the order the system enumerates them;
+    // each call walks them afresh, so an index names the monitor at that
+    // place now.
+    // The size of the virtual desktop, every monitor together.
+    static int GetScreenWidth();
+    static int GetScreenHeight();
+    static int GetMonitorCount();
+    // The count the walk reached when it met the monitor, or the number of
+    // all monitors when it never did; 0 only when that number exceeds
+    // GetMonitorCount (the monitors changed during the walk). Serialised by
+    // a lock of its own.
+    static int GetMonitorIndexFromHandle(HMONITOR__* monitor);
+    // The monitor at index; null outside 1..GetMonitorCount().
+    static HMONITOR__* GetMonitorHandleFromIndex(int index);
+    // The monitor that holds a native window, or the one nearest to it:
+    // -1 for no window or when the walk does not meet that monitor.
+    static int GetNearestMonitorIdx(HWND__* nativeWindow);
+    // The same for an engine window (Cy_Window): -1 for none, or before
+    // it has its native window. A template so that this area, which lies
+    // below the windows, needs nothing of the window class.
+    template <class EngineWindow>
+    static int GetNearestMonitorIdx(const EngineWindow* window)
+    {
+        return window ? GetNearestMonitorIdx(window->GetWindowHandle()) : -1;
+    }
+    // The monitor that holds the screen point, or the one nearest to it.
+    static int GetMonitorIndex(int x, int y);
+    // A monitor's work area (without panels and task bars), its whole
+    // rectangle and its size; zeros outside 1..GetMonitorCount().
+    static void GetWorkAreaRect(int index, Cy_Rect& out);
+    static void GetScreenRect(int index, Cy_Rect& out);
+    static void GetScreenResolution(int index, int& width, int& height);
+    // 1 for the primary monitor, else 0 (also outside the count).
+    static int IsPrimaryMonitor(int index);
+    // Moves rect, keeping its size, back onto the desktop (the union of
+    // every monitor) where it sticks out:
+    // 1. left of the desktop: its left goes to the desktop's left;
+    // 2. otherwise right of it: its right goes to the desktop's right, and
+    //    when that puts its left beyond the desktop's, its left goes to 0;
+    // 3. the same from top to bottom.
+    // So a rectangle wider than the desktop ends with its left at 0, also
+    // where the desktop starts left of 0.
+    static void FixOutOfScreen(Cy_Rect& rect);
+    // The origin that centres inner on outer: x = (outer.left +
+    // outer.right) / 2 - inner width / 2, y likewise, each division
+    // truncating toward zero; an inner wider than outer gives an x left of
+    // outer's. 0.
+    static int32_t GetCenterPos(const Cy_Rect& outer, const Cy_Rect& inner, int& x, int& y);
+    // "width*height*colours" of monitor 1, the colour count (2 to the
+    // display's colour resolution in bits, counted in 64 bits) divided by
+    // 1024 while above it, with "K", "M", "G", ... for the divisions:
+    // "1920*1080*16M" for 24 bits. 0, or -2 (out empty) when there is no
+    // monitor or its width or height is 0.
+    static int32_t GetScreenInfo(Cy_XString& out);
 };
 
 // The folder of the engine library file itself (not the module loader's

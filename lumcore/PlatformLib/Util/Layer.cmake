@@ -2,4 +2,4 @@
 # the registry key and the trace log.
 # It includes the areas it uses and what lies below them (see
 # cmake/LumLayers.cmake).
-lum_area(Util)
+lum_area(Util USES Geometry)

@@ -410,6 +410,41 @@ public:
         return out;
     }
 
+    // GDK's monitors of the default display, in its order; GDK counts a
+    // monitor only while an output shows it.
+    std::vector<plat::MonitorDesc> Monitors() override
+    {
+        std::vector<plat::MonitorDesc> out;
+        OnGtkAndWait([&] {
+            GdkDisplay* display = gdk_display_get_default();
+            const int count = display ? gdk_display_get_n_monitors(display) : 0;
+            for (int i = 0; i < count; ++i) {
+                GdkMonitor* m = gdk_display_get_monitor(display, i);
+                if (!m)
+                    continue;
+                GdkRectangle whole{}, work{};
+                gdk_monitor_get_geometry(m, &whole);
+                gdk_monitor_get_workarea(m, &work);
+                out.push_back(plat::MonitorDesc{RECT{whole.x, whole.y, whole.x + whole.width, whole.y + whole.height},
+                                                RECT{work.x, work.y, work.x + work.width, work.y + work.height},
+                                                gdk_monitor_is_primary(m) != FALSE});
+            }
+        });
+        return out;
+    }
+
+    // The depth of the screen's system visual: 24 on a true-colour display.
+    int ColorResolution() override
+    {
+        int bits = 24;
+        OnGtkAndWait([&] {
+            if (GdkScreen* screen = gdk_screen_get_default())
+                if (GdkVisual* visual = gdk_screen_get_system_visual(screen))
+                    bits = gdk_visual_get_depth(visual);
+        });
+        return bits;
+    }
+
     void SetCursorPos(POINT p) override
     {
         OnGtk([p] {
