@@ -195,11 +195,14 @@ TEST_F(ProcessTest, ReleasedChildIsReaped)
     ASSERT_TRUE(StartProcess(m_probe, {"r"}, nullptr, id));
     ReleaseProcess(id);
     EXPECT_EQ(AwaitFile(m_out).substr(0, 4), "1\nr\n");
+    // Looked at without reaping it here: running or finished, the child is
+    // still there; reaped, it is gone.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    int status = 0;
-    while (waitpid(id, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline)
+    siginfo_t info{};
+    while (waitid(P_PID, id_t(id), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(waitpid(id, &status, WNOHANG), -1);
+    EXPECT_EQ(waitid(P_PID, id_t(id), &info, WEXITED | WNOHANG | WNOWAIT), -1);
     EXPECT_EQ(errno, ECHILD);
 }
 
