@@ -176,7 +176,9 @@ public:
 
     // --- programs, documents and addresses (Cy_SystemUtilShell.cpp) -----------
     // Every program here starts with an argument vector, never through a
-    // shell, and its PATH is GetEnvironmentPath's.
+    // shell. ExecProc's programs are looked up in GetEnvironmentPath and
+    // get it as their PATH; the desktop's opener is looked up in the
+    // process's own PATH only, so no folder added here can stand in for it.
     //
     // Starts program with args: text without quotes of either kind is one
     // argument ("a b" gives the one argument a b), text with quotes is cut

@@ -10,7 +10,10 @@
 //    addresses, never a program: names with a program's extension and
 //    files anyone may execute are refused, whatever their case or the link
 //    they are reached through.
-// Every program started gets GetEnvironmentPath as its PATH.
+// ExecProc looks its program up in GetEnvironmentPath and hands that PATH
+// on. The opener is looked up in the process's own PATH and gets that one:
+// a folder a caller adds (a component folder, filled from downloads) must
+// never supply the program that opens documents, nor the ones it runs.
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include "lumbase/io/Cy_File.h"
@@ -154,8 +157,7 @@ std::string OpenableDocument(const Cy_XString& target)
 
 int32_t Open(const std::string& target)
 {
-    const std::string path = EnvironmentPath();
-    return plat::ShellOpen(target, &path) ? 0 : -1;
+    return plat::ShellOpen(target, nullptr) ? 0 : -1;
 }
 
 }  // namespace

@@ -200,6 +200,21 @@ TEST_F(Cy_SystemUtilShellTest, ExecShellOpensDocumentsAndNeverPrograms)
     EXPECT_FALSE(fs::exists(m_root + "/opener/xdg-open.out"));
 }
 
+// A folder put in front of the engine's PATH holds an opener of its own:
+// documents and addresses still go to the process's one.
+TEST_F(Cy_SystemUtilShellTest, AddedFoldersNeverSupplyTheOpener)
+{
+    fs::create_directory(m_root + "/planted");
+    Script("planted/xdg-open", "touch \"$0.out\"\n");
+    ASSERT_EQ(Cy_SystemUtil::SetEnvironmentPath(Cy_XString((m_root + "/planted").c_str())), 1);
+    std::ofstream(m_root + "/doc.pdf") << "%PDF";
+    EXPECT_EQ(Cy_SystemUtil::ExecShell(Cy_XString((m_root + "/doc.pdf").c_str())), 0);
+    EXPECT_EQ(Opened(), "1\n[" + m_root + "/doc.pdf]\n");
+    EXPECT_EQ(Cy_SystemUtil::ExecBrowser(Cy_XString("https://example.org/")), 0);
+    EXPECT_EQ(Opened(), "1\n[https://example.org/]\n");
+    EXPECT_FALSE(fs::exists(m_root + "/planted/xdg-open.out"));
+}
+
 TEST_F(Cy_SystemUtilShellTest, ExecBrowserOpensWebAddressesOnly)
 {
     for (const char* url : {"http://example.org/", "HTTPS://example.org/x?y=1&z=2"}) {
