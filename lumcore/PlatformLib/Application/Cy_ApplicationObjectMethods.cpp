@@ -15,6 +15,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
@@ -352,21 +353,26 @@ int32_t Cy_ApplicationObject::method_findAccessibility(const Cy_Variant*, int, C
     return 0;
 }
 
+// The input panel: the desktop has none, so these answer what the system
+// utilities' inert forms give.
 int32_t Cy_ApplicationObject::method_isShowSip(const Cy_Variant*, int, Cy_Variant& result)
 {
-    result.SetBoolean(0);
+    result.SetBoolean(Cy_SystemUtil::IsShowSip() ? 1 : 0);
     return 0;
 }
 
-int32_t Cy_ApplicationObject::method_showSip(const Cy_Variant*, int, Cy_Variant& result)
+int32_t Cy_ApplicationObject::method_showSip(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    result.SetBoolean(0);
+    const int type = argc > 0 && args ? args[0].ToInt32() : 0;
+    result.SetBoolean(Cy_SystemUtil::ShowSip(1, type) ? 1 : 0);
     return 0;
 }
 
 int32_t Cy_ApplicationObject::method_hideSip(const Cy_Variant*, int, Cy_Variant& result)
 {
-    result.SetBoolean(0);
+    if (HWND button = Cy_SystemUtil::GetSIPbuttonHandle())
+        ShowWindow(button, SW_HIDE);
+    result.SetBoolean(Cy_SystemUtil::ShowSip(0, 0) ? 1 : 0);
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class Cy_Buffer;
+class Cy_XStrArray;
 struct HWND__;
 // The clipboard and the monitors.
 class Cy_Variant;
@@ -98,15 +99,120 @@ public:
     // Flashes a window to ask for the user's attention. mode: 0 count times
     // (count), 1 until stopped, 2 until the window comes to the front, 3
     // stops; interval is the time between flashes in ms (-1 or 0: the
-    // system's). 1 done, 0 for another mode or a bad window.
+    // system's). 0 for the four modes, -1 for another.
     static int FlashWindow(HWND__* hwnd, int mode, int count, int interval);
 
     // The system the engine's applications were written for, which screens
     // and servers select on: "Win64". 0.
     static int32_t GetDeviceInfo(Cy_XString& out);
-    // The operating system's name and release ("Linux 6.1.0"); 0, or -2
-    // when the system does not tell.
+    // The text of GetOsVersion; 0, or -2 when it is empty.
     static int32_t GetOSInfo(Cy_XString& out);
+
+    // --- the machine, its user and the device texts ------------------------------
+    // Every Linux release counts as at least the version the engine asks
+    // for: 1.
+    static int IsAfterVista();
+    // The machine's name: the host name up to its first ".".
+    static Cy_XString GetComName();
+    // The name of the user the process runs as; empty when none is known.
+    static Cy_XString GetLoginUser();
+    // The host name as the system holds it; empty when it cannot be read.
+    static void GetHostName(Cy_XString& out);
+    // The processor architecture and type by the names the engine's
+    // applications know ("AMD64", "AMD X8664"; "INTEL", "INTEL 586"); an
+    // architecture outside the table is "UNKNOWN", a type "UNKNOWN
+    // PROCESSOR".
+    static Cy_XString GetCpuVender();
+    static Cy_XString GetCpuType();
+    // The number of processors online, at least 1.
+    static int GetCpuCount();
+    // The operating system's name and release ("Linux 6.1.0"); "UNKNOWN"
+    // when the system does not tell.
+    static Cy_XString GetOsVersion();
+    // The name of the user's default locale for character classes
+    // ("ko_KR.UTF-8"; "C" when the environment names none the system has).
+    // Worked out for the call alone: no locale of the process or of the
+    // thread changes.
+    static Cy_XString GetLocale();
+    // A memory figure in bytes by its name, compared exactly:
+    // "TotalPhysical", "FreePhysical" (what can be had without swapping),
+    // "TotalVirtual" (the process's address space), "FreeVirtual" and its
+    // old spelling "FreeVitual". Figures above the largest int are that
+    // int; any other name is 0.
+    static int GetSystemMemory(const Cy_XString& what);
+    // No device model is known on the desktop: empty.
+    static Cy_XString GetDeviceModel();
+    // The mouse position in screen coordinates.
+    static int GetCursorX();
+    static int GetCursorY();
+    // Texts a handheld device gives and the desktop has not: each empties
+    // out and answers -2 (GetStorageSizeInfo leaves out alone).
+    static int32_t GetUIInfo(Cy_XString& out);
+    static int32_t GetCPUInfo(Cy_XString& out);
+    static int32_t GetMemorySizeInfo(Cy_XString& out);
+    static int32_t GetStorageSizeInfo(Cy_XString& out);
+    // The values the machine adds to the browser's platform text, joined
+    // as Cy_Registry::GetAllValue joins them, from the local machine's key
+    // "SOFTWARE\Microsoft\Windows\CurrentVersion\Internet Settings\User
+    // Agent\Post Platform": 0, 3 when the key cannot be opened for
+    // reading, -1 when its values cannot be read.
+    static int32_t GetInternetSettingInfo(Cy_XString& out);
+
+    // --- handheld functions, inert on the desktop ------------------------------
+    // ShowSip answers 0. SetSipStatus keeps the input panel's status, which
+    // IsShowSip gives back (0 until a status is set).
+    static int ShowSip(int show, int type);
+    static void SetSipStatus(int status);
+    static int IsShowSip();
+    // E_FAIL (0x80004005): there is no phone.
+    static int32_t GetMobilePhoneNumber(char16_t* buffer, int size, int line);
+    static int GetTaskBarSize();
+    static int SetIMEMode(int mode, HWND__* hwnd);
+    static int MakeNumberKeyPad(int on);
+    static HWND__* ShowMenuBar(HWND__* hwnd);
+    static HWND__* GetInputPanelHandle();
+    static HWND__* GetSIPbuttonHandle();
+    static HWND__* GetTaskBarHandle();
+    static int ShowWindowforWINAPI(HWND__* hwnd, int show);
+    static void ShowWaitCursor(int show);
+    // 0; unixTime is left alone.
+    static int64_t FileTimeToUnixTime(uint64_t fileTime, int64_t* unixTime);
+
+    // --- programs, documents and addresses (Cy_SystemUtilShell.cpp) -----------
+    // Every program here starts with an argument vector, never through a
+    // shell. ExecProc's programs are looked up in GetEnvironmentPath and
+    // get it as their PATH; the desktop's opener is looked up in the
+    // process's own PATH only, so no folder added here can stand in for it.
+    //
+    // Starts program with args: text without quotes of either kind is one
+    // argument ("a b" gives the one argument a b), text with quotes is cut
+    // as a Windows command line ("x 'y'" gives x and 'y'); empty args give
+    // none. Without wait: 0 when started, -1 otherwise. With wait: blocks
+    // until the program ends and answers its exit code (negative ones too),
+    // or -1 when it did not start or the wait failed.
+    static int32_t ExecProc(const Cy_XString& program, const Cy_XString& args, int wait);
+    // Opens an http or https address with the desktop's browser, the
+    // address as one argument. 0 when the opener started, -1 otherwise
+    // (any other address, a blank or control character in it).
+    static int32_t ExecBrowser(const Cy_XString& url);
+    // Opens a document with the program the desktop holds for it, never
+    // runs one: the target is an http, https or mailto address, or the name
+    // of an existing file or folder that is no program (IsExecutableTarget,
+    // or a file anyone may execute). A target starting with "-" is refused.
+    // 0 when the opener started, -1 otherwise.
+    static int32_t ExecShell(const Cy_XString& target);
+    // 1 when the name's extension, in any case, is one of a program or of
+    // something the system would run (".exe", ".EXE", ".bat", ".sh",
+    // ".desktop", ...); the script methods refuse those targets outright.
+    static int IsExecutableTarget(const Cy_XString& target);
+    // Puts the folder in front of the PATH the engine's programs get: the
+    // folder, ":" and the previous value. The process's own environment is
+    // not changed. 1 done; 0 for an empty folder, one holding ":", or a PATH
+    // that would pass 32767 bytes.
+    static int32_t SetEnvironmentPath(const Cy_XString& folder);
+    // The folders given to SetEnvironmentPath, most recent first, then the
+    // process's PATH, joined by ":".
+    static Cy_XString GetEnvironmentPath();
 
     // --- files a script asks the engine to write (Cy_SystemUtilFiles.cpp) -----
     // The absolute path an engine name stands for, "." and ".." folded and
@@ -128,6 +234,18 @@ public:
     // is replaced, never written through. 0 when written, -1 otherwise
     // (nothing is left behind).
     [[nodiscard]] static int32_t SaveFileFromBuffer(const Cy_XString& path, const Cy_Buffer& data);
+    // Deletes the file; non-zero when it was deleted.
+    static int32_t DeleteFileW(const Cy_XString& path);
+    // The bytes of a resource compiled into a library: module null stands
+    // for the engine library (type "DEFAULT_ERR", id 21000, ...); other
+    // modules carry none here. 1 with out replaced, 0 when there is no such
+    // resource, -1 when no memory could be had; out is untouched unless 1.
+    static int32_t LoadResourceBuffer(void* module, int id, const char* type, Cy_Buffer& out);
+    // The comma-separated list of a method text: trimmed, then cut at
+    // commas, runs of them counting as one, quotes grouping and "\"
+    // escaping inside them. out is left alone for a text that is empty once
+    // trimmed. 0.
+    static int32_t SetMethodStream(Cy_XString& text, Cy_XStrArray& out, int unused);
 
     // --- the clipboard (Cy_SystemUtilClipboard.cpp) -----------------------------
     // Text goes on the clipboard under one of three format names, compared

@@ -3,11 +3,14 @@
 // documents, and writing the bytes so that neither a half-written file nor
 // a link standing in the way can do harm. The decision is taken on the
 // folder as the system resolves it, since a name's text says nothing
-// about the links on the way.
+// about the links on the way. Beside them: deleting a file, the resources
+// compiled into the engine and the lists of method texts.
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumcore/PlatformLib/Embedded/Cy_EngineResource.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -16,6 +19,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <span>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -155,4 +159,33 @@ int32_t Cy_SystemUtil::SaveFileFromBuffer(const Cy_XString& path, const Cy_Buffe
         (void)::unlinkat(dir, temporary.c_str(), 0);
     ::close(dir);
     return written ? 0 : -1;
+}
+
+int32_t Cy_SystemUtil::DeleteFileW(const Cy_XString& path)
+{
+    return path.IsEmpty() ? 0 : Cy_File::Delete(path.GetString());
+}
+
+int32_t Cy_SystemUtil::LoadResourceBuffer(void* module, int id, const char* type, Cy_Buffer& out)
+{
+    if (module || !type)
+        return 0;
+    const std::span<const uint8_t> bytes = CyFindEngineResource(type, id, kCyResourceLanguageNeutral);
+    if (bytes.empty())
+        return 0;
+    if (bytes.size() > size_t(INT_MAX))
+        return -1;
+    Cy_Buffer copy;
+    if (!copy.Append(bytes.data(), int(bytes.size())))
+        return -1;
+    out = copy;
+    return 1;
+}
+
+int32_t Cy_SystemUtil::SetMethodStream(Cy_XString& text, Cy_XStrArray& out, int)
+{
+    text.Trim();
+    if (!text.IsEmpty())
+        (void)out.Parse(text.GetString(), text.GetLength(), ",", '\\', 1, 1, 0, 1, 0);
+    return 0;
 }

@@ -1,11 +1,13 @@
 // The application's script methods for global variables, trays, the
-// single-instance guard, notification and their argument checks.
+// single-instance guard, notification, the input panel and their argument
+// checks.
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/Cache/Cy_CacheManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "tests/PlatformLib/App/AppDataFolder_p.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
@@ -183,6 +185,25 @@ TEST_F(ApplicationMethodsTest, UserNotifyAndArgumentChecks)
     EXPECT_EQ(result.GetTag(), CY_VT_BOOLEAN);
     ASSERT_EQ(Call(&Cy_ApplicationObject::method_connMgrConnect, result), 0);
     EXPECT_TRUE(result.ToBoolean());
+}
+
+// The desktop has no input panel: showing and hiding it do nothing, and
+// isShowSip reads the status the system utilities keep.
+TEST_F(ApplicationMethodsTest, InputPanelMethodsAnswerFromTheSystemUtilities)
+{
+    Cy_Variant result;
+    for (auto method : {&Cy_ApplicationObject::method_showSip, &Cy_ApplicationObject::method_hideSip}) {
+        result = Cy_Variant(int32_t(5));
+        ASSERT_EQ(Call(method, result, int32_t(2)), 0);
+        EXPECT_EQ(result.GetTag(), CY_VT_BOOLEAN);
+        EXPECT_FALSE(result.ToBoolean());
+    }
+    for (int status : {-1, 1, 0}) {
+        Cy_SystemUtil::SetSipStatus(status);
+        ASSERT_EQ(Call(&Cy_ApplicationObject::method_isShowSip, result), 0);
+        EXPECT_EQ(result.ToBoolean(), status == 1) << status;
+    }
+    Cy_SystemUtil::SetSipStatus(-1);
 }
 
 }  // namespace

@@ -1,0 +1,232 @@
+// Programs started through posix_spawn, waited for with waitpid; a child
+// nobody waits for is reaped by a small thread of its own.
+#include "platform/process/Process.h"
+
+#include "platform/error/LastError.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace plat {
+
+std::vector<std::string> SplitCommandLine(std::string_view text)
+{
+    std::vector<std::string> args;
+    const size_t n = text.size();
+    size_t i = 0;
+    auto isBlank = [&text](size_t at) { return text[at] == ' ' || text[at] == '\t'; };
+    for (;;) {
+        while (i < n && isBlank(i))
+            ++i;
+        if (i >= n)
+            break;
+        std::string arg;
+        bool quoted = false;
+        while (i < n) {
+            size_t backslashes = 0;
+            while (i < n && text[i] == '\\') {
+                ++backslashes;
+                ++i;
+            }
+            if (i < n && text[i] == '"') {
+                arg.append(backslashes / 2, '\\');
+                if (backslashes % 2 == 1) {
+                    arg += '"';
+                    ++i;
+                } else if (quoted && i + 1 < n && text[i + 1] == '"') {
+                    arg += '"';
+                    i += 2;
+                } else {
+                    quoted = !quoted;
+                    ++i;
+                }
+                continue;
+            }
+            arg.append(backslashes, '\\');
+            if (i >= n || (!quoted && isBlank(i)))
+                break;
+            arg += text[i++];
+        }
+        args.push_back(std::move(arg));
+    }
+    return args;
+}
+
+namespace {
+
+bool HoldsNul(const std::string& text)
+{
+    return text.find('\0') != std::string::npos;
+}
+
+bool IsProgramFile(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// The file a program name stands for: the name itself when it holds a "/",
+// else the first program of that name in the search folders.
+std::string FindProgram(const std::string& program, const std::string& searchPath)
+{
+    if (program.find('/') != std::string::npos)
+        return program;
+    size_t start = 0;
+    while (start <= searchPath.size()) {
+        size_t end = searchPath.find(':', start);
+        if (end == std::string::npos)
+            end = searchPath.size();
+        const std::string folder = searchPath.substr(start, end - start);
+        if (!folder.empty() && folder[0] == '/') {
+            const std::string candidate = folder + (folder.back() == '/' ? "" : "/") + program;
+            if (IsProgramFile(candidate))
+                return candidate;
+        }
+        start = end + 1;
+    }
+    return std::string();
+}
+
+// The caller's environment with PATH replaced.
+std::vector<std::string> EnvironmentWithPath(const std::string& path)
+{
+    std::vector<std::string> out;
+    for (char** entry = environ; entry && *entry; ++entry)
+        if (std::strncmp(*entry, "PATH=", 5) != 0)
+            out.emplace_back(*entry);
+    out.push_back("PATH=" + path);
+    return out;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts)
+{
+    std::vector<char*> out;
+    out.reserve(texts.size() + 1);
+    for (std::string& text : texts)
+        out.push_back(text.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+// Spawns with the start-up state a new process should have: no descriptor
+// beyond the standard three, default signal handling, nothing blocked.
+int Spawn(pid_t& pid, const std::string& file, std::vector<char*>& argv, char** envp)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    if (posix_spawn_file_actions_init(&actions) != 0)
+        return ENOMEM;
+    if (posix_spawnattr_init(&attributes) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return ENOMEM;
+    }
+    sigset_t none;
+    sigset_t all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    int result = posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    if (result == 0)
+        result = posix_spawnattr_setsigmask(&attributes, &none);
+    if (result == 0)
+        result = posix_spawnattr_setsigdefault(&attributes, &all);
+    if (result == 0)
+        result = posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    if (result == 0)
+        result = posix_spawn(&pid, file.c_str(), &actions, &attributes, argv.data(), envp);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return result;
+}
+
+}  // namespace
+
+bool StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string* searchPath,
+                  ProcessId& id)
+{
+    bool bad = program.empty() || HoldsNul(program) || (searchPath && HoldsNul(*searchPath));
+    for (const std::string& arg : args)
+        bad = bad || HoldsNul(arg);
+    if (bad) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    const char* processPath = std::getenv("PATH");
+    const std::string path = searchPath ? *searchPath : std::string(processPath ? processPath : "");
+    const std::string file = FindProgram(program, path);
+    if (file.empty()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return false;
+    }
+    std::vector<std::string> argvTexts;
+    argvTexts.reserve(args.size() + 1);
+    argvTexts.push_back(program);
+    argvTexts.insert(argvTexts.end(), args.begin(), args.end());
+    std::vector<char*> argv = Pointers(argvTexts);
+    std::vector<std::string> envTexts;
+    std::vector<char*> envp;
+    if (searchPath) {
+        envTexts = EnvironmentWithPath(*searchPath);
+        envp = Pointers(envTexts);
+    }
+    pid_t pid = 0;
+    const int result = Spawn(pid, file, argv, searchPath ? envp.data() : environ);
+    if (result != 0) {
+        SetLastError(ErrorFromErrno(result));
+        return false;
+    }
+    id = ProcessId(pid);
+    return true;
+}
+
+bool WaitProcess(ProcessId id, int32_t& exitCode)
+{
+    if (id <= 0) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return false;
+    }
+    int status = 0;
+    for (;;) {
+        const pid_t got = ::waitpid(pid_t(id), &status, 0);
+        if (got == pid_t(id))
+            break;
+        if (got < 0 && errno == EINTR)
+            continue;
+        SetLastError(ERROR_INVALID_HANDLE);
+        return false;
+    }
+    if (WIFEXITED(status))
+        exitCode = int32_t(static_cast<int8_t>(WEXITSTATUS(status)));
+    else if (WIFSIGNALED(status))
+        exitCode = int32_t(0xC0000000u | uint32_t(WTERMSIG(status)));
+    else
+        exitCode = 0;
+    return true;
+}
+
+void ReleaseProcess(ProcessId id)
+{
+    if (id <= 0)
+        return;
+    try {
+        std::thread([id] {
+            int32_t ignored = 0;
+            (void)WaitProcess(id, ignored);
+        }).detach();
+    } catch (const std::system_error&) {
+        // Without a thread the child is reaped by nobody: it stays a
+        // finished entry until this process ends, which harms nothing else.
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,59 @@
+// Starting programs (the role of CreateProcessW, WaitForSingleObject on a
+// process, GetExitCodeProcess and CloseHandle on it).
+//
+// A program is started with an argument vector through posix_spawn, never
+// through a shell, so no text a caller passes is read as a command. Where a
+// caller holds one command-line text, SplitCommandLine cuts it as a Windows
+// program's C run time cuts its own command line, so the child gets the
+// arguments it would have been given there.
+//
+// The child gets none of the caller's descriptors beyond 0, 1 and 2,
+// default signal handling and an empty signal mask, as a new Windows
+// process starts with no inherited handles. Failures return false and set
+// the last error.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+using ProcessId = int32_t;
+
+// The arguments of a command-line text, by the rules a Windows program's C
+// run time applies to its arguments:
+//  1. Blanks and tabs outside double quotes separate arguments; runs of
+//     them count as one, and none at either end makes an empty argument.
+//  2. A double quote starts or ends a quoted part, which may sit inside an
+//     argument ("a"b is ab); inside one, a doubled quote ("") gives one
+//     literal quote and the part goes on.
+//  3. 2n backslashes before a double quote give n backslashes and the quote
+//     acts as in 2; 2n+1 give n backslashes and a literal quote.
+//  4. Backslashes before anything else, and single quotes, are plain
+//     characters ("x 'y'" is x and 'y').
+std::vector<std::string> SplitCommandLine(std::string_view text);
+
+// Starts program with args after it (the child's argv[0] is program). A
+// program without "/" is looked for in the folders of searchPath (folders
+// joined by ":"; null: the process's PATH), skipping empty and relative
+// entries so that the working folder never supplies a program; the child's
+// PATH is then searchPath too. ERROR_FILE_NOT_FOUND when no such program is
+// found, ERROR_INVALID_PARAMETER for an empty program or a text holding a
+// NUL.
+bool StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string* searchPath,
+                  ProcessId& id);
+
+// Blocks until the started process ends and sets its exit code: what the
+// child passed to exit, as the signed byte the system keeps of it (exit(-5)
+// gives -5, exit(3) gives 3); a child ended by signal n gives 0xC0000000 + n,
+// negative as a Windows process that crashed. False, with the process left
+// alone, when it is no child of this process or was already waited for.
+bool WaitProcess(ProcessId id, int32_t& exitCode);
+
+// Lets a started process run on unwaited: it is reaped in the background
+// when it ends, so no finished child stays behind.
+void ReleaseProcess(ProcessId id);
+
+}  // namespace plat
