@@ -185,11 +185,11 @@ const char* Cy_Button::GetTypeName() const
     return _TypeName();
 }
 
-void Cy_Button::OnDestroy()
+void Cy_Button::LeaveSlots()
 {
     // Every form that could hold the button lets it go: the one the slots
     // are taken in, its base form and its parent form, so that Enter never
-    // clicks a button that is gone, wherever the slot was taken.
+    // clicks a button that is gone or has left the form.
     Cy_Object* candidates[] = {SlotForm(), GetBaseForm(), GetParentForm()};
     for (Cy_Object* object : candidates) {
         if (!object || !object->IsInstanceOf(Cy_FormBase::_TypeCode()))
@@ -200,6 +200,18 @@ void Cy_Button::OnDestroy()
         if (form->GetEscapeButton() == this)
             form->SetEscapeButton(nullptr);
     }
+}
+
+void Cy_Button::SetParentObject(const Cy_Object* parent)
+{
+    if (parent != GetParentObject())
+        LeaveSlots();
+    Cy_Component::SetParentObject(parent);
+}
+
+void Cy_Button::OnDestroy()
+{
+    LeaveSlots();
     for (Cy_StyleProperty* holder : {&image, &imagealign, &imagepadding, &pusheddrawoffset, &backgroundimagemode})
         holder->Destroy();
     Cy_Component::OnDestroy();

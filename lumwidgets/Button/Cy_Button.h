@@ -56,6 +56,8 @@ public:
     _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
 
     // --- lifecycle -------------------------------------------------------------------
+    // A button that leaves its form leaves the form's slots too.
+    void SetParentObject(const Cy_Object* parent) override;
     // Leaves the default and escape slots of every form that holds the
     // button, then drops the button's own style values.
     void OnDestroy() override;
@@ -179,6 +181,8 @@ private:
     // form; null without one.
     Cy_FormBase* SlotForm();
     void TakeSlot(int escape, int on);
+    // Frees the default and escape slots this button holds.
+    void LeaveSlots();
     void ApplyDblClickType();
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int slot);
     int32_t GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& out);

@@ -101,14 +101,15 @@ TEST_F(ButtonInput, DoubleClicksFollowFiredblclicktype)
     Listen(ok, {"ondblclick"});
     struct Case {
         const char* type;
+        int canvasBits;  // what the canvas keeps in bits 24 to 27
         std::vector<std::string> heard;
     };
     const Case cases[] = {
         // The second press arrives as a double-click, which presses nothing.
-        {"default", {"onclick", "ondblclick"}},
-        {"none", {"onclick", "onclick"}},
-        {"lbutton", {"onclick", "ondblclick"}},
-        {"rbutton", {"onclick", "onclick"}},
+        {"default", 0, {"onclick", "ondblclick"}},
+        {"none", 3, {"onclick", "onclick"}},
+        {"lbutton", 2, {"onclick", "ondblclick"}},
+        {"rbutton", 1, {"onclick", "onclick"}},
     };
     const Cy_Point at = Centre(ok);
     for (const Case& c : cases) {
@@ -117,6 +118,7 @@ TEST_F(ButtonInput, DoubleClicksFollowFiredblclicktype)
         Cy_Variant type;
         ASSERT_EQ(ok->GetProperty(Cy_XString("firedblclicktype"), type), 0);
         EXPECT_EQ(type.ToString(), Cy_XString(c.type));
+        EXPECT_EQ(ok->GetComponentCanvas()->GetStatus() & CY_CANVAS_DBLCLKMASK, uint32_t(c.canvasBits) << 24);
         plat::headless::Click(at.x, at.y);
         Pump();
         plat::headless::Click(at.x, at.y);
