@@ -3,7 +3,7 @@
 // plain properties (firedblclicktype, wordwrap, imgoutsize). Input and
 // the state machines are in Cy_ButtonInput.cpp, painting in
 // Cy_ButtonPaint.cpp.
-#include "Button/Cy_Button.h"
+#include "lumwidgets/Button/Cy_Button.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -22,7 +22,7 @@
 
 #include <iterator>
 
-CY_IMPLEMENT_COMPONENT_CLASS(Cy_Button, Cy_Component, "Button")
+CY_IMPLEMENT_WIDGET_CLASS(Cy_Button, Cy_Component, 0, 1)
 
 namespace {
 
@@ -178,11 +178,6 @@ Cy_Button::~Cy_Button()
     DestroyComponentCanvas(this);
     OnDestroy();
     SetParentObject(nullptr);
-}
-
-const char* Cy_Button::GetTypeName() const
-{
-    return _TypeName();
 }
 
 void Cy_Button::LeaveSlots()

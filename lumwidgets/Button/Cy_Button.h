@@ -20,9 +20,9 @@
 
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Registry/Cy_ComponentClass.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include <cstdint>
 
@@ -32,7 +32,7 @@ class Cy_Variant;
 class Cy_WinMsgEventInfo;
 
 class Cy_Button : public Cy_Component {
-    CY_DECLARE_COMPONENT_CLASS()
+    CY_DECLARE_WIDGET_CLASS(Cy_Button, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
     // The state codes of the pairs.
@@ -46,7 +46,6 @@ public:
 
     Cy_Button();
     ~Cy_Button() override;
-    const char* GetTypeName() const override;
 
     int GetObjStatusMapCount() const override;
     _MAP_OBJSTATUS_INFO* GetObjStatusMap() const override;

@@ -11,7 +11,7 @@
 //      runs the click effect. A pointer click also tells accessibility
 //      clients of the state change.
 //   3. A change hook given no message only asks for a repaint.
-#include "Button/Cy_Button.h"
+#include "lumwidgets/Button/Cy_Button.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"

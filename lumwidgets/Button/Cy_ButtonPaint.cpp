@@ -14,7 +14,7 @@
 // inner rectangle, over the text. While pressed (with the pointer over the
 // button, or always for an inner control), image and text move by
 // pusheddrawoffset, 1 1 without one.
-#include "Button/Cy_Button.h"
+#include "lumwidgets/Button/Cy_Button.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"

@@ -5,7 +5,7 @@
 // events they hear; and the small images the painting tests show.
 #pragma once
 
-#include "Button/Cy_Button.h"
+#include "lumwidgets/Button/Cy_Button.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -19,6 +19,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
+#include "platform/module/Module.h"
 #include "tests/doubles/Cy_TestTabForm.h"
 
 #include <cstring>
@@ -109,6 +110,8 @@ protected:
         if (m_global)
             m_global->Close();
         cy_paint_test::PaintScene::TearDown();
+        if (m_library)
+            plat::FreeModule(m_library);
     }
 
     // A window of the size holding the form of the definition's layout,
@@ -122,7 +125,12 @@ protected:
                                        "</Layout></Form></FDL>";
         Cy_ClassObjectManager& classes = m_global->GetClassObjectManager();
         ASSERT_EQ(m_global->InitClassRegistry(), 0);
-        ASSERT_EQ(classes.AddClassObject("Button", Cy_Button::GetClassObject()), 1);
+        // The library as the module agent finds it, its classes registered
+        // from its own table.
+        m_library = plat::LoadModule("lumwidgets");
+        ASSERT_NE(m_library, nullptr);
+        ASSERT_EQ(m_global->RegisterModuleClasses(m_library), 0);
+        ASSERT_NE(classes.Find("Button"), nullptr);
         m_formClass->SetOwningManager(&classes);
         form = new Cy_FormBase();
         form->SetPlatformGlobal(m_global);
@@ -187,6 +195,7 @@ protected:
 private:
     Cy_ObjectPtrT<Cy_ClassObject> m_formClass = new Cy_ClassObject();
     Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
+    plat::ModuleHandle m_library = nullptr;
 };
 
 }  // namespace lum_button_test

@@ -1,7 +1,7 @@
 // The button's script surface: its class object, its rows standing above
 // the component's, its status and pseudo tables, and the plain
 // properties' keyword handling.
-#include "Button/Cy_Button.h"
+#include "lumwidgets/Button/Cy_Button.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -20,11 +20,13 @@ TEST(ButtonRows, TheClassObjectMakesButtonsThatAnswerAsComponents)
 {
     Cy_ClassObjectBase* classObject = Cy_Button::GetClassObject();
     ASSERT_NE(classObject, nullptr);
-    EXPECT_STREQ(classObject->GetClassName(), "Button");
+    EXPECT_STREQ(classObject->GetTypeName(), "Cy_ButtonClassObject");
     Cy_ObjectPtr made(classObject->CreateInstanceObject());
     ASSERT_NE(dynamic_cast<Cy_Button*>(made.Get()), nullptr);
     EXPECT_EQ(made->GetClassObjectBase(), classObject);
-    EXPECT_TRUE(made->IsInstanceOf("Button"));
+    // Instances are named as their class object is now.
+    EXPECT_STREQ(made->GetTypeName(), classObject->GetClassName());
+    EXPECT_TRUE(made->IsInstanceOf(classObject->GetClassName()));
     EXPECT_TRUE(made->IsInstanceOf(Cy_Component::_TypeCode()));
     EXPECT_EQ(static_cast<Cy_Button*>(made.Get())->GetAccessibleRole(0), 43);
 }
