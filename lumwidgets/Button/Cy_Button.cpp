@@ -216,8 +216,8 @@ int32_t Cy_Button::OnCreated()
 {
     if (!IsControl())
         ApplyDblClickType();
-    // The definition set the flags while the button was loading, before it
-    // had a form to register with.
+    // A flag set before the button had a form (a button a script made and
+    // then placed) takes its slot now.
     if (defaultButton)
         TakeSlot(0, 1);
     if (escapeButton)
