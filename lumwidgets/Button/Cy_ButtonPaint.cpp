@@ -62,9 +62,11 @@ int NumberOf(const Cy_Variant& value)
     return int(std::clamp(number, double(INT_MIN), double(INT_MAX)));
 }
 
+// A side of the image padding as the deflation of the image's rectangle
+// reads it, so that the gap and the deflation agree.
 int SideOf(const Cy_Scalar* side)
 {
-    return side ? std::max(NumberOf(side->GetValue()), 0) : 0;
+    return side ? NumberOf(side->GetValue()) : 0;
 }
 
 // The decoded image of a picture, or null.
