@@ -1,6 +1,62 @@
-// The standard component library's version export: its file version as
-// the four comma-separated numbers component libraries report.
+// The library's entry and its version export. The file carries its version
+// as a note among its constant data, as every module the engine installs
+// does, and GetModuleVersion reads that note back from the library's own
+// file through Cy_SystemUtil::LoadResourceVersion, so the answer is what
+// the file on disk says and the update reads the same text.
+//
+// The entry runs while the library loads and only notes the library's own
+// file; the class objects and tables are the load-time work's
+// (Cy_LoadTimeInit.cpp), which does not depend on it.
 #include "lumbase/text/Cy_XString.h"
-#include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
-CY_EXPORT_MODULE_VERSION("2015,3,5,1")
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The file version; the product version is 14.0.0.143.
+[[gnu::used]] constexpr char kVersionNote[] = "lumetra-file-version:2015,3,5,1";
+
+// The library's own file, noted by the entry.
+std::string& ModuleFile()
+{
+    static std::string* file = new std::string;
+    return *file;
+}
+
+// Failures read as the engine's system errors: the error number with
+// 0x80070000 set; 126 is "module not found".
+constexpr int32_t kModuleNotFound = int32_t(0x80070000u | 126u);
+
+[[gnu::constructor]] void OnLibraryAttach()
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&OnLibraryAttach), &info) || !info.dli_fname)
+        return;
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::absolute(info.dli_fname, ec);
+    if (!ec)
+        ModuleFile() = file.string();
+}
+
+}  // namespace
+
+// The file version as four comma-separated numbers ("2015,3,5,1"); 0. A
+// file without a note leaves the text alone and answers 0, as a module
+// without version information does; an unknown own file answers the
+// module-not-found error.
+extern "C" __attribute__((visibility("default"))) int32_t GetModuleVersion(Cy_XString& version)
+{
+    const std::filesystem::path file(ModuleFile());
+    if (file.empty())
+        return kModuleNotFound;
+    const Cy_XString found = Cy_SystemUtil::LoadResourceVersion(Cy_XString(file.filename().string().c_str()),
+                                                                Cy_XString(file.parent_path().string().c_str()));
+    if (!found.IsEmpty())
+        version = found;
+    return 0;
+}

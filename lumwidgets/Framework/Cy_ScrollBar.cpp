@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <cstring>
 
-CY_IMPLEMENT_COMPONENT_CLASS(Cy_ScrollBar, Cy_Component, "ScrollBar")
+CY_IMPLEMENT_WIDGET_CLASS(Cy_ScrollBar, Cy_Component, 0, 1)
 
 namespace {
 
@@ -128,8 +128,6 @@ CY_IMPLEMENT_PSEUDO_MAP(Cy_ScrollBar, Cy_ScriptTable<Cy_ScrollBar>::pseudoRows)
 Cy_ScrollBar::Cy_ScrollBar() : m_info(new Cy_ScrollEventInfo()) {}
 
 Cy_ScrollBar::~Cy_ScrollBar() = default;
-
-const char* Cy_ScrollBar::GetTypeName() const { return _TypeName(); }
 
 int32_t Cy_ScrollBar::get_direction(Cy_Variant& out)
 {

@@ -23,13 +23,13 @@
 
 #include "lumwidgets/Framework/Cy_ScrollBarLayout.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "lumcore/PlatformLib/Registry/Cy_ComponentClass.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include <cstdint>
@@ -55,12 +55,11 @@ enum : int32_t {
 };
 
 class Cy_ScrollBar : public Cy_Component {
-    CY_DECLARE_COMPONENT_CLASS()
+    CY_DECLARE_WIDGET_CLASS(Cy_ScrollBar, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
     Cy_ScrollBar();
     ~Cy_ScrollBar() override;
-    const char* GetTypeName() const override;
 
     // --- one step each: 0 handled, -1 on a disabled bar -------------------------
     int32_t ClickUp(Cy_MouseEventInfo* info);

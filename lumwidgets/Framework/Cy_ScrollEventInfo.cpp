@@ -31,12 +31,10 @@ const auto kScrollInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
 
 }  // namespace
 
-CY_IMPLEMENT_CLASS_OBJECT(Cy_ScrollEventInfo, Cy_EventInfo, 1)
+CY_IMPLEMENT_WIDGET_CLASS(Cy_ScrollEventInfo, Cy_EventInfo, 1, 0)
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ScrollEventInfo, Cy_EventInfo, kScrollInfoProps, std::span<const _MAP_OBJMETHOD_INFO>())
 
 Cy_ScrollEventInfo::~Cy_ScrollEventInfo() = default;
-
-const char* Cy_ScrollEventInfo::GetTypeName() const { return _TypeName(); }
 
 void Cy_ScrollEventInfo::CopyRange(const Cy_ScrollEventInfo& other)
 {

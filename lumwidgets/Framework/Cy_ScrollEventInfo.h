@@ -12,6 +12,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include <cstdint>
 
@@ -48,13 +49,11 @@ enum : int32_t {
 };
 
 class Cy_ScrollEventInfo : public Cy_EventInfo {
-    CY_DECLARE_CLASS_OBJECT(Cy_ScrollEventInfo)
+    CY_DECLARE_WIDGET_CLASS(Cy_ScrollEventInfo, Cy_ClassObjectBase)
     CY_DECLARE_MEMBER_MAPS()
 public:
     Cy_ScrollEventInfo() = default;
     ~Cy_ScrollEventInfo() override;
-
-    const char* GetTypeName() const override;
 
     // Sets the code and the type together.
     void SetType(int32_t scrollCode, const char* scrollType)

@@ -86,8 +86,6 @@ TEST(ScrollEventInfo, ANewInfoReadsTypeNoneAndPosMinusOne)
     Cy_ObjectPtrT<Cy_ScrollEventInfo> info(
         static_cast<Cy_ScrollEventInfo*>(Cy_ScrollEventInfo::GetClassObject()->CreateInstanceObject()));
     ASSERT_TRUE(info);
-    EXPECT_STREQ(info->GetTypeName(), "Cy_ScrollEventInfo");
-    EXPECT_STREQ(Cy_ScrollEventInfo::GetClassObject()->GetClassName(), "Cy_ScrollEventInfo");
     EXPECT_EQ(info->GetClassObjectBase(), Cy_ScrollEventInfo::GetClassObject());
     Cy_Variant value;
     ASSERT_EQ(info->GetProperty(Cy_XString("type"), value), 0);

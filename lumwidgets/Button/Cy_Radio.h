@@ -1,0 +1,12 @@
+// Cy_Radio: the script class "Radio", a visual component. Its class object
+// is built when the library loads and is what the class table hands the
+// platform library. The members come with the class's behaviour.
+#pragma once
+
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
+
+class Cy_Radio : public Cy_Component {
+    CY_DECLARE_WIDGET_CLASS(Cy_Radio, Cy_ClassObject)
+    CY_DECLARE_MEMBER_MAPS()
+};

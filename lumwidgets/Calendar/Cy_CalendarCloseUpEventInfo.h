@@ -1,0 +1,13 @@
+// Cy_CalendarCloseUpEventInfo: the script class "CalendarCloseUpEventInfo",
+// an event info. Its class object is built when the library loads and is
+// what the class table hands the platform library. The members come with
+// the class's behaviour.
+#pragma once
+
+#include "lumbase/object/Cy_EventInfo.h"
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
+
+class Cy_CalendarCloseUpEventInfo : public Cy_EventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_CalendarCloseUpEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+};

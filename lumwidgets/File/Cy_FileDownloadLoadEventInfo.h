@@ -1,0 +1,13 @@
+// Cy_FileDownloadLoadEventInfo: the script class "FileDownloadEventInfo",
+// an event info. Its class object is built when the library loads and is
+// what the class table hands the platform library. The members come with
+// the class's behaviour.
+#pragma once
+
+#include "lumbase/object/Cy_EventInfo.h"
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
+
+class Cy_FileDownloadLoadEventInfo : public Cy_EventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_FileDownloadLoadEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+};

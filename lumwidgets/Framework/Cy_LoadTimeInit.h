@@ -1,0 +1,55 @@
+// The library's load-time work: what runs when the library loads, and is
+// undone when it unloads, in one ordered list (Cy_LoadTimeInit.cpp).
+//
+// 1. The list runs unit by unit, in the alphabetical order of the units'
+//    names (Alert, ApplicationMenu, Button, Calendar, ...; the frames last),
+//    never in the order the linker happens to lay the files out. Within a
+//    unit: its class objects in the unit's order, then what the unit adds
+//    of its own (keyword tables and the like).
+// 2. A class object is built with one reference, which its slot holds; a
+//    class object that cannot be allocated leaves its slot empty, and its
+//    class is then not registered.
+// 3. Unload runs the list backwards: each slot is emptied before its
+//    reference is dropped, so the class table answers null afterwards,
+//    never a freed object. A class object another holder keeps (a
+//    registry) lives on until that holder lets go.
+#pragma once
+
+#include "lumbase/object/Cy_ClassObjectBase.h"
+
+// Friend of every class's slot (CY_DECLARE_WIDGET_CLASS).
+struct Cy_WidgetLoadTime {
+    template <class Class>
+    static void BuildClassObject()
+    {
+        // Objects allocate through their own operator new: null when memory
+        // runs out, never a throw.
+        auto* made = new typename Class::WidgetClassObject;
+        if (made)
+            made->AddRef();
+        Class::s_classObjectSlot = made;
+    }
+    template <class Class>
+    static void ReleaseClassObject()
+    {
+        auto* held = Class::s_classObjectSlot;
+        Class::s_classObjectSlot = nullptr;
+        if (held)
+            held->Release();
+    }
+};
+
+// One step of the list: what it does at load, and what undoes it at unload
+// (either may be null).
+struct Cy_WidgetLoadStep {
+    void (*load)();
+    void (*unload)();
+};
+
+// The library runs these itself when it loads and unloads. Load runs the
+// list once (again only after an unload); unload undoes what load did, in
+// reverse order. Tests call them to see a library that has unloaded.
+void CyWidgetsLoad();
+void CyWidgetsUnload();
+// Whether the load-time work has run and not been undone.
+bool CyWidgetsLoaded();

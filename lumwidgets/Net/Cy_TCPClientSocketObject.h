@@ -1,0 +1,13 @@
+// Cy_TCPClientSocketObject: the script class "TCPClientSocket", a
+// non-visual object. Its class object is built when the library loads and
+// is what the class table hands the platform library. The members come with
+// the class's behaviour.
+#pragma once
+
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
+
+class Cy_TCPClientSocketObject : public Cy_EventSinkObject {
+    CY_DECLARE_WIDGET_CLASS(Cy_TCPClientSocketObject, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+};
