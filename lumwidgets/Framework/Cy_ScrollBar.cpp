@@ -12,6 +12,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumwidgets/Button/Cy_Button.h"
 
 #include <algorithm>
 #include <array>
@@ -288,10 +289,11 @@ void Cy_ScrollBar::PlaceTrackBarKeepingDrag()
 
 Cy_Component* Cy_ScrollBar::MakeSubButton(const char* name, int flags)
 {
-    Cy_ObjectPtr made(new Cy_Component());
-    auto* button = static_cast<Cy_Component*>(made.Get());
-    if (!button)
+    Cy_ClassObjectBase* buttonClass = Cy_Button::GetClassObject();
+    Cy_ObjectPtr made(buttonClass ? buttonClass->CreateInstanceObject() : nullptr);
+    if (!made || !made->IsInstanceOf(Cy_Component::_TypeCode()))
         return nullptr;
+    auto* button = static_cast<Cy_Component*>(made.Get());
     button->SetName(name);
     button->SetStyleUseType(2);
     (void)button->OnCreate(this, nullptr, nullptr, 0);

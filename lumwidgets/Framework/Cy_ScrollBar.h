@@ -9,7 +9,8 @@
 // Cy_ScrollEventInfo whose type says what happened.
 //
 // Owners drive it through SetScrollInfo / GetScrollInfo, ResetTrackBar and
-// SetDirection. The bar has no keyboard scrolling of its own.
+// SetDirection. The bar has no keyboard scrolling of its own. Its
+// sub-controls are instances of the library's Button class.
 //
 // The three status pairs and their transitions:
 //
