@@ -312,6 +312,32 @@ TEST_F(ScrollBar, ADragKeepsItsGripWhenTheRangeMovesAndEndsWhenTheCaptureGoes)
     EXPECT_EQ(recorder->Take(), Events{});
 }
 
+TEST_F(ScrollBar, ItsStatesFollowThePointerAndTheFocus)
+{
+    Cy_ScrollBar* bar = Place(Cy_Rect(10, 10, 27, 244), CY_SCROLLBAR_VERT, 0, 100, 0);
+    EXPECT_EQ(bar->GetHoverStatus(), CY_SCROLLBAR_HOVER_OUT);
+    MoveTo(bar, 8, 150);
+    EXPECT_EQ(bar->GetHoverStatus(), CY_SCROLLBAR_HOVER_IN);
+    MoveTo(bar, 200, 150);
+    EXPECT_EQ(bar->GetHoverStatus(), CY_SCROLLBAR_HOVER_OUT);
+    // A press on the shaft takes the focus and pushes the bar; losing the
+    // focus releases it.
+    Press(bar, 8, 150);
+    EXPECT_EQ(bar->GetFocusComponent(), bar);
+    EXPECT_EQ(bar->GetPushStatus(), CY_SCROLLBAR_PRESSED);
+    (void)root->SetFocus(1);
+    Pump();
+    EXPECT_EQ(bar->GetPushStatus(), CY_SCROLLBAR_RELEASED);
+    Release(bar, 8, 150);
+    // Disabling drops a drag.
+    Press(bar, 8, PartRect(bar->GetTrackBar()).top + 2);
+    EXPECT_EQ(bar->GetTrackStatus(), CY_SCROLLBAR_TRACK_DRAGGING);
+    (void)bar->SetEnable(0);
+    EXPECT_EQ(bar->GetTrackStatus(), CY_SCROLLBAR_TRACK_IDLE);
+    EXPECT_FALSE(bar->GetTrackBar()->IsVisible());
+    Release(bar, 8, 20);
+}
+
 TEST_F(ScrollBar, OwnersSetAndReadTheRange)
 {
     Cy_ScrollBar* bar = Place(Cy_Rect(10, 10, 27, 244), CY_SCROLLBAR_VERT, 0, 100, 50);
