@@ -338,6 +338,34 @@ TEST_F(ScrollBar, ItsStatesFollowThePointerAndTheFocus)
     Release(bar, 8, 20);
 }
 
+// A handler that lets the bar's last holder go.
+class Dropper : public Cy_Object {
+public:
+    explicit Dropper(std::vector<Cy_ObjectPtrT<Cy_ScrollBar>>* holders) : m_holders(holders) {}
+    int32_t Drop(const Cy_Object*, Cy_Object*)
+    {
+        m_holders->clear();
+        return 0;
+    }
+
+private:
+    std::vector<Cy_ObjectPtrT<Cy_ScrollBar>>* m_holders;
+};
+
+TEST_F(ScrollBar, AHandlerMayLetTheBarGoMidStep)
+{
+    // A line from 99 tells "linedown" and then "last": the bar goes after
+    // the first, and the second still finds it.
+    Cy_ScrollBar* bar = Place(Cy_Rect(10, 10, 27, 244), CY_SCROLLBAR_VERT, 0, 100, 99, 10, false);
+    Cy_ObjectPtrT<Dropper> dropper(new Dropper(&bars));
+    Cy_EventObject* onscroll = OnScroll(bar);
+    ASSERT_NE(onscroll, nullptr);
+    onscroll->AddHandler(dropper.Get(), CyEventHandler(&Dropper::Drop));
+    onscroll->AddHandler(recorder.Get(), CyEventHandler(&cy_scrollbar_test::ScrollRecorder::Heard));
+    EXPECT_EQ(bar->ClickDown(nullptr), 0);
+    EXPECT_EQ(recorder->Take(), (Events{"linedown 100", "last 100"}));
+}
+
 TEST_F(ScrollBar, OwnersSetAndReadTheRange)
 {
     Cy_ScrollBar* bar = Place(Cy_Rect(10, 10, 27, 244), CY_SCROLLBAR_VERT, 0, 100, 50);
