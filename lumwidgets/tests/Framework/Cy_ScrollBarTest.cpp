@@ -110,17 +110,19 @@ TEST_F(ScrollBar, LineAndPageStepsReportEachChangeAndTheEnds)
         const char* what;
         int32_t (Cy_ScrollBar::*click)(Cy_MouseEventInfo*);
         Events heard;
+        std::vector<int32_t> codes;
         int32_t pos;
     };
     const Step steps[] = {
-        {"down from 98 by 5 reaches max", &Cy_ScrollBar::ClickDown, {"linedown 100", "last 100"}, 100},
-        {"down again: only lastover", &Cy_ScrollBar::ClickDown, {"lastover 100"}, 100},
-        {"up by 5", &Cy_ScrollBar::ClickUp, {"lineup 95"}, 95},
-        {"page up by 3", &Cy_ScrollBar::ClickPageUp, {"pageup 92"}, 92},
-        {"page down by 3", &Cy_ScrollBar::ClickPageDown, {"pagedown 95"}, 95},
+        {"down from 98 by 5 reaches max", &Cy_ScrollBar::ClickDown, {"linedown 100", "last 100"}, {2, 32}, 100},
+        {"down again: only lastover", &Cy_ScrollBar::ClickDown, {"lastover 100"}, {34}, 100},
+        {"up by 5", &Cy_ScrollBar::ClickUp, {"lineup 95"}, {1}, 95},
+        {"page up by 3", &Cy_ScrollBar::ClickPageUp, {"pageup 92"}, {3}, 92},
+        {"page down by 3", &Cy_ScrollBar::ClickPageDown, {"pagedown 95"}, {4}, 95},
     };
     for (const Step& step : steps) {
         EXPECT_EQ((bar->*step.click)(nullptr), 0) << step.what;
+        EXPECT_EQ(recorder->codes, step.codes) << step.what;
         EXPECT_EQ(recorder->Take(), step.heard) << step.what;
         Cy_Variant pos;
         ASSERT_EQ(bar->GetProperty(Cy_XString("pos"), pos), 0);
