@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ScrollBar, Cy_ContainerComponent, 0, 1)
 
@@ -211,26 +212,33 @@ Cy_Object* HeldScalar(Cy_ScrollBar& bar, Cy_StyleProperty& holder)
 
 }  // namespace
 
-// Reading makes the value on first use; writing null drops it. Only the two
-// sizes the owning component reads relay it out.
-#define CY_IMPLEMENT_SCROLLBAR_SIZE(name)                                       \
-    int32_t Cy_ScrollBar::get_##name(Cy_Variant& out)                           \
-    {                                                                           \
-        out.SetObject(HeldScalar(*this, m_##name), 0);                          \
-        return 0;                                                               \
-    }                                                                           \
-    int32_t Cy_ScrollBar::set_##name(const Cy_Variant& value)                   \
-    {                                                                           \
-        if (value.IsNull()) {                                                   \
-            m_##name.Destroy();                                                 \
-        } else {                                                                \
-            (void)HeldScalar(*this, m_##name);                                  \
-            (void)m_##name.SetValue(value);                                     \
-        }                                                                       \
-        if (std::strcmp(#name, "scrollbarsize") == 0 || std::strcmp(#name, "trackbarsize") == 0) \
-            if (Cy_Component* owner = GetComponent())                           \
-                (void)owner->RecalcLayout(4);                                   \
-        return 0;                                                               \
+int32_t Cy_ScrollBar::SetSizeStyle(Cy_StyleProperty& holder, const Cy_Variant& value, bool relayOwner)
+{
+    if (value.IsNull()) {
+        holder.Destroy();
+    } else {
+        (void)HeldScalar(*this, holder);
+        (void)holder.SetValue(value);
+    }
+    // The thickness and the thumb's length are what the owning component
+    // (a container, for its non-client bars) lays out by.
+    if (relayOwner)
+        if (Cy_Component* owner = GetComponent())
+            (void)owner->RecalcLayout(4);
+    return 0;
+}
+
+// Reading makes the value on first use; writing null drops it.
+#define CY_IMPLEMENT_SCROLLBAR_SIZE(name)                                                               \
+    int32_t Cy_ScrollBar::get_##name(Cy_Variant& out)                                                   \
+    {                                                                                                   \
+        out.SetObject(HeldScalar(*this, m_##name), 0);                                                  \
+        return 0;                                                                                       \
+    }                                                                                                   \
+    int32_t Cy_ScrollBar::set_##name(const Cy_Variant& value)                                           \
+    {                                                                                                   \
+        constexpr std::string_view kName(#name);                                                        \
+        return SetSizeStyle(m_##name, value, kName == "scrollbarsize" || kName == "trackbarsize");      \
     }
 CY_SCROLLBAR_SIZES(CY_IMPLEMENT_SCROLLBAR_SIZE)
 #undef CY_IMPLEMENT_SCROLLBAR_SIZE

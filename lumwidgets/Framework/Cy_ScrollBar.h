@@ -193,6 +193,7 @@ private:
     // Which step a click takes.
     enum class Step { LineUp, LineDown, PageUp, PageDown };
     int32_t ClickStep(Step step);
+    int32_t SetSizeStyle(Cy_StyleProperty& holder, const Cy_Variant& value, bool relayOwner);
     int32_t LineUpStep() const { return m_line == -1 ? m_lineUpStep : m_line; }
     int32_t LineDownStep() const { return m_line == -1 ? m_lineDownStep : m_line; }
     int32_t PageUpStep() const { return m_page == -1 ? m_pageUpStep : m_page; }
