@@ -18,7 +18,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
-#include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 
 #include <iterator>
 
@@ -91,7 +91,7 @@ struct Cy_ScriptTable<Cy_Button> {
     static _MAP_OBJPSEUDO_INFO pseudo[6];
 };
 
-const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Button>::properties[27] = {
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Button>::properties[27] = {
     Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
                                                                   "TabOrder Property", 1),
     Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
@@ -216,8 +216,8 @@ int32_t Cy_Button::OnCreated()
 {
     if (!IsControl())
         ApplyDblClickType();
-    // The definition set the flags while the button was loading, before it
-    // had a form to register with.
+    // A flag set before the button had a form (a button a script made and
+    // then placed) takes its slot now.
     if (defaultButton)
         TakeSlot(0, 1);
     if (escapeButton)
@@ -229,10 +229,13 @@ Cy_Canvas* Cy_Button::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentC
 {
     SetBaseFormObject(form);
     Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    // The canvas is made for the owner of an inner control; a button that
-    // stands for itself has none.
+    // A button made for another object (the scroll bar's arrows, a
+    // dialog's buttons) is that object's inner control: its canvas says so,
+    // which keeps the focus and the pressed look with the owner. A button
+    // that stands for itself has no owner.
     Cy_Object* madeFor = owner == this ? nullptr : owner;
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
+    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? CY_CANVAS_SUBWINDOW : 0);
+    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
         return nullptr;
     return canvas.Get();
 }
