@@ -76,28 +76,28 @@ Cy_NcWheelOutcome CyWheelScroll(const Cy_NcScrollRange& range, int32_t wheelDelt
     const char* moveType = nullptr;
     if (steps > 0 && range.pos > range.min) {
         out.pos = int32_t(std::max<int64_t>(target, range.min));
-        moveCode = CY_SCROLLCODE_WHEELUP;
-        moveType = "wheelup";
+        moveCode = CY_SCROLLCODE_wheelup;
+        moveType = __scrolltype_wheelup;
     } else if (steps < 0 && range.pos < range.max) {
         out.pos = int32_t(std::min<int64_t>(target, range.max));
-        moveCode = CY_SCROLLCODE_WHEELDOWN;
-        moveType = "wheeldown";
+        moveCode = CY_SCROLLCODE_wheeldown;
+        moveType = __scrolltype_wheeldown;
     }
     if (moveType) {
         out.handled = 1;
         out.moved = true;
-        out.notices.push_back({moveCode, moveType, out.pos});
-        out.notices.push_back({moveCode, moveType, out.pos});
+        out.notices.push_back({moveCode, moveType, out.pos, true});
+        out.notices.push_back({moveCode, moveType, out.pos, true});
         if (out.pos == range.min)
-            out.notices.push_back({CY_SCROLLCODE_WHEELFIRST, "wheelfirst", out.pos});
+            out.notices.push_back({CY_SCROLLCODE_wheelfirst, __scrolltype_wheelfirst, out.pos, false});
         if (out.pos == range.max)
-            out.notices.push_back({CY_SCROLLCODE_WHEELLAST, "wheellast", out.pos});
+            out.notices.push_back({CY_SCROLLCODE_wheellast, __scrolltype_wheellast, out.pos, false});
         return out;
     }
     if (steps > 0)
-        out.notices.push_back({CY_SCROLLCODE_WHEELFIRSTOVER, "wheelfirstover", out.pos});
+        out.notices.push_back({CY_SCROLLCODE_wheelfirstover, __scrolltype_wheelfirstover, out.pos, false});
     if (out.pos == range.max)
-        out.notices.push_back({CY_SCROLLCODE_WHEELLASTOVER, "wheellastover", out.pos});
+        out.notices.push_back({CY_SCROLLCODE_wheellastover, __scrolltype_wheellastover, out.pos, false});
     return out;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,16 +43,6 @@ enum : int32_t {
 enum : int32_t {
     CY_TOUCH_VERTDOMINANT = 0x100,
     CY_TOUCH_HORZDOMINANT = 0x200,
-};
-
-// Scroll codes of the wheel notices.
-enum : int32_t {
-    CY_SCROLLCODE_WHEELDOWN = 21,
-    CY_SCROLLCODE_WHEELUP = 22,
-    CY_SCROLLCODE_WHEELFIRST = 31,
-    CY_SCROLLCODE_WHEELLAST = 32,
-    CY_SCROLLCODE_WHEELFIRSTOVER = 33,
-    CY_SCROLLCODE_WHEELLASTOVER = 34,
 };
 
 // The part of a bar's scroll state the rules read.
@@ -97,13 +88,15 @@ using Cy_NcFitCheck = std::function<int(const Cy_Rect&)>;
 Cy_NcBarLayout CyLayoutNcBars(const Cy_Rect& client, uint32_t flags, int32_t vw, int32_t hh,
                               const Cy_NcFitCheck& checkHorizontal, const Cy_NcFitCheck& checkVertical);
 
-// One "onscroll" notice of the vertical bar: its code, type text and the
-// position it reports.
+// One "onscroll" notice of the vertical bar: its code, its type (one of the
+// exported type texts), the position it reports and whether the bar takes
+// that position before it fires (the move notices do, the end notices
+// only report).
 struct Cy_NcScrollNotice {
     int32_t code;
     const char* type;
     int32_t pos;
-    bool operator==(const Cy_NcScrollNotice&) const = default;
+    bool writesBar;
 };
 
 // What a wheel message does to the vertical bar.

@@ -102,7 +102,11 @@ TEST(NcScrollRules, AutobothAsksTheHorizontalNeedAgainAfterTheVerticalBarNarrows
 
 TEST(NcScrollRules, TheWheelMovesTheVerticalPositionAndTellsTheEnds)
 {
-    using N = Cy_NcScrollNotice;
+    struct N {
+        int32_t code;
+        const char* type;
+        int32_t pos;
+    };
     struct Case {
         const char* label;
         Cy_NcScrollRange range;
@@ -139,6 +143,8 @@ TEST(NcScrollRules, TheWheelMovesTheVerticalPositionAndTellsTheEnds)
             EXPECT_EQ(out.notices[i].code, c.notices[i].code) << c.label << " #" << i;
             EXPECT_STREQ(out.notices[i].type, c.notices[i].type) << c.label << " #" << i;
             EXPECT_EQ(out.notices[i].pos, c.notices[i].pos) << c.label << " #" << i;
+            // Only the move notices write the bar first.
+            EXPECT_EQ(out.notices[i].writesBar, c.notices[i].code == 21 || c.notices[i].code == 22) << c.label;
         }
     }
 }
