@@ -205,12 +205,19 @@ int32_t Cy_ContainerNcComponent::OnDestroySubCanvas(Cy_Object*)
 
 int32_t Cy_ContainerNcComponent::OnCreated()
 {
-    if (hscrollbar)
-        (void)hscrollbar->OnCreated();
-    if (vscrollbar)
-        (void)vscrollbar->OnCreated();
-    if (resizebutton)
-        (void)resizebutton->OnCreated();
+    // A sub-control's creation places it from its own position edges,
+    // which nobody set; the bars keep the size they were made with, which
+    // the layout reads as their thickness.
+    for (Cy_Component* control : {static_cast<Cy_Component*>(hscrollbar.Get()),
+                                  static_cast<Cy_Component*>(vscrollbar.Get()),
+                                  static_cast<Cy_Component*>(resizebutton.Get())}) {
+        if (!control)
+            continue;
+        const Cy_Rect made = control->GetCanvasRect();
+        (void)control->OnCreated();
+        if (control->GetCanvasRect() != made)
+            (void)control->MovePosition(made);
+    }
     return Cy_Component::OnCreated();
 }
 
