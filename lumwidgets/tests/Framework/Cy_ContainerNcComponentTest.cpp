@@ -298,8 +298,9 @@ TEST_F(ContainerNc, TouchDragsMoveOnlyTheDirectionsTheDragScrollTypeAllows)
         EXPECT_EQ(PosOf(H()), c.hpos) << c.mode << " " << c.type << " " << c.code << " " << c.flags;
         EXPECT_EQ(PosOf(V()), c.vpos) << c.mode << " " << c.type << " " << c.code << " " << c.flags;
     }
-    // Each move reported as a set position.
+    // Each move reported as a set position; the component is dragging.
     EXPECT_EQ(listener->heard.back(), "vscrollbar none 0");
+    EXPECT_EQ(container->touchScrollStatus, 121);
     // A message without values is not a step.
     Set("dragscrolltype", "both");
     EXPECT_EQ(Touch(2881, {}), 0);
@@ -331,6 +332,43 @@ TEST_F(ContainerNc, AKineticReleaseHandsTheWindowTheVelocitiesItMayKeep)
         // Listed once however many releases come.
         EXPECT_EQ(window->GetKineticScrollCount(), 1u);
     }
+}
+
+TEST_F(ContainerNc, TheThumbsShowOnlyWhileTheContainerIsEnabled)
+{
+    container->contentWidth = 400;
+    container->contentHeight = 400;
+    Place(200, 150);
+    ASSERT_TRUE(V()->GetTrackBar()->IsVisible());
+    (void)container->SetEnable(0);
+    EXPECT_FALSE(H()->GetTrackBar()->IsVisible());
+    EXPECT_FALSE(V()->GetTrackBar()->IsVisible());
+    // A layout of a disabled container leaves its controls disabled.
+    Relayout();
+    EXPECT_FALSE(V()->IsEnabled());
+    EXPECT_FALSE(Corner()->IsEnabled());
+    (void)container->SetEnable(1);
+    Relayout();
+    EXPECT_TRUE(H()->GetTrackBar()->IsVisible());
+    EXPECT_TRUE(V()->GetTrackBar()->IsVisible());
+}
+
+TEST_F(ContainerNc, TheScrollTypeKeywordLaysOutAgain)
+{
+    container->contentWidth = 400;
+    Place(200, 150);
+    EXPECT_TRUE(H()->IsVisible());
+    Cy_Variant read;
+    ASSERT_EQ(container->get_scrolltype(read), 0);
+    EXPECT_STREQ(read.ToString().GetString(), "autoboth");
+    ASSERT_EQ(container->set_scrolltype(Cy_Variant(Cy_XString("none"))), 0);
+    EXPECT_FALSE(H()->IsVisible());
+    ASSERT_EQ(container->get_scrolltype(read), 0);
+    EXPECT_STREQ(read.ToString().GetString(), "none");
+    ASSERT_EQ(container->set_scrolltype(Cy_Variant(Cy_XString("fixedboth"))), 0);
+    EXPECT_TRUE(H()->IsVisible());
+    EXPECT_TRUE(V()->IsVisible());
+    EXPECT_TRUE(Corner()->IsVisible());
 }
 
 TEST_F(ContainerNc, AnswersItsRowsAndKeywords)
