@@ -12,13 +12,14 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumwidgets/Button/Cy_Button.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 
-CY_IMPLEMENT_WIDGET_CLASS(Cy_ScrollBar, Cy_Component, 0, 1)
+CY_IMPLEMENT_WIDGET_CLASS(Cy_ScrollBar, Cy_ContainerComponent, 0, 1)
 
 namespace {
 
@@ -72,12 +73,12 @@ Cy_Canvas* CanvasOf(const Cy_ObjectPtrT<Cy_Component>& control)
 template <>
 struct Cy_ScriptTable<Cy_ScrollBar> {
     using B = Cy_ScrollBar;
-    static const _MAP_OBJPROP_INFO properties[22];
+    static const _MAP_OBJPROP_INFO properties[29];
     static _MAP_OBJSTATUS_INFO statusRows[5];
     static _MAP_OBJPSEUDO_INFO pseudoRows[6];
 };
 
-constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[22] = {
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[29] = {
     CyPropRow<CyRead<&B::get_direction>, CyWrite<&B::set_direction>>("direction", -1, 0, "Direction Property",
                                                                      "vert"),
     CyPropRow<CyReadMember<&B::m_min>>("min", -1, 0, "Min Property", "0"),
@@ -97,6 +98,18 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[22] = {
     CyPropRow<CyReadMember<&B::m_subDecButton>>("subdecbutton", -1, 0, "SubDecButton Property", "", 20),
     // Listed, but a scroll bar takes no drop formats.
     CyPropRow<nullptr, nullptr>("dropformat", -1, 0, "DropFormat Property"),
+    // The component's events a bar lists beside its own; the drag events
+    // are the component's rows.
+#define CY_SCROLLBAR_EVENT_ROW(name, info) \
+    CyPropRow<CyReadEvent<&Cy_Component::name, #name>>(#name, -1, CY_PROPFLAG_EVENT, #name "(obj:Object,e:" info ")", "", 6),
+    CY_SCROLLBAR_EVENT_ROW(onsetfocus, "lumetra.SetFocusEventInfo")
+    CY_SCROLLBAR_EVENT_ROW(onkillfocus, "lumetra.KillFocusEventInfo")
+    CY_SCROLLBAR_EVENT_ROW(onclick, "lumetra.ClickEventInfo")
+    CY_SCROLLBAR_EVENT_ROW(onrbuttondown, "lumetra.MouseEventInfo")
+    CY_SCROLLBAR_EVENT_ROW(onrbuttonup, "lumetra.MouseEventInfo")
+    CY_SCROLLBAR_EVENT_ROW(onkeydown, "lumetra.KeyEventInfo")
+    CY_SCROLLBAR_EVENT_ROW(onkeyup, "lumetra.KeyEventInfo")
+#undef CY_SCROLLBAR_EVENT_ROW
     CyPropRow<CyReadEvent<&B::m_onscroll, "onscroll">>("onscroll", -1, CY_PROPFLAG_EVENT,
                                                        "onscroll(obj:Object,e:lumetra.ScrollEventInfo)", "", 6),
 };
@@ -118,7 +131,7 @@ _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ScrollBar>::pseudoRows[6] = {
     {},
 };
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_ScrollBar, Cy_Component, Cy_ScriptTable<Cy_ScrollBar>::properties,
+CY_IMPLEMENT_MEMBER_MAPS(Cy_ScrollBar, Cy_ContainerComponent, Cy_ScriptTable<Cy_ScrollBar>::properties,
                          std::span<const _MAP_OBJMETHOD_INFO>())
 CY_IMPLEMENT_STATUS_MAP(Cy_ScrollBar, Cy_ScriptTable<Cy_ScrollBar>::statusRows)
 CY_IMPLEMENT_PSEUDO_MAP(Cy_ScrollBar, Cy_ScriptTable<Cy_ScrollBar>::pseudoRows)
@@ -276,10 +289,11 @@ void Cy_ScrollBar::PlaceTrackBarKeepingDrag()
 
 Cy_Component* Cy_ScrollBar::MakeSubButton(const char* name, int flags)
 {
-    Cy_ObjectPtr made(new Cy_Component());
-    auto* button = static_cast<Cy_Component*>(made.Get());
-    if (!button)
+    Cy_ClassObjectBase* buttonClass = Cy_Button::GetClassObject();
+    Cy_ObjectPtr made(buttonClass ? buttonClass->CreateInstanceObject() : nullptr);
+    if (!made || !made->IsInstanceOf(Cy_Component::_TypeCode()))
         return nullptr;
+    auto* button = static_cast<Cy_Component*>(made.Get());
     button->SetName(name);
     button->SetStyleUseType(2);
     (void)button->OnCreate(this, nullptr, nullptr, 0);
@@ -336,7 +350,7 @@ void Cy_ScrollBar::InstallHandlers(bool install)
 
 int32_t Cy_ScrollBar::OnCreateCanvas(Cy_Object* created, Cy_Object* creator)
 {
-    const int32_t result = Cy_Component::OnCreateCanvas(created, creator);
+    const int32_t result = Cy_ContainerComponent::OnCreateCanvas(created, creator);
     InstallHandlers(true);
     return result;
 }
@@ -344,7 +358,7 @@ int32_t Cy_ScrollBar::OnCreateCanvas(Cy_Object* created, Cy_Object* creator)
 int32_t Cy_ScrollBar::OnDestroyCanvas(Cy_Object* destroyed)
 {
     InstallHandlers(false);
-    return Cy_Component::OnDestroyCanvas(destroyed);
+    return Cy_ContainerComponent::OnDestroyCanvas(destroyed);
 }
 
 int32_t Cy_ScrollBar::OnDestroySubCanvas(Cy_Object*)
@@ -370,7 +384,7 @@ int32_t Cy_ScrollBar::OnCreated()
     previousEnableStatus = enableStatus;
     enableStatus = IsEnabled() ? CY_STATUS_ENABLED : CY_STATUS_DISABLED;
     (void)onchange_enable(nullptr);
-    return Cy_Component::OnCreated();
+    return Cy_ContainerComponent::OnCreated();
 }
 
 void Cy_ScrollBar::OnDestroy()
@@ -383,7 +397,7 @@ void Cy_ScrollBar::OnDestroy()
 #define CY_DESTROY_SCROLLBAR_SIZE(name) m_##name.Destroy();
     CY_SCROLLBAR_SIZES(CY_DESTROY_SCROLLBAR_SIZE)
 #undef CY_DESTROY_SCROLLBAR_SIZE
-    Cy_Component::OnDestroy();
+    Cy_ContainerComponent::OnDestroy();
 }
 
 Cy_Canvas* Cy_ScrollBar::CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner)
@@ -497,10 +511,10 @@ int32_t Cy_ScrollBar::OnDrawClient(Cy_Object* painter)
 {
     if (!IsVisible() || !painter)
         return -1;
-    return Cy_Component::OnDrawClient(painter);
+    return Cy_ContainerComponent::OnDrawClient(painter);
 }
 
-int32_t Cy_ScrollBar::OnDrawNC(Cy_Object* painter) { return Cy_Component::OnDrawNC(painter); }
+int32_t Cy_ScrollBar::OnDrawNC(Cy_Object* painter) { return Cy_ContainerComponent::OnDrawNC(painter); }
 
 Cy_XString Cy_ScrollBar::GetCSSObjTypeName() const
 {
@@ -616,7 +630,7 @@ int32_t Cy_ScrollBar::onchange_enable(void* argument)
 
 int Cy_ScrollBar::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    const int result = Cy_Component::OnLButtonDown(target, info);
+    const int result = Cy_ContainerComponent::OnLButtonDown(target, info);
     const CY_WINMSG_MOUSE_ARG* mouse = MouseRecordOf(info);
     if (canvas && target == canvas.Get() && mouse && (mouse->buttons & CY_MOUSE_LBUTTON) && CheckKeyStatus(1, 0))
         ChangePush(CY_SCROLLBAR_PRESSED, info);
@@ -625,7 +639,7 @@ int Cy_ScrollBar::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int Cy_ScrollBar::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    const int result = Cy_Component::OnLButtonUp(target, info);
+    const int result = Cy_ContainerComponent::OnLButtonUp(target, info);
     if (canvas && target == canvas.Get())
         ChangePush(CY_SCROLLBAR_RELEASED, info);
     return result;
@@ -633,7 +647,7 @@ int Cy_ScrollBar::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int Cy_ScrollBar::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    const int result = Cy_Component::OnMouseEnter(target, info);
+    const int result = Cy_ContainerComponent::OnMouseEnter(target, info);
     if (canvas && target == canvas.Get()) {
         m_previousHoverStatus = m_hoverStatus;
         m_hoverStatus = CY_SCROLLBAR_HOVER_IN;
@@ -644,7 +658,7 @@ int Cy_ScrollBar::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int Cy_ScrollBar::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    const int result = Cy_Component::OnMouseLeave(target, info);
+    const int result = Cy_ContainerComponent::OnMouseLeave(target, info);
     if (canvas && target == canvas.Get()) {
         m_previousHoverStatus = m_hoverStatus;
         m_hoverStatus = CY_SCROLLBAR_HOVER_OUT;
@@ -655,7 +669,7 @@ int Cy_ScrollBar::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int Cy_ScrollBar::OnMouseMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    return Cy_Component::OnMouseMove(target, info);
+    return Cy_ContainerComponent::OnMouseMove(target, info);
 }
 
 // The bar scrolls by its buttons only: keys, right presses and double
@@ -686,7 +700,7 @@ int Cy_ScrollBar::GetAccessibleRole(int) { return kAccessibleScrollBarRole; }
 
 int Cy_ScrollBar::GetAccessibleState(int child)
 {
-    const int own = Cy_Component::GetAccessibleState(0);
+    const int own = Cy_ContainerComponent::GetAccessibleState(0);
     Cy_Component* part = child == 1 ? m_incButton.Get() : child == 2 ? m_decButton.Get()
                                                        : child == 3 ? m_trackBar.Get() : nullptr;
     return part ? own | part->GetAccessibleState(0) : own;
@@ -699,6 +713,6 @@ int Cy_ScrollBar::AccessibleDoDefaultAction(int child)
     else if (child == 2)
         (void)ClickUp(nullptr);
     else if (child == 3)
-        (void)Cy_Component::AccessibleDoDefaultAction(0);
+        (void)Cy_ContainerComponent::AccessibleDoDefaultAction(0);
     return 0;
 }

@@ -1,4 +1,4 @@
-// Cy_ScrollBar: the scroll bar component, on forms ("ScrollBar",
+// Cy_ScrollBar: the scroll bar component, a container component, on forms ("ScrollBar",
 // "HScrollBar", "VScrollBar") and as the non-client bars of the scrolling
 // containers. It is five button sub-controls along a shaft: the decrement
 // and increment buttons at the ends, the track bar (the thumb) in the
@@ -9,7 +9,8 @@
 // Cy_ScrollEventInfo whose type says what happened.
 //
 // Owners drive it through SetScrollInfo / GetScrollInfo, ResetTrackBar and
-// SetDirection. The bar has no keyboard scrolling of its own.
+// SetDirection. The bar has no keyboard scrolling of its own. Its
+// sub-controls are instances of the library's Button class.
 //
 // The three status pairs and their transitions:
 //
@@ -21,6 +22,7 @@
 //                                          └── capture lost / disabled ──▶ 90
 #pragma once
 
+#include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_ScrollBarLayout.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
@@ -54,7 +56,7 @@ enum : int32_t {
     CY_SCROLLBAR_HORZ = 1,
 };
 
-class Cy_ScrollBar : public Cy_Component {
+class Cy_ScrollBar : public Cy_ContainerComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_ScrollBar, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:

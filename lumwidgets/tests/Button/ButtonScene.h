@@ -92,6 +92,9 @@ Cy_ImagePtr MakeImage(int width, int height, Pixel pixel)
             at[0] = uint8_t(argb), at[1] = uint8_t(argb >> 8), at[2] = uint8_t(argb >> 16), at[3] = uint8_t(argb >> 24);
         }
     Cy_ImagePtr image(new Cy_Image);
+    // Named, as a loaded image is: a picture of an unnamed one counts as
+    // none.
+    image->SetImageURL(Cy_XString("memory:test-image"));
     image->SetImageIdx(Cy_ImageLoader::LoadRawBitmapData(bytes.data(), width, height, 1));
     image->GetImageItem()->SetStatus(1);
     return image;

@@ -7,13 +7,15 @@
 
 #include <climits>
 #include <ostream>
-
-std::ostream& operator<<(std::ostream& out, const Cy_Rect& r)
-{
-    return out << "(" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ")";
-}
+#include <string>
 
 namespace {
+
+std::string Text(const Cy_Rect& r)
+{
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
 
 bool Same(const Cy_Rect& a, const Cy_Rect& b)
 {
@@ -44,9 +46,9 @@ TEST(ScrollBarLayout, ButtonsTakeTheEndsAndShrinkWhenTheyDoNotFit)
     for (const Case& c : cases) {
         Cy_ScrollBarParts parts;
         ASSERT_TRUE(CyScrollLayoutButtons(c.area, c.horizontal, c.dec, c.inc, parts)) << c.what;
-        EXPECT_TRUE(Same(parts.decButton, c.decButton)) << c.what << ": " << parts.decButton;
-        EXPECT_TRUE(Same(parts.incButton, c.incButton)) << c.what << ": " << parts.incButton;
-        EXPECT_TRUE(Same(parts.shaft, c.shaft)) << c.what << ": " << parts.shaft;
+        EXPECT_TRUE(Same(parts.decButton, c.decButton)) << c.what << ": " << Text(parts.decButton);
+        EXPECT_TRUE(Same(parts.incButton, c.incButton)) << c.what << ": " << Text(parts.incButton);
+        EXPECT_TRUE(Same(parts.shaft, c.shaft)) << c.what << ": " << Text(parts.shaft);
     }
     // An empty area lays out nothing.
     Cy_ScrollBarParts untouched{Cy_Rect(1, 1, 2, 2), Cy_Rect(1, 1, 2, 2), Cy_Rect(1, 1, 2, 2)};
@@ -90,7 +92,7 @@ TEST(ScrollBarLayout, TheTrackBarFollowsRangeViewAndPosition)
     };
     for (const Case& c : cases) {
         const Cy_Rect track = CyScrollTrackRect(c.shaft, c.horizontal, c.range, c.sizes);
-        EXPECT_TRUE(Same(track, c.track)) << c.what << ": " << track;
+        EXPECT_TRUE(Same(track, c.track)) << c.what << ": " << Text(track);
     }
 }
 
