@@ -12,6 +12,7 @@
 
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_DragScrollEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,17 @@ using cy_container_test::ContainerScene;
 using cy_container_test::ScrollContainer;
 using cy_container_test::ScrollListener;
 using Heard = std::vector<std::string>;
+
+// A script handler that answers 7.
+class Answering : public Cy_Object {
+public:
+    int32_t Heard(const Cy_Object*, Cy_Object* info)
+    {
+        heard += dynamic_cast<Cy_DragScrollEventInfo*>(info) ? 1 : 0;
+        return 7;
+    }
+    int heard = 0;
+};
 
 class ContainerNc : public ContainerScene {
 protected:
@@ -304,6 +316,18 @@ TEST_F(ContainerNc, TouchDragsMoveOnlyTheDirectionsTheDragScrollTypeAllows)
     // A message without values is not a step.
     Set("dragscrolltype", "both");
     EXPECT_EQ(Touch(2881, {}), 0);
+
+    // The script hears every drag first; where the bar cannot move, its
+    // answer is the message's.
+    Cy_Variant event;
+    ASSERT_EQ(container->GetProperty(Cy_XString("ondragscroll"), event), 0);
+    const Cy_ObjectPtrT<Answering> script = new Answering();
+    static_cast<Cy_EventObject*>(event.Deref().ToObject())->AddHandler(script.Get(),
+                                                                      CyEventHandler(&Answering::Heard));
+    EXPECT_EQ(Touch(2881, {Cy_Variant(-5), Cy_Variant(0x010)}), 1);
+    (void)V()->SetEnable(0);
+    EXPECT_EQ(Touch(2881, {Cy_Variant(-5), Cy_Variant(0x010)}), 7);
+    EXPECT_EQ(script->heard, 2);
 }
 
 TEST_F(ContainerNc, AKineticReleaseHandsTheWindowTheVelocitiesItMayKeep)
