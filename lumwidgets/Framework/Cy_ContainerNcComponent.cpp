@@ -26,7 +26,9 @@ CY_IMPLEMENT_TYPE(Cy_ContainerNcComponent, Cy_ContainerComponent, "ContainerNcCo
 namespace {
 
 // Where and how the sub-controls are made: a 17-pixel square among the
-// parent's non-client children, the bars with their own bitmap flags.
+// parent's non-client children, each a sub-window (0x2000: its focus goes
+// to the container), the bars folding double clicks into presses
+// (0x3000000) so that a quick second press steps again.
 const Cy_Rect kSubControlStart(0, 0, 17, 17);
 constexpr int kNonClientPosition = -2;
 constexpr int kBarCanvasStyle = 0x3002000;
@@ -146,11 +148,8 @@ void Show(Cy_Component* control, bool shown)
 // enabled state.
 void ShowTrackBar(Cy_ScrollBar* bar, bool shown)
 {
-    if (!bar)
-        return;
-    Cy_Object* track = bar->FindControl(Cy_XString("trackbar"));
-    if (track && track->IsInstanceOf(Cy_Component::_TypeCode()))
-        (void)static_cast<Cy_Component*>(track)->SetVisible(shown ? 1 : 0);
+    if (Cy_Component* track = bar ? bar->GetTrackBar() : nullptr)
+        (void)track->SetVisible(shown ? 1 : 0);
 }
 
 }  // namespace
@@ -179,6 +178,8 @@ int32_t Cy_ContainerNcComponent::OnCreateSubCanvas(Cy_Object* object, Cy_Object*
 {
     Cy_Canvas* container = object && object->IsInstanceOf(Cy_Canvas::_TypeCode()) ? static_cast<Cy_Canvas*>(object)
                                                                                    : canvas.Get();
+    // A canvas made again gets new controls; the old ones go first.
+    (void)OnDestroySubCanvas(nullptr);
     hscrollbar = MakeSubControl<Cy_ScrollBar>(*this, container, "hscrollbar", kBarCanvasStyle);
     vscrollbar = MakeSubControl<Cy_ScrollBar>(*this, container, "vscrollbar", kBarCanvasStyle);
     resizebutton = MakeSubControl<Cy_Button>(*this, container, "resizebutton", kButtonCanvasStyle);
@@ -186,9 +187,9 @@ int32_t Cy_ContainerNcComponent::OnCreateSubCanvas(Cy_Object* object, Cy_Object*
         if (bar)
             (void)bar->MovePosition(kSubControlStart);
     if (hscrollbar)
-        (void)hscrollbar->SetDirection(1);
+        (void)hscrollbar->SetDirection(CY_SCROLLBAR_HORZ);
     if (vscrollbar)
-        (void)vscrollbar->SetDirection(0);
+        (void)vscrollbar->SetDirection(CY_SCROLLBAR_VERT);
     Show(hscrollbar.Get(), false);
     Show(vscrollbar.Get(), false);
     Show(resizebutton.Get(), false);
