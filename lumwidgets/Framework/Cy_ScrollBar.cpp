@@ -400,11 +400,14 @@ void Cy_ScrollBar::OnDestroy()
     Cy_ContainerComponent::OnDestroy();
 }
 
-Cy_Canvas* Cy_ScrollBar::CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner)
+Cy_Canvas* Cy_ScrollBar::CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* baseForm)
 {
-    SetBaseFormObject(owner);
+    SetBaseFormObject(baseForm);
     Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    if (CreateCanvas(object, container, owner, GetRect(), 0, GetCanvasCreateFlag() | kBarCanvasFlags) != 0)
+    // The canvas is made for the owner of an inner bar; a bar that stands
+    // for itself has none, and relays itself out when its sizes change.
+    Cy_Object* madeFor = object == this ? nullptr : object;
+    if (CreateCanvas(object, container, madeFor, GetRect(), 0, GetCanvasCreateFlag() | kBarCanvasFlags) != 0)
         return nullptr;
     return canvas.Get();
 }

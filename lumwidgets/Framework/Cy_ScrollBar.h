@@ -103,6 +103,9 @@ public:
     // (nothing while no script or owner asked for the event object).
     Cy_ScrollEventInfo* GetScrollEventInfo() const { return m_info.Get(); }
     void FireScrollEvent();
+    // The thickness the owning container gives the bar ("scrollbarsize");
+    // -1 when unset.
+    int32_t GetScrollBarSize() { return SizeStyle(m_scrollbarsize, "scrollbarsize"); }
     // The shaft as the last layout left it.
     const Cy_Rect& GetShaftRect() const { return m_shaft; }
     Cy_Component* GetIncButton() const { return m_incButton.Get(); }
@@ -142,7 +145,7 @@ public:
     int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnKeyUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
-    Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner) override;
+    Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* baseForm) override;
     // A held press on a step button or the shaft repeats its step; 1 when
     // the press was on one of them.
     int MousePush(void* info) override;

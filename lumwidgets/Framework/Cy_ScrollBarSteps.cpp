@@ -134,7 +134,7 @@ int32_t Cy_ScrollBar::ClickShaft(Cy_MouseEventInfo* event)
     (void)GetClientRect(client, CY_COORD_CLIENT);
     const Cy_Point pointer = PointerOf(event);
     const Cy_Rect track = TrackBarRect();
-    if (!client.Contains(pointer.x, pointer.y) || track.IsEmpty())
+    if (!MouseRecordOf(event) || !client.Contains(pointer.x, pointer.y) || track.IsEmpty())
         return 0;
     const bool horizontal = IsHorizontal();
     const int32_t at = horizontal ? pointer.x : pointer.y;

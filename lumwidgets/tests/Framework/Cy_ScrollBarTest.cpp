@@ -8,6 +8,7 @@
 
 #include "ScrollBarScene_p.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
@@ -153,6 +154,19 @@ TEST_F(ScrollBar, LineAndPageStepsReportEachChangeAndTheEnds)
     (void)across->ClickPageUp(nullptr);
     EXPECT_EQ(recorder->Take(), (Events{"lineright 6", "lineleft 5", "pageright 8", "pageleft 5"}));
 
+    // A shaft step with the pointer off the bar, or without a pointer,
+    // changes nothing.
+    CY_WINDOW_MESSAGE_ARGUMENT bare;
+    Cy_ObjectPtrT<Cy_MouseEventInfo> pointless(new Cy_MouseEventInfo(&bare));
+    EXPECT_EQ(bar->ClickShaft(pointless.Get()), 0);
+    CY_WINMSG_MOUSE_ARG away;
+    away.size = sizeof(CY_WINMSG_MOUSE_ARG);
+    away.x = 390;
+    away.y = 290;
+    Cy_ObjectPtrT<Cy_MouseEventInfo> off(new Cy_MouseEventInfo(&away));
+    EXPECT_EQ(bar->ClickShaft(off.Get()), 0);
+    EXPECT_TRUE(recorder->Take().empty());
+
     // A disabled bar takes no step and tells nothing.
     (void)bar->SetEnable(0);
     EXPECT_EQ(bar->ClickDown(nullptr), -1);
@@ -266,6 +280,38 @@ TEST_F(ScrollBar, DraggingTheTrackBarReportsTheTrackAndItsEnds)
     EXPECT_EQ(recorder->Take(), (Events{}));
 }
 
+TEST_F(ScrollBar, ADragKeepsItsGripWhenTheRangeMovesAndEndsWhenTheCaptureGoes)
+{
+    Cy_ScrollBar* bar = Place(Cy_Rect(10, 10, 27, 244), CY_SCROLLBAR_VERT, 0, 100, 50);
+    const int grip = PartRect(bar->GetTrackBar()).top + 5;
+    Press(bar, 8, grip);
+    recorder->Take();
+    // The owner moves the range to 0 mid-drag: the thumb jumps 91 up and
+    // the drag anchor with it, so the pointer keeps its spot on the thumb.
+    Cy_ObjectPtrT<Cy_ScrollEventInfo> range(new Cy_ScrollEventInfo());
+    bar->GetScrollInfo(*range);
+    range->pos = 0;
+    bar->SetScrollInfo(*range);
+    EXPECT_EQ(PartRect(bar->GetTrackBar()).top, 17);
+    Cy_Rect thumb;
+    Cy_Point anchor;
+    ASSERT_EQ(bar->CheckPushPos(thumb, anchor), 1);
+    EXPECT_EQ(anchor.y, grip - 91);
+    EXPECT_EQ(bar->GetTrackBar()->GetCapture(), bar->GetTrackBar()->GetComponentCanvas());
+    // One pixel below the grip is 92 below the anchor: back to about 50.
+    MoveTo(bar, 8, grip + 1);
+    EXPECT_EQ(recorder->Take(), (Events{"track 50"}));
+    // The window loses the capture (another application took it): the
+    // drag is over, without a word.
+    ::ReleaseCapture();
+    Pump();
+    EXPECT_EQ(bar->GetTrackStatus(), CY_SCROLLBAR_TRACK_IDLE);
+    EXPECT_EQ(bar->CheckPushPos(thumb, anchor), 0);
+    MoveTo(bar, 8, grip + 40);
+    Release(bar, 8, grip + 40);
+    EXPECT_EQ(recorder->Take(), Events{});
+}
+
 TEST_F(ScrollBar, OwnersSetAndReadTheRange)
 {
     Cy_ScrollBar* bar = Place(Cy_Rect(10, 10, 27, 244), CY_SCROLLBAR_VERT, 0, 100, 50);
@@ -350,7 +396,7 @@ TEST_F(ScrollBar, SettingThePositionFromScript)
     EXPECT_EQ(pos.Deref().ToInt32(), 21);
 }
 
-TEST_F(ScrollBar, KeysAndRightPressesFireNothing)
+TEST_F(ScrollBar, KeysRightPressesAndTheWheelFireNothing)
 {
     Cy_ScrollBar* bar = Place(Cy_Rect(10, 10, 27, 244), CY_SCROLLBAR_VERT, 0, 100, 50);
     int heard = 0;
@@ -382,6 +428,8 @@ TEST_F(ScrollBar, KeysAndRightPressesFireNothing)
     const Cy_Point at = OnWindow(bar, 8, track.bottom + 10);
     plat::headless::MouseDown(at.x, at.y, VK_RBUTTON);
     plat::headless::MouseUp(at.x, at.y, VK_RBUTTON);
+    // The wheel scrolls containers, not the bar under it.
+    plat::headless::MouseWheel(at.x, at.y, -120);
     Pump();
     EXPECT_EQ(heard, 0);
     EXPECT_TRUE(recorder->Take().empty());
@@ -454,6 +502,11 @@ TEST_F(ScrollBar, ItsScriptSurface)
     EXPECT_NE(bar->FindObjPseudoInfo("pushed"), nullptr);
     EXPECT_EQ(bar->FindObjStatusInfo("pushed"), nullptr);
     EXPECT_EQ(bar->GetAccessibleRole(0), 3);
+    // Child 1 is the increment button, 2 the decrement button.
+    recorder->Take();
+    EXPECT_EQ(bar->AccessibleDoDefaultAction(1), 0);
+    EXPECT_EQ(bar->AccessibleDoDefaultAction(2), 0);
+    EXPECT_EQ(recorder->Take(), (Events{"linedown 51", "lineup 50"}));
     // The help text of the event row.
     const _MAP_OBJPROP_INFO* row = bar->FindObjPropInfo("onscroll");
     ASSERT_NE(row, nullptr);
