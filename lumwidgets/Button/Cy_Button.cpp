@@ -216,8 +216,8 @@ int32_t Cy_Button::OnCreated()
 {
     if (!IsControl())
         ApplyDblClickType();
-    // The definition set the flags while the button was loading, before it
-    // had a form to register with.
+    // A flag set before the button had a form (a button a script made and
+    // then placed) takes its slot now.
     if (defaultButton)
         TakeSlot(0, 1);
     if (escapeButton)
@@ -229,10 +229,13 @@ Cy_Canvas* Cy_Button::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentC
 {
     SetBaseFormObject(form);
     Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    // The canvas is made for the owner of an inner control; a button that
-    // stands for itself has none.
+    // A button made for another object (the scroll bar's arrows, a
+    // dialog's buttons) is that object's inner control: its canvas says so,
+    // which keeps the focus and the pressed look with the owner. A button
+    // that stands for itself has no owner.
     Cy_Object* madeFor = owner == this ? nullptr : owner;
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
+    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? CY_CANVAS_SUBWINDOW : 0);
+    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
         return nullptr;
     return canvas.Get();
 }

@@ -64,7 +64,8 @@ public:
     // registers the button with its form when a flag asks for it.
     int32_t OnCreated() override;
     // A container canvas in the parent's container at the button's
-    // rectangle; null when it could not be made.
+    // rectangle, an inner control's canvas when owner is another object;
+    // null when it could not be made.
     Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
 
     // --- accessibility -----------------------------------------------------------------

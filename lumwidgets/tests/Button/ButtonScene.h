@@ -156,6 +156,20 @@ protected:
         PaintAll();
     }
 
+    // Runs the thread's messages as the window's own loop does: each is
+    // offered to the canvases' pre-translation (where forms take Enter and
+    // Tab) before it is dispatched.
+    void PumpAsLoop()
+    {
+        MSG msg{};
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (Window() && Window()->WalkPreTranslateTree(msg))
+                continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+
     Cy_Button* Button(const char* id)
     {
         return dynamic_cast<Cy_Button*>(form->GetComponentObject(Cy_XString(id)));

@@ -5,6 +5,7 @@
 #include "tests/Button/ButtonScene.h"
 
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
@@ -69,6 +70,53 @@ TEST_F(ButtonInput, APressClicksOnlyWhenItEndsOverAnEnabledButton)
         EXPECT_EQ(button->pushStatus, Cy_Button::kReleased) << c.what;
         plat::headless::AdvanceClock(1000);
     }
+}
+
+TEST_F(ButtonInput, ThePointerAndTheSelectStatusPickTheLook)
+{
+    struct Step {
+        const char* what;
+        void (*act)(Cy_Button*);
+        int pseudo;
+    };
+    const Step steps[] = {
+        {"enter", [](Cy_Button*) { plat::headless::MouseMove(60, 35); }, 17},
+        {"press", [](Cy_Button*) { plat::headless::MouseDown(60, 35); }, 15},
+        {"release inside", [](Cy_Button*) { plat::headless::MouseUp(60, 35); }, 17},
+        {"leave while focused", [](Cy_Button*) { plat::headless::MouseMove(60, 65); }, 12},
+        {"select", [](Cy_Button* b) { (void)b->SetSelectStatus(1); }, 14},
+        {"enter again", [](Cy_Button*) { plat::headless::MouseMove(50, 30); }, 17},
+        {"leave again: the focus shows first", [](Cy_Button*) { plat::headless::MouseMove(60, 65); }, 12},
+    };
+    for (const Step& step : steps) {
+        step.act(ok);
+        Pump();
+        EXPECT_EQ(ok->GetCurPseudo(), step.pseudo) << step.what;
+    }
+    EXPECT_EQ(Clicks(), 1);
+}
+
+TEST_F(ButtonInput, AnInnerControlKeepsItsPressedLookWhenThePointerLeaves)
+{
+    Cy_ObjectPtrT<Cy_Button> inner(static_cast<Cy_Button*>(Cy_Button::GetClassObject()->CreateInstanceObject()));
+    ASSERT_NE(inner, nullptr);
+    inner->GetPositionValue()->SetValueRect(Cy_Rect(20, 5, 40, 15));
+    inner->SetParentObject(form.Get());
+    ASSERT_NE(inner->CreateComponentCanvas(form.Get(), form->GetComponentCanvas(), form.Get()), nullptr);
+    EXPECT_TRUE(inner->IsControl());
+    plat::headless::MouseMove(30, 10);
+    plat::headless::MouseDown(30, 10);
+    Pump();
+    ASSERT_EQ(inner->pushStatus, Cy_Button::kPressed);
+    plat::headless::MouseMove(30, 60);
+    Pump();
+    EXPECT_EQ(inner->GetDrawState(), 1);
+    EXPECT_EQ(inner->GetCurPseudo(), 15);
+    plat::headless::MouseUp(30, 60);
+    Pump();
+    EXPECT_EQ(inner->pushStatus, Cy_Button::kReleased);
+    inner->Destroy();
+    (void)inner->DestroyComponentCanvas(inner.Get());
 }
 
 TEST_F(ButtonInput, SpaceAndEnterClickOnceOnReleaseWithARecordOfTheirOwn)

@@ -125,6 +125,40 @@ TEST_F(ButtonStates, TheFormHoldsOneDefaultAndOneEscapeButton)
     EXPECT_EQ(log[1].canvas, a->GetComponentCanvas());
 }
 
+TEST_F(ButtonStates, EnterClicksTheDefaultButtonUnlessAButtonHasTheFocus)
+{
+    Listen(a, {"onclick"});
+    Listen(c, {"onclick"});
+    // A component that is no button, to hold the focus.
+    Cy_ObjectPtrT<Cy_Component> plain(new Cy_Component());
+    plain->SetParentObject(form.Get());
+    ASSERT_EQ(plain->CreateCanvas(nullptr, form->GetComponentCanvas(), nullptr, Cy_Rect(10, 40, 60, 48), 0,
+                                  CY_CANVAS_FOCUSACCEPT | CY_CANVAS_TABSTOP),
+              0);
+    struct Case {
+        const char* what;
+        Cy_Component* focus;
+        Cy_Canvas* clicked;
+    };
+    const Case cases[] = {
+        {"another component has the focus", plain.Get(), c->GetComponentCanvas()},
+        // A focused button clicks itself; the form leaves Enter to it.
+        {"a button has the focus", a, a->GetComponentCanvas()},
+    };
+    for (const Case& k : cases) {
+        log.clear();
+        (void)k.focus->SetFocus();
+        Pump();
+        plat::headless::KeyDown(VK_RETURN);
+        plat::headless::KeyUp(VK_RETURN);
+        PumpAsLoop();
+        ASSERT_EQ(log.size(), 1u) << k.what;
+        EXPECT_EQ(log[0].canvas, k.clicked) << k.what;
+    }
+    plain->SetParentObject(nullptr);
+    (void)plain->DestroyComponentCanvas(plain.Get());
+}
+
 TEST_F(ButtonStates, ADestroyedButtonLeavesTheFormsSlots)
 {
     ASSERT_EQ(a->SetProperty(Cy_XString("escapebutton"), Cy_Variant(true)), 0);
