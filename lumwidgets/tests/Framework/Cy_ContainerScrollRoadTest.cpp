@@ -28,7 +28,7 @@ using cy_container_test::ScrollContainer;
 using cy_container_test::ScrollListener;
 using Heard = std::vector<std::string>;
 
-class ContainerScrollRoad : public ContainerScene {
+class LoadedContainer : public ContainerScene {
 protected:
     void SetUp() override
     {
@@ -96,6 +96,12 @@ protected:
     Cy_ObjectPtrT<ScrollListener> listener = new ScrollListener();
 };
 
+// What reaches the container through its window.
+class ContainerScrollRoad : public LoadedContainer {};
+// What it paints; also run on the GTK back end under Xvfb, where the
+// screen must show the same picture.
+class ContainerPaint : public LoadedContainer {};
+
 TEST_F(ContainerScrollRoad, AWheelDragsAndAKineticReleaseComeOutAsTheBarsOnscroll)
 {
     // The wheel turned one notch toward the user over the content: the
@@ -134,7 +140,7 @@ TEST_F(ContainerScrollRoad, AWheelDragsAndAKineticReleaseComeOutAsTheBarsOnscrol
     EXPECT_EQ(Take(), (Heard{"vscrollbar wheellastover 267"}));
 }
 
-TEST_F(ContainerScrollRoad, BothBarsAndTheCornerButtonPaintBesideTheContent)
+TEST_F(ContainerPaint, BothBarsAndTheCornerButtonPaintBesideTheContent)
 {
     auto style = [](Cy_Component* component, const char* background) {
         ASSERT_EQ(component->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString(background))), 0);
