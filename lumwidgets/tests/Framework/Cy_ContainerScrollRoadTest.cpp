@@ -109,6 +109,13 @@ TEST_F(ContainerScrollRoad, AWheelDragsAndAKineticReleaseComeOutAsTheBarsOnscrol
     plat::headless::MouseWheel(60, 60, -120);
     Pump();
     EXPECT_EQ(Take(), (Heard{"vscrollbar wheeldown 15", "vscrollbar wheeldown 15"}));
+    // Over the vertical bar itself the wheel reaches the container too.
+    plat::headless::MouseWheel(10 + 191, 10 + 60, 120);
+    Pump();
+    EXPECT_EQ(Take(), (Heard{"vscrollbar wheelup 0", "vscrollbar wheelup 0", "vscrollbar wheelfirst 0"}));
+    plat::headless::MouseWheel(60, 60, -120);
+    Pump();
+    (void)Take();
 
     // A drag down by 30 moves the content up; a drag across whose
     // vertical movement dominates holds the horizontal bar ("both").
