@@ -16,6 +16,9 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -136,6 +139,16 @@ int32_t BarThickness(Cy_ScrollBar& bar, int32_t fallback)
         return fallback;
     const Cy_Variant& size = static_cast<Cy_Scalar*>(object)->GetValue();
     return size.IsEmptyOrNull() || size.ToInt32() < 0 ? fallback : size.ToInt32();
+}
+
+// The component's own style value of type T (or the style sheets'), or null.
+template <class T>
+T* StyleValueOf(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
+{
+    Cy_Variant value;
+    (void)component.GetStyleValue(holder, Cy_XString(name), value, nullptr);
+    Cy_Object* object = value.ToObject();
+    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
 }
 
 void Show(Cy_Component* control, bool shown)
@@ -378,9 +391,34 @@ int Cy_ContainerNcComponent::GetNCSize(int& left, int& top, int& right, int& bot
     return 1;
 }
 
-int32_t Cy_ContainerNcComponent::OnDrawNC(Cy_Object* painter)
+// The border, then the component's background in the room the bars take
+// inside it, so that bars without a background of their own stand on the
+// container's rather than on whatever lies behind it.
+int32_t Cy_ContainerNcComponent::OnDrawNC(Cy_Object* object)
 {
-    return Cy_Component::OnDrawNC(painter);
+    const int32_t drawn = Cy_Component::OnDrawNC(object);
+    if (drawn != 0)
+        return drawn;
+    auto* painter = static_cast<Cy_Painter*>(object);
+    const int32_t vw = vscrollbar && vscrollbar->IsVisible() ? CanvasWidth(*vscrollbar) : 0;
+    const int32_t hh = hscrollbar && hscrollbar->IsVisible() ? CanvasHeight(*hscrollbar) : 0;
+    if (vw <= 0 && hh <= 0)
+        return 0;
+    Cy_Rect inner;
+    (void)GetCanvasCoord(inner, CY_COORD_CANVAS);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    (void)Cy_Component::GetNCSize(left, top, right, bottom);
+    inner = Cy_Rect(inner.left + left, inner.top + top, inner.right - right, inner.bottom - bottom);
+    Cy_BackGround* back = StyleValueOf<Cy_BackGround>(*this, background, "background");
+    Cy_Gradations* gradient = StyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
+    for (const Cy_Rect& room : {Cy_Rect(inner.right - vw, inner.top, inner.right, inner.bottom),
+                                Cy_Rect(inner.left, inner.bottom - hh, inner.right - vw, inner.bottom)}) {
+        if (room.IsEmpty())
+            continue;
+        (void)DrawBackGround(painter, room, back, gradient);
+        (void)DrawBackGroundImage(painter, room, back, 0);
+    }
+    return 0;
 }
 
 void Cy_ContainerNcComponent::OnEnable(Cy_Canvas* target, Cy_WinMsgEventInfo* info)

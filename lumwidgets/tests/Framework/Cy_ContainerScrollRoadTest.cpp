@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -201,6 +202,24 @@ TEST_F(ContainerPaint, BothBarsAndTheCornerButtonPaintBesideTheContent)
         ADD_FAILURE() << "the painted container differs from " << reference
                       << "; the window's image is in container-bars-actual.png";
     }
+}
+
+TEST_F(ContainerPaint, BarsWithoutABackgroundStandOnTheContainers)
+{
+    ASSERT_EQ(container->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#eef3f8"))), 0);
+    root->InvalidateWindow();
+    Pump();
+    plat::WindowPixels shown;
+    ASSERT_TRUE(plat::ReadWindowPixels(window->GetWindowHandle(), &shown));
+    auto at = [&](int x, int y) {
+        const uint8_t* p = &shown.bgra[(size_t(y) * shown.width + x) * 4];
+        return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+    };
+    // The shaft, the thumb, the arrows and the corner all draw nothing of
+    // their own here.
+    for (const auto& [x, y] : {std::pair{10 + 191, 10 + 60}, {10 + 100, 10 + 141}, {10 + 191, 10 + 141}})
+        EXPECT_EQ(at(x, y), 0xeef3f8u) << x << ", " << y;
+    EXPECT_NE(at(5, 5), 0xeef3f8u);
 }
 
 }  // namespace
