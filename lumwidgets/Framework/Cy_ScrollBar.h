@@ -198,6 +198,10 @@ private:
     int32_t PageUpStep() const { return m_page == -1 ? m_pageUpStep : m_page; }
     int32_t PageDownStep() const { return m_page == -1 ? m_pageDownStep : m_page; }
     void Fire(int32_t code, const char* type);
+    // A reference on the bar for the length of a step: an "onscroll"
+    // handler may let the bar's last holder go. None for a bar nobody
+    // holds yet (a reference would end it on release).
+    Cy_ObjectPtr HoldDuringStep() { return GetRefCount() > 0 ? Cy_ObjectPtr(this) : Cy_ObjectPtr(); }
     void PlaceTrackBarKeepingDrag();
     void ChangePush(int16_t status, Cy_WinMsgEventInfo* info);
     void ChangeTrack(int16_t status, Cy_WinMsgEventInfo* info);

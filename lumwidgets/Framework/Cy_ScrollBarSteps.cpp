@@ -65,6 +65,7 @@ int32_t Cy_ScrollBar::ClickStep(Step step)
 {
     if (!IsEnabled())
         return -1;
+    const Cy_ObjectPtr hold = HoldDuringStep();
     const bool horizontal = IsHorizontal();
     const bool down = step == Step::LineDown || step == Step::PageDown;
     int64_t by = 0;
@@ -130,6 +131,7 @@ int32_t Cy_ScrollBar::ClickShaft(Cy_MouseEventInfo* event)
 {
     if (!IsEnabled() || !event)
         return -1;
+    const Cy_ObjectPtr hold = HoldDuringStep();
     Cy_Rect client;
     (void)GetClientRect(client, CY_COORD_CLIENT);
     const Cy_Point pointer = PointerOf(event);
@@ -168,6 +170,7 @@ int32_t Cy_ScrollBar::ClickSubDown(Cy_MouseEventInfo*)
 {
     if (!IsEnabled())
         return -1;
+    const Cy_ObjectPtr hold = HoldDuringStep();
     m_info->min = m_min;
     m_info->max = m_max;
     if (m_pos < m_max) {
@@ -187,6 +190,7 @@ int32_t Cy_ScrollBar::ClickSubUp(Cy_MouseEventInfo*)
 {
     if (!IsEnabled())
         return -1;
+    const Cy_ObjectPtr hold = HoldDuringStep();
     m_info->min = m_min;
     m_info->max = m_max;
     m_info->pos = m_pos;
@@ -275,6 +279,7 @@ int32_t Cy_ScrollBar::OnTrackBarDown(const Cy_Object*, Cy_Object* info)
 {
     if (!info)
         return -1;
+    const Cy_ObjectPtr hold = HoldDuringStep();
     m_dragAnchor = PointerOf(info);
     m_trackFlags = 0;
     m_info->min = m_min;
@@ -297,6 +302,7 @@ int32_t Cy_ScrollBar::OnTrackBarMove(const Cy_Object*, Cy_Object* info)
         return -1;
     if (m_trackStatus != CY_SCROLLBAR_TRACK_DRAGGING)
         return 0;
+    const Cy_ObjectPtr hold = HoldDuringStep();
     const bool horizontal = IsHorizontal();
     const Cy_Point pointer = PointerOf(info);
     const int64_t travel = horizontal ? int64_t(pointer.x) - m_dragAnchor.x : int64_t(pointer.y) - m_dragAnchor.y;
@@ -362,6 +368,7 @@ int32_t Cy_ScrollBar::OnTrackBarUp(const Cy_Object*, Cy_Object* info)
     // elsewhere tells nothing.
     if (m_trackStatus != CY_SCROLLBAR_TRACK_DRAGGING)
         return 0;
+    const Cy_ObjectPtr hold = HoldDuringStep();
     auto* message = dynamic_cast<Cy_WinMsgEventInfo*>(info);
     m_dragAnchor = Cy_Point();
     ChangeTrack(CY_SCROLLBAR_TRACK_ENDING, message);
@@ -397,6 +404,7 @@ int32_t Cy_ScrollBar::set_pos(const Cy_Variant& value)
         clamped = m_max;
     if (clamped == m_pos)
         return 0;
+    const Cy_ObjectPtr hold = HoldDuringStep();
     m_pos = clamped;
     PlaceTrackBarKeepingDrag();
     m_info->pos = m_pos;

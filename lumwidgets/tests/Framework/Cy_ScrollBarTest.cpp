@@ -110,17 +110,19 @@ TEST_F(ScrollBar, LineAndPageStepsReportEachChangeAndTheEnds)
         const char* what;
         int32_t (Cy_ScrollBar::*click)(Cy_MouseEventInfo*);
         Events heard;
+        std::vector<int32_t> codes;
         int32_t pos;
     };
     const Step steps[] = {
-        {"down from 98 by 5 reaches max", &Cy_ScrollBar::ClickDown, {"linedown 100", "last 100"}, 100},
-        {"down again: only lastover", &Cy_ScrollBar::ClickDown, {"lastover 100"}, 100},
-        {"up by 5", &Cy_ScrollBar::ClickUp, {"lineup 95"}, 95},
-        {"page up by 3", &Cy_ScrollBar::ClickPageUp, {"pageup 92"}, 92},
-        {"page down by 3", &Cy_ScrollBar::ClickPageDown, {"pagedown 95"}, 95},
+        {"down from 98 by 5 reaches max", &Cy_ScrollBar::ClickDown, {"linedown 100", "last 100"}, {2, 32}, 100},
+        {"down again: only lastover", &Cy_ScrollBar::ClickDown, {"lastover 100"}, {34}, 100},
+        {"up by 5", &Cy_ScrollBar::ClickUp, {"lineup 95"}, {1}, 95},
+        {"page up by 3", &Cy_ScrollBar::ClickPageUp, {"pageup 92"}, {3}, 92},
+        {"page down by 3", &Cy_ScrollBar::ClickPageDown, {"pagedown 95"}, {4}, 95},
     };
     for (const Step& step : steps) {
         EXPECT_EQ((bar->*step.click)(nullptr), 0) << step.what;
+        EXPECT_EQ(recorder->codes, step.codes) << step.what;
         EXPECT_EQ(recorder->Take(), step.heard) << step.what;
         Cy_Variant pos;
         ASSERT_EQ(bar->GetProperty(Cy_XString("pos"), pos), 0);
@@ -310,6 +312,60 @@ TEST_F(ScrollBar, ADragKeepsItsGripWhenTheRangeMovesAndEndsWhenTheCaptureGoes)
     MoveTo(bar, 8, grip + 40);
     Release(bar, 8, grip + 40);
     EXPECT_EQ(recorder->Take(), Events{});
+}
+
+TEST_F(ScrollBar, ItsStatesFollowThePointerAndTheFocus)
+{
+    Cy_ScrollBar* bar = Place(Cy_Rect(10, 10, 27, 244), CY_SCROLLBAR_VERT, 0, 100, 0);
+    EXPECT_EQ(bar->GetHoverStatus(), CY_SCROLLBAR_HOVER_OUT);
+    MoveTo(bar, 8, 150);
+    EXPECT_EQ(bar->GetHoverStatus(), CY_SCROLLBAR_HOVER_IN);
+    MoveTo(bar, 200, 150);
+    EXPECT_EQ(bar->GetHoverStatus(), CY_SCROLLBAR_HOVER_OUT);
+    // A press on the shaft takes the focus and pushes the bar; losing the
+    // focus releases it.
+    Press(bar, 8, 150);
+    EXPECT_EQ(bar->GetFocusComponent(), bar);
+    EXPECT_EQ(bar->GetPushStatus(), CY_SCROLLBAR_PRESSED);
+    (void)root->SetFocus(1);
+    Pump();
+    EXPECT_EQ(bar->GetPushStatus(), CY_SCROLLBAR_RELEASED);
+    Release(bar, 8, 150);
+    // Disabling drops a drag.
+    Press(bar, 8, PartRect(bar->GetTrackBar()).top + 2);
+    EXPECT_EQ(bar->GetTrackStatus(), CY_SCROLLBAR_TRACK_DRAGGING);
+    (void)bar->SetEnable(0);
+    EXPECT_EQ(bar->GetTrackStatus(), CY_SCROLLBAR_TRACK_IDLE);
+    EXPECT_FALSE(bar->GetTrackBar()->IsVisible());
+    Release(bar, 8, 20);
+}
+
+// A handler that lets the bar's last holder go.
+class Dropper : public Cy_Object {
+public:
+    explicit Dropper(std::vector<Cy_ObjectPtrT<Cy_ScrollBar>>* holders) : m_holders(holders) {}
+    int32_t Drop(const Cy_Object*, Cy_Object*)
+    {
+        m_holders->clear();
+        return 0;
+    }
+
+private:
+    std::vector<Cy_ObjectPtrT<Cy_ScrollBar>>* m_holders;
+};
+
+TEST_F(ScrollBar, AHandlerMayLetTheBarGoMidStep)
+{
+    // A line from 99 tells "linedown" and then "last": the bar goes after
+    // the first, and the second still finds it.
+    Cy_ScrollBar* bar = Place(Cy_Rect(10, 10, 27, 244), CY_SCROLLBAR_VERT, 0, 100, 99, 10, false);
+    Cy_ObjectPtrT<Dropper> dropper(new Dropper(&bars));
+    Cy_EventObject* onscroll = OnScroll(bar);
+    ASSERT_NE(onscroll, nullptr);
+    onscroll->AddHandler(dropper.Get(), CyEventHandler(&Dropper::Drop));
+    onscroll->AddHandler(recorder.Get(), CyEventHandler(&cy_scrollbar_test::ScrollRecorder::Heard));
+    EXPECT_EQ(bar->ClickDown(nullptr), 0);
+    EXPECT_EQ(recorder->Take(), (Events{"linedown 100", "last 100"}));
 }
 
 TEST_F(ScrollBar, OwnersSetAndReadTheRange)
