@@ -18,7 +18,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
-#include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 
 #include <iterator>
 
@@ -91,7 +91,7 @@ struct Cy_ScriptTable<Cy_Button> {
     static _MAP_OBJPSEUDO_INFO pseudo[6];
 };
 
-const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Button>::properties[27] = {
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Button>::properties[27] = {
     Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
                                                                   "TabOrder Property", 1),
     Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,

@@ -10,9 +10,10 @@
 // Its interaction states are pairs (current, previous); every write keeps
 // the old value as the previous one and then calls the pair's change hook:
 //
-//   push      70 released ─press─▶ 71 pressed ◀─back in── 72 pressed, outside
-//             ▲ release, focus or capture loss ─────────────┘ (a click when
-//               the release of 71 or 72 lands inside and the button is enabled)
+//   push      70 released ──press──▶ 71 pressed ──pointer found outside──▶ 72
+//             ▲                        ◀────────── pointer back inside ──────┘
+//             └── release, focus loss or capture loss from 71 or 72 (a click
+//                 when a release lands inside an enabled button)
 //   key push  70 ─Space/Enter down─▶ 71 ─up─▶ 70 (a click)
 //   hover     81 outside ◀──▶ 80 inside
 //   select    0 ◀──▶ 1 (scripts only; selects the "selected" look)
@@ -149,7 +150,7 @@ public:
     int IsDisabled() const;
     int IsFocused() const { return focusStatus == CY_STATUS_FOCUSED ? 1 : 0; }
 
-    // The pairs; writes go through SetPushStatus and its siblings.
+    // The pairs, written through Change, each followed by its hook.
     int16_t pushStatus = kReleased, previousPushStatus = kReleased;
     int16_t keyPushStatus = kReleased, previousKeyPushStatus = kReleased;
     int16_t hoverStatus = kHoverOutside, previousHoverStatus = kHoverOutside;

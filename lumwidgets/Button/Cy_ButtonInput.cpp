@@ -137,6 +137,8 @@ int32_t Cy_Button::method_click(const Cy_Variant*, int argc, Cy_Variant&)
 
 int Cy_Button::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
+    if (!info)
+        return 0;
     PerformClick(info);
     return 1;
 }
@@ -269,6 +271,8 @@ int32_t Cy_Button::onchange_mouseover(void* info)
 
 int Cy_Button::OnLButtonDblClk(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
+    if (!info)
+        return 0;
     const int result = Cy_Component::OnLButtonDblClk(target, info);
     NotifyEvent(kEventStateChange, 0, 1);
     return result;

@@ -20,8 +20,6 @@ const Cy_StyleEnumInfo g_Enum_BackgroundRepeat{
 };
 
 const Cy_StyleEnumInfo g_Enum_BackgroundAttachment{{"scroll", 0, 0}, {"fixed", 1, 0}};
-const Cy_StyleEnumInfo g_Enum_BackgroundImageMode{{"single", 0, 0}, {"quad", 1, 0}};
-const Cy_StyleEnumInfo g_Enum_WordWrapType{{"none", 16, 0}, {"char", 256, 0}, {"english", 64, 0}};
 
 const char __EnumMultiDil[] = ",";
 
@@ -40,4 +38,3 @@ const Cy_UnitInfo g_Unit_Glow(1, "undefined", 0.0, 128.0, 0.0, 0);
 const Cy_UnitInfo g_Unit_Shadow(1, "undefined", 0.0, 128.0, 0.0, 0);
 const Cy_UnitInfo g_Unit_ShadowOffset(1, "px", -65536.0, 65536.0, 0.0, 0);
 const Cy_UnitInfo g_Unit_Size(1, "px", 0.0, 65536.0, 0.0, 0);
-const Cy_UnitInfo g_Unit_Point(1, "px", -65536.0, 65536.0, 0.0, 0);

@@ -17,13 +17,6 @@ extern const Cy_StyleEnumInfo g_Enum_CursorType;
 // How a background image repeats or stretches, and whether it scrolls.
 extern const Cy_StyleEnumInfo g_Enum_BackgroundRepeat;
 extern const Cy_StyleEnumInfo g_Enum_BackgroundAttachment;
-// How a component lays a background image out over its states: "single"
-// 0, one picture for every state; "quad" 1, four cells side by side
-// (normal, pressed, focused, disabled).
-extern const Cy_StyleEnumInfo g_Enum_BackgroundImageMode;
-// Text wrapping flags of the text drawing: "none" 16, "char" 256,
-// "english" 64.
-extern const Cy_StyleEnumInfo g_Enum_WordWrapType;
 
 // The separator between the keywords of a keyword set.
 extern const char __EnumMultiDil[];
@@ -56,6 +49,3 @@ extern const Cy_UnitInfo g_Unit_Glow;
 extern const Cy_UnitInfo g_Unit_Shadow;
 extern const Cy_UnitInfo g_Unit_ShadowOffset;
 extern const Cy_UnitInfo g_Unit_Size;
-// Points and offsets (a pressed button's draw offset) measure in "px" from
-// -65536 to 65536.
-extern const Cy_UnitInfo g_Unit_Point;

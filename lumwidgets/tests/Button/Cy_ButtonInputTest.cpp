@@ -177,6 +177,20 @@ TEST_F(ButtonInput, DoubleClicksFollowFiredblclicktype)
     }
 }
 
+TEST_F(ButtonInput, HandlersGivenNoMessageDoNothing)
+{
+    using Handler = int (Cy_Button::*)(Cy_Canvas*, Cy_WinMsgEventInfo*);
+    const Handler handlers[] = {&Cy_Button::OnLButtonDown, &Cy_Button::OnLButtonUp,  &Cy_Button::OnLButtonDblClk,
+                                &Cy_Button::OnMouseEnter,  &Cy_Button::OnMouseLeave, &Cy_Button::OnKeyDown,
+                                &Cy_Button::OnKeyUp,       &Cy_Button::OnHotKeyDown};
+    Cy_Canvas* canvas = ok->GetComponentCanvas();
+    for (Handler handler : handlers)
+        EXPECT_EQ((ok->*handler)(canvas, nullptr), 0);
+    EXPECT_EQ(Clicks(), 0);
+    EXPECT_EQ(ok->pushStatus, Cy_Button::kReleased);
+    EXPECT_EQ(ok->hoverStatus, Cy_Button::kHoverOutside);
+}
+
 TEST_F(ButtonInput, ScriptClickFiresThenPlaysTheEffectAndRefusesArguments)
 {
     std::vector<std::string> steps;

@@ -8,9 +8,7 @@
 #include <array>
 #include <span>
 
-namespace {
-
-}  // namespace
+const Cy_StyleEnumInfo g_Enum_DeviceButton{{"HOME", 0, 0}, {"MENU", 1, 0}, {"CANCEL", 2, 0}};
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_DeviceButtonEventInfo, Cy_EventInfo, 1)
 

@@ -3,11 +3,17 @@
 // device button taken from the window message.
 #pragma once
 
+#include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
+
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 
 #include <cstdint>
+
+// The device buttons by name: "HOME" 0, "MENU" 1, "CANCEL" 2, the codes the
+// button property holds.
+extern const Cy_StyleEnumInfo g_Enum_DeviceButton;
 
 class Cy_DeviceButtonEventInfo : public Cy_EventInfo {
     CY_DECLARE_CLASS_OBJECT(Cy_DeviceButtonEventInfo)
