@@ -375,6 +375,8 @@ TEST_F(ContainerNc, TheThumbsShowOnlyWhileTheContainerIsEnabled)
     Relayout();
     EXPECT_TRUE(H()->GetTrackBar()->IsVisible());
     EXPECT_TRUE(V()->GetTrackBar()->IsVisible());
+    EXPECT_TRUE(V()->IsEnabled());
+    EXPECT_TRUE(Corner()->IsEnabled());
 }
 
 TEST_F(ContainerNc, TheScrollTypeKeywordLaysOutAgain)
