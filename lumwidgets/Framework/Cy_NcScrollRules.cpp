@@ -2,6 +2,7 @@
 #include "Cy_NcScrollRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 Cy_NcBarLayout CyLayoutNcBars(const Cy_Rect& client, uint32_t flags, int32_t vw, int32_t hh,
                               const Cy_NcFitCheck& checkHorizontal, const Cy_NcFitCheck& checkVertical)
@@ -129,6 +130,12 @@ int32_t CyNcDragPosition(const Cy_NcScrollRange& range, int32_t movement)
 
 void CyNcMaskKineticVelocity(int32_t dragScrollType, int32_t flags, double& horizontal, double& vertical)
 {
+    // A velocity that is no number would be carried into every step of the
+    // kinetic timer: it stops the motion instead.
+    if (!std::isfinite(horizontal))
+        horizontal = 0.0;
+    if (!std::isfinite(vertical))
+        vertical = 0.0;
     if (CyNcDragAxisLocked(dragScrollType, flags, false))
         vertical = 0.0;
     if (CyNcDragAxisLocked(dragScrollType, flags, true))

@@ -124,5 +124,6 @@ bool CyNcDragAxisLocked(int32_t dragScrollType, int32_t flags, bool horizontal);
 // The position a drag of movement pixels gives: the content follows the
 // pointer, so the position moves against it, kept in the range.
 int32_t CyNcDragPosition(const Cy_NcScrollRange& range, int32_t movement);
-// Zeroes the velocity of a direction a "both" release locks.
+// Zeroes the velocity of a direction a "both" release locks, and any that
+// is not a finite number.
 void CyNcMaskKineticVelocity(int32_t dragScrollType, int32_t flags, double& horizontal, double& vertical);

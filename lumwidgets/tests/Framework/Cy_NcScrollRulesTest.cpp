@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,10 @@ TEST(NcScrollRules, DragsAndReleasesKeepToTheAllowedDirections)
     vx = 4.5, vy = -3.0;
     CyNcMaskKineticVelocity(4, 0x211, vx, vy);
     EXPECT_EQ(vy, -3.0);
+    vx = std::numeric_limits<double>::quiet_NaN(), vy = std::numeric_limits<double>::infinity();
+    CyNcMaskKineticVelocity(4, 0x011, vx, vy);
+    EXPECT_EQ(vx, 0.0);
+    EXPECT_EQ(vy, 0.0);
 
     // A drag moves the position against the pointer, within the range.
     const Cy_NcScrollRange range{0, 100, 50, 1, 1};
