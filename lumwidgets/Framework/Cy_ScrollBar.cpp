@@ -10,6 +10,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumwidgets/Button/Cy_Button.h"
@@ -18,22 +19,11 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ScrollBar, Cy_ContainerComponent, 0, 1)
 
 namespace {
-
-// The direction keywords; a keyword's value is the direction.
-struct DirectionName {
-    const char* name;
-    int32_t value;
-};
-constexpr DirectionName kDirections[] = {
-    {"vert", CY_SCROLLBAR_VERT},
-    {"horz", CY_SCROLLBAR_HORZ},
-    {"vertical", CY_SCROLLBAR_VERT},
-    {"horizontal", CY_SCROLLBAR_HORZ},
-};
 
 // Canvas flags of the bar and its sub-controls: focus accepted, double
 // clicks folded into presses (0x3000000) and, for the sub-controls, the
@@ -79,8 +69,9 @@ struct Cy_ScriptTable<Cy_ScrollBar> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[29] = {
-    CyPropRow<CyRead<&B::get_direction>, CyWrite<&B::set_direction>>("direction", -1, 0, "Direction Property",
-                                                                     "vert"),
+    CyDescribed(CyPropRow<CyRead<&B::get_direction>, CyWrite<&B::set_direction>>("direction", -1, 0,
+                                                                                 "Direction Property", "vert"),
+                {.typeCode = 21, .editor = "ScrollDirection", .values = &g_Enum_ScrollDirection}),
     CyPropRow<CyReadMember<&B::m_min>>("min", -1, 0, "Min Property", "0"),
     CyPropRow<CyReadMember<&B::m_max>>("max", -1, 0, "Max Property", "0"),
     CyPropRow<CyReadMember<&B::m_line>>("line", -1, 0, "Line Property", "1"),
@@ -144,32 +135,33 @@ Cy_ScrollBar::~Cy_ScrollBar() = default;
 
 int32_t Cy_ScrollBar::get_direction(Cy_Variant& out)
 {
-    out.Set(Cy_XString(kDirections[m_directionName].name));
+    const Cy_StyleEnumInfo::Entry* entry = g_Enum_ScrollDirection.GetAt(m_directionName);
+    out.Set(Cy_XString(entry ? entry->name : ""));
     return 0;
 }
 
 int32_t Cy_ScrollBar::set_direction(const Cy_Variant& value)
 {
-    const Cy_XString text = value.Deref().ToString();
-    for (size_t i = 0; i < std::size(kDirections); ++i) {
-        if (std::strcmp(text.GetString(), kDirections[i].name) != 0)
-            continue;
-        const bool turned = kDirections[i].value != m_direction;
-        m_directionName = int32_t(i);
-        m_direction = kDirections[i].value;
-        // A bar that turns lays its parts out along the other axis.
-        if (turned && (statusFlags & CY_COMPONENT_CREATED))
-            (void)RecalcLayout(4);
+    // A text that names no direction leaves the bar as it is.
+    const int index = g_Enum_ScrollDirection.Find(value.Deref().ToString());
+    const Cy_StyleEnumInfo::Entry* entry = g_Enum_ScrollDirection.GetAt(index);
+    if (!entry)
         return 0;
-    }
+    const bool turned = entry->value != m_direction;
+    m_directionName = index;
+    m_direction = entry->value;
+    // A bar that turns lays its parts out along the other axis.
+    if (turned && (statusFlags & CY_COMPONENT_CREATED))
+        (void)RecalcLayout(4);
     return 0;
 }
 
 int32_t Cy_ScrollBar::SetDirection(int32_t direction)
 {
-    if (direction != CY_SCROLLBAR_VERT && direction != CY_SCROLLBAR_HORZ)
+    const int index = g_Enum_ScrollDirection.FindValue(direction);
+    if (index < 0)
         return 0;
-    m_directionName = direction;  // the first keyword of each value
+    m_directionName = index;
     m_direction = direction;
     return 1;
 }
@@ -211,26 +203,33 @@ Cy_Object* HeldScalar(Cy_ScrollBar& bar, Cy_StyleProperty& holder)
 
 }  // namespace
 
-// Reading makes the value on first use; writing null drops it. Only the two
-// sizes the owning component reads relay it out.
-#define CY_IMPLEMENT_SCROLLBAR_SIZE(name)                                       \
-    int32_t Cy_ScrollBar::get_##name(Cy_Variant& out)                           \
-    {                                                                           \
-        out.SetObject(HeldScalar(*this, m_##name), 0);                          \
-        return 0;                                                               \
-    }                                                                           \
-    int32_t Cy_ScrollBar::set_##name(const Cy_Variant& value)                   \
-    {                                                                           \
-        if (value.IsNull()) {                                                   \
-            m_##name.Destroy();                                                 \
-        } else {                                                                \
-            (void)HeldScalar(*this, m_##name);                                  \
-            (void)m_##name.SetValue(value);                                     \
-        }                                                                       \
-        if (std::strcmp(#name, "scrollbarsize") == 0 || std::strcmp(#name, "trackbarsize") == 0) \
-            if (Cy_Component* owner = GetComponent())                           \
-                (void)owner->RecalcLayout(4);                                   \
-        return 0;                                                               \
+int32_t Cy_ScrollBar::SetSizeStyle(Cy_StyleProperty& holder, const Cy_Variant& value, bool relayOwner)
+{
+    if (value.IsNull()) {
+        holder.Destroy();
+    } else {
+        (void)HeldScalar(*this, holder);
+        (void)holder.SetValue(value);
+    }
+    // The thickness and the thumb's length are what the owning component
+    // (a container, for its non-client bars) lays out by.
+    if (relayOwner)
+        if (Cy_Component* owner = GetComponent())
+            (void)owner->RecalcLayout(4);
+    return 0;
+}
+
+// Reading makes the value on first use; writing null drops it.
+#define CY_IMPLEMENT_SCROLLBAR_SIZE(name)                                                               \
+    int32_t Cy_ScrollBar::get_##name(Cy_Variant& out)                                                   \
+    {                                                                                                   \
+        out.SetObject(HeldScalar(*this, m_##name), 0);                                                  \
+        return 0;                                                                                       \
+    }                                                                                                   \
+    int32_t Cy_ScrollBar::set_##name(const Cy_Variant& value)                                           \
+    {                                                                                                   \
+        constexpr std::string_view kName(#name);                                                        \
+        return SetSizeStyle(m_##name, value, kName == "scrollbarsize" || kName == "trackbarsize");      \
     }
 CY_SCROLLBAR_SIZES(CY_IMPLEMENT_SCROLLBAR_SIZE)
 #undef CY_IMPLEMENT_SCROLLBAR_SIZE

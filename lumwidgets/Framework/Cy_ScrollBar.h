@@ -193,6 +193,7 @@ private:
     // Which step a click takes.
     enum class Step { LineUp, LineDown, PageUp, PageDown };
     int32_t ClickStep(Step step);
+    int32_t SetSizeStyle(Cy_StyleProperty& holder, const Cy_Variant& value, bool relayOwner);
     int32_t LineUpStep() const { return m_line == -1 ? m_lineUpStep : m_line; }
     int32_t LineDownStep() const { return m_line == -1 ? m_lineDownStep : m_line; }
     int32_t PageUpStep() const { return m_page == -1 ? m_pageUpStep : m_page; }
@@ -218,7 +219,8 @@ private:
     int16_t m_pushStatus = CY_SCROLLBAR_RELEASED, m_previousPushStatus = CY_SCROLLBAR_RELEASED;
     int16_t m_hoverStatus = CY_SCROLLBAR_HOVER_OUT, m_previousHoverStatus = CY_SCROLLBAR_HOVER_OUT;
     int16_t m_trackStatus = CY_SCROLLBAR_TRACK_IDLE, m_previousTrackStatus = CY_SCROLLBAR_TRACK_IDLE;
-    // An index into the direction keywords; its value is m_direction.
+    // The direction's keyword, an index into g_Enum_ScrollDirection; its
+    // value is m_direction.
     int32_t m_directionName = 0;
     int32_t m_direction = CY_SCROLLBAR_VERT;
     int32_t m_min = 0, m_max = 0, m_pos = 0;

@@ -9,6 +9,7 @@
 #include "ScrollBarScene_p.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
@@ -548,6 +549,13 @@ TEST_F(ScrollBar, ItsScriptSurface)
     ASSERT_EQ(bar->GetProperty(Cy_XString("direction"), value), 0);
     EXPECT_EQ(std::string(value.Deref().ToString().GetString()), "horizontal");
     EXPECT_EQ(std::string(bar->GetCSSObjTypeName().GetString()), "HScrollBar");
+    // A text that names no direction leaves it; the row names lumcore's
+    // table for the tools.
+    ASSERT_EQ(bar->SetProperty(Cy_XString("direction"), Cy_Variant(Cy_XString("Vert"))), 0);
+    EXPECT_TRUE(bar->IsHorizontal());
+    const _MAP_OBJPROP_INFO* directionRow = bar->FindObjPropInfo("direction");
+    ASSERT_NE(directionRow, nullptr);
+    EXPECT_EQ(directionRow->info.valueTable, &g_Enum_ScrollDirection);
     EXPECT_EQ(bar->SetDirection(7), 0);
     EXPECT_EQ(bar->SetDirection(CY_SCROLLBAR_VERT), 1);
     EXPECT_EQ(std::string(bar->GetCSSObjTypeName().GetString()), "VScrollBar");
