@@ -21,6 +21,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+#include "lumcore/PlatformLib/Window/Cy_TouchScrollManager.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
@@ -49,22 +50,6 @@ const CY_WINMSG_MOUSE_ARG* MouseOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
     return record && record->size >= sizeof(CY_WINMSG_MOUSE_ARG) ? static_cast<const CY_WINMSG_MOUSE_ARG*>(record)
                                                                    : nullptr;
-}
-
-// The values a control message carries; count 0 without any.
-struct ControlValues {
-    const Cy_Variant* values = nullptr;
-    int count = 0;
-};
-
-ControlValues ValuesOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
-{
-    if (!record || record->size != sizeof(CY_WINMSG_CONTROL_ARG))
-        return {};
-    const auto* control = static_cast<const CY_WINMSG_CONTROL_ARG*>(record);
-    if (!control->arguments || control->parameter <= 0)
-        return {};
-    return {control->arguments, control->parameter};
 }
 
 bool CanFire(const Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event)
@@ -517,12 +502,11 @@ int Cy_ContainerNcComponent::TouchScroll(Cy_WinMsgEventInfo* info, bool horizont
         result = FireHeld(this, ondragscroll, drag.Get());
     }
     const Cy_ObjectPtrT<Cy_ScrollBar> bar = horizontal ? hscrollbar : vscrollbar;
-    const ControlValues values = ValuesOf(record);
-    if (!bar || !bar->IsEnabled() || values.count < 1)
+    int32_t movement = 0;
+    uint32_t flags = 0;
+    if (!bar || !bar->IsEnabled() || !Cy_TouchScrollManager::ReadSetScroll(record, movement, flags))
         return result;
-    const int32_t movement = values.values[0].Deref().ToInt32();
-    const int32_t flags = values.count >= 2 ? values.values[1].Deref().ToInt32() : 0;
-    if (CyNcDragAxisLocked(dragScrollType, flags, horizontal))
+    if (CyNcDragAxisLocked(dragScrollType, int32_t(flags), horizontal))
         return 1;
     const Cy_ObjectPtrT<Cy_ScrollEventInfo> scroll = new Cy_ScrollEventInfo();
     if (!scroll)
@@ -542,22 +526,16 @@ int Cy_ContainerNcComponent::OnKineticScroll(Cy_Canvas*, Cy_WinMsgEventInfo* inf
 {
     if (!info || !IsScrollMode())
         return 0;
-    const ControlValues values = ValuesOf(RecordOf(info));
-    if (values.count < 2)
+    double horizontal = 0, vertical = 0;
+    uint32_t flags = 0;
+    if (!Cy_TouchScrollManager::ReadKineticScroll(RecordOf(info), horizontal, vertical, flags))
         return 1;
-    double horizontal = values.values[0].Deref().ToDouble();
-    double vertical = values.values[1].Deref().ToDouble();
-    const int32_t flags = values.count >= 3 ? values.values[2].Deref().ToInt32() : 0;
-    CyNcMaskKineticVelocity(dragScrollType, flags, horizontal, vertical);
+    CyNcMaskKineticVelocity(dragScrollType, int32_t(flags), horizontal, vertical);
     if (!canvas)
         return 1;
     canvas->KineticVelocityX() = horizontal;
     canvas->KineticVelocityY() = vertical;
-    if (Cy_Window* window = canvas->GetRootWindow()) {
-        // Listed once, however many releases arrive before the list ends.
-        window->DelKineticScrollCanvas(canvas.Get());
-        window->AddKineticScrollCanvas(canvas.Get());
-    }
+    Cy_TouchScrollManager::BeginKineticScroll(canvas.Get());
     return 1;
 }
 

@@ -117,7 +117,7 @@ bool CyNcDragTypeAllows(int32_t dragScrollType, bool horizontal)
 bool CyNcDragAxisLocked(int32_t dragScrollType, int32_t flags, bool horizontal)
 {
     return dragScrollType == CY_DRAGSCROLL_BOTH &&
-           (flags & (horizontal ? CY_TOUCH_VERTDOMINANT : CY_TOUCH_HORZDOMINANT)) != 0;
+           (uint32_t(flags) & (horizontal ? CY_TOUCHSCROLL_VERTMAIN : CY_TOUCHSCROLL_HORZMAIN)) != 0;
 }
 
 int32_t CyNcDragPosition(const Cy_NcScrollRange& range, int32_t movement)

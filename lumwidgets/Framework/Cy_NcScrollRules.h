@@ -8,6 +8,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Window/Cy_TouchScrollManager.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
 #include <cstdint>
@@ -34,15 +35,6 @@ enum : int32_t {
     CY_SELECTSCROLL_DEFAULT = 0,
     CY_SELECTSCROLL_SELECT = 1,
     CY_SELECTSCROLL_SCROLL = 2,
-};
-
-// Direction flags of the touch messages: with "both", a drag whose
-// vertical movement dominates (0x100) does not move the horizontal
-// position, and one whose horizontal movement dominates (0x200) not the
-// vertical one.
-enum : int32_t {
-    CY_TOUCH_VERTDOMINANT = 0x100,
-    CY_TOUCH_HORZDOMINANT = 0x200,
 };
 
 // The part of a bar's scroll state the rules read.
@@ -119,7 +111,10 @@ bool CyNcScrollModeOn(int32_t selectScrollMode, bool mobileDevice);
 // Whether the drag scroll type lets a drag move the direction.
 bool CyNcDragTypeAllows(int32_t dragScrollType, bool horizontal);
 // Whether a "both" drag whose flags say the other direction dominates
-// leaves this direction where it is.
+// leaves this direction where it is: one whose vertical movement dominates
+// (CY_TOUCHSCROLL_VERTMAIN) does not move the horizontal position, one
+// whose horizontal movement dominates (CY_TOUCHSCROLL_HORZMAIN) not the
+// vertical one.
 bool CyNcDragAxisLocked(int32_t dragScrollType, int32_t flags, bool horizontal);
 // The position a drag of movement pixels gives: the content follows the
 // pointer, so the position moves against it, kept in the range.

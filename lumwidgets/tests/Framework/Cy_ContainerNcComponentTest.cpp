@@ -339,7 +339,7 @@ TEST_F(ContainerNc, AKineticReleaseHandsTheWindowTheVelocitiesItMayKeep)
     EXPECT_EQ(window->GetKineticScrollCount(), 0u);
 
     Set("selectscrollmode", "scroll");
-    EXPECT_EQ(Touch(2882, {Cy_Variant(3.0)}), 1);  // fewer than two velocities
+    EXPECT_EQ(Touch(2882, {Cy_Variant(3.0), Cy_Variant(-4.0)}), 1);  // without its flags: not a release
     EXPECT_EQ(window->GetKineticScrollCount(), 0u);
 
     struct Case {

@@ -1,10 +1,11 @@
 // The scrolling container on the whole road, headless: the module agent
 // loads the library into the application's registry as a host does, a
 // container with both bars sits in an engine window, and what reaches it
-// through the window (a wheel turned over it, drags and a kinetic release
-// sent to its canvas as the touch tracking sends them, the window's
-// kinetic timer) comes out as the bars' "onscroll" sequence. The same
-// container, painted, is compared with the picture in scenes/.
+// through the window (a wheel turned over it, a mouse drag and its release
+// that the touch tracking turns into drag and kinetic messages, such
+// messages sent straight to its canvas, the window's kinetic timer) comes
+// out as the bars' "onscroll" sequence. The same container, painted, is
+// compared with the picture in scenes/.
 #include "ContainerScene_p.h"
 #include "ScrollContainer_p.h"
 #include "lumwidgets/Button/Cy_Button.h"
@@ -146,6 +147,43 @@ TEST_F(ContainerScrollRoad, AWheelDragsAndAKineticReleaseComeOutAsTheBarsOnscrol
     plat::headless::MouseWheel(60, 60, -120);
     Pump();
     EXPECT_EQ(Take(), (Heard{"vscrollbar wheellastover 267"}));
+}
+
+TEST_F(ContainerScrollRoad, AMouseDragScrollsTheContentAndItsReleaseCoasts)
+{
+    // The press decides nothing; 5 pixels up is still undecided; 20 up
+    // decides a vertical drag and each move from then on scrolls by its own
+    // movement, against the pointer.
+    plat::headless::MouseMove(100, 100);
+    plat::headless::MouseDown(100, 100);
+    Pump();
+    for (int y : {95, 80, 60}) {
+        plat::headless::AdvanceClock(10);
+        plat::headless::MouseMove(100, y);
+        Pump();
+    }
+    EXPECT_EQ(Take(), (Heard{"vscrollbar none 15", "vscrollbar none 35"}));
+    EXPECT_EQ(PosOf(container->GetHScrollBar()), 0);
+
+    // Released while moving: the content coasts on, ever slower, and stops.
+    plat::headless::AdvanceClock(10);
+    plat::headless::MouseUp(100, 50);
+    Pump();
+    EXPECT_EQ(window->GetKineticScrollCount(), 1u);
+    for (int tick = 0; tick < 200 && window->GetKineticScrollCount() > 0; ++tick) {
+        plat::headless::AdvanceClock(20);
+        Pump();
+    }
+    EXPECT_EQ(window->GetKineticScrollCount(), 0u);
+    const Heard coasted = Take();
+    ASSERT_GE(coasted.size(), 2u);
+    int32_t last = 35;
+    for (const std::string& heard : coasted) {
+        ASSERT_EQ(heard.rfind("vscrollbar none ", 0), 0u) << heard;
+        const int32_t pos = std::stoi(heard.substr(16));
+        EXPECT_GT(pos, last) << heard;
+        last = pos;
+    }
 }
 
 TEST_F(ContainerPaint, BothBarsAndTheCornerButtonPaintBesideTheContent)
