@@ -32,6 +32,9 @@ const char* Cy_ContainerComponent::GetTypeName() const
 int32_t Cy_ContainerComponent::CreateCanvas(Cy_Object* object, Cy_Canvas* parentContainer, Cy_Object* owner,
                                             const Cy_Rect& rect, int position, int flags)
 {
+    // A canvas made before goes first: left in its parent it would still
+    // name this component as its own.
+    (void)DestroyCanvas();
     ownerObject = owner;
     canvas = new Cy_ContainerCanvas();
     int32_t result = 0;

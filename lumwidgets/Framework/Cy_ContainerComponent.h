@@ -24,7 +24,8 @@ public:
 
     // The component's own container canvas, made inside parentContainer for
     // owner (the object it is a sub-control of, or null); a canvas it had
-    // before goes. The canvas's Create result, 0 when none could be made.
+    // before is destroyed first. The canvas's Create result, 0 when none
+    // could be made.
     [[nodiscard]] int32_t CreateCanvas(Cy_Object* object, Cy_Canvas* parentContainer, Cy_Object* owner,
                                        const Cy_Rect& rect, int position, int flags) override;
     int32_t DestroyCanvas() override;

@@ -24,23 +24,30 @@ namespace {
 // The library's own file, noted by the entry.
 std::string& ModuleFile()
 {
-    static std::string* file = new std::string;
-    return *file;
+    static std::string file;
+    return file;
 }
 
 // Failures read as the engine's system errors: the error number with
-// 0x80070000 set; 126 is "module not found".
+// 0x80070000 set; 126 is "module not found", 8 "not enough memory".
 constexpr int32_t kModuleNotFound = int32_t(0x80070000u | 126u);
+constexpr int32_t kOutOfMemory = int32_t(0x80070000u | 8u);
 
+// Memory running out leaves the file unknown; nothing is thrown out of the
+// loader's call.
 [[gnu::constructor]] void OnLibraryAttach()
 {
     Dl_info info{};
     if (!dladdr(reinterpret_cast<void*>(&OnLibraryAttach), &info) || !info.dli_fname)
         return;
-    std::error_code ec;
-    const std::filesystem::path file = std::filesystem::absolute(info.dli_fname, ec);
-    if (!ec)
-        ModuleFile() = file.string();
+    try {
+        std::error_code ec;
+        const std::filesystem::path file = std::filesystem::absolute(info.dli_fname, ec);
+        if (!ec)
+            ModuleFile() = file.string();
+    } catch (...) {
+        ModuleFile().clear();
+    }
 }
 
 }  // namespace
@@ -48,15 +55,19 @@ constexpr int32_t kModuleNotFound = int32_t(0x80070000u | 126u);
 // The file version as four comma-separated numbers ("2015,3,5,1"); 0. A
 // file without a note leaves the text alone and answers 0, as a module
 // without version information does; an unknown own file answers the
-// module-not-found error.
+// module-not-found error, memory running out the out-of-memory one.
 extern "C" __attribute__((visibility("default"))) int32_t GetModuleVersion(Cy_XString& version)
 {
-    const std::filesystem::path file(ModuleFile());
-    if (file.empty())
-        return kModuleNotFound;
-    const Cy_XString found = Cy_SystemUtil::LoadResourceVersion(Cy_XString(file.filename().string().c_str()),
-                                                                Cy_XString(file.parent_path().string().c_str()));
-    if (!found.IsEmpty())
-        version = found;
-    return 0;
+    try {
+        const std::filesystem::path file(ModuleFile());
+        if (file.empty())
+            return kModuleNotFound;
+        const Cy_XString found = Cy_SystemUtil::LoadResourceVersion(
+            Cy_XString(file.filename().string().c_str()), Cy_XString(file.parent_path().string().c_str()));
+        if (!found.IsEmpty())
+            version = found;
+        return 0;
+    } catch (...) {
+        return kOutOfMemory;
+    }
 }

@@ -2,6 +2,7 @@
 #include "Cy_NcScrollRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 Cy_NcBarLayout CyLayoutNcBars(const Cy_Rect& client, uint32_t flags, int32_t vw, int32_t hh,
                               const Cy_NcFitCheck& checkHorizontal, const Cy_NcFitCheck& checkVertical)
@@ -76,28 +77,28 @@ Cy_NcWheelOutcome CyWheelScroll(const Cy_NcScrollRange& range, int32_t wheelDelt
     const char* moveType = nullptr;
     if (steps > 0 && range.pos > range.min) {
         out.pos = int32_t(std::max<int64_t>(target, range.min));
-        moveCode = CY_SCROLLCODE_WHEELUP;
-        moveType = "wheelup";
+        moveCode = CY_SCROLLCODE_wheelup;
+        moveType = __scrolltype_wheelup;
     } else if (steps < 0 && range.pos < range.max) {
         out.pos = int32_t(std::min<int64_t>(target, range.max));
-        moveCode = CY_SCROLLCODE_WHEELDOWN;
-        moveType = "wheeldown";
+        moveCode = CY_SCROLLCODE_wheeldown;
+        moveType = __scrolltype_wheeldown;
     }
     if (moveType) {
         out.handled = 1;
         out.moved = true;
-        out.notices.push_back({moveCode, moveType, out.pos});
-        out.notices.push_back({moveCode, moveType, out.pos});
+        out.notices.push_back({moveCode, moveType, out.pos, true});
+        out.notices.push_back({moveCode, moveType, out.pos, true});
         if (out.pos == range.min)
-            out.notices.push_back({CY_SCROLLCODE_WHEELFIRST, "wheelfirst", out.pos});
+            out.notices.push_back({CY_SCROLLCODE_wheelfirst, __scrolltype_wheelfirst, out.pos, false});
         if (out.pos == range.max)
-            out.notices.push_back({CY_SCROLLCODE_WHEELLAST, "wheellast", out.pos});
+            out.notices.push_back({CY_SCROLLCODE_wheellast, __scrolltype_wheellast, out.pos, false});
         return out;
     }
     if (steps > 0)
-        out.notices.push_back({CY_SCROLLCODE_WHEELFIRSTOVER, "wheelfirstover", out.pos});
+        out.notices.push_back({CY_SCROLLCODE_wheelfirstover, __scrolltype_wheelfirstover, out.pos, false});
     if (out.pos == range.max)
-        out.notices.push_back({CY_SCROLLCODE_WHEELLASTOVER, "wheellastover", out.pos});
+        out.notices.push_back({CY_SCROLLCODE_wheellastover, __scrolltype_wheellastover, out.pos, false});
     return out;
 }
 
@@ -116,7 +117,7 @@ bool CyNcDragTypeAllows(int32_t dragScrollType, bool horizontal)
 bool CyNcDragAxisLocked(int32_t dragScrollType, int32_t flags, bool horizontal)
 {
     return dragScrollType == CY_DRAGSCROLL_BOTH &&
-           (flags & (horizontal ? CY_TOUCH_VERTDOMINANT : CY_TOUCH_HORZDOMINANT)) != 0;
+           (uint32_t(flags) & (horizontal ? CY_TOUCHSCROLL_VERTMAIN : CY_TOUCHSCROLL_HORZMAIN)) != 0;
 }
 
 int32_t CyNcDragPosition(const Cy_NcScrollRange& range, int32_t movement)
@@ -129,6 +130,12 @@ int32_t CyNcDragPosition(const Cy_NcScrollRange& range, int32_t movement)
 
 void CyNcMaskKineticVelocity(int32_t dragScrollType, int32_t flags, double& horizontal, double& vertical)
 {
+    // A velocity that is no number would be carried into every step of the
+    // kinetic timer: it stops the motion instead.
+    if (!std::isfinite(horizontal))
+        horizontal = 0.0;
+    if (!std::isfinite(vertical))
+        vertical = 0.0;
     if (CyNcDragAxisLocked(dragScrollType, flags, false))
         vertical = 0.0;
     if (CyNcDragAxisLocked(dragScrollType, flags, true))

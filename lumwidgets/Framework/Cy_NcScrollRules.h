@@ -8,6 +8,8 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Window/Cy_TouchScrollManager.h"
+#include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,25 +35,6 @@ enum : int32_t {
     CY_SELECTSCROLL_DEFAULT = 0,
     CY_SELECTSCROLL_SELECT = 1,
     CY_SELECTSCROLL_SCROLL = 2,
-};
-
-// Direction flags of the touch messages: with "both", a drag whose
-// vertical movement dominates (0x100) does not move the horizontal
-// position, and one whose horizontal movement dominates (0x200) not the
-// vertical one.
-enum : int32_t {
-    CY_TOUCH_VERTDOMINANT = 0x100,
-    CY_TOUCH_HORZDOMINANT = 0x200,
-};
-
-// Scroll codes of the wheel notices.
-enum : int32_t {
-    CY_SCROLLCODE_WHEELDOWN = 21,
-    CY_SCROLLCODE_WHEELUP = 22,
-    CY_SCROLLCODE_WHEELFIRST = 31,
-    CY_SCROLLCODE_WHEELLAST = 32,
-    CY_SCROLLCODE_WHEELFIRSTOVER = 33,
-    CY_SCROLLCODE_WHEELLASTOVER = 34,
 };
 
 // The part of a bar's scroll state the rules read.
@@ -97,13 +80,15 @@ using Cy_NcFitCheck = std::function<int(const Cy_Rect&)>;
 Cy_NcBarLayout CyLayoutNcBars(const Cy_Rect& client, uint32_t flags, int32_t vw, int32_t hh,
                               const Cy_NcFitCheck& checkHorizontal, const Cy_NcFitCheck& checkVertical);
 
-// One "onscroll" notice of the vertical bar: its code, type text and the
-// position it reports.
+// One "onscroll" notice of the vertical bar: its code, its type (one of the
+// exported type texts), the position it reports and whether the bar takes
+// that position before it fires (the move notices do, the end notices
+// only report).
 struct Cy_NcScrollNotice {
     int32_t code;
     const char* type;
     int32_t pos;
-    bool operator==(const Cy_NcScrollNotice&) const = default;
+    bool writesBar;
 };
 
 // What a wheel message does to the vertical bar.
@@ -126,10 +111,14 @@ bool CyNcScrollModeOn(int32_t selectScrollMode, bool mobileDevice);
 // Whether the drag scroll type lets a drag move the direction.
 bool CyNcDragTypeAllows(int32_t dragScrollType, bool horizontal);
 // Whether a "both" drag whose flags say the other direction dominates
-// leaves this direction where it is.
+// leaves this direction where it is: one whose vertical movement dominates
+// (CY_TOUCHSCROLL_VERTMAIN) does not move the horizontal position, one
+// whose horizontal movement dominates (CY_TOUCHSCROLL_HORZMAIN) not the
+// vertical one.
 bool CyNcDragAxisLocked(int32_t dragScrollType, int32_t flags, bool horizontal);
 // The position a drag of movement pixels gives: the content follows the
 // pointer, so the position moves against it, kept in the range.
 int32_t CyNcDragPosition(const Cy_NcScrollRange& range, int32_t movement);
-// Zeroes the velocity of a direction a "both" release locks.
+// Zeroes the velocity of a direction a "both" release locks, and any that
+// is not a finite number.
 void CyNcMaskKineticVelocity(int32_t dragScrollType, int32_t flags, double& horizontal, double& vertical);

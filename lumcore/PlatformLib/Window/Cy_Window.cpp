@@ -22,6 +22,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"
 #include "lumcore/PlatformLib/Touch/Cy_TouchInput.h"
+#include "lumcore/PlatformLib/Window/Cy_TouchScrollManager.h"
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
@@ -32,6 +33,13 @@ CY_IMPLEMENT_TYPE(Cy_Window, Cy_Object, "Window")
 namespace {
 
 constexpr char16_t kWindowClassName[] = u"CyWindowClass";
+
+// A kinetic step in whole pixels. A release velocity may be far beyond any
+// screen (a long drag in one millisecond); the step is bounded to 32 bits.
+int32_t KineticStep(double velocity)
+{
+    return static_cast<int32_t>(std::clamp(std::trunc(velocity), -2147483648.0, 2147483647.0));
+}
 bool g_classRegistered = false;
 
 // Style bits Create takes from its flags; every other bit is an engine
@@ -679,12 +687,16 @@ LRESULT Cy_Window::ConvertAndDispatch(HWND hwnd, UINT message, WPARAM wParam, LP
     CY_WINDOW_MESSAGE_ARGUMENT* record = &buffer.header;
     if (!ConvertToWindowMsg(hwnd, message, wParam, lParam, record))
         record->code = CYWM_NONE;
-    else if (message == WM_LBUTTONDOWN)
+    else if (message == WM_LBUTTONDOWN) {
         Cy_GestureRecognizer::Instance().BeginCapture(record);
-    else if (message == WM_MOUSEMOVE)
+        Cy_TouchScrollManager::Track().TrackButtonDown(record);
+    } else if (message == WM_MOUSEMOVE) {
         Cy_GestureRecognizer::Instance().AddSample(record);
-    else if (message == WM_LBUTTONUP)
+        Cy_TouchScrollManager::Track().TrackMouseMove(record);
+    } else if (message == WM_LBUTTONUP) {
         Cy_GestureRecognizer::Instance().EndCapture(record);
+        Cy_TouchScrollManager::Track().TrackButtonUp(record);
+    }
 
     Cy_PlatformGlobal* global = GetPlatformGlobal();
     Cy_FocusState* focusState = Cy_FocusStateOf(global);
@@ -827,6 +839,10 @@ bool Cy_Window::FindTimer(UINT systemId, Cy_Canvas** canvas, UINT* callerId)
 void Cy_Window::AddKineticScrollCanvas(Cy_Canvas* canvas)
 {
     plat::CriticalSectionLock lock(m_listLock);
+    // Listed once: a component that starts its kinetic phase again while it
+    // runs must not have its velocities decayed twice a tick.
+    if (!canvas || std::find(m_kineticList.begin(), m_kineticList.end(), canvas) != m_kineticList.end())
+        return;
     if (m_kineticList.empty() && m_hwnd)
         ::SetTimer(m_hwnd, CY_TIMER_KINETIC, 20, nullptr);
     m_kineticList.push_back(canvas);
@@ -846,14 +862,29 @@ size_t Cy_Window::GetKineticScrollCount()
     return m_kineticList.size();
 }
 
+bool Cy_Window::IsKineticScrollCanvas(const Cy_Canvas* canvas)
+{
+    plat::CriticalSectionLock lock(m_listLock);
+    return std::find(m_kineticList.begin(), m_kineticList.end(), canvas) != m_kineticList.end();
+}
+
 void Cy_Window::KineticTick()
 {
+    // A step's handler may destroy any listed canvas, which then leaves the
+    // list: each is looked for again before its step, and the counted ones
+    // are held so that the look is never at freed memory.
     std::vector<Cy_Canvas*> canvases;
+    std::vector<Cy_ObjectPtrT<Cy_Canvas>> held;
     {
         plat::CriticalSectionLock lock(m_listLock);
         canvases = m_kineticList;
+        for (Cy_Canvas* listed : canvases)
+            if (listed->GetRefCount() > 0)
+                held.emplace_back(listed);
     }
     for (Cy_Canvas* canvas : canvases) {
+        if (!IsKineticScrollCanvas(canvas))
+            continue;
         double& vx = canvas->KineticVelocityX();
         double& vy = canvas->KineticVelocityY();
         vx *= 0.85;
@@ -862,11 +893,9 @@ void Cy_Window::KineticTick()
             vx = 0;
         if (std::fabs(vy) < 0.1)
             vy = 0;
-        const Cy_Point delta(static_cast<int32_t>(std::trunc(vx)), static_cast<int32_t>(std::trunc(vy)));
-        // Scrolling itself is the component's business, and no component
-        // scrolls yet, so a kinetic step only repaints the canvas.
+        const Cy_Point delta(KineticStep(vx), KineticStep(vy));
         if (delta.x != 0 || delta.y != 0)
-            canvas->InvalidateWindow();
+            Cy_TouchScrollManager::SendMessage_SetScroll(canvas, delta, CY_TOUCHSCROLL_KINETIC);
         else
             DelKineticScrollCanvas(canvas);
     }
@@ -884,6 +913,7 @@ void Cy_Window::OnCanvasDestroyed(Cy_Canvas* canvas)
         m_pendingFocusCanvas = nullptr;
     if (m_rootCanvas == canvas)
         m_rootCanvas = nullptr;
+    Cy_TouchScrollManager::Track().ForgetCanvas(canvas);
     KillCanvasTimers(canvas);
     ForgetCanvasInQueuedRecords(canvas);
     {

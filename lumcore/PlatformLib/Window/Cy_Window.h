@@ -182,6 +182,7 @@ public:
     void AddKineticScrollCanvas(Cy_Canvas* canvas);
     void DelKineticScrollCanvas(Cy_Canvas* canvas);
     size_t GetKineticScrollCount();
+    bool IsKineticScrollCanvas(const Cy_Canvas* canvas);
 
     // A canvas of this window is going away: every reference the window
     // keeps to it (pointer, key-down and pending focus canvas, timer

@@ -16,8 +16,8 @@
 //    mode is cleared, the module folder (which every platform global given
 //    one sets for the whole process) is what it was at the start, the class
 //    objects of the engine libraries take back the names they had before
-//    any registry renamed them, and the headless window layer and its
-//    services are reset.
+//    any registry renamed them, the touch-scroll record is idle again, and
+//    the headless window layer and its services are reset.
 // The window layer is reset only on the headless back end; a display run
 // (the GTK scenes) keeps the windows its scenes made.
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
@@ -25,6 +25,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
+#include "lumcore/PlatformLib/Window/Cy_TouchScrollManager.h"
 #include "platform/module/Module.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
@@ -132,6 +133,8 @@ private:
         Cy_PlatformApp::ClearDesignMode();
         CySetDesignMode(0);
         m_classNames.Restore();
+        // A drag whose release never came would name a canvas of the test.
+        Cy_TouchScrollManager::Track().Reset();
         if (Headless()) {
             plat::headless::ResetServices();
             plat::headless::Reset();

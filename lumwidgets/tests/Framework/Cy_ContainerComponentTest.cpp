@@ -63,6 +63,13 @@ TEST_F(ContainerComponent, OwnsAContainerCanvasInsideTheParentsAndLetsItGo)
     EXPECT_EQ(container->GetCreateObject(), rootComponent.Get());
     EXPECT_EQ(root->GetChildCount(), before + 1);
 
+    // Made again, the new canvas takes the old one's place.
+    const Cy_ObjectPtrT<Cy_Canvas> old = first;
+    ASSERT_GE(container->CreateCanvas(container.Get(), root.Get(), nullptr, Cy_Rect(0, 0, 50, 50), 0, 0), 0);
+    EXPECT_NE(container->GetComponentCanvas(), old.Get());
+    EXPECT_EQ(root->GetChildCount(), before + 1);
+    EXPECT_EQ(old->GetAttachedObject(), nullptr);
+
     EXPECT_EQ(container->DestroyCanvas(), 0);
     EXPECT_EQ(container->GetComponentCanvas(), nullptr);
     EXPECT_EQ(root->GetChildCount(), before);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,11 @@ TEST(NcScrollRules, AutobothAsksTheHorizontalNeedAgainAfterTheVerticalBarNarrows
 
 TEST(NcScrollRules, TheWheelMovesTheVerticalPositionAndTellsTheEnds)
 {
-    using N = Cy_NcScrollNotice;
+    struct N {
+        int32_t code;
+        const char* type;
+        int32_t pos;
+    };
     struct Case {
         const char* label;
         Cy_NcScrollRange range;
@@ -139,6 +144,8 @@ TEST(NcScrollRules, TheWheelMovesTheVerticalPositionAndTellsTheEnds)
             EXPECT_EQ(out.notices[i].code, c.notices[i].code) << c.label << " #" << i;
             EXPECT_STREQ(out.notices[i].type, c.notices[i].type) << c.label << " #" << i;
             EXPECT_EQ(out.notices[i].pos, c.notices[i].pos) << c.label << " #" << i;
+            // Only the move notices write the bar first.
+            EXPECT_EQ(out.notices[i].writesBar, c.notices[i].code == 21 || c.notices[i].code == 22) << c.label;
         }
     }
 }
@@ -178,6 +185,10 @@ TEST(NcScrollRules, DragsAndReleasesKeepToTheAllowedDirections)
     vx = 4.5, vy = -3.0;
     CyNcMaskKineticVelocity(4, 0x211, vx, vy);
     EXPECT_EQ(vy, -3.0);
+    vx = std::numeric_limits<double>::quiet_NaN(), vy = std::numeric_limits<double>::infinity();
+    CyNcMaskKineticVelocity(4, 0x011, vx, vy);
+    EXPECT_EQ(vx, 0.0);
+    EXPECT_EQ(vy, 0.0);
 
     // A drag moves the position against the pointer, within the range.
     const Cy_NcScrollRange range{0, 100, 50, 1, 1};
