@@ -516,7 +516,12 @@ int32_t Cy_ScrollBar::OnDrawClient(Cy_Object* painter)
     return Cy_ContainerComponent::OnDrawClient(painter);
 }
 
-int32_t Cy_ScrollBar::OnDrawNC(Cy_Object* painter) { return Cy_ContainerComponent::OnDrawNC(painter); }
+int32_t Cy_ScrollBar::OnDrawNC(Cy_Object* painter)
+{
+    // The border as every component draws it; the bar asks nothing more.
+    (void)Cy_ContainerComponent::OnDrawNC(painter);
+    return 0;
+}
 
 Cy_XString Cy_ScrollBar::GetCSSObjTypeName() const
 {
