@@ -195,6 +195,16 @@ TEST_F(ScrollBar, PressesOnTheButtonsStepAndAHeldPressRepeats)
     plat::headless::AdvanceClock(50);
     Pump();
     EXPECT_EQ(recorder->Take(), (Events{"linedown 3", "linedown 4"}));
+    // Held with the pointer slid off the button: no step until it is back
+    // (each move starts the hold delay again).
+    MoveTo(bar, 8, 150);
+    plat::headless::AdvanceClock(500);
+    Pump();
+    EXPECT_EQ(recorder->Take(), Events{});
+    MoveTo(bar, 8, 225);
+    plat::headless::AdvanceClock(500);
+    Pump();
+    EXPECT_EQ(recorder->Take(), (Events{"linedown 5"}));
     Release(bar, 8, 225);
     plat::headless::AdvanceClock(500);
     Pump();
@@ -202,7 +212,7 @@ TEST_F(ScrollBar, PressesOnTheButtonsStepAndAHeldPressRepeats)
     // The decrement button steps back.
     Press(bar, 8, 5);
     Release(bar, 8, 5);
-    EXPECT_EQ(recorder->Take(), (Events{"lineup 3"}));
+    EXPECT_EQ(recorder->Take(), (Events{"lineup 4"}));
     // A press held on the shaft above the thumb pages up; once the thumb
     // has come under the pointer each repeat tells the info's last kind
     // again without moving.
