@@ -397,6 +397,41 @@ TEST_F(ContainerNc, TheScrollTypeKeywordLaysOutAgain)
     EXPECT_TRUE(Corner()->IsVisible());
 }
 
+// A container that notes its layout stages and bar resets.
+class StagedNc : public ScrollContainer {
+public:
+    int32_t OnRecalcClient() override { return Note("client"); }
+    int32_t OnRecalcNC() override { return Note("nc"); }
+    int32_t OnRecalcControls() override { return Note("controls"); }
+    int32_t OnResetTitleBar() override { return Note("title"); }
+    int32_t OnResetMenuBar() override { return Note("menu"); }
+    int32_t OnResetButtonBar() override { return Note("button"); }
+    int32_t OnResetStatusBar() override { return Note("status"); }
+    int32_t OnResetScrollBar() override
+    {
+        (void)Note("scroll");
+        return ScrollContainer::OnResetScrollBar();
+    }
+    std::vector<std::string> stages;
+
+private:
+    int32_t Note(const char* stage)
+    {
+        stages.push_back(stage);
+        return 0;
+    }
+};
+
+TEST(ContainerNcStages, TheNonClientBarsAreLaidOutBetweenTheNonClientPartAndTheControls)
+{
+    const Cy_ObjectPtrT<StagedNc> staged = new StagedNc();
+    EXPECT_EQ(staged->OnRecalcLayout(), 0);
+    EXPECT_EQ(staged->stages, (std::vector<std::string>{"client", "nc", "title", "menu", "button", "status", "scroll",
+                                                        "controls"}));
+    // Without its controls the bars' layout changes nothing.
+    EXPECT_EQ(staged->ScrollContainer::OnResetScrollBar(), -1);
+}
+
 TEST_F(ContainerNc, AnswersItsRowsAndKeywords)
 {
     struct Row {
