@@ -119,7 +119,7 @@ uint32_t Cy_TouchTrack::DecideDirection(int64_t dx, int64_t dy)
     return 0;
 }
 
-int Cy_TouchTrack::TrackButtonDown(const CY_WINDOW_MESSAGE_ARGUMENT* message)
+int Cy_TouchTrack::TrackButtonDown(const CY_WINDOW_MESSAGE_ARGUMENT* message, const Cy_Window* window)
 {
     const CY_WINMSG_MOUSE_ARG* pointer = PointerOf(message);
     if (!pointer || !pointer->target || Cy_DesignMode::IsOn() || InNonClientLayer(pointer->target))
@@ -128,6 +128,7 @@ int Cy_TouchTrack::TrackButtonDown(const CY_WINDOW_MESSAGE_ARGUMENT* message)
     Cy_TouchScrollManager::EndKineticScroll(pointer->target);
     m_pressed = 1;
     m_target = pointer->target;
+    m_window = window;
     ResetSamples();
     AddSample(pointer->x, pointer->y, Cy_TouchScrollManager::Now());
     m_start = Cy_Point(pointer->x, pointer->y);
@@ -185,12 +186,19 @@ void Cy_TouchTrack::ForgetCanvas(const Cy_Canvas* canvas)
         Reset();
 }
 
+void Cy_TouchTrack::ForgetWindow(const Cy_Window* window)
+{
+    if (window && window == m_window)
+        Reset();
+}
+
 void Cy_TouchTrack::Reset()
 {
     ResetSamples();
     m_pressed = 0;
     m_direction = 0;
     m_target = nullptr;
+    m_window = nullptr;
     m_start = Cy_Point();
 }
 

@@ -34,6 +34,7 @@
 #include <cstdint>
 
 class Cy_Canvas;
+class Cy_Window;
 struct CY_WINDOW_MESSAGE_ARGUMENT;
 
 // The engine messages sent to the pressed canvas.
@@ -66,7 +67,8 @@ public:
     static constexpr int kSampleCount = 5;
 
     // Fed by the window with the converted pointer record; each answers 0.
-    int TrackButtonDown(const CY_WINDOW_MESSAGE_ARGUMENT* message);
+    // A press names the window it came through, which ForgetWindow reads.
+    int TrackButtonDown(const CY_WINDOW_MESSAGE_ARGUMENT* message, const Cy_Window* window = nullptr);
     int TrackMouseMove(const CY_WINDOW_MESSAGE_ARGUMENT* message);
     int TrackButtonUp(const CY_WINDOW_MESSAGE_ARGUMENT* message);
 
@@ -88,6 +90,10 @@ public:
 
     // The canvas is going away: when it is the target, back to idle.
     void ForgetCanvas(const Cy_Canvas* canvas);
+    // The window is going away: when the press came through it, back to
+    // idle, since its canvases may be freed after it and can no longer
+    // reach it to say so.
+    void ForgetWindow(const Cy_Window* window);
     // Back to idle whatever the state.
     void Reset();
 
@@ -102,6 +108,7 @@ private:
     uint32_t m_direction = 0;
     // Not counted: a destroyed canvas resets the record (ForgetCanvas).
     Cy_Canvas* m_target = nullptr;
+    const Cy_Window* m_window = nullptr;
     Cy_Point m_start;
 };
 

@@ -72,6 +72,7 @@ Cy_Window::Cy_Window()
 
 Cy_Window::~Cy_Window()
 {
+    Cy_TouchScrollManager::Track().ForgetWindow(this);
     if (m_painter) {
         m_painter->GetWindowImageBitmap().Finalize();
         m_painter->Release();
@@ -224,6 +225,7 @@ void Cy_Window::ModalRegistration()
 
 void Cy_Window::Destroy()
 {
+    Cy_TouchScrollManager::Track().ForgetWindow(this);
     if (!m_hwnd)
         return;
     CyRemoveTouchWindow(m_hwnd);
@@ -689,7 +691,7 @@ LRESULT Cy_Window::ConvertAndDispatch(HWND hwnd, UINT message, WPARAM wParam, LP
         record->code = CYWM_NONE;
     else if (message == WM_LBUTTONDOWN) {
         Cy_GestureRecognizer::Instance().BeginCapture(record);
-        Cy_TouchScrollManager::Track().TrackButtonDown(record);
+        Cy_TouchScrollManager::Track().TrackButtonDown(record, this);
     } else if (message == WM_MOUSEMOVE) {
         Cy_GestureRecognizer::Instance().AddSample(record);
         Cy_TouchScrollManager::Track().TrackMouseMove(record);

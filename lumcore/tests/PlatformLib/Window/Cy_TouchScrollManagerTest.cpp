@@ -274,6 +274,22 @@ TEST_F(Cy_TouchScrollManagerTest, DestroyedTargetPutsTheRecordBackToIdle)
     EXPECT_TRUE(sent.empty());
 }
 
+// A window torn down before its canvases are freed: they can no longer
+// reach it to say they are gone, so the window's going ends the press.
+TEST_F(Cy_TouchScrollManagerTest, AWindowGoingAwayEndsThePressThroughIt)
+{
+    plat::headless::MouseDown(kPressX, kPressY);
+    Pump();
+    Cy_TouchTrack& track = Cy_TouchScrollManager::Track();
+    ASSERT_EQ(track.GetTarget(), pad);
+    Cy_Window* other = MakeWindow("other", 400, 0, 100, 100);
+    other->Destroy();
+    EXPECT_EQ(track.GetTarget(), pad);
+    window->Destroy();
+    EXPECT_EQ(track.GetTarget(), nullptr);
+    EXPECT_EQ(track.IsPressed(), 0);
+}
+
 TEST_F(Cy_TouchScrollManagerTest, KineticPhaseDecaysUntilAStepRoundsToNothing)
 {
     startKinetic = true;
