@@ -10,6 +10,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
+#include "platform/module/Module.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,9 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!document)
         return 0;
 
+    // Folders that do not exist: description files and the modules they
+    // name are looked for and not found, and nothing outside the input is
+    // read or loaded (a module unloaded again would take the coverage
+    // counters the fuzzer reads with it).
+    plat::SetModuleFolder("/nonexistent-lumcore-fuzz");
     Cy_ObjectPtrT<QuietGlobal> global = new QuietGlobal();
-    // A folder that does not exist: description files are looked for and
-    // not found, and nothing outside the input is read.
     global->SetBaseLibPath("/nonexistent-lumcore-fuzz");
     global->SetTypeDefinitionName("fuzz");
     Cy_ObjectPtrT<Cy_TypeDefinitionContext> context = new Cy_TypeDefinitionContext();
