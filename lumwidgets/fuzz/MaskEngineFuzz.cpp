@@ -159,7 +159,9 @@ void CheckLaws(Cy_MaskEditLogic& engine, bool number)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 2 || size > 4096)
+    // Long enough for a few hundred operations; digits typed under group
+    // separators rebuild the whole text each, so longer streams only cost.
+    if (size < 2 || size > 1024)
         return 0;
     Reader in{data, size};
     const bool number = (in.Byte() & 1) == 0;
