@@ -211,9 +211,21 @@ TEST(NumberMask, SeparatorsOutsideAsciiAreShownAsOneByte)
 // is one the table lacks ("C") and the environment names another.
 TEST(NumberMask, ReadsTheLocaleWithoutSwitchingAnyLocale)
 {
-    const char* before = std::getenv("LC_ALL");
-    const std::string saved = before != nullptr ? before : "";
-    const std::string previousNumeric = CyRuntimeSetLocale(CY_LC_NUMERIC, nullptr);
+    // Puts the environment and the thread's numeric locale back however
+    // the test ends.
+    struct Restore {
+        const char* before = std::getenv("LC_ALL");
+        std::string saved = before != nullptr ? before : "";
+        std::string numeric = CyRuntimeSetLocale(CY_LC_NUMERIC, nullptr);
+        ~Restore()
+        {
+            if (before != nullptr)
+                setenv("LC_ALL", saved.c_str(), 1);
+            else
+                unsetenv("LC_ALL");
+            CyRuntimeSetLocale(CY_LC_NUMERIC, numeric.c_str());
+        }
+    } restore;
     setenv("LC_ALL", "de_DE.UTF-8", 1);
     ASSERT_STREQ(CyRuntimeSetLocale(CY_LC_NUMERIC, "C"), "C");
 
@@ -228,12 +240,6 @@ TEST(NumberMask, ReadsTheLocaleWithoutSwitchingAnyLocale)
     byDefault->SetValue(Cy_XString("1234.5"), 0);
     EXPECT_EQ(Text(byDefault->GetText()), "1.234,50");
     EXPECT_STREQ(CyRuntimeSetLocale(CY_LC_NUMERIC, nullptr), "C");
-
-    if (before != nullptr)
-        setenv("LC_ALL", saved.c_str(), 1);
-    else
-        unsetenv("LC_ALL");
-    CyRuntimeSetLocale(CY_LC_NUMERIC, previousNumeric.c_str());
 }
 
 TEST(NumberMask, ReformatDropsABareSeparatorAndCutsDecimals)
