@@ -22,16 +22,6 @@ bool IsBlank(char ch)
     return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
 }
 
-std::string ToStd(const Cy_XString& text)
-{
-    return std::string(text.GetString(), size_t(text.GetLength()));
-}
-
-Cy_XString FromStd(const std::string& text)
-{
-    return Cy_XString(text.data(), int(text.size()));
-}
-
 // A separator as the display text holds it: one byte. The locales that
 // separate groups with a character outside ASCII use a no-break space (the
 // display shows a space) or a right single quotation mark (an apostrophe).

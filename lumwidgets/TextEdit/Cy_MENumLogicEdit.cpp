@@ -19,16 +19,6 @@ bool IsDigit(char ch)
     return ch >= '0' && ch <= '9';
 }
 
-std::string ToStd(const Cy_XString& text)
-{
-    return std::string(text.GetString(), size_t(text.GetLength()));
-}
-
-Cy_XString FromStd(const std::string& text)
-{
-    return Cy_XString(text.data(), int(text.size()));
-}
-
 int32_t ClampTo(int32_t caret, const std::string& text)
 {
     return std::clamp(caret, 0, int32_t(text.size()));

@@ -249,7 +249,7 @@ void Cy_MEStrLogic::SetMask(Cy_XString& mask)
         at += size;
     }
     m_literalAt.push_back(int32_t(literal.size()));
-    m_literal = Cy_XString(literal.data(), int(literal.size()));
+    m_literal = FromStd(literal);
     FillFromValue();
     RebuildDisplay();
     ClampSel();
@@ -395,7 +395,7 @@ void Cy_MEStrLogic::RebuildDisplay()
             display += char(cls == 'A' || cls == 'Z' ? ToUpper(slot) : cls == 'a' || cls == 'z' ? ToLower(slot) : slot);
         }
     }
-    m_text = Cy_XString(display.data(), int(display.size()));
+    m_text = FromStd(display);
 }
 
 void Cy_MEStrLogic::Rebuild()
@@ -418,7 +418,7 @@ void Cy_MEStrLogic::Rebuild()
         const size_t last = value.find_last_not_of(blanks);
         value.erase(last == std::string::npos ? 0 : last + 1);
     }
-    m_value = Cy_XString(value.data(), int(value.size()));
+    m_value = FromStd(value);
 }
 
 // --- operations --------------------------------------------------------------
@@ -476,7 +476,7 @@ int32_t Cy_MEStrLogic::DeleteSel(Cy_XString* removed)
     std::string gone;
     const int32_t first = ClearRange(m_slots, from, to, &gone);
     if (removed != nullptr)
-        *removed = Cy_XString(gone.data(), int(gone.size()));
+        *removed = FromStd(gone);
     Rebuild();
     m_selStart = first;
     m_selEnd = to;
@@ -509,7 +509,7 @@ Cy_XString Cy_MEStrLogic::GetSelValue() const
         if (IsInput(at) && !IsEmptySlot(m_slots[size_t(at)]))
             selected += m_slots[size_t(at)];
     }
-    return Cy_XString(selected.data(), int(selected.size()));
+    return FromStd(selected);
 }
 
 int32_t Cy_MEStrLogic::IsFilled()

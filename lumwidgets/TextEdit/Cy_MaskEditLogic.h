@@ -18,6 +18,7 @@
 #include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
+#include <string>
 
 class Cy_MaskEditLogic : public Cy_Object {
     CY_DECLARE_TYPE()
@@ -69,6 +70,13 @@ public:
     }
 
 protected:
+    // The engines edit working copies as std::string.
+    static std::string ToStd(const Cy_XString& text)
+    {
+        return std::string(text.GetString(), size_t(text.GetLength()));
+    }
+    static Cy_XString FromStd(const std::string& text) { return Cy_XString(text.data(), int(text.size())); }
+
     // The display text's length in characters, the unit of the selection.
     int32_t TextLength() const;
     // Both ends put back into [0, TextLength()].
