@@ -24,6 +24,13 @@ int32_t ClampTo(int32_t caret, const std::string& text)
     return std::clamp(caret, 0, int32_t(text.size()));
 }
 
+// Digits and the separator never go in front of the sign: a caret before it
+// takes them behind it, where the number starts.
+int32_t BehindSign(int32_t caret, const std::string& text)
+{
+    return caret == 0 && !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : ClampTo(caret, text);
+}
+
 }  // namespace
 
 void Cy_MENumLogic::Commit(const std::string& text, int32_t caret)
@@ -65,7 +72,7 @@ int32_t Cy_MENumLogic::InputSeparator()
         return 1;
     }
     Edit edit = DeleteRange(text, m_selStart, m_selEnd, nullptr);
-    edit.text.insert(size_t(ClampTo(edit.caret, edit.text)), 1, m_decSep);
+    edit.text.insert(size_t(BehindSign(edit.caret, edit.text)), 1, m_decSep);
     const std::string formatted = Format(Clean(edit.text), true);
     const int32_t point = FindSeparator(formatted);
     const bool limitsDecimals = m_limitMode == kLimitDecimal || m_limitMode == kLimitBoth;
@@ -220,7 +227,7 @@ Cy_MENumLogic::Edit Cy_MENumLogic::InsertDigit(Edit edit, char digit)
 {
     std::string& text = edit.text;
     int32_t& caret = edit.caret;
-    caret = ClampTo(caret, text);
+    caret = BehindSign(caret, text);
     int32_t point = FindSeparator(text);
     if (point < 0)
         point = int32_t(text.size());
@@ -297,7 +304,7 @@ Cy_MENumLogic::Edit Cy_MENumLogic::InsertNumberText(Edit edit, const std::string
                 break;
             }
             std::string text = edit.text;
-            text.insert(size_t(ClampTo(edit.caret, text)), 1, m_decSep);
+            text.insert(size_t(BehindSign(edit.caret, text)), 1, m_decSep);
             text = Clean(text);
             // The decimals behind the separator, their digits only, as the
             // integer part skips what is no digit.

@@ -74,6 +74,9 @@ TEST(NumberMaskEditing, SignKeysFollowTheSignMode)
         {"###", 0, "0", 0, 0, "-$5", 1, "-05", 3},
         {"###", 0, "123", 0, 3, "-", 1, "-", 1},     // the selection goes first
         {"###", 0, "12", -1, -1, "x", 0, "12", 2},
+        {"###", 0, "-5", 0, 0, "1", 1, "-15", 2},       // digits go behind the sign
+        {"###.##", 0, "-5", 0, 0, ".", 1, "-.5", 2},    // and so does the separator
+        {"###", 0, "-5", 0, 0, "+", 1, "5", 0},
     };
     for (const KeyRow& row : rows)
         Play(row);
@@ -227,4 +230,43 @@ TEST(NumberMaskEditing, FilledWhenThePositionsAreTaken)
         engine.SetValue(Cy_XString(row.value), 1);
         EXPECT_EQ(engine.IsFilled(), row.filled);
     }
+}
+
+// A run of digits pasted lands as the same digits typed one at a time do,
+// wherever the caret stands in a text the engine formatted itself.
+TEST(NumberMaskEditing, PastedDigitsLandAsTypedDigits)
+{
+    const char* const masks[] = {"#,###", "#,##0.00", "###", "#,###.##", "", "0,000"};
+    const char* const locales[] = {"en_US", "en_IN", "de_CH"};
+    const char* const starts[] = {"", "0", "7", "1234", "-5", "98765.4", "100200300", "0.5"};
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % bound;
+    };
+    int compared = 0;
+    for (int round = 0; round < 600; ++round) {
+        Cy_MENumLogic typed;
+        typed.SetPropW("locale", Cy_XString(locales[next(3)]));
+        typed.SetPropW("mask", Cy_XString(masks[next(6)]));
+        typed.SetValue(Cy_XString(starts[next(8)]), 1);
+        const int32_t length = typed.GetText().GetLength();
+        const int32_t caret = int32_t(next(uint32_t(length) + 1));
+        typed.SetSel(caret, caret);
+        std::string digits;
+        for (uint32_t i = 0, count = 1 + next(12); i < count; ++i)
+            digits += char('0' + next(10));
+        std::unique_ptr<Cy_MaskEditLogic> pasted(typed.Clone());
+        SCOPED_TRACE(Text(typed.GetText()) + " @" + std::to_string(caret) + " + " + digits);
+        for (const char digit : digits)
+            typed.InputChar(digit);
+        pasted->InputString(Cy_XString(digits.c_str()));
+        EXPECT_EQ(Text(pasted->GetText()), Text(typed.GetText()));
+        int32_t typedStart = 0, typedEnd = 0, pastedStart = 0, pastedEnd = 0;
+        typed.GetSel(typedStart, typedEnd);
+        pasted->GetSel(pastedStart, pastedEnd);
+        EXPECT_EQ(pastedStart, typedStart);
+        ++compared;
+    }
+    EXPECT_EQ(compared, 600);
 }
