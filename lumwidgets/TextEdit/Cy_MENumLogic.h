@@ -107,11 +107,13 @@ private:
     std::string GroupByLocale(const std::string& digits) const;
 
     // Cy_MENumLogicEdit.cpp
+    bool LimitsDigits() const;
     bool LimitReached(const std::string& text) const;
     Edit DeleteRange(const std::string& text, int32_t start, int32_t end, Cy_XString* removed);
     int32_t MapCaret(const std::string& before, const std::string& after, int32_t caret,
                      bool separatorRemoved) const;
     Edit InsertDigit(Edit edit, char digit);
+    bool InsertDigitRun(Edit& edit, const std::string& pasted, size_t from, size_t to);
     Edit InsertNumberText(Edit edit, const std::string& pasted);
     int32_t InputSeparator();
     int32_t InputSign(char sign);

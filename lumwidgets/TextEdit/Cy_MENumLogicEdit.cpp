@@ -279,14 +279,57 @@ Cy_MENumLogic::Edit Cy_MENumLogic::InsertDigit(Edit edit, char digit)
     return edit;
 }
 
+// The digits pasted[from, to) at once, where typing them one at a time could
+// only insert and regroup them: no mask limit applies, the number starts
+// with a digit other than zero behind at most a "-" (so no leading zero can
+// go and no sign can drop), the caret stands in the integer part behind that
+// digit, and the text is as the engine formats it. Typing each digit then
+// moves the caret by one and by one more for each group separator the text
+// gains, so the run costs one rebuild instead of one a digit. False where
+// the digits must go one at a time.
+bool Cy_MENumLogic::InsertDigitRun(Edit& edit, const std::string& pasted, size_t from, size_t to)
+{
+    const std::string& text = edit.text;
+    const size_t lead = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (to - from < 2 || LimitsDigits() || text.size() <= lead || text[lead] < '1' || text[lead] > '9')
+        return false;
+    if (edit.caret <= int32_t(lead) || edit.caret > IntegerLength(text))
+        return false;
+    const std::string run = pasted.substr(from, to - from);
+    if (!m_displayComma) {
+        edit.text.insert(size_t(edit.caret), run);
+        edit.caret += int32_t(run.size());
+        return true;
+    }
+    if (Format(Normalize(text, false), true) != text)
+        return false;
+    std::string inserted = text;
+    inserted.insert(size_t(edit.caret), run);
+    std::string rebuilt = Format(Normalize(inserted, false), true);
+    const int32_t gained = IntegerLength(rebuilt) - IntegerLength(text);  // digits and separators
+    edit.caret = ClampTo(edit.caret + gained, rebuilt);
+    edit.text = std::move(rebuilt);
+    return true;
+}
+
 // A pasted text, read up to its first decimal separator: digits one at a
 // time, a leading sign at the very start, then the separator with the
 // decimals behind it; everything else is skipped.
 Cy_MENumLogic::Edit Cy_MENumLogic::InsertNumberText(Edit edit, const std::string& pasted)
 {
+    size_t runEnd = 0;
     for (size_t i = 0; i < pasted.size(); ++i) {
         const char ch = pasted[i];
         if (IsDigit(ch)) {
+            if (i >= runEnd) {
+                runEnd = i + 1;
+                while (runEnd < pasted.size() && IsDigit(pasted[runEnd]))
+                    ++runEnd;
+            }
+            if (InsertDigitRun(edit, pasted, i, runEnd)) {
+                i = runEnd - 1;
+                continue;
+            }
             edit = InsertDigit(std::move(edit), ch);
         } else if ((ch == '+' || ch == '-') && i == 0 && edit.caret == 0) {
             const char lead = edit.text.empty() ? '0' : edit.text[0];
@@ -330,10 +373,16 @@ Cy_MENumLogic::Edit Cy_MENumLogic::InsertNumberText(Edit edit, const std::string
 // Whether one more digit at the selection would pass the mask. Lengths count
 // the group separators as displayed (the mask's "," are positions too); a
 // sign in front does not count.
-bool Cy_MENumLogic::LimitReached(const std::string& text) const
+bool Cy_MENumLogic::LimitsDigits() const
 {
     // Without a mask there is nothing to limit by.
-    if (m_decPositions < 0)
+    return m_decPositions >= 0 &&
+           (m_limitMode == kLimitInteger || m_limitMode == kLimitDecimal || m_limitMode == kLimitBoth);
+}
+
+bool Cy_MENumLogic::LimitReached(const std::string& text) const
+{
+    if (!LimitsDigits())
         return false;
     int32_t length = int32_t(text.size());
     const int32_t point = FindSeparator(text);

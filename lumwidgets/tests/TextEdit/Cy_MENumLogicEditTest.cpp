@@ -238,18 +238,17 @@ TEST(NumberMaskEditing, PastedDigitsLandAsTypedDigits)
 {
     const char* const masks[] = {"#,###", "#,##0.00", "###", "#,###.##", "", "0,000"};
     const char* const locales[] = {"en_US", "en_IN", "de_CH"};
-    const char* const starts[] = {"", "0", "7", "1234", "-5", "98765.4", "100200300", "0.5"};
+    const char* const starts[] = {"", "0", "7", "1234", "-5", "98765.4", "100200300", "0.5", "-1234", "5000"};
     uint32_t seed = 12345;
     const auto next = [&seed](uint32_t bound) {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 16) % bound;
     };
-    int compared = 0;
-    for (int round = 0; round < 600; ++round) {
+    for (int round = 0; round < 2000; ++round) {
         Cy_MENumLogic typed;
         typed.SetPropW("locale", Cy_XString(locales[next(3)]));
         typed.SetPropW("mask", Cy_XString(masks[next(6)]));
-        typed.SetValue(Cy_XString(starts[next(8)]), 1);
+        typed.SetValue(Cy_XString(starts[next(10)]), 1);
         const int32_t length = typed.GetText().GetLength();
         const int32_t caret = int32_t(next(uint32_t(length) + 1));
         typed.SetSel(caret, caret);
@@ -266,7 +265,5 @@ TEST(NumberMaskEditing, PastedDigitsLandAsTypedDigits)
         typed.GetSel(typedStart, typedEnd);
         pasted->GetSel(pastedStart, pastedEnd);
         EXPECT_EQ(pastedStart, typedStart);
-        ++compared;
     }
-    EXPECT_EQ(compared, 600);
 }
