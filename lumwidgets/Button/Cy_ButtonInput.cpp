@@ -1,0 +1,357 @@
+// The button's input: presses and releases of the left button, the
+// pointer entering and leaving, Space and Enter, hot keys, the focus and
+// capture changes, and performing a click. Each handler updates its state
+// pair and runs the pair's change hook, which picks the pseudo state and
+// decides whether the change is a click:
+//
+//   1. A click is a change of the push state from 71 or 72 to 70 whose
+//      message point lies over the button, or a key push going back to 70;
+//      a disabled button never clicks and keeps its look.
+//   2. A click fires onclick (events enabled, a handler present), then
+//      runs the click effect. A pointer click also tells accessibility
+//      clients of the state change.
+//   3. A change hook given no message only asks for a repaint.
+#include "lumwidgets/Button/Cy_Button.h"
+
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Animation/Cy_Animation.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+
+namespace {
+
+constexpr uint32_t kEventStateChange = 0x800A;
+constexpr uint32_t kEventFocus = 0x8005;
+// The code of a click that no pointer message carried.
+constexpr uint32_t kCodeSyntheticClick = 1043;
+constexpr int kKeySpace = 0x20;
+constexpr int kKeyEnter = 0x0D;
+constexpr int kVirtualLeftButton = 1;
+
+enum : int {
+    kPseudoNormal = 0,
+    kPseudoDisabled = 2,
+    kPseudoFocused = 12,
+    kPseudoSelected = 14,
+    kPseudoPushed = 15,
+    kPseudoMouseOver = 17,
+};
+
+CY_WINDOW_MESSAGE_ARGUMENT* RecordOf(void* info)
+{
+    return info ? static_cast<Cy_WinMsgEventInfo*>(info)->GetMessageArgument() : nullptr;
+}
+
+const CY_WINMSG_MOUSE_ARG* MouseOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    return record && record->size >= sizeof(CY_WINMSG_MOUSE_ARG) && CyIsPointerCode(record->code)
+               ? static_cast<const CY_WINMSG_MOUSE_ARG*>(record)
+               : nullptr;
+}
+
+int VirtualKeyOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    return record && record->size >= sizeof(CY_WINMSG_KEY_ARG) ? static_cast<const CY_WINMSG_KEY_ARG*>(record)->virtualKey
+                                                               : 0;
+}
+
+bool CanFire(const Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event)
+{
+    return component.enableEvent != 0 && event && event->GetHandlerCount() > 0;
+}
+
+// Fires event with a new info of class Info over the record; 0 when it
+// does not fire. The firing holds the event: a handler may drop the
+// button's own reference.
+template <class Info>
+int32_t Fire(Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event, CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    if (!CanFire(component, event))
+        return 0;
+    const Cy_ObjectPtrT<Cy_EventObject> hold(event);
+    const Cy_ObjectPtrT<Info> info(new Info(record));
+    return info ? hold->FireEvent(&component, info.Get(), 0) : 0;
+}
+
+}  // namespace
+
+// --- clicks --------------------------------------------------------------------------------------
+
+int Cy_Button::PointInside(const CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
+    return mouse && CheckRegion(Cy_Point(mouse->x, mouse->y), 0) ? 1 : 0;
+}
+
+int32_t Cy_Button::FireClick(CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    return Fire<Cy_ClickEventInfo>(*this, onclick, record);
+}
+
+void Cy_Button::RunClickEffect()
+{
+    const Cy_Variant value = GetStyleValue(clickeffect, Cy_XString("clickeffect"), nullptr);
+    Cy_Object* object = value.ToObject();
+    if (!object || !object->IsInstanceOf(Cy_EffectTrigger::_TypeCode()))
+        return;
+    const Cy_ObjectPtrT<Cy_Animation> animation(static_cast<Cy_EffectTrigger*>(object)->GetAnimation());
+    if (!animation)
+        return;
+    (void)animation->DoBeginTransition(this);
+    (void)animation->DoEndTransition(this);
+    (void)animation->DoRun(this);
+}
+
+void Cy_Button::PerformClick(Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_Button> keep(this);
+    if (CanFire(*this, onclick)) {
+        // Each click has a record of its own that lives while it fires: a
+        // click a handler performs never overwrites the record an info of
+        // an outer click still reads.
+        CY_WINMSG_MOUSE_ARG record;
+        CY_WINDOW_MESSAGE_ARGUMENT* given = RecordOf(info);
+        record.size = sizeof(CY_WINMSG_MOUSE_ARG);
+        record.code = kCodeSyntheticClick;
+        record.target = given && given->target ? given->target : GetComponentCanvas();
+        record.window = given ? given->window : nullptr;
+        record.x = record.y = -1;
+        record.buttons = record.keys = 0;
+        (void)FireClick(&record);
+    }
+    RunClickEffect();
+}
+
+int32_t Cy_Button::method_click(const Cy_Variant*, int argc, Cy_Variant&)
+{
+    if (argc > 0)
+        return CY_COMPONENT_E_ARGCOUNT;
+    PerformClick(nullptr);
+    return 0;
+}
+
+int Cy_Button::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    if (!info)
+        return 0;
+    PerformClick(info);
+    return 1;
+}
+
+int32_t Cy_Button::onchange_click(void*)
+{
+    return 0;
+}
+
+// --- the push state ----------------------------------------------------------------------------
+
+int Cy_Button::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (!info)
+        return 0;
+    const Cy_ObjectPtrT<Cy_Button> keep(this);
+    const int result = Cy_Component::OnLButtonDown(target, info);
+    const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(RecordOf(info));
+    if (mouse && (mouse->buttons & CY_MOUSE_LBUTTON) && CheckKeyStatus(kVirtualLeftButton, 0)) {
+        Change(pushStatus, previousPushStatus, kPressed);
+        onchange_push(info);
+    }
+    return result;
+}
+
+int Cy_Button::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (!info)
+        return 0;
+    const Cy_ObjectPtrT<Cy_Button> keep(this);
+    const int result = Cy_Component::OnLButtonUp(target, info);
+    Change(pushStatus, previousPushStatus, kReleased);
+    onchange_push(info);
+    return result;
+}
+
+int32_t Cy_Button::onchange_push(void* info)
+{
+    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
+    if (!record) {
+        Redraw(4);
+        return 0;
+    }
+    if (IsDisabled())
+        return 0;
+    const int base = BasePseudo();
+    if (previousPushStatus == kReleased && pushStatus == kPressed) {
+        ApplyPseudoClass(kPseudoPushed);
+    } else if (previousPushStatus == kPressed && pushStatus == kReleased) {
+        const int inside = PointInside(record);
+        ApplyPseudoClass(inside ? kPseudoMouseOver : base);
+        if (inside) {
+            (void)FireClick(record);
+            NotifyEvent(kEventStateChange, 0, 1);
+            RunClickEffect();
+        }
+    } else if (previousPushStatus == kPressedOutside && pushStatus == kReleased) {
+        Change(hoverStatus, previousHoverStatus, kHoverOutside);
+        onchange_mouseover(nullptr);
+        ApplyPseudoClass(base);
+        if (PointInside(record)) {
+            (void)FireClick(record);
+            RunClickEffect();
+        }
+    } else {
+        if (pushStatus == kPressedOutside)
+            ApplyPseudoClass(base);
+        if (previousPushStatus == kPressedOutside)
+            ApplyPseudoClass(kPseudoPushed);
+    }
+    return 0;
+}
+
+// --- hover ------------------------------------------------------------------------------------
+
+int Cy_Button::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (!info)
+        return 0;
+    const Cy_ObjectPtrT<Cy_Button> keep(this);
+    const int result = Cy_Component::OnMouseEnter(target, info);
+    Change(hoverStatus, previousHoverStatus, kHoverInside);
+    onchange_mouseover(info);
+    return result;
+}
+
+int Cy_Button::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (!info)
+        return 0;
+    const Cy_ObjectPtrT<Cy_Button> keep(this);
+    const int result = Cy_Component::OnMouseLeave(target, info);
+    Change(hoverStatus, previousHoverStatus, kHoverOutside);
+    onchange_mouseover(info);
+    return result;
+}
+
+int32_t Cy_Button::onchange_mouseover(void* info)
+{
+    const CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
+    if (!record) {
+        Redraw(1);
+        return 0;
+    }
+    // An inner control's owner follows the press itself.
+    if (IsControl() && (pushStatus == kPressed || pushStatus == kPressedOutside))
+        return 0;
+    if (hoverStatus == kHoverInside) {
+        const int inside = PointInside(record);
+        if (pushStatus == kPressed && !inside) {
+            Change(pushStatus, previousPushStatus, kPressedOutside);
+            onchange_push(nullptr);
+        }
+        if (pushStatus == kPressedOutside && inside) {
+            Change(pushStatus, previousPushStatus, kPressed);
+            onchange_push(nullptr);
+            ApplyPseudoClass(kPseudoPushed);
+        }
+        if (previousHoverStatus == kHoverOutside && !IsDisabled()) {
+            if (IsFocused())
+                ApplyPseudoClass(inside || pushStatus == kReleased ? kPseudoMouseOver : kPseudoFocused);
+            else
+                ApplyPseudoClass(kPseudoMouseOver);
+        }
+    } else if (!IsDisabled()) {
+        ApplyPseudoClass(IsFocused() ? kPseudoFocused : selectStatus == 1 ? kPseudoSelected : kPseudoNormal);
+    }
+    return 0;
+}
+
+int Cy_Button::OnLButtonDblClk(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (!info)
+        return 0;
+    const int result = Cy_Component::OnLButtonDblClk(target, info);
+    NotifyEvent(kEventStateChange, 0, 1);
+    return result;
+}
+
+// --- keys -------------------------------------------------------------------------------------
+
+int Cy_Button::OnKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    if (!info)
+        return 0;
+    const Cy_ObjectPtrT<Cy_Button> keep(this);
+    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
+    const int result = Fire<Cy_KeyEventInfo>(*this, onkeydown, record);
+    const int key = VirtualKeyOf(record);
+    if (key == kKeySpace || key == kKeyEnter) {
+        Change(pushStatus, previousPushStatus, kPressed);
+        onchange_push(nullptr);
+        Change(keyPushStatus, previousKeyPushStatus, kPressed);
+        onchange_keypush(info);
+    }
+    return result;
+}
+
+int Cy_Button::OnKeyUp(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    if (!info)
+        return 0;
+    const Cy_ObjectPtrT<Cy_Button> keep(this);
+    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
+    const int result = Fire<Cy_KeyEventInfo>(*this, onkeyup, record);
+    const int key = VirtualKeyOf(record);
+    if (key == kKeySpace || key == kKeyEnter) {
+        Change(pushStatus, previousPushStatus, kReleased);
+        onchange_push(nullptr);
+        Change(keyPushStatus, previousKeyPushStatus, kReleased);
+        onchange_keypush(info);
+    }
+    return result;
+}
+
+int32_t Cy_Button::onchange_keypush(void* info)
+{
+    if (!RecordOf(info)) {
+        Redraw(4);
+        return 0;
+    }
+    if (previousKeyPushStatus == kReleased && keyPushStatus == kPressed) {
+        ApplyPseudoClass(kPseudoPushed);
+    } else if ((previousKeyPushStatus == kPressed || previousKeyPushStatus == kPressedOutside) &&
+               keyPushStatus == kReleased) {
+        ApplyPseudoClass(selectStatus == 1 ? kPseudoSelected : kPseudoFocused);
+        PerformClick(static_cast<Cy_WinMsgEventInfo*>(info));
+    }
+    return 0;
+}
+
+// --- focus and capture --------------------------------------------------------------------------
+
+int32_t Cy_Button::onchange_focus(void*)
+{
+    if (focusStatus == CY_STATUS_FOCUSED) {
+        ApplyPseudoClass(kPseudoFocused);
+        Redraw(4);
+        NotifyEvent(kEventFocus, 0, 1);
+    } else {
+        // A press in progress ends without a click.
+        Change(pushStatus, previousPushStatus, kReleased);
+        onchange_push(nullptr);
+        ApplyPseudoClass(IsDisabled() ? kPseudoDisabled : selectStatus == 1 ? kPseudoSelected : kPseudoNormal);
+    }
+    return 0;
+}
+
+int32_t Cy_Button::onchange_capture(void* info)
+{
+    if (captureStatus == CY_STATUS_CAPTURE_CHANGED) {
+        Change(pushStatus, previousPushStatus, kReleased);
+        onchange_push(info);
+    }
+    return 0;
+}

@@ -1,0 +1,210 @@
+// Painting the button's client area: the background (one picture, or one
+// of four cells chosen by the draw state), the image beside or under the
+// text, the text itself and the focus frame. The border is the non-client
+// part, which every component draws alike.
+//
+// The layout in the inner rectangle (client area less the padding):
+//
+//   imagealign "lefttext" with a text   [ image ][gap = 2 × padding right][ text ]
+//   imagealign "righttext" with a text  [ text ][gap = 2 × padding left][ image ]
+//   (and "toptext"/"bottomtext" the same vertically)
+//
+// so the image and the text stand as one group, which the text's own
+// alignment places. A plain image alignment places the image alone in the
+// inner rectangle, over the text. While pressed (with the pointer over the
+// button, or always for an inner control), image and text move by
+// pusheddrawoffset, 1 1 without one.
+#include "lumwidgets/Button/Cy_Button.h"
+
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_Align.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Box.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_Expr.h"
+#include "lumcore/PlatformLib/Style/Cy_Font.h"
+#include "lumcore/PlatformLib/Style/Cy_Gradations.h"
+#include "lumcore/PlatformLib/Style/Cy_Image.h"
+#include "lumcore/PlatformLib/Style/Cy_Picture.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+enum DrawState { kDrawNormal = 0, kDrawPressed = 1, kDrawFocused = 2, kDrawDisabled = 3 };
+
+// The resolved style value of that name when it is of class T; a value of
+// another class counts as none.
+template <class T>
+T* StyleValue(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
+{
+    Cy_Variant value;
+    (void)component.GetStyleValue(holder, Cy_XString(name), value, nullptr);
+    Cy_Object* object = value.ToObject();
+    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
+}
+
+// A number of a style text as an integer, saturated; 0 for none.
+int NumberOf(const Cy_Variant& value)
+{
+    if (value.IsEmptyOrNull())
+        return 0;
+    const double number = value.Deref().ToDouble();
+    if (std::isnan(number))
+        return 0;
+    return int(std::clamp(number, double(INT_MIN), double(INT_MAX)));
+}
+
+int SideOf(const Cy_Scalar* side)
+{
+    return side ? std::max(NumberOf(side->GetValue()), 0) : 0;
+}
+
+// The decoded image of a picture, or null.
+void* DecodedImage(const Cy_Picture* picture)
+{
+    const Cy_ImagePtr image = picture ? picture->GetImageObject() : Cy_ImagePtr();
+    return image ? image->GetValue() : nullptr;
+}
+
+int Saturated(int64_t value)
+{
+    return int(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
+// Cell cell of the background's four-cell strip over rect, laid out by
+// the background's repeat, edge and position as any background image is.
+void DrawBackgroundCell(Cy_Painter& painter, const Cy_Rect& rect, const Cy_BackGround& background, int cell)
+{
+    void* image = DecodedImage(background.GetImage());
+    if (!image)
+        return;
+    const Cy_Enum* repeat = background.GetRepeat();
+    const Cy_Scalar2* edge = background.GetImageEdge();
+    const Cy_BkPosition* place = background.GetPosition();
+    painter.DrawArrayImage(rect, image, cell, 4, repeat ? repeat->GetCurValue() : -1,
+                           edge ? NumberOf(edge->GetFirst()) : 0, edge ? NumberOf(edge->GetSecond()) : 0,
+                           place ? place->GetHValue(0) : 0, place ? place->GetVValue(0) : 0);
+}
+
+}  // namespace
+
+int Cy_Button::GetDrawState()
+{
+    if (IsDisabled())
+        return kDrawDisabled;
+    if (pushStatus == kPressed)
+        return hoverStatus == kHoverOutside && !IsControl() ? kDrawFocused : kDrawPressed;
+    return IsFocused() ? kDrawFocused : kDrawNormal;
+}
+
+int32_t Cy_Button::OnDrawClient(Cy_Object* object)
+{
+    auto* painter = dynamic_cast<Cy_Painter*>(object);
+    if (!canvas || !painter)
+        return -1;
+    (void)RequestRefStyleChildCtrl();
+    Cy_Padding* padding = StyleValue<Cy_Padding>(*this, this->padding, "padding");
+    Cy_Color* colour = StyleValue<Cy_Color>(*this, color, "color");
+    Cy_BackGround* back = StyleValue<Cy_BackGround>(*this, background, "background");
+    Cy_Align* textAlign = StyleValue<Cy_Align>(*this, align, "align");
+    Cy_Font* textFont = StyleValue<Cy_Font>(*this, font, "font");
+    Cy_Gradations* gradient = StyleValue<Cy_Gradations>(*this, gradation, "gradation");
+    Cy_Picture* picture = StyleValue<Cy_Picture>(*this, image, "image");
+    Cy_ImageTextAlign* pictureAlign = StyleValue<Cy_ImageTextAlign>(*this, imagealign, "imagealign");
+    Cy_Padding* picturePadding = StyleValue<Cy_Padding>(*this, imagepadding, "imagepadding");
+    Cy_Scalar2* offset = StyleValue<Cy_Scalar2>(*this, pusheddrawoffset, "pusheddrawoffset");
+    Cy_Enum* imageMode = StyleValue<Cy_Enum>(*this, backgroundimagemode, "backgroundimagemode");
+
+    Cy_Rect client;
+    GetClientCoord(client, CY_COORD_CLIENT);
+    if (client.Width() <= 0 || client.Height() <= 0)
+        return -1;
+    Cy_Rect inner = client;
+    (void)GetRectDeflatePadding(inner, padding, 1);
+    Cy_Rect textRect = inner;
+
+    const int h = textAlign ? textAlign->GetHAlign(4) : 4;
+    const int v = textAlign ? textAlign->GetVAlign(1) : 1;
+    const int state = GetDrawState();
+    if (state == kDrawPressed) {
+        const int dx = offset ? NumberOf(offset->GetFirst()) : 1;
+        const int dy = offset ? NumberOf(offset->GetSecond()) : 1;
+        textRect = Cy_Rect(Saturated(int64_t(textRect.left) + dx), Saturated(int64_t(textRect.top) + dy),
+                           Saturated(int64_t(textRect.right) + dx), Saturated(int64_t(textRect.bottom) + dy));
+    }
+
+    (void)DrawBackGround(painter, client, back, gradient);
+    if (back && DecodedImage(back->GetImage())) {
+        if (imageMode && imageMode->GetCurValue() == 1)
+            DrawBackgroundCell(*painter, client, *back, state);
+        else
+            (void)DrawBackGroundImage(painter, client, back, 0);
+    }
+
+    // The text drawn: the expression's value now, when there is one.
+    Cy_XString shown = text;
+    if (expr && !expr->GetValue().IsEmpty())
+        shown = expr->GetValueExec();
+    Cy_Rect extent;
+    if (textFont && painter->GetTextExtent(textFont->GetFontInfo(), &extent, text) < 0)
+        extent = Cy_Rect();
+    const int64_t textWidth = textFont ? extent.Width() : 0;
+    const int64_t textHeight = textFont ? extent.Height() : 0;
+
+    void* picturePixels = DecodedImage(picture);
+    int w = 0, hImage = 0;
+    if (picturePixels && Cy_Painter::GetImageSize(picturePixels, &w, &hImage, 0) >= 0 && w > 0 && hImage > 0) {
+        Cy_Rect place = textRect;
+        int ih = pictureAlign ? pictureAlign->GetHAlign(-1) : -1;
+        int iv = pictureAlign ? pictureAlign->GetVAlign(-1) : -1;
+        if (ih == -1)
+            ih = 16;
+        if (iv == -1)
+            iv = 1;
+        const int padLeft = picturePadding ? SideOf(picturePadding->GetLeft()) : 0;
+        const int padTop = picturePadding ? SideOf(picturePadding->GetTop()) : 0;
+        const int padRight = picturePadding ? SideOf(picturePadding->GetRight()) : 0;
+        const int padBottom = picturePadding ? SideOf(picturePadding->GetBottom()) : 0;
+        const bool hasText = !text.IsEmpty();
+        if (ih & 0xF0) {
+            if (hasText && (ih & 0xC) == 0) {
+                place.right = Saturated(int64_t(place.right) - textWidth - padRight);
+                textRect.left = Saturated(int64_t(textRect.left) + w + 2 * int64_t(padRight));
+            } else if (hasText && (ih & 0xC) == 8) {
+                place.left = Saturated(int64_t(place.left) + textWidth + padLeft);
+                textRect.right = Saturated(int64_t(textRect.right) - w - 2 * int64_t(padLeft));
+            }
+            ih = h;
+        }
+        if (iv & 0xF0) {
+            if (hasText && (iv & 0x3) == 0) {
+                place.bottom = Saturated(int64_t(place.bottom) - textHeight - padBottom);
+                textRect.top = Saturated(int64_t(textRect.top) + hImage + 2 * int64_t(padBottom));
+            } else if (hasText && (iv & 0x3) == 2) {
+                place.top = Saturated(int64_t(place.top) + textHeight + padTop);
+                textRect.bottom = Saturated(int64_t(textRect.bottom) - hImage - 2 * int64_t(padTop));
+            }
+            iv = v;
+        }
+        (void)GetRectDeflatePadding(place, picturePadding, 1);
+        painter->DrawImage(place, picturePixels, 0, uint32_t((ih & 0xC) | (iv & 0x3)), 0);
+    }
+
+    if (textFont && colour)
+        painter->CyDrawText(textFont->GetFontInfo(), colour->GetColorref(), textRect, shown, unsigned(h | v),
+                            unsigned(wordWrap), 0);
+    if (IsFocused()) {
+        Cy_Rect frame(Saturated(int64_t(inner.left) + 1), Saturated(int64_t(inner.top) + 1),
+                      Saturated(int64_t(inner.right) - 1), Saturated(int64_t(inner.bottom) - 1));
+        (void)DrawFocusRect(painter, frame, 1, 1);
+    }
+    return 0;
+}
