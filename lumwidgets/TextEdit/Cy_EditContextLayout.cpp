@@ -334,16 +334,23 @@ void Cy_EditContext::FitIndex(_CY_TEXT_INDEX& pos) const
 {
     if (pos.index == -1 && pos.line == -1)
         return;
+    const int length = GetLength();
     if (pos.index == -1) {
-        const int start = GetLineStart(pos.line);
-        const char* rest = m_displayText.GetString() + start;
-        pos.index = start + CyGetXCharPos(rest, GetLength() - start, pos.col);
+        // col counts characters from the line's start on through the rest
+        // of the text. The position function answers -1 for a count that
+        // reaches the text's end (the end itself included): that is the
+        // end of the text, never a byte before the line.
+        const int line = std::clamp(pos.line, 0, std::max(GetLineCount() - 1, 0));
+        const int start = GetLineStart(line);
+        const int offset =
+            pos.col <= 0 ? 0 : CyGetXCharPos(m_displayText.GetString() + start, length - start, pos.col);
+        pos.index = offset < 0 ? length : start + offset;
+    } else if (pos.line != -1) {
         return;
     }
-    if (pos.line == -1) {
-        pos.line = LineOfOffset(pos.index);
-        pos.col = pos.index - GetLineStart(pos.line);
-    }
+    pos.index = std::clamp(pos.index, 0, length);
+    pos.line = LineOfOffset(pos.index);
+    pos.col = pos.index - GetLineStart(pos.line);
 }
 
 int Cy_EditContext::GetHAlignOffset(int line, uint32_t alignment) const
