@@ -143,8 +143,8 @@ int Cy_EditContext::ApplyFontToRender(Cy_StaticFontRender* render)
     const Cy_ObjectPtrT<Cy_Font> font = GetPropFont();
     if (!font)
         return 0;
-    m_paintFont = font->GetFontInfo();
-    return render->SetFontInfo(&m_paintFont);
+    const Cy_VGFontInfo info = font->GetFontInfo();
+    return render->SetFontInfo(&info);
 }
 
 int Cy_EditContext::ApplyStyleToPaint(int)

@@ -7,6 +7,9 @@
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "tests/doubles/Cy_TestEditOwner.h"
 
+#include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
+#include "lumcore/PlatformLib/Style/Cy_Font.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -204,6 +207,39 @@ TEST_F(EditLayoutTest, TheCaretScrollsIntoViewOfATextArea)
     context->SetCaretPos(0);
     context->ScrollCaretIntoView();
     EXPECT_EQ(v->pos, 0);
+}
+
+// Without a component context of its own the model measures with the font
+// measurer, in the component's font (the program pins fontconfig to the
+// bundled DejaVu faces).
+TEST(EditContextMeasureTest, TheModelMeasuresInTheComponentsFont)
+{
+    Cy_ObjectPtrT<Cy_TestEditOwner> owner(new Cy_TestEditOwner);
+    owner->SetClientRect(Cy_Rect(0, 0, 300, 40));
+    (void)owner->set_font(Cy_Variant(Cy_XString("antialias 10 DejaVu Sans Mono")));
+    owner->Set(Cy_EditProp::Value, Cy_Variant(Cy_XString("ab\tcd")));
+    Cy_ObjectPtrT<Cy_EditContext> context(new Cy_EditContext);
+    (void)context->SetCompProp(owner.Get(), CY_EDITKIND_TEXTAREA, 0);
+
+    Cy_Variant font;
+    ASSERT_EQ(owner->get_font(font), 0);
+    auto* value = static_cast<Cy_Font*>(font.ToObject());
+    ASSERT_NE(value, nullptr);
+    Cy_StaticFontRender render;
+    ASSERT_EQ(render.SetFontInfo(&value->GetFontInfo()), 1);
+    int height = 0, ascent = 0, descent = 0;
+    ASSERT_EQ(render.GetTextLineHeight(&height, &ascent, &descent), 1);
+    Cy_Rect one;
+    (void)render.GetTextExtent(&one, Cy_XString("a"));
+    const int advance = one.right - one.left;
+    ASSERT_GT(advance, 0);
+
+    EXPECT_EQ(context->GetLinePitch(), height);
+    EXPECT_EQ(context->GetCaretHeight(), ascent + descent);
+    EXPECT_EQ(context->GetTabWidth(), 4 * advance);  // four blanks of a fixed-pitch face
+    EXPECT_EQ(context->GetXOfOffset(2, 0), 2 * advance);
+    EXPECT_EQ(context->GetXOfOffset(3, 0), 2 * advance + context->GetTabWidth());
+    EXPECT_EQ(context->HitTest(Cy_Point(advance + advance / 2 + 1, 5), 1).index, 2);
 }
 
 }  // namespace
