@@ -39,9 +39,11 @@ bool IsSign(char16_t c)
     return c == u'+' || c == u'-';
 }
 
-// The classes the input filter bits name. The symbol class of typed text
-// spares the four number characters, which have bits of their own; the
-// unnamed bit 0x80 drops the same class as symbol.
+// The classes the input filter bits name. For typed text the symbol class
+// spares the four number characters, which have bits of their own, and the
+// unnamed bit 0x80 drops the same class as symbol. A text a script sets
+// passes the component context's own filter instead, where symbol takes
+// those four too and only 0x80 spares them; each road keeps its own.
 bool DroppedByFilter(char16_t c, uint32_t filter)
 {
     using F = Cy_EditFilter;
