@@ -7,16 +7,20 @@
 #include "lumcore/PlatformLib/System/Cy_SystemInfo.h"
 
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
 #include "tests/PlatformLib/GraphicValue/GraphicScriptHost.h"
+#include "tests/doubles/Cy_TestComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +303,57 @@ TEST_F(Cy_SystemInfoTest, CoordinatesConvertOnlyForComponents)
         EXPECT_EQ(result.GetInt32Raw(), -9);
     }
     wrapper->SetSuperObject(nullptr);
+}
+
+// Toward the screen the window's origin is added to the component's place
+// in its window; back toward the component, the screen point is taken as
+// it is.
+TEST_F(Cy_SystemInfoTest, CoordinatesCountFromTheComponentsWindow)
+{
+    plat::headless::Reset();
+    Cy_ObjectPtrT<Cy_TestComponent> form(new Cy_TestComponent);
+    Cy_ObjectPtrT<Cy_TestComponent> field(new Cy_TestComponent);
+    Cy_ObjectPtrT<Cy_ContainerCanvas> root(new Cy_ContainerCanvas);
+    Cy_ObjectPtrT<Cy_ContainerCanvas> inner(new Cy_ContainerCanvas);
+    form->canvas = root.Get();
+    field->canvas = inner.Get();
+    root->Create(form.Get(), nullptr, nullptr, Cy_Rect(0, 0, 300, 200), 0, 0);
+    inner->Create(field.Get(), root.Get(), nullptr, Cy_Rect(10, 20, 60, 50), 0, 0);
+    Cy_ObjectPtrT<Cy_Window> window(new Cy_Window);
+    window->AttachCanvas(root.Get(), 0);
+    ASSERT_EQ(window->Create(0x10000000 | 0x80000000, 100, 50, 300, 200, nullptr), 1);
+    ASSERT_EQ(field->GetWindow(), window.Get());
+    Cy_Rect frame;
+    window->GetWindowRect(frame);
+    ASSERT_EQ(frame.left, 100);
+    ASSERT_EQ(frame.top, 50);
+
+    struct Row {
+        const char* method;
+        int32_t coordinate;
+        int32_t expected;
+    };
+    const Cy_Point back = field->Screen2Component(Cy_Point(113, 74));
+    const Row rows[] = {
+        {"clientToScreenX", 3, 10 + 3 + 100},
+        {"clientToScreenY", 4, 20 + 4 + 50},
+        {"screenToClientX", 113, back.x},
+        {"screenToClientY", 74, field->Screen2Component(Cy_Point(0, 74)).y},
+    };
+    for (const Row& row : rows) {
+        Cy_Variant result;
+        ASSERT_EQ(Call(row.method, {Object(field.Get()), Int(row.coordinate)}, result), 0) << row.method;
+        EXPECT_EQ(result.GetInt32Raw(), row.expected) << row.method;
+    }
+    EXPECT_EQ(back, Cy_Point(3, 4));
+
+    window->Destroy();
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+    window->DetachCanvas();
+    form->canvas = nullptr;
+    field->canvas = nullptr;
 }
 
 // A number is callable only on a touch device, as digits alone once
