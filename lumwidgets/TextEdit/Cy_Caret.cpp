@@ -49,9 +49,10 @@ struct CaretShared {
     HWND ownerWindow LUM_GUARDED_BY(mutex) = nullptr;
     // Counts the owner changes; a posted redraw names the ownership it was
     // posted for, and a redraw is pending for at most one ownership.
-    int32_t ownership LUM_GUARDED_BY(mutex) = 0;
+    // Wraps around; only equality matters.
+    uint32_t ownership LUM_GUARDED_BY(mutex) = 0;
     bool redrawPending LUM_GUARDED_BY(mutex) = false;
-    int32_t pendingOwnership LUM_GUARDED_BY(mutex) = 0;
+    uint32_t pendingOwnership LUM_GUARDED_BY(mutex) = 0;
     bool loaded LUM_GUARDED_BY(mutex) = false;
     std::shared_ptr<BlinkRun> run LUM_GUARDED_BY(mutex);
     std::unique_ptr<plat::Thread> thread LUM_GUARDED_BY(mutex);
@@ -102,8 +103,9 @@ Cy_CaretPlatform& InstalledPlatform()
 // (or its window went away with it queued). Owners are destroyed on that
 // thread after their DestroyCaret, so an owner that still holds the
 // ownership the record names is alive here.
-void RunPostedRedraw(int ownership, Cy_Variant*)
+void RunPostedRedraw(int parameter, Cy_Variant*)
 {
+    const auto ownership = static_cast<uint32_t>(parameter);
     CaretShared& shared = Shared();
     Cy_CaretOwner* owner = nullptr;
     {
@@ -125,7 +127,8 @@ void PostRedrawLocked(CaretShared& shared) LUM_REQUIRES(shared.mutex)
     if (!shared.ownerWindow || (shared.redrawPending && shared.pendingOwnership == shared.ownership))
         return;
     // The record carries no engine message, only the callback.
-    if (Cy_Window::PostHandleMessage(shared.ownerWindow, CYWM_NONE, shared.ownership, nullptr, &RunPostedRedraw) != 0)
+    const auto parameter = static_cast<int>(shared.ownership);
+    if (Cy_Window::PostHandleMessage(shared.ownerWindow, CYWM_NONE, parameter, nullptr, &RunPostedRedraw) != 0)
         return;
     shared.redrawPending = true;
     shared.pendingOwnership = shared.ownership;
