@@ -1,0 +1,160 @@
+// The notification area's icons and the record of the calls that made them.
+#include "platform/tray/ShellNotify.h"
+
+#include "platform/error/LastError.h"
+#include "platform/window/WinUser.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+struct TrayState {
+    std::mutex lock;
+    std::vector<plat::TrayIconState> icons;
+    std::vector<plat::TrayRecord> records;
+};
+
+TrayState& State()
+{
+    static TrayState* state = new TrayState;  // outlives every static tray holder
+    return *state;
+}
+
+// A fixed field's text: up to its terminator, at most its size less one.
+template <size_t N>
+std::u16string FieldText(const WCHAR (&field)[N])
+{
+    const WCHAR* end = std::find(field, field + (N - 1), u'\0');
+    return std::u16string(field, end);
+}
+
+std::vector<plat::TrayIconState>::iterator Find(TrayState& state, HWND window, UINT id)
+{
+    return std::find_if(state.icons.begin(), state.icons.end(),
+                        [&](const plat::TrayIconState& icon) { return icon.window == window && icon.id == id; });
+}
+
+plat::TrayRecord RecordOf(DWORD command, const NOTIFYICONDATAW& data)
+{
+    plat::TrayRecord record;
+    record.command = command;
+    record.window = data.hWnd;
+    record.id = data.uID;
+    record.flags = command == NIM_MODIFY || command == NIM_ADD ? data.uFlags : 0;
+    if (command == NIM_SETVERSION)
+        record.version = data.uVersion;
+    if (command != NIM_ADD && command != NIM_MODIFY)
+        return record;
+    if (data.uFlags & NIF_MESSAGE)
+        record.callbackMessage = data.uCallbackMessage;
+    if (data.uFlags & NIF_ICON)
+        record.icon = data.hIcon;
+    if (data.uFlags & NIF_TIP)
+        record.tip = FieldText(data.szTip);
+    if (data.uFlags & NIF_INFO) {
+        record.info = FieldText(data.szInfo);
+        record.infoTitle = FieldText(data.szInfoTitle);
+        record.infoFlags = data.dwInfoFlags;
+    }
+    return record;
+}
+
+void Apply(const plat::TrayRecord& record, plat::TrayIconState& icon)
+{
+    if (record.flags & NIF_MESSAGE)
+        icon.callbackMessage = record.callbackMessage;
+    if (record.flags & NIF_ICON)
+        icon.icon = record.icon;
+    if (record.flags & NIF_TIP)
+        icon.tip = record.tip;
+}
+
+BOOL Refuse()
+{
+    plat::SetLastError(plat::ERROR_INVALID_PARAMETER);
+    return FALSE;
+}
+
+}  // namespace
+
+BOOL Shell_NotifyIconW(DWORD message, NOTIFYICONDATAW* data)
+{
+    if (data == nullptr || data->cbSize < NOTIFYICONDATAW_V3_SIZE)
+        return Refuse();
+    if (message == NIM_ADD && !IsWindow(data->hWnd))
+        return Refuse();
+    TrayState& state = State();
+    std::lock_guard<std::mutex> held(state.lock);
+    const auto found = Find(state, data->hWnd, data->uID);
+    const bool added = found != state.icons.end();
+    const plat::TrayRecord record = RecordOf(message, *data);
+    switch (message) {
+    case NIM_ADD: {
+        if (added)
+            return Refuse();
+        plat::TrayIconState icon;
+        icon.window = data->hWnd;
+        icon.id = data->uID;
+        Apply(record, icon);
+        state.icons.push_back(std::move(icon));
+        break;
+    }
+    case NIM_MODIFY:
+        if (!added)
+            return Refuse();
+        Apply(record, *found);
+        break;
+    case NIM_SETVERSION:
+        if (!added || data->uVersion > 4)
+            return Refuse();
+        found->version = data->uVersion;
+        break;
+    case NIM_DELETE:
+        if (!added)
+            return Refuse();
+        state.icons.erase(found);
+        break;
+    default:
+        return Refuse();
+    }
+    state.records.push_back(record);
+    return TRUE;
+}
+
+std::vector<plat::TrayRecord> plat::TrayRecords()
+{
+    TrayState& state = State();
+    std::lock_guard<std::mutex> held(state.lock);
+    return state.records;
+}
+
+std::vector<plat::TrayIconState> plat::TrayIcons()
+{
+    TrayState& state = State();
+    std::lock_guard<std::mutex> held(state.lock);
+    return state.icons;
+}
+
+void plat::ResetTray()
+{
+    TrayState& state = State();
+    std::lock_guard<std::mutex> held(state.lock);
+    state.icons.clear();
+    state.records.clear();
+}
+
+bool plat::ClickTrayIcon(HWND window, UINT id, UINT mouseMessage)
+{
+    UINT callback = 0;
+    {
+        TrayState& state = State();
+        std::lock_guard<std::mutex> held(state.lock);
+        const auto found = Find(state, window, id);
+        if (found == state.icons.end())
+            return false;
+        callback = found->callbackMessage;
+    }
+    // Posted outside the lock: the window's procedure may call back in.
+    return callback != 0 && PostMessageW(window, callback, WPARAM(id), LPARAM(mouseMessage)) != FALSE;
+}
