@@ -167,3 +167,47 @@ TEST_F(TrayTest, MadeIconsKeepACopyAndAreFreedOnce)
         EXPECT_EQ(plat::CreateIconFromPixels(row.width, row.height, pixels.data()), nullptr) << row.width;
     EXPECT_EQ(plat::CreateIconFromPixels(1, 1, nullptr), nullptr);
 }
+
+namespace {
+
+// What a back end's notification area was asked to do.
+class RecordingTray final : public plat::NativeTray {
+public:
+    void ShowIcon(const plat::TrayIconState& icon) override { seen.push_back("show " + Narrow(icon.tip)); }
+    void RemoveIcon(HWND, UINT id) override { seen.push_back("remove " + std::to_string(id)); }
+    void ShowBalloon(const plat::TrayIconState&, const plat::TrayRecord& balloon) override
+    {
+        seen.push_back("balloon " + Narrow(balloon.info) + " " + std::to_string(balloon.infoFlags) +
+                       (balloon.balloonIcon ? " own icon" : ""));
+    }
+    static std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
+    std::vector<std::string> seen;
+};
+
+}  // namespace
+
+TEST_F(TrayTest, ABackEndHearsOfEachAcceptedChange)
+{
+    RecordingTray native;
+    plat::SetNativeTray(&native);
+    HWND hwnd = wintest::Top(0, 0, 10, 10);
+    NOTIFYICONDATAW data = Data(hwnd, 2, NIF_TIP);
+    std::copy_n(u"a", 2, data.szTip);
+    EXPECT_FALSE(Shell_NotifyIconW(NIM_MODIFY, &data));
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &data));
+    data.uVersion = 3;
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_SETVERSION, &data));
+    data.uFlags = NIF_INFO;
+    std::copy_n(u"hi", 3, data.szInfo);
+    data.dwInfoFlags = NIIF_USER;
+    data.hIcon = LoadIconW(nullptr, IDI_WARNING);
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_MODIFY, &data));
+    data.uFlags = NIF_TIP;
+    std::copy_n(u"b", 2, data.szTip);
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_MODIFY, &data));
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &(data = Data(hwnd, 3, 0))));
+    plat::ResetTray();  // takes the icons left off the desktop too
+    plat::SetNativeTray(nullptr);
+    EXPECT_EQ(native.seen, (std::vector<std::string>{"show a", "balloon hi 4 own icon", "show b", "show ", "remove 2", "remove 3"}));
+    DestroyWindow(hwnd);
+}

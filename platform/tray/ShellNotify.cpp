@@ -13,6 +13,7 @@ struct TrayState {
     std::mutex lock;
     std::vector<plat::TrayIconState> icons;
     std::vector<plat::TrayRecord> records;
+    plat::NativeTray* native = nullptr;
 };
 
 TrayState& State()
@@ -56,6 +57,8 @@ plat::TrayRecord RecordOf(DWORD command, const NOTIFYICONDATAW& data)
         record.info = FieldText(data.szInfo);
         record.infoTitle = FieldText(data.szInfoTitle);
         record.infoFlags = data.dwInfoFlags;
+        if ((data.dwInfoFlags & 0x0F) == NIIF_USER)
+            record.balloonIcon = data.hIcon;
     }
     return record;
 }
@@ -85,41 +88,66 @@ BOOL Shell_NotifyIconW(DWORD message, NOTIFYICONDATAW* data)
     if (message == NIM_ADD && !IsWindow(data->hWnd))
         return Refuse();
     TrayState& state = State();
-    std::lock_guard<std::mutex> held(state.lock);
-    const auto found = Find(state, data->hWnd, data->uID);
-    const bool added = found != state.icons.end();
+    plat::NativeTray* native = nullptr;
+    plat::TrayIconState now;
     const plat::TrayRecord record = RecordOf(message, *data);
-    switch (message) {
-    case NIM_ADD: {
-        if (added)
+    {
+        std::lock_guard<std::mutex> held(state.lock);
+        const auto found = Find(state, data->hWnd, data->uID);
+        const bool added = found != state.icons.end();
+        switch (message) {
+        case NIM_ADD: {
+            if (added)
+                return Refuse();
+            plat::TrayIconState icon;
+            icon.window = data->hWnd;
+            icon.id = data->uID;
+            Apply(record, icon);
+            state.icons.push_back(icon);
+            now = std::move(icon);
+            break;
+        }
+        case NIM_MODIFY:
+            if (!added)
+                return Refuse();
+            Apply(record, *found);
+            now = *found;
+            break;
+        case NIM_SETVERSION:
+            if (!added || data->uVersion > 4)
+                return Refuse();
+            found->version = data->uVersion;
+            now = *found;
+            break;
+        case NIM_DELETE:
+            if (!added)
+                return Refuse();
+            state.icons.erase(found);
+            break;
+        default:
             return Refuse();
-        plat::TrayIconState icon;
-        icon.window = data->hWnd;
-        icon.id = data->uID;
-        Apply(record, icon);
-        state.icons.push_back(std::move(icon));
-        break;
+        }
+        state.records.push_back(record);
+        native = state.native;
     }
-    case NIM_MODIFY:
-        if (!added)
-            return Refuse();
-        Apply(record, *found);
-        break;
-    case NIM_SETVERSION:
-        if (!added || data->uVersion > 4)
-            return Refuse();
-        found->version = data->uVersion;
-        break;
-    case NIM_DELETE:
-        if (!added)
-            return Refuse();
-        state.icons.erase(found);
-        break;
-    default:
-        return Refuse();
+    if (native == nullptr)
+        return TRUE;
+    if (message == NIM_DELETE) {
+        native->RemoveIcon(record.window, record.id);
+        return TRUE;
     }
-    state.records.push_back(record);
+    if (message == NIM_ADD || (record.flags & (NIF_MESSAGE | NIF_ICON | NIF_TIP)) != 0)
+        native->ShowIcon(now);
+    if (message == NIM_MODIFY && (record.flags & NIF_INFO) != 0)
+        native->ShowBalloon(now, record);
     return TRUE;
+}
+
+void plat::SetNativeTray(NativeTray* native)
+{
+    TrayState& state = State();
+    std::lock_guard<std::mutex> held(state.lock);
+    state.native = native;
 }
 
 std::vector<plat::TrayRecord> plat::TrayRecords()
@@ -139,9 +167,18 @@ std::vector<plat::TrayIconState> plat::TrayIcons()
 void plat::ResetTray()
 {
     TrayState& state = State();
-    std::lock_guard<std::mutex> held(state.lock);
-    state.icons.clear();
-    state.records.clear();
+    std::vector<TrayIconState> icons;
+    NativeTray* native = nullptr;
+    {
+        std::lock_guard<std::mutex> held(state.lock);
+        icons.swap(state.icons);
+        state.records.clear();
+        native = state.native;
+    }
+    if (native != nullptr) {
+        for (const TrayIconState& icon : icons)
+            native->RemoveIcon(icon.window, icon.id);
+    }
 }
 
 bool plat::ClickTrayIcon(HWND window, UINT id, UINT mouseMessage)

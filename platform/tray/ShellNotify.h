@@ -102,6 +102,7 @@ struct TrayRecord {
     std::u16string info;
     std::u16string infoTitle;
     DWORD infoFlags = 0;
+    HICON balloonIcon = nullptr;  // the balloon's own icon (NIIF_USER)
     UINT version = 0;
 };
 
@@ -115,11 +116,27 @@ struct TrayIconState {
     UINT version = 0;
 };
 
+// The desktop's notification area, as a back end offers it. The layer
+// calls it after each accepted call, outside its own lock, on the caller's
+// thread; an implementation copies what it needs (an icon's pixels) before
+// it returns.
+class NativeTray {
+public:
+    virtual ~NativeTray() = default;
+    // An icon was added or changed: its state as it stands now.
+    virtual void ShowIcon(const TrayIconState& icon) = 0;
+    virtual void RemoveIcon(HWND window, UINT id) = 0;
+    // A modify that asked for a balloon (its info texts, flags and icon).
+    virtual void ShowBalloon(const TrayIconState& icon, const TrayRecord& balloon) = 0;
+};
+// Null removes it; the caller keeps the object alive while it is set.
+void SetNativeTray(NativeTray* native);
+
 // Every accepted call since the last reset, oldest first.
 std::vector<TrayRecord> TrayRecords();
 // The icons added and not yet deleted, in the order they were added.
 std::vector<TrayIconState> TrayIcons();
-// Forgets every icon and record.
+// Forgets every icon and record (a native tray removes its icons).
 void ResetTray();
 
 // What the shell does when the user clicks an added icon: posts its
