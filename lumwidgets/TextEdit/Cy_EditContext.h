@@ -20,6 +20,7 @@
 // Cy_EditContextLayout.cpp.
 #pragma once
 
+#include "lumwidgets/TextEdit/Cy_EditFilter.h"
 #include "lumwidgets/TextEdit/Cy_EditOwner.h"
 #include "lumwidgets/TextEdit/Cy_EditRecords.h"
 
@@ -197,6 +198,40 @@ public:
     // Edit: 1 when the value is empty or null; MaskEdit and TextArea: 1;
     // other kinds: 1 when the component's text is empty.
     int IsValueNull() const;
+
+    // --- filters and length (Cy_EditContextFilter.cpp) ------------------------
+    // The rules of Cy_EditFilter with the settings of this component, read
+    // now: its kind's line-break rule, input mode, filter and type, and its
+    // maximum length (Edit and TextArea only) and length unit.
+    Cy_EditInputRules GetInputRules() const;
+    Cy_EditLengthRule GetLengthRule() const;
+    // One "*" a byte of text; the null string for an empty text.
+    static Cy_XString MaskPassword(const Cy_XString& text);
+    // The characters of typed text the component accepts.
+    Cy_XString FilterInput(const Cy_XString& text, int raw) const;
+    // Each of three consecutive texts (those of a character-change message)
+    // becomes its FilterInput. 1.
+    int FilterInputTexts(Cy_XString* three, int raw) const;
+    // A whole text cut to the maximum. 1.
+    int TruncateToMaxLength(Cy_XString& text) const;
+    // Text about to replace the selection, cut so that the value stays
+    // within the maximum; *reached 1 when the result meets it. The room
+    // left, 1 without a limit (Cy_EditFilter::FitInsertToMaxLength).
+    int FitInsertToMaxLength(Cy_XString& text, int* reached) const;
+    // The maximum less the display text outside the selection, in the
+    // length unit; 1 without a limit.
+    int GetRemainingLength() const;
+    static int TruncateBytesAt(int limit, const Cy_XString& text)
+    {
+        return Cy_EditFilter::TruncateBytesAt(limit, text);
+    }
+    static int TruncateAsciiWidthAt(int limit, const Cy_XString& text)
+    {
+        return Cy_EditFilter::TruncateAsciiWidthAt(limit, text);
+    }
+    int IsEditKind() const { return m_kind == CY_EDITKIND_EDIT; }
+    int IsMaskEditKind() const { return m_kind == CY_EDITKIND_MASKEDIT; }
+    int IsTextAreaKind() const { return m_kind == CY_EDITKIND_TEXTAREA; }
 
     // --- text access ------------------------------------------------------------
     const Cy_XString& GetDisplayText() const { return m_displayText; }
