@@ -9,4 +9,9 @@
 class Cy_TextArea : public Cy_Component {
     CY_DECLARE_WIDGET_CLASS(Cy_TextArea, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
+public:
+    // The I-beam over the text.
+    int GetDefaultCursor() override { return 32513; }
+    // It keeps Tab (0x2) and Enter (0x4000) for itself: the form moves no focus on them.
+    int GetDlgCode() override { return 0x4002; }
 };

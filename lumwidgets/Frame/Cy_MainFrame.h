@@ -9,4 +9,7 @@
 class Cy_MainFrame : public Cy_FrameBase {
     CY_DECLARE_WIDGET_CLASS(Cy_MainFrame, Cy_ClassObjectBase)
     CY_DECLARE_MEMBER_MAPS()
+public:
+    // Screen readers see the main frame as the application itself.
+    int GetAccessibleRole(int) override { return 14; }
 };

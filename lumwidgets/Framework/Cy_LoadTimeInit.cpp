@@ -97,6 +97,7 @@
 #include "lumwidgets/Tab/Cy_TabIndexChangeEventInfo.h"
 #include "lumwidgets/Tab/Cy_TabMouseEventInfo.h"
 #include "lumwidgets/Tab/Cy_Tabpage.h"
+#include "lumwidgets/TextEdit/Cy_Caret.h"
 #include "lumwidgets/Tray/Cy_Tray.h"
 #include "lumwidgets/Tray/Cy_TrayPopupMenuItems.h"
 
@@ -121,6 +122,8 @@ constexpr Cy_WidgetLoadStep kLoadSteps[] = {
     CY_LOAD_CLASS_OBJECT(Cy_CalendarCloseUpEventInfo),
     CY_LOAD_CLASS_OBJECT(Cy_CalendarDayClickEventInfo),
     CY_LOAD_CLASS_OBJECT(Cy_CalendarMonthChangeEventInfo),
+    // Caret: its process-wide part; the unload ends the blink thread
+    Cy_WidgetLoadStep{&Cy_Caret::LibraryLoad, &Cy_Caret::LibraryUnload},
     // CheckBox
     CY_LOAD_CLASS_OBJECT(Cy_CheckBox),
     // Combo

@@ -12,6 +12,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Resource/Cy_ResourceCleanupThread.h"
+#include "lumcore/PlatformLib/System/Cy_SystemInfo.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinUser.h"
@@ -94,6 +95,10 @@ Cy_PlatformGlobal::Cy_PlatformGlobal()
     if (m_application)
         m_application->SetPlatformGlobal(this);
     m_zorv = new Cy_ZorvGlobalObject(this);
+    if (Cy_SystemInfo* system = new Cy_SystemInfo) {
+        system->SetOwner(this);
+        m_system = system;
+    }
     m_zorvNameSpace.global = this;
     m_nameSpace = &m_zorvNameSpace;
 }
@@ -115,6 +120,8 @@ Cy_PlatformGlobal::~Cy_PlatformGlobal()
     }
     if (m_zorv)
         m_zorv->SetPlatformGlobal(nullptr);
+    if (m_system)
+        static_cast<Cy_SystemInfo*>(m_system.Get())->SetOwner(nullptr);
     if (m_ownLayoutManager)
         m_ownLayoutManager->ClearScreenDescription();
 }

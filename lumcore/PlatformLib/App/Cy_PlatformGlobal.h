@@ -90,6 +90,7 @@ class Cy_ScriptModule;
 class Cy_XmlDoc;
 class Cy_XmlComponent;
 class Cy_ZorvGlobalObject;
+class Cy_SystemInfo;
 
 class Cy_PlatformGlobal : public Cy_Object,
                           public Cy_AppImages,
@@ -409,7 +410,7 @@ public:
     // --- platform window ---
     // The host mode the process was started with (0: a stand-alone
     // runtime, whose platform window ends the message loop when it goes).
-    int32_t GetHostMode() const { return m_hostMode; }
+    int32_t GetHostMode() const override { return m_hostMode; }
     void SetHostMode(int32_t mode) { m_hostMode = mode; }
     // What the platform window asks of the application layer; not owned,
     // null until that layer registers itself.
@@ -1209,6 +1210,9 @@ private:
         void AddClassInfo(const char* name, Cy_ClassObjectBase* classObject) override;
     } m_zorvNameSpace;
     Cy_ObjectPtrT<Cy_ZorvGlobalObject> m_zorv;
+    // The script object "system", made with the global; it points back
+    // without counting, and the global clears that pointer when it goes.
+    Cy_ObjectPtr m_system;
     mutable Cy_ObjectPtr m_scope;
     int32_t m_classNameFlag = 0;
     uintptr_t m_reservedRecord[3] = {};

@@ -274,10 +274,9 @@ int32_t Cy_PlatformGlobal::get_application(Cy_Variant& out) const
     return CY_OK;
 }
 
-// The system information object is not made yet: scripts read null.
 int32_t Cy_PlatformGlobal::get_system(Cy_Variant& out) const
 {
-    out.SetNULL();
+    out.SetObjectValue(m_system.Get(), 0);
     return CY_OK;
 }
 

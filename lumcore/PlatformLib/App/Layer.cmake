@@ -5,4 +5,4 @@
 # cmake/LumLayers.cmake).
 lum_area(App
   USES Util Embedded Style Canvas Window Touch Cache Comm Load Resource
-      Registry Animation Component Form)
+      Registry Animation Component Form System)

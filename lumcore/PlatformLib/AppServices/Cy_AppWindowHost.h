@@ -8,6 +8,8 @@
 #include "lumcore/PlatformLib/AppServices/Cy_ServiceSlot.h"
 #include "platform/window/WinDef.h"
 
+#include <cstdint>
+
 class Cy_PlatformWndHost;
 class Cy_Window;
 
@@ -21,6 +23,9 @@ public:
     // Its system window; read on any thread (a loading thread posts to it
     // by handle, since the window may go on the UI thread meanwhile).
     virtual HWND GetPlatformWndHandle() const = 0;
+    // The kind of host the engine runs in: 0 its own program, 1 the
+    // ActiveX host, 2 the browser plug-in host.
+    virtual int32_t GetHostMode() const = 0;
 
 protected:
     ~Cy_AppWindowHost() = default;

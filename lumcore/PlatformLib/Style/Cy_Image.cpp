@@ -210,14 +210,15 @@ int32_t Cy_Image::method_loadImage(const Cy_Variant* args, int argc, Cy_Variant&
 
 int32_t Cy_Image::method_setBinary(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
+    // An argument that does not fit, missing or not a byte block, changes
+    // neither the image nor the result.
+    constexpr int32_t kArgumentMismatch = int32_t(0x81000006u);
     if (argc < 1 || !args)
-        return CY_E_MORE_ARGUMENTS;
+        return kArgumentMismatch;
     const Cy_Variant& given = args[0].Deref();
-    if (given.GetTag() != CY_VT_BLOB) {
-        result.SetBoolean(0);
-        return 0x05000001;
-    }
-    result.SetBoolean(SetImageBuffer(given.GetBlobRaw()) ? 1 : 0);
+    if (given.GetTag() != CY_VT_BLOB)
+        return kArgumentMismatch;
+    result.Set(int32_t(SetImageBuffer(given.GetBlobRaw()) ? 1 : 0));
     return 0;
 }
 

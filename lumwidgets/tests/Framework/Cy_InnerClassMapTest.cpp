@@ -148,8 +148,9 @@ TEST(WidgetClassObject, StartsWithItsClassNameAndItsTwoFlagWords)
         // object that made it.
         Cy_ObjectPtr instance = c.made->CreateInstanceObject();
         ASSERT_TRUE(instance) << c.name;
-        if (c.visual)
+        if (c.visual) {
             EXPECT_EQ(instance->GetClassObjectBase(), c.made.Get()) << c.name;
+        }
     }
     EXPECT_STREQ(Cy_ChildFrame::Cy_ChildFrameClassObject::_TypeName(), "Cy_ChildFrameClassObject");
 }

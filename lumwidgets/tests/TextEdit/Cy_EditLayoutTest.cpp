@@ -149,6 +149,13 @@ TEST_F(EditLayoutTest, AClickPlacesTheCaretByTheHalfOfTheCharacter)
         EXPECT_EQ(context->GetCaretRect(), Cy_Rect(row.caretX, 0, row.caretX, 16)) << row.x;
         EXPECT_EQ(context->IsPointInside(), row.inside) << row.x;
     }
+    // A drag starts on the selection only from a point on the text.
+    context->SetSelect(1, 3);
+    (void)context->HitTest(Cy_Point(250, 5), 0);
+    EXPECT_EQ(context->IsInSelection(3), 0);
+    (void)context->HitTest(Cy_Point(25, 5), 0);
+    EXPECT_EQ(context->IsInSelection(3), 1);
+    EXPECT_EQ(context->IsInSelection(0), 0);
 }
 
 TEST_F(EditLayoutTest, AClickInATextAreaFindsItsLine)

@@ -32,6 +32,8 @@ public:
 
     // The class registered under a script name.
     Cy_ClassObjectBase* ClassObject(const char* name) const;
+    // The platform global whose classes the scripts see.
+    Cy_PlatformGlobal& Platform() const { return *m_platform; }
 
     std::vector<int32_t> reports;
 

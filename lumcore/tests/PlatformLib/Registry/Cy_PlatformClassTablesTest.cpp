@@ -81,7 +81,9 @@
 #include "lumcore/PlatformLib/Style/Cy_ShowSIPType.h"
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 #include "lumcore/PlatformLib/System/Cy_Crypto.h"
+#include "lumcore/PlatformLib/System/Cy_DeviceButton.h"
 #include "lumcore/PlatformLib/System/Cy_Key.h"
+#include "lumcore/PlatformLib/System/Cy_VirtualKey.h"
 #include "lumcore/PlatformLib/Touch/Cy_Gesture.h"
 
 #include <gtest/gtest.h>
@@ -198,7 +200,7 @@ std::vector<PlatformRow> PlatformRows()
         {"GraphicPathSegment", 0, 12, Of<Cy_GraphicPathSegment>(), false},
         {"DragDataObject", 0, 13, Of<Cy_DragDataObject>(), true},
         {"DragDataFormats", 0, 13, Of<Cy_DragDataFormats>(), true},
-        {"VirtualKey", 17, 13, nullptr, false},
+        {"VirtualKey", 17, 13, Of<Cy_VirtualKey>(), true},
         {"Gesture", 0, 13, Of<Cy_Gesture>(), false},
         {"GestureSet", 0, 0, Of<Cy_GestureSet>(), true},
         {"GestureSetItems", 0, 13, Of<Cy_GestureSetItems>(), false},
@@ -214,7 +216,7 @@ std::vector<PlatformRow> PlatformRows()
         {"Key", 0, 13, Of<Cy_Key>(), true},
         {"ModuleAPI", 0, 13, nullptr, false},
         {"ShowSIPType", 0, 13, Of<Cy_ShowSIPType>(), true},
-        {"DeviceButton", 0, 13, nullptr, false},
+        {"DeviceButton", 0, 13, Of<Cy_DeviceButton>(), true},
     };
 }
 

@@ -160,6 +160,39 @@ TEST_F(PictureTest, LoadImageMethodTakesUrlAndRedrawFlag)
     EXPECT_EQ(global->requests[1].redraw, 0);
 }
 
+// setBinary takes a byte block, directly or through a reference, and
+// answers whether it decoded as 1 or 0; anything else is an argument that
+// does not fit, with the image and the result left as they were.
+TEST_F(PictureTest, SetBinaryTakesOnlyAByteBlock)
+{
+    // A 1x1 24-bit BMP: file header, info header, one padded pixel row.
+    const unsigned char bmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1,
+                                 0,   0,   0,  1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0x13, 0x0b, 0, 0, 0x13, 0x0b,
+                                 0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0x20, 0x40, 0x60, 0};
+    Cy_ObjectPtrT<Cy_Image> image(new Cy_Image);
+    Cy_Variant result(int32_t(7));
+    constexpr int32_t kArgumentMismatch = int32_t(0x81000006u);
+    EXPECT_EQ(image->CallMethod(Cy_XString("setBinary"), nullptr, 0, result), kArgumentMismatch);
+    Cy_Variant text(Cy_XString("x"));
+    EXPECT_EQ(image->CallMethod(Cy_XString("setBinary"), &text, 1, result), kArgumentMismatch);
+    EXPECT_EQ(result.GetTag(), CY_VT_INT32);
+    EXPECT_EQ(result.GetInt32Raw(), 7);
+    EXPECT_EQ(image->GetLoadedImage(), nullptr);
+
+    Cy_Variant block;
+    block.SetBinary(bmp, int(sizeof bmp));
+    Cy_Variant reference;
+    reference.SetReference(&block);
+    EXPECT_EQ(image->CallMethod(Cy_XString("setBinary"), &reference, 1, result), 0);
+    EXPECT_EQ(result.GetTag(), CY_VT_INT32);
+    EXPECT_EQ(result.GetInt32Raw(), 1);
+    EXPECT_NE(image->GetLoadedImage(), nullptr);
+
+    block.SetBinary(bmp, 10);  // cut short: no frame
+    EXPECT_EQ(image->CallMethod(Cy_XString("setBinary"), &block, 1, result), 0);
+    EXPECT_EQ(result.GetInt32Raw(), 0);
+}
+
 TEST_F(PictureTest, ImageScriptProperties)
 {
     Cy_ObjectPtrT<Cy_Image> image(new Cy_Image);
