@@ -11,6 +11,9 @@
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/Imm.h"
 
+#include "lumbase/text/Cy_CodePage.h"
+
+#include <random>
 #include <string>
 #include <vector>
 
@@ -365,6 +368,100 @@ TEST_F(EditComposeTest, ClauseRuleTakesTheLanguageOrTheClauseMarks)
     EXPECT_EQ(Cy_EditContext::GetImeLanguageId(), 0x0411u);
     plat::headless::SetKeyboardLayout(reinterpret_cast<HKL>(uintptr_t(0x04090409)));
     EXPECT_EQ(Cy_EditContext::GetImeLanguageId(), 0x0409u);
+}
+
+// Random typing, compositions (over a selection or not, over an overwritten
+// character or not) and cancels: once each is committed or cancelled the
+// two texts agree, and undoing everything gives the first text back.
+class EditComposeWalkTest : public EditComposeTest {
+protected:
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+    Cy_XString Piece()
+    {
+        static const char* const pieces[] = {"a", "b", "xy", GA, NA, "c\xEA\xB0\x80"};
+        return Cy_XString(pieces[Pick(0, 5)]);
+    }
+    // A character boundary of the display text (which is the value's, the
+    // texts agreeing between steps).
+    int Boundary()
+    {
+        std::vector<int> bounds{0};
+        const std::string text = Display();
+        for (size_t at = 0; at < text.size();)
+            bounds.push_back(int(at += size_t(CyGetWCharRequireSize(text[at]))));
+        return bounds[size_t(Pick(0, int(bounds.size()) - 1))];
+    }
+    void Compose(int backupRoad)
+    {
+        auto& composite = context->GetCompositeContext();
+        if (backupRoad)
+            StartComposition(0);
+        Cy_XString shown = Piece();
+        if (!backupRoad && !context->GetInsertMode() && context->GetSelectedByteLength() == 0 &&
+            !Cy_EditContext::IsAtLineEnd(context->GetDisplayText(), Caret(), 0)) {
+            // The character under the caret gives way to the composition.
+            auto& update = context->GetUpdateModeContext();
+            update.pending = 1;
+            const std::string under = Display().substr(size_t(Caret()), size_t(CyGetWCharRequireSize(Display()[size_t(Caret())])));
+            update.overwrittenText = Cy_XString(under.data(), int(under.size()));
+            (void)context->ReplaceAtCaret(shown, update.overwrittenText.GetLength(), 1);
+        } else {
+            (void)context->InputText(shown, 0);
+        }
+        StartComposition(shown.GetLength());
+        for (int updates = Pick(0, 2); updates > 0; --updates) {
+            shown = Piece();
+            (void)context->ReplaceAtCaret(shown, composite.length, 0);
+            composite.length = shown.GetLength();
+        }
+        if (Pick(0, 2) > 0) {
+            (void)context->InputText(Piece(), 1);
+        } else if (composite.backup || context->GetUpdateModeContext().pending) {
+            context->CancelInput();
+        } else {
+            // Nothing to restore: the component context takes the
+            // composition text away.
+            (void)context->ReplaceAtCaret(Cy_XString(), composite.length, 0);
+            context->ResetComposition(1);
+        }
+    }
+
+    std::mt19937 random{20261229};
+};
+
+TEST_F(EditComposeWalkTest, TextsAgreeAfterEveryCommitOrCancel)
+{
+    for (int round = 0; round < 40; ++round) {
+        const std::string first = round % 2 ? "ab" GA "cd" : "";
+        Bind(CY_EDITKIND_EDIT, first.c_str());
+        std::vector<std::string> steps;
+        for (int step = 0; step < 12; ++step) {
+            context->SetInsertMode(Pick(0, 1));
+            const int a = Boundary(), b = Pick(0, 1) ? Boundary() : a;
+            context->SetSelect(a, b);
+            const int road = Pick(0, 2);
+            steps.push_back(std::to_string(road) + (context->GetInsertMode() ? "i" : "o") + std::to_string(a) + "-" +
+                            std::to_string(b));
+            SCOPED_TRACE("round " + std::to_string(round) + " steps " + ::testing::PrintToString(steps));
+            if (road == 0)
+                (void)context->InputText(Piece(), 1);
+            else
+                Compose(road == 2);
+            ASSERT_EQ(Display(), Value());
+            ASSERT_EQ(context->GetCompositeContext().active + context->GetCompositeContext().backup +
+                          context->GetUpdateModeContext().pending,
+                      0);
+        }
+        const std::string last = Value();
+        int undone = 0;
+        while (context->Undo())
+            ++undone;
+        EXPECT_EQ(Value(), first) << "round " << round;
+        EXPECT_EQ(Display(), first);
+        while (undone-- > 0)
+            (void)context->Redo();
+        EXPECT_EQ(Value(), last) << "round " << round;
+    }
 }
 
 }  // namespace
