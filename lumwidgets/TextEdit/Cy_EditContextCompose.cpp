@@ -135,13 +135,17 @@ void Cy_EditContext::OrderSelection()
 }
 
 // The display text tells where its characters end, except a password
-// Edit's "*"s; there the value text does, which agrees with the display
-// before a composition and wherever none is shown.
+// Edit's "*"s. There the value text does while the two agree; while a
+// composition or an overwrite is shown they differ, and the positions are
+// this road's own, already on boundaries.
 int Cy_EditContext::SnapInDisplay(int pos) const
 {
     const int length = m_displayText.GetLength();
     pos = std::clamp(pos, 0, length);
-    const Cy_XString& text = IsPasswordShown() ? m_valueText : m_displayText;
+    const int password = IsPasswordShown();
+    if (password && (m_composite.active || m_composite.backup || m_updateMode.pending))
+        return pos;
+    const Cy_XString& text = password ? m_valueText : m_displayText;
     if (pos >= text.GetLength())
         return pos;
     int lead = pos;

@@ -371,8 +371,9 @@ TEST_F(EditComposeTest, ClauseRuleTakesTheLanguageOrTheClauseMarks)
 }
 
 // Random typing, compositions (over a selection or not, over an overwritten
-// character or not) and cancels: once each is committed or cancelled the
-// two texts agree, and undoing everything gives the first text back.
+// character or not) and cancels, in an Edit and a password Edit: once each
+// is committed or cancelled the two texts agree, and undoing everything
+// gives the first text back.
 class EditComposeWalkTest : public EditComposeTest {
 protected:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
@@ -381,16 +382,22 @@ protected:
         static const char* const pieces[] = {"a", "b", "xy", GA, NA, "c\xEA\xB0\x80"};
         return Cy_XString(pieces[Pick(0, 5)]);
     }
-    // A character boundary of the display text (which is the value's, the
+    // A character boundary of the value text (the display's too, the
     // texts agreeing between steps).
     int Boundary()
     {
         std::vector<int> bounds{0};
-        const std::string text = Display();
+        const std::string text = Value();
         for (size_t at = 0; at < text.size();)
             bounds.push_back(int(at += size_t(CyGetWCharRequireSize(text[at]))));
         return bounds[size_t(Pick(0, int(bounds.size()) - 1))];
     }
+    // What the component context shows of a composition: "*"s in a
+    // password Edit.
+    Cy_XString Shown(const Cy_XString& text) const { return password ? Cy_EditContext::MaskPassword(text) : text; }
+    // The display the value gives.
+    std::string Expected() const { return password ? std::string(Value().size(), '*') : Value(); }
+
     void Compose(int backupRoad)
     {
         auto& composite = context->GetCompositeContext();
@@ -402,16 +409,16 @@ protected:
             // The character under the caret gives way to the composition.
             auto& update = context->GetUpdateModeContext();
             update.pending = 1;
-            const std::string under = Display().substr(size_t(Caret()), size_t(CyGetWCharRequireSize(Display()[size_t(Caret())])));
+            const std::string under = Value().substr(size_t(Caret()), size_t(CyGetWCharRequireSize(Value()[size_t(Caret())])));
             update.overwrittenText = Cy_XString(under.data(), int(under.size()));
-            (void)context->ReplaceAtCaret(shown, update.overwrittenText.GetLength(), 1);
+            (void)context->ReplaceAtCaret(Shown(shown), update.overwrittenText.GetLength(), 1);
         } else {
             (void)context->InputText(shown, 0);
         }
         StartComposition(shown.GetLength());
         for (int updates = Pick(0, 2); updates > 0; --updates) {
             shown = Piece();
-            (void)context->ReplaceAtCaret(shown, composite.length, 0);
+            (void)context->ReplaceAtCaret(Shown(shown), composite.length, 0);
             composite.length = shown.GetLength();
         }
         if (Pick(0, 2) > 0) {
@@ -427,12 +434,15 @@ protected:
     }
 
     std::mt19937 random{20261229};
+    int password = 0;
 };
 
 TEST_F(EditComposeWalkTest, TextsAgreeAfterEveryCommitOrCancel)
 {
     for (int round = 0; round < 40; ++round) {
         const std::string first = round % 2 ? "ab" GA "cd" : "";
+        password = round % 4 >= 2;
+        Set(Cy_EditProp::Password, password);
         Bind(CY_EDITKIND_EDIT, first.c_str());
         std::vector<std::string> steps;
         for (int step = 0; step < 12; ++step) {
@@ -447,7 +457,7 @@ TEST_F(EditComposeWalkTest, TextsAgreeAfterEveryCommitOrCancel)
                 (void)context->InputText(Piece(), 1);
             else
                 Compose(road == 2);
-            ASSERT_EQ(Display(), Value());
+            ASSERT_EQ(Display(), Expected());
             ASSERT_EQ(context->GetCompositeContext().active + context->GetCompositeContext().backup +
                           context->GetUpdateModeContext().pending,
                       0);
@@ -457,7 +467,7 @@ TEST_F(EditComposeWalkTest, TextsAgreeAfterEveryCommitOrCancel)
         while (context->Undo())
             ++undone;
         EXPECT_EQ(Value(), first) << "round " << round;
-        EXPECT_EQ(Display(), first);
+        EXPECT_EQ(Display(), Expected());
         while (undone-- > 0)
             (void)context->Redo();
         EXPECT_EQ(Value(), last) << "round " << round;
