@@ -492,8 +492,8 @@ public:
     // calls UpdateScroll (3, 1) and scrolls the caret into view.
     //
     // deleteLength bytes at the smaller of pos1 and pos2 become text, in
-    // both texts, and the text-change events fire; the selection stays.
-    // Records nothing. 1 when something changed.
+    // both texts, and the text-change events fire; the selection keeps its
+    // offsets (cut to the text). Records nothing. 1 when something changed.
     int ReplaceRange(const Cy_XString& text, int deleteLength, int pos1, int pos2);
     // Replaces the selection by text, or inserts it at the caret. 0.
     int InsertText(const Cy_XString& text);
@@ -557,9 +557,9 @@ private:
     // deleteLength bytes at at become text in both texts (masked in the
     // display of a password Edit); no layout.
     void SpliceTexts(int at, int deleteLength, const Cy_XString& text);
-    // After a splice: the line table, then (caretPos 0 or more) the
-    // selection collapsed there with its caret x, then the scroll states
-    // and the caret's view.
+    // After a splice: the line table, then the selection collapsed at
+    // caretPos with its caret x (-1: the selection's offsets kept, cut to
+    // the text), then the scroll states and the caret's view.
     void RefreshAfterEdit(int caretPos);
     // pos on a character boundary of the value text (rounded up), inside it.
     int SnapToCharBoundary(int pos) const;

@@ -18,6 +18,7 @@
 #include "lumbase/text/Cy_CodePage.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -114,6 +115,14 @@ void Cy_EditContext::RefreshAfterEdit(int caretPos)
         NormalizeIndex(m_anchor);
         m_end = m_caret = m_anchor;
         m_caretX = GetXOfOffset(m_caret.index, m_caret.line);
+        UpdateCaretRect(m_caret.index, m_caret.line);
+    } else {
+        // The offsets stay; their lines and columns follow the new text, and
+        // an offset the text no longer reaches comes back to its end.
+        for (_CY_TEXT_INDEX* index : {&m_anchor, &m_end, &m_caret}) {
+            index->index = std::min(index->index, GetLength());
+            NormalizeIndex(*index);
+        }
         UpdateCaretRect(m_caret.index, m_caret.line);
     }
     (void)UpdateScroll(3, 1);

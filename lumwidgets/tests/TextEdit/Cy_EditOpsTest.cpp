@@ -102,8 +102,10 @@ TEST_F(EditOpsTest, EditsNeverSplitACharacter)
     EXPECT_EQ(context->ReplaceRange(Cy_XString(), 1, 1, 1), 1);  // one byte of it: all of it
     EXPECT_EQ(Display(), "a");
     EXPECT_EQ(context->ReplaceRange(Cy_XString(), 9, 1, 1), 0);  // nothing at the end
+    context->SetCaretPos(1);
     EXPECT_EQ(context->ReplaceRange(Cy_XString(), 9, -4, 0), 1);  // a huge count stops at the end
     EXPECT_EQ(Display(), "");
+    EXPECT_EQ(Caret(), 0);  // the caret the text no longer reaches is cut back
 }
 
 TEST_F(EditOpsTest, ReplaceRangeFiresTheTextChangeEvents)

@@ -259,7 +259,10 @@ TEST_F(MaskedUndoTest, ACopiedRecordOwnsItsOwnEngine)
     EXPECT_EQ(Text(copy->maskEngine->GetText()), Text(record->maskEngine->GetText()));
     EXPECT_EQ(copy->maskType, 1u);
     EXPECT_TRUE(copy->IsInstanceOf("DiffContext"));
-    EXPECT_TRUE(context->GetUndoList()->IsInstanceOf("DiffContextArray"));
+    const auto* list = context->GetUndoList();
+    EXPECT_STREQ(list->GetTypeName(), "DiffContextArray");
+    EXPECT_TRUE(list->IsInstanceOf(Cy_ObjectArrayObject::_TypeCode()));
+    EXPECT_TRUE(list->IsInstanceOf(Cy_ArrayObject::_TypeCode()));
     // Both records go with the context; each destroys its own engine.
 }
 
