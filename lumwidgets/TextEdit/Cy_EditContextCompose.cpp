@@ -222,6 +222,8 @@ int Cy_EditContext::ReplaceAtCaret(const Cy_XString& text, int count, int forwar
 int Cy_EditContext::InputText(const Cy_XString& typed, int commit)
 {
     if (m_kind == CY_EDITKIND_MASKEDIT) {
+        if (typed.IsEmpty())
+            return 0;
         PushMaskUndoRecord(GetMaskEngine(), m_anchor.index, m_end.index);
         int filled = 0;
         InputMaskChar(typed, filled);

@@ -298,6 +298,7 @@ TEST_F(EditComposeTest, MaskEditTypesThroughItsMask)
     EXPECT_EQ(context->InputText(Cy_XString("1"), 1), 1);
     EXPECT_EQ(context->InputText(Cy_XString("2"), 1), 0);  // filled
     EXPECT_EQ(Display(), "12");
+    EXPECT_EQ(context->InputText(Cy_XString(), 1), 0);  // nothing typed, nothing recorded
     EXPECT_EQ(UndoCount(), 3);
     EXPECT_EQ(context->Undo(), 1);
     EXPECT_EQ(Display(), "1_");
