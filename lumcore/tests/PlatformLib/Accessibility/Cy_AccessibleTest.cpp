@@ -253,3 +253,113 @@ TEST_F(Cy_AccessibleWindowTest, HitTestFindsTheComponentUnderThePoint)
     // Outside every canvas: nothing.
     EXPECT_EQ(Take(accessible->HitTest(900, 900, id)).Get(), nullptr);
 }
+
+// The client's hit test answers another element's face, or a child id of
+// the object itself.
+TEST_F(Cy_AccessibleWindowTest, ClientHitTestAnswersFacesAndChildIds)
+{
+    Cy_Window* window = MakeWindow("root", 100, 100, 200, 200);
+    AccComponent* root = Adopt(window->GetAttachedCanvas());
+    AccComponent* child = Adopt(AddCanvas("child", window->GetAttachedCanvas(), Cy_Rect(10, 10, 60, 60)));
+    AccPtr accessible = Take(root->GetAccessible());
+    Cy_IAccessible* face = FaceOf(accessible);
+
+    CY_ACC_VARIANT hit;
+    EXPECT_EQ(face->accHitTest(120, 120, &hit), CY_ACC_S_OK);
+    EXPECT_EQ(hit.vt, CY_ACC_VT_DISPATCH);
+    EXPECT_EQ(hit.pdispVal, FaceOf(Take(child->GetAccessible())));
+    CyAccClearVariant(hit);
+
+    root->hitChild = 2;
+    EXPECT_EQ(face->accHitTest(250, 260, &hit), CY_ACC_S_OK);
+    EXPECT_EQ(hit.vt, CY_ACC_VT_I4);
+    EXPECT_EQ(hit.lVal, 2);
+
+    Cy_ObjectPtrT<AccComponent> itemOwner(new AccComponent());
+    AccPtr item = Take(itemOwner->GetAccessible());
+    root->childAccessible = item.Get();
+    EXPECT_EQ(face->accHitTest(250, 260, &hit), CY_ACC_S_OK);
+    EXPECT_EQ(hit.vt, CY_ACC_VT_DISPATCH);
+    EXPECT_EQ(hit.pdispVal, FaceOf(item));
+    CyAccClearVariant(hit);
+    root->childAccessible = nullptr;
+
+    // Outside every canvas: the object itself.
+    EXPECT_EQ(face->accHitTest(900, 900, &hit), CY_ACC_S_OK);
+    EXPECT_EQ(hit.vt, CY_ACC_VT_I4);
+    EXPECT_EQ(hit.lVal, 0);
+}
+
+// An event names the window and the object's id; the window answers an
+// object request for that id while the object lives, and nothing after.
+TEST_F(Cy_AccessibleWindowTest, EventsNameTheObjectByAnIdTheWindowAnswers)
+{
+    Cy_Window* window = MakeWindow("root", 100, 100, 200, 200);
+    HWND hwnd = window->GetWindowHandle();
+    Adopt(window->GetAttachedCanvas());
+    AccComponent* child = Adopt(AddCanvas("child", window->GetAttachedCanvas(), Cy_Rect(10, 10, 60, 60)));
+    AccPtr accessible = Take(child->GetAccessible());
+    CyTakeAccessibleEvents();
+    accessible->NotifyEvent(0x8005, 0);
+    accessible->NotifyEvent(0x800A, 2);
+    const auto events = CyTakeAccessibleEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].window, hwnd);
+    const int32_t id = events[0].objectId;
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(events[1].objectId, id);
+    EXPECT_EQ(events[1].child, 2);
+
+    const LRESULT handle = SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(id));
+    FacePtr got(CyObjectFromLresult(handle, 0));
+    EXPECT_EQ(got.get(), FaceOf(accessible));
+    got.reset();
+
+    // An object without a window still tells clients in this process.
+    Cy_ObjectPtrT<AccComponent> loose(new AccComponent());
+    AccPtr looseAccessible = Take(loose->GetAccessible());
+    looseAccessible->NotifyEvent(0x8005, 0);
+    const auto looseEvents = CyTakeAccessibleEvents();
+    ASSERT_EQ(looseEvents.size(), 1u);
+    EXPECT_EQ(looseEvents[0].window, nullptr);
+    const int32_t looseId = looseEvents[0].objectId;
+    EXPECT_GT(looseId, id);
+    EXPECT_EQ(Take(CyAccessibleFromObjectId(looseId)).Get(), looseAccessible.Get());
+    looseAccessible = nullptr;
+    loose = nullptr;
+    EXPECT_EQ(CyAccessibleFromObjectId(looseId), nullptr);
+    EXPECT_EQ(SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(looseId)), 0);
+    // Destroying the object unlists it too.
+    accessible->Destroy();
+    EXPECT_EQ(SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(id)), 0);
+}
+
+TEST_F(Cy_AccessibleWindowTest, TheCursorObjectHearsEveryCursorTheWindowSets)
+{
+    Cy_Window* window = MakeWindow("root", 100, 100, 200, 200);
+    HWND hwnd = window->GetWindowHandle();
+    const LRESULT handle = SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(LONG(OBJID_CURSOR)));
+    FacePtr cursor(CyObjectFromLresult(handle, 0));
+    ASSERT_NE(cursor.get(), nullptr);
+    CyTakeAccessibleEvents();
+
+    window->SetCursor(32649);
+    const auto events = CyTakeAccessibleEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].event, 0x8002u);
+    EXPECT_EQ(events[0].window, hwnd);
+    EXPECT_EQ(events[0].objectId, -9);
+    EXPECT_EQ(events[0].child, 0);
+    CY_BSTR name = nullptr;
+    EXPECT_EQ(cursor->get_accName(CyAccChildId(0), &name), CY_ACC_S_OK);
+    EXPECT_EQ(std::u16string(name, CyAccStringLength(name)), u"Up");
+    CyAccFreeString(name);
+
+    // Once the window is gone the object a client still holds hears
+    // nothing and raises nothing.
+    window->Destroy();
+    CyTakeAccessibleEvents();
+    EXPECT_EQ(cursor->get_accName(CyAccChildId(0), &name), CY_ACC_S_OK);
+    EXPECT_EQ(std::u16string(name, CyAccStringLength(name)), u"Up");
+    CyAccFreeString(name);
+}
