@@ -31,6 +31,12 @@ public:
           m_thisHold(thisObject && frame.counted[1] == thisObject ? thisObject : nullptr,
                      Cy_ScriptHold::kHeldElsewhere)
     {
+        const Frame* const caller = frame.caller;
+        if (owner && caller && caller->membersOwner == owner) {
+            m_membersOwner = caller->membersOwner;
+            m_ownerAsked = true;
+        }
+        frame.membersOwner = m_membersOwner;
     }
 
     [[gnu::always_inline]] int32_t Run();
@@ -42,6 +48,9 @@ public:
     // first passed of them parameters that take their argument: how many
     // did. Out of line: most bodies declare plain locals, which Bind
     // binds itself.
+    // Bind's road for a nested run of a running function that keeps its
+    // locals in its frame: true when it bound the run.
+    [[gnu::always_inline]] bool BindNestedInPlace(const Cy_Variant* args, int count, bool spent);
     [[gnu::noinline]] int BindLocals(const Cy_Variant* args, bool spent, Cy_VariableArrayObject* declaredItems,
                                      Cy_VariableArrayObject* localItems, int bound, int passed);
 

@@ -80,6 +80,7 @@ const Cy_JObjectObject* Machine::MembersFirstOwner()
                                             ? static_cast<const Cy_JObjectObject*>(m_owner)
                                             : nullptr;
         m_membersOwner = owner && owner->AnswersMembersFirst() ? owner : nullptr;
+        m_f.membersOwner = m_membersOwner;
         if (!m_membersOwner && m_owner)
             m_ownerFinder = CyScriptOwnerVariableFinderOf(typeid(*m_owner));
     }

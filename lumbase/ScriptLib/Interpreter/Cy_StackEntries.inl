@@ -164,6 +164,11 @@ struct Frame {
     // its end (null where it counts nothing). A run nested in it on the
     // same thread ends first, so it need not count them again.
     Cy_Object* counted[3] = {};
+    // The run's owner once it was found to answer its own members first
+    // (Machine::MembersFirstOwner), else null. An owner never stops
+    // answering so, and the answer is the owner's alone: a run nested in
+    // this one with the same owner takes it without asking.
+    const Cy_JObjectObject* membersOwner = nullptr;
 
     bool evalFlag = false;
     int line = 0;
