@@ -181,8 +181,6 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent,
 
 [[gnu::always_inline]] inline int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent, bool mainBody)
 {
-    if (mainBody && count >= 0 && BindNestedInPlace(args, count, spent))
-        return 0;
     m_which = mainBody ? 1 : m_function->BodyOf(&m_module);
     // A frame comes from the pool without locals of its own (ownsLocals).
     Cy_VariableArray* table = &m_function->GetLocalsOf(m_which);
@@ -200,6 +198,8 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent,
     bool spareClean = false;
     if (!m_f.evalFlag) {
         if (running) {
+            if (mainBody && count >= 0 && BindNestedInPlace(args, count, spent))
+                return 0;
             // A nested activation of a running function gets fresh locals.
             // When nothing but this run reads them (no function made inside,
             // no eval, no debugger, not a body `new` reads after its run),

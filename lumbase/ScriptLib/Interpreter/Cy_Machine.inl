@@ -31,12 +31,8 @@ public:
           m_thisHold(thisObject && frame.counted[1] == thisObject ? thisObject : nullptr,
                      Cy_ScriptHold::kHeldElsewhere)
     {
-        const Frame* const caller = frame.caller;
-        if (owner && caller && caller->membersOwner == owner) {
-            m_membersOwner = caller->membersOwner;
-            m_ownerAsked = true;
-        }
-        frame.membersOwner = m_membersOwner;
+        // A frame from the pool may still carry its last run's answer.
+        frame.membersOwner = nullptr;
     }
 
     [[gnu::always_inline]] int32_t Run();
@@ -327,6 +323,18 @@ private:
                  MissingOnPlainObjectChain(*static_cast<const Cy_JObjectObject*>(m_this), text, hash));
     }
     [[gnu::always_inline]] inline const Cy_JObjectObject* MembersFirstOwner();
+    // The answer of the run this one is nested in, taken when its owner is
+    // this run's (Frame::membersOwner): true when it was.
+    [[gnu::always_inline]] bool OwnerAnswerOfCaller()
+    {
+        const Frame* const caller = m_f.caller;
+        if (!m_owner || !caller || caller->membersOwner != m_owner)
+            return false;
+        m_membersOwner = caller->membersOwner;
+        m_f.membersOwner = m_membersOwner;
+        m_ownerAsked = true;
+        return true;
+    }
     // The owner's variable of that name when the owner answers its own
     // members first or its class's finder tells it (Cy_ScriptOwnerNames.h),
     // else null; and its push, as a lookup of it pushes it.
