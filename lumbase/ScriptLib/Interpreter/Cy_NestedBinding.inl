@@ -35,9 +35,17 @@ namespace {
     Cy_JFunctionObject* const function = m_function;
     const Frame::SpareNames& fitted = m_f.spareNames;
     Cy_VariableArrayObject* const spare = m_f.spareLocals.Get();
-    if (!function->GetRunning() || !spare || fitted.which != 1 || fitted.table != function->GetMainLocals().Get() ||
-        fitted.stamp != function->GetRunStamp())
+    if (!function->GetRunning() || !spare)
         return false;
+    if (fitted.which != 1 || fitted.table != function->GetMainLocals().Get() ||
+        fitted.stamp != function->GetRunStamp()) {
+        // The other function of a mutual recursion, whose names the table
+        // carries too: the two swap.
+        const Frame::SpareNames& also = m_f.spareAlsoNames;
+        if (also.which != 1 || also.table != function->GetMainLocals().Get() || also.stamp != function->GetRunStamp())
+            return false;
+        std::swap(m_f.spareNames, m_f.spareAlsoNames);
+    }
     const int localCount = fitted.count;
     const Cy_VariableArray& declared = m_module.GetLocalVariables();
     const int declaredCount = CountOf(declared);

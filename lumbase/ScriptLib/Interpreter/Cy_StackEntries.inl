@@ -154,6 +154,16 @@ struct Frame {
         int which = 0;
         bool operator==(const SpareNames&) const = default;
     } spareNames;
+    // Another function's names the same spare table was found to carry too
+    // (equal texts in the same order), as spareNames: a frame at one depth
+    // of a mutual recursion serves each function in turn by swapping the
+    // two, with no names compared. Forgotten with spareNames.
+    SpareNames spareAlsoNames;
+    void ForgetSpareNames()
+    {
+        spareNames = SpareNames();
+        spareAlsoNames = SpareNames();
+    }
     // This run is a nested activation whose locals nothing outside the run
     // reads (no function made inside, no eval): it runs on spareLocals in
     // place, and the function keeps the outer activation's table.
