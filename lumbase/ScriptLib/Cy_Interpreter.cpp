@@ -78,6 +78,7 @@
 #include "ScriptLib/Interpreter/Cy_Machine.inl"
 #include "ScriptLib/Interpreter/Cy_MachineFailures.inl"
 #include "ScriptLib/Interpreter/Cy_CallBinding.inl"
+#include "ScriptLib/Interpreter/Cy_NestedBinding.inl"
 #include "ScriptLib/Interpreter/Cy_NameLookup.inl"
 #include "ScriptLib/Interpreter/Cy_GlobalNames.inl"
 #include "ScriptLib/Interpreter/Cy_NamePushes.inl"

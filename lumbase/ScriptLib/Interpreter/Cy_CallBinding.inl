@@ -109,11 +109,16 @@ Frame* CallOfEval(const Frame& eval)
 // A nested run's spare locals made to fit the names of a running function
 // (the first localCount of names, in order), then remembered under key
 // (empty: not remembered). The spare table shares the names' texts, so a
-// recursion finds them equal without comparing bytes. False when a new
-// table could not be made.
+// recursion finds them equal without comparing bytes; a table found to
+// carry equal names keeps the names it was remembered under as its other
+// ones (Frame::spareAlsoNames). False when a new table could not be made.
 [[gnu::noinline]] bool FitSpareLocals(Frame& frame, const Cy_VariableArray& names, int localCount,
                                       const Frame::SpareNames& key)
 {
+    if (key.count >= 0 && frame.spareAlsoNames == key && CountOf(frame.spareLocals) == localCount) {
+        std::swap(frame.spareNames, frame.spareAlsoNames);
+        return true;
+    }
     bool same = CountOf(frame.spareLocals) == localCount;
     // Both tables hold localCount entries: their items are read directly.
     Cy_VariableArrayObject* const spareItems = same && localCount > 0 ? frame.spareLocals.Get() : nullptr;
@@ -131,6 +136,12 @@ Frame* CallOfEval(const Frame& eval)
             if (fresh.SetShared(names.GetAt(k)->name, Cy_Variant::_CyNullVariant) < 0)
                 return false;
         frame.spareLocals = std::move(fresh);
+        frame.spareAlsoNames = Frame::SpareNames();
+    } else if (key.count >= 0 && frame.spareNames.count >= 0 && !(frame.spareNames == key)) {
+        // The names it was remembered under describe it still.
+        frame.spareAlsoNames = frame.spareNames;
+    } else if (key.count < 0) {
+        frame.spareAlsoNames = Frame::SpareNames();
     }
     frame.spareNames = key;
     return true;
@@ -198,6 +209,8 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent,
     bool spareClean = false;
     if (!m_f.evalFlag) {
         if (running) {
+            if (mainBody && count >= 0 && BindNestedInPlace(args, count, spent))
+                return 0;
             // A nested activation of a running function gets fresh locals.
             // When nothing but this run reads them (no function made inside,
             // no eval, no debugger, not a body `new` reads after its run),
@@ -229,7 +242,7 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent,
                 // The tables change hands without a count going up and down.
                 m_f.parkedLocals = std::move(locals);
                 locals = std::move(m_f.spareLocals);
-                m_f.spareNames = Frame::SpareNames();
+                m_f.ForgetSpareNames();
                 m_f.swappedFunction = m_function;
                 m_f.swappedWhich = m_which;
             }

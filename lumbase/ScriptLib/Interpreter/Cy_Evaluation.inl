@@ -434,7 +434,7 @@ int32_t Machine::Eval(CallParts call, Cy_Variant& out)
             m_f.parkedLocals = std::move(locals);
             locals = m_f.spareLocals;
             // The text may declare into them.
-            m_f.spareNames = Frame::SpareNames();
+            m_f.ForgetSpareNames();
             m_f.swappedFunction = m_function;
             m_f.swappedWhich = m_which;
         }

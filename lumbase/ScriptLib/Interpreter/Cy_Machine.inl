@@ -31,6 +31,8 @@ public:
           m_thisHold(thisObject && frame.counted[1] == thisObject ? thisObject : nullptr,
                      Cy_ScriptHold::kHeldElsewhere)
     {
+        // A frame from the pool may still carry its last run's answer.
+        frame.membersOwner = nullptr;
     }
 
     [[gnu::always_inline]] int32_t Run();
@@ -42,6 +44,9 @@ public:
     // first passed of them parameters that take their argument: how many
     // did. Out of line: most bodies declare plain locals, which Bind
     // binds itself.
+    // Bind's road for a nested run of a running function that keeps its
+    // locals in its frame: true when it bound the run.
+    [[gnu::always_inline]] bool BindNestedInPlace(const Cy_Variant* args, int count, bool spent);
     [[gnu::noinline]] int BindLocals(const Cy_Variant* args, bool spent, Cy_VariableArrayObject* declaredItems,
                                      Cy_VariableArrayObject* localItems, int bound, int passed);
 
@@ -318,6 +323,18 @@ private:
                  MissingOnPlainObjectChain(*static_cast<const Cy_JObjectObject*>(m_this), text, hash));
     }
     [[gnu::always_inline]] inline const Cy_JObjectObject* MembersFirstOwner();
+    // The answer of the run this one is nested in, taken when its owner is
+    // this run's (Frame::membersOwner): true when it was.
+    [[gnu::always_inline]] bool OwnerAnswerOfCaller()
+    {
+        const Frame* const caller = m_f.caller;
+        if (!m_owner || !caller || caller->membersOwner != m_owner)
+            return false;
+        m_membersOwner = caller->membersOwner;
+        m_f.membersOwner = m_membersOwner;
+        m_ownerAsked = true;
+        return true;
+    }
     // The owner's variable of that name when the owner answers its own
     // members first or its class's finder tells it (Cy_ScriptOwnerNames.h),
     // else null; and its push, as a lookup of it pushes it.

@@ -74,12 +74,13 @@ uint32_t VariableFlags(int kind, const Cy_Variant& answer) { return HeldVariable
 
 const Cy_JObjectObject* Machine::MembersFirstOwner()
 {
-    if (!m_ownerAsked) {
+    if (!m_ownerAsked && !OwnerAnswerOfCaller()) {
         m_ownerAsked = true;
         const Cy_JObjectObject* owner = m_owner && IsScriptObjectClass(*m_owner, m_thread)
                                             ? static_cast<const Cy_JObjectObject*>(m_owner)
                                             : nullptr;
         m_membersOwner = owner && owner->AnswersMembersFirst() ? owner : nullptr;
+        m_f.membersOwner = m_membersOwner;
         if (!m_membersOwner && m_owner)
             m_ownerFinder = CyScriptOwnerVariableFinderOf(typeid(*m_owner));
     }
@@ -416,7 +417,7 @@ Cy_Variable* Machine::OwnerVariableOfSite(const Cy_ExprOp& op, const char* text,
     // not hold) is asked first.
     if (m_this && m_this != m_owner)
         return PushOwnNameFull(op, mark);
-    if (!m_ownerAsked)
+    if (!m_ownerAsked && !OwnerAnswerOfCaller())
         return PushOwnNameAsking(op, mark);
     const Cy_JObjectObject* const owner = m_membersOwner;
     Cy_VariableArrayObject* const table = owner ? owner->GetMembers().Get() : nullptr;

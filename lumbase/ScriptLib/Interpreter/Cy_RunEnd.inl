@@ -64,7 +64,7 @@ int32_t Machine::Finish()
                 value = Cy_Variant();
         }
         frame.spareLocals = std::move(used);
-        frame.spareNames = Frame::SpareNames();
+        frame.ForgetSpareNames();
     }
     frame.parkedLocals.Release();
     frame.swappedFunction = nullptr;
@@ -82,7 +82,7 @@ int32_t Machine::Finish()
         return;
     if (items->GetRefCount() != 1) {
         frame.spareLocals.Release();
-        frame.spareNames = Frame::SpareNames();
+        frame.ForgetSpareNames();
         return;
     }
     // Nothing but the frame holds the table, so emptying its values adds or

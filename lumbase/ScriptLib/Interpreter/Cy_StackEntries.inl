@@ -154,6 +154,16 @@ struct Frame {
         int which = 0;
         bool operator==(const SpareNames&) const = default;
     } spareNames;
+    // Another function's names the same spare table was found to carry too
+    // (equal texts in the same order), as spareNames: a frame at one depth
+    // of a mutual recursion serves each function in turn by swapping the
+    // two, with no names compared. Forgotten with spareNames.
+    SpareNames spareAlsoNames;
+    void ForgetSpareNames()
+    {
+        spareNames = SpareNames();
+        spareAlsoNames = SpareNames();
+    }
     // This run is a nested activation whose locals nothing outside the run
     // reads (no function made inside, no eval): it runs on spareLocals in
     // place, and the function keeps the outer activation's table.
@@ -164,6 +174,11 @@ struct Frame {
     // its end (null where it counts nothing). A run nested in it on the
     // same thread ends first, so it need not count them again.
     Cy_Object* counted[3] = {};
+    // The run's owner once it was found to answer its own members first
+    // (Machine::MembersFirstOwner), else null. An owner never stops
+    // answering so, and the answer is the owner's alone: a run nested in
+    // this one with the same owner takes it without asking.
+    const Cy_JObjectObject* membersOwner = nullptr;
 
     bool evalFlag = false;
     int line = 0;

@@ -772,6 +772,82 @@ TEST(ScriptRun, LengthTestsKeepTheirValuesAndSteps)
                             "log + s.length", "2 3 1;4 4 2;6 5 2;8", 300);
 }
 
+// A recursion whose every nested call binds its parameters, with fewer and
+// more arguments than parameters, numbers, texts, objects and arrays, the
+// arguments object written and read inside and through the function from a
+// callee. With keep true the body names eval in a branch that never runs:
+// its locals then stay after each run, so nested calls bind them through
+// the function's own table; else the frame binds them in place (from the
+// second recursion on, once each frame has fitted its spare locals to the
+// function). n marks the depth reached.
+std::string NestedBindings(bool keep)
+{
+    return std::string("var n = -1, log = [], evil = function (t) { return t; };\n"
+                       "function peek() { return walk.arguments.length + ':' + walk.arguments[0]; }\n"
+                       "function walk(d, a, b, c) {\n"
+                       "  if (d < 0) ") +
+           (keep ? "eval" : "evil") +
+           "('0');\n"
+           "  n = d;\n"
+           "  log.push(typeof a + ':' + a + '/' + typeof b + ':' + b + '/' + (c === undefined ? 'u' : c) + '/' +\n"
+           "           arguments.length + (arguments.length > 4 ? arguments[4] : '') + '/' + peek());\n"
+           "  if (d == 0) return [a, b, c];\n"
+           "  if (d % 3 == 0) return walk(d - 1, a + 1, 'x' + b);\n"
+           "  if (d % 3 == 1) return walk(d - 1, {v: d}, b, d, 'more');\n"
+           "  arguments[1] = b + 0.5;\n"
+           "  return walk(d - 1, a, b, [d, c]);\n"
+           "}\n"
+           // Mutual recursion: at each depth the frame serves ping and
+           // pong in turn, whose locals have the same names.
+           "function ping(d, s) {\n"
+           "  if (d < 0) " +
+           (keep ? "eval" : "evil") +
+           "('0');\n"
+           "  n = d;\n"
+           "  return d == 0 ? s : pong(d - 1, s + 'i' + arguments.length);\n"
+           "}\n"
+           "function pong(d, s) {\n"
+           "  if (d < 0) " +
+           (keep ? "eval" : "evil") +
+           "('0');\n"
+           "  n = d;\n"
+           "  return d == 0 ? s : ping(d - 1, s + 'o', d);\n"
+           "}\n"
+           "function both() { return ping(5, '') + '/' + pong(5, '') + '/' + ping(4, 'x'); }\n";
+}
+
+TEST(ScriptRun, NestedCallsBindAlikeInPlaceAndThroughTheFunction)
+{
+    const char* const expected =
+        "number:1/number:2/3/4/4:8,number:2.5/number:2/8,3/4/4:7,object:[object Object]/number:2/7/5more/5:6,"
+        "string:[object Object]1/string:x2/u/3/3:5,string:x20.5/string:x2/5/4/4:4,"
+        "object:[object Object]/string:x2/4/5more/5:3,string:[object Object]1/string:xx2/u/3/3:2,"
+        "string:xx20.5/string:xx2/2/4/4:1,object:[object Object]/string:xx2/1/5more/5:0,"
+        "i2oi3oi3/oi3oi3o/xi2oi3o;"
+        "object:object,string:xx2|number:1";
+    const char* const seen = "n + ';' + log.join(',')";
+    for (const bool keep : {true, false}) {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run(NestedBindings(keep) +
+                                "var r;\nfor (var t = 0; t < 3; t++) { log = []; r = walk(8, 1, 2, 3); log.push(both()); }\n"
+                                "log.join(',') + ';' + typeof r + ':' + typeof r[0] + ',' + "
+                                "typeof r[1] + ':' + r[1] + '|' + typeof r[2] + ':' + r[2];\n",
+                            result),
+                  0)
+            << (host->reports.empty() ? std::string() : std::to_string(host->reports[0].line) + " " + host->reports[0].first);
+        EXPECT_STREQ(result.ToString().GetString(), expected) << "keep " << keep;
+        EXPECT_TRUE(host->reports.empty());
+    }
+    // A budget ending anywhere in the recursion leaves the same depth and
+    // the same lines written on either road.
+    const std::string call = "for (var t = 0; t < 3; t++) { walk(8, 1, 2, 3); log.push(both()); }\n";
+    for (int64_t budget = 50; budget < 1300; ++budget)
+        EXPECT_EQ(SeenAfterStop(NestedBindings(false) + call, budget, seen),
+                  SeenAfterStop(NestedBindings(true) + call, budget, seen))
+            << "budget " << budget;
+}
+
 TEST(ScriptRun, ElementOperandsKeepTheirTags)
 {
     // Whole numbers read from elements and arrays' lengths and worked out
