@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/sync/Event.h"
@@ -70,22 +71,6 @@ CaretShared& Shared()
 
 // --- the platform calls --------------------------------------------------------------------
 
-HWND NoWindow()
-{
-    return nullptr;
-}
-int NoShowSip(int, int)
-{
-    return 0;
-}
-int NoImeMode(int, HWND)
-{
-    return 0;
-}
-int NoShowWindow(HWND, int)
-{
-    return 0;
-}
 int NoInputPanel(Cy_PlatformGlobal*)
 {
     return 0;
@@ -224,7 +209,9 @@ bool ThreadRunningLocked(const CaretShared& shared) LUM_REQUIRES(shared.mutex)
 
 Cy_CaretPlatform Cy_CaretPlatform::Defaults()
 {
-    return {&NoWindow, &NoWindow, &NoShowSip, &NoImeMode, &NoShowWindow, &NoInputPanel};
+    // The system utilities' handheld calls, which answer as a desktop does.
+    return {&Cy_SystemUtil::GetSIPbuttonHandle, &Cy_SystemUtil::GetInputPanelHandle, &Cy_SystemUtil::ShowSip,
+            &Cy_SystemUtil::SetIMEMode,         &Cy_SystemUtil::ShowWindowforWINAPI, &NoInputPanel};
 }
 
 const Cy_CaretPlatform& Cy_CaretPlatform::Current()

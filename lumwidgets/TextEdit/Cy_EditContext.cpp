@@ -344,6 +344,8 @@ void Cy_EditContext::Reset()
         m_vScroll = MakeScrollState();
     ClearScrollState(m_hScroll);
     ClearScrollState(m_vScroll);
+    m_composite.Clear();
+    m_updateMode.Clear();
 }
 
 int32_t Cy_EditContext::SetCompProp(Cy_Component* component, uint32_t kind, int nullTextMode)

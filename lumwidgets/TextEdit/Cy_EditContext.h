@@ -348,6 +348,48 @@ public:
     int GetLineHeightPx() const { return m_lineHeight; }
     int GetCaretHeight() const { return m_caretAscent + m_caretDescent; }
 
+    // --- typed text and IME composition (Cy_EditContextCompose.cpp) -----------
+    using Cy_CompositeContext = Cy_EditCompositeContext;
+    using Cy_UpdateModeContext = Cy_EditUpdateModeContext;
+
+    // Types text at the caret. Without commit (a composition update, or the
+    // first half of an overwrite) only the display text changes; commit 1
+    // writes the value text and one undo record. 1, or 0 when the maximum
+    // length was reached or nothing was typed (MaskEdit: 0 when the mask is
+    // filled).
+    int InputText(const Cy_XString& text, int commit);
+    // Into the display text at the selection, which is removed first from
+    // both texts with its own undo record. A text starting with CR is CR LF.
+    void InsertAtCaret(const Cy_XString& text);
+    // count bytes of the display text after (forward 1) or before the caret
+    // become text (count 0: text goes in at the caret). A selection is kept
+    // as the composition's backup and leaves the display text only. 1.
+    int ReplaceAtCaret(const Cy_XString& text, int count, int forward);
+    // Holds length bytes at start of the value text (of the display text
+    // for a MaskEdit) as the text a composition replaces.
+    void BackupForComposition(int start, int length);
+    // Takes back what an uncommitted composition or provisional overwrite
+    // showed: the backup, or the overwritten character.
+    void CancelInput();
+    void ResetComposition(int clearBackup) { m_composite.ResetComposition(clearBackup); }
+    Cy_CompositeContext& GetCompositeContext() { return m_composite; }
+    const Cy_CompositeContext& GetCompositeContext() const { return m_composite; }
+    Cy_UpdateModeContext& GetUpdateModeContext() { return m_updateMode; }
+    const Cy_UpdateModeContext& GetUpdateModeContext() const { return m_updateMode; }
+    // 1 insert, 0 overwrite.
+    int GetInsertMode() const { return m_insertMode; }
+    void SetInsertMode(int insert) { m_insertMode = insert ? 1 : 0; }
+    // 1 when force is set, at the end of text or before a CR.
+    static int IsAtLineEnd(const Cy_XString& text, int pos, int force);
+    // The languages whose input methods report clauses: the composition's
+    // span, target clause and cursor are then taken from the IME.
+    static int IsClauseImeLanguage(uint32_t languageId);
+    // The language of the keyboard layout in use (its low word).
+    static uint32_t GetImeLanguageId();
+    // 1 for a clause composition: by the layout's language, or by a clause
+    // its attribute bytes (one a UTF-16 unit) mark.
+    static int UsesClauseComposition(uint32_t languageId, const uint8_t* attributes, int count);
+
 protected:
     // Keeps the line height and caret metrics; the line pitch adds the
     // "linespace". 1.
@@ -375,6 +417,22 @@ protected:
 
 private:
     friend class Cy_EditContextLayoutScan;
+
+    // --- typed text and IME composition -----------------------------------------
+    // The anchor made the smaller end of the selection.
+    void OrderSelection();
+    // pos inside the display text, rounded up to a character boundary.
+    int SnapInDisplay(int pos) const;
+    // The value text's character at pos.
+    Cy_XString ValueCharAt(int pos) const;
+    // The value text: removed bytes at at become text.
+    void SpliceValue(int at, int removed, const Cy_XString& text);
+    // The display text: removed bytes at at become text.
+    void SpliceDisplay(int at, int removed, const Cy_XString& text);
+    int IsPasswordShown() const;
+
+    Cy_CompositeContext m_composite;
+    Cy_UpdateModeContext m_updateMode;
 
     // --- fields, in their order -------------------------------------------------
     std::unique_ptr<Cy_StaticFontRender> m_render;
