@@ -495,7 +495,8 @@ public:
     // both texts, and the text-change events fire; the selection keeps its
     // offsets (cut to the text). Records nothing. 1 when something changed.
     int ReplaceRange(const Cy_XString& text, int deleteLength, int pos1, int pos2);
-    // Replaces the selection by text, or inserts it at the caret. 0.
+    // Replaces the selection by text, or inserts it at the caret; during a
+    // composition it goes where the composition's paste mode says. 0.
     int InsertText(const Cy_XString& text);
     // InsertText of what the maximum length leaves of text (MaskEdit: the
     // mask takes it). 1 when the maximum, or the mask, is now full.
@@ -566,6 +567,9 @@ private:
     // The start of the character before pos.
     int CharStartBefore(int pos) const;
     int RemoveSelection(bool forTyping);
+    // InsertText while a composition runs: the paste goes before or after
+    // the composition string, which it keeps or first commits.
+    int InsertAroundComposition(const Cy_XString& text);
     void FireTextChangeEvents(const Cy_XString& before);
     // The selection an undo or redo step leaves, told to the component.
     void SelectAfterHistoryStep(int anchor, int end);

@@ -176,8 +176,8 @@ int Cy_EditContext::InsertText(const Cy_XString& text)
 {
     if (text.IsEmpty())
         return 0;
-    // The insertion point is the selection's start; a composition in
-    // progress is completed by the component context before it pastes.
+    if (m_composite.active)
+        return InsertAroundComposition(text);
     const int at = SnapToCharBoundary(std::min(m_anchor.index, m_end.index));
     const int stop = SnapToCharBoundary(std::max(m_anchor.index, m_end.index));
     if (stop == at) {
@@ -188,6 +188,62 @@ int Cy_EditContext::InsertText(const Cy_XString& text)
     }
     SpliceTexts(at, stop - at, text);
     RefreshAfterEdit(at + text.GetLength());
+    return 0;
+}
+
+// While a composition runs the display text holds the composition string
+// where the value text still holds what it replaces (the backup, or
+// nothing), so the two texts take a paste at different offsets:
+//
+//   display  ... | composition string | ...
+//   value    ... | backup text        | ...
+//                ^ start              ^ end (the caret less the IME cursor)
+//
+// A paste that completes the composition first commits the composition
+// string as typed text (the road the input method's result takes), after
+// which the texts are in step again; a password Edit's display cannot give
+// that text back, so there the composition is kept.
+int Cy_EditContext::InsertAroundComposition(const Cy_XString& text)
+{
+    Cy_CompositeContext& composite = m_composite;
+    const int length = GetLength();
+    const int end = std::clamp(composite.end >= 0 ? composite.end : m_caret.index - composite.cursorOffset, 0, length);
+    const int start = std::clamp(composite.start >= 0 ? composite.start : end - composite.length, 0, end);
+    int mode = composite.pasteMode;
+    const bool before = mode == Cy_CompositeContext::PasteBeforeKeep || mode == Cy_CompositeContext::PasteBeforeComplete;
+    if (mode == Cy_CompositeContext::PasteBeforeComplete || mode == Cy_CompositeContext::PasteAfterComplete) {
+        if (!IsPasswordShown()) {
+            (void)InputText(m_displayText.Mid(start, end - start), 1);
+            const int committedEnd = m_caret.index;
+            composite.Clear();
+            SetCaretPos(before ? start : committedEnd);
+            return InsertText(text);
+        }
+        mode = before ? Cy_CompositeContext::PasteBeforeKeep : Cy_CompositeContext::PasteAfterKeep;
+    }
+
+    const int at = mode == Cy_CompositeContext::PasteBeforeKeep  ? start
+                   : mode == Cy_CompositeContext::PasteAfterKeep ? end
+                                                                 : std::clamp(m_anchor.index, 0, length);
+    const int backupLength = composite.backup ? composite.backupLength : 0;
+    const int valueAt = at <= start ? at : at >= end ? at - (end - start) + backupLength : start;
+    PushUndoRecord(text, Cy_XString(), at, at, 0);
+    m_undoGroupClass = m_undoPendingClass = -1;
+    m_valueText = Splice(m_valueText, std::min(valueAt, m_valueText.GetLength()), 0, text);
+    m_displayText = Splice(m_displayText, at, 0, IsPasswordShown() ? MaskPassword(text) : text);
+
+    // Kept, the composition stays just before the caret.
+    int caret = at + text.GetLength();
+    if (mode == Cy_CompositeContext::PasteBeforeKeep) {
+        caret = end + text.GetLength();
+        if (composite.start >= 0)
+            composite.start += text.GetLength();
+        if (composite.end >= 0)
+            composite.end += text.GetLength();
+    } else if (mode == Cy_CompositeContext::PasteAfterKeep) {
+        caret = end;
+    }
+    RefreshAfterEdit(caret);
     return 0;
 }
 
@@ -270,6 +326,8 @@ int Cy_EditContext::DeleteChar(int backspace)
 
 int Cy_EditContext::DeleteCharChecked(int backspace)
 {
+    if (m_composite.active)
+        return 0;
     m_changed = 1;
     return m_kind == CY_EDITKIND_MASKEDIT ? DeleteMaskChar(backspace) : DeleteChar(backspace);
 }

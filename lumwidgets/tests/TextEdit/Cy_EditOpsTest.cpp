@@ -143,6 +143,38 @@ TEST_F(EditOpsTest, ReplaceRangeFiresTheTextChangeEvents)
     EXPECT_EQ(context->fired[0].posttext, "**");
 }
 
+TEST_F(EditOpsTest, APasteDuringACompositionGoesByThePasteMode)
+{
+    const struct {
+        int mode;
+        const char* display;
+        const char* value;
+        int caret, active, records;
+    } rows[] = {
+        {2, "ax" GA "b", "axb", 5, 1, 1},          // before, kept: the caret stays after it
+        {3, "a" GA "xb", "axb", 4, 1, 1},          // after, kept
+        {4, "ax" GA "b", "ax" GA "b", 2, 0, 2},    // before, committed first
+        {5, "a" GA "xb", "a" GA "xb", 5, 0, 2},    // after, committed first
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mode);
+        Bind(CY_EDITKIND_EDIT, "ab");
+        context->SetCaretPos(1);
+        (void)context->InputText(Cy_XString(GA), 0);  // shown, not committed
+        auto& composite = context->GetCompositeContext();
+        composite.active = 1;
+        composite.length = composite.plainLength = 3;
+        composite.pasteMode = row.mode;
+        EXPECT_EQ(context->DeleteCharChecked(1), 0);  // the keyboard's deletions wait
+        EXPECT_EQ(context->InsertText(Cy_XString("x")), 0);
+        EXPECT_EQ(Display(), row.display);
+        EXPECT_EQ(Value(), row.value);
+        EXPECT_EQ(Caret(), row.caret);
+        EXPECT_EQ(composite.active, row.active);
+        EXPECT_EQ(UndoCount(), row.records);
+    }
+}
+
 TEST_F(EditOpsTest, InsertTextLimitedKeepsTheMaximum)
 {
     Set(Cy_EditProp::MaxLength, 3);

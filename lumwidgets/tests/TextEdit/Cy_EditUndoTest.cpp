@@ -86,6 +86,22 @@ TEST_F(EditUndoTest, UndoAndRedoRestoreTextAndSelection)
     }
 }
 
+TEST_F(EditUndoTest, APasswordUndoesBehindItsAsterisks)
+{
+    Set(Cy_EditProp::Password, 1);
+    Bind(CY_EDITKIND_EDIT, "a\xEA\xB0\x80");
+    context->SetCaretPos(-1);
+    EXPECT_EQ(context->DeleteChar(1), 3);
+    EXPECT_EQ(Display(), "*");
+    EXPECT_EQ(context->Undo(), 1);
+    EXPECT_EQ(Value(), "a\xEA\xB0\x80");
+    EXPECT_EQ(Display(), "****");
+    EXPECT_EQ(Caret(), 4);
+    EXPECT_EQ(context->Redo(), 1);
+    EXPECT_EQ(Value(), "a");
+    EXPECT_EQ(Display(), "*");
+}
+
 TEST_F(EditUndoTest, AChangeAfterUndoEndsRedo)
 {
     Bind(CY_EDITKIND_EDIT, "");
@@ -223,6 +239,20 @@ TEST_F(MaskedUndoTest, MaskedEditsUndoAndRedo)
     EXPECT_EQ(context->Undo(), 1);
     EXPECT_EQ(Display(), "12_");
     EXPECT_EQ(context->Undo(), 1);
+    EXPECT_EQ(Display(), "___");
+}
+
+TEST_F(MaskedUndoTest, ADeletedSelectionComesBack)
+{
+    EXPECT_EQ(context->PasteMaskText(Cy_XString("123")), 1);
+    context->SetSelect(3, 0);
+    EXPECT_EQ(context->DeleteSelected(), 3);
+    EXPECT_EQ(Display(), "___");
+    EXPECT_EQ(Text(context->GetRemovedText()), "123");
+    EXPECT_EQ(context->Undo(), 1);
+    EXPECT_EQ(Display(), "123");
+    EXPECT_EQ(Selection(*context), "3,0,0");
+    EXPECT_EQ(context->Redo(), 1);
     EXPECT_EQ(Display(), "___");
 }
 
