@@ -157,8 +157,9 @@ public:
     int OnResizeRect(Cy_Rect rect, int rebuild);
     void SetLineSpace(int space) { m_lineSpace = space; }
     int GetLineSpace() const { return m_lineSpace; }
-    // The blank widths a tab counts for in layout, hit testing and painting.
-    void SetTabSize(int size) { m_tabSize = size; }
+    // The blank widths a tab counts for in layout, hit testing and painting;
+    // below 0 counts as 0, so no character narrows a sub-line.
+    void SetTabSize(int size) { m_tabSize = size < 0 ? 0 : size; }
     int GetTabSize() const { return m_tabSize; }
     Cy_Component* GetOwnerComponent() const { return m_owner; }
     uint32_t GetOwnerKind() const { return m_ownerKind; }

@@ -207,6 +207,12 @@ TEST_F(TextContextTest, SubLineWidthsAndHeights)
     EXPECT_EQ(context->CheckMultiLine(), 1);
     Load("a\tb", CY_WORDWRAP_NONE, 30);
     EXPECT_EQ(context->GetSubLineWidth(0, 0), 60.0);
+    // A tab size below 0 counts as 0: no character narrows a sub-line.
+    context->SetTabSize(-1);
+    EXPECT_EQ(context->GetTabSize(), 0);
+    context->RebuildLineIndexAll(1);
+    EXPECT_EQ(context->GetSubLineWidth(0, 0), 20.0);
+    context->SetTabSize(4);
 
     // Every character examined counts for the height: the large one that
     // does not fit makes the first sub-line as tall as its own.
