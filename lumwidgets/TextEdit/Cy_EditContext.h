@@ -333,6 +333,10 @@ public:
     // Completes a position: index -1 from line and col (col counting
     // characters), line -1 from index. Both are kept inside the text.
     void FitIndex(_CY_TEXT_INDEX& pos) const;
+    // The offset of the col-th character counted from lineStart on through
+    // the rest of text; a column at or past the text's end is the text's
+    // end. The multi-line text context completes positions by it too.
+    static int ColumnToIndex(const Cy_XString& text, int lineStart, int col);
     int GetHAlignOffset(int line, uint32_t alignment) const;
     void AdjustHAlignForOverflow(uint32_t& alignment);
     void AddVAlignOffset(uint32_t alignment, int& y) const;

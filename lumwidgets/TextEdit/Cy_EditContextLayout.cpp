@@ -336,21 +336,25 @@ void Cy_EditContext::FitIndex(_CY_TEXT_INDEX& pos) const
         return;
     const int length = GetLength();
     if (pos.index == -1) {
-        // col counts characters from the line's start on through the rest
-        // of the text. The position function answers -1 for a count that
-        // reaches the text's end (the end itself included): that is the
-        // end of the text, never a byte before the line.
         const int line = std::clamp(pos.line, 0, std::max(GetLineCount() - 1, 0));
-        const int start = GetLineStart(line);
-        const int offset =
-            pos.col <= 0 ? 0 : CyGetXCharPos(m_displayText.GetString() + start, length - start, pos.col);
-        pos.index = offset < 0 ? length : start + offset;
+        pos.index = ColumnToIndex(m_displayText, GetLineStart(line), pos.col);
     } else if (pos.line != -1) {
         return;
     }
     pos.index = std::clamp(pos.index, 0, length);
     pos.line = LineOfOffset(pos.index);
     pos.col = pos.index - GetLineStart(pos.line);
+}
+
+int Cy_EditContext::ColumnToIndex(const Cy_XString& text, int lineStart, int col)
+{
+    // The position function answers -1 for a count that reaches the text's
+    // end (the end itself included): that is the end of the text, never a
+    // byte before the line.
+    const int length = text.GetLength();
+    lineStart = std::clamp(lineStart, 0, length);
+    const int offset = col <= 0 ? 0 : CyGetXCharPos(text.GetString() + lineStart, length - lineStart, col);
+    return offset < 0 ? length : lineStart + offset;
 }
 
 int Cy_EditContext::GetHAlignOffset(int line, uint32_t alignment) const
