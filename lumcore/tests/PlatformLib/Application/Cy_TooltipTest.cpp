@@ -305,6 +305,28 @@ TEST_F(Cy_TooltipTest, HidesAfterItsTimeOnTheVirtualClock)
     EXPECT_EQ(tooltip->IsShow(), 0);
 }
 
+// The popup's "onkillfocus" (its window losing activation) hides the
+// tooltip; once the tooltip's canvas is gone the popup no longer calls it.
+TEST_F(Cy_TooltipTest, LosingActivationHides)
+{
+    Cy_PopupComponent* popup = tooltip->GetPopupWindow();
+    ASSERT_TRUE(popup->ondeactivate);
+    EXPECT_STREQ(popup->ondeactivate->GetName(), "onkillfocus");
+    EXPECT_STREQ(popup->ondropdown->GetName(), "ondropdown");
+    EXPECT_STREQ(popup->oncloseup->GetName(), "oncloseup");
+    ASSERT_EQ(tooltip->FitToText(0), 0);
+    ASSERT_EQ(tooltip->Show(10, 10), 0);
+    ASSERT_EQ(tooltip->IsShow(), 1);
+    Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo());
+    (void)popup->OnDeActivate(nullptr, info.Get());
+    EXPECT_EQ(tooltip->IsShow(), 0);
+
+    ASSERT_EQ(tooltip->Show(10, 10), 0);
+    (void)tooltip->OnDestroyCanvas(tooltip->GetComponentCanvas());
+    (void)popup->OnDeActivate(nullptr, info.Get());
+    EXPECT_EQ(tooltip->IsShow(), 1);
+}
+
 // --- a destroyed tooltip ------------------------------------------------------------------
 
 TEST_F(Cy_TooltipTest, ADestroyedTooltipAnswersAsOneWithoutAPopup)
