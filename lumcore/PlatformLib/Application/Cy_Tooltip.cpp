@@ -215,8 +215,12 @@ Cy_Canvas* Cy_Tooltip::DestroyComponentCanvas(Cy_Object* object)
     if (IsDesign())
         return Cy_Component::DestroyComponentCanvas(object);
     if (canvas) {
+        // The window forgets the canvas first (its timers, focus and
+        // capture), as for any component's canvas.
         const Cy_ObjectPtrT<Cy_Canvas> old = canvas;
         canvas.Release();
+        if (Cy_Window* window = old->GetRootWindow())
+            window->OnCanvasDestroyed(old.Get());
         old->OnDestroy();
         old->SetParentObject(nullptr);
     }

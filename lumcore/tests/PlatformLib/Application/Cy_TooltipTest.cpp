@@ -336,6 +336,9 @@ TEST_F(Cy_TooltipTest, ADestroyedTooltipAnswersAsOneWithoutAPopup)
     ASSERT_EQ(tooltip->IsShow(), 1);
     const Cy_ObjectPtrT<Cy_Tooltip> held(tooltip);
     tooltip->OnDestroy();
+    // The hide timer it had armed goes with it.
+    plat::headless::AdvanceClock(5000);
+    Pump();
     EXPECT_EQ(tooltip->GetPopupWindow(), nullptr);
     EXPECT_EQ(tooltip->FitToSize(Cy_Rect(0, 0, 40, 20)), -1);
     EXPECT_EQ(tooltip->FitToText(0), -1);
