@@ -23,6 +23,8 @@ constexpr int kAtPoint = 0x80;
 constexpr int kRefresh = 0x20;
 // How far a tooltip that does not fit below the point goes above it.
 constexpr int kFlipGap = 16;
+// The application's tooltip canvas is one that parent-base lookups pass over.
+constexpr int kTooltipCanvasType = 0x2000;
 
 // The frame whose top-most state the menu shows and changes: the form's
 // frame, or the component that owns the canvas shown in that frame's
@@ -190,6 +192,7 @@ Cy_Tooltip* Cy_ApplicationObject::GetTooltipPopup()
             return nullptr;
         tooltip->SetName("tooltip");
         (void)tooltip->RunOnCreate(this, nullptr, nullptr, 0);
+        (void)tooltip->CreateCanvas(tooltip.Get(), nullptr, nullptr, Cy_Rect(0, 0, 100, 30), 0, kTooltipCanvasType);
         (void)tooltip->RunOnCreated();
         if (m_styleList)
             (void)m_styleList->InitComponents(tooltip.Get(), nullptr);

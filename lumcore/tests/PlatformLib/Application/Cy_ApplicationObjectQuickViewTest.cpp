@@ -190,12 +190,23 @@ protected:
     Cy_ObjectPtrT<Cy_Component> field = new Cy_Component();
     Cy_ObjectPtrT<Cy_Component> other = new Cy_Component();
 
+    // The tooltip measures "Save" in the font a theme would give it.
+    void SetUp() override
+    {
+        ASSERT_EQ(Tooltip().SetProperty(Cy_XString("font"), Cy_Variant(Cy_XString("9 DejaVu Sans"))), 0);
+        const Cy_Rect size = Tooltip().GetTooltipRect(Cy_XString("Save"));
+        W = int(size.Width());
+        H = int(size.Height());
+        ASSERT_GT(W, 0);
+        ASSERT_GT(H, 0);
+    }
     void TearDown() override { global->OnDestroy(); }
     Cy_ApplicationObject& App() { return *global->GetApplication(); }
     Cy_Tooltip& Tooltip() { return *App().GetTooltipPopup(); }
+    int W = 0, H = 0;
 };
 
-// The headless screen is one 1920 x 1080 monitor; "Save" measures 32 x 18.
+// The headless screen is one 1920 x 1080 monitor; "Save" measures W x H.
 TEST_F(TooltipPopupTest, StaysOnTheMonitor)
 {
     struct Row {
@@ -203,8 +214,8 @@ TEST_F(TooltipPopupTest, StaysOnTheMonitor)
         int left, top;
     } rows[] = {
         {100, 200, 0, 100, 200},
-        {100, 1070, 0, 100, 1070 - 18 - 16},  // flips above the point
-        {1900, 200, 0, 1920 - 32, 200},       // ends at the right edge
+        {100, 1070, 0, 100, 1070 - H - 16},  // flips above the point
+        {1900, 200, 0, 1920 - W, 200},       // ends at the right edge
         {1900, 1070, 0x80, 1900, 1070},       // exactly at the point
     };
     for (const Row& row : rows) {
@@ -214,7 +225,7 @@ TEST_F(TooltipPopupTest, StaysOnTheMonitor)
         const Cy_Rect placed = Tooltip().GetPopupRect();
         EXPECT_EQ(placed.left, row.left) << row.x << "," << row.y;
         EXPECT_EQ(placed.top, row.top) << row.x << "," << row.y;
-        EXPECT_EQ(placed.Height(), 18);
+        EXPECT_EQ(placed.Height(), H);
         EXPECT_EQ(point.x, row.left);  // the point is moved in place
         EXPECT_EQ(point.y, row.top);
     }
@@ -246,10 +257,11 @@ TEST_F(TooltipPopupTest, TheRectangleFormAndDesignMode)
     Cy_Rect cell(1890, 1075, 1910, 1079);
     EXPECT_EQ(App().ShowTooltipPopup(field.Get(), point, cell, 0, Cy_XString("Save")), 1);
     EXPECT_EQ(App().IsShowTooltipPopup(), 0);  // flags 0 show nothing
-    // Below the cell, at its left: pushed back onto the monitor.
+    // Below the cell (from its bottom, 1079), at its left: pushed back
+    // onto the monitor.
     EXPECT_EQ(App().ShowTooltipPopup(field.Get(), point, cell, 0x106, Cy_XString("Save")), 1);
-    EXPECT_EQ(point.x, 1920 - 32);
-    EXPECT_EQ(point.y, 1075 - 18 - 16);
+    EXPECT_EQ(point.x, 1920 - W);
+    EXPECT_EQ(point.y, 1079 - H - 16);
     EXPECT_EQ(App().IsShowTooltipPopup(), 1);
     // Inside the cell (0x80): exactly where the tooltip sizes itself.
     EXPECT_EQ(App().ShowTooltipPopup(field.Get(), point, cell, 0x185, Cy_XString("Save")), 1);
@@ -266,7 +278,7 @@ TEST_F(TooltipPopupTest, TheHostForwardsToTheApplication)
     Cy_ApplicationWndHost host(&App());
     EXPECT_EQ(host.ShowTooltipPopup(field.Get(), 1900, 1070, 0, Cy_XString("Save")), 1);
     EXPECT_EQ(host.IsShowTooltipPopup(), 1);
-    EXPECT_EQ(Tooltip().GetPopupRect().top, 1070 - 18 - 16);
+    EXPECT_EQ(Tooltip().GetPopupRect().top, 1070 - H - 16);
     EXPECT_EQ(host.ShowTooltipPopup(global.Get(), 0, 0, 0, Cy_XString("x")), 0);  // not a component
     EXPECT_EQ(host.HideTooltipPopup(), 1);
     EXPECT_EQ(host.IsShowTooltipPopup(), 0);

@@ -78,6 +78,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumcore/PlatformLib/Application/Cy_Tooltip.h"
 #include "lumcore/PlatformLib/Style/Cy_ShowSIPType.h"
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 #include "lumcore/PlatformLib/System/Cy_Crypto.h"
@@ -187,7 +188,7 @@ std::vector<PlatformRow> PlatformRows()
         {"LayoutChangeEventInfo", 0, 2, Of<Cy_LayoutChangeEventInfo>(), false},
         {"GestureEventInfo", 0, 2, Of<Cy_GestureEventInfo>(), false},
         {"Widget", 0, 3, Of<Cy_WidgetObject>(), false},
-        {"Tooltip", 0, 7, nullptr, false},
+        {"Tooltip", 0, 7, Of<Cy_Tooltip>(), false},
         {"Rect", 17, 13, Of<Cy_RectObject>(), true},
         {"Size", 17, 13, Of<Cy_SizeObject>(), false},
         {"Point", 17, 12, Of<Cy_PointObject>(), true},
