@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -73,13 +74,17 @@ bool HaveCommand(const char* name)
     return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// A smaller monitor left of the primary one, each with a panel.
-void UseTwoMonitors()
+// A smaller monitor left of the primary one, each with a panel. Only the
+// headless window layer takes a monitor list.
+bool UseTwoMonitors()
 {
+    if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") != 0)
+        return false;
     plat::headless::SetMonitors({
         {RECT{-1280, 0, 0, 1024}, RECT{-1280, 0, 0, 1000}, false},
         {RECT{0, 0, 1920, 1080}, RECT{0, 40, 1920, 1080}, true},
     });
+    return true;
 }
 
 // A printer that notes what it is asked and given; its dialog answers as
@@ -246,7 +251,8 @@ protected:
 
 TEST_F(Cy_WindowUtilTest, GeometryAcrossTwoMonitors)
 {
-    UseTwoMonitors();
+    if (!UseTwoMonitors())
+        GTEST_SKIP() << "the monitors are the display's";
     // No canvas and no active window: the desktop's monitor, the primary.
     Cy_Rect work(1, 2, 3, 4);
     Cy_WindowUtil::GetScreenSize(nullptr, work);
