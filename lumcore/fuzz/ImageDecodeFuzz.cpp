@@ -8,7 +8,9 @@
 //     pixels, and all frames together stay within the limit;
 //   - a frame's delay is 0 unless the image has more than one frame.
 // The first frame of a small image is then encoded in every form and the
-// PNG form decoded again, which must give the same size.
+// PNG form decoded again, which must give the same size. Icon files also
+// go through the window-icon road (one entry, chosen by size), under the
+// same laws and with one frame at most.
 #include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
 
 #include "lumbase/text/Cy_Buffer.h"
@@ -99,6 +101,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     Cy_ImageLoader::UnLoadImage(image);
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "\0\0\1\0", 4) == 0) {
+        for (const int32_t side : {16, 32}) {
+            void* icon = Cy_ImageLoader::LoadIconImage(Cy_Buffer(bytes.data(), int(bytes.size())), side);
+            Check(icon);
+            auto* iconList = static_cast<Cy_ImageLoadInfoList*>(icon);
+            if (iconList && iconList->Count() != 1)
+                std::abort();
+            Cy_ImageLoader::UnLoadImage(icon);
+        }
+    }
     Cy_ImageLoader::Shutdown();
     return 0;
 }

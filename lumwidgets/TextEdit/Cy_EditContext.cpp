@@ -130,6 +130,7 @@ void Cy_EditContext::FromObject(const Cy_Object* other)
         m_anchor = source->m_anchor;
         m_end = source->m_end;
         m_caret = source->m_caret;
+        ShareUndoHistory(*source);
     }
     Cy_Object::FromObject(other);
 }
@@ -336,12 +337,15 @@ int Cy_EditContext::FireSelectChanged(int, Cy_ObjectPtrT<Cy_EventInfo>)
 void Cy_EditContext::Reset()
 {
     m_anchor = m_end = m_caret = _CY_TEXT_INDEX{};
+    ResetUndoHistory();
     if (!m_hScroll)
         m_hScroll = MakeScrollState();
     if (!m_vScroll)
         m_vScroll = MakeScrollState();
     ClearScrollState(m_hScroll);
     ClearScrollState(m_vScroll);
+    m_composite.Clear();
+    m_updateMode.Clear();
 }
 
 int32_t Cy_EditContext::SetCompProp(Cy_Component* component, uint32_t kind, int nullTextMode)

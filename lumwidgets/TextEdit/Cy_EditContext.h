@@ -23,7 +23,9 @@
 #include "lumwidgets/TextEdit/Cy_EditFilter.h"
 #include "lumwidgets/TextEdit/Cy_EditOwner.h"
 #include "lumwidgets/TextEdit/Cy_EditRecords.h"
+#include "lumwidgets/TextEdit/Cy_EditUndo.h"
 
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_CharObject.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
@@ -75,7 +77,8 @@ public:
 
     const char* GetTypeName() const override;
     // From another edit context: its three positions (the line table is not
-    // copied; the next layout rebuilds it), then the base copy.
+    // copied; the next layout rebuilds it) and its undo and redo lists
+    // (shared, not copied), then the base copy.
     void FromObject(const Cy_Object* other) override;
 
     // --- hooks, in their fixed order ------------------------------------------
@@ -345,6 +348,48 @@ public:
     int GetLineHeightPx() const { return m_lineHeight; }
     int GetCaretHeight() const { return m_caretAscent + m_caretDescent; }
 
+    // --- typed text and IME composition (Cy_EditContextCompose.cpp) -----------
+    using Cy_CompositeContext = Cy_EditCompositeContext;
+    using Cy_UpdateModeContext = Cy_EditUpdateModeContext;
+
+    // Types text at the caret. Without commit (a composition update, or the
+    // first half of an overwrite) only the display text changes; commit 1
+    // writes the value text and one undo record. 1, or 0 when the maximum
+    // length was reached or nothing was typed (MaskEdit: 0 when the mask is
+    // filled).
+    int InputText(const Cy_XString& text, int commit);
+    // Into the display text at the selection, which is removed first from
+    // both texts with its own undo record. A text starting with CR is CR LF.
+    void InsertAtCaret(const Cy_XString& text);
+    // count bytes of the display text after (forward 1) or before the caret
+    // become text (count 0: text goes in at the caret). A selection is kept
+    // as the composition's backup and leaves the display text only. 1.
+    int ReplaceAtCaret(const Cy_XString& text, int count, int forward);
+    // Holds length bytes at start of the value text (of the display text
+    // for a MaskEdit) as the text a composition replaces.
+    void BackupForComposition(int start, int length);
+    // Takes back what an uncommitted composition or provisional overwrite
+    // showed: the backup, or the overwritten character.
+    void CancelInput();
+    void ResetComposition(int clearBackup) { m_composite.ResetComposition(clearBackup); }
+    Cy_CompositeContext& GetCompositeContext() { return m_composite; }
+    const Cy_CompositeContext& GetCompositeContext() const { return m_composite; }
+    Cy_UpdateModeContext& GetUpdateModeContext() { return m_updateMode; }
+    const Cy_UpdateModeContext& GetUpdateModeContext() const { return m_updateMode; }
+    // 1 insert, 0 overwrite.
+    int GetInsertMode() const { return m_insertMode; }
+    void SetInsertMode(int insert) { m_insertMode = insert ? 1 : 0; }
+    // 1 when force is set, at the end of text or before a CR.
+    static int IsAtLineEnd(const Cy_XString& text, int pos, int force);
+    // The languages whose input methods report clauses: the composition's
+    // span, target clause and cursor are then taken from the IME.
+    static int IsClauseImeLanguage(uint32_t languageId);
+    // The language of the keyboard layout in use (its low word).
+    static uint32_t GetImeLanguageId();
+    // 1 for a clause composition: by the layout's language, or by a clause
+    // its attribute bytes (one a UTF-16 unit) mark.
+    static int UsesClauseComposition(uint32_t languageId, const uint8_t* attributes, int count);
+
 protected:
     // Keeps the line height and caret metrics; the line pitch adds the
     // "linespace". 1.
@@ -372,6 +417,22 @@ protected:
 
 private:
     friend class Cy_EditContextLayoutScan;
+
+    // --- typed text and IME composition -----------------------------------------
+    // The anchor made the smaller end of the selection.
+    void OrderSelection();
+    // pos inside the display text, rounded up to a character boundary.
+    int SnapInDisplay(int pos) const;
+    // The value text's character at pos.
+    Cy_XString ValueCharAt(int pos) const;
+    // The value text: removed bytes at at become text.
+    void SpliceValue(int at, int removed, const Cy_XString& text);
+    // The display text: removed bytes at at become text.
+    void SpliceDisplay(int at, int removed, const Cy_XString& text);
+    int IsPasswordShown() const;
+
+    Cy_CompositeContext m_composite;
+    Cy_UpdateModeContext m_updateMode;
 
     // --- fields, in their order -------------------------------------------------
     std::unique_ptr<Cy_StaticFontRender> m_render;
@@ -412,6 +473,118 @@ private:
     int32_t m_scrollBarMode = 0;
     Cy_ScrollEventInfo* m_hScroll = nullptr;  // owned, counted
     Cy_ScrollEventInfo* m_vScroll = nullptr;  // owned, counted
+
+    // --- edit operations and undo (Cy_EditContextOps.cpp, Cy_EditContextUndo.cpp)
+public:
+    using Cy_DiffContext = Cy_EditDiffContext;
+    using Cy_DiffContextArrayObject = Cy_EditDiffContextArray;
+
+    // The text-change events ReplaceRange fires; the firing hook's result
+    // is the handler's answer (0 cancels ontextchanged).
+    static constexpr int kEventTextChange = 99044;
+    static constexpr int kEventTextChanged = 99047;
+    // Records AddUndoRecord keeps before it drops the oldest.
+    static constexpr int kUndoLimit = 50;
+
+    // Every operation below keeps value and display text in step (a
+    // password Edit shows one "*" a byte), cuts at character boundaries of
+    // the value text, records the change for undo, rebuilds the line table,
+    // calls UpdateScroll (3, 1) and scrolls the caret into view.
+    //
+    // deleteLength bytes at the smaller of pos1 and pos2 become text, in
+    // both texts, and the text-change events fire; the selection keeps its
+    // offsets (cut to the text). Records nothing. 1 when something changed.
+    int ReplaceRange(const Cy_XString& text, int deleteLength, int pos1, int pos2);
+    // Replaces the selection by text, or inserts it at the caret. 0.
+    int InsertText(const Cy_XString& text);
+    // InsertText of what the maximum length leaves of text (MaskEdit: the
+    // mask takes it). 1 when the maximum, or the mask, is now full.
+    int InsertTextLimited(const Cy_XString& text);
+    // Sets the changed flag and removes the selection (MaskEdit: through
+    // the mask). The bytes removed (MaskEdit: the larger selection end).
+    int DeleteSelected();
+    int DeleteSelectedText();
+    // The selection removed before typed text takes its place: the ends
+    // ordered first, the removed text left alone.
+    int DeleteSelectionForTyping();
+    // One character before (backspace non-zero) or after the caret, or the
+    // selection when there is one; CR LF counts as one. The bytes removed.
+    int DeleteChar(int backspace);
+    // DeleteChar for the keyboard: nothing while a composition runs, the
+    // mask's own deletion for a MaskEdit.
+    int DeleteCharChecked(int backspace);
+    // The masked edits: each records the engine as it was (a typed
+    // character's caller records it first), tries the edit and applies the
+    // engine's text and selection. A refused edit changes nothing.
+    void InputMaskChar(const Cy_XString& text, int& filled);
+    int PasteMaskText(const Cy_XString& text);
+    int DeleteMaskChar(int backspace);
+    int DeleteMaskSelection();
+    // The word a double click at pos selects: the word and the blanks after
+    // it but the last.
+    void GetWordBounds(int pos, int& start, int& end) const;
+
+    const Cy_XString& GetRemovedText() const { return m_removedText; }
+    int IsChanged() const { return m_changed; }
+    void ClearChanged() { m_changed = 0; }
+
+    // The MaskEdit's engine; SetMaskEngine shows the new engine's text,
+    // keeps the undo history and hands the previous engine back.
+    Cy_MaskEditLogic* GetMaskEngine() const { return m_maskEngine.get(); }
+    std::unique_ptr<Cy_MaskEditLogic> SetMaskEngine(std::unique_ptr<Cy_MaskEditLogic> engine);
+
+    // The undo history. Pushes append without a limit and drop the redo
+    // list; AddUndoRecord first drops the oldest record at the limit and,
+    // in a TextArea with word undo, gathers typed characters into words.
+    void PushUndoRecord(const Cy_XString& inserted, const Cy_XString& removed, int start, int end, int direction);
+    void PushMaskUndoRecord(const Cy_MaskEditLogic* engine, int start, int end);
+    void AddUndoRecord(const Cy_XString& inserted, const Cy_XString& removed, int start, int end, int direction);
+    // 1 when a record was undone (redone), 0 with nothing to undo (redo).
+    int Undo();
+    int Redo();
+    void ClearUndoList() { m_undoList.Release(); }
+    void ClearRedoList() { m_redoList.Release(); }
+    const Cy_DiffContextArrayObject* GetUndoList() const { return m_undoList.Get(); }
+    const Cy_DiffContextArrayObject* GetRedoList() const { return m_redoList.Get(); }
+
+private:
+    // Both lists released and the word grouping closed: Reset's share.
+    void ResetUndoHistory();
+    void ShareUndoHistory(const Cy_EditContext& source);
+    // ApplyText without losing the undo history (the masked edits and
+    // their undo apply the engine's text mid-operation).
+    void ApplyTextKeepHistory(const Cy_XString& text);
+    // deleteLength bytes at at become text in both texts (masked in the
+    // display of a password Edit); no layout.
+    void SpliceTexts(int at, int deleteLength, const Cy_XString& text);
+    // After a splice: the line table, then the selection collapsed at
+    // caretPos with its caret x (-1: the selection's offsets kept, cut to
+    // the text), then the scroll states and the caret's view.
+    void RefreshAfterEdit(int caretPos);
+    // pos on a character boundary of the value text (rounded up), inside it.
+    int SnapToCharBoundary(int pos) const;
+    // The start of the character before pos.
+    int CharStartBefore(int pos) const;
+    int RemoveSelection(bool forTyping);
+    void FireTextChangeEvents(const Cy_XString& before);
+    // The selection an undo or redo step leaves, told to the component.
+    void SelectAfterHistoryStep(int anchor, int end);
+    int IsWordUndo() const;
+    // The mask engine's selection in display bytes, and back.
+    void SelectMaskRange();
+    void TakeMaskSelection();
+    void PushMaskRecord(std::unique_ptr<Cy_MaskEditLogic> before, int start, int end);
+
+    std::unique_ptr<Cy_MaskEditLogic> m_maskEngine;
+    Cy_ObjectPtrT<Cy_DiffContextArrayObject> m_undoList;
+    Cy_ObjectPtrT<Cy_DiffContextArrayObject> m_redoList;
+    // Word grouping: the open group's class (-1 none, 0 word characters,
+    // 1 blanks), the class of the latest typed text, the group's start.
+    int32_t m_undoGroupClass = -1;
+    int32_t m_undoPendingClass = -1;
+    int32_t m_undoGroupStart = 0;
+    // The texts the two text-change infos publish.
+    Cy_CharObject m_changeRecord;
 };
 
 template <class T>

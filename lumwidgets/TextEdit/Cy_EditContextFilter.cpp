@@ -54,8 +54,8 @@ int Cy_EditContext::TruncateToMaxLength(Cy_XString& text) const
 }
 
 // The value is measured without a composition in progress: the value text
-// never holds one, and the composition's backup is measured by the
-// composition road once the context keeps it.
+// never holds one. It still holds the selection a composition replaced
+// (the backup, which the commit replaces), so that is not counted either.
 int Cy_EditContext::FitInsertToMaxLength(Cy_XString& text, int* reached) const
 {
     const Cy_EditLengthRule rule = GetLengthRule();
@@ -68,6 +68,7 @@ int Cy_EditContext::FitInsertToMaxLength(Cy_XString& text, int* reached) const
     place.selectionEnd = m_end.index;
     place.overwrite = m_insertMode == 0;
     place.caret = m_caret.index;
+    place.compositionBackup = m_composite.backup ? &m_composite.backupText : nullptr;
     return Cy_EditFilter::FitInsertToMaxLength(text, reached, rule, place);
 }
 

@@ -1689,11 +1689,6 @@ HCURSOR GetCursor()
     return S().cursorShape;
 }
 
-BOOL DestroyIcon(HICON icon)
-{
-    return icon != nullptr;
-}
-
 HMENU GetSystemMenu(HWND hwnd, BOOL)
 {
     if (!IsWindow(hwnd)) {

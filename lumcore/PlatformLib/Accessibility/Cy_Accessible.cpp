@@ -129,6 +129,12 @@ Cy_Component* Cy_Accessible::Component() const
     return nullptr;
 }
 
+Cy_Window* Cy_Accessible::GetOwnerWindow() const
+{
+    Cy_Component* component = Component();
+    return component ? component->GetWindow() : nullptr;
+}
+
 Cy_Accessible* Cy_Accessible::GetParent()
 {
     if (!m_visualObject)
@@ -176,9 +182,14 @@ int Cy_Accessible::GetState(int child)
 
 int Cy_Accessible::GetFocus()
 {
-    if (Cy_Component* component = Component())
-        component->GetFocusComponent();
-    return 0;
+    Cy_Component* component = Component();
+    Cy_Component* focused = component ? component->GetFocusComponent() : nullptr;
+    if (!focused)
+        return -1;
+    if (focused == component)
+        return 0;
+    const int child = component->FindAccessibleChild(focused);
+    return child > 0 ? child : -1;
 }
 
 int Cy_Accessible::GetSelection(Cy_VariantArray& selection)

@@ -17,6 +17,7 @@
 class Cy_Component;
 class Cy_VariantArray;
 class Cy_VisualObject;
+class Cy_Window;
 
 class Cy_Accessible : public Cy_Object {
     CY_DECLARE_TYPE()
@@ -53,6 +54,8 @@ public:
     int GetInfoText(int kind, int child, Cy_XString& text);
     int GetRole(int child);
     int GetState(int child);
+    // The child id of the focused element: 0 the object itself, -1 when
+    // neither it nor one of its children holds the focus.
     int GetFocus();
     int GetSelection(Cy_VariantArray& selection);
     int GetDefaultAction(int child, Cy_XString& text);
@@ -66,6 +69,8 @@ public:
 protected:
     // The visual object as a component, or null.
     Cy_Component* Component() const;
+    // The engine window of that component, or null.
+    Cy_Window* GetOwnerWindow() const;
 
     Cy_XString m_id;
     Cy_VisualObject* m_visualObject = nullptr;

@@ -331,18 +331,24 @@ void DecodeBmp(const uint8_t* data, size_t size, FrameSink& sink)
     DecodeDibBits(data + bitsOffset, size - bitsOffset, false, dib, sink);
 }
 
-void DecodeIco(const uint8_t* data, size_t size, FrameSink& sink)
+namespace {
+
+struct IcoEntry {
+    int64_t width;
+    int64_t height;
+    uint32_t bits;
+    size_t offset;
+    size_t length;
+};
+
+// The directory entries whose image starts inside the file, each cut to
+// the bytes there are.
+std::vector<IcoEntry> ReadIcoEntries(const uint8_t* data, size_t size)
 {
+    std::vector<IcoEntry> entries;
     if (size < 6)
-        return;
+        return entries;
     const size_t count = Le16(data + 4);
-    struct Entry {
-        int64_t area;
-        uint32_t bits;
-        size_t offset;
-        size_t length;
-    };
-    std::vector<Entry> entries;
     for (size_t i = 0; i < count && 6 + (i + 1) * 16 <= size; ++i) {
         const uint8_t* entry = data + 6 + i * 16;
         const int64_t width = entry[0] ? entry[0] : 256;
@@ -351,21 +357,60 @@ void DecodeIco(const uint8_t* data, size_t size, FrameSink& sink)
         const size_t offset = Le32(entry + 12);
         if (offset >= size)
             continue;
-        entries.push_back({width * height, Le16(entry + 6), offset, std::min(length, size - offset)});
+        entries.push_back({width, height, Le16(entry + 6), offset, std::min(length, size - offset)});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.area != b.area ? a.area > b.area : a.bits > b.bits;
+    return entries;
+}
+
+// An entry's image is a PNG file or a DIB with its mask.
+void DecodeIcoEntry(const uint8_t* data, const IcoEntry& entry, FrameSink& sink)
+{
+    const uint8_t* image = data + entry.offset;
+    if (entry.length >= 8 && std::memcmp(image, "\x89PNG\r\n\x1a\n", 8) == 0)
+        DecodePng(image, entry.length, sink);
+    else
+        DecodeDib(image, entry.length, true, sink);
+}
+
+}  // namespace
+
+void DecodeIco(const uint8_t* data, size_t size, FrameSink& sink)
+{
+    std::vector<IcoEntry> entries = ReadIcoEntries(data, size);
+    std::stable_sort(entries.begin(), entries.end(), [](const IcoEntry& a, const IcoEntry& b) {
+        const int64_t areaA = a.width * a.height;
+        const int64_t areaB = b.width * b.height;
+        return areaA != areaB ? areaA > areaB : a.bits > b.bits;
     });
-    for (const Entry& entry : entries) {
-        const uint8_t* image = data + entry.offset;
+    for (const IcoEntry& entry : entries) {
         const int before = sink.Count();
-        if (entry.length >= 8 && std::memcmp(image, "\x89PNG\r\n\x1a\n", 8) == 0)
-            DecodePng(image, entry.length, sink);
-        else
-            DecodeDib(image, entry.length, true, sink);
+        DecodeIcoEntry(data, entry, sink);
         if (sink.Count() > before)
             return;
     }
+}
+
+void DecodeIcoNearest(const uint8_t* data, size_t size, int32_t side, FrameSink& sink)
+{
+    if (size < 6 || Le16(data) != 0 || Le16(data + 2) != 1)
+        return;
+    const std::vector<IcoEntry> entries = ReadIcoEntries(data, size);
+    const IcoEntry* best = nullptr;
+    int64_t bestDistance = 0;
+    for (const IcoEntry& entry : entries) {
+        const int64_t larger = std::max(entry.width, entry.height);
+        const int64_t distance = larger >= side ? larger - side : side - larger;
+        const bool better = !best || distance < bestDistance ||
+                            (distance == bestDistance && (larger > std::max(best->width, best->height) ||
+                                                          (larger == std::max(best->width, best->height) &&
+                                                           entry.bits > best->bits)));
+        if (better) {
+            best = &entry;
+            bestDistance = distance;
+        }
+    }
+    if (best)
+        DecodeIcoEntry(data, *best, sink);
 }
 
 bool EncodeBmp(const EncodeSource& source, std::vector<uint8_t>& out)

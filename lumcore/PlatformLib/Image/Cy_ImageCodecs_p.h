@@ -42,6 +42,12 @@ void DecodeGif(const uint8_t* data, size_t size, FrameSink& sink);
 void DecodeTiff(const uint8_t* data, size_t size, FrameSink& sink);
 void DecodeBmp(const uint8_t* data, size_t size, FrameSink& sink);
 void DecodeIco(const uint8_t* data, size_t size, FrameSink& sink);
+// The one entry of an icon file (reserved 0, type 1) that best fits a
+// square of side: the entry whose larger side lies nearest, at the same
+// distance the larger entry, then the deeper colours. Nothing when the
+// bytes are no icon file or that entry does not decode: the other entries
+// are not tried, as the system's icon loader does not try them.
+void DecodeIcoNearest(const uint8_t* data, size_t size, int32_t side, FrameSink& sink);
 // A DIB as stored in an icon or a BMP file after its file header: the
 // info header, the colour table and the bits; an icon's height counts the
 // mask too and its AND mask follows the bits.

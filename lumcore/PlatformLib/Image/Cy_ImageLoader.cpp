@@ -265,6 +265,22 @@ void* Cy_ImageLoader::LoadImageW(const Cy_Buffer& data, int& decoded, int)
     return DecodeToList(data.GetData(), size_t(data.GetLength()), decoded);
 }
 
+void* Cy_ImageLoader::LoadIconImage(const Cy_Buffer& data, int32_t side)
+{
+    auto* list = new (std::nothrow) Cy_ImageLoadInfoList;
+    if (!list)
+        return nullptr;
+    {
+        CodecGuard guard;
+        cy_image::FrameSink sink(*list, Cy_ImageLoader::MaxImageBytes());
+        if (data.GetData() && data.GetLength() > 0)
+            cy_image::DecodeIcoNearest(data.GetData(), size_t(data.GetLength()), side, sink);
+    }
+    if (list->Count() == 0)
+        return UnLoadImage(list);
+    return list;
+}
+
 void* Cy_ImageLoader::LoadRawBitmapData(const unsigned char* pixels, int width, int height, int flag)
 {
     if (width <= 0 || height <= 0)

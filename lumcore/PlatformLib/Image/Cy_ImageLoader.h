@@ -53,6 +53,11 @@ public:
     // memory whatever iconFallback says. Null only when memory runs out
     // for the list.
     [[nodiscard]] static void* LoadImageW(const Cy_Buffer& data, int& decoded, int iconFallback);
+    // Decodes the entry of icon-file bytes that best fits a square of side
+    // (the icon codec's choice; the image keeps that entry's own size).
+    // Null when the bytes are no icon file, the entry does not decode or
+    // memory runs out.
+    [[nodiscard]] static void* LoadIconImage(const Cy_Buffer& data, int32_t side);
     // One frame of width × height holding a copy of pixels (when given);
     // flag non-zero marks the pixels premultiplied. Null when width or
     // height is 0 or less, the frame is too large or memory runs out.

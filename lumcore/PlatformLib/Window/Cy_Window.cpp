@@ -1017,10 +1017,21 @@ LRESULT Cy_Window::OnGetObject(WPARAM wParam, LPARAM lParam, int& handled)
         handled = 1;
         return CyLresultFromObject(static_cast<Cy_Accessible*>(m_cursorAccessible), wParam);
     }
-    // Other identifiers, positive ones included: a positive identifier
-    // would be an interface pointer of the application's own registry of
-    // accessible objects, which nothing keeps here, so it is never
-    // dereferenced.
+    // A positive identifier is one an accessible object named itself by in
+    // an event (a listed number, never an address); other identifiers name
+    // nothing of ours.
     handled = 1;
-    return 0;
+    if (id <= 0)
+        return 0;
+    Cy_Accessible* listed = CyAccessibleFromObjectId(id);
+    const LRESULT result = CyLresultFromObject(listed, wParam);
+    if (listed)
+        listed->Release();
+    return result;
+}
+
+void Cy_Window::NotifyCursorAccessible(int cursorType)
+{
+    if (m_cursorAccessible && m_cursorAccessible->IsInstanceOf(Cy_WinCursorAccessible::_TypeCode()))
+        (void)static_cast<Cy_WinCursorAccessible*>(m_cursorAccessible)->SetCursorShape(cursorType);
 }

@@ -351,6 +351,8 @@ public:
     static HCURSOR SetCursor(HCURSOR cursor);
     static HCURSOR GetCursor();
     HCURSOR SetCursor(int cursorType);
+    // Tells the cursor's accessible object, when clients have asked for it.
+    void NotifyCursorAccessible(int cursorType);
     void SetNcHittestCursor(int hitTest);
     static int CyGetCurrentMousePoint(Cy_Point* point);
     // Text on the clipboard: format 13 (UTF-16) or 1 (the locale's code

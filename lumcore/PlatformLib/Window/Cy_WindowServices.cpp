@@ -364,7 +364,7 @@ HCURSOR Cy_Window::SetCursor(int cursorType)
 {
     const bool own = cursorType >= 100 && cursorType <= 200;
     HCURSOR cursor = LoadCursorW(own ? g_moduleInstance : nullptr, MAKEINTRESOURCEW(uintptr_t(cursorType)));
-    // The cursor's accessible object (not built) would hear of the type here.
+    NotifyCursorAccessible(cursorType);
     return ::SetCursor(cursor);
 }
 

@@ -3,8 +3,8 @@
 // mirrored as GDK windows (X11 or Wayland), pixels presented through cairo
 // (an ARGB visual for layered windows), pointer and key input fed back into
 // the layer, GtkIMContext preedit and commit fed into the window's input
-// context as the IME's composition and result, and the desktop's clipboard
-// shared for text.
+// context as the IME's composition and result, the desktop's clipboard
+// shared for text, and tray icons on the session bus (GtkTray.cpp).
 //
 // Threads:
 // 1. GDK and GTK are used on one thread only, the GTK thread: the first
@@ -23,6 +23,7 @@
 #include "platform/window/Clipboard.h"
 #include "platform/window/Imm.h"
 #include "platform/window/WinUser.h"
+#include "platform/window/gtk/GtkTray.h"
 
 #include <gtk/gtk.h>
 
@@ -160,8 +161,16 @@ private:
 
 class GtkBackend final : public plat::WindowBackend {
 public:
-    GtkBackend() { plat::SetNativeClipboard(&clipboard_); }
-    ~GtkBackend() override { plat::SetNativeClipboard(nullptr); }
+    GtkBackend() : tray_(plat_gtk::MakeDesktopTray([this](std::function<void()> fn) { OnGtk(std::move(fn)); }))
+    {
+        plat::SetNativeClipboard(&clipboard_);
+        plat::SetNativeTray(tray_.get());
+    }
+    ~GtkBackend() override
+    {
+        plat::SetNativeTray(nullptr);
+        plat::SetNativeClipboard(nullptr);
+    }
 
     const char* Name() const override { return "gtk"; }
 
@@ -854,6 +863,7 @@ private:
     static constexpr gint64 kShowWithinUs = 5 * G_USEC_PER_SEC;
 
     DesktopClipboard clipboard_{*this};
+    std::unique_ptr<plat::NativeTray> tray_;
     std::once_flag init_;
     bool ok_ = false;
     std::thread::id gtkThread_;

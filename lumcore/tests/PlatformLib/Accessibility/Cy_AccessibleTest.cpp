@@ -4,9 +4,7 @@
 #include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
 
 #include "lumcore/PlatformLib/Accessibility/Cy_WinAccessible.h"
-#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
-#include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
-#include "lumbase/value/Cy_VariantArray.h"
+#include "tests/PlatformLib/Accessibility/Cy_AccessibleTestComponent.h"
 
 #include <string>
 #include <vector>
@@ -14,79 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace cy_window_test;
-
-namespace {
-
-// A component with answers the test sets and a record of what was asked.
-class AccComponent : public LogComponent {
-public:
-    AccComponent() : LogComponent("acc", nullptr) {}
-
-    Cy_Object* GetCanvas() override { return canvas; }
-    int GetAccessibleRole(int child) override { return child ? childRole : role; }
-    int GetAccessibleChildCount() override { return childCount; }
-    Cy_Accessible* GetAccessibleChild(int index) override
-    {
-        asked.push_back("child " + std::to_string(index));
-        return childAccessible ? (childAccessible->AddRef(), childAccessible) : nullptr;
-    }
-    int GetAccessibleState(int) override { return state; }
-    int AccessibleHitTest(int x, int y) override
-    {
-        asked.push_back("hit " + std::to_string(x) + "," + std::to_string(y));
-        return hitChild;
-    }
-    int GetAccessibleInfo(int kind, int child, Cy_XString& text) override
-    {
-        text = Cy_XString(("info " + std::to_string(kind) + " " + std::to_string(child)).c_str());
-        return 0;
-    }
-    int AccessibleSelect(int flags, int child) override
-    {
-        asked.push_back("select " + std::to_string(flags) + " " + std::to_string(child));
-        return 7;
-    }
-    int AccessibleFocus(int child) override
-    {
-        asked.push_back("focus " + std::to_string(child));
-        return 0;
-    }
-    Cy_Component* GetFocusComponent() override { return focused; }
-    int AccessibleDoDefaultAction(int child) override
-    {
-        asked.push_back("action " + std::to_string(child));
-        return 0;
-    }
-    int GetAccessibleDefaultAction(int, Cy_XString& text) override
-    {
-        text = Cy_XString("own");
-        return defaultActionResult;
-    }
-    Cy_XString GetAccessibleName(int) override { return Cy_XString(name.c_str()); }
-    int AccessibleLocation(int, Cy_Rect& rect) override
-    {
-        rect = Cy_Rect(10, 20, 110, 70);
-        return 0;
-    }
-
-    int role = 43, childRole = 34, childCount = 0, state = 0, hitChild = 0, defaultActionResult = -2;
-    Cy_Accessible* childAccessible = nullptr;
-    Cy_Component* focused = nullptr;
-    std::string name;
-    std::vector<std::string> asked;
-};
-
-using AccPtr = Cy_ObjectPtrT<Cy_Accessible>;
-
-AccPtr Take(Cy_Accessible* counted)
-{
-    AccPtr held(counted);
-    if (counted)
-        counted->Release();
-    return held;
-}
-
-}  // namespace
+using namespace cy_accessible_test;
 
 TEST(Cy_AccessibleNames, RolesEventsAndStates)
 {
@@ -134,7 +60,8 @@ TEST(Cy_AccessibleTest, QueriesReachTheComponent)
     AccPtr childAccessible = Take(childOwner->GetAccessible());
     component->childAccessible = childAccessible.Get();
     AccPtr accessible = Take(component->GetAccessible());
-    EXPECT_STREQ(accessible->GetTypeName(), "Accessible");
+    EXPECT_STREQ(accessible->GetTypeName(), "WinAccessible");
+    EXPECT_TRUE(accessible->IsInstanceOf("Accessible"));
     // The visual object keeps one accessible.
     EXPECT_EQ(Take(component->GetAccessible()).Get(), accessible.Get());
 
@@ -242,8 +169,8 @@ TEST_F(Cy_AccessibleWindowTest, GetObjectHandsOutTheComponentsAccessible)
     const LRESULT handle = SendMessageW(hwnd, WM_GETOBJECT, 0x21, LPARAM(LONG(OBJID_CLIENT)));
     ASSERT_GT(handle, 0);
     EXPECT_EQ(CyObjectFromLresult(handle, 0x22), nullptr);
-    AccPtr got = Take(CyObjectFromLresult(handle, 0x21));
-    EXPECT_EQ(got.Get(), Take(root->GetAccessible()).Get());
+    FacePtr got(CyObjectFromLresult(handle, 0x21));
+    EXPECT_EQ(got.get(), FaceOf(Take(root->GetAccessible())));
     EXPECT_EQ(CyObjectFromLresult(handle, 0x21), nullptr);
 
     // A component wrapping one nameless child leaves the window to the
@@ -253,14 +180,14 @@ TEST_F(Cy_AccessibleWindowTest, GetObjectHandsOutTheComponentsAccessible)
     root->name = "form";
     const LRESULT named = SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(LONG(OBJID_CLIENT)));
     EXPECT_GT(named, 0);
-    Take(CyObjectFromLresult(named, 0));
+    const FacePtr spent(CyObjectFromLresult(named, 0));
 
     // The caret's accessible is made once.
     const LRESULT caret = SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(LONG(OBJID_CURSOR)));
-    AccPtr cursor = Take(CyObjectFromLresult(caret, 0));
-    ASSERT_NE(cursor.Get(), nullptr);
+    FacePtr cursor(CyObjectFromLresult(caret, 0));
+    ASSERT_NE(cursor.get(), nullptr);
     const LRESULT again = SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(LONG(OBJID_CURSOR)));
-    EXPECT_EQ(Take(CyObjectFromLresult(again, 0)).Get(), cursor.Get());
+    EXPECT_EQ(FacePtr(CyObjectFromLresult(again, 0)).get(), cursor.get());
 
     // Other identifiers, a positive one included, are answered with 0.
     for (LPARAM id : {LPARAM(0), LPARAM(LONG(-1)), LPARAM(LONG(-256)), LPARAM(0x12345678)})
@@ -325,4 +252,114 @@ TEST_F(Cy_AccessibleWindowTest, HitTestFindsTheComponentUnderThePoint)
 
     // Outside every canvas: nothing.
     EXPECT_EQ(Take(accessible->HitTest(900, 900, id)).Get(), nullptr);
+}
+
+// The client's hit test answers another element's face, or a child id of
+// the object itself.
+TEST_F(Cy_AccessibleWindowTest, ClientHitTestAnswersFacesAndChildIds)
+{
+    Cy_Window* window = MakeWindow("root", 100, 100, 200, 200);
+    AccComponent* root = Adopt(window->GetAttachedCanvas());
+    AccComponent* child = Adopt(AddCanvas("child", window->GetAttachedCanvas(), Cy_Rect(10, 10, 60, 60)));
+    AccPtr accessible = Take(root->GetAccessible());
+    Cy_IAccessible* face = FaceOf(accessible);
+
+    CY_ACC_VARIANT hit;
+    EXPECT_EQ(face->accHitTest(120, 120, &hit), CY_ACC_S_OK);
+    EXPECT_EQ(hit.vt, CY_ACC_VT_DISPATCH);
+    EXPECT_EQ(hit.pdispVal, FaceOf(Take(child->GetAccessible())));
+    CyAccClearVariant(hit);
+
+    root->hitChild = 2;
+    EXPECT_EQ(face->accHitTest(250, 260, &hit), CY_ACC_S_OK);
+    EXPECT_EQ(hit.vt, CY_ACC_VT_I4);
+    EXPECT_EQ(hit.lVal, 2);
+
+    Cy_ObjectPtrT<AccComponent> itemOwner(new AccComponent());
+    AccPtr item = Take(itemOwner->GetAccessible());
+    root->childAccessible = item.Get();
+    EXPECT_EQ(face->accHitTest(250, 260, &hit), CY_ACC_S_OK);
+    EXPECT_EQ(hit.vt, CY_ACC_VT_DISPATCH);
+    EXPECT_EQ(hit.pdispVal, FaceOf(item));
+    CyAccClearVariant(hit);
+    root->childAccessible = nullptr;
+
+    // Outside every canvas: the object itself.
+    EXPECT_EQ(face->accHitTest(900, 900, &hit), CY_ACC_S_OK);
+    EXPECT_EQ(hit.vt, CY_ACC_VT_I4);
+    EXPECT_EQ(hit.lVal, 0);
+}
+
+// An event names the window and the object's id; the window answers an
+// object request for that id while the object lives, and nothing after.
+TEST_F(Cy_AccessibleWindowTest, EventsNameTheObjectByAnIdTheWindowAnswers)
+{
+    Cy_Window* window = MakeWindow("root", 100, 100, 200, 200);
+    HWND hwnd = window->GetWindowHandle();
+    Adopt(window->GetAttachedCanvas());
+    AccComponent* child = Adopt(AddCanvas("child", window->GetAttachedCanvas(), Cy_Rect(10, 10, 60, 60)));
+    AccPtr accessible = Take(child->GetAccessible());
+    CyTakeAccessibleEvents();
+    accessible->NotifyEvent(0x8005, 0);
+    accessible->NotifyEvent(0x800A, 2);
+    const auto events = CyTakeAccessibleEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].window, hwnd);
+    const int32_t id = events[0].objectId;
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(events[1].objectId, id);
+    EXPECT_EQ(events[1].child, 2);
+
+    const LRESULT handle = SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(id));
+    FacePtr got(CyObjectFromLresult(handle, 0));
+    EXPECT_EQ(got.get(), FaceOf(accessible));
+    got.reset();
+
+    // An object without a window still tells clients in this process.
+    Cy_ObjectPtrT<AccComponent> loose(new AccComponent());
+    AccPtr looseAccessible = Take(loose->GetAccessible());
+    looseAccessible->NotifyEvent(0x8005, 0);
+    const auto looseEvents = CyTakeAccessibleEvents();
+    ASSERT_EQ(looseEvents.size(), 1u);
+    EXPECT_EQ(looseEvents[0].window, nullptr);
+    const int32_t looseId = looseEvents[0].objectId;
+    EXPECT_GT(looseId, id);
+    EXPECT_EQ(Take(CyAccessibleFromObjectId(looseId)).Get(), looseAccessible.Get());
+    looseAccessible = nullptr;
+    loose = nullptr;
+    EXPECT_EQ(CyAccessibleFromObjectId(looseId), nullptr);
+    EXPECT_EQ(SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(looseId)), 0);
+    // Destroying the object unlists it too.
+    accessible->Destroy();
+    EXPECT_EQ(SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(id)), 0);
+}
+
+TEST_F(Cy_AccessibleWindowTest, TheCursorObjectHearsEveryCursorTheWindowSets)
+{
+    Cy_Window* window = MakeWindow("root", 100, 100, 200, 200);
+    HWND hwnd = window->GetWindowHandle();
+    const LRESULT handle = SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(LONG(OBJID_CURSOR)));
+    FacePtr cursor(CyObjectFromLresult(handle, 0));
+    ASSERT_NE(cursor.get(), nullptr);
+    CyTakeAccessibleEvents();
+
+    window->SetCursor(32649);
+    const auto events = CyTakeAccessibleEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].event, 0x8002u);
+    EXPECT_EQ(events[0].window, hwnd);
+    EXPECT_EQ(events[0].objectId, -9);
+    EXPECT_EQ(events[0].child, 0);
+    CY_BSTR name = nullptr;
+    EXPECT_EQ(cursor->get_accName(CyAccChildId(0), &name), CY_ACC_S_OK);
+    EXPECT_EQ(std::u16string(name, CyAccStringLength(name)), u"Up");
+    CyAccFreeString(name);
+
+    // Once the window is gone the object a client still holds hears
+    // nothing and raises nothing.
+    window->Destroy();
+    CyTakeAccessibleEvents();
+    EXPECT_EQ(cursor->get_accName(CyAccChildId(0), &name), CY_ACC_S_OK);
+    EXPECT_EQ(std::u16string(name, CyAccStringLength(name)), u"Up");
+    CyAccFreeString(name);
 }
