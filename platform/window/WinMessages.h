@@ -618,6 +618,8 @@ enum : int {
     SM_CYSIZEFRAME = 33,
     SM_CXDOUBLECLK = 36,
     SM_CYDOUBLECLK = 37,
+    SM_CXEDGE = 45,
+    SM_CYEDGE = 46,
     SM_CXSMICON = 49,
     SM_CYSMICON = 50,
     SM_CXDRAG = 68,

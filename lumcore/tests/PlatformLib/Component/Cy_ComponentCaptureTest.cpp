@@ -7,9 +7,10 @@
 #include "lumcore/PlatformLib/Component/Cy_ComponentCapture.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
-#include "lumcore/PlatformLib/Canvas/Cy_WindowUtil.h"
 #include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
+#include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowUtil.h"
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
 #include "lumbase/value/Cy_Variant.h"
@@ -508,8 +509,9 @@ TEST_F(Cy_ComponentCaptureTest, PrintPassesTheAlignmentAndMarksTheChildren)
     Cy_WindowUtil::SetPrintSink(before);
 }
 
-// The PDF sink writes one A4 page; poppler's pdftoppm, when present,
-// renders it back and finds the red box where the alignment put it.
+// The PDF sink writes one page of its default printer (A4 at 600 dpi, text
+// 100 pixels high); poppler's pdftoppm, when present, renders it back and
+// finds the red box where the alignment put it.
 TEST_F(Cy_ComponentCaptureTest, ThePdfSinkWritesThePage)
 {
     if (!Cy_PdfPrintSink::IsAvailable())
@@ -529,7 +531,8 @@ TEST_F(Cy_ComponentCaptureTest, ThePdfSinkWritesThePage)
     if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "pdftoppm not found; the page was not rendered";
     // At 96 dots per inch the page's pixels are the picture's: the box
-    // starts 48 px (36 pt) from the top left corner.
+    // starts at the left edge, four text heights (400 printer pixels, 64
+    // here) from the top.
     const fs::path ppm = m_root / "page";
     ASSERT_EQ(RunCommand("pdftoppm -r 96 -singlefile '" + pdf.string() + "' '" + ppm.string() + "' 2>&1"), "");
     const std::string image = ReadFile(ppm.string() + ".ppm");
@@ -546,8 +549,8 @@ TEST_F(Cy_ComponentCaptureTest, ThePdfSinkWritesThePage)
                       uint8_t(image[i + 2]));
         return std::string(text);
     };
-    EXPECT_EQ(at(48 + 10, 48 + 8), "ff0000");
-    EXPECT_EQ(at(48 + 3, 48 + 3), "00ff00");
-    EXPECT_EQ(at(40, 40), "ffffff");
-    EXPECT_EQ(at(48 + 30, 48 + 5), "ffffff");
+    EXPECT_EQ(at(10, 64 + 8), "ff0000");
+    EXPECT_EQ(at(3, 64 + 3), "00ff00");
+    EXPECT_EQ(at(10, 60), "ffffff");
+    EXPECT_EQ(at(30, 64 + 5), "ffffff");
 }
