@@ -27,8 +27,10 @@ constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
     CyMethodRow<&Cy_Component::method_sendToBack>("sendToBack", "sendToBack()", 0, 1, 1, 0x0),
     CyMethodRow<&Cy_Component::method_bringToPrev>("bringToPrev", "bringToPrev()", 0, 1, 1, 0x0),
     CyMethodRow<&Cy_Component::method_bringToFront>("bringToFront", "bringToFornt()", 0, 1, 1, 0x0),
-    CyMethodRow<&Cy_Component::method_moveToNext>("moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1, 1, 0x0),
-    CyMethodRow<&Cy_Component::method_moveToPrev>("moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1, 1, 0x0),
+    CyMethodRow<&Cy_Component::method_moveToNext>(
+        "moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1, 1, 0x0),
+    CyMethodRow<&Cy_Component::method_moveToPrev>(
+        "moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1, 1, 0x0),
     CyMethodRow<&Cy_Component::method_init>("init", "init(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 1, 0x0),
     CyMethodRow<&Cy_Component::method_show>("show", "show()", 1, 0, 1, 0x0),
     CyMethodRow<&Cy_FormBase::method_destroy>("destroy", "destroy()", 0, 0, 1, 0x0),
@@ -43,20 +45,25 @@ constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
     CyMethodRow<&Cy_FormBase::method_alert>("alert", "alert(strText[, strCaption])", 1, 0, 2, 0x80),
     CyMethodRow<&Cy_FormBase::method_confirm>("confirm", "confirm(strText[, strCaption])", 1, 0, 2, 0x80),
     CyMethodRow<&Cy_FormBase::method_sleep>("sleep", "sleep(msec)", 0, 1, 1, 0x80),
-    CyMethodRow<&Cy_FormBase::method_transaction>("transaction", "transaction(strSvcID,strURL,strInDatasets,strOutDatasets,strArgument,strCallbackFunc[,bAsync[,bBinary]])", 0, 6, 1, 0x80),
+    CyMethodRow<&Cy_FormBase::method_transaction>(
+        "transaction", "transaction(strSvcID,strURL,strInDatasets,strOutDatasets,strArgument,"
+        "strCallbackFunc[,bAsync[,bBinary]])", 0, 6, 1, 0x80),
     CyMethodRow<&Cy_FormBase::method_setTimer>("setTimer", "setTimer(nEventID,nElapse)", 0, 2, 1, 0x80),
     CyMethodRow<&Cy_FormBase::method_killTimer>("killTimer", "killTimer(nEventID)", 0, 1, 1, 0x80),
     CyMethodRow<&Cy_FormBase::method_setWaitCursor>("setWaitCursor", "setWaitCursor([bWaitFlag])", 0, 1, 1, 0x80),
 };
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyCompletedPropRow<CyRead<&Cy_Component::get_anchor>, &Cy_Component::set_anchor>("anchor", &g_Enum_AnchorSubChild),
+    CyCompletedPropRow<CyRead<&Cy_Component::get_anchor>, &Cy_Component::set_anchor>(
+        "anchor", &g_Enum_AnchorSubChild),
     CyCompletedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
     CyCompletedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
     CyCompletedPropRow<CyRead<&Cy_FormBase::get_classname>, &Cy_FormBase::set_classname>("classname"),
     CyCompletedPropRow<CyRead<&Cy_Component::get_text>, &Cy_Component::set_text>("text"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_positionstep>, &Cy_Component::set_positionstep>("positionstep", &g_Unit_PositionStep),
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_layoutselecttype>, &Cy_FormBase::set_layoutselecttype>("layoutselecttype", &g_Enum_LayoutSelectType),
+    CyCompletedPropRow<CyRead<&Cy_Component::get_positionstep>, &Cy_Component::set_positionstep>(
+        "positionstep", &g_Unit_PositionStep),
+    CyCompletedPropRow<CyRead<&Cy_FormBase::get_layoutselecttype>, &Cy_FormBase::set_layoutselecttype>(
+        "layoutselecttype", &g_Enum_LayoutSelectType),
     CyCompletedPropRow<nullptr, nullptr>("position", &g_Enum_PositionType),
     CyCompletedPropRow<nullptr, nullptr>("left", &g_Unit_Position2Type),
     CyCompletedPropRow<nullptr, nullptr>("top", &g_Unit_Position2Type),
@@ -65,13 +72,15 @@ constexpr _MAP_OBJPROP_INFO kProperties[] = {
     CyCompletedPropRow<nullptr, nullptr>("width", &g_Unit_Position2Type),
     CyCompletedPropRow<nullptr, nullptr>("height", &g_Unit_Position2Type),
     CyCompletedPropRow<CyRead<&Cy_Component::get_position2>, &Cy_Component::set_position2>("position2"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_positiontype>, &Cy_Component::set_positiontype>("positiontype", &g_Enum_PositionUsingType),
+    CyCompletedPropRow<CyRead<&Cy_Component::get_positiontype>, &Cy_Component::set_positiontype>(
+        "positiontype", &g_Enum_PositionUsingType),
     CyCompletedPropRow<CyRead<&Cy_FormBase::get_titletext>, &Cy_FormBase::set_titletext>("titletext"),
     CyCompletedPropRow<CyRead<&Cy_FormBase::get_statustext>, &Cy_FormBase::set_statustext>("statustext"),
     CyCompletedPropRow<CyRead<&Cy_FormBase::get_components>, nullptr>("components"),
     CyCompletedPropRow<CyRead<&Cy_FormBase::get_locale>, &Cy_FormBase::set_locale>("locale", &g_Enum_LocaleCode),
     CyCompletedPropRow<CyRead<&Cy_FormBase::get_inheritanceid>, &Cy_FormBase::set_inheritanceid>("inheritanceid"),
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_layoutautofittype>, &Cy_FormBase::set_layoutautofittype>("layoutautofittype", &g_Enum_LayoutAutoFitType),
+    CyCompletedPropRow<CyRead<&Cy_FormBase::get_layoutautofittype>, &Cy_FormBase::set_layoutautofittype>(
+        "layoutautofittype", &g_Enum_LayoutAutoFitType),
 };
 
 }  // namespace

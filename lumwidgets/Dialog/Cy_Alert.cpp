@@ -11,7 +11,8 @@
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Alert, Cy_Component, 1, 1)
 
 // The icon kinds of the alert and the confirm dialog ("type").
-Cy_EnumInfo g_Enum_AlertIconType(5, "default", 0, 0, "error", 1, 0, "question", 2, 0, "warning", 3, 0, "information", 4, 0);
+Cy_EnumInfo g_Enum_AlertIconType(5, "default", 0, 0, "error", 1, 0, "question", 2, 0, "warning", 3, 0,
+                                 "information", 4, 0);
 
 namespace {
 
@@ -20,7 +21,8 @@ constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
 };
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyCompletedPropRow<CyRead<&Cy_Component::get_dropformat>, &Cy_Component::set_dropformat>("dropformat", &g_Enum_DropFormatType),
+    CyCompletedPropRow<CyRead<&Cy_Component::get_dropformat>, &Cy_Component::set_dropformat>(
+        "dropformat", &g_Enum_DropFormatType),
     CyCompletedPropRow<nullptr, nullptr>("titleheight", &g_Unit_Size),
     CyCompletedPropRow<nullptr, nullptr>("iconsize", &g_Unit_Size),
     CyCompletedPropRow<nullptr, nullptr>("buttonwidth", &g_Unit_Size),

@@ -16,7 +16,8 @@ constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
 };
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyCompletedPropRow<CyRead<&Cy_Component::get_dropformat>, &Cy_Component::set_dropformat>("dropformat", &g_Enum_DropFormatType),
+    CyCompletedPropRow<CyRead<&Cy_Component::get_dropformat>, &Cy_Component::set_dropformat>(
+        "dropformat", &g_Enum_DropFormatType),
     CyCompletedPropRow<nullptr, nullptr>("titleheight", &g_Unit_Size),
     CyCompletedPropRow<nullptr, nullptr>("iconsize", &g_Unit_Size),
     CyCompletedPropRow<nullptr, nullptr>("buttonwidth", &g_Unit_Size),

@@ -32,11 +32,14 @@ constexpr _MAP_OBJPROP_INFO kProperties[] = {
     CyCompletedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
     CyCompletedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
     CyCompletedPropRow<nullptr, nullptr>("scrollbars", &g_Enum_ScrollType),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_dropformat>, &Cy_Component::set_dropformat>("dropformat", &g_Enum_DropFormatType),
+    CyCompletedPropRow<CyRead<&Cy_Component::get_dropformat>, &Cy_Component::set_dropformat>(
+        "dropformat", &g_Enum_DropFormatType),
     CyCompletedPropRow<nullptr, nullptr>("itemheight", &g_Unit_Size),
     CyCompletedPropRow<nullptr, nullptr>("buttonsize", &g_Unit_Size),
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_selectscrollmode>, &Cy_FormBase::set_selectscrollmode>("selectscrollmode", &g_Enum_SelectScrollMode),
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_dragscrolltype>, &Cy_FormBase::set_dragscrolltype>("dragscrolltype", &g_Enum_DragScrollType),
+    CyCompletedPropRow<CyRead<&Cy_FormBase::get_selectscrollmode>, &Cy_FormBase::set_selectscrollmode>(
+        "selectscrollmode", &g_Enum_SelectScrollMode),
+    CyCompletedPropRow<CyRead<&Cy_FormBase::get_dragscrolltype>, &Cy_FormBase::set_dragscrolltype>(
+        "dragscrolltype", &g_Enum_DragScrollType),
 };
 
 }  // namespace

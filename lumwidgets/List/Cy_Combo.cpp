@@ -13,7 +13,8 @@
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Combo, Cy_Component, 0, 1)
 
 // The combo's "typeoption" bits, which combine (default "none").
-Cy_EnumInfo g_Enum_TypeOption(6, "none", 0, 0, "deletenotfound", 1, 0, "comparenocase", 2, 0, "substringsearch", 4, 0, "noautocomplete", 8, 0, "autoselectall", 16, 0);
+Cy_EnumInfo g_Enum_TypeOption(6, "none", 0, 0, "deletenotfound", 1, 0, "comparenocase", 2, 0, "substringsearch", 4, 0,
+                              "noautocomplete", 8, 0, "autoselectall", 16, 0);
 
 namespace {
 

@@ -10,7 +10,8 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_ApplicationMenu, Cy_Menu, 1, 0)
 namespace {
 
 constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
-    CyMethodRow<&Cy_Component::method_constructor>("constructor", "constructor(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 0, 0x80),
+    CyMethodRow<&Cy_Component::method_constructor>(
+        "constructor", "constructor(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 0, 0x80),
     CyMethodRow<&Cy_Component::method_init>("init", "init(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 0, 0x80),
     CyMethodRow<&Cy_Component::method_destroy>("destroy", "destroy()", 0, 0, 0, 0x80),
     CyMethodRow<&Cy_Component::method_show>("show", "show()", 1, 0, 0, 0x80),

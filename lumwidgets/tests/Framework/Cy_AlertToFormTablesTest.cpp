@@ -92,7 +92,8 @@ const std::vector<ClassCase>& Cases()
          }},
         {"Cy_ApplicationMenu", &Cy_ApplicationMenu::GetMethodMapList, &Cy_Menu::GetMethodMapList,
          {
-             {"constructor", "constructor(strid[,nLeft,nTop,nRight,nBottm])", H(&Cy_Component::method_constructor), 0, 5, 0, 0x80},
+             {"constructor",
+              "constructor(strid[,nLeft,nTop,nRight,nBottm])", H(&Cy_Component::method_constructor), 0, 5, 0, 0x80},
              {"init", "init(strid[,nLeft,nTop,nRight,nBottm])", H(&Cy_Component::method_init), 0, 5, 0, 0x80},
              {"destroy", "destroy()", H(&Cy_Component::method_destroy), 0, 0, 0, 0x80},
              {"show", "show()", H(&Cy_Component::method_show), 1, 0, 0, 0x80},
@@ -226,8 +227,10 @@ const std::vector<ClassCase>& Cases()
              {"sendToBack", "sendToBack()", H(&Cy_Component::method_sendToBack), 0, 1, 1, 0x0},
              {"bringToPrev", "bringToPrev()", H(&Cy_Component::method_bringToPrev), 0, 1, 1, 0x0},
              {"bringToFront", "bringToFornt()", H(&Cy_Component::method_bringToFront), 0, 1, 1, 0x0},
-             {"moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", H(&Cy_Component::method_moveToNext), 0, 1, 1, 0x0},
-             {"moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", H(&Cy_Component::method_moveToPrev), 0, 1, 1, 0x0},
+             {"moveToNext",
+              "moveToNext(objTarget)\nmoveToNext(strTargetid)", H(&Cy_Component::method_moveToNext), 0, 1, 1, 0x0},
+             {"moveToPrev",
+              "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", H(&Cy_Component::method_moveToPrev), 0, 1, 1, 0x0},
              {"init", "init(strid[,nLeft,nTop,nRight,nBottm])", H(&Cy_Component::method_init), 0, 5, 1, 0x0},
              {"show", "show()", H(&Cy_Component::method_show), 1, 0, 1, 0x0},
              {"destroy", "destroy()", H(&Cy_FormBase::method_destroy), 0, 0, 1, 0x0},
@@ -242,7 +245,10 @@ const std::vector<ClassCase>& Cases()
              {"alert", "alert(strText[, strCaption])", H(&Cy_FormBase::method_alert), 1, 0, 2, 0x80},
              {"confirm", "confirm(strText[, strCaption])", H(&Cy_FormBase::method_confirm), 1, 0, 2, 0x80},
              {"sleep", "sleep(msec)", H(&Cy_FormBase::method_sleep), 0, 1, 1, 0x80},
-             {"transaction", "transaction(strSvcID,strURL,strInDatasets,strOutDatasets,strArgument,strCallbackFunc[,bAsync[,bBinary]])", H(&Cy_FormBase::method_transaction), 0, 6, 1, 0x80},
+             {"transaction",
+              "transaction(strSvcID,strURL,strInDatasets,strOutDatasets,strArgument,"
+              "strCallbackFunc[,bAsync[,bBinary]])",
+              H(&Cy_FormBase::method_transaction), 0, 6, 1, 0x80},
              {"setTimer", "setTimer(nEventID,nElapse)", H(&Cy_FormBase::method_setTimer), 0, 2, 1, 0x80},
              {"killTimer", "killTimer(nEventID)", H(&Cy_FormBase::method_killTimer), 0, 1, 1, 0x80},
              {"setWaitCursor", "setWaitCursor([bWaitFlag])", H(&Cy_FormBase::method_setWaitCursor), 0, 1, 1, 0x80},
@@ -397,7 +403,7 @@ std::vector<std::string> ExpectMergedWith(const char* what, const Cy_ObjectMapPt
     return own;
 }
 
-TEST(AlertToFormTables, OwnMethodRowsComeFirstAsListedThenTheNamedBase)
+void ExpectMethodTables()
 {
     for (const ClassCase& c : Cases()) {
         SCOPED_TRACE(c.name);
@@ -427,7 +433,7 @@ TEST(AlertToFormTables, OwnMethodRowsComeFirstAsListedThenTheNamedBase)
     }
 }
 
-TEST(AlertToFormTables, CompletedPropertyRowsCarryTheirHandlersAndTables)
+void ExpectPropertyTables()
 {
     for (const ClassCase& c : Cases()) {
         SCOPED_TRACE(c.name);
@@ -450,6 +456,16 @@ TEST(AlertToFormTables, CompletedPropertyRowsCarryTheirHandlersAndTables)
                 EXPECT_EQ(own[i], c.propertyRows[i].name) << i;
         }
     }
+}
+
+TEST(AlertToFormTables, OwnMethodRowsComeFirstAsListedThenTheNamedBase)
+{
+    ExpectMethodTables();
+}
+
+TEST(AlertToFormTables, CompletedPropertyRowsCarryTheirHandlersAndTables)
+{
+    ExpectPropertyTables();
 }
 
 // An instance made the way the platform library makes one, through the
@@ -561,6 +577,52 @@ TEST(AlertToFormTables, TheExportedKeywordTables)
     EXPECT_EQ(g_Enum_DblClkType.GetCount(), 4);
     EXPECT_EQ(g_Enum_CalendarType.GetCount(), 3);
     EXPECT_EQ(g_Enum_TypeOption.GetCount(), 6);
+}
+
+// Unloading and loading the library again builds new class objects whose
+// instances answer the same rows, and the units' keyword tables still
+// answer their keywords.
+TEST(AlertToFormTables, AReloadRebuildsTheClassesAndTheirTables)
+{
+    using SlotFunc = Cy_ClassObjectBase* (*)();
+    const SlotFunc slots[] = {
+        [] { return static_cast<Cy_ClassObjectBase*>(Cy_Alert::GetClassObject()); },
+        [] { return static_cast<Cy_ClassObjectBase*>(Cy_ApplicationMenu::GetClassObject()); },
+        [] { return static_cast<Cy_ClassObjectBase*>(Cy_Button::GetClassObject()); },
+        [] { return static_cast<Cy_ClassObjectBase*>(Cy_Calendar::GetClassObject()); },
+        [] { return static_cast<Cy_ClassObjectBase*>(Cy_CheckBox::GetClassObject()); },
+        [] { return static_cast<Cy_ClassObjectBase*>(Cy_Combo::GetClassObject()); },
+        [] { return static_cast<Cy_ClassObjectBase*>(Cy_Confirm::GetClassObject()); },
+        [] { return static_cast<Cy_ClassObjectBase*>(Cy_DatePicker::GetClassObject()); },
+        [] { return static_cast<Cy_ClassObjectBase*>(Cy_Div::GetClassObject()); },
+        [] { return static_cast<Cy_ClassObjectBase*>(Cy_Edit::GetClassObject()); },
+        [] { return static_cast<Cy_ClassObjectBase*>(Cy_FileDialog::GetClassObject()); },
+        [] { return static_cast<Cy_ClassObjectBase*>(Cy_FileDownload::GetClassObject()); },
+        [] { return static_cast<Cy_ClassObjectBase*>(Cy_FileUpload::GetClassObject()); },
+        [] { return static_cast<Cy_ClassObjectBase*>(Cy_Form::GetClassObject()); },
+    };
+    ASSERT_EQ(std::size(slots), Cases().size());
+    ExpectMethodTables();
+    CyWidgetsUnload();
+    for (size_t i = 0; i < std::size(slots); ++i)
+        EXPECT_EQ(slots[i](), nullptr) << Cases()[i].name;
+    CyWidgetsLoad();
+    for (size_t i = 0; i < std::size(slots); ++i) {
+        const ClassCase& c = Cases()[i];
+        Cy_ClassObjectBase* classObject = slots[i]();
+        ASSERT_NE(classObject, nullptr) << c.name;
+        EXPECT_EQ(classObject->GetRefCount(), 1) << c.name;
+        Cy_ObjectPtr made(classObject->CreateInstanceObject());
+        ASSERT_TRUE(made) << c.name;
+        const char* first = c.methodRows.front().name;
+        EXPECT_EQ(made->FindObjMethodInfo(first), CyObjMapFindMethod(c.methods(), first)) << c.name;
+        EXPECT_EQ(made->GetObjMethodMapCount(), CyObjMapCount(c.methods())) << c.name;
+        EXPECT_EQ(made->GetObjPropMapCount(), CyObjMapCount(c.properties())) << c.name;
+    }
+    ExpectMethodTables();
+    ExpectPropertyTables();
+    EXPECT_EQ(g_Enum_AlertIconType.ConvToValue("information", -1), 4);
+    EXPECT_EQ(g_Enum_TypeOption.ConvToValue("autoselectall", -1), 16);
 }
 
 }  // namespace
