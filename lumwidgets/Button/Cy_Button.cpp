@@ -24,6 +24,11 @@
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Button, Cy_Component, 0, 1)
 
+// Which double-clicks reach the button; the value goes to the canvas in
+// bits 24 to 27 (bit 24: a left double-click arrives as a press, bit 25 a
+// right one). The flag marks the two that keep one kind.
+Cy_EnumInfo g_Enum_DblClkType(4, "none", 3, 0, "lbutton", 2, 1, "rbutton", 1, 1, "default", 0, 0);
+
 namespace {
 
 // Accessibility events and states the button reports.
@@ -32,11 +37,6 @@ constexpr uint32_t kEventNameChange = 0x800C;
 constexpr int kRolePushButton = 43;
 constexpr int kStatePressed = 0x8;
 constexpr int kStateDefault = 0x100;
-
-// Which double-clicks reach the button; the value goes to the canvas in
-// bits 24 to 27 (bit 24: a left double-click arrives as a press, bit 25 a
-// right one). The flag marks the two that keep one kind.
-Cy_EnumInfo g_Enum_FireDblClickType(4, "none", 3, 0, "lbutton", 2, 1, "rbutton", 1, 1, "default", 0, 0);
 
 enum StyleSlot { Image, ImageAlign, ImagePadding, PushedDrawOffset, BackgroundImageMode };
 
@@ -120,7 +120,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Button>::properties[27] = {
                                                                     kCategoryState, "escapebutton Property", 1),
     Row<&Cy_Button::get_firedblclicktype, &Cy_Button::set_firedblclicktype>(
         "firedblclicktype", 0x1, 21, "", "default", kCategoryState, "firedblclicktype Property", 0,
-        &g_Enum_FireDblClickType),
+        &g_Enum_DblClkType),
     EventRow<&Cy_Component::ondblclick, "ondblclick">("ondblclick( obj:Object, e:lumetra.MouseEventInfo )"),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
@@ -355,13 +355,13 @@ int32_t Cy_Button::set_wordwrap(const Cy_Variant& value)
 
 int32_t Cy_Button::get_firedblclicktype(Cy_Variant& out)
 {
-    out.Set(g_Enum_FireDblClickType.ConvToName(fireDblClickType));
+    out.Set(g_Enum_DblClkType.ConvToName(fireDblClickType));
     return 0;
 }
 
 int32_t Cy_Button::set_firedblclicktype(const Cy_Variant& value)
 {
-    fireDblClickType = g_Enum_FireDblClickType.ConvToValue(value.Deref().ToString().GetString(), 0);
+    fireDblClickType = g_Enum_DblClkType.ConvToValue(value.Deref().ToString().GetString(), 0);
     if (canvas)
         ApplyDblClickType();
     return 0;

@@ -28,9 +28,13 @@
 #include <cstdint>
 
 class Cy_Canvas;
+class Cy_EnumInfo;
 class Cy_FormBase;
 class Cy_Variant;
 class Cy_WinMsgEventInfo;
+
+// Which double-clicks reach a button ("firedblclicktype", default "default").
+extern Cy_EnumInfo g_Enum_DblClkType;
 
 class Cy_Button : public Cy_Component {
     CY_DECLARE_WIDGET_CLASS(Cy_Button, Cy_ClassObject)
