@@ -1,5 +1,38 @@
-// Cy_Radio's class object and member maps.
+// Cy_Radio's class object, its "direction" keywords and its script rows.
+// Its own methods come with the class's behaviour; until then their rows
+// have no handler.
 #include "lumwidgets/Button/Cy_Radio.h"
 
+#include "lumwidgets/Framework/Cy_TableRows.h"
+
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Radio, Cy_Component, 0, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Radio, Cy_Component, {}, {})
+
+namespace {
+
+Cy_EnumInfo g_Enum_RadioDirection(2, "horizontal", 0, 0, "vertical", 1, 0);
+
+}  // namespace
+
+template <>
+struct Cy_ScriptTable<Cy_Radio> {
+    static constexpr _MAP_OBJPROP_INFO properties[] = {
+        cy_table_rows::kTabOrderRow,
+        cy_table_rows::kTabStopRow,
+        cy_table_rows::UnitRow("buttonsize", &g_Unit_Size, "", "ButtonSize Property", cy_table_rows::kStyleFlag,
+                               cy_table_rows::kCategoryStyle),
+        cy_table_rows::KeywordRow("buttonbackgroundimagemode", &g_Enum_BackgroundImageMode, "",
+                                  "ButtonBackgroundImageMode Property", cy_table_rows::kStyleFlag,
+                                  cy_table_rows::kCategoryStyle),
+        cy_table_rows::KeywordRow("direction", &g_Enum_RadioDirection, "horizontal", "Direction Property"),
+    };
+    static constexpr _MAP_OBJMETHOD_INFO methods[] = {
+        CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0x0),
+        CyMethodRow<nullptr>("getCount", "getCount()", 0, 1, 1, 0x0),
+        CyMethodRow<nullptr>("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
+        CyMethodRow<nullptr>("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
+        CyMethodRow<nullptr>("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0),
+    };
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Radio, Cy_Component, Cy_ScriptTable<Cy_Radio>::properties,
+                         Cy_ScriptTable<Cy_Radio>::methods)

@@ -1,5 +1,27 @@
-// Cy_GroupBox's class object and member maps.
+// Cy_GroupBox's class object, its keyword tables and its script rows: the
+// component's methods, and the properties it takes from the component.
 #include "lumwidgets/Container/Cy_GroupBox.h"
 
+#include "lumwidgets/Framework/Cy_TableRows.h"
+
 CY_IMPLEMENT_WIDGET_CLASS(Cy_GroupBox, Cy_Component, 0, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_GroupBox, Cy_Component, {}, {})
+
+Cy_EnumInfo g_Enum_TitleView(3, "horizontal", 0, 0, "vertical", 1, 0, "line", 2, 0);
+Cy_EnumInfo g_Enum_TitleAlign(12, "topleft", 0, 0, "topcenter", 16, 0, "topright", 32, 0, "bottomleft", 1, 0,
+                              "bottomcenter", 17, 0, "bottomright", 33, 0, "lefttop", 2, 0, "leftcenter", 18, 0,
+                              "leftbottom", 34, 0, "righttop", 4, 0, "rightcenter", 20, 0, "rightbottom", 36, 0);
+
+template <>
+struct Cy_ScriptTable<Cy_GroupBox> {
+    static constexpr _MAP_OBJPROP_INFO properties[] = {
+        cy_table_rows::kDropFormatRow,
+        cy_table_rows::kTextRow,
+        cy_table_rows::kBindGestureSetRow,
+        cy_table_rows::kTabOrderRow,
+        cy_table_rows::KeywordRow("titleview", &g_Enum_TitleView, "horizontal", "TitleView Property"),
+        cy_table_rows::KeywordRow("titlealign", &g_Enum_TitleAlign, "topleft", "TitleAlign Property"),
+    };
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_GroupBox, Cy_Component, Cy_ScriptTable<Cy_GroupBox>::properties,
+                         std::span<const _MAP_OBJMETHOD_INFO>())

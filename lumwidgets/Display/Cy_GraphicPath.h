@@ -3,8 +3,12 @@
 // hands the platform library. The members come with the class's behaviour.
 #pragma once
 
+#include "lumbase/object/Cy_EnumTables.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
+
+// The one unit of "miterjoinlimit": a plain number, the blank symbol.
+extern Cy_UnitInfo g_Unit_GraphicPathMiterjoinlimit;
 
 class Cy_GraphicPath : public Cy_Component {
     CY_DECLARE_WIDGET_CLASS(Cy_GraphicPath, Cy_ClassObject)

@@ -1,5 +1,32 @@
-// Cy_ProgressBar's class object and member maps.
+// Cy_ProgressBar's class object, its keyword tables and its script rows.
+// Its own "stepIt" comes with the class's behaviour; until then its row has
+// no handler.
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 
+#include "lumwidgets/Framework/Cy_TableRows.h"
+
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ProgressBar, Cy_Component, 0, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_ProgressBar, Cy_Component, {}, {})
+
+Cy_EnumInfo g_Enum_ProgressBarType(2, "normal", 0, 0, "image", 1, 0);
+Cy_EnumInfo g_Enum_ProgressBarDirection(2, "forward", 0, 0, "backward", 1, 0);
+
+template <>
+struct Cy_ScriptTable<Cy_ProgressBar> {
+    static constexpr _MAP_OBJPROP_INFO properties[] = {
+        cy_table_rows::kTabOrderRow,
+        cy_table_rows::kTabStopRow,
+        cy_table_rows::kEnableEventRow,
+        cy_table_rows::kTextRow,
+        cy_table_rows::kExprRow,
+        cy_table_rows::kDisplayTextRow,
+        cy_table_rows::KeywordRow("bartype", &g_Enum_ProgressBarType, "", "BarType Property"),
+        cy_table_rows::KeywordRow("direction", &g_Enum_ProgressBarDirection, "", "Direction Property"),
+    };
+    static constexpr _MAP_OBJMETHOD_INFO methods[] = {
+        CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0x0),
+        CyMethodRow<nullptr>("stepIt", "stepIt()", 0, 0, 1, 0x0),
+    };
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_ProgressBar, Cy_Component, Cy_ScriptTable<Cy_ProgressBar>::properties,
+                         Cy_ScriptTable<Cy_ProgressBar>::methods)

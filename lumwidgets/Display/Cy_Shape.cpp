@@ -1,5 +1,40 @@
-// Cy_Shape's class object and member maps.
+// Cy_Shape's class object, its keyword tables and its script rows: the
+// component's methods, and the properties it takes from the component.
 #include "lumwidgets/Display/Cy_Shape.h"
 
+#include "lumwidgets/Framework/Cy_TableRows.h"
+
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Shape, Cy_Component, 0, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Shape, Cy_Component, {}, {})
+
+namespace {
+
+// The shapes; "custom" draws the shape's own path and is marked.
+Cy_EnumInfo g_Enum_ShapeType(7, "line", 16, 0, "triangle", 257, 0, "rectangle", 258, 0, "roundrectangle", 259, 0,
+                             "ellipse", 260, 0, "pie", 261, 0, "custom", 4096, 1);
+Cy_EnumInfo g_Enum_ShapeLineType(4, "horizontal", 16, 0, "vertical", 17, 0, "descent", 18, 0, "ascent", 19, 0);
+Cy_EnumInfo g_Enum_ShapeTriangleType(4, "top", 0, 0, "left", 1, 0, "right", 2, 0, "bottom", 3, 0);
+Cy_EnumInfo g_Enum_ShapeBound(3, "clip", 0, 0, "noclip", 1, 0, "inside", 2, 1);
+
+}  // namespace
+
+template <>
+struct Cy_ScriptTable<Cy_Shape> {
+    static constexpr _MAP_OBJPROP_INFO properties[] = {
+        cy_table_rows::kTextRow,
+        cy_table_rows::kExprRow,
+        cy_table_rows::kDisplayTextRow,
+        cy_table_rows::KeywordRow("strokejoin", &g_Enum_StrokeJoin, "", "StrokeJoin Property",
+                                  cy_table_rows::kStyleFlag, cy_table_rows::kCategoryStyle),
+        cy_table_rows::KeywordRow("strokecap", &g_Enum_StrokeCap, "", "StrokeCap Property",
+                                  cy_table_rows::kStyleFlag, cy_table_rows::kCategoryStyle),
+        cy_table_rows::kDropFormatRow,
+        cy_table_rows::kBindGestureSetRow,
+        cy_table_rows::KeywordRow("type", &g_Enum_ShapeType, "line", "Type Property"),
+        cy_table_rows::KeywordRow("linetype", &g_Enum_ShapeLineType, "horizontal", "LineType Property"),
+        cy_table_rows::KeywordRow("triangletype", &g_Enum_ShapeTriangleType, "top", "TriangleType Property"),
+        cy_table_rows::KeywordRow("bound", &g_Enum_ShapeBound, "clip", "Bound Property"),
+    };
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Shape, Cy_Component, Cy_ScriptTable<Cy_Shape>::properties,
+                         std::span<const _MAP_OBJMETHOD_INFO>())

@@ -1,5 +1,30 @@
-// Cy_MaskEdit's class object and member maps.
+// Cy_MaskEdit's class object and its script rows. Its own methods come with
+// the class's behaviour; until then their rows have no handler.
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
 
+#include "lumwidgets/Framework/Cy_TableRows.h"
+
 CY_IMPLEMENT_WIDGET_CLASS(Cy_MaskEdit, Cy_Component, 0, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_MaskEdit, Cy_Component, {}, {})
+
+template <>
+struct Cy_ScriptTable<Cy_MaskEdit> {
+    static constexpr _MAP_OBJPROP_INFO properties[] = {
+        cy_table_rows::kTabOrderRow,
+        cy_table_rows::kTabStopRow,
+        cy_table_rows::KeywordRow("locale", &g_Enum_LocaleCode, "", "Locale Property"),
+    };
+    static constexpr _MAP_OBJMETHOD_INFO methods[] = {
+        CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 0, 1, 0x0),
+        CyMethodRow<nullptr>("getCaretPos", "getCaretPos()", 0, 0, 1, 0x0),
+        CyMethodRow<nullptr>("setCaretPos", "setCaretPos([nIndex])", 0, 1, 1, 0x0),
+        CyMethodRow<nullptr>("getSelect", "getSelect()", 0, 0, 1, 0x0),
+        CyMethodRow<nullptr>("setSelect", "setSelect([nBegin[,nEnd]])", 0, 2, 1, 0x0),
+        CyMethodRow<nullptr>("getSelectedText", "getSelectedText()", 0, 0, 1, 0x0),
+        CyMethodRow<nullptr>("isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0),
+        CyMethodRow<nullptr>("getLength", "getLength([strType])", 0, 1, 1, 0x0),
+        CyMethodRow<nullptr>("updateToDataset", "updateToDataset()", 0, 1, 1, 0x0),
+    };
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_MaskEdit, Cy_Component, Cy_ScriptTable<Cy_MaskEdit>::properties,
+                         Cy_ScriptTable<Cy_MaskEdit>::methods)

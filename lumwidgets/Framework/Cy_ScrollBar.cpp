@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Framework/Cy_TableRows.h"
 
 #include <algorithm>
 #include <array>
@@ -66,6 +67,9 @@ struct Cy_ScriptTable<Cy_ScrollBar> {
     static const _MAP_OBJPROP_INFO properties[29];
     static _MAP_OBJSTATUS_INFO statusRows[5];
     static _MAP_OBJPSEUDO_INFO pseudoRows[6];
+    static constexpr _MAP_OBJMETHOD_INFO methods[] = {
+        CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0x0),
+    };
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[29] = {
@@ -78,8 +82,10 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[29] = {
     CyPropRow<CyReadMember<&B::m_page>>("page", -1, 0, "Page Property", "3"),
     CyPropRow<CyReadMember<&B::m_view>>("view", -1, 0, "View Property", "-1"),
     CyPropRow<CyReadMember<&B::m_pos>, CyWrite<&B::set_pos>>("pos", -1, 0, "Pos Property", "0"),
-#define CY_SCROLLBAR_SIZE_ROW(name) \
-    CyPropRow<CyRead<&B::get_##name>, CyWrite<&B::set_##name>>(#name, -1, 0, #name " Property", "", 5),
+#define CY_SCROLLBAR_SIZE_ROW(name)                                                                           \
+    cy_table_rows::Described(                                                                                 \
+        CyPropRow<CyRead<&B::get_##name>, CyWrite<&B::set_##name>>(#name, -1, 0, #name " Property", "", 5), 0, \
+        0, "", &g_Unit_Size),
     CY_SCROLLBAR_SIZES(CY_SCROLLBAR_SIZE_ROW)
 #undef CY_SCROLLBAR_SIZE_ROW
     CyPropRow<CyReadMember<&B::m_incButton>>("incbutton", -1, 0, "IncButton Property", "", 20),
@@ -87,8 +93,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[29] = {
     CyPropRow<CyReadMember<&B::m_trackBar>>("trackbar", -1, 0, "TrackBar Property", "", 20),
     CyPropRow<CyReadMember<&B::m_subIncButton>>("subincbutton", -1, 0, "SubIncButton Property", "", 20),
     CyPropRow<CyReadMember<&B::m_subDecButton>>("subdecbutton", -1, 0, "SubDecButton Property", "", 20),
-    // Listed, but a scroll bar takes no drop formats.
-    CyPropRow<nullptr, nullptr>("dropformat", -1, 0, "DropFormat Property"),
+    cy_table_rows::kDropFormatRow,
     // The component's events a bar lists beside its own; the drag events
     // are the component's rows.
 #define CY_SCROLLBAR_EVENT_ROW(name, info) \
@@ -122,8 +127,11 @@ _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ScrollBar>::pseudoRows[6] = {
     {},
 };
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_ScrollBar, Cy_ContainerComponent, Cy_ScriptTable<Cy_ScrollBar>::properties,
-                         std::span<const _MAP_OBJMETHOD_INFO>())
+// The bar's properties merge with the container's, its one method row with
+// the component's.
+using Cy_ScrollBarMapBases = Cy_MapBases<Cy_ContainerComponent, Cy_Component>;
+CY_IMPLEMENT_MEMBER_MAPS(Cy_ScrollBar, Cy_ScrollBarMapBases, Cy_ScriptTable<Cy_ScrollBar>::properties,
+                         Cy_ScriptTable<Cy_ScrollBar>::methods)
 CY_IMPLEMENT_STATUS_MAP(Cy_ScrollBar, Cy_ScriptTable<Cy_ScrollBar>::statusRows)
 CY_IMPLEMENT_PSEUDO_MAP(Cy_ScrollBar, Cy_ScriptTable<Cy_ScrollBar>::pseudoRows)
 

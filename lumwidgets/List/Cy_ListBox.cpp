@@ -1,5 +1,38 @@
-// Cy_ListBox's class object and member maps.
+// Cy_ListBox's class object and its script rows. Its properties merge with
+// the scrolling container's (so scripts see "hscrollbar" and
+// "ondragscroll" on it), its methods with the component's. Its own
+// methods come with the class's behaviour; until then their rows have no
+// handler.
 #include "lumwidgets/List/Cy_ListBox.h"
 
-CY_IMPLEMENT_WIDGET_CLASS(Cy_ListBox, Cy_Component, 0, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_ListBox, Cy_Component, {}, {})
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumwidgets/Framework/Cy_TableRows.h"
+
+CY_IMPLEMENT_WIDGET_CLASS(Cy_ListBox, Cy_ContainerNcComponent, 0, 1)
+
+template <>
+struct Cy_ScriptTable<Cy_ListBox> {
+    static constexpr _MAP_OBJPROP_INFO properties[] = {
+        cy_table_rows::kTabOrderRow,
+        cy_table_rows::kTabStopRow,
+        cy_table_rows::KeywordRow("scrollbars", &g_Enum_ScrollType, "", "ScrollBars Property"),
+        cy_table_rows::UnitRow("itemheight", &g_Unit_Size, "", "ItemHeight Property"),
+    };
+    static constexpr _MAP_OBJMETHOD_INFO methods[] = {
+        CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 1, 1, 0x0),
+        CyMethodRow<nullptr>("getCount", "getCount()", 0, 1, 1, 0x0),
+        CyMethodRow<nullptr>("getSelect", "getSelect(nIndex)", 1, 1, 1, 0x0),
+        CyMethodRow<nullptr>("getSelectedCount", "getSelectedCount()", 0, 1, 1, 0x0),
+        CyMethodRow<nullptr>("isAboveSelected", "isAboveSelected()", 0, 1, 0, 0x0),
+        CyMethodRow<nullptr>("setSelect", "setSelect(nIndex,bSelect)", 2, 1, 1, 0x0),
+        CyMethodRow<nullptr>("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
+        CyMethodRow<nullptr>("getSelectedItems", "getSelectedItems()", 1, 0, 1, 0x0),
+        CyMethodRow<nullptr>("clearSelect", "clearSelect()", 1, 0, 1, 0x0),
+        CyMethodRow<nullptr>("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
+        CyMethodRow<nullptr>("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0),
+    };
+};
+
+using Cy_ListBoxMapBases = Cy_MapBases<Cy_ContainerNcComponent, Cy_Component>;
+CY_IMPLEMENT_MEMBER_MAPS(Cy_ListBox, Cy_ListBoxMapBases, Cy_ScriptTable<Cy_ListBox>::properties,
+                         Cy_ScriptTable<Cy_ListBox>::methods)

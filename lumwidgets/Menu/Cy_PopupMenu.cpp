@@ -1,5 +1,39 @@
-// Cy_PopupMenu's class object and member maps.
+// Cy_PopupMenu's class object, its "popuptype" keywords and its script
+// rows. Its properties merge with the container's, its methods with the
+// component's. Its own methods come with the class's behaviour; until then
+// their rows have no handler.
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
-CY_IMPLEMENT_WIDGET_CLASS(Cy_PopupMenu, Cy_Component, 0, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_PopupMenu, Cy_Component, {}, {})
+#include "lumwidgets/Framework/Cy_TableRows.h"
+
+CY_IMPLEMENT_WIDGET_CLASS(Cy_PopupMenu, Cy_ContainerComponent, 0, 1)
+
+namespace {
+
+Cy_EnumInfo g_Enum_PopupMenuPopupType(3, "none", 0, 0, "normal", 1, 0, "center", 2, 0);
+
+}  // namespace
+
+template <>
+struct Cy_ScriptTable<Cy_PopupMenu> {
+    static constexpr _MAP_OBJPROP_INFO properties[] = {
+        cy_table_rows::UnitRow("itemheight", &g_Unit_Point, "", "ItemHeight Property"),
+        cy_table_rows::kBindGestureSetRow,
+        cy_table_rows::KeywordRow("popuptype", &g_Enum_PopupMenuPopupType, "normal", "PopupType Property"),
+    };
+    static constexpr _MAP_OBJMETHOD_INFO methods[] = {
+        CyMethodRow<nullptr>("trackPopup", "trackPopup(nLeft,nTop[,strAlign])", 1, 0, 2, 0x0),
+        CyMethodRow<nullptr>("trackPopupByComponent", "trackPopupByComponent(objComp, nLeft,nTop[,strAlign])", 1, 0,
+                             0, 0x0),
+        CyMethodRow<nullptr>("closePopup", "closePopup()", 1, 0, 1, 0x0),
+        CyMethodRow<nullptr>("isPopup", "isPopup()", 1, 0, 1, 0x0),
+        CyMethodRow<nullptr>("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
+        CyMethodRow<nullptr>("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0),
+        CyMethodRow<nullptr>("getBindDataset", "getBindDataset()", 0, 1, 1, 0x0),
+        CyMethodRow<nullptr>("setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0),
+    };
+};
+
+using Cy_PopupMenuMapBases = Cy_MapBases<Cy_ContainerComponent, Cy_Component>;
+CY_IMPLEMENT_MEMBER_MAPS(Cy_PopupMenu, Cy_PopupMenuMapBases, Cy_ScriptTable<Cy_PopupMenu>::properties,
+                         Cy_ScriptTable<Cy_PopupMenu>::methods)

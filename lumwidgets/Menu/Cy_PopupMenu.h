@@ -3,10 +3,10 @@
 // the platform library. The members come with the class's behaviour.
 #pragma once
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
-class Cy_PopupMenu : public Cy_Component {
+class Cy_PopupMenu : public Cy_ContainerComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_PopupMenu, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 };

@@ -1,5 +1,26 @@
-// Cy_TCPClientSocketObject's class object and member maps.
+// Cy_TCPClientSocketObject's class object and its script rows: its methods,
+// numbered from 1001 as the non-visual objects number theirs, merged with
+// the event sink's; its properties are the plain object's. The socket work
+// comes with the class's behaviour.
 #include "lumwidgets/Net/Cy_TCPClientSocketObject.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
+#include "lumwidgets/Framework/Cy_TableRows.h"
+
 CY_IMPLEMENT_WIDGET_CLASS(Cy_TCPClientSocketObject, Cy_EventSinkObject, 0, 0)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_TCPClientSocketObject, Cy_EventSinkObject, {}, {})
+
+template <>
+struct Cy_ScriptTable<Cy_TCPClientSocketObject> {
+    static constexpr _MAP_OBJMETHOD_INFO methods[] = {
+        CyMethodRow<nullptr>("constructor", "constructor(address, port)", 1001, 2, 0, 0x0),
+        CyMethodRow<nullptr>("open", "open(strAddress, nPort[, timeout])", 1002, 2, 0, 0x0),
+        CyMethodRow<nullptr>("close", "close()", 1003, 0, 0, 0x0),
+        CyMethodRow<nullptr>("read", "read(nSize [, nTimeout])", 1004, 1, 0, 0x0),
+        CyMethodRow<nullptr>("readLine", "readLine(nSize[, nTimeout])", 1005, 0, 0, 0x0),
+        CyMethodRow<nullptr>("write", "write(objBbuffer[, strCharSet])", 1006, 1, 0, 0x0),
+    };
+};
+
+using Cy_TCPClientSocketObjectMapBases = Cy_MapBases<Cy_Object, Cy_EventSinkObject>;
+CY_IMPLEMENT_MEMBER_MAPS(Cy_TCPClientSocketObject, Cy_TCPClientSocketObjectMapBases,
+                         std::span<const _MAP_OBJPROP_INFO>(), Cy_ScriptTable<Cy_TCPClientSocketObject>::methods)

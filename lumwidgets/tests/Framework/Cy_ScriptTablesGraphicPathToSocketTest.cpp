@@ -1,0 +1,670 @@
+// The script tables of the units from GraphicPath to the sockets, as the
+// platform library reads them: each class's own method rows first, exact
+// to the signature text, the two extra integers, the support code and the
+// flags, followed by its base's map in the base's order less the names its
+// own rows hide; the handlers the component and form bases lend, wired;
+// the rest still without a handler, which a call reports as an internal
+// error; the property rows these classes complete and the keyword and
+// unit tables they own; and the class objects' two flag words.
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_EnumTables.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumcore/PlatformLib/Component/Cy_ContentsItem_Interface.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumwidgets/Button/Cy_Radio.h"
+#include "lumwidgets/Button/Cy_RadioDragEventInfo.h"
+#include "lumwidgets/Button/Cy_RadioMouseEventInfo.h"
+#include "lumwidgets/Container/Cy_Div.h"
+#include "lumwidgets/Container/Cy_GroupBox.h"
+#include "lumwidgets/Container/Cy_Panel.h"
+#include "lumwidgets/Container/Cy_PanelItem.h"
+#include "lumwidgets/Container/Cy_PanelItems.h"
+#include "lumwidgets/Container/Cy_PopupDiv.h"
+#include "lumwidgets/Dataset/Cy_NormalDatasetObject.h"
+#include "lumwidgets/Dataset/Cy_ObjectTemplate.h"
+#include "lumwidgets/Display/Cy_GraphicPath.h"
+#include "lumwidgets/Display/Cy_ImageViewer.h"
+#include "lumwidgets/Display/Cy_ProgressBar.h"
+#include "lumwidgets/Display/Cy_Shape.h"
+#include "lumwidgets/Display/Cy_Sign.h"
+#include "lumwidgets/Display/Cy_SignMouseMoveEventInfo.h"
+#include "lumwidgets/Edit/Cy_MaskEdit.h"
+#include "lumwidgets/Framework/Cy_ContainerComponent.h"
+#include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
+#include "lumwidgets/Framework/Cy_ScrollBar.h"
+#include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
+#include "lumwidgets/List/Cy_ListBox.h"
+#include "lumwidgets/List/Cy_ListBoxClickEventInfo.h"
+#include "lumwidgets/List/Cy_ListBoxDragEventInfo.h"
+#include "lumwidgets/List/Cy_ListBoxMouseEventInfo.h"
+#include "lumwidgets/Menu/Cy_Menu.h"
+#include "lumwidgets/Menu/Cy_MenuClickEventInfo.h"
+#include "lumwidgets/Menu/Cy_MenuDragEventInfo.h"
+#include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
+#include "lumwidgets/Menu/Cy_PopupMenu.h"
+#include "lumwidgets/Net/Cy_HttpObjLoadEventInfo.h"
+#include "lumwidgets/Net/Cy_HttpObjStatusEventInfo.h"
+#include "lumwidgets/Net/Cy_HttpObject.h"
+#include "lumwidgets/Net/Cy_SocketCloseEventInfo.h"
+#include "lumwidgets/Net/Cy_SocketConnectEventInfo.h"
+#include "lumwidgets/Net/Cy_SocketErrorEventInfo.h"
+#include "lumwidgets/Net/Cy_SocketReceiveEventInfo.h"
+#include "lumwidgets/Net/Cy_SocketSendEventInfo.h"
+#include "lumwidgets/Net/Cy_TCPClientSocketObject.h"
+#include "lumwidgets/Net/Cy_UDPClientSocketObject.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <class F>
+constexpr CY_METHOD_HANDLER Handler(F handler)
+{
+    return static_cast<CY_METHOD_HANDLER>(handler);
+}
+
+struct Row {
+    const char* name;
+    const char* signature;
+    int32_t extra1;
+    int32_t extra2;
+    int32_t support;
+    uint32_t flags;
+    CY_METHOD_HANDLER handler;
+};
+
+constexpr Row kHttpObjectRows[] = {
+    {"download", "download(URL)", 1001, 1, 1, 0x0, nullptr},
+    {"upload", "upload(URL, pTempFile)", 1002, 2, 1, 0x0, nullptr},
+    {"ongo", "ongo(target,URL)", 1003, 2, 0, 0x0, nullptr},
+    {"httpupprocess", "httpupprocess(URL)", 1004, 2, 0, 0x0, nullptr},
+    {"httpload", "httpload(URL)", 1005, 2, 0, 0x0, nullptr},
+    {"cancelCommunication", "cancelCommunication()", 1006, 0, 0, 0x0, nullptr},
+};
+constexpr Row kImageViewerRows[] = {
+    {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+    {"repeatStart", "repeatStart(nCount)", 1, 1, 1, 0x0, nullptr},
+    {"repeatStop", "repeatStop()", 1, 0, 1, 0x0, nullptr},
+    {"loadFromFile", "loadFromFile(strUrl, bResize)", 1, 2, 0, 0x0, nullptr},
+};
+constexpr Row kListBoxRows[] = {
+    {"setFocus", "setFocus()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+    {"getCount", "getCount()", 0, 1, 1, 0x0, nullptr},
+    {"getSelect", "getSelect(nIndex)", 1, 1, 1, 0x0, nullptr},
+    {"getSelectedCount", "getSelectedCount()", 0, 1, 1, 0x0, nullptr},
+    {"isAboveSelected", "isAboveSelected()", 0, 1, 0, 0x0, nullptr},
+    {"setSelect", "setSelect(nIndex,bSelect)", 2, 1, 1, 0x0, nullptr},
+    {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, nullptr},
+    {"getSelectedItems", "getSelectedItems()", 1, 0, 1, 0x0, nullptr},
+    {"clearSelect", "clearSelect()", 1, 0, 1, 0x0, nullptr},
+    {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
+    {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
+};
+constexpr Row kMaskEditRows[] = {
+    {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+    {"getCaretPos", "getCaretPos()", 0, 0, 1, 0x0, nullptr},
+    {"setCaretPos", "setCaretPos([nIndex])", 0, 1, 1, 0x0, nullptr},
+    {"getSelect", "getSelect()", 0, 0, 1, 0x0, nullptr},
+    {"setSelect", "setSelect([nBegin[,nEnd]])", 0, 2, 1, 0x0, nullptr},
+    {"getSelectedText", "getSelectedText()", 0, 0, 1, 0x0, nullptr},
+    {"isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0, nullptr},
+    {"getLength", "getLength([strType])", 0, 1, 1, 0x0, nullptr},
+    {"updateToDataset", "updateToDataset()", 0, 1, 1, 0x0, nullptr},
+};
+constexpr Row kMenuRows[] = {
+    {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+    {"trackPopup", "trackPopup(nIndex,nXPos,nYPos,strAlign)", 1, 4, 1, 0x0, nullptr},
+    {"isPopup", "isPopup()", 1, 0, 1, 0x0, nullptr},
+    {"cancelPopup", "cancelPopup(retval)", 0, 1, 1, 0x0, nullptr},
+    {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
+    {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
+    {"getBindDataset", "getBindDataset()", 0, 1, 1, 0x0, nullptr},
+    {"setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
+};
+constexpr Row kNormalDatasetObjectRows[] = {
+    {"load", "load(bAsync)", 0, 0, 2, 0x0, nullptr},
+};
+constexpr Row kObjectTemplateRows[] = {
+    {"constructor", "constructor(strTemplate)", 1001, 1, 0, 0x0, nullptr},
+    {"createAndAddTo", "createAndAddTo(parent, id, [arg1 [, arg2 [, ...]]])", 1002, 0, 0, 0x0, nullptr},
+    {"parse", "parse(xml)", 1004, 1, 0, 0x0, nullptr},
+    {"fromObject", "fromObject(obj)", 1005, 1, 0, 0x0, nullptr},
+};
+constexpr Row kPanelRows[] = {
+    {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, nullptr},
+    {"deleteItem", "deleteItem(strComponentid)\ndeleteItem(nIndex)", 1, 0, 0, 0x0, nullptr},
+    {"insertItem", "insertItem(nIndex,strId,strComponentid,bStretch,strAnchor)", 4, 0, 0, 0x0, nullptr},
+    {"moveItem", "moveItem(nTarget1,nTarget2,bIndex)", 3, 0, 0, 0x0, nullptr},
+    {"findItem", "findItem(strComponentid)", 1, 0, 0, 0x0, nullptr},
+    {"getItemCount", "getItemCount()", 0, 0, 0, 0x0, nullptr},
+    {"getComponentId", "getComponentId(nIndex)\ngetComponentId(strComponentid)", 1, 0, 0, 0x0, nullptr},
+    {"getStretch", "getStretch(nIndex)\ngetStretch(strComponentid)", 1, 0, 0, 0x0, nullptr},
+    {"getAnchor", "getAnchor(nIndex)\ngetAnchor(strComponentid)", 1, 0, 0, 0x0, nullptr},
+};
+constexpr Row kPopupDivRows[] = {
+    {"trackPopup", "trackPopup(nLeft,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1, 0x0, nullptr},
+    {"trackPopupByComponent", "trackPopupByComponent(objComp, Left,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1, 0x0, nullptr},
+    {"trackPopupAsync", "trackPopupAsync(nLeft,nTop[,nWidth,nHeight],[callBackFunc])", 1, 0, 0, 0x0, nullptr},
+    {"trackPopupByComponentAsync", "trackPopupByComponentAsync(objComp, nLeft,nTop[,nWidth,nHeight],[callBackFunc])", 1, 0, 0, 0x0, nullptr},
+    {"closePopup", "closePopup([varReturn])", 0, 1, 1, 0x0, nullptr},
+    {"isPopup", "isPopup()", 0, 1, 1, 0x0, nullptr},
+    {"resize", "resize(nSx,nSy)", 1, 2, 1, 0x0, nullptr},
+    {"sendToNext", "sendToNext()", 0, 1, 0, 0x80, Handler(&Cy_Component::method_sendToNext)},
+    {"sendToBack", "sendToBack()", 0, 1, 0, 0x80, Handler(&Cy_Component::method_sendToBack)},
+    {"bringToPrev", "bringToPrev()", 0, 1, 0, 0x80, Handler(&Cy_Component::method_bringToPrev)},
+    {"bringToFront", "bringToFornt()", 0, 1, 0, 0x80, Handler(&Cy_Component::method_bringToFront)},
+    {"moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1, 0, 0x80, Handler(&Cy_Component::method_moveToNext)},
+    {"moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1, 0, 0x80, Handler(&Cy_Component::method_moveToPrev)},
+    {"getFirstComponent", "getFirstComponent()", 0, 0, 1, 0x80, Handler(&Cy_FormBase::method_getFirstComponent)},
+    {"getType", "getType(strType)", 1, 0, 0, 0x80, Handler(&Cy_FormBase::method_getType)},
+};
+constexpr Row kPopupMenuRows[] = {
+    {"trackPopup", "trackPopup(nLeft,nTop[,strAlign])", 1, 0, 2, 0x0, nullptr},
+    {"trackPopupByComponent", "trackPopupByComponent(objComp, nLeft,nTop[,strAlign])", 1, 0, 0, 0x0, nullptr},
+    {"closePopup", "closePopup()", 1, 0, 1, 0x0, nullptr},
+    {"isPopup", "isPopup()", 1, 0, 1, 0x0, nullptr},
+    {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
+    {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
+    {"getBindDataset", "getBindDataset()", 0, 1, 1, 0x0, nullptr},
+    {"setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
+};
+constexpr Row kProgressBarRows[] = {
+    {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+    {"stepIt", "stepIt()", 0, 0, 1, 0x0, nullptr},
+};
+constexpr Row kRadioRows[] = {
+    {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+    {"getCount", "getCount()", 0, 1, 1, 0x0, nullptr},
+    {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, nullptr},
+    {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
+    {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
+};
+constexpr Row kScrollBarRows[] = {
+    {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+};
+constexpr Row kSignRows[] = {
+    {"setFocus", "setFocus()", 0, 0, 0, 0x0, Handler(&Cy_Component::method_setFocus)},
+    {"clear", "clear(bUpdateValue)", 0, 1, 0, 0x0, nullptr},
+    {"saveSign", "saveSign()", 0, 0, 0, 0x0, nullptr},
+    {"saveSignToFile", "saveSignToFile(strFilePath)", 0, 1, 0, 0x0, nullptr},
+    {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, nullptr},
+};
+constexpr Row kTCPClientSocketObjectRows[] = {
+    {"constructor", "constructor(address, port)", 1001, 2, 0, 0x0, nullptr},
+    {"open", "open(strAddress, nPort[, timeout])", 1002, 2, 0, 0x0, nullptr},
+    {"close", "close()", 1003, 0, 0, 0x0, nullptr},
+    {"read", "read(nSize [, nTimeout])", 1004, 1, 0, 0x0, nullptr},
+    {"readLine", "readLine(nSize[, nTimeout])", 1005, 0, 0, 0x0, nullptr},
+    {"write", "write(objBbuffer[, strCharSet])", 1006, 1, 0, 0x0, nullptr},
+};
+
+using MapBuilder = const Cy_ObjectMapPtr& (*)();
+
+struct MethodCase {
+    const char* name;
+    MapBuilder map;
+    MapBuilder base;
+    std::span<const Row> own;
+};
+
+const MethodCase kMethodCases[] = {
+    {"GraphicPath", &Cy_GraphicPath::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
+    {"GroupBox", &Cy_GroupBox::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
+    {"HttpObject", &Cy_HttpObject::GetMethodMapList, &Cy_Object::GetMethodMapList, kHttpObjectRows},
+    {"ImageViewer", &Cy_ImageViewer::GetMethodMapList, &Cy_Component::GetMethodMapList, kImageViewerRows},
+    {"ListBox", &Cy_ListBox::GetMethodMapList, &Cy_Component::GetMethodMapList, kListBoxRows},
+    {"MaskEdit", &Cy_MaskEdit::GetMethodMapList, &Cy_Component::GetMethodMapList, kMaskEditRows},
+    {"Menu", &Cy_Menu::GetMethodMapList, &Cy_Component::GetMethodMapList, kMenuRows},
+    {"Dataset", &Cy_NormalDatasetObject::GetMethodMapList, &Cy_Dataset::GetMethodMapList, kNormalDatasetObjectRows},
+    {"ObjectTemplate", &Cy_ObjectTemplate::GetMethodMapList, &Cy_Object::GetMethodMapList, kObjectTemplateRows},
+    {"Panel", &Cy_Panel::GetMethodMapList, &Cy_Component::GetMethodMapList, kPanelRows},
+    {"PanelItem", &Cy_PanelItem::GetMethodMapList, &Cy_ContentsItem_Interface::GetMethodMapList, {}},
+    {"PopupDiv", &Cy_PopupDiv::GetMethodMapList, &Cy_Div::GetMethodMapList, kPopupDivRows},
+    {"PopupMenu", &Cy_PopupMenu::GetMethodMapList, &Cy_Component::GetMethodMapList, kPopupMenuRows},
+    {"ProgressBar", &Cy_ProgressBar::GetMethodMapList, &Cy_Component::GetMethodMapList, kProgressBarRows},
+    {"Radio", &Cy_Radio::GetMethodMapList, &Cy_Component::GetMethodMapList, kRadioRows},
+    {"ScrollBar", &Cy_ScrollBar::GetMethodMapList, &Cy_Component::GetMethodMapList, kScrollBarRows},
+    {"Shape", &Cy_Shape::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
+    {"Sign", &Cy_Sign::GetMethodMapList, &Cy_Component::GetMethodMapList, kSignRows},
+    {"TCPClientSocket", &Cy_TCPClientSocketObject::GetMethodMapList, &Cy_EventSinkObject::GetMethodMapList,
+     kTCPClientSocketObjectRows},
+};
+
+// The map is the own rows, then the base map's entries in its order, each
+// the base's very row, less the names an own row took.
+void ExpectOwnRowsThenBase(const MethodCase& c)
+{
+    SCOPED_TRACE(c.name);
+    const Cy_ObjectMapPtr& map = c.map();
+    const Cy_ObjectMapPtr& base = c.base();
+    ASSERT_GT(CyObjMapCount(base), 0);
+    std::set<std::string> own;
+    for (size_t i = 0; i < c.own.size(); ++i) {
+        const Row& want = c.own[i];
+        const _MAP_OBJMETHOD_INFO* row = CyObjMapMethodAt(map, int(i));
+        ASSERT_NE(row, nullptr) << i;
+        EXPECT_EQ(row->item.kind, 0x12u) << want.name;
+        EXPECT_STREQ(row->item.name, want.name) << i;
+        EXPECT_STREQ(row->info.helpText, want.signature) << want.name;
+        EXPECT_EQ(row->info.callKind, 1) << want.name;
+        EXPECT_EQ(row->info.methodTag, want.extra1) << want.name;
+        EXPECT_EQ(row->info.methodCount, want.extra2) << want.name;
+        EXPECT_EQ(row->info.methodFlag, want.support) << want.name;
+        EXPECT_EQ(row->info.accessFlags, want.flags) << want.name;
+        EXPECT_TRUE(row->info.handler.byValue == want.handler) << want.name;
+        own.insert(want.name);
+    }
+    int next = int(c.own.size());
+    for (int i = 0; i < CyObjMapCount(base); ++i) {
+        const _MAP_OBJMETHOD_INFO* inherited = CyObjMapMethodAt(base, i);
+        if (own.count(inherited->item.name))
+            continue;
+        EXPECT_EQ(CyObjMapMethodAt(map, next), inherited) << inherited->item.name;
+        ++next;
+    }
+    EXPECT_EQ(CyObjMapCount(map), next);
+}
+
+TEST(ScriptTablesGraphicPathToSocket, OwnMethodRowsComeFirstThenTheBaseMapInItsOrder)
+{
+    for (const MethodCase& c : kMethodCases)
+        ExpectOwnRowsThenBase(c);
+}
+
+// The non-visual objects number their methods from 1001 in table order;
+// the object template leaves out 1003.
+TEST(ScriptTablesGraphicPathToSocket, NonVisualObjectsNumberTheirMethodsFrom1001)
+{
+    struct Case {
+        MapBuilder map;
+        std::vector<int32_t> numbers;
+    };
+    const Case cases[] = {
+        {&Cy_HttpObject::GetMethodMapList, {1001, 1002, 1003, 1004, 1005, 1006}},
+        {&Cy_ObjectTemplate::GetMethodMapList, {1001, 1002, 1004, 1005}},
+        {&Cy_TCPClientSocketObject::GetMethodMapList, {1001, 1002, 1003, 1004, 1005, 1006}},
+    };
+    for (const Case& c : cases)
+        for (size_t i = 0; i < c.numbers.size(); ++i)
+            EXPECT_EQ(CyObjMapMethodAt(c.map(), int(i))->info.methodTag, c.numbers[i]) << i;
+}
+
+// A row of a handler the class has not got yet answers the internal error;
+// a lent handler is reached by name, whatever its signature text says.
+TEST(ScriptTablesGraphicPathToSocket, RowsWithoutAHandlerAnswerTheInternalError)
+{
+    struct Case {
+        Cy_ObjectPtr object;
+        const char* method;
+    };
+    const Case cases[] = {
+        {new Cy_HttpObject, "download"},
+        {new Cy_ObjectTemplate, "parse"},
+        {new Cy_TCPClientSocketObject, "close"},
+        {new Cy_NormalDatasetObject, "load"},
+        {new Cy_ListBox, "getCount"},
+        {new Cy_PopupDiv, "trackPopup"},
+        {new Cy_Sign, "saveSign"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.object) << c.method;
+        Cy_Variant result;
+        EXPECT_EQ(c.object->CallMethod(Cy_XString(c.method), nullptr, 0, result), CY_E_INTERNAL) << c.method;
+    }
+    const _MAP_OBJMETHOD_INFO* front = CyObjMapFindMethod(Cy_PopupDiv::GetMethodMapList(), "bringToFront");
+    ASSERT_NE(front, nullptr);
+    EXPECT_STREQ(front->info.helpText, "bringToFornt()");
+    EXPECT_TRUE(front->info.handler.byValue == Handler(&Cy_Component::method_bringToFront));
+    EXPECT_EQ(CyObjMapFindMethod(Cy_PopupDiv::GetMethodMapList(), "bringToFornt"), nullptr);
+}
+
+// The property rows merge with the base each class names: the list box's
+// with the scrolling container's, the menus' and the bar's with the
+// container's, the dataset's with the dataset's, the panel item's with the
+// content item's.
+TEST(ScriptTablesGraphicPathToSocket, PropertyRowsMergeWithTheNamedBase)
+{
+    struct Case {
+        const char* name;
+        MapBuilder map;
+        MapBuilder base;
+        std::vector<const char*> inherited;
+    };
+    const Case cases[] = {
+        {"ListBox", &Cy_ListBox::GetPropertyMapList, &Cy_ContainerNcComponent::GetPropertyMapList,
+         {"hscrollbar", "selectscrollmode", "ondragscroll", "padding", "left"}},
+        {"Menu", &Cy_Menu::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList, {"padding", "left"}},
+        {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList, {"padding"}},
+        {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList, {"padding"}},
+        {"PanelItem", &Cy_PanelItem::GetPropertyMapList, &Cy_ContentsItem_Interface::GetPropertyMapList, {"name"}},
+        {"Dataset", &Cy_NormalDatasetObject::GetPropertyMapList, &Cy_NormalDataset::GetPropertyMapList, {}},
+        {"HttpObject", &Cy_HttpObject::GetPropertyMapList, &Cy_Object::GetPropertyMapList, {}},
+        {"TCPClientSocket", &Cy_TCPClientSocketObject::GetPropertyMapList, &Cy_Object::GetPropertyMapList, {}},
+    };
+    for (const Case& c : cases) {
+        const Cy_ObjectMapPtr& base = c.base();
+        for (int i = 0; i < CyObjMapCount(base); ++i) {
+            const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(base, i);
+            const _MAP_OBJPROP_INFO* found = CyObjMapFindProp(c.map(), row->item.name);
+            ASSERT_NE(found, nullptr) << c.name << " " << row->item.name;
+        }
+        for (const char* name : c.inherited)
+            EXPECT_EQ(CyObjMapFindProp(c.map(), name), CyObjMapFindProp(base, name)) << c.name << " " << name;
+    }
+    // What a script asks of a list box itself.
+    Cy_ObjectPtrT<Cy_ListBox> box(new Cy_ListBox);
+    EXPECT_NE(box->FindObjPropInfo("hscrollbar"), nullptr);
+    EXPECT_NE(box->FindObjPropInfo("ondragscroll"), nullptr);
+}
+
+// The rows these classes complete: the component's accessors where the
+// class takes them as they are, none yet where the class has its own, and
+// the keyword or unit table each names.
+TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAndTables)
+{
+    enum Access { kNone, kRead, kReadWrite };
+    struct Case {
+        const char* cls;
+        MapBuilder map;
+        const char* property;
+        Access access;
+        const void* table;
+        const char* defaultText;
+    };
+    const void* const none = nullptr;
+    const Case cases[] = {
+        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "text", kReadWrite, none, ""},
+        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "expr", kReadWrite, none, ""},
+        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "strokejoin", kNone, &g_Enum_StrokeJoin, ""},
+        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "strokecap", kNone, &g_Enum_StrokeCap, ""},
+        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "dropformat", kReadWrite, &g_Enum_DropFormatType, ""},
+        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
+        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "miterjoinlimit", kNone,
+         &g_Unit_GraphicPathMiterjoinlimit, "3"},
+        {"GroupBox", &Cy_GroupBox::GetPropertyMapList, "dropformat", kReadWrite, &g_Enum_DropFormatType, ""},
+        {"GroupBox", &Cy_GroupBox::GetPropertyMapList, "text", kReadWrite, none, ""},
+        {"GroupBox", &Cy_GroupBox::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
+        {"GroupBox", &Cy_GroupBox::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
+        {"GroupBox", &Cy_GroupBox::GetPropertyMapList, "titleview", kNone, &g_Enum_TitleView, "horizontal"},
+        {"GroupBox", &Cy_GroupBox::GetPropertyMapList, "titlealign", kNone, &g_Enum_TitleAlign, "topleft"},
+        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
+        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
+        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "text", kReadWrite, none, ""},
+        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "expr", kReadWrite, none, ""},
+        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "displaytext", kRead, none, ""},
+        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "wordwrap", kNone, &g_Enum_WordWrapType, "none"},
+        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "stretch", kNone, nullptr, "none"},
+        {"ListBox", &Cy_ListBox::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
+        {"ListBox", &Cy_ListBox::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
+        {"ListBox", &Cy_ListBox::GetPropertyMapList, "scrollbars", kNone, &g_Enum_ScrollType, ""},
+        {"ListBox", &Cy_ListBox::GetPropertyMapList, "itemheight", kNone, &g_Unit_Size, ""},
+        {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
+        {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
+        {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "locale", kNone, &g_Enum_LocaleCode, ""},
+        {"Menu", &Cy_Menu::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
+        {"Menu", &Cy_Menu::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
+        {"Menu", &Cy_Menu::GetPropertyMapList, "popupitemheight", kNone, &g_Unit_Point, ""},
+        {"Menu", &Cy_Menu::GetPropertyMapList, "popuptype", kNone, nullptr, "normal"},
+        {"Panel", &Cy_Panel::GetPropertyMapList, "text", kReadWrite, none, ""},
+        {"Panel", &Cy_Panel::GetPropertyMapList, "dropformat", kReadWrite, &g_Enum_DropFormatType, ""},
+        {"Panel", &Cy_Panel::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
+        {"Panel", &Cy_Panel::GetPropertyMapList, "layout", kNone, nullptr, "vertical"},
+        {"PanelItem", &Cy_PanelItem::GetPropertyMapList, "anchor", kNone, nullptr, ""},
+        {"PopupDiv", &Cy_PopupDiv::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
+        {"PopupDiv", &Cy_PopupDiv::GetPropertyMapList, "text", kReadWrite, none, ""},
+        {"PopupDiv", &Cy_PopupDiv::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
+        {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "itemheight", kNone, &g_Unit_Point, ""},
+        {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
+        {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "popuptype", kNone, nullptr, "normal"},
+        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
+        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
+        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "enableevent", kReadWrite, none, "true"},
+        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "text", kReadWrite, none, ""},
+        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "expr", kReadWrite, none, ""},
+        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "displaytext", kRead, none, ""},
+        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "bartype", kNone, &g_Enum_ProgressBarType, ""},
+        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "direction", kNone, &g_Enum_ProgressBarDirection, ""},
+        {"Radio", &Cy_Radio::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
+        {"Radio", &Cy_Radio::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
+        {"Radio", &Cy_Radio::GetPropertyMapList, "buttonsize", kNone, &g_Unit_Size, ""},
+        {"Radio", &Cy_Radio::GetPropertyMapList, "buttonbackgroundimagemode", kNone, &g_Enum_BackgroundImageMode,
+         ""},
+        {"Radio", &Cy_Radio::GetPropertyMapList, "direction", kNone, nullptr, "horizontal"},
+        {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "direction", kReadWrite, &g_Enum_ScrollDirection, "vert"},
+        {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "decbtnsize", kReadWrite, &g_Unit_Size, ""},
+        {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "incbtnsize", kReadWrite, &g_Unit_Size, ""},
+        {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "barminsize", kReadWrite, &g_Unit_Size, ""},
+        {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "baroutsize", kReadWrite, &g_Unit_Size, ""},
+        {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "imgoutsize", kReadWrite, &g_Unit_Size, ""},
+        {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "scrollbarsize", kReadWrite, &g_Unit_Size, ""},
+        {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "trackbarsize", kReadWrite, &g_Unit_Size, ""},
+        {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "dropformat", kReadWrite, &g_Enum_DropFormatType, ""},
+        {"Shape", &Cy_Shape::GetPropertyMapList, "text", kReadWrite, none, ""},
+        {"Shape", &Cy_Shape::GetPropertyMapList, "expr", kReadWrite, none, ""},
+        {"Shape", &Cy_Shape::GetPropertyMapList, "displaytext", kRead, none, ""},
+        {"Shape", &Cy_Shape::GetPropertyMapList, "strokejoin", kNone, &g_Enum_StrokeJoin, ""},
+        {"Shape", &Cy_Shape::GetPropertyMapList, "strokecap", kNone, &g_Enum_StrokeCap, ""},
+        {"Shape", &Cy_Shape::GetPropertyMapList, "dropformat", kReadWrite, &g_Enum_DropFormatType, ""},
+        {"Shape", &Cy_Shape::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
+        {"Shape", &Cy_Shape::GetPropertyMapList, "type", kNone, nullptr, "line"},
+        {"Shape", &Cy_Shape::GetPropertyMapList, "linetype", kNone, nullptr, "horizontal"},
+        {"Shape", &Cy_Shape::GetPropertyMapList, "triangletype", kNone, nullptr, "top"},
+        {"Shape", &Cy_Shape::GetPropertyMapList, "bound", kNone, nullptr, "clip"},
+        {"Sign", &Cy_Sign::GetPropertyMapList, "strokejoin", kNone, &g_Enum_StrokeJoin, ""},
+        {"Sign", &Cy_Sign::GetPropertyMapList, "strokecap", kNone, &g_Enum_StrokeCap, ""},
+        {"Sign", &Cy_Sign::GetPropertyMapList, "imageformat", kNone, &g_Enum_ImageFormat, "BMP,Mono"},
+        {"Sign", &Cy_Sign::GetPropertyMapList, "displaysigneddata", kNone, &g_Enum_DisplaySignedType, "image"},
+        {"Sign", &Cy_Sign::GetPropertyMapList, "updatebindingvalue", kNone, &g_Enum_BindUpdateType, "valuechange"},
+    };
+    for (const Case& c : cases) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(c.map(), c.property);
+        ASSERT_NE(row, nullptr) << c.cls << " " << c.property;
+        EXPECT_EQ(row->info.callKind, 1) << c.cls << " " << c.property;
+        EXPECT_EQ(row->info.getter.byValue != nullptr, c.access != kNone) << c.cls << " " << c.property;
+        EXPECT_EQ(row->info.setter.byValue != nullptr, c.access == kReadWrite) << c.cls << " " << c.property;
+        EXPECT_EQ((row->info.flags & CY_PROPFLAG_READONLY) != 0, c.access == kRead) << c.cls << " " << c.property;
+        EXPECT_STREQ(row->info.defaultText, c.defaultText) << c.cls << " " << c.property;
+        // The class's own tables are checked entry by entry below.
+        if (c.table)
+            EXPECT_EQ(row->info.valueTable, c.table) << c.cls << " " << c.property;
+        else if (c.access == kNone)
+            EXPECT_NE(row->info.valueTable, nullptr) << c.cls << " " << c.property;
+        else
+            EXPECT_EQ(row->info.valueTable, nullptr) << c.cls << " " << c.property;
+    }
+}
+
+// A lent accessor works on the component itself; a row whose accessors
+// come later refuses reads (0x85000115) and, by name, writes (not found),
+// and the name never becomes a variable of the object.
+TEST(ScriptTablesGraphicPathToSocket, LentAccessorsReachTheComponentAndTheOthersRefuse)
+{
+    const Cy_ObjectPtr objects[] = {new Cy_ListBox, new Cy_Menu, new Cy_PopupDiv, new Cy_ProgressBar};
+    for (const Cy_ObjectPtr& object : objects) {
+        ASSERT_EQ(object->SetProperty(Cy_XString("taborder"), Cy_Variant(7)), 0) << object->GetTypeName();
+        Cy_Variant read;
+        ASSERT_EQ(static_cast<Cy_Component*>(object.Get())->get_taborder(read), 0);
+        EXPECT_EQ(read.Deref().ToInt32(), 7) << object->GetTypeName();
+    }
+    Cy_ObjectPtrT<Cy_ProgressBar> bar(new Cy_ProgressBar);
+    EXPECT_EQ(bar->SetProperty(Cy_XString("displaytext"), Cy_Variant(Cy_XString("x"))), CY_NOT_FOUND);
+    Cy_ObjectPtrT<Cy_GroupBox> box(new Cy_GroupBox);
+    Cy_Variant value;
+    EXPECT_EQ(box->GetProperty(Cy_XString("titleview"), value), CyEngineCode(0x85000115u));
+    EXPECT_EQ(box->SetProperty(Cy_XString("titleview"), Cy_Variant(Cy_XString("line"))), CY_NOT_FOUND);
+    EXPECT_EQ(box->GetProperty(Cy_XString("titleview"), value), CyEngineCode(0x85000115u));
+}
+
+struct Keyword {
+    const char* name;
+    int32_t value;
+    int32_t flag;
+};
+
+const Cy_EnumInfo* TableOf(MapBuilder map, const char* property)
+{
+    const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(map(), property);
+    return row ? static_cast<const Cy_EnumInfo*>(row->info.valueTable) : nullptr;
+}
+
+// Each keyword table these units build, entry by entry in its order; the
+// exported ones are also the tables their rows name.
+TEST(ScriptTablesGraphicPathToSocket, KeywordTablesHoldTheirEntriesInOrder)
+{
+    struct Case {
+        const char* label;
+        const Cy_EnumInfo* table;
+        std::vector<Keyword> entries;
+    };
+    const Case cases[] = {
+        {"titleview", &g_Enum_TitleView, {{"horizontal", 0, 0}, {"vertical", 1, 0}, {"line", 2, 0}}},
+        {"titlealign",
+         &g_Enum_TitleAlign,
+         {{"topleft", 0, 0},
+          {"topcenter", 16, 0},
+          {"topright", 32, 0},
+          {"bottomleft", 1, 0},
+          {"bottomcenter", 17, 0},
+          {"bottomright", 33, 0},
+          {"lefttop", 2, 0},
+          {"leftcenter", 18, 0},
+          {"leftbottom", 34, 0},
+          {"righttop", 4, 0},
+          {"rightcenter", 20, 0},
+          {"rightbottom", 36, 0}}},
+        {"stretch",
+         TableOf(&Cy_ImageViewer::GetPropertyMapList, "stretch"),
+         {{"none", 0, 0}, {"fit", 1, 0}, {"fixaspectratio", 2, 0}}},
+        {"menu popuptype",
+         TableOf(&Cy_Menu::GetPropertyMapList, "popuptype"),
+         {{"none", 0, 0}, {"normal", 1, 0}, {"center", 2, 0}}},
+        {"layout",
+         TableOf(&Cy_Panel::GetPropertyMapList, "layout"),
+         {{"absolute", 0, 0}, {"vertical", 1, 0}, {"horizontal", 2, 0}}},
+        {"anchor",
+         TableOf(&Cy_PanelItem::GetPropertyMapList, "anchor"),
+         {{"none", 0, 0}, {"left", 1, 0}, {"top", 2, 0}, {"right", 3, 0}, {"bottom", 4, 0}}},
+        {"popupmenu popuptype",
+         TableOf(&Cy_PopupMenu::GetPropertyMapList, "popuptype"),
+         {{"none", 0, 0}, {"normal", 1, 0}, {"center", 2, 0}}},
+        {"bartype", &g_Enum_ProgressBarType, {{"normal", 0, 0}, {"image", 1, 0}}},
+        {"progress direction", &g_Enum_ProgressBarDirection, {{"forward", 0, 0}, {"backward", 1, 0}}},
+        {"radio direction",
+         TableOf(&Cy_Radio::GetPropertyMapList, "direction"),
+         {{"horizontal", 0, 0}, {"vertical", 1, 0}}},
+        {"type",
+         TableOf(&Cy_Shape::GetPropertyMapList, "type"),
+         {{"line", 16, 0},
+          {"triangle", 257, 0},
+          {"rectangle", 258, 0},
+          {"roundrectangle", 259, 0},
+          {"ellipse", 260, 0},
+          {"pie", 261, 0},
+          {"custom", 4096, 1}}},
+        {"linetype",
+         TableOf(&Cy_Shape::GetPropertyMapList, "linetype"),
+         {{"horizontal", 16, 0}, {"vertical", 17, 0}, {"descent", 18, 0}, {"ascent", 19, 0}}},
+        {"triangletype",
+         TableOf(&Cy_Shape::GetPropertyMapList, "triangletype"),
+         {{"top", 0, 0}, {"left", 1, 0}, {"right", 2, 0}, {"bottom", 3, 0}}},
+        {"bound",
+         TableOf(&Cy_Shape::GetPropertyMapList, "bound"),
+         {{"clip", 0, 0}, {"noclip", 1, 0}, {"inside", 2, 1}}},
+        {"imageformat",
+         &g_Enum_ImageFormat,
+         {{"BMP", 0, 0}, {"PNG", 1, 0}, {"JPG", 2, 0}, {"GIF", 3, 0}, {"TIF", 4, 0}, {"BMP,Mono", 5, 0}}},
+        {"displaysigneddata", &g_Enum_DisplaySignedType, {{"image", 0, 0}, {"text", 1, 0}}},
+        {"updatebindingvalue", &g_Enum_BindUpdateType, {{"valuechange", 0, 0}, {"afterkillfocus", 1, 0}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.table, nullptr) << c.label;
+        ASSERT_EQ(c.table->GetCount(), int(c.entries.size())) << c.label;
+        for (size_t i = 0; i < c.entries.size(); ++i) {
+            const Cy_NoCaseNamedRefItem& item = c.table->GetItems()->GetAt(int(i));
+            EXPECT_STREQ(item.name.GetString(), c.entries[i].name) << c.label << " " << i;
+            EXPECT_EQ(item.value, c.entries[i].value) << c.label << " " << c.entries[i].name;
+            EXPECT_EQ(item.extra, c.entries[i].flag) << c.label << " " << c.entries[i].name;
+        }
+    }
+    // "BMP,Mono" is one keyword, not two.
+    EXPECT_EQ(g_Enum_ImageFormat.ConvToValue("BMP,Mono", -1), 5);
+    // The menus' tables are their own.
+    EXPECT_NE(TableOf(&Cy_Menu::GetPropertyMapList, "popuptype"),
+              TableOf(&Cy_PopupMenu::GetPropertyMapList, "popuptype"));
+    // The miter limit's one unit: the blank, with all three numbers 0.
+    ASSERT_EQ(g_Unit_GraphicPathMiterjoinlimit.GetCount(), 1);
+    for (int column : {Cy_UnitInfo::MinLimit, Cy_UnitInfo::MaxLimit, Cy_UnitInfo::TransRate})
+        EXPECT_EQ(g_Unit_GraphicPathMiterjoinlimit.ConvToValue(" ", column, -1.0f), 0.0f) << column;
+}
+
+// Fresh class objects of these units: the instance class's name, the two
+// flag words and the kind.
+TEST(ScriptTablesGraphicPathToSocket, ClassObjectsCarryTheirTwoFlagWords)
+{
+    struct Case {
+        Cy_ObjectPtrT<Cy_ClassObjectBase> made;
+        const char* name;
+        uint32_t first;
+        uint32_t second;
+    };
+#define CY_CASE(Class, first, second) {new Class::Class##ClassObject, #Class, first, second}
+    const Case cases[] = {
+        CY_CASE(Cy_GraphicPath, 0, 1),
+        CY_CASE(Cy_GroupBox, 0, 1),
+        CY_CASE(Cy_HttpObject, 0, 0),
+        CY_CASE(Cy_HttpObjLoadEventInfo, 1, 0),
+        CY_CASE(Cy_HttpObjStatusEventInfo, 1, 0),
+        CY_CASE(Cy_ImageViewer, 0, 1),
+        CY_CASE(Cy_ListBox, 0, 1),
+        CY_CASE(Cy_ListBoxClickEventInfo, 1, 0),
+        CY_CASE(Cy_ListBoxMouseEventInfo, 1, 0),
+        CY_CASE(Cy_ListBoxDragEventInfo, 1, 0),
+        CY_CASE(Cy_MaskEdit, 0, 1),
+        CY_CASE(Cy_Menu, 0, 1),
+        CY_CASE(Cy_MenuClickEventInfo, 1, 0),
+        CY_CASE(Cy_MenuMouseEventInfo, 1, 0),
+        CY_CASE(Cy_MenuDragEventInfo, 1, 0),
+        CY_CASE(Cy_NormalDatasetObject, 0, 0),
+        CY_CASE(Cy_ObjectTemplate, 0, 0),
+        CY_CASE(Cy_PanelItem, 1, 0),
+        CY_CASE(Cy_PanelItems, 1, 0),
+        CY_CASE(Cy_Panel, 0, 1),
+        CY_CASE(Cy_PopupDiv, 0, 1),
+        CY_CASE(Cy_PopupMenu, 0, 1),
+        CY_CASE(Cy_ProgressBar, 0, 1),
+        CY_CASE(Cy_Radio, 0, 1),
+        CY_CASE(Cy_RadioMouseEventInfo, 1, 0),
+        CY_CASE(Cy_RadioDragEventInfo, 1, 0),
+        CY_CASE(Cy_ScrollEventInfo, 1, 0),
+        CY_CASE(Cy_ScrollBar, 0, 1),
+        CY_CASE(Cy_Shape, 0, 1),
+        CY_CASE(Cy_Sign, 0, 1),
+        CY_CASE(Cy_SignMouseMoveEventInfo, 1, 0),
+        CY_CASE(Cy_SocketConnectEventInfo, 1, 0),
+        CY_CASE(Cy_SocketSendEventInfo, 1, 0),
+        CY_CASE(Cy_SocketReceiveEventInfo, 1, 0),
+        CY_CASE(Cy_SocketCloseEventInfo, 1, 0),
+        CY_CASE(Cy_SocketErrorEventInfo, 1, 0),
+        CY_CASE(Cy_TCPClientSocketObject, 0, 0),
+        CY_CASE(Cy_UDPClientSocketObject, 0, 0),
+    };
+#undef CY_CASE
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.made) << c.name;
+        EXPECT_STREQ(c.made->GetClassName(), c.name);
+        EXPECT_EQ(c.made->GetClassFlags(), c.first) << c.name;
+        EXPECT_EQ(c.made->GetStatus(), c.second) << c.name;
+        // The visual classes' class objects are the registry's kind.
+        EXPECT_EQ(c.made->IsInstanceOf(Cy_ClassObject::_TypeCode()) != 0, c.second == 1) << c.name;
+    }
+}
+
+}  // namespace
