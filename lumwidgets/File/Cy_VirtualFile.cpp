@@ -1,4 +1,5 @@
-// Cy_VirtualFile's class object and member tables.
+// Cy_VirtualFile's class object and member tables: the instances' methods
+// over the event sink's, and the class object's own, over the object's.
 #include "lumwidgets/File/Cy_VirtualFile.h"
 
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
@@ -30,3 +31,21 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_VirtualFile>::methods[16] = {
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_VirtualFile, Cy_EventSinkObject, {}, Cy_ScriptTable<Cy_VirtualFile>::methods)
+
+template <>
+struct Cy_ScriptTable<Cy_VirtualFile::Cy_VirtualFileClassObject> {
+    static const _MAP_OBJMETHOD_INFO methods[7];
+};
+
+constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_VirtualFile::Cy_VirtualFileClassObject>::methods[7] = {
+    CyOwnMethodRow("getFileList", "getFileList([path, searchfile[, option]])", 1001, 0, 0, 0x0),
+    CyOwnMethodRow("getFileAttributes", "getFileAttributes(filename)", 1002, 1, 0, 0x0),
+    CyOwnMethodRow("isExist", "isExist(strName)", 1003, 1, 0, 0x0),
+    CyOwnMethodRow("remove", "remove(strName)", 1004, 1, 0, 0x0),
+    CyOwnMethodRow("createDirectory", "createDirectory(strPath,bAllCreate)", 1014, 2, 0, 0x0),
+    CyOwnMethodRow("deleteDirectory", "deleteDirectory(strPath,bAllChild)", 1015, 2, 0, 0x0),
+    CyOwnMethodRow("renameDirectory", "renameDirectory(strPath,strNewName)", 1016, 2, 0, 0x0),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_VirtualFile::Cy_VirtualFileClassObject, Cy_Object, {},
+                         Cy_ScriptTable<Cy_VirtualFile::Cy_VirtualFileClassObject>::methods)

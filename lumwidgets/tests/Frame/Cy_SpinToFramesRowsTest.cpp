@@ -543,6 +543,19 @@ const std::vector<ClassCase>& Cases()
          {"minimizewidth", false, nullptr, &g_Unit_Size},
          {"minimizeheight", false, nullptr, &g_Unit_Size},
         }},
+    {"Cy_VirtualFile's class object", &Cy_VirtualFile::Cy_VirtualFileClassObject::GetMethodMapList,
+     &Cy_Object::GetMethodMapList, &Cy_VirtualFile::Cy_VirtualFileClassObject::GetPropertyMapList,
+     &Cy_Object::GetPropertyMapList,
+        {
+         {"getFileList", "getFileList([path, searchfile[, option]])", 1001, 0, 0, 0x0, nullptr},
+         {"getFileAttributes", "getFileAttributes(filename)", 1002, 1, 0, 0x0, nullptr},
+         {"isExist", "isExist(strName)", 1003, 1, 0, 0x0, nullptr},
+         {"remove", "remove(strName)", 1004, 1, 0, 0x0, nullptr},
+         {"createDirectory", "createDirectory(strPath,bAllCreate)", 1014, 2, 0, 0x0, nullptr},
+         {"deleteDirectory", "deleteDirectory(strPath,bAllChild)", 1015, 2, 0, 0x0, nullptr},
+         {"renameDirectory", "renameDirectory(strPath,strNewName)", 1016, 2, 0, 0x0, nullptr},
+        },
+        {}},
     };
     return cases;
 }
@@ -713,6 +726,23 @@ TEST(SpinToFramesRows, MergesThatSkipTheNearestBase)
               CyObjMapCount(Cy_Component::GetMethodMapList()) +
                   (CyObjMapFindMethod(Cy_Component::GetMethodMapList(), "getCheck") ? 0 : 1) +
                   (CyObjMapFindMethod(Cy_Component::GetMethodMapList(), "setFocus") ? 0 : 1));
+}
+
+TEST(SpinToFramesRows, TheVirtualFileClassAnswersFromItsOwnTable)
+{
+    // Calls on the class reach the class object's table, calls on an
+    // instance the instance's: remove has a different text on each.
+    Cy_ClassObjectBase* classObject = Cy_VirtualFile::GetClassObject();
+    ASSERT_NE(classObject, nullptr);
+    const _MAP_OBJMETHOD_INFO* onClass = classObject->FindObjMethodInfo("remove");
+    ASSERT_NE(onClass, nullptr);
+    EXPECT_STREQ(onClass->info.helpText, "remove(strName)");
+    EXPECT_EQ(classObject->FindObjMethodInfo("getFileAttributes")->info.methodTag, 1002);
+    EXPECT_EQ(classObject->FindObjMethodInfo("open"), nullptr);
+    Cy_ObjectPtr file(classObject->CreateInstanceObject());
+    ASSERT_NE(file.Get(), nullptr);
+    EXPECT_STREQ(file->FindObjMethodInfo("remove")->info.helpText, "remove(strFilePath | VirtualFile)");
+    EXPECT_EQ(file->FindObjMethodInfo("getFileAttributes"), nullptr);
 }
 
 TEST(SpinToFramesRows, AnOwnRowWithoutItsBehaviourAnswersInternalError)
