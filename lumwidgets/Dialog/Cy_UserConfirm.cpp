@@ -11,8 +11,9 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_UserConfirm, Cy_Confirm, 1, 1)
 
 namespace {
 
-// "type"
-Cy_EnumInfo g_userConfirmType(5, "default", 0, 0, "error", 1, 0, "question", 2, 0, "warning", 3, 0, "information", 4, 0);
+// The keywords of "type".
+Cy_EnumInfo g_userConfirmType(5, "default", 0, 0, "error", 1, 0, "question", 2, 0, "warning", 3, 0, "information", 4,
+                              0);
 
 }  // namespace
 
@@ -23,7 +24,8 @@ struct Cy_ScriptTable<Cy_UserConfirm> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_UserConfirm>::properties[6] = {
-    CyImportedPropRow<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>("dropformat", &g_Enum_DropFormatType),
+    CyImportedPropRow<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>("dropformat",
+                                                                                    &g_Enum_DropFormatType),
     CyImportedPropRow("titleheight", &g_Unit_Size),
     CyImportedPropRow("iconsize", &g_Unit_Size),
     CyImportedPropRow("buttonwidth", &g_Unit_Size),

@@ -15,7 +15,8 @@ struct Cy_ScriptTable<Cy_Static> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Static>::properties[6] = {
-    CyImportedPropRow<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>("dropformat", &g_Enum_DropFormatType),
+    CyImportedPropRow<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>("dropformat",
+                                                                                    &g_Enum_DropFormatType),
     CyImportedPropRow<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder"),
     CyImportedPropRow<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr"),
     CyImportedPropRow<&Cy_Component::get_displaytext>("displaytext"),

@@ -11,9 +11,9 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_Spin, Cy_ContainerComponent, 0, 1)
 
 namespace {
 
-// "buttonalign"
+// The keywords of "buttonalign".
 Cy_EnumInfo g_spinButtonAlign(2, "left", 0, 0, "right", 1, 0);
-// "type"
+// The keywords of "type".
 Cy_EnumInfo g_spinType(3, "normal", 0, 0, "spinonly", 1, 0, "noneditable", 2, 0);
 
 }  // namespace

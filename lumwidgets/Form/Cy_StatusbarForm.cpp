@@ -13,14 +13,10 @@ struct Cy_ScriptTable<Cy_StatusbarForm> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_StatusbarForm>::properties[8] = {
-    CyImportedPropRow("progressbarwidth", &g_Unit_Size),
-    CyImportedPropRow("progressbarheight", &g_Unit_Size),
-    CyImportedPropRow("progressbargab", &g_Unit_Size),
-    CyImportedPropRow("progressbargap", &g_Unit_Size),
-    CyImportedPropRow("zoomcombowidth", &g_Unit_Size),
-    CyImportedPropRow("zoomcomboheight", &g_Unit_Size),
-    CyImportedPropRow("zoomcombogab", &g_Unit_Size),
-    CyImportedPropRow("zoomcombogap", &g_Unit_Size),
+    CyImportedPropRow("progressbarwidth", &g_Unit_Size), CyImportedPropRow("progressbarheight", &g_Unit_Size),
+    CyImportedPropRow("progressbargab", &g_Unit_Size),   CyImportedPropRow("progressbargap", &g_Unit_Size),
+    CyImportedPropRow("zoomcombowidth", &g_Unit_Size),   CyImportedPropRow("zoomcomboheight", &g_Unit_Size),
+    CyImportedPropRow("zoomcombogab", &g_Unit_Size),     CyImportedPropRow("zoomcombogap", &g_Unit_Size),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_StatusbarForm>::methods[4] = {
@@ -30,4 +26,5 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_StatusbarForm>::methods[4] = {
     CyOwnMethodRow("hitTestOnGripImage", "hitTestOnGripImage(nX, nY)", 0, 2, 0, 0x80),
 };
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_StatusbarForm, Cy_FormBase, Cy_ScriptTable<Cy_StatusbarForm>::properties, Cy_ScriptTable<Cy_StatusbarForm>::methods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_StatusbarForm, Cy_FormBase, Cy_ScriptTable<Cy_StatusbarForm>::properties,
+                         Cy_ScriptTable<Cy_StatusbarForm>::methods)

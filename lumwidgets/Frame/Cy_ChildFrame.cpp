@@ -12,7 +12,7 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_ChildFrame, Cy_FrameBase, 1, 1)
 
 namespace {
 
-// "winlevel"
+// The keywords of "winlevel".
 Cy_EnumInfo g_childFrameWinLevel(4, "bottom", 1, 0, "notopmost", -2, 0, "top", 0, 0, "topmost", -1, 0);
 
 }  // namespace
@@ -27,7 +27,8 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChildFrame>::properties[7] = {
     CyImportedPropRow<&Cy_Component::get_zorder, &Cy_Component::set_zorder>("zorder"),
     CyImportedPropRow<&Cy_FrameBase::get_frames>("frames"),
     CyImportedPropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
-    CyImportedPropRow<&Cy_FrameBase::get_dragmovetype, &Cy_FrameBase::set_dragmovetype>("dragmovetype", &g_Enum_DragMoveType),
+    CyImportedPropRow<&Cy_FrameBase::get_dragmovetype, &Cy_FrameBase::set_dragmovetype>("dragmovetype",
+                                                                                        &g_Enum_DragMoveType),
     CyImportedPropRow("minimizewidth", &g_Unit_Size),
     CyImportedPropRow("minimizeheight", &g_Unit_Size),
     CyImportedPropRow("winlevel", &g_childFrameWinLevel),
@@ -35,9 +36,16 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChildFrame>::properties[7] = {
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ChildFrame>::methods[10] = {
     CyOwnMethodRow("show", "show({argument})", 0, 1, 1, 0x0),
-    CyOwnMethodRow("showModal", "showModal(parentFrameObj,{argument}[, objOpener[, strLockType [, callbackFunc[, bAsync ]]]]])", 0, 1, 1, 0x0),
-    CyOwnMethodRow("showModeless", "showModeless(parentFrameObj,{argument})\nshowModeless(strID, parentFrameObj,{argument})", 0, 1, 2, 0x0),
-    CyOwnMethodRow("showModalAsync", "showModalAsync(parentFrameObj,{argument}[,opener][,callbackFunc])\nshowModal(strID, parentFrameObj,{argument}[,callbackFunc])", 0, 1, 0, 0x0),
+    CyOwnMethodRow("showModal",
+                   "showModal(parentFrameObj,{argument}[, objOpener[, strLockType [, callbackFunc[, bAsync ]]]]])", 0,
+                   1, 1, 0x0),
+    CyOwnMethodRow("showModeless",
+                   "showModeless(parentFrameObj,{argument})\nshowModeless(strID, parentFrameObj,{argument})", 0, 1, 2,
+                   0x0),
+    CyOwnMethodRow("showModalAsync",
+                   "showModalAsync(parentFrameObj,{argument}[,opener][,callbackFunc])\nshowModal(strID, "
+                   "parentFrameObj,{argument}[,callbackFunc])",
+                   0, 1, 0, 0x0),
     CyOwnMethodRow("hideModalAsync", "hideModalAsync()", 0, 1, 0, 0x0),
     CyMethodRow<&Cy_FrameBase::method_getHandle>("getHandle", "getHandle()", 0, 0, 0, 0x0),
     CyOwnMethodRow("hideModal", "hideModal()", 0, 0, 1, 0x0),
@@ -46,4 +54,5 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ChildFrame>::methods[10] = {
     CyOwnMethodRow("getForm", "getForm()", 0, 1, 1, 0x0),
 };
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_ChildFrame, Cy_FrameBase, Cy_ScriptTable<Cy_ChildFrame>::properties, Cy_ScriptTable<Cy_ChildFrame>::methods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_ChildFrame, Cy_FrameBase, Cy_ScriptTable<Cy_ChildFrame>::properties,
+                         Cy_ScriptTable<Cy_ChildFrame>::methods)

@@ -11,11 +11,11 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_FrameSet, Cy_FrameBase, 1, 1)
 
 namespace {
 
-// "ctrltaborder"
+// The keywords of "ctrltaborder".
 Cy_EnumInfo g_frameSetCtrlTabOrder(2, "active", 0, 0, "index", 1, 0);
-// "ctrltabtype"
+// The keywords of "ctrltabtype".
 Cy_EnumInfo g_frameSetCtrlTabType(2, "order", 0, 0, "swap", 1, 0);
-// "minimizedchildposition"
+// The keywords of "minimizedchildposition".
 Cy_EnumInfo g_frameSetMinimizedChildPosition(4, "left", 0, 0, "top", 1, 0, "right", 2, 0, "bottom", 3, 0);
 
 }  // namespace
@@ -42,4 +42,5 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_FrameSet>::methods[3] = {
     CyMethodRow<&Cy_FrameBase::method_getHandle>("getHandle", "getHandle()", 0, 0, 0, 0x0),
 };
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_FrameSet, Cy_FrameBase, Cy_ScriptTable<Cy_FrameSet>::properties, Cy_ScriptTable<Cy_FrameSet>::methods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_FrameSet, Cy_FrameBase, Cy_ScriptTable<Cy_FrameSet>::properties,
+                         Cy_ScriptTable<Cy_FrameSet>::methods)

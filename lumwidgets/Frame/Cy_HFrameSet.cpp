@@ -24,4 +24,5 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_HFrameSet>::methods[1] = {
     CyMethodRow<&Cy_FrameBase::method_getHandle>("getHandle", "getHandle()", 0, 0, 0, 0x0),
 };
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_HFrameSet, Cy_FrameSet, Cy_ScriptTable<Cy_HFrameSet>::properties, Cy_ScriptTable<Cy_HFrameSet>::methods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_HFrameSet, Cy_FrameSet, Cy_ScriptTable<Cy_HFrameSet>::properties,
+                         Cy_ScriptTable<Cy_HFrameSet>::methods)

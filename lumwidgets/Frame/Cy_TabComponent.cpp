@@ -61,8 +61,10 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TabComponent>::methods[23] = {
     CyMethodRow<&Cy_FormBase::method_setWaitCursor>("setWaitCursor", "setWaitCursor([bWaitFlag])", 0, 1, 1, 0x80),
     CyMethodRow<&Cy_FormBase::method_getFirstComponent>("getFirstComponent", "getFirstComponent()", 0, 0, 0, 0x80),
     CyMethodRow<&Cy_FormBase::method_getLastComponent>("getLastComponent", "getLastComponent()", 0, 0, 0, 0x80),
-    CyMethodRow<&Cy_FormBase::method_getNextComponent>("getNextComponent", "getNextComponent(objBaseComponent[,bNoComposite])", 0, 1, 0, 0x80),
-    CyMethodRow<&Cy_FormBase::method_getPrevComponent>("getPrevComponent", "getPrevComponent(objBaseComponent[,bNoComposite])", 0, 1, 0, 0x80),
+    CyMethodRow<&Cy_FormBase::method_getNextComponent>(
+        "getNextComponent", "getNextComponent(objBaseComponent[,bNoComposite])", 0, 1, 0, 0x80),
+    CyMethodRow<&Cy_FormBase::method_getPrevComponent>(
+        "getPrevComponent", "getPrevComponent(objBaseComponent[,bNoComposite])", 0, 1, 0, 0x80),
     CyMethodRow<&Cy_FormBase::method_isValidObject>("isValidObject", "isValidObject(objTarget)", 0, 1, 0, 0x80),
     CyMethodRow<&Cy_FormBase::method_getFocus>("getFocus", "getFocus()", 0, 0, 0, 0x80),
     CyMethodRow<&Cy_FormBase::method_go>("go", "go(strURL)", 0, 1, 1, 0x80),
@@ -71,8 +73,13 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TabComponent>::methods[23] = {
     CyMethodRow<&Cy_FormBase::method_alert>("alert", "alert(strText[, strCaption])", 1, 0, 1, 0x80),
     CyMethodRow<&Cy_FormBase::method_confirm>("confirm", "confirm(strText[, strCaption])", 1, 0, 1, 0x80),
     CyMethodRow<&Cy_FormBase::method_close>("close", "close()", 0, 0, 0, 0x80),
-    CyMethodRow<&Cy_FormBase::method_transaction>("transaction", "transaction(strSvcID,strURL,strInDatasets,strOutDatasets,strArgument,strCallbackFunc[,bAsync[,bBinary]])", 0, 6, 1, 0x80),
-    CyMethodRow<&Cy_FormBase::method_insertChild>("insertChild", "insertChild(nIndex,strChildID,objChild)", 0, 2, 0, 0x80),
+    CyMethodRow<&Cy_FormBase::method_transaction>(
+        "transaction",
+        "transaction(strSvcID,strURL,strInDatasets,strOutDatasets,strArgument,strCallbackFunc[,bAsync[,bBinary]])", 0,
+        6, 1, 0x80),
+    CyMethodRow<&Cy_FormBase::method_insertChild>("insertChild", "insertChild(nIndex,strChildID,objChild)", 0, 2, 0,
+                                                  0x80),
 };
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_TabComponent, Cy_FormBase, Cy_ScriptTable<Cy_TabComponent>::properties, Cy_ScriptTable<Cy_TabComponent>::methods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_TabComponent, Cy_FormBase, Cy_ScriptTable<Cy_TabComponent>::properties,
+                         Cy_ScriptTable<Cy_TabComponent>::methods)

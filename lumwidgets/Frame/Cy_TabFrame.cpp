@@ -27,11 +27,13 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TabFrame>::properties[7] = {
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TabFrame>::methods[6] = {
     CyMethodRow<&Cy_FrameBase::method_addChild>("addChild", "addChild(strChildID,objFrame)", 0, 0, 0, 0x0),
-    CyMethodRow<&Cy_FrameBase::method_insertChild>("insertChild", "insertChild(nIdx, strChildID, objFrame)", 0, 0, 0, 0x0),
+    CyMethodRow<&Cy_FrameBase::method_insertChild>("insertChild", "insertChild(nIdx, strChildID, objFrame)", 0, 0, 0,
+                                                   0x0),
     CyOwnMethodRow("removeChild", "removeChild(strChildID)", 0, 0, 0, 0x0),
     CyOwnMethodRow("getIndex", "getIndex(nXPos,nYPos)", 0, 1, 0, 0x0),
     CyOwnMethodRow("moveChild", "moveChild(nFromIndex,nToIndex)", 0, 1, 0, 0x0),
     CyMethodRow<&Cy_FrameBase::method_getHandle>("getHandle", "getHandle()", 0, 0, 0, 0x0),
 };
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_TabFrame, Cy_FrameBase, Cy_ScriptTable<Cy_TabFrame>::properties, Cy_ScriptTable<Cy_TabFrame>::methods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_TabFrame, Cy_FrameBase, Cy_ScriptTable<Cy_TabFrame>::properties,
+                         Cy_ScriptTable<Cy_TabFrame>::methods)

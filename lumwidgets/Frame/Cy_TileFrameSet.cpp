@@ -10,7 +10,7 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_TileFrameSet, Cy_FrameSet, 1, 1)
 
 namespace {
 
-// "separatetype"
+// The keywords of "separatetype".
 Cy_EnumInfo g_tileFrameSetSeparateType(2, "horizontal", 0, 0, "vertical", 1, 0);
 
 }  // namespace
@@ -30,4 +30,5 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TileFrameSet>::methods[1] = {
     CyMethodRow<&Cy_FrameBase::method_getHandle>("getHandle", "getHandle()", 0, 0, 0, 0x0),
 };
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_TileFrameSet, Cy_FrameSet, Cy_ScriptTable<Cy_TileFrameSet>::properties, Cy_ScriptTable<Cy_TileFrameSet>::methods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_TileFrameSet, Cy_FrameSet, Cy_ScriptTable<Cy_TileFrameSet>::properties,
+                         Cy_ScriptTable<Cy_TileFrameSet>::methods)

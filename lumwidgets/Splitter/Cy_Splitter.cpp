@@ -11,7 +11,7 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_Splitter, Cy_Component, 0, 1)
 
 namespace {
 
-// "type"
+// The keywords of "type".
 Cy_EnumInfo g_splitterType(2, "horizontal", 0, 0, "vertical", 1, 0);
 
 }  // namespace
@@ -23,7 +23,8 @@ struct Cy_ScriptTable<Cy_Splitter> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Splitter>::properties[3] = {
-    CyImportedPropRow<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>("dropformat", &g_Enum_DropFormatType),
+    CyImportedPropRow<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>("dropformat",
+                                                                                    &g_Enum_DropFormatType),
     CyImportedPropRow<&Cy_Component::get_bindgestureset, &Cy_Component::set_bindgestureset>("bindgestureset"),
     CyImportedPropRow("type", &g_splitterType),
 };
@@ -41,4 +42,5 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Splitter>::methods[10] = {
     CyOwnMethodRow("setFormat", "setFormat( strFormatID )", 1, 1, 0, 0x0),
 };
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Splitter, Cy_Component, Cy_ScriptTable<Cy_Splitter>::properties, Cy_ScriptTable<Cy_Splitter>::methods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Splitter, Cy_Component, Cy_ScriptTable<Cy_Splitter>::properties,
+                         Cy_ScriptTable<Cy_Splitter>::methods)

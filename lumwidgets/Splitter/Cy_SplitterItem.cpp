@@ -8,9 +8,9 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_SplitterItem, Cy_Object, 1, 0)
 
 namespace {
 
-// "bindtype"
+// The keywords of "bindtype".
 Cy_EnumInfo g_splitterItemBindType(2, "move", 0, 0, "resize", 1, 0);
-// "position"
+// The keywords of "position".
 Cy_EnumInfo g_splitterItemPosition(2, "leftortop", 0, 0, "rightorbottom", 1, 0);
 
 }  // namespace

@@ -21,7 +21,8 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Tab>::properties[17] = {
     CyImportedPropRow<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop"),
     CyImportedPropRow<&Cy_Component::get_text, &Cy_Component::set_text>("text"),
     CyImportedPropRow<&Cy_FormBase::get_inheritanceid, &Cy_FormBase::set_inheritanceid>("inheritanceid"),
-    CyImportedPropRow<&Cy_Component::get_positionstep, &Cy_Component::set_positionstep>("positionstep", &g_Unit_PositionStep),
+    CyImportedPropRow<&Cy_Component::get_positionstep, &Cy_Component::set_positionstep>("positionstep",
+                                                                                        &g_Unit_PositionStep),
     CyImportedPropRow("position", &g_Enum_PositionType),
     CyImportedPropRow("left", &g_Unit_Position2Type),
     CyImportedPropRow("top", &g_Unit_Position2Type),
@@ -30,9 +31,12 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Tab>::properties[17] = {
     CyImportedPropRow("width", &g_Unit_Position2Type),
     CyImportedPropRow("height", &g_Unit_Position2Type),
     CyImportedPropRow<&Cy_Component::get_position2, &Cy_Component::set_position2>("position2"),
-    CyImportedPropRow<&Cy_Component::get_positiontype, &Cy_Component::set_positiontype>("positiontype", &g_Enum_PositionUsingType),
-    CyImportedPropRow<&Cy_FormBase::get_layoutselecttype, &Cy_FormBase::set_layoutselecttype>("layoutselecttype", &g_Enum_LayoutSelectType),
-    CyImportedPropRow<&Cy_FormBase::get_layoutautofittype, &Cy_FormBase::set_layoutautofittype>("layoutautofittype", &g_Enum_LayoutAutoFitType),
+    CyImportedPropRow<&Cy_Component::get_positiontype, &Cy_Component::set_positiontype>("positiontype",
+                                                                                        &g_Enum_PositionUsingType),
+    CyImportedPropRow<&Cy_FormBase::get_layoutselecttype, &Cy_FormBase::set_layoutselecttype>("layoutselecttype",
+                                                                                              &g_Enum_LayoutSelectType),
+    CyImportedPropRow<&Cy_FormBase::get_layoutautofittype, &Cy_FormBase::set_layoutautofittype>(
+        "layoutautofittype", &g_Enum_LayoutAutoFitType),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Tab>::methods[11] = {
@@ -45,8 +49,10 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Tab>::methods[11] = {
     CyMethodRow<&Cy_Component::method_sendToBack>("sendToBack", "sendToBack()", 0, 1, 1, 0x0),
     CyMethodRow<&Cy_Component::method_bringToPrev>("bringToPrev", "bringToPrev()", 0, 1, 1, 0x0),
     CyMethodRow<&Cy_Component::method_bringToFront>("bringToFront", "bringToFornt()", 0, 1, 1, 0x0),
-    CyMethodRow<&Cy_Component::method_moveToNext>("moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1, 1, 0x0),
-    CyMethodRow<&Cy_Component::method_moveToPrev>("moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1, 1, 0x0),
+    CyMethodRow<&Cy_Component::method_moveToNext>("moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1,
+                                                  1, 0x0),
+    CyMethodRow<&Cy_Component::method_moveToPrev>("moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1,
+                                                  1, 0x0),
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Tab, Cy_TabComponent, Cy_ScriptTable<Cy_Tab>::properties, Cy_ScriptTable<Cy_Tab>::methods)

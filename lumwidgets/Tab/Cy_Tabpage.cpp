@@ -29,9 +29,12 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Tabpage>::properties[19] = {
     CyImportedPropRow<&Cy_FormBase::get_titletext, &Cy_FormBase::set_titletext>("titletext"),
     CyImportedPropRow<&Cy_FormBase::get_statustext, &Cy_FormBase::set_statustext>("statustext"),
     CyImportedPropRow<&Cy_FormBase::get_components>("components"),
-    CyImportedPropRow<&Cy_Component::get_positionstep, &Cy_Component::set_positionstep>("positionstep", &g_Unit_PositionStep),
-    CyImportedPropRow<&Cy_FormBase::get_layoutselecttype, &Cy_FormBase::set_layoutselecttype>("layoutselecttype", &g_Enum_LayoutSelectType),
-    CyImportedPropRow<&Cy_FormBase::get_layoutautofittype, &Cy_FormBase::set_layoutautofittype>("layoutautofittype", &g_Enum_LayoutAutoFitType),
+    CyImportedPropRow<&Cy_Component::get_positionstep, &Cy_Component::set_positionstep>("positionstep",
+                                                                                        &g_Unit_PositionStep),
+    CyImportedPropRow<&Cy_FormBase::get_layoutselecttype, &Cy_FormBase::set_layoutselecttype>("layoutselecttype",
+                                                                                              &g_Enum_LayoutSelectType),
+    CyImportedPropRow<&Cy_FormBase::get_layoutautofittype, &Cy_FormBase::set_layoutautofittype>(
+        "layoutautofittype", &g_Enum_LayoutAutoFitType),
     CyImportedPropRow<&Cy_Component::get_position2, &Cy_Component::set_position2>("position2"),
     CyImportedPropRow<&Cy_Component::get_positiontype, &Cy_Component::set_positiontype>("positiontype"),
 };
@@ -44,8 +47,10 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Tabpage>::methods[14] = {
     CyMethodRow<&Cy_Component::method_sendToBack>("sendToBack", "sendToBack()", 0, 1, 1, 0x80),
     CyMethodRow<&Cy_Component::method_bringToPrev>("bringToPrev", "bringToPrev()", 0, 1, 1, 0x80),
     CyMethodRow<&Cy_Component::method_bringToFront>("bringToFront", "bringToFornt()", 0, 1, 1, 0x80),
-    CyMethodRow<&Cy_Component::method_moveToNext>("moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1, 1, 0x0),
-    CyMethodRow<&Cy_Component::method_moveToPrev>("moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1, 1, 0x0),
+    CyMethodRow<&Cy_Component::method_moveToNext>("moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1,
+                                                  1, 0x0),
+    CyMethodRow<&Cy_Component::method_moveToPrev>("moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1,
+                                                  1, 0x0),
     CyMethodRow<&Cy_Component::method_move>("move", "move(nLeft,nTop[,nRight,nBottm])", 0, 1, 1, 0x80),
     CyMethodRow<&Cy_Component::method_resize>("resize", "resize(nSx,nSy)", 1, 2, 0, 0x80),
     CyMethodRow<&Cy_Component::method_init>("init", "init(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 0, 0x80),
@@ -53,4 +58,5 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Tabpage>::methods[14] = {
     CyOwnMethodRow("resetScroll", "resetScroll()", 0, 0, 1, 0x0),
 };
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Tabpage, Cy_Div, Cy_ScriptTable<Cy_Tabpage>::properties, Cy_ScriptTable<Cy_Tabpage>::methods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Tabpage, Cy_Div, Cy_ScriptTable<Cy_Tabpage>::properties,
+                         Cy_ScriptTable<Cy_Tabpage>::methods)

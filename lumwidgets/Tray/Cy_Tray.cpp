@@ -8,7 +8,8 @@
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Tray, Cy_Object, 1, 1)
 
-Cy_EnumInfo g_Enum_Icon(8, "question", 1, 0, "information", 2, 0, "error", 3, 0, "warning", 4, 0, "winlogo", 5, 0, "application", 6, 0, "default", 7, 0, "", 8, 0);
+Cy_EnumInfo g_Enum_Icon(8, "question", 1, 0, "information", 2, 0, "error", 3, 0, "warning", 4, 0, "winlogo", 5, 0,
+                        "application", 6, 0, "default", 7, 0, "", 8, 0);
 
 template <>
 struct Cy_ScriptTable<Cy_Tray> {

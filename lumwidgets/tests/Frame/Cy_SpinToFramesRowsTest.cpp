@@ -96,7 +96,8 @@ struct ClassCase {
 const std::vector<ClassCase>& Cases()
 {
     static const std::vector<ClassCase> cases = {
-    {"Cy_Spin", &Cy_Spin::GetMethodMapList, &Cy_Component::GetMethodMapList, &Cy_Spin::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList,
+    {"Cy_Spin", &Cy_Spin::GetMethodMapList, &Cy_Component::GetMethodMapList,
+     &Cy_Spin::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList,
         {
          {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
          {"getCaretPos", "getCaretPos()", 0, 1, 1, 0x0, nullptr},
@@ -115,7 +116,8 @@ const std::vector<ClassCase>& Cases()
          {"buttonalign", false, nullptr, kOwnTable},
          {"type", false, nullptr, kOwnTable},
         }},
-    {"Cy_Splitter", &Cy_Splitter::GetMethodMapList, &Cy_Component::GetMethodMapList, &Cy_Splitter::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
+    {"Cy_Splitter", &Cy_Splitter::GetMethodMapList, &Cy_Component::GetMethodMapList,
+     &Cy_Splitter::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
         {
          {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, nullptr},
          {"deleteItem", "deleteItem(strComponentid)\ndeleteItem(nIndex)", 1, 0, 0, 0x0, nullptr},
@@ -133,13 +135,15 @@ const std::vector<ClassCase>& Cases()
          {"bindgestureset", true, Setter(&Cy_Component::set_bindgestureset), nullptr},
          {"type", false, nullptr, kOwnTable},
         }},
-    {"Cy_SplitterItem", &Cy_SplitterItem::GetMethodMapList, &Cy_Object::GetMethodMapList, &Cy_SplitterItem::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
+    {"Cy_SplitterItem", &Cy_SplitterItem::GetMethodMapList, &Cy_Object::GetMethodMapList,
+     &Cy_SplitterItem::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
         {},
         {
          {"bindtype", false, nullptr, kOwnTable},
          {"position", false, nullptr, kOwnTable},
         }},
-    {"Cy_Static", &Cy_Static::GetMethodMapList, &Cy_Component::GetMethodMapList, &Cy_Static::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
+    {"Cy_Static", &Cy_Static::GetMethodMapList, &Cy_Component::GetMethodMapList,
+     &Cy_Static::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
         {},
         {
          {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
@@ -149,7 +153,8 @@ const std::vector<ClassCase>& Cases()
          {"wordwrap", false, nullptr, &g_Enum_WordWrapType},
          {"bindgestureset", true, Setter(&Cy_Component::set_bindgestureset), nullptr},
         }},
-    {"Cy_StatusbarForm", &Cy_StatusbarForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList, &Cy_StatusbarForm::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
+    {"Cy_StatusbarForm", &Cy_StatusbarForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
+     &Cy_StatusbarForm::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
         {
          {"startprogress", "startprogress()", 1, 0, 0, 0x0, nullptr},
          {"endprogress", "endprogress()", 1, 0, 0, 0x0, nullptr},
@@ -166,7 +171,8 @@ const std::vector<ClassCase>& Cases()
          {"zoomcombogab", false, nullptr, &g_Unit_Size},
          {"zoomcombogap", false, nullptr, &g_Unit_Size},
         }},
-    {"Cy_Step", &Cy_Step::GetMethodMapList, &Cy_Component::GetMethodMapList, &Cy_Step::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
+    {"Cy_Step", &Cy_Step::GetMethodMapList, &Cy_Component::GetMethodMapList,
+     &Cy_Step::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
         {
          {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
          {"getStepCount", "getStepCount()", 0, 0, 1, 0x0, nullptr},
@@ -183,7 +189,8 @@ const std::vector<ClassCase>& Cases()
          {"expr", true, Setter(&Cy_Component::set_expr), nullptr},
          {"displaytext", true, nullptr, nullptr},
         }},
-    {"Cy_Tab", &Cy_Tab::GetMethodMapList, &Cy_TabComponent::GetMethodMapList, &Cy_Tab::GetPropertyMapList, &Cy_TabComponent::GetPropertyMapList,
+    {"Cy_Tab", &Cy_Tab::GetMethodMapList, &Cy_TabComponent::GetMethodMapList,
+     &Cy_Tab::GetPropertyMapList, &Cy_TabComponent::GetPropertyMapList,
         {
          {"insertTabpage", "insertTabpage(strID,nIdx[,strURL[,strText]])", 3, 1, 1, 0x0, nullptr},
          {"removeTabpage", "removeTabpage(nIndex)", 1, 1, 1, 0x0, nullptr},
@@ -216,7 +223,8 @@ const std::vector<ClassCase>& Cases()
          {"layoutselecttype", true, Setter(&Cy_FormBase::set_layoutselecttype), &g_Enum_LayoutSelectType},
          {"layoutautofittype", true, Setter(&Cy_FormBase::set_layoutautofittype), &g_Enum_LayoutAutoFitType},
         }},
-    {"Cy_Tabpage", &Cy_Tabpage::GetMethodMapList, &Cy_Div::GetMethodMapList, &Cy_Tabpage::GetPropertyMapList, &Cy_Div::GetPropertyMapList,
+    {"Cy_Tabpage", &Cy_Tabpage::GetMethodMapList, &Cy_Div::GetMethodMapList,
+     &Cy_Tabpage::GetPropertyMapList, &Cy_Div::GetPropertyMapList,
         {
          {"destroy", "destroy()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_destroy)},
          {"getStepCount", "getStepCount()", 0, 0, 1, 0x0, nullptr},
@@ -254,7 +262,8 @@ const std::vector<ClassCase>& Cases()
          {"position2", true, Setter(&Cy_Component::set_position2), nullptr},
          {"positiontype", true, Setter(&Cy_Component::set_positiontype), nullptr},
         }},
-    {"Cy_TextArea", &Cy_TextArea::GetMethodMapList, &Cy_Component::GetMethodMapList, &Cy_TextArea::GetPropertyMapList, &Cy_ContainerNcComponent::GetPropertyMapList,
+    {"Cy_TextArea", &Cy_TextArea::GetMethodMapList, &Cy_Component::GetMethodMapList,
+     &Cy_TextArea::GetPropertyMapList, &Cy_ContainerNcComponent::GetPropertyMapList,
         {
          {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
          {"getCaretPos", "getCaretPos()", 0, 0, 1, 0x0, nullptr},
@@ -286,14 +295,16 @@ const std::vector<ClassCase>& Cases()
          {"undotype", false, nullptr, &g_Enum_UndoType},
          {"tabindentsize", false, nullptr, &g_Unit_CharSize},
         }},
-    {"Cy_TitlebarForm", &Cy_TitlebarForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList, &Cy_TitlebarForm::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
+    {"Cy_TitlebarForm", &Cy_TitlebarForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
+     &Cy_TitlebarForm::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
         {
          {"modifyStyle", "modifyStyle()", 0, 3, 0, 0x0, nullptr},
          {"setAbsoluteStyle", "setAbsoluteStyle()", 0, 3, 0, 0x80, nullptr},
          {"arrangeButtons", "arrangeButtons()", 0, 0, 0, 0x0, nullptr},
         },
         {}},
-    {"Cy_Tray", &Cy_Tray::GetMethodMapList, &Cy_Object::GetMethodMapList, &Cy_Tray::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
+    {"Cy_Tray", &Cy_Tray::GetMethodMapList, &Cy_Object::GetMethodMapList,
+     &Cy_Tray::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
         {
          {"constructor", "constructor(strid[,strIconPath, strToolTip])", 0, 5, 0, 0x0, nullptr},
          {"init", "init(strid[,strIconPath, strToolTip])", 0, 5, 0, 0x0, nullptr},
@@ -309,7 +320,8 @@ const std::vector<ClassCase>& Cases()
         {
          {"icon", false, nullptr, &g_Enum_Icon},
         }},
-    {"Cy_UserConfirm", &Cy_UserConfirm::GetMethodMapList, &Cy_Component::GetMethodMapList, &Cy_UserConfirm::GetPropertyMapList, &Cy_Confirm::GetPropertyMapList,
+    {"Cy_UserConfirm", &Cy_UserConfirm::GetMethodMapList, &Cy_Component::GetMethodMapList,
+     &Cy_UserConfirm::GetPropertyMapList, &Cy_Confirm::GetPropertyMapList,
         {
          {"setFocus", "setFocus()", 0, 1, 0, 0x0, Handler(&Cy_Component::method_setFocus)},
          {"getCheck", "getCheck()", 0, 0, 0, 0x80, nullptr},
@@ -322,7 +334,8 @@ const std::vector<ClassCase>& Cases()
          {"buttonheight", false, nullptr, &g_Unit_Size},
          {"type", false, nullptr, kOwnTable},
         }},
-    {"Cy_FileAttribute", &Cy_FileAttribute::GetMethodMapList, &Cy_Object::GetMethodMapList, &Cy_FileAttribute::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
+    {"Cy_FileAttribute", &Cy_FileAttribute::GetMethodMapList, &Cy_Object::GetMethodMapList,
+     &Cy_FileAttribute::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
         {
          {"isDirectory", "isDirectory()", 1001, 2, 16, 0x0, nullptr},
          {"isReadOnly", "isReadOnly()", 1002, 0, 16, 0x0, nullptr},
@@ -330,7 +343,8 @@ const std::vector<ClassCase>& Cases()
          {"isLink", "isLink()", 1005, 2, 0, 0x0, nullptr},
         },
         {}},
-    {"Cy_VirtualFile", &Cy_VirtualFile::GetMethodMapList, &Cy_EventSinkObject::GetMethodMapList, &Cy_VirtualFile::GetPropertyMapList, &Cy_EventSinkObject::GetPropertyMapList,
+    {"Cy_VirtualFile", &Cy_VirtualFile::GetMethodMapList, &Cy_EventSinkObject::GetMethodMapList,
+     &Cy_VirtualFile::GetPropertyMapList, &Cy_EventSinkObject::GetPropertyMapList,
         {
          {"constructor", "constructor(strFilename, nOption)", 1001, 2, 0, 0x0, nullptr},
          {"open", "open(strFilename, nOption)", 1002, 2, 1, 0x0, nullptr},
@@ -350,7 +364,8 @@ const std::vector<ClassCase>& Cases()
          {"remove", "remove(strFilePath | VirtualFile)", 1019, 1, 1, 0x0, nullptr},
         },
         {}},
-    {"Cy_ChildFrame", &Cy_ChildFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList, &Cy_ChildFrame::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
+    {"Cy_ChildFrame", &Cy_ChildFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
+     &Cy_ChildFrame::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
         {
          {"show", "show({argument})", 0, 1, 1, 0x0, nullptr},
          {"showModal", "showModal(parentFrameObj,{argument}[, objOpener[, strLockType [, callbackFunc[, bAsync ]]]]])", 0, 1, 1, 0x0, nullptr},
@@ -372,7 +387,8 @@ const std::vector<ClassCase>& Cases()
          {"minimizeheight", false, nullptr, &g_Unit_Size},
          {"winlevel", false, nullptr, kOwnTable},
         }},
-    {"Cy_FrameSet", &Cy_FrameSet::GetMethodMapList, &Cy_FrameBase::GetMethodMapList, &Cy_FrameSet::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
+    {"Cy_FrameSet", &Cy_FrameSet::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
+     &Cy_FrameSet::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
         {
          {"getActiveFrame", "getActivateFrame()", 0, 0, 1, 0x0, nullptr},
          {"arrange", "arrange(strArrangeType)", 0, 0, 1, 0x0, nullptr},
@@ -387,7 +403,8 @@ const std::vector<ClassCase>& Cases()
          {"ctrltabtype", false, nullptr, kOwnTable},
          {"minimizedchildposition", false, nullptr, kOwnTable},
         }},
-    {"Cy_HFrameSet", &Cy_HFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList, &Cy_HFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
+    {"Cy_HFrameSet", &Cy_HFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList,
+     &Cy_HFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
         {
          {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
         },
@@ -396,7 +413,8 @@ const std::vector<ClassCase>& Cases()
          {"minimizewidth", false, nullptr, &g_Unit_Size},
          {"minimizeheight", false, nullptr, &g_Unit_Size},
         }},
-    {"Cy_MainFrame", &Cy_MainFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList, &Cy_MainFrame::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
+    {"Cy_MainFrame", &Cy_MainFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
+     &Cy_MainFrame::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
         {
          {"getOwnerFrame", "getOwnerFrame()", 0, 1, 0, 0x0, Handler(&Cy_FrameBase::method_getOwnerFrame)},
          {"saveToImageObject", "saveToImageObject()", 0, 0, 0, 0x0, Handler(&Cy_Component::method_saveToImageObject)},
@@ -421,7 +439,8 @@ const std::vector<ClassCase>& Cases()
          {"minimizewidth", false, nullptr, &g_Unit_Size},
          {"minimizeheight", false, nullptr, &g_Unit_Size},
         }},
-    {"Cy_TabComponent", &Cy_TabComponent::GetMethodMapList, &Cy_FormBase::GetMethodMapList, &Cy_TabComponent::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
+    {"Cy_TabComponent", &Cy_TabComponent::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
+     &Cy_TabComponent::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
         {
          {"destroy", "destroy()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_destroy)},
          {"init", "init(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 1, 0x0, Handler(&Cy_Component::method_init)},
@@ -469,7 +488,8 @@ const std::vector<ClassCase>& Cases()
          {"buttonbackgroundimagemode", false, nullptr, &g_Enum_ButtonBackgroundImageMode},
          {"selectchangetype", false, nullptr, &g_Enum_SelectChangeType},
         }},
-    {"Cy_TabFrame", &Cy_TabFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList, &Cy_TabFrame::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
+    {"Cy_TabFrame", &Cy_TabFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
+     &Cy_TabFrame::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
         {
          {"addChild", "addChild(strChildID,objFrame)", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_addChild)},
          {"insertChild", "insertChild(nIdx, strChildID, objFrame)", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_insertChild)},
@@ -487,7 +507,8 @@ const std::vector<ClassCase>& Cases()
          {"tabposition", false, nullptr, &g_Enum_TabPosition},
          {"buttonbackgroundimagemode", false, nullptr, &g_Enum_ButtonBackgroundImageMode},
         }},
-    {"Cy_TabFramePage", &Cy_TabFramePage::GetMethodMapList, &Cy_Object::GetMethodMapList, &Cy_TabFramePage::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
+    {"Cy_TabFramePage", &Cy_TabFramePage::GetMethodMapList, &Cy_Object::GetMethodMapList,
+     &Cy_TabFramePage::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
         {
          {"show", "show()", 0, 0, 0, 0x0, nullptr},
          {"destroy", "destroy()", 0, 1, 0, 0x0, nullptr},
@@ -526,7 +547,8 @@ const std::vector<ClassCase>& Cases()
          {"minimizeheight", false, nullptr, &g_Unit_Size},
          {"frames", true, nullptr, nullptr},
         }},
-    {"Cy_TileFrameSet", &Cy_TileFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList, &Cy_TileFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
+    {"Cy_TileFrameSet", &Cy_TileFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList,
+     &Cy_TileFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
         {
          {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
         },
@@ -534,7 +556,8 @@ const std::vector<ClassCase>& Cases()
          {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
          {"separatetype", false, nullptr, kOwnTable},
         }},
-    {"Cy_VFrameSet", &Cy_VFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList, &Cy_VFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
+    {"Cy_VFrameSet", &Cy_VFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList,
+     &Cy_VFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
         {
          {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
         },
