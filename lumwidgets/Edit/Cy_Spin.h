@@ -3,10 +3,10 @@
 // platform library. The members come with the class's behaviour.
 #pragma once
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
-class Cy_Spin : public Cy_Component {
+class Cy_Spin : public Cy_ContainerComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_Spin, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 };

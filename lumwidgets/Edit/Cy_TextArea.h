@@ -3,10 +3,10 @@
 // the platform library. The members come with the class's behaviour.
 #pragma once
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
-class Cy_TextArea : public Cy_Component {
+class Cy_TextArea : public Cy_ContainerNcComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_TextArea, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:

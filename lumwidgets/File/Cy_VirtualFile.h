@@ -7,6 +7,8 @@
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 class Cy_VirtualFile : public Cy_EventSinkObject {
-    CY_DECLARE_WIDGET_CLASS(Cy_VirtualFile, Cy_ClassObjectBase)
+    // The class object answers the calls made on the class itself
+    // (VirtualFile.getFileList(), ...) from member tables of its own.
+    CY_DECLARE_WIDGET_CLASS_WITH(Cy_VirtualFile, Cy_ClassObjectBase, CY_DECLARE_MEMBER_MAPS())
     CY_DECLARE_MEMBER_MAPS()
 };

@@ -34,10 +34,15 @@ struct Cy_WidgetLoadTime;
 
 // In the body of the instance class Class; Kind is Cy_ClassObject or
 // Cy_ClassObjectBase.
-#define CY_DECLARE_WIDGET_CLASS(Class, Kind)                                \
+#define CY_DECLARE_WIDGET_CLASS(Class, Kind) CY_DECLARE_WIDGET_CLASS_WITH(Class, Kind, )
+// The same for a class object with members of its own (extra goes into
+// its body): CY_DECLARE_MEMBER_MAPS() for the methods called on the class
+// itself.
+#define CY_DECLARE_WIDGET_CLASS_WITH(Class, Kind, extra)                    \
 public:                                                                     \
     class Class##ClassObject : public Kind {                                \
         CY_DECLARE_TYPE()                                                   \
+        extra                                                               \
     public:                                                                 \
         using KindBase = Kind;                                              \
         Class##ClassObject();                                               \

@@ -3,10 +3,10 @@
 // platform library. The members come with the class's behaviour.
 #pragma once
 
-#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumwidgets/Frame/Cy_TabComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
-class Cy_Tab : public Cy_FormBase {
+class Cy_Tab : public Cy_TabComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_Tab, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 };
