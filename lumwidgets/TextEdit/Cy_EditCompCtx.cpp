@@ -91,7 +91,20 @@ int32_t Cy_EditCompCtx::SetCompProp(Cy_Component* component, uint32_t kind, int 
 {
     SetHasFocus(0);
     m_mouseSelecting = m_autoSelected = m_mouseHeld = 0;
-    return Cy_EditContext::SetCompProp(component, kind, nullTextMode);
+    const int32_t result = Cy_EditContext::SetCompProp(component, kind, nullTextMode);
+    // The edit context shows a MaskEdit's value as it is; bound, the mask
+    // engine takes it and shows its own form of it.
+    if (IsMaskEditKind() && nullTextMode == 0 && GetMaskEngine()) {
+        Cy_Variant value;
+        (void)ReadProp(Cy_EditProp::Value, value);
+        Cy_XString text;
+        if (!value.IsEmptyOrNull())
+            value.ToString(text);
+        ApplyMaskValue(text);
+        (void)BackupValue(value);
+        ClearSelect();
+    }
+    return result;
 }
 
 // --- the caret held, the context kept -----------------------------------------------

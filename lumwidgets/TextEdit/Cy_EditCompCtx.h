@@ -36,6 +36,7 @@
 
 class Cy_ChangeEventInfo;
 class Cy_EventObject;
+class Cy_MaskEditLogic;
 class Cy_Painter;
 
 // The texts of one character or text-change event as the context fills
@@ -142,7 +143,11 @@ public:
     // --- the operations this class adds ------------------------------------------
     // The text as it will be after the edit, the model unchanged; empty for
     // the TextArea kind.
-    virtual Cy_XString PreviewImeText(const Cy_XString& committed, const Cy_XString& previousComposition);
+    // The shown composition (of previousComposition's length), or else the
+    // selection or the overwritten character, becomes committed followed
+    // by the new composition.
+    virtual Cy_XString PreviewImeText(const Cy_XString& committed, const Cy_XString& previousComposition,
+                                      const Cy_XString& newComposition);
     virtual Cy_XString PreviewDeleteChar(int backward);
     virtual Cy_XString PreviewCharInput(const Cy_XString& ch);
     virtual int CheckNScroll(Cy_Rect& rect, Cy_EventInfo* horizontal, Cy_EventInfo* vertical, int keepPos);
@@ -274,6 +279,8 @@ public:
     const Cy_XString& GetBackupText() const { return m_backupText; }
     const Cy_XString& GetSearchText() const { return m_searchText; }
     Cy_EditCompCtx* GetNullTextContext() const { return m_nullTextContext; }
+    // The IME's text of the running composition, empty without one.
+    const Cy_XString& GetCompositionText() const { return m_compositionText; }
 
 protected:
     // The caret held for a text change, released on every way out.
@@ -306,10 +313,35 @@ protected:
     Cy_XString ChangedPreText() const;
     // After a delete, paste or tab: oncharend on an Edit.
     void FireCharEnd();
-    // The common part of OnDelete and PasteTab.
-    int ReplaceSelectionByTyping(const Cy_XString& text, int& roomLeft);
+    // ontextchange before text replaces the selection: 1 to go on.
+    int AskTextChange(const Cy_XString& text);
+    // The composition text out of the display text, what it replaced back.
+    void RemoveComposition();
+    // The Ctrl keys of the key table; undo or redo; key 25.
+    void OnControlKey(int virtualKey);
+    void StepHistory(int undo);
+    void SelectForConversion(int asked);
     // One caret move: the new position, the anchor kept with shift.
     void MoveCaretTo(int index, int shift);
+    void MoveCaretVertically(int delta, int shift);
+    // Character and word steps over the text the caret moves in (a CR LF
+    // pair is one step).
+    const Cy_XString& StepText() const;
+    int NextCharEnd(int pos) const;
+    int PrevCharStart(int pos) const;
+    int NextWordStart(int pos) const;
+    int PrevWordStart(int pos) const;
+    // The steps of a character-change message (Cy_EditCompCtxChar.cpp).
+    void ShowComposition(CY_WINMSG_CHARCHANGE_ARG* change, const Cy_XString& previous, const Cy_XString& next,
+                         int clause, int& full);
+    Cy_XString ShownText(const Cy_XString& text) const;
+    Cy_MaskEditLogic* CloneMaskEngineAtSelection() const;
+    // The mask hooks' steps (Cy_EditCompCtxProps.cpp): the engine's value
+    // set and its text shown; an owner's property as text; the engine
+    // when the mask type is the one named (-1 either, 0 number, 1 string).
+    void ApplyMaskValue(const Cy_XString& text);
+    Cy_XString ReadPropText(Cy_EditProp which) const;
+    Cy_MaskEditLogic* MaskEngineOfType(int stringType) const;
     void SetHasFocus(int on) { m_hasFocus.store(on ? 1 : 0, std::memory_order_relaxed); }
 
 private:
@@ -330,4 +362,10 @@ private:
     Cy_EditCompCtx* m_nullTextContext = nullptr;  // owned
     Cy_Caret m_caretObject;
     Cy_XString m_searchText;
+
+    // The x Up and Down aim at over a run of them; -1 after any other key.
+    int32_t m_verticalX = -1;
+    // The IME's text of the running composition (a password Edit shows
+    // "*"s in its place).
+    Cy_XString m_compositionText;
 };

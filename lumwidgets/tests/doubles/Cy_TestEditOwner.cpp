@@ -63,6 +63,11 @@ int Cy_TestEditOwner::GetClientRect(Cy_Rect& rect, _CYCANVASCOORDINATE)
 
 int Cy_FixedWidthEditContext::GetCharRunWidth(Cy_StaticFontRender*, const char* chars, int bytes)
 {
+    return RunWidth(chars, bytes);
+}
+
+int Cy_FixedWidthEditContext::RunWidth(const char* chars, int bytes)
+{
     if (!chars)
         return 0;
     const int length = bytes < 0 ? static_cast<int>(std::strlen(chars)) : bytes;

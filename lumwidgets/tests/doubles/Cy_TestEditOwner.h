@@ -95,4 +95,7 @@ public:
     int GetCharRunWidth(Cy_StaticFontRender*, const char* chars, int bytes) override;
     int GetTextWidth(Cy_StaticFontRender*, const Cy_XString& text) override;
     int GetLineMetrics(Cy_StaticFontRender*, int& height, int& ascent, int& descent) override;
+
+    // The width of bytes bytes of chars (bytes < 0: up to the zero byte).
+    static int RunWidth(const char* chars, int bytes);
 };
