@@ -17,8 +17,6 @@
 
 #include "lumwidgets/TextEdit/Cy_MaskEditLogic.h"
 
-#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
-
 #include "lumbase/text/Cy_CodePage.h"
 
 #include <algorithm>
