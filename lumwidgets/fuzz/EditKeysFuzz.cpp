@@ -3,9 +3,10 @@
 // and leaks, and for a model that drifts out of step. The first byte picks
 // the kind (Edit or TextArea) and the settings (maximum length, password,
 // overwrite, clause or block composition); the second may make it a
-// MaskEdit of either type, and picks the start text from a
-// small alphabet of one-, two- and three-byte characters and CR LF; each
-// further pair of bytes is one message or call. It aborts when:
+// MaskEdit of either type or give every event a handler that answers by
+// the bits of the next two bytes, and picks the start text from a small
+// alphabet of one-, two- and three-byte characters and CR LF; each further
+// pair of bytes is one message or call. It aborts when:
 //   - the value text stops being whole characters;
 //   - with no composition or overwrite shown, the display text is not the
 //     value text (a password Edit: one "*" a byte of it; a MaskEdit: the
@@ -20,6 +21,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"
 
@@ -60,9 +62,40 @@ const char* const kAlphabet[] = {"a", "b", " ", "\t", "\xC3\xA9", "\xEA\xB0\x80"
 constexpr int kAlphabetSize = int(sizeof(kAlphabet) / sizeof(kAlphabet[0]));
 constexpr size_t kMaxOperations = 40;
 
-// The owner: the few properties the settings byte chose.
+// A handler on every edit event: it answers true or false by the bits of
+// a word the input gave, so the vetoes and refusals run too.
+class FuzzHandler : public Cy_Object {
+public:
+    int32_t Answer(const Cy_Object*, Cy_Object*)
+    {
+        bits = bits >> 1 | (bits & 1) << 15;
+        return bits & 1;
+    }
+    uint16_t bits = 0;
+};
+
+// The owner: the few properties the settings byte chose, and the events.
 class FuzzOwner : public Cy_Component, public Cy_EditOwner {
 public:
+    void ListenWith(FuzzHandler* handler)
+    {
+        for (const int id : {CY_EDITEVENT_CHAREND, CY_EDITEVENT_CHAR, CY_EDITEVENT_TEXTCHANGE, CY_EDITEVENT_CANCHARCHANGE,
+                             CY_EDITEVENT_TEXTCHANGED, CY_EDITEVENT_SELECTCHANGED}) {
+            events[id] = Cy_ObjectPtrT<Cy_EventObject>(new Cy_EventObject);
+            (void)events[id]->AddHandler(handler, CyEventHandler(&FuzzHandler::Answer));
+        }
+        m_handler = handler;
+    }
+    ~FuzzOwner() override
+    {
+        for (auto& [id, event] : events)
+            (void)event->RemoveHandler(m_handler, CyEventHandler(&FuzzHandler::Answer));
+    }
+    Cy_EventObject* GetEditEvent(int eventId) override
+    {
+        const auto found = events.find(eventId);
+        return found == events.end() ? nullptr : found->second.Get();
+    }
     int GetEditProp(Cy_EditProp which, Cy_Variant& out) const override
     {
         const auto found = props.find(which);
@@ -77,6 +110,10 @@ public:
         return 1;
     }
     std::map<Cy_EditProp, Cy_Variant> props;
+    std::map<int, Cy_ObjectPtrT<Cy_EventObject>> events;
+
+private:
+    FuzzHandler* m_handler = nullptr;
 };
 
 // Measures without a font: 10 pixels a character, 16 a line.
@@ -252,6 +289,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         owner->props[Cy_EditProp::MaskType] =
             Cy_Variant(int32_t(stringType ? CY_MASKEDIT_STRING : CY_MASKEDIT_NUMBER));
         owner->props[Cy_EditProp::Mask] = Cy_Variant(Cy_XString(stringType ? "###-aa" : "#,##0.00"));
+    }
+    // With the second byte's bit 0x20 every event has a handler, which
+    // answers by the bits of the next two bytes.
+    Cy_ObjectPtrT<FuzzHandler> handler(new FuzzHandler);
+    if ((data[1] & 0x20) && at + 1 < size) {
+        handler->bits = uint16_t(data[at] | data[at + 1] << 8);
+        owner->ListenWith(handler.Get());
+        at += 2;
     }
     Cy_ObjectPtrT<FuzzContext> context(new FuzzContext);
     (void)context->SetCompProp(owner.Get(), settings.kind, 0);
