@@ -207,13 +207,13 @@ void CharChange(Cy_EditCompCtx& context, const Settings& settings, const Cy_XStr
 void Apply(Cy_EditCompCtx& context, const Settings& settings, uint8_t op, uint8_t arg)
 {
     static const int kMoveKeys[] = {35, 36, 37, 38, 39, 40};
-    const Cy_XString piece(kAlphabet[arg % kAlphabetSize]);
+    const Cy_XString chunk(kAlphabet[arg % kAlphabetSize]);
     const Cy_XString composing = context.GetCompositionText();
     switch (op % 16) {
     case 0:
-    case 1: CharChange(context, settings, piece, Cy_XString(), Cy_XString(), 0); break;
-    case 2: CharChange(context, settings, Cy_XString(), composing, piece, arg); break;
-    case 3: CharChange(context, settings, piece, composing, Cy_XString(), arg); break;
+    case 1: CharChange(context, settings, chunk, Cy_XString(), Cy_XString(), 0); break;
+    case 2: CharChange(context, settings, Cy_XString(), composing, chunk, arg); break;
+    case 3: CharChange(context, settings, chunk, composing, Cy_XString(), arg); break;
     case 4: CharChange(context, settings, Cy_XString(), composing, Cy_XString(), arg); break;
     case 5: Key(context, kMoveKeys[arg % 6], (arg >> 3) & 3, 0); break;
     case 6: Key(context, arg & 1 ? 8 : 46, 0, 0); break;
