@@ -40,17 +40,6 @@ namespace {
 
 enum DrawState { kDrawNormal = 0, kDrawPressed = 1, kDrawFocused = 2, kDrawDisabled = 3 };
 
-// The resolved style value of that name when it is of class T; a value of
-// another class counts as none.
-template <class T>
-T* StyleValue(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
-{
-    Cy_Variant value;
-    (void)component.GetStyleValue(holder, Cy_XString(name), value, nullptr);
-    Cy_Object* object = value.ToObject();
-    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
-}
-
 // A number of a style text as an integer, saturated; 0 for none.
 int NumberOf(const Cy_Variant& value)
 {
@@ -113,17 +102,17 @@ int32_t Cy_Button::OnDrawClient(Cy_Object* object)
     if (!canvas || !painter)
         return -1;
     (void)RequestRefStyleChildCtrl();
-    Cy_Padding* padding = StyleValue<Cy_Padding>(*this, this->padding, "padding");
-    Cy_Color* colour = StyleValue<Cy_Color>(*this, color, "color");
-    Cy_BackGround* back = StyleValue<Cy_BackGround>(*this, background, "background");
-    Cy_Align* textAlign = StyleValue<Cy_Align>(*this, align, "align");
-    Cy_Font* textFont = StyleValue<Cy_Font>(*this, font, "font");
-    Cy_Gradations* gradient = StyleValue<Cy_Gradations>(*this, gradation, "gradation");
-    Cy_Picture* picture = StyleValue<Cy_Picture>(*this, image, "image");
-    Cy_ImageTextAlign* pictureAlign = StyleValue<Cy_ImageTextAlign>(*this, imagealign, "imagealign");
-    Cy_Padding* picturePadding = StyleValue<Cy_Padding>(*this, imagepadding, "imagepadding");
-    Cy_Scalar2* offset = StyleValue<Cy_Scalar2>(*this, pusheddrawoffset, "pusheddrawoffset");
-    Cy_Enum* imageMode = StyleValue<Cy_Enum>(*this, backgroundimagemode, "backgroundimagemode");
+    Cy_Padding* padding = CyStyleValueOf<Cy_Padding>(*this, this->padding, "padding");
+    Cy_Color* colour = CyStyleValueOf<Cy_Color>(*this, color, "color");
+    Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(*this, background, "background");
+    Cy_Align* textAlign = CyStyleValueOf<Cy_Align>(*this, align, "align");
+    Cy_Font* textFont = CyStyleValueOf<Cy_Font>(*this, font, "font");
+    Cy_Gradations* gradient = CyStyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
+    Cy_Picture* picture = CyStyleValueOf<Cy_Picture>(*this, image, "image");
+    Cy_ImageTextAlign* pictureAlign = CyStyleValueOf<Cy_ImageTextAlign>(*this, imagealign, "imagealign");
+    Cy_Padding* picturePadding = CyStyleValueOf<Cy_Padding>(*this, imagepadding, "imagepadding");
+    Cy_Scalar2* offset = CyStyleValueOf<Cy_Scalar2>(*this, pusheddrawoffset, "pusheddrawoffset");
+    Cy_Enum* imageMode = CyStyleValueOf<Cy_Enum>(*this, backgroundimagemode, "backgroundimagemode");
 
     Cy_Rect client;
     GetClientCoord(client, CY_COORD_CLIENT);
