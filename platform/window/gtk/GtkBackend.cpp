@@ -4,7 +4,8 @@
 // (an ARGB visual for layered windows), pointer and key input fed back into
 // the layer, GtkIMContext preedit and commit fed into the window's input
 // context as the IME's composition and result, the desktop's clipboard
-// shared for text, and tray icons on the session bus (GtkTray.cpp).
+// shared for text, tray icons on the session bus (GtkTray.cpp) and the
+// system's printers (GtkPrint.cpp).
 //
 // Threads:
 // 1. GDK and GTK are used on one thread only, the GTK thread: the first
@@ -23,6 +24,7 @@
 #include "platform/window/Clipboard.h"
 #include "platform/window/Imm.h"
 #include "platform/window/WinUser.h"
+#include "platform/window/gtk/GtkPrint.h"
 #include "platform/window/gtk/GtkTray.h"
 
 #include <gtk/gtk.h>
@@ -161,13 +163,17 @@ private:
 
 class GtkBackend final : public plat::WindowBackend {
 public:
-    GtkBackend() : tray_(plat_gtk::MakeDesktopTray([this](std::function<void()> fn) { OnGtk(std::move(fn)); }))
+    GtkBackend()
+        : tray_(plat_gtk::MakeDesktopTray([this](std::function<void()> fn) { OnGtk(std::move(fn)); })),
+          printer_(plat_gtk::MakeDesktopPrinter([this] { return OnGtkThread(); }))
     {
         plat::SetNativeClipboard(&clipboard_);
         plat::SetNativeTray(tray_.get());
+        plat::SetNativePrinter(printer_.get());
     }
     ~GtkBackend() override
     {
+        plat::SetNativePrinter(nullptr);
         plat::SetNativeTray(nullptr);
         plat::SetNativeClipboard(nullptr);
     }
@@ -864,6 +870,7 @@ private:
 
     DesktopClipboard clipboard_{*this};
     std::unique_ptr<plat::NativeTray> tray_;
+    std::unique_ptr<plat::NativePrinter> printer_;
     std::once_flag init_;
     bool ok_ = false;
     std::thread::id gtkThread_;
