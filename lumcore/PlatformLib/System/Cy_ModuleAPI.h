@@ -39,7 +39,9 @@ public:
 
     // The device operations. The first form of CreateDeviceObject is the
     // subclass's to fill: it creates the device object and keeps it with
-    // SetDeviceObject. Here it does nothing and answers 0.
+    // SetDeviceObject. Here it does nothing and answers 0. A subclass that
+    // overrides it names the other form too (using
+    // Cy_ModuleAPI::CreateDeviceObject), or its own hides it.
     Cy_XString GetDeviceClassName() const override { return m_deviceClassName; }
     void SetDeviceClassName(const Cy_XString& name) override;
     int CreateDeviceObject() override { return 0; }
