@@ -26,6 +26,7 @@
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/File/Cy_FileDownload.h"
 #include "lumwidgets/File/Cy_FileUpload.h"
+#include "lumwidgets/Form/Cy_CoverForm.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
@@ -386,6 +387,27 @@ TEST(AlertToFormTables, RowsTheToolsTreatApart)
         EXPECT_EQ(row, CyObjMapFindProp(Cy_ContainerNcComponent::GetPropertyMapList(), name)) << name;
         EXPECT_EQ(CyObjMapFindProp(Cy_Component::GetPropertyMapList(), name), nullptr) << name;
     }
+}
+
+// The cover form has no class object and no script name; its one row shows
+// no signature and is the cover's own.
+TEST(AlertToFormTables, TheCoverFormsOneRowHasAnEmptySignature)
+{
+    const ClassCase cover[] = {
+        {"Cy_CoverForm", &Cy_CoverForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
+         {
+             {"activateDialog", "", 0, 0, 1, 0x0, nullptr},
+         },
+         &Cy_CoverForm::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
+         {}},
+    };
+    ExpectClassMaps(cover);
+    Cy_ObjectPtr form(new Cy_CoverForm);
+    ASSERT_TRUE(form);
+    EXPECT_STREQ(form->GetTypeName(), "CoverForm");
+    EXPECT_EQ(form->IsInstanceOf(Cy_FormBase::_TypeCode()), 1);
+    Cy_Variant result;
+    EXPECT_EQ(form->CallMethod(Cy_XString("activateDialog"), nullptr, 0, result), CY_E_INTERNAL);
 }
 
 TEST(AlertToFormTables, CallsReachTheWiredHandlersAndUnbuiltOnesAnswerInternal)
