@@ -50,6 +50,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TabFramePage>::methods[17] = {
                                                    0, 3, 0, 0x0),
     CyMethodRow<&Cy_Component::method_move>("move", "move(nLeft,nTop[,nRight,nBottm])", 0, 2, 0, 0x0),
     CyMethodRow<&Cy_FrameBase::method_getHandle>("getHandle", "getHandle()", 0, 0, 0, 0x0),
+    // The event-handler rows take the component's handlers: a frame page is
+    // a component, not an event-sink object, and the component's keep its
+    // handler lists.
     CyMethodRow<&Cy_Component::method_addEventHandler>("addEventHandler", "addEventHandler(evt_id, func, target)", 1, 2,
                                                        1, 0x0),
     CyMethodRow<&Cy_Component::method_setEventHandler>("setEventHandler", "setEventHandler(evt_id, func, target)", 1, 2,
