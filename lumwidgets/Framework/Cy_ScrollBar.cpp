@@ -64,7 +64,7 @@ Cy_Canvas* CanvasOf(const Cy_ObjectPtrT<Cy_Component>& control)
 template <>
 struct Cy_ScriptTable<Cy_ScrollBar> {
     using B = Cy_ScrollBar;
-    static const _MAP_OBJPROP_INFO properties[29];
+    static const _MAP_OBJPROP_INFO properties[];
     static _MAP_OBJSTATUS_INFO statusRows[5];
     static _MAP_OBJPSEUDO_INFO pseudoRows[6];
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
@@ -72,7 +72,7 @@ struct Cy_ScriptTable<Cy_ScrollBar> {
     };
 };
 
-constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[29] = {
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[] = {
     CyDescribed(CyPropRow<CyRead<&B::get_direction>, CyWrite<&B::set_direction>>("direction", -1, 0,
                                                                                  "Direction Property", "vert"),
                 {.typeCode = 21, .editor = "ScrollDirection", .values = &g_Enum_ScrollDirection}),

@@ -257,6 +257,17 @@ protected:
         EXPECT_EQ(singleton->IsInstanceOf((std::string(row.className) + "ClassObject").c_str()), 1) << row.scriptName;
         EXPECT_EQ(singleton->GetInstanceObjMethodMap().Get(), row.methods().Get()) << row.scriptName;
         EXPECT_EQ(singleton->GetInstanceObjPropertyMap().Get(), row.properties().Get()) << row.scriptName;
+        // Every entry of both maps is a named row of its kind: a table
+        // declared longer than its rows would add an empty one.
+        for (int i = 0; i < CyObjMapCount(row.methods()); ++i) {
+            const _MAP_OBJMETHOD_INFO* method = CyObjMapMethodAt(row.methods(), i);
+            EXPECT_TRUE(method && method->item.name && *method->item.name) << row.scriptName << " method " << i;
+        }
+        for (int i = 0; i < CyObjMapCount(row.properties()); ++i) {
+            const _MAP_OBJPROP_INFO* property = CyObjMapPropAt(row.properties(), i);
+            EXPECT_TRUE(property && property->item.name && *property->item.name)
+                << row.scriptName << " property " << i;
+        }
         Cy_ObjectPtr made(singleton->CreateInstanceObject());
         ASSERT_TRUE(made) << row.scriptName;
         EXPECT_EQ(made->GetObjMethodMapCount(), CyObjMapCount(row.methods())) << row.scriptName;

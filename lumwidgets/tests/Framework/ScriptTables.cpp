@@ -96,6 +96,7 @@ void ExpectPropertyMap(const Cy_ObjectMapPtr& map, const Cy_ObjectMapPtr& base, 
         // The own entries run up to the first that is the base's row.
         for (int i = 0; i < CyObjMapCount(map); ++i) {
             const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+            ASSERT_NE(row, nullptr) << "entry " << i << " is no property row";
             if (CyObjMapFindProp(base, row->item.name) == row)
                 break;
             own.insert(row->item.name);
@@ -115,6 +116,10 @@ std::vector<std::string> OwnMethodNames(const Cy_ObjectMapPtr& map, const Cy_Obj
     std::vector<std::string> own;
     for (int i = 0; i < CyObjMapCount(map); ++i) {
         const _MAP_OBJMETHOD_INFO* row = CyObjMapMethodAt(map, i);
+        if (!row) {
+            ADD_FAILURE() << "entry " << i << " is no method row";
+            break;
+        }
         if (CyObjMapFindMethod(base, row->item.name) == row)
             break;
         own.push_back(row->item.name);
