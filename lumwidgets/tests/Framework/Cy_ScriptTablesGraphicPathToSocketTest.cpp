@@ -283,7 +283,8 @@ TEST(ScriptTablesGraphicPathToSocket, RowsWithoutAHandlerAnswerTheInternalError)
 // The property rows merge with the base each class names: the list box's
 // with the scrolling container's, the menus' and the bar's with the
 // container's, the dataset's with the dataset's, the panel item's with the
-// content item's.
+// content item's, the popup div's with the div's, the other components'
+// with the component's and the plain objects' with the object's.
 TEST(ScriptTablesGraphicPathToSocket, PropertyRowsMergeWithTheNamedBase)
 {
     struct Case {
@@ -313,6 +314,26 @@ TEST(ScriptTablesGraphicPathToSocket, PropertyRowsMergeWithTheNamedBase)
         for (const char* name : c.inherited)
             EXPECT_EQ(CyObjMapFindProp(c.map(), name), CyObjMapFindProp(base, name)) << c.name << " " << name;
     }
+    // Every class of these units: its own entries, then exactly its
+    // property base's.
+    const Case bases[] = {
+        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"GroupBox", &Cy_GroupBox::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"ObjectTemplate", &Cy_ObjectTemplate::GetPropertyMapList, &Cy_Object::GetPropertyMapList, {}},
+        {"Panel", &Cy_Panel::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"PopupDiv", &Cy_PopupDiv::GetPropertyMapList, &Cy_Div::GetPropertyMapList, {}},
+        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"Radio", &Cy_Radio::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"Shape", &Cy_Shape::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"Sign", &Cy_Sign::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+    };
+    for (const auto& group : {std::span<const Case>(cases), std::span<const Case>(bases)})
+        for (const Case& c : group) {
+            SCOPED_TRACE(c.name);
+            ExpectPropertyMap(c.map(), c.base(), {}, false);
+        }
     // What a script asks of a list box itself.
     Cy_ObjectPtrT<Cy_ListBox> box(new Cy_ListBox);
     EXPECT_NE(box->FindObjPropInfo("hscrollbar"), nullptr);
