@@ -16,17 +16,17 @@ namespace {
 
 constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0x0),
-    CyMethodRow<nullptr>("isChecked", "isChecked()", 1, 0, 1, 0x0),
-    CyMethodRow<nullptr>("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
+    CyOwnMethodRow("isChecked", "isChecked()", 1, 0, 1, 0x0),
+    CyOwnMethodRow("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
 };
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyCompletedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_expr>, &Cy_Component::set_expr>("expr"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_displaytext>, nullptr>("displaytext"),
-    CyCompletedPropRow<nullptr, nullptr>("buttonsize", &g_Unit_Size),
-    CyCompletedPropRow<nullptr, nullptr>("buttonbackgroundimagemode", &g_Enum_BackgroundImageMode),
+    CyImportedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_expr>, &Cy_Component::set_expr>("expr"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_displaytext>, nullptr>("displaytext"),
+    CyOwnPropRow("buttonsize", &g_Unit_Size),
+    CyOwnPropRow("buttonbackgroundimagemode", &g_Enum_BackgroundImageMode),
 };
 
 }  // namespace
