@@ -144,6 +144,53 @@ TEST_F(TextCompCtxDraw, PaintingAddsTheLineSpaceMeasuringDoesNot)
     EXPECT_EQ(left, Cy_Rect(0, 0, 0, 0));
 }
 
+TEST_F(TextCompCtxDraw, TheVerticalPositionSkipsTheLinesAboveIt)
+{
+    // Three blank lines in 32 pixels, the middle one selected: unscrolled
+    // its box is 26-42.
+    Load(" \n \n ", CY_WORDWRAP_NONE, Cy_Rect(10, 10, 190, 42));
+    context->SetSelect(3, 4);
+    const struct {
+        int position;
+        int top;  // of the middle line's box
+    } rows[] = {
+        {0, 26},
+        // A line whose bottom reaches the position exactly is still painted.
+        {16, 10},
+        // Past it, painting starts at the next line, placed the same way.
+        {20, 6},
+    };
+    Show(context.Get(), Cy_Rect(10, 10, 190, 42));
+    for (const auto& row : rows) {
+        context->GetVScrollState()->pos = row.position;
+        PaintAll();
+        EXPECT_EQ(PixelAt(15, row.top - 1), kWhite) << row.position;
+        EXPECT_EQ(PixelAt(15, row.top), kHighlightOnWhite) << row.position;
+        EXPECT_EQ(PixelAt(15, row.top + 15), kHighlightOnWhite) << row.position;
+        EXPECT_EQ(PixelAt(15, row.top + 16), kWhite) << row.position;
+    }
+}
+
+TEST_F(TextCompCtxDraw, AZoneWithoutFillIsALineAlongItsBottom)
+{
+    Cy_ContainerCanvas* root = MakeWindow(100, 40, kWhite);
+    _CY_EDIT_ZONE seen;
+    Of(root)->draw = [&seen](Cy_Painter& painter, const Cy_Size&) {
+        _CY_EDIT_ZONE zone{1, 10, 30};
+        Cy_TextCompCtx::PaintPaintZone(&painter, Cy_Colorref(255, 0, 0, 255), zone, 20, 16, 0);
+        seen = zone;
+        // A zone that ends where it starts paints nothing.
+        _CY_EDIT_ZONE empty{1, 50, 50};
+        Cy_TextCompCtx::PaintPaintZone(&painter, Cy_Colorref(255, 0, 0, 255), empty, 20, 16, 1);
+    };
+    PaintAll();
+    EXPECT_EQ(PixelAt(20, 20), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(20, 12), kWhite);
+    EXPECT_EQ(PixelAt(50, 10), kWhite);
+    EXPECT_EQ(seen.startX, -1.0);
+    EXPECT_EQ(seen.endX, -1.0);
+}
+
 TEST_F(TextCompCtxDraw, LinesWithoutLayoutAreLaidOutWhenPainted)
 {
     std::string text;
