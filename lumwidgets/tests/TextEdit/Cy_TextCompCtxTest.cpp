@@ -41,6 +41,13 @@ Cy_ObjectPtrT<Cy_Color> MakeColor(const Cy_Colorref& colour)
     return color;
 }
 
+// A label that notes the repaints it is asked for.
+class RepaintedOwner : public Cy_TestTextOwner {
+public:
+    void Redraw(int kind) override { redraws.push_back(kind); }
+    std::vector<int> redraws;
+};
+
 class TextCompCtxTest : public ::testing::Test {
 protected:
     void SetUp() override { plat::headless::Reset(); }
@@ -224,7 +231,8 @@ TEST_F(TextCompCtxTest, EqualDecorationListsKeepARunTogether)
 TEST_F(TextCompCtxTest, FollowsTheOwnersDecorationSwitchAndSize)
 {
     EXPECT_EQ(fixed->ChangeUseDecorate(), 0);
-    Cy_ObjectPtrT<Cy_TestTextOwner> owner(new Cy_TestTextOwner);
+    fixed->OnReDraw();
+    Cy_ObjectPtrT<RepaintedOwner> owner(new RepaintedOwner);
     owner->SetClientRect(Cy_Rect(0, 0, 100, 50));
     owner->text = "<b v='true'>hello</b> world";
     owner->wordWrap = CY_WORDWRAP_ENGLISH;
@@ -237,6 +245,8 @@ TEST_F(TextCompCtxTest, FollowsTheOwnersDecorationSwitchAndSize)
     EXPECT_EQ(fixed->ChangeUseDecorate(), 1);
     EXPECT_EQ(fixed->IsDecorated(), 1);
     EXPECT_STREQ(fixed->GetString(0).GetString(), "hello world");
+    fixed->OnReDraw();
+    EXPECT_EQ(owner->redraws, std::vector<int>{4});
 
     // A new size and a new wrap kind come in with the next rebuild, the
     // padding taken off.
