@@ -15,6 +15,7 @@
 // button, or always for an inner control), image and text move by
 // pusheddrawoffset, 1 1 without one.
 #include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Button/Cy_ButtonDraw.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -38,18 +39,9 @@
 
 namespace {
 
-enum DrawState { kDrawNormal = 0, kDrawPressed = 1, kDrawFocused = 2, kDrawDisabled = 3 };
+using namespace cy_button_draw;
 
-// A number of a style text as an integer, saturated; 0 for none.
-int NumberOf(const Cy_Variant& value)
-{
-    if (value.IsEmptyOrNull())
-        return 0;
-    const double number = value.Deref().ToDouble();
-    if (std::isnan(number))
-        return 0;
-    return int(std::clamp(number, double(INT_MIN), double(INT_MAX)));
-}
+enum DrawState { kDrawNormal = 0, kDrawPressed = 1, kDrawFocused = 2, kDrawDisabled = 3 };
 
 // A side of the image padding as the deflation of the image's rectangle
 // reads it, so that the gap and the deflation agree.
@@ -58,31 +50,9 @@ int SideOf(const Cy_Scalar* side)
     return side ? NumberOf(side->GetValue()) : 0;
 }
 
-// The decoded image of a picture, or null.
-void* DecodedImage(const Cy_Picture* picture)
-{
-    const Cy_ImagePtr image = picture ? picture->GetImageObject() : Cy_ImagePtr();
-    return image ? image->GetValue() : nullptr;
-}
-
 int Saturated(int64_t value)
 {
     return int(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
-}
-
-// Cell cell of the background's four-cell strip over rect, laid out by
-// the background's repeat, edge and position as any background image is.
-void DrawBackgroundCell(Cy_Painter& painter, const Cy_Rect& rect, const Cy_BackGround& background, int cell)
-{
-    void* image = DecodedImage(background.GetImage());
-    if (!image)
-        return;
-    const Cy_Enum* repeat = background.GetRepeat();
-    const Cy_Scalar2* edge = background.GetImageEdge();
-    const Cy_BkPosition* place = background.GetPosition();
-    painter.DrawArrayImage(rect, image, cell, 4, repeat ? repeat->GetCurValue() : -1,
-                           edge ? NumberOf(edge->GetFirst()) : 0, edge ? NumberOf(edge->GetSecond()) : 0,
-                           place ? place->GetHValue(0) : 0, place ? place->GetVValue(0) : 0);
 }
 
 }  // namespace
