@@ -72,6 +72,8 @@ public:
 
     // The status line; empty draws none.
     const Cy_XString& GetStatusText() const { return m_statusText; }
+    // The catalogue the status texts come from, loaded by OnCreated.
+    Cy_ErrorAgent& GetErrorAgent() { return m_errorAgent; }
     // The catalogue code of a stage message's text; 0 for other codes.
     static uint32_t GetStageTextCode(uint32_t stage);
     int32_t GetImageWidth() const { return m_imageWidth; }
