@@ -7,14 +7,19 @@
 
 #include "lumcore/PlatformLib/Animation/Cy_AnimationGIF.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
+#include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/text/Cy_Buffer.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,6 +81,11 @@ TEST_F(Cy_WaitWndTest, ItsNameSaysWhichImageItShowsAndFailsQuietlyWithout)
 {
     const std::string gif = ImagePath("anim.gif");
     const std::string notAnImage = std::string(LUM_SCENE_TEST_DIR) + "/../Cy_WaitWndTest.cpp";
+    // A file past the ceiling is refused before it is read (sparse: it
+    // costs no disk).
+    const std::string huge = std::filesystem::temp_directory_path() / "lum-waitwnd-huge.gif";
+    std::filesystem::copy_file(ImagePath("anim.gif"), huge, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::resize_file(huge, (64u << 20) + 1);
     struct Row {
         std::string image;
         int32_t created;
@@ -89,6 +99,7 @@ TEST_F(Cy_WaitWndTest, ItsNameSaysWhichImageItShowsAndFailsQuietlyWithout)
         {"", -1, 0, 0, false},
         {ImagePath("no-such-image.png"), -1, 0, 0, false},
         {notAnImage, -1, 0, 0, false},
+        {huge, -1, 0, 0, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.image);
@@ -117,6 +128,19 @@ TEST_F(Cy_WaitWndTest, ItsNameSaysWhichImageItShowsAndFailsQuietlyWithout)
         EXPECT_EQ(wait->GetWindowHandle(), nullptr);
         wait->Destroy();
     }
+    std::filesystem::remove(huge);
+}
+
+TEST_F(Cy_WaitWndTest, ACanvasOwnersWindowIsItsParentAndItsCentre)
+{
+    Cy_Window* form = MakeWindow("form", 100, 50, 800, 600);
+    Cy_Component* owner = ComponentOf(form->GetAttachedCanvas());
+    owner->canvas = form->GetAttachedCanvas();
+    Cy_WaitWnd* wait = Make("default_splash", owner);
+    EXPECT_EQ(wait->GetParentHandle(), form->GetWindowHandle());
+    Cy_Rect rect;
+    ASSERT_EQ(wait->GetWindowRect(rect), 1);
+    EXPECT_EQ(rect, Cy_Rect(100 + 400 - 180, 50 + 300 - 100, 100 + 400 + 180, 50 + 300 + 100));
 }
 
 TEST_F(Cy_WaitWndTest, ShowOnCreateAndTheToolWindowFlag)
@@ -303,6 +327,46 @@ TEST_F(Cy_WaitWndTest, ClicksAndKeysNeverReachTheFormBeneath)
     plat::headless::Click(x, y);
     Pump();
     EXPECT_FALSE(Only({CYWM_LBUTTONDOWN, CYWM_LBUTTONUP}).empty());
+}
+
+TEST_F(Cy_WaitWndTest, HidingGivesAnOpenDropDownItsCaptureBack)
+{
+    Cy_Window* form = MakeWindow("form", 0, 0, 400, 300);
+    Cy_Canvas* combo = AddCanvas("combo", form->GetAttachedCanvas(), Cy_Rect(10, 10, 110, 30));
+    Cy_Component* owner = ComponentOf(combo);
+    owner->canvas = combo;
+    Cy_ObjectPtrT<Cy_PopupComponent> popup(
+        static_cast<Cy_PopupComponent*>(Cy_PopupComponent::GetClassObject()->CreateInstanceObject()));
+    popup->SetPlatformGlobal(m_global);
+    (void)popup->OnCreate(nullptr, nullptr, nullptr, 0);
+    popup->GetPositionValue()->SetValueRect(Cy_Rect(0, 0, 100, 80));
+    popup->positionType->Load(Cy_XString("position"));
+    popup->CreateComponentCanvas(nullptr, nullptr, nullptr);
+    (void)popup->RunOnCreated();
+    ASSERT_GE(owner->AddControl(popup.Get()), 0);
+    ASSERT_EQ(popup->Popup(10, 30, 100, 80, nullptr), 1);
+    ASSERT_EQ(popup->IsPopup(), 1);
+    combo->SetFocus(0);
+    Cy_FocusState* focus = Cy_FocusStateOf(m_global);
+    ASSERT_EQ(focus->GetGlobalFocusedWindow(), combo);
+
+    Cy_ObjectPtrT<Cy_FormBase> waitOwner(new Cy_FormBase());
+    waitOwner->SetPlatformGlobal(m_global);
+    Cy_WaitWnd* wait = Make("default_splash", waitOwner.Get());
+    EXPECT_EQ(wait->SetVisible(1), 0);  // shown already; the focus is noted
+    EXPECT_EQ(wait->GetExtensionSlots()[3], combo);
+    EXPECT_EQ(wait->SetVisible(0), 1);
+    EXPECT_EQ(focus->GetGlobalCapturedWindow(), combo);
+
+    // Once the drop-down is closed, hiding gives nobody the capture.
+    combo->ReleaseCapture();
+    popup->ClosePopup();
+    EXPECT_EQ(wait->SetVisible(1), 1);
+    EXPECT_EQ(wait->SetVisible(0), 1);
+    EXPECT_EQ(focus->GetGlobalCapturedWindow(), nullptr);
+    (void)owner->DelControl(popup.Get());
+    popup->OnDestroy();
+    popup->SetParentObject(nullptr);
 }
 
 TEST_F(Cy_WaitWndTest, HidesAtTheNextMoveOnceItsParentOpens)
