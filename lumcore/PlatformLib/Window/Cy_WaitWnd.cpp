@@ -232,7 +232,10 @@ int Cy_WaitWnd::SetVisible(int visible)
         return 1;
     if (!visible) {
         (void)ReleaseCapture();
-        Cy_Window::SetCursor(m_savedCursor);
+        // A window hidden before it was ever shown here saved no cursor;
+        // setting none would take the pointer's shape away.
+        if (m_savedCursor)
+            Cy_Window::SetCursor(m_savedCursor);
         if (m_animation)
             (void)m_animation->StopAnigif();
         GiveCaptureBackToPopup();
@@ -337,9 +340,10 @@ int32_t Cy_WaitWnd::ProcessMessageMap(void* message, int& handled)
         return 0;
     }
     if (record->message == WM_WINDOWPOSCHANGED && m_hidePending) {
+        // Cleared first: hiding moves the window again.
+        m_hidePending = 0;
         if (!Cy_AnimationGIFThread::Get().IsRunning())
             (void)ShowWindow(SW_HIDE);
-        m_hidePending = 0;
         if (int32_t* state = WaitState())
             *state = 0;
         return 0;
