@@ -150,14 +150,23 @@ TEST_F(Cy_WaitWndTest, ShowOnCreateAndTheToolWindowFlag)
     ASSERT_EQ(wait->ReservedMethod(0, reinterpret_cast<void*>(intptr_t(1)), 1, nullptr), 0);
     ASSERT_EQ(wait->OnCreated(), 0);
     EXPECT_EQ(wait->IsVisible(), 0);
+    // Hidden before it was ever shown: the pointer keeps its shape.
+    HCURSOR beam = LoadCursorW(nullptr, IDC_IBEAM);
+    ASSERT_NE(beam, nullptr);
+    ::SetCursor(beam);
+    EXPECT_EQ(wait->SetVisible(0), 1);
+    EXPECT_EQ(::GetCursor(), beam);
     const DWORD style = DWORD(GetWindowLongW(wait->GetWindowHandle(), GWL_EXSTYLE));
     EXPECT_NE(style & WS_EX_TOOLWINDOW, 0u);
     EXPECT_EQ(style & WS_EX_APPWINDOW, 0u);
     EXPECT_EQ(wait->SetVisible(1), 1);
     EXPECT_EQ(wait->IsVisible(), 1);
-    EXPECT_EQ(wait->SetVisible(1), 0);  // already shown
+    EXPECT_EQ(::GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
     EXPECT_EQ(wait->SetVisible(0), 1);
     EXPECT_EQ(wait->IsVisible(), 0);
+    EXPECT_EQ(::GetCursor(), beam);  // the shape it had when shown
+    EXPECT_EQ(wait->SetVisible(1), 1);
+    EXPECT_EQ(wait->SetVisible(1), 0);  // already shown
 }
 
 TEST_F(Cy_WaitWndTest, StageMessagesShowTheCataloguesTexts)
