@@ -111,11 +111,6 @@ public:
     virtual int32_t ReservedMethod2(void*, void*) { return 0; }
 
     // --- script natives -----------------------------------------------------------------
-    template <auto Getter>
-    int32_t ScriptGet(Cy_Variant& out) const
-    {
-        return (const_cast<Cy_CheckBox*>(this)->*Getter)(out);
-    }
     int32_t get_value(Cy_Variant& out);
     int32_t set_value(const Cy_Variant& value);
     int32_t get_truevalue(Cy_Variant& out);
