@@ -4,7 +4,8 @@
 // (an ARGB visual for layered windows), pointer and key input fed back into
 // the layer, GtkIMContext preedit and commit fed into the window's input
 // context as the IME's composition and result, the desktop's clipboard
-// shared for text, and tray icons on the session bus (GtkTray.cpp).
+// shared for text, tray icons on the session bus (GtkTray.cpp) and the
+// windows' accessible objects for screen readers (GtkAccessible.cpp).
 //
 // Threads:
 // 1. GDK and GTK are used on one thread only, the GTK thread: the first
@@ -23,6 +24,7 @@
 #include "platform/window/Clipboard.h"
 #include "platform/window/Imm.h"
 #include "platform/window/WinUser.h"
+#include "platform/window/gtk/GtkAccessible.h"
 #include "platform/window/gtk/GtkTray.h"
 
 #include <gtk/gtk.h>
@@ -511,6 +513,11 @@ public:
             g_main_context_wakeup(nullptr);
     }
 
+    void NotifyAccessibleEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild) override
+    {
+        plat_gtk::QueueAccessibleEvent(event, hwnd, idObject, idChild);
+    }
+
     // Runs `fn` on the GTK thread: at once on it, later from another.
     void OnGtk(std::function<void()> fn)
     {
@@ -544,8 +551,10 @@ private:
         std::call_once(init_, [this] {
             gtkThread_ = std::this_thread::get_id();
             ok_ = gtk_init_check(nullptr, nullptr);
-            if (ok_)
+            if (ok_) {
                 gdk_event_handler_set(&GtkBackend::OnEvent, this, nullptr);
+                plat_gtk::StartAccessibility();
+            }
         });
         return ok_;
     }
@@ -601,6 +610,7 @@ private:
         g_signal_connect(n.im, "commit", G_CALLBACK(&GtkBackend::OnCommit), hwnd);
         g_signal_connect(n.im, "preedit-changed", G_CALLBACK(&GtkBackend::OnPreeditChanged), hwnd);
         g_signal_connect(n.im, "preedit-end", G_CALLBACK(&GtkBackend::OnPreeditEnd), hwnd);
+        plat_gtk::AccessibleWindowCreated(hwnd);
     }
 
     void Destroy(HWND hwnd)
@@ -608,6 +618,7 @@ private:
         Native* n = Find(hwnd);
         if (!n)
             return;
+        plat_gtk::AccessibleWindowDestroyed(hwnd);
         if (n->im) {
             gtk_im_context_set_client_window(n->im, nullptr);
             g_object_unref(n->im);
