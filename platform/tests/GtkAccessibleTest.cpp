@@ -82,12 +82,13 @@ TEST(AtkMappingTest, StatesReadAsAtkStates)
 
 // --- the window a reader reads -----------------------------------------------------------
 
-// The form (child id 0) holds a button (1) and an edit (2), children with
-// no objects of their own.
+// The form (child id 0) holds a button (1), an edit (2), a progress bar (3)
+// and a password field (4), children with no objects of their own.
 struct Form {
     int presses = 0;
     uint32_t buttonState = kStateFocusable | kStateDefault;
     uint32_t editState = kStateFocusable;
+    std::u16string editText = u"alice";
 };
 Form g_form;
 
@@ -101,22 +102,36 @@ public:
     uintptr_t Identity() const override { return reinterpret_cast<uintptr_t>(&g_form); }
     int32_t ChildId() const override { return child_; }
     bool IsDefunct() override { return false; }
-    int32_t Role() override { return child_ == 0 ? 10 : child_ == 1 ? 43 : 42; }
-    uint32_t State() override { return child_ == 0 ? 0 : child_ == 1 ? g_form.buttonState : g_form.editState; }
+    int32_t Role() override
+    {
+        static const int32_t roles[] = {10, 43, 42, 48, 42};
+        return roles[child_];
+    }
+    uint32_t State() override
+    {
+        static const uint32_t fixed[] = {0, 0, 0, 0, kStateFocusable | kStateProtected};
+        return child_ == 1 ? g_form.buttonState : child_ == 2 ? g_form.editState : fixed[child_];
+    }
     std::u16string Text(plat::AccessibleText kind) override
     {
         switch (kind) {
-        case plat::AccessibleText::Name: return child_ == 0 ? u"Login form" : child_ == 1 ? u"OK" : u"User name";
+        case plat::AccessibleText::Name: {
+            static const char16_t* names[] = {u"Login form", u"OK", u"User name", u"Progress", u"Password"};
+            return names[child_];
+        }
         case plat::AccessibleText::Description: return child_ == 2 ? u"Login name" : u"";
-        case plat::AccessibleText::Value: return child_ == 2 ? u"alice" : u"";
+        case plat::AccessibleText::Value: {
+            static const char16_t* fixed[] = {u"", u"", u"", u"40", u"secret"};
+            return child_ == 2 ? g_form.editText : fixed[child_];
+        }
         case plat::AccessibleText::DefaultAction: return child_ == 1 ? u"Press" : u"";
         default: return u"";
         }
     }
-    int32_t ChildCount() override { return child_ == 0 ? 2 : 0; }
+    int32_t ChildCount() override { return child_ == 0 ? 4 : 0; }
     std::unique_ptr<AccessibleElement> Child(int32_t index) override
     {
-        if (child_ != 0 || index < 0 || index > 1)
+        if (child_ != 0 || index < 0 || index > 3)
             return nullptr;
         return std::make_unique<FormElement>(index + 1);
     }
@@ -126,7 +141,9 @@ public:
     }
     bool Location(RECT* screen) override
     {
-        static const RECT places[] = {{40, 60, 340, 260}, {50, 80, 130, 110}, {150, 80, 330, 110}};
+        static const RECT places[] = {
+            {40, 60, 340, 260}, {50, 80, 130, 110}, {150, 80, 330, 110}, {50, 200, 330, 220}, {150, 120, 330, 150},
+        };
         *screen = places[child_];
         return true;
     }
@@ -284,15 +301,20 @@ protected:
     static inline int daemonPid_ = 0;
 };
 
-// Moves the focus between the button and the edit, announcing each move.
+// Moves the focus between the button and the edit, announcing each move;
+// the first move also changes the edit's text.
 void MoveFocus(HWND hwnd, bool toEdit)
 {
     g_form.buttonState = kStateFocusable | kStateDefault | (toEdit ? 0 : kStateFocused);
     g_form.editState = kStateFocusable | (toEdit ? kStateFocused : 0);
     NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd, kFormObjectId, toEdit ? 2 : 1);
+    if (g_form.editText != u"bob") {
+        g_form.editText = u"bob";
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd, kFormObjectId, 2);
+    }
 }
 
-TEST_F(GtkAccessibleTest, AReaderReadsTheTreeActsAndHearsTheFocus)
+TEST_F(GtkAccessibleTest, AReaderReadsTheTreeActsAndHearsTheChanges)
 {
     HWND hwnd = CreateWindowExW(0, u"GtkAccessibleTest", u"Accessible form", WS_OVERLAPPED, 40, 60, 300, 200,
                                 nullptr, nullptr, nullptr, nullptr);
@@ -343,10 +365,17 @@ TEST_F(GtkAccessibleTest, AReaderReadsTheTreeActsAndHearsTheFocus)
               "  panel 'Login form' [enabled showing] @0,0 300x200\n"
               "    push button 'OK' [enabled focusable showing default] @10,20 80x30\n"
               "    entry 'User name' [enabled focusable editable showing] @110,20 180x30\n"
+              "    progress bar 'Progress' [enabled showing] @10,140 280x20\n"
+              "    password text 'Password' [enabled focusable editable showing] @110,60 180x30\n"
               "action 1 'Press'\n"
               "description 'Login name'\n"
+              "text 'alice'\n"
+              "value 40.0\n"
+              // What was typed into a password field never reaches a reader.
+              "hidden '\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF'\n"
               "listening\n"
-              "focus entry 'User name'\n");
+              "focus entry 'User name'\n"
+              "inserted 'bob'\n");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(g_form.presses, 1);
 }

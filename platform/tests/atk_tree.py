@@ -1,12 +1,13 @@
 # Reads a window of the process given through the desktop's accessibility
 # service, as a screen reader would, for the GTK back end's accessibility
 # test: prints the window's tree (role, name, chosen states, place in
-# window coordinates), the button's action and the edit's description,
-# presses the button, then waits for the edit to take the focus.
+# window coordinates), the button's action, the edit's description and
+# text, the progress bar's value and the password field's text, presses the button, then waits for the
+# edit to take the focus and get a new text.
 #
 #   atk_tree.py PID TITLE
 #
-# Exits 77 without pyatspi, 1 when the window or the focus never came;
+# Exits 77 without pyatspi, 1 when the window or the events never came;
 # every wait is bounded.
 import sys
 import time
@@ -70,25 +71,32 @@ def main():
     button = find(window, "push button")
     action = button.queryAction()
     print("action %d '%s'" % (action.nActions, action.getName(0)))
-    print("description '%s'" % find(window, "entry").description)
+    entry = find(window, "entry")
+    print("description '%s'" % entry.description)
+    print("text '%s'" % entry.queryText().getText(0, -1))
+    print("value %.1f" % find(window, "progress bar").queryValue().currentValue)
+    print("hidden '%s'" % find(window, "password text").queryText().getText(0, -1))
     action.doAction(0)
 
-    seen = []
+    heard = {}
 
-    def on_focus(event):
-        if event.detail1 == 1 and event.source.name == "User name":
-            seen.append("focus %s '%s'" % (event.source.getRoleName(), event.source.name))
+    def on_event(event):
+        if event.source.name != "User name":
+            return
+        if event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
+            heard.setdefault("focus", "focus %s '%s'" % (event.source.getRoleName(), event.source.name))
+        if event.type.startswith("object:text-changed:insert"):
+            heard.setdefault("inserted", "inserted '%s'" % event.any_data)
+        if len(heard) == 2:
             pyatspi.Registry.stop()
 
-    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:text-changed:insert")
     print("listening", flush=True)
     GLib.timeout_add(10000, lambda: pyatspi.Registry.stop())
     pyatspi.Registry.start()
-    if not seen:
-        print("no focus")
-        return 1
-    print(seen[0])
-    return 0
+    for kind in ("focus", "inserted"):
+        print(heard.get(kind, "no " + kind))
+    return 0 if len(heard) == 2 else 1
 
 
 sys.exit(main())

@@ -62,6 +62,7 @@ struct Node {
     std::unique_ptr<plat::AccessibleElement> element;
     int index = -1;           // in its parent, when known
     uint64_t announced = 0;   // the ATK states readers were last told of
+    std::string value;        // the value readers were last told of
     std::string name, description, action, keys;
 };
 
@@ -75,6 +76,14 @@ struct LumAccessibleClass {
 };
 
 GType LumAccessibleType();
+// Text fields add AtkText, elements with a number AtkValue; both over the
+// element's value.
+GType LumAccessibleTextType();
+GType LumAccessibleValueType();
+
+// The value as readers may see it: a password field shows one bullet per
+// character, never what was typed.
+std::string ShownValue(Node& node);
 
 Node* NodeOf(gpointer object)
 {
@@ -114,7 +123,7 @@ public:
     {
         if (FrameOf(hwnd))
             return;
-        AtkObject* frame = NewObject();
+        AtkObject* frame = NewObject(LumAccessibleType());
         Node* node = NodeOf(frame);
         node->window = hwnd;
         node->frame = true;
@@ -173,11 +182,12 @@ public:
         } else {
             if (elements_.size() >= sweepAt_)
                 Sweep();
-            object = NewObject();
+            object = NewObject(TypeOf(*element));
             Node* node = NodeOf(object);
             node->window = window;
             node->element = std::move(element);
             node->announced = StatesOf(*node);
+            node->value = ShownValue(*node);
             elements_.emplace(key, object);
         }
         if (parent && parent != object) {
@@ -240,9 +250,23 @@ public:
 private:
     using Key = std::pair<uintptr_t, int32_t>;
 
-    static AtkObject* NewObject()
+    static GType TypeOf(plat::AccessibleElement& element)
     {
-        auto* object = static_cast<LumAccessible*>(g_object_new(LumAccessibleType(), nullptr));
+        switch (AtkRoleOf(element.Role(), element.State())) {
+        case ATK_ROLE_ENTRY:
+        case ATK_ROLE_PASSWORD_TEXT: return LumAccessibleTextType();
+        case ATK_ROLE_SLIDER:
+        case ATK_ROLE_PROGRESS_BAR:
+        case ATK_ROLE_SPIN_BUTTON:
+        case ATK_ROLE_SCROLL_BAR:
+        case ATK_ROLE_DIAL: return LumAccessibleValueType();
+        default: return LumAccessibleType();
+        }
+    }
+
+    static AtkObject* NewObject(GType type)
+    {
+        auto* object = static_cast<LumAccessible*>(g_object_new(type, nullptr));
         object->node = new Node;
         atk_object_initialize(&object->parent, nullptr);
         return &object->parent;
@@ -332,10 +356,30 @@ private:
         case EVENT_OBJECT_STATECHANGE: AnnounceStates(object); break;
         case EVENT_OBJECT_NAMECHANGE: g_object_notify(G_OBJECT(object), "accessible-name"); break;
         case EVENT_OBJECT_DESCRIPTIONCHANGE: g_object_notify(G_OBJECT(object), "accessible-description"); break;
-        case EVENT_OBJECT_VALUECHANGE: g_object_notify(G_OBJECT(object), "accessible-value"); break;
+        case EVENT_OBJECT_VALUECHANGE: AnnounceValue(object); break;
         case EVENT_OBJECT_DESTROY: AnnounceStates(object); break;
         default: break;
         }
+    }
+
+    // A text field tells the text it lost and the text it got; an element
+    // with a number its new number and text.
+    static void AnnounceValue(AtkObject* object)
+    {
+        Node* node = NodeOf(object);
+        std::string now = ShownValue(*node);
+        if (now == node->value)
+            return;
+        const std::string was = std::exchange(node->value, now);
+        if (ATK_IS_TEXT(object)) {
+            if (!was.empty())
+                g_signal_emit_by_name(object, "text-remove", 0, gint(g_utf8_strlen(was.c_str(), -1)), was.c_str());
+            if (!now.empty())
+                g_signal_emit_by_name(object, "text-insert", 0, gint(g_utf8_strlen(now.c_str(), -1)), now.c_str());
+        } else if (ATK_IS_VALUE(object)) {
+            g_signal_emit_by_name(object, "value-changed", g_ascii_strtod(now.c_str(), nullptr), now.c_str());
+        }
+        g_object_notify(G_OBJECT(object), "accessible-value");
     }
 
     // Tells readers each state that changed since they were last told.
@@ -641,6 +685,114 @@ void ActionInit(gpointer iface, gpointer)
     action->get_localized_name = &ActionName;
     action->get_keybinding = &ActionKeys;
     action->do_action = &DoAction;
+}
+
+// --- AtkText and AtkValue: the element's value ------------------------------------------
+
+std::string ShownValue(Node& node)
+{
+    if (node.frame || !node.element || node.element->IsDefunct())
+        return {};
+    std::string value = ToUtf8(node.element->Text(plat::AccessibleText::Value));
+    if (AtkRoleOf(node.element->Role(), node.element->State()) != ATK_ROLE_PASSWORD_TEXT)
+        return value;
+    std::string hidden;
+    for (glong i = g_utf8_strlen(value.c_str(), -1); i > 0; --i)
+        hidden += "\u25CF";
+    return hidden;
+}
+
+// Characters start to end of the value; end -1 is its end.
+gchar* GetText(AtkText* text, gint start, gint end)
+{
+    Node* node = NodeOf(text);
+    const std::string value = node ? ShownValue(*node) : std::string();
+    const gint length = gint(g_utf8_strlen(value.c_str(), -1));
+    if (end < 0 || end > length)
+        end = length;
+    start = std::clamp(start, 0, end);
+    const gchar* from = g_utf8_offset_to_pointer(value.c_str(), start);
+    const gchar* to = g_utf8_offset_to_pointer(value.c_str(), end);
+    return g_strndup(from, gsize(to - from));
+}
+
+gint GetCharacterCount(AtkText* text)
+{
+    Node* node = NodeOf(text);
+    return node ? gint(g_utf8_strlen(ShownValue(*node).c_str(), -1)) : 0;
+}
+
+gunichar GetCharacterAt(AtkText* text, gint offset)
+{
+    gchar* one = GetText(text, offset, offset + 1);
+    const gunichar c = *one ? g_utf8_get_char(one) : 0;
+    g_free(one);
+    return c;
+}
+
+// Where the caret is the element does not tell.
+gint GetCaretOffset(AtkText*)
+{
+    return -1;
+}
+
+void TextInit(gpointer iface, gpointer)
+{
+    auto* text = static_cast<AtkTextIface*>(iface);
+    text->get_text = &GetText;
+    text->get_character_count = &GetCharacterCount;
+    text->get_character_at_offset = &GetCharacterAt;
+    text->get_caret_offset = &GetCaretOffset;
+}
+
+// The number the value starts with, and the value as it reads.
+void GetValueAndText(AtkValue* value, gdouble* number, gchar** text)
+{
+    Node* node = NodeOf(value);
+    const std::string shown = node ? ShownValue(*node) : std::string();
+    if (number)
+        *number = g_ascii_strtod(shown.c_str(), nullptr);
+    if (text)
+        *text = g_strdup(shown.c_str());
+}
+
+void GetCurrentValue(AtkValue* value, GValue* out)
+{
+    gdouble number = 0;
+    GetValueAndText(value, &number, nullptr);
+    g_value_init(out, G_TYPE_DOUBLE);
+    g_value_set_double(out, number);
+}
+
+void ValueInit(gpointer iface, gpointer)
+{
+    auto* value = static_cast<AtkValueIface*>(iface);
+    value->get_value_and_text = &GetValueAndText;
+    value->get_current_value = &GetCurrentValue;
+}
+
+// A subclass of LumAccessible with one interface more.
+GType RegisterWithInterface(const char* name, GType interface, GInterfaceInitFunc init)
+{
+    GTypeInfo info{};
+    info.class_size = sizeof(LumAccessibleClass);
+    info.instance_size = sizeof(LumAccessible);
+    const GType registered = g_type_register_static(LumAccessibleType(), name, &info, GTypeFlags(0));
+    const GInterfaceInfo added{init, nullptr, nullptr};
+    g_type_add_interface_static(registered, interface, &added);
+    return registered;
+}
+
+GType LumAccessibleTextType()
+{
+    static const GType type = RegisterWithInterface("LumAccessibleText", ATK_TYPE_TEXT, &TextInit);
+    return type;
+}
+
+GType LumAccessibleValueType()
+{
+    static const GType type = RegisterWithInterface("LumAccessibleValue", ATK_TYPE_VALUE, &ValueInit);
+    return type;
 }
 
 GType LumAccessibleType()
