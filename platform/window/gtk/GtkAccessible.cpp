@@ -21,6 +21,7 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 #include "window/gtk/AtkMapping_p.h"
+#include "window/gtk/GtkText_p.h"
 
 #include <atk/atk.h>
 
@@ -42,17 +43,6 @@ namespace {
 constexpr int32_t kMaxChildren = 65535;
 // Events waiting for the GTK thread; past this a burst loses its newest.
 constexpr size_t kMaxQueuedEvents = 4096;
-
-std::string ToUtf8(const std::u16string& text)
-{
-    if (text.empty())
-        return {};
-    gchar* utf8 = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(text.data()), glong(text.size()), nullptr,
-                                  nullptr, nullptr);
-    std::string out = utf8 ? utf8 : "";
-    g_free(utf8);
-    return out;
-}
 
 // What one AtkObject of ours stands for: a layer window's frame or an
 // element. The strings keep what ATK's getters hand out alive.
@@ -487,8 +477,9 @@ AtkRole GetRole(AtkObject* object)
     Node* node = NodeOf(object);
     if (!node)
         return ATK_ROLE_UNKNOWN;
+    // Popups (menus, tooltips, drop-downs) are windows without a frame.
     if (node->frame)
-        return ATK_ROLE_FRAME;
+        return (DWORD(GetWindowLongW(node->window, GWL_STYLE)) & WS_POPUP) ? ATK_ROLE_WINDOW : ATK_ROLE_FRAME;
     return AtkRoleOf(node->element->Role(), node->element->State());
 }
 

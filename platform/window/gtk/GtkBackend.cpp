@@ -19,13 +19,13 @@
 // top-level window's image at their place.
 #include "platform/window/WindowBackend.h"
 
-#include "platform/codepage/CodePage.h"
 #include "platform/error/LastError.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/Imm.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/gtk/GtkAccessible.h"
 #include "platform/window/gtk/GtkTray.h"
+#include "window/gtk/GtkText_p.h"
 
 #include <gtk/gtk.h>
 
@@ -46,31 +46,8 @@
 namespace {
 
 using plat::window_input::MouseButton;
-
-std::u16string ToUtf16(const char* utf8)
-{
-    std::u16string out;
-    if (!utf8 || !*utf8)
-        return out;
-    int size = int(std::strlen(utf8));
-    int n = plat::MultiByteToWideChar(plat::CP_UTF8, utf8, size, nullptr, 0);
-    out.resize(size_t(n > 0 ? n : 0));
-    if (n > 0)
-        plat::MultiByteToWideChar(plat::CP_UTF8, utf8, size, out.data(), n);
-    return out;
-}
-
-std::string ToUtf8(const std::u16string& text)
-{
-    std::string out;
-    if (text.empty())
-        return out;
-    int n = plat::WideCharToMultiByte(plat::CP_UTF8, text.data(), int(text.size()), nullptr, 0);
-    out.resize(size_t(n > 0 ? n : 0));
-    if (n > 0)
-        plat::WideCharToMultiByte(plat::CP_UTF8, text.data(), int(text.size()), out.data(), n);
-    return out;
-}
+using plat_gtk::ToUtf16;
+using plat_gtk::ToUtf8;
 
 // Virtual keys of the keys whose characters the layer makes itself
 // (TranslateMessage, from the US layout) or that make none. Keys not listed
