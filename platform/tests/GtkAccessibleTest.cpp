@@ -323,7 +323,8 @@ TEST_F(GtkAccessibleTest, AReaderReadsTheTreeActsAndHearsTheChanges)
     Serve(hwnd, 100);
 
     const std::string pid = std::to_string(getpid());
-    const gchar* argv[] = {python_.c_str(), LUM_ATK_SCRIPT, pid.c_str(), "Accessible form", nullptr};
+    const gchar* argv[] = {python_.c_str(), LUM_ATK_SCRIPT, pid.c_str(), "Accessible form", "OK", "User name",
+                           "User name", nullptr};
     GPid child = 0;
     gint out = -1;
     ASSERT_TRUE(g_spawn_async_with_pipes(nullptr, const_cast<gchar**>(argv), nullptr,
@@ -363,16 +364,13 @@ TEST_F(GtkAccessibleTest, AReaderReadsTheTreeActsAndHearsTheChanges)
     EXPECT_EQ(printed,
               "frame 'Accessible form' [enabled showing] @40,60 300x200\n"
               "  panel 'Login form' [enabled showing] @0,0 300x200\n"
-              "    push button 'OK' [enabled focusable showing default] @10,20 80x30\n"
-              "    entry 'User name' [enabled focusable editable showing] @110,20 180x30\n"
-              "    progress bar 'Progress' [enabled showing] @10,140 280x20\n"
-              "    password text 'Password' [enabled focusable editable showing] @110,60 180x30\n"
-              "action 1 'Press'\n"
-              "description 'Login name'\n"
-              "text 'alice'\n"
-              "value 40.0\n"
+              "    push button 'OK' [enabled focusable showing default] @10,20 80x30 action 'Press'\n"
+              "    entry 'User name' [enabled focusable editable showing] @110,20 180x30"
+              " description 'Login name' text 'alice'\n"
+              "    progress bar 'Progress' [enabled showing] @10,140 280x20 value 40.0\n"
               // What was typed into a password field never reaches a reader.
-              "hidden '\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF'\n"
+              "    password text 'Password' [enabled focusable editable showing] @110,60 180x30"
+              " text '\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF'\n"
               "listening\n"
               "focus entry 'User name'\n"
               "inserted 'bob'\n");

@@ -1,11 +1,11 @@
 # Reads a window of the process given through the desktop's accessibility
-# service, as a screen reader would, for the GTK back end's accessibility
-# test: prints the window's tree (role, name, chosen states, place in
-# window coordinates), the button's action, the edit's description and
-# text, the progress bar's value and the password field's text, presses the button, then waits for the
-# edit to take the focus and get a new text.
+# service, as a screen reader would, for the accessibility tests of the GTK
+# back end: prints the window's tree (role, name, chosen states, place in
+# window coordinates, then the action, description, text and value of the
+# elements that have them), does the action of one element, then waits for
+# another to take the focus (and, when named, for one to get new text).
 #
-#   atk_tree.py PID TITLE
+#   atk_tree.py PID TITLE ACT FOCUS [TEXT]
 #
 # Exits 77 without pyatspi, 1 when the window or the events never came;
 # every wait is bounded.
@@ -19,7 +19,7 @@ except ImportError:
     print("no pyatspi")
     sys.exit(77)
 
-# The states printed, by the names the test compares.
+# The states printed, by the names the tests compare.
 SHOWN_STATES = [("enabled", "STATE_ENABLED"), ("focusable", "STATE_FOCUSABLE"), ("focused", "STATE_FOCUSED"),
                 ("editable", "STATE_EDITABLE"), ("showing", "STATE_SHOWING"), ("default", "STATE_IS_DEFAULT")]
 
@@ -40,63 +40,69 @@ def find_window(pid, title, seconds):
     return None
 
 
+def details(node):
+    out = []
+    interfaces = pyatspi.listInterfaces(node)
+    if "Action" in interfaces and node.queryAction().nActions > 0:
+        out.append("action '%s'" % node.queryAction().getName(0))
+    if node.description:
+        out.append("description '%s'" % node.description)
+    if "Text" in interfaces:
+        out.append("text '%s'" % node.queryText().getText(0, -1))
+    if "Value" in interfaces:
+        out.append("value %.1f" % node.queryValue().currentValue)
+    return "".join(" " + item for item in out)
+
+
 def describe(node, depth):
     states = node.getState()
     shown = [label for label, state in SHOWN_STATES if states.contains(getattr(pyatspi, state))]
     extents = node.queryComponent().getExtents(pyatspi.WINDOW_COORDS if depth else pyatspi.DESKTOP_COORDS)
-    print("%s%s '%s' [%s] @%d,%d %dx%d" % ("  " * depth, node.getRoleName(), node.name, " ".join(shown),
-                                            extents.x, extents.y, extents.width, extents.height))
+    print("%s%s '%s' [%s] @%d,%d %dx%d%s" % ("  " * depth, node.getRoleName(), node.name, " ".join(shown),
+                                              extents.x, extents.y, extents.width, extents.height, details(node)))
     for child in node:
         describe(child, depth + 1)
 
 
-def find(node, role):
-    if node.getRoleName() == role:
+def find(node, name):
+    if node.name == name:
         return node
     for child in node:
-        found = find(child, role)
+        found = find(child, name)
         if found is not None:
             return found
     return None
 
 
 def main():
-    pid, title = int(sys.argv[1]), sys.argv[2]
+    pid, title, act, focus = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+    text = sys.argv[5] if len(sys.argv) > 5 else None
     window = find_window(pid, title, 20)
     if window is None:
         print("no window")
         return 1
     describe(window, 0)
+    find(window, act).queryAction().doAction(0)
 
-    button = find(window, "push button")
-    action = button.queryAction()
-    print("action %d '%s'" % (action.nActions, action.getName(0)))
-    entry = find(window, "entry")
-    print("description '%s'" % entry.description)
-    print("text '%s'" % entry.queryText().getText(0, -1))
-    print("value %.1f" % find(window, "progress bar").queryValue().currentValue)
-    print("hidden '%s'" % find(window, "password text").queryText().getText(0, -1))
-    action.doAction(0)
-
+    wanted = ["focus"] + (["inserted"] if text else [])
     heard = {}
 
     def on_event(event):
-        if event.source.name != "User name":
-            return
-        if event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
-            heard.setdefault("focus", "focus %s '%s'" % (event.source.getRoleName(), event.source.name))
-        if event.type.startswith("object:text-changed:insert"):
+        name = event.source.name
+        if event.type.startswith("object:state-changed:focused") and event.detail1 == 1 and name == focus:
+            heard.setdefault("focus", "focus %s '%s'" % (event.source.getRoleName(), name))
+        if event.type.startswith("object:text-changed:insert") and name == text:
             heard.setdefault("inserted", "inserted '%s'" % event.any_data)
-        if len(heard) == 2:
+        if len(heard) == len(wanted):
             pyatspi.Registry.stop()
 
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:text-changed:insert")
     print("listening", flush=True)
     GLib.timeout_add(10000, lambda: pyatspi.Registry.stop())
     pyatspi.Registry.start()
-    for kind in ("focus", "inserted"):
+    for kind in wanted:
         print(heard.get(kind, "no " + kind))
-    return 0 if len(heard) == 2 else 1
+    return 0 if len(heard) == len(wanted) else 1
 
 
 sys.exit(main())
