@@ -2,23 +2,16 @@
 // a window whose accessible object holds a button and an edit, read through
 // the desktop's accessibility service by a pyatspi script (atk_tree.py) as a
 // screen reader would: its tree, the button's action, and the edit taking
-// the focus. The test starts a private session bus (the accessibility bus
-// comes from it), so it runs in a process of its own; it skips without a
-// display, without the at-spi programs or without pyatspi.
+// the focus and its new text. The reader needs buses made before GTK comes
+// up, so this runs in a process of its own; it skips without a display,
+// without the at-spi programs or without pyatspi.
+#include "AccessibleReader.h"
 #include "platform/window/Accessible.h"
 #include "platform/window/WinUser.h"
 #include "window/gtk/AtkMapping_p.h"
 
-#include <fcntl.h>
-#include <gio/gio.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -176,97 +169,10 @@ LRESULT FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-// Runs argv to its end and answers what it printed; empty when it could not
-// be run or failed.
-std::string RunQuietly(const std::vector<const char*>& argv)
-{
-    std::vector<gchar*> args;
-    for (const char* arg : argv)
-        args.push_back(const_cast<gchar*>(arg));
-    args.push_back(nullptr);
-    gchar* out = nullptr;
-    gint status = 0;
-    const bool ran = g_spawn_sync(nullptr, args.data(), nullptr,
-                                  GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDERR_TO_DEV_NULL), nullptr, nullptr,
-                                  &out, nullptr, &status, nullptr);
-    std::string text = ran && out && g_spawn_check_wait_status(status, nullptr) ? out : "";
-    g_free(out);
-    return text;
-}
-
-// A python with pyatspi: the system's first (a user's own python often
-// lacks the binding).
-std::string FindPython()
-{
-    for (const char* python : {"/usr/bin/python3", "python3"})
-        if (RunQuietly({python, "-c", "import pyatspi; print(1)"}) == "1\n")
-            return python;
-    return {};
-}
-
 class GtkAccessibleTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!std::getenv("DISPLAY"))
-            return (void)(skip_ = "no display");
-        if (access("/usr/libexec/at-spi-bus-launcher", X_OK) != 0 || access("/usr/libexec/at-spi2-registryd", X_OK) != 0)
-            return (void)(skip_ = "no at-spi2-core (at-spi-bus-launcher, at-spi2-registryd)");
-        python_ = FindPython();
-        if (python_.empty())
-            return (void)(skip_ = "no python3 with pyatspi (python3-pyatspi)");
-        // A session bus of our own, before GTK starts: GTK's accessibility
-        // bridge asks it for the accessibility bus once, as GTK comes up.
-        const std::string daemon =
-            RunQuietly({"dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"});
-        const size_t split = daemon.find('\n');
-        if (split == std::string::npos)
-            return (void)(skip_ = "no dbus-daemon");
-        const std::string address = daemon.substr(0, split);
-        daemonPid_ = std::atoi(daemon.c_str() + split + 1);
-        setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
-        // The accessibility bus of this session, named outright so a stale
-        // one another session left on the display is not taken.
-        const std::string bus = AccessibilityBus(address);
-        if (bus.empty())
-            return (void)(skip_ = "the accessibility bus did not start");
-        setenv("AT_SPI_BUS_ADDRESS", bus.c_str(), 1);
-        setenv("LUM_WINDOW_BACKEND", "gtk", 1);
-        unsetenv("NO_AT_BRIDGE");
-    }
-
-    static void TearDownTestSuite()
-    {
-        // The accessibility bus and its registry go with the session bus.
-        if (daemonPid_ > 0)
-            kill(daemonPid_, SIGTERM);
-        daemonPid_ = 0;
-    }
-
-    // org.a11y.Bus starts the bus on first request; bounded by the call's
-    // time-out.
-    static std::string AccessibilityBus(const std::string& session)
-    {
-        GDBusConnection* connection = g_dbus_connection_new_for_address_sync(
-            session.c_str(),
-            GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT
-                                 | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-            nullptr, nullptr, nullptr);
-        if (!connection)
-            return {};
-        GVariant* reply = g_dbus_connection_call_sync(connection, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
-                                                      "GetAddress", nullptr, G_VARIANT_TYPE("(s)"),
-                                                      G_DBUS_CALL_FLAGS_NONE, 10000, nullptr, nullptr);
-        std::string address;
-        if (reply) {
-            const gchar* text = nullptr;
-            g_variant_get(reply, "(&s)", &text);
-            address = text ? text : "";
-            g_variant_unref(reply);
-        }
-        g_object_unref(connection);
-        return address;
-    }
+    static void SetUpTestSuite() { skip_ = atk_reader::StartSession(); }
+    static void TearDownTestSuite() { atk_reader::EndSession(); }
 
     void SetUp() override
     {
@@ -286,19 +192,7 @@ protected:
         UnregisterClassW(u"GtkAccessibleTest", nullptr);
     }
 
-    // Serves the window's thread for about ms milliseconds.
-    static void Serve(HWND hwnd, int ms)
-    {
-        SetTimer(hwnd, 7, 10, nullptr);
-        MSG msg{};
-        for (int i = 0; i < ms / 10 && GetMessageW(&msg, nullptr, 0, 0) > 0; ++i)
-            DispatchMessageW(&msg);
-        KillTimer(hwnd, 7);
-    }
-
     static inline std::string skip_;
-    static inline std::string python_;
-    static inline int daemonPid_ = 0;
 };
 
 // Moves the focus between the button and the edit, announcing each move;
@@ -320,48 +214,21 @@ TEST_F(GtkAccessibleTest, AReaderReadsTheTreeActsAndHearsTheChanges)
                                 nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(hwnd, nullptr);
     ShowWindow(hwnd, SW_SHOW);
-    Serve(hwnd, 100);
 
-    const std::string pid = std::to_string(getpid());
-    const gchar* argv[] = {python_.c_str(), LUM_ATK_SCRIPT, pid.c_str(), "Accessible form", "OK", "User name",
-                           "User name", nullptr};
-    GPid child = 0;
-    gint out = -1;
-    ASSERT_TRUE(g_spawn_async_with_pipes(nullptr, const_cast<gchar**>(argv), nullptr,
-                                         GSpawnFlags(G_SPAWN_DO_NOT_REAP_CHILD | G_SPAWN_SEARCH_PATH), nullptr,
-                                         nullptr, &child, nullptr, &out, nullptr, nullptr));
-    fcntl(out, F_SETFL, fcntl(out, F_GETFL) | O_NONBLOCK);
-
-    // The reader's calls are served while the thread waits for messages;
-    // once it listens, the focus moves until it has heard the edit take it.
-    std::string printed;
+    // Once the reader listens, the focus moves until it has heard the edit
+    // take it.
     bool toEdit = false;
-    const gint64 deadline = g_get_monotonic_time() + 40 * G_USEC_PER_SEC;
-    bool ended = false;
-    while (!ended && g_get_monotonic_time() < deadline) {
-        Serve(hwnd, 100);
-        char chunk[4096];
-        ssize_t got;
-        while ((got = read(out, chunk, sizeof chunk)) > 0)
-            printed.append(chunk, size_t(got));
-        ended = got == 0;
-        if (printed.find("listening\n") != std::string::npos) {
+    const atk_reader::ReaderRun run =
+        atk_reader::RunReader(hwnd, {"Accessible form", "OK", "User name", "User name"}, [&] {
             toEdit = !toEdit;
             MoveFocus(hwnd, toEdit);
-        }
-    }
-    int status = 0;
-    if (!ended)
-        kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    g_spawn_close_pid(child);
-    close(out);
+        });
     DestroyWindow(hwnd);
-    ASSERT_TRUE(ended) << "the reader did not finish:\n" << printed;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
-        GTEST_SKIP() << printed;
+    ASSERT_TRUE(run.finished) << "the reader did not finish:\n" << run.printed;
+    if (run.exitCode == 77)
+        GTEST_SKIP() << run.printed;
 
-    EXPECT_EQ(printed,
+    EXPECT_EQ(run.printed,
               "frame 'Accessible form' [enabled showing] @40,60 300x200\n"
               "  panel 'Login form' [enabled showing] @0,0 300x200\n"
               "    push button 'OK' [enabled focusable showing default] @10,20 80x30 action 'Press'\n"
@@ -374,7 +241,7 @@ TEST_F(GtkAccessibleTest, AReaderReadsTheTreeActsAndHearsTheChanges)
               "listening\n"
               "focus entry 'User name'\n"
               "inserted 'bob'\n");
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(g_form.presses, 1);
 }
 
