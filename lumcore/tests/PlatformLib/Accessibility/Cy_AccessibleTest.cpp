@@ -137,31 +137,7 @@ TEST(Cy_AccessibleTest, AnswersNothingOnceItsComponentIsGone)
     EXPECT_EQ(other->GetVisualObject(), nullptr);
 }
 
-class Cy_AccessibleWindowTest : public WindowScene {
-protected:
-    void TearDown() override
-    {
-        for (auto& canvas : m_own)
-            canvas->AttachObject(nullptr);
-        m_own.clear();
-        WindowScene::TearDown();
-        m_acc.clear();
-    }
-
-    // The window's root canvas taken over by an accessibility component.
-    AccComponent* Adopt(Cy_Canvas* canvas)
-    {
-        auto* component = new AccComponent();
-        m_acc.emplace_back(component);
-        canvas->AttachObject(component);
-        component->canvas = canvas;
-        m_own.emplace_back(canvas);
-        return component;
-    }
-
-    std::vector<Cy_ObjectPtrT<AccComponent>> m_acc;
-    std::vector<Cy_ObjectPtrT<Cy_Canvas>> m_own;
-};
+class Cy_AccessibleWindowTest : public AccessibleWindowScene {};
 
 TEST_F(Cy_AccessibleWindowTest, GetObjectHandsOutTheComponentsAccessible)
 {
