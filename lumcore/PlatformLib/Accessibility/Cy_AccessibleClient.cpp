@@ -9,6 +9,7 @@
 #include "platform/window/Accessible.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
 namespace {
@@ -48,7 +49,15 @@ public:
         case plat::AccessibleText::KeyboardShortcut: (void)m_face->get_accKeyboardShortcut(id, &text); break;
         case plat::AccessibleText::DefaultAction: (void)m_face->get_accDefaultAction(id, &text); break;
         }
-        std::u16string out = text ? std::u16string(text, CyAccStringLength(text)) : std::u16string();
+        // No exception leaves for the back end: a text too large to copy
+        // reads as empty.
+        std::u16string out;
+        try {
+            if (text)
+                out.assign(text, CyAccStringLength(text));
+        } catch (const std::bad_alloc&) {
+            out.clear();
+        }
         CyAccFreeString(text);
         return out;
     }

@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,17 @@ struct Node {
     std::string value;        // the value readers were last told of
     std::string name, description, action, keys;
 };
+
+// An element's text in UTF-8; a text too large to hold reads as empty, as
+// no exception may pass back through ATK's C callers.
+std::string TextOf(Node& node, plat::AccessibleText kind)
+{
+    try {
+        return ToUtf8(node.element->Text(kind));
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
 
 struct LumAccessible {
     AtkObject parent;
@@ -458,7 +470,7 @@ const gchar* GetName(AtkObject* object)
         title.resize(size_t(std::max(GetWindowTextW(node->window, title.data(), int(title.size())), 0)));
         node->name = ToUtf8(title);
     } else {
-        node->name = ToUtf8(node->element->Text(plat::AccessibleText::Name));
+        node->name = TextOf(*node, plat::AccessibleText::Name);
     }
     return node->name.c_str();
 }
@@ -468,7 +480,7 @@ const gchar* GetDescription(AtkObject* object)
     Node* node = NodeOf(object);
     if (!node || node->frame)
         return nullptr;
-    node->description = ToUtf8(node->element->Text(plat::AccessibleText::Description));
+    node->description = TextOf(*node, plat::AccessibleText::Description);
     return node->description.c_str();
 }
 
@@ -636,7 +648,7 @@ const gchar* ActionName(AtkAction* action, gint i)
     Node* node = NodeOf(action);
     if (!node || node->frame || i != 0)
         return nullptr;
-    node->action = ToUtf8(node->element->Text(plat::AccessibleText::DefaultAction));
+    node->action = TextOf(*node, plat::AccessibleText::DefaultAction);
     return node->action.c_str();
 }
 
@@ -645,7 +657,7 @@ const gchar* ActionKeys(AtkAction* action, gint i)
     Node* node = NodeOf(action);
     if (!node || node->frame || i != 0)
         return nullptr;
-    node->keys = ToUtf8(node->element->Text(plat::AccessibleText::KeyboardShortcut));
+    node->keys = TextOf(*node, plat::AccessibleText::KeyboardShortcut);
     return node->keys.c_str();
 }
 
@@ -684,7 +696,7 @@ std::string ShownValue(Node& node)
 {
     if (node.frame || !node.element || node.element->IsDefunct())
         return {};
-    std::string value = ToUtf8(node.element->Text(plat::AccessibleText::Value));
+    std::string value = TextOf(node, plat::AccessibleText::Value);
     if (AtkRoleOf(node.element->Role(), node.element->State()) != ATK_ROLE_PASSWORD_TEXT)
         return value;
     std::string hidden;
