@@ -234,7 +234,7 @@ Cy_Canvas* Cy_Button::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentC
     // which keeps the focus and the pressed look with the owner. A button
     // that stands for itself has no owner.
     Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? CY_CANVAS_SUBWINDOW : 0);
+    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
     if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
         return nullptr;
     return canvas.Get();

@@ -4,8 +4,9 @@
 // (an ARGB visual for layered windows), pointer and key input fed back into
 // the layer, GtkIMContext preedit and commit fed into the window's input
 // context as the IME's composition and result, the desktop's clipboard
-// shared for text, tray icons on the session bus (GtkTray.cpp) and the
-// windows' accessible objects for screen readers (GtkAccessible.cpp).
+// shared for text, tray icons on the session bus (GtkTray.cpp), the
+// system's printers (GtkPrint.cpp) and the windows' accessible objects for
+// screen readers (GtkAccessible.cpp).
 //
 // Threads:
 // 1. GDK and GTK are used on one thread only, the GTK thread: the first
@@ -24,6 +25,7 @@
 #include "platform/window/Imm.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/gtk/GtkAccessible.h"
+#include "platform/window/gtk/GtkPrint.h"
 #include "platform/window/gtk/GtkTray.h"
 #include "window/gtk/GtkText_p.h"
 
@@ -140,13 +142,17 @@ private:
 
 class GtkBackend final : public plat::WindowBackend {
 public:
-    GtkBackend() : tray_(plat_gtk::MakeDesktopTray([this](std::function<void()> fn) { OnGtk(std::move(fn)); }))
+    GtkBackend()
+        : tray_(plat_gtk::MakeDesktopTray([this](std::function<void()> fn) { OnGtk(std::move(fn)); })),
+          printer_(plat_gtk::MakeDesktopPrinter([this] { return OnGtkThread(); }))
     {
         plat::SetNativeClipboard(&clipboard_);
         plat::SetNativeTray(tray_.get());
+        plat::SetNativePrinter(printer_.get());
     }
     ~GtkBackend() override
     {
+        plat::SetNativePrinter(nullptr);
         plat::SetNativeTray(nullptr);
         plat::SetNativeClipboard(nullptr);
     }
@@ -852,6 +858,7 @@ private:
 
     DesktopClipboard clipboard_{*this};
     std::unique_ptr<plat::NativeTray> tray_;
+    std::unique_ptr<plat::NativePrinter> printer_;
     std::once_flag init_;
     bool ok_ = false;
     std::thread::id gtkThread_;
