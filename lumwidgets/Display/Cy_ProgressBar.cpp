@@ -3,7 +3,7 @@
 // no handler.
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 
-#include "lumwidgets/Framework/Cy_TableRows.h"
+#include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ProgressBar, Cy_Component, 0, 1)
 
@@ -13,18 +13,18 @@ Cy_EnumInfo g_Enum_ProgressBarDirection(2, "forward", 0, 0, "backward", 1, 0);
 template <>
 struct Cy_ScriptTable<Cy_ProgressBar> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
-        cy_table_rows::kTabOrderRow,
-        cy_table_rows::kTabStopRow,
-        cy_table_rows::kEnableEventRow,
-        cy_table_rows::kTextRow,
-        cy_table_rows::kExprRow,
-        cy_table_rows::kDisplayTextRow,
-        cy_table_rows::KeywordRow("bartype", &g_Enum_ProgressBarType, "", "BarType Property"),
-        cy_table_rows::KeywordRow("direction", &g_Enum_ProgressBarDirection, "", "Direction Property"),
+        cy_widget_rows::kTabOrderRow,
+        cy_widget_rows::kTabStopRow,
+        cy_widget_rows::kEnableEventRow,
+        cy_widget_rows::kTextRow,
+        cy_widget_rows::kExprRow,
+        cy_widget_rows::kDisplayTextRow,
+        CyOwnPropRow("bartype", &g_Enum_ProgressBarType, CyKeywordLook("BarType Property")),
+        CyOwnPropRow("direction", &g_Enum_ProgressBarDirection, CyKeywordLook("Direction Property")),
     };
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
         CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0x0),
-        CyMethodRow<nullptr>("stepIt", "stepIt()", 0, 0, 1, 0x0),
+        CyOwnMethodRow("stepIt", "stepIt()", 0, 0, 1, 0x0),
     };
 };
 
