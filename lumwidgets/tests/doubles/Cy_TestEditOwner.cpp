@@ -40,6 +40,21 @@ void Cy_TestEditOwner::SetEditScrollInfo(int vertical, const Cy_ScrollEventInfo&
     (vertical ? shownVPos : shownHPos) = state.pos;
 }
 
+Cy_EventObject* Cy_TestEditOwner::GetEditEvent(int eventId)
+{
+    switch (eventId) {
+    case CY_EDITEVENT_CHAREND: return oncharend.Get();
+    case CY_EDITEVENT_CHAR: return onchar.Get();
+    case CY_EDITEVENT_TEXTCHANGE: return ontextchange.Get();
+    case CY_EDITEVENT_CANCHANGE: return canchange.Get();
+    case CY_EDITEVENT_CANCHARCHANGE: return cancharchange.Get();
+    case CY_EDITEVENT_TEXTCHANGED: return ontextchanged.Get();
+    case CY_EDITEVENT_SELECTCHANGED: return onselectchanged.Get();
+    case CY_EDITEVENT_CHANGED: return onchanged.Get();
+    default: return nullptr;
+    }
+}
+
 int Cy_TestEditOwner::GetClientRect(Cy_Rect& rect, _CYCANVASCOORDINATE)
 {
     rect = m_client;
@@ -47,6 +62,11 @@ int Cy_TestEditOwner::GetClientRect(Cy_Rect& rect, _CYCANVASCOORDINATE)
 }
 
 int Cy_FixedWidthEditContext::GetCharRunWidth(Cy_StaticFontRender*, const char* chars, int bytes)
+{
+    return RunWidth(chars, bytes);
+}
+
+int Cy_FixedWidthEditContext::RunWidth(const char* chars, int bytes)
 {
     if (!chars)
         return 0;

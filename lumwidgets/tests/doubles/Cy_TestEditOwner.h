@@ -15,6 +15,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 // An Edit, MaskEdit or TextArea as far as its edit context sees it: a
 // property is held once Set gives it a value; the client rectangle is what
@@ -41,6 +43,17 @@ public:
     int GetEditProp(Cy_EditProp which, Cy_Variant& out) const override;
     Cy_StyleProperty* GetEditStyleHolder(const char* name) override;
     void SetEditScrollInfo(int vertical, const Cy_ScrollEventInfo& state) override;
+    Cy_EventObject* GetEditEvent(int eventId) override;
+    void EditImeRequest(Cy_EditImeRequest request) override { imeRequests.push_back(request); }
+    void ChangeEditImeContext(int32_t useIme, int32_t imeMode) override
+    {
+        imeContextChanges.push_back({useIme, imeMode});
+    }
+    int SetEditValue(const Cy_Variant& value) override
+    {
+        Set(Cy_EditProp::Value, value);
+        return 1;
+    }
     int GetClientRect(Cy_Rect& rect, _CYCANVASCOORDINATE kind) override;
     // Created, unless a test says it is still being created.
     int IsInit() const override { return creating; }
@@ -50,6 +63,10 @@ public:
     // The scroll positions handed to the bars, -1 before any.
     int shownHPos = -1;
     int shownVPos = -1;
+
+    // What the context asked of the window's input controller, in order.
+    std::vector<Cy_EditImeRequest> imeRequests;
+    std::vector<std::pair<int32_t, int32_t>> imeContextChanges;
 
     // The event objects an edit component keeps (the selection
     // notification has no script name).
@@ -78,4 +95,7 @@ public:
     int GetCharRunWidth(Cy_StaticFontRender*, const char* chars, int bytes) override;
     int GetTextWidth(Cy_StaticFontRender*, const Cy_XString& text) override;
     int GetLineMetrics(Cy_StaticFontRender*, int& height, int& ascent, int& descent) override;
+
+    // The width of bytes bytes of chars (bytes < 0: up to the zero byte).
+    static int RunWidth(const char* chars, int bytes);
 };
