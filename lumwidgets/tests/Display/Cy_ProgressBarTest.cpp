@@ -319,6 +319,21 @@ TEST_F(ProgressBarPaint, TheImageStripHasItsCapsAndTiles)
     EXPECT_EQ(Runs("imageback", 10, 210), (ColourRuns{{kWhite, 90}, {kRed, 10}, {kGreen, 90}, {kBlue, 10}}));
 }
 
+TEST_F(ProgressBarPaint, AnImageBarWithoutItsTileIsDrawnPlain)
+{
+    // Without a progress image the caps alone are not drawn: the normal
+    // bar stands in, black blocks from the left.
+    Cy_ProgressBar* image = Get<Cy_ProgressBar>("image");
+    Cy_Variant none;
+    none.SetNULL();
+    ASSERT_EQ(image->SetProperty(Cy_XString("progressimage"), none), 0);
+    PaintAll();
+    const ColourRuns runs = Runs("image", 10, 210);
+    ASSERT_GE(runs.size(), 2u);
+    EXPECT_EQ(runs[0], std::make_pair(kBlack, 15));
+    EXPECT_EQ(runs[1], std::make_pair(kWhite, 2));
+}
+
 TEST_F(ProgressBarPaint, RoundSmoothBarsFocusAndTheScene)
 {
     // Inside a 2-pixel border of radius 8 the smooth bar's corners are

@@ -8,6 +8,7 @@
 #include "tests/Button/ButtonScene.h"
 
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "platform/image/PngWrite.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
@@ -405,6 +406,32 @@ TEST_F(StepPaint, TheFitRectangleGoesByTextAndAlignment)
     ASSERT_EQ(rect->GetProperty(Cy_XString("bottom"), bottom), 0);
     EXPECT_EQ(right.Deref().ToInt32(), 48);
     EXPECT_EQ(bottom.Deref().ToInt32(), 18);
+}
+
+TEST_F(StepPaint, AnImageSizesTheButtonsAndMarksTheStep)
+{
+    // A 14 × 9 image is larger than the 10-pixel buttons: they take its
+    // larger side, and it marks the current step even without a colour.
+    Cy_Step* blind = Get<Cy_Step>("blind");
+    Cy_Variant value;
+    ASSERT_EQ(blind->get_buttonimage(value), 0);
+    auto* picture = dynamic_cast<Cy_Picture*>(value.ToObject());
+    ASSERT_NE(picture, nullptr);
+    picture->SetImage(MakeImage(14, 9, [](int, int) { return 0xFFFF0000u; }));
+    // A size of 0 without an image makes buttons of no size, 4 apart.
+    ASSERT_EQ(Get<Cy_Step>("right")->SetProperty(Cy_XString("buttonsize"), Cy_Variant(0)), 0);
+    PaintAll();
+    const std::vector<Cy_Rect> rects = blind->GetStepRects();
+    ASSERT_EQ(rects.size(), 3u);
+    EXPECT_EQ(rects[0].Width(), 14);
+    EXPECT_EQ(rects[1].left - rects[0].right, 4);
+    const Cy_Rect b = Area("blind");
+    EXPECT_EQ(PixelAt(b.left + rects[0].left + 7, b.top + rects[0].top + 7), 0xFFFF0000u);
+    EXPECT_NE(PixelAt(b.left + rects[1].left + 7, b.top + rects[1].top + 7), 0xFFFF0000u);
+    const std::vector<Cy_Rect> none = Get<Cy_Step>("right")->GetStepRects();
+    ASSERT_EQ(none.size(), 3u);
+    EXPECT_EQ(none[0].Width(), 0);
+    EXPECT_EQ(none[1].left - none[0].left, 4);
 }
 
 // The scene compared with scenes/steps.png on the headless back end and,
