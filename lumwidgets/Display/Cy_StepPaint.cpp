@@ -73,6 +73,83 @@ int Saturate(int64_t value)
     return int(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
 
+
+// Where the row of buttons starts across the area; the text rectangle
+// gives way to it when the buttons stand by the text.
+int RowLeft(int bh, int ha, bool hasText, int tw, int rowWidth, const Cy_Rect& area, Cy_Rect& textRect)
+{
+    const int Q = rowWidth;
+    if (!(bh & kTextMark)) {
+        if (bh == kCenter)
+            return area.left + (area.right - area.left) / 2 - Q / 2;
+        return bh == kRight ? area.right - Q : area.left;
+    }
+    if (!hasText)
+        return area.left;
+    if (bh == kRightText) {
+        if (ha == kRight) {
+            textRect.right = area.right - Q;
+            return textRect.right;
+        }
+        if (ha == kCenter) {
+            textRect.right = area.right - Q;
+            return area.left + tw / 2 + (textRect.right - textRect.left) / 2;
+        }
+        if (ha == kLeft) {
+            textRect.right = area.left + tw;
+            return textRect.right;
+        }
+        return area.left;
+    }
+    if (ha == kRight)
+        return area.right - tw - Q;
+    if (ha == kCenter) {
+        textRect.left = area.left + Q;
+        return area.left + (area.right - area.left - Q) / 2 - tw / 2;
+    }
+    if (ha == kLeft)
+        textRect.left = area.left + Q;
+    return area.left;
+}
+
+// Where the block of buttons starts down the area, likewise.
+int RowTop(int bv, int va, bool hasText, int th, int blockHeight, int padTop, const Cy_Rect& area,
+           Cy_Rect& textRect)
+{
+    const int H = blockHeight;
+    if (!(bv & kTextMark)) {
+        if (bv == kMiddle)
+            return area.top + (area.bottom - area.top) / 2 - H / 2;
+        return bv == kBottom ? area.bottom - H - padTop : area.top;
+    }
+    if (!hasText)
+        return area.top;
+    if (bv == kBottomText) {
+        if (va == kTop) {
+            textRect.top = area.top;
+            return area.top + th;
+        }
+        if (va == kMiddle) {
+            textRect.bottom = area.bottom - (H + th) / 2;
+            return area.top + (textRect.bottom - textRect.top) / 2 + th / 2;
+        }
+        if (va == kBottom) {
+            textRect.bottom = area.bottom - H;
+            return textRect.bottom;
+        }
+        return area.top;
+    }
+    if (va == kTop) {
+        textRect.top = area.top + H;
+        return area.top;
+    }
+    if (va == kMiddle) {
+        textRect.top = area.top + (th + H) / 2;
+        return area.top + (area.bottom - area.top) / 2 - H;
+    }
+    return va == kBottom ? area.bottom - th - H : area.top;
+}
+
 }  // namespace
 
 struct Cy_Step::Look {
@@ -139,62 +216,8 @@ void Cy_Step::DrawSteps(Cy_Painter& painter, const Cy_Rect& area)
     Cy_Rect textRect = area;
 
     if (m_stepCount > 0) {
-        int x = area.left;
-        if ((look.bh & kTextMark) && look.hasText) {
-            if (look.bh == kRightText) {
-                if (look.ha == kRight) {
-                    x = area.right - Q;
-                    textRect.right = x;
-                } else if (look.ha == kCenter) {
-                    textRect.right = area.right - Q;
-                    x = area.left + tw / 2 + (textRect.right - textRect.left) / 2;
-                } else if (look.ha == kLeft) {
-                    x = area.left + tw;
-                    textRect.right = x;
-                }
-            } else if (look.ha == kRight) {
-                x = area.right - tw - Q;
-            } else if (look.ha == kCenter) {
-                x = area.left + (area.right - area.left - Q) / 2 - tw / 2;
-                textRect.left = area.left + Q;
-            } else if (look.ha == kLeft) {
-                textRect.left = area.left + Q;
-            }
-        } else if (!(look.bh & kTextMark)) {
-            if (look.bh == kCenter)
-                x = area.left + (area.right - area.left) / 2 - Q / 2;
-            else if (look.bh == kRight)
-                x = area.right - Q;
-        }
-
-        int y = area.top;
-        if ((look.bv & kTextMark) && look.hasText) {
-            if (look.bv == kBottomText) {
-                if (look.va == kTop) {
-                    textRect.top = area.top;
-                    y = area.top + th;
-                } else if (look.va == kMiddle) {
-                    textRect.bottom = area.bottom - (H + th) / 2;
-                    y = area.top + (textRect.bottom - textRect.top) / 2 + th / 2;
-                } else if (look.va == kBottom) {
-                    textRect.bottom = area.bottom - H;
-                    y = textRect.bottom;
-                }
-            } else if (look.va == kTop) {
-                textRect.top = area.top + H;
-            } else if (look.va == kMiddle) {
-                textRect.top = area.top + (th + H) / 2;
-                y = area.top + (area.bottom - area.top) / 2 - H;
-            } else if (look.va == kBottom) {
-                y = area.bottom - th - H;
-            }
-        } else if (!(look.bv & kTextMark)) {
-            if (look.bv == kMiddle)
-                y = area.top + (area.bottom - area.top) / 2 - H / 2;
-            else if (look.bv == kBottom)
-                y = area.bottom - H - look.t;
-        }
-
+        const int x = RowLeft(look.bh, look.ha, look.hasText, tw, Q, area, textRect);
+        const int y = RowTop(look.bv, look.va, look.hasText, th, H, look.t, area, textRect);
         const int count = std::min(m_stepCount, kMostButtons);
         try {
             m_stepRects.reserve(size_t(count));

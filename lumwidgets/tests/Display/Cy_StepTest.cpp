@@ -317,6 +317,35 @@ TEST_F(StepPaint, ButtonsStandWhereTheirAlignmentPutsThem)
     EXPECT_GT(ink, 0);
 }
 
+// With text the row stands by it: a table of placements that do not
+// hang on the text's own size (the area is 160 × 24, the row 42 × 14).
+TEST_F(StepPaint, TheRowStandsByTheText)
+{
+    Cy_Step* step = Get<Cy_Step>("texted");
+    struct Case {
+        const char* buttonalign;
+        const char* align;
+        int left, top;  // of the first button
+    };
+    const Case cases[] = {
+        {"righttext middle", "right middle", 160 - 42 + 2, 24 / 2 - 14 / 2 + 2},
+        {"left toptext", "left top", 2, 2},
+        {"left bottomtext", "left bottom", 2, 24 - 14 + 2},
+        {"center top", "left middle", (160 - 42) / 2 + 2, 2},
+        {"lefttext bottom", "left middle", 2, 24 - 14 - 2 + 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.buttonalign) + " / " + c.align);
+        ASSERT_EQ(step->SetProperty(Cy_XString("buttonalign"), Cy_Variant(Cy_XString(c.buttonalign))), 0);
+        ASSERT_EQ(step->SetProperty(Cy_XString("align"), Cy_Variant(Cy_XString(c.align))), 0);
+        PaintAll();
+        const std::vector<Cy_Rect> rects = step->GetStepRects();
+        ASSERT_EQ(rects.size(), 3u);
+        EXPECT_EQ(rects[0].left, c.left);
+        EXPECT_EQ(rects[0].top, c.top);
+    }
+}
+
 TEST_F(StepPaint, ClicksAndArrowsMoveTheIndex)
 {
     Cy_Step* step = Get<Cy_Step>("right");
