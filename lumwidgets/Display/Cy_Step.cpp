@@ -199,8 +199,11 @@ Cy_Canvas* Cy_Step::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCan
 {
     SetBaseFormObject(form);
     Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
+    // Made for another object (a form's own step control), the canvas is
+    // that object's control canvas.
     Cy_Object* madeFor = owner == this ? nullptr : owner;
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
+    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
+    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
         return nullptr;
     return canvas.Get();
 }

@@ -463,6 +463,54 @@ TEST_F(StepPaint, AnImageSizesTheButtonsAndMarksTheStep)
     EXPECT_EQ(none[1].left - none[0].left, 4);
 }
 
+// A component that counts the layout passes asked of it.
+class LayoutCounter : public Cy_Component {
+public:
+    int32_t OnRecalcLayout() override
+    {
+        ++layouts;
+        return 0;
+    }
+    int layouts = 0;
+};
+
+TEST_F(StepPaint, AFormsStepControlAsksItsParentForANewLayout)
+{
+    Cy_ObjectPtrT<LayoutCounter> owner(new LayoutCounter);
+    owner->SetParentObject(form.Get());
+    ASSERT_EQ(owner->CreateCanvas(nullptr, form->GetComponentCanvas(), nullptr, Cy_Rect(0, 0, 200, 40), 0, 0), 0);
+    Cy_ObjectPtrT<Cy_Step> control(new Cy_Step);
+    control->SetParentObject(owner.Get());
+    ASSERT_NE(control->CreateComponentCanvas(owner.Get(), owner->GetComponentCanvas(), form.Get()), nullptr);
+    ASSERT_TRUE(control->IsControl());
+    Hear(control.Get(), {"onmousedown"});
+
+    ASSERT_EQ(control->SetProperty(Cy_XString("stepcount"), Cy_Variant(2)), 0);
+    EXPECT_EQ(owner->layouts, 1);
+    ASSERT_EQ(control->SetProperty(Cy_XString("stepcount"), Cy_Variant(2)), 0);
+    EXPECT_EQ(owner->layouts, 1) << "an unchanged count lays out nothing";
+    // A plain step control has no parent to ask.
+    ASSERT_EQ(Get<Cy_Step>("right")->SetProperty(Cy_XString("stepcount"), Cy_Variant(5)), 0);
+
+    // Its mouse-down and mouse-up are the form's.
+    CY_WINMSG_MOUSE_ARG record;
+    record.size = sizeof record;
+    record.target = control->GetComponentCanvas();
+    Cy_ObjectPtrT<Cy_MouseEventInfo> info(new Cy_MouseEventInfo(&record));
+    EXPECT_EQ(control->OnMouseDown(control->GetComponentCanvas(), info.Get()), 0);
+    EXPECT_TRUE(notes.empty());
+    Cy_Step* plain = Get<Cy_Step>("right");
+    Hear(plain, {"onmousedown"});
+    record.target = plain->GetComponentCanvas();
+    (void)plain->OnMouseDown(plain->GetComponentCanvas(), info.Get());
+    EXPECT_EQ(notes, (std::vector<std::string>{"onmousedown[0]"}));
+
+    control->DestroyComponentCanvas(control.Get());
+    control->SetParentObject(nullptr);
+    owner->DestroyComponentCanvas(owner.Get());
+    owner->SetParentObject(nullptr);
+}
+
 // The scene compared with scenes/steps.png on the headless back end and,
 // with LUM_WINDOW_BACKEND=gtk on an X display, on the screen
 // (scenes/steps-gtk.png is such a screenshot, taken under Xvfb); a scene
