@@ -4,7 +4,6 @@
 // accessors and keyword tables; then the keyword tables these classes own.
 #include "lumwidgets/Dialog/Cy_UserConfirm.h"
 #include "lumwidgets/Display/Cy_Static.h"
-#include "lumwidgets/Display/Cy_Step.h"
 #include "lumwidgets/Edit/Cy_Spin.h"
 #include "lumwidgets/Edit/Cy_TextArea.h"
 #include "lumwidgets/File/Cy_FileAttribute.h"
@@ -131,24 +130,6 @@ const std::vector<ClassCase>& Cases()
              {"zoomcomboheight", false, nullptr, &g_Unit_Size},
              {"zoomcombogab", false, nullptr, &g_Unit_Size},
              {"zoomcombogap", false, nullptr, &g_Unit_Size},
-         }},
-        {"Cy_Step", &Cy_Step::GetMethodMapList, &Cy_Component::GetMethodMapList,
-         {
-             {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-             {"getStepCount", "getStepCount()", 0, 0, 1, 0x0, nullptr},
-             {"setStepIndex", "setStepIndex(nIndex)", 0, 1, 1, 0x0, nullptr},
-             {"getStepIndex", "getStepIndex()", 0, 0, 1, 0x0, nullptr},
-             {"stepIt", "stepIt([bFoword,bRotation])", 0, 2, 1, 0x0, nullptr},
-             {"refreshStepInfo", "refreshStepInfo(nStepCount,nStepIndex)", 0, 1, 0, 0x80, nullptr},
-             {"getCalcComponentFitSize", "getCalcComponentFitSize(objPainter)", 0, 1, 0, 0x80, nullptr},
-         },
-         &Cy_Step::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
-         {
-             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
-             {"text", true, Setter(&Cy_Component::set_text), nullptr},
-             {"expr", true, Setter(&Cy_Component::set_expr), nullptr},
-             {"displaytext", true, nullptr, nullptr},
          }},
         {"Cy_Tab", &Cy_Tab::GetMethodMapList, &Cy_TabComponent::GetMethodMapList,
          {

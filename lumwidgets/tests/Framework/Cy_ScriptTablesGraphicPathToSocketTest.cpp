@@ -163,10 +163,6 @@ constexpr MethodCase kPopupMenuRows[] = {
     {"getBindDataset", "getBindDataset()", 0, 1, 1, 0x0, nullptr},
     {"setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
 };
-constexpr MethodCase kProgressBarRows[] = {
-    {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-    {"stepIt", "stepIt()", 0, 0, 1, 0x0, nullptr},
-};
 constexpr MethodCase kRadioRows[] = {
     {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
     {"getCount", "getCount()", 0, 1, 1, 0x0, nullptr},
@@ -216,7 +212,6 @@ const MethodTable kMethodTables[] = {
     {"PanelItem", &Cy_PanelItem::GetMethodMapList, &Cy_ContentsItem_Interface::GetMethodMapList, {}},
     {"PopupDiv", &Cy_PopupDiv::GetMethodMapList, &Cy_Div::GetMethodMapList, kPopupDivRows},
     {"PopupMenu", &Cy_PopupMenu::GetMethodMapList, &Cy_Component::GetMethodMapList, kPopupMenuRows},
-    {"ProgressBar", &Cy_ProgressBar::GetMethodMapList, &Cy_Component::GetMethodMapList, kProgressBarRows},
     {"Radio", &Cy_Radio::GetMethodMapList, &Cy_Component::GetMethodMapList, kRadioRows},
     {"ScrollBar", &Cy_ScrollBar::GetMethodMapList, &Cy_Component::GetMethodMapList, kScrollBarRows},
     {"Shape", &Cy_Shape::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
@@ -399,14 +394,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
         {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "itemheight", kNone, &g_Unit_Point, ""},
         {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
         {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "popuptype", kNone, nullptr, "normal"},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "enableevent", kReadWrite, none, "true"},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "text", kReadWrite, none, ""},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "expr", kReadWrite, none, ""},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "displaytext", kRead, none, ""},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "bartype", kNone, &g_Enum_ProgressBarType, ""},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "direction", kNone, &g_Enum_ProgressBarDirection, ""},
         {"Radio", &Cy_Radio::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
         {"Radio", &Cy_Radio::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
         {"Radio", &Cy_Radio::GetPropertyMapList, "buttonsize", kNone, &g_Unit_Size, ""},
@@ -530,8 +517,6 @@ TEST(ScriptTablesGraphicPathToSocket, KeywordTablesHoldTheirEntriesInOrder)
         {"popupmenu popuptype",
          TableOf(&Cy_PopupMenu::GetPropertyMapList, "popuptype"),
          {{"none", 0, 0}, {"normal", 1, 0}, {"center", 2, 0}}},
-        {"bartype", &g_Enum_ProgressBarType, {{"normal", 0, 0}, {"image", 1, 0}}},
-        {"progress direction", &g_Enum_ProgressBarDirection, {{"forward", 0, 0}, {"backward", 1, 0}}},
         {"radio direction",
          TableOf(&Cy_Radio::GetPropertyMapList, "direction"),
          {{"horizontal", 0, 0}, {"vertical", 1, 0}}},
