@@ -34,19 +34,26 @@ int32_t Cy_Static::OnDrawClient(Cy_Object* object)
     const bool hasExpr = expr && !expr->ChkDefault();
     if (!m_textContext || (!hasExpr && text.GetLength() == 0 && !m_exprShown))
         return 0;
+    // The expression is script: it may change the label, even destroy it,
+    // while it runs. The label and its context stay for this paint.
+    const Cy_ObjectPtrT<Cy_Static> keep(this);
+    const Cy_ObjectPtrT<Cy_TextCompCtx> context(m_textContext);
     if (hasExpr) {
         m_exprShown = 1;
-        m_textContext->SetString(expr->GetValueExec(), IsUseDecorate());
+        const Cy_XString shown = expr->GetValueExec();
+        context->SetString(shown, IsUseDecorate());
     } else if (m_exprShown) {
         m_exprShown = 0;
-        m_textContext->SetString(text, IsUseDecorate());
+        context->SetString(text, IsUseDecorate());
     }
+    if (context.Get() != m_textContext.Get() || !context->GetOwnerComponent())
+        return 0;
     // Lines laid out in a rectangle of another width (a padding that
     // changed, a canvas that came after the binding) wrap wrongly: they are
     // laid out again in this one first.
-    if (m_textContext->GetCanvasWidth() != double(textRect.Width()))
-        m_textContext->RebuildLineInfo();
-    m_textContext->PaintText(painter, textRect);
+    if (context->GetCanvasWidth() != double(textRect.Width()))
+        context->RebuildLineInfo();
+    context->PaintText(painter, textRect);
     return 0;
 }
 

@@ -353,6 +353,13 @@ TEST_F(StaticTest, AnExpressionIsShownAtEveryPaintUntilItIsCleared)
     PaintAll();
     EXPECT_STREQ(context->GetString(0).GetString(), "Plain");
     EXPECT_EQ(plain->IsExprShown(), 0);
+
+    // An expression that destroys its own label ends that paint quietly.
+    Cy_Painter* painter = empty->GetPainter();
+    const Cy_ObjectPtrT<Cy_Static> hold(empty);
+    Set(empty, "expr", "empty.destroy() ? 'gone' : 'gone'");
+    EXPECT_EQ(empty->OnDrawClient(painter), 0);
+    EXPECT_EQ(empty->GetTextContext(), nullptr);
 }
 
 class StaticInput : public StaticTest {
