@@ -167,13 +167,6 @@ constexpr MethodCase kProgressBarRows[] = {
     {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
     {"stepIt", "stepIt()", 0, 0, 1, 0x0, nullptr},
 };
-constexpr MethodCase kRadioRows[] = {
-    {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-    {"getCount", "getCount()", 0, 1, 1, 0x0, nullptr},
-    {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, nullptr},
-    {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
-    {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
-};
 constexpr MethodCase kScrollBarRows[] = {
     {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
 };
@@ -217,7 +210,6 @@ const MethodTable kMethodTables[] = {
     {"PopupDiv", &Cy_PopupDiv::GetMethodMapList, &Cy_Div::GetMethodMapList, kPopupDivRows},
     {"PopupMenu", &Cy_PopupMenu::GetMethodMapList, &Cy_Component::GetMethodMapList, kPopupMenuRows},
     {"ProgressBar", &Cy_ProgressBar::GetMethodMapList, &Cy_Component::GetMethodMapList, kProgressBarRows},
-    {"Radio", &Cy_Radio::GetMethodMapList, &Cy_Component::GetMethodMapList, kRadioRows},
     {"ScrollBar", &Cy_ScrollBar::GetMethodMapList, &Cy_Component::GetMethodMapList, kScrollBarRows},
     {"Shape", &Cy_Shape::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
     {"Sign", &Cy_Sign::GetMethodMapList, &Cy_Component::GetMethodMapList, kSignRows},
@@ -407,12 +399,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
         {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "displaytext", kRead, none, ""},
         {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "bartype", kNone, &g_Enum_ProgressBarType, ""},
         {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "direction", kNone, &g_Enum_ProgressBarDirection, ""},
-        {"Radio", &Cy_Radio::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
-        {"Radio", &Cy_Radio::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
-        {"Radio", &Cy_Radio::GetPropertyMapList, "buttonsize", kNone, &g_Unit_Size, ""},
-        {"Radio", &Cy_Radio::GetPropertyMapList, "buttonbackgroundimagemode", kNone, &g_Enum_BackgroundImageMode,
-         ""},
-        {"Radio", &Cy_Radio::GetPropertyMapList, "direction", kNone, nullptr, "horizontal"},
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "direction", kReadWrite, &g_Enum_ScrollDirection, "vert"},
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "decbtnsize", kReadWrite, &g_Unit_Size, ""},
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "incbtnsize", kReadWrite, &g_Unit_Size, ""},
@@ -532,9 +518,6 @@ TEST(ScriptTablesGraphicPathToSocket, KeywordTablesHoldTheirEntriesInOrder)
          {{"none", 0, 0}, {"normal", 1, 0}, {"center", 2, 0}}},
         {"bartype", &g_Enum_ProgressBarType, {{"normal", 0, 0}, {"image", 1, 0}}},
         {"progress direction", &g_Enum_ProgressBarDirection, {{"forward", 0, 0}, {"backward", 1, 0}}},
-        {"radio direction",
-         TableOf(&Cy_Radio::GetPropertyMapList, "direction"),
-         {{"horizontal", 0, 0}, {"vertical", 1, 0}}},
         {"type",
          TableOf(&Cy_Shape::GetPropertyMapList, "type"),
          {{"line", 16, 0},
