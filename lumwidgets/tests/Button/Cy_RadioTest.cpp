@@ -670,4 +670,120 @@ TEST_F(RadioBound, TheColumnTakesTheValueFirstAndARefusalKeepsTheOldItem)
     EXPECT_TRUE(Cell() == "NULL" || Cell() == "EMPTY" || Cell() == "") << Cell();
 }
 
+
+
+// --- painting ----------------------------------------------------------------------------------
+
+// Painted radios, read back from the window: a group of six in three
+// columns with the second item selected and the focus, a vertical group,
+// and one without items showing its name. The scene is compared with
+// scenes/radios.png on the headless back end and, with
+// LUM_WINDOW_BACKEND=gtk on an X display, on the screen
+// (scenes/radios-gtk.png is such a screenshot, taken under Xvfb); a scene
+// that differs writes what the window showed to radios-actual.png in the
+// working folder.
+class RadioPaint : public RadioScene {
+protected:
+    void SetUp() override
+    {
+        RadioScene::SetUp();
+        if (IsSkipped())
+            return;
+        constexpr char kStyle[] = R"( buttonborder="1px solid #000000" buttonsize="13" buttonbackground="#ffffff")"
+                                  R"( buttoncolor="#1a4f8a" color="#1a202c" font="antialias 11 DejaVu Sans")"
+                                  R"( textpadding="0 4 0 4" align="left middle" codecolumn="code" datacolumn="name")";
+        const std::string layout =
+            std::string(R"(<Radio id="columns" left="8" top="8" width="300" height="48" columncount="3")") + kStyle +
+            "/>" + R"(<Radio id="down" left="8" top="64" width="140" height="72" direction="vertical" rowcount="3")" +
+            kStyle + "/>" + R"(<Radio id="empty" left="160" top="64" width="148" height="72")" + kStyle + "/>";
+        Build(316, 144, layout);
+        columns = Get<Cy_Radio>("columns");
+        Cy_Radio* down = Get<Cy_Radio>("down");
+        ASSERT_NE(columns, nullptr);
+        ASSERT_NE(down, nullptr);
+        Set(columns, "innerdataset",
+            Str(Definition({{"a", "Apple"}, {"b", "Banana"}, {"c", "Cherry"}, {"d", "Date"}, {"e", "Elder"},
+                            {"f", "Fig"}})));
+        Set(down, "innerdataset", Str(Definition({{"s", "Small"}, {"m", "Medium"}, {"l", "Large"}})));
+        Set(columns, "index", Cy_Variant(int32_t(1)));
+        Set(down, "value", Str("l"));
+        (void)columns->SetFocus();
+        Pump();
+        PaintAll();
+    }
+    Cy_Radio* columns = nullptr;
+};
+
+TEST_F(RadioPaint, TheMarksTheDotTheFocusFrameAndTheName)
+{
+    // One capture, read many times: a screen read per pixel is slow.
+    const plat::WindowPixels shown = Presented();
+    auto PixelAt = [&shown](int x, int y) -> uint32_t {
+        if (x < 0 || y < 0 || x >= shown.width || y >= shown.height)
+            return 0xDEADBEEF;
+        const uint8_t* p = &shown.bgra[(size_t(y) * shown.width + x) * 4];
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    };
+    const Cy_Rect box = columns->GetRect();
+    ASSERT_EQ(columns->GetItemRects().size(), 6u);
+    // Item i's mark: 13 pixels from one pixel right of the item's left
+    // edge, centred down it; the dot (7 pixels) only in the selected one.
+    auto markCentre = [&](int row) {
+        const Cy_Rect& item = columns->GetItemRects()[size_t(row)];
+        const int top = item.top + (item.Height() - 13) / 2;
+        return Cy_Point(box.left + item.left + 1 + 6 - 1, box.top + top + 6 - 1);
+    };
+    constexpr uint32_t kDot = 0xFF1A4F8Au, kWhite = 0xFFFFFFFFu;
+    for (int row = 0; row < 6; ++row) {
+        const Cy_Point c = markCentre(row);
+        EXPECT_EQ(PixelAt(c.x, c.y), row == 1 ? kDot : kWhite) << row;
+        // Four pixels off the centre is inside the mark but outside the dot.
+        EXPECT_EQ(PixelAt(c.x + 4, c.y), kWhite) << row;
+        EXPECT_EQ(PixelAt(c.x, c.y - 4), kWhite) << row;
+    }
+    const Cy_Point dot = markCentre(1);
+    EXPECT_EQ(PixelAt(dot.x + 2, dot.y), kDot);
+    EXPECT_EQ(PixelAt(dot.x - 2, dot.y), kDot);
+
+    // The focus frame: one pixel around the selected item's text, there
+    // and nowhere else.
+    auto frameInk = [&](int row) {
+        const Cy_Rect text = columns->DrawItem(columns->GetPainter(), row, columns->GetItemRects()[size_t(row)],
+                                               Cy_Radio::kTextRect)
+                                 .rect;
+        int inked = 0;
+        for (int x = text.left; x < text.right; ++x)
+            inked += PixelAt(box.left + x, box.top + text.top - 1) != 0xFFF4F1EAu;
+        return inked;
+    };
+    EXPECT_GT(frameInk(1), 0);
+    EXPECT_EQ(frameInk(0), 0);
+    EXPECT_EQ(frameInk(4), 0);
+
+    // Without items the name stands in the middle.
+    const Cy_Rect empty = Get<Cy_Radio>("empty")->GetRect();
+    int middle = 0, edges = 0;
+    for (int y = empty.top; y < empty.bottom; ++y)
+        for (int x = empty.left; x < empty.right; ++x) {
+            const bool ink = PixelAt(x, y) != 0xFFF4F1EAu;
+            const bool central = x > empty.left + 40 && x < empty.right - 40 && y > empty.top + 20 &&
+                                 y < empty.bottom - 20;
+            (central ? middle : edges) += ink;
+        }
+    EXPECT_GT(middle, 0);
+    EXPECT_EQ(edges, 0);
+
+    const std::string png =
+        plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4, plat::PixelOrder::BGRA, true);
+    const std::string reference = std::string(LUM_ENGINE_SOURCE_DIR) + "lumwidgets/tests/Button/scenes/radios.png";
+    if (const char* save = std::getenv("LUM_RADIO_SCENE_SAVE"))
+        std::ofstream(save, std::ios::binary | std::ios::trunc) << png;
+    std::ifstream file(reference, std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (png != expected) {
+        std::ofstream("radios-actual.png", std::ios::binary | std::ios::trunc) << png;
+        ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in radios-actual.png";
+    }
+}
+
 }  // namespace
