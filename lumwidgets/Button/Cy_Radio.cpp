@@ -235,12 +235,11 @@ int32_t Cy_Radio::OnCreated()
     (void)Cy_Component::OnCreated();
     const int result = ResetBindExprInfo();
     if (!m_value.IsEmptyOrNull() && !m_value.ToString().IsEmpty() && m_dataset) {
-        // Every matching row is visited, so the last of equal codes wins
-        // here; later reloads pick the first.
-        const int count = GetItemCount();
-        for (int row = 0; row < count; ++row) {
-            if (CyVariantCompare(GetItemValue(row), m_value) != 0)
-                continue;
+        // The first row with the loaded value, as everywhere else: equal
+        // codes never show one row at load and another after the next
+        // dataset event.
+        const int row = GetItemIndex(m_value);
+        if (row >= 0) {
             m_index = row;
             text = GetItemText(row);
             m_value = GetItemValue(row);

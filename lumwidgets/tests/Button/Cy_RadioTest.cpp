@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -371,6 +372,72 @@ TEST_F(RadioItems, AFormDatasetByNameFollowsItsRows)
     Set(radio, "value", Cy_Variant(Cy_XString("B")));
     ASSERT_GE(named->DeleteRow(0, 1), 0);
     EXPECT_EQ(State(radio), "0 B name B");
+}
+
+// A text as an attribute value.
+std::string Escaped(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '&': out += "&amp;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+TEST_F(RadioScene, LoadedValueAndIndexMeetTheItemsOnCreation)
+{
+    const std::string inner =
+        " innerdataset=\"" + Escaped(Definition({{"A", "Apple"}, {"B", "Banana"}, {"B", "Blueberry"}, {"C", "Cherry"}})) +
+        "\" codecolumn=\"code\" datacolumn=\"name\"";
+    std::string layout;
+    const struct {
+        const char* id;
+        const char* loaded;
+        const char* state;
+    } cases[] = {
+        {"byValue", R"(value="C")", "3 C Cherry"},
+        {"byIndex", R"(index="1")", "1 B Banana"},
+        // A matching value wins over the index.
+        {"both", R"(value="A" index="3")", "0 A Apple"},
+        // Equal codes: the first row.
+        {"repeated", R"(value="B")", "1 B Banana"},
+        {"unmatched", R"(value="Z")", "-1 Z "},
+        // A row past the end with no value selects nothing.
+        {"past", R"(index="7")", "-1 EMPTY "},
+    };
+    int top = 0;
+    for (const auto& c : cases) {
+        layout += std::string("<Radio id=\"") + c.id + "\" left=\"0\" top=\"" + std::to_string(top) +
+                  "\" width=\"200\" height=\"20\" " + c.loaded + inner + "/>";
+        top += 20;
+    }
+    Build(200, top, layout);
+    for (const auto& c : cases) {
+        Cy_Radio* radio = Get<Cy_Radio>(c.id);
+        ASSERT_NE(radio, nullptr) << c.id;
+        EXPECT_EQ(State(radio), c.state) << c.id;
+    }
+
+    // What accessibility clients see: child c is row c - 1.
+    Cy_Radio* radio = Get<Cy_Radio>("byIndex");
+    EXPECT_EQ(radio->GetAccessibleChildCount(), 4);
+    EXPECT_EQ(radio->GetAccessibleState(2) & 0x10, 0x10);
+    EXPECT_EQ(radio->GetAccessibleState(1) & 0x10, 0);
+    EXPECT_EQ(radio->GetAccessibleState(0) & 0x10, 0);
+    EXPECT_STREQ(radio->GetAccessibleName(4).GetString(), "Cherry");
+    EXPECT_STREQ(radio->GetAccessibleValue(1).GetString(), "");
+    Cy_Rect where(1, 1, 1, 1);
+    EXPECT_EQ(radio->AccessibleLocation(9, where), 0);
+    EXPECT_EQ(where.Width(), 0);
+    EXPECT_EQ(radio->AccessibleLocation(2, where), 0);
+    // Four rows in a 20-pixel group.
+    EXPECT_EQ(where.Height(), 5);
 }
 
 // --- layout ---------------------------------------------------------------------------------
@@ -784,6 +851,50 @@ TEST_F(RadioPaint, TheMarksTheDotTheFocusFrameAndTheName)
         std::ofstream("radios-actual.png", std::ios::binary | std::ios::trunc) << png;
         ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in radios-actual.png";
     }
+}
+
+
+TEST_F(RadioPaint, AnItemStyleBoundToAColumnPaintsEachRowInItsOwnColour)
+{
+    Set(columns, "innerdataset",
+        Str("<Dataset id=\"tinted\"><ColumnInfo><Column id=\"code\" type=\"STRING\" size=\"4\"/>"
+            "<Column id=\"name\" type=\"STRING\" size=\"20\"/><Column id=\"tint\" type=\"STRING\" size=\"10\"/>"
+            "</ColumnInfo><Rows><Row><Col id=\"code\">r</Col><Col id=\"name\">WWWW</Col><Col id=\"tint\">#ff0000</Col>"
+            "</Row><Row><Col id=\"code\">b</Col><Col id=\"name\">WWWW</Col><Col id=\"tint\">#0000ff</Col></Row>"
+            "</Rows></Dataset>"));
+    Set(columns, "color", Str("bind:tint"));
+    EXPECT_EQ(Read(columns, "color"), "bind:tint");
+    // Without the focus no frame is drawn.
+    (void)Get<Cy_Radio>("down")->SetFocus();
+    Pump();
+    PaintAll();
+    const plat::WindowPixels shown = Presented();
+    const Cy_Rect box = columns->GetRect();
+    // The strongest red and blue inside each item's text.
+    auto strongest = [&](int row) {
+        const Cy_Rect text = columns->DrawItem(columns->GetPainter(), row, columns->GetItemRects()[size_t(row)],
+                                               Cy_Radio::kTextRect)
+                                 .rect;
+        int red = 0, blue = 0, frame = 0;
+        for (int y = text.top; y < text.bottom; ++y)
+            for (int x = text.left; x < text.right; ++x) {
+                const uint8_t* p = &shown.bgra[(size_t(box.top + y) * shown.width + box.left + x) * 4];
+                red = std::max(red, p[2] - p[0]);
+                blue = std::max(blue, p[0] - p[2]);
+            }
+        for (int x = text.left; x < text.right; ++x) {
+            const uint8_t* p = &shown.bgra[(size_t(box.top + text.top - 1) * shown.width + box.left + x) * 4];
+            frame += p[0] != 0xEA || p[1] != 0xF1 || p[2] != 0xF4;
+        }
+        return std::vector<int>{red, blue, frame};
+    };
+    const std::vector<int> first = strongest(0), second = strongest(1);
+    // The background itself is 10 redder than blue.
+    EXPECT_GT(first[0], 150);
+    EXPECT_LE(first[1], 0);
+    EXPECT_GT(second[1], 150);
+    EXPECT_LE(second[0], 10);
+    EXPECT_EQ(first[2] + second[2], 0) << "a focus frame without the focus";
 }
 
 }  // namespace
