@@ -634,7 +634,9 @@ int Cy_Radio::Pos2Index(const Cy_Point& point)
     };
     if (!contains(area))
         return -1;
-    const int count = std::min<int>(m_itemCount, int(m_itemRects.size()));
+    // The rectangles are those of the last paint: rows deleted since then
+    // are no items any more.
+    const int count = std::min({m_itemCount, int(m_itemRects.size()), GetItemCount()});
     for (int i = 0; i < count; ++i)
         if (contains(m_itemRects[size_t(i)]))
             return i;

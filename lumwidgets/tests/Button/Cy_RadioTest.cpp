@@ -553,6 +553,39 @@ TEST_F(RadioLayout, BothCountsMinusOneFlowShortTextsOnLines)
     EXPECT_EQ(rects[3].bottom, 120);
 }
 
+TEST_F(RadioLayout, AWrappedItemTakesAWholeLineAndFourUnitsATextLine)
+{
+    Set(radio, "font", Str("11 DejaVu Sans"));
+    Set(radio, "innerdataset",
+        Str(Definition({{"a", "One"}, {"b", "A much longer text that cannot stay on one line of the group"}})));
+    Set(radio, "columncount", Cy_Variant(int32_t(-1)));
+    Set(radio, "rowcount", Cy_Variant(int32_t(-1)));
+    PaintAll();
+    const std::vector<Cy_Rect>& rects = radio->GetItemRects();
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(radio->GetLineNumbers(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(rects[1].left, 0);
+    EXPECT_EQ(rects[1].right, 240);
+    // Two lines, one of them a wrapped item of two text lines: the unit is
+    // 120 / (5 + 4 * 2); the single line takes 5 units, the wrapped one 8.
+    const float unit = float(120 / 13.0);
+    EXPECT_EQ(rects[0].bottom, int(5 * unit));
+    EXPECT_EQ(rects[1].top, rects[0].bottom);
+    EXPECT_EQ(rects[1].bottom, int(float(rects[0].bottom) + 4 * unit * 2));
+}
+
+TEST_F(RadioLayout, RowsDeletedSinceThePaintAreNoItems)
+{
+    Set(radio, "innerdataset", Str(Definition(4)));
+    PaintAll();
+    ASSERT_EQ(radio->Pos2Index(Cy_Point(10, 100)), 3);
+    auto* inner = dynamic_cast<Cy_NormalDataset*>(radio->GetInnerDataset());
+    ASSERT_NE(inner, nullptr);
+    ASSERT_GE(inner->DeleteRow(3, 1), 0);
+    EXPECT_EQ(radio->Pos2Index(Cy_Point(10, 100)), -1);
+    EXPECT_EQ(radio->Pos2Index(Cy_Point(10, 70)), 2);
+}
+
 // --- input -----------------------------------------------------------------------------------
 
 constexpr char kPick[] =
