@@ -294,7 +294,6 @@ public:
     int pressedItem = -1;
 
 private:
-    friend struct Cy_RadioItemStyle;
     static void Change(int16_t& current, int16_t& previous, int value);
     int HoldsCapture();
     int PointInside(const CY_WINDOW_MESSAGE_ARGUMENT* record);

@@ -244,6 +244,9 @@ TEST(RadioRows, OwnRowsStandAboveTheComponentsInTheirOrder)
     EXPECT_EQ(radio->FindObjPropInfo("buttonbackgroundimagemode")->info.valueTable, &g_Enum_BackgroundImageMode);
     const auto* direction = static_cast<const Cy_EnumInfo*>(radio->FindObjPropInfo("direction")->info.valueTable);
     ASSERT_EQ(direction, &g_Enum_RadioDirection);
+    EXPECT_EQ(direction->GetCount(), 2);
+    EXPECT_EQ(direction->ConvToValue("horizontal", -1), 0);
+    EXPECT_EQ(direction->ConvToValue("vertical", -1), 1);
 
     const char* methods[] = {"setFocus", "getCount", "updateToDataset", "getInnerDataset", "setInnerDataset"};
     for (int i = 0; i < 5; ++i) {
