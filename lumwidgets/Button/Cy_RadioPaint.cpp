@@ -266,8 +266,8 @@ void Cy_Radio::RecalcFitItemRects(const Cy_Rect& area)
     bool started = false;
     float extent = 0;
     int multiLine = 0, textLines = 0;
-    const int count = std::min<int>(m_itemCount, int(m_itemRects.size()));
-    std::vector<int> lineCounts(size_t(std::max(0, count)), 0);
+    const int count = std::min({m_itemCount, int(m_itemRects.size()), int(m_lineNumbers.size())});
+    // The first pass keeps each item's text line count in its bottom.
     for (int i = 0; i < count;) {
         Cy_Rect fit, one;
         Cy_Rect& item = m_itemRects[size_t(i)];
@@ -300,7 +300,6 @@ void Cy_Radio::RecalcFitItemRects(const Cy_Rect& area)
             extent += float(fit.right - previousRight);
         }
         m_lineNumbers[size_t(i)] = line;
-        lineCounts[size_t(i)] = lines;
         item.top = 0;
         item.bottom = lines;
         ++i;
@@ -316,7 +315,7 @@ void Cy_Radio::RecalcFitItemRects(const Cy_Rect& area)
         int bottom = y;
         for (; i < count && m_lineNumbers[size_t(i)] == current; ++i) {
             Cy_Rect& item = m_itemRects[size_t(i)];
-            const int lines = lineCounts[size_t(i)];
+            const int lines = item.bottom;
             item.top = y;
             item.bottom = lines > 0 ? int(float(y) + 4 * unit * float(lines)) : int(float(y) + 5 * unit);
             bottom = item.bottom;
