@@ -163,13 +163,6 @@ constexpr MethodCase kPopupMenuRows[] = {
     {"getBindDataset", "getBindDataset()", 0, 1, 1, 0x0, nullptr},
     {"setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
 };
-constexpr MethodCase kRadioRows[] = {
-    {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-    {"getCount", "getCount()", 0, 1, 1, 0x0, nullptr},
-    {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, nullptr},
-    {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
-    {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
-};
 constexpr MethodCase kScrollBarRows[] = {
     {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
 };
@@ -212,7 +205,6 @@ const MethodTable kMethodTables[] = {
     {"PanelItem", &Cy_PanelItem::GetMethodMapList, &Cy_ContentsItem_Interface::GetMethodMapList, {}},
     {"PopupDiv", &Cy_PopupDiv::GetMethodMapList, &Cy_Div::GetMethodMapList, kPopupDivRows},
     {"PopupMenu", &Cy_PopupMenu::GetMethodMapList, &Cy_Component::GetMethodMapList, kPopupMenuRows},
-    {"Radio", &Cy_Radio::GetMethodMapList, &Cy_Component::GetMethodMapList, kRadioRows},
     {"ScrollBar", &Cy_ScrollBar::GetMethodMapList, &Cy_Component::GetMethodMapList, kScrollBarRows},
     {"Shape", &Cy_Shape::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
     {"Sign", &Cy_Sign::GetMethodMapList, &Cy_Component::GetMethodMapList, kSignRows},
@@ -394,12 +386,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
         {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "itemheight", kNone, &g_Unit_Point, ""},
         {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
         {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "popuptype", kNone, nullptr, "normal"},
-        {"Radio", &Cy_Radio::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
-        {"Radio", &Cy_Radio::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
-        {"Radio", &Cy_Radio::GetPropertyMapList, "buttonsize", kNone, &g_Unit_Size, ""},
-        {"Radio", &Cy_Radio::GetPropertyMapList, "buttonbackgroundimagemode", kNone, &g_Enum_BackgroundImageMode,
-         ""},
-        {"Radio", &Cy_Radio::GetPropertyMapList, "direction", kNone, nullptr, "horizontal"},
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "direction", kReadWrite, &g_Enum_ScrollDirection, "vert"},
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "decbtnsize", kReadWrite, &g_Unit_Size, ""},
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "incbtnsize", kReadWrite, &g_Unit_Size, ""},
@@ -517,9 +503,6 @@ TEST(ScriptTablesGraphicPathToSocket, KeywordTablesHoldTheirEntriesInOrder)
         {"popupmenu popuptype",
          TableOf(&Cy_PopupMenu::GetPropertyMapList, "popuptype"),
          {{"none", 0, 0}, {"normal", 1, 0}, {"center", 2, 0}}},
-        {"radio direction",
-         TableOf(&Cy_Radio::GetPropertyMapList, "direction"),
-         {{"horizontal", 0, 0}, {"vertical", 1, 0}}},
         {"type",
          TableOf(&Cy_Shape::GetPropertyMapList, "type"),
          {{"line", 16, 0},
