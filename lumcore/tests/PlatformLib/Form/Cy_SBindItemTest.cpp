@@ -1,7 +1,6 @@
 // Bind items: filing them from a Bind element, values flowing from a
 // dataset into bound properties and typed values flowing back, the item's
 // script interface, and items whose component or dataset goes away.
-#include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
 #include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
 
 #include "lumbase/object/Cy_EventObject.h"
@@ -9,6 +8,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "tests/doubles/Cy_TestLoadComponents.h"
 #include "lumdata/Cy_ColInfo.h"
