@@ -17,7 +17,6 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
-#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
@@ -106,6 +105,16 @@ int ApplyRange(Cy_ScrollEventInfo* own, Cy_ScrollEventInfo* info, const ScrollRa
     if (info)
         info->pos = std::clamp(info->pos, 0, range.max);
     return 1;
+}
+
+// The pixels of rect in colour, not anti-aliased: the selection, the
+// caret and the clause underline stand on whole pixels (a one-pixel line
+// drawn on a pixel edge would smear over two).
+void FillCrisp(Cy_Painter& painter, const Cy_Colorref& colour, const Cy_Rect& rect)
+{
+    Cy_Brush brush(colour);
+    (void)brush.SetAntiAliasing(0);
+    painter.FillRectangle(brush, rect);
 }
 
 void CopyScrollView(const Cy_ScrollEventInfo* from, Cy_ScrollEventInfo* to)
@@ -302,9 +311,7 @@ void Cy_EditCompCtx::PaintLines(Cy_Painter* painter, const Cy_Rect& rect, const 
         const int s = std::clamp(selStart, start, end);
         const int e = std::clamp(selEnd, start, end);
         if (selStart != selEnd && s < e) {
-            Cy_Brush brush(PaintSelectBackColor());
-            (void)brush.SetAntiAliasing(0);
-            painter->FillRectangle(brush, Cy_Rect(xOf(s), lineTop, xOf(e), lineTop + height));
+            FillCrisp(*painter, PaintSelectBackColor(), Cy_Rect(xOf(s), lineTop, xOf(e), lineTop + height));
             drawRun(start, s, textColor);
             drawRun(s, e, selectColor);
             drawRun(e, end, textColor);
@@ -315,10 +322,8 @@ void Cy_EditCompCtx::PaintLines(Cy_Painter* painter, const Cy_Rect& rect, const 
             const int from = std::clamp(composite.targetStart, start, end);
             const int to = std::clamp(composite.targetEnd, start, end);
             if (from < to) {
-                Cy_Pen pen(selectColor);
-                (void)pen.SetWidth(kClauseUnderline);
-                (void)pen.SetAntiAliasing(0);
-                painter->DrawLine(pen, xOf(from), lineTop + height, xOf(to), lineTop + height);
+                const int y = lineTop + height - kClauseUnderline / 2;
+                FillCrisp(*painter, selectColor, Cy_Rect(xOf(from), y, xOf(to), y + kClauseUnderline));
             }
         }
     }
@@ -374,17 +379,16 @@ void Cy_EditCompCtx::PaintCaret(Cy_Painter* painter)
     }
     if (!m_caretObject.IsVisible() || !caretColor)
         return;
-    Cy_Pen pen(caretColor->GetColorref());
-    (void)pen.SetAntiAliasing(0);
+    const Cy_Colorref colour = caretColor->GetColorref();
     if (GetInsertMode()) {
-        painter->DrawLine(pen, area.left, area.top, area.right, area.bottom);
+        FillCrisp(*painter, colour, Cy_Rect(area.left, area.top, area.left + 1, area.bottom));
         return;
     }
     Cy_XString under;
     int width = GetCompCaretChar(&under) ? GetTextWidth(painter, under) : 0;
     if (width <= 0)
         width = kEndCaretWidth;
-    painter->DrawLine(pen, area.left, area.bottom - 1, area.left + width, area.bottom - 1);
+    FillCrisp(*painter, colour, Cy_Rect(area.left, area.bottom - 1, area.left + width, area.bottom));
 }
 
 int Cy_EditCompCtx::GetCompCaretPos(int& x, int& y)
