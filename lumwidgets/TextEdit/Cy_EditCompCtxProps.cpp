@@ -42,7 +42,8 @@ bool IsSymbol(unsigned char c)
 }
 
 // Whether the inputfilter bits remove the ASCII byte c. Bytes of
-// multi-byte characters and control characters never reach here.
+// multi-byte characters and control characters other than the tab never
+// reach here.
 bool RemovedByFilter(unsigned char c, uint32_t bits)
 {
     using F = Cy_EditFilter;
@@ -100,7 +101,8 @@ int Cy_EditCompCtx::Assist_PropSetInputFilter(const Cy_XString& in, Cy_XString& 
     const char* text = in.GetString();
     for (int i = 0; i < in.GetLength(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80 || c < 0x20 || !RemovedByFilter(c, bits))
+        // Control characters stay, but for the tab "space" names.
+        if (c >= 0x80 || (c < 0x20 && c != '\t') || !RemovedByFilter(c, bits))
             kept.push_back(static_cast<char>(c));
     }
     out = FromBytes(kept);

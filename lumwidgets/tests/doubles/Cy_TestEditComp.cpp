@@ -33,7 +33,7 @@ void Cy_TestEditComp::Bind(uint32_t kind, const Cy_Variant& value)
 void Cy_TestEditComp::EditImeRequest(Cy_EditImeRequest request)
 {
     Cy_TestEditOwner::EditImeRequest(request);
-    if (request != Cy_EditImeRequest::EndComposite || !context)
+    if (request != Cy_EditImeRequest::EndComposite || !context || !deliverOnEnd)
         return;
     const Cy_XString composed = context->GetCompositionText();
     Cy_TestCharChange change(composed.GetString(), composed.GetString(), "");

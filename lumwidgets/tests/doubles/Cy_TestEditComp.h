@@ -65,6 +65,8 @@ public:
     Cy_ObjectPtrT<Cy_EditCompCtx> context;
     Cy_ObjectPtrT<Cy_TestEditParent> parent;
     int valueNotices = 0;
+    // 0: a window without an input method, which delivers nothing.
+    int deliverOnEnd = 1;
 };
 
 // One handler on every event object of an edit component. Each firing is

@@ -1,0 +1,226 @@
+// The edit component context's IME road: a Japanese clause composition with
+// its target clause and cursor, a Korean block composition and its commit
+// at completion (delivered by the input method or, without one, silently),
+// a composition over a selection and over an overwritten character taken
+// back, one that finds no room, a password edit's composition, and the
+// filters on composed text.
+#include "tests/doubles/Cy_TestEditComp.h"
+
+#include "lumwidgets/TextEdit/Cy_EditKeywords.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr uint16_t kJapanese = 0x0411;
+constexpr uint16_t kKorean = 0x0412;
+
+// Hiragana ni, ho, n and the kanji of the result: three bytes each.
+constexpr const char* kNihon = "\xe3\x81\xab\xe3\x81\xbb\xe3\x82\x93";
+constexpr const char* kNihonKanji = "\xe6\x97\xa5\xe6\x9c\xac";
+// Hangul jamo h, the syllables ha and han.
+constexpr const char* kH = "\xe3\x85\x8e";
+constexpr const char* kHa = "\xed\x95\x98";
+constexpr const char* kHan = "\xed\x95\x9c";
+
+class Cy_EditCompCtxCharTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        comp = Cy_ObjectPtrT<Cy_TestEditComp>(new Cy_TestEditComp);
+        events = std::make_unique<Cy_EditEventRecorder>(*comp);
+    }
+    void TearDown() override
+    {
+        if (comp)
+            (void)Ctx().OnKillFocus(nullptr);
+        events.reset();
+    }
+    void Start(const char* text)
+    {
+        comp->Bind(CY_EDITKIND_EDIT, Cy_Variant(Cy_XString(text)));
+        (void)Ctx().OnSetFocus(nullptr);
+        Ctx().SetCaretPos(-1);
+        events->log.clear();
+        comp->imeRequests.clear();
+    }
+    int32_t Compose(const char* committed, const char* previous, const char* next, uint16_t language,
+                    int targetStart = -1, int targetEnd = -1, int cursor = -1)
+    {
+        Cy_TestCharChange change(committed, previous, next, language);
+        change.message.targetStart = targetStart;
+        change.message.targetEnd = targetEnd;
+        change.message.cursor = cursor;
+        return Ctx().OnCharChange(&change.message);
+    }
+    Cy_EditCompCtx& Ctx() { return *comp->Context(); }
+    std::string Shown() { return Std(Ctx().GetDisplayText()); }
+    std::string Value() { return Std(Ctx().GetValueText()); }
+    const Cy_EditCompositeContext& Composite() { return Ctx().GetCompositeContext(); }
+    void Set(Cy_EditProp which, int value) { comp->Set(which, Cy_Variant(int32_t(value))); }
+
+    Cy_ObjectPtrT<Cy_TestEditComp> comp;
+    std::unique_ptr<Cy_EditEventRecorder> events;
+};
+
+TEST_F(Cy_EditCompCtxCharTest, JapaneseCompositionShowsItsTargetClause)
+{
+    Start("a");
+    EXPECT_EQ(Compose("", "", kNihon, kJapanese, 0, 2, 3), 1);
+    EXPECT_EQ(Shown(), std::string("a") + kNihon);
+    EXPECT_EQ(Value(), "a");
+    EXPECT_EQ(Composite().active, 1);
+    EXPECT_EQ(Composite().plainLength, 0);
+    EXPECT_EQ(Composite().start, 1);
+    EXPECT_EQ(Composite().end, 10);
+    EXPECT_EQ(Composite().targetStart, 1);
+    EXPECT_EQ(Composite().targetEnd, 7);
+    EXPECT_EQ(Ctx().GetCaretPos().index, 10);
+
+    // Converted, the cursor after the first clause; then committed.
+    (void)Compose("", kNihon, kNihonKanji, kJapanese, 0, 1, 1);
+    EXPECT_EQ(Shown(), std::string("a") + kNihonKanji);
+    EXPECT_EQ(Ctx().GetCaretPos().index, 4);
+    EXPECT_EQ(Composite().targetEnd, 4);
+    (void)Compose(kNihonKanji, kNihonKanji, "", kJapanese);
+    EXPECT_EQ(Shown(), std::string("a") + kNihonKanji);
+    EXPECT_EQ(Value(), std::string("a") + kNihonKanji);
+    EXPECT_EQ(Composite().active, 0);
+    EXPECT_EQ(Ctx().GetCaretPos().index, 7);
+    EXPECT_EQ(events->Joined(), std::string("ontextchange: ontextchanged ontextchange: ontextchanged ontextchange:") +
+                                    kNihonKanji + " cancharchange:\xe6\x97\xa5 onchar:\xe6\x97\xa5 cancharchange:"
+                                    "\xe6\x9c\xac onchar:\xe6\x9c\xac");
+}
+
+TEST_F(Cy_EditCompCtxCharTest, KoreanCompositionIsOneBlockAndCompletionCommitsIt)
+{
+    for (const int delivered : {1, 0}) {
+        SCOPED_TRACE(delivered);
+        comp->deliverOnEnd = delivered;
+        Start("");
+        (void)Compose("", "", kH, kKorean);
+        (void)Compose("", kH, kHa, kKorean);
+        (void)Compose("", kHa, kHan, kKorean);
+        EXPECT_EQ(Shown(), kHan);
+        EXPECT_EQ(Value(), "");
+        EXPECT_EQ(Composite().plainLength, 3);
+        EXPECT_EQ(Composite().targetStart, -1);
+        events->log.clear();
+        // Focus loss completes the composition this way.
+        Ctx().CompositeCompleteFire();
+        EXPECT_EQ(Shown(), kHan);
+        EXPECT_EQ(Value(), kHan);
+        EXPECT_EQ(Composite().active, 0);
+        EXPECT_EQ(comp->imeRequests.front(), Cy_EditImeRequest::EndComposite);
+        // Delivered, the commit is a typed character with its events;
+        // without an input method nothing fires.
+        EXPECT_EQ(events->log.empty(), delivered == 0);
+        (void)Ctx().Undo();
+        EXPECT_EQ(Value(), "");
+    }
+}
+
+TEST_F(Cy_EditCompCtxCharTest, SilentCompletionAndCancel)
+{
+    Start("abcd");
+    Ctx().SetSelect(1, 3);
+    (void)Compose("", "", kH, kKorean);
+    EXPECT_EQ(Shown(), std::string("a") + kH + "d");
+    EXPECT_EQ(Value(), "abcd");  // the selection is the composition's backup
+    Ctx().CompositeCancel();
+    EXPECT_EQ(Shown(), "abcd");
+    int start = 0, end = 0;
+    Ctx().GetSelect(start, end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(1, 3));
+    EXPECT_EQ(comp->imeRequests.back(), Cy_EditImeRequest::ClearComposite);
+
+    (void)Compose("", "", kH, kKorean);
+    events->log.clear();
+    Ctx().CompositeCompleteNoFire();
+    EXPECT_EQ(Shown(), std::string("a") + kH + "d");
+    EXPECT_EQ(Value(), std::string("a") + kH + "d");
+    EXPECT_EQ(events->Joined(), "");
+}
+
+TEST_F(Cy_EditCompCtxCharTest, WithdrawnCompositionGivesTheOverwrittenCharacterBack)
+{
+    Start("abc");
+    Ctx().SetInsertMode(0);
+    Ctx().SetCaretPos(1);
+    (void)Compose("", "", kH, kKorean);
+    EXPECT_EQ(Shown(), std::string("a") + kH + "c");
+    EXPECT_EQ(Value(), "abc");
+    (void)Compose("", kH, "", kKorean);
+    EXPECT_EQ(Shown(), "abc");
+    EXPECT_EQ(Composite().active, 0);
+
+    Ctx().SetCaretPos(1);
+    (void)Compose("", "", kH, kKorean);
+    (void)Compose(kHa, kH, "", kKorean);
+    EXPECT_EQ(Shown(), std::string("a") + kHa + "c");
+    EXPECT_EQ(Value(), std::string("a") + kHa + "c");
+}
+
+TEST_F(Cy_EditCompCtxCharTest, CompositionWithoutRoomIsDropped)
+{
+    Set(Cy_EditProp::MaxLength, 2);
+    Set(Cy_EditProp::AutoSkip, 1);
+    Start("ab");
+    Cy_TestCharChange change("", "", kH, kKorean);
+    EXPECT_EQ(Ctx().OnCharChange(&change.message), -1);
+    EXPECT_EQ(Std(change.next), "");
+    EXPECT_EQ(Shown(), "ab");
+    EXPECT_EQ(Composite().active, 0);
+    EXPECT_EQ(comp->parent->skips, 1);
+
+    // The committed character that fills the edit leaves no room for the
+    // next composition: the message no longer carries it.
+    comp = Cy_ObjectPtrT<Cy_TestEditComp>(new Cy_TestEditComp);
+    events = std::make_unique<Cy_EditEventRecorder>(*comp);
+    Set(Cy_EditProp::MaxLength, 2);
+    Start("a");
+    (void)Compose("", "", kH, kKorean);
+    Cy_TestCharChange full(kHa, kH, kHan, kKorean);
+    EXPECT_EQ(Ctx().OnCharChange(&full.message), -1);
+    EXPECT_EQ(Std(full.next), "");
+    EXPECT_EQ(Shown(), std::string("a") + kHa);
+    EXPECT_EQ(Value(), std::string("a") + kHa);
+    EXPECT_EQ(Composite().active, 0);
+}
+
+TEST_F(Cy_EditCompCtxCharTest, PasswordCompositionShowsStarsAndCommitsItsText)
+{
+    Set(Cy_EditProp::Password, 1);
+    Start("");
+    (void)Compose("", "", kHan, kKorean);
+    EXPECT_EQ(Shown(), "***");
+    EXPECT_EQ(Value(), "");
+    Ctx().CompositeCompleteNoFire();
+    EXPECT_EQ(Shown(), "***");
+    EXPECT_EQ(Value(), kHan);
+}
+
+TEST_F(Cy_EditCompCtxCharTest, ComposedTextIsFiltered)
+{
+    Set(Cy_EditProp::InputType, 0x200);  // digit
+    Start("");
+    (void)Compose("a1b2", "", "", kKorean);
+    EXPECT_EQ(Value(), "12");
+    // A clause input method's texts lose control characters only; the
+    // committed text is filtered on its way in.
+    (void)Compose("x3", "", "", kJapanese);
+    EXPECT_EQ(Value(), "123");
+}
+
+TEST_F(Cy_EditCompCtxCharTest, EmptyMessagesAreIgnored)
+{
+    Start("ab");
+    EXPECT_EQ(Compose("", "", "", kKorean), -1);
+    EXPECT_EQ(Compose("\x01", "", "", kKorean), -1);
+    EXPECT_EQ(events->Joined(), "");
+    EXPECT_EQ(Shown(), "ab");
+}
+
+}  // namespace
