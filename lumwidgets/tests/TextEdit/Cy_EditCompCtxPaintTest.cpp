@@ -1,13 +1,13 @@
 // What the edit component context paints, read back from the window: the
 // insert caret's line, the overwrite caret's underline as wide as the
 // character under it (9 pixels at the text's end), a selection across two
-// wrapped lines, and a scene of an edit with a selection and the caret
-// beside a wrapped text area whose vertical bar shows the context's scroll
-// state, compared with the reference image beside this file
-// (scenes/edit.png) on the headless back end and, with
-// LUM_WINDOW_BACKEND=gtk on an X display, on the screen (scenes/
-// edit-gtk.png is such a screenshot, taken under Xvfb and saved through
-// LUM_EDIT_SCENE_SAVE). A window that differs is written to
+// wrapped lines, a composition's target clause and block, and a scene of
+// an edit with a selection and the caret beside a wrapped text area whose
+// vertical bar shows the context's scroll state, compared with the
+// reference image beside this file (scenes/edit.png) on the headless back
+// end and, with LUM_WINDOW_BACKEND=gtk on an X display, on the screen
+// (scenes/edit-gtk.png is such a screenshot, taken under Xvfb and saved
+// through LUM_EDIT_SCENE_SAVE). A window that differs is written to
 // edit-actual.png in the working folder. On the GTK back end the suite
 // also reads copy and cut back from the display's clipboard with xclip.
 #include "tests/Button/ButtonScene.h"
@@ -214,6 +214,56 @@ TEST_F(EditCompCtxPaint, ASelectionAcrossWrappedLines)
     EXPECT_EQ(PixelAt(10 + 1, second), kSelection);
     EXPECT_EQ(PixelAt(10 + 2 * a - 1, second), kSelection);
     EXPECT_EQ(PixelAt(10 + 2 * a + 2, second), kPaper);
+}
+
+// A Japanese composition underlines its target clause: 2 pixels in the
+// selected-text colour at the line's top plus the line height. A Korean
+// one shows its character as a block in the caret colour before the caret.
+TEST_F(EditCompCtxPaint, TheCompositionShowsItsClauseOrItsBlock)
+{
+    constexpr uint32_t kClause = 0xFF008000;
+    Build(200, 60, "");
+    const int a = Advance();
+    Edit& edit = Place(CY_EDITKIND_EDIT, "x", Cy_Rect(10, 10, 190, 40), [](Cy_TestEditOwner& owner) {
+        owner.SetEditStyle<Cy_Color>("selectcolor", "#008000");
+    });
+    Cy_EditCompCtx& context = *edit.context;
+    context.SetCaretPos(-1);
+    Cy_TestCharChange japanese("", "", "abc", 0x0411);
+    japanese.message.targetStart = 0;
+    japanese.message.targetEnd = 2;
+    japanese.message.cursor = 3;
+    (void)context.OnCharChange(&japanese.message);
+    ASSERT_EQ(context.GetCompositeContext().targetEnd, 3);
+    (void)context.GetCaret().HoldCaret(&context);
+    PaintAll();
+    // The caret's first row is the line's top.
+    const int caretX = 10 + 4 * a;
+    int top = -1;
+    for (int y = 0; y < 60 && top < 0; ++y)
+        if (PixelAt(caretX, y) == kCaret)
+            top = y;
+    ASSERT_GE(top, 10);
+    const int height = context.GetLineHeightPx();
+    const int inClause = 10 + a + a / 2, pastClause = 10 + 3 * a + a / 2;
+    EXPECT_NE(PixelAt(inClause, top + height - 2), kClause);
+    EXPECT_EQ(PixelAt(inClause, top + height - 1), kClause);
+    EXPECT_EQ(PixelAt(inClause, top + height), kClause);
+    EXPECT_NE(PixelAt(inClause, top + height + 1), kClause);
+    EXPECT_NE(PixelAt(pastClause, top + height), kClause);
+    context.CompositeCancel();
+
+    Cy_TestCharChange korean("", "", "k", 0x0412);
+    (void)context.OnCharChange(&korean.message);
+    ASSERT_GT(context.GetCompositeContext().plainLength, 0);
+    (void)context.GetCaret().HoldCaret(&context);
+    PaintAll();
+    // The block runs from the composed character's left to the caret.
+    EXPECT_EQ(PixelAt(10 + a, top), kCaret);
+    EXPECT_EQ(PixelAt(10 + 2 * a - 1, top), kCaret);
+    EXPECT_NE(PixelAt(10 + a - 1, top), kCaret);
+    EXPECT_NE(PixelAt(10 + 2 * a + 1, top), kCaret);
+    context.CompositeCancel();
 }
 
 // An edit with a selection and the caret, and a text area wrapping English
