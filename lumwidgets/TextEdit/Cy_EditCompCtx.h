@@ -372,6 +372,9 @@ protected:
     // The lines of PaintText, each line's text or, for the search combo,
     // shown instead of every line.
     void PaintLines(Cy_Painter* painter, const Cy_Rect& rect, const Cy_XString* shownText);
+    // Bytes [from, to) of one line of the display text from x on.
+    void DrawRun(Cy_Painter& painter, const Cy_VGFontInfo& font, const Cy_Colorref& colour, int from, int to, int x,
+                 int baseline);
 
 private:
     // --- fields, in their order -----------------------------------------------------

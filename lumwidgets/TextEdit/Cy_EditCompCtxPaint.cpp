@@ -37,24 +37,6 @@ constexpr int kEndCaretWidth = 9;
 // The IME target clause's underline.
 constexpr int kClauseUnderline = 2;
 
-// text with every TAB written as tabSize blanks (one at least).
-Cy_XString ExpandTabs(const Cy_XString& text, int tabSize)
-{
-    const char* bytes = text.GetString();
-    const int length = text.GetLength();
-    if (!bytes || !std::char_traits<char>::find(bytes, static_cast<size_t>(length), '\t'))
-        return text;
-    const std::string blanks(static_cast<size_t>(std::clamp(tabSize, 1, 256)), ' ');
-    std::string out;
-    for (int i = 0; i < length; ++i) {
-        if (bytes[i] == '\t')
-            out += blanks;
-        else
-            out += bytes[i];
-    }
-    return Cy_XString(out.data(), static_cast<int>(out.size()));
-}
-
 // The range, step and view of one axis into a scroll state.
 struct ScrollRange {
     int max;
@@ -292,7 +274,6 @@ void Cy_EditCompCtx::PaintLines(Cy_Painter* painter, const Cy_Rect& rect, const 
     int selStart = 0, selEnd = 0;
     GetSelect(selStart, selEnd);
     const Cy_CompositeContext& composite = GetCompositeContext();
-    const Cy_XString& display = GetDisplayText();
 
     for (int line = first; line <= last; ++line) {
         const int lineTop = originY + GetLineTop(line);
@@ -301,8 +282,7 @@ void Cy_EditCompCtx::PaintLines(Cy_Painter* painter, const Cy_Rect& rect, const 
         const auto xOf = [&](int offset) { return originX + GetXOfOffset(offset, line); };
         const auto drawRun = [&](int from, int to, const Cy_Colorref& colour) {
             if (from < to)
-                painter->CyDrawText(font, colour, xOf(from), lineTop + ascent,
-                                    ExpandTabs(display.Mid(from, to - from), GetTabSize()));
+                DrawRun(*painter, font, colour, from, to, xOf(from), lineTop + ascent);
         };
         if (shownText) {
             painter->CyDrawText(font, textColor, xOf(start), lineTop + ascent, *shownText);
@@ -327,6 +307,32 @@ void Cy_EditCompCtx::PaintLines(Cy_Painter* painter, const Cy_Rect& rect, const 
             }
         }
     }
+}
+
+void Cy_EditCompCtx::DrawRun(Cy_Painter& painter, const Cy_VGFontInfo& font, const Cy_Colorref& colour, int from,
+                             int to, int x, int baseline)
+{
+    // A TAB is drawn as the room of its blanks: the text between TABs goes
+    // where the layout put it, so no text is ever multiplied by the tab
+    // size to be drawn.
+    const Cy_XString& display = GetDisplayText();
+    int segment = from;
+    int segmentX = x;
+    for (int p = from; p < to;) {
+        const int step = std::max(1, std::min(CyGetWCharRequireSize(display.GetAt(p)), to - p));
+        if (display.GetAt(p) == '\t') {
+            if (segment < p)
+                painter.CyDrawText(font, colour, segmentX, baseline, display.Mid(segment, p - segment));
+            x += AdvanceAt(p, step);
+            segment = p + step;
+            segmentX = x;
+        } else {
+            x += AdvanceAt(p, step);
+        }
+        p += step;
+    }
+    if (segment < to)
+        painter.CyDrawText(font, colour, segmentX, baseline, display.Mid(segment, to - segment));
 }
 
 void Cy_EditCompCtx::PaintNullText(Cy_Painter* painter, const Cy_Rect& rect)

@@ -242,6 +242,9 @@ int Cy_EditCompCtx::OnKillFocus(CY_WINMSG_FOCUS_ARG*)
 {
     const Cy_ObjectPtr keepAlive = KeepAlive();
     CompositeCompleteFire();
+    // The completed composition's handlers may have let the owner go.
+    if (!IsAttached())
+        return 0;
     int result = 1;
     if (HasFocus()) {
         SetHasFocus(0);

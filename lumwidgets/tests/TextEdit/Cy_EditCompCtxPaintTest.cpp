@@ -194,6 +194,32 @@ TEST_F(EditCompCtxPaint, TheInsertCaretIsALineTheOverwriteCaretUnderlinesTheChar
     EXPECT_NE(PixelAt(end + 9, bottom), kCaret);
 }
 
+// A TAB takes the room of tab-size blanks; the caret after it stands at
+// their end.
+TEST_F(EditCompCtxPaint, ATabIsDrawnAsTheRoomOfItsBlanks)
+{
+    Build(200, 60, "");
+    const int a = Advance();
+    Edit& edit = Place(CY_EDITKIND_EDIT, "\tx", Cy_Rect(10, 10, 190, 40));
+    edit.context->SetCaretPos(1);
+    PaintAll();
+    const auto inked = [this](int left, int right) {
+        for (int y = 10; y < 40; ++y)
+            for (int x = left; x < right; ++x) {
+                const uint32_t p = PixelAt(x, y);
+                if (p != kCaret && (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_FALSE(inked(10, 10 + 4 * a));
+    EXPECT_TRUE(inked(10 + 4 * a, 10 + 5 * a));
+    bool caretThere = false;
+    for (int y = 10; y < 40; ++y)
+        caretThere = caretThere || PixelAt(10 + 4 * a, y) == kCaret;
+    EXPECT_TRUE(caretThere);
+}
+
 TEST_F(EditCompCtxPaint, ASelectionAcrossWrappedLines)
 {
     Build(200, 80, "");
