@@ -336,6 +336,8 @@ protected:
     void ShowComposition(CY_WINMSG_CHARCHANGE_ARG* change, const Cy_XString& previous, const Cy_XString& next,
                          int clause, int& full);
     Cy_XString ShownText(const Cy_XString& text) const;
+    // InputText with its change record, as typed text goes in.
+    int InputTyped(const Cy_XString& text);
     Cy_MaskEditLogic* CloneMaskEngineAtSelection() const;
     // The mask hooks' steps (Cy_EditCompCtxProps.cpp): the engine's value
     // set and its text shown; an owner's property as text; the engine

@@ -17,8 +17,6 @@
 
 #include "lumwidgets/TextEdit/Cy_MaskEditLogic.h"
 
-#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
-
 #include "lumbase/text/Cy_CodePage.h"
 
 #include <algorithm>
@@ -67,12 +65,18 @@ int32_t Cy_EditCompCtx::OnCharChange(CY_WINMSG_CHARCHANGE_ARG* change)
 
     Cy_XString texts[3] = {TextOf(change->resultText), TextOf(change->previousComposition),
                            TextOf(change->newComposition)};
-    if (composite.resume) {
-        // Key 25 selected the character to convert: the composition takes
-        // its place.
-        SetCaretPos(GetCaretPos().index);
+    if (composite.resume && !composite.active && GetSelectedByteLength() > 0) {
+        // Key 25 selected the character to convert: it becomes the shown
+        // composition, the value keeping it as the backup until the
+        // commit replaces it. Once the composition runs, it keeps the
+        // length it has.
+        int start = 0, end = 0;
+        GetSelect(start, end);
+        BackupForComposition(start, end - start);
+        SetCaretPos(end);
         composite.active = 1;
-        composite.length = texts[1].GetLength();
+        composite.length = end - start;
+        m_compositionText = Cy_EditContext::GetValueText().Mid(start, end - start);
     }
     const int clause = IsClauseImeLanguage(change->keyboardLanguage);
     (void)FilterInputTexts(texts, clause);
@@ -162,8 +166,13 @@ Cy_XString Cy_EditCompCtx::ShownText(const Cy_XString& text) const
 }
 
 void Cy_EditCompCtx::ShowComposition(CY_WINMSG_CHARCHANGE_ARG* change, const Cy_XString& previous,
-                                     const Cy_XString& next, int clause, int& full)
+                                     const Cy_XString& nextText, int clause, int& full)
 {
+    // A line break shows as a whole one; the composition's length counts
+    // what is shown.
+    const Cy_XString next = nextText.GetAt(0) == '\r' && nextText.GetAt(1) != '\n'
+                                ? Cy_XString("\r\n") + nextText.Mid(1)
+                                : nextText;
     Cy_CompositeContext& composite = GetCompositeContext();
     if (IsMaskEditKind()) {
         // The mask takes committed characters only.
@@ -187,6 +196,13 @@ void Cy_EditCompCtx::ShowComposition(CY_WINMSG_CHARCHANGE_ARG* change, const Cy_
         return;
 
     Cy_UpdateModeContext& update = GetUpdateModeContext();
+    if (composite.active && composite.length > 0 && composite.cursorOffset < 0) {
+        // The IME's cursor stood inside the composition, which ends after
+        // it: the replacement starts from its end.
+        if (GetSelectedByteLength() == 0)
+            SetCaretPos(std::min(GetCaretPos().index - composite.cursorOffset, GetLength()));
+        composite.cursorOffset = 0;
+    }
     if (composite.active && composite.length > 0) {
         if (next.IsEmpty()) {
             // The IME withdrew its composition: what it covered comes back.
@@ -205,12 +221,9 @@ void Cy_EditCompCtx::ShowComposition(CY_WINMSG_CHARCHANGE_ARG* change, const Cy_
         }
     } else if (GetInsertMode() || IsAtLineEnd(GetDisplayText(), GetCaretPos().index, 0) ||
                GetSelectedByteLength() > 0) {
-        // A selection becomes the composition's backup: the value keeps it
-        // until the commit.
-        if (GetSelectedByteLength() > 0)
-            (void)ReplaceAtCaret(ShownText(next), 0, 0);
-        else
-            (void)InputText(next, 0);
+        // Into the display text at the caret; a selection becomes the
+        // composition's backup, which the value keeps until the commit.
+        (void)ReplaceAtCaret(ShownText(next), 0, 0);
     } else {
         const int caret = GetCaretPos().index;
         const Cy_XString& value = Cy_EditContext::GetValueText();
@@ -286,6 +299,9 @@ int Cy_EditCompCtx::OnChar(Cy_XString& ch, int& full)
     }
 
     Cy_XString text = (askCan || askChar) && record.chartext != ch ? FilterInput(record.chartext, 0) : ch;
+    // A typed CR goes in as CR LF: the maximum length must see both.
+    if (text.GetAt(0) == '\r' && text.GetAt(1) != '\n')
+        text = Cy_XString("\r\n") + text.Mid(1);
     if (!IsMaskEditKind() && !GetCompositeContext().active) {
         Cy_XString fitted = text;
         int reached = 0;
@@ -296,9 +312,26 @@ int Cy_EditCompCtx::OnChar(Cy_XString& ch, int& full)
         return 1;
     if (!IsMaskEditKind() && GetSelectedByteLength() > 0)
         (void)DeleteSelected();
-    if (InputText(text, 1) == 0)
+    if (InputTyped(text) == 0)
         full = 1;
     return 1;
+}
+
+// Overwrite mode replaces a character only inside a line, and a committed
+// composition only the character its overwrite covers; at a line's end,
+// for a line break (which takes no character's place) and for any other
+// composition the text goes in. The length rule is told so: its overwrite
+// allowance is for one character replacing one.
+int Cy_EditCompCtx::InputTyped(const Cy_XString& text)
+{
+    const int insertMode = GetInsertMode();
+    const int pending = GetUpdateModeContext().pending;
+    const int inLine = text.GetAt(0) != '\r' && !IsAtLineEnd(GetDisplayText(), GetCaretPos().index, 0);
+    const int overwriting = !insertMode && (pending || (!GetCompositeContext().active && inLine));
+    SetInsertMode(overwriting ? 0 : 1);
+    const int room = InputText(text, 1);
+    SetInsertMode(insertMode);
+    return room;
 }
 
 int Cy_EditCompCtx::OnCharChangeEnd(CY_WINMSG_CHARCHANGE_END_ARG*)

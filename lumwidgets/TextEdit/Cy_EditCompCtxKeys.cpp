@@ -45,6 +45,11 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+bool IsMoveKey(int vk)
+{
+    return vk >= kKeyEnd && vk <= kKeyDown;
+}
+
 bool IsLineBreak(char c)
 {
     return c == '\r' || c == '\n';
@@ -66,6 +71,14 @@ int Cy_EditCompCtx::OnKeyDown(CY_WINMSG_KEY_ARG* key)
     // Up and Down keep the x they started from over a run of them.
     if (vk != kKeyUp && vk != kKeyDown)
         m_verticalX = -1;
+    // The composition ends at the caret: a key that moves the caret or
+    // edits around it completes the composition first, or the commit
+    // would land elsewhere.
+    if (GetCompositeContext().active && (IsMoveKey(vk) || (ctrl && vk != kKeyC))) {
+        CompositeCompleteFire();
+        if (!IsAttached())
+            return 1;
+    }
 
     switch (vk) {
     case kKeyBack:
@@ -138,7 +151,9 @@ void Cy_EditCompCtx::StepHistory(int undo)
 // convert; the next character change resumes a composition over it.
 void Cy_EditCompCtx::SelectForConversion(int asked)
 {
-    if (!asked || GetPropReadOnly())
+    // During a composition the input method converts its own text; the
+    // caret, where the composition ends, stays.
+    if (!asked || GetPropReadOnly() || GetCompositeContext().active)
         return;
     CaretHold hold(*this);
     GetCompositeContext().resume = 1;
@@ -411,7 +426,7 @@ int Cy_EditCompCtx::PasteTab()
         const Cy_XString before = ChangedPreText();
         if (GetSelectedByteLength() > 0)
             (void)DeleteSelected();
-        reached = InputText(tab, 1) == 0 ? 1 : 0;
+        reached = InputTyped(tab) == 0 ? 1 : 0;
         FireCharEnd();
         Cy_EditCharObject record;
         FireTextChanged(record, before);
@@ -483,14 +498,15 @@ void Cy_EditCompCtx::CancelImeCharInfo()
 void Cy_EditCompCtx::RemoveComposition()
 {
     Cy_CompositeContext& composite = GetCompositeContext();
-    if (composite.backup || GetUpdateModeContext().pending) {
+    // The composition ends at the caret less the IME cursor's offset; the
+    // steps below take it back from its end.
+    if (composite.active && composite.cursorOffset < 0 && GetSelectedByteLength() == 0)
+        SetCaretPos(std::min(GetCaretPos().index - composite.cursorOffset, GetLength()));
+    composite.cursorOffset = 0;
+    if (composite.backup || GetUpdateModeContext().pending)
         CancelInput();
-    } else if (composite.length > 0) {
-        // The composition ends at the caret less the IME cursor's offset.
-        if (composite.cursorOffset < 0 && GetSelectedByteLength() == 0)
-            SetCaretPos(std::min(GetCaretPos().index - composite.cursorOffset, GetLength()));
+    else if (composite.length > 0)
         (void)ReplaceAtCaret(Cy_XString(), composite.length, 0);
-    }
     GetUpdateModeContext().pending = 0;
     composite.ResetComposition(1);
     m_compositionText = Cy_XString();

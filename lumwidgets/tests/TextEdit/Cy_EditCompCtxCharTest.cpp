@@ -214,6 +214,86 @@ TEST_F(Cy_EditCompCtxCharTest, ComposedTextIsFiltered)
     EXPECT_EQ(Value(), "123");
 }
 
+// The composition ends after the IME's cursor: an update, a cancel and a
+// key that moves the caret all take it from there.
+TEST_F(Cy_EditCompCtxCharTest, CursorInsideTheCompositionKeepsTheTextWhole)
+{
+    Start("\xc3\xa9");
+    (void)Compose("", "", "b", kJapanese, 0, 0, 0);
+    EXPECT_EQ(Ctx().GetCaretPos().index, 2);
+    (void)Compose("", "b", kH, kJapanese, 0, 1, 0);
+    EXPECT_EQ(Shown(), std::string("\xc3\xa9") + kH);
+    Ctx().CompositeCancel();
+    EXPECT_EQ(Shown(), "\xc3\xa9");
+
+    (void)Compose("", "", kH, kJapanese, 0, 1, 0);
+    CY_WINMSG_KEY_ARG left = KeyMessage(37);
+    (void)Ctx().OnKeyDown(&left);
+    EXPECT_EQ(Value(), std::string("\xc3\xa9") + kH);
+    EXPECT_EQ(Shown(), Value());
+    EXPECT_EQ(Ctx().GetCaretPos().index, 2);
+}
+
+TEST_F(Cy_EditCompCtxCharTest, OverwrittenCharacterComesBackWithTheCursorInside)
+{
+    Start("ab");
+    Ctx().SetInsertMode(0);
+    Ctx().SetCaretPos(0);
+    (void)Compose("", "", kH, kJapanese, 0, 1, 0);
+    EXPECT_EQ(Shown(), std::string(kH) + "b");
+    Ctx().CompositeCancel();
+    EXPECT_EQ(Shown(), "ab");
+    EXPECT_EQ(Value(), "ab");
+}
+
+// Key 25 hands the character at the caret to the IME: it is the shown
+// composition, kept by the value until the conversion is committed.
+TEST_F(Cy_EditCompCtxCharTest, ConversionReplacesTheSelectedCharacter)
+{
+    Start("a\xed\x95\x9c" "b");
+    Ctx().SetCaretPos(1);
+    CY_WINMSG_KEY_ARG convert = KeyMessage(25, 0, 1);
+    (void)Ctx().OnKeyDown(&convert);
+    (void)Compose("", kHan, "\xe6\xbc\xa2", kKorean);
+    EXPECT_EQ(Shown(), "a\xe6\xbc\xa2" "b");
+    EXPECT_EQ(Value(), "a\xed\x95\x9c" "b");
+    (void)Compose("\xe6\xbc\xa2", "\xe6\xbc\xa2", "", kKorean);
+    EXPECT_EQ(Value(), "a\xe6\xbc\xa2" "b");
+    EXPECT_EQ(Shown(), Value());
+
+    // Taken back, the character shows again.
+    Ctx().SetCaretPos(1);
+    (void)Ctx().OnKeyDown(&convert);
+    (void)Compose("", "\xe6\xbc\xa2", kHan, kKorean);
+    Ctx().CompositeCancel();
+    EXPECT_EQ(Shown(), "a\xe6\xbc\xa2" "b");
+}
+
+TEST_F(Cy_EditCompCtxCharTest, LineBreaksAndOverwriteKeepTheMaximum)
+{
+    // A CR typed into a TextArea goes in as CR LF, whole or not at all.
+    Set(Cy_EditProp::MaxLength, 3);
+    Set(Cy_EditProp::WordWrap, CY_WORDWRAP_NONE);
+    comp->Bind(CY_EDITKIND_TEXTAREA, Cy_Variant(Cy_XString("ab")));
+    Ctx().SetCaretPos(-1);
+    (void)TypeText(Ctx(), "\r");
+    EXPECT_EQ(Value(), "ab");
+    // Overwrite at a line's end inserts, and the maximum holds.
+    Ctx().SetInsertMode(0);
+    Ctx().SetCaretPos(2);
+    (void)TypeText(Ctx(), "xy");
+    EXPECT_EQ(Value(), "abx");
+    Ctx().SetCaretPos(0);
+    (void)TypeText(Ctx(), "z");
+    EXPECT_EQ(Value(), "zbx");
+    Ctx().SetCaretPos(-1);
+    EXPECT_EQ(Ctx().PasteTab(), 1);
+    EXPECT_EQ(Value(), "zbx");
+    Ctx().SetCaretPos(1);
+    EXPECT_EQ(Ctx().PasteTab(), 1);  // inside the line a tab overwrites
+    EXPECT_EQ(Value(), "z\tx");
+}
+
 TEST_F(Cy_EditCompCtxCharTest, EmptyMessagesAreIgnored)
 {
     Start("ab");
