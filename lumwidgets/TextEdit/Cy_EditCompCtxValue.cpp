@@ -228,7 +228,10 @@ int Cy_EditCompCtx::CommitToOwner()
     if (GetComponentValue(held)) {
         const Cy_XString heldText = TextOfValue(held);
         if (heldText != TextOfValue(committed)) {
+            // Backed up too: the next focus loss sees no change it did
+            // not make.
             ShowValueText(heldText);
+            (void)BackupValue(held);
         } else {
             const Cy_Variant value = GetValue();
             SetComponentValue(value);

@@ -223,6 +223,21 @@ TEST_F(Cy_EditCompCtxMouseTest, WithAnOnDragHandlerAPressInTheSelectionKeepsIt)
     EXPECT_EQ(Selection(), std::make_tuple(6, 6, 6));
 }
 
+// A text area still being created keeps its line table until it is laid
+// out; a press meanwhile stays inside the text it has now.
+TEST_F(Cy_EditCompCtxMouseTest, APressBeforeTheLayoutStaysInsideTheText)
+{
+    comp->Set(Cy_EditProp::WordWrap, Cy_Variant(int32_t(CY_WORDWRAP_NONE)));
+    Start(CY_EDITKIND_TEXTAREA, "a long first line");
+    comp->creating = 1;
+    (void)Ctx().SetValue(Cy_Variant(Cy_XString("ab")), 0);
+    Down(12);
+    (void)Move(15);
+    (void)Up(15);
+    EXPECT_EQ(Selection(), std::make_tuple(2, 2, 2));
+    comp->creating = 0;
+}
+
 TEST_F(Cy_EditCompCtxMouseTest, WhileTheOwnersButtonIsHeldTypingIsIgnored)
 {
     Start(CY_EDITKIND_EDIT, "ab");
