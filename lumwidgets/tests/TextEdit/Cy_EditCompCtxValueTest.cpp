@@ -160,6 +160,28 @@ TEST_F(Cy_EditCompCtxValueTest, ARefusingBindingPutsTheBackupBack)
     EXPECT_EQ(Ctx().GetValue().GetTag(), CY_VT_INT32);
 }
 
+// An onchanged handler stores the value in its own form and the edit shows
+// that: it is the new backup, so a focus loss without a change fires
+// nothing.
+TEST_F(Cy_EditCompCtxValueTest, AValueAHandlerRewroteIsShownAndBackedUp)
+{
+    Start(CY_EDITKIND_EDIT, Cy_Variant(Cy_XString("1")));
+    Ctx().SetCaretPos(-1);
+    (void)TypeText(Ctx(), ".50");
+    events->act = [this](const std::string& name, Cy_Object*) {
+        if (name == "onchanged")
+            comp->Set(Cy_EditProp::Value, Cy_Variant(Cy_XString("1.5")));
+    };
+    EXPECT_EQ(Ctx().OnKillFocus(nullptr), 1);
+    EXPECT_EQ(Shown(), "1.5");
+    EXPECT_EQ(Std(Ctx().GetBackupValueText()), "1.5");
+    events->act = nullptr;
+    (void)Ctx().OnSetFocus(nullptr);
+    events->log.clear();
+    EXPECT_EQ(Ctx().OnKillFocus(nullptr), 1);
+    EXPECT_EQ(events->Joined(), "bind:value=1.5");
+}
+
 TEST_F(Cy_EditCompCtxValueTest, ProgrammaticSets)
 {
     struct Row {
