@@ -11,6 +11,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "platform/window/Headless.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
@@ -236,6 +237,20 @@ TEST_F(Cy_EditCompCtxMouseTest, APressBeforeTheLayoutStaysInsideTheText)
     (void)Up(15);
     EXPECT_EQ(Selection(), std::make_tuple(2, 2, 2));
     comp->creating = 0;
+}
+
+// Whether the pointer is over the selection, as a drag's start asks.
+TEST_F(Cy_EditCompCtxMouseTest, ThePointerAboveTheSelection)
+{
+    plat::headless::Reset();
+    Start(CY_EDITKIND_EDIT, "hello world");
+    plat::headless::MouseMove(At(4).x, At(4).y);
+    EXPECT_EQ(Ctx().Method_IsAboveSelected(), 0);  // nothing selected
+    Ctx().SetSelect(2, 7);
+    EXPECT_EQ(Ctx().Method_IsAboveSelected(), 1);
+    plat::headless::MouseMove(At(9).x, At(9).y);
+    EXPECT_EQ(Ctx().Method_IsAboveSelected(), 0);
+    plat::headless::Reset();
 }
 
 TEST_F(Cy_EditCompCtxMouseTest, WhileTheOwnersButtonIsHeldTypingIsIgnored)

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -99,6 +100,7 @@ protected:
         Cy_ObjectPtrT<Cy_TestEditOwner> owner;
         Cy_ObjectPtrT<Cy_EditCompCtx> context;
         Cy_Rect area;  // in the window
+        Cy_ContainerCanvas* canvas = nullptr;
     };
 
     void TearDown() override
@@ -146,6 +148,7 @@ protected:
         (void)edit.context->GetCaret().HoldCaret(edit.context.Get());
 
         Cy_ContainerCanvas* canvas = Container(form->GetComponentCanvas(), area, kPaper);
+        edit.canvas = canvas;
         Cy_EditCompCtx* context = edit.context.Get();
         Of(canvas)->draw = [context](Cy_Painter& painter, const Cy_Size& size) {
             context->PaintText(&painter, Cy_Rect(0, 0, size.cx, size.cy));
@@ -153,6 +156,21 @@ protected:
         };
         edits.push_back(edit);
         return edits.back();
+    }
+
+    // Whether text is drawn between the columns (rows 10 to 40): a dark
+    // pixel that is not the caret.
+    bool Inked(int left, int right)
+    {
+        const plat::WindowPixels shown = Presented();
+        for (int y = 10; y < std::min(40, shown.height); ++y)
+            for (int x = std::max(left, 0); x < std::min(right, shown.width); ++x) {
+                const uint8_t* p = &shown.bgra[(size_t(y) * shown.width + x) * 4];
+                const uint32_t seen = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | 0xFF000000u;
+                if (seen != kCaret && p[0] < 0x80 && p[1] < 0x80)
+                    return true;
+            }
+        return false;
     }
 
     // A deque: Place hands out references that later places keep valid.
@@ -203,21 +221,28 @@ TEST_F(EditCompCtxPaint, ATabIsDrawnAsTheRoomOfItsBlanks)
     Edit& edit = Place(CY_EDITKIND_EDIT, "\tx", Cy_Rect(10, 10, 190, 40));
     edit.context->SetCaretPos(1);
     PaintAll();
-    const auto inked = [this](int left, int right) {
-        for (int y = 10; y < 40; ++y)
-            for (int x = left; x < right; ++x) {
-                const uint32_t p = PixelAt(x, y);
-                if (p != kCaret && (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80)
-                    return true;
-            }
-        return false;
-    };
-    EXPECT_FALSE(inked(10, 10 + 4 * a));
-    EXPECT_TRUE(inked(10 + 4 * a, 10 + 5 * a));
+    EXPECT_FALSE(Inked(10, 10 + 4 * a));
+    EXPECT_TRUE(Inked(10 + 4 * a, 10 + 5 * a));
     bool caretThere = false;
     for (int y = 10; y < 40; ++y)
         caretThere = caretThere || PixelAt(10 + 4 * a, y) == kCaret;
     EXPECT_TRUE(caretThere);
+}
+
+// A search combo's edit shows the text searched for in place of its own.
+TEST_F(EditCompCtxPaint, ASearchComboShowsItsSearchText)
+{
+    Build(200, 60, "");
+    const int a = Advance();
+    Edit& edit = Place(CY_EDITKIND_EDIT, "abcdef", Cy_Rect(10, 10, 190, 40));
+    edit.context->SetSearchText(Cy_XString("zz"));
+    Cy_EditCompCtx* context = edit.context.Get();
+    Of(edit.canvas)->draw = [context](Cy_Painter& painter, const Cy_Size& size) {
+        context->PaintTextForSearchCombo(&painter, Cy_Rect(0, 0, size.cx, size.cy));
+    };
+    PaintAll();
+    EXPECT_TRUE(Inked(10, 10 + 2 * a));
+    EXPECT_FALSE(Inked(10 + 2 * a + 1, 190));
 }
 
 TEST_F(EditCompCtxPaint, ASelectionAcrossWrappedLines)
