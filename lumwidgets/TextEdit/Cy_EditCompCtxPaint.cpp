@@ -258,8 +258,9 @@ void Cy_EditCompCtx::PaintLines(Cy_Painter* painter, const Cy_Rect& rect, const 
     const int originX = rect.left - scrollX;
     const int originY = rect.top + top - scrollY;
     const int pitch = std::max(GetLinePitch(), 1);
-    const int first = std::max(scrollY, 0) / pitch;
-    const int last = std::min(GetLineCount() - 1, (std::max(scrollY, 0) + std::max(static_cast<int>(rect.Height()), 0)) / pitch);
+    const int scrolled = std::max(scrollY, 0);
+    const int first = scrolled / pitch;
+    const int last = std::min(GetLineCount() - 1, (scrolled + std::max(static_cast<int>(rect.Height()), 0)) / pitch);
     SetDrawnLines(first, last);
 
     const _CY_TEXT_INDEX caret = GetCaretPos();

@@ -324,12 +324,12 @@ TEST_F(EditCompCtxPaint, SceneOfAnEditAndAWrappedTextArea)
 {
     Build(260, 120,
           R"(<VScrollBar id="v" left="178" top="44" width="17" height="66" background="#e8eaee"/>)");
-    Edit& area = Place(CY_EDITKIND_TEXTAREA, "The quick brown fox jumps over the lazy dog. Pack my box with five dozen liquor jugs. "
-                       "How vexingly quick daft zebras jump!",
-                       Cy_Rect(10, 44, 178, 110), [](Cy_TestEditOwner& owner) {
-                           owner.Set(Cy_EditProp::WordWrap, Cy_Variant(int32_t(CY_WORDWRAP_ENGLISH)));
-                           owner.Set(Cy_EditProp::ScrollBars, Cy_Variant(int32_t(0x5)));
-                       });
+    const char* const english = "The quick brown fox jumps over the lazy dog. Pack my box with five dozen "
+                                "liquor jugs. How vexingly quick daft zebras jump!";
+    Edit& area = Place(CY_EDITKIND_TEXTAREA, english, Cy_Rect(10, 44, 178, 110), [](Cy_TestEditOwner& owner) {
+        owner.Set(Cy_EditProp::WordWrap, Cy_Variant(int32_t(CY_WORDWRAP_ENGLISH)));
+        owner.Set(Cy_EditProp::ScrollBars, Cy_Variant(int32_t(0x5)));
+    });
     // The edit takes the focus last: its caret is the one shown.
     Edit& line = Place(CY_EDITKIND_EDIT, "Hello, wide world", Cy_Rect(10, 10, 195, 34));
     line.context->SetSelect(7, 11);
@@ -364,8 +364,8 @@ TEST_F(EditCompCtxPaint, SceneOfAnEditAndAWrappedTextArea)
     PaintAll();
 
     const plat::WindowPixels pixels = Presented();
-    const std::string png =
-        plat::EncodePng(pixels.bgra.data(), pixels.width, pixels.height, pixels.width * 4, plat::PixelOrder::BGRA, true);
+    const std::string png = plat::EncodePng(pixels.bgra.data(), pixels.width, pixels.height, pixels.width * 4,
+                                            plat::PixelOrder::BGRA, true);
     const std::string reference = std::string(LUM_ENGINE_SOURCE_DIR) + "lumwidgets/tests/TextEdit/scenes/edit.png";
     if (const char* save = std::getenv("LUM_EDIT_SCENE_SAVE"))
         std::ofstream(save, std::ios::binary | std::ios::trunc) << png;
