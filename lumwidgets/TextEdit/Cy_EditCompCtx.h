@@ -318,6 +318,7 @@ protected:
     int AskTextChange(const Cy_XString& text);
     // The composition text out of the display text, what it replaced back.
     void RemoveComposition();
+    void CancelShownInput();
     // The Ctrl keys of the key table; undo or redo; key 25.
     void OnControlKey(int virtualKey);
     void StepHistory(int undo);
@@ -333,6 +334,9 @@ protected:
     int NextWordStart(int pos) const;
     int PrevWordStart(int pos) const;
     // The steps of a character-change message (Cy_EditCompCtxChar.cpp).
+    void ResumeConversion();
+    int TypeCommitted(const Cy_XString& typed, int& full);
+    int32_t EndFullCharChange(CY_WINMSG_CHARCHANGE_ARG* change, const Cy_XString& next, int32_t result);
     void ShowComposition(CY_WINMSG_CHARCHANGE_ARG* change, const Cy_XString& previous, const Cy_XString& next,
                          int clause, int& full);
     Cy_XString ShownText(const Cy_XString& text) const;

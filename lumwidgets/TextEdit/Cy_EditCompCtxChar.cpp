@@ -65,19 +65,8 @@ int32_t Cy_EditCompCtx::OnCharChange(CY_WINMSG_CHARCHANGE_ARG* change)
 
     Cy_XString texts[3] = {TextOf(change->resultText), TextOf(change->previousComposition),
                            TextOf(change->newComposition)};
-    if (composite.resume && !composite.active && GetSelectedByteLength() > 0) {
-        // Key 25 selected the character to convert: it becomes the shown
-        // composition, the value keeping it as the backup until the
-        // commit replaces it. Once the composition runs, it keeps the
-        // length it has.
-        int start = 0, end = 0;
-        GetSelect(start, end);
-        BackupForComposition(start, end - start);
-        SetCaretPos(end);
-        composite.active = 1;
-        composite.length = end - start;
-        m_compositionText = Cy_EditContext::GetValueText().Mid(start, end - start);
-    }
+    if (composite.resume && !composite.active)
+        ResumeConversion();
     const int clause = IsClauseImeLanguage(change->keyboardLanguage);
     (void)FilterInputTexts(texts, clause);
     const Cy_XString& committed = texts[0];
@@ -106,20 +95,9 @@ int32_t Cy_EditCompCtx::OnCharChange(CY_WINMSG_CHARCHANGE_ARG* change)
     if (record.chartext != committed && change->resultText)
         *change->resultText = record.chartext;
 
-    // The committed text, a character at a time.
     int full = 0;
-    const Cy_XString typed = FilterInput(record.chartext, 0);
-    for (int at = 0; at < typed.GetLength();) {
-        const int size = std::min(std::max(1, CyGetWCharRequireSize(typed.GetAt(at))), typed.GetLength() - at);
-        Cy_XString ch = typed.Mid(at, size);
-        at += size;
-        int reached = 0;
-        if (!OnChar(ch, reached))
-            composite.resume = 0;
-        if (!IsAttached())
-            return -1;
-        full |= reached;
-    }
+    if (!TypeCommitted(FilterInput(record.chartext, 0), full))
+        return -1;
     if (record.postimetext != next) {
         next = record.postimetext;
         if (change->newComposition)
@@ -139,14 +117,55 @@ int32_t Cy_EditCompCtx::OnCharChange(CY_WINMSG_CHARCHANGE_ARG* change)
 
     if (!full && (composite.active || GetRemainingLength() > 0))
         return result;
+    return EndFullCharChange(change, next, result);
+}
+
+// Key 25 selected the character to convert: it becomes the shown
+// composition, the value keeping it as the backup until the commit
+// replaces it. Once the composition runs, it keeps the length it has.
+void Cy_EditCompCtx::ResumeConversion()
+{
+    if (GetSelectedByteLength() == 0)
+        return;
+    Cy_CompositeContext& composite = GetCompositeContext();
+    int start = 0, end = 0;
+    GetSelect(start, end);
+    BackupForComposition(start, end - start);
+    SetCaretPos(end);
+    composite.active = 1;
+    composite.length = end - start;
+    m_compositionText = Cy_EditContext::GetValueText().Mid(start, end - start);
+}
+
+// The committed text, a character at a time; full is set when one filled
+// the text. 0 when a handler let the owner go.
+int Cy_EditCompCtx::TypeCommitted(const Cy_XString& typed, int& full)
+{
+    for (int at = 0; at < typed.GetLength();) {
+        const int size = std::min(std::max(1, CyGetWCharRequireSize(typed.GetAt(at))), typed.GetLength() - at);
+        Cy_XString ch = typed.Mid(at, size);
+        at += size;
+        int reached = 0;
+        if (!OnChar(ch, reached))
+            GetCompositeContext().resume = 0;
+        if (!IsAttached())
+            return 0;
+        full |= reached;
+    }
+    return 1;
+}
+
+// The text is full: autoskip moves the focus on, and a composition that
+// no longer fits leaves the text and the input method.
+int32_t Cy_EditCompCtx::EndFullCharChange(CY_WINMSG_CHARCHANGE_ARG* change, const Cy_XString& next, int32_t result)
+{
     if (GetPropAutoSkip()) {
         OperateAutoSkip();
         if (!IsAttached())
             return -1;
     }
-    if (composite.active) {
-        // No room for the composition: it leaves the text and the IME.
-        CaretHold again(*this);
+    if (GetCompositeContext().active) {
+        CaretHold hold(*this);
         RemoveComposition();
         RequestIme(Cy_EditImeRequest::ClearComposite);
         return -1;
@@ -294,7 +313,7 @@ int Cy_EditCompCtx::OnChar(Cy_XString& ch, int& full)
             return 0;
     }
     if (!accepted) {
-        CancelInput();
+        CancelShownInput();
         return 0;
     }
 

@@ -504,12 +504,32 @@ void Cy_EditCompCtx::RemoveComposition()
         SetCaretPos(std::min(GetCaretPos().index - composite.cursorOffset, GetLength()));
     composite.cursorOffset = 0;
     if (composite.backup || GetUpdateModeContext().pending)
-        CancelInput();
+        CancelShownInput();
     else if (composite.length > 0)
         (void)ReplaceAtCaret(Cy_XString(), composite.length, 0);
     GetUpdateModeContext().pending = 0;
     composite.ResetComposition(1);
     m_compositionText = Cy_XString();
+}
+
+// What an uncommitted composition or overwrite showed is taken back. An
+// overwritten character goes back while the overwrite still counts as
+// shown: until then the display's positions are taken as they are, which a
+// password Edit (whose "*"s cannot tell where a character ends) needs.
+void Cy_EditCompCtx::CancelShownInput()
+{
+    Cy_UpdateModeContext& update = GetUpdateModeContext();
+    Cy_CompositeContext& composite = GetCompositeContext();
+    if (!update.pending || composite.backup || IsMaskEditKind()) {
+        CancelInput();
+        return;
+    }
+    const Cy_XString overwritten = update.overwrittenText;
+    const int shown = composite.active ? composite.length : ShownText(update.pendingText).GetLength();
+    (void)ReplaceAtCaret(ShownText(overwritten), shown, 0);
+    update.pending = 0;
+    composite.ResetComposition(0);
+    SetCaretPos(std::max(0, GetCaretPos().index - overwritten.GetLength()));
 }
 
 void Cy_EditCompCtx::CompositeCancel()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
+#include "lumwidgets/TextEdit/Cy_MaskEditLogic.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
@@ -92,6 +93,9 @@ public:
 
 inline bool InStep(const Cy_EditCompCtx& context, bool password)
 {
+    // A MaskEdit shows its engine's text.
+    if (context.IsMaskEditKind())
+        return context.GetMaskEngine() && context.GetMaskEngine()->GetText() == context.GetDisplayText();
     const Cy_XString& value = context.Cy_EditContext::GetValueText();
     const Cy_XString& display = context.GetDisplayText();
     if (!password)

@@ -2,18 +2,21 @@
 // messages, hunting for crashes, reads past the texts, broken UTF-8, hangs
 // and leaks, and for a model that drifts out of step. The first byte picks
 // the kind (Edit or TextArea) and the settings (maximum length, password,
-// overwrite, clause or block composition); the second the start text from a
+// overwrite, clause or block composition); the second may make it a
+// MaskEdit of either type, and picks the start text from a
 // small alphabet of one-, two- and three-byte characters and CR LF; each
 // further pair of bytes is one message or call. It aborts when:
 //   - the value text stops being whole characters;
 //   - with no composition or overwrite shown, the display text is not the
-//     value text (a password Edit: one "*" a byte of it);
+//     value text (a password Edit: one "*" a byte of it; a MaskEdit: the
+//     mask engine's text);
 //   - the caret or a selection end leaves the display text;
 //   - the value grows past a maximum length it started within;
 //   - after a silent completion, the two texts are not in step.
 #include "EditFuzzKit.h"
 
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
+#include "lumwidgets/TextEdit/Cy_MaskEditLogic.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
@@ -138,6 +141,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     settings.maxLength = (pick >> 1) & 7;
     settings.password = settings.kind == CY_EDITKIND_EDIT && (pick & 0x10);
     settings.language = pick & 0x20 ? 0x0411 : 0x0412;
+    // The second byte's high bits make it a MaskEdit, of the number or the
+    // string type.
+    const bool masked = (data[1] & 0x80) != 0;
+    if (masked) {
+        settings.kind = CY_EDITKIND_MASKEDIT;
+        settings.maxLength = 0;
+        settings.password = false;
+    }
 
     Cy_XString start;
     size_t at = 1;
@@ -153,6 +164,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         owner->props[Cy_EditProp::MaxLength] = Cy_Variant(int32_t(settings.maxLength));
     if (settings.password)
         owner->props[Cy_EditProp::Password] = Cy_Variant(int32_t(1));
+    if (masked) {
+        const bool stringType = (data[1] & 0x40) != 0;
+        owner->props[Cy_EditProp::MaskType] =
+            Cy_Variant(int32_t(stringType ? CY_MASKEDIT_STRING : CY_MASKEDIT_NUMBER));
+        owner->props[Cy_EditProp::Mask] = Cy_Variant(Cy_XString(stringType ? "###-aa" : "#,##0.00"));
+    }
     Cy_ObjectPtrT<FuzzContext> context(new FuzzContext);
     (void)context->SetCompProp(owner.Get(), settings.kind, 0);
     if (pick & 0x80)

@@ -202,6 +202,21 @@ TEST_F(Cy_EditCompCtxCharTest, PasswordCompositionShowsStarsAndCommitsItsText)
     EXPECT_EQ(Value(), kHan);
 }
 
+TEST_F(Cy_EditCompCtxCharTest, PasswordOverwriteTakenBackStaysOnItsCharacter)
+{
+    Set(Cy_EditProp::Password, 1);
+    Start("\xea\xb0\x80" "b");
+    Ctx().SetInsertMode(0);
+    Ctx().SetCaretPos(0);
+    (void)Compose("", "", "x", kKorean);
+    EXPECT_EQ(Shown(), "**");
+    Ctx().CompositeCancel();
+    EXPECT_EQ(Shown(), "****");
+    EXPECT_EQ(Ctx().GetCaretPos().index, 0);
+    (void)TypeText(Ctx(), "y");
+    EXPECT_EQ(Value(), "yb");
+}
+
 TEST_F(Cy_EditCompCtxCharTest, ComposedTextIsFiltered)
 {
     Set(Cy_EditProp::InputType, 0x200);  // digit
