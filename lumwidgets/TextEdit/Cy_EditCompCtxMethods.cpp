@@ -114,13 +114,21 @@ void Cy_EditCompCtx::Method_SetSelectedText(const Cy_XString& text, Cy_XString* 
     CaretHold hold(*this);
     int start = 0, end = 0;
     GetSelect(start, end);
-    // InsertText records the replacement for undo and keeps both texts in
-    // step; no text-change event fires for a script's edit.
-    if (fitted.IsEmpty())
+    if (IsMaskEditKind()) {
+        // The mask engine owns a MaskEdit's text: it takes the text into
+        // the selection as it takes a paste, and places the selection.
         (void)DeleteSelected();
-    else
-        (void)InsertText(fitted);
-    SetSelect(start, std::min(start + fitted.GetLength(), GetLength()));
+        if (!fitted.IsEmpty())
+            (void)InsertTextLimited(fitted);
+    } else {
+        // InsertText records the replacement for undo and keeps both texts
+        // in step; no text-change event fires for a script's edit.
+        if (fitted.IsEmpty())
+            (void)DeleteSelected();
+        else
+            (void)InsertText(fitted);
+        SetSelect(start, std::min(start + fitted.GetLength(), GetLength()));
+    }
     hold.Release();
     if (!HasFocus())
         (void)UpdateToDataset();

@@ -3,9 +3,9 @@
 // typed characters, hunting for crashes, reads past the texts, broken
 // UTF-8, hangs and leaks, and for a value that drifts from its text. The
 // first byte picks the kind (Edit or TextArea) and the settings (password,
-// read-only, autoselect, word wrap); the second the
-// start text from the shared alphabet; each further pair of bytes is one
-// message or call. It aborts when:
+// read-only, autoselect, word wrap); the second may make it a MaskEdit of
+// either type, and picks the start text from the shared alphabet; each
+// further pair of bytes is one message or call. It aborts when:
 //   - the value text stops being whole characters;
 //   - with no composition or overwrite shown, the display text is not the
 //     value text (a password Edit: one "*" a byte of it);
@@ -180,6 +180,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Settings settings;
     settings.kind = pick & 1 ? CY_EDITKIND_TEXTAREA : CY_EDITKIND_EDIT;
     settings.password = settings.kind == CY_EDITKIND_EDIT && (pick & 0x02);
+    const bool masked = (data[1] & 0x80) != 0;
+    if (masked) {
+        settings.kind = CY_EDITKIND_MASKEDIT;
+        settings.password = false;
+    }
 
     Cy_XString start;
     size_t at = 1;
@@ -198,6 +203,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         owner->props[Cy_EditProp::ReadOnly] = Cy_Variant(int32_t(1));
     if (pick & 0x10)
         owner->props[Cy_EditProp::AutoSelect] = Cy_Variant(int32_t(1));
+    if (masked) {
+        const bool stringType = (data[1] & 0x40) != 0;
+        owner->props[Cy_EditProp::MaskType] =
+            Cy_Variant(int32_t(stringType ? CY_MASKEDIT_STRING : CY_MASKEDIT_NUMBER));
+        owner->props[Cy_EditProp::Mask] = Cy_Variant(Cy_XString(stringType ? "###-aa" : "#,##0.00"));
+    }
     Cy_ObjectPtrT<FuzzContext> context(new FuzzContext);
     (void)context->SetCompProp(owner.Get(), settings.kind, 0);
 

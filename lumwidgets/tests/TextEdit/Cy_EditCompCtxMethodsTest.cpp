@@ -118,6 +118,23 @@ TEST_F(Cy_EditCompCtxMethodsTest, FindReplaceInsertAndSelectedText)
     EXPECT_GT(Ctx().GetUndoList()->GetCount(), 0);
 }
 
+// A MaskEdit's engine takes a script's text as it takes a paste: the
+// display stays the engine's.
+TEST_F(Cy_EditCompCtxMethodsTest, SelectedTextOfAMaskEditGoesThroughTheMask)
+{
+    comp->Set(Cy_EditProp::MaskType, Cy_Variant(int32_t(CY_MASKEDIT_STRING)));
+    comp->Set(Cy_EditProp::Mask, Cy_Variant(Cy_XString("##-##")));
+    Start("1234", true, CY_EDITKIND_MASKEDIT);
+    ASSERT_EQ(Shown(), "12-34");
+    (void)Ctx().Method_SetSelect(0, 2);
+    Cy_XString old;
+    Ctx().Method_SetSelectedText(Cy_XString("9"), &old);
+    EXPECT_EQ(Std(old), "12");
+    ASSERT_NE(Ctx().GetMaskEngine(), nullptr);
+    EXPECT_EQ(Shown(), Std(Ctx().GetMaskEngine()->GetText()));
+    EXPECT_EQ(Std(Ctx().GetValueText()).substr(0, 1), "9");
+}
+
 TEST_F(Cy_EditCompCtxMethodsTest, AScriptEditWithoutTheFocusCommits)
 {
     Start("abc", false);
