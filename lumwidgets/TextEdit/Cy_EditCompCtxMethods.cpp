@@ -83,6 +83,7 @@ void Cy_EditCompCtx::Method_GetSelect(int32_t& start, int32_t& end)
 
 int32_t Cy_EditCompCtx::Method_SetSelect(int32_t start, int32_t end)
 {
+    const Cy_ObjectPtr keepAlive = KeepAlive();
     CompositeCompleteNoFire();
     const int from = Assist_Method_ToXPos(start);
     const int to = Assist_Method_ToXPos(end);
@@ -102,6 +103,7 @@ Cy_XString Cy_EditCompCtx::Method_GetSelectedText()
 
 void Cy_EditCompCtx::Method_SetSelectedText(const Cy_XString& text, Cy_XString* old)
 {
+    const Cy_ObjectPtr keepAlive = KeepAlive();
     CompositeCompleteNoFire();
     if (GetSelectedByteLength() == 0)
         return;
@@ -146,6 +148,7 @@ int32_t Cy_EditCompCtx::Method_Find(const Cy_XString& text, int32_t from)
 
 Cy_XString Cy_EditCompCtx::Method_Replace(const Cy_XString& find, const Cy_XString& replace)
 {
+    const Cy_ObjectPtr keepAlive = KeepAlive();
     if (find.IsEmpty())
         return GetDisplayText();
     CompositeCompleteNoFire();
@@ -173,6 +176,7 @@ Cy_XString Cy_EditCompCtx::Method_Replace(const Cy_XString& find, const Cy_XStri
 
 int32_t Cy_EditCompCtx::Method_InsetText(const Cy_XString& text, int32_t pos)
 {
+    const Cy_ObjectPtr keepAlive = KeepAlive();
     CompositeCompleteNoFire();
     CaretHold hold(*this);
     Cy_XString fitted = FilterInput(NormalizeLineBreaks(text), 0);
@@ -190,6 +194,7 @@ int32_t Cy_EditCompCtx::Method_InsetText(const Cy_XString& text, int32_t pos)
 
 int32_t Cy_EditCompCtx::Method_DeleteText(int32_t start, int32_t count)
 {
+    const Cy_ObjectPtr keepAlive = KeepAlive();
     if (start < 0 || count < -1 || count == 0)
         return -1;
     CompositeCompleteNoFire();

@@ -176,6 +176,7 @@ int Cy_EditCompCtx::OnDrag(CY_WINMSG_MOUSE_ARG* mouse, const Cy_Point& point, in
 
 int Cy_EditCompCtx::OnLButtonUp(CY_WINMSG_MOUSE_ARG*, const Cy_Point& point, int* clicked, int* caretPos)
 {
+    const Cy_ObjectPtr keepAlive = KeepAlive();
     const Cy_Point text = TextPoint(point);
     const _CY_TEXT_INDEX hit = HitTest(text, 1);
     if (GetSelectedByteLength() > 0)
@@ -198,6 +199,7 @@ int Cy_EditCompCtx::OnLButtonUp(CY_WINMSG_MOUSE_ARG*, const Cy_Point& point, int
 
 int Cy_EditCompCtx::OnLButtonDblClk(CY_WINMSG_MOUSE_ARG*, const Cy_Point& point)
 {
+    const Cy_ObjectPtr keepAlive = KeepAlive();
     const _CY_TEXT_INDEX hit = HitTest(TextPoint(point), 1);
     CompositeCompleteFire();
     int start = 0, end = 0;

@@ -121,6 +121,7 @@ Cy_Variant Cy_EditCompCtx::GetValue() const
 
 int Cy_EditCompCtx::UpdateToDataset(const Cy_Variant& value)
 {
+    const Cy_ObjectPtr keepAlive = KeepAlive();
     const Cy_Variant copy(value);
     if (!AskBinding(copy))
         return 0;
@@ -132,6 +133,7 @@ int Cy_EditCompCtx::UpdateToDataset(const Cy_Variant& value)
 
 int Cy_EditCompCtx::UpdateToDataset()
 {
+    const Cy_ObjectPtr keepAlive = KeepAlive();
     const Cy_XString text = GetValueText();
     if (text == m_backupValueText) {
         // Nothing changed; the binding still hears the value it holds.
@@ -153,6 +155,7 @@ int Cy_EditCompCtx::UpdateToDataset()
 
 int Cy_EditCompCtx::SetValue(const Cy_Variant& value, int fire)
 {
+    const Cy_ObjectPtr keepAlive = KeepAlive();
     const Cy_Variant copy(value);
     CompositeCompleteNoFire();
     if (fire && GetPropUpdateBindingValue() == 0) {
@@ -174,6 +177,7 @@ int Cy_EditCompCtx::SetValue(const Cy_Variant& value, int fire)
 
 int Cy_EditCompCtx::SetValue(const Cy_XString& text)
 {
+    const Cy_ObjectPtr keepAlive = KeepAlive();
     CompositeCompleteNoFire();
     int result = 1;
     if (HasFocus())

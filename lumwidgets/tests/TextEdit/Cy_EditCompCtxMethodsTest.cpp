@@ -20,7 +20,7 @@ protected:
     void SetUp() override { comp = Cy_ObjectPtrT<Cy_TestEditComp>(new Cy_TestEditComp); }
     void TearDown() override
     {
-        if (comp->Context())
+        if (comp && comp->Context())
             (void)comp->Context()->OnKillFocus(nullptr);
     }
     Cy_EditCompCtx& Ctx() { return *comp->Context(); }
@@ -144,6 +144,23 @@ TEST_F(Cy_EditCompCtxMethodsTest, AScriptEditWithoutTheFocusCommits)
     EXPECT_EQ(Owner(), "bcz");
     EXPECT_EQ(Std(Ctx().Method_Replace(Cy_XString("c"), Cy_XString("C"))), "bCz");
     EXPECT_EQ(Owner(), "bCz");
+}
+
+// The commit of an unfocused script edit fires onchanged, whose handler
+// may let the owner go; the method still returns over a live context (the
+// sanitizer sees any touch of a freed one).
+TEST_F(Cy_EditCompCtxMethodsTest, AnOnChangedHandlerThatDestroysTheOwner)
+{
+    Start("abc", false);
+    Cy_EditCompCtx* context = comp->Context();
+    auto events = std::make_unique<Cy_EditEventRecorder>(*comp);
+    events->act = [this](const std::string& name, Cy_Object*) {
+        if (name == "onchanged" && comp)
+            comp.Release();
+    };
+    EXPECT_EQ(Std(context->Method_Replace(Cy_XString("b"), Cy_XString("B"))), "aBc");
+    EXPECT_EQ(comp.Get(), nullptr);
+    EXPECT_EQ(events->Joined(), "onchanged");
 }
 
 TEST_F(Cy_EditCompCtxMethodsTest, LengthByUnit)
