@@ -5,6 +5,8 @@
 // Cy_ButtonPaint.cpp.
 #include "lumwidgets/Button/Cy_Button.h"
 
+#include "lumwidgets/Button/Cy_ButtonRows.h"
+
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -40,40 +42,7 @@ constexpr int kStateDefault = 0x100;
 
 enum StyleSlot { Image, ImageAlign, ImagePadding, PushedDrawOffset, BackgroundImageMode };
 
-enum : int32_t {
-    kCategoryState = 1,
-    kCategoryText = 2,
-    kCategoryStyle = 5,
-    kCategoryEvent = 6,
-};
-constexpr uint32_t kStyleRow = 0x8;
-constexpr int32_t kEventType = 37;
-
-// One property row of the button: the row's call form is 1 throughout,
-// the support code goes where the design tools read it.
-template <auto Getter, auto Setter = nullptr>
-constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
-                                const char* defaultText, int32_t category, const char* help, int32_t support,
-                                const void* values = nullptr)
-{
-    _MAP_OBJPROP_INFO row{};
-    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
-        row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, category);
-    else
-        row = CyPropRow<&Cy_Button::ScriptGet<Getter>, Setter>(name, -1, flags, help, defaultText, category);
-    row.info.designFlag = support;
-    row.info.typeCode = typeCode;
-    row.info.typeName = typeName;
-    row.info.valueTable = values;
-    return row;
-}
-
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent, signature,
-                                        1);
-}
+using namespace cy_button_rows;
 
 }  // namespace
 
@@ -234,7 +203,7 @@ Cy_Canvas* Cy_Button::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentC
     // which keeps the focus and the pressed look with the owner. A button
     // that stands for itself has no owner.
     Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? CY_CANVAS_SUBWINDOW : 0);
+    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
     if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
         return nullptr;
     return canvas.Get();

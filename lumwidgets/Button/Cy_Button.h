@@ -115,13 +115,6 @@ public:
 #undef CY_DECLARE_BUTTON_STYLE_ACCESSORS
 
     // --- script natives -----------------------------------------------------------------
-    // A property row's getter over a (non-const) native of this class or
-    // of its base.
-    template <auto Getter>
-    int32_t ScriptGet(Cy_Variant& out) const
-    {
-        return (const_cast<Cy_Button*>(this)->*Getter)(out);
-    }
     // The text, then the accessibility name-change notice.
     int32_t set_text(const Cy_Variant& value);
     int32_t get_defaultbutton(Cy_Variant& out);

@@ -12,6 +12,7 @@
 //      clients of the state change.
 //   3. A change hook given no message only asks for a repaint.
 #include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Button/Cy_ButtonEvents.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -24,6 +25,8 @@
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 namespace {
+
+using namespace cy_button_events;
 
 constexpr uint32_t kEventStateChange = 0x800A;
 constexpr uint32_t kEventFocus = 0x8005;
@@ -41,42 +44,6 @@ enum : int {
     kPseudoPushed = 15,
     kPseudoMouseOver = 17,
 };
-
-CY_WINDOW_MESSAGE_ARGUMENT* RecordOf(void* info)
-{
-    return info ? static_cast<Cy_WinMsgEventInfo*>(info)->GetMessageArgument() : nullptr;
-}
-
-const CY_WINMSG_MOUSE_ARG* MouseOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
-{
-    return record && record->size >= sizeof(CY_WINMSG_MOUSE_ARG) && CyIsPointerCode(record->code)
-               ? static_cast<const CY_WINMSG_MOUSE_ARG*>(record)
-               : nullptr;
-}
-
-int VirtualKeyOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
-{
-    return record && record->size >= sizeof(CY_WINMSG_KEY_ARG) ? static_cast<const CY_WINMSG_KEY_ARG*>(record)->virtualKey
-                                                               : 0;
-}
-
-bool CanFire(const Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event)
-{
-    return component.enableEvent != 0 && event && event->GetHandlerCount() > 0;
-}
-
-// Fires event with a new info of class Info over the record; 0 when it
-// does not fire. The firing holds the event: a handler may drop the
-// button's own reference.
-template <class Info>
-int32_t Fire(Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event, CY_WINDOW_MESSAGE_ARGUMENT* record)
-{
-    if (!CanFire(component, event))
-        return 0;
-    const Cy_ObjectPtrT<Cy_EventObject> hold(event);
-    const Cy_ObjectPtrT<Info> info(new Info(record));
-    return info ? hold->FireEvent(&component, info.Get(), 0) : 0;
-}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 // button, or always for an inner control), image and text move by
 // pusheddrawoffset, 1 1 without one.
 #include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Button/Cy_ButtonDraw.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -38,29 +39,9 @@
 
 namespace {
 
+using namespace cy_button_draw;
+
 enum DrawState { kDrawNormal = 0, kDrawPressed = 1, kDrawFocused = 2, kDrawDisabled = 3 };
-
-// The resolved style value of that name when it is of class T; a value of
-// another class counts as none.
-template <class T>
-T* StyleValue(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
-{
-    Cy_Variant value;
-    (void)component.GetStyleValue(holder, Cy_XString(name), value, nullptr);
-    Cy_Object* object = value.ToObject();
-    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
-}
-
-// A number of a style text as an integer, saturated; 0 for none.
-int NumberOf(const Cy_Variant& value)
-{
-    if (value.IsEmptyOrNull())
-        return 0;
-    const double number = value.Deref().ToDouble();
-    if (std::isnan(number))
-        return 0;
-    return int(std::clamp(number, double(INT_MIN), double(INT_MAX)));
-}
 
 // A side of the image padding as the deflation of the image's rectangle
 // reads it, so that the gap and the deflation agree.
@@ -69,31 +50,9 @@ int SideOf(const Cy_Scalar* side)
     return side ? NumberOf(side->GetValue()) : 0;
 }
 
-// The decoded image of a picture, or null.
-void* DecodedImage(const Cy_Picture* picture)
-{
-    const Cy_ImagePtr image = picture ? picture->GetImageObject() : Cy_ImagePtr();
-    return image ? image->GetValue() : nullptr;
-}
-
 int Saturated(int64_t value)
 {
     return int(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
-}
-
-// Cell cell of the background's four-cell strip over rect, laid out by
-// the background's repeat, edge and position as any background image is.
-void DrawBackgroundCell(Cy_Painter& painter, const Cy_Rect& rect, const Cy_BackGround& background, int cell)
-{
-    void* image = DecodedImage(background.GetImage());
-    if (!image)
-        return;
-    const Cy_Enum* repeat = background.GetRepeat();
-    const Cy_Scalar2* edge = background.GetImageEdge();
-    const Cy_BkPosition* place = background.GetPosition();
-    painter.DrawArrayImage(rect, image, cell, 4, repeat ? repeat->GetCurValue() : -1,
-                           edge ? NumberOf(edge->GetFirst()) : 0, edge ? NumberOf(edge->GetSecond()) : 0,
-                           place ? place->GetHValue(0) : 0, place ? place->GetVValue(0) : 0);
 }
 
 }  // namespace
@@ -113,17 +72,17 @@ int32_t Cy_Button::OnDrawClient(Cy_Object* object)
     if (!canvas || !painter)
         return -1;
     (void)RequestRefStyleChildCtrl();
-    Cy_Padding* padding = StyleValue<Cy_Padding>(*this, this->padding, "padding");
-    Cy_Color* colour = StyleValue<Cy_Color>(*this, color, "color");
-    Cy_BackGround* back = StyleValue<Cy_BackGround>(*this, background, "background");
-    Cy_Align* textAlign = StyleValue<Cy_Align>(*this, align, "align");
-    Cy_Font* textFont = StyleValue<Cy_Font>(*this, font, "font");
-    Cy_Gradations* gradient = StyleValue<Cy_Gradations>(*this, gradation, "gradation");
-    Cy_Picture* picture = StyleValue<Cy_Picture>(*this, image, "image");
-    Cy_ImageTextAlign* pictureAlign = StyleValue<Cy_ImageTextAlign>(*this, imagealign, "imagealign");
-    Cy_Padding* picturePadding = StyleValue<Cy_Padding>(*this, imagepadding, "imagepadding");
-    Cy_Scalar2* offset = StyleValue<Cy_Scalar2>(*this, pusheddrawoffset, "pusheddrawoffset");
-    Cy_Enum* imageMode = StyleValue<Cy_Enum>(*this, backgroundimagemode, "backgroundimagemode");
+    Cy_Padding* padding = CyStyleValueOf<Cy_Padding>(*this, this->padding, "padding");
+    Cy_Color* colour = CyStyleValueOf<Cy_Color>(*this, color, "color");
+    Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(*this, background, "background");
+    Cy_Align* textAlign = CyStyleValueOf<Cy_Align>(*this, align, "align");
+    Cy_Font* textFont = CyStyleValueOf<Cy_Font>(*this, font, "font");
+    Cy_Gradations* gradient = CyStyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
+    Cy_Picture* picture = CyStyleValueOf<Cy_Picture>(*this, image, "image");
+    Cy_ImageTextAlign* pictureAlign = CyStyleValueOf<Cy_ImageTextAlign>(*this, imagealign, "imagealign");
+    Cy_Padding* picturePadding = CyStyleValueOf<Cy_Padding>(*this, imagepadding, "imagepadding");
+    Cy_Scalar2* offset = CyStyleValueOf<Cy_Scalar2>(*this, pusheddrawoffset, "pusheddrawoffset");
+    Cy_Enum* imageMode = CyStyleValueOf<Cy_Enum>(*this, backgroundimagemode, "backgroundimagemode");
 
     Cy_Rect client;
     GetClientCoord(client, CY_COORD_CLIENT);

@@ -1,34 +1,532 @@
-// Cy_CheckBox's class object, its method rows and the property rows it
-// completes from the platform library. Method rows without a handler are the
-// check box's own methods, which come with its behaviour; until then a call
-// answers 0x85000002.
+// The check box's class, its script surface as rows, its style values,
+// the value with its true and false values, the toggle, the binding to a
+// dataset column, the select status and what accessibility clients ask.
+// Input and the state machines are in Cy_CheckBoxInput.cpp, painting in
+// Cy_CheckBoxPaint.cpp.
 #include "lumwidgets/Button/Cy_CheckBox.h"
 
-#include "lumbase/object/Cy_EnumTables.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Button/Cy_ButtonRows.h"
+
+#include "lumbase/object/Cy_ScriptRows.h"
+#include "lumbase/value/Cy_VariantOps.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_Align.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Border.h"
+#include "lumcore/PlatformLib/Style/Cy_BorderType.h"
+#include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_Gradations.h"
+#include "lumcore/PlatformLib/Style/Cy_Picture.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
-#include "lumwidgets/Framework/Cy_WidgetRows.h"
+#include "lumdata/Cy_Dataset.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_CheckBox, Cy_Component, 0, 1)
 
 namespace {
 
-constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
-    CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0x0),
-    CyMethodRow<nullptr>("isChecked", "isChecked()", 1, 0, 1, 0x0),
-    CyMethodRow<nullptr>("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
+constexpr uint32_t kEventStateChange = 0x800A;
+constexpr uint32_t kEventNameChange = 0x800C;
+constexpr int kRoleCheckButton = 44;
+constexpr int kStateChecked = 0x10;
+// The component's read-only status while not read-only.
+constexpr int kNotReadonly = 131;
+
+enum StyleSlot {
+    ButtonImage,
+    ButtonAlign,
+    TextPadding,
+    ButtonBorder,
+    ButtonBorderType,
+    ButtonSize,
+    ButtonBackground,
+    ButtonGradation,
+    ButtonBackgroundImageMode,
 };
 
-constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyCompletedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_expr>, &Cy_Component::set_expr>("expr"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_displaytext>, nullptr>("displaytext"),
-    CyCompletedPropRow<nullptr, nullptr>("buttonsize", &g_Unit_Size),
-    CyCompletedPropRow<nullptr, nullptr>("buttonbackgroundimagemode", &g_Enum_BackgroundImageMode),
-};
+using namespace cy_button_rows;
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_CheckBox, Cy_Component, kProperties, kMethods)
+#define CY_CHECKBOX_STYLE_ROW(name, typeCode, typeName, defaultText, help, support, values)                     \
+    Row<&Cy_CheckBox::get_##name, &Cy_CheckBox::set_##name>(#name, kStyleRow, typeCode, typeName, defaultText, \
+                                                            kCategoryStyle, help, support, values)
+
+template <>
+struct Cy_ScriptTable<Cy_CheckBox> {
+    static const _MAP_OBJPROP_INFO properties[28];
+    static const _MAP_OBJMETHOD_INFO methods[3];
+    static _MAP_OBJSTATUS_INFO status[4];
+    static _MAP_OBJPSEUDO_INFO pseudo[6];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_CheckBox>::properties[28] = {
+    Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
+                                                                  "TabOrder Property", 1),
+    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
+                                                                "TabStop Property", 1),
+    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property",
+                                                          1),
+    Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property", 1),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
+        "focusborder", kStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
+    Row<&Cy_CheckBox::get_text, &Cy_CheckBox::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property", 1),
+    Row<&Cy_CheckBox::get_value, &Cy_CheckBox::set_value>("value", 0, 5, "", "false", kCategoryText,
+                                                          "Value Property", 1),
+    Row<&Cy_CheckBox::get_truevalue, &Cy_CheckBox::set_truevalue>("truevalue", 0, 5, "", "", kCategoryText,
+                                                                  "TrueValue Property", 1),
+    Row<&Cy_CheckBox::get_falsevalue, &Cy_CheckBox::set_falsevalue>("falsevalue", 0, 5, "", "", kCategoryText,
+                                                                    "FalseValue Property", 1),
+    Row<&Cy_CheckBox::get_readonly, &Cy_CheckBox::set_readonly>("readonly", 0, 2, "", "false", kCategoryBehaviour,
+                                                                "Readonly Property", 1),
+    CY_CHECKBOX_STYLE_ROW(buttonimage, 7, "Picture", "", "Button Image Property", 1, nullptr),
+    CY_CHECKBOX_STYLE_ROW(buttonalign, 100, "Align", "left", "Button Align Property", 1, nullptr),
+    CY_CHECKBOX_STYLE_ROW(textpadding, 100, "Padding", "8 2 8 2", "Text Padding Property", 1, nullptr),
+    CY_CHECKBOX_STYLE_ROW(buttonborder, 100, "Border", "1px solid black", "Button Border Property", 2, nullptr),
+    CY_CHECKBOX_STYLE_ROW(buttonbordertype, 100, "BorderType", "normal", "Button Border Type Property", 2,
+                          nullptr),
+    CY_CHECKBOX_STYLE_ROW(buttonsize, 0, "Scalar", "13", "ButtonSize Property", 1, &g_Unit_Size),
+    CY_CHECKBOX_STYLE_ROW(buttonbackground, 100, "Background", "#00000000", "Button Background Property", 2,
+                          nullptr),
+    CY_CHECKBOX_STYLE_ROW(buttongradation, 100, "Gradations", "", "Button Gradation Property", 1, nullptr),
+    CY_CHECKBOX_STYLE_ROW(buttonbackgroundimagemode, 21, "Enum", "single", "ButtonBackgroundImageMode Property", 1,
+                          &g_Enum_BackgroundImageMode),
+    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
+    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
+    EventRow<&Cy_Component::onclick, "onclick">("onclick(obj:Object, e:lumetra.ClickEventInfo)"),
+    EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
+    EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
+    EventRow<&Cy_CheckBox::canchange, "canchange">("canchange( obj:Object, e:lumetra.ChangeEventInfo )"),
+    EventRow<&Cy_CheckBox::onchanged, "onchanged">("onchanged(obj:Object,e:lumetra.CheckBoxChangeEventInfo)"),
+};
+
+#undef CY_CHECKBOX_STYLE_ROW
+
+constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_CheckBox>::methods[3] = {
+    CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0),
+    CyMethodRow<&Cy_CheckBox::method_isChecked>("isChecked", "isChecked()", 1, 0, 1, 0),
+    CyMethodRow<&Cy_CheckBox::method_updateToDataset>("updateToDataset", "updateToDataset()", 0, 0, 1, 0),
+};
+
+// Sorted by name in place on first use; the empty row is the normal state.
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_CheckBox>::status[4] = {
+    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
+    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
+    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
+    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+};
+
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_CheckBox>::pseudo[6] = {
+    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
+    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
+    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
+    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
+    {{CY_MAP_PSEUDO, "readonly"}, 0, 20, 1, "readonly"},
+    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_CheckBox, Cy_Component, Cy_ScriptTable<Cy_CheckBox>::properties,
+                         Cy_ScriptTable<Cy_CheckBox>::methods)
+CY_IMPLEMENT_STATUS_MAP(Cy_CheckBox, Cy_ScriptTable<Cy_CheckBox>::status)
+CY_IMPLEMENT_PSEUDO_MAP(Cy_CheckBox, Cy_ScriptTable<Cy_CheckBox>::pseudo)
+
+// --- construction and lifecycle ------------------------------------------------------------
+
+Cy_CheckBox::Cy_CheckBox()
+{
+    m_value.SetBoolean(0);
+    readonlyStatus = previousReadonlyStatus = kNotReadonly;
+}
+
+Cy_CheckBox::~Cy_CheckBox()
+{
+    DestroyComponentCanvas(this);
+    OnDestroy();
+    SetParentObject(nullptr);
+}
+
+int32_t Cy_CheckBox::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc)
+{
+    const int32_t result = Cy_Component::OnCreate(parent, node, args, argc);
+    NormaliseValue();
+    return result;
+}
+
+void Cy_CheckBox::OnDestroy()
+{
+    m_readonly.Clear();
+    for (Cy_StyleProperty* holder : {&buttonimage, &buttonalign, &textpadding, &buttonborder, &buttonbordertype,
+                                     &buttonsize, &buttonbackground, &buttongradation, &buttonbackgroundimagemode})
+        holder->Destroy();
+    if (onchanged) {
+        (void)onchanged->ClearScriptHandlers();
+        onchanged.Release();
+    }
+    Cy_Component::OnDestroy();
+}
+
+Cy_Canvas* Cy_CheckBox::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
+{
+    SetBaseFormObject(form);
+    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
+    Cy_Object* madeFor = owner == this ? nullptr : owner;
+    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
+    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
+        return nullptr;
+    return canvas.Get();
+}
+
+// --- the value -------------------------------------------------------------------------------
+
+int Cy_CheckBox::IsCheckedValue(const Cy_Variant& value, bool falseValueCounts) const
+{
+    if (!m_trueValue.IsEmpty())
+        return value == m_trueValue ? 1 : 0;
+    if (falseValueCounts && !m_falseValue.IsEmpty() && value == m_falseValue)
+        return 0;
+    return value.ToBoolean() == 1 || value.ToInt32() == 1 ? 1 : 0;
+}
+
+int Cy_CheckBox::WriteToColumn()
+{
+    Cy_Variant written(m_value);
+    return ChangePropertyValue(Cy_XString("value"), written) == -1 ? -1 : 0;
+}
+
+void Cy_CheckBox::NormaliseValue()
+{
+    const Cy_Variant before(m_value);
+    const bool isText = m_value.GetTag() == CY_VT_STRING;
+    if (IsChecked()) {
+        if (!m_trueValue.IsEmpty())
+            m_value = m_trueValue;
+        else if (!(m_value.ToInt32() == 1 && !isText))
+            m_value.SetBoolean(1);
+    } else {
+        if (!m_falseValue.IsEmpty())
+            m_value = m_falseValue;
+        else if (!(m_value.ToInt32() == 0 && !isText))
+            m_value.SetBoolean(0);
+    }
+    if (IsInit())
+        return;
+    if (WriteToColumn() == -1)
+        m_value = before;
+    Redraw(4);
+}
+
+void Cy_CheckBox::FireChanged(const Cy_Variant& before, const Cy_Variant& after)
+{
+    if (!cy_button_events::CanFire(*this, onchanged))
+        return;
+    const Cy_ObjectPtrT<Cy_EventObject> hold(onchanged);
+    const Cy_ObjectPtrT<Cy_CheckBoxChangeEventInfo> info(new Cy_CheckBoxChangeEventInfo);
+    if (!info)
+        return;
+    info->SetCheckValues(before, after);
+    (void)hold->FireEvent(this, info.Get(), 0);
+}
+
+int Cy_CheckBox::ChangeValue()
+{
+    if (!m_readonly.IsEmpty() && m_readonly.ToBoolean() == 1)
+        return 0;
+    const Cy_ObjectPtrT<Cy_CheckBox> keep(this);
+    const Cy_Variant before(m_value);
+    if (IsChecked()) {
+        if (!m_falseValue.IsEmpty())
+            m_value = m_falseValue;
+        else
+            m_value.SetBoolean(0);
+    } else {
+        if (!m_trueValue.IsEmpty())
+            m_value = m_trueValue;
+        else
+            m_value.SetBoolean(1);
+    }
+    // The column hears of the change first: onchanged tells of a value
+    // that took effect, never of one the column refused.
+    if (WriteToColumn() == -1) {
+        m_value = before;
+        return 0;
+    }
+    FireChanged(before, m_value);
+    return 1;
+}
+
+int32_t Cy_CheckBox::get_value(Cy_Variant& out)
+{
+    out = m_value;
+    return 0;
+}
+
+int32_t Cy_CheckBox::set_value(const Cy_Variant& given)
+{
+    const Cy_Variant value(given.Deref());
+    if (IsCheckedValue(value, false) == IsChecked())
+        return 0;
+    (void)ChangeValue();
+    m_value = value;
+    if (!IsInit())
+        NormaliseValue();
+    return 0;
+}
+
+int32_t Cy_CheckBox::get_truevalue(Cy_Variant& out)
+{
+    out = m_trueValue;
+    return 0;
+}
+
+int32_t Cy_CheckBox::set_truevalue(const Cy_Variant& value)
+{
+    m_trueValue = value.Deref();
+    if (!IsInit())
+        NormaliseValue();
+    return 0;
+}
+
+int32_t Cy_CheckBox::get_falsevalue(Cy_Variant& out)
+{
+    out = m_falseValue;
+    return 0;
+}
+
+int32_t Cy_CheckBox::set_falsevalue(const Cy_Variant& value)
+{
+    m_falseValue = value.Deref();
+    if (!IsInit())
+        NormaliseValue();
+    return 0;
+}
+
+int32_t Cy_CheckBox::method_isChecked(const Cy_Variant*, int, Cy_Variant& result)
+{
+    result.SetBoolean(IsChecked());
+    return 0;
+}
+
+int32_t Cy_CheckBox::method_updateToDataset(const Cy_Variant*, int, Cy_Variant& result)
+{
+    result.SetBoolean(WriteToColumn() == 0 ? 1 : 0);
+    return 0;
+}
+
+// --- plain properties ----------------------------------------------------------------------------
+
+int32_t Cy_CheckBox::get_text(Cy_Variant& out)
+{
+    out.Set(text);
+    return 0;
+}
+
+int32_t Cy_CheckBox::set_text(const Cy_Variant& value)
+{
+    // "\n" written as two characters in a definition is a line break.
+    std::string stored;
+    const Cy_XString given = value.Deref().ToString();
+    const char* chars = given.GetString();
+    for (int i = 0; i < given.GetLength(); ++i) {
+        if (chars[i] == '\\' && i + 1 < given.GetLength() && chars[i + 1] == 'n') {
+            stored += "\r\n";
+            ++i;
+        } else {
+            stored += chars[i];
+        }
+    }
+    text = Cy_XString(stored.data(), int(stored.size()));
+    if (!IsInit())
+        Redraw(4);
+    NotifyEvent(kEventNameChange, 0, 1);
+    return 0;
+}
+
+int32_t Cy_CheckBox::get_readonly(Cy_Variant& out)
+{
+    out.SetBoolean(!m_readonly.IsEmpty() && m_readonly.ToBoolean() == 1);
+    return 0;
+}
+
+int32_t Cy_CheckBox::set_readonly(const Cy_Variant& value)
+{
+    const bool on = value.Deref().ToBoolean() == 1;
+    const bool was = !m_readonly.IsEmpty() && m_readonly.ToBoolean() == 1;
+    if (on == was)
+        return 0;
+    m_readonly.SetBoolean(on);
+    Change(readonlyStatus, previousReadonlyStatus, on ? int(CY_STATUS_READONLY) : kNotReadonly);
+    onchange_readonly(nullptr);
+    if (!IsInit())
+        Redraw(1);
+    return 0;
+}
+
+int32_t Cy_CheckBox::set_visible(const Cy_Variant& value)
+{
+    (void)Cy_Component::set_visible(value);
+    NotifyEvent(kEventStateChange, 0, 1);
+    return 0;
+}
+
+int32_t Cy_CheckBox::set_enable(const Cy_Variant& value)
+{
+    (void)Cy_Component::set_enable(value);
+    NotifyEvent(kEventStateChange, 0, 1);
+    return 0;
+}
+
+// --- binding -------------------------------------------------------------------------------------
+
+Cy_Variant Cy_CheckBox::GetBindableProperties()
+{
+    return Cy_Variant(Cy_XString("value"));
+}
+
+int Cy_CheckBox::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int row, int column, int)
+{
+    if (propertyName != "value")
+        return -1;
+    Cy_Variant pre(m_value);
+    Cy_Variant cell;
+    if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
+        (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell, -1);
+    m_value = cell;
+    Cy_Variant post(cell);
+    if (IsInit() || CyVariantCompare(m_value, pre) == 0)
+        return 0;
+    if (IsChecked()) {
+        if (!m_trueValue.IsEmpty()) {
+            m_value = post = m_trueValue;
+        } else if (m_value.ToInt32() != 1) {
+            pre = cell;
+            m_value.SetBoolean(1);
+            post = m_value;
+        }
+    } else {
+        if (!m_falseValue.IsEmpty()) {
+            m_value = post = m_falseValue;
+        } else if (m_value.ToInt32() != 0) {
+            pre = cell;
+            m_value.SetBoolean(0);
+            post = m_value;
+        }
+    }
+    if (CyVariantCompare(pre, m_value) != 0)
+        Redraw(4);
+    FireChanged(pre, post);
+    return 0;
+}
+
+void Cy_CheckBox::SetForceEnable(int force, const Cy_XString& propertyName)
+{
+    if (propertyName != "value")
+        return;
+    enableGate = force;
+    (void)SetEnable(IsParentEnabled(force) ? force : 0);
+}
+
+// --- select status and accessibility ---------------------------------------------------------------
+
+int Cy_CheckBox::SetSelectStatus(int status)
+{
+    m_value.SetBoolean(status ? 1 : 0);
+    Redraw(4);
+    return 0;
+}
+
+int Cy_CheckBox::GetAccessibleRole(int)
+{
+    return kRoleCheckButton;
+}
+
+int Cy_CheckBox::GetAccessibleState(int child)
+{
+    return Cy_Component::GetAccessibleState(child) | (IsChecked() ? kStateChecked : 0);
+}
+
+int Cy_CheckBox::GetAccessibleDefaultAction(int, Cy_XString& out)
+{
+    out = Cy_XString(IsChecked() ? "UnCheck" : "Check");
+    return 0;
+}
+
+int Cy_CheckBox::AccessibleDoDefaultAction(int)
+{
+    (void)ChangeValue();
+    Redraw(4);
+    return 0;
+}
+
+// --- style values ------------------------------------------------------------------------------
+
+Cy_Object* Cy_CheckBox::HeldStyleValue(Cy_StyleProperty& holder, int slot)
+{
+    if (holder.IsNotNull())
+        return holder.GetObject();
+    Cy_PropertyValue_Interface* value = nullptr;
+    switch (slot) {
+    case ButtonImage: value = new Cy_Picture(this); break;
+    case ButtonAlign: value = new Cy_Align(this); break;
+    case TextPadding: value = new Cy_Padding(this); break;
+    case ButtonBorder: value = new Cy_Border(this); break;
+    case ButtonBorderType: value = new Cy_BorderType(this); break;
+    case ButtonSize: value = new Cy_Scalar(this); break;
+    case ButtonBackground: value = new Cy_BackGround(this); break;
+    case ButtonGradation: value = new Cy_Gradations(this); break;
+    case ButtonBackgroundImageMode: value = new Cy_Enum(this, &g_Enum_BackgroundImageMode); break;
+    }
+    return holder.InitNewObject(this, value);
+}
+
+int32_t Cy_CheckBox::GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& out)
+{
+    out.SetObject(HeldStyleValue(holder, slot), 0);
+    return 0;
+}
+
+int32_t Cy_CheckBox::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value)
+{
+    if (value.IsNull()) {
+        holder.Destroy();
+    } else {
+        (void)HeldStyleValue(holder, slot);
+        (void)holder.SetValue(value);
+    }
+    if (!IsInit())
+        Redraw(1);
+    return 0;
+}
+
+#define CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(name, slot)                                                 \
+    int32_t Cy_CheckBox::get_##name(Cy_Variant& out) { return GetStyleSlot(name, slot, out); }        \
+    int32_t Cy_CheckBox::set_##name(const Cy_Variant& value) { return SetStyleSlot(name, slot, value); }
+CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(buttonimage, ButtonImage)
+CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(buttonalign, ButtonAlign)
+CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(textpadding, TextPadding)
+CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(buttonborder, ButtonBorder)
+CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(buttonbordertype, ButtonBorderType)
+CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(buttonsize, ButtonSize)
+CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(buttonbackground, ButtonBackground)
+CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(buttongradation, ButtonGradation)
+CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(buttonbackgroundimagemode, ButtonBackgroundImageMode)
+#undef CY_DEFINE_CHECKBOX_STYLE_ACCESSORS
+
+// --- helpers ----------------------------------------------------------------------------------------
+
+void Cy_CheckBox::Change(int16_t& current, int16_t& previous, int value)
+{
+    previous = current;
+    current = static_cast<int16_t>(value);
+}
+
+int Cy_CheckBox::IsDisabled() const
+{
+    return canvas ? !IsEnabled() : enable == 0;
+}

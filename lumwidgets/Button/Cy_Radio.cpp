@@ -3,7 +3,7 @@
 // have no handler.
 #include "lumwidgets/Button/Cy_Radio.h"
 
-#include "lumwidgets/Framework/Cy_TableRows.h"
+#include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Radio, Cy_Component, 0, 1)
 
@@ -16,21 +16,19 @@ Cy_EnumInfo g_Enum_RadioDirection(2, "horizontal", 0, 0, "vertical", 1, 0);
 template <>
 struct Cy_ScriptTable<Cy_Radio> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
-        cy_table_rows::kTabOrderRow,
-        cy_table_rows::kTabStopRow,
-        cy_table_rows::UnitRow("buttonsize", &g_Unit_Size, "", "ButtonSize Property", cy_table_rows::kStyleFlag,
-                               cy_table_rows::kCategoryStyle),
-        cy_table_rows::KeywordRow("buttonbackgroundimagemode", &g_Enum_BackgroundImageMode, "",
-                                  "ButtonBackgroundImageMode Property", cy_table_rows::kStyleFlag,
-                                  cy_table_rows::kCategoryStyle),
-        cy_table_rows::KeywordRow("direction", &g_Enum_RadioDirection, "horizontal", "Direction Property"),
+        cy_widget_rows::kTabOrderRow,
+        cy_widget_rows::kTabStopRow,
+        CyOwnPropRow("buttonsize", &g_Unit_Size, CyStyleLook(CyUnitLook("ButtonSize Property"))),
+        CyOwnPropRow("buttonbackgroundimagemode", &g_Enum_BackgroundImageMode,
+                     CyStyleLook(CyKeywordLook("ButtonBackgroundImageMode Property"))),
+        CyOwnPropRow("direction", &g_Enum_RadioDirection, CyKeywordLook("Direction Property", "horizontal")),
     };
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
         CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0x0),
-        CyMethodRow<nullptr>("getCount", "getCount()", 0, 1, 1, 0x0),
-        CyMethodRow<nullptr>("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
-        CyMethodRow<nullptr>("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
-        CyMethodRow<nullptr>("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0),
+        CyOwnMethodRow("getCount", "getCount()", 0, 1, 1, 0x0),
+        CyOwnMethodRow("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
+        CyOwnMethodRow("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
+        CyOwnMethodRow("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0),
     };
 };
 

@@ -14,12 +14,12 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_DatePicker, Cy_Component, 0, 1)
 namespace {
 
 constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
-    CyMethodRow<nullptr>("getCount", "getCount()", 0, 1, 0, 0x0),
+    CyOwnMethodRow("getCount", "getCount()", 0, 1, 0, 0x0),
 };
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyCompletedPropRow<nullptr, nullptr>("daysize", &g_Unit_Size),
-    CyCompletedPropRow<nullptr, nullptr>("headerheight", &g_Unit_Size),
+    CyOwnPropRow("daysize", &g_Unit_Size),
+    CyOwnPropRow("headerheight", &g_Unit_Size),
 };
 
 }  // namespace

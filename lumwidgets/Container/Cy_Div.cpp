@@ -20,7 +20,7 @@ namespace {
 Cy_EnumInfo g_Enum_ApplyStyleType(4, "keep", 1, 0, "apply", 4, 0, "cascade", 5, 0, "cascade,keep", 3, 0);
 
 constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
-    CyMethodRow<nullptr>("reload", "reload()", 0, 0, 1, 0x0),
+    CyOwnMethodRow("reload", "reload()", 0, 0, 1, 0x0),
     CyMethodRow<&Cy_Component::method_resize>("resize", "resize(nSx,nSy)", 1, 2, 1, 0x0),
     CyMethodRow<&Cy_Component::method_move>("move", "move(nLeft,nTop[,nRight,nBottm])", 0, 1, 1, 0x0),
     CyMethodRow<&Cy_Component::method_sendToNext>("sendToNext", "sendToNext()", 0, 1, 1, 0x0),
@@ -54,32 +54,32 @@ constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
 };
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyCompletedPropRow<CyRead<&Cy_Component::get_anchor>, &Cy_Component::set_anchor>(
+    CyImportedPropRow<CyRead<&Cy_Component::get_anchor>, &Cy_Component::set_anchor>(
         "anchor", &g_Enum_AnchorSubChild),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_classname>, &Cy_FormBase::set_classname>("classname"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_text>, &Cy_Component::set_text>("text"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_positionstep>, &Cy_Component::set_positionstep>(
+    CyImportedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
+    CyImportedPropRow<CyRead<&Cy_FormBase::get_classname>, &Cy_FormBase::set_classname>("classname"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_text>, &Cy_Component::set_text>("text"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_positionstep>, &Cy_Component::set_positionstep>(
         "positionstep", &g_Unit_PositionStep),
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_layoutselecttype>, &Cy_FormBase::set_layoutselecttype>(
+    CyImportedPropRow<CyRead<&Cy_FormBase::get_layoutselecttype>, &Cy_FormBase::set_layoutselecttype>(
         "layoutselecttype", &g_Enum_LayoutSelectType),
-    CyCompletedPropRow<nullptr, nullptr>("position", &g_Enum_PositionType),
-    CyCompletedPropRow<nullptr, nullptr>("left", &g_Unit_Position2Type),
-    CyCompletedPropRow<nullptr, nullptr>("top", &g_Unit_Position2Type),
-    CyCompletedPropRow<nullptr, nullptr>("right", &g_Unit_Position2Type),
-    CyCompletedPropRow<nullptr, nullptr>("bottom", &g_Unit_Position2Type),
-    CyCompletedPropRow<nullptr, nullptr>("width", &g_Unit_Position2Type),
-    CyCompletedPropRow<nullptr, nullptr>("height", &g_Unit_Position2Type),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_position2>, &Cy_Component::set_position2>("position2"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_positiontype>, &Cy_Component::set_positiontype>(
+    CyOwnPropRow("position", &g_Enum_PositionType),
+    CyOwnPropRow("left", &g_Unit_Position2Type),
+    CyOwnPropRow("top", &g_Unit_Position2Type),
+    CyOwnPropRow("right", &g_Unit_Position2Type),
+    CyOwnPropRow("bottom", &g_Unit_Position2Type),
+    CyOwnPropRow("width", &g_Unit_Position2Type),
+    CyOwnPropRow("height", &g_Unit_Position2Type),
+    CyImportedPropRow<CyRead<&Cy_Component::get_position2>, &Cy_Component::set_position2>("position2"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_positiontype>, &Cy_Component::set_positiontype>(
         "positiontype", &g_Enum_PositionUsingType),
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_titletext>, &Cy_FormBase::set_titletext>("titletext"),
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_statustext>, &Cy_FormBase::set_statustext>("statustext"),
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_components>, nullptr>("components"),
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_locale>, &Cy_FormBase::set_locale>("locale", &g_Enum_LocaleCode),
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_inheritanceid>, &Cy_FormBase::set_inheritanceid>("inheritanceid"),
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_layoutautofittype>, &Cy_FormBase::set_layoutautofittype>(
+    CyImportedPropRow<CyRead<&Cy_FormBase::get_titletext>, &Cy_FormBase::set_titletext>("titletext"),
+    CyImportedPropRow<CyRead<&Cy_FormBase::get_statustext>, &Cy_FormBase::set_statustext>("statustext"),
+    CyImportedPropRow<CyRead<&Cy_FormBase::get_components>, nullptr>("components"),
+    CyImportedPropRow<CyRead<&Cy_FormBase::get_locale>, &Cy_FormBase::set_locale>("locale", &g_Enum_LocaleCode),
+    CyImportedPropRow<CyRead<&Cy_FormBase::get_inheritanceid>, &Cy_FormBase::set_inheritanceid>("inheritanceid"),
+    CyImportedPropRow<CyRead<&Cy_FormBase::get_layoutautofittype>, &Cy_FormBase::set_layoutautofittype>(
         "layoutautofittype", &g_Enum_LayoutAutoFitType),
 };
 

@@ -2,7 +2,7 @@
 // component's methods, and the properties it takes from the component.
 #include "lumwidgets/Container/Cy_GroupBox.h"
 
-#include "lumwidgets/Framework/Cy_TableRows.h"
+#include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_GroupBox, Cy_Component, 0, 1)
 
@@ -14,12 +14,12 @@ Cy_EnumInfo g_Enum_TitleAlign(12, "topleft", 0, 0, "topcenter", 16, 0, "topright
 template <>
 struct Cy_ScriptTable<Cy_GroupBox> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
-        cy_table_rows::kDropFormatRow,
-        cy_table_rows::kTextRow,
-        cy_table_rows::kBindGestureSetRow,
-        cy_table_rows::kTabOrderRow,
-        cy_table_rows::KeywordRow("titleview", &g_Enum_TitleView, "horizontal", "TitleView Property"),
-        cy_table_rows::KeywordRow("titlealign", &g_Enum_TitleAlign, "topleft", "TitleAlign Property"),
+        cy_widget_rows::kDropFormatRow,
+        cy_widget_rows::kTextRow,
+        cy_widget_rows::kBindGestureSetRow,
+        cy_widget_rows::kTabOrderRow,
+        CyOwnPropRow("titleview", &g_Enum_TitleView, CyKeywordLook("TitleView Property", "horizontal")),
+        CyOwnPropRow("titlealign", &g_Enum_TitleAlign, CyKeywordLook("TitleAlign Property", "topleft")),
     };
 };
 

@@ -3,7 +3,7 @@
 // their rows have no handler.
 #include "lumwidgets/Container/Cy_Panel.h"
 
-#include "lumwidgets/Framework/Cy_TableRows.h"
+#include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Panel, Cy_Component, 0, 1)
 
@@ -16,23 +16,23 @@ Cy_EnumInfo g_Enum_PanelLayout(3, "absolute", 0, 0, "vertical", 1, 0, "horizonta
 template <>
 struct Cy_ScriptTable<Cy_Panel> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
-        cy_table_rows::kTextRow,
-        cy_table_rows::kDropFormatRow,
-        cy_table_rows::kBindGestureSetRow,
-        cy_table_rows::KeywordRow("layout", &g_Enum_PanelLayout, "vertical", "Layout Property"),
+        cy_widget_rows::kTextRow,
+        cy_widget_rows::kDropFormatRow,
+        cy_widget_rows::kBindGestureSetRow,
+        CyOwnPropRow("layout", &g_Enum_PanelLayout, CyKeywordLook("Layout Property", "vertical")),
     };
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
-        CyMethodRow<nullptr>("addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0),
-        CyMethodRow<nullptr>("deleteItem", "deleteItem(strComponentid)\ndeleteItem(nIndex)", 1, 0, 0, 0x0),
-        CyMethodRow<nullptr>("insertItem", "insertItem(nIndex,strId,strComponentid,bStretch,strAnchor)", 4, 0, 0,
+        CyOwnMethodRow("addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0),
+        CyOwnMethodRow("deleteItem", "deleteItem(strComponentid)\ndeleteItem(nIndex)", 1, 0, 0, 0x0),
+        CyOwnMethodRow("insertItem", "insertItem(nIndex,strId,strComponentid,bStretch,strAnchor)", 4, 0, 0,
                              0x0),
-        CyMethodRow<nullptr>("moveItem", "moveItem(nTarget1,nTarget2,bIndex)", 3, 0, 0, 0x0),
-        CyMethodRow<nullptr>("findItem", "findItem(strComponentid)", 1, 0, 0, 0x0),
-        CyMethodRow<nullptr>("getItemCount", "getItemCount()", 0, 0, 0, 0x0),
-        CyMethodRow<nullptr>("getComponentId", "getComponentId(nIndex)\ngetComponentId(strComponentid)", 1, 0, 0,
+        CyOwnMethodRow("moveItem", "moveItem(nTarget1,nTarget2,bIndex)", 3, 0, 0, 0x0),
+        CyOwnMethodRow("findItem", "findItem(strComponentid)", 1, 0, 0, 0x0),
+        CyOwnMethodRow("getItemCount", "getItemCount()", 0, 0, 0, 0x0),
+        CyOwnMethodRow("getComponentId", "getComponentId(nIndex)\ngetComponentId(strComponentid)", 1, 0, 0,
                              0x0),
-        CyMethodRow<nullptr>("getStretch", "getStretch(nIndex)\ngetStretch(strComponentid)", 1, 0, 0, 0x0),
-        CyMethodRow<nullptr>("getAnchor", "getAnchor(nIndex)\ngetAnchor(strComponentid)", 1, 0, 0, 0x0),
+        CyOwnMethodRow("getStretch", "getStretch(nIndex)\ngetStretch(strComponentid)", 1, 0, 0, 0x0),
+        CyOwnMethodRow("getAnchor", "getAnchor(nIndex)\ngetAnchor(strComponentid)", 1, 0, 0, 0x0),
     };
 };
 

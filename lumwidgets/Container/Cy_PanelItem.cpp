@@ -2,7 +2,7 @@
 // merged with the content item's (its "name").
 #include "lumwidgets/Container/Cy_PanelItem.h"
 
-#include "lumwidgets/Framework/Cy_TableRows.h"
+#include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_PanelItem, Cy_ContentsItem_Interface, 1, 0)
 
@@ -15,7 +15,7 @@ Cy_EnumInfo g_Enum_PanelItemAnchor(5, "none", 0, 0, "left", 1, 0, "top", 2, 0, "
 template <>
 struct Cy_ScriptTable<Cy_PanelItem> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
-        cy_table_rows::KeywordRow("anchor", &g_Enum_PanelItemAnchor, "", "Anchor Property"),
+        CyOwnPropRow("anchor", &g_Enum_PanelItemAnchor, CyKeywordLook("Anchor Property")),
     };
 };
 

@@ -6,31 +6,31 @@
 #include "lumwidgets/Container/Cy_PopupDiv.h"
 
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumwidgets/Framework/Cy_TableRows.h"
+#include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_PopupDiv, Cy_Div, 0, 1)
 
 template <>
 struct Cy_ScriptTable<Cy_PopupDiv> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
-        cy_table_rows::kTabOrderRow,
-        cy_table_rows::kTextRow,
-        cy_table_rows::kTabStopRow,
+        cy_widget_rows::kTabOrderRow,
+        cy_widget_rows::kTextRow,
+        cy_widget_rows::kTabStopRow,
     };
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
-        CyMethodRow<nullptr>("trackPopup", "trackPopup(nLeft,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1,
+        CyOwnMethodRow("trackPopup", "trackPopup(nLeft,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1,
                              0x0),
-        CyMethodRow<nullptr>("trackPopupByComponent",
+        CyOwnMethodRow("trackPopupByComponent",
                              "trackPopupByComponent(objComp, Left,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1,
                              0x0),
-        CyMethodRow<nullptr>("trackPopupAsync", "trackPopupAsync(nLeft,nTop[,nWidth,nHeight],[callBackFunc])", 1, 0,
+        CyOwnMethodRow("trackPopupAsync", "trackPopupAsync(nLeft,nTop[,nWidth,nHeight],[callBackFunc])", 1, 0,
                              0, 0x0),
-        CyMethodRow<nullptr>("trackPopupByComponentAsync",
+        CyOwnMethodRow("trackPopupByComponentAsync",
                              "trackPopupByComponentAsync(objComp, nLeft,nTop[,nWidth,nHeight],[callBackFunc])", 1, 0,
                              0, 0x0),
-        CyMethodRow<nullptr>("closePopup", "closePopup([varReturn])", 0, 1, 1, 0x0),
-        CyMethodRow<nullptr>("isPopup", "isPopup()", 0, 1, 1, 0x0),
-        CyMethodRow<nullptr>("resize", "resize(nSx,nSy)", 1, 2, 1, 0x0),
+        CyOwnMethodRow("closePopup", "closePopup([varReturn])", 0, 1, 1, 0x0),
+        CyOwnMethodRow("isPopup", "isPopup()", 0, 1, 1, 0x0),
+        CyOwnMethodRow("resize", "resize(nSx,nSy)", 1, 2, 1, 0x0),
         CyMethodRow<&Cy_Component::method_sendToNext>("sendToNext", "sendToNext()", 0, 1, 0, 0x80),
         CyMethodRow<&Cy_Component::method_sendToBack>("sendToBack", "sendToBack()", 0, 1, 0, 0x80),
         CyMethodRow<&Cy_Component::method_bringToPrev>("bringToPrev", "bringToPrev()", 0, 1, 0, 0x80),

@@ -3,18 +3,18 @@
 // used); they come with the class's behaviour.
 #include "lumwidgets/Dataset/Cy_ObjectTemplate.h"
 
-#include "lumbase/object/Cy_ScriptRows.h"
+#include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ObjectTemplate, Cy_Object, 0, 0)
 
 template <>
 struct Cy_ScriptTable<Cy_ObjectTemplate> {
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
-        CyMethodRow<nullptr>("constructor", "constructor(strTemplate)", 1001, 1, 0, 0x0),
-        CyMethodRow<nullptr>("createAndAddTo", "createAndAddTo(parent, id, [arg1 [, arg2 [, ...]]])", 1002, 0, 0,
+        CyOwnMethodRow("constructor", "constructor(strTemplate)", 1001, 1, 0, 0x0),
+        CyOwnMethodRow("createAndAddTo", "createAndAddTo(parent, id, [arg1 [, arg2 [, ...]]])", 1002, 0, 0,
                              0x0),
-        CyMethodRow<nullptr>("parse", "parse(xml)", 1004, 1, 0, 0x0),
-        CyMethodRow<nullptr>("fromObject", "fromObject(obj)", 1005, 1, 0, 0x0),
+        CyOwnMethodRow("parse", "parse(xml)", 1004, 1, 0, 0x0),
+        CyOwnMethodRow("fromObject", "fromObject(obj)", 1005, 1, 0, 0x0),
     };
 };
 

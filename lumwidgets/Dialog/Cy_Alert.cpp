@@ -21,12 +21,12 @@ constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
 };
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyCompletedPropRow<CyRead<&Cy_Component::get_dropformat>, &Cy_Component::set_dropformat>(
+    CyImportedPropRow<CyRead<&Cy_Component::get_dropformat>, &Cy_Component::set_dropformat>(
         "dropformat", &g_Enum_DropFormatType),
-    CyCompletedPropRow<nullptr, nullptr>("titleheight", &g_Unit_Size),
-    CyCompletedPropRow<nullptr, nullptr>("iconsize", &g_Unit_Size),
-    CyCompletedPropRow<nullptr, nullptr>("buttonwidth", &g_Unit_Size),
-    CyCompletedPropRow<nullptr, nullptr>("buttonheight", &g_Unit_Size),
+    CyOwnPropRow("titleheight", &g_Unit_Size),
+    CyOwnPropRow("iconsize", &g_Unit_Size),
+    CyOwnPropRow("buttonwidth", &g_Unit_Size),
+    CyOwnPropRow("buttonheight", &g_Unit_Size),
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_FileDialog, Cy_Object, 0, 0)
 namespace {
 
 constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
-    CyMethodRow<nullptr>("open", "open(strTitle, strMode[, strFilePath[, strFileName]])", 1001, 3, 1, 0x0),
+    CyOwnMethodRow("open", "open(strTitle, strMode[, strFilePath[, strFileName]])", 1001, 3, 1, 0x0),
 };
 
 }  // namespace

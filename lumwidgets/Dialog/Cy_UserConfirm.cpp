@@ -26,11 +26,11 @@ struct Cy_ScriptTable<Cy_UserConfirm> {
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_UserConfirm>::properties[6] = {
     CyImportedPropRow<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>("dropformat",
                                                                                     &g_Enum_DropFormatType),
-    CyImportedPropRow("titleheight", &g_Unit_Size),
-    CyImportedPropRow("iconsize", &g_Unit_Size),
-    CyImportedPropRow("buttonwidth", &g_Unit_Size),
-    CyImportedPropRow("buttonheight", &g_Unit_Size),
-    CyImportedPropRow("type", &g_userConfirmType),
+    CyOwnPropRow("titleheight", &g_Unit_Size),
+    CyOwnPropRow("iconsize", &g_Unit_Size),
+    CyOwnPropRow("buttonwidth", &g_Unit_Size),
+    CyOwnPropRow("buttonheight", &g_Unit_Size),
+    CyOwnPropRow("type", &g_userConfirmType),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_UserConfirm>::methods[2] = {
@@ -38,5 +38,6 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_UserConfirm>::methods[2] = {
     CyOwnMethodRow("getCheck", "getCheck()", 0, 0, 0, 0x80),
 };
 
-CY_IMPLEMENT_MEMBER_MAPS_ON(Cy_UserConfirm, Cy_Confirm, Cy_Component, Cy_ScriptTable<Cy_UserConfirm>::properties,
-                            Cy_ScriptTable<Cy_UserConfirm>::methods)
+using Cy_UserConfirmMapBases = CyMapBases<Cy_Confirm, Cy_Component>;
+CY_IMPLEMENT_MEMBER_MAPS(Cy_UserConfirm, Cy_UserConfirmMapBases, Cy_ScriptTable<Cy_UserConfirm>::properties,
+                         Cy_ScriptTable<Cy_UserConfirm>::methods)

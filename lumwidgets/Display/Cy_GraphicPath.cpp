@@ -2,7 +2,7 @@
 // component's methods, and the properties it takes from the component.
 #include "lumwidgets/Display/Cy_GraphicPath.h"
 
-#include "lumwidgets/Framework/Cy_TableRows.h"
+#include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_GraphicPath, Cy_Component, 0, 1)
 
@@ -11,17 +11,14 @@ Cy_UnitInfo g_Unit_GraphicPathMiterjoinlimit(1, " ", 0.0, 0.0, 0.0, 0);
 template <>
 struct Cy_ScriptTable<Cy_GraphicPath> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
-        cy_table_rows::kTextRow,
-        cy_table_rows::kExprRow,
-        cy_table_rows::KeywordRow("strokejoin", &g_Enum_StrokeJoin, "", "StrokeJoin Property",
-                                  cy_table_rows::kStyleFlag, cy_table_rows::kCategoryStyle),
-        cy_table_rows::KeywordRow("strokecap", &g_Enum_StrokeCap, "", "StrokeCap Property",
-                                  cy_table_rows::kStyleFlag, cy_table_rows::kCategoryStyle),
-        cy_table_rows::UnitRow("miterjoinlimit", &g_Unit_GraphicPathMiterjoinlimit, "3",
-                               "MiterJoinLimit Property", cy_table_rows::kStyleFlag,
-                               cy_table_rows::kCategoryStyle),
-        cy_table_rows::kDropFormatRow,
-        cy_table_rows::kBindGestureSetRow,
+        cy_widget_rows::kTextRow,
+        cy_widget_rows::kExprRow,
+        CyOwnPropRow("strokejoin", &g_Enum_StrokeJoin, CyStyleLook(CyKeywordLook("StrokeJoin Property"))),
+        CyOwnPropRow("strokecap", &g_Enum_StrokeCap, CyStyleLook(CyKeywordLook("StrokeCap Property"))),
+        CyOwnPropRow("miterjoinlimit", &g_Unit_GraphicPathMiterjoinlimit,
+                     CyStyleLook(CyUnitLook("MiterJoinLimit Property", "3"))),
+        cy_widget_rows::kDropFormatRow,
+        cy_widget_rows::kBindGestureSetRow,
     };
 };
 

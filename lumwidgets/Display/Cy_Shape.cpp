@@ -2,7 +2,7 @@
 // component's methods, and the properties it takes from the component.
 #include "lumwidgets/Display/Cy_Shape.h"
 
-#include "lumwidgets/Framework/Cy_TableRows.h"
+#include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Shape, Cy_Component, 0, 1)
 
@@ -20,19 +20,17 @@ Cy_EnumInfo g_Enum_ShapeBound(3, "clip", 0, 0, "noclip", 1, 0, "inside", 2, 1);
 template <>
 struct Cy_ScriptTable<Cy_Shape> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
-        cy_table_rows::kTextRow,
-        cy_table_rows::kExprRow,
-        cy_table_rows::kDisplayTextRow,
-        cy_table_rows::KeywordRow("strokejoin", &g_Enum_StrokeJoin, "", "StrokeJoin Property",
-                                  cy_table_rows::kStyleFlag, cy_table_rows::kCategoryStyle),
-        cy_table_rows::KeywordRow("strokecap", &g_Enum_StrokeCap, "", "StrokeCap Property",
-                                  cy_table_rows::kStyleFlag, cy_table_rows::kCategoryStyle),
-        cy_table_rows::kDropFormatRow,
-        cy_table_rows::kBindGestureSetRow,
-        cy_table_rows::KeywordRow("type", &g_Enum_ShapeType, "line", "Type Property"),
-        cy_table_rows::KeywordRow("linetype", &g_Enum_ShapeLineType, "horizontal", "LineType Property"),
-        cy_table_rows::KeywordRow("triangletype", &g_Enum_ShapeTriangleType, "top", "TriangleType Property"),
-        cy_table_rows::KeywordRow("bound", &g_Enum_ShapeBound, "clip", "Bound Property"),
+        cy_widget_rows::kTextRow,
+        cy_widget_rows::kExprRow,
+        cy_widget_rows::kDisplayTextRow,
+        CyOwnPropRow("strokejoin", &g_Enum_StrokeJoin, CyStyleLook(CyKeywordLook("StrokeJoin Property"))),
+        CyOwnPropRow("strokecap", &g_Enum_StrokeCap, CyStyleLook(CyKeywordLook("StrokeCap Property"))),
+        cy_widget_rows::kDropFormatRow,
+        cy_widget_rows::kBindGestureSetRow,
+        CyOwnPropRow("type", &g_Enum_ShapeType, CyKeywordLook("Type Property", "line")),
+        CyOwnPropRow("linetype", &g_Enum_ShapeLineType, CyKeywordLook("LineType Property", "horizontal")),
+        CyOwnPropRow("triangletype", &g_Enum_ShapeTriangleType, CyKeywordLook("TriangleType Property", "top")),
+        CyOwnPropRow("bound", &g_Enum_ShapeBound, CyKeywordLook("Bound Property", "clip")),
     };
 };
 

@@ -3,7 +3,7 @@
 // handler.
 #include "lumwidgets/Display/Cy_Sign.h"
 
-#include "lumwidgets/Framework/Cy_TableRows.h"
+#include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Sign, Cy_Component, 0, 1)
 
@@ -14,22 +14,20 @@ Cy_EnumInfo g_Enum_BindUpdateType(2, "valuechange", 0, 0, "afterkillfocus", 1, 0
 template <>
 struct Cy_ScriptTable<Cy_Sign> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
-        cy_table_rows::KeywordRow("strokejoin", &g_Enum_StrokeJoin, "", "StrokeJoin Property",
-                                  cy_table_rows::kStyleFlag, cy_table_rows::kCategoryStyle),
-        cy_table_rows::KeywordRow("strokecap", &g_Enum_StrokeCap, "", "StrokeCap Property",
-                                  cy_table_rows::kStyleFlag, cy_table_rows::kCategoryStyle),
-        cy_table_rows::KeywordRow("imageformat", &g_Enum_ImageFormat, "BMP,Mono", "ImageFormat Property"),
-        cy_table_rows::KeywordRow("displaysigneddata", &g_Enum_DisplaySignedType, "image",
-                                  "DisplaySignedData Property"),
-        cy_table_rows::KeywordRow("updatebindingvalue", &g_Enum_BindUpdateType, "valuechange",
-                                  "UpdateBindingValue Property"),
+        CyOwnPropRow("strokejoin", &g_Enum_StrokeJoin, CyStyleLook(CyKeywordLook("StrokeJoin Property"))),
+        CyOwnPropRow("strokecap", &g_Enum_StrokeCap, CyStyleLook(CyKeywordLook("StrokeCap Property"))),
+        CyOwnPropRow("imageformat", &g_Enum_ImageFormat, CyKeywordLook("ImageFormat Property", "BMP,Mono")),
+        CyOwnPropRow("displaysigneddata", &g_Enum_DisplaySignedType,
+                     CyKeywordLook("DisplaySignedData Property", "image")),
+        CyOwnPropRow("updatebindingvalue", &g_Enum_BindUpdateType,
+                     CyKeywordLook("UpdateBindingValue Property", "valuechange")),
     };
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
         CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 0, 0, 0x0),
-        CyMethodRow<nullptr>("clear", "clear(bUpdateValue)", 0, 1, 0, 0x0),
-        CyMethodRow<nullptr>("saveSign", "saveSign()", 0, 0, 0, 0x0),
-        CyMethodRow<nullptr>("saveSignToFile", "saveSignToFile(strFilePath)", 0, 1, 0, 0x0),
-        CyMethodRow<nullptr>("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
+        CyOwnMethodRow("clear", "clear(bUpdateValue)", 0, 1, 0, 0x0),
+        CyOwnMethodRow("saveSign", "saveSign()", 0, 0, 0, 0x0),
+        CyOwnMethodRow("saveSignToFile", "saveSignToFile(strFilePath)", 0, 1, 0, 0x0),
+        CyOwnMethodRow("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
     };
 };
 

@@ -20,7 +20,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Static>::properties[6] = {
     CyImportedPropRow<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder"),
     CyImportedPropRow<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr"),
     CyImportedPropRow<&Cy_Component::get_displaytext>("displaytext"),
-    CyImportedPropRow("wordwrap", &g_Enum_WordWrapType),
+    CyOwnPropRow("wordwrap", &g_Enum_WordWrapType),
     CyImportedPropRow<&Cy_Component::get_bindgestureset, &Cy_Component::set_bindgestureset>("bindgestureset"),
 };
 

@@ -13,20 +13,20 @@ namespace {
 
 constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 0, 1, 0x0),
-    CyMethodRow<nullptr>("getCaretPos", "getCaretPos([nPos])", 0, 0, 1, 0x0),
-    CyMethodRow<nullptr>("setCaretPos", "setCaretPos(nIndex)", 0, 1, 1, 0x0),
-    CyMethodRow<nullptr>("getSelect", "getSelect([nBegin[,nEnd]])", 0, 0, 1, 0x0),
-    CyMethodRow<nullptr>("setSelect", "setSelect([[nStart][,nEnd]])", 0, 2, 1, 0x0),
-    CyMethodRow<nullptr>("getSelectedText", "getSelectedText()", 0, 0, 1, 0x0),
-    CyMethodRow<nullptr>("setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0),
-    CyMethodRow<nullptr>("isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0),
-    CyMethodRow<nullptr>("getLength", "getLength([strLengthunit])", 0, 1, 1, 0x0),
-    CyMethodRow<nullptr>("updateToDataset", "updateToDataset()", 0, 1, 1, 0x0),
+    CyOwnMethodRow("getCaretPos", "getCaretPos([nPos])", 0, 0, 1, 0x0),
+    CyOwnMethodRow("setCaretPos", "setCaretPos(nIndex)", 0, 1, 1, 0x0),
+    CyOwnMethodRow("getSelect", "getSelect([nBegin[,nEnd]])", 0, 0, 1, 0x0),
+    CyOwnMethodRow("setSelect", "setSelect([[nStart][,nEnd]])", 0, 2, 1, 0x0),
+    CyOwnMethodRow("getSelectedText", "getSelectedText()", 0, 0, 1, 0x0),
+    CyOwnMethodRow("setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0),
+    CyOwnMethodRow("isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0),
+    CyOwnMethodRow("getLength", "getLength([strLengthunit])", 0, 1, 1, 0x0),
+    CyOwnMethodRow("updateToDataset", "updateToDataset()", 0, 1, 1, 0x0),
 };
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyCompletedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
 };
 
 }  // namespace

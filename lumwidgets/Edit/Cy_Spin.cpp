@@ -27,10 +27,10 @@ struct Cy_ScriptTable<Cy_Spin> {
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Spin>::properties[6] = {
     CyImportedPropRow<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder"),
     CyImportedPropRow<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop"),
-    CyImportedPropRow("dropformat", &g_Enum_DropFormatType),
-    CyImportedPropRow("locale", &g_Enum_LocaleCode),
-    CyImportedPropRow("buttonalign", &g_spinButtonAlign),
-    CyImportedPropRow("type", &g_spinType),
+    CyOwnPropRow("dropformat", &g_Enum_DropFormatType),
+    CyOwnPropRow("locale", &g_Enum_LocaleCode),
+    CyOwnPropRow("buttonalign", &g_spinButtonAlign),
+    CyOwnPropRow("type", &g_spinType),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Spin>::methods[8] = {
@@ -44,5 +44,6 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Spin>::methods[8] = {
     CyOwnMethodRow("updateToDataset", "updateToDataset()", 0, 1, 1, 0x0),
 };
 
-CY_IMPLEMENT_MEMBER_MAPS_ON(Cy_Spin, Cy_ContainerComponent, Cy_Component, Cy_ScriptTable<Cy_Spin>::properties,
-                            Cy_ScriptTable<Cy_Spin>::methods)
+using Cy_SpinMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Spin, Cy_SpinMapBases, Cy_ScriptTable<Cy_Spin>::properties,
+                         Cy_ScriptTable<Cy_Spin>::methods)

@@ -20,18 +20,18 @@ struct Cy_ScriptTable<Cy_TextArea> {
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TextArea>::properties[13] = {
     CyImportedPropRow<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder"),
     CyImportedPropRow<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop"),
-    CyImportedPropRow("scrollbars", &g_Enum_ScrollType),
-    CyImportedPropRow("wordwrap", &g_Enum_WordWrapType),
+    CyOwnPropRow("scrollbars", &g_Enum_ScrollType),
+    CyOwnPropRow("wordwrap", &g_Enum_WordWrapType),
     // The edit controls' shared tables.
-    CyImportedPropRow("imemode", &g_Enum_ImeModeType),
-    CyImportedPropRow("useime", &g_Enum_UseImeType),
-    CyImportedPropRow("inputmode", &g_Enum_InputModeType),
-    CyImportedPropRow("inputtype", &g_Enum_InputType),
-    CyImportedPropRow("inputfilter", &g_Enum_InputFilterType),
-    CyImportedPropRow("lengthunit", &g_Enum_LengthUnit),
-    CyImportedPropRow("updatebindingvalue", &g_Enum_UpdateBindingValue),
-    CyImportedPropRow("undotype", &g_Enum_UndoType),
-    CyImportedPropRow("tabindentsize", &g_Unit_CharSize),
+    CyOwnPropRow("imemode", &g_Enum_ImeModeType),
+    CyOwnPropRow("useime", &g_Enum_UseImeType),
+    CyOwnPropRow("inputmode", &g_Enum_InputModeType),
+    CyOwnPropRow("inputtype", &g_Enum_InputType),
+    CyOwnPropRow("inputfilter", &g_Enum_InputFilterType),
+    CyOwnPropRow("lengthunit", &g_Enum_LengthUnit),
+    CyOwnPropRow("updatebindingvalue", &g_Enum_UpdateBindingValue),
+    CyOwnPropRow("undotype", &g_Enum_UndoType),
+    CyOwnPropRow("tabindentsize", &g_Unit_CharSize),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TextArea>::methods[14] = {
@@ -51,5 +51,6 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TextArea>::methods[14] = {
     CyOwnMethodRow("updateToDataset", "updateToDataset()", 0, 1, 1, 0x0),
 };
 
-CY_IMPLEMENT_MEMBER_MAPS_ON(Cy_TextArea, Cy_ContainerNcComponent, Cy_Component, Cy_ScriptTable<Cy_TextArea>::properties,
-                            Cy_ScriptTable<Cy_TextArea>::methods)
+using Cy_TextAreaMapBases = CyMapBases<Cy_ContainerNcComponent, Cy_Component>;
+CY_IMPLEMENT_MEMBER_MAPS(Cy_TextArea, Cy_TextAreaMapBases, Cy_ScriptTable<Cy_TextArea>::properties,
+                         Cy_ScriptTable<Cy_TextArea>::methods)

@@ -17,28 +17,28 @@ namespace {
 
 constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0x0),
-    CyMethodRow<nullptr>("appendItem", "appendItem()", 1, 0, 1, 0x0),
-    CyMethodRow<nullptr>("deleteItem", "deleteItem(nIndex)", 1, 1, 1, 0x0),
-    CyMethodRow<nullptr>("upload", "upload([strUrl])", 1, 1, 1, 0x0),
-    CyMethodRow<nullptr>("getItemCount", "getItemCount([bHasValue])", 1, 1, 1, 0x0),
-    CyMethodRow<nullptr>("hasValue", "hasValue(nIndex)", 1, 1, 1, 0x0),
-    CyMethodRow<nullptr>("getItemIndex", "getItemIndex(obj)", 1, 1, 1, 0x0),
-    CyMethodRow<nullptr>("getValue", "getValue(nIndex)", 1, 1, 1, 0x0),
-    CyMethodRow<nullptr>("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
-    CyMethodRow<nullptr>("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0),
+    CyOwnMethodRow("appendItem", "appendItem()", 1, 0, 1, 0x0),
+    CyOwnMethodRow("deleteItem", "deleteItem(nIndex)", 1, 1, 1, 0x0),
+    CyOwnMethodRow("upload", "upload([strUrl])", 1, 1, 1, 0x0),
+    CyOwnMethodRow("getItemCount", "getItemCount([bHasValue])", 1, 1, 1, 0x0),
+    CyOwnMethodRow("hasValue", "hasValue(nIndex)", 1, 1, 1, 0x0),
+    CyOwnMethodRow("getItemIndex", "getItemIndex(obj)", 1, 1, 1, 0x0),
+    CyOwnMethodRow("getValue", "getValue(nIndex)", 1, 1, 1, 0x0),
+    CyOwnMethodRow("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
+    CyOwnMethodRow("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0),
 };
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyCompletedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
-    CyCompletedPropRow<nullptr, nullptr>("scrollbars", &g_Enum_ScrollType),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_dropformat>, &Cy_Component::set_dropformat>(
+    CyImportedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
+    CyOwnPropRow("scrollbars", &g_Enum_ScrollType),
+    CyImportedPropRow<CyRead<&Cy_Component::get_dropformat>, &Cy_Component::set_dropformat>(
         "dropformat", &g_Enum_DropFormatType),
-    CyCompletedPropRow<nullptr, nullptr>("itemheight", &g_Unit_Size),
-    CyCompletedPropRow<nullptr, nullptr>("buttonsize", &g_Unit_Size),
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_selectscrollmode>, &Cy_FormBase::set_selectscrollmode>(
+    CyOwnPropRow("itemheight", &g_Unit_Size),
+    CyOwnPropRow("buttonsize", &g_Unit_Size),
+    CyImportedPropRow<CyRead<&Cy_FormBase::get_selectscrollmode>, &Cy_FormBase::set_selectscrollmode>(
         "selectscrollmode", &g_Enum_SelectScrollMode),
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_dragscrolltype>, &Cy_FormBase::set_dragscrolltype>(
+    CyImportedPropRow<CyRead<&Cy_FormBase::get_dragscrolltype>, &Cy_FormBase::set_dragscrolltype>(
         "dragscrolltype", &g_Enum_DragScrollType),
 };
 

@@ -14,17 +14,17 @@ namespace {
 
 constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0x0),
-    CyMethodRow<nullptr>("resetScroll", "resetScroll()", 0, 0, 1, 0x0),
-    CyMethodRow<nullptr>("updateWindow", "updateWindow()", 0, 0, 0, 0x0),
+    CyOwnMethodRow("resetScroll", "resetScroll()", 0, 0, 1, 0x0),
+    CyOwnMethodRow("updateWindow", "updateWindow()", 0, 0, 0, 0x0),
 };
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_titletext>, &Cy_FormBase::set_titletext>("titletext"),
-    CyCompletedPropRow<CyRead<&Cy_FormBase::get_statustext>, &Cy_FormBase::set_statustext>("statustext"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_name>, &Cy_Component::set_name>("name"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_text>, &Cy_Component::set_text>("text"),
+    CyImportedPropRow<CyRead<&Cy_FormBase::get_titletext>, &Cy_FormBase::set_titletext>("titletext"),
+    CyImportedPropRow<CyRead<&Cy_FormBase::get_statustext>, &Cy_FormBase::set_statustext>("statustext"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_name>, &Cy_Component::set_name>("name"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_text>, &Cy_Component::set_text>("text"),
 };
 
 }  // namespace

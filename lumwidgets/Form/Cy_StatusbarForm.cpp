@@ -13,10 +13,10 @@ struct Cy_ScriptTable<Cy_StatusbarForm> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_StatusbarForm>::properties[8] = {
-    CyImportedPropRow("progressbarwidth", &g_Unit_Size), CyImportedPropRow("progressbarheight", &g_Unit_Size),
-    CyImportedPropRow("progressbargab", &g_Unit_Size),   CyImportedPropRow("progressbargap", &g_Unit_Size),
-    CyImportedPropRow("zoomcombowidth", &g_Unit_Size),   CyImportedPropRow("zoomcomboheight", &g_Unit_Size),
-    CyImportedPropRow("zoomcombogab", &g_Unit_Size),     CyImportedPropRow("zoomcombogap", &g_Unit_Size),
+    CyOwnPropRow("progressbarwidth", &g_Unit_Size), CyOwnPropRow("progressbarheight", &g_Unit_Size),
+    CyOwnPropRow("progressbargab", &g_Unit_Size),   CyOwnPropRow("progressbargap", &g_Unit_Size),
+    CyOwnPropRow("zoomcombowidth", &g_Unit_Size),   CyOwnPropRow("zoomcomboheight", &g_Unit_Size),
+    CyOwnPropRow("zoomcombogab", &g_Unit_Size),     CyOwnPropRow("zoomcombogap", &g_Unit_Size),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_StatusbarForm>::methods[4] = {

@@ -29,9 +29,9 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChildFrame>::properties[7] = {
     CyImportedPropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
     CyImportedPropRow<&Cy_FrameBase::get_dragmovetype, &Cy_FrameBase::set_dragmovetype>("dragmovetype",
                                                                                         &g_Enum_DragMoveType),
-    CyImportedPropRow("minimizewidth", &g_Unit_Size),
-    CyImportedPropRow("minimizeheight", &g_Unit_Size),
-    CyImportedPropRow("winlevel", &g_childFrameWinLevel),
+    CyOwnPropRow("minimizewidth", &g_Unit_Size),
+    CyOwnPropRow("minimizeheight", &g_Unit_Size),
+    CyOwnPropRow("winlevel", &g_childFrameWinLevel),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ChildFrame>::methods[10] = {

@@ -29,11 +29,11 @@ struct Cy_ScriptTable<Cy_FrameSet> {
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_FrameSet>::properties[7] = {
     CyImportedPropRow<&Cy_Component::get_zorder, &Cy_Component::set_zorder>("zorder"),
     CyImportedPropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
-    CyImportedPropRow("minimizewidth", &g_Unit_Size),
-    CyImportedPropRow("minimizeheight", &g_Unit_Size),
-    CyImportedPropRow("ctrltaborder", &g_frameSetCtrlTabOrder),
-    CyImportedPropRow("ctrltabtype", &g_frameSetCtrlTabType),
-    CyImportedPropRow("minimizedchildposition", &g_frameSetMinimizedChildPosition),
+    CyOwnPropRow("minimizewidth", &g_Unit_Size),
+    CyOwnPropRow("minimizeheight", &g_Unit_Size),
+    CyOwnPropRow("ctrltaborder", &g_frameSetCtrlTabOrder),
+    CyOwnPropRow("ctrltabtype", &g_frameSetCtrlTabType),
+    CyOwnPropRow("minimizedchildposition", &g_frameSetMinimizedChildPosition),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_FrameSet>::methods[3] = {

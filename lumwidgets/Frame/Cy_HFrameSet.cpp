@@ -16,8 +16,8 @@ struct Cy_ScriptTable<Cy_HFrameSet> {
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_HFrameSet>::properties[3] = {
     CyImportedPropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
-    CyImportedPropRow("minimizewidth", &g_Unit_Size),
-    CyImportedPropRow("minimizeheight", &g_Unit_Size),
+    CyOwnPropRow("minimizewidth", &g_Unit_Size),
+    CyOwnPropRow("minimizeheight", &g_Unit_Size),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_HFrameSet>::methods[1] = {

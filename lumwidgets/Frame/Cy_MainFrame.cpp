@@ -18,16 +18,16 @@ struct Cy_ScriptTable<Cy_MainFrame> {
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_MainFrame>::properties[11] = {
     CyImportedPropRow<&Cy_FrameBase::get_frames>("frames"),
-    CyImportedPropRow("openstatus", &g_Enum_OpenStatus),
+    CyOwnPropRow("openstatus", &g_Enum_OpenStatus),
     CyImportedPropRow<&Cy_Component::get_zorder, &Cy_Component::set_zorder>("zorder"),
-    CyImportedPropRow("position", &g_Enum_PositionType),
-    CyImportedPropRow("left", &g_Unit_Position2Type),
-    CyImportedPropRow("top", &g_Unit_Position2Type),
-    CyImportedPropRow("right", &g_Unit_Position2Type),
-    CyImportedPropRow("bottom", &g_Unit_Position2Type),
+    CyOwnPropRow("position", &g_Enum_PositionType),
+    CyOwnPropRow("left", &g_Unit_Position2Type),
+    CyOwnPropRow("top", &g_Unit_Position2Type),
+    CyOwnPropRow("right", &g_Unit_Position2Type),
+    CyOwnPropRow("bottom", &g_Unit_Position2Type),
     CyImportedPropRow<&Cy_FrameBase::get_topmost, &Cy_FrameBase::set_topmost>("topmost"),
-    CyImportedPropRow("minimizewidth", &g_Unit_Size),
-    CyImportedPropRow("minimizeheight", &g_Unit_Size),
+    CyOwnPropRow("minimizewidth", &g_Unit_Size),
+    CyOwnPropRow("minimizeheight", &g_Unit_Size),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_MainFrame>::methods[9] = {

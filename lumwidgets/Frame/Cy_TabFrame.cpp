@@ -18,11 +18,11 @@ struct Cy_ScriptTable<Cy_TabFrame> {
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TabFrame>::properties[7] = {
     CyImportedPropRow<&Cy_Component::get_zorder, &Cy_Component::set_zorder>("zorder"),
     CyImportedPropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
-    CyImportedPropRow("minimizewidth", &g_Unit_Size),
-    CyImportedPropRow("minimizeheight", &g_Unit_Size),
+    CyOwnPropRow("minimizewidth", &g_Unit_Size),
+    CyOwnPropRow("minimizeheight", &g_Unit_Size),
     CyImportedPropRow<&Cy_FrameBase::get_frames>("frames"),
-    CyImportedPropRow("tabposition", &g_Enum_TabPosition),
-    CyImportedPropRow("buttonbackgroundimagemode", &g_Enum_ButtonBackgroundImageMode),
+    CyOwnPropRow("tabposition", &g_Enum_TabPosition),
+    CyOwnPropRow("buttonbackgroundimagemode", &g_Enum_ButtonBackgroundImageMode),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TabFrame>::methods[6] = {

@@ -21,8 +21,8 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TabFramePage>::properties[17] = {
     CyImportedPropRow<&Cy_FrameBase::get_statustext, &Cy_FrameBase::set_statustext>("statustext"),
     CyImportedPropRow<&Cy_FrameBase::get_showtitlebar, &Cy_FrameBase::set_showtitlebar>("showtitlebar"),
     CyImportedPropRow<&Cy_FrameBase::get_showstatusbar, &Cy_FrameBase::set_showstatusbar>("showstatusbar"),
-    CyImportedPropRow("titlebarheight", &g_Unit_Size),
-    CyImportedPropRow("statusbarheight", &g_Unit_Size),
+    CyOwnPropRow("titlebarheight", &g_Unit_Size),
+    CyOwnPropRow("statusbarheight", &g_Unit_Size),
     CyImportedPropRow<&Cy_Component::get_zorder, &Cy_Component::set_zorder>("zorder"),
     CyImportedPropRow<&Cy_Component::get_visible, &Cy_Component::set_visible>("visible"),
     CyImportedPropRow<&Cy_Component::get_anchor, &Cy_Component::set_anchor>("anchor"),
@@ -34,8 +34,8 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TabFramePage>::properties[17] = {
     CyImportedPropRow<&Cy_FrameBase::get_dragmovetype, &Cy_FrameBase::set_dragmovetype>("dragmovetype",
                                                                                         &g_Enum_DragMoveType),
     CyImportedPropRow<&Cy_FrameBase::get_topmost, &Cy_FrameBase::set_topmost>("topmost"),
-    CyImportedPropRow("minimizewidth", &g_Unit_Size),
-    CyImportedPropRow("minimizeheight", &g_Unit_Size),
+    CyOwnPropRow("minimizewidth", &g_Unit_Size),
+    CyOwnPropRow("minimizeheight", &g_Unit_Size),
     CyImportedPropRow<&Cy_FrameBase::get_frames>("frames"),
 };
 
@@ -50,6 +50,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TabFramePage>::methods[17] = {
                                                    0, 3, 0, 0x0),
     CyMethodRow<&Cy_Component::method_move>("move", "move(nLeft,nTop[,nRight,nBottm])", 0, 2, 0, 0x0),
     CyMethodRow<&Cy_FrameBase::method_getHandle>("getHandle", "getHandle()", 0, 0, 0, 0x0),
+    // The event-handler rows take the component's handlers: a frame page is
+    // a component, not an event-sink object, and the component's keep its
+    // handler lists.
     CyMethodRow<&Cy_Component::method_addEventHandler>("addEventHandler", "addEventHandler(evt_id, func, target)", 1, 2,
                                                        1, 0x0),
     CyMethodRow<&Cy_Component::method_setEventHandler>("setEventHandler", "setEventHandler(evt_id, func, target)", 1, 2,
@@ -70,5 +73,6 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TabFramePage>::methods[17] = {
         "findEventHandlerLookup", "findEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0),
 };
 
-CY_IMPLEMENT_MEMBER_MAPS_ON(Cy_TabFramePage, Cy_FrameBase, Cy_Object, Cy_ScriptTable<Cy_TabFramePage>::properties,
-                            Cy_ScriptTable<Cy_TabFramePage>::methods)
+using Cy_TabFramePageMapBases = CyMapBases<Cy_FrameBase, Cy_Object>;
+CY_IMPLEMENT_MEMBER_MAPS(Cy_TabFramePage, Cy_TabFramePageMapBases, Cy_ScriptTable<Cy_TabFramePage>::properties,
+                         Cy_ScriptTable<Cy_TabFramePage>::methods)

@@ -23,7 +23,7 @@ struct Cy_ScriptTable<Cy_TileFrameSet> {
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TileFrameSet>::properties[2] = {
     CyImportedPropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
-    CyImportedPropRow("separatetype", &g_tileFrameSetSeparateType),
+    CyOwnPropRow("separatetype", &g_tileFrameSetSeparateType),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TileFrameSet>::methods[1] = {

@@ -126,16 +126,6 @@ int32_t BarThickness(Cy_ScrollBar& bar, int32_t fallback)
     return size.IsEmptyOrNull() || size.ToInt32() < 0 ? fallback : size.ToInt32();
 }
 
-// The component's own style value of type T (or the style sheets'), or null.
-template <class T>
-T* StyleValueOf(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
-{
-    Cy_Variant value;
-    (void)component.GetStyleValue(holder, Cy_XString(name), value, nullptr);
-    Cy_Object* object = value.ToObject();
-    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
-}
-
 void Show(Cy_Component* control, bool shown)
 {
     if (control)
@@ -394,8 +384,8 @@ int32_t Cy_ContainerNcComponent::OnDrawNC(Cy_Object* object)
     int left = 0, top = 0, right = 0, bottom = 0;
     (void)Cy_Component::GetNCSize(left, top, right, bottom);
     inner = Cy_Rect(inner.left + left, inner.top + top, inner.right - right, inner.bottom - bottom);
-    Cy_BackGround* back = StyleValueOf<Cy_BackGround>(*this, background, "background");
-    Cy_Gradations* gradient = StyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
+    Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(*this, background, "background");
+    Cy_Gradations* gradient = CyStyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
     for (const Cy_Rect& room : {Cy_Rect(inner.right - vw, inner.top, inner.right, inner.bottom),
                                 Cy_Rect(inner.left, inner.bottom - hh, inner.right - vw, inner.bottom)}) {
         if (room.IsEmpty())

@@ -14,7 +14,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumwidgets/Button/Cy_Button.h"
-#include "lumwidgets/Framework/Cy_TableRows.h"
+#include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 #include <algorithm>
 #include <array>
@@ -64,7 +64,7 @@ Cy_Canvas* CanvasOf(const Cy_ObjectPtrT<Cy_Component>& control)
 template <>
 struct Cy_ScriptTable<Cy_ScrollBar> {
     using B = Cy_ScrollBar;
-    static const _MAP_OBJPROP_INFO properties[29];
+    static const _MAP_OBJPROP_INFO properties[];
     static _MAP_OBJSTATUS_INFO statusRows[5];
     static _MAP_OBJPSEUDO_INFO pseudoRows[6];
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
@@ -72,7 +72,7 @@ struct Cy_ScriptTable<Cy_ScrollBar> {
     };
 };
 
-constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[29] = {
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[] = {
     CyDescribed(CyPropRow<CyRead<&B::get_direction>, CyWrite<&B::set_direction>>("direction", -1, 0,
                                                                                  "Direction Property", "vert"),
                 {.typeCode = 21, .editor = "ScrollDirection", .values = &g_Enum_ScrollDirection}),
@@ -82,10 +82,9 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[29] = {
     CyPropRow<CyReadMember<&B::m_page>>("page", -1, 0, "Page Property", "3"),
     CyPropRow<CyReadMember<&B::m_view>>("view", -1, 0, "View Property", "-1"),
     CyPropRow<CyReadMember<&B::m_pos>, CyWrite<&B::set_pos>>("pos", -1, 0, "Pos Property", "0"),
-#define CY_SCROLLBAR_SIZE_ROW(name)                                                                           \
-    cy_table_rows::Described(                                                                                 \
-        CyPropRow<CyRead<&B::get_##name>, CyWrite<&B::set_##name>>(#name, -1, 0, #name " Property", "", 5), 0, \
-        0, "", &g_Unit_Size),
+#define CY_SCROLLBAR_SIZE_ROW(name)                                                                            \
+    CyDescribed(CyPropRow<CyRead<&B::get_##name>, CyWrite<&B::set_##name>>(#name, -1, 0, #name " Property", "", 5), \
+                {.values = &g_Unit_Size}),
     CY_SCROLLBAR_SIZES(CY_SCROLLBAR_SIZE_ROW)
 #undef CY_SCROLLBAR_SIZE_ROW
     CyPropRow<CyReadMember<&B::m_incButton>>("incbutton", -1, 0, "IncButton Property", "", 20),
@@ -93,7 +92,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[29] = {
     CyPropRow<CyReadMember<&B::m_trackBar>>("trackbar", -1, 0, "TrackBar Property", "", 20),
     CyPropRow<CyReadMember<&B::m_subIncButton>>("subincbutton", -1, 0, "SubIncButton Property", "", 20),
     CyPropRow<CyReadMember<&B::m_subDecButton>>("subdecbutton", -1, 0, "SubDecButton Property", "", 20),
-    cy_table_rows::kDropFormatRow,
+    cy_widget_rows::kDropFormatRow,
     // The component's events a bar lists beside its own; the drag events
     // are the component's rows.
 #define CY_SCROLLBAR_EVENT_ROW(name, info) \
@@ -129,7 +128,7 @@ _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ScrollBar>::pseudoRows[6] = {
 
 // The bar's properties merge with the container's, its one method row with
 // the component's.
-using Cy_ScrollBarMapBases = Cy_MapBases<Cy_ContainerComponent, Cy_Component>;
+using Cy_ScrollBarMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ScrollBar, Cy_ScrollBarMapBases, Cy_ScriptTable<Cy_ScrollBar>::properties,
                          Cy_ScriptTable<Cy_ScrollBar>::methods)
 CY_IMPLEMENT_STATUS_MAP(Cy_ScrollBar, Cy_ScriptTable<Cy_ScrollBar>::statusRows)

@@ -26,27 +26,27 @@ Cy_EnumInfo g_Enum_PopupType(3, "none", 0, 0, "normal", 1, 0, "center", 2, 0);
 
 constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 1, 1, 0x0),
-    CyMethodRow<nullptr>("getCount", "getCount()", 0, 1, 1, 0x0),
-    CyMethodRow<nullptr>("getCaretPos", "getCaretPos()", 0, 0, 1, 0x0),
-    CyMethodRow<nullptr>("setCaretPos", "setCaretPos(nIndex)", 0, 1, 0, 0x0),
-    CyMethodRow<nullptr>("getSelect", "getSelect()", 0, 0, 1, 0x0),
-    CyMethodRow<nullptr>("setSelect", "setSelect(nStart,nEnd)", 0, 2, 1, 0x0),
-    CyMethodRow<nullptr>("getSelectedText", "getSelectedText()", 0, 0, 1, 0x0),
-    CyMethodRow<nullptr>("setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0),
-    CyMethodRow<nullptr>("dropdown", "dropdown()", 0, 0, 1, 0x0),
-    CyMethodRow<nullptr>("isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0),
-    CyMethodRow<nullptr>("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
-    CyMethodRow<nullptr>("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
-    CyMethodRow<nullptr>("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0),
-    CyMethodRow<nullptr>("isDropdown", "isDropdown()", 0, 0, 1, 0x0),
-    CyMethodRow<nullptr>("closeDropdown", "closeDropdown()", 0, 0, 0, 0x0),
+    CyOwnMethodRow("getCount", "getCount()", 0, 1, 1, 0x0),
+    CyOwnMethodRow("getCaretPos", "getCaretPos()", 0, 0, 1, 0x0),
+    CyOwnMethodRow("setCaretPos", "setCaretPos(nIndex)", 0, 1, 0, 0x0),
+    CyOwnMethodRow("getSelect", "getSelect()", 0, 0, 1, 0x0),
+    CyOwnMethodRow("setSelect", "setSelect(nStart,nEnd)", 0, 2, 1, 0x0),
+    CyOwnMethodRow("getSelectedText", "getSelectedText()", 0, 0, 1, 0x0),
+    CyOwnMethodRow("setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0),
+    CyOwnMethodRow("dropdown", "dropdown()", 0, 0, 1, 0x0),
+    CyOwnMethodRow("isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0),
+    CyOwnMethodRow("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
+    CyOwnMethodRow("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
+    CyOwnMethodRow("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0),
+    CyOwnMethodRow("isDropdown", "isDropdown()", 0, 0, 1, 0x0),
+    CyOwnMethodRow("closeDropdown", "closeDropdown()", 0, 0, 0, 0x0),
 };
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyCompletedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
-    CyCompletedPropRow<nullptr, nullptr>("dropformat", &g_Enum_DropFormatType),
-    CyCompletedPropRow<nullptr, nullptr>("itemheight", &g_Unit_Size),
+    CyImportedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
+    CyOwnPropRow("dropformat", &g_Enum_DropFormatType),
+    CyOwnPropRow("itemheight", &g_Unit_Size),
 };
 
 }  // namespace

@@ -20,8 +20,8 @@ constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
 };
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyCompletedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
-    CyCompletedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 // their rows have no handler.
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
-#include "lumwidgets/Framework/Cy_TableRows.h"
+#include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_PopupMenu, Cy_ContainerComponent, 0, 1)
 
@@ -17,23 +17,23 @@ Cy_EnumInfo g_Enum_PopupMenuPopupType(3, "none", 0, 0, "normal", 1, 0, "center",
 template <>
 struct Cy_ScriptTable<Cy_PopupMenu> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
-        cy_table_rows::UnitRow("itemheight", &g_Unit_Point, "", "ItemHeight Property"),
-        cy_table_rows::kBindGestureSetRow,
-        cy_table_rows::KeywordRow("popuptype", &g_Enum_PopupMenuPopupType, "normal", "PopupType Property"),
+        CyOwnPropRow("itemheight", &g_Unit_Point, CyUnitLook("ItemHeight Property")),
+        cy_widget_rows::kBindGestureSetRow,
+        CyOwnPropRow("popuptype", &g_Enum_PopupMenuPopupType, CyKeywordLook("PopupType Property", "normal")),
     };
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
-        CyMethodRow<nullptr>("trackPopup", "trackPopup(nLeft,nTop[,strAlign])", 1, 0, 2, 0x0),
-        CyMethodRow<nullptr>("trackPopupByComponent", "trackPopupByComponent(objComp, nLeft,nTop[,strAlign])", 1, 0,
+        CyOwnMethodRow("trackPopup", "trackPopup(nLeft,nTop[,strAlign])", 1, 0, 2, 0x0),
+        CyOwnMethodRow("trackPopupByComponent", "trackPopupByComponent(objComp, nLeft,nTop[,strAlign])", 1, 0,
                              0, 0x0),
-        CyMethodRow<nullptr>("closePopup", "closePopup()", 1, 0, 1, 0x0),
-        CyMethodRow<nullptr>("isPopup", "isPopup()", 1, 0, 1, 0x0),
-        CyMethodRow<nullptr>("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
-        CyMethodRow<nullptr>("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0),
-        CyMethodRow<nullptr>("getBindDataset", "getBindDataset()", 0, 1, 1, 0x0),
-        CyMethodRow<nullptr>("setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0),
+        CyOwnMethodRow("closePopup", "closePopup()", 1, 0, 1, 0x0),
+        CyOwnMethodRow("isPopup", "isPopup()", 1, 0, 1, 0x0),
+        CyOwnMethodRow("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
+        CyOwnMethodRow("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0),
+        CyOwnMethodRow("getBindDataset", "getBindDataset()", 0, 1, 1, 0x0),
+        CyOwnMethodRow("setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0),
     };
 };
 
-using Cy_PopupMenuMapBases = Cy_MapBases<Cy_ContainerComponent, Cy_Component>;
+using Cy_PopupMenuMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_PopupMenu, Cy_PopupMenuMapBases, Cy_ScriptTable<Cy_PopupMenu>::properties,
                          Cy_ScriptTable<Cy_PopupMenu>::methods)

@@ -3,19 +3,19 @@
 // themselves come with the class's behaviour.
 #include "lumwidgets/Net/Cy_HttpObject.h"
 
-#include "lumbase/object/Cy_ScriptRows.h"
+#include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_HttpObject, Cy_Object, 0, 0)
 
 template <>
 struct Cy_ScriptTable<Cy_HttpObject> {
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
-        CyMethodRow<nullptr>("download", "download(URL)", 1001, 1, 1, 0x0),
-        CyMethodRow<nullptr>("upload", "upload(URL, pTempFile)", 1002, 2, 1, 0x0),
-        CyMethodRow<nullptr>("ongo", "ongo(target,URL)", 1003, 2, 0, 0x0),
-        CyMethodRow<nullptr>("httpupprocess", "httpupprocess(URL)", 1004, 2, 0, 0x0),
-        CyMethodRow<nullptr>("httpload", "httpload(URL)", 1005, 2, 0, 0x0),
-        CyMethodRow<nullptr>("cancelCommunication", "cancelCommunication()", 1006, 0, 0, 0x0),
+        CyOwnMethodRow("download", "download(URL)", 1001, 1, 1, 0x0),
+        CyOwnMethodRow("upload", "upload(URL, pTempFile)", 1002, 2, 1, 0x0),
+        CyOwnMethodRow("ongo", "ongo(target,URL)", 1003, 2, 0, 0x0),
+        CyOwnMethodRow("httpupprocess", "httpupprocess(URL)", 1004, 2, 0, 0x0),
+        CyOwnMethodRow("httpload", "httpload(URL)", 1005, 2, 0, 0x0),
+        CyOwnMethodRow("cancelCommunication", "cancelCommunication()", 1006, 0, 0, 0x0),
     };
 };
 

@@ -26,7 +26,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Splitter>::properties[3] = {
     CyImportedPropRow<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>("dropformat",
                                                                                     &g_Enum_DropFormatType),
     CyImportedPropRow<&Cy_Component::get_bindgestureset, &Cy_Component::set_bindgestureset>("bindgestureset"),
-    CyImportedPropRow("type", &g_splitterType),
+    CyOwnPropRow("type", &g_splitterType),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Splitter>::methods[10] = {

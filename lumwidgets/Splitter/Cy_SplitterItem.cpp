@@ -21,8 +21,8 @@ struct Cy_ScriptTable<Cy_SplitterItem> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_SplitterItem>::properties[2] = {
-    CyImportedPropRow("bindtype", &g_splitterItemBindType),
-    CyImportedPropRow("position", &g_splitterItemPosition),
+    CyOwnPropRow("bindtype", &g_splitterItemBindType),
+    CyOwnPropRow("position", &g_splitterItemPosition),
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_SplitterItem, Cy_Object, Cy_ScriptTable<Cy_SplitterItem>::properties, {})

@@ -15,12 +15,12 @@ struct Cy_ScriptTable<Cy_Tabpage> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Tabpage>::properties[19] = {
-    CyImportedPropRow("left", &g_Unit_Position2Type),
-    CyImportedPropRow("top", &g_Unit_Position2Type),
-    CyImportedPropRow("right", &g_Unit_Position2Type),
-    CyImportedPropRow("bottom", &g_Unit_Position2Type),
-    CyImportedPropRow("width", &g_Unit_Position2Type),
-    CyImportedPropRow("height", &g_Unit_Position2Type),
+    CyOwnPropRow("left", &g_Unit_Position2Type),
+    CyOwnPropRow("top", &g_Unit_Position2Type),
+    CyOwnPropRow("right", &g_Unit_Position2Type),
+    CyOwnPropRow("bottom", &g_Unit_Position2Type),
+    CyOwnPropRow("width", &g_Unit_Position2Type),
+    CyOwnPropRow("height", &g_Unit_Position2Type),
     CyImportedPropRow<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop"),
     CyImportedPropRow<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder"),
     CyImportedPropRow<&Cy_Component::get_visible, &Cy_Component::set_visible>("visible"),

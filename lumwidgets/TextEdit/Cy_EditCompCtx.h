@@ -319,6 +319,7 @@ protected:
     // The composition text out of the display text, what it replaced back.
     void RemoveComposition();
     void CancelShownInput();
+    void CaretToCompositionEnd();
     // The Ctrl keys of the key table; undo or redo; key 25.
     void OnControlKey(int virtualKey);
     void StepHistory(int undo);

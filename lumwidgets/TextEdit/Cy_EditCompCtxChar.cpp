@@ -215,13 +215,9 @@ void Cy_EditCompCtx::ShowComposition(CY_WINMSG_CHARCHANGE_ARG* change, const Cy_
         return;
 
     Cy_UpdateModeContext& update = GetUpdateModeContext();
-    if (composite.active && composite.length > 0 && composite.cursorOffset < 0) {
-        // The IME's cursor stood inside the composition, which ends after
-        // it: the replacement starts from its end.
-        if (GetSelectedByteLength() == 0)
-            SetCaretPos(std::min(GetCaretPos().index - composite.cursorOffset, GetLength()));
-        composite.cursorOffset = 0;
-    }
+    // The IME's cursor may stand inside the composition: the replacement
+    // starts from its end.
+    CaretToCompositionEnd();
     if (composite.active && composite.length > 0) {
         if (next.IsEmpty()) {
             // The IME withdrew its composition: what it covered comes back.

@@ -498,11 +498,7 @@ void Cy_EditCompCtx::CancelImeCharInfo()
 void Cy_EditCompCtx::RemoveComposition()
 {
     Cy_CompositeContext& composite = GetCompositeContext();
-    // The composition ends at the caret less the IME cursor's offset; the
-    // steps below take it back from its end.
-    if (composite.active && composite.cursorOffset < 0 && GetSelectedByteLength() == 0)
-        SetCaretPos(std::min(GetCaretPos().index - composite.cursorOffset, GetLength()));
-    composite.cursorOffset = 0;
+    CaretToCompositionEnd();
     if (composite.backup || GetUpdateModeContext().pending)
         CancelShownInput();
     else if (composite.length > 0)
@@ -510,6 +506,16 @@ void Cy_EditCompCtx::RemoveComposition()
     GetUpdateModeContext().pending = 0;
     composite.ResetComposition(1);
     m_compositionText = Cy_XString();
+}
+
+// The composition ends at the caret less the IME cursor's offset: the
+// caret goes to its end, where the roads that take it back start.
+void Cy_EditCompCtx::CaretToCompositionEnd()
+{
+    Cy_CompositeContext& composite = GetCompositeContext();
+    if (composite.active && composite.cursorOffset < 0 && GetSelectedByteLength() == 0)
+        SetCaretPos(std::min(GetCaretPos().index - composite.cursorOffset, GetLength()));
+    composite.cursorOffset = 0;
 }
 
 // What an uncommitted composition or overwrite showed is taken back. An
@@ -520,6 +526,7 @@ void Cy_EditCompCtx::CancelShownInput()
 {
     Cy_UpdateModeContext& update = GetUpdateModeContext();
     Cy_CompositeContext& composite = GetCompositeContext();
+    CaretToCompositionEnd();
     if (!update.pending || composite.backup || IsMaskEditKind()) {
         CancelInput();
         return;

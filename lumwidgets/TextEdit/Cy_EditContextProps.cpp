@@ -5,6 +5,7 @@
 #include "lumwidgets/TextEdit/Cy_EditContext.h"
 
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
+#include "lumwidgets/TextEdit/Cy_OwnerStyle.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
@@ -16,8 +17,6 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include "lumbase/value/Cy_Variant.h"
-
-#include <cstring>
 
 namespace {
 
@@ -72,37 +71,8 @@ Cy_ObjectPtr Cy_EditContext::ReadStyleObject(const char* name, uintptr_t typeCod
 {
     if (!m_component)
         return Cy_ObjectPtr();
-    Cy_Component& component = *m_component;
-    // The component's own holders take part in its style lookup; an edit
-    // style the owner holds itself ("selectbackground", "linespace", ...)
-    // wins over the style sheets, which answer for one nobody holds.
-    Cy_StyleProperty* holder = nullptr;
-    if (!std::strcmp(name, "align"))
-        holder = &component.align;
-    else if (!std::strcmp(name, "padding"))
-        holder = &component.padding;
-    else if (!std::strcmp(name, "font"))
-        holder = &component.font;
-    else if (!std::strcmp(name, "color"))
-        holder = &component.color;
-    else if (Cy_StyleProperty* own = m_owner ? m_owner->GetEditStyleHolder(name) : nullptr) {
-        Cy_Object* held = own->GetObject();
-        if (held && held->IsInstanceOf(typeCode) && !static_cast<Cy_PropertyValue_Interface*>(held)->ChkDefault())
-            return Cy_ObjectPtr(held);
-    }
-    Cy_StyleProperty sheetsOnly;
-    if (!holder)
-        holder = &sheetsOnly;
-    Cy_Variant value;
-    if (pseudo >= 0)
-        (void)component.GetStyleValue(*holder, Cy_XString(name), value, pseudo, nullptr);
-    else
-        (void)component.GetStyleValue(*holder, Cy_XString(name), value, nullptr);
-    Cy_Object* object = value.ToObject();
-    // A value of another class counts as none.
-    if (!object || !object->IsInstanceOf(typeCode))
-        return Cy_ObjectPtr();
-    return Cy_ObjectPtr(object);
+    Cy_StyleProperty* own = m_owner ? m_owner->GetEditStyleHolder(name) : nullptr;
+    return CyReadOwnerStyle(*m_component, name, typeCode, own, pseudo);
 }
 
 int Cy_EditContext::GetPropPassword() const

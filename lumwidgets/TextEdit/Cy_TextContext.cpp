@@ -7,6 +7,7 @@
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/TextEdit/Cy_EditContext.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
+#include "lumwidgets/TextEdit/Cy_OwnerStyle.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
@@ -14,14 +15,12 @@
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
-#include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
 #include <algorithm>
-#include <cstring>
 
 // The same type as the single-line edit context: owners and scripts ask
 // both by that name. Native code casts by the class, never by this code.
@@ -173,33 +172,8 @@ Cy_ObjectPtr Cy_TextContext::ReadOwnerStyle(const char* name, uintptr_t typeCode
 {
     if (!m_owner)
         return Cy_ObjectPtr();
-    Cy_Component& component = *m_owner;
-    // The component's own holders take part in the lookup; a style the
-    // owner holds itself wins over the style sheets, which answer for one
-    // nobody holds.
-    Cy_StyleProperty* holder = nullptr;
-    if (!std::strcmp(name, "align"))
-        holder = &component.align;
-    else if (!std::strcmp(name, "padding"))
-        holder = &component.padding;
-    else if (!std::strcmp(name, "font"))
-        holder = &component.font;
-    else if (!std::strcmp(name, "color"))
-        holder = &component.color;
-    else if (Cy_StyleProperty* own = m_textOwner ? m_textOwner->GetTextStyleHolder(name) : nullptr) {
-        Cy_Object* held = own->GetObject();
-        if (held && held->IsInstanceOf(typeCode) && !static_cast<Cy_PropertyValue_Interface*>(held)->ChkDefault())
-            return Cy_ObjectPtr(held);
-    }
-    Cy_StyleProperty sheetsOnly;
-    if (!holder)
-        holder = &sheetsOnly;
-    Cy_Variant value;
-    (void)component.GetStyleValue(*holder, Cy_XString(name), value, nullptr);
-    Cy_Object* object = value.ToObject();
-    if (!object || !object->IsInstanceOf(typeCode))
-        return Cy_ObjectPtr();
-    return Cy_ObjectPtr(object);
+    Cy_StyleProperty* own = m_textOwner ? m_textOwner->GetTextStyleHolder(name) : nullptr;
+    return CyReadOwnerStyle(*m_owner, name, typeCode, own);
 }
 
 Cy_RectF Cy_TextContext::OwnerTextRect(const Cy_Rect& client) const

@@ -305,12 +305,13 @@ public:
 protected:
     Cy_StaticFontRender* GetMeasurer() const { return m_measurer.get(); }
     Cy_TextOwner* GetTextOwner() const { return m_textOwner; }
+    // The owner's client rectangle less its "padding".
+    Cy_RectF OwnerTextRect(const Cy_Rect& client) const;
 
 private:
     // The owner's resolved style value of name when it is of class
     // typeCode; null without an owner.
     Cy_ObjectPtr ReadOwnerStyle(const char* name, uintptr_t typeCode) const;
-    Cy_RectF OwnerTextRect(const Cy_Rect& client) const;
     // Lays line out into its record; lineStart is where it starts.
     void LayoutLine(int line, int lineStart, Cy_StaticFontRender* measurer, const Cy_RectF& rect);
     // One record per line: records past the last line go, missing ones

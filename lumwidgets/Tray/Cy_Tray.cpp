@@ -18,7 +18,7 @@ struct Cy_ScriptTable<Cy_Tray> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Tray>::properties[1] = {
-    CyImportedPropRow("icon", &g_Enum_Icon),
+    CyOwnPropRow("icon", &g_Enum_Icon),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Tray>::methods[10] = {

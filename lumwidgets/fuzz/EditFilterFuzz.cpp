@@ -17,6 +17,8 @@
 
 #include "lumbase/text/Cy_CodePage.h"
 
+#include "FuzzLaws.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -25,32 +27,10 @@
 
 namespace {
 
+using lum_fuzz_laws::Check;
+using lum_fuzz_laws::IsEngineText;
+
 using F = Cy_EditFilter;
-
-void Check(bool law)
-{
-    if (!law)
-        std::abort();
-}
-
-// One to three bytes a character, continuation bytes where the lead asks.
-bool IsEngineText(const Cy_XString& text)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.GetString());
-    const int length = text.GetLength();
-    for (int at = 0; at < length;) {
-        const unsigned lead = bytes[at];
-        const int size = lead < 0x80 ? 1 : lead >= 0xC0 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3 : 0;
-        if (size == 0 || at + size > length)
-            return false;
-        for (int i = 1; i < size; ++i) {
-            if ((bytes[at + i] & 0xC0) != 0x80)
-                return false;
-        }
-        at += size;
-    }
-    return true;
-}
 
 bool IsPrefix(const Cy_XString& part, const Cy_XString& whole)
 {

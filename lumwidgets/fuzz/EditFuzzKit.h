@@ -1,7 +1,8 @@
 // What the edit component context's fuzz targets share: the law check,
 // the small alphabet their texts are made of, an owner that holds the
-// properties a target's settings byte chose, a context that measures
-// without a font, and the law that value and display text are in step.
+// properties a target's settings byte chose and may answer every event,
+// a context that measures without a font, and the law that value and
+// display text are in step.
 #pragma once
 
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
@@ -9,6 +10,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"
 
@@ -45,9 +47,41 @@ inline const char* const kAlphabet[] = {"a",  "b",  " ", "\t", "\xC3\xA9", "\xEA
                                         "\r\n", "\r", "\n", "1", "\x01"};
 constexpr int kAlphabetSize = int(sizeof(kAlphabet) / sizeof(kAlphabet[0]));
 
-// The owner: the few properties the settings byte chose.
+// A handler on every edit event: it answers true or false by the bits of
+// a word the input gave, so the vetoes and refusals run too.
+class FuzzHandler : public Cy_Object {
+public:
+    int32_t Answer(const Cy_Object*, Cy_Object*)
+    {
+        bits = bits >> 1 | (bits & 1) << 15;
+        return bits & 1;
+    }
+    uint16_t bits = 0;
+};
+
+// The owner: the few properties the settings byte chose, and the events.
 class FuzzOwner : public Cy_Component, public Cy_EditOwner {
 public:
+    void ListenWith(FuzzHandler* handler)
+    {
+        for (const int id : {CY_EDITEVENT_CHAREND, CY_EDITEVENT_CHAR, CY_EDITEVENT_TEXTCHANGE, CY_EDITEVENT_CANCHARCHANGE,
+                             CY_EDITEVENT_TEXTCHANGED, CY_EDITEVENT_SELECTCHANGED, CY_EDITEVENT_CANCHANGE,
+                             CY_EDITEVENT_CHANGED}) {
+            events[id] = Cy_ObjectPtrT<Cy_EventObject>(new Cy_EventObject);
+            (void)events[id]->AddHandler(handler, CyEventHandler(&FuzzHandler::Answer));
+        }
+        m_handler = handler;
+    }
+    ~FuzzOwner() override
+    {
+        for (auto& [id, event] : events)
+            (void)event->RemoveHandler(m_handler, CyEventHandler(&FuzzHandler::Answer));
+    }
+    Cy_EventObject* GetEditEvent(int eventId) override
+    {
+        const auto found = events.find(eventId);
+        return found == events.end() ? nullptr : found->second.Get();
+    }
     int GetEditProp(Cy_EditProp which, Cy_Variant& out) const override
     {
         const auto found = props.find(which);
@@ -68,6 +102,10 @@ public:
         return 1;
     }
     std::map<Cy_EditProp, Cy_Variant> props;
+    std::map<int, Cy_ObjectPtrT<Cy_EventObject>> events;
+
+private:
+    FuzzHandler* m_handler = nullptr;
 };
 
 // Measures without a font: 10 pixels a character, 16 a line.

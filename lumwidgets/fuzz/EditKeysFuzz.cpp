@@ -3,9 +3,10 @@
 // and leaks, and for a model that drifts out of step. The first byte picks
 // the kind (Edit or TextArea) and the settings (maximum length, password,
 // overwrite, clause or block composition); the second may make it a
-// MaskEdit of either type, and picks the start text from a
-// small alphabet of one-, two- and three-byte characters and CR LF; each
-// further pair of bytes is one message or call. It aborts when:
+// MaskEdit of either type or give every event a handler that answers by
+// the bits of the next two bytes, and picks the start text from a small
+// alphabet of one-, two- and three-byte characters and CR LF; each further
+// pair of bytes is one message or call. It aborts when:
 //   - the value text stops being whole characters;
 //   - with no composition or overwrite shown, the display text is not the
 //     value text (a password Edit: one "*" a byte of it; a MaskEdit: the
@@ -20,6 +21,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"
 
@@ -87,13 +89,13 @@ void CharChange(Cy_EditCompCtx& context, const Settings& settings, const Cy_XStr
 void Apply(Cy_EditCompCtx& context, const Settings& settings, uint8_t op, uint8_t arg)
 {
     static const int kMoveKeys[] = {35, 36, 37, 38, 39, 40};
-    const Cy_XString piece(kAlphabet[arg % kAlphabetSize]);
+    const Cy_XString chunk(kAlphabet[arg % kAlphabetSize]);
     const Cy_XString composing = context.GetCompositionText();
     switch (op % 16) {
     case 0:
-    case 1: CharChange(context, settings, piece, Cy_XString(), Cy_XString(), 0); break;
-    case 2: CharChange(context, settings, Cy_XString(), composing, piece, arg); break;
-    case 3: CharChange(context, settings, piece, composing, Cy_XString(), arg); break;
+    case 1: CharChange(context, settings, chunk, Cy_XString(), Cy_XString(), 0); break;
+    case 2: CharChange(context, settings, Cy_XString(), composing, chunk, arg); break;
+    case 3: CharChange(context, settings, chunk, composing, Cy_XString(), arg); break;
     case 4: CharChange(context, settings, Cy_XString(), composing, Cy_XString(), arg); break;
     case 5: Key(context, kMoveKeys[arg % 6], (arg >> 3) & 3, 0); break;
     case 6: Key(context, arg & 1 ? 8 : 46, 0, 0); break;
@@ -169,6 +171,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         owner->props[Cy_EditProp::MaskType] =
             Cy_Variant(int32_t(stringType ? CY_MASKEDIT_STRING : CY_MASKEDIT_NUMBER));
         owner->props[Cy_EditProp::Mask] = Cy_Variant(Cy_XString(stringType ? "###-aa" : "#,##0.00"));
+    }
+    // With the second byte's bit 0x20 every event has a handler, which
+    // answers by the bits of the next two bytes.
+    Cy_ObjectPtrT<FuzzHandler> handler(new FuzzHandler);
+    if ((data[1] & 0x20) && at + 1 < size) {
+        handler->bits = uint16_t(data[at] | data[at + 1] << 8);
+        owner->ListenWith(handler.Get());
+        at += 2;
     }
     Cy_ObjectPtrT<FuzzContext> context(new FuzzContext);
     (void)context->SetCompProp(owner.Get(), settings.kind, 0);

@@ -4,8 +4,9 @@
 // UTF-8, hangs and leaks, and for a value that drifts from its text. The
 // first byte picks the kind (Edit or TextArea) and the settings (password,
 // read-only, autoselect, word wrap); the second may make it a MaskEdit of
-// either type, and picks the start text from the shared alphabet; each
-// further pair of bytes is one message or call. It aborts when:
+// either type or give every event a handler that answers by the input's
+// bits, and picks the start text from the shared alphabet; each further
+// pair of bytes is one message or call. It aborts when:
 //   - the value text stops being whole characters;
 //   - with no composition or overwrite shown, the display text is not the
 //     value text (a password Edit: one "*" a byte of it);
@@ -208,6 +209,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         owner->props[Cy_EditProp::MaskType] =
             Cy_Variant(int32_t(stringType ? CY_MASKEDIT_STRING : CY_MASKEDIT_NUMBER));
         owner->props[Cy_EditProp::Mask] = Cy_Variant(Cy_XString(stringType ? "###-aa" : "#,##0.00"));
+    }
+    // With the second byte's bit 0x20 every event has a handler, which
+    // answers by the bits of the next two bytes.
+    Cy_ObjectPtrT<FuzzHandler> handler(new FuzzHandler);
+    if ((data[1] & 0x20) && at + 1 < size) {
+        handler->bits = uint16_t(data[at] | data[at + 1] << 8);
+        owner->ListenWith(handler.Get());
+        at += 2;
     }
     Cy_ObjectPtrT<FuzzContext> context(new FuzzContext);
     (void)context->SetCompProp(owner.Get(), settings.kind, 0);

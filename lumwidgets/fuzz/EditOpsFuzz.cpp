@@ -16,6 +16,8 @@
 
 #include "lumbase/text/Cy_CodePage.h"
 
+#include "FuzzLaws.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,29 +25,8 @@
 
 namespace {
 
-void Check(bool law)
-{
-    if (!law)
-        std::abort();
-}
-
-bool IsWholeCharacters(const Cy_XString& text)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.GetString());
-    const int length = text.GetLength();
-    for (int at = 0; at < length;) {
-        const unsigned lead = bytes[at];
-        const int size = lead < 0x80 ? 1 : lead >= 0xC0 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3 : 0;
-        if (size == 0 || at + size > length)
-            return false;
-        for (int i = 1; i < size; ++i) {
-            if ((bytes[at + i] & 0xC0) != 0x80)
-                return false;
-        }
-        at += size;
-    }
-    return true;
-}
+using lum_fuzz_laws::Check;
+using lum_fuzz_laws::IsEngineText;
 
 bool Same(const Cy_XString& a, const Cy_XString& b)
 {
@@ -83,7 +64,7 @@ public:
 
 void CheckState(const Cy_EditContext& context)
 {
-    Check(IsWholeCharacters(context.GetValueText()));
+    Check(IsEngineText(context.GetValueText()));
     Check(Same(context.GetValueText(), context.GetDisplayText()));
     int three[3] = {};
     context.GetSelect(three);

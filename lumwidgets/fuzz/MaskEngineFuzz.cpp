@@ -17,6 +17,8 @@
 
 #include "lumbase/text/Cy_CodePage.h"
 
+#include "FuzzLaws.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,30 +26,8 @@
 
 namespace {
 
-void Check(bool law)
-{
-    if (!law)
-        std::abort();
-}
-
-// One to three bytes a character, continuation bytes where the lead asks.
-bool IsEngineText(const Cy_XString& text, bool asciiOnly)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.GetString());
-    const int32_t length = text.GetLength();
-    for (int32_t at = 0; at < length;) {
-        const unsigned lead = bytes[at];
-        const int32_t size = lead < 0x80 ? 1 : lead >= 0xC0 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3 : 0;
-        if (size == 0 || (asciiOnly && size > 1) || at + size > length)
-            return false;
-        for (int32_t i = 1; i < size; ++i) {
-            if ((bytes[at + i] & 0xC0) != 0x80)
-                return false;
-        }
-        at += size;
-    }
-    return true;
-}
+using lum_fuzz_laws::Check;
+using lum_fuzz_laws::IsEngineText;
 
 struct Reader {
     const uint8_t* data;

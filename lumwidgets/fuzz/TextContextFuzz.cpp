@@ -18,6 +18,8 @@
 
 #include "lumbase/text/Cy_CodePage.h"
 
+#include "FuzzLaws.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,11 +28,7 @@
 
 namespace {
 
-void Check(bool law)
-{
-    if (!law)
-        std::abort();
-}
+using lum_fuzz_laws::Check;
 
 // Every one-byte character 7 pixels wide, every other 13; lines 11 high.
 class FixedWidthContext : public Cy_TextContext {

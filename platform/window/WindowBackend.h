@@ -83,6 +83,13 @@ public:
     virtual bool WaitForEvents(DWORD threadId, uint32_t timeoutMs) = 0;
     // Ends or pre-empts the wait of a thread whose queue got something.
     virtual void WakeThread(DWORD threadId) = 0;
+
+    // An accessibility event of a live window (NotifyWinEvent), from any
+    // thread; a back end without screen readers lets it go.
+    virtual void NotifyAccessibleEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild)
+    {
+        (void)event, (void)hwnd, (void)idObject, (void)idChild;
+    }
 };
 
 inline constexpr uint32_t INFINITE_WAIT = 0xFFFFFFFF;

@@ -4,6 +4,7 @@
 
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumbase/value/Cy_VariantArray.h"
+#include "platform/window/Accessible.h"
 #include "platform/window/WinMessages.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ CY_IMPLEMENT_TYPE(Cy_WinCursorAccessible, Cy_WinAccessible, "WinCursorAccessible
 
 namespace {
 
-constexpr uint32_t kEventObjectShow = 0x8002;
 constexpr int32_t kCursorRole = 6;
 
 struct Handoff {
@@ -91,6 +91,8 @@ class Cy_WinAccessible::AccessibleFace : public Cy_IAccessible {
 public:
     explicit AccessibleFace(Cy_WinAccessible& owner) : m_owner(owner) {}
     virtual ~AccessibleFace() = default;
+
+    Cy_WinAccessible& Server() const { return m_owner; }
 
     int32_t QueryInterface(const CY_GUID& iid, void** out) override { return m_owner.ClientQueryInterface(iid, out); }
     uint32_t AddRef() override { return m_owner.ClientAddRef(); }
@@ -530,6 +532,12 @@ int32_t Cy_WinAccessible::ClientQueryInterface(const CY_GUID& iid, void** out)
     return CY_ACC_S_OK;
 }
 
+Cy_WinAccessible* Cy_WinAccessible::FromFace(Cy_IAccessible* face)
+{
+    auto* ours = dynamic_cast<AccessibleFace*>(face);
+    return ours ? &ours->Server() : nullptr;
+}
+
 int32_t Cy_WinAccessible::GetObjectId()
 {
     Exchange& exchange = TheExchange();
@@ -564,6 +572,9 @@ void Cy_WinAccessible::NotifyEvent(uint32_t event, int child)
     raised.window = window ? window->GetWindowHandle() : nullptr;
     raised.objectId = GetObjectId();
     QueueEvent(raised);
+    // Screen readers outside the process hear it through the back end.
+    if (raised.window)
+        NotifyWinEvent(event, raised.window, raised.objectId, child);
 }
 
 // --- Cy_WinCursorAccessible ------------------------------------------------------------
@@ -586,10 +597,11 @@ int Cy_WinCursorAccessible::SetCursorShape(int cursorType)
     m_cursorType = cursorType;
     HWND hwnd = m_window ? m_window->GetWindowHandle() : nullptr;
     if (hwnd) {
-        CY_ACCESSIBLE_EVENT shown{kEventObjectShow, this, 0};
+        CY_ACCESSIBLE_EVENT shown{EVENT_OBJECT_SHOW, this, 0};
         shown.window = hwnd;
         shown.objectId = OBJID_CURSOR;
         QueueEvent(shown);
+        NotifyWinEvent(EVENT_OBJECT_SHOW, hwnd, OBJID_CURSOR, 0);
     }
     return 0;
 }

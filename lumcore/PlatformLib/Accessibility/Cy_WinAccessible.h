@@ -53,6 +53,9 @@ public:
     // The id events and object requests name this object by, listed on
     // first use.
     int32_t GetObjectId();
+    // The server whose accessible face this is; null for a face of another
+    // kind.
+    static Cy_WinAccessible* FromFace(Cy_IAccessible* face);
 
 protected:
     class AccessibleFace;

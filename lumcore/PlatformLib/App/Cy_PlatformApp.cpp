@@ -49,7 +49,7 @@ Cy_PlatformApp::~Cy_PlatformApp()
 {
     Destroy();
     if (m_startupWnd)
-        m_startupWnd->DestroyWaitWindow();
+        m_startupWnd->Destroy();
     m_startupWnd.Release();
     m_contexts.Release();
     m_agents.RemoveAll();
@@ -330,13 +330,13 @@ void Cy_PlatformApp::LoadStartupWindow(const Cy_XString& image, int show, int dr
         return;
     m_startupWnd->SetImage(image);
     m_startupWnd->SetDragDropWanted(dragDrop);
-    (void)m_startupWnd->CreateWaitWindow();  // without a system window no splash shows
+    (void)m_startupWnd->OnCreated();  // without an image or a system window no splash shows
 }
 
 void Cy_PlatformApp::UnloadStartupWindow()
 {
     if (m_showStartupWnd == 1 && m_startupWnd)
-        m_startupWnd->DestroyWaitWindow();
+        m_startupWnd->Destroy();
 }
 
 Cy_ModuleAgent* Cy_PlatformApp::FindModuleAgent(const char* name) const

@@ -64,16 +64,6 @@ enum : int {
 constexpr int kInplaceType = 128;
 constexpr int kInplaceFlags = 0x185;
 
-// The resolved style value of that name when it is of class T.
-template <class T>
-T* StyleValue(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
-{
-    Cy_Variant value;
-    (void)component.GetStyleValue(holder, Cy_XString(name), value, nullptr);
-    Cy_Object* object = value.ToObject();
-    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
-}
-
 int Saturate(int64_t value)
 {
     return int(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
@@ -318,7 +308,7 @@ int32_t Cy_Tooltip::SetTooltipText(const Cy_XString& newText)
 
 void Cy_Tooltip::MarginSides(int& top, int& right, int& bottom, int& left)
 {
-    const Cy_Margin* value = StyleValue<Cy_Margin>(*this, margin, "margin");
+    const Cy_Margin* value = CyStyleValueOf<Cy_Margin>(*this, margin, "margin");
     top = value ? AbsSide(value->GetTop()) : 0;
     right = value ? AbsSide(value->GetRight()) : 0;
     bottom = value ? AbsSide(value->GetBottom()) : 0;
@@ -422,10 +412,10 @@ Cy_Rect Cy_Tooltip::GetTooltipRect(const Cy_XString& measured)
     Cy_Painter* painter = GetPainter();
     if (!painter)
         return {};
-    const Cy_Border* line = StyleValue<Cy_Border>(*this, border, "border");
+    const Cy_Border* line = CyStyleValueOf<Cy_Border>(*this, border, "border");
     int64_t w = line ? int64_t(line->GetWidthLeft()) + line->GetWidthRight() : 0;
     int64_t h = line ? int64_t(line->GetWidthTop()) + line->GetWidthBottom() : 0;
-    const Cy_Padding* inner = StyleValue<Cy_Padding>(*this, padding, "padding");
+    const Cy_Padding* inner = CyStyleValueOf<Cy_Padding>(*this, padding, "padding");
     if (IsSet(inner)) {
         const Sides sides = BoxSides(inner);
         w += int64_t(sides.left) + sides.right;
@@ -434,7 +424,7 @@ Cy_Rect Cy_Tooltip::GetTooltipRect(const Cy_XString& measured)
         w += kDefaultInset;
         h += kDefaultInset;
     }
-    const Cy_Margin* outer = StyleValue<Cy_Margin>(*this, margin, "margin");
+    const Cy_Margin* outer = CyStyleValueOf<Cy_Margin>(*this, margin, "margin");
     if (IsSet(outer)) {
         const Sides sides = BoxSides(outer);
         w += int64_t(sides.left) + sides.right;
@@ -445,7 +435,7 @@ Cy_Rect Cy_Tooltip::GetTooltipRect(const Cy_XString& measured)
     }
     if (!measured.IsEmpty()) {
         Cy_Rect box(0, 0, kMeasureBox, kMeasureBox);
-        if (const Cy_Font* font = UsableFont(StyleValue<Cy_Font>(*this, this->font, "font"))) {
+        if (const Cy_Font* font = UsableFont(CyStyleValueOf<Cy_Font>(*this, this->font, "font"))) {
             const Cy_Rect area = box;
             (void)painter->GetTextExtent(font->GetFontInfo(), &area, &box, measured, kSingleLine, 0);
         }
@@ -469,11 +459,11 @@ Cy_Rect Cy_Tooltip::GetTooltipRect(const Cy_XString& measured, const Cy_Rect& ar
         box.top = box.bottom;
         box.bottom = 0;
     }
-    const Cy_Border* line = StyleValue<Cy_Border>(*this, border, "border");
+    const Cy_Border* line = CyStyleValueOf<Cy_Border>(*this, border, "border");
     Sides frame;
     if (line)
         frame = {line->GetWidthTop(), line->GetWidthRight(), line->GetWidthBottom(), line->GetWidthLeft()};
-    const Cy_Padding* inner = StyleValue<Cy_Padding>(*this, padding, "padding");
+    const Cy_Padding* inner = CyStyleValueOf<Cy_Padding>(*this, padding, "padding");
     const Sides pad = IsSet(inner) ? BoxSides(inner) : Sides{1, 1, 1, 1};
     const int64_t w = int64_t(frame.left) + frame.right + pad.left + pad.right;
     const int64_t h = int64_t(frame.top) + frame.bottom + pad.top + pad.bottom;
@@ -482,7 +472,7 @@ Cy_Rect Cy_Tooltip::GetTooltipRect(const Cy_XString& measured, const Cy_Rect& ar
                   Saturate(int64_t(box.bottom) - frame.bottom - pad.bottom));
     Cy_Rect extent;
     if (!measured.IsEmpty())
-        if (const Cy_Font* font = UsableFont(StyleValue<Cy_Font>(*this, this->font, "font")))
+        if (const Cy_Font* font = UsableFont(CyStyleValueOf<Cy_Font>(*this, this->font, "font")))
             if (painter->GetTextExtent(font->GetFontInfo(), &box, &extent, measured, kWrapped, 0) <= 0)
                 extent = Cy_Rect();
     return Cy_Rect(0, 0, Saturate(w + extent.left + extent.right), Saturate(h + extent.top + extent.bottom));
@@ -611,12 +601,12 @@ int32_t Cy_Tooltip::OnDrawClient(Cy_Object* object)
                                                                              : nullptr;
     if (!(statusFlags & CY_COMPONENT_CREATED) || !painter)
         return -1;
-    Cy_Padding* inner = StyleValue<Cy_Padding>(*this, padding, "padding");
-    Cy_Color* colour = StyleValue<Cy_Color>(*this, color, "color");
-    Cy_BackGround* back = StyleValue<Cy_BackGround>(*this, background, "background");
-    Cy_Align* textAlign = StyleValue<Cy_Align>(*this, align, "align");
-    Cy_Font* textFont = StyleValue<Cy_Font>(*this, font, "font");
-    Cy_Gradations* gradient = StyleValue<Cy_Gradations>(*this, gradation, "gradation");
+    Cy_Padding* inner = CyStyleValueOf<Cy_Padding>(*this, padding, "padding");
+    Cy_Color* colour = CyStyleValueOf<Cy_Color>(*this, color, "color");
+    Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(*this, background, "background");
+    Cy_Align* textAlign = CyStyleValueOf<Cy_Align>(*this, align, "align");
+    Cy_Font* textFont = CyStyleValueOf<Cy_Font>(*this, font, "font");
+    Cy_Gradations* gradient = CyStyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
     Cy_Rect client;
     (void)GetClientCoord(client, CY_COORD_CLIENT);
     Cy_Rect textRect = client;

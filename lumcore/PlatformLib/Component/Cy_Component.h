@@ -1008,3 +1008,15 @@ public:
     Cy_PositionOwner* GetPositionOwner() { return &m_asOwner; }
     Cy_CanvasOwner* GetCanvasOwner() { return &m_asOwner; }
 };
+
+// The style value `name` of a component, its own holder first and then the
+// style sheets, when it is of class T; a value of another class counts as
+// none. Whether a value left at its default counts is the caller's call.
+template <class T>
+T* CyStyleValueOf(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
+{
+    Cy_Variant value;
+    (void)component.GetStyleValue(holder, Cy_XString(name), value, nullptr);
+    Cy_Object* object = value.ToObject();
+    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
+}

@@ -60,18 +60,6 @@ Cy_Painter* PainterOf(Cy_Object* object)
     return object && object->IsInstanceOf(Cy_Painter::_TypeCode()) ? static_cast<Cy_Painter*>(object) : nullptr;
 }
 
-// A style value of the component, when it is of class T; null when the
-// component has none (a value left at its default counts as none only
-// where the caller asks so).
-template <class T>
-T* StyleValueOf(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
-{
-    Cy_Variant value;
-    (void)component.GetStyleValue(holder, Cy_XString(name), value, nullptr);
-    Cy_Object* object = value.ToObject();
-    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
-}
-
 bool IsRound(const Cy_BorderType* type)
 {
     return type && type->GetType() && type->GetType()->GetCurValue() == 0;
@@ -223,8 +211,8 @@ int32_t Cy_Component::OnDrawClient(Cy_Object* object)
     GetClientCoord(rect, CY_COORD_CLIENT);
     if (rect.Width() <= 0 || rect.Height() <= 0)
         return -1;
-    Cy_BackGround* back = StyleValueOf<Cy_BackGround>(*this, background, "background");
-    Cy_Gradations* gradient = StyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
+    Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(*this, background, "background");
+    Cy_Gradations* gradient = CyStyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
     (void)DrawBackGround(painter, rect, back, gradient);
     (void)DrawBackGroundImage(painter, rect, back, 0);
     return 0;
@@ -239,8 +227,8 @@ int32_t Cy_Component::OnDrawNC(Cy_Object* object)
     GetCanvasCoord(rect, CY_COORD_CANVAS);
     if (rect.Width() <= 0 || rect.Height() <= 0)
         return -1;
-    (void)DrawBorder(painter, rect, StyleValueOf<Cy_Border>(*this, border, "border"),
-                     StyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype"));
+    (void)DrawBorder(painter, rect, CyStyleValueOf<Cy_Border>(*this, border, "border"),
+                     CyStyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype"));
     return 0;
 }
 
@@ -249,8 +237,8 @@ int32_t Cy_Component::OnSetRegion(Cy_Object* object)
     Cy_Painter* painter = PainterOf(object);
     if (!canvas || !painter)
         return -1;
-    Cy_Border* line = StyleValueOf<Cy_Border>(*this, border, "border");
-    Cy_BorderType* type = StyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
+    Cy_Border* line = CyStyleValueOf<Cy_Border>(*this, border, "border");
+    Cy_BorderType* type = CyStyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
     Cy_Rect rect;
     GetClientCoord(rect, CY_COORD_CLIENT);
     (void)MakeClientRegion(painter, rect, line, type);
@@ -262,8 +250,8 @@ int32_t Cy_Component::OnSetNCRegion(Cy_Object* object)
     Cy_Painter* painter = PainterOf(object);
     if (!canvas || !painter)
         return -1;
-    Cy_Border* line = StyleValueOf<Cy_Border>(*this, border, "border");
-    Cy_BorderType* type = StyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
+    Cy_Border* line = CyStyleValueOf<Cy_Border>(*this, border, "border");
+    Cy_BorderType* type = CyStyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
     Cy_Rect rect;
     GetCanvasCoord(rect, CY_COORD_CANVAS);
     (void)MakeNCRegion(painter, rect, line, type);
@@ -297,7 +285,7 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
         return 0;
     // A moving or transformed component is not painted where its children
     // stand in root-window terms: nothing may be left out under them.
-    if (CyIsStyleValueSet(StyleValueOf<Cy_Transformation>(*this, transformation, "transformation")) ||
+    if (CyIsStyleValueSet(CyStyleValueOf<Cy_Transformation>(*this, transformation, "transformation")) ||
         GetRunningAnimationCnt() >= 1)
         return 0;
     Cy_Rect clip, own;
@@ -330,20 +318,20 @@ int Cy_Component::GetSkipRegion(Cy_Rect& rect)
 {
     if (GetRunningAnimationCnt() >= 1)
         return 0;
-    if (CyIsStyleValueSet(StyleValueOf<Cy_Transformation>(*this, transformation, "transformation")))
+    if (CyIsStyleValueSet(CyStyleValueOf<Cy_Transformation>(*this, transformation, "transformation")))
         return 0;
-    const Cy_Scalar* alpha = StyleValueOf<Cy_Scalar>(*this, opacity, "opacity");
+    const Cy_Scalar* alpha = CyStyleValueOf<Cy_Scalar>(*this, opacity, "opacity");
     if (CyIsStyleValueSet(alpha)) {
         Cy_Variant number;
         alpha->ConvToValue(number);
         if (number.ToDouble() != 100.0)
             return 0;
     }
-    const Cy_BackGround* back = StyleValueOf<Cy_BackGround>(*this, background, "background");
+    const Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(*this, background, "background");
     if (!back || !back->GetColor() || back->GetColor()->GetColorref().a != 255)
         return 0;
     GetClientRect(rect, CY_COORD_ROOTWINDOW);
-    const Cy_BorderType* type = StyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
+    const Cy_BorderType* type = CyStyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
     if (IsRound(type)) {
         // The rounded corners lie within radiusy rows of the top and the
         // bottom. A negative radius rounds nothing and must not widen the
@@ -365,7 +353,7 @@ int32_t Cy_Component::DrawFocusRect(Cy_Painter* painter, Cy_Rect rect, int inset
     if (!line)
         return -1;
     (void)line->Load(Cy_XString("1px dotted #808080"));
-    if (const Cy_LineType* focus = StyleValueOf<Cy_LineType>(*this, focusborder, "focusborder");
+    if (const Cy_LineType* focus = CyStyleValueOf<Cy_LineType>(*this, focusborder, "focusborder");
         CyIsStyleValueSet(focus))
         line->Cy_LineType::Init(*focus);
 
@@ -375,7 +363,7 @@ int32_t Cy_Component::DrawFocusRect(Cy_Painter* painter, Cy_Rect rect, int inset
         if (!corners)
             return -1;
         (void)corners->Load(Cy_XString("normal"));
-        const Cy_BorderType* own = StyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
+        const Cy_BorderType* own = CyStyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
         if (CyIsStyleValueSet(own)) {
             if (own->GetType() && corners->GetType())
                 corners->GetType()->SetEnum(own->GetType()->GetCurValue());
@@ -389,7 +377,7 @@ int32_t Cy_Component::DrawFocusRect(Cy_Painter* painter, Cy_Rect rect, int inset
                 else
                     to->Init(from->GetValue());
             }
-            const Cy_Border* frame = StyleValueOf<Cy_Border>(*this, border, "border");
+            const Cy_Border* frame = CyStyleValueOf<Cy_Border>(*this, border, "border");
             const int64_t w = frame ? ScalarInt(frame->GetWidth()) : 0;
             if (corners->GetRadiusX())
                 corners->GetRadiusX()->Init(CySaturateInt32(int64_t(ScalarInt(own->GetRadiusX())) - w - inset));

@@ -29,6 +29,12 @@ const uint8_t kConfirmForm[] = {
 const uint8_t kUserConfirmForm[] = {
 #include "DEFAULT_USERCONFIRM.jfdl.inc"
 };
+const uint8_t kSplashImage[] = {
+#include "DEFAULT_SPLASH.png.inc"
+};
+const uint8_t kWaitImage[] = {
+#include "DEFAULT_WAITIMAGE.gif.inc"
+};
 
 struct Entry {
     const char* type;
@@ -51,6 +57,8 @@ const Entry kEntries[] = {
     {"DEFAULT_ALERT", 21001, kCyResourceLanguageNeutral, Bytes(kAlertForm)},
     {"DEFAULT_CONFIRM", 21002, kCyResourceLanguageNeutral, Bytes(kConfirmForm)},
     {"DEFAULT_USERCONFIRM", 21022, kCyResourceLanguageNeutral, Bytes(kUserConfirmForm)},
+    {"DEFAULT_SPLASH", 21013, kCyResourceLanguageNeutral, Bytes(kSplashImage)},
+    {"DEFAULT_WAITIMAGE", 21014, kCyResourceLanguageNeutral, Bytes(kWaitImage)},
 };
 
 const Entry* Find(const char* type, int32_t id, int32_t language)

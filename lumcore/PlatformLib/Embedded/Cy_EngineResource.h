@@ -1,6 +1,7 @@
 // The resources compiled into the platform library: the error catalogue,
-// the theme style sheet and the built-in dialog forms, found by type, id
-// and language as the engine asks for them.
+// the theme style sheet, the built-in dialog forms and the splash and
+// waiting images, found by type, id and language as the engine asks for
+// them.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,8 @@
 set(lum_engine_resource_files
   DEFAULT_ERR.xml DEFAULT_ERR.ko.xml DEFAULT_ERR.ja.xml
   DEFAULT_THEMECSS.css
-  DEFAULT_ALERT.jfdl DEFAULT_CONFIRM.jfdl DEFAULT_USERCONFIRM.jfdl)
+  DEFAULT_ALERT.jfdl DEFAULT_CONFIRM.jfdl DEFAULT_USERCONFIRM.jfdl
+  DEFAULT_SPLASH.png DEFAULT_WAITIMAGE.gif)
 set(lum_engine_resource_dir ${CMAKE_CURRENT_BINARY_DIR}/EngineResource)
 set(lum_engine_resource_outputs)
 foreach(file IN LISTS lum_engine_resource_files)

@@ -608,10 +608,11 @@ void Cy_WidgetObject::BeginWaitCursor(Cy_FormBase*, Cy_FrameBase*)
         } else {
             Cy_ObjectPtrT<Cy_WaitWnd> made(new Cy_WaitWnd());
             if (made) {
+                (void)made->OnCreate(this, nullptr, nullptr, 0);
                 made->SetImage(GetWaitingImage());
                 m_waitState = 1;
                 SetAuxWindow(made.Get());
-                (void)made->CreateWaitWindow();
+                (void)made->OnCreated();
             }
         }
     }

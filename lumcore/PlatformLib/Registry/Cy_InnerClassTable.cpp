@@ -142,8 +142,6 @@ const char* CyPlatformClassTablesFault()
     return CyStyleClassTableFault();
 }
 
-CY_PUBLISH_RESERVED(Platform, 82, "ModuleAPI", 0, CY_CLASSGROUP_TEMPLATE)
-
 CY_EXPORT_PUBLISHED_CLASSES(Platform)
 
 extern "C" {

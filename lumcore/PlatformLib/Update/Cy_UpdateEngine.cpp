@@ -13,14 +13,16 @@
 #include "lumcore/PlatformLib/Cache/Cy_CacheManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Update/Cy_UpdateItem.h"
+#include "lumcore/PlatformLib/Util/Cy_ProcessSnapshot.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "platform/codepage/CodePage.h"
 #include "platform/module/Module.h"
 #include "platform/window/MessageBox.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -906,51 +908,64 @@ int Cy_UpdateComponents::ApplyPendingMoves(Cy_PlatformGlobal* global)
     return made;
 }
 
+namespace {
+
+// A snapshot record's name (a zero-ended field of capacity units) as UTF-8.
+template <size_t Capacity>
+std::string RecordName(const char16_t (&units)[Capacity])
+{
+    size_t count = 0;
+    while (count < Capacity && units[count])
+        ++count;
+    std::string name;
+    const int bytes = count ? plat::WideCharToMultiByte(plat::CP_UTF8, units, int(count), nullptr, 0) : 0;
+    if (bytes > 0) {
+        name.resize(size_t(bytes));
+        const int written = plat::WideCharToMultiByte(plat::CP_UTF8, units, int(count), name.data(), bytes);
+        name.resize(size_t(std::max(0, written)));
+    }
+    return name;
+}
+
+// File names compare without regard to ASCII case, as the system's do.
+bool SameFileName(const std::string& name, const std::string& wanted)
+{
+    return name.size() == wanted.size() && strncasecmp(name.data(), wanted.data(), name.size()) == 0;
+}
+
+// Whether one of the modules process has loaded is a file of that name.
+bool LoadsModule(uint32_t process, const std::string& wanted)
+{
+    Cy_ProcessSnapshot modules;
+    if (!modules.Create(CY_TH32CS_SNAPMODULE, process))
+        return false;  // gone, or not ours to read
+    CY_MODULEENTRY32W module;
+    for (int more = modules.FirstModule(&module); more; more = modules.NextModule(&module))
+        if (SameFileName(RecordName(module.szModule), wanted))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// The running copies of the engine and the programs that load a module
+// are found by executable and module name through the process snapshot.
 std::vector<std::string> Cy_UpdateComponents::FindFileHolders(const std::string& path)
 {
     std::vector<std::string> holders;
     const size_t cut = path.find_last_of("/\\");
-    std::string wanted = cut == std::string::npos ? path : path.substr(cut + 1);
-    for (char& c : wanted)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::string wanted = cut == std::string::npos ? path : path.substr(cut + 1);
     if (wanted.empty())
         return holders;
-    auto upperBase = [](const std::string& text) {
-        const size_t slash = text.rfind('/');
-        std::string base = slash == std::string::npos ? text : text.substr(slash + 1);
-        for (char& c : base)
-            c = char(std::toupper(static_cast<unsigned char>(c)));
-        return base;
-    };
-    DIR* proc = ::opendir("/proc");
-    if (!proc)
+    Cy_ProcessSnapshot processes;
+    if (!processes.Create(CY_TH32CS_SNAPPROCESS, 0))
         return holders;
-    while (const dirent* item = ::readdir(proc)) {
-        const char* id = item->d_name;
-        if (!*id || std::strspn(id, "0123456789") != std::strlen(id))
-            continue;
-        const std::string base = std::string("/proc/") + id;
-        char exe[4096];
-        const ssize_t length = ::readlink((base + "/exe").c_str(), exe, sizeof exe - 1);
-        if (length <= 0)
-            continue;
-        const std::string executable = upperBase(std::string(exe, size_t(length)));
-        bool taken = executable == wanted;
-        if (!taken) {
-            // The files each process has mapped, its modules among them.
-            std::ifstream maps(base + "/maps");
-            std::string line;
-            while (!taken && std::getline(maps, line)) {
-                const size_t slash = line.find('/');
-                taken = slash != std::string::npos && upperBase(line.substr(slash)) == wanted;
-            }
-        }
-        if (taken) {
-            const std::string target(exe, size_t(length));
-            holders.push_back(target.substr(target.rfind('/') + 1));
-        }
+    CY_PROCESSENTRY32W process;
+    for (int more = processes.FirstProcess(&process); more; more = processes.NextProcess(&process)) {
+        std::string executable = RecordName(process.szExeFile);
+        if (SameFileName(executable, wanted) || LoadsModule(process.th32ProcessID, wanted))
+            holders.push_back(std::move(executable));
     }
-    ::closedir(proc);
     return holders;
 }
 

@@ -147,8 +147,10 @@ public:
     // Makes the copies a previous run put off until this start, before
     // modules load; each record is made at most once. How many were made.
     static int ApplyPendingMoves(Cy_PlatformGlobal* global);
-    // The running processes that have the file mapped or run it, as
-    // "name" texts; for the question to the user only.
+    // The executable names of the running processes that run the file or
+    // have it loaded as a module (names compared without regard to case),
+    // read through the process snapshot; for the question to the user
+    // only.
     static std::vector<std::string> FindFileHolders(const std::string& path);
 
     Cy_UpdateModuleArrayObject& GetComponents() { return *m_components; }

@@ -28,14 +28,12 @@ struct NOTIFYICONDATAW;
 class Cy_TrayIcon {
 public:
     // The balloon's icon kinds and the flag that keeps it quiet.
-    enum : uint32_t {
-        kBalloonNone = 0,
-        kBalloonInformation = 1,
-        kBalloonWarning = 2,
-        kBalloonError = 3,
-        kBalloonUser = 4,
-        kBalloonNoSound = 0x10,
-    };
+    static constexpr uint32_t kBalloonNone = 0;
+    static constexpr uint32_t kBalloonInformation = 1;
+    static constexpr uint32_t kBalloonWarning = 2;
+    static constexpr uint32_t kBalloonError = 3;
+    static constexpr uint32_t kBalloonUser = 4;
+    static constexpr uint32_t kBalloonNoSound = 0x10;
 
     Cy_TrayIcon();
     // Adds the icon at once (see Create).

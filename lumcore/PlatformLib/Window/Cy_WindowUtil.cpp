@@ -1,13 +1,16 @@
 // Window geometry and a canvas as a picture: monitors, frame sizes, points
 // between windows and the screen; the canvas captured through its root
 // window's painter, placed on a printer's page and printed on the
-// process's print sink, with the PDF sink that stands for a printer.
+// process's print sink (the system's printers when none is installed and
+// the window back end has them), with the PDF sink that stands for a
+// printer.
 #include "lumcore/PlatformLib/Window/Cy_WindowUtil.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "platform/print/Printing.h"
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
@@ -50,6 +53,52 @@ int32_t Scaled(int32_t size, float scale)
 {
     return int32_t(std::clamp<double>(float(size) * scale, INT32_MIN, INT32_MAX));
 }
+
+// The system's printers, as the window back end offers them. The printer
+// is known only once the job has one, so the page is placed anew then,
+// from what that printer tells of itself; the printer chosen up front only
+// says that there is one.
+class Cy_SystemPrintSink final : public Cy_PrintSink {
+public:
+    bool ChoosePrinter(int printDefault, HWND owner, Cy_PrinterMetrics& printer) override
+    {
+        if (!plat::GetNativePrinter())
+            return false;
+        m_printDefault = printDefault;
+        m_owner = owner;
+        printer = Cy_PrinterMetrics{};
+        return true;
+    }
+
+    [[nodiscard]] int Print(const Cy_PrintPage& page) override
+    {
+        plat::NativePrinter* native = plat::GetNativePrinter();
+        if (!native)
+            return 0;
+        plat::PrintPicture picture;
+        picture.pixels = page.pixels;
+        picture.width = page.width;
+        picture.height = page.height;
+        picture.useDefaultPrinter = m_printDefault == 1;
+        picture.owner = m_owner;
+        picture.jobName = page.documentName ? page.documentName : "";
+        picture.place = [&page](const plat::PrinterPage& printer, plat::PicturePlacement& out) {
+            const Cy_PrinterMetrics metrics{printer.dpiX, printer.dpiY, printer.pageWidth, printer.pageHeight,
+                                            printer.textHeight};
+            Cy_PrintPlacement placed;
+            if (!Cy_WindowUtil::LayoutPrintPage(page.width, page.height, Cy_WindowUtil::kScreenDpi,
+                                                Cy_WindowUtil::kScreenDpi, metrics, page.vAlign, page.hAlign, placed))
+                return false;
+            out = plat::PicturePlacement{placed.x, placed.y, placed.width, placed.height};
+            return true;
+        };
+        return native->Print(picture);
+    }
+
+private:
+    int m_printDefault = 1;
+    HWND m_owner = nullptr;
+};
 
 }  // namespace
 
@@ -273,7 +322,10 @@ Cy_PrintSink* Cy_WindowUtil::SetPrintSink(Cy_PrintSink* sink)
 
 Cy_PrintSink* Cy_WindowUtil::GetPrintSink()
 {
-    return g_printSink.load();
+    if (Cy_PrintSink* installed = g_printSink.load())
+        return installed;
+    static Cy_SystemPrintSink system;
+    return plat::GetNativePrinter() ? &system : nullptr;
 }
 
 // --- the PDF sink ------------------------------------------------------------------------

@@ -8,9 +8,10 @@
 // root window (its native window, its painter) as well as the monitors.
 //
 // Printing goes to a print sink, one for the process, which stands for the
-// printer and its dialog: a host or a harness installs one, such as
-// Cy_PdfPrintSink, which writes each printed page as a PDF file; without a
-// sink nothing is printed. Where the picture lands on the page is worked
+// printer and its dialog: a host or a harness may install one, such as
+// Cy_PdfPrintSink, which writes each printed page as a PDF file; without
+// one the page goes to the system's printers where the window back end has
+// them (GTK's print dialog and jobs), else nothing is printed. Where the picture lands on the page is worked
 // out here (LayoutPrintPage) from what the chosen printer tells of itself.
 #pragma once
 
@@ -163,8 +164,8 @@ bool LayoutPrintPage(int32_t width, int32_t height, int32_t screenDpiX, int32_t 
 // the dialog is cancelled or the printer fails.
 [[nodiscard]] int DoPrintCanvas(Cy_Canvas* canvas, Cy_Rect area, int printDefault, int vAlign, int hAlign);
 
-// Installs the sink every print goes to (null: none, nothing prints) and
-// answers the one installed before. Not owned.
+// Installs the sink every print goes to (null: none, the system's printers
+// when there are any) and answers the one installed before. Not owned.
 Cy_PrintSink* SetPrintSink(Cy_PrintSink* sink);
 Cy_PrintSink* GetPrintSink();
 

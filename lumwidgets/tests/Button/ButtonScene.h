@@ -170,13 +170,15 @@ protected:
         }
     }
 
-    Cy_Button* Button(const char* id)
+    Cy_Button* Button(const char* id) { return Get<Cy_Button>(id); }
+    template <class Component>
+    Component* Get(const char* id)
     {
-        return dynamic_cast<Cy_Button*>(form->GetComponentObject(Cy_XString(id)));
+        return dynamic_cast<Component*>(form->GetComponentObject(Cy_XString(id)));
     }
 
-    // Notes the named events of the button into log.
-    void Listen(Cy_Button* button, std::initializer_list<const char*> events)
+    // Notes the named events of the component into log.
+    void Listen(Cy_Component* button, std::initializer_list<const char*> events)
     {
         for (const char* event : events) {
             Cy_Variant value;
@@ -197,8 +199,8 @@ protected:
         return names;
     }
 
-    // The centre of the button's canvas in window coordinates.
-    static Cy_Point Centre(Cy_Button* button)
+    // The centre of the component's canvas in window coordinates.
+    static Cy_Point Centre(Cy_Component* button)
     {
         const Cy_Rect rect = button->GetRect();
         return Cy_Point((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);

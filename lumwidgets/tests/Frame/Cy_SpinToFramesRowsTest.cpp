@@ -4,7 +4,6 @@
 // accessors and keyword tables; then the keyword tables these classes own.
 #include "lumwidgets/Dialog/Cy_UserConfirm.h"
 #include "lumwidgets/Display/Cy_Static.h"
-#include "lumwidgets/Display/Cy_Step.h"
 #include "lumwidgets/Edit/Cy_Spin.h"
 #include "lumwidgets/Edit/Cy_TextArea.h"
 #include "lumwidgets/File/Cy_FileAttribute.h"
@@ -41,6 +40,7 @@
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
+#include "tests/Framework/ScriptTables.h"
 
 #include <gtest/gtest.h>
 
@@ -51,609 +51,484 @@
 
 namespace {
 
-template <class M>
-CY_METHOD_HANDLER Handler(M handler)
-{
-    return static_cast<CY_METHOD_HANDLER>(handler);
-}
-
-template <class S>
-CY_PROP_SETTER Setter(S setter)
-{
-    return static_cast<CY_PROP_SETTER>(setter);
-}
-
-// A keyword table the class keeps to itself; its entries are checked below.
-const void* const kOwnTable = reinterpret_cast<const void*>(uintptr_t{1});
-
-struct MethodCase {
-    const char* name;
-    const char* signature;
-    int32_t extra1;
-    int32_t extra2;
-    int32_t support;
-    uint32_t flags;
-    CY_METHOD_HANDLER handler;  // null: the class's own, which comes later
-};
-
-struct PropertyCase {
-    const char* name;
-    bool getter;
-    CY_PROP_SETTER setter;
-    const void* table;
-};
-
-struct ClassCase {
-    const char* name;
-    CyMapListFunc methods;
-    CyMapListFunc methodBase;
-    CyMapListFunc properties;
-    CyMapListFunc propertyBase;
-    std::vector<MethodCase> ownMethods;
-    std::vector<PropertyCase> ownProperties;
-};
+using namespace cy_table_test;
 
 const std::vector<ClassCase>& Cases()
 {
     static const std::vector<ClassCase> cases = {
-    {"Cy_Spin", &Cy_Spin::GetMethodMapList, &Cy_Component::GetMethodMapList,
-     &Cy_Spin::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList,
-        {
-         {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-         {"getCaretPos", "getCaretPos()", 0, 1, 1, 0x0, nullptr},
-         {"setCaretPos", "setCaretPos(nPos)", 1, 1, 1, 0x0, nullptr},
-         {"getSelect", "getSelect()", 0, 1, 1, 0x0, nullptr},
-         {"setSelect", "setSelect([nbegin[,nend]])", 1, 1, 1, 0x0, nullptr},
-         {"getSelectedText", "getSelectedText()", 0, 1, 1, 0x0, nullptr},
-         {"setRange", "setRange(nMin,nMax)", 0, 1, 1, 0x0, nullptr},
-         {"updateToDataset", "updateToDataset()", 0, 1, 1, 0x0, nullptr},
-        },
-        {
-         {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-         {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
-         {"dropformat", false, nullptr, &g_Enum_DropFormatType},
-         {"locale", false, nullptr, &g_Enum_LocaleCode},
-         {"buttonalign", false, nullptr, kOwnTable},
-         {"type", false, nullptr, kOwnTable},
-        }},
-    {"Cy_Splitter", &Cy_Splitter::GetMethodMapList, &Cy_Component::GetMethodMapList,
-     &Cy_Splitter::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
-        {
-         {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, nullptr},
-         {"deleteItem", "deleteItem(strComponentid)\ndeleteItem(nIndex)", 1, 0, 0, 0x0, nullptr},
-         {"insertItem", "insertItem(nIndex,strId,strComponentid,bStretch,strAnchor)", 4, 0, 0, 0x0, nullptr},
-         {"moveItem", "moveItem(nTarget1,nTarget2,bIndex)", 3, 0, 0, 0x0, nullptr},
-         {"findItem", "findItem(strComponentid)", 1, 0, 0, 0x0, nullptr},
-         {"getItemCount", "getItemCount()", 0, 0, 0, 0x0, nullptr},
-         {"getComponentId", "getComponentId(nIndex)\ngetComponentId(strComponentid)", 1, 0, 0, 0x0, nullptr},
-         {"getFormatString", "getFormatString()", 1, 0, 0, 0x0, nullptr},
-         {"getCurFormatString", "getCurFormatString()", 1, 0, 0, 0x0, nullptr},
-         {"setFormat", "setFormat( strFormatID )", 1, 1, 0, 0x0, nullptr},
-        },
-        {
-         {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
-         {"bindgestureset", true, Setter(&Cy_Component::set_bindgestureset), nullptr},
-         {"type", false, nullptr, kOwnTable},
-        }},
-    {"Cy_SplitterItem", &Cy_SplitterItem::GetMethodMapList, &Cy_Object::GetMethodMapList,
-     &Cy_SplitterItem::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
-        {},
-        {
-         {"bindtype", false, nullptr, kOwnTable},
-         {"position", false, nullptr, kOwnTable},
-        }},
-    {"Cy_Static", &Cy_Static::GetMethodMapList, &Cy_Component::GetMethodMapList,
-     &Cy_Static::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
-        {},
-        {
-         {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
-         {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-         {"expr", true, Setter(&Cy_Component::set_expr), nullptr},
-         {"displaytext", true, nullptr, nullptr},
-         {"wordwrap", false, nullptr, &g_Enum_WordWrapType},
-         {"bindgestureset", true, Setter(&Cy_Component::set_bindgestureset), nullptr},
-        }},
-    {"Cy_StatusbarForm", &Cy_StatusbarForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
-     &Cy_StatusbarForm::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
-        {
-         {"startprogress", "startprogress()", 1, 0, 0, 0x0, nullptr},
-         {"endprogress", "endprogress()", 1, 0, 0, 0x0, nullptr},
-         {"refreshZoomCombo", "refreshZoomCombo()", 0, 0, 0, 0x80, nullptr},
-         {"hitTestOnGripImage", "hitTestOnGripImage(nX, nY)", 0, 2, 0, 0x80, nullptr},
-        },
-        {
-         {"progressbarwidth", false, nullptr, &g_Unit_Size},
-         {"progressbarheight", false, nullptr, &g_Unit_Size},
-         {"progressbargab", false, nullptr, &g_Unit_Size},
-         {"progressbargap", false, nullptr, &g_Unit_Size},
-         {"zoomcombowidth", false, nullptr, &g_Unit_Size},
-         {"zoomcomboheight", false, nullptr, &g_Unit_Size},
-         {"zoomcombogab", false, nullptr, &g_Unit_Size},
-         {"zoomcombogap", false, nullptr, &g_Unit_Size},
-        }},
-    {"Cy_Step", &Cy_Step::GetMethodMapList, &Cy_Component::GetMethodMapList,
-     &Cy_Step::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
-        {
-         {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-         {"getStepCount", "getStepCount()", 0, 0, 1, 0x0, nullptr},
-         {"setStepIndex", "setStepIndex(nIndex)", 0, 1, 1, 0x0, nullptr},
-         {"getStepIndex", "getStepIndex()", 0, 0, 1, 0x0, nullptr},
-         {"stepIt", "stepIt([bFoword,bRotation])", 0, 2, 1, 0x0, nullptr},
-         {"refreshStepInfo", "refreshStepInfo(nStepCount,nStepIndex)", 0, 1, 0, 0x80, nullptr},
-         {"getCalcComponentFitSize", "getCalcComponentFitSize(objPainter)", 0, 1, 0, 0x80, nullptr},
-        },
-        {
-         {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-         {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
-         {"text", true, Setter(&Cy_Component::set_text), nullptr},
-         {"expr", true, Setter(&Cy_Component::set_expr), nullptr},
-         {"displaytext", true, nullptr, nullptr},
-        }},
-    {"Cy_Tab", &Cy_Tab::GetMethodMapList, &Cy_TabComponent::GetMethodMapList,
-     &Cy_Tab::GetPropertyMapList, &Cy_TabComponent::GetPropertyMapList,
-        {
-         {"insertTabpage", "insertTabpage(strID,nIdx[,strURL[,strText]])", 3, 1, 1, 0x0, nullptr},
-         {"removeTabpage", "removeTabpage(nIndex)", 1, 1, 1, 0x0, nullptr},
-         {"moveTabpage", "moveTabpage(nFromIndex,nToIndex)", 2, 1, 1, 0x0, nullptr},
-         {"getTabpageCount", "getTabpageCount()", 0, 1, 1, 0x0, nullptr},
-         {"getIndex", "getIndex(nXPos,nYPos)", 2, 1, 1, 0x0, nullptr},
-         {"sendToNext", "sendToNext()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_sendToNext)},
-         {"sendToBack", "sendToBack()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_sendToBack)},
-         {"bringToPrev", "bringToPrev()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_bringToPrev)},
-         {"bringToFront", "bringToFornt()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_bringToFront)},
-         {"moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1, 1, 0x0, Handler(&Cy_Component::method_moveToNext)},
-         {"moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1, 1, 0x0, Handler(&Cy_Component::method_moveToPrev)},
-        },
-        {
-         {"anchor", true, Setter(&Cy_Component::set_anchor), &g_Enum_AnchorSubChild},
-         {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-         {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
-         {"text", true, Setter(&Cy_Component::set_text), nullptr},
-         {"inheritanceid", true, Setter(&Cy_FormBase::set_inheritanceid), nullptr},
-         {"positionstep", true, Setter(&Cy_Component::set_positionstep), &g_Unit_PositionStep},
-         {"position", false, nullptr, &g_Enum_PositionType},
-         {"left", false, nullptr, &g_Unit_Position2Type},
-         {"top", false, nullptr, &g_Unit_Position2Type},
-         {"right", false, nullptr, &g_Unit_Position2Type},
-         {"bottom", false, nullptr, &g_Unit_Position2Type},
-         {"width", false, nullptr, &g_Unit_Position2Type},
-         {"height", false, nullptr, &g_Unit_Position2Type},
-         {"position2", true, Setter(&Cy_Component::set_position2), nullptr},
-         {"positiontype", true, Setter(&Cy_Component::set_positiontype), &g_Enum_PositionUsingType},
-         {"layoutselecttype", true, Setter(&Cy_FormBase::set_layoutselecttype), &g_Enum_LayoutSelectType},
-         {"layoutautofittype", true, Setter(&Cy_FormBase::set_layoutautofittype), &g_Enum_LayoutAutoFitType},
-        }},
-    {"Cy_Tabpage", &Cy_Tabpage::GetMethodMapList, &Cy_Div::GetMethodMapList,
-     &Cy_Tabpage::GetPropertyMapList, &Cy_Div::GetPropertyMapList,
-        {
-         {"destroy", "destroy()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_destroy)},
-         {"getStepCount", "getStepCount()", 0, 0, 1, 0x0, nullptr},
-         {"setStepIndex", "setStepIndex(nIndex)", 0, 1, 1, 0x0, nullptr},
-         {"sendToNext", "sendToNext()", 0, 1, 1, 0x80, Handler(&Cy_Component::method_sendToNext)},
-         {"sendToBack", "sendToBack()", 0, 1, 1, 0x80, Handler(&Cy_Component::method_sendToBack)},
-         {"bringToPrev", "bringToPrev()", 0, 1, 1, 0x80, Handler(&Cy_Component::method_bringToPrev)},
-         {"bringToFront", "bringToFornt()", 0, 1, 1, 0x80, Handler(&Cy_Component::method_bringToFront)},
-         {"moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1, 1, 0x0, Handler(&Cy_Component::method_moveToNext)},
-         {"moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1, 1, 0x0, Handler(&Cy_Component::method_moveToPrev)},
-         {"move", "move(nLeft,nTop[,nRight,nBottm])", 0, 1, 1, 0x80, Handler(&Cy_Component::method_move)},
-         {"resize", "resize(nSx,nSy)", 1, 2, 0, 0x80, Handler(&Cy_Component::method_resize)},
-         {"init", "init(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 0, 0x80, Handler(&Cy_Component::method_init)},
-         {"show", "show()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_show)},
-         {"resetScroll", "resetScroll()", 0, 0, 1, 0x0, nullptr},
-        },
-        {
-         {"left", false, nullptr, &g_Unit_Position2Type},
-         {"top", false, nullptr, &g_Unit_Position2Type},
-         {"right", false, nullptr, &g_Unit_Position2Type},
-         {"bottom", false, nullptr, &g_Unit_Position2Type},
-         {"width", false, nullptr, &g_Unit_Position2Type},
-         {"height", false, nullptr, &g_Unit_Position2Type},
-         {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
-         {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-         {"visible", true, Setter(&Cy_Component::set_visible), nullptr},
-         {"anchor", true, Setter(&Cy_Component::set_anchor), nullptr},
-         {"displaytext", true, nullptr, nullptr},
-         {"titletext", true, Setter(&Cy_FormBase::set_titletext), nullptr},
-         {"statustext", true, Setter(&Cy_FormBase::set_statustext), nullptr},
-         {"components", true, nullptr, nullptr},
-         {"positionstep", true, Setter(&Cy_Component::set_positionstep), &g_Unit_PositionStep},
-         {"layoutselecttype", true, Setter(&Cy_FormBase::set_layoutselecttype), &g_Enum_LayoutSelectType},
-         {"layoutautofittype", true, Setter(&Cy_FormBase::set_layoutautofittype), &g_Enum_LayoutAutoFitType},
-         {"position2", true, Setter(&Cy_Component::set_position2), nullptr},
-         {"positiontype", true, Setter(&Cy_Component::set_positiontype), nullptr},
-        }},
-    {"Cy_TextArea", &Cy_TextArea::GetMethodMapList, &Cy_Component::GetMethodMapList,
-     &Cy_TextArea::GetPropertyMapList, &Cy_ContainerNcComponent::GetPropertyMapList,
-        {
-         {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-         {"getCaretPos", "getCaretPos()", 0, 0, 1, 0x0, nullptr},
-         {"setCaretPos", "setCaretPos([nNumber])", 0, 1, 1, 0x0, nullptr},
-         {"getSelect", "getSelect()", 0, 0, 1, 0x0, nullptr},
-         {"setSelect", "setSelect([nBegin[,nEnd]])", 0, 2, 1, 0x0, nullptr},
-         {"getSelectedText", "getSelectedText()", 0, 0, 1, 0x0, nullptr},
-         {"setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0, nullptr},
-         {"isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0, nullptr},
-         {"getLength", "getLength([strLengthunit])", 0, 1, 1, 0x0, nullptr},
-         {"find", "find(strText[, nIndex])", 0, 2, 1, 0x0, nullptr},
-         {"replace", "replace(beforeString[,afterString])", 0, 2, 1, 0x0, nullptr},
-         {"insertText", "insertText(strText, nPos)", 0, 1, 1, 0x0, nullptr},
-         {"deleteText", "deleteText([nIndex[,nCnt]])", 0, 2, 1, 0x0, nullptr},
-         {"updateToDataset", "updateToDataset()", 0, 1, 1, 0x0, nullptr},
-        },
-        {
-         {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-         {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
-         {"scrollbars", false, nullptr, &g_Enum_ScrollType},
-         {"wordwrap", false, nullptr, &g_Enum_WordWrapType},
-         {"imemode", false, nullptr, &g_Enum_ImeModeType},
-         {"useime", false, nullptr, &g_Enum_UseImeType},
-         {"inputmode", false, nullptr, &g_Enum_InputModeType},
-         {"inputtype", false, nullptr, &g_Enum_InputType},
-         {"inputfilter", false, nullptr, &g_Enum_InputFilterType},
-         {"lengthunit", false, nullptr, &g_Enum_LengthUnit},
-         {"updatebindingvalue", false, nullptr, &g_Enum_UpdateBindingValue},
-         {"undotype", false, nullptr, &g_Enum_UndoType},
-         {"tabindentsize", false, nullptr, &g_Unit_CharSize},
-        }},
-    {"Cy_TitlebarForm", &Cy_TitlebarForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
-     &Cy_TitlebarForm::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
-        {
-         {"modifyStyle", "modifyStyle()", 0, 3, 0, 0x0, nullptr},
-         {"setAbsoluteStyle", "setAbsoluteStyle()", 0, 3, 0, 0x80, nullptr},
-         {"arrangeButtons", "arrangeButtons()", 0, 0, 0, 0x0, nullptr},
-        },
-        {}},
-    {"Cy_Tray", &Cy_Tray::GetMethodMapList, &Cy_Object::GetMethodMapList,
-     &Cy_Tray::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
-        {
-         {"constructor", "constructor(strid[,strIconPath, strToolTip])", 0, 5, 0, 0x0, nullptr},
-         {"init", "init(strid[,strIconPath, strToolTip])", 0, 5, 0, 0x0, nullptr},
-         {"destroy", "destroy()", 0, 0, 0, 0x0, nullptr},
-         {"show", "show()", 1, 0, 0, 0x0, nullptr},
-         {"showBalloonTip", "showBalloonTip(titleIcon, title, text, timeOut, noSound)", 0, 5, 0, 0x0, nullptr},
-         {"addItem", "addItem(strID, objPopupMenu", 3, 0, 0, 0x0, nullptr},
-         {"deleteItem", "deleteItem(strID)\ndeleteItem(nIndex)", 1, 0, 0, 0x0, nullptr},
-         {"insertItem", "insertItem(nIndex,strID, objPopupMenu)", 4, 0, 0, 0x0, nullptr},
-         {"findItem", "findItem(strID)", 1, 0, 0, 0x0, nullptr},
-         {"getItemCount", "getItemCount()", 0, 0, 0, 0x0, nullptr},
-        },
-        {
-         {"icon", false, nullptr, &g_Enum_Icon},
-        }},
-    {"Cy_UserConfirm", &Cy_UserConfirm::GetMethodMapList, &Cy_Component::GetMethodMapList,
-     &Cy_UserConfirm::GetPropertyMapList, &Cy_Confirm::GetPropertyMapList,
-        {
-         {"setFocus", "setFocus()", 0, 1, 0, 0x0, Handler(&Cy_Component::method_setFocus)},
-         {"getCheck", "getCheck()", 0, 0, 0, 0x80, nullptr},
-        },
-        {
-         {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
-         {"titleheight", false, nullptr, &g_Unit_Size},
-         {"iconsize", false, nullptr, &g_Unit_Size},
-         {"buttonwidth", false, nullptr, &g_Unit_Size},
-         {"buttonheight", false, nullptr, &g_Unit_Size},
-         {"type", false, nullptr, kOwnTable},
-        }},
-    {"Cy_FileAttribute", &Cy_FileAttribute::GetMethodMapList, &Cy_Object::GetMethodMapList,
-     &Cy_FileAttribute::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
-        {
-         {"isDirectory", "isDirectory()", 1001, 2, 16, 0x0, nullptr},
-         {"isReadOnly", "isReadOnly()", 1002, 0, 16, 0x0, nullptr},
-         {"isHidden", "isHidden()", 1003, 0, 0, 0x0, nullptr},
-         {"isLink", "isLink()", 1005, 2, 0, 0x0, nullptr},
-        },
-        {}},
-    {"Cy_VirtualFile", &Cy_VirtualFile::GetMethodMapList, &Cy_EventSinkObject::GetMethodMapList,
-     &Cy_VirtualFile::GetPropertyMapList, &Cy_EventSinkObject::GetPropertyMapList,
-        {
-         {"constructor", "constructor(strFilename, nOption)", 1001, 2, 0, 0x0, nullptr},
-         {"open", "open(strFilename, nOption)", 1002, 2, 1, 0x0, nullptr},
-         {"close", "close()", 1003, 0, 1, 0x0, nullptr},
-         {"read", "read([nLength[, charset]])", 1004, 1, 1, 0x0, nullptr},
-         {"readLine", "readLine(nDelimeter)", 1005, 1, 1, 0x0, nullptr},
-         {"write", "write(data[, charset])", 1006, 1, 1, 0x0, nullptr},
-         {"seek", "seek(nOffset[,strOption])", 1007, 1, 1, 0x0, nullptr},
-         {"getFileSize", "getFileSize()", 1008, 0, 1, 0x0, nullptr},
-         {"isLock", "isLock()", 1009, 0, 0, 0x0, nullptr},
-         {"createDirectory", "createDirectory(strPath,bAllCreate)", 1013, 2, 1, 0x0, nullptr},
-         {"deleteDirectory", "deleteDirectory(strPath,bAllChild)", 1014, 2, 1, 0x0, nullptr},
-         {"renameDirectory", "renameDirectory(strPath,strNewName)", 1015, 2, 1, 0x0, nullptr},
-         {"delete", "delete(strPath)", 1016, 1, 1, 0x0, nullptr},
-         {"getFileList", "getFileList(strPath)", 1017, 1, 1, 0x0, nullptr},
-         {"isExist", "isExist(strPath)", 1018, 1, 1, 0x0, nullptr},
-         {"remove", "remove(strFilePath | VirtualFile)", 1019, 1, 1, 0x0, nullptr},
-        },
-        {}},
-    {"Cy_ChildFrame", &Cy_ChildFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
-     &Cy_ChildFrame::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
-        {
-         {"show", "show({argument})", 0, 1, 1, 0x0, nullptr},
-         {"showModal", "showModal(parentFrameObj,{argument}[, objOpener[, strLockType [, callbackFunc[, bAsync ]]]]])", 0, 1, 1, 0x0, nullptr},
-         {"showModeless", "showModeless(parentFrameObj,{argument})\nshowModeless(strID, parentFrameObj,{argument})", 0, 1, 2, 0x0, nullptr},
-         {"showModalAsync", "showModalAsync(parentFrameObj,{argument}[,opener][,callbackFunc])\nshowModal(strID, parentFrameObj,{argument}[,callbackFunc])", 0, 1, 0, 0x0, nullptr},
-         {"hideModalAsync", "hideModalAsync()", 0, 1, 0, 0x0, nullptr},
-         {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
-         {"hideModal", "hideModal()", 0, 0, 1, 0x0, nullptr},
-         {"hideModeless", "hideModeless()", 0, 0, 0, 0x0, nullptr},
-         {"activate", "activate(strMessage)", 0, 1, 1, 0x0, nullptr},
-         {"getForm", "getForm()", 0, 1, 1, 0x0, nullptr},
-        },
-        {
-         {"zorder", true, Setter(&Cy_Component::set_zorder), nullptr},
-         {"frames", true, nullptr, nullptr},
-         {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
-         {"dragmovetype", true, Setter(&Cy_FrameBase::set_dragmovetype), &g_Enum_DragMoveType},
-         {"minimizewidth", false, nullptr, &g_Unit_Size},
-         {"minimizeheight", false, nullptr, &g_Unit_Size},
-         {"winlevel", false, nullptr, kOwnTable},
-        }},
-    {"Cy_FrameSet", &Cy_FrameSet::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
-     &Cy_FrameSet::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
-        {
-         {"getActiveFrame", "getActivateFrame()", 0, 0, 1, 0x0, nullptr},
-         {"arrange", "arrange(strArrangeType)", 0, 0, 1, 0x0, nullptr},
-         {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
-        },
-        {
-         {"zorder", true, Setter(&Cy_Component::set_zorder), nullptr},
-         {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
-         {"minimizewidth", false, nullptr, &g_Unit_Size},
-         {"minimizeheight", false, nullptr, &g_Unit_Size},
-         {"ctrltaborder", false, nullptr, kOwnTable},
-         {"ctrltabtype", false, nullptr, kOwnTable},
-         {"minimizedchildposition", false, nullptr, kOwnTable},
-        }},
-    {"Cy_HFrameSet", &Cy_HFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList,
-     &Cy_HFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
-        {
-         {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
-        },
-        {
-         {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
-         {"minimizewidth", false, nullptr, &g_Unit_Size},
-         {"minimizeheight", false, nullptr, &g_Unit_Size},
-        }},
-    {"Cy_MainFrame", &Cy_MainFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
-     &Cy_MainFrame::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
-        {
-         {"getOwnerFrame", "getOwnerFrame()", 0, 1, 0, 0x0, Handler(&Cy_FrameBase::method_getOwnerFrame)},
-         {"saveToImageObject", "saveToImageObject()", 0, 0, 0, 0x0, Handler(&Cy_Component::method_saveToImageObject)},
-         {"saveToImage", "saveToImage(strFilePath, strImageType[,nQuality])", 0, 3, 0, 0x0, Handler(&Cy_Component::method_saveToImage)},
-         {"move", "move(nLeft,nTop[,nRight,nBottm])", 0, 2, 0, 0x0, Handler(&Cy_Component::method_move)},
-         {"alert", "alert(strText[, strCaption])", 0, 2, 0, 0x0, Handler(&Cy_FormBase::method_alert)},
-         {"confirm", "confirm(strText[, strCaption])", 0, 2, 0, 0x0, Handler(&Cy_FormBase::method_confirm)},
-         {"print", "print([bPrintDefault[,strVAlign[,strHAlign]]])", 0, 3, 0, 0x0, Handler(&Cy_Component::method_print)},
-         {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
-         {"activate", "activate(strMessage)", 0, 1, 1, 0x0, nullptr},
-        },
-        {
-         {"frames", true, nullptr, nullptr},
-         {"openstatus", false, nullptr, &g_Enum_OpenStatus},
-         {"zorder", true, Setter(&Cy_Component::set_zorder), nullptr},
-         {"position", false, nullptr, &g_Enum_PositionType},
-         {"left", false, nullptr, &g_Unit_Position2Type},
-         {"top", false, nullptr, &g_Unit_Position2Type},
-         {"right", false, nullptr, &g_Unit_Position2Type},
-         {"bottom", false, nullptr, &g_Unit_Position2Type},
-         {"topmost", true, Setter(&Cy_FrameBase::set_topmost), nullptr},
-         {"minimizewidth", false, nullptr, &g_Unit_Size},
-         {"minimizeheight", false, nullptr, &g_Unit_Size},
-        }},
-    {"Cy_TabComponent", &Cy_TabComponent::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
-     &Cy_TabComponent::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
-        {
-         {"destroy", "destroy()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_destroy)},
-         {"init", "init(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 1, 0x0, Handler(&Cy_Component::method_init)},
-         {"move", "move(nLeft,nTop[,nRight,nBottm])", 1, 4, 1, 0x0, Handler(&Cy_Component::method_move)},
-         {"resize", "resize(nSx,nSy)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_resize)},
-         {"show", "show()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_show)},
-         {"killTimer", "killTimer(nEventID)", 0, 1, 1, 0x80, Handler(&Cy_FormBase::method_killTimer)},
-         {"loadStyle", "loadStyle(strURL[, bClear])", 0, 1, 1, 0x80, Handler(&Cy_FormBase::method_loadStyle)},
-         {"setTimer", "setTimer(nEventID,nElapse)", 0, 2, 1, 0x80, Handler(&Cy_FormBase::method_setTimer)},
-         {"setWaitCursor", "setWaitCursor([bWaitFlag])", 0, 1, 1, 0x80, Handler(&Cy_FormBase::method_setWaitCursor)},
-         {"getFirstComponent", "getFirstComponent()", 0, 0, 0, 0x80, Handler(&Cy_FormBase::method_getFirstComponent)},
-         {"getLastComponent", "getLastComponent()", 0, 0, 0, 0x80, Handler(&Cy_FormBase::method_getLastComponent)},
-         {"getNextComponent", "getNextComponent(objBaseComponent[,bNoComposite])", 0, 1, 0, 0x80, Handler(&Cy_FormBase::method_getNextComponent)},
-         {"getPrevComponent", "getPrevComponent(objBaseComponent[,bNoComposite])", 0, 1, 0, 0x80, Handler(&Cy_FormBase::method_getPrevComponent)},
-         {"isValidObject", "isValidObject(objTarget)", 0, 1, 0, 0x80, Handler(&Cy_FormBase::method_isValidObject)},
-         {"getFocus", "getFocus()", 0, 0, 0, 0x80, Handler(&Cy_FormBase::method_getFocus)},
-         {"go", "go(strURL)", 0, 1, 1, 0x80, Handler(&Cy_FormBase::method_go)},
-         {"reload", "reload()", 0, 0, 1, 0x80, Handler(&Cy_FormBase::method_reload)},
-         {"sleep", "sleep(msec)", 0, 1, 1, 0x80, Handler(&Cy_FormBase::method_sleep)},
-         {"alert", "alert(strText[, strCaption])", 1, 0, 1, 0x80, Handler(&Cy_FormBase::method_alert)},
-         {"confirm", "confirm(strText[, strCaption])", 1, 0, 1, 0x80, Handler(&Cy_FormBase::method_confirm)},
-         {"close", "close()", 0, 0, 0, 0x80, Handler(&Cy_FormBase::method_close)},
-         {"transaction", "transaction(strSvcID,strURL,strInDatasets,strOutDatasets,strArgument,strCallbackFunc[,bAsync[,bBinary]])", 0, 6, 1, 0x80, Handler(&Cy_FormBase::method_transaction)},
-         {"insertChild", "insertChild(nIndex,strChildID,objChild)", 0, 2, 0, 0x80, Handler(&Cy_FormBase::method_insertChild)},
-        },
-        {
-         {"titletext", true, Setter(&Cy_FormBase::set_titletext), nullptr},
-         {"statustext", true, Setter(&Cy_FormBase::set_statustext), nullptr},
-         {"scrollbars", true, Setter(&Cy_FormBase::set_scrollbars), nullptr},
-         {"classname", true, Setter(&Cy_FormBase::set_classname), nullptr},
-         {"objects", true, nullptr, nullptr},
-         {"all", true, nullptr, nullptr},
-         {"opener", true, nullptr, nullptr},
-         {"binds", true, nullptr, nullptr},
-         {"name", true, Setter(&Cy_Component::set_name), nullptr},
-         {"position", false, nullptr, &g_Enum_PositionType},
-         {"left", false, nullptr, &g_Unit_Position2Type},
-         {"top", false, nullptr, &g_Unit_Position2Type},
-         {"right", false, nullptr, &g_Unit_Position2Type},
-         {"bottom", false, nullptr, &g_Unit_Position2Type},
-         {"width", false, nullptr, &g_Unit_Position2Type},
-         {"height", false, nullptr, &g_Unit_Position2Type},
-         {"layout", true, Setter(&Cy_FormBase::set_layout), nullptr},
-         {"tabposition", false, nullptr, &g_Enum_TabPosition},
-         {"buttonbackgroundimagemode", false, nullptr, &g_Enum_ButtonBackgroundImageMode},
-         {"selectchangetype", false, nullptr, &g_Enum_SelectChangeType},
-        }},
-    {"Cy_TabFrame", &Cy_TabFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
-     &Cy_TabFrame::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
-        {
-         {"addChild", "addChild(strChildID,objFrame)", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_addChild)},
-         {"insertChild", "insertChild(nIdx, strChildID, objFrame)", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_insertChild)},
-         {"removeChild", "removeChild(strChildID)", 0, 0, 0, 0x0, nullptr},
-         {"getIndex", "getIndex(nXPos,nYPos)", 0, 1, 0, 0x0, nullptr},
-         {"moveChild", "moveChild(nFromIndex,nToIndex)", 0, 1, 0, 0x0, nullptr},
-         {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
-        },
-        {
-         {"zorder", true, Setter(&Cy_Component::set_zorder), nullptr},
-         {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
-         {"minimizewidth", false, nullptr, &g_Unit_Size},
-         {"minimizeheight", false, nullptr, &g_Unit_Size},
-         {"frames", true, nullptr, nullptr},
-         {"tabposition", false, nullptr, &g_Enum_TabPosition},
-         {"buttonbackgroundimagemode", false, nullptr, &g_Enum_ButtonBackgroundImageMode},
-        }},
-    {"Cy_TabFramePage", &Cy_TabFramePage::GetMethodMapList, &Cy_Object::GetMethodMapList,
-     &Cy_TabFramePage::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
-        {
-         {"show", "show()", 0, 0, 0, 0x0, nullptr},
-         {"destroy", "destroy()", 0, 1, 0, 0x0, nullptr},
-         {"constructor", "constructor(strid[,nLeft,nTop,nRight,nBottm[,strUrl]])", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_constructor)},
-         {"init", "init(strid[,nLeft,nTop,nRight,nBottm[,strUrl]])", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_init)},
-         {"getOwnerFrame", "getOwnerFrame()", 0, 1, 0, 0x0, Handler(&Cy_FrameBase::method_getOwnerFrame)},
-         {"saveToImage", "saveToImage(strFilePath, strImageType[,nQuality])", 0, 3, 0, 0x0, Handler(&Cy_Component::method_saveToImage)},
-         {"move", "move(nLeft,nTop[,nRight,nBottm])", 0, 2, 0, 0x0, Handler(&Cy_Component::method_move)},
-         {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
-         {"addEventHandler", "addEventHandler(evt_id, func, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_addEventHandler)},
-         {"setEventHandler", "setEventHandler(evt_id, func, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_setEventHandler)},
-         {"removeEventHandler", "removeEventHandler(evt_id, func, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_removeEventHandler)},
-         {"findEventHandler", "findEventHandler(evt_id, func, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_findEventHandler)},
-         {"clearEventHandler", "clearEventHandler(evt_id)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_clearEventHandler)},
-         {"addEventHandlerLookup", "addEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_addEventHandlerLookup)},
-         {"setEventHandlerLookup", "setEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_setEventHandlerLookup)},
-         {"removeEventHandlerLookup", "removeEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_removeEventHandlerLookup)},
-         {"findEventHandlerLookup", "findEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_findEventHandlerLookup)},
-        },
-        {
-         {"titletext", true, Setter(&Cy_FrameBase::set_titletext), nullptr},
-         {"statustext", true, Setter(&Cy_FrameBase::set_statustext), nullptr},
-         {"showtitlebar", true, Setter(&Cy_FrameBase::set_showtitlebar), nullptr},
-         {"showstatusbar", true, Setter(&Cy_FrameBase::set_showstatusbar), nullptr},
-         {"titlebarheight", false, nullptr, &g_Unit_Size},
-         {"statusbarheight", false, nullptr, &g_Unit_Size},
-         {"zorder", true, Setter(&Cy_Component::set_zorder), nullptr},
-         {"visible", true, Setter(&Cy_Component::set_visible), nullptr},
-         {"anchor", true, Setter(&Cy_Component::set_anchor), nullptr},
-         {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
-         {"showcascadetitletext", true, Setter(&Cy_FrameBase::set_showcascadetitletext), nullptr},
-         {"showcascadestatustext", true, Setter(&Cy_FrameBase::set_showcascadestatustext), nullptr},
-         {"dragmovetype", true, Setter(&Cy_FrameBase::set_dragmovetype), &g_Enum_DragMoveType},
-         {"topmost", true, Setter(&Cy_FrameBase::set_topmost), nullptr},
-         {"minimizewidth", false, nullptr, &g_Unit_Size},
-         {"minimizeheight", false, nullptr, &g_Unit_Size},
-         {"frames", true, nullptr, nullptr},
-        }},
-    {"Cy_TileFrameSet", &Cy_TileFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList,
-     &Cy_TileFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
-        {
-         {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
-        },
-        {
-         {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
-         {"separatetype", false, nullptr, kOwnTable},
-        }},
-    {"Cy_VFrameSet", &Cy_VFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList,
-     &Cy_VFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
-        {
-         {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
-        },
-        {
-         {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
-         {"minimizewidth", false, nullptr, &g_Unit_Size},
-         {"minimizeheight", false, nullptr, &g_Unit_Size},
-        }},
-    {"Cy_VirtualFile's class object", &Cy_VirtualFile::Cy_VirtualFileClassObject::GetMethodMapList,
-     &Cy_Object::GetMethodMapList, &Cy_VirtualFile::Cy_VirtualFileClassObject::GetPropertyMapList,
-     &Cy_Object::GetPropertyMapList,
-        {
-         {"getFileList", "getFileList([path, searchfile[, option]])", 1001, 0, 0, 0x0, nullptr},
-         {"getFileAttributes", "getFileAttributes(filename)", 1002, 1, 0, 0x0, nullptr},
-         {"isExist", "isExist(strName)", 1003, 1, 0, 0x0, nullptr},
-         {"remove", "remove(strName)", 1004, 1, 0, 0x0, nullptr},
-         {"createDirectory", "createDirectory(strPath,bAllCreate)", 1014, 2, 0, 0x0, nullptr},
-         {"deleteDirectory", "deleteDirectory(strPath,bAllChild)", 1015, 2, 0, 0x0, nullptr},
-         {"renameDirectory", "renameDirectory(strPath,strNewName)", 1016, 2, 0, 0x0, nullptr},
-        },
-        {}},
+        {"Cy_Spin", &Cy_Spin::GetMethodMapList, &Cy_Component::GetMethodMapList,
+         {
+             {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+             {"getCaretPos", "getCaretPos()", 0, 1, 1, 0x0, nullptr},
+             {"setCaretPos", "setCaretPos(nPos)", 1, 1, 1, 0x0, nullptr},
+             {"getSelect", "getSelect()", 0, 1, 1, 0x0, nullptr},
+             {"setSelect", "setSelect([nbegin[,nend]])", 1, 1, 1, 0x0, nullptr},
+             {"getSelectedText", "getSelectedText()", 0, 1, 1, 0x0, nullptr},
+             {"setRange", "setRange(nMin,nMax)", 0, 1, 1, 0x0, nullptr},
+             {"updateToDataset", "updateToDataset()", 0, 1, 1, 0x0, nullptr},
+         },
+         &Cy_Spin::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList,
+         {
+             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
+             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
+             {"dropformat", false, nullptr, &g_Enum_DropFormatType},
+             {"locale", false, nullptr, &g_Enum_LocaleCode},
+             {"buttonalign", false, nullptr, kOwnTable},
+             {"type", false, nullptr, kOwnTable},
+         }},
+        {"Cy_Splitter", &Cy_Splitter::GetMethodMapList, &Cy_Component::GetMethodMapList,
+         {
+             {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, nullptr},
+             {"deleteItem", "deleteItem(strComponentid)\ndeleteItem(nIndex)", 1, 0, 0, 0x0, nullptr},
+             {"insertItem", "insertItem(nIndex,strId,strComponentid,bStretch,strAnchor)", 4, 0, 0, 0x0, nullptr},
+             {"moveItem", "moveItem(nTarget1,nTarget2,bIndex)", 3, 0, 0, 0x0, nullptr},
+             {"findItem", "findItem(strComponentid)", 1, 0, 0, 0x0, nullptr},
+             {"getItemCount", "getItemCount()", 0, 0, 0, 0x0, nullptr},
+             {"getComponentId", "getComponentId(nIndex)\ngetComponentId(strComponentid)", 1, 0, 0, 0x0, nullptr},
+             {"getFormatString", "getFormatString()", 1, 0, 0, 0x0, nullptr},
+             {"getCurFormatString", "getCurFormatString()", 1, 0, 0, 0x0, nullptr},
+             {"setFormat", "setFormat( strFormatID )", 1, 1, 0, 0x0, nullptr},
+         },
+         &Cy_Splitter::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
+         {
+             {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
+             {"bindgestureset", true, Setter(&Cy_Component::set_bindgestureset), nullptr},
+             {"type", false, nullptr, kOwnTable},
+         }},
+        {"Cy_SplitterItem", &Cy_SplitterItem::GetMethodMapList, &Cy_Object::GetMethodMapList,
+         {},
+         &Cy_SplitterItem::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
+         {
+             {"bindtype", false, nullptr, kOwnTable},
+             {"position", false, nullptr, kOwnTable},
+         }},
+        {"Cy_Static", &Cy_Static::GetMethodMapList, &Cy_Component::GetMethodMapList,
+         {},
+         &Cy_Static::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
+         {
+             {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
+             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
+             {"expr", true, Setter(&Cy_Component::set_expr), nullptr},
+             {"displaytext", true, nullptr, nullptr},
+             {"wordwrap", false, nullptr, &g_Enum_WordWrapType},
+             {"bindgestureset", true, Setter(&Cy_Component::set_bindgestureset), nullptr},
+         }},
+        {"Cy_StatusbarForm", &Cy_StatusbarForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
+         {
+             {"startprogress", "startprogress()", 1, 0, 0, 0x0, nullptr},
+             {"endprogress", "endprogress()", 1, 0, 0, 0x0, nullptr},
+             {"refreshZoomCombo", "refreshZoomCombo()", 0, 0, 0, 0x80, nullptr},
+             {"hitTestOnGripImage", "hitTestOnGripImage(nX, nY)", 0, 2, 0, 0x80, nullptr},
+         },
+         &Cy_StatusbarForm::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
+         {
+             {"progressbarwidth", false, nullptr, &g_Unit_Size},
+             {"progressbarheight", false, nullptr, &g_Unit_Size},
+             {"progressbargab", false, nullptr, &g_Unit_Size},
+             {"progressbargap", false, nullptr, &g_Unit_Size},
+             {"zoomcombowidth", false, nullptr, &g_Unit_Size},
+             {"zoomcomboheight", false, nullptr, &g_Unit_Size},
+             {"zoomcombogab", false, nullptr, &g_Unit_Size},
+             {"zoomcombogap", false, nullptr, &g_Unit_Size},
+         }},
+        {"Cy_Tab", &Cy_Tab::GetMethodMapList, &Cy_TabComponent::GetMethodMapList,
+         {
+             {"insertTabpage", "insertTabpage(strID,nIdx[,strURL[,strText]])", 3, 1, 1, 0x0, nullptr},
+             {"removeTabpage", "removeTabpage(nIndex)", 1, 1, 1, 0x0, nullptr},
+             {"moveTabpage", "moveTabpage(nFromIndex,nToIndex)", 2, 1, 1, 0x0, nullptr},
+             {"getTabpageCount", "getTabpageCount()", 0, 1, 1, 0x0, nullptr},
+             {"getIndex", "getIndex(nXPos,nYPos)", 2, 1, 1, 0x0, nullptr},
+             {"sendToNext", "sendToNext()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_sendToNext)},
+             {"sendToBack", "sendToBack()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_sendToBack)},
+             {"bringToPrev", "bringToPrev()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_bringToPrev)},
+             {"bringToFront", "bringToFornt()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_bringToFront)},
+             {"moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1, 1, 0x0, Handler(&Cy_Component::method_moveToNext)},
+             {"moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1, 1, 0x0, Handler(&Cy_Component::method_moveToPrev)},
+         },
+         &Cy_Tab::GetPropertyMapList, &Cy_TabComponent::GetPropertyMapList,
+         {
+             {"anchor", true, Setter(&Cy_Component::set_anchor), &g_Enum_AnchorSubChild},
+             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
+             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
+             {"text", true, Setter(&Cy_Component::set_text), nullptr},
+             {"inheritanceid", true, Setter(&Cy_FormBase::set_inheritanceid), nullptr},
+             {"positionstep", true, Setter(&Cy_Component::set_positionstep), &g_Unit_PositionStep},
+             {"position", false, nullptr, &g_Enum_PositionType},
+             {"left", false, nullptr, &g_Unit_Position2Type},
+             {"top", false, nullptr, &g_Unit_Position2Type},
+             {"right", false, nullptr, &g_Unit_Position2Type},
+             {"bottom", false, nullptr, &g_Unit_Position2Type},
+             {"width", false, nullptr, &g_Unit_Position2Type},
+             {"height", false, nullptr, &g_Unit_Position2Type},
+             {"position2", true, Setter(&Cy_Component::set_position2), nullptr},
+             {"positiontype", true, Setter(&Cy_Component::set_positiontype), &g_Enum_PositionUsingType},
+             {"layoutselecttype", true, Setter(&Cy_FormBase::set_layoutselecttype), &g_Enum_LayoutSelectType},
+             {"layoutautofittype", true, Setter(&Cy_FormBase::set_layoutautofittype), &g_Enum_LayoutAutoFitType},
+         }},
+        {"Cy_Tabpage", &Cy_Tabpage::GetMethodMapList, &Cy_Div::GetMethodMapList,
+         {
+             {"destroy", "destroy()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_destroy)},
+             {"getStepCount", "getStepCount()", 0, 0, 1, 0x0, nullptr},
+             {"setStepIndex", "setStepIndex(nIndex)", 0, 1, 1, 0x0, nullptr},
+             {"sendToNext", "sendToNext()", 0, 1, 1, 0x80, Handler(&Cy_Component::method_sendToNext)},
+             {"sendToBack", "sendToBack()", 0, 1, 1, 0x80, Handler(&Cy_Component::method_sendToBack)},
+             {"bringToPrev", "bringToPrev()", 0, 1, 1, 0x80, Handler(&Cy_Component::method_bringToPrev)},
+             {"bringToFront", "bringToFornt()", 0, 1, 1, 0x80, Handler(&Cy_Component::method_bringToFront)},
+             {"moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1, 1, 0x0, Handler(&Cy_Component::method_moveToNext)},
+             {"moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1, 1, 0x0, Handler(&Cy_Component::method_moveToPrev)},
+             {"move", "move(nLeft,nTop[,nRight,nBottm])", 0, 1, 1, 0x80, Handler(&Cy_Component::method_move)},
+             {"resize", "resize(nSx,nSy)", 1, 2, 0, 0x80, Handler(&Cy_Component::method_resize)},
+             {"init", "init(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 0, 0x80, Handler(&Cy_Component::method_init)},
+             {"show", "show()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_show)},
+             {"resetScroll", "resetScroll()", 0, 0, 1, 0x0, nullptr},
+         },
+         &Cy_Tabpage::GetPropertyMapList, &Cy_Div::GetPropertyMapList,
+         {
+             {"left", false, nullptr, &g_Unit_Position2Type},
+             {"top", false, nullptr, &g_Unit_Position2Type},
+             {"right", false, nullptr, &g_Unit_Position2Type},
+             {"bottom", false, nullptr, &g_Unit_Position2Type},
+             {"width", false, nullptr, &g_Unit_Position2Type},
+             {"height", false, nullptr, &g_Unit_Position2Type},
+             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
+             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
+             {"visible", true, Setter(&Cy_Component::set_visible), nullptr},
+             {"anchor", true, Setter(&Cy_Component::set_anchor), nullptr},
+             {"displaytext", true, nullptr, nullptr},
+             {"titletext", true, Setter(&Cy_FormBase::set_titletext), nullptr},
+             {"statustext", true, Setter(&Cy_FormBase::set_statustext), nullptr},
+             {"components", true, nullptr, nullptr},
+             {"positionstep", true, Setter(&Cy_Component::set_positionstep), &g_Unit_PositionStep},
+             {"layoutselecttype", true, Setter(&Cy_FormBase::set_layoutselecttype), &g_Enum_LayoutSelectType},
+             {"layoutautofittype", true, Setter(&Cy_FormBase::set_layoutautofittype), &g_Enum_LayoutAutoFitType},
+             {"position2", true, Setter(&Cy_Component::set_position2), nullptr},
+             {"positiontype", true, Setter(&Cy_Component::set_positiontype), nullptr},
+         }},
+        {"Cy_TextArea", &Cy_TextArea::GetMethodMapList, &Cy_Component::GetMethodMapList,
+         {
+             {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+             {"getCaretPos", "getCaretPos()", 0, 0, 1, 0x0, nullptr},
+             {"setCaretPos", "setCaretPos([nNumber])", 0, 1, 1, 0x0, nullptr},
+             {"getSelect", "getSelect()", 0, 0, 1, 0x0, nullptr},
+             {"setSelect", "setSelect([nBegin[,nEnd]])", 0, 2, 1, 0x0, nullptr},
+             {"getSelectedText", "getSelectedText()", 0, 0, 1, 0x0, nullptr},
+             {"setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0, nullptr},
+             {"isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0, nullptr},
+             {"getLength", "getLength([strLengthunit])", 0, 1, 1, 0x0, nullptr},
+             {"find", "find(strText[, nIndex])", 0, 2, 1, 0x0, nullptr},
+             {"replace", "replace(beforeString[,afterString])", 0, 2, 1, 0x0, nullptr},
+             {"insertText", "insertText(strText, nPos)", 0, 1, 1, 0x0, nullptr},
+             {"deleteText", "deleteText([nIndex[,nCnt]])", 0, 2, 1, 0x0, nullptr},
+             {"updateToDataset", "updateToDataset()", 0, 1, 1, 0x0, nullptr},
+         },
+         &Cy_TextArea::GetPropertyMapList, &Cy_ContainerNcComponent::GetPropertyMapList,
+         {
+             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
+             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
+             {"scrollbars", false, nullptr, &g_Enum_ScrollType},
+             {"wordwrap", false, nullptr, &g_Enum_WordWrapType},
+             {"imemode", false, nullptr, &g_Enum_ImeModeType},
+             {"useime", false, nullptr, &g_Enum_UseImeType},
+             {"inputmode", false, nullptr, &g_Enum_InputModeType},
+             {"inputtype", false, nullptr, &g_Enum_InputType},
+             {"inputfilter", false, nullptr, &g_Enum_InputFilterType},
+             {"lengthunit", false, nullptr, &g_Enum_LengthUnit},
+             {"updatebindingvalue", false, nullptr, &g_Enum_UpdateBindingValue},
+             {"undotype", false, nullptr, &g_Enum_UndoType},
+             {"tabindentsize", false, nullptr, &g_Unit_CharSize},
+         }},
+        {"Cy_TitlebarForm", &Cy_TitlebarForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
+         {
+             {"modifyStyle", "modifyStyle()", 0, 3, 0, 0x0, nullptr},
+             {"setAbsoluteStyle", "setAbsoluteStyle()", 0, 3, 0, 0x80, nullptr},
+             {"arrangeButtons", "arrangeButtons()", 0, 0, 0, 0x0, nullptr},
+         },
+         &Cy_TitlebarForm::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
+         {}},
+        {"Cy_Tray", &Cy_Tray::GetMethodMapList, &Cy_Object::GetMethodMapList,
+         {
+             {"constructor", "constructor(strid[,strIconPath, strToolTip])", 0, 5, 0, 0x0, nullptr},
+             {"init", "init(strid[,strIconPath, strToolTip])", 0, 5, 0, 0x0, nullptr},
+             {"destroy", "destroy()", 0, 0, 0, 0x0, nullptr},
+             {"show", "show()", 1, 0, 0, 0x0, nullptr},
+             {"showBalloonTip", "showBalloonTip(titleIcon, title, text, timeOut, noSound)", 0, 5, 0, 0x0, nullptr},
+             {"addItem", "addItem(strID, objPopupMenu", 3, 0, 0, 0x0, nullptr},
+             {"deleteItem", "deleteItem(strID)\ndeleteItem(nIndex)", 1, 0, 0, 0x0, nullptr},
+             {"insertItem", "insertItem(nIndex,strID, objPopupMenu)", 4, 0, 0, 0x0, nullptr},
+             {"findItem", "findItem(strID)", 1, 0, 0, 0x0, nullptr},
+             {"getItemCount", "getItemCount()", 0, 0, 0, 0x0, nullptr},
+         },
+         &Cy_Tray::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
+         {
+             {"icon", false, nullptr, &g_Enum_Icon},
+         }},
+        {"Cy_UserConfirm", &Cy_UserConfirm::GetMethodMapList, &Cy_Component::GetMethodMapList,
+         {
+             {"setFocus", "setFocus()", 0, 1, 0, 0x0, Handler(&Cy_Component::method_setFocus)},
+             {"getCheck", "getCheck()", 0, 0, 0, 0x80, nullptr},
+         },
+         &Cy_UserConfirm::GetPropertyMapList, &Cy_Confirm::GetPropertyMapList,
+         {
+             {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
+             {"titleheight", false, nullptr, &g_Unit_Size},
+             {"iconsize", false, nullptr, &g_Unit_Size},
+             {"buttonwidth", false, nullptr, &g_Unit_Size},
+             {"buttonheight", false, nullptr, &g_Unit_Size},
+             {"type", false, nullptr, kOwnTable},
+         }},
+        {"Cy_FileAttribute", &Cy_FileAttribute::GetMethodMapList, &Cy_Object::GetMethodMapList,
+         {
+             {"isDirectory", "isDirectory()", 1001, 2, 16, 0x0, nullptr},
+             {"isReadOnly", "isReadOnly()", 1002, 0, 16, 0x0, nullptr},
+             {"isHidden", "isHidden()", 1003, 0, 0, 0x0, nullptr},
+             {"isLink", "isLink()", 1005, 2, 0, 0x0, nullptr},
+         },
+         &Cy_FileAttribute::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
+         {}},
+        {"Cy_VirtualFile", &Cy_VirtualFile::GetMethodMapList, &Cy_EventSinkObject::GetMethodMapList,
+         {
+             {"constructor", "constructor(strFilename, nOption)", 1001, 2, 0, 0x0, nullptr},
+             {"open", "open(strFilename, nOption)", 1002, 2, 1, 0x0, nullptr},
+             {"close", "close()", 1003, 0, 1, 0x0, nullptr},
+             {"read", "read([nLength[, charset]])", 1004, 1, 1, 0x0, nullptr},
+             {"readLine", "readLine(nDelimeter)", 1005, 1, 1, 0x0, nullptr},
+             {"write", "write(data[, charset])", 1006, 1, 1, 0x0, nullptr},
+             {"seek", "seek(nOffset[,strOption])", 1007, 1, 1, 0x0, nullptr},
+             {"getFileSize", "getFileSize()", 1008, 0, 1, 0x0, nullptr},
+             {"isLock", "isLock()", 1009, 0, 0, 0x0, nullptr},
+             {"createDirectory", "createDirectory(strPath,bAllCreate)", 1013, 2, 1, 0x0, nullptr},
+             {"deleteDirectory", "deleteDirectory(strPath,bAllChild)", 1014, 2, 1, 0x0, nullptr},
+             {"renameDirectory", "renameDirectory(strPath,strNewName)", 1015, 2, 1, 0x0, nullptr},
+             {"delete", "delete(strPath)", 1016, 1, 1, 0x0, nullptr},
+             {"getFileList", "getFileList(strPath)", 1017, 1, 1, 0x0, nullptr},
+             {"isExist", "isExist(strPath)", 1018, 1, 1, 0x0, nullptr},
+             {"remove", "remove(strFilePath | VirtualFile)", 1019, 1, 1, 0x0, nullptr},
+         },
+         &Cy_VirtualFile::GetPropertyMapList, &Cy_EventSinkObject::GetPropertyMapList,
+         {}},
+        {"Cy_ChildFrame", &Cy_ChildFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
+         {
+             {"show", "show({argument})", 0, 1, 1, 0x0, nullptr},
+             {"showModal", "showModal(parentFrameObj,{argument}[, objOpener[, strLockType [, callbackFunc[, bAsync ]]]]])", 0, 1, 1, 0x0, nullptr},
+             {"showModeless", "showModeless(parentFrameObj,{argument})\nshowModeless(strID, parentFrameObj,{argument})", 0, 1, 2, 0x0, nullptr},
+             {"showModalAsync", "showModalAsync(parentFrameObj,{argument}[,opener][,callbackFunc])\nshowModal(strID, parentFrameObj,{argument}[,callbackFunc])", 0, 1, 0, 0x0, nullptr},
+             {"hideModalAsync", "hideModalAsync()", 0, 1, 0, 0x0, nullptr},
+             {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
+             {"hideModal", "hideModal()", 0, 0, 1, 0x0, nullptr},
+             {"hideModeless", "hideModeless()", 0, 0, 0, 0x0, nullptr},
+             {"activate", "activate(strMessage)", 0, 1, 1, 0x0, nullptr},
+             {"getForm", "getForm()", 0, 1, 1, 0x0, nullptr},
+         },
+         &Cy_ChildFrame::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
+         {
+             {"zorder", true, Setter(&Cy_Component::set_zorder), nullptr},
+             {"frames", true, nullptr, nullptr},
+             {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
+             {"dragmovetype", true, Setter(&Cy_FrameBase::set_dragmovetype), &g_Enum_DragMoveType},
+             {"minimizewidth", false, nullptr, &g_Unit_Size},
+             {"minimizeheight", false, nullptr, &g_Unit_Size},
+             {"winlevel", false, nullptr, kOwnTable},
+         }},
+        {"Cy_FrameSet", &Cy_FrameSet::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
+         {
+             {"getActiveFrame", "getActivateFrame()", 0, 0, 1, 0x0, nullptr},
+             {"arrange", "arrange(strArrangeType)", 0, 0, 1, 0x0, nullptr},
+             {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
+         },
+         &Cy_FrameSet::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
+         {
+             {"zorder", true, Setter(&Cy_Component::set_zorder), nullptr},
+             {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
+             {"minimizewidth", false, nullptr, &g_Unit_Size},
+             {"minimizeheight", false, nullptr, &g_Unit_Size},
+             {"ctrltaborder", false, nullptr, kOwnTable},
+             {"ctrltabtype", false, nullptr, kOwnTable},
+             {"minimizedchildposition", false, nullptr, kOwnTable},
+         }},
+        {"Cy_HFrameSet", &Cy_HFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList,
+         {
+             {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
+         },
+         &Cy_HFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
+         {
+             {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
+             {"minimizewidth", false, nullptr, &g_Unit_Size},
+             {"minimizeheight", false, nullptr, &g_Unit_Size},
+         }},
+        {"Cy_MainFrame", &Cy_MainFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
+         {
+             {"getOwnerFrame", "getOwnerFrame()", 0, 1, 0, 0x0, Handler(&Cy_FrameBase::method_getOwnerFrame)},
+             {"saveToImageObject", "saveToImageObject()", 0, 0, 0, 0x0, Handler(&Cy_Component::method_saveToImageObject)},
+             {"saveToImage", "saveToImage(strFilePath, strImageType[,nQuality])", 0, 3, 0, 0x0, Handler(&Cy_Component::method_saveToImage)},
+             {"move", "move(nLeft,nTop[,nRight,nBottm])", 0, 2, 0, 0x0, Handler(&Cy_Component::method_move)},
+             {"alert", "alert(strText[, strCaption])", 0, 2, 0, 0x0, Handler(&Cy_FormBase::method_alert)},
+             {"confirm", "confirm(strText[, strCaption])", 0, 2, 0, 0x0, Handler(&Cy_FormBase::method_confirm)},
+             {"print", "print([bPrintDefault[,strVAlign[,strHAlign]]])", 0, 3, 0, 0x0, Handler(&Cy_Component::method_print)},
+             {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
+             {"activate", "activate(strMessage)", 0, 1, 1, 0x0, nullptr},
+         },
+         &Cy_MainFrame::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
+         {
+             {"frames", true, nullptr, nullptr},
+             {"openstatus", false, nullptr, &g_Enum_OpenStatus},
+             {"zorder", true, Setter(&Cy_Component::set_zorder), nullptr},
+             {"position", false, nullptr, &g_Enum_PositionType},
+             {"left", false, nullptr, &g_Unit_Position2Type},
+             {"top", false, nullptr, &g_Unit_Position2Type},
+             {"right", false, nullptr, &g_Unit_Position2Type},
+             {"bottom", false, nullptr, &g_Unit_Position2Type},
+             {"topmost", true, Setter(&Cy_FrameBase::set_topmost), nullptr},
+             {"minimizewidth", false, nullptr, &g_Unit_Size},
+             {"minimizeheight", false, nullptr, &g_Unit_Size},
+         }},
+        {"Cy_TabComponent", &Cy_TabComponent::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
+         {
+             {"destroy", "destroy()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_destroy)},
+             {"init", "init(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 1, 0x0, Handler(&Cy_Component::method_init)},
+             {"move", "move(nLeft,nTop[,nRight,nBottm])", 1, 4, 1, 0x0, Handler(&Cy_Component::method_move)},
+             {"resize", "resize(nSx,nSy)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_resize)},
+             {"show", "show()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_show)},
+             {"killTimer", "killTimer(nEventID)", 0, 1, 1, 0x80, Handler(&Cy_FormBase::method_killTimer)},
+             {"loadStyle", "loadStyle(strURL[, bClear])", 0, 1, 1, 0x80, Handler(&Cy_FormBase::method_loadStyle)},
+             {"setTimer", "setTimer(nEventID,nElapse)", 0, 2, 1, 0x80, Handler(&Cy_FormBase::method_setTimer)},
+             {"setWaitCursor", "setWaitCursor([bWaitFlag])", 0, 1, 1, 0x80, Handler(&Cy_FormBase::method_setWaitCursor)},
+             {"getFirstComponent", "getFirstComponent()", 0, 0, 0, 0x80, Handler(&Cy_FormBase::method_getFirstComponent)},
+             {"getLastComponent", "getLastComponent()", 0, 0, 0, 0x80, Handler(&Cy_FormBase::method_getLastComponent)},
+             {"getNextComponent", "getNextComponent(objBaseComponent[,bNoComposite])", 0, 1, 0, 0x80, Handler(&Cy_FormBase::method_getNextComponent)},
+             {"getPrevComponent", "getPrevComponent(objBaseComponent[,bNoComposite])", 0, 1, 0, 0x80, Handler(&Cy_FormBase::method_getPrevComponent)},
+             {"isValidObject", "isValidObject(objTarget)", 0, 1, 0, 0x80, Handler(&Cy_FormBase::method_isValidObject)},
+             {"getFocus", "getFocus()", 0, 0, 0, 0x80, Handler(&Cy_FormBase::method_getFocus)},
+             {"go", "go(strURL)", 0, 1, 1, 0x80, Handler(&Cy_FormBase::method_go)},
+             {"reload", "reload()", 0, 0, 1, 0x80, Handler(&Cy_FormBase::method_reload)},
+             {"sleep", "sleep(msec)", 0, 1, 1, 0x80, Handler(&Cy_FormBase::method_sleep)},
+             {"alert", "alert(strText[, strCaption])", 1, 0, 1, 0x80, Handler(&Cy_FormBase::method_alert)},
+             {"confirm", "confirm(strText[, strCaption])", 1, 0, 1, 0x80, Handler(&Cy_FormBase::method_confirm)},
+             {"close", "close()", 0, 0, 0, 0x80, Handler(&Cy_FormBase::method_close)},
+             {"transaction", "transaction(strSvcID,strURL,strInDatasets,strOutDatasets,strArgument,strCallbackFunc[,bAsync[,bBinary]])", 0, 6, 1, 0x80, Handler(&Cy_FormBase::method_transaction)},
+             {"insertChild", "insertChild(nIndex,strChildID,objChild)", 0, 2, 0, 0x80, Handler(&Cy_FormBase::method_insertChild)},
+         },
+         &Cy_TabComponent::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
+         {
+             {"titletext", true, Setter(&Cy_FormBase::set_titletext), nullptr},
+             {"statustext", true, Setter(&Cy_FormBase::set_statustext), nullptr},
+             {"scrollbars", true, Setter(&Cy_FormBase::set_scrollbars), nullptr},
+             {"classname", true, Setter(&Cy_FormBase::set_classname), nullptr},
+             {"objects", true, nullptr, nullptr},
+             {"all", true, nullptr, nullptr},
+             {"opener", true, nullptr, nullptr},
+             {"binds", true, nullptr, nullptr},
+             {"name", true, Setter(&Cy_Component::set_name), nullptr},
+             {"position", false, nullptr, &g_Enum_PositionType},
+             {"left", false, nullptr, &g_Unit_Position2Type},
+             {"top", false, nullptr, &g_Unit_Position2Type},
+             {"right", false, nullptr, &g_Unit_Position2Type},
+             {"bottom", false, nullptr, &g_Unit_Position2Type},
+             {"width", false, nullptr, &g_Unit_Position2Type},
+             {"height", false, nullptr, &g_Unit_Position2Type},
+             {"layout", true, Setter(&Cy_FormBase::set_layout), nullptr},
+             {"tabposition", false, nullptr, &g_Enum_TabPosition},
+             {"buttonbackgroundimagemode", false, nullptr, &g_Enum_ButtonBackgroundImageMode},
+             {"selectchangetype", false, nullptr, &g_Enum_SelectChangeType},
+         }},
+        {"Cy_TabFrame", &Cy_TabFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
+         {
+             {"addChild", "addChild(strChildID,objFrame)", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_addChild)},
+             {"insertChild", "insertChild(nIdx, strChildID, objFrame)", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_insertChild)},
+             {"removeChild", "removeChild(strChildID)", 0, 0, 0, 0x0, nullptr},
+             {"getIndex", "getIndex(nXPos,nYPos)", 0, 1, 0, 0x0, nullptr},
+             {"moveChild", "moveChild(nFromIndex,nToIndex)", 0, 1, 0, 0x0, nullptr},
+             {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
+         },
+         &Cy_TabFrame::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
+         {
+             {"zorder", true, Setter(&Cy_Component::set_zorder), nullptr},
+             {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
+             {"minimizewidth", false, nullptr, &g_Unit_Size},
+             {"minimizeheight", false, nullptr, &g_Unit_Size},
+             {"frames", true, nullptr, nullptr},
+             {"tabposition", false, nullptr, &g_Enum_TabPosition},
+             {"buttonbackgroundimagemode", false, nullptr, &g_Enum_ButtonBackgroundImageMode},
+         }},
+        {"Cy_TabFramePage", &Cy_TabFramePage::GetMethodMapList, &Cy_Object::GetMethodMapList,
+         {
+             {"show", "show()", 0, 0, 0, 0x0, nullptr},
+             {"destroy", "destroy()", 0, 1, 0, 0x0, nullptr},
+             {"constructor", "constructor(strid[,nLeft,nTop,nRight,nBottm[,strUrl]])", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_constructor)},
+             {"init", "init(strid[,nLeft,nTop,nRight,nBottm[,strUrl]])", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_init)},
+             {"getOwnerFrame", "getOwnerFrame()", 0, 1, 0, 0x0, Handler(&Cy_FrameBase::method_getOwnerFrame)},
+             {"saveToImage", "saveToImage(strFilePath, strImageType[,nQuality])", 0, 3, 0, 0x0, Handler(&Cy_Component::method_saveToImage)},
+             {"move", "move(nLeft,nTop[,nRight,nBottm])", 0, 2, 0, 0x0, Handler(&Cy_Component::method_move)},
+             {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
+             {"addEventHandler", "addEventHandler(evt_id, func, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_addEventHandler)},
+             {"setEventHandler", "setEventHandler(evt_id, func, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_setEventHandler)},
+             {"removeEventHandler", "removeEventHandler(evt_id, func, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_removeEventHandler)},
+             {"findEventHandler", "findEventHandler(evt_id, func, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_findEventHandler)},
+             {"clearEventHandler", "clearEventHandler(evt_id)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_clearEventHandler)},
+             {"addEventHandlerLookup", "addEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_addEventHandlerLookup)},
+             {"setEventHandlerLookup", "setEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_setEventHandlerLookup)},
+             {"removeEventHandlerLookup", "removeEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_removeEventHandlerLookup)},
+             {"findEventHandlerLookup", "findEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_findEventHandlerLookup)},
+         },
+         &Cy_TabFramePage::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
+         {
+             {"titletext", true, Setter(&Cy_FrameBase::set_titletext), nullptr},
+             {"statustext", true, Setter(&Cy_FrameBase::set_statustext), nullptr},
+             {"showtitlebar", true, Setter(&Cy_FrameBase::set_showtitlebar), nullptr},
+             {"showstatusbar", true, Setter(&Cy_FrameBase::set_showstatusbar), nullptr},
+             {"titlebarheight", false, nullptr, &g_Unit_Size},
+             {"statusbarheight", false, nullptr, &g_Unit_Size},
+             {"zorder", true, Setter(&Cy_Component::set_zorder), nullptr},
+             {"visible", true, Setter(&Cy_Component::set_visible), nullptr},
+             {"anchor", true, Setter(&Cy_Component::set_anchor), nullptr},
+             {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
+             {"showcascadetitletext", true, Setter(&Cy_FrameBase::set_showcascadetitletext), nullptr},
+             {"showcascadestatustext", true, Setter(&Cy_FrameBase::set_showcascadestatustext), nullptr},
+             {"dragmovetype", true, Setter(&Cy_FrameBase::set_dragmovetype), &g_Enum_DragMoveType},
+             {"topmost", true, Setter(&Cy_FrameBase::set_topmost), nullptr},
+             {"minimizewidth", false, nullptr, &g_Unit_Size},
+             {"minimizeheight", false, nullptr, &g_Unit_Size},
+             {"frames", true, nullptr, nullptr},
+         }},
+        {"Cy_TileFrameSet", &Cy_TileFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList,
+         {
+             {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
+         },
+         &Cy_TileFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
+         {
+             {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
+             {"separatetype", false, nullptr, kOwnTable},
+         }},
+        {"Cy_VFrameSet", &Cy_VFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList,
+         {
+             {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
+         },
+         &Cy_VFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
+         {
+             {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
+             {"minimizewidth", false, nullptr, &g_Unit_Size},
+             {"minimizeheight", false, nullptr, &g_Unit_Size},
+         }},
+        {"Cy_VirtualFile's class object", &Cy_VirtualFile::Cy_VirtualFileClassObject::GetMethodMapList, &Cy_Object::GetMethodMapList,
+         {
+             {"getFileList", "getFileList([path, searchfile[, option]])", 1001, 0, 0, 0x0, nullptr},
+             {"getFileAttributes", "getFileAttributes(filename)", 1002, 1, 0, 0x0, nullptr},
+             {"isExist", "isExist(strName)", 1003, 1, 0, 0x0, nullptr},
+             {"remove", "remove(strName)", 1004, 1, 0, 0x0, nullptr},
+             {"createDirectory", "createDirectory(strPath,bAllCreate)", 1014, 2, 0, 0x0, nullptr},
+             {"deleteDirectory", "deleteDirectory(strPath,bAllChild)", 1015, 2, 0, 0x0, nullptr},
+             {"renameDirectory", "renameDirectory(strPath,strNewName)", 1016, 2, 0, 0x0, nullptr},
+         },
+         &Cy_VirtualFile::Cy_VirtualFileClassObject::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
+         {}},
     };
     return cases;
 }
 
-// The class's own rows first, in their order, then every row of the base
-// whose name the class does not have, the base's very row.
-template <class Row>
-void ExpectMerged(const char* what, const Cy_ObjectMapPtr& map, const std::vector<std::string>& own,
-                  const Cy_ObjectMapPtr& base, Row* (*at)(const Cy_ObjectMapPtr&, int),
-                  Row* (*find)(const Cy_ObjectMapPtr&, const char*))
+// Each class's own method rows as listed, then its base's; its own
+// property rows as listed, then its base's.
+TEST(SpinToFramesRows, EachClassHasItsOwnRowsOverItsBase)
 {
-    const std::set<std::string> ownNames(own.begin(), own.end());
-    for (size_t i = 0; i < own.size(); ++i) {
-        const Row* row = at(map, int(i));
-        ASSERT_NE(row, nullptr) << what << " " << i;
-        EXPECT_EQ(row->item.name, own[i]) << what << " " << i;
-    }
-    int inherited = 0;
-    for (int i = 0; i < CyObjMapCount(base); ++i) {
-        const Row* baseRow = at(base, i);
-        if (ownNames.count(baseRow->item.name))
-            continue;
-        ++inherited;
-        EXPECT_EQ(find(map, baseRow->item.name), baseRow) << what << " " << baseRow->item.name;
-    }
-    EXPECT_EQ(CyObjMapCount(map), int(ownNames.size()) + inherited) << what;
-}
-
-TEST(SpinToFramesRows, EachClassHasItsOwnMethodRowsOverItsBase)
-{
-    for (const ClassCase& c : Cases()) {
-        SCOPED_TRACE(c.name);
-        const Cy_ObjectMapPtr& map = c.methods();
-        std::vector<std::string> names;
-        for (size_t i = 0; i < c.ownMethods.size(); ++i) {
-            const MethodCase& want = c.ownMethods[i];
-            names.push_back(want.name);
-            const _MAP_OBJMETHOD_INFO* row = CyObjMapMethodAt(map, int(i));
-            ASSERT_NE(row, nullptr) << want.name;
-            EXPECT_EQ(row->item.kind, uint32_t(CY_MAP_METHOD)) << want.name;
-            EXPECT_STREQ(row->item.name, want.name);
-            EXPECT_STREQ(row->info.helpText, want.signature) << want.name;
-            EXPECT_EQ(row->info.callKind, 1) << want.name;
-            EXPECT_EQ(row->info.methodTag, want.extra1) << want.name;
-            EXPECT_EQ(row->info.methodCount, want.extra2) << want.name;
-            EXPECT_EQ(row->info.methodFlag, want.support) << want.name;
-            EXPECT_EQ(row->info.accessFlags, want.flags) << want.name;
-            EXPECT_TRUE(row->info.handler.byValue == want.handler) << want.name;
-        }
-        ExpectMerged("methods", map, names, c.methodBase(), &CyObjMapMethodAt, &CyObjMapFindMethod);
-    }
-}
-
-TEST(SpinToFramesRows, PropertyRowsCarryTheImportedAccessorsAndTables)
-{
-    for (const ClassCase& c : Cases()) {
-        SCOPED_TRACE(c.name);
-        const Cy_ObjectMapPtr& map = c.properties();
-        std::vector<std::string> names;
-        for (size_t i = 0; i < c.ownProperties.size(); ++i) {
-            const PropertyCase& want = c.ownProperties[i];
-            names.push_back(want.name);
-            const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, int(i));
-            ASSERT_NE(row, nullptr) << want.name;
-            EXPECT_STREQ(row->item.name, want.name);
-            EXPECT_EQ(row->info.callKind, 1) << want.name;
-            EXPECT_EQ(row->info.getter.byValue != nullptr, want.getter) << want.name;
-            EXPECT_TRUE(row->info.setter.byValue == want.setter) << want.name;
-            if (want.table == kOwnTable)
-                EXPECT_NE(row->info.valueTable, nullptr) << want.name;
-            else
-                EXPECT_EQ(row->info.valueTable, want.table) << want.name;
-        }
-        ExpectMerged("properties", map, names, c.propertyBase(), &CyObjMapPropAt, &CyObjMapFindProp);
-    }
+    ExpectClassMaps(Cases());
 }
 
 const Cy_EnumInfo* KeywordsOf(CyMapListFunc properties, const char* name)

@@ -26,6 +26,7 @@
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/File/Cy_FileDownload.h"
 #include "lumwidgets/File/Cy_FileUpload.h"
+#include "lumwidgets/Form/Cy_CoverForm.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
@@ -33,6 +34,7 @@
 #include "lumwidgets/List/Cy_Combo.h"
 #include "lumwidgets/Menu/Cy_ApplicationMenu.h"
 #include "lumwidgets/Menu/Cy_Menu.h"
+#include "tests/Framework/ScriptTables.h"
 
 #include <gtest/gtest.h>
 
@@ -42,263 +44,218 @@
 
 namespace {
 
-template <class F>
-CY_METHOD_HANDLER H(F handler)
-{
-    return static_cast<CY_METHOD_HANDLER>(handler);
-}
-
-struct MethodCase {
-    const char* name;
-    const char* signature;
-    CY_METHOD_HANDLER handler;  // null: the class's own, not built yet
-    int32_t extra1;
-    int32_t extra2;
-    int32_t support;
-    uint32_t flags;
-};
-
-struct PropertyCase {
-    const char* name;
-    bool getter;
-    bool setter;
-    const void* table;
-};
-
-struct ClassCase {
-    const char* name;
-    CyMapListFunc methods;
-    CyMapListFunc methodBase;
-    std::vector<MethodCase> methodRows;
-    CyMapListFunc properties;
-    CyMapListFunc propertyBase;
-    std::vector<PropertyCase> propertyRows;
-};
+using namespace cy_table_test;
 
 const std::vector<ClassCase>& Cases()
 {
     static const std::vector<ClassCase> cases = {
         {"Cy_Alert", &Cy_Alert::GetMethodMapList, &Cy_Component::GetMethodMapList,
          {
-             {"setFocus", "setFocus()", H(&Cy_Component::method_setFocus), 0, 1, 0, 0x0},
+             {"setFocus", "setFocus()", 0, 1, 0, 0x0, Handler(&Cy_Component::method_setFocus)},
          },
          &Cy_Alert::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList,
          {
-             {"dropformat", true, true, &g_Enum_DropFormatType},
-             {"titleheight", false, false, &g_Unit_Size},
-             {"iconsize", false, false, &g_Unit_Size},
-             {"buttonwidth", false, false, &g_Unit_Size},
-             {"buttonheight", false, false, &g_Unit_Size},
+             {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
+             {"titleheight", false, nullptr, &g_Unit_Size},
+             {"iconsize", false, nullptr, &g_Unit_Size},
+             {"buttonwidth", false, nullptr, &g_Unit_Size},
+             {"buttonheight", false, nullptr, &g_Unit_Size},
          }},
         {"Cy_ApplicationMenu", &Cy_ApplicationMenu::GetMethodMapList, &Cy_Menu::GetMethodMapList,
          {
              {"constructor",
-              "constructor(strid[,nLeft,nTop,nRight,nBottm])", H(&Cy_Component::method_constructor), 0, 5, 0, 0x80},
-             {"init", "init(strid[,nLeft,nTop,nRight,nBottm])", H(&Cy_Component::method_init), 0, 5, 0, 0x80},
-             {"destroy", "destroy()", H(&Cy_Component::method_destroy), 0, 0, 0, 0x80},
-             {"show", "show()", H(&Cy_Component::method_show), 1, 0, 0, 0x80},
-             {"move", "move(nLeft,nTop[,nRight,nBottm])", H(&Cy_Component::method_move), 1, 4, 0, 0x80},
-             {"setFocus", "setFocus()", H(&Cy_Component::method_setFocus), 0, 0, 0, 0x80},
+              "constructor(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 0, 0x80, Handler(&Cy_Component::method_constructor)},
+             {"init", "init(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 0, 0x80, Handler(&Cy_Component::method_init)},
+             {"destroy", "destroy()", 0, 0, 0, 0x80, Handler(&Cy_Component::method_destroy)},
+             {"show", "show()", 1, 0, 0, 0x80, Handler(&Cy_Component::method_show)},
+             {"move", "move(nLeft,nTop[,nRight,nBottm])", 1, 4, 0, 0x80, Handler(&Cy_Component::method_move)},
+             {"setFocus", "setFocus()", 0, 0, 0, 0x80, Handler(&Cy_Component::method_setFocus)},
          },
          &Cy_ApplicationMenu::GetPropertyMapList, &Cy_Menu::GetPropertyMapList,
          {
-             {"taborder", true, true, nullptr},
-             {"tabstop", true, true, nullptr},
+             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
+             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
          }},
         {"Cy_Button", &Cy_Button::GetMethodMapList, &Cy_Component::GetMethodMapList,
          {
-             {"setFocus", "setFocus()", H(&Cy_Component::method_setFocus), 1, 0, 1, 0x0},
-             {"move", "move(nLeft,nTop[,nRight,nBottom])", H(&Cy_Component::method_move), 1, 0, 1, 0x0},
-             {"resize", "resize(nSx,nSy)", H(&Cy_Component::method_resize), 1, 2, 1, 0x0},
-             {"redraw", "redraw()", H(&Cy_Component::method_redraw), 0, 0, 0, 0x0},
-             {"click", "click()", H(&Cy_Button::method_click), 1, 0, 1, 0x0},
-             {"setSelectStatus", "setSelectStatus(bSelect)", H(&Cy_Button::method_setSelectStatus), 1, 1, 1, 0x0},
-             {"toggleSelectStatus", "toggleSelectStatus()", H(&Cy_Button::method_toggleSelectStatus), 1, 0, 1, 0x0},
-             {"getSelectStatus", "getSelectStatus()", H(&Cy_Button::method_getSelectStatus), 1, 0, 1, 0x0},
+             {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+             {"move", "move(nLeft,nTop[,nRight,nBottom])", 1, 0, 1, 0x0, Handler(&Cy_Component::method_move)},
+             {"resize", "resize(nSx,nSy)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_resize)},
+             {"redraw", "redraw()", 0, 0, 0, 0x0, Handler(&Cy_Component::method_redraw)},
+             {"click", "click()", 1, 0, 1, 0x0, Handler(&Cy_Button::method_click)},
+             {"setSelectStatus", "setSelectStatus(bSelect)", 1, 1, 1, 0x0, Handler(&Cy_Button::method_setSelectStatus)},
+             {"toggleSelectStatus", "toggleSelectStatus()", 1, 0, 1, 0x0, Handler(&Cy_Button::method_toggleSelectStatus)},
+             {"getSelectStatus", "getSelectStatus()", 1, 0, 1, 0x0, Handler(&Cy_Button::method_getSelectStatus)},
          },
          &Cy_Button::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
          {
-             {"taborder", true, true, nullptr},
-             {"tabstop", true, true, nullptr},
-             {"text", true, true, nullptr},
-             {"expr", true, true, nullptr},
-             {"displaytext", true, false, nullptr},
-             {"pusheddrawoffset", true, true, &g_Unit_Point},
-             {"backgroundimagemode", true, true, &g_Enum_BackgroundImageMode},
-             {"wordwrap", true, true, &g_Enum_WordWrapType},
-         }},
+             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
+             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
+             {"text", true, Setter(&Cy_Button::set_text), nullptr},
+             {"expr", true, Setter(&Cy_Component::set_expr), nullptr},
+             {"displaytext", true, nullptr, nullptr},
+             {"pusheddrawoffset", true, kOwnSetter, &g_Unit_Point},
+             {"backgroundimagemode", true, kOwnSetter, &g_Enum_BackgroundImageMode},
+             {"wordwrap", true, Setter(&Cy_Button::set_wordwrap), &g_Enum_WordWrapType},
+         },
+         // The button's table is complete: these are a few of its rows.
+         false},
         {"Cy_Calendar", &Cy_Calendar::GetMethodMapList, &Cy_Component::GetMethodMapList,
          {
-             {"setFocus", "setFocus()", H(&Cy_Component::method_setFocus), 1, 0, 1, 0x0},
-             {"getDay", "getDay()", nullptr, 0, 1, 1, 0x0},
-             {"getDayOfWeek", "getDayOfWeek()", nullptr, 0, 1, 1, 0x0},
-             {"getMonth", "getMonth()", nullptr, 0, 1, 1, 0x0},
-             {"getYear", "getYear()", nullptr, 0, 1, 1, 0x0},
-             {"dropdown", "dropdown()", nullptr, 0, 0, 1, 0x0},
-             {"getCaretPos", "getCaretPos()", nullptr, 0, 0, 1, 0x0},
-             {"setCaretPos", "setCaretPos(nIndex)", nullptr, 0, 1, 1, 0x0},
-             {"getSelect", "getSelect()", nullptr, 0, 0, 1, 0x0},
-             {"setSelect", "setSelect(nStart,nEnd)", nullptr, 0, 2, 1, 0x0},
-             {"getSelectedText", "getSelectedText()", nullptr, 0, 0, 1, 0x0},
-             {"isAboveSelected", "isAboveSelected()", nullptr, 0, 0, 0, 0x0},
-             {"updateToDataset", "updateToDataset()", nullptr, 0, 0, 1, 0x0},
-             {"getInnerDataset", "getInnerDataset()", nullptr, 0, 1, 1, 0x0},
-             {"setInnerDataset", "setInnerDataset(objDataset)", nullptr, 1, 0, 1, 0x0},
-             {"isDropdown", "isDropdown()", nullptr, 0, 0, 1, 0x0},
-             {"closeDropdown", "closeDropdown()", nullptr, 0, 0, 0, 0x0},
+             {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+             {"getDay", "getDay()", 0, 1, 1, 0x0, nullptr},
+             {"getDayOfWeek", "getDayOfWeek()", 0, 1, 1, 0x0, nullptr},
+             {"getMonth", "getMonth()", 0, 1, 1, 0x0, nullptr},
+             {"getYear", "getYear()", 0, 1, 1, 0x0, nullptr},
+             {"dropdown", "dropdown()", 0, 0, 1, 0x0, nullptr},
+             {"getCaretPos", "getCaretPos()", 0, 0, 1, 0x0, nullptr},
+             {"setCaretPos", "setCaretPos(nIndex)", 0, 1, 1, 0x0, nullptr},
+             {"getSelect", "getSelect()", 0, 0, 1, 0x0, nullptr},
+             {"setSelect", "setSelect(nStart,nEnd)", 0, 2, 1, 0x0, nullptr},
+             {"getSelectedText", "getSelectedText()", 0, 0, 1, 0x0, nullptr},
+             {"isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0, nullptr},
+             {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, nullptr},
+             {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
+             {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
+             {"isDropdown", "isDropdown()", 0, 0, 1, 0x0, nullptr},
+             {"closeDropdown", "closeDropdown()", 0, 0, 0, 0x0, nullptr},
          },
          &Cy_Calendar::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList,
          {
-             {"taborder", true, true, nullptr},
-             {"tabstop", true, true, nullptr},
-             {"displaytext", true, false, nullptr},
-             {"dropformat", false, false, &g_Enum_DropFormatType},
-             {"locale", false, false, &g_Enum_LocaleCode},
-             {"daysize", false, false, &g_Unit_Size},
-             {"popupsize", false, false, &g_Unit_Size},
-         }},
-        {"Cy_CheckBox", &Cy_CheckBox::GetMethodMapList, &Cy_Component::GetMethodMapList,
-         {
-             {"setFocus", "setFocus()", H(&Cy_Component::method_setFocus), 1, 0, 1, 0x0},
-             {"isChecked", "isChecked()", nullptr, 1, 0, 1, 0x0},
-             {"updateToDataset", "updateToDataset()", nullptr, 0, 0, 1, 0x0},
-         },
-         &Cy_CheckBox::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
-         {
-             {"taborder", true, true, nullptr},
-             {"tabstop", true, true, nullptr},
-             {"expr", true, true, nullptr},
-             {"displaytext", true, false, nullptr},
-             {"buttonsize", false, false, &g_Unit_Size},
-             {"buttonbackgroundimagemode", false, false, &g_Enum_BackgroundImageMode},
+             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
+             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
+             {"displaytext", true, nullptr, nullptr},
+             {"dropformat", false, nullptr, &g_Enum_DropFormatType},
+             {"locale", false, nullptr, &g_Enum_LocaleCode},
+             {"daysize", false, nullptr, &g_Unit_Size},
+             {"popupsize", false, nullptr, &g_Unit_Size},
          }},
         {"Cy_Combo", &Cy_Combo::GetMethodMapList, &Cy_Component::GetMethodMapList,
          {
-             {"setFocus", "setFocus()", H(&Cy_Component::method_setFocus), 0, 1, 1, 0x0},
-             {"getCount", "getCount()", nullptr, 0, 1, 1, 0x0},
-             {"getCaretPos", "getCaretPos()", nullptr, 0, 0, 1, 0x0},
-             {"setCaretPos", "setCaretPos(nIndex)", nullptr, 0, 1, 0, 0x0},
-             {"getSelect", "getSelect()", nullptr, 0, 0, 1, 0x0},
-             {"setSelect", "setSelect(nStart,nEnd)", nullptr, 0, 2, 1, 0x0},
-             {"getSelectedText", "getSelectedText()", nullptr, 0, 0, 1, 0x0},
-             {"setSelectedText", "setSelectedText(strText)", nullptr, 0, 1, 1, 0x0},
-             {"dropdown", "dropdown()", nullptr, 0, 0, 1, 0x0},
-             {"isAboveSelected", "isAboveSelected()", nullptr, 0, 0, 0, 0x0},
-             {"updateToDataset", "updateToDataset()", nullptr, 0, 0, 1, 0x0},
-             {"getInnerDataset", "getInnerDataset()", nullptr, 0, 1, 1, 0x0},
-             {"setInnerDataset", "setInnerDataset(objDataset)", nullptr, 1, 0, 1, 0x0},
-             {"isDropdown", "isDropdown()", nullptr, 0, 0, 1, 0x0},
-             {"closeDropdown", "closeDropdown()", nullptr, 0, 0, 0, 0x0},
+             {"setFocus", "setFocus()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+             {"getCount", "getCount()", 0, 1, 1, 0x0, nullptr},
+             {"getCaretPos", "getCaretPos()", 0, 0, 1, 0x0, nullptr},
+             {"setCaretPos", "setCaretPos(nIndex)", 0, 1, 0, 0x0, nullptr},
+             {"getSelect", "getSelect()", 0, 0, 1, 0x0, nullptr},
+             {"setSelect", "setSelect(nStart,nEnd)", 0, 2, 1, 0x0, nullptr},
+             {"getSelectedText", "getSelectedText()", 0, 0, 1, 0x0, nullptr},
+             {"setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0, nullptr},
+             {"dropdown", "dropdown()", 0, 0, 1, 0x0, nullptr},
+             {"isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0, nullptr},
+             {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, nullptr},
+             {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
+             {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
+             {"isDropdown", "isDropdown()", 0, 0, 1, 0x0, nullptr},
+             {"closeDropdown", "closeDropdown()", 0, 0, 0, 0x0, nullptr},
          },
          &Cy_Combo::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList,
          {
-             {"taborder", true, true, nullptr},
-             {"tabstop", true, true, nullptr},
-             {"dropformat", false, false, &g_Enum_DropFormatType},
-             {"itemheight", false, false, &g_Unit_Size},
+             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
+             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
+             {"dropformat", false, nullptr, &g_Enum_DropFormatType},
+             {"itemheight", false, nullptr, &g_Unit_Size},
          }},
         {"Cy_Confirm", &Cy_Confirm::GetMethodMapList, &Cy_Alert::GetMethodMapList,
          {
-             {"setFocus", "setFocus()", H(&Cy_Component::method_setFocus), 0, 1, 0, 0x0},
+             {"setFocus", "setFocus()", 0, 1, 0, 0x0, Handler(&Cy_Component::method_setFocus)},
          },
          &Cy_Confirm::GetPropertyMapList, &Cy_Alert::GetPropertyMapList,
          {
-             {"dropformat", true, true, &g_Enum_DropFormatType},
-             {"titleheight", false, false, &g_Unit_Size},
-             {"iconsize", false, false, &g_Unit_Size},
-             {"buttonwidth", false, false, &g_Unit_Size},
-             {"buttonheight", false, false, &g_Unit_Size},
+             {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
+             {"titleheight", false, nullptr, &g_Unit_Size},
+             {"iconsize", false, nullptr, &g_Unit_Size},
+             {"buttonwidth", false, nullptr, &g_Unit_Size},
+             {"buttonheight", false, nullptr, &g_Unit_Size},
          }},
         {"Cy_DatePicker", &Cy_DatePicker::GetMethodMapList, &Cy_Component::GetMethodMapList,
          {
-             {"getCount", "getCount()", nullptr, 0, 1, 0, 0x0},
+             {"getCount", "getCount()", 0, 1, 0, 0x0, nullptr},
          },
          &Cy_DatePicker::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList,
          {
-             {"daysize", false, false, &g_Unit_Size},
-             {"headerheight", false, false, &g_Unit_Size},
+             {"daysize", false, nullptr, &g_Unit_Size},
+             {"headerheight", false, nullptr, &g_Unit_Size},
          }},
         {"Cy_Div", &Cy_Div::GetMethodMapList, &Cy_Form::GetMethodMapList,
          {
-             {"reload", "reload()", nullptr, 0, 0, 1, 0x0},
-             {"resize", "resize(nSx,nSy)", H(&Cy_Component::method_resize), 1, 2, 1, 0x0},
-             {"move", "move(nLeft,nTop[,nRight,nBottm])", H(&Cy_Component::method_move), 0, 1, 1, 0x0},
-             {"sendToNext", "sendToNext()", H(&Cy_Component::method_sendToNext), 0, 1, 1, 0x0},
-             {"sendToBack", "sendToBack()", H(&Cy_Component::method_sendToBack), 0, 1, 1, 0x0},
-             {"bringToPrev", "bringToPrev()", H(&Cy_Component::method_bringToPrev), 0, 1, 1, 0x0},
-             {"bringToFront", "bringToFornt()", H(&Cy_Component::method_bringToFront), 0, 1, 1, 0x0},
+             {"reload", "reload()", 0, 0, 1, 0x0, nullptr},
+             {"resize", "resize(nSx,nSy)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_resize)},
+             {"move", "move(nLeft,nTop[,nRight,nBottm])", 0, 1, 1, 0x0, Handler(&Cy_Component::method_move)},
+             {"sendToNext", "sendToNext()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_sendToNext)},
+             {"sendToBack", "sendToBack()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_sendToBack)},
+             {"bringToPrev", "bringToPrev()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_bringToPrev)},
+             {"bringToFront", "bringToFornt()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_bringToFront)},
              {"moveToNext",
-              "moveToNext(objTarget)\nmoveToNext(strTargetid)", H(&Cy_Component::method_moveToNext), 0, 1, 1, 0x0},
+              "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1, 1, 0x0, Handler(&Cy_Component::method_moveToNext)},
              {"moveToPrev",
-              "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", H(&Cy_Component::method_moveToPrev), 0, 1, 1, 0x0},
-             {"init", "init(strid[,nLeft,nTop,nRight,nBottm])", H(&Cy_Component::method_init), 0, 5, 1, 0x0},
-             {"show", "show()", H(&Cy_Component::method_show), 1, 0, 1, 0x0},
-             {"destroy", "destroy()", H(&Cy_FormBase::method_destroy), 0, 0, 1, 0x0},
-             {"getStepCount", "getStepCount()", H(&Cy_FormBase::method_getStepCount), 0, 0, 1, 0x0},
-             {"setStepIndex", "setStepIndex(nIndex)", H(&Cy_FormBase::method_setStepIndex), 0, 1, 1, 0x0},
-             {"getStepIndex", "getStepIndex()", H(&Cy_FormBase::method_getStepIndex), 0, 0, 1, 0x0},
-             {"getFocus", "getFocus()", H(&Cy_FormBase::method_getFocus), 1, 0, 1, 0x80},
-             {"close", "close()", H(&Cy_FormBase::method_close), 0, 0, 0, 0x80},
-             {"go", "go(strURL)", H(&Cy_FormBase::method_go), 0, 1, 1, 0x80},
-             {"loadStyle", "loadStyle(strURL[, bClear])", H(&Cy_FormBase::method_loadStyle), 0, 1, 1, 0x80},
-             {"reload", "reload()", H(&Cy_FormBase::method_reload), 0, 0, 1, 0x80},
-             {"alert", "alert(strText[, strCaption])", H(&Cy_FormBase::method_alert), 1, 0, 2, 0x80},
-             {"confirm", "confirm(strText[, strCaption])", H(&Cy_FormBase::method_confirm), 1, 0, 2, 0x80},
-             {"sleep", "sleep(msec)", H(&Cy_FormBase::method_sleep), 0, 1, 1, 0x80},
+              "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1, 1, 0x0, Handler(&Cy_Component::method_moveToPrev)},
+             {"init", "init(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 1, 0x0, Handler(&Cy_Component::method_init)},
+             {"show", "show()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_show)},
+             {"destroy", "destroy()", 0, 0, 1, 0x0, Handler(&Cy_FormBase::method_destroy)},
+             {"getStepCount", "getStepCount()", 0, 0, 1, 0x0, Handler(&Cy_FormBase::method_getStepCount)},
+             {"setStepIndex", "setStepIndex(nIndex)", 0, 1, 1, 0x0, Handler(&Cy_FormBase::method_setStepIndex)},
+             {"getStepIndex", "getStepIndex()", 0, 0, 1, 0x0, Handler(&Cy_FormBase::method_getStepIndex)},
+             {"getFocus", "getFocus()", 1, 0, 1, 0x80, Handler(&Cy_FormBase::method_getFocus)},
+             {"close", "close()", 0, 0, 0, 0x80, Handler(&Cy_FormBase::method_close)},
+             {"go", "go(strURL)", 0, 1, 1, 0x80, Handler(&Cy_FormBase::method_go)},
+             {"loadStyle", "loadStyle(strURL[, bClear])", 0, 1, 1, 0x80, Handler(&Cy_FormBase::method_loadStyle)},
+             {"reload", "reload()", 0, 0, 1, 0x80, Handler(&Cy_FormBase::method_reload)},
+             {"alert", "alert(strText[, strCaption])", 1, 0, 2, 0x80, Handler(&Cy_FormBase::method_alert)},
+             {"confirm", "confirm(strText[, strCaption])", 1, 0, 2, 0x80, Handler(&Cy_FormBase::method_confirm)},
+             {"sleep", "sleep(msec)", 0, 1, 1, 0x80, Handler(&Cy_FormBase::method_sleep)},
              {"transaction",
               "transaction(strSvcID,strURL,strInDatasets,strOutDatasets,strArgument,"
-              "strCallbackFunc[,bAsync[,bBinary]])",
-              H(&Cy_FormBase::method_transaction), 0, 6, 1, 0x80},
-             {"setTimer", "setTimer(nEventID,nElapse)", H(&Cy_FormBase::method_setTimer), 0, 2, 1, 0x80},
-             {"killTimer", "killTimer(nEventID)", H(&Cy_FormBase::method_killTimer), 0, 1, 1, 0x80},
-             {"setWaitCursor", "setWaitCursor([bWaitFlag])", H(&Cy_FormBase::method_setWaitCursor), 0, 1, 1, 0x80},
+              "strCallbackFunc[,bAsync[,bBinary]])", 0, 6, 1, 0x80, Handler(&Cy_FormBase::method_transaction)},
+             {"setTimer", "setTimer(nEventID,nElapse)", 0, 2, 1, 0x80, Handler(&Cy_FormBase::method_setTimer)},
+             {"killTimer", "killTimer(nEventID)", 0, 1, 1, 0x80, Handler(&Cy_FormBase::method_killTimer)},
+             {"setWaitCursor", "setWaitCursor([bWaitFlag])", 0, 1, 1, 0x80, Handler(&Cy_FormBase::method_setWaitCursor)},
          },
          &Cy_Div::GetPropertyMapList, &Cy_Form::GetPropertyMapList,
          {
-             {"anchor", true, true, &g_Enum_AnchorSubChild},
-             {"taborder", true, true, nullptr},
-             {"tabstop", true, true, nullptr},
-             {"classname", true, true, nullptr},
-             {"text", true, true, nullptr},
-             {"positionstep", true, true, &g_Unit_PositionStep},
-             {"layoutselecttype", true, true, &g_Enum_LayoutSelectType},
-             {"position", false, false, &g_Enum_PositionType},
-             {"left", false, false, &g_Unit_Position2Type},
-             {"top", false, false, &g_Unit_Position2Type},
-             {"right", false, false, &g_Unit_Position2Type},
-             {"bottom", false, false, &g_Unit_Position2Type},
-             {"width", false, false, &g_Unit_Position2Type},
-             {"height", false, false, &g_Unit_Position2Type},
-             {"position2", true, true, nullptr},
-             {"positiontype", true, true, &g_Enum_PositionUsingType},
-             {"titletext", true, true, nullptr},
-             {"statustext", true, true, nullptr},
-             {"components", true, false, nullptr},
-             {"locale", true, true, &g_Enum_LocaleCode},
-             {"inheritanceid", true, true, nullptr},
-             {"layoutautofittype", true, true, &g_Enum_LayoutAutoFitType},
+             {"anchor", true, Setter(&Cy_Component::set_anchor), &g_Enum_AnchorSubChild},
+             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
+             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
+             {"classname", true, Setter(&Cy_FormBase::set_classname), nullptr},
+             {"text", true, Setter(&Cy_Component::set_text), nullptr},
+             {"positionstep", true, Setter(&Cy_Component::set_positionstep), &g_Unit_PositionStep},
+             {"layoutselecttype", true, Setter(&Cy_FormBase::set_layoutselecttype), &g_Enum_LayoutSelectType},
+             {"position", false, nullptr, &g_Enum_PositionType},
+             {"left", false, nullptr, &g_Unit_Position2Type},
+             {"top", false, nullptr, &g_Unit_Position2Type},
+             {"right", false, nullptr, &g_Unit_Position2Type},
+             {"bottom", false, nullptr, &g_Unit_Position2Type},
+             {"width", false, nullptr, &g_Unit_Position2Type},
+             {"height", false, nullptr, &g_Unit_Position2Type},
+             {"position2", true, Setter(&Cy_Component::set_position2), nullptr},
+             {"positiontype", true, Setter(&Cy_Component::set_positiontype), &g_Enum_PositionUsingType},
+             {"titletext", true, Setter(&Cy_FormBase::set_titletext), nullptr},
+             {"statustext", true, Setter(&Cy_FormBase::set_statustext), nullptr},
+             {"components", true, nullptr, nullptr},
+             {"locale", true, Setter(&Cy_FormBase::set_locale), &g_Enum_LocaleCode},
+             {"inheritanceid", true, Setter(&Cy_FormBase::set_inheritanceid), nullptr},
+             {"layoutautofittype", true, Setter(&Cy_FormBase::set_layoutautofittype), &g_Enum_LayoutAutoFitType},
          }},
         {"Cy_Edit", &Cy_Edit::GetMethodMapList, &Cy_Component::GetMethodMapList,
          {
-             {"setFocus", "setFocus()", H(&Cy_Component::method_setFocus), 0, 0, 1, 0x0},
-             {"getCaretPos", "getCaretPos([nPos])", nullptr, 0, 0, 1, 0x0},
-             {"setCaretPos", "setCaretPos(nIndex)", nullptr, 0, 1, 1, 0x0},
-             {"getSelect", "getSelect([nBegin[,nEnd]])", nullptr, 0, 0, 1, 0x0},
-             {"setSelect", "setSelect([[nStart][,nEnd]])", nullptr, 0, 2, 1, 0x0},
-             {"getSelectedText", "getSelectedText()", nullptr, 0, 0, 1, 0x0},
-             {"setSelectedText", "setSelectedText(strText)", nullptr, 0, 1, 1, 0x0},
-             {"isAboveSelected", "isAboveSelected()", nullptr, 0, 0, 0, 0x0},
-             {"getLength", "getLength([strLengthunit])", nullptr, 0, 1, 1, 0x0},
-             {"updateToDataset", "updateToDataset()", nullptr, 0, 1, 1, 0x0},
+             {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+             {"getCaretPos", "getCaretPos([nPos])", 0, 0, 1, 0x0, nullptr},
+             {"setCaretPos", "setCaretPos(nIndex)", 0, 1, 1, 0x0, nullptr},
+             {"getSelect", "getSelect([nBegin[,nEnd]])", 0, 0, 1, 0x0, nullptr},
+             {"setSelect", "setSelect([[nStart][,nEnd]])", 0, 2, 1, 0x0, nullptr},
+             {"getSelectedText", "getSelectedText()", 0, 0, 1, 0x0, nullptr},
+             {"setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0, nullptr},
+             {"isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0, nullptr},
+             {"getLength", "getLength([strLengthunit])", 0, 1, 1, 0x0, nullptr},
+             {"updateToDataset", "updateToDataset()", 0, 1, 1, 0x0, nullptr},
          },
          &Cy_Edit::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
          {
-             {"taborder", true, true, nullptr},
-             {"tabstop", true, true, nullptr},
+             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
+             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
          }},
         {"Cy_FileDialog", &Cy_FileDialog::GetMethodMapList, &Cy_Object::GetMethodMapList,
          {
-             {"open", "open(strTitle, strMode[, strFilePath[, strFileName]])", nullptr, 1001, 3, 1, 0x0},
+             {"open", "open(strTitle, strMode[, strFilePath[, strFileName]])", 1001, 3, 1, 0x0, nullptr},
          },
          &Cy_FileDialog::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
          {
@@ -306,166 +263,62 @@ const std::vector<ClassCase>& Cases()
          }},
         {"Cy_FileDownload", &Cy_FileDownload::GetMethodMapList, &Cy_Static::GetMethodMapList,
          {
-             {"setFocus", "setFocus()", H(&Cy_Component::method_setFocus), 1, 0, 1, 0x0},
-             {"download", "download([strUrl])", nullptr, 1, 1, 2, 0x0},
+             {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+             {"download", "download([strUrl])", 1, 1, 2, 0x0, nullptr},
          },
          &Cy_FileDownload::GetPropertyMapList, &Cy_Static::GetPropertyMapList,
          {
-             {"taborder", true, true, nullptr},
-             {"tabstop", true, true, nullptr},
+             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
+             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
          }},
         {"Cy_FileUpload", &Cy_FileUpload::GetMethodMapList, &Cy_Component::GetMethodMapList,
          {
-             {"setFocus", "setFocus()", H(&Cy_Component::method_setFocus), 1, 0, 1, 0x0},
-             {"appendItem", "appendItem()", nullptr, 1, 0, 1, 0x0},
-             {"deleteItem", "deleteItem(nIndex)", nullptr, 1, 1, 1, 0x0},
-             {"upload", "upload([strUrl])", nullptr, 1, 1, 1, 0x0},
-             {"getItemCount", "getItemCount([bHasValue])", nullptr, 1, 1, 1, 0x0},
-             {"hasValue", "hasValue(nIndex)", nullptr, 1, 1, 1, 0x0},
-             {"getItemIndex", "getItemIndex(obj)", nullptr, 1, 1, 1, 0x0},
-             {"getValue", "getValue(nIndex)", nullptr, 1, 1, 1, 0x0},
-             {"getInnerDataset", "getInnerDataset()", nullptr, 0, 1, 1, 0x0},
-             {"setInnerDataset", "setInnerDataset(objDataset)", nullptr, 1, 0, 1, 0x0},
+             {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+             {"appendItem", "appendItem()", 1, 0, 1, 0x0, nullptr},
+             {"deleteItem", "deleteItem(nIndex)", 1, 1, 1, 0x0, nullptr},
+             {"upload", "upload([strUrl])", 1, 1, 1, 0x0, nullptr},
+             {"getItemCount", "getItemCount([bHasValue])", 1, 1, 1, 0x0, nullptr},
+             {"hasValue", "hasValue(nIndex)", 1, 1, 1, 0x0, nullptr},
+             {"getItemIndex", "getItemIndex(obj)", 1, 1, 1, 0x0, nullptr},
+             {"getValue", "getValue(nIndex)", 1, 1, 1, 0x0, nullptr},
+             {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
+             {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
          },
          &Cy_FileUpload::GetPropertyMapList, &Cy_ContainerNcComponent::GetPropertyMapList,
          {
-             {"taborder", true, true, nullptr},
-             {"tabstop", true, true, nullptr},
-             {"scrollbars", false, false, &g_Enum_ScrollType},
-             {"dropformat", true, true, &g_Enum_DropFormatType},
-             {"itemheight", false, false, &g_Unit_Size},
-             {"buttonsize", false, false, &g_Unit_Size},
-             {"selectscrollmode", true, true, &g_Enum_SelectScrollMode},
-             {"dragscrolltype", true, true, &g_Enum_DragScrollType},
+             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
+             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
+             {"scrollbars", false, nullptr, &g_Enum_ScrollType},
+             {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
+             {"itemheight", false, nullptr, &g_Unit_Size},
+             {"buttonsize", false, nullptr, &g_Unit_Size},
+             {"selectscrollmode", true, Setter(&Cy_FormBase::set_selectscrollmode), &g_Enum_SelectScrollMode},
+             {"dragscrolltype", true, Setter(&Cy_FormBase::set_dragscrolltype), &g_Enum_DragScrollType},
          }},
         {"Cy_Form", &Cy_Form::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
          {
-             {"setFocus", "setFocus()", H(&Cy_Component::method_setFocus), 1, 0, 1, 0x0},
-             {"resetScroll", "resetScroll()", nullptr, 0, 0, 1, 0x0},
-             {"updateWindow", "updateWindow()", nullptr, 0, 0, 0, 0x0},
+             {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
+             {"resetScroll", "resetScroll()", 0, 0, 1, 0x0, nullptr},
+             {"updateWindow", "updateWindow()", 0, 0, 0, 0x0, nullptr},
          },
          &Cy_Form::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
          {
-             {"titletext", true, true, nullptr},
-             {"statustext", true, true, nullptr},
-             {"name", true, true, nullptr},
-             {"taborder", true, true, nullptr},
-             {"tabstop", true, true, nullptr},
-             {"text", true, true, nullptr},
+             {"titletext", true, Setter(&Cy_FormBase::set_titletext), nullptr},
+             {"statustext", true, Setter(&Cy_FormBase::set_statustext), nullptr},
+             {"name", true, Setter(&Cy_Component::set_name), nullptr},
+             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
+             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
+             {"text", true, Setter(&Cy_Component::set_text), nullptr},
          }},
     };
     return cases;
 }
 
-template <class Row>
-const Row* At(const Cy_ObjectMapPtr& map, int index)
+// Each class's own method rows as listed, then its base's; the property
+// rows it completes, then its base's.
+TEST(AlertToFormTables, OwnRowsComeFirstAsListedThenTheNamedBase)
 {
-    if constexpr (std::is_same_v<Row, _MAP_OBJMETHOD_INFO>)
-        return CyObjMapMethodAt(map, index);
-    else
-        return CyObjMapPropAt(map, index);
-}
-
-template <class Row>
-const Row* Find(const Cy_ObjectMapPtr& map, const char* name)
-{
-    if constexpr (std::is_same_v<Row, _MAP_OBJMETHOD_INFO>)
-        return CyObjMapFindMethod(map, name);
-    else
-        return CyObjMapFindProp(map, name);
-}
-
-// The class's own entries first, then exactly the base map's entries whose
-// names the class lacks, in the base map's order and pointing at the base's
-// rows: what merging with that base and no other gives. Answers the names
-// of the own entries.
-template <class Row>
-std::vector<std::string> ExpectMergedWith(const char* what, const Cy_ObjectMapPtr& map, const Cy_ObjectMapPtr& base)
-{
-    std::vector<std::string> own;
-    const int count = CyObjMapCount(map);
-    int index = 0;
-    for (; index < count; ++index) {
-        const Row* row = At<Row>(map, index);
-        if (Find<Row>(base, row->item.name) == row)
-            break;
-        own.push_back(row->item.name);
-    }
-    const std::set<std::string> ownNames(own.begin(), own.end());
-    EXPECT_EQ(ownNames.size(), own.size()) << what;
-    std::vector<const Row*> expected;
-    for (int i = 0; i < CyObjMapCount(base); ++i)
-        if (!ownNames.count(At<Row>(base, i)->item.name))
-            expected.push_back(At<Row>(base, i));
-    EXPECT_EQ(count - index, int(expected.size())) << what;
-    for (size_t i = 0; i < expected.size() && index + int(i) < count; ++i)
-        EXPECT_EQ(At<Row>(map, index + int(i)), expected[i]) << what << " entry " << index + i;
-    return own;
-}
-
-void ExpectMethodTables()
-{
-    for (const ClassCase& c : Cases()) {
-        SCOPED_TRACE(c.name);
-        const Cy_ObjectMapPtr& map = c.methods();
-        ASSERT_GT(CyObjMapCount(map), 0);
-        const std::vector<std::string> own = ExpectMergedWith<_MAP_OBJMETHOD_INFO>("methods", map, c.methodBase());
-        // A repeated name keeps its first row.
-        std::vector<const MethodCase*> firsts;
-        std::set<std::string> seen;
-        for (const MethodCase& row : c.methodRows)
-            if (seen.insert(row.name).second)
-                firsts.push_back(&row);
-        ASSERT_EQ(own.size(), firsts.size());
-        for (size_t i = 0; i < firsts.size(); ++i) {
-            const MethodCase& want = *firsts[i];
-            const _MAP_OBJMETHOD_INFO* row = CyObjMapMethodAt(map, int(i));
-            EXPECT_STREQ(row->item.name, want.name) << i;
-            EXPECT_EQ(row->item.kind, uint32_t(CY_MAP_METHOD)) << want.name;
-            EXPECT_EQ(row->info.callKind, 1) << want.name;
-            EXPECT_STREQ(row->info.helpText, want.signature) << want.name;
-            EXPECT_TRUE(row->info.handler.byValue == want.handler) << want.name;
-            EXPECT_EQ(row->info.methodTag, want.extra1) << want.name;
-            EXPECT_EQ(row->info.methodCount, want.extra2) << want.name;
-            EXPECT_EQ(row->info.methodFlag, want.support) << want.name;
-            EXPECT_EQ(row->info.accessFlags, want.flags) << want.name;
-        }
-    }
-}
-
-void ExpectPropertyTables()
-{
-    for (const ClassCase& c : Cases()) {
-        SCOPED_TRACE(c.name);
-        const Cy_ObjectMapPtr& map = c.properties();
-        const std::vector<std::string> own = ExpectMergedWith<_MAP_OBJPROP_INFO>("properties", map, c.propertyBase());
-        for (const PropertyCase& want : c.propertyRows) {
-            const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(map, want.name);
-            ASSERT_NE(row, nullptr) << want.name;
-            EXPECT_NE(CyObjMapFindProp(c.propertyBase(), want.name), row) << want.name << " is the class's own row";
-            EXPECT_EQ(row->info.callKind, 1) << want.name;
-            EXPECT_EQ(CyHasGetter(&row->info), want.getter) << want.name;
-            EXPECT_EQ(CyHasSetter(&row->info), want.setter) << want.name;
-            EXPECT_EQ(row->info.valueTable, want.table) << want.name;
-        }
-        // Beyond the button, whose table is complete, the listed rows are
-        // all the class has of its own so far, in the listed order.
-        if (std::string(c.name) != "Cy_Button") {
-            ASSERT_EQ(own.size(), c.propertyRows.size());
-            for (size_t i = 0; i < own.size(); ++i)
-                EXPECT_EQ(own[i], c.propertyRows[i].name) << i;
-        }
-    }
-}
-
-TEST(AlertToFormTables, OwnMethodRowsComeFirstAsListedThenTheNamedBase)
-{
-    ExpectMethodTables();
-}
-
-TEST(AlertToFormTables, CompletedPropertyRowsCarryTheirHandlersAndTables)
-{
-    ExpectPropertyTables();
+    ExpectClassMaps(Cases());
 }
 
 // An instance made the way the platform library makes one, through the
@@ -481,9 +334,8 @@ Cy_ObjectPtr Make()
 TEST(AlertToFormTables, TheDivsSecondReloadRowIsHiddenByItsFirst)
 {
     const Cy_ObjectMapPtr& map = Cy_Div::GetMethodMapList();
-    const std::vector<std::string> own =
-        ExpectMergedWith<_MAP_OBJMETHOD_INFO>("div", map, Cy_Form::GetMethodMapList());
-    EXPECT_EQ(own.size(), 26u);
+    // 27 rows, one name twice.
+    EXPECT_EQ(OwnMethodNames(map, Cy_Form::GetMethodMapList()).size(), 26u);
     Cy_ObjectPtr div = Make<Cy_Div>();
     ASSERT_TRUE(div);
     const _MAP_OBJMETHOD_INFO* reload = div->FindObjMethodInfo("reload");
@@ -499,7 +351,7 @@ TEST(AlertToFormTables, TheDivsSecondReloadRowIsHiddenByItsFirst)
     const _MAP_OBJMETHOD_INFO* front = div->FindObjMethodInfo("bringToFront");
     ASSERT_NE(front, nullptr);
     EXPECT_STREQ(front->info.helpText, "bringToFornt()");
-    EXPECT_TRUE(front->info.handler.byValue == H(&Cy_Component::method_bringToFront));
+    EXPECT_TRUE(front->info.handler.byValue == Handler(&Cy_Component::method_bringToFront));
     EXPECT_EQ(div->FindObjMethodInfo("bringToFornt"), nullptr);
     EXPECT_EQ(div->CallMethod(Cy_XString("bringToFornt"), nullptr, 0, result), CY_NO_MEMBER);
 }
@@ -520,6 +372,27 @@ TEST(AlertToFormTables, RowsTheToolsTreatApart)
         EXPECT_EQ(row, CyObjMapFindProp(Cy_ContainerNcComponent::GetPropertyMapList(), name)) << name;
         EXPECT_EQ(CyObjMapFindProp(Cy_Component::GetPropertyMapList(), name), nullptr) << name;
     }
+}
+
+// The cover form has no class object and no script name; its one row shows
+// no signature and is the cover's own.
+TEST(AlertToFormTables, TheCoverFormsOneRowHasAnEmptySignature)
+{
+    const ClassCase cover[] = {
+        {"Cy_CoverForm", &Cy_CoverForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
+         {
+             {"activateDialog", "", 0, 0, 1, 0x0, nullptr},
+         },
+         &Cy_CoverForm::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
+         {}},
+    };
+    ExpectClassMaps(cover);
+    Cy_ObjectPtr form(new Cy_CoverForm);
+    ASSERT_TRUE(form);
+    EXPECT_STREQ(form->GetTypeName(), "CoverForm");
+    EXPECT_EQ(form->IsInstanceOf(Cy_FormBase::_TypeCode()), 1);
+    Cy_Variant result;
+    EXPECT_EQ(form->CallMethod(Cy_XString("activateDialog"), nullptr, 0, result), CY_E_INTERNAL);
 }
 
 TEST(AlertToFormTables, CallsReachTheWiredHandlersAndUnbuiltOnesAnswerInternal)
@@ -590,7 +463,6 @@ TEST(AlertToFormTables, AReloadRebuildsTheClassesAndTheirTables)
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_ApplicationMenu::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Button::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Calendar::GetClassObject()); },
-        [] { return static_cast<Cy_ClassObjectBase*>(Cy_CheckBox::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Combo::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Confirm::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_DatePicker::GetClassObject()); },
@@ -602,7 +474,7 @@ TEST(AlertToFormTables, AReloadRebuildsTheClassesAndTheirTables)
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Form::GetClassObject()); },
     };
     ASSERT_EQ(std::size(slots), Cases().size());
-    ExpectMethodTables();
+    ExpectClassMaps(Cases());
     CyWidgetsUnload();
     for (size_t i = 0; i < std::size(slots); ++i)
         EXPECT_EQ(slots[i](), nullptr) << Cases()[i].name;
@@ -614,13 +486,12 @@ TEST(AlertToFormTables, AReloadRebuildsTheClassesAndTheirTables)
         EXPECT_EQ(classObject->GetRefCount(), 1) << c.name;
         Cy_ObjectPtr made(classObject->CreateInstanceObject());
         ASSERT_TRUE(made) << c.name;
-        const char* first = c.methodRows.front().name;
+        const char* first = c.ownMethods.front().name;
         EXPECT_EQ(made->FindObjMethodInfo(first), CyObjMapFindMethod(c.methods(), first)) << c.name;
         EXPECT_EQ(made->GetObjMethodMapCount(), CyObjMapCount(c.methods())) << c.name;
         EXPECT_EQ(made->GetObjPropMapCount(), CyObjMapCount(c.properties())) << c.name;
     }
-    ExpectMethodTables();
-    ExpectPropertyTables();
+    ExpectClassMaps(Cases());
     EXPECT_EQ(g_Enum_AlertIconType.ConvToValue("information", -1), 4);
     EXPECT_EQ(g_Enum_TypeOption.ConvToValue("autoselectall", -1), 16);
 }

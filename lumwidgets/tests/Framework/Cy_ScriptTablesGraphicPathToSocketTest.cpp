@@ -55,6 +55,7 @@
 #include "lumwidgets/Net/Cy_SocketSendEventInfo.h"
 #include "lumwidgets/Net/Cy_TCPClientSocketObject.h"
 #include "lumwidgets/Net/Cy_UDPClientSocketObject.h"
+#include "tests/Framework/ScriptTables.h"
 
 #include <gtest/gtest.h>
 
@@ -65,23 +66,9 @@
 
 namespace {
 
-template <class F>
-constexpr CY_METHOD_HANDLER Handler(F handler)
-{
-    return static_cast<CY_METHOD_HANDLER>(handler);
-}
+using namespace cy_table_test;
 
-struct Row {
-    const char* name;
-    const char* signature;
-    int32_t extra1;
-    int32_t extra2;
-    int32_t support;
-    uint32_t flags;
-    CY_METHOD_HANDLER handler;
-};
-
-constexpr Row kHttpObjectRows[] = {
+constexpr MethodCase kHttpObjectRows[] = {
     {"download", "download(URL)", 1001, 1, 1, 0x0, nullptr},
     {"upload", "upload(URL, pTempFile)", 1002, 2, 1, 0x0, nullptr},
     {"ongo", "ongo(target,URL)", 1003, 2, 0, 0x0, nullptr},
@@ -89,13 +76,13 @@ constexpr Row kHttpObjectRows[] = {
     {"httpload", "httpload(URL)", 1005, 2, 0, 0x0, nullptr},
     {"cancelCommunication", "cancelCommunication()", 1006, 0, 0, 0x0, nullptr},
 };
-constexpr Row kImageViewerRows[] = {
+constexpr MethodCase kImageViewerRows[] = {
     {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
     {"repeatStart", "repeatStart(nCount)", 1, 1, 1, 0x0, nullptr},
     {"repeatStop", "repeatStop()", 1, 0, 1, 0x0, nullptr},
     {"loadFromFile", "loadFromFile(strUrl, bResize)", 1, 2, 0, 0x0, nullptr},
 };
-constexpr Row kListBoxRows[] = {
+constexpr MethodCase kListBoxRows[] = {
     {"setFocus", "setFocus()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
     {"getCount", "getCount()", 0, 1, 1, 0x0, nullptr},
     {"getSelect", "getSelect(nIndex)", 1, 1, 1, 0x0, nullptr},
@@ -108,7 +95,7 @@ constexpr Row kListBoxRows[] = {
     {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
     {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
 };
-constexpr Row kMaskEditRows[] = {
+constexpr MethodCase kMaskEditRows[] = {
     {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
     {"getCaretPos", "getCaretPos()", 0, 0, 1, 0x0, nullptr},
     {"setCaretPos", "setCaretPos([nIndex])", 0, 1, 1, 0x0, nullptr},
@@ -119,7 +106,7 @@ constexpr Row kMaskEditRows[] = {
     {"getLength", "getLength([strType])", 0, 1, 1, 0x0, nullptr},
     {"updateToDataset", "updateToDataset()", 0, 1, 1, 0x0, nullptr},
 };
-constexpr Row kMenuRows[] = {
+constexpr MethodCase kMenuRows[] = {
     {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
     {"trackPopup", "trackPopup(nIndex,nXPos,nYPos,strAlign)", 1, 4, 1, 0x0, nullptr},
     {"isPopup", "isPopup()", 1, 0, 1, 0x0, nullptr},
@@ -129,16 +116,16 @@ constexpr Row kMenuRows[] = {
     {"getBindDataset", "getBindDataset()", 0, 1, 1, 0x0, nullptr},
     {"setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
 };
-constexpr Row kNormalDatasetObjectRows[] = {
+constexpr MethodCase kNormalDatasetObjectRows[] = {
     {"load", "load(bAsync)", 0, 0, 2, 0x0, nullptr},
 };
-constexpr Row kObjectTemplateRows[] = {
+constexpr MethodCase kObjectTemplateRows[] = {
     {"constructor", "constructor(strTemplate)", 1001, 1, 0, 0x0, nullptr},
     {"createAndAddTo", "createAndAddTo(parent, id, [arg1 [, arg2 [, ...]]])", 1002, 0, 0, 0x0, nullptr},
     {"parse", "parse(xml)", 1004, 1, 0, 0x0, nullptr},
     {"fromObject", "fromObject(obj)", 1005, 1, 0, 0x0, nullptr},
 };
-constexpr Row kPanelRows[] = {
+constexpr MethodCase kPanelRows[] = {
     {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, nullptr},
     {"deleteItem", "deleteItem(strComponentid)\ndeleteItem(nIndex)", 1, 0, 0, 0x0, nullptr},
     {"insertItem", "insertItem(nIndex,strId,strComponentid,bStretch,strAnchor)", 4, 0, 0, 0x0, nullptr},
@@ -149,7 +136,7 @@ constexpr Row kPanelRows[] = {
     {"getStretch", "getStretch(nIndex)\ngetStretch(strComponentid)", 1, 0, 0, 0x0, nullptr},
     {"getAnchor", "getAnchor(nIndex)\ngetAnchor(strComponentid)", 1, 0, 0, 0x0, nullptr},
 };
-constexpr Row kPopupDivRows[] = {
+constexpr MethodCase kPopupDivRows[] = {
     {"trackPopup", "trackPopup(nLeft,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1, 0x0, nullptr},
     {"trackPopupByComponent", "trackPopupByComponent(objComp, Left,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1, 0x0, nullptr},
     {"trackPopupAsync", "trackPopupAsync(nLeft,nTop[,nWidth,nHeight],[callBackFunc])", 1, 0, 0, 0x0, nullptr},
@@ -166,7 +153,7 @@ constexpr Row kPopupDivRows[] = {
     {"getFirstComponent", "getFirstComponent()", 0, 0, 1, 0x80, Handler(&Cy_FormBase::method_getFirstComponent)},
     {"getType", "getType(strType)", 1, 0, 0, 0x80, Handler(&Cy_FormBase::method_getType)},
 };
-constexpr Row kPopupMenuRows[] = {
+constexpr MethodCase kPopupMenuRows[] = {
     {"trackPopup", "trackPopup(nLeft,nTop[,strAlign])", 1, 0, 2, 0x0, nullptr},
     {"trackPopupByComponent", "trackPopupByComponent(objComp, nLeft,nTop[,strAlign])", 1, 0, 0, 0x0, nullptr},
     {"closePopup", "closePopup()", 1, 0, 1, 0x0, nullptr},
@@ -176,28 +163,24 @@ constexpr Row kPopupMenuRows[] = {
     {"getBindDataset", "getBindDataset()", 0, 1, 1, 0x0, nullptr},
     {"setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
 };
-constexpr Row kProgressBarRows[] = {
-    {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-    {"stepIt", "stepIt()", 0, 0, 1, 0x0, nullptr},
-};
-constexpr Row kRadioRows[] = {
+constexpr MethodCase kRadioRows[] = {
     {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
     {"getCount", "getCount()", 0, 1, 1, 0x0, nullptr},
     {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, nullptr},
     {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
     {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
 };
-constexpr Row kScrollBarRows[] = {
+constexpr MethodCase kScrollBarRows[] = {
     {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
 };
-constexpr Row kSignRows[] = {
+constexpr MethodCase kSignRows[] = {
     {"setFocus", "setFocus()", 0, 0, 0, 0x0, Handler(&Cy_Component::method_setFocus)},
     {"clear", "clear(bUpdateValue)", 0, 1, 0, 0x0, nullptr},
     {"saveSign", "saveSign()", 0, 0, 0, 0x0, nullptr},
     {"saveSignToFile", "saveSignToFile(strFilePath)", 0, 1, 0, 0x0, nullptr},
     {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, nullptr},
 };
-constexpr Row kTCPClientSocketObjectRows[] = {
+constexpr MethodCase kTCPClientSocketObjectRows[] = {
     {"constructor", "constructor(address, port)", 1001, 2, 0, 0x0, nullptr},
     {"open", "open(strAddress, nPort[, timeout])", 1002, 2, 0, 0x0, nullptr},
     {"close", "close()", 1003, 0, 0, 0x0, nullptr},
@@ -208,14 +191,14 @@ constexpr Row kTCPClientSocketObjectRows[] = {
 
 using MapBuilder = const Cy_ObjectMapPtr& (*)();
 
-struct MethodCase {
+struct MethodTable {
     const char* name;
     MapBuilder map;
     MapBuilder base;
-    std::span<const Row> own;
+    std::span<const MethodCase> own;
 };
 
-const MethodCase kMethodCases[] = {
+const MethodTable kMethodTables[] = {
     {"GraphicPath", &Cy_GraphicPath::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
     {"GroupBox", &Cy_GroupBox::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
     {"HttpObject", &Cy_HttpObject::GetMethodMapList, &Cy_Object::GetMethodMapList, kHttpObjectRows},
@@ -229,7 +212,6 @@ const MethodCase kMethodCases[] = {
     {"PanelItem", &Cy_PanelItem::GetMethodMapList, &Cy_ContentsItem_Interface::GetMethodMapList, {}},
     {"PopupDiv", &Cy_PopupDiv::GetMethodMapList, &Cy_Div::GetMethodMapList, kPopupDivRows},
     {"PopupMenu", &Cy_PopupMenu::GetMethodMapList, &Cy_Component::GetMethodMapList, kPopupMenuRows},
-    {"ProgressBar", &Cy_ProgressBar::GetMethodMapList, &Cy_Component::GetMethodMapList, kProgressBarRows},
     {"Radio", &Cy_Radio::GetMethodMapList, &Cy_Component::GetMethodMapList, kRadioRows},
     {"ScrollBar", &Cy_ScrollBar::GetMethodMapList, &Cy_Component::GetMethodMapList, kScrollBarRows},
     {"Shape", &Cy_Shape::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
@@ -238,45 +220,12 @@ const MethodCase kMethodCases[] = {
      kTCPClientSocketObjectRows},
 };
 
-// The map is the own rows, then the base map's entries in its order, each
-// the base's very row, less the names an own row took.
-void ExpectOwnRowsThenBase(const MethodCase& c)
-{
-    SCOPED_TRACE(c.name);
-    const Cy_ObjectMapPtr& map = c.map();
-    const Cy_ObjectMapPtr& base = c.base();
-    ASSERT_GT(CyObjMapCount(base), 0);
-    std::set<std::string> own;
-    for (size_t i = 0; i < c.own.size(); ++i) {
-        const Row& want = c.own[i];
-        const _MAP_OBJMETHOD_INFO* row = CyObjMapMethodAt(map, int(i));
-        ASSERT_NE(row, nullptr) << i;
-        EXPECT_EQ(row->item.kind, 0x12u) << want.name;
-        EXPECT_STREQ(row->item.name, want.name) << i;
-        EXPECT_STREQ(row->info.helpText, want.signature) << want.name;
-        EXPECT_EQ(row->info.callKind, 1) << want.name;
-        EXPECT_EQ(row->info.methodTag, want.extra1) << want.name;
-        EXPECT_EQ(row->info.methodCount, want.extra2) << want.name;
-        EXPECT_EQ(row->info.methodFlag, want.support) << want.name;
-        EXPECT_EQ(row->info.accessFlags, want.flags) << want.name;
-        EXPECT_TRUE(row->info.handler.byValue == want.handler) << want.name;
-        own.insert(want.name);
-    }
-    int next = int(c.own.size());
-    for (int i = 0; i < CyObjMapCount(base); ++i) {
-        const _MAP_OBJMETHOD_INFO* inherited = CyObjMapMethodAt(base, i);
-        if (own.count(inherited->item.name))
-            continue;
-        EXPECT_EQ(CyObjMapMethodAt(map, next), inherited) << inherited->item.name;
-        ++next;
-    }
-    EXPECT_EQ(CyObjMapCount(map), next);
-}
-
 TEST(ScriptTablesGraphicPathToSocket, OwnMethodRowsComeFirstThenTheBaseMapInItsOrder)
 {
-    for (const MethodCase& c : kMethodCases)
-        ExpectOwnRowsThenBase(c);
+    for (const MethodTable& c : kMethodTables) {
+        SCOPED_TRACE(c.name);
+        ExpectMethodMap(c.map(), c.base(), c.own);
+    }
 }
 
 // The non-visual objects number their methods from 1001 in table order;
@@ -329,7 +278,8 @@ TEST(ScriptTablesGraphicPathToSocket, RowsWithoutAHandlerAnswerTheInternalError)
 // The property rows merge with the base each class names: the list box's
 // with the scrolling container's, the menus' and the bar's with the
 // container's, the dataset's with the dataset's, the panel item's with the
-// content item's.
+// content item's, the popup div's with the div's, the other components'
+// with the component's and the plain objects' with the object's.
 TEST(ScriptTablesGraphicPathToSocket, PropertyRowsMergeWithTheNamedBase)
 {
     struct Case {
@@ -359,6 +309,26 @@ TEST(ScriptTablesGraphicPathToSocket, PropertyRowsMergeWithTheNamedBase)
         for (const char* name : c.inherited)
             EXPECT_EQ(CyObjMapFindProp(c.map(), name), CyObjMapFindProp(base, name)) << c.name << " " << name;
     }
+    // Every class of these units: its own entries, then exactly its
+    // property base's.
+    const Case bases[] = {
+        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"GroupBox", &Cy_GroupBox::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"ObjectTemplate", &Cy_ObjectTemplate::GetPropertyMapList, &Cy_Object::GetPropertyMapList, {}},
+        {"Panel", &Cy_Panel::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"PopupDiv", &Cy_PopupDiv::GetPropertyMapList, &Cy_Div::GetPropertyMapList, {}},
+        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"Radio", &Cy_Radio::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"Shape", &Cy_Shape::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+        {"Sign", &Cy_Sign::GetPropertyMapList, &Cy_Component::GetPropertyMapList, {}},
+    };
+    for (const auto& group : {std::span<const Case>(cases), std::span<const Case>(bases)})
+        for (const Case& c : group) {
+            SCOPED_TRACE(c.name);
+            ExpectPropertyMap(c.map(), c.base(), {}, false);
+        }
     // What a script asks of a list box itself.
     Cy_ObjectPtrT<Cy_ListBox> box(new Cy_ListBox);
     EXPECT_NE(box->FindObjPropInfo("hscrollbar"), nullptr);
@@ -424,14 +394,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
         {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "itemheight", kNone, &g_Unit_Point, ""},
         {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
         {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "popuptype", kNone, nullptr, "normal"},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "enableevent", kReadWrite, none, "true"},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "text", kReadWrite, none, ""},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "expr", kReadWrite, none, ""},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "displaytext", kRead, none, ""},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "bartype", kNone, &g_Enum_ProgressBarType, ""},
-        {"ProgressBar", &Cy_ProgressBar::GetPropertyMapList, "direction", kNone, &g_Enum_ProgressBarDirection, ""},
         {"Radio", &Cy_Radio::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
         {"Radio", &Cy_Radio::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
         {"Radio", &Cy_Radio::GetPropertyMapList, "buttonsize", kNone, &g_Unit_Size, ""},
@@ -555,8 +517,6 @@ TEST(ScriptTablesGraphicPathToSocket, KeywordTablesHoldTheirEntriesInOrder)
         {"popupmenu popuptype",
          TableOf(&Cy_PopupMenu::GetPropertyMapList, "popuptype"),
          {{"none", 0, 0}, {"normal", 1, 0}, {"center", 2, 0}}},
-        {"bartype", &g_Enum_ProgressBarType, {{"normal", 0, 0}, {"image", 1, 0}}},
-        {"progress direction", &g_Enum_ProgressBarDirection, {{"forward", 0, 0}, {"backward", 1, 0}}},
         {"radio direction",
          TableOf(&Cy_Radio::GetPropertyMapList, "direction"),
          {{"horizontal", 0, 0}, {"vertical", 1, 0}}},

@@ -202,6 +202,20 @@ TEST_F(Cy_EditCompCtxCharTest, PasswordCompositionShowsStarsAndCommitsItsText)
     EXPECT_EQ(Value(), kHan);
 }
 
+TEST_F(Cy_EditCompCtxCharTest, RefusedCommitWithTheCursorInsideRestoresTheCharacter)
+{
+    Start("abc");
+    Ctx().SetInsertMode(0);
+    Ctx().SetCaretPos(1);
+    (void)Compose("", "", "x", kJapanese, 0, 1, 0);
+    EXPECT_EQ(Shown(), "axc");
+    events->answers["onchar"] = 0;
+    (void)Compose("x", "x", "", kJapanese);
+    EXPECT_EQ(Shown(), "abc");
+    EXPECT_EQ(Value(), "abc");
+    EXPECT_EQ(Ctx().GetCaretPos().index, 1);
+}
+
 TEST_F(Cy_EditCompCtxCharTest, PasswordOverwriteTakenBackStaysOnItsCharacter)
 {
     Set(Cy_EditProp::Password, 1);

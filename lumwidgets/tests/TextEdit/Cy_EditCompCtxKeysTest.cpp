@@ -368,6 +368,40 @@ TEST_F(Cy_EditCompCtxKeysTest, DeleteSelectionEvents)
     EXPECT_EQ(events->Joined(), "ontextchange: oncharend ontextchanged");
 }
 
+// --- focus entry ---------------------------------------------------------------------------
+
+TEST_F(Cy_EditCompCtxKeysTest, FocusEntryBacksUpAndAutoselects)
+{
+    Set(Cy_EditProp::AutoSelect, 1);
+    comp->Bind(CY_EDITKIND_EDIT, Cy_Variant(int32_t(42)));
+    comp->Set(Cy_EditProp::Value, Cy_Variant(int32_t(7)));  // changed by a binding meanwhile
+    comp->imeRequests.clear();
+    (void)Ctx().OnSetFocus(nullptr);
+    EXPECT_EQ(Ctx().HasFocus(), 1);
+    EXPECT_EQ(Ctx().GetBackupValue().ToInt32(), 7);
+    EXPECT_EQ(Selection(), std::make_tuple(0, 2, 2));
+    EXPECT_EQ(Ctx().IsAutoSelected(), 1);
+    EXPECT_EQ(events->Joined(), "onselectchanged");
+    EXPECT_EQ(comp->imeRequests, std::vector<Cy_EditImeRequest>{Cy_EditImeRequest::LoadContext});
+
+    // Already focused: only the IME state is loaded again.
+    Select(1, 1);
+    comp->Set(Cy_EditProp::Value, Cy_Variant(int32_t(8)));
+    (void)Ctx().OnSetFocus(nullptr);
+    EXPECT_EQ(Ctx().GetBackupValue().ToInt32(), 7);
+    EXPECT_EQ(Selection(), std::make_tuple(1, 1, 1));
+    EXPECT_EQ(comp->imeRequests.size(), 2u);
+}
+
+TEST_F(Cy_EditCompCtxKeysTest, ReadOnlyFocusEntryTakesNoCaret)
+{
+    Set(Cy_EditProp::ReadOnly, 1);
+    Start(CY_EDITKIND_EDIT, "ab");
+    EXPECT_EQ(Ctx().HasFocus(), 1);
+    EXPECT_EQ(Ctx().GetCaret().IsEqualEditComp(&Ctx()), 0);
+    EXPECT_EQ(Ctx().Method_GetCaretPos(), -1);
+}
+
 // --- the owner destroyed by a handler ---------------------------------------------------------
 
 // The test holds neither the component nor its context: a handler lets the

@@ -4,7 +4,9 @@
 // (an ARGB visual for layered windows), pointer and key input fed back into
 // the layer, GtkIMContext preedit and commit fed into the window's input
 // context as the IME's composition and result, the desktop's clipboard
-// shared for text, and tray icons on the session bus (GtkTray.cpp).
+// shared for text, tray icons on the session bus (GtkTray.cpp), the
+// system's printers (GtkPrint.cpp) and the windows' accessible objects for
+// screen readers (GtkAccessible.cpp).
 //
 // Threads:
 // 1. GDK and GTK are used on one thread only, the GTK thread: the first
@@ -18,12 +20,14 @@
 // top-level window's image at their place.
 #include "platform/window/WindowBackend.h"
 
-#include "platform/codepage/CodePage.h"
 #include "platform/error/LastError.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/Imm.h"
 #include "platform/window/WinUser.h"
+#include "platform/window/gtk/GtkAccessible.h"
+#include "platform/window/gtk/GtkPrint.h"
 #include "platform/window/gtk/GtkTray.h"
+#include "window/gtk/GtkText_p.h"
 
 #include <gtk/gtk.h>
 
@@ -44,31 +48,8 @@
 namespace {
 
 using plat::window_input::MouseButton;
-
-std::u16string ToUtf16(const char* utf8)
-{
-    std::u16string out;
-    if (!utf8 || !*utf8)
-        return out;
-    int size = int(std::strlen(utf8));
-    int n = plat::MultiByteToWideChar(plat::CP_UTF8, utf8, size, nullptr, 0);
-    out.resize(size_t(n > 0 ? n : 0));
-    if (n > 0)
-        plat::MultiByteToWideChar(plat::CP_UTF8, utf8, size, out.data(), n);
-    return out;
-}
-
-std::string ToUtf8(const std::u16string& text)
-{
-    std::string out;
-    if (text.empty())
-        return out;
-    int n = plat::WideCharToMultiByte(plat::CP_UTF8, text.data(), int(text.size()), nullptr, 0);
-    out.resize(size_t(n > 0 ? n : 0));
-    if (n > 0)
-        plat::WideCharToMultiByte(plat::CP_UTF8, text.data(), int(text.size()), out.data(), n);
-    return out;
-}
+using plat_gtk::ToUtf16;
+using plat_gtk::ToUtf8;
 
 // Virtual keys of the keys whose characters the layer makes itself
 // (TranslateMessage, from the US layout) or that make none. Keys not listed
@@ -161,13 +142,17 @@ private:
 
 class GtkBackend final : public plat::WindowBackend {
 public:
-    GtkBackend() : tray_(plat_gtk::MakeDesktopTray([this](std::function<void()> fn) { OnGtk(std::move(fn)); }))
+    GtkBackend()
+        : tray_(plat_gtk::MakeDesktopTray([this](std::function<void()> fn) { OnGtk(std::move(fn)); })),
+          printer_(plat_gtk::MakeDesktopPrinter([this] { return OnGtkThread(); }))
     {
         plat::SetNativeClipboard(&clipboard_);
         plat::SetNativeTray(tray_.get());
+        plat::SetNativePrinter(printer_.get());
     }
     ~GtkBackend() override
     {
+        plat::SetNativePrinter(nullptr);
         plat::SetNativeTray(nullptr);
         plat::SetNativeClipboard(nullptr);
     }
@@ -511,6 +496,11 @@ public:
             g_main_context_wakeup(nullptr);
     }
 
+    void NotifyAccessibleEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild) override
+    {
+        plat_gtk::QueueAccessibleEvent(event, hwnd, idObject, idChild);
+    }
+
     // Runs `fn` on the GTK thread: at once on it, later from another.
     void OnGtk(std::function<void()> fn)
     {
@@ -544,8 +534,10 @@ private:
         std::call_once(init_, [this] {
             gtkThread_ = std::this_thread::get_id();
             ok_ = gtk_init_check(nullptr, nullptr);
-            if (ok_)
+            if (ok_) {
                 gdk_event_handler_set(&GtkBackend::OnEvent, this, nullptr);
+                plat_gtk::StartAccessibility();
+            }
         });
         return ok_;
     }
@@ -601,6 +593,7 @@ private:
         g_signal_connect(n.im, "commit", G_CALLBACK(&GtkBackend::OnCommit), hwnd);
         g_signal_connect(n.im, "preedit-changed", G_CALLBACK(&GtkBackend::OnPreeditChanged), hwnd);
         g_signal_connect(n.im, "preedit-end", G_CALLBACK(&GtkBackend::OnPreeditEnd), hwnd);
+        plat_gtk::AccessibleWindowCreated(hwnd);
     }
 
     void Destroy(HWND hwnd)
@@ -608,6 +601,7 @@ private:
         Native* n = Find(hwnd);
         if (!n)
             return;
+        plat_gtk::AccessibleWindowDestroyed(hwnd);
         if (n->im) {
             gtk_im_context_set_client_window(n->im, nullptr);
             g_object_unref(n->im);
@@ -864,6 +858,7 @@ private:
 
     DesktopClipboard clipboard_{*this};
     std::unique_ptr<plat::NativeTray> tray_;
+    std::unique_ptr<plat::NativePrinter> printer_;
     std::once_flag init_;
     bool ok_ = false;
     std::thread::id gtkThread_;

@@ -1,12 +1,15 @@
 // Accessible objects: the name tables, each query as the accessible passes
 // it to its component, the accessible outliving its component, the
-// window's answer to WM_GETOBJECT and the hit test over canvases.
+// window's answer to WM_GETOBJECT, the hit test over canvases and the
+// elements a window back end reads of that answer.
 #include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
 
 #include "lumcore/PlatformLib/Accessibility/Cy_WinAccessible.h"
+#include "platform/window/Accessible.h"
 #include "tests/PlatformLib/Accessibility/Cy_AccessibleTestComponent.h"
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -134,31 +137,7 @@ TEST(Cy_AccessibleTest, AnswersNothingOnceItsComponentIsGone)
     EXPECT_EQ(other->GetVisualObject(), nullptr);
 }
 
-class Cy_AccessibleWindowTest : public WindowScene {
-protected:
-    void TearDown() override
-    {
-        for (auto& canvas : m_own)
-            canvas->AttachObject(nullptr);
-        m_own.clear();
-        WindowScene::TearDown();
-        m_acc.clear();
-    }
-
-    // The window's root canvas taken over by an accessibility component.
-    AccComponent* Adopt(Cy_Canvas* canvas)
-    {
-        auto* component = new AccComponent();
-        m_acc.emplace_back(component);
-        canvas->AttachObject(component);
-        component->canvas = canvas;
-        m_own.emplace_back(canvas);
-        return component;
-    }
-
-    std::vector<Cy_ObjectPtrT<AccComponent>> m_acc;
-    std::vector<Cy_ObjectPtrT<Cy_Canvas>> m_own;
-};
+class Cy_AccessibleWindowTest : public AccessibleWindowScene {};
 
 TEST_F(Cy_AccessibleWindowTest, GetObjectHandsOutTheComponentsAccessible)
 {
@@ -362,4 +341,81 @@ TEST_F(Cy_AccessibleWindowTest, TheCursorObjectHearsEveryCursorTheWindowSets)
     EXPECT_EQ(cursor->get_accName(CyAccChildId(0), &name), CY_ACC_S_OK);
     EXPECT_EQ(std::u16string(name, CyAccStringLength(name)), u"Up");
     CyAccFreeString(name);
+}
+
+// A back end reads the window's object as a screen reader would: the
+// object, its children with and without objects of their own, the way
+// back up, places and actions, and nothing of a component that has gone.
+TEST_F(Cy_AccessibleWindowTest, BackEndsReadTheWindowsObjectElementByElement)
+{
+    Cy_Window* window = MakeWindow("root", 100, 100, 200, 200);
+    HWND hwnd = window->GetWindowHandle();
+    AccComponent* root = Adopt(window->GetAttachedCanvas());
+    root->role = 10;
+    root->childRole = 43;
+    root->state = 0x100004;
+    root->childCount = 2;
+    AccPtr rootAccessible = Take(root->GetAccessible());
+    const uintptr_t rootIdentity = reinterpret_cast<uintptr_t>(FaceOf(rootAccessible));
+
+    std::unique_ptr<plat::AccessibleElement> form = plat::AccessibleElementOfWindow(hwnd, OBJID_CLIENT);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Identity(), rootIdentity);
+    EXPECT_EQ(form->ChildId(), 0);
+    EXPECT_FALSE(form->IsDefunct());
+    EXPECT_EQ(form->Role(), 10);
+    EXPECT_EQ(form->State(), 0x100004u);
+    EXPECT_EQ(form->Text(plat::AccessibleText::Name), u"info 3 0");
+    EXPECT_EQ(form->Text(plat::AccessibleText::Description), u"info 2 0");
+    EXPECT_EQ(form->Text(plat::AccessibleText::Value), u"info 1 0");
+    EXPECT_EQ(form->ChildCount(), 2);
+    EXPECT_EQ(form->Parent(), nullptr);
+    RECT place{};
+    ASSERT_TRUE(form->Location(&place));
+    EXPECT_EQ(place.left, 10);
+    EXPECT_EQ(place.top, 20);
+    EXPECT_EQ(place.right, 110);
+    EXPECT_EQ(place.bottom, 70);
+    // Off the window's thread nothing is read: the window would have to
+    // answer there.
+    bool offThread = true;
+    std::thread([&] { offThread = plat::AccessibleElementOfWindow(hwnd, OBJID_CLIENT) != nullptr; }).join();
+    EXPECT_FALSE(offThread);
+
+    // Children without objects are the object's elements 1..n.
+    std::unique_ptr<plat::AccessibleElement> button = form->Child(1);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Identity(), rootIdentity);
+    EXPECT_EQ(button->ChildId(), 2);
+    EXPECT_EQ(button->Role(), 43);
+    EXPECT_EQ(button->Text(plat::AccessibleText::DefaultAction), u"Press");
+    EXPECT_EQ(button->ChildCount(), 0);
+    EXPECT_EQ(button->Child(0), nullptr);
+    std::unique_ptr<plat::AccessibleElement> up = button->Parent();
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->Identity(), rootIdentity);
+    EXPECT_EQ(up->ChildId(), 0);
+    for (int32_t outside : {-1, 2})
+        EXPECT_EQ(form->Child(outside), nullptr) << outside;
+    root->asked.clear();
+    EXPECT_TRUE(button->DoDefaultAction());
+    EXPECT_TRUE(button->TakeFocus());
+    EXPECT_EQ(root->asked, (std::vector<std::string>{"action 2", "focus 2"}));
+
+    // A child with an object of its own is that object, and it goes
+    // defunct with its component.
+    Cy_ObjectPtrT<AccComponent> inner(new AccComponent());
+    inner->infoSuffix = " inner";
+    AccPtr innerAccessible = Take(inner->GetAccessible());
+    root->childAccessible = innerAccessible.Get();
+    std::unique_ptr<plat::AccessibleElement> object = form->Child(0);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->Identity(), reinterpret_cast<uintptr_t>(FaceOf(innerAccessible)));
+    EXPECT_EQ(object->ChildId(), 0);
+    EXPECT_EQ(object->Text(plat::AccessibleText::Name), u"info 3 0 inner");
+    root->childAccessible = nullptr;
+    inner = nullptr;
+    EXPECT_TRUE(object->IsDefunct());
+    EXPECT_EQ(object->Text(plat::AccessibleText::Name), u"");
+    EXPECT_EQ(object->ChildCount(), 0);
 }

@@ -1,6 +1,7 @@
 // What the accessibility tests share: a component whose accessible answers
-// the test sets and which records what it was asked, and holders for the
-// engine and the client references the servers hand out.
+// the test sets and which records what it was asked, holders for the
+// engine and the client references the servers hand out, and a window
+// scene for such components.
 #pragma once
 
 #include "lumcore/PlatformLib/Accessibility/Cy_WinAccessible.h"
@@ -102,5 +103,32 @@ inline Cy_IAccessible* FaceOf(const AccPtr& accessible)
 {
     return static_cast<Cy_WinAccessible*>(accessible.Get())->GetAccessibleFace();
 }
+
+// A window scene whose canvases accessibility components may take over.
+class AccessibleWindowScene : public cy_window_test::WindowScene {
+protected:
+    void TearDown() override
+    {
+        for (auto& canvas : m_own)
+            canvas->AttachObject(nullptr);
+        m_own.clear();
+        WindowScene::TearDown();
+        m_acc.clear();
+    }
+
+    // The canvas taken over by an accessibility component.
+    AccComponent* Adopt(Cy_Canvas* canvas)
+    {
+        auto* component = new AccComponent();
+        m_acc.emplace_back(component);
+        canvas->AttachObject(component);
+        component->canvas = canvas;
+        m_own.emplace_back(canvas);
+        return component;
+    }
+
+    std::vector<Cy_ObjectPtrT<AccComponent>> m_acc;
+    std::vector<Cy_ObjectPtrT<Cy_Canvas>> m_own;
+};
 
 }  // namespace cy_accessible_test

@@ -84,6 +84,7 @@
 #include "lumcore/PlatformLib/System/Cy_Crypto.h"
 #include "lumcore/PlatformLib/System/Cy_DeviceButton.h"
 #include "lumcore/PlatformLib/System/Cy_Key.h"
+#include "lumcore/PlatformLib/System/Cy_ModuleAPI.h"
 #include "lumcore/PlatformLib/System/Cy_VirtualKey.h"
 #include "lumcore/PlatformLib/Touch/Cy_Gesture.h"
 
@@ -215,7 +216,7 @@ std::vector<PlatformRow> PlatformRows()
         {"ContextMenuEventInfo", 0, 2, Of<Cy_ContextMenuEventInfo>(), false},
         {"Crypto", 0, 13, Of<Cy_Crypto>(), true},
         {"Key", 0, 13, Of<Cy_Key>(), true},
-        {"ModuleAPI", 0, 13, nullptr, false},
+        {"ModuleAPI", 0, 13, Of<Cy_ModuleAPI>(), true},
         {"ShowSIPType", 0, 13, Of<Cy_ShowSIPType>(), true},
         {"DeviceButton", 0, 13, Of<Cy_DeviceButton>(), true},
     };

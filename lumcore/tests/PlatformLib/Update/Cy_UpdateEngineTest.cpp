@@ -17,13 +17,17 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -577,3 +581,34 @@ TEST_F(Cy_UpdateEngineTest, EngineUpdateStartsNothing)
 }
 
 }  // namespace
+
+// The processes that hold a file are found by executable and by module
+// name, in any case and from any folder: this test program runs its own
+// executable and loads the library the update code is in.
+TEST(Cy_UpdateFileHolders, NamesTheProcessesThatRunOrLoadTheFile)
+{
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").filename().string();
+    Dl_info info{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&Cy_UpdateComponents::FindFileHolders), &info), 0);
+    const std::string library = std::filesystem::path(info.dli_fname).filename().string();
+    std::string shouted = library;
+    for (char& c : shouted)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    const struct Row {
+        std::string path;
+        bool held;
+    } rows[] = {
+        {"/somewhere/else/" + self, true},
+        {"C:\\Program Files\\" + shouted, true},
+        {library, true},
+        {"no-such-module-" + std::to_string(::getpid()) + ".so", false},
+        {"/a/folder/", false},
+    };
+    for (const Row& row : rows) {
+        const std::vector<std::string> holders = Cy_UpdateComponents::FindFileHolders(row.path);
+        if (row.held)
+            EXPECT_NE(std::find(holders.begin(), holders.end(), self), holders.end()) << row.path;
+        else
+            EXPECT_TRUE(holders.empty()) << row.path;
+    }
+}

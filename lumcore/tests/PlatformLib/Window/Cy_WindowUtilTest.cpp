@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/Window/Cy_WindowUtil.h"
 
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
+#include "platform/print/Printing.h"
 
 #include <gtest/gtest.h>
 
@@ -349,6 +350,52 @@ TEST_F(Cy_WindowUtilTest, PrintAsksTheDialogUnlessTheDefaultIsWanted)
         EXPECT_EQ(dialogs, 1);
         EXPECT_TRUE(fs::exists(pdf));
     }
+}
+
+// Without an installed sink a print goes to the system's printers when the
+// window back end has them: the page is placed from what the printer the
+// job got tells of itself, and a printer that prints nothing answers 0.
+TEST_F(Cy_WindowUtilTest, WithoutASinkThePrintGoesToTheSystemsPrinters)
+{
+    struct FakePrinter : plat::NativePrinter {
+        plat::PrinterPage printer{600, 600, 4800, 6000, 50};
+        std::vector<plat::PicturePlacement> placed;
+        std::vector<bool> defaults;
+        int answer = 1;
+        int Print(const plat::PrintPicture& picture) override
+        {
+            defaults.push_back(picture.useDefaultPrinter);
+            EXPECT_EQ(picture.jobName, "lumetra");
+            EXPECT_EQ(picture.width, 1000);
+            plat::PicturePlacement out;
+            if (!picture.place(printer, out))
+                return 0;
+            placed.push_back(out);
+            return answer;
+        }
+    } fake;
+    Cy_ContainerCanvas* root = MakeWindow(1000, 20, 0xFF0000FFu);
+    PaintAll();
+    plat::SetNativePrinter(&fake);
+    ASSERT_NE(Cy_WindowUtil::GetPrintSink(), nullptr);
+    EXPECT_EQ(Cy_WindowUtil::DoPrintCanvas(root, Cy_Rect(0, 0, 1000, 20), 1, 1, 1), 1);
+    fake.answer = 0;
+    EXPECT_EQ(Cy_WindowUtil::DoPrintCanvas(root, Cy_Rect(0, 0, 1000, 20), 0, 0, 2), 0);
+    plat::SetNativePrinter(nullptr);
+    EXPECT_EQ(Cy_WindowUtil::GetPrintSink(), nullptr);
+    EXPECT_EQ(Cy_WindowUtil::DoPrintCanvas(root, Cy_Rect(0, 0, 1000, 20), 1, 1, 1), 0);
+
+    EXPECT_EQ(fake.defaults, (std::vector<bool>{true, false}));
+    ASSERT_EQ(fake.placed.size(), 2u);
+    // 600 over 96 dpi is 6.25, stepped down to 4.75 for 1000 pixels to fit
+    // half of 4800: 4750 x 95, four text heights from the top at the left;
+    // then centred down and at the right edge.
+    const auto text = [](const plat::PicturePlacement& p) {
+        return std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.width) + " " +
+               std::to_string(p.height);
+    };
+    EXPECT_EQ(text(fake.placed[0]), "0 200 4750 95");
+    EXPECT_EQ(text(fake.placed[1]), "50 2953 4750 95");
 }
 
 // A 40 x 30 blue window with a red box holding a green one, printed top

@@ -1,0 +1,54 @@
+// What the button classes draw alike: a number of a style text, the
+// decoded image of a picture, and one cell of a background's four-cell
+// strip (normal, pressed, focused, disabled).
+#pragma once
+
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_Image.h"
+#include "lumcore/PlatformLib/Style/Cy_Picture.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace cy_button_draw {
+
+// A number of a style text as an integer, saturated; 0 for none.
+inline int NumberOf(const Cy_Variant& value)
+{
+    if (value.IsEmptyOrNull())
+        return 0;
+    const double number = value.Deref().ToDouble();
+    if (std::isnan(number))
+        return 0;
+    return int(std::clamp(number, double(INT_MIN), double(INT_MAX)));
+}
+
+// The decoded image of a picture, or null.
+inline void* DecodedImage(const Cy_Picture* picture)
+{
+    const Cy_ImagePtr image = picture ? picture->GetImageObject() : Cy_ImagePtr();
+    return image ? image->GetValue() : nullptr;
+}
+
+// Cell cell of the background's four-cell strip over rect, laid out by
+// the background's repeat, edge and position as any background image is.
+inline void DrawBackgroundCell(Cy_Painter& painter, const Cy_Rect& rect, const Cy_BackGround& background, int cell)
+{
+    void* image = DecodedImage(background.GetImage());
+    if (!image)
+        return;
+    const Cy_Enum* repeat = background.GetRepeat();
+    const Cy_Scalar2* edge = background.GetImageEdge();
+    const Cy_BkPosition* place = background.GetPosition();
+    painter.DrawArrayImage(rect, image, cell, 4, repeat ? repeat->GetCurValue() : -1,
+                           edge ? NumberOf(edge->GetFirst()) : 0, edge ? NumberOf(edge->GetSecond()) : 0,
+                           place ? place->GetHValue(0) : 0, place ? place->GetVValue(0) : 0);
+}
+
+}  // namespace cy_button_draw

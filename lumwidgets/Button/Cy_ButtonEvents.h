@@ -1,0 +1,52 @@
+// What the button classes read of a window message and how they fire their
+// events over it: the message record an event info carries, its pointer or
+// key part when it has one, and firing an event with a new info of a given
+// class over the record (only while events are enabled and the event has a
+// handler).
+#pragma once
+
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+
+namespace cy_button_events {
+
+inline CY_WINDOW_MESSAGE_ARGUMENT* RecordOf(void* info)
+{
+    return info ? static_cast<Cy_WinMsgEventInfo*>(info)->GetMessageArgument() : nullptr;
+}
+
+inline const CY_WINMSG_MOUSE_ARG* MouseOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    return record && record->size >= sizeof(CY_WINMSG_MOUSE_ARG) && CyIsPointerCode(record->code)
+               ? static_cast<const CY_WINMSG_MOUSE_ARG*>(record)
+               : nullptr;
+}
+
+inline int VirtualKeyOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    return record && record->size >= sizeof(CY_WINMSG_KEY_ARG)
+               ? static_cast<const CY_WINMSG_KEY_ARG*>(record)->virtualKey
+               : 0;
+}
+
+inline bool CanFire(const Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event)
+{
+    return component.enableEvent != 0 && event && event->GetHandlerCount() > 0;
+}
+
+// Fires event with a new info of class Info over the record; 0 when it
+// does not fire. The firing holds the event: a handler may drop the
+// component's own reference.
+template <class Info>
+int32_t Fire(Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event, CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    if (!CanFire(component, event))
+        return 0;
+    const Cy_ObjectPtrT<Cy_EventObject> hold(event);
+    const Cy_ObjectPtrT<Info> info(new Info(record));
+    return info ? hold->FireEvent(&component, info.Get(), 0) : 0;
+}
+
+}  // namespace cy_button_events

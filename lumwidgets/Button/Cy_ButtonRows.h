@@ -1,0 +1,51 @@
+// How the button classes write their property rows: every row has the call
+// form 1; the support code, type code, editor and keyword or unit table go
+// where the design tools read them. A getter that is not a row getter
+// already (a native of the class or of the component) is read through
+// CyRead, unchanged.
+#pragma once
+
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ScriptRows.h"
+
+#include <cstdint>
+#include <type_traits>
+
+namespace cy_button_rows {
+
+enum : int32_t {
+    kCategoryState = 1,
+    kCategoryText = 2,
+    kCategoryStyle = 5,
+    kCategoryEvent = 6,
+    kCategoryBehaviour = 8,
+};
+constexpr uint32_t kStyleRow = 0x8;
+constexpr int32_t kEventType = 37;
+
+template <auto Getter, auto Setter = nullptr>
+constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
+                                const char* defaultText, int32_t category, const char* help, int32_t support,
+                                const void* values = nullptr)
+{
+    _MAP_OBJPROP_INFO row{};
+    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
+        row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, category);
+    else
+        row = CyPropRow<CyRead<Getter>, Setter>(name, -1, flags, help, defaultText, category);
+    row.info.designFlag = support;
+    row.info.typeCode = typeCode;
+    row.info.typeName = typeName;
+    row.info.valueTable = values;
+    return row;
+}
+
+// An event property: its event object made and named on first read.
+template <auto Slot, CyName Name>
+constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
+{
+    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent, signature,
+                                        1);
+}
+
+}  // namespace cy_button_rows
