@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -680,6 +681,141 @@ TEST_F(ListBoxTest, TheVerticalRangeAndTheIndexKeptInView)
     EXPECT_EQ(fixed->Pos2Index(centre, 1), 4);
     EXPECT_EQ(fixed->Pos2Index(Cy_Point(-5, centre.y), 1), -1);
     EXPECT_EQ(fixed->Pos2Index(Cy_Point(-5, centre.y), 0), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListBoxTest, TheRowArraysFollowTheRowsAndTheValueIsMatchedAgain)
+{
+    Cy_ListBox* multi = Box("multi");
+    auto* rows = dynamic_cast<Cy_NormalDataset*>(multi->GetInnerDataset());
+    ASSERT_NE(rows, nullptr);
+    // A new row (the dataset reports it as it likes) and two selected.
+    const int added = rows->AppendRow(0);
+    ASSERT_EQ(added, 10);
+    ASSERT_GE(rows->SetColumn(added, 0, Cy_Variant(Cy_XString("10"))), 0);
+    multi->SetSelect(1, 1);
+    multi->SetSelect(3, 1);
+    multi->SetSelect(10, 1);
+    EXPECT_EQ(Selected(multi), "01010000001");
+    // A row-set change keeps the flags of the rows that stay.
+    EXPECT_EQ(multi->OnRowsetChanged(rows, nullptr), 0);
+    EXPECT_EQ(Selected(multi), "01010000001");
+    // Rows that go without a word: nothing reads past what is there.
+    for (int i = 0; i < 8; ++i)
+        ASSERT_GE(rows->DeleteRow(rows->GetRowCount() - 1, 0), 0);
+    EXPECT_LE(multi->GetSelectedCount(), 1);
+    EXPECT_EQ(multi->GetItemCount(), 3);
+    EXPECT_EQ(multi->IsSelected(10), 0);
+    PaintAll();
+    // A position change clears every flag.
+    EXPECT_EQ(multi->OnRowPosChanged(rows, nullptr), 0);
+    EXPECT_EQ(Selected(multi), "000");
+
+    // The value matched again after a column changed.
+    Cy_ListBox* ten = Box("ten");
+    ASSERT_EQ(ten->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString("3"))), 0);
+    ASSERT_EQ(ten->GetIndex(), 3);
+    auto* tenRows = ten->GetInnerDataset();
+    ASSERT_GE(tenRows->SetColumn(3, 0, Cy_Variant(Cy_XString("X"))), 0);
+    ASSERT_GE(tenRows->SetColumn(7, 0, Cy_Variant(Cy_XString("3"))), 0);
+    EXPECT_EQ(ten->OnColumnChanged(tenRows, nullptr), 0);
+    EXPECT_EQ(ten->GetIndex(), 7);
+    EXPECT_EQ(Text(ten->GetValue()), "3");
+}
+
+TEST_F(ListBoxTest, AnInlineDatasetPastItsCeilingBindsNothing)
+{
+    Cy_ListBox* box = Box("both");
+    std::string huge = kFruit;
+    huge.insert(huge.size() - std::string("</Rows></Dataset>").size(), (16 << 20) + 1, ' ');
+    ASSERT_EQ(box->SetProperty(Cy_XString("innerdataset"), Cy_Variant(Cy_XString(huge.c_str()))), 0);
+    EXPECT_EQ(box->GetInnerDataset(), nullptr);
+    EXPECT_EQ(box->GetItemCount(), 0);
+    // Within it, the same rows bind.
+    ASSERT_EQ(box->SetProperty(Cy_XString("innerdataset"), Cy_Variant(Cy_XString(kFruit.c_str()))), 0);
+    EXPECT_EQ(box->GetItemCount(), 4);
+}
+
+TEST_F(ListBoxTest, WhatAccessibilityClientsAreTold)
+{
+    Cy_ListBox* single = Box("ten");
+    Cy_ListBox* multi = Box("multi");
+    ASSERT_EQ(single->SetProperty(Cy_XString("index"), Cy_Variant(int32_t(2))), 0);
+    multi->SetSelect(0, 1);
+    multi->SetSelect(4, 1);
+    EXPECT_EQ(single->GetAccessibleChildCount(), 10);
+    EXPECT_EQ(single->GetAccessibleState(3) & 0x2, 0x2);
+    EXPECT_EQ(single->GetAccessibleState(3) & 0x200000, 0x200000);
+    EXPECT_EQ(single->GetAccessibleState(2) & 0x2, 0);
+    EXPECT_EQ(multi->GetAccessibleState(1) & 0x1000000, 0x1000000);
+    // Rows 6 and on lie below the 100 pixels of the list.
+    EXPECT_EQ(single->GetAccessibleState(2) & 0x8000, 0);
+    EXPECT_EQ(single->GetAccessibleState(8) & 0x8000, 0x8000);
+    Cy_VariantArray selection;
+    EXPECT_EQ(single->GetAccessibleSelection(selection), 1);
+    EXPECT_EQ(multi->GetAccessibleSelection(selection), 10);
+    std::string children;
+    for (int i = 0; i < selection.GetCount(); ++i)
+        children += std::to_string(selection.GetAt(i).ToInt32()) + " ";
+    EXPECT_EQ(children, "3 1 5 ");
+    EXPECT_EQ(std::string(single->GetAccessibleName(2).GetString()), "one");
+    const Cy_Point over = RowPoint(single, 4);
+    EXPECT_EQ(single->AccessibleHitTest(over.x, over.y), 5);
+    EXPECT_EQ(single->AccessibleDoDefaultAction(6), 0);
+    EXPECT_EQ(single->GetIndex(), 5);
+    Cy_Rect location;
+    EXPECT_EQ(single->AccessibleLocation(1, location), 0);
+    EXPECT_EQ(location.Height(), 18);
+    EXPECT_EQ(single->AccessibleLocation(9, location), 0);
+    EXPECT_EQ(location.Height(), 0) << "off the list";
+}
+
+TEST_F(ListBoxTest, ScrollStepsAndTheComboRowInView)
+{
+    Cy_ListBox* box = Box("fixed");
+    ASSERT_TRUE(box->GetVScrollBar()->IsEnabled());
+    EXPECT_EQ(box->ScrollUp(), 0) << "already at the top";
+    box->ChangeIndex4Combo(9);
+    Cy_ScrollEventInfo bar;
+    (void)box->GetVScrollBar()->GetScrollInfo(bar);
+    EXPECT_EQ(VerticalPos(box), 10 * 18 - bar.page);
+    EXPECT_EQ(box->GetIndex(), -1);
+    EXPECT_EQ(box->ScrollDown(), 0) << "already at the bottom";
+    EXPECT_EQ(box->ScrollUp(), 1);
+    EXPECT_EQ(VerticalPos(box), 10 * 18 - bar.page - 18);
+    box->ChangeIndex4Combo(10);
+    box->ChangeIndex4Combo(-1);
+    EXPECT_EQ(VerticalPos(box), 10 * 18 - bar.page - 18);
+    box->ChangeIndex4Combo(0);
+    EXPECT_EQ(VerticalPos(box), 0);
+}
+
+TEST_F(ListBoxTest, ThePointerMarksTheRowUnderItAndADoubleClickTellsIt)
+{
+    Cy_ListBox* box = Box("ten");
+    Hear(box, {"onitemdblclick", "onmousemove"});
+    const Cy_Point at = RowPoint(box, 2);
+    plat::headless::MouseMove(at.x, at.y);
+    Pump();
+    EXPECT_EQ(box->GetMouseOverIndex(), 2);
+    Cy_Variant above;
+    ASSERT_EQ(box->CallMethod(Cy_XString("isAboveSelected"), nullptr, 0, above), 0);
+    EXPECT_EQ(Text(above), "false");
+    plat::headless::AdvanceClock(1000);
+    plat::headless::Click(at.x, at.y);
+    plat::headless::Click(at.x, at.y);
+    Pump();
+    ASSERT_EQ(box->CallMethod(Cy_XString("isAboveSelected"), nullptr, 0, above), 0);
+    EXPECT_EQ(Text(above), "true");
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "onitemdblclick[2]"), notes.end());
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "onmousemove[2]"), notes.end());
+    // Leaving the list forgets the row.
+    plat::headless::MouseMove(650, 320);
+    Pump();
+    EXPECT_EQ(box->GetMouseOverIndex(), -1);
 }
 
 }  // namespace
