@@ -287,10 +287,13 @@ private:
     Cy_XString CellText(int row, const Cy_XString& name) const;
     // The two item-change events around ChangeIndex(target): 1 when the
     // index became target and onitemchanged had its say.
+    Cy_ObjectPtrT<Cy_ItemChangeEventInfo> MakeItemChange(int target) const;
     int ChangeWithEvents(int target, CY_WINDOW_MESSAGE_ARGUMENT* record);
     // canitemchange alone, for a step that then changes nothing: its answer
     // (1 without a handler).
     int ChangeWithEventsAskOnly(int target);
+    void PressStep(CY_WINDOW_MESSAGE_ARGUMENT* record);
+    void ReleaseStep(CY_WINDOW_MESSAGE_ARGUMENT* record);
     int FireItemClick(const Cy_ObjectPtrT<Cy_EventObject>& event, CY_WINDOW_MESSAGE_ARGUMENT* record, int row);
     int32_t FireMouse(const Cy_ObjectPtrT<Cy_EventObject>& event, CY_WINDOW_MESSAGE_ARGUMENT* record);
     // The row under the record's pointer (Pos2Index with inside); -1

@@ -109,15 +109,22 @@ int Cy_ListBox::FireItemClick(const Cy_ObjectPtrT<Cy_EventObject>& event, CY_WIN
     return hold->FireEvent(this, info.Get(), 0);
 }
 
+// One item change's info: the current row's index, text and value, and
+// the target's; null when memory ran out.
+Cy_ObjectPtrT<Cy_ItemChangeEventInfo> Cy_ListBox::MakeItemChange(int target) const
+{
+    Cy_ObjectPtrT<Cy_ItemChangeEventInfo> info(new Cy_ItemChangeEventInfo);
+    if (info) {
+        info->SetIndexes(m_index, target);
+        info->SetTexts(m_index >= 0 ? GetItemText(m_index) : Cy_XString(), GetItemText(target));
+        info->SetValues(m_index >= 0 ? GetItemValue(m_index) : Cy_Variant(), GetItemValue(target));
+    }
+    return info;
+}
+
 int Cy_ListBox::ChangeWithEvents(int target, CY_WINDOW_MESSAGE_ARGUMENT*)
 {
-    const int before = m_index;
-    const Cy_ObjectPtrT<Cy_ItemChangeEventInfo> info(new Cy_ItemChangeEventInfo);
-    if (info) {
-        info->SetIndexes(before, target);
-        info->SetTexts(before >= 0 ? GetItemText(before) : Cy_XString(), GetItemText(target));
-        info->SetValues(before >= 0 ? GetItemValue(before) : Cy_Variant(), GetItemValue(target));
-    }
+    const Cy_ObjectPtrT<Cy_ItemChangeEventInfo> info = MakeItemChange(target);
     if (info && CanFire(*this, canitemchange)) {
         const Cy_ObjectPtrT<Cy_EventObject> hold(canitemchange);
         if (hold->FireEvent(this, info.Get(), 1) == 0)
@@ -218,49 +225,58 @@ int32_t Cy_ListBox::onchange_push(void* info)
         Redraw(4);
         return 0;
     }
+    if (pushStatus == kPressed)
+        PressStep(record);
+    else if (previousPushStatus == kPressed)
+        ReleaseStep(record);
+    return 0;
+}
+
+// The press: the pushed row, the anchor and the mode, shown at once.
+void Cy_ListBox::PressStep(CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
     const int count = GetItemCount();
     const bool ctrl = m_ctrl || (KeysOf(record) & CY_KEY_CTRL);
     const bool shift = m_shift || (KeysOf(record) & CY_KEY_SHIFT);
     const int under = RowAt(record);
-    if (pushStatus == kPressed) {
-        if (under < 0 || under >= count)
-            return 0;
-        if (ParentIsCombo()) {
-            m_pushedIndex = -1;
-        } else {
-            m_pushedIndex = under;
-            NotifyEvent(kEventSelection, under + 1, 1);
-        }
-        if (m_multiselect) {
-            FitArrays();
-            // A Shift the list box did not see the key of starts at the index.
-            if (shift && m_anchorIndex < 0 && m_index >= 0 && m_index < count)
-                m_anchorIndex = m_index;
-            if (!shift)
-                m_anchorIndex = under;
-            if (ctrl) {
-                const int flag = Flag(m_selected, under);
-                if (flag != 0 && !shift) {
-                    m_mode = flag == 1 ? kModeDeselect : kModeNone;
-                    Redraw(1);
-                    return 0;
-                }
-                m_mode = kModeSelect;
-            } else {
-                std::fill(m_selected.begin(), m_selected.end(), 0);
-                std::fill(m_kept.begin(), m_kept.end(), 0);
-                m_mode = kModeSelect;
-            }
-        } else if (ParentIsCombo()) {
-            ClearSelection();
-        }
-        Redraw(1);
-        return 0;
+    if (under < 0 || under >= count)
+        return;
+    if (ParentIsCombo()) {
+        m_pushedIndex = -1;
+    } else {
+        m_pushedIndex = under;
+        NotifyEvent(kEventSelection, under + 1, 1);
     }
-    if (previousPushStatus != kPressed)
-        return 0;
+    if (m_multiselect) {
+        FitArrays();
+        // A Shift the list box did not see the key of starts at the index.
+        if (shift && m_anchorIndex < 0 && m_index >= 0 && m_index < count)
+            m_anchorIndex = m_index;
+        if (!shift)
+            m_anchorIndex = under;
+        if (ctrl) {
+            const int flag = Flag(m_selected, under);
+            if (flag != 0 && !shift) {
+                m_mode = flag == 1 ? kModeDeselect : kModeNone;
+                Redraw(1);
+                return;
+            }
+            m_mode = kModeSelect;
+        } else {
+            std::fill(m_selected.begin(), m_selected.end(), 0);
+            std::fill(m_kept.begin(), m_kept.end(), 0);
+            m_mode = kModeSelect;
+        }
+    } else if (ParentIsCombo()) {
+        ClearSelection();
+    }
+    Redraw(1);
+}
 
-    // The release completes the step the press began.
+// The release completes the step the press began.
+void Cy_ListBox::ReleaseStep(CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    const int under = RowAt(record);
     int pushed = m_pushedIndex;
     if (ParentIsCombo()) {
         pushed = m_pushedIndex = under;
@@ -283,19 +299,15 @@ int32_t Cy_ListBox::onchange_push(void* info)
         Redraw(1);
     }
     m_pushedIndex = -1;
-    return 0;
 }
 
 int Cy_ListBox::ChangeWithEventsAskOnly(int target)
 {
     if (!CanFire(*this, canitemchange))
         return 1;
-    const Cy_ObjectPtrT<Cy_ItemChangeEventInfo> info(new Cy_ItemChangeEventInfo);
+    const Cy_ObjectPtrT<Cy_ItemChangeEventInfo> info = MakeItemChange(target);
     if (!info)
         return 1;
-    info->SetIndexes(m_index, target);
-    info->SetTexts(m_index >= 0 ? GetItemText(m_index) : Cy_XString(), GetItemText(target));
-    info->SetValues(m_index >= 0 ? GetItemValue(m_index) : Cy_Variant(), GetItemValue(target));
     const Cy_ObjectPtrT<Cy_EventObject> hold(canitemchange);
     return hold->FireEvent(this, info.Get(), 1);
 }

@@ -819,3 +819,27 @@ TEST_F(ListBoxTest, ThePointerMarksTheRowUnderItAndADoubleClickTellsIt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListBoxTest, TheBarsStepsReachOnVScrollAndAValueOfTheSameTextWritesNothing)
+{
+    Cy_ListBox* box = Box("fixed");
+    Hear(box, {"onvscroll"});
+    ASSERT_EQ(box->GetVScrollBar()->ClickDown(nullptr), 0);
+    EXPECT_EQ(VerticalPos(box), 18);
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back(), "onvscroll");
+
+    Cy_ListBox* ten = Box("ten");
+    Bind(ten);
+    ASSERT_EQ(ten->SetProperty(Cy_XString("index"), Cy_Variant(int32_t(1))), 0);
+    column->written.clear();
+    // 1 over "1": the same text.
+    ASSERT_EQ(ten->SetProperty(Cy_XString("value"), Cy_Variant(int32_t(1))), 0);
+    EXPECT_TRUE(column->written.empty());
+    EXPECT_EQ(ten->GetIndex(), 1);
+    ten->bindEvent.Release();
+}
+
+}  // namespace
