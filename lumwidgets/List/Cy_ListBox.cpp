@@ -468,7 +468,8 @@ int32_t Cy_ListBox::set_value(const Cy_Variant& given)
         m_value = value;
         return 0;
     }
-    if (value.ToString() == m_value.ToString() && value.IsEmptyOrNull() == m_value.IsEmptyOrNull())
+    // Values of one text are one value here: 1 over "1" changes nothing.
+    if (value.ToString() == m_value.ToString())
         return 0;
     if (!m_innerDataset) {
         m_value = value;
@@ -826,7 +827,7 @@ int Cy_ListBox::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, in
     if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
         (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell, -1);
     // The column is never written back from here.
-    if (cell.ToString() != m_value.ToString() || cell.IsEmptyOrNull() != m_value.IsEmptyOrNull()) {
+    if (cell.ToString() != m_value.ToString()) {
         m_value = cell;
         m_index = GetItemIndex(m_value);
         Redraw(4);
