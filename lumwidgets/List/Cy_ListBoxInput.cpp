@@ -15,6 +15,7 @@
 #include "lumwidgets/List/Cy_ListBox.h"
 
 #include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/List/Cy_Combo.h"
 #include "lumwidgets/List/Cy_ListBoxClickEventInfo.h"
 #include "lumwidgets/List/Cy_ListBoxMouseEventInfo.h"
 
@@ -145,7 +146,7 @@ int Cy_ListBox::ChangeWithEvents(int target, CY_WINDOW_MESSAGE_ARGUMENT*)
 int Cy_ListBox::ParentIsCombo() const
 {
     const Cy_Object* parent = GetParentObject();
-    return parent && parent->IsInstanceOf("Cy_Combo") ? 1 : 0;
+    return parent && parent->IsInstanceOf(Cy_Combo::_TypeCode()) ? 1 : 0;
 }
 
 int Cy_ListBox::HoldsCapture()

@@ -10,6 +10,7 @@
 
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
+#include "lumwidgets/List/Cy_Combo.h"
 #include "lumwidgets/List/Cy_ListBoxClickEventInfo.h"
 #include "lumwidgets/List/Cy_ListBoxDragEventInfo.h"
 #include "lumwidgets/List/Cy_ListBoxMouseEventInfo.h"
@@ -840,6 +841,46 @@ TEST_F(ListBoxTest, TheBarsStepsReachOnVScrollAndAValueOfTheSameTextWritesNothin
     EXPECT_TRUE(column->written.empty());
     EXPECT_EQ(ten->GetIndex(), 1);
     ten->bindEvent.Release();
+}
+
+}  // namespace
+
+namespace {
+
+// As a combo's drop-down list: a press pushes no row and clears the
+// selection; the release takes the row under the pointer. The combo drives
+// its list's push steps with the messages of its own popup; here they come
+// straight to the steps.
+TEST_F(ListBoxTest, UnderAComboThePressClearsAndTheReleaseTakesTheRowUnderThePointer)
+{
+    Cy_ListBox* box = Box("ten");
+    Cy_ObjectPtr combo(Cy_Combo::GetClassObject()->CreateInstanceObject());
+    ASSERT_TRUE(combo);
+    Cy_Object* parent = box->GetParentObject();
+    ASSERT_EQ(box->SetProperty(Cy_XString("index"), Cy_Variant(int32_t(1))), 0);
+    box->SetParentObject(combo.Get());
+    Hear(box, {"onitemclick", "onitemchanged"});
+    const auto step = [&](int16_t status, int row) {
+        CY_WINMSG_MOUSE_ARG record;
+        record.size = sizeof(CY_WINMSG_MOUSE_ARG);
+        record.code = status == Cy_ListBox::kPressed ? 1041 : 1042;
+        record.target = box->GetComponentCanvas();
+        const Cy_Point at = RowPoint(box, row);
+        record.x = at.x;
+        record.y = at.y;
+        record.buttons = CY_MOUSE_LBUTTON;
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+        box->previousPushStatus = box->pushStatus;
+        box->pushStatus = status;
+        (void)box->onchange_push(info.Get());
+    };
+    step(Cy_ListBox::kPressed, 2);
+    EXPECT_EQ(box->GetIndex(), -1);
+    EXPECT_EQ(Text(box->GetValue()), "NULL");
+    step(Cy_ListBox::kReleased, 4);
+    EXPECT_EQ(box->GetIndex(), 4);
+    EXPECT_EQ(notes, (std::vector<std::string>{"onitemclick[4]", "onitemchanged(-1>4 4)"}));
+    box->SetParentObject(parent);
 }
 
 }  // namespace
