@@ -16,7 +16,6 @@ constexpr uint8_t QuickLocalKind(int32_t shape)
     case kShapeStoreLocal: return K_LOCAL_STORE_LOCAL;
     case kShapeElementStore: return K_LOCAL_ELEMENT_STORE;
     case kShapeElementMarked: return K_LOCAL_ELEMENT_MARKED;
-    case kShapeElementBranch: return K_LOCAL_ELEMENT_BRANCH;
     case kShapeRight: return K_LOCAL_RIGHT;
     default: return K_LOCAL;
     }
@@ -118,8 +117,6 @@ bool Machine::RunLocal(const Cy_ExprOp& op, int32_t shape, Cy_VariableArray* pla
             i += 3 + elementMark;
             return true;
         }
-    } else if (shape == kShapeElementBranch && (!budgeted || budget > 2) && BranchOnElement(value, index, i)) {
-        return true;
     } else if (shape == kShapeElementVar && (!budgeted || budget > 2) && DeclareElement(value, index, i)) {
         return true;
     }
@@ -243,7 +240,6 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& varia
     case kShapeElement:
     case kShapeElementStore:
     case kShapeElementMarked:
-    case kShapeElementBranch:
     case kShapeElementVar:
         return LocalElementAtOnce(shape, value, next, locals, i, code, budgeted);
     case kShapeElementNested:
