@@ -38,6 +38,7 @@ enum FastKind : uint8_t {
     K_LOCAL_STORE_LOCAL,
     K_LOCAL_ELEMENT_STORE,
     K_LOCAL_ELEMENT_MARKED,
+    K_LOCAL_ELEMENT,
     K_LOCAL_RIGHT,
 };
 

@@ -16,6 +16,7 @@ constexpr uint8_t QuickLocalKind(int32_t shape)
     case kShapeStoreLocal: return K_LOCAL_STORE_LOCAL;
     case kShapeElementStore: return K_LOCAL_ELEMENT_STORE;
     case kShapeElementMarked: return K_LOCAL_ELEMENT_MARKED;
+    case kShapeElement: return K_LOCAL_ELEMENT;
     case kShapeRight: return K_LOCAL_RIGHT;
     default: return K_LOCAL;
     }
