@@ -39,6 +39,8 @@ enum FastKind : uint8_t {
     K_LOCAL_ELEMENT_STORE,
     K_LOCAL_ELEMENT_MARKED,
     K_LOCAL_ELEMENT,
+    K_LOCAL_MEMBER,
+    K_LOCAL_LENGTH_PAIR,
     K_LOCAL_RIGHT,
 };
 
