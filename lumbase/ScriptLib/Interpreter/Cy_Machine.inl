@@ -650,7 +650,7 @@ private:
     // element's (ElementOperandWidth), op moved onto the operand's last
     // operation; null when it is not found at once.
     [[gnu::always_inline]] inline const Cy_Variant* TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* stop,
-                                                                  Cy_VariableArrayObject& locals, bool elements);
+                                                                  const ClosedSlots& locals, bool elements);
     // A member operand of such an expression that is no own member: a plain
     // array's native `length` (`row.length - 1`), as the member operation
     // would read it, the site's hint made the one that operation learns;
