@@ -23,19 +23,25 @@ void VirtualFileFixture::SetUp()
 
 void VirtualFileFixture::TearDown()
 {
+    TearDownApplication();
+    ::unsetenv("XDG_DOCUMENTS_DIR");
+    std::error_code error;
+    std::filesystem::remove_all(root, error);
+}
+
+void VirtualFileFixture::TearDownApplication()
+{
     classCopy.Release();
     if (global) {
         global->SetPlatformWndHost(nullptr);
         global->Close();
         global.Release();
     }
-    ::unsetenv("XDG_DOCUMENTS_DIR");
-    std::error_code error;
-    std::filesystem::remove_all(root, error);
 }
 
 void VirtualFileFixture::UseApplication()
 {
+    TearDownApplication();
     global = new TrustingGlobal();
     global->SetPlatformWndHost(&application);
 }

@@ -45,6 +45,8 @@ protected:
 
     // Gives the files made from now on an application.
     void UseApplication();
+    // Ends it again (files made earlier lose it).
+    void TearDownApplication();
 
     // A new virtual file (belonging to the application when there is one)
     // and the class object.
