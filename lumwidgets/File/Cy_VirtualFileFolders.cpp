@@ -51,16 +51,16 @@ Cy_XString WithoutTrailingSeparators(Cy_XString path)
     return length == path.GetLength() ? path : path.Left(length);
 }
 
-// A folder that a deletion must never take away, whatever the check says:
-// a file-system root, a drive alone and the documents folder itself.
+// A folder that a deletion or a rename must never take away, whatever the
+// check says: a file-system root (a drive alone), the documents folder
+// and any folder that holds it (the home folder).
 bool IsProtectedFolder(const Cy_XString& path)
 {
     const std::string real = cy_local_file::ResolvedSystemPath(path);
     if (real.empty() || real == "/")
         return true;
-    const Cy_XString documents = Cy_SystemUtil::GetMyDocumentPath();
-    const std::string home = cy_local_file::ResolvedSystemPath(documents);
-    return !home.empty() && real == home;
+    const std::string documents = cy_local_file::ResolvedSystemPath(Cy_SystemUtil::GetMyDocumentPath());
+    return !documents.empty() && (documents == real || documents.compare(0, real.size() + 1, real + "/") == 0);
 }
 
 // The path a folder operation works on, or empty when the text cannot be a
@@ -149,7 +149,7 @@ int32_t DeleteDirectory(Cy_PlatformGlobal* global, const Cy_Variant* args, int a
     result.SetBoolean(0);
     const bool wholeTree = argc >= 2 && args[1].Deref().ToBoolean();
     const Cy_XString path = WithoutTrailingSeparators(ScriptPath(args[0]));
-    if (!Allowed(global, path, Use::kFile) || IsProtectedFolder(path))
+    if (path.IsEmpty() || IsProtectedFolder(path) || !Allowed(global, path, Use::kFile))
         return 0;
     const std::string system = SystemPathOf(path);
     std::error_code error;
@@ -198,9 +198,8 @@ int32_t RenameDirectory(Cy_PlatformGlobal* global, const Cy_Variant* args, int a
             return 0;
         target = source.Left(int(slash - bytes) + 1) + name;
     }
-    if (target.IsEmpty() || !Allowed(global, source, Use::kFile) || !Allowed(global, target, Use::kFile))
-        return 0;
-    if (IsProtectedFolder(source))
+    if (target.IsEmpty() || IsProtectedFolder(source) || !Allowed(global, source, Use::kFile) ||
+        !Allowed(global, target, Use::kFile))
         return 0;
     result.SetBoolean(Cy_Dir::MoveDir(source.GetString(), target.GetString()) != 0);
     return 0;
@@ -344,15 +343,16 @@ int32_t Cy_VirtualFileClass::method_remove(const Cy_Variant* args, int argc, Cy_
         return CY_E_MORE_ARGUMENTS;
     result.SetBoolean(0);
     if (Cy_VirtualFile* file = FileOf(args[0])) {
-        // The file the object has open; a file the user picked needs no check.
+        // The file the object has open, closed first; a file the user
+        // picked needs no check.
         if (!file->IsOpen())
             return 0;
-        Cy_Variant scratch;
         const Cy_XString path = file->OpenPath();
-        (void)file->method_close(nullptr, 0, scratch);
         if (!file->IsPickedByUser() &&
             !cy_local_file::CheckAccess(GetPlatformGlobal(), path, cy_local_file::Use::kFile))
             return 0;
+        Cy_Variant scratch;
+        (void)file->method_close(nullptr, 0, scratch);
         result.SetBoolean(Cy_File::Delete(path.GetString()) != 0);
         return 0;
     }

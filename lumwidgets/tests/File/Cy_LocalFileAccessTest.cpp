@@ -21,7 +21,7 @@ namespace {
 using File = Cy_VirtualFile;
 
 enum class App { kNone, kPrivate, kAll };
-enum class Op { kCreate, kExist, kList, kMoveOut };
+enum class Op { kCreate, kExist, kList, kMoveOut, kDeleteTree };
 
 struct Row {
     const char* name;
@@ -59,6 +59,8 @@ protected:
             EXPECT_EQ(Call(Class(), "getFileList", {path, Cy_Variant(Cy_XString("*"))}, result), 0);
             return result.GetTag() == CY_VT_BOOLEAN ? result.ToString().GetString() : "list";
         }
+        case Op::kDeleteTree:
+            return Run(Class(), "deleteDirectory", {path, Cy_Variant(true)});
         case Op::kMoveOut:
             return Run(*file, "renameDirectory", {path, Cy_Variant(Cy_XString((root + "/out/moved").c_str()))});
         }
@@ -96,6 +98,11 @@ TEST_F(LocalFileAccess, DecidesByWhereThePathLeads)
         {"exist, private", "@/out/there.txt", Op::kExist, App::kPrivate, false, true, "false", 0, nullptr},
         {"listing asks", "@/out", Op::kList, App::kAll, false, false, "false", 1, nullptr},
         {"listing trusted", "@/out", Op::kList, App::kAll, true, false, "list", 0, nullptr},
+        {"delete outside, declined", "@/out", Op::kDeleteTree, App::kAll, false, false, "false", 1, nullptr},
+        // Refused before the user is asked (who declines, should a fault
+        // let the question through).
+        {"delete the home of the documents", "@", Op::kDeleteTree, App::kAll, false, false, "false", 0, nullptr},
+        {"delete a root", "\\", Op::kDeleteTree, App::kAll, false, false, "false", 0, nullptr},
         {"move out, private", "keep", Op::kMoveOut, App::kPrivate, false, true, "false", 0, "out/moved"},
         {"move out, declined", "keep", Op::kMoveOut, App::kAll, false, false, "false", 1, "out/moved"},
     };
@@ -113,6 +120,7 @@ TEST_F(LocalFileAccess, DecidesByWhereThePathLeads)
         if (row.mustNotExist)
             EXPECT_FALSE(Exists(row.mustNotExist));
         EXPECT_TRUE(Exists("docs/keep"));
+        EXPECT_TRUE(Exists("out/there.txt"));
         std::filesystem::remove(At("docs/a.txt"));
         std::filesystem::remove(At("out/x.txt"));
         TearDownApplication();
