@@ -104,6 +104,8 @@ TEST_F(VirtualFileScript, ScriptsWriteReadAndListFiles)
         {"VirtualFile.openWrite + VirtualFile.openBinary + VirtualFile.findCaseless", "530"},
         {"f = new VirtualFile('notes.txt', VirtualFile.openWrite); f.write('one\\r\\ntwo')", "true"},
         {"f.filename", "notes.txt"},
+        // A name the file has no member for becomes one of its variables.
+        {"f.tag = 5; f.tag + ':' + f.async + ':' + f.name", "5:true:"},
         // Closed, it shows the name its creator gave it: none.
         {"f.close() + ':' + f.filename", "true:"},
         {"g = new VirtualFile(); g.open('notes.txt', VirtualFile.openRead); g.readLine()", "one"},
