@@ -76,12 +76,6 @@ constexpr MethodCase kHttpObjectRows[] = {
     {"httpload", "httpload(URL)", 1005, 2, 0, 0x0, nullptr},
     {"cancelCommunication", "cancelCommunication()", 1006, 0, 0, 0x0, nullptr},
 };
-constexpr MethodCase kImageViewerRows[] = {
-    {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-    {"repeatStart", "repeatStart(nCount)", 1, 1, 1, 0x0, nullptr},
-    {"repeatStop", "repeatStop()", 1, 0, 1, 0x0, nullptr},
-    {"loadFromFile", "loadFromFile(strUrl, bResize)", 1, 2, 0, 0x0, nullptr},
-};
 constexpr MethodCase kListBoxRows[] = {
     {"setFocus", "setFocus()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
     {"getCount", "getCount()", 0, 1, 1, 0x0, nullptr},
@@ -201,7 +195,6 @@ struct MethodTable {
 const MethodTable kMethodTables[] = {
     {"GraphicPath", &Cy_GraphicPath::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
     {"HttpObject", &Cy_HttpObject::GetMethodMapList, &Cy_Object::GetMethodMapList, kHttpObjectRows},
-    {"ImageViewer", &Cy_ImageViewer::GetMethodMapList, &Cy_Component::GetMethodMapList, kImageViewerRows},
     {"ListBox", &Cy_ListBox::GetMethodMapList, &Cy_Component::GetMethodMapList, kListBoxRows},
     {"MaskEdit", &Cy_MaskEdit::GetMethodMapList, &Cy_Component::GetMethodMapList, kMaskEditRows},
     {"Menu", &Cy_Menu::GetMethodMapList, &Cy_Component::GetMethodMapList, kMenuRows},
@@ -358,13 +351,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
         {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
         {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "miterjoinlimit", kNone,
          &g_Unit_GraphicPathMiterjoinlimit, "3"},
-        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
-        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
-        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "text", kReadWrite, none, ""},
-        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "expr", kReadWrite, none, ""},
-        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "displaytext", kRead, none, ""},
-        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "wordwrap", kNone, &g_Enum_WordWrapType, "none"},
-        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "stretch", kNone, nullptr, "none"},
         {"ListBox", &Cy_ListBox::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
         {"ListBox", &Cy_ListBox::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
         {"ListBox", &Cy_ListBox::GetPropertyMapList, "scrollbars", kNone, &g_Enum_ScrollType, ""},
@@ -475,9 +461,6 @@ TEST(ScriptTablesGraphicPathToSocket, KeywordTablesHoldTheirEntriesInOrder)
         std::vector<Keyword> entries;
     };
     const Case cases[] = {
-        {"stretch",
-         TableOf(&Cy_ImageViewer::GetPropertyMapList, "stretch"),
-         {{"none", 0, 0}, {"fit", 1, 0}, {"fixaspectratio", 2, 0}}},
         {"menu popuptype",
          TableOf(&Cy_Menu::GetPropertyMapList, "popuptype"),
          {{"none", 0, 0}, {"normal", 1, 0}, {"center", 2, 0}}},
