@@ -184,7 +184,9 @@ void Cy_ImageViewer::PrepareResampledImage(const Cy_Rect& target)
             return;
     }
     UnloadResampledImage();
-    if (width <= 0 || height <= 0)
+    // A copy is made only within the bytes an image may take at all; a
+    // larger drawn size draws the image itself, stretched.
+    if (width <= 0 || height <= 0 || int64_t(width) * height * 4 > Cy_ImageLoader::MaxImageBytes())
         return;
     Cy_ImageLoadInfo* first = static_cast<Cy_ImageLoadInfoList*>(image)->GetImageLoadInfo(0);
     m_resampled = first ? Cy_Painter::CreateResampleImage(first, width, height) : nullptr;

@@ -8,6 +8,7 @@
 
 #include "tests/Display/DisplayScene.h"
 
+#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "platform/window/Headless.h"
@@ -475,8 +476,18 @@ TEST_F(ImageViewerPaint, AResampledCopyIsKeptForItsSizeAndTheScene)
     ASSERT_EQ(resampled->SetProperty(Cy_XString("resampling"), Cy_Variant(false)), 0);
     PaintAll();
     EXPECT_EQ(resampled->GetResampledImage(), nullptr);
+    // A copy larger than an image may be is not made; the image is drawn
+    // stretched all the same.
+    Cy_ImageLoader::SetMaxImageBytes(40 * 20 * 4 - 1);
     ASSERT_EQ(resampled->SetProperty(Cy_XString("resampling"), Cy_Variant(true)), 0);
     PaintAll();
+    EXPECT_EQ(resampled->GetResampledImage(), nullptr);
+    EXPECT_EQ(ColourAt("resampled", 0.2), kRed);
+    Cy_ImageLoader::SetMaxImageBytes(0);
+    ASSERT_EQ(resampled->SetProperty(Cy_XString("resampling"), Cy_Variant(false)), 0);
+    ASSERT_EQ(resampled->SetProperty(Cy_XString("resampling"), Cy_Variant(true)), 0);
+    PaintAll();
+    EXPECT_NE(resampled->GetResampledImage(), nullptr);
     lum_display_test::ExpectScene(Presented(), "imageviewers");
 }
 
