@@ -117,6 +117,21 @@ TEST(ImageViewerValues, KeywordsFallBackAndTheSizeNeedsAnImage)
     Cy_Variant height;
     EXPECT_EQ(viewer->get_imageheight(height), 0);
     EXPECT_EQ(height.ToInt32(), 20);
+
+    // A byte block is decoded into the picture: a PNG of 6 × 4, and bytes
+    // that are no image leave no image.
+    const Cy_ImagePtr source = MakeImage(6, 4, [](int, int) { return kBlue; });
+    Cy_Buffer png;
+    ASSERT_EQ(Cy_ImageLoader::ConvertImageToBuffer(&png, source->GetValue(), CY_IMAGETYPE_PNG, 0, 96, 96, 100), 0);
+    ASSERT_EQ(viewer->SetProperty(Cy_XString("image"), Cy_Variant(png)), 0);
+    EXPECT_EQ(viewer->get_imagewidth(width), 0);
+    EXPECT_EQ(width.ToInt32(), 6);
+    Cy_Buffer junk;
+    ASSERT_TRUE(junk.Append(reinterpret_cast<const unsigned char*>("junk"), 4));
+    ASSERT_EQ(viewer->SetProperty(Cy_XString("image"), Cy_Variant(junk)), 0);
+    Cy_Variant none(-3);
+    EXPECT_EQ(viewer->get_imagewidth(none), 0);
+    EXPECT_EQ(none.ToInt32(), -3);
 }
 
 // "fixaspectratio": the edges computed in double precision and truncated.
