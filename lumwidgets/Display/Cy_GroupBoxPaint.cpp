@@ -16,6 +16,7 @@
 #include "lumwidgets/Display/Cy_GroupBox.h"
 
 #include "lumwidgets/Button/Cy_ButtonDraw.h"
+#include "lumwidgets/Display/Cy_DisplayPaint.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
@@ -126,12 +127,9 @@ int32_t Cy_GroupBox::OnSetRegion(Cy_Object* object)
 
 int32_t Cy_GroupBox::OnDrawClient(Cy_Object* object)
 {
-    auto* painter = dynamic_cast<Cy_Painter*>(object);
-    if (IsInit() || !canvas || !painter)
-        return -1;
     Cy_Rect client;
-    GetClientCoord(client, CY_COORD_CLIENT);
-    if (client.Width() <= 0 || client.Height() <= 0)
+    Cy_Painter* painter = cy_display_paint::ClientPainter(*this, object, client);
+    if (!painter)
         return -1;
     Cy_Border* frame = CyStyleValueOf<Cy_Border>(*this, border, "border");
     Cy_BorderType* frameType = CyStyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");

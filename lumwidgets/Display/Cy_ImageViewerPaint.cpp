@@ -15,6 +15,7 @@
 #include "lumwidgets/Display/Cy_ImageViewer.h"
 
 #include "lumwidgets/Button/Cy_ButtonDraw.h"
+#include "lumwidgets/Display/Cy_DisplayPaint.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
@@ -58,12 +59,9 @@ int32_t Cy_ImageViewer::OnDrawNC(Cy_Object* painter)
 
 int32_t Cy_ImageViewer::OnDrawClient(Cy_Object* object)
 {
-    auto* painter = dynamic_cast<Cy_Painter*>(object);
-    if (IsInit() || !canvas || !painter)
-        return -1;
     Cy_Rect client;
-    GetClientCoord(client, CY_COORD_CLIENT);
-    if (client.Width() <= 0 || client.Height() <= 0)
+    Cy_Painter* painter = cy_display_paint::ClientPainter(*this, object, client);
+    if (!painter)
         return -1;
     const Cy_ObjectPtrT<Cy_ImageViewer> keep(this);
     Cy_Padding* inset = CyStyleValueOf<Cy_Padding>(*this, padding, "padding");
