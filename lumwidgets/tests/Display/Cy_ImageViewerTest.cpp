@@ -318,6 +318,35 @@ TEST_F(ImageViewerScene, AClickCountsWhenThePressEndsOverTheViewer)
     EXPECT_EQ(view->GetCurPseudo(), 12);
 }
 
+TEST_F(ImageViewerScene, KeysTheRightButtonAndTheFocusReachScript)
+{
+    Build(200, 80, R"(<ImageViewer id="view" left="20" top="20" width="60" height="40"/>)"
+                   R"(<ImageViewer id="other" left="100" top="20" width="60" height="40"/>)");
+    Cy_ImageViewer* view = Get<Cy_ImageViewer>("view");
+    Listen(view, {"onkeydown", "onkeyup", "onrbuttondown", "onrbuttonup"});
+    // A hot key gives the viewer the focus and its focused look.
+    CY_WINMSG_MOUSE_ARG record;
+    Cy_ObjectPtrT<Cy_MouseEventInfo> info(new Cy_MouseEventInfo(&record));
+    EXPECT_EQ(view->OnHotKeyDown(nullptr, nullptr), 0);
+    EXPECT_EQ(view->OnHotKeyDown(nullptr, info.Get()), 1);
+    Pump();
+    EXPECT_TRUE(view->IsFocused());
+    EXPECT_EQ(view->GetCurPseudo(), 12);
+    plat::headless::KeyDown('A');
+    plat::headless::KeyUp('A');
+    const Cy_Point at = Centre(view);
+    plat::headless::MouseDown(at.x, at.y, VK_RBUTTON);
+    plat::headless::MouseUp(at.x, at.y, VK_RBUTTON);
+    Pump();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"onkeydown", "onkeyup", "onrbuttondown", "onrbuttonup"}));
+    // Losing the focus releases the push state and drops the look.
+    (void)Get<Cy_ImageViewer>("other")->SetFocus();
+    Pump();
+    EXPECT_FALSE(view->IsFocused());
+    EXPECT_EQ(view->GetCurPseudo(), 0);
+    EXPECT_EQ(view->pushStatus, Cy_ImageViewer::kReleased);
+}
+
 // A file next to the application definition and one outside its folder.
 class ImageViewerFile : public ImageViewerScene {
 protected:
