@@ -34,6 +34,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace {
@@ -80,6 +81,26 @@ void Grow(Cy_Rect& rect, const Sides& by)
 Cy_Rect Normalised(int left, int top, int right, int bottom)
 {
     return Cy_Rect(std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom));
+}
+
+// The three clips whose union is the frame less the title's cross-section
+// of the border line on its side.
+std::array<Cy_Rect, 3> BorderClips(const Cy_Rect& f, const Cy_Rect& t, int alignment)
+{
+    switch (alignment & 0x0F) {
+    case Cy_GroupBox::kSideBottom:
+        return {Normalised(f.left, f.top, t.left, f.bottom), Normalised(t.left, f.top, t.right, t.top),
+                Normalised(t.right, f.top, f.right, f.bottom)};
+    case Cy_GroupBox::kSideLeft:
+        return {Normalised(f.left, f.top, f.right, t.top), Normalised(t.right, t.top, f.right, t.bottom),
+                Normalised(f.left, t.bottom, f.right, f.bottom)};
+    case Cy_GroupBox::kSideRight:
+        return {Normalised(f.left, f.top, f.right, t.top), Normalised(f.left, t.top, t.left, t.bottom),
+                Normalised(f.left, t.bottom, f.right, f.bottom)};
+    default:
+        return {Normalised(f.left, f.top, t.left, f.bottom), Normalised(t.left, t.bottom, t.right, f.bottom),
+                Normalised(t.right, f.top, f.right, f.bottom)};
+    }
 }
 
 bool OnLeftOrRight(int alignment)
@@ -299,26 +320,10 @@ void Cy_GroupBox::DrawClippingBorder(Cy_Painter& painter, const Cy_Rect& frame, 
     (void)DrawBackGroundImage(&painter, inner, back, 0);
     painter.EndClipping();
 
-    const int l = int(frame.left), t = int(frame.top), r = int(frame.right), b = int(frame.bottom);
-    const int tl = int(title.left), tt = int(title.top), tr = int(title.right), tb = int(title.bottom);
-    Cy_Rect pieces[3];
-    switch (alignment & 0x0F) {
-    case kSideBottom:
-        pieces[0] = Normalised(l, t, tl, b), pieces[1] = Normalised(tl, t, tr, tt), pieces[2] = Normalised(tr, t, r, b);
-        break;
-    case kSideLeft:
-        pieces[0] = Normalised(l, t, r, tt), pieces[1] = Normalised(tr, tt, r, tb), pieces[2] = Normalised(l, tb, r, b);
-        break;
-    case kSideRight:
-        pieces[0] = Normalised(l, t, r, tt), pieces[1] = Normalised(l, tt, tl, tb), pieces[2] = Normalised(l, tb, r, b);
-        break;
-    default:
-        pieces[0] = Normalised(l, t, tl, b), pieces[1] = Normalised(tl, tb, tr, b), pieces[2] = Normalised(tr, t, r, b);
-        break;
-    }
-    for (const Cy_Rect& piece : pieces) {
+    const std::array<Cy_Rect, 3> clips = BorderClips(frame, title, alignment);
+    for (const Cy_Rect& clip : clips) {
         painter.BeginClipping();
-        painter.SetClippingRect(piece);
+        painter.SetClippingRect(clip);
         (void)DrawBorder(&painter, frame, line, lineType);
         painter.EndClipping();
     }
