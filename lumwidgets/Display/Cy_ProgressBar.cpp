@@ -355,12 +355,6 @@ CY_DEFINE_PROGRESSBAR_STYLE_ACCESSORS(progressimage, ProgressImage)
 
 // --- helpers ----------------------------------------------------------------------------------------
 
-void Cy_ProgressBar::Change(int16_t& current, int16_t& previous, int value)
-{
-    previous = current;
-    current = static_cast<int16_t>(value);
-}
-
 int Cy_ProgressBar::IsDisabled() const
 {
     return canvas ? !IsEnabled() : enable == 0;
