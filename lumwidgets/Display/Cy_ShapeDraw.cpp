@@ -1,0 +1,82 @@
+// The pen and brush rules the drawing components share.
+#include "lumwidgets/Display/Cy_ShapeDraw.h"
+
+#include "lumcore/PlatformLib/Style/Cy_Boolean.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_Effect.h"
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
+#include "lumcore/PlatformLib/Style/Cy_Gradations.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+
+#include "lumwidgets/Button/Cy_ButtonDraw.h"
+
+namespace cy_shape_draw {
+
+namespace {
+
+constexpr uint32_t kOpaqueBlack = 0xFF000000;
+
+int SwitchedOn(const Cy_Boolean* value)
+{
+    const Cy_Boolean* on = Given(value);
+    return on && on->GetValue().ToBoolean() == 1 ? 1 : 0;
+}
+
+// An enum's value when one is set, else fallback.
+int ValueOr(const Cy_Enum* value, int fallback)
+{
+    const Cy_Enum* given = Given(value);
+    const int read = given ? given->GetCurValue() : -1;
+    return read < 0 ? fallback : read;
+}
+
+}  // namespace
+
+void MakePen(Cy_Pen& pen, const Cy_Stroke* stroke, const Cy_Enum* join, const Cy_Enum* cap, const Cy_Scalar* miter,
+             ThinStroke thin)
+{
+    if (!stroke)
+        return;
+    const Cy_Scalar* widthValue = Given(stroke->GetWidth());
+    const int width = widthValue ? cy_button_draw::NumberOf(widthValue->GetValue()) : 1;
+    if (width < 1 && thin == ThinStroke::kKeepDefaults)
+        return;
+    const Cy_Color* colour = Given(stroke->GetColor());
+    pen.SetColor(colour ? colour->GetColorref() : Cy_Colorref::FromValue(kOpaqueBlack));
+    const int style = ValueOr(stroke->GetStyle(), CY_PS_SOLID);
+    pen.SetStyle(style >= CY_PS_SOLID && style <= CY_PS_CUSTOM ? _Cy_PenStyle(style) : CY_PS_SOLID);
+    const int joinValue = ValueOr(join, vg_bevel_join);
+    pen.SetJoin(joinValue <= vg_bevel_join ? vg_line_join_e(joinValue) : vg_bevel_join);
+    const Cy_Scalar* limit = Given(miter);
+    pen.SetMiterJoinLimit(limit && !limit->GetValue().IsEmptyOrNull() ? cy_button_draw::NumberOf(limit->GetValue())
+                                                                       : 2);
+    const int capValue = ValueOr(cap, vg_butt_cap);
+    pen.SetCap(capValue <= vg_round_cap ? vg_line_cap_e(capValue) : vg_butt_cap);
+    pen.SetWidth(width < 0 ? 0 : width);
+    pen.SetAntiAliasing(SwitchedOn(stroke->GetAntialiasing()));
+}
+
+bool MakeBrush(Cy_Brush& brush, const Cy_FillBrush* fill, const Cy_Hatch* hatch, Cy_Gradations* gradation,
+               const Cy_Rect& rect, Cy_HatchPattern& pattern)
+{
+    if (!fill)
+        return false;
+    if (const Cy_Color* colour = fill->GetColor())
+        brush.SetColor(colour->GetColorref());
+    brush.SetAntiAliasing(SwitchedOn(fill->GetAntialiasing()));
+    const int style = ValueOr(fill->GetStyle(), CY_BS_SOLID);
+    brush.SetStyle(style >= CY_BS_SOLID && style <= CY_BS_NULL ? _Cy_BrushStyle(style) : CY_BS_SOLID);
+    if (style == CY_BS_HATCH && hatch) {
+        if (const Cy_Color* lines = hatch->GetColor())
+            pattern.SetColor(lines->GetColorref());
+        pattern.SetStyle(_Cy_HatchStyle(ValueOr(hatch->GetStyle(), CY_HS_FIRST)));
+        brush.SetHatchPattern(&pattern);
+    } else if (style == CY_BS_GRADIENT && Given(gradation)) {
+        gradation->MakeGradient(rect);
+        brush.SetGradient(const_cast<Cy_Gradient*>(&gradation->GetGradient()));
+    }
+    return true;
+}
+
+}  // namespace cy_shape_draw
