@@ -248,10 +248,13 @@ CY_DEFINE_SHAPE_SCALAR_ACCESSORS(endangle, endAngle)
 // (kind 1); the others change what it is made of (kind 4).
 
 #define CY_DEFINE_SHAPE_STYLE_ACCESSORS(name, redraw, Value, ...)                                   \
-    int32_t Cy_Shape::get_##name(Cy_Variant& out) { return GetHeld<Value>(*this, name, out __VA_OPT__(,) __VA_ARGS__); } \
+    int32_t Cy_Shape::get_##name(Cy_Variant& out)                                                   \
+    {                                                                                               \
+        return GetHeld<Value>(*this, name, out __VA_OPT__(, ) __VA_ARGS__);                         \
+    }                                                                                               \
     int32_t Cy_Shape::set_##name(const Cy_Variant& value)                                           \
     {                                                                                               \
-        return SetHeld<Value>(*this, name, value, redraw __VA_OPT__(,) __VA_ARGS__);                              \
+        return SetHeld<Value>(*this, name, value, redraw __VA_OPT__(, ) __VA_ARGS__);               \
     }
 CY_DEFINE_SHAPE_STYLE_ACCESSORS(strokepen, 4, Cy_Stroke)
 CY_DEFINE_SHAPE_STYLE_ACCESSORS(strokejoin, 1, Cy_Enum, &g_Enum_StrokeJoin)

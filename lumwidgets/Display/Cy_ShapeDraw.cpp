@@ -26,15 +26,19 @@ int SwitchedOn(const Cy_Boolean* value)
 // An enum's value when one is set, else fallback.
 int ValueOr(const Cy_Enum* value, int fallback)
 {
-    const Cy_Enum* given = Given(value);
-    const int read = given ? given->GetCurValue() : -1;
+    const int read = EnumValue(value);
     return read < 0 ? fallback : read;
 }
 
 }  // namespace
 
-void MakePen(Cy_Pen& pen, const Cy_Stroke* stroke, const Cy_Enum* join, const Cy_Enum* cap, const Cy_Scalar* miter,
-             ThinStroke thin)
+int EnumValue(const Cy_Enum* value)
+{
+    const Cy_Enum* given = Given(value);
+    return given ? given->GetCurValue() : -1;
+}
+
+void MakePen(Cy_Pen& pen, const Cy_Stroke* stroke, int join, int cap, const Cy_Scalar* miter, ThinStroke thin)
 {
     if (!stroke)
         return;
@@ -46,13 +50,11 @@ void MakePen(Cy_Pen& pen, const Cy_Stroke* stroke, const Cy_Enum* join, const Cy
     pen.SetColor(colour ? colour->GetColorref() : Cy_Colorref::FromValue(kOpaqueBlack));
     const int style = ValueOr(stroke->GetStyle(), CY_PS_SOLID);
     pen.SetStyle(style >= CY_PS_SOLID && style <= CY_PS_CUSTOM ? _Cy_PenStyle(style) : CY_PS_SOLID);
-    const int joinValue = ValueOr(join, vg_bevel_join);
-    pen.SetJoin(joinValue <= vg_bevel_join ? vg_line_join_e(joinValue) : vg_bevel_join);
+    pen.SetJoin(join >= vg_miter_join && join <= vg_bevel_join ? vg_line_join_e(join) : vg_bevel_join);
     const Cy_Scalar* limit = Given(miter);
     pen.SetMiterJoinLimit(limit && !limit->GetValue().IsEmptyOrNull() ? cy_button_draw::NumberOf(limit->GetValue())
                                                                        : 2);
-    const int capValue = ValueOr(cap, vg_butt_cap);
-    pen.SetCap(capValue <= vg_round_cap ? vg_line_cap_e(capValue) : vg_butt_cap);
+    pen.SetCap(cap >= vg_butt_cap && cap <= vg_round_cap ? vg_line_cap_e(cap) : vg_butt_cap);
     pen.SetWidth(width < 0 ? 0 : width);
     pen.SetAntiAliasing(SwitchedOn(stroke->GetAntialiasing()));
 }

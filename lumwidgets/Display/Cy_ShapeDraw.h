@@ -32,9 +32,12 @@ enum class ThinStroke {
 // Sets pen from stroke: colour (opaque black when unset), style (solid),
 // join (bevel), miter limit (2 when unset), cap (flat), width (1) and
 // anti-aliasing (on only when set and true). Without a stroke the pen
-// keeps its constructed defaults. join, cap and miter may be null.
-void MakePen(Cy_Pen& pen, const Cy_Stroke* stroke, const Cy_Enum* join, const Cy_Enum* cap, const Cy_Scalar* miter,
-             ThinStroke thin);
+// keeps its constructed defaults. join and cap are -1 when unset, miter
+// may be null.
+void MakePen(Cy_Pen& pen, const Cy_Stroke* stroke, int join, int cap, const Cy_Scalar* miter, ThinStroke thin);
+
+// An enum value's number, -1 when there is none or it was never set.
+int EnumValue(const Cy_Enum* value);
 
 // Sets brush from fill for rect: colour, anti-aliasing and style; a hatch
 // style takes hatch's colour and style (horizontal when unset) into

@@ -110,8 +110,8 @@ void Cy_Shape::GetPen(Cy_Pen& pen)
     // on the area's edge pixels.
     pen.SetAntiAliasing(0);
     MakePen(pen, CyStyleValueOf<Cy_Stroke>(*this, strokepen, "strokepen"),
-            CyStyleValueOf<Cy_Enum>(*this, strokejoin, "strokejoin"),
-            CyStyleValueOf<Cy_Enum>(*this, strokecap, "strokecap"),
+            EnumValue(CyStyleValueOf<Cy_Enum>(*this, strokejoin, "strokejoin")),
+            EnumValue(CyStyleValueOf<Cy_Enum>(*this, strokecap, "strokecap")),
             CyStyleValueOf<Cy_Scalar>(*this, miterjoinlimit, "miterjoinlimit"), ThinStroke::kKeepWidth);
 }
 

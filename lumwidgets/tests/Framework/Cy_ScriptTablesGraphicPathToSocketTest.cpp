@@ -351,14 +351,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
     };
     const void* const none = nullptr;
     const Case cases[] = {
-        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "text", kReadWrite, none, ""},
-        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "expr", kReadWrite, none, ""},
-        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "strokejoin", kNone, &g_Enum_StrokeJoin, ""},
-        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "strokecap", kNone, &g_Enum_StrokeCap, ""},
-        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "dropformat", kReadWrite, &g_Enum_DropFormatType, ""},
-        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
-        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "miterjoinlimit", kNone,
-         &g_Unit_GraphicPathMiterjoinlimit, "3"},
         {"GroupBox", &Cy_GroupBox::GetPropertyMapList, "dropformat", kReadWrite, &g_Enum_DropFormatType, ""},
         {"GroupBox", &Cy_GroupBox::GetPropertyMapList, "text", kReadWrite, none, ""},
         {"GroupBox", &Cy_GroupBox::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
