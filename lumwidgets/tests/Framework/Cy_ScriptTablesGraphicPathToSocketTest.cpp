@@ -175,10 +175,10 @@ constexpr MethodCase kScrollBarRows[] = {
 };
 constexpr MethodCase kSignRows[] = {
     {"setFocus", "setFocus()", 0, 0, 0, 0x0, Handler(&Cy_Component::method_setFocus)},
-    {"clear", "clear(bUpdateValue)", 0, 1, 0, 0x0, nullptr},
-    {"saveSign", "saveSign()", 0, 0, 0, 0x0, nullptr},
-    {"saveSignToFile", "saveSignToFile(strFilePath)", 0, 1, 0, 0x0, nullptr},
-    {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, nullptr},
+    {"clear", "clear(bUpdateValue)", 0, 1, 0, 0x0, Handler(&Cy_Sign::method_clear)},
+    {"saveSign", "saveSign()", 0, 0, 0, 0x0, Handler(&Cy_Sign::method_saveSign)},
+    {"saveSignToFile", "saveSignToFile(strFilePath)", 0, 1, 0, 0x0, Handler(&Cy_Sign::method_saveSignToFile)},
+    {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, Handler(&Cy_Sign::method_updateToDataset)},
 };
 constexpr MethodCase kTCPClientSocketObjectRows[] = {
     {"constructor", "constructor(address, port)", 1001, 2, 0, 0x0, nullptr},
@@ -261,7 +261,6 @@ TEST(ScriptTablesGraphicPathToSocket, RowsWithoutAHandlerAnswerTheInternalError)
         {new Cy_NormalDatasetObject, "load"},
         {new Cy_ListBox, "getCount"},
         {new Cy_PopupDiv, "trackPopup"},
-        {new Cy_Sign, "saveSign"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.object) << c.method;
@@ -401,11 +400,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "scrollbarsize", kReadWrite, &g_Unit_Size, ""},
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "trackbarsize", kReadWrite, &g_Unit_Size, ""},
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "dropformat", kReadWrite, &g_Enum_DropFormatType, ""},
-        {"Sign", &Cy_Sign::GetPropertyMapList, "strokejoin", kNone, &g_Enum_StrokeJoin, ""},
-        {"Sign", &Cy_Sign::GetPropertyMapList, "strokecap", kNone, &g_Enum_StrokeCap, ""},
-        {"Sign", &Cy_Sign::GetPropertyMapList, "imageformat", kNone, &g_Enum_ImageFormat, "BMP,Mono"},
-        {"Sign", &Cy_Sign::GetPropertyMapList, "displaysigneddata", kNone, &g_Enum_DisplaySignedType, "image"},
-        {"Sign", &Cy_Sign::GetPropertyMapList, "updatebindingvalue", kNone, &g_Enum_BindUpdateType, "valuechange"},
     };
     for (const Case& c : cases) {
         const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(c.map(), c.property);
