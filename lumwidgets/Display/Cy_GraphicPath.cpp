@@ -4,6 +4,8 @@
 #include "lumwidgets/Display/Cy_GraphicPath.h"
 
 #include "lumwidgets/Button/Cy_ButtonRows.h"
+#include "lumwidgets/Display/Cy_DisplayRows.h"
+#include "lumwidgets/Display/Cy_ShapeDraw.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
@@ -26,7 +28,6 @@ using namespace cy_button_rows;
 
 constexpr int kRoleDiagram = 53;
 constexpr uint32_t kOwnRow = 0x2000;
-constexpr uint32_t kDragRow = 0x80;
 constexpr int kBevel = 2, kFlat = 0;
 
 template <auto Getter, auto Setter>
@@ -36,12 +37,6 @@ constexpr _MAP_OBJPROP_INFO OwnRow(const char* name, int32_t typeCode, const cha
     return Row<Getter, Setter>(name, kOwnRow, typeCode, typeName, defaultText, kCategoryStyle, help, 0, values);
 }
 
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO DragRow()
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT | kDragRow, kEventType, "lumetra.DragEventInfo",
-                                        "", kCategoryEvent, "(obj:Object,e:lumetra.DragEventInfo)", 0);
-}
 
 }  // namespace
 
@@ -57,9 +52,8 @@ struct Cy_ScriptTable<Cy_GraphicPath> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_GraphicPath>::properties[18] = {
-    Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property", 1),
-    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property",
-                                                          1),
+    cy_display_rows::kTextRow,
+    cy_display_rows::kExprRow,
     CY_GRAPHICPATH_ROW(strokepen, 100, "Stroke", "1 solid black", "StrokePen Property", nullptr),
     CY_GRAPHICPATH_ROW(strokejoin, 21, "Enum", "bevel", "StrokeJoin Property", &g_Enum_StrokeJoin),
     CY_GRAPHICPATH_ROW(strokecap, 21, "Enum", "flat", "StrokeCap Property", &g_Enum_StrokeCap),
@@ -69,36 +63,18 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_GraphicPath>::properties[18] = {
     CY_GRAPHICPATH_ROW(fillgradation, 100, "Gradations", "", "FillGradation Property", nullptr),
     CY_GRAPHICPATH_ROW(fillhatch, 100, "Hatch", "", "FillHatch Property", nullptr),
     CY_GRAPHICPATH_ROW(data, 100, "PathData", "", "pointlist Property", nullptr),
-    Row<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>("dropformat", 0x80, 21, "Enum", "",
-                                                                      kCategoryState, "DropFormat Property", 0,
-                                                                      &g_Enum_DropFormatType),
-    Row<&Cy_Component::get_bindgestureset, &Cy_Component::set_bindgestureset>(
-        "bindgestureset", 0x80, 116, "", "", kCategoryBehaviour, "bindgestureset Property", 0),
-    Row<CyReadEvent<&Cy_Component::onclick, "onclick">>("onclick", CY_PROPFLAG_EVENT, kEventType,
-                                                        "lumetra.ClickEventInfo", "", kCategoryEvent,
-                                                        "onclick( obj:Object, e:lumetra.ClickEventInfo )", 0),
-    DragRow<&Cy_Component::ondrag, "ondrag">(),
-    DragRow<&Cy_Component::ondragenter, "ondragenter">(),
-    DragRow<&Cy_Component::ondragmove, "ondragmove">(),
-    DragRow<&Cy_Component::ondragleave, "ondragleave">(),
-    DragRow<&Cy_Component::ondrop, "ondrop">(),
+    CY_DISPLAY_CLICK_AND_DRAG_ROWS,
 };
 
 #undef CY_GRAPHICPATH_ROW
 
 // Sorted by name in place on first use; the empty row ends each table.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_GraphicPath>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 0x157c4, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    CY_DISPLAY_STATUS_ROWS,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_GraphicPath>::pseudo[3] = {
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    CY_DISPLAY_PSEUDO_ROWS,
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_GraphicPath, Cy_Component, Cy_ScriptTable<Cy_GraphicPath>::properties,
@@ -143,13 +119,8 @@ void Cy_GraphicPath::OnDestroy()
 
 Cy_Canvas* Cy_GraphicPath::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const uint32_t flags = GetCanvasCreateFlag() & uint32_t(CY_CANVASFLAG_HIDDEN | CY_CANVASFLAG_DISABLED);
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
-        return nullptr;
-    return canvas.Get();
+    return cy_shape_draw::CreateOwnCanvas(*this, owner, parentCanvas, form,
+                                          GetCanvasCreateFlag() & int(CY_CANVASFLAG_HIDDEN | CY_CANVASFLAG_DISABLED));
 }
 
 int Cy_GraphicPath::GetAccessibleRole(int)
@@ -213,11 +184,17 @@ int32_t Cy_GraphicPath::get_strokejoin(Cy_Variant& out)
     return GiveKeyword(g_Enum_StrokeJoin, strokeJoin, out);
 }
 
-int32_t Cy_GraphicPath::set_strokejoin(const Cy_Variant& value)
+int32_t Cy_GraphicPath::SetKeyword(int32_t& field, const Cy_StyleEnumInfo& table, int fallback,
+                                   const Cy_Variant& value)
 {
-    strokeJoin = g_Enum_StrokeJoin.ConvToValue(CyStyleVariantText(value).GetString(), kBevel);
+    field = table.ConvToValue(CyStyleVariantText(value).GetString(), fallback);
     Redraw(4);
     return 0;
+}
+
+int32_t Cy_GraphicPath::set_strokejoin(const Cy_Variant& value)
+{
+    return SetKeyword(strokeJoin, g_Enum_StrokeJoin, kBevel, value);
 }
 
 int32_t Cy_GraphicPath::get_strokecap(Cy_Variant& out)
@@ -227,9 +204,7 @@ int32_t Cy_GraphicPath::get_strokecap(Cy_Variant& out)
 
 int32_t Cy_GraphicPath::set_strokecap(const Cy_Variant& value)
 {
-    strokeCap = g_Enum_StrokeCap.ConvToValue(CyStyleVariantText(value).GetString(), kFlat);
-    Redraw(4);
-    return 0;
+    return SetKeyword(strokeCap, g_Enum_StrokeCap, kFlat, value);
 }
 
 int32_t Cy_GraphicPath::get_data(Cy_Variant& out)

@@ -30,6 +30,7 @@ class Cy_Pen;
 class Cy_PropertyValue_Interface;
 class Cy_Scalar;
 class Cy_Stroke;
+class Cy_StyleEnumInfo;
 class Cy_Variant;
 class Cy_WinMsgEventInfo;
 
@@ -111,6 +112,7 @@ public:
     Cy_ObjectPtrT<Cy_Hatch> fillHatch;
 
 private:
+    int32_t SetKeyword(int32_t& field, const Cy_StyleEnumInfo& table, int fallback, const Cy_Variant& value);
     int32_t LoadIfChanged(Cy_PropertyValue_Interface* value, const Cy_Variant& given);
     void ReleaseValues();
 };

@@ -75,19 +75,12 @@ int32_t Cy_GraphicPath::OnDrawClient(Cy_Object* object)
         }
     }
 
-    const bool hasExpr = expr && !expr->GetValue().IsEmpty();
-    if (!hasExpr && text.IsEmpty())
+    Cy_XString caption;
+    if (!CaptionOf(*this, caption))
         return 0;
-    Cy_Color* colour = CyStyleValueOf<Cy_Color>(*this, color, "color");
-    Cy_Align* textAlign = CyStyleValueOf<Cy_Align>(*this, align, "align");
-    Cy_Font* textFont = CyStyleValueOf<Cy_Font>(*this, font, "font");
     // The padding counts twice for the text.
     Cy_Rect textArea = padded;
     (void)GetClientRectPadding(textArea, inset);
-    if (textFont && colour) {
-        const unsigned flags = textAlign ? unsigned(textAlign->GetValue(4, 1)) : 5u;
-        const Cy_XString shown = hasExpr ? expr->GetValueExec() : text;
-        painter->CyDrawText(textFont->GetFontInfo(), colour->GetColorref(), textArea, shown, flags, 0, 0);
-    }
+    DrawCaption(*this, *painter, textArea, caption);
     return 0;
 }

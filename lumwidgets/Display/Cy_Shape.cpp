@@ -4,6 +4,7 @@
 #include "lumwidgets/Display/Cy_Shape.h"
 
 #include "lumwidgets/Button/Cy_ButtonRows.h"
+#include "lumwidgets/Display/Cy_DisplayRows.h"
 #include "lumwidgets/Display/Cy_ShapeDraw.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
@@ -30,7 +31,6 @@ using namespace cy_shape_draw;
 
 constexpr int kRoleDiagram = 53;
 constexpr uint32_t kValueRow = 0x2000;
-constexpr uint32_t kDragRow = 0x80;
 // The bound keywords as the style value reads them.
 const Cy_StyleEnumInfo kBoundKeywords{{"clip", 0, 0}, {"noclip", 1, 0}, {"inside", 2, 1}};
 
@@ -48,13 +48,6 @@ constexpr _MAP_OBJPROP_INFO StyleRow(const char* name, int32_t typeCode, const c
     return Row<Getter, Setter>(name, kStyleRow, typeCode, typeName, defaultText, kCategoryStyle, help, 0, values);
 }
 
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO DragRow()
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT | kDragRow, kEventType, "lumetra.DragEventInfo",
-                                        "", kCategoryEvent,
-                                        "(obj:Object,e:lumetra.DragEventInfo)", 0);
-}
 
 }  // namespace
 
@@ -71,9 +64,8 @@ struct Cy_ScriptTable<Cy_Shape> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Shape>::properties[27] = {
-    Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property", 1),
-    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property",
-                                                          1),
+    cy_display_rows::kTextRow,
+    cy_display_rows::kExprRow,
     Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property", 1),
     CY_SHAPE_VALUE_ROW(type, 21, "line", "Type Property", &g_Enum_ShapeType),
     CY_SHAPE_STYLE_ROW(strokepen, 100, "Stroke", "", "StrokePen Property", nullptr),
@@ -92,19 +84,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Shape>::properties[27] = {
     CY_SHAPE_VALUE_ROW(endangle, 100, "90", "Endangle Property", nullptr),
     Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
         "focusborder", kStyleRow | 0x80, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
-    Row<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>("dropformat", 0x80, 21, "Enum", "",
-                                                                      kCategoryState, "DropFormat Property", 0,
-                                                                      &g_Enum_DropFormatType),
-    Row<&Cy_Component::get_bindgestureset, &Cy_Component::set_bindgestureset>(
-        "bindgestureset", 0x80, 116, "", "", kCategoryBehaviour, "bindgestureset Property", 0),
-    Row<CyReadEvent<&Cy_Component::onclick, "onclick">>("onclick", CY_PROPFLAG_EVENT, kEventType,
-                                                        "lumetra.ClickEventInfo", "", kCategoryEvent,
-                                                        "onclick( obj:Object, e:lumetra.ClickEventInfo )", 0),
-    DragRow<&Cy_Component::ondrag, "ondrag">(),
-    DragRow<&Cy_Component::ondragenter, "ondragenter">(),
-    DragRow<&Cy_Component::ondragmove, "ondragmove">(),
-    DragRow<&Cy_Component::ondragleave, "ondragleave">(),
-    DragRow<&Cy_Component::ondrop, "ondrop">(),
+    CY_DISPLAY_CLICK_AND_DRAG_ROWS,
 };
 
 #undef CY_SHAPE_STYLE_ROW
@@ -112,17 +92,11 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Shape>::properties[27] = {
 
 // Sorted by name in place on first use; the empty row ends each table.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Shape>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 0x157c4, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    CY_DISPLAY_STATUS_ROWS,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Shape>::pseudo[3] = {
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    CY_DISPLAY_PSEUDO_ROWS,
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Shape, Cy_Component, Cy_ScriptTable<Cy_Shape>::properties,
@@ -168,13 +142,9 @@ void Cy_Shape::OnDestroy()
 
 Cy_Canvas* Cy_Shape::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const uint32_t flags = (GetCanvasCreateFlag() & ~uint32_t(CY_CANVASFLAG_BITMAPCACHE | CY_CANVASFLAG_TABSTOP));
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
-        return nullptr;
-    return canvas.Get();
+    // Never cached, never a tab stop.
+    return CreateOwnCanvas(*this, owner, parentCanvas, form,
+                           GetCanvasCreateFlag() & ~int(CY_CANVASFLAG_BITMAPCACHE | CY_CANVASFLAG_TABSTOP));
 }
 
 int Cy_Shape::GetAccessibleRole(int)

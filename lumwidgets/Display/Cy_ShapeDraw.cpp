@@ -1,10 +1,17 @@
 // The pen and brush rules the drawing components share.
 #include "lumwidgets/Display/Cy_ShapeDraw.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_Expr.h"
+#include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
@@ -79,6 +86,35 @@ bool MakeBrush(Cy_Brush& brush, const Cy_FillBrush* fill, const Cy_Hatch* hatch,
         brush.SetGradient(const_cast<Cy_Gradient*>(&gradation->GetGradient()));
     }
     return true;
+}
+
+void DrawCaption(Cy_Component& component, Cy_Painter& painter, const Cy_Rect& area, const Cy_XString& caption)
+{
+    Cy_Color* colour = CyStyleValueOf<Cy_Color>(component, component.color, "color");
+    Cy_Align* textAlign = CyStyleValueOf<Cy_Align>(component, component.align, "align");
+    Cy_Font* textFont = CyStyleValueOf<Cy_Font>(component, component.font, "font");
+    if (!textFont || !colour)
+        return;
+    const unsigned flags = textAlign ? unsigned(textAlign->GetValue(4, 1)) : 5u;
+    painter.CyDrawText(textFont->GetFontInfo(), colour->GetColorref(), area, caption, flags, 0, 0);
+}
+
+bool CaptionOf(Cy_Component& component, Cy_XString& out)
+{
+    const bool hasExpr = component.expr && !component.expr->GetValue().IsEmpty();
+    out = hasExpr ? component.expr->GetValueExec() : component.text;
+    return hasExpr || !component.text.IsEmpty();
+}
+
+Cy_Canvas* CreateOwnCanvas(Cy_Component& component, Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form,
+                           int flags)
+{
+    component.SetBaseFormObject(form);
+    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
+    Cy_Object* madeFor = owner == &component ? nullptr : owner;
+    if (component.CreateCanvas(owner, container, madeFor, component.GetRect(), 0, flags) != 0)
+        return nullptr;
+    return component.canvas.Get();
 }
 
 }  // namespace cy_shape_draw

@@ -1,7 +1,8 @@
 // What the drawing components (the shape, the graphic path, the sign pad)
 // share: the pen built from a stroke value with its join, cap and miter
 // limit, the brush built from a fill value with its hatch and gradation,
-// and the style holders they keep those values in.
+// the style holders they keep those values in, their captions and their
+// own container canvas.
 #pragma once
 
 #include "lumbase/value/Cy_Variant.h"
@@ -14,7 +15,9 @@
 
 #include <cstdint>
 
+class Cy_Canvas;
 class Cy_Enum;
+class Cy_Painter;
 class Cy_FillBrush;
 class Cy_Gradations;
 class Cy_Hatch;
@@ -46,6 +49,20 @@ int EnumValue(const Cy_Enum* value);
 // the brush is left alone; false then.
 bool MakeBrush(Cy_Brush& brush, const Cy_FillBrush* fill, const Cy_Hatch* hatch, Cy_Gradations* gradation,
                const Cy_Rect& rect, Cy_HatchPattern& pattern);
+
+// Draws caption in area with the component's font, colour and alignment
+// (centre and middle unless an alignment says otherwise); nothing without
+// a font or a colour.
+void DrawCaption(Cy_Component& component, Cy_Painter& painter, const Cy_Rect& area, const Cy_XString& caption);
+
+// What a component shows as its caption: its expression's value when it
+// has one, else its text. False when both are empty.
+bool CaptionOf(Cy_Component& component, Cy_XString& out);
+
+// Gives the component its container canvas at its rectangle inside the
+// parent's container, created with flags; null when none was made.
+Cy_Canvas* CreateOwnCanvas(Cy_Component& component, Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form,
+                           int flags);
 
 // A value that is there and was set (one at its default counts as none).
 template <class T>

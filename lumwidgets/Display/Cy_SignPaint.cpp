@@ -38,12 +38,8 @@ constexpr int kDrawingCanvasFlags = 0x2002;
 
 Cy_Canvas* Cy_Sign::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
-        return nullptr;
-    return canvas.Get();
+    return cy_shape_draw::CreateOwnCanvas(*this, owner, parentCanvas, form,
+                                          GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT);
 }
 
 int32_t Cy_Sign::OnCreateSubCanvas(Cy_Object*, Cy_Object*)
@@ -111,13 +107,7 @@ void Cy_Sign::DrawCaption(Cy_Painter& painter, const Cy_Rect& client, const Cy_X
         return;
     Cy_Rect area = client;
     (void)GetClientRectPadding(area, CyStyleValueOf<Cy_Padding>(*this, padding, "padding"));
-    Cy_Color* colour = CyStyleValueOf<Cy_Color>(*this, color, "color");
-    Cy_Align* textAlign = CyStyleValueOf<Cy_Align>(*this, align, "align");
-    Cy_Font* textFont = CyStyleValueOf<Cy_Font>(*this, font, "font");
-    if (!textFont || !colour)
-        return;
-    const unsigned flags = textAlign ? unsigned(textAlign->GetValue(4, 1)) : 5u;
-    painter.CyDrawText(textFont->GetFontInfo(), colour->GetColorref(), area, caption, flags, 0, 0);
+    cy_shape_draw::DrawCaption(*this, painter, area, caption);
 }
 
 int32_t Cy_Sign::DrawSign(Cy_Painter* painter)
