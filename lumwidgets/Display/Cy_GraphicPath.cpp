@@ -154,24 +154,12 @@ int32_t GiveKeyword(const Cy_StyleEnumInfo& table, int value, Cy_Variant& out)
 
 }  // namespace
 
-int32_t Cy_GraphicPath::LoadIfChanged(Cy_PropertyValue_Interface* value, const Cy_Variant& given)
-{
-    // Torn down: nothing left to change.
-    if (!value)
-        return 0;
-    const Cy_XString text = CyStyleVariantText(given);
-    Cy_XString saved;
-    (void)value->Save(saved, Cy_XString(" "));
-    if (text == saved)
-        return 0;
-    (void)value->Load(text, Cy_XString(" "));
-    Redraw(4);
-    return 0;
-}
-
-#define CY_DEFINE_GRAPHICPATH_VALUE_ACCESSORS(name, field)                                           \
-    int32_t Cy_GraphicPath::get_##name(Cy_Variant& out) { return GiveObject(field.Get(), out); }    \
-    int32_t Cy_GraphicPath::set_##name(const Cy_Variant& value) { return LoadIfChanged(field.Get(), value); }
+#define CY_DEFINE_GRAPHICPATH_VALUE_ACCESSORS(name, field)                                        \
+    int32_t Cy_GraphicPath::get_##name(Cy_Variant& out) { return GiveObject(field.Get(), out); } \
+    int32_t Cy_GraphicPath::set_##name(const Cy_Variant& value)                                  \
+    {                                                                                            \
+        return cy_shape_draw::LoadIfChanged(*this, field.Get(), value);                          \
+    }
 CY_DEFINE_GRAPHICPATH_VALUE_ACCESSORS(strokepen, strokePen)
 CY_DEFINE_GRAPHICPATH_VALUE_ACCESSORS(miterjoinlimit, miterJoinLimit)
 CY_DEFINE_GRAPHICPATH_VALUE_ACCESSORS(fillbrush, fillBrush)
@@ -220,5 +208,5 @@ int32_t Cy_GraphicPath::set_data(const Cy_Variant& value)
         data->SetPathObject(path);
         return 0;
     }
-    return LoadIfChanged(data.Get(), value);
+    return cy_shape_draw::LoadIfChanged(*this, data.Get(), value);
 }

@@ -27,7 +27,6 @@ class Cy_Hatch;
 class Cy_HatchPattern;
 class Cy_PathData;
 class Cy_Pen;
-class Cy_PropertyValue_Interface;
 class Cy_Scalar;
 class Cy_Stroke;
 class Cy_StyleEnumInfo;
@@ -113,6 +112,5 @@ public:
 
 private:
     int32_t SetKeyword(int32_t& field, const Cy_StyleEnumInfo& table, int fallback, const Cy_Variant& value);
-    int32_t LoadIfChanged(Cy_PropertyValue_Interface* value, const Cy_Variant& given);
     void ReleaseValues();
 };

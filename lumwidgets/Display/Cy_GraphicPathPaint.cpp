@@ -43,17 +43,8 @@ int32_t Cy_GraphicPath::OnDrawClient(Cy_Object* object)
     if (IsInit() || !painter)
         return -1;
     (void)RequestRefStyleChildCtrl();
-    Cy_Padding* inset = CyStyleValueOf<Cy_Padding>(*this, padding, "padding");
-    Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(*this, background, "background");
-    Cy_Gradations* gradient = CyStyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
-    Cy_Rect client;
-    GetClientCoord(client, CY_COORD_CLIENT);
-    Cy_Rect padded = client;
-    (void)GetClientRectPadding(padded, inset);
-    if (client.Width() > 0 && client.Height() > 0) {
-        (void)DrawBackGround(painter, client, back, gradient);
-        (void)DrawBackGroundImage(painter, client, back, 0);
-    }
+    Cy_Rect client, padded;
+    (void)DrawClientBackground(*this, *painter, client, padded);
 
     const Cy_GraphicPathData* path = data ? data->GetPathObject() : nullptr;
     if (path && path->Count() > 0) {
@@ -80,7 +71,7 @@ int32_t Cy_GraphicPath::OnDrawClient(Cy_Object* object)
         return 0;
     // The padding counts twice for the text.
     Cy_Rect textArea = padded;
-    (void)GetClientRectPadding(textArea, inset);
+    (void)GetClientRectPadding(textArea, CyStyleValueOf<Cy_Padding>(*this, padding, "padding"));
     DrawCaption(*this, *painter, textArea, caption);
     return 0;
 }

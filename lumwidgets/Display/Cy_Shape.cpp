@@ -168,21 +168,6 @@ int32_t Cy_Shape::SetKeyword(int32_t& field, const Cy_EnumInfo& table, int fallb
     return 0;
 }
 
-int32_t Cy_Shape::SetScalar(Cy_Scalar* scalar, const Cy_Variant& value)
-{
-    // Torn down: nothing left to change.
-    if (!scalar)
-        return 0;
-    const Cy_XString given = value.Deref().ToString();
-    Cy_XString saved;
-    (void)scalar->Save(saved, Cy_XString(" "));
-    if (given == saved)
-        return 0;
-    (void)scalar->Load(given, Cy_XString(" "));
-    Redraw(4);
-    return 0;
-}
-
 int32_t Cy_Shape::get_type(Cy_Variant& out) { return GiveKeyword(figureType, g_Enum_ShapeType, out); }
 int32_t Cy_Shape::set_type(const Cy_Variant& value) { return SetKeyword(figureType, g_Enum_ShapeType, kLine, value); }
 int32_t Cy_Shape::get_linetype(Cy_Variant& out) { return GiveKeyword(lineType, g_Enum_ShapeLineType, out); }
@@ -206,7 +191,10 @@ int32_t Cy_Shape::set_triangletype(const Cy_Variant& value)
         out.SetObject(field.Get(), 0);                                                                 \
         return 0;                                                                                      \
     }                                                                                                  \
-    int32_t Cy_Shape::set_##name(const Cy_Variant& value) { return SetScalar(field.Get(), value); }
+    int32_t Cy_Shape::set_##name(const Cy_Variant& value)                                              \
+    {                                                                                                  \
+        return LoadIfChanged(*this, field.Get(), value);                                               \
+    }
 CY_DEFINE_SHAPE_SCALAR_ACCESSORS(radiusx, radiusX)
 CY_DEFINE_SHAPE_SCALAR_ACCESSORS(radiusy, radiusY)
 CY_DEFINE_SHAPE_SCALAR_ACCESSORS(startangle, startAngle)

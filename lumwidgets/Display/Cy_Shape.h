@@ -146,5 +146,4 @@ public:
 private:
     int32_t SetKeyword(int32_t& field, const Cy_EnumInfo& table, int fallback, const Cy_Variant& value);
     int32_t GiveKeyword(int32_t field, const Cy_EnumInfo& table, Cy_Variant& out);
-    int32_t SetScalar(Cy_Scalar* scalar, const Cy_Variant& value);
 };

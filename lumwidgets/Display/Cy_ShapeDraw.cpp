@@ -6,7 +6,9 @@
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
+#include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
@@ -104,6 +106,36 @@ bool CaptionOf(Cy_Component& component, Cy_XString& out)
     const bool hasExpr = component.expr && !component.expr->GetValue().IsEmpty();
     out = hasExpr ? component.expr->GetValueExec() : component.text;
     return hasExpr || !component.text.IsEmpty();
+}
+
+bool DrawClientBackground(Cy_Component& component, Cy_Painter& painter, Cy_Rect& client, Cy_Rect& padded)
+{
+    Cy_Padding* inset = CyStyleValueOf<Cy_Padding>(component, component.padding, "padding");
+    Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(component, component.background, "background");
+    Cy_Gradations* gradient = CyStyleValueOf<Cy_Gradations>(component, component.gradation, "gradation");
+    (void)component.GetClientCoord(client, CY_COORD_CLIENT);
+    padded = client;
+    (void)component.GetClientRectPadding(padded, inset);
+    if (client.Width() <= 0 || client.Height() <= 0)
+        return false;
+    (void)component.DrawBackGround(&painter, client, back, gradient);
+    (void)component.DrawBackGroundImage(&painter, client, back, 0);
+    return true;
+}
+
+int32_t LoadIfChanged(Cy_Component& component, Cy_PropertyValue_Interface* value, const Cy_Variant& given)
+{
+    // Torn down: nothing left to change.
+    if (!value)
+        return 0;
+    const Cy_XString text = CyStyleVariantText(given);
+    Cy_XString saved;
+    (void)value->Save(saved, Cy_XString(" "));
+    if (text == saved)
+        return 0;
+    (void)value->Load(text, Cy_XString(" "));
+    component.Redraw(4);
+    return 0;
 }
 
 Cy_Canvas* CreateOwnCanvas(Cy_Component& component, Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form,

@@ -59,6 +59,16 @@ void DrawCaption(Cy_Component& component, Cy_Painter& painter, const Cy_Rect& ar
 // has one, else its text. False when both are empty.
 bool CaptionOf(Cy_Component& component, Cy_XString& out);
 
+// The component's client area and that area less its padding; the
+// component's background is drawn over the client area unless it is
+// empty. False for an empty client area.
+bool DrawClientBackground(Cy_Component& component, Cy_Painter& painter, Cy_Rect& client, Cy_Rect& padded);
+
+// Loads the variant's text into value when it differs from the text the
+// value saves to, then redraws the component with kind 4; an equal text
+// (or no value) changes nothing. 0.
+int32_t LoadIfChanged(Cy_Component& component, Cy_PropertyValue_Interface* value, const Cy_Variant& given);
+
 // Gives the component its container canvas at its rectangle inside the
 // parent's container, created with flags; null when none was made.
 Cy_Canvas* CreateOwnCanvas(Cy_Component& component, Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form,

@@ -66,18 +66,9 @@ int32_t Cy_Shape::OnDrawClient(Cy_Object* object)
     if (IsInit() || !canvas || !painter)
         return -1;
     (void)RequestRefStyleChildCtrl();
-    Cy_Padding* inset = CyStyleValueOf<Cy_Padding>(*this, padding, "padding");
-    Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(*this, background, "background");
-    Cy_Gradations* gradient = CyStyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
-    Cy_Rect client;
-    GetClientCoord(client, CY_COORD_CLIENT);
-    if (client.Width() <= 0 || client.Height() <= 0)
+    Cy_Rect client, textArea;
+    if (!DrawClientBackground(*this, *painter, client, textArea))
         return -1;
-    Cy_Rect textArea = client;
-    (void)GetClientRectPadding(textArea, inset);
-
-    (void)DrawBackGround(painter, client, back, gradient);
-    (void)DrawBackGroundImage(painter, client, back, 0);
 
     switch (figureType) {
     case kTriangle: DrawTriangle(*painter, client, triangleType); break;
