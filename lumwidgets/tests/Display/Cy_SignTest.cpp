@@ -10,6 +10,8 @@
 #include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumdata/Cy_Dataset.h"
 #include "platform/image/PngWrite.h"
 #include "platform/window/Headless.h"
 
@@ -222,6 +224,50 @@ TEST_F(SignPaint, CommittingOnceClearingAndTheValue)
     // An unbound pad's push succeeds.
     ASSERT_EQ(Call(sign, "updateToDataset", {}, result), 0);
     EXPECT_TRUE(result.ToBoolean());
+}
+
+TEST_F(SignPaint, BindingFocusAndTouch)
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
+    ASSERT_GE(dataset->AddColumn(Cy_XString("sign"), CY_COLTYPE_BLOB, 0, 0), 0);
+    ASSERT_GE(dataset->AddColumn(Cy_XString("note"), CY_COLTYPE_STRING, 10, 0), 0);
+    ASSERT_GE(dataset->AppendRow(0), 0);
+    // A pad without a value image is not changed by its binding.
+    EXPECT_EQ(sign->NotifyBindColumn(Cy_XString("value"), dataset.Get(), 0, 0, -1), -1);
+    // Touch scrolling is taken from the page while the pad is not signed.
+    CY_WINMSG_MOUSE_ARG record;
+    record.size = sizeof record;
+    Cy_ObjectPtrT<Cy_MouseEventInfo> info(new Cy_MouseEventInfo(&record));
+    EXPECT_EQ(sign->OnVTouchScroll(nullptr, info.Get()), 1);
+    EXPECT_EQ(sign->OnKineticScroll(nullptr, info.Get()), 1);
+    EXPECT_EQ(sign->OnKineticScroll(nullptr, nullptr), 0);
+
+    // In "afterkillfocus" mode the pad commits when the focus leaves.
+    ASSERT_EQ(sign->SetProperty(Cy_XString("updatebindingvalue"), Cy_Variant(Cy_XString("afterkillfocus"))), 0);
+    Stroke({{20, 20}, {60, 50}});
+    EXPECT_FALSE(sign->IsSigned());
+    Stroke({{200, 40}});
+    EXPECT_TRUE(sign->IsSigned());
+    ASSERT_NE(sign->GetValueImage(), nullptr);
+    EXPECT_EQ(sign->OnHTouchScroll(nullptr, info.Get()), 0);
+
+    // A bound block of image bytes is loaded; other cells and properties
+    // are refused.
+    Cy_Buffer bytes;
+    ASSERT_EQ(mono->GetValueImage(), nullptr);
+    ASSERT_EQ(sign->GetValueImage()->GetImageBuffer(&bytes), 1);
+    Cy_Variant block;
+    block.SetBinary(bytes);
+    ASSERT_GE(dataset->SetColumn(0, 0, block), 0);
+    ASSERT_GE(dataset->SetColumn(0, 1, Cy_Variant(Cy_XString("x"))), 0);
+    EXPECT_EQ(sign->NotifyBindColumn(Cy_XString("value"), dataset.Get(), 0, 0, -1), 0);
+    EXPECT_EQ(sign->NotifyBindColumn(Cy_XString("value"), dataset.Get(), 0, 1, -1), -1);
+    EXPECT_EQ(sign->NotifyBindColumn(Cy_XString("text"), dataset.Get(), 0, 0, -1), -1);
+    // The value row takes image bytes too.
+    ASSERT_EQ(mono->SetProperty(Cy_XString("value"), block), 0);
+    ASSERT_NE(mono->GetValueImage(), nullptr);
+    EXPECT_NE(mono->GetValueImage()->GetValue(), nullptr);
+    EXPECT_EQ(sign->OnHotKeyDown(nullptr, info.Get()), 1);
 }
 
 // Reads a whole file; empty when there is none.
