@@ -202,14 +202,35 @@ int32_t Cy_Sign::get_value(Cy_Variant& out)
     return 0;
 }
 
+namespace {
+
+// The image the bytes of value decode to, or null: a failed decoding
+// never replaces what the pad holds.
+Cy_ObjectPtrT<Cy_ImageObject> Decoded(const Cy_Variant& value)
+{
+    if (value.Deref().GetTag() != CY_VT_BLOB)
+        return nullptr;
+    Cy_ObjectPtrT<Cy_ImageObject> image(new Cy_ImageObject);
+    if (!image || image->SetImageBuffer(value.Deref().GetBlobRaw()) != 1)
+        return nullptr;
+    return image;
+}
+
+}  // namespace
+
 int32_t Cy_Sign::set_value(const Cy_Variant& value)
 {
     if (IsInit())
         return 0;
-    if (!m_value)
-        m_value = new Cy_ImageObject;
-    if (m_value)
-        (void)m_value->SetImageBuffer(value.Deref().GetBlobRaw());
+    // A null value empties the pad; bytes that decode to no image leave it
+    // as it was.
+    if (value.IsEmptyOrNull()) {
+        m_value = nullptr;
+    } else if (Cy_ObjectPtrT<Cy_ImageObject> image = Decoded(value)) {
+        m_value = image;
+    } else {
+        return 0;
+    }
     Redraw(4);
     return 0;
 }
@@ -430,8 +451,12 @@ int Cy_Sign::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int r
     Cy_Variant cell;
     if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
         (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell, -1);
-    if (cell.Deref().GetTag() != CY_VT_BLOB || !m_value || m_value->SetImageBuffer(cell.Deref().GetBlobRaw()) != 1)
+    if (!m_value)
         return -1;
+    Cy_ObjectPtrT<Cy_ImageObject> image = Decoded(cell);
+    if (!image)
+        return -1;
+    m_value = image;
     Redraw(4);
     return 0;
 }

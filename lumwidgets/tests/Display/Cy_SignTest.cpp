@@ -263,10 +263,20 @@ TEST_F(SignPaint, BindingFocusAndTouch)
     EXPECT_EQ(sign->NotifyBindColumn(Cy_XString("value"), dataset.Get(), 0, 0, -1), 0);
     EXPECT_EQ(sign->NotifyBindColumn(Cy_XString("value"), dataset.Get(), 0, 1, -1), -1);
     EXPECT_EQ(sign->NotifyBindColumn(Cy_XString("text"), dataset.Get(), 0, 0, -1), -1);
-    // The value row takes image bytes too.
+    // The value row takes image bytes too; bytes of no image change
+    // nothing, a null value empties the pad.
     ASSERT_EQ(mono->SetProperty(Cy_XString("value"), block), 0);
     ASSERT_NE(mono->GetValueImage(), nullptr);
     EXPECT_NE(mono->GetValueImage()->GetValue(), nullptr);
+    Cy_ImageObject* held = mono->GetValueImage();
+    Cy_Variant junk;
+    junk.SetBinary(reinterpret_cast<const unsigned char*>("not an image"), 12);
+    ASSERT_EQ(mono->SetProperty(Cy_XString("value"), junk), 0);
+    EXPECT_EQ(mono->GetValueImage(), held);
+    Cy_Variant none;
+    none.SetNULL();
+    ASSERT_EQ(mono->SetProperty(Cy_XString("value"), none), 0);
+    EXPECT_EQ(mono->GetValueImage(), nullptr);
     EXPECT_EQ(sign->OnHotKeyDown(nullptr, info.Get()), 1);
 }
 
