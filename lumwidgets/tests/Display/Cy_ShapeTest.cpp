@@ -121,6 +121,31 @@ TEST(ShapeRows, RowsKeywordsAndFallbacks)
     EXPECT_EQ(shape->SetProperty(Cy_XString("radiusx"), Cy_Variant(Cy_XString("9"))), 0);
 }
 
+// Notes the redraws a shape asks for.
+class CountedShape : public Cy_Shape {
+public:
+    void Redraw(int kind) override
+    {
+        kinds.push_back(kind);
+        Cy_Shape::Redraw(kind);
+    }
+    std::vector<int> kinds;
+};
+
+TEST(ShapeRows, AScalarOrStyleRedrawsOnlyWhenItChanges)
+{
+    Cy_ObjectPtrT<CountedShape> shape(new CountedShape);
+    ASSERT_EQ(shape->SetProperty(Cy_XString("radiusx"), Cy_Variant(Cy_XString("5"))), 0);
+    EXPECT_TRUE(shape->kinds.empty());
+    ASSERT_EQ(shape->SetProperty(Cy_XString("radiusx"), Cy_Variant(Cy_XString("8"))), 0);
+    ASSERT_EQ(shape->SetProperty(Cy_XString("strokecap"), Cy_Variant(Cy_XString("round"))), 0);
+    ASSERT_EQ(shape->SetProperty(Cy_XString("fillbrush"), Cy_Variant(Cy_XString("solid #ff0000"))), 0);
+    ASSERT_EQ(shape->SetProperty(Cy_XString("type"), Cy_Variant(Cy_XString("pie"))), 0);
+    // Joins, caps and the bound redraw with kind 1, the others with 4.
+    EXPECT_EQ(shape->kinds, (std::vector<int>{4, 1, 4, 4}));
+    EXPECT_EQ(ReadText(shape.Get(), "radiusx"), "8");
+}
+
 constexpr char kClickShape[] =
     R"(<Shape id="shape" left="20" top="20" width="100" height="20" type="rectangle"/>)";
 

@@ -191,8 +191,28 @@ TEST_F(SignPaint, StrokesFollowThePointerThinned)
     }
 }
 
+// Notes the strokes onsigned hands over.
+class StrokeListener : public Cy_Object {
+public:
+    int32_t Handle(const Cy_Object*, Cy_Object* info)
+    {
+        auto* signedInfo = dynamic_cast<Cy_SignMouseMoveEventInfo*>(info);
+        Cy_Variant list;
+        if (signedInfo && signedInfo->GetProperty(Cy_XString("pointlist"), list) == 0)
+            if (auto* array = dynamic_cast<Cy_ObjectArrayObject*>(list.Deref().ToObject()))
+                counts.push_back(array->GetCount());
+        return 0;
+    }
+    std::vector<int> counts;
+};
+
 TEST_F(SignPaint, CommittingOnceClearingAndTheValue)
 {
+    Cy_ObjectPtrT<StrokeListener> strokes(new StrokeListener);
+    Cy_Variant event;
+    ASSERT_EQ(sign->GetProperty(Cy_XString("onsigned"), event), 0);
+    static_cast<Cy_EventObject*>(event.Deref().ToObject())
+        ->AddHandler(strokes.Get(), CyEventHandler(&StrokeListener::Handle));
     Stroke({{20, 20}, {60, 50}});
     Stroke({{80, 20}});
     Cy_Variant result;
@@ -200,6 +220,7 @@ TEST_F(SignPaint, CommittingOnceClearingAndTheValue)
     EXPECT_TRUE(result.IsEmpty());
     // onsigned had both strokes; the pad now holds the image, no strokes.
     ASSERT_EQ(Events(), (std::vector<std::string>{"onsigned"}));
+    EXPECT_EQ(strokes->counts, (std::vector<int>{2}));
     EXPECT_TRUE(sign->IsSigned());
     ASSERT_NE(sign->GetValueImage(), nullptr);
     EXPECT_NE(sign->GetValueImage()->GetValue(), nullptr);
