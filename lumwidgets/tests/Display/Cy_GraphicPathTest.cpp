@@ -6,6 +6,7 @@
 #include "lumwidgets/Display/Cy_GraphicPath.h"
 
 #include "tests/Button/ButtonScene.h"
+#include "tests/Display/PushHoverScene.h"
 
 #include "lumcore/PlatformLib/GraphicValue/Cy_GraphicPathData.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
@@ -119,7 +120,7 @@ TEST(GraphicPathRows, RowsValuesAndThePen)
     EXPECT_EQ(noWidth.GetColor().GetValue(), 0xFFFF0000u);
 }
 
-class GraphicPathInput : public ButtonScene {
+class GraphicPathInput : public PushHoverScene {
 protected:
     void SetUp() override
     {
@@ -132,23 +133,7 @@ protected:
         Listen(path, {"onclick"});
     }
 
-    void PressOutAndRelease(bool comeBack)
-    {
-        plat::headless::AdvanceClock(1000);
-        const Cy_Point at = Centre(path);
-        plat::headless::MouseMove(at.x, at.y);
-        plat::headless::MouseDown(at.x, at.y);
-        Pump();
-        EXPECT_EQ(path->pushStatus, Cy_GraphicPath::kPressed);
-        plat::headless::MouseMove(150, 60);
-        Pump();
-        if (comeBack)
-            plat::headless::MouseMove(at.x, at.y);
-        Pump();
-        plat::headless::MouseUp(comeBack ? at.x : 150, comeBack ? at.y : 60);
-        Pump();
-        EXPECT_EQ(path->pushStatus, Cy_GraphicPath::kReleased);
-    }
+    void PressOutAndRelease(bool comeBack) { PushHoverScene::PressOutAndRelease(path, *path, comeBack); }
 
     Cy_GraphicPath* path = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "lumwidgets/Display/Cy_Shape.h"
 
 #include "tests/Button/ButtonScene.h"
+#include "tests/Display/PushHoverScene.h"
 
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
@@ -149,7 +150,7 @@ TEST(ShapeRows, AScalarOrStyleRedrawsOnlyWhenItChanges)
 constexpr char kClickShape[] =
     R"(<Shape id="shape" left="20" top="20" width="100" height="20" type="rectangle"/>)";
 
-class ShapeInput : public ButtonScene {
+class ShapeInput : public PushHoverScene {
 protected:
     void SetUp() override
     {
@@ -162,27 +163,7 @@ protected:
         Listen(shape, {"onclick"});
     }
 
-    // Press on the shape, move out to (150, 60), optionally back, release.
-    void PressOutAndRelease(bool comeBack)
-    {
-        plat::headless::AdvanceClock(1000);
-        const Cy_Point at = Centre(shape);
-        plat::headless::MouseMove(at.x, at.y);
-        plat::headless::MouseDown(at.x, at.y);
-        Pump();
-        EXPECT_EQ(shape->pushStatus, Cy_Shape::kPressed);
-        plat::headless::MouseMove(150, 60);
-        Pump();
-        if (comeBack) {
-            plat::headless::MouseMove(at.x, at.y);
-            Pump();
-            plat::headless::MouseUp(at.x, at.y);
-        } else {
-            plat::headless::MouseUp(150, 60);
-        }
-        Pump();
-        EXPECT_EQ(shape->pushStatus, Cy_Shape::kReleased);
-    }
+    void PressOutAndRelease(bool comeBack) { PushHoverScene::PressOutAndRelease(shape, *shape, comeBack); }
 
     Cy_Shape* shape = nullptr;
 };
