@@ -19,7 +19,7 @@
 //   4. With events off nothing fires, but states and looks still change.
 #pragma once
 
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Display/Cy_PushHoverStates.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -38,7 +38,7 @@ constexpr uint32_t kCodeSyntheticClick = 1043;
 // component's region.
 inline int PointInside(Cy_Component& component, const CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
-    const CY_WINMSG_MOUSE_ARG* mouse = cy_button_events::MouseOf(record);
+    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(record);
     return mouse && component.CheckRegion(Cy_Point(mouse->x, mouse->y), 0) ? 1 : 0;
 }
 
@@ -53,17 +53,17 @@ inline int HoldsCapture(const Cy_Component& component)
 // keys. The firing's result, 0 when it does not fire.
 inline int32_t FireHotKeyClick(Cy_Component& component, Cy_WinMsgEventInfo* info)
 {
-    if (!cy_button_events::CanFire(component, component.onclick))
+    if (!cy_widget_events::CanFire(component, component.onclick))
         return 0;
     CY_WINMSG_MOUSE_ARG record;
-    const CY_WINDOW_MESSAGE_ARGUMENT* given = cy_button_events::RecordOf(info);
+    const CY_WINDOW_MESSAGE_ARGUMENT* given = cy_widget_events::RecordOf(info);
     record.size = sizeof(CY_WINMSG_MOUSE_ARG);
     record.code = kCodeSyntheticClick;
     record.target = component.GetComponentCanvas();
     record.window = given ? given->window : nullptr;
     record.x = record.y = -1;
     record.buttons = record.keys = 0;
-    return cy_button_events::Fire<Cy_ClickEventInfo>(component, component.onclick, &record);
+    return cy_widget_events::Fire<Cy_ClickEventInfo>(component, component.onclick, &record);
 }
 
 enum Rules : unsigned {
@@ -79,7 +79,7 @@ enum : int {
 
 inline bool ForOwnCanvas(const Cy_Component& component, Cy_WinMsgEventInfo* info)
 {
-    const CY_WINDOW_MESSAGE_ARGUMENT* record = cy_button_events::RecordOf(info);
+    const CY_WINDOW_MESSAGE_ARGUMENT* record = cy_widget_events::RecordOf(info);
     return record && component.canvas && record->target == component.canvas.Get();
 }
 
@@ -90,7 +90,7 @@ int Press(C& component, Cy_Canvas* target, Cy_WinMsgEventInfo* info, unsigned ru
         return 0;
     const Cy_ObjectPtrT<C> keep(&component);
     const int result = component.Cy_Component::OnLButtonDown(target, info);
-    const CY_WINMSG_MOUSE_ARG* mouse = cy_button_events::MouseOf(cy_button_events::RecordOf(info));
+    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(cy_widget_events::RecordOf(info));
     if ((rules & kOwnCanvas) && !ForOwnCanvas(component, info))
         return result;
     if (mouse && (mouse->buttons & CY_MOUSE_LBUTTON) && component.CheckKeyStatus(kVirtualLeftButton, 0)) {
@@ -141,8 +141,8 @@ int PlainLook(const C& component, unsigned rules)
 template <class C>
 int32_t PushChanged(C& component, void* info, unsigned rules)
 {
-    CY_WINDOW_MESSAGE_ARGUMENT* record = cy_button_events::RecordOf(info);
-    if (!cy_button_events::MouseOf(record)) {
+    CY_WINDOW_MESSAGE_ARGUMENT* record = cy_widget_events::RecordOf(info);
+    if (!cy_widget_events::MouseOf(record)) {
         component.Redraw(4);
         return 0;
     }
@@ -157,7 +157,7 @@ int32_t PushChanged(C& component, void* info, unsigned rules)
         const bool over = ended == Cy_PushHoverStates::kPressed && inside && plain == kPseudoEnabled;
         component.ApplyPseudoClass(over ? kPseudoMouseOver : plain);
         if (inside)
-            (void)cy_button_events::Fire<Cy_ClickEventInfo>(component, component.onclick, record);
+            (void)cy_widget_events::Fire<Cy_ClickEventInfo>(component, component.onclick, record);
     }
     component.Redraw(4);
     return 0;
@@ -166,8 +166,8 @@ int32_t PushChanged(C& component, void* info, unsigned rules)
 template <class C>
 int32_t HoverChanged(C& component, void* info, unsigned rules)
 {
-    const CY_WINDOW_MESSAGE_ARGUMENT* record = cy_button_events::RecordOf(info);
-    if (!cy_button_events::MouseOf(record)) {
+    const CY_WINDOW_MESSAGE_ARGUMENT* record = cy_widget_events::RecordOf(info);
+    if (!cy_widget_events::MouseOf(record)) {
         component.Redraw(1);
         return 0;
     }

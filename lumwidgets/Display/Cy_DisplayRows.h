@@ -5,39 +5,39 @@
 // owns its tables (the maps sort them in place); these fill them.
 #pragma once
 
-#include "lumwidgets/Button/Cy_ButtonRows.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 
 namespace cy_display_rows {
 
-using cy_button_rows::Row;
+using cy_widget_style_rows::Row;
 
 constexpr uint32_t kDragRow = 0x80;
 
 template <auto Slot, CyName Name>
 constexpr _MAP_OBJPROP_INFO DragRow()
 {
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT | kDragRow, cy_button_rows::kEventType,
-                                        "lumetra.DragEventInfo", "", cy_button_rows::kCategoryEvent,
+    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT | kDragRow, cy_widget_style_rows::kEventType,
+                                        "lumetra.DragEventInfo", "", cy_widget_style_rows::kCategoryEvent,
                                         "(obj:Object,e:lumetra.DragEventInfo)", 0);
 }
 
 inline constexpr _MAP_OBJPROP_INFO kTextRow = Row<&Cy_Component::get_text, &Cy_Component::set_text>(
-    "text", 0, 1, "", "", cy_button_rows::kCategoryText, "Text Property", 1);
+    "text", 0, 1, "", "", cy_widget_style_rows::kCategoryText, "Text Property", 1);
 inline constexpr _MAP_OBJPROP_INFO kExprRow = Row<&Cy_Component::get_expr, &Cy_Component::set_expr>(
-    "expr", 0, 1, "Expr", "", cy_button_rows::kCategoryText, "Expr Property", 1);
+    "expr", 0, 1, "Expr", "", cy_widget_style_rows::kCategoryText, "Expr Property", 1);
 inline constexpr _MAP_OBJPROP_INFO kDropFormatRow =
     Row<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>(
-        "dropformat", kDragRow, 21, "Enum", "", cy_button_rows::kCategoryState, "DropFormat Property", 0,
+        "dropformat", kDragRow, 21, "Enum", "", cy_widget_style_rows::kCategoryState, "DropFormat Property", 0,
         &g_Enum_DropFormatType);
 inline constexpr _MAP_OBJPROP_INFO kBindGestureSetRow =
     Row<&Cy_Component::get_bindgestureset, &Cy_Component::set_bindgestureset>(
-        "bindgestureset", kDragRow, 116, "", "", cy_button_rows::kCategoryBehaviour, "bindgestureset Property", 0);
+        "bindgestureset", kDragRow, 116, "", "", cy_widget_style_rows::kCategoryBehaviour, "bindgestureset Property", 0);
 inline constexpr _MAP_OBJPROP_INFO kOnClickRow = Row<CyReadEvent<&Cy_Component::onclick, "onclick">>(
-    "onclick", CY_PROPFLAG_EVENT, cy_button_rows::kEventType, "lumetra.ClickEventInfo", "",
-    cy_button_rows::kCategoryEvent, "onclick( obj:Object, e:lumetra.ClickEventInfo )", 0);
+    "onclick", CY_PROPFLAG_EVENT, cy_widget_style_rows::kEventType, "lumetra.ClickEventInfo", "",
+    cy_widget_style_rows::kCategoryEvent, "onclick( obj:Object, e:lumetra.ClickEventInfo )", 0);
 
 }  // namespace cy_display_rows
 

@@ -3,7 +3,7 @@
 // Cy_GraphicPathInput.cpp, painting in Cy_GraphicPathPaint.cpp.
 #include "lumwidgets/Display/Cy_GraphicPath.h"
 
-#include "lumwidgets/Button/Cy_ButtonRows.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Display/Cy_DisplayRows.h"
 #include "lumwidgets/Display/Cy_ShapeDraw.h"
 
@@ -24,7 +24,7 @@ Cy_UnitInfo g_Unit_GraphicPathMiterjoinlimit(1, " ", 0.0, 0.0, 0.0, 0);
 
 namespace {
 
-using namespace cy_button_rows;
+using namespace cy_widget_style_rows;
 
 constexpr int kRoleDiagram = 53;
 constexpr uint32_t kOwnRow = 0x2000;

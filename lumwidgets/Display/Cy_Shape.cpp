@@ -3,7 +3,7 @@
 // in Cy_ShapeInput.cpp, painting in Cy_ShapePaint.cpp.
 #include "lumwidgets/Display/Cy_Shape.h"
 
-#include "lumwidgets/Button/Cy_ButtonRows.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Display/Cy_DisplayRows.h"
 #include "lumwidgets/Display/Cy_ShapeDraw.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
@@ -26,7 +26,7 @@ Cy_EnumInfo g_Enum_ShapeBound(3, "clip", 0, 0, "noclip", 1, 0, "inside", 2, 1);
 
 namespace {
 
-using namespace cy_button_rows;
+using namespace cy_widget_style_rows;
 using namespace cy_shape_draw;
 
 constexpr int kRoleDiagram = 53;

@@ -18,7 +18,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
-#include "lumwidgets/Button/Cy_ButtonDraw.h"
+#include "lumwidgets/Common/Cy_WidgetDraw.h"
 
 namespace cy_shape_draw {
 
@@ -52,7 +52,7 @@ void MakePen(Cy_Pen& pen, const Cy_Stroke* stroke, int join, int cap, const Cy_S
     if (!stroke)
         return;
     const Cy_Scalar* widthValue = Given(stroke->GetWidth());
-    const int width = widthValue ? cy_button_draw::NumberOf(widthValue->GetValue()) : 1;
+    const int width = widthValue ? cy_widget_draw::NumberOf(widthValue->GetValue()) : 1;
     if (width < 1 && thin == ThinStroke::kKeepDefaults)
         return;
     const Cy_Color* colour = Given(stroke->GetColor());
@@ -61,7 +61,7 @@ void MakePen(Cy_Pen& pen, const Cy_Stroke* stroke, int join, int cap, const Cy_S
     pen.SetStyle(style >= CY_PS_SOLID && style <= CY_PS_CUSTOM ? _Cy_PenStyle(style) : CY_PS_SOLID);
     pen.SetJoin(join >= vg_miter_join && join <= vg_bevel_join ? vg_line_join_e(join) : vg_bevel_join);
     const Cy_Scalar* limit = Given(miter);
-    pen.SetMiterJoinLimit(limit && !limit->GetValue().IsEmptyOrNull() ? cy_button_draw::NumberOf(limit->GetValue())
+    pen.SetMiterJoinLimit(limit && !limit->GetValue().IsEmptyOrNull() ? cy_widget_draw::NumberOf(limit->GetValue())
                                                                        : 2);
     pen.SetCap(cap >= vg_butt_cap && cap <= vg_round_cap ? vg_line_cap_e(cap) : vg_butt_cap);
     pen.SetWidth(width < 0 ? 0 : width);

@@ -16,7 +16,7 @@
 //              nothing
 #include "lumwidgets/Display/Cy_Shape.h"
 
-#include "lumwidgets/Button/Cy_ButtonDraw.h"
+#include "lumwidgets/Common/Cy_WidgetDraw.h"
 #include "lumwidgets/Display/Cy_ShapeDraw.h"
 
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
@@ -39,7 +39,7 @@ constexpr int kAllCorners = 15;
 
 int ScalarNumber(const Cy_Scalar* scalar)
 {
-    return scalar ? cy_button_draw::NumberOf(scalar->GetValue()) : 0;
+    return scalar ? cy_widget_draw::NumberOf(scalar->GetValue()) : 0;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // painting in Cy_SignPaint.cpp.
 #include "lumwidgets/Display/Cy_Sign.h"
 
-#include "lumwidgets/Button/Cy_ButtonRows.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Display/Cy_ShapeDraw.h"
 #include "lumwidgets/Display/Cy_SignMouseMoveEventInfo.h"
 
@@ -30,7 +30,7 @@ Cy_EnumInfo g_Enum_BindUpdateType(2, "valuechange", 0, 0, "afterkillfocus", 1, 0
 
 namespace {
 
-using namespace cy_button_rows;
+using namespace cy_widget_style_rows;
 using namespace cy_shape_draw;
 
 constexpr int32_t kMissingArgument = static_cast<int32_t>(0x8500012b);

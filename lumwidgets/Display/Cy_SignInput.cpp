@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace cy_button_events;
+using namespace cy_widget_events;
 using namespace cy_display_input;
 
 constexpr int16_t kMobilePressed = 101;

@@ -1,15 +1,15 @@
 // Cy_SignMouseMoveEventInfo's class object and its one row.
 #include "lumwidgets/Display/Cy_SignMouseMoveEventInfo.h"
 
-#include "lumwidgets/Button/Cy_ButtonRows.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_SignMouseMoveEventInfo, Cy_EventInfo, 1, 0)
 
 namespace {
 
 constexpr _MAP_OBJPROP_INFO kSignInfoRows[] = {
-    cy_button_rows::Row<&Cy_SignMouseMoveEventInfo::get_pointlist>("pointlist", CY_PROPFLAG_READONLY, 100, "", "0",
-                                                                   cy_button_rows::kCategoryBehaviour, "", 1),
+    cy_widget_style_rows::Row<&Cy_SignMouseMoveEventInfo::get_pointlist>("pointlist", CY_PROPFLAG_READONLY, 100, "", "0",
+                                                                   cy_widget_style_rows::kCategoryBehaviour, "", 1),
 };
 
 }  // namespace
