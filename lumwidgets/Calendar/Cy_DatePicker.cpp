@@ -406,18 +406,20 @@ Cy_XString Cy_DatePicker::GetWeekName(int column)
     Cy_XStrArray items;
     if (format)
         (void)items.Parse(format->GetText().GetString(), format->GetText().GetLength(), " ", 92, 0, 0, 0, 0, 0);
-    if (column < 0 || column >= items.GetCount())
-        column = 0;
+    // The week day itself names the column in a locale; only the index into
+    // the items falls back to the first one.
+    const int weekday = column >= 0 && column <= 6 ? column : 0;
+    const int item = column >= 0 && column < items.GetCount() ? column : 0;
     Cy_Component* parent = GetParentComponent();
     if (parent) {
         Cy_XString locale;
         parent->GetLocaleString(locale);
         if (!locale.IsEmpty())
-            return Cy_DateTime::GetWeekString(column, 0, locale.GetString());
+            return Cy_DateTime::GetWeekString(weekday, 0, locale.GetString());
     }
-    Cy_XString name = column < items.GetCount() ? items.GetAt(column) : Cy_XString();
+    Cy_XString name = item < items.GetCount() ? items.GetAt(item) : Cy_XString();
     if (name.IsEmpty() && parent)
-        return Cy_DateTime::GetWeekString(column, 0, "");
+        return Cy_DateTime::GetWeekString(weekday, 0, "");
     return name;
 }
 

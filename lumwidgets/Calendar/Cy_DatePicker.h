@@ -94,6 +94,9 @@ public:
     // The frame and the header: -1 without a canvas or painter, 1 when the
     // header's padding or height is missing (only the frame drawn), else 0.
     int32_t OnDrawNC(Cy_Object* painter) override;
+    // The non-client margins are ncpadding's (the header is its top);
+    // without one, the component's own.
+    void OnNcMeasure(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
 
     // --- the operations this class adds, in their fixed order ---------------------------
 #define CY_DECLARE_DATEPICKER_STYLE_ACCESSORS(name, type) \

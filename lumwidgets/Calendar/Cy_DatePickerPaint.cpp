@@ -18,6 +18,8 @@
 #include "lumwidgets/Calendar/Cy_DatePicker.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
@@ -99,6 +101,23 @@ void DrawTextBox(Cy_Component& component, Cy_Painter& painter, const Cy_Rect& re
 
 // --- the non-client area -------------------------------------------------------------------------
 
+void Cy_DatePicker::OnNcMeasure(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    const CY_WINDOW_MESSAGE_ARGUMENT* record = info ? info->GetMessageArgument() : nullptr;
+    if (!canvas || !record || !record->lParam)
+        return;
+    const Cy_Padding* nc = StyleValue<Cy_Padding>(ncpadding, "ncpadding", 1);
+    if (!nc) {
+        Cy_ContainerComponent::OnNcMeasure(target, info);
+        return;
+    }
+    auto* margins = reinterpret_cast<int32_t*>(record->lParam);
+    margins[0] = Side(nc->GetLeft());
+    margins[1] = Side(nc->GetTop());
+    margins[2] = Side(nc->GetRight());
+    margins[3] = Side(nc->GetBottom());
+}
+
 int32_t Cy_DatePicker::OnDrawNC(Cy_Object* object)
 {
     auto* painter = dynamic_cast<Cy_Painter*>(object);
@@ -136,7 +155,7 @@ int32_t Cy_DatePicker::OnDrawNC(Cy_Object* object)
             (void)DrawBackGroundImage(painter, box, look.background, 0);
         painter->CyDrawText(look.font->GetFontInfo(), *look.colour, box, text, kCentred, 0, 0);
         (void)DrawBorder(painter, box, look.border, look.borderType);
-        if (painter->GetTextExtent(look.font->GetFontInfo(), &extent, text) != 0)
+        if (painter->GetTextExtent(look.font->GetFontInfo(), &extent, text) < 0)
             extent = Cy_Rect();
     }
     // Where the month text and its year and month digits lie, for the

@@ -506,4 +506,135 @@ TEST_F(DatePickerInput, ClicksPickDaysTrailingDaysByStyle)
     EXPECT_EQ(picker->GetMouseOverDay(), -99);
 }
 
+// Two pickers showing March 2024 with 12 March selected, read back from
+// the window: the left one plain, the right one with the mouse over the
+// selected day (drawn as mouseover) and no trailing days. The scene is
+// compared with scenes/datepicker.png on the headless back end and, with
+// LUM_WINDOW_BACKEND=gtk on an X display, on the screen
+// (scenes/datepicker-gtk.png is such a screenshot, taken under Xvfb); a
+// scene that differs writes what the window showed to
+// datepicker-actual.png in the working folder.
+class DatePickerPaint : public ButtonScene {
+protected:
+    void SetUp() override
+    {
+        ButtonScene::SetUp();
+        if (IsSkipped())
+            return;
+        constexpr char kLook[] =
+            R"( style="ncpadding:24 0 0 0; headerheight:20; headercolor:#1a202c; headerbackground:#e2e8f0;)"
+            R"( headerfont:antialias 11 DejaVu Sans; bodybackground:#ffffff; daysize:26 26;)"
+            R"( dayfont:antialias 10 DejaVu Sans; daycolor:#1a202c; weekfont:antialias 10 DejaVu Sans;)"
+            R"( weekbackground:#f7fafc; trailingdaycolor:#a0aec0;)"
+            R"( :selected{daybackground:#2b6cb0; daycolor:#ffffff} :mouseover{daybackground:#fbd38d; daycolor:#000000}")";
+        const std::string layout =
+            std::string(R"(<DatePicker id="plain" left="4" top="4" width="182" height="206")") + kLook + "/>" +
+            R"(<DatePicker id="hover" left="194" top="4" width="182" height="206")" + kLook + "/>";
+        Build(380, 214, layout);
+        for (const char* id : {"plain", "hover"}) {
+            Cy_DatePicker* picker = Get<Cy_DatePicker>(id);
+            ASSERT_NE(picker, nullptr);
+            Cy_Variant value;
+            value.SetDate(2024, 2, 12);
+            picker->AssignValue(value);
+        }
+        (void)Get<Cy_DatePicker>("hover")->SetProperty(Cy_XString("usetrailingday"), Cy_Variant(false));
+        // 12 March 2024 is a Tuesday in row 3: its box's centre.
+        const Cy_Rect hover = Get<Cy_DatePicker>("hover")->GetRect();
+        plat::headless::MouseMove(hover.left + 2 * 26 + 13, hover.top + 24 + 3 * 26 + 13);
+        Pump();
+        PaintAll();
+    }
+
+    // The window as shown, read once: the screen of a display back end is
+    // slow to read pixel by pixel.
+    uint32_t At(int x, int y)
+    {
+        if (m_shown.bgra.empty())
+            m_shown = Presented();
+        if (x < 0 || y < 0 || x >= m_shown.width || y >= m_shown.height)
+            return 0xDEADBEEF;
+        const uint8_t* p = &m_shown.bgra[(size_t(y) * m_shown.width + x) * 4];
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    }
+
+    // Whether any pixel of the box (window coordinates) has the colour.
+    bool Holds(const Cy_Rect& box, uint32_t argb)
+    {
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x)
+                if (At(x, y) == argb)
+                    return true;
+        return false;
+    }
+
+    // The window rectangle of the cell at row and column of a picker.
+    Cy_Rect Cell(const char* id, int row, int column)
+    {
+        const Cy_Rect at = Get<Cy_DatePicker>(id)->GetRect();
+        const int left = at.left + column * 26, top = at.top + 24 + row * 26;
+        return Cy_Rect(left, top, left + 26, top + 26);
+    }
+
+private:
+    plat::WindowPixels m_shown;
+};
+
+TEST_F(DatePickerPaint, TheGridTheHeaderAndTheSelection)
+{
+    EXPECT_EQ(Get<Cy_DatePicker>("hover")->GetMouseOverDay(), 12);
+    // The week names: Sunday red, Saturday blue, the others black, each on
+    // the week background.
+    EXPECT_TRUE(Holds(Cell("plain", 0, 0), 0xFFFF0000u));
+    EXPECT_TRUE(Holds(Cell("plain", 0, 6), 0xFF0000FFu));
+    EXPECT_TRUE(Holds(Cell("plain", 0, 3), 0xFF000000u));
+    EXPECT_EQ(At(Cell("plain", 0, 3).left, Cell("plain", 0, 3).top), 0xFFF7FAFCu);
+    // Days: Sunday 3 March red, Saturday 2 March blue, Wednesday the 6th in
+    // the day colour.
+    EXPECT_TRUE(Holds(Cell("plain", 2, 0), 0xFFFF0000u));
+    EXPECT_TRUE(Holds(Cell("plain", 1, 6), 0xFF0000FFu));
+    EXPECT_TRUE(Holds(Cell("plain", 2, 3), 0xFF1A202Cu));
+    // The selected day on its selected background in white; under the
+    // mouse the mouseover look wins.
+    const Cy_Rect selected = Cell("plain", 3, 2), hovered = Cell("hover", 3, 2);
+    EXPECT_EQ(At(selected.left + 1, selected.top + 1), 0xFF2B6CB0u);
+    EXPECT_TRUE(Holds(selected, 0xFFFFFFFFu));
+    EXPECT_EQ(At(hovered.left + 1, hovered.top + 1), 0xFFFBD38Du);
+    EXPECT_FALSE(Holds(hovered, 0xFFFFFFFFu));
+    // Trailing days: 25 to 29 February before the 1st and 1 to 13 April
+    // after the 31st, in the trailing colour; none on the right.
+    EXPECT_TRUE(Holds(Cell("plain", 1, 0), 0xFFA0AEC0u));
+    EXPECT_TRUE(Holds(Cell("plain", 6, 6), 0xFFA0AEC0u));
+    EXPECT_FALSE(Holds(Cell("hover", 1, 0), 0xFFA0AEC0u));
+    EXPECT_FALSE(Holds(Cell("hover", 6, 6), 0xFF1A202Cu));
+    EXPECT_EQ(At(Cell("hover", 6, 6).left + 13, Cell("hover", 6, 6).top + 13), 0xFFFFFFFFu);
+    // The header: its background and the month text in its colour; the
+    // digits' rectangles split the text as the format does.
+    const Cy_Rect plain = Get<Cy_DatePicker>("plain")->GetRect();
+    EXPECT_EQ(At(plain.left + 3, plain.top + 12), 0xFFE2E8F0u);
+    EXPECT_TRUE(Holds(Cy_Rect(plain.left + 40, plain.top + 2, plain.right - 40, plain.top + 22), 0xFF1A202Cu));
+    const Cy_DatePicker* picker = Get<Cy_DatePicker>("plain");
+    const int cw = (picker->headerTextRect.right - picker->headerTextRect.left) / 7;
+    EXPECT_GT(cw, 0);
+    EXPECT_EQ(picker->yearTextRect.left, picker->headerTextRect.left);
+    EXPECT_EQ(picker->yearTextRect.right - picker->yearTextRect.left, 4 * cw);
+    EXPECT_EQ(picker->monthTextRect.left, picker->headerTextRect.left + 5 * cw);
+    EXPECT_EQ(picker->yearArea.right, picker->yearTextRect.right + cw) << "the year and the dash";
+    EXPECT_EQ(picker->monthArea.right, picker->monthTextRect.right + cw);
+
+    const plat::WindowPixels shown = Presented();
+    const std::string png =
+        plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4, plat::PixelOrder::BGRA, true);
+    const std::string reference =
+        std::string(LUM_ENGINE_SOURCE_DIR) + "lumwidgets/tests/Calendar/scenes/datepicker.png";
+    if (const char* save = std::getenv("LUM_DATEPICKER_SCENE_SAVE"))
+        std::ofstream(save, std::ios::binary | std::ios::trunc) << png;
+    std::ifstream file(reference, std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (png != expected) {
+        std::ofstream("datepicker-actual.png", std::ios::binary | std::ios::trunc) << png;
+        ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in datepicker-actual.png";
+    }
+}
+
 }  // namespace
