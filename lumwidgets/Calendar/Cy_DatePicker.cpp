@@ -405,7 +405,7 @@ Cy_XString Cy_DatePicker::GetWeekName(int column)
     const Cy_Text* format = StyleValue<Cy_Text>(weekformat, "weekformat", 1);
     Cy_XStrArray items;
     if (format)
-        (void)items.Parse(format->GetText().GetString(), format->GetText().GetLength(), " ", 92, 0, 0, 0, 0, 0);
+        (void)items.Parse(format->GetText().GetString(), format->GetText().GetLength(), " ", 92, 0, 0, 0, 1, 0);
     // The week day itself names the column in a locale; only the index into
     // the items falls back to the first one.
     const int weekday = column >= 0 && column <= 6 ? column : 0;
@@ -437,7 +437,7 @@ int32_t Cy_DatePicker::GetRowDateKey(int row)
     if (!dataset || !m_columns || m_columns[0] < 0)
         return 0;
     Cy_Variant cell;
-    if (dataset->GetColumn(row, m_columns[0], cell) != 0)
+    if (dataset->GetColumn(row, m_columns[0], cell) <= 0)
         return 0;
     const Cy_DateTimePtr date = cell.ToDate();
     if (!date || cell.IsEmptyOrNull())
@@ -462,7 +462,7 @@ Cy_XString Cy_DatePicker::GetRowColumnText(int row, int index)
     if (!dataset || !m_columns || index < 1 || index > 3 || m_columns[index] < 0)
         return Cy_XString();
     Cy_Variant cell;
-    if (dataset->GetColumn(row, m_columns[index], cell) != 0 || cell.IsEmptyOrNull())
+    if (dataset->GetColumn(row, m_columns[index], cell) <= 0 || cell.IsEmptyOrNull())
         return Cy_XString();
     return cell.ToString();
 }

@@ -10,6 +10,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumdata/Cy_Dataset.h"
 #include "platform/image/PngWrite.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
@@ -251,6 +252,18 @@ TEST_F(DatePickerObject, StyleValuesAreMadeOnceAndEmptiedByNull)
     // The empty text is not NULL: the entry is made and parses it.
     Set("headerformat", Cy_Variant(Cy_XString("")));
     EXPECT_TRUE(picker->headerformat.IsNotNull());
+}
+
+TEST_F(DatePickerObject, WeekNamesFromTheFormat)
+{
+    // Without a parent there is no locale: the items name the columns,
+    // and without items nothing does.
+    EXPECT_EQ(picker->GetWeekName(3), Cy_XString());
+    Set("weekformat", Cy_Variant(Cy_XString("S M T W T F Sa")));
+    const char* names[] = {"S", "M", "T", "W", "T", "F", "Sa"};
+    for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(picker->GetWeekName(column), Cy_XString(names[column])) << column;
+    EXPECT_EQ(picker->GetWeekName(9), Cy_XString("S")) << "a column past the items takes the first";
 }
 
 TEST_F(DatePickerObject, ValueAndReadonly)
@@ -576,6 +589,9 @@ protected:
         return Cy_Rect(left, top, left + 26, top + 26);
     }
 
+    // The next At reads the window again.
+    void ResetShown() { m_shown = plat::WindowPixels(); }
+
 private:
     plat::WindowPixels m_shown;
 };
@@ -635,6 +651,53 @@ TEST_F(DatePickerPaint, TheGridTheHeaderAndTheSelection)
         std::ofstream("datepicker-actual.png", std::ios::binary | std::ios::trunc) << png;
         ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in datepicker-actual.png";
     }
+}
+
+// Today, neither selected nor under the mouse, in the built-in today
+// colour even on a weekend; a bound row's colour beats it and the column's.
+TEST_F(DatePickerPaint, TodayAndBoundRowsPaintTheirDays)
+{
+    Cy_DatePicker* picker = Get<Cy_DatePicker>("plain");
+    const Cy_DateTime now = Cy_DateTime::GetCurrentLocalTime();
+    const int other = now.GetDay() == 1 ? 2 : 1;
+    Cy_Variant value;
+    value.SetDate(now.GetYear(), now.GetMonth(), other);
+    picker->AssignValue(value);
+    const int w = picker->GetMonthGrid(0).firstWeekday;
+    const auto cellOf = [&](int day) { return Cell("plain", (day - 1 + w) / 7 + 1, (day - 1 + w) % 7); };
+    PaintAll();
+    EXPECT_TRUE(Holds(cellOf(now.GetDay()), 0xFF00FAFAu)) << "today";
+    EXPECT_FALSE(Holds(cellOf(other), 0xFF00FAFAu));
+
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
+    ASSERT_GE(dataset->AddColumn(Cy_XString("date"), CY_COLTYPE_STRING, 10, 0), 0);
+    ASSERT_GE(dataset->AddColumn(Cy_XString("color"), CY_COLTYPE_STRING, 10, 0), 0);
+    char today[16];
+    std::snprintf(today, sizeof today, "%04d%02d%02d", now.GetYear(), now.GetMonth() + 1, now.GetDay());
+    const int sunday = (7 - w) % 7 + 1;  // the month's first Sunday
+    char firstSunday[16];
+    std::snprintf(firstSunday, sizeof firstSunday, "%04d%02d%02d", now.GetYear(), now.GetMonth() + 1, sunday);
+    for (const auto& [date, colour] : {std::pair{today, "#00ff00"}, std::pair{firstSunday, "#ff00ff"}}) {
+        const int row = dataset->AppendRow(0);
+        ASSERT_GE(row, 0);
+        ASSERT_GE(dataset->SetColumn(row, 0, Cy_Variant(Cy_XString(date))), 0);
+        ASSERT_GE(dataset->SetColumn(row, 1, Cy_Variant(Cy_XString(colour))), 0);
+    }
+    static const int kColumns[4] = {0, 1, -1, -1};
+    picker->BindDataset(dataset.Get(), kColumns);
+    EXPECT_EQ(picker->FindDateRow(std::atoi(today)), 0);
+    EXPECT_EQ(picker->GetRowColumnText(1, 1), Cy_XString("#ff00ff"));
+    EXPECT_EQ(picker->GetRowColumnText(1, 2), Cy_XString()) << "an unbound column";
+    PaintAll();
+    ResetShown();
+    if (sunday != now.GetDay() && sunday != other) {
+        EXPECT_TRUE(Holds(cellOf(sunday), 0xFFFF00FFu));
+        EXPECT_FALSE(Holds(cellOf(sunday), 0xFFFF0000u)) << "the row beats Sunday's red";
+    }
+    EXPECT_TRUE(Holds(cellOf(now.GetDay()), 0xFF00FF00u));
+    EXPECT_FALSE(Holds(cellOf(now.GetDay()), 0xFF00FAFAu)) << "the row beats today";
+    picker->BindDataset(nullptr, nullptr);
+    EXPECT_EQ(picker->FindDateRow(std::atoi(today)), -1);
 }
 
 }  // namespace
