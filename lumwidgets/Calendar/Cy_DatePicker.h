@@ -87,6 +87,19 @@ public:
     int OnKeyUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
 
+    // --- accessibility and focus (Cy_DatePickerInput.cpp) -----------------------------------
+    // 41, static text, for the picker and each of its items.
+    int GetAccessibleRole(int child) override;
+    // Item 1 steps to the previous month, item 2 to the next; 0.
+    int AccessibleDoDefaultAction(int child) override;
+    // The component's own text; without one the header text while no day
+    // is under the mouse.
+    Cy_XString GetAccessibleText(int child) override;
+    // The picker has no in-place editor property: empty.
+    void GetInplaceEditorPropID(Cy_XString& out) override;
+    // Tells accessibility of the focus when the picker holds it; 0.
+    int32_t onchange_focus(void* info) override;
+
     // --- painting (Cy_DatePickerPaint.cpp) -------------------------------------------------
     // 0 when it painted; -1 before creation, without a painter or with an
     // empty client area.

@@ -29,6 +29,10 @@ constexpr int kKeyDown = 40;
 constexpr int kNoDay = -99;
 constexpr int kFromEnter = 1;
 constexpr int kFromArrow = -1;
+constexpr int kRoleStaticText = 41;
+constexpr uint32_t kEventFocus = 0x8005;
+constexpr int16_t kStatusFocused = 12;
+constexpr int kItemPrevMonth = 1, kItemNextMonth = 2;
 
 // The text onchanged carries for a value: yyyymmdd for a date, the
 // date-time's own text for the other kinds.
@@ -313,4 +317,40 @@ int Cy_DatePicker::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         return 0;
     (void)SetFocus();
     return 1;
+}
+
+// --- accessibility and focus -----------------------------------------------------------------
+
+int Cy_DatePicker::GetAccessibleRole(int)
+{
+    return kRoleStaticText;
+}
+
+int Cy_DatePicker::AccessibleDoDefaultAction(int child)
+{
+    if (child == kItemPrevMonth)
+        (void)PrevMonth();
+    else if (child == kItemNextMonth)
+        (void)NextMonth();
+    return 0;
+}
+
+Cy_XString Cy_DatePicker::GetAccessibleText(int child)
+{
+    Cy_XString text = Cy_VisualObject::GetAccessibleText(child);
+    if (!text.IsEmpty())
+        return text;
+    return m_mouseOverDay == kNoDay ? Cy_XString(GetHeaderText().text.c_str()) : Cy_XString();
+}
+
+void Cy_DatePicker::GetInplaceEditorPropID(Cy_XString& out)
+{
+    out = Cy_XString();
+}
+
+int32_t Cy_DatePicker::onchange_focus(void*)
+{
+    if (focusStatus == kStatusFocused)
+        NotifyEvent(kEventFocus, 0, 1);
+    return 0;
 }

@@ -484,6 +484,25 @@ TEST_F(DatePickerInput, ControlArrowsStepTheMonthAndTheYear)
     EXPECT_EQ(DateText(picker->GetValue()), "2024-06-16");
 }
 
+TEST_F(DatePickerInput, AccessibilityStepsAndNamesTheMonth)
+{
+    ShowDate(2024, 2, 12);
+    picker->SetMouseOverDay(-99);
+    EXPECT_EQ(picker->GetAccessibleRole(0), 41);
+    EXPECT_EQ(picker->GetAccessibleText(0), Cy_XString("2024-03"));
+    EXPECT_EQ(picker->AccessibleDoDefaultAction(2), 0);
+    EXPECT_EQ(Shown(*picker), "2024-04");
+    EXPECT_EQ(picker->AccessibleDoDefaultAction(1), 0);
+    EXPECT_EQ(picker->AccessibleDoDefaultAction(3), 0);
+    EXPECT_EQ(Shown(*picker), "2024-03");
+    EXPECT_EQ(notes.size(), 2u);
+    picker->SetMouseOverDay(5);
+    EXPECT_EQ(picker->GetAccessibleText(0), Cy_XString());
+    Cy_XString editor("x");
+    picker->GetInplaceEditorPropID(editor);
+    EXPECT_TRUE(editor.IsEmpty());
+}
+
 TEST_F(DatePickerInput, ClicksPickDaysTrailingDaysByStyle)
 {
     ShowDate(2024, 1, 10);  // February 2024: 20 × 20 cells, the 1st in row 1 under Thursday
