@@ -19,9 +19,12 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumdata/Cy_Dataset.h"
+#include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <type_traits>
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_DatePicker, Cy_ContainerComponent, 0, 1)
@@ -47,6 +50,7 @@ constexpr int32_t kEventType = 37;
 constexpr int16_t kStateWritable = 131;
 constexpr int16_t kStateReadonly = 132;
 constexpr int kLastYear = 9999;
+constexpr int kButtonCanvasFlags = 0x1002000;
 
 template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
@@ -76,8 +80,8 @@ constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
 #define CY_DATEPICKER_STYLE_ROW(name, typeName, typeCode, unit, defaultText, help)                             \
     Row<&Cy_DatePicker::get_##name, &Cy_DatePicker::set_##name>(#name, kStyleRow, typeCode, typeName,          \
                                                                 defaultText, kCategoryStyle, help, unit)
-#define CY_DATEPICKER_SUB_ROW(name, help) \
-    Row<&Cy_DatePicker::get_subcontrol>(name, kSubObjectRow, 0, "", "", kCategorySubObject, help)
+#define CY_DATEPICKER_SUB_ROW(name, getter, help) \
+    Row<&Cy_DatePicker::getter>(name, kSubObjectRow, 0, "", "", kCategorySubObject, help)
 
 template <>
 struct Cy_ScriptTable<Cy_DatePicker> {
@@ -149,10 +153,10 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_DatePicker>::properties[60] = {
     EventRow<&Cy_DatePicker::onchanged, "onchanged">("onchanged(obj:Object,e:lumetra.ValueChangeEventInfo)"),
     EventRow<&Cy_DatePicker::onmonthchange, "onmonthchange">(
         "onmonthchange(obj:Object,e:lumetra.CalendarMonthChangeEventInfo)"),
-    CY_DATEPICKER_SUB_ROW("prevbutton", "Prev Button Property"),
-    CY_DATEPICKER_SUB_ROW("nextbutton", "Next Button Property"),
-    CY_DATEPICKER_SUB_ROW("yearspin", "Year Spin Property"),
-    CY_DATEPICKER_SUB_ROW("monthspin", "Month Spin Property"),
+    CY_DATEPICKER_SUB_ROW("prevbutton", get_prevbutton, "Prev Button Property"),
+    CY_DATEPICKER_SUB_ROW("nextbutton", get_nextbutton, "Next Button Property"),
+    CY_DATEPICKER_SUB_ROW("yearspin", get_spin, "Year Spin Property"),
+    CY_DATEPICKER_SUB_ROW("monthspin", get_spin, "Month Spin Property"),
 };
 
 #undef CY_DATEPICKER_STYLE_ROW
@@ -219,6 +223,126 @@ void Cy_DatePicker::OnDestroy()
     Cy_ContainerComponent::OnDestroy();
 }
 
+// --- the header's buttons ------------------------------------------------------------------------
+
+Cy_Component* Cy_DatePicker::MakeSubButton(const char* name)
+{
+    Cy_ClassObjectBase* buttonClass = Cy_Button::GetClassObject();
+    Cy_ObjectPtr made(buttonClass ? buttonClass->CreateInstanceObject() : nullptr);
+    if (!made || !made->IsInstanceOf(Cy_Component::_TypeCode()))
+        return nullptr;
+    auto* button = static_cast<Cy_Component*>(made.Get());
+    button->SetName(name);
+    button->SetStyleUseType(2);
+    (void)button->OnCreate(this, nullptr, nullptr, 0);
+    if (button->CreateCanvas(button, canvas.Get(), this, Cy_Rect(0, 0, 17, 17), -2, kButtonCanvasFlags) != 0)
+        return nullptr;
+    (void)AddControl(button);
+    return button;
+}
+
+int32_t Cy_DatePicker::OnCreateSubCanvas(Cy_Object*, Cy_Object*)
+{
+    prevbutton = MakeSubButton("prevbutton");
+    nextbutton = MakeSubButton("nextbutton");
+    return 0;
+}
+
+int32_t Cy_DatePicker::OnDestroySubCanvas(Cy_Object*)
+{
+    for (Cy_ObjectPtrT<Cy_Component>* slot : {&prevbutton, &nextbutton}) {
+        if (Cy_Component* control = slot->Get()) {
+            (void)DelControl(control);
+            control->OnDestroy();
+            control->SetParentObject(nullptr);
+        }
+        slot->Release();
+    }
+    return 0;
+}
+
+void Cy_DatePicker::InstallHandlers(bool install)
+{
+    const std::pair<Cy_Component*, int32_t (Cy_DatePicker::*)(const Cy_Object*, Cy_Object*)> bindings[] = {
+        {prevbutton.Get(), &Cy_DatePicker::OnPrevButtonClick},
+        {nextbutton.Get(), &Cy_DatePicker::OnNextButtonClick},
+    };
+    for (const auto& [control, handler] : bindings) {
+        if (!control)
+            continue;
+        if (install) {
+            if (Cy_EventObject* event = control->RequestEventObject(&Cy_Component::onclick, "onclick"))
+                (void)event->AddHandler(this, CyEventHandler(handler));
+        } else if (Cy_EventObject* event = control->onclick.Get()) {
+            (void)event->RemoveHandler(this, CyEventHandler(handler));
+        }
+    }
+}
+
+int32_t Cy_DatePicker::OnPrevButtonClick(const Cy_Object*, Cy_Object*)
+{
+    (void)PrevMonth();
+    return 1;
+}
+
+int32_t Cy_DatePicker::OnNextButtonClick(const Cy_Object*, Cy_Object*)
+{
+    (void)NextMonth();
+    return 1;
+}
+
+int32_t Cy_DatePicker::OnCreateCanvas(Cy_Object* created, Cy_Object* creator)
+{
+    const int32_t result = Cy_ContainerComponent::OnCreateCanvas(created, creator);
+    InstallHandlers(true);
+    return result;
+}
+
+int32_t Cy_DatePicker::OnDestroyCanvas(Cy_Object* destroyed)
+{
+    InstallHandlers(false);
+    return Cy_ContainerComponent::OnDestroyCanvas(destroyed);
+}
+
+int32_t Cy_DatePicker::OnCreated()
+{
+    for (Cy_Component* control : {prevbutton.Get(), nextbutton.Get()})
+        if (control)
+            (void)control->OnCreated();
+    return Cy_ContainerComponent::OnCreated();
+}
+
+int32_t Cy_DatePicker::OnRecalcLayout()
+{
+    const Cy_Padding* nc = StyleValue<Cy_Padding>(ncpadding, "ncpadding");
+    const Cy_Scalar* height = StyleValue<Cy_Scalar>(headerheight, "headerheight");
+    if (!nc || !height) {
+        for (Cy_Component* control : {prevbutton.Get(), nextbutton.Get()})
+            if (control)
+                (void)control->set_visible(Cy_Variant(int32_t(0)));
+        return 0;
+    }
+    Cy_Rect whole;
+    (void)GetCanvasRect(whole, CY_COORD_CANVAS);
+    if (whole.right - whole.left <= 0 || whole.bottom - whole.top <= 0)
+        return -1;
+    const auto side = [](const Cy_Scalar* scalar) {
+        if (!scalar || scalar->GetValue().IsEmptyOrNull())
+            return 0;
+        const double d = scalar->GetValue().Deref().ToDouble();
+        return std::isfinite(d) ? int(std::clamp(d, -100000.0, 100000.0)) : 0;
+    };
+    const int h = side(height);
+    const int top = (side(nc->GetTop()) - h) / 2;
+    const int left = side(nc->GetLeft());
+    const int right = (whole.right - whole.left) - side(nc->GetRight());
+    if (prevbutton)
+        (void)prevbutton->MovePosition(Cy_Rect(left, top, left + h, top + h));
+    if (nextbutton)
+        (void)nextbutton->MovePosition(Cy_Rect(right - h, top, right, top + h));
+    return 0;
+}
+
 Cy_Canvas* Cy_DatePicker::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
     SetBaseFormObject(form);
@@ -280,10 +404,22 @@ int32_t Cy_DatePicker::set_readonly(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_DatePicker::get_subcontrol(Cy_Variant& out)
+int32_t Cy_DatePicker::get_prevbutton(Cy_Variant& out)
 {
-    // The header's buttons and spins are not made by this picker: its month
-    // steps are its keys and the accessibility actions.
+    out.SetObject(prevbutton.Get(), 0);
+    return 0;
+}
+
+int32_t Cy_DatePicker::get_nextbutton(Cy_Variant& out)
+{
+    out.SetObject(nextbutton.Get(), 0);
+    return 0;
+}
+
+int32_t Cy_DatePicker::get_spin(Cy_Variant& out)
+{
+    // The year and month spins over the header are not made: the year and
+    // the month are stepped with the buttons and the keys.
     out.SetNULL();
     return 0;
 }

@@ -74,6 +74,16 @@ public:
 
     // --- lifecycle -------------------------------------------------------------------
     void OnDestroy() override;
+    // The header's prevbutton and nextbutton are made with the canvas and
+    // step the month on their onclick.
+    int32_t OnCreateSubCanvas(Cy_Object* canvas, Cy_Object* parent) override;
+    int32_t OnDestroySubCanvas(Cy_Object* canvas) override;
+    int32_t OnCreateCanvas(Cy_Object* created, Cy_Object* creator) override;
+    int32_t OnDestroyCanvas(Cy_Object* destroyed) override;
+    int32_t OnCreated() override;
+    // The buttons as squares of headerheight at the header's ends: 0; -1
+    // for an empty canvas; hidden (0) without ncpadding or headerheight.
+    int32_t OnRecalcLayout() override;
     Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
 
     // --- input (Cy_DatePickerInput.cpp) ----------------------------------------------------
@@ -136,7 +146,9 @@ public:
     int32_t set_value(const Cy_Variant& value);
     int32_t get_readonly(Cy_Variant& out);
     int32_t set_readonly(const Cy_Variant& value);
-    int32_t get_subcontrol(Cy_Variant& out);
+    int32_t get_prevbutton(Cy_Variant& out);
+    int32_t get_nextbutton(Cy_Variant& out);
+    int32_t get_spin(Cy_Variant& out);
     int32_t method_getCount(const Cy_Variant* args, int argc, Cy_Variant& result);
 
     // --- what the owning Calendar and the handlers use ------------------------------------
@@ -189,6 +201,9 @@ public:
     Cy_ObjectPtrT<Cy_EventObject> onchanged;
     Cy_ObjectPtrT<Cy_EventObject> onmonthchange;
 
+    Cy_ObjectPtrT<Cy_Component> prevbutton;
+    Cy_ObjectPtrT<Cy_Component> nextbutton;
+
     // When 0 (a Calendar handing keys over) arrow moves change the date
     // without onchanged and Enter does nothing.
     int insideCalendar = 1;
@@ -198,6 +213,10 @@ public:
     Cy_Rect headerTextRect, yearArea, monthArea, yearTextRect, monthTextRect;
 
 private:
+    Cy_Component* MakeSubButton(const char* name);
+    void InstallHandlers(bool install);
+    int32_t OnPrevButtonClick(const Cy_Object*, Cy_Object*);
+    int32_t OnNextButtonClick(const Cy_Object*, Cy_Object*);
     enum Step { kPrevMonth, kNextMonth, kPrevYear, kNextYear };
     // The common path of the four steps: limits, onmonthchange, the move.
     int32_t StepMonth(Step step);

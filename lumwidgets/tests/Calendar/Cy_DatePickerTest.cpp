@@ -569,6 +569,12 @@ protected:
             Cy_Variant value;
             value.SetDate(2024, 2, 12);
             picker->AssignValue(value);
+            for (auto [button, text] : {std::pair{picker->prevbutton.Get(), "<"}, std::pair{picker->nextbutton.Get(), ">"}}) {
+                ASSERT_NE(button, nullptr);
+                for (auto [name, look] : {std::pair{"text", text}, std::pair{"font", "antialias 11 DejaVu Sans"},
+                                          std::pair{"color", "#1a202c"}, std::pair{"background", "#cbd5e0"}})
+                    (void)button->SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(look)));
+            }
         }
         (void)Get<Cy_DatePicker>("hover")->SetProperty(Cy_XString("usetrailingday"), Cy_Variant(false));
         // 12 March 2024 is a Tuesday in row 3: its box's centre.
@@ -646,7 +652,8 @@ TEST_F(DatePickerPaint, TheGridTheHeaderAndTheSelection)
     // The header: its background and the month text in its colour; the
     // digits' rectangles split the text as the format does.
     const Cy_Rect plain = Get<Cy_DatePicker>("plain")->GetRect();
-    EXPECT_EQ(At(plain.left + 3, plain.top + 12), 0xFFE2E8F0u);
+    EXPECT_EQ(At(plain.left + 24, plain.top + 12), 0xFFE2E8F0u);
+    EXPECT_EQ(At(plain.left + 1, plain.top + 12), 0xFFCBD5E0u) << "the previous-month button";
     EXPECT_TRUE(Holds(Cy_Rect(plain.left + 40, plain.top + 2, plain.right - 40, plain.top + 22), 0xFF1A202Cu));
     const Cy_DatePicker* picker = Get<Cy_DatePicker>("plain");
     const int cw = (picker->headerTextRect.right - picker->headerTextRect.left) / 7;
@@ -717,6 +724,51 @@ TEST_F(DatePickerPaint, TodayAndBoundRowsPaintTheirDays)
     EXPECT_FALSE(Holds(cellOf(now.GetDay()), 0xFF00FAFAu)) << "the row beats today";
     picker->BindDataset(nullptr, nullptr);
     EXPECT_EQ(picker->FindDateRow(std::atoi(today)), -1);
+}
+
+// The header's buttons: squares of headerheight centred in the top
+// padding at the header's ends; a click steps the shown month.
+TEST_F(DatePickerPaint, TheHeaderButtonsStepTheMonth)
+{
+    Cy_DatePicker* picker = Get<Cy_DatePicker>("plain");
+    ASSERT_NE(picker->prevbutton.Get(), nullptr);
+    ASSERT_NE(picker->nextbutton.Get(), nullptr);
+    Cy_Variant read;
+    ASSERT_EQ(picker->GetProperty(Cy_XString("nextbutton"), read), 0);
+    EXPECT_EQ(read.ToObject(), picker->nextbutton.Get());
+    (void)picker->GetProperty(Cy_XString("yearspin"), read);
+    EXPECT_TRUE(read.IsNull());
+    EXPECT_EQ(picker->prevbutton->GetRect(), Cy_Rect(0, 2, 20, 22));
+    EXPECT_EQ(picker->nextbutton->GetRect(), Cy_Rect(162, 2, 182, 22));
+    std::vector<std::string> notes;
+    bool allow = true;
+    Cy_Variant event;
+    (void)picker->GetProperty(Cy_XString("onmonthchange"), event);
+    Cy_ObjectPtrT<PickerListener> listener(new PickerListener("onmonthchange", &notes, &allow));
+    dynamic_cast<Cy_EventObject*>(event.ToObject())->AddHandler(listener.Get(),
+                                                                 CyEventHandler(&PickerListener::Handle));
+    const Cy_Rect at = picker->GetRect();
+    const auto click = [&](int x) {
+        plat::headless::AdvanceClock(1000);
+        plat::headless::MouseMove(at.left + x, at.top + 12);
+        Pump();
+        plat::headless::Click(at.left + x, at.top + 12);
+        Pump();
+    };
+    click(10);
+    EXPECT_EQ(Shown(*picker), "2024-02");
+    click(172);
+    click(172);
+    EXPECT_EQ(Shown(*picker), "2024-04");
+    allow = false;
+    click(172);
+    EXPECT_EQ(Shown(*picker), "2024-04") << "refused";
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "onmonthchange 2024-03-01 > 2024-02-01 next 0 month 1 year 0",
+                         "onmonthchange 2024-02-01 > 2024-03-01 next 1 month 1 year 0",
+                         "onmonthchange 2024-03-01 > 2024-04-01 next 1 month 1 year 0",
+                         "onmonthchange 2024-04-01 > 2024-05-01 next 1 month 1 year 0",
+                     }));
 }
 
 }  // namespace
