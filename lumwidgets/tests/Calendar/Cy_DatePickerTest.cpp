@@ -558,7 +558,8 @@ protected:
             R"( headerfont:antialias 11 DejaVu Sans; bodybackground:#ffffff; daysize:26 26;)"
             R"( dayfont:antialias 10 DejaVu Sans; daycolor:#1a202c; weekfont:antialias 10 DejaVu Sans;)"
             R"( weekbackground:#f7fafc; trailingdaycolor:#a0aec0;)"
-            R"( :selected{daybackground:#2b6cb0; daycolor:#ffffff} :mouseover{daybackground:#fbd38d; daycolor:#000000}")";
+            R"( :selected{daybackground:#2b6cb0; daycolor:#ffffff})"
+            R"( :mouseover{daybackground:#fbd38d; daycolor:#000000}")";
         const std::string layout =
             std::string(R"(<DatePicker id="plain" left="4" top="4" width="182" height="206")") + kLook + "/>" +
             R"(<DatePicker id="hover" left="194" top="4" width="182" height="206")" + kLook + "/>";
@@ -569,7 +570,9 @@ protected:
             Cy_Variant value;
             value.SetDate(2024, 2, 12);
             picker->AssignValue(value);
-            for (auto [button, text] : {std::pair{picker->prevbutton.Get(), "<"}, std::pair{picker->nextbutton.Get(), ">"}}) {
+            const std::pair<Cy_Component*, const char*> buttons[] = {{picker->prevbutton.Get(), "<"},
+                                                                     {picker->nextbutton.Get(), ">"}};
+            for (auto [button, text] : buttons) {
                 ASSERT_NE(button, nullptr);
                 for (auto [name, look] : {std::pair{"text", text}, std::pair{"font", "antialias 11 DejaVu Sans"},
                                           std::pair{"color", "#1a202c"}, std::pair{"background", "#cbd5e0"}})
@@ -740,6 +743,11 @@ TEST_F(DatePickerPaint, TheHeaderButtonsStepTheMonth)
     EXPECT_TRUE(read.IsNull());
     EXPECT_EQ(picker->prevbutton->GetRect(), Cy_Rect(0, 2, 20, 22));
     EXPECT_EQ(picker->nextbutton->GetRect(), Cy_Rect(162, 2, 182, 22));
+    // A new header height repaints; the buttons move at the next layout.
+    (void)picker->SetProperty(Cy_XString("headerheight"), Cy_Variant(int32_t(24)));
+    EXPECT_EQ(picker->prevbutton->GetRect(), Cy_Rect(0, 2, 20, 22));
+    (void)picker->OnRecalcLayout();
+    EXPECT_EQ(picker->prevbutton->GetRect(), Cy_Rect(0, 0, 24, 24));
     std::vector<std::string> notes;
     bool allow = true;
     Cy_Variant event;
