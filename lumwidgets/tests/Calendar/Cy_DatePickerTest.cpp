@@ -503,6 +503,18 @@ TEST_F(DatePickerInput, AccessibilityStepsAndNamesTheMonth)
     EXPECT_TRUE(editor.IsEmpty());
 }
 
+TEST_F(DatePickerInput, AParentLocaleNamesTheWeekDays)
+{
+    ASSERT_NE(picker->GetParentComponent(), nullptr);
+    (void)picker->SetProperty(Cy_XString("weekformat"), Cy_Variant(Cy_XString("a b c d e f g")));
+    ASSERT_EQ(form->SetProperty(Cy_XString("locale"), Cy_Variant(Cy_XString("de_DE"))), 0);
+    for (int column = 0; column < 7; ++column) {
+        const Cy_XString name = picker->GetWeekName(column);
+        EXPECT_EQ(name, Cy_DateTime::GetWeekString(column, 0, "de_DE")) << column;
+        EXPECT_FALSE(name.IsEmpty()) << column;
+    }
+}
+
 TEST_F(DatePickerInput, ClicksPickDaysTrailingDaysByStyle)
 {
     ShowDate(2024, 1, 10);  // February 2024: 20 × 20 cells, the 1st in row 1 under Thursday
