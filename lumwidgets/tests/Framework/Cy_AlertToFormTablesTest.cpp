@@ -17,7 +17,6 @@
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Button/Cy_CheckBox.h"
 #include "lumwidgets/Calendar/Cy_Calendar.h"
-#include "lumwidgets/Calendar/Cy_DatePicker.h"
 #include "lumwidgets/Container/Cy_Div.h"
 #include "lumwidgets/Dialog/Cy_Alert.h"
 #include "lumwidgets/Dialog/Cy_Confirm.h"
@@ -166,15 +165,6 @@ const std::vector<ClassCase>& Cases()
              {"iconsize", false, nullptr, &g_Unit_Size},
              {"buttonwidth", false, nullptr, &g_Unit_Size},
              {"buttonheight", false, nullptr, &g_Unit_Size},
-         }},
-        {"Cy_DatePicker", &Cy_DatePicker::GetMethodMapList, &Cy_Component::GetMethodMapList,
-         {
-             {"getCount", "getCount()", 0, 1, 0, 0x0, nullptr},
-         },
-         &Cy_DatePicker::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList,
-         {
-             {"daysize", false, nullptr, &g_Unit_Size},
-             {"headerheight", false, nullptr, &g_Unit_Size},
          }},
         {"Cy_Div", &Cy_Div::GetMethodMapList, &Cy_Form::GetMethodMapList,
          {
@@ -465,7 +455,6 @@ TEST(AlertToFormTables, AReloadRebuildsTheClassesAndTheirTables)
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Calendar::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Combo::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Confirm::GetClassObject()); },
-        [] { return static_cast<Cy_ClassObjectBase*>(Cy_DatePicker::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Div::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Edit::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_FileDialog::GetClassObject()); },

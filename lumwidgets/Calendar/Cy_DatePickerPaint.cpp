@@ -1,0 +1,349 @@
+// Painting the month calendar: the frame and the header with the month
+// text in the non-client area, and the body: the week names over row 0,
+// the days of the shown month and the trailing days of its neighbours.
+//
+// How a day of the shown month is drawn, by precedence:
+//
+//   1. under the mouse (mouseover) or the selected day (selected): the day
+//      values looked up in that pseudo state, and only when both dayfont
+//      and daycolor are found;
+//   2. otherwise a row of the bound dataset for the date gives the text
+//      colour, background and border it holds;
+//   3. then today's values, then Sunday's (column 0) or Saturday's
+//      (column 6), then the day values.
+//
+// The built-in colours, when a colour is missing: today (0, 250, 250),
+// Sunday red, Saturday blue, other days black; trailing days of the
+// previous month red while trailingdaycolor is at its default.
+#include "lumwidgets/Calendar/Cy_DatePicker.h"
+
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Boolean.h"
+#include "lumcore/PlatformLib/Style/Cy_Border.h"
+#include "lumcore/PlatformLib/Style/Cy_BorderType.h"
+#include "lumcore/PlatformLib/Style/Cy_Box.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_Font.h"
+#include "lumcore/PlatformLib/Style/Cy_Gradations.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+using cy_datepicker_layout::MonthGrid;
+
+constexpr unsigned kCentred = 5;
+constexpr int kEnabled = 1, kDisabled = 2, kSelected = 14, kMouseOver = 17;
+constexpr int16_t kStatusDisabled = 12;
+
+constexpr Cy_Colorref kRed(255, 0, 0);
+constexpr Cy_Colorref kBlue(0, 0, 255);
+constexpr Cy_Colorref kBlack(0, 0, 0);
+constexpr Cy_Colorref kToday(0, 250, 250);
+
+// One box's look; null members draw nothing of their kind.
+struct BoxLook {
+    const Cy_Font* font = nullptr;
+    const Cy_Colorref* colour = nullptr;
+    Cy_Border* border = nullptr;
+    Cy_BorderType* borderType = nullptr;
+    Cy_BackGround* background = nullptr;
+    Cy_Gradations* gradation = nullptr;
+};
+
+template <class T>
+T* FirstOf(T* preferred, T* fallback)
+{
+    return preferred ? preferred : fallback;
+}
+
+Cy_XString Number(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return Cy_XString(text);
+}
+
+int Side(const Cy_Scalar* side)
+{
+    if (!side || side->GetValue().IsEmptyOrNull())
+        return 0;
+    const double number = side->GetValue().Deref().ToDouble();
+    return std::isfinite(number) ? int(std::clamp(number, -100000.0, 100000.0)) : 0;
+}
+
+}  // namespace
+
+// --- one box -------------------------------------------------------------------------------------
+
+namespace {
+
+void DrawTextBox(Cy_Component& component, Cy_Painter& painter, const Cy_Rect& rect, const Cy_XString& text,
+                 const BoxLook& look, unsigned align)
+{
+    if (component.DrawBackGroundForClient(&painter, rect, look.background, look.gradation, look.border,
+                                          look.borderType) == 0 &&
+        look.background)
+        (void)component.DrawBackGroundImage(&painter, rect, look.background, 0);
+    if (look.font && look.colour && !text.IsEmpty())
+        painter.CyDrawText(look.font->GetFontInfo(), *look.colour, rect, text, align, 0, 0);
+    (void)component.DrawBorder(&painter, rect, look.border, look.borderType);
+}
+
+}  // namespace
+
+// --- the non-client area -------------------------------------------------------------------------
+
+void Cy_DatePicker::OnNcMeasure(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    const CY_WINDOW_MESSAGE_ARGUMENT* record = info ? info->GetMessageArgument() : nullptr;
+    if (!canvas || !record || !record->lParam)
+        return;
+    const Cy_Padding* nc = StyleValue<Cy_Padding>(ncpadding, "ncpadding", 1);
+    if (!nc) {
+        Cy_ContainerComponent::OnNcMeasure(target, info);
+        return;
+    }
+    auto* margins = reinterpret_cast<int32_t*>(record->lParam);
+    margins[0] = Side(nc->GetLeft());
+    margins[1] = Side(nc->GetTop());
+    margins[2] = Side(nc->GetRight());
+    margins[3] = Side(nc->GetBottom());
+}
+
+int32_t Cy_DatePicker::OnDrawNC(Cy_Object* object)
+{
+    auto* painter = dynamic_cast<Cy_Painter*>(object);
+    if (!canvas || !painter)
+        return -1;
+    Cy_Rect whole;
+    (void)GetCanvasRect(whole, CY_COORD_CANVAS);
+    if (whole.right - whole.left <= 0 || whole.bottom - whole.top <= 0)
+        return 0;
+    (void)Cy_ContainerComponent::OnDrawNC(object);
+    const Cy_Padding* nc = StyleValue<Cy_Padding>(ncpadding, "ncpadding");
+    const Cy_Scalar* height = StyleValue<Cy_Scalar>(headerheight, "headerheight");
+    if (!nc || !height)
+        return 1;
+    const int h = Side(height);
+    BoxLook look;
+    const Cy_Color* colour = StyleValue<Cy_Color>(headercolor, "headercolor");
+    look.font = StyleValue<Cy_Font>(headerfont, "headerfont");
+    look.colour = colour ? &colour->GetColorref() : nullptr;
+    look.border = StyleValue<Cy_Border>(headerborder, "headerborder");
+    look.borderType = StyleValue<Cy_BorderType>(headerbordertype, "headerbordertype");
+    look.background = StyleValue<Cy_BackGround>(headerbackground, "headerbackground");
+    look.gradation = StyleValue<Cy_Gradations>(headergradation, "headergradation");
+    Cy_Rect box;
+    box.left = Side(nc->GetLeft());
+    box.right = (whole.right - whole.left) - Side(nc->GetRight());
+    box.top = (Side(nc->GetTop()) - h) / 2;
+    box.bottom = box.top + h;
+    const cy_datepicker_layout::HeaderText header = GetHeaderText();
+    const Cy_XString text(header.text.c_str());
+    Cy_Rect extent;
+    if (look.font && look.colour) {
+        if (DrawBackGround(painter, box, look.background, look.gradation, look.border, look.borderType) == 0 &&
+            look.background)
+            (void)DrawBackGroundImage(painter, box, look.background, 0);
+        painter->CyDrawText(look.font->GetFontInfo(), *look.colour, box, text, kCentred, 0, 0);
+        (void)DrawBorder(painter, box, look.border, look.borderType);
+        if (painter->GetTextExtent(look.font->GetFontInfo(), &extent, text) < 0)
+            extent = Cy_Rect();
+    }
+    // Where the month text and its year and month digits lie, for the
+    // header presses.
+    headerTextRect.top = box.top + (extent.top + box.bottom - extent.bottom - box.top) / 2;
+    headerTextRect.bottom = headerTextRect.top + (extent.bottom - extent.top);
+    headerTextRect.left = box.left + (extent.left + box.right - extent.right - box.left) / 2;
+    headerTextRect.right = headerTextRect.left + (extent.right - extent.left);
+    // An empty format has no characters to share the width out over.
+    const int cw = header.formatLength > 0 ? (extent.right - extent.left) / header.formatLength : 0;
+    yearTextRect = monthTextRect = headerTextRect;
+    yearTextRect.left = headerTextRect.left + cw * header.yPos;
+    yearTextRect.right = yearTextRect.left + 4 * cw;
+    monthTextRect.left = headerTextRect.left + cw * header.mPos;
+    monthTextRect.right = monthTextRect.left + 2 * cw;
+    yearArea = yearTextRect;
+    monthArea = monthTextRect;
+    if (header.yPos < header.mPos) {
+        yearArea.right += cw;
+        monthArea.right += cw;
+    } else {
+        yearArea.left -= cw;
+        monthArea.left -= cw;
+    }
+    return 0;
+}
+
+// --- the body ------------------------------------------------------------------------------------
+
+int32_t Cy_DatePicker::OnDrawClient(Cy_Object* object)
+{
+    auto* painter = dynamic_cast<Cy_Painter*>(object);
+    if (IsInit() || !canvas || !painter)
+        return -1;
+    (void)RequestRefStyleChildCtrl();
+    Cy_Rect client;
+    (void)GetClientRect(client, CY_COORD_CLIENT);
+    if (client.right <= client.left || client.bottom <= client.top)
+        return -1;
+    BoxLook body;
+    body.border = StyleValue<Cy_Border>(bodyborder, "bodyborder");
+    body.borderType = StyleValue<Cy_BorderType>(bodybordertype, "bodybordertype");
+    body.background = StyleValue<Cy_BackGround>(bodybackground, "bodybackground");
+    body.gradation = StyleValue<Cy_Gradations>(bodygradation, "bodygradation");
+    DrawTextBox(*this, *painter, client, Cy_XString(), body, 0);
+    DrawBody(*painter);
+    return 0;
+}
+
+void Cy_DatePicker::DrawBody(Cy_Painter& painter)
+{
+    const int state = enableStatus == kStatusDisabled ? kDisabled : kEnabled;
+    const MonthGrid month = GetMonthGrid(0);
+    const Cy_Color* sunday = StyleValue<Cy_Color>(sundaycolor, "sundaycolor");
+    const Cy_Color* saturday = StyleValue<Cy_Color>(saturdaycolor, "saturdaycolor");
+    const Cy_Color* weekday = StyleValue<Cy_Color>(weekcolor, "weekcolor");
+    const Cy_Color* today = StyleValue<Cy_Color>(todaycolor, "todaycolor");
+    const auto columnColour = [&](int column, const Cy_Color* other) -> const Cy_Colorref* {
+        if (column == 0)
+            return sunday ? &sunday->GetColorref() : &kRed;
+        if (column == 6)
+            return saturday ? &saturday->GetColorref() : &kBlue;
+        return other ? &other->GetColorref() : &kBlack;
+    };
+
+    // The week names.
+    BoxLook week;
+    week.font = StyleValue<Cy_Font>(weekfont, "weekfont");
+    week.background = StyleValue<Cy_BackGround>(weekbackground, "weekbackground");
+    week.gradation = StyleValue<Cy_Gradations>(weekgradation, "weekgradation");
+    for (int column = 0; column < 7; ++column) {
+        week.colour = columnColour(column, weekday);
+        DrawTextBox(*this, painter, cy_datepicker_layout::CellRect(month, 0, column), GetWeekName(column), week,
+                    kCentred);
+    }
+
+    // The days of the shown month.
+    const int year = m_shownMonth.GetYear(), monthIndex = m_shownMonth.GetMonth();
+    const Cy_DateTimePtr selected = m_value.IsEmptyOrNull() ? Cy_DateTimePtr() : m_value.ToDate();
+    const Cy_DateTime now = Cy_DateTime::GetCurrentLocalTime();
+    const bool todayShown = now.GetYear() == year && now.GetMonth() == monthIndex;
+    int row = 1, column = month.firstWeekday, pseudo = state;
+    for (int day = 1; day <= month.monthLength; ++day) {
+        pseudo = day == m_mouseOverDay ? kMouseOver
+                 : selected && selected->GetYear() == year && selected->GetMonth() == monthIndex &&
+                         selected->GetDay() == day
+                     ? kSelected
+                     : state;
+        const Cy_Rect box = cy_datepicker_layout::DayBox(month, row, column);
+        const Cy_Color* dayColour = StyleValue<Cy_Color>(daycolor, "daycolor", pseudo);
+        BoxLook look;
+        look.font = StyleValue<Cy_Font>(dayfont, "dayfont", pseudo);
+        look.background = StyleValue<Cy_BackGround>(daybackground, "daybackground", pseudo);
+        look.gradation = StyleValue<Cy_Gradations>(daygradation, "daygradation", pseudo);
+        look.border = StyleValue<Cy_Border>(dayborder, "dayborder", pseudo);
+        look.borderType = StyleValue<Cy_BorderType>(daybordertype, "daybordertype", pseudo);
+        if (pseudo == kSelected || pseudo == kMouseOver) {
+            if (look.font && dayColour) {
+                look.colour = &dayColour->GetColorref();
+                DrawTextBox(*this, painter, box, Number(day), look, kCentred);
+            }
+        } else {
+            const bool isToday = todayShown && now.GetDay() == day;
+            Cy_StyleProperty* group[5] = {};
+            const char* names[5] = {};
+            if (isToday) {
+                Cy_StyleProperty* own[5] = {&todaybackground, &todaygradation, &todayborder, &todaybordertype,
+                                            &todayfont};
+                const char* ownNames[5] = {"todaybackground", "todaygradation", "todayborder", "todaybordertype",
+                                           "todayfont"};
+                std::copy(own, own + 5, group), std::copy(ownNames, ownNames + 5, names);
+            } else if (column == 0 || column == 6) {
+                const bool sun = column == 0;
+                Cy_StyleProperty* own[5] = {sun ? &sundaybackground : &saturdaybackground,
+                                            sun ? &sundaygradation : &saturdaygradation,
+                                            sun ? &sundayborder : &saturdayborder,
+                                            sun ? &sundaybordertype : &saturdaybordertype,
+                                            sun ? &sundayfont : &saturdayfont};
+                const char* ownNames[5] = {sun ? "sundaybackground" : "saturdaybackground",
+                                           sun ? "sundaygradation" : "saturdaygradation",
+                                           sun ? "sundayborder" : "saturdayborder",
+                                           sun ? "sundaybordertype" : "saturdaybordertype",
+                                           sun ? "sundayfont" : "saturdayfont"};
+                std::copy(own, own + 5, group), std::copy(ownNames, ownNames + 5, names);
+            }
+            if (group[0]) {
+                look.background = FirstOf(StyleValue<Cy_BackGround>(*group[0], names[0], pseudo), look.background);
+                look.gradation = FirstOf(StyleValue<Cy_Gradations>(*group[1], names[1], pseudo), look.gradation);
+                look.border = FirstOf(StyleValue<Cy_Border>(*group[2], names[2], pseudo), look.border);
+                look.borderType = FirstOf(StyleValue<Cy_BorderType>(*group[3], names[3], pseudo), look.borderType);
+                look.font = FirstOf<const Cy_Font>(StyleValue<Cy_Font>(*group[4], names[4], pseudo), look.font);
+            }
+            look.colour = isToday ? (today ? &today->GetColorref() : &kToday) : columnColour(column, dayColour);
+            // A row of the bound dataset for this date beats both.
+            Cy_ObjectPtrT<Cy_Color> rowColour;
+            Cy_ObjectPtrT<Cy_BackGround> rowBackground;
+            Cy_ObjectPtrT<Cy_Border> rowBorder;
+            const int found = FindDateRow(year * 10000 + (monthIndex + 1) * 100 + day);
+            if (found >= 0) {
+                const auto load = [&](auto& value, int index) {
+                    const Cy_XString text = GetRowColumnText(found, index);
+                    if (text.IsEmpty())
+                        return false;
+                    value = new std::remove_reference_t<decltype(*value.Get())>(this);
+                    return value && value->Load(text, Cy_XString(" ")) == 0;
+                };
+                if (load(rowColour, 1))
+                    look.colour = &rowColour->GetColorref();
+                if (load(rowBackground, 2))
+                    look.background = rowBackground.Get();
+                if (load(rowBorder, 3))
+                    look.border = rowBorder.Get();
+            }
+            DrawTextBox(*this, painter, box, Number(day), look, kCentred);
+        }
+        if (++column > 6)
+            column = 0, ++row;
+    }
+
+    // The trailing days, in the pseudo state the last day left.
+    const Cy_Boolean* trailing = StyleValue<Cy_Boolean>(usetrailingday, "usetrailingday");
+    if (trailing && trailing->GetValue().ToBoolean() != 1)
+        return;
+    const Cy_Font* font = StyleValue<Cy_Font>(dayfont, "dayfont");
+    const Cy_Color* trailingColour = StyleValue<Cy_Color>(trailingdaycolor, "trailingdaycolor");
+    if (!font || !trailingColour)
+        return;
+    BoxLook look;
+    look.font = FirstOf<const Cy_Font>(StyleValue<Cy_Font>(trailingdayfont, "trailingdayfont", pseudo), font);
+    look.background = FirstOf(StyleValue<Cy_BackGround>(trailingdaybackground, "trailingdaybackground", pseudo),
+                              StyleValue<Cy_BackGround>(daybackground, "daybackground"));
+    look.gradation = FirstOf(StyleValue<Cy_Gradations>(trailingdaygradation, "trailingdaygradation", pseudo),
+                             StyleValue<Cy_Gradations>(daygradation, "daygradation"));
+    look.border = FirstOf(StyleValue<Cy_Border>(trailingdayborder, "trailingdayborder", pseudo),
+                          StyleValue<Cy_Border>(dayborder, "dayborder"));
+    look.borderType = FirstOf(StyleValue<Cy_BorderType>(trailingdaybordertype, "trailingdaybordertype", pseudo),
+                              StyleValue<Cy_BorderType>(daybordertype, "daybordertype"));
+    look.colour = trailingColour->ChkDefault() ? &kRed : &trailingColour->GetColorref();
+    for (int c = 0; c < month.firstWeekday; ++c)
+        DrawTextBox(*this, painter, cy_datepicker_layout::DayBox(month, 1, c),
+                    Number(cy_datepicker_layout::DayAt(month, 1, c) +
+                           Cy_DateTime::GetMonthDay(monthIndex == 0 ? year - 1 : year, (monthIndex + 11) % 12)),
+                    look, kCentred);
+    look.colour = &trailingColour->GetColorref();
+    for (int next = 1; row <= 6; ++next) {
+        DrawTextBox(*this, painter, cy_datepicker_layout::DayBox(month, row, column), Number(next), look,
+                    kCentred);
+        if (++column > 6)
+            column = 0, ++row;
+    }
+}
