@@ -4,7 +4,7 @@
 // offer. A step stops at January of the year 0 and December of 9999.
 #include "lumwidgets/Calendar/Cy_DatePicker.h"
 
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Calendar/Cy_CalendarMonthChangeEventInfo.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace cy_button_events;
+using namespace cy_widget_events;
 
 constexpr int kKeyEnter = 13;
 constexpr int kKeyControl = 17;
