@@ -1,16 +1,26 @@
 // Cy_PopupMenu's class object, its "popuptype" keywords and its script
-// rows. Its properties merge with the container's, its methods with the
-// component's. Its own methods come with the class's behaviour; until then
-// their rows have no handler.
+// rows, the binding of its inner dataset and the item model the layout,
+// the painting and the input share. Its properties merge with the
+// container's, its methods with the component's.
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
+
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumdata/Cy_Dataset.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_PopupMenu, Cy_ContainerComponent, 0, 1)
 
 namespace {
 
 Cy_EnumInfo g_Enum_PopupMenuPopupType(3, "none", 0, 0, "normal", 1, 0, "center", 2, 0);
+
+// Inline dataset texts are read through the safe reader and only up to
+// this size.
+constexpr int kMaxInlineDatasetBytes = 16 << 20;
 
 }  // namespace
 
@@ -37,3 +47,206 @@ struct Cy_ScriptTable<Cy_PopupMenu> {
 using Cy_PopupMenuMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_PopupMenu, Cy_PopupMenuMapBases, Cy_ScriptTable<Cy_PopupMenu>::properties,
                          Cy_ScriptTable<Cy_PopupMenu>::methods)
+
+// --- construction and lifecycle ------------------------------------------------------------
+
+Cy_PopupMenu::Cy_PopupMenu() = default;
+
+Cy_PopupMenu::~Cy_PopupMenu()
+{
+    DestroyComponentCanvas(this);
+    OnDestroy();
+    SetParentObject(nullptr);
+}
+
+int32_t Cy_PopupMenu::OnCreated()
+{
+    const Cy_ObjectPtrT<Cy_PopupMenu> keep(this);
+    const int32_t result = Cy_ContainerComponent::OnCreated();
+    // A form dataset named before the form held it is looked up again.
+    if (!m_dataset && !m_innerdataset.Deref().IsEmptyOrNull())
+        (void)BindInnerDataset();
+    return result;
+}
+
+Cy_Canvas* Cy_PopupMenu::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
+{
+    if (!form)
+        return nullptr;
+    SetBaseFormObject(form);
+    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
+    Cy_Object* madeFor = owner == this ? nullptr : owner;
+    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, GetCanvasCreateFlag()) != 0)
+        return nullptr;
+    return canvas.Get();
+}
+
+void Cy_PopupMenu::OnDestroy()
+{
+    m_dataset.Release();
+    for (Cy_StyleProperty* holder : {&itemheight, &itempadding, &itemborder, &itembordertype, &itembackground,
+                                     &itemgradation, &expandimage, &checkboximage})
+        holder->Destroy();
+    Cy_ContainerComponent::OnDestroy();
+}
+
+int32_t Cy_PopupMenu::SetItemStyle(Cy_StyleProperty& holder, const char* styleClass, const Cy_Variant& value)
+{
+    if (value.Deref().IsEmptyOrNull()) {
+        holder.Destroy();
+    } else {
+        if (!holder.IsNotNull() && !holder.InitNewObject(this, Cy_XString(styleClass)))
+            return -1;
+        (void)holder.SetValue(value);
+    }
+    if (!IsInit())
+        Redraw(4);
+    return 0;
+}
+
+Cy_Object* Cy_PopupMenu::GetBindDataset()
+{
+    Cy_Object* object = m_innerdataset.Deref().ToObject();
+    return object && object->IsInstanceOf(Cy_Dataset::_TypeCode()) ? object : nullptr;
+}
+
+// --- the inner dataset -----------------------------------------------------------------------
+
+int32_t Cy_PopupMenu::get_innerdataset(Cy_Variant& out)
+{
+    out = m_innerdataset;
+    return 0;
+}
+
+int32_t Cy_PopupMenu::set_innerdataset(const Cy_Variant& value)
+{
+    m_innerdataset = value.Deref();
+    (void)BindInnerDataset();
+    return 0;
+}
+
+Cy_XString Cy_PopupMenu::GetColumnName(int column) const
+{
+    return column >= 0 && column < kColumnCount ? m_columnNames[column] : Cy_XString();
+}
+
+void Cy_PopupMenu::SetColumnName(int column, const Cy_XString& name)
+{
+    if (column < 0 || column >= kColumnCount)
+        return;
+    m_columnNames[column] = name;
+    (void)BindInnerDataset();
+}
+
+int Cy_PopupMenu::GetColumnIndex(int column) const
+{
+    return column >= 0 && column < kColumnCount ? m_columnIndex[column] : -1;
+}
+
+int Cy_PopupMenu::BindInnerDataset()
+{
+    if (IsInit())
+        return 0;
+    m_dataset.Release();
+    for (int32_t& index : m_columnIndex)
+        index = -1;
+    const Cy_Variant& source = m_innerdataset.Deref();
+    if (source.IsEmptyOrNull())
+        return 0;
+
+    Cy_ObjectPtrT<Cy_Dataset> dataset;
+    if (Cy_Object* object = source.ToObject()) {
+        if (object->IsInstanceOf(Cy_Dataset::_TypeCode()))
+            dataset = static_cast<Cy_Dataset*>(object);
+    } else {
+        const Cy_XString name = source.ToString();
+        Cy_Object* form = GetBaseForm();
+        if (form && form->IsInstanceOf(Cy_FormBase::_TypeCode()))
+            dataset = static_cast<Cy_FormBase*>(form)->GetDatasetObject(name);
+        if (!dataset && !name.IsEmpty()) {
+            Cy_ObjectPtrT<Cy_XmlDoc> document(new Cy_XmlDoc);
+            if (!document || !document->CreateLibXml2())
+                return -1;
+            if (name.GetLength() <= kMaxInlineDatasetBytes && document->LoadXML(name.GetString(), name.GetLength())) {
+                Cy_ObjectPtrT<Cy_NormalDataset> loaded(new Cy_NormalDataset);
+                const Cy_XmlNode root(document->GetRootNode());
+                if (loaded && loaded->LoadDOM(&root, 1) >= 0)
+                    dataset = loaded.Get();
+            }
+        }
+    }
+    if (!dataset)
+        return 0;
+    for (int column = 0; column < kColumnCount; ++column)
+        if (!m_columnNames[column].IsEmpty())
+            m_columnIndex[column] = dataset->GetColIndex(m_columnNames[column]);
+    if (m_columnIndex[kId] >= 0 && m_columnIndex[kCaption] >= 0 && m_columnIndex[kLevel] >= 0) {
+        m_dataset = dataset;
+        return 0;
+    }
+    for (int32_t& index : m_columnIndex)
+        index = -1;
+    return 0;
+}
+
+// --- the item model --------------------------------------------------------------------------
+
+int Cy_PopupMenu::GetDataCount() const
+{
+    return m_dataset ? m_dataset->GetRowCount() : -1;
+}
+
+Cy_XString Cy_PopupMenu::GetInnerString(int row, int column) const
+{
+    if (!m_dataset || column < 0 || column >= kColumnCount || m_columnIndex[column] < 0)
+        return Cy_XString();
+    Cy_Variant cell;
+    if (!m_dataset->GetColumn(row, m_columnIndex[column], cell, -1) || cell.IsEmptyOrNull())
+        return Cy_XString();
+    return cell.Deref().ToString();
+}
+
+int Cy_PopupMenu::GetLevel(int row) const
+{
+    if (!m_dataset || row < 0 || row >= m_dataset->GetRowCount())
+        return -1;
+    Cy_Variant cell;
+    if (!m_dataset->GetColumn(row, m_columnIndex[kLevel], cell, -1) || cell.IsEmptyOrNull())
+        return -1;
+    return cell.Deref().ToInt32();
+}
+
+int Cy_PopupMenu::HasSubMenu(int row) const
+{
+    const int level = GetLevel(row);
+    const int next = GetLevel(row + 1);
+    return level >= 0 && next >= 0 && next == level + 1 ? 1 : 0;
+}
+
+int Cy_PopupMenu::IsItemEnabled(int row) const
+{
+    const Cy_XString enable = GetInnerString(row, kEnable);
+    return enable.IsEmpty() || enable.ToBoolean() != 0 ? 1 : 0;
+}
+
+int Cy_PopupMenu::IsItemChecked(int row) const
+{
+    const Cy_XString check = GetInnerString(row, kCheckbox);
+    return !check.IsEmpty() && check.ToBoolean() != 0 ? 1 : 0;
+}
+
+int Cy_PopupMenu::NextItem(int row) const
+{
+    const int count = GetDataCount();
+    const int level = GetLevel(firstRow);
+    if (level < 0)
+        return -1;
+    for (int next = row < firstRow ? firstRow : row + 1; next < count; ++next) {
+        const int at = GetLevel(next);
+        if (at < level)
+            return -1;
+        if (at == level)
+            return next;
+    }
+    return -1;
+}

@@ -1,12 +1,119 @@
-// Cy_PopupMenu: the script class "PopupMenu", a visual component. Its class
-// object is built when the library loads and is what the class table hands
-// the platform library. The members come with the class's behaviour.
+// Cy_PopupMenu: the popup menu. Its items are the rows of an inner dataset;
+// the level column arranges them into a tree:
+//
+//   row  level  caption
+//    0     0    File        ── a root item with a sub-menu (rows 1, 2)
+//    1     1    Open
+//    2     1    Save
+//    3     0    Exit
+//
+// One popup shows the rows from firstRow on whose level is firstRow's,
+// skipping deeper rows (they belong to sub-menus) and stopping at the first
+// shallower one. An item has a sub-menu when the next row is exactly one
+// level deeper; a caption "-" is a separator, an empty caption takes no
+// space. The members are in Cy_PopupMenu.cpp (class, rows, binding, item
+// model), measuring, hit testing and painting in Cy_PopupMenuLayout.cpp.
 #pragma once
 
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+
+#include <cstdint>
+
+class Cy_Dataset;
+class Cy_Painter;
+
 class Cy_PopupMenu : public Cy_ContainerComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_PopupMenu, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
+public:
+    // The columns of an item, in this order.
+    enum MenuColumn { kId, kCaption, kLevel, kEnable, kIcon, kCheckbox, kHotkey, kUserdata, kColumnCount };
+    // The item states the item style values are read in.
+    enum : int { kPseudoNormal = 1, kPseudoDisabled = 2, kPseudoMouseOver = 17 };
+    static constexpr int kSeparatorHeight = 3;
+    static constexpr int kDefaultItemHeight = 18;
+
+    Cy_PopupMenu();
+    ~Cy_PopupMenu() override;
+
+    int32_t OnCreated() override;
+    // Until the menu opens in a window of its own, its canvas is made in
+    // the given parent canvas, as a form places any component.
+    Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
+    void OnDestroy() override;
+    int GetBindDatasetType() override { return 32; }
+    Cy_Object* GetBindDataset() override;
+
+    // --- the inner dataset and its columns --------------------------------------------------
+    // Resolves innerdataset (a dataset, a dataset's name in the form or the
+    // platform global, or a dataset in XML) and the column indexes. Binds
+    // only when the id, caption and level columns all exist. 0, or -1 when
+    // no XML document can be made.
+    int BindInnerDataset();
+    int32_t get_innerdataset(Cy_Variant& out);
+    int32_t set_innerdataset(const Cy_Variant& value);
+    // The name of a column (a MenuColumn); setting one binds again.
+    Cy_XString GetColumnName(int column) const;
+    void SetColumnName(int column, const Cy_XString& name);
+    Cy_Dataset* GetDataset() const { return m_dataset.Get(); }
+    int GetColumnIndex(int column) const;
+
+    // --- items ------------------------------------------------------------------------------
+    // The bound dataset's row count; -1 without one.
+    int GetDataCount() const;
+    // The level cell as a number; -1 without dataset or cell.
+    int GetLevel(int row) const;
+    // The cell text; empty without dataset, column or cell.
+    Cy_XString GetInnerString(int row, int column) const;
+    int HasSubMenu(int row) const;
+    int IsItemEnabled(int row) const;
+    int IsItemChecked(int row) const;
+    static int IsSeparator(const Cy_XString& caption) { return caption == "-"; }
+    // The next item of this popup after row (-1 for the first), skipping
+    // deeper rows; -1 after the last.
+    int NextItem(int row) const;
+    int GetFirstRow() const { return firstRow; }
+    void SetFirstRow(int row) { firstRow = row; }
+
+    // --- layout and painting (Cy_PopupMenuLayout.cpp) ----------------------------------------
+    // The size the popup needs for its items; (0, 0) when nothing can be
+    // measured.
+    void MeasureMenu(Cy_Size& size);
+    // The same with a given painter for the text widths.
+    void MeasureMenu(Cy_Size& size, Cy_Painter* painter);
+    // The row of the item at a point in window coordinates, or -1.
+    int Pos2Index(const Cy_Point& point);
+    int32_t OnDrawClient(Cy_Object* painter) override;
+    // Paints one item whose top is rect's top and sets rect's bottom to
+    // its bottom.
+    int DrawMenuItem(Cy_Painter* painter, int row, Cy_Rect& rect);
+    int GetItemHeight(int pseudo);
+    // The state an item is drawn in: disabled wins over hot.
+    int ItemState(int row) const;
+
+    // Gives an item style holder a value of the named style class (a null
+    // value empties it); the style accessors and the owners that style a
+    // popup go through it. 0, or -1 for a class the style table lacks.
+    int32_t SetItemStyle(Cy_StyleProperty& holder, const char* styleClass, const Cy_Variant& value);
+
+    Cy_StyleProperty itemheight, itempadding, itemborder, itembordertype, itembackground, itemgradation;
+    Cy_StyleProperty expandimage, checkboximage;
+
+    int32_t currentRow = -1;
+    int32_t hotRow = -1;
+    int32_t keyboardHighlight = 1;
+    int32_t iconColumnShown = 0;
+
+private:
+    int32_t firstRow = 0;
+    Cy_Variant m_innerdataset;
+    Cy_XString m_columnNames[kColumnCount];
+    int32_t m_columnIndex[kColumnCount] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    Cy_ObjectPtrT<Cy_Dataset> m_dataset;
 };
