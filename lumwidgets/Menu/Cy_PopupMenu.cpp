@@ -6,6 +6,8 @@
 
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
+#include "lumbase/object/Cy_ScriptRows.h"
+
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
@@ -22,12 +24,54 @@ Cy_EnumInfo g_Enum_PopupMenuPopupType(3, "none", 0, 0, "normal", 1, 0, "center",
 // this size.
 constexpr int kMaxInlineDatasetBytes = 16 << 20;
 
+enum : int32_t { kCategoryBind = 4, kCategoryStyle = 5 };
+constexpr uint32_t kStyleRow = 0x8;
+constexpr uint32_t kPlainStyleRow = 0xe;
+
+template <auto Getter, auto Setter>
+constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
+                                const char* defaultText, int32_t category, const char* help,
+                                const void* values = nullptr)
+{
+    _MAP_OBJPROP_INFO row =
+        CyPropRow<&Cy_PopupMenu::ScriptGet<Getter>, Setter>(name, -1, flags, help, defaultText, category);
+    row.info.designFlag = 1;
+    row.info.typeCode = typeCode;
+    row.info.typeName = typeName;
+    row.info.valueTable = values;
+    return row;
+}
+
+#define CY_POPUPMENU_COLUMN_ROW(name, help) \
+    Row<&Cy_PopupMenu::get_##name, &Cy_PopupMenu::set_##name>(#name, 0, 38, "", "", kCategoryBind, help)
+#define CY_POPUPMENU_STYLE_ROW(name, typeCode, typeName, help) \
+    Row<&Cy_PopupMenu::get_##name, &Cy_PopupMenu::set_##name>(#name, kPlainStyleRow, typeCode, typeName, "", \
+                                                              kCategoryStyle, help)
+
 }  // namespace
 
 template <>
 struct Cy_ScriptTable<Cy_PopupMenu> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
-        CyOwnPropRow("itemheight", &g_Unit_Point, CyUnitLook("ItemHeight Property")),
+        Row<&Cy_PopupMenu::get_innerdataset, &Cy_PopupMenu::set_innerdataset>(
+            "innerdataset", 0x2000, 107, "", "", kCategoryBind, "InnerBind Dataset Property"),
+        CY_POPUPMENU_COLUMN_ROW(idcolumn, "ID Column Property"),
+        CY_POPUPMENU_COLUMN_ROW(captioncolumn, "Caption Column Property"),
+        CY_POPUPMENU_COLUMN_ROW(levelcolumn, "Level Column Property"),
+        CY_POPUPMENU_COLUMN_ROW(enablecolumn, "Enable Column Property"),
+        CY_POPUPMENU_COLUMN_ROW(iconcolumn, "Icon Column Property"),
+        CY_POPUPMENU_COLUMN_ROW(checkboxcolumn, "CheckBox Column Property"),
+        CY_POPUPMENU_COLUMN_ROW(hotkeycolumn, "HotKey Column Property"),
+        CY_POPUPMENU_COLUMN_ROW(userdatacolumn, "UserData Column Property"),
+        Row<&Cy_PopupMenu::get_itemheight, &Cy_PopupMenu::set_itemheight>(
+            "itemheight", kStyleRow, 0, "Scalar", "18", kCategoryStyle, "ItemHeight Property", &g_Unit_Point),
+        CY_POPUPMENU_STYLE_ROW(itempadding, 100, "Padding", "ItemPadding Property"),
+        CY_POPUPMENU_STYLE_ROW(itemborder, 13, "Border", "ItemBorder Property"),
+        CY_POPUPMENU_STYLE_ROW(itembordertype, 100, "BorderType", "ItemBorderType Property"),
+        CY_POPUPMENU_STYLE_ROW(itembackground, 15, "Background", "ItemBackGround Property"),
+        CY_POPUPMENU_STYLE_ROW(itemgradation, 14, "Gradations", "ItemGradation Property"),
+        CY_POPUPMENU_STYLE_ROW(expandimage, 100, "Picture", "ExpandImage Property"),
+        CY_POPUPMENU_STYLE_ROW(checkboximage, 100, "Picture", "CheckBoxImage Property"),
         cy_widget_rows::kBindGestureSetRow,
         CyOwnPropRow("popuptype", &g_Enum_PopupMenuPopupType, CyKeywordLook("PopupType Property", "normal")),
     };
@@ -43,6 +87,9 @@ struct Cy_ScriptTable<Cy_PopupMenu> {
         CyOwnMethodRow("setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0),
     };
 };
+
+#undef CY_POPUPMENU_COLUMN_ROW
+#undef CY_POPUPMENU_STYLE_ROW
 
 using Cy_PopupMenuMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_PopupMenu, Cy_PopupMenuMapBases, Cy_ScriptTable<Cy_PopupMenu>::properties,
@@ -103,6 +150,31 @@ int32_t Cy_PopupMenu::SetItemStyle(Cy_StyleProperty& holder, const char* styleCl
         Redraw(4);
     return 0;
 }
+
+#define CY_DEFINE_POPUPMENU_COLUMN(name, column)                  \
+    int32_t Cy_PopupMenu::get_##name(Cy_Variant& out)               \
+    {                                                               \
+        out.Set(m_columnNames[column]);                             \
+        return 0;                                                   \
+    }                                                               \
+    int32_t Cy_PopupMenu::set_##name(const Cy_Variant& value)       \
+    {                                                               \
+        SetColumnName(column, value.Deref().ToString());            \
+        return 0;                                                   \
+    }
+CY_POPUPMENU_COLUMNS(CY_DEFINE_POPUPMENU_COLUMN)
+#undef CY_DEFINE_POPUPMENU_COLUMN
+
+// A style holder reads as its value object, made empty on first read.
+#define CY_DEFINE_POPUPMENU_ITEM_STYLE(name, styleClass)                                                  \
+    int32_t Cy_PopupMenu::get_##name(Cy_Variant& out)                                                    \
+    {                                                                                                    \
+        out.SetObject(name.IsNotNull() ? name.GetObject() : name.InitNewObject(this, Cy_XString(styleClass)), 0); \
+        return 0;                                                                                        \
+    }                                                                                                    \
+    int32_t Cy_PopupMenu::set_##name(const Cy_Variant& value) { return SetItemStyle(name, styleClass, value); }
+CY_POPUPMENU_ITEM_STYLES(CY_DEFINE_POPUPMENU_ITEM_STYLE)
+#undef CY_DEFINE_POPUPMENU_ITEM_STYLE
 
 Cy_Object* Cy_PopupMenu::GetBindDataset()
 {

@@ -97,6 +97,26 @@ public:
     // The state an item is drawn in: disabled wins over hot.
     int ItemState(int row) const;
 
+    // --- script accessors --------------------------------------------------------------------
+    template <auto Getter>
+    int32_t ScriptGet(Cy_Variant& out) const
+    {
+        return (const_cast<Cy_PopupMenu*>(this)->*Getter)(out);
+    }
+#define CY_POPUPMENU_COLUMNS(X) \
+    X(idcolumn, kId) X(captioncolumn, kCaption) X(levelcolumn, kLevel) X(enablecolumn, kEnable) \
+    X(iconcolumn, kIcon) X(checkboxcolumn, kCheckbox) X(hotkeycolumn, kHotkey) X(userdatacolumn, kUserdata)
+#define CY_POPUPMENU_ITEM_STYLES(X)                                                                     \
+    X(itemheight, "Scalar") X(itempadding, "Padding") X(itemborder, "Border") X(itembordertype, "BorderType") \
+    X(itembackground, "Background") X(itemgradation, "Gradations") X(expandimage, "Picture")                \
+    X(checkboximage, "Picture")
+#define CY_DECLARE_POPUPMENU_ACCESSORS(name, arg) \
+    int32_t get_##name(Cy_Variant& out);          \
+    int32_t set_##name(const Cy_Variant& value);
+    CY_POPUPMENU_COLUMNS(CY_DECLARE_POPUPMENU_ACCESSORS)
+    CY_POPUPMENU_ITEM_STYLES(CY_DECLARE_POPUPMENU_ACCESSORS)
+#undef CY_DECLARE_POPUPMENU_ACCESSORS
+
     // Gives an item style holder a value of the named style class (a null
     // value empties it); the style accessors and the owners that style a
     // popup go through it. 0, or -1 for a class the style table lacks.

@@ -36,17 +36,22 @@ namespace {
 
 const char kArrowText[] = " >";
 
-// The style value of a holder read in a state, when it is of class T: the
-// value the holder was given itself, else the style sheets' for the state.
+// The style value of a holder read in a state, when it is of class T. A
+// state other than normal takes the style sheets' rule for it first; then
+// the value the holder was given itself; then the sheets' for the state.
 template <class T>
 T* ValueIn(Cy_PopupMenu& menu, Cy_StyleProperty& holder, const char* name, int pseudo, Cy_Variant& keep)
 {
+    const auto says = [](const Cy_Object* object) {
+        return object && object->IsInstanceOf(T::_TypeCode()) && !object->ChkDefault();
+    };
     keep.Clear();
-    Cy_Object* own = holder.GetObject();
-    if (own && own->IsInstanceOf(T::_TypeCode()) && !own->ChkDefault())
-        return static_cast<T*>(own);
     (void)menu.GetStyleValue(holder, Cy_XString(name), keep, pseudo, nullptr);
     Cy_Object* object = keep.ToObject();
+    if (pseudo != Cy_PopupMenu::kPseudoNormal && says(object) && object != holder.GetObject())
+        return static_cast<T*>(object);
+    if (says(holder.GetObject()))
+        return static_cast<T*>(holder.GetObject());
     return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
 }
 

@@ -353,7 +353,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
         {"PopupDiv", &Cy_PopupDiv::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
         {"PopupDiv", &Cy_PopupDiv::GetPropertyMapList, "text", kReadWrite, none, ""},
         {"PopupDiv", &Cy_PopupDiv::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
-        {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "itemheight", kNone, &g_Unit_Point, ""},
         {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
         {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "popuptype", kNone, nullptr, "normal"},
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "direction", kReadWrite, &g_Enum_ScrollDirection, "vert"},

@@ -235,3 +235,38 @@ TEST_F(PopupMenuTest, BordersPaddingsArrowAndIconColumnWiden)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PopupMenuTest, ColumnAndItemStyleRowsReadBackAndBind)
+{
+    struct Case {
+        const char* name;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"idcolumn", "id"},         {"captioncolumn", "caption"}, {"levelcolumn", "level"},
+        {"enablecolumn", "enable"}, {"checkboxcolumn", "check"},  {"hotkeycolumn", "hotkey"},
+        {"iconcolumn", "icon"},     {"userdatacolumn", "data"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(menu->SetProperty(Cy_XString(c.name), Cy_Variant(Cy_XString(c.value))), 0) << c.name;
+        Cy_Variant back;
+        ASSERT_EQ(menu->GetProperty(Cy_XString(c.name), back), 0) << c.name;
+        EXPECT_EQ(back.Deref().ToString(), Cy_XString(c.value)) << c.name;
+    }
+    const std::string xml = MenuDataset({{0, "Open"}, {0, "Quit", "false"}});
+    ASSERT_EQ(menu->SetProperty(Cy_XString("innerdataset"), Cy_Variant(Cy_XString(xml.c_str()))), 0);
+    EXPECT_EQ(menu->GetDataCount(), 2);
+    EXPECT_EQ(menu->GetColumnIndex(Cy_PopupMenu::kEnable), 3);
+    // Columns the dataset lacks stay unbound without unbinding the rest.
+    EXPECT_EQ(menu->GetColumnIndex(Cy_PopupMenu::kIcon), -1);
+    EXPECT_EQ(menu->IsItemEnabled(1), 0);
+
+    ASSERT_EQ(menu->SetProperty(Cy_XString("itemheight"), Cy_Variant(int32_t(24))), 0);
+    EXPECT_EQ(menu->GetItemHeight(Cy_PopupMenu::kPseudoNormal), 24);
+    ASSERT_EQ(menu->SetProperty(Cy_XString("itemheight"), Cy_Variant()), 0);
+    EXPECT_EQ(menu->GetItemHeight(Cy_PopupMenu::kPseudoNormal), Cy_PopupMenu::kDefaultItemHeight);
+}
+
+}  // namespace
