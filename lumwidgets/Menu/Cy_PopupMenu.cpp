@@ -14,6 +14,8 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdata/Cy_Dataset.h"
 
+#include <type_traits>
+
 CY_IMPLEMENT_WIDGET_CLASS(Cy_PopupMenu, Cy_ContainerComponent, 0, 1)
 
 namespace {
@@ -33,13 +35,22 @@ constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCo
                                 const char* defaultText, int32_t category, const char* help,
                                 const void* values = nullptr)
 {
-    _MAP_OBJPROP_INFO row =
-        CyPropRow<&Cy_PopupMenu::ScriptGet<Getter>, Setter>(name, -1, flags, help, defaultText, category);
+    _MAP_OBJPROP_INFO row{};
+    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
+        row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, category);
+    else
+        row = CyPropRow<&Cy_PopupMenu::ScriptGet<Getter>, Setter>(name, -1, flags, help, defaultText, category);
     row.info.designFlag = 1;
     row.info.typeCode = typeCode;
     row.info.typeName = typeName;
     row.info.valueTable = values;
     return row;
+}
+
+template <auto Slot, CyName Name>
+constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
+{
+    return Row<CyReadEvent<Slot, Name>, nullptr>(Name.text, CY_PROPFLAG_EVENT, 37, "", "", 6, signature);
 }
 
 #define CY_POPUPMENU_COLUMN_ROW(name, help) \
@@ -72,6 +83,9 @@ struct Cy_ScriptTable<Cy_PopupMenu> {
         CY_POPUPMENU_STYLE_ROW(itemgradation, 14, "Gradations", "ItemGradation Property"),
         CY_POPUPMENU_STYLE_ROW(expandimage, 100, "Picture", "ExpandImage Property"),
         CY_POPUPMENU_STYLE_ROW(checkboximage, 100, "Picture", "CheckBoxImage Property"),
+        EventRow<&Cy_PopupMenu::onmenuclick, "onmenuclick">(
+            "onmenuclick(obj:Object,e:lumetra.MenuClickEventInfo)"),
+        EventRow<&Cy_PopupMenu::onpopup, "onpopup">("onpopup(obj:Object,e:lumetra.EventInfo)"),
         cy_widget_rows::kBindGestureSetRow,
         CyOwnPropRow("popuptype", &g_Enum_PopupMenuPopupType, CyKeywordLook("PopupType Property", "normal")),
     };
@@ -123,7 +137,7 @@ Cy_Canvas* Cy_PopupMenu::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* pare
     SetBaseFormObject(form);
     Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
     Cy_Object* madeFor = owner == this ? nullptr : owner;
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, GetCanvasCreateFlag()) != 0)
+    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
         return nullptr;
     return canvas.Get();
 }

@@ -18,10 +18,12 @@
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
+#include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <cstdint>
 
@@ -96,6 +98,28 @@ public:
     int GetItemHeight(int pseudo);
     // The state an item is drawn in: disabled wins over hot.
     int ItemState(int row) const;
+
+    // --- input and placement (Cy_PopupMenuInput.cpp) ---------------------------------------
+    // "onmenuclick" and "onpopup", made when missing; the component's
+    // others by name.
+    Cy_EventObject* GetEventObject(const Cy_XString& name) override;
+    int OnMouseMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // onmenuclick for row with its id and userdata; the handlers' answer,
+    // 0 without any. A disabled row fires nothing.
+    int FireMenuClick(int row, CY_WINDOW_MESSAGE_ARGUMENT* record);
+    // The screen rectangle a menu of w by h opens at for the point (x, y):
+    // hcode 0 left of it, 4 centred, 8 right of it; vcode 0 above, 1
+    // centred, 2 below. A menu that leaves the screen flips to the point's
+    // other side; one still below the screen keeps one item of height
+    // above its bottom edge.
+    static Cy_Rect PlaceTracked(int x, int y, int w, int h, int hcode, int vcode, const Cy_Rect& screen,
+                                int itemHeight);
+
+    Cy_ObjectPtrT<Cy_EventObject> onmenuclick;
+    Cy_ObjectPtrT<Cy_EventObject> onpopup;
 
     // --- script accessors --------------------------------------------------------------------
     template <auto Getter>

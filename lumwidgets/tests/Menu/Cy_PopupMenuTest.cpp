@@ -1,12 +1,19 @@
 // The popup menu on the headless window layer: its items over an inner
 // dataset given as inline XML and as a form dataset's name, arranged into
 // sub-menus by the level column, separators, disabled and checked items,
-// the measured size, the hit test and the state an item is drawn in.
+// the measured size, the hit test and the state an item is drawn in; the
+// pointer and the keys choosing items with onmenuclick and its info, the
+// menu mouse info's item, and where a tracked menu opens on the screen.
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
 #include "tests/Button/ButtonScene.h"
 
+#include "lumwidgets/Menu/Cy_MenuClickEventInfo.h"
+#include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
+
 #include "lumdata/Cy_Dataset.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +274,206 @@ TEST_F(PopupMenuTest, ColumnAndItemStyleRowsReadBackAndBind)
     EXPECT_EQ(menu->GetItemHeight(Cy_PopupMenu::kPseudoNormal), 24);
     ASSERT_EQ(menu->SetProperty(Cy_XString("itemheight"), Cy_Variant()), 0);
     EXPECT_EQ(menu->GetItemHeight(Cy_PopupMenu::kPseudoNormal), Cy_PopupMenu::kDefaultItemHeight);
+}
+
+}  // namespace
+
+namespace {
+
+// Notes onmenuclick's id and userdata, and the pointer events' items as
+// "event[bindindex level index]".
+class MenuListener : public Cy_Object {
+public:
+    MenuListener(std::string event, std::vector<std::string>* log) : m_event(std::move(event)), m_log(log) {}
+    int32_t Handle(const Cy_Object*, Cy_Object* info)
+    {
+        std::string note = m_event;
+        if (auto* click = dynamic_cast<Cy_MenuClickEventInfo*>(info)) {
+            Cy_Variant id, userdata;
+            (void)click->GetProperty(Cy_XString("id"), id);
+            (void)click->GetProperty(Cy_XString("userdata"), userdata);
+            note += "(" + std::string(id.Deref().ToString().GetString()) + "," +
+                    userdata.Deref().ToString().GetString() + ")";
+        } else if (auto* mouse = dynamic_cast<Cy_MenuMouseEventInfo*>(info)) {
+            note += "[" + std::to_string(mouse->GetBindIndex()) + " " + std::to_string(mouse->GetLevel()) + " " +
+                    std::to_string(mouse->GetIndex()) + "]";
+        }
+        m_log->push_back(note);
+        return 0;
+    }
+
+private:
+    std::string m_event;
+    std::vector<std::string>* m_log;
+};
+
+class PopupMenuInputTest : public PopupMenuTest {
+protected:
+    void SetUp() override
+    {
+        PopupMenuTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // 0 Open, 1 separator, 2 Recent (a sub-menu: 3), 4 Quit disabled,
+        // 5 Help.
+        Bind({{0, "Open"}, {0, "-"}, {0, "Recent"}, {1, "a.txt"}, {0, "Quit", "false"}, {0, "Help"}});
+        menu->SetColumnName(Cy_PopupMenu::kUserdata, Cy_XString("caption"));
+        for (const char* event : {"onmenuclick", "onlbuttonup"}) {
+            listeners.emplace_back(new MenuListener(event, &notes));
+            menu->GetEventObject(Cy_XString(event))
+                ->AddHandler(listeners.back().Get(), CyEventHandler(&MenuListener::Handle));
+        }
+    }
+
+    // The window point in the middle of a row's item (items of 18, the
+    // separator 3).
+    Cy_Point RowPoint(int row) const
+    {
+        const int tops[] = {0, 18, 21, -1, 39, 57};
+        return Below(tops[row] + 9);
+    }
+    void Click(int row)
+    {
+        plat::headless::AdvanceClock(1000);
+        const Cy_Point at = RowPoint(row);
+        plat::headless::MouseMove(at.x, at.y);
+        plat::headless::MouseDown(at.x, at.y);
+        plat::headless::MouseUp(at.x, at.y);
+        Pump();
+    }
+    void Key(UINT key)
+    {
+        plat::headless::KeyDown(key);
+        plat::headless::KeyUp(key);
+        Pump();
+    }
+
+    std::vector<std::string> notes;
+    std::vector<Cy_ObjectPtrT<MenuListener>> listeners;
+};
+
+TEST_F(PopupMenuInputTest, AClickOnAnEnabledLeafFiresOnmenuclick)
+{
+    Click(0);
+    EXPECT_EQ(notes, (std::vector<std::string>{"onlbuttonup[0 0 0]", "onmenuclick(m0,Open)"}));
+    EXPECT_EQ(menu->hotRow, 0);
+    notes.clear();
+    // A disabled item: nothing at all; an item with a sub-menu: no click.
+    Click(4);
+    EXPECT_EQ(notes, std::vector<std::string>{});
+    EXPECT_EQ(menu->currentRow, 4);
+    Click(2);
+    EXPECT_EQ(notes, std::vector<std::string>{"onlbuttonup[2 0 2]"});
+    notes.clear();
+    Click(5);
+    EXPECT_EQ(notes, (std::vector<std::string>{"onlbuttonup[5 0 4]", "onmenuclick(m5,Help)"}));
+}
+
+TEST_F(PopupMenuInputTest, KeysStepThroughTheLevelAndEnterChooses)
+{
+    (void)menu->SetFocus();
+    Pump();
+    // Opened from the keyboard: the first key selects the first row.
+    menu->currentRow = -2;
+    Key(VK_DOWN);
+    EXPECT_EQ(menu->currentRow, 0);
+    EXPECT_EQ(menu->ItemState(0), Cy_PopupMenu::kPseudoMouseOver);
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    EXPECT_EQ(menu->currentRow, 2) << "the separator counts, the sub-menu's row does not";
+    Key(VK_RETURN);
+    EXPECT_EQ(notes, std::vector<std::string>{}) << "Enter on a sub-menu";
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    EXPECT_EQ(notes, std::vector<std::string>{}) << "Enter on a disabled item";
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    EXPECT_EQ(menu->currentRow, 5) << "Down stops at the last item";
+    Key(VK_UP);
+    Key(VK_UP);
+    Key(VK_UP);
+    EXPECT_EQ(menu->currentRow, 1);
+    Key(VK_RETURN);
+    EXPECT_EQ(notes, std::vector<std::string>{}) << "Enter on the separator";
+    Key(VK_UP);
+    Key(VK_RETURN);
+    EXPECT_EQ(notes, std::vector<std::string>{"onmenuclick(m0,Open)"});
+    EXPECT_EQ(menu->currentRow, -1);
+}
+
+TEST_F(PopupMenuTest, MouseInfoLevelAndIndexResolveOnFirstRead)
+{
+    // Row 7 (level 1) under row 4: rows 5 and 7 are its level, 6 deeper.
+    Bind({{0, "a"}, {0, "b"}, {1, "c"}, {0, "d"}, {0, "e"}, {1, "f"}, {2, "g"}, {1, "h"}});
+    CY_WINMSG_MOUSE_ARG record{};
+    record.size = sizeof(record);
+    struct Case {
+        int bindindex;
+        bool indexFirst;
+        int level, index;
+    };
+    const Case cases[] = {{7, false, 1, 1}, {7, true, 1, 1}, {3, false, 0, 2}, {6, true, 2, 0},
+                          {-1, false, -1, -1}, {99, false, -1, -1}};
+    for (const Case& c : cases) {
+        Cy_ObjectPtrT<Cy_MenuMouseEventInfo> info(new Cy_MenuMouseEventInfo(&record));
+        info->SetSource(menu);
+        info->SetBindIndex(c.bindindex);
+        Cy_Variant level, index;
+        if (c.indexFirst)
+            (void)info->GetProperty(Cy_XString("index"), index);
+        (void)info->GetProperty(Cy_XString("level"), level);
+        (void)info->GetProperty(Cy_XString("index"), index);
+        EXPECT_EQ(level.Deref().ToInt32(), c.level) << c.bindindex;
+        EXPECT_EQ(index.Deref().ToInt32(), c.index) << c.bindindex;
+    }
+    // Without a message (a pointer move's info has no row either) or once
+    // the source is gone, nothing resolves.
+    Cy_ObjectPtrT<Cy_MenuMouseEventInfo> bare(new Cy_MenuMouseEventInfo);
+    bare->SetSource(menu);
+    bare->SetBindIndex(7);
+    EXPECT_EQ(bare->GetLevel(), -1);
+    Cy_ObjectPtrT<Cy_PopupMenu> gone(new Cy_PopupMenu);
+    Cy_ObjectPtrT<Cy_MenuMouseEventInfo> orphan(new Cy_MenuMouseEventInfo(&record));
+    orphan->SetSource(gone.Get());
+    orphan->SetBindIndex(7);
+    gone.Release();
+    EXPECT_EQ(orphan->GetIndex(), -1);
+    EXPECT_EQ(orphan->GetBindIndex(), 7);
+
+    // The type tests the handlers rely on.
+    Cy_ObjectPtrT<Cy_MenuClickEventInfo> click(new Cy_MenuClickEventInfo);
+    for (uintptr_t type : {Cy_ClickEventInfo::_TypeCode(), Cy_MouseEventInfo::_TypeCode(),
+                           Cy_WinMsgEventInfo::_TypeCode(), Cy_EventInfo::_TypeCode()})
+        EXPECT_TRUE(click->IsInstanceOf(type));
+    EXPECT_TRUE(orphan->IsInstanceOf(Cy_MouseEventInfo::_TypeCode()));
+    EXPECT_FALSE(orphan->IsInstanceOf(Cy_ClickEventInfo::_TypeCode()));
+}
+
+TEST(PopupMenuPlacement, TheAlignmentSidesAndTheScreenEdges)
+{
+    const Cy_Rect screen(0, 0, 1024, 768);
+    struct Case {
+        int x, y, hcode, vcode;
+        Cy_Rect expected;
+    };
+    const Case cases[] = {
+        {100, 100, 8, 2, Cy_Rect(100, 100, 180, 160)},
+        {100, 100, 0, 0, Cy_Rect(20, 40, 100, 100)},
+        {100, 100, 4, 1, Cy_Rect(60, 70, 140, 130)},
+        // Past the right edge: moved left by its width.
+        {1000, 100, 8, 2, Cy_Rect(920, 100, 1000, 160)},
+        // Past the bottom: its bottom one item height below the top.
+        {100, 740, 8, 2, Cy_Rect(100, 698, 180, 758)},
+        // Left of the screen with a left alignment: flipped right.
+        {30, 100, 0, 2, Cy_Rect(30, 100, 110, 160)},
+        // Above the screen with a top alignment: flipped down.
+        {100, 20, 8, 0, Cy_Rect(100, 20, 180, 80)},
+        // Centred parts are never flipped.
+        {10, 100, 4, 2, Cy_Rect(-30, 100, 50, 160)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Cy_PopupMenu::PlaceTracked(c.x, c.y, 80, 60, c.hcode, c.vcode, screen, 18), c.expected)
+            << c.x << "," << c.y << " " << c.hcode << c.vcode;
 }
 
 }  // namespace

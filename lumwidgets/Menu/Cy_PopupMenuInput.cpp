@@ -1,0 +1,206 @@
+// The popup menu's pointer and key input and where a tracked menu opens.
+//
+// The pointer: moving over an item makes it the hot (and current) row;
+// releasing the left button over an enabled item without a sub-menu fires
+// onmenuclick with the item's id and userdata; a disabled item takes the
+// release and does nothing else. The keys: Up and Down step through the
+// enabled and disabled items of this popup's level (separators and empty
+// captions included, as the keyboard counts them), Enter chooses the
+// current item as a click does; an item with a sub-menu, a disabled item
+// and a separator are not chosen.
+#include "lumwidgets/Menu/Cy_PopupMenu.h"
+
+#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Menu/Cy_MenuClickEventInfo.h"
+#include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
+
+#include <utility>
+
+using cy_button_events::CanFire;
+using cy_button_events::MouseOf;
+using cy_button_events::RecordOf;
+using cy_button_events::VirtualKeyOf;
+
+namespace {
+
+enum : int { kKeyEnter = 13, kKeyUp = 38, kKeyDown = 40 };
+
+// The row under the record's pointer; -1 without a pointer.
+int RowAt(Cy_PopupMenu& menu, const CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
+    return mouse ? menu.Pos2Index(Cy_Point(mouse->x, mouse->y)) : -1;
+}
+
+}  // namespace
+
+Cy_EventObject* Cy_PopupMenu::GetEventObject(const Cy_XString& name)
+{
+    for (auto [own, slot] : {std::pair{"onmenuclick", &onmenuclick}, std::pair{"onpopup", &onpopup}}) {
+        if (name != own)
+            continue;
+        if (!*slot) {
+            *slot = new Cy_EventObject;
+            if (*slot)
+                (*slot)->SetName(own);
+        }
+        return slot->Get();
+    }
+    // The pointer events the menu fires with its own info.
+    using Slot = Cy_ObjectPtrT<Cy_EventObject> Cy_Component::*;
+    for (auto [own, slot] : {std::pair<const char*, Slot>{"onlbuttonup", &Cy_Component::onlbuttonup},
+                             {"onmousemove", &Cy_Component::onmousemove},
+                             {"onmouseleave", &Cy_Component::onmouseleave}})
+        if (name == own)
+            return RequestEventObject(slot, own);
+    return Cy_ContainerComponent::GetEventObject(name);
+}
+
+// --- firing ---------------------------------------------------------------------------------------
+
+int Cy_PopupMenu::FireMenuClick(int row, CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    if (row < 0 || !IsItemEnabled(row) || !CanFire(*this, onmenuclick))
+        return 0;
+    const Cy_ObjectPtrT<Cy_EventObject> hold(onmenuclick);
+    const Cy_ObjectPtrT<Cy_MenuClickEventInfo> info(new Cy_MenuClickEventInfo(record));
+    if (!info)
+        return 0;
+    info->SetItem(GetInnerString(row, kId), GetInnerString(row, kUserdata));
+    return hold->FireEvent(this, info.Get(), 0);
+}
+
+namespace {
+
+// A pointer event of the menu with a menu mouse info naming the row.
+int FireMouse(Cy_PopupMenu& menu, const Cy_ObjectPtrT<Cy_EventObject>& event, CY_WINDOW_MESSAGE_ARGUMENT* record,
+              int row)
+{
+    if (!CanFire(menu, event))
+        return 0;
+    const Cy_ObjectPtrT<Cy_EventObject> hold(event);
+    const Cy_ObjectPtrT<Cy_MenuMouseEventInfo> info(new Cy_MenuMouseEventInfo(record));
+    if (!info)
+        return 0;
+    info->SetSource(&menu);
+    info->SetBindIndex(row);
+    return hold->FireEvent(&menu, info.Get(), 0);
+}
+
+}  // namespace
+
+// --- the pointer ----------------------------------------------------------------------------------
+
+int Cy_PopupMenu::OnMouseMove(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_PopupMenu> keep(this);
+    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
+    const int result = FireMouse(*this, onmousemove, record, -1);
+    keyboardHighlight = 0;
+    const int row = RowAt(*this, record);
+    if (row >= 0 && row != hotRow) {
+        hotRow = currentRow = row;
+        Redraw(1);
+    }
+    return result;
+}
+
+int Cy_PopupMenu::OnMouseLeave(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_PopupMenu> keep(this);
+    const int result = FireMouse(*this, onmouseleave, RecordOf(info), hotRow);
+    keyboardHighlight = 0;
+    return result;
+}
+
+int Cy_PopupMenu::OnLButtonUp(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_PopupMenu> keep(this);
+    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
+    const int row = RowAt(*this, record);
+    if (row < 0)
+        return 0;
+    currentRow = row;
+    if (!IsItemEnabled(row))
+        return 0;
+    const int result = FireMouse(*this, onlbuttonup, record, row);
+    if (!HasSubMenu(row))
+        (void)FireMenuClick(row, record);
+    return result;
+}
+
+// --- keys -----------------------------------------------------------------------------------------
+
+int Cy_PopupMenu::OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_PopupMenu> keep(this);
+    const int result = Cy_ContainerComponent::OnKeyDown(canvas, info);
+    keyboardHighlight = 1;
+    if (currentRow == -2) {
+        currentRow = hotRow = NextItem(-1);
+        Redraw(1);
+        return 1;
+    }
+    if (currentRow == -1)
+        return 0;
+    switch (VirtualKeyOf(RecordOf(info))) {
+    case kKeyEnter:
+        hotRow = currentRow;
+        Redraw(1);
+        if (HasSubMenu(currentRow))
+            return 0;
+        // A separator is never chosen: the pointer cannot hit one either.
+        if (IsItemEnabled(currentRow) && !IsSeparator(GetInnerString(currentRow, kCaption))) {
+            (void)FireMenuClick(currentRow, RecordOf(info));
+            currentRow = hotRow = -1;
+            Redraw(1);
+        }
+        return 1;
+    case kKeyUp:
+    case kKeyDown: {
+        int found = -1;
+        if (VirtualKeyOf(RecordOf(info)) == kKeyDown) {
+            found = NextItem(currentRow);
+        } else {
+            for (int row = NextItem(-1); row >= 0 && row < currentRow; row = NextItem(row))
+                found = row;
+        }
+        if (found >= 0)
+            currentRow = found;
+        hotRow = currentRow;
+        Redraw(1);
+        return 1;
+    }
+    default:
+        return result;
+    }
+}
+
+// --- placement ------------------------------------------------------------------------------------
+
+Cy_Rect Cy_PopupMenu::PlaceTracked(int x, int y, int w, int h, int hcode, int vcode, const Cy_Rect& screen,
+                                   int itemHeight)
+{
+    const int left = hcode == 0 ? x - w : hcode == 4 ? x - w / 2 : x;
+    const int top = vcode == 0 ? y - h : vcode == 1 ? y - h / 2 : y;
+    Cy_Rect rect(left, top, left + w, top + h);
+    const bool inside = rect.left >= screen.left && rect.top >= screen.top && rect.right <= screen.right &&
+                        rect.bottom <= screen.bottom;
+    if (inside)
+        return rect;
+    if (hcode != 4) {
+        if (rect.left < screen.left)
+            rect.Offset(w, 0);
+        if (rect.right > screen.right)
+            rect.Offset(-w, 0);
+    }
+    if (vcode != 1) {
+        if (rect.top < screen.top)
+            rect.Offset(0, h);
+        if (rect.bottom > screen.bottom) {
+            rect.bottom = rect.top + itemHeight;
+            rect.top = rect.bottom - h;
+        }
+    }
+    return rect;
+}
