@@ -11,6 +11,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdata/Cy_Dataset.h"
 
@@ -90,12 +91,13 @@ struct Cy_ScriptTable<Cy_PopupMenu> {
         CyOwnPropRow("popuptype", &g_Enum_PopupMenuPopupType, CyKeywordLook("PopupType Property", "normal")),
     };
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
-        CyOwnMethodRow("trackPopup", "trackPopup(nLeft,nTop[,strAlign])", 1, 0, 2, 0x0),
+        CyMethodRow<&Cy_PopupMenu::method_trackPopup>("trackPopup", "trackPopup(nLeft,nTop[,strAlign])", 1, 0, 2,
+                                                      0x0),
         CyOwnMethodRow("trackPopupByComponent", "trackPopupByComponent(objComp, nLeft,nTop[,strAlign])", 1, 0,
                              0, 0x0),
-        CyOwnMethodRow("closePopup", "closePopup()", 1, 0, 1, 0x0),
-        CyOwnMethodRow("isPopup", "isPopup()", 1, 0, 1, 0x0),
-        CyOwnMethodRow("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
+        CyMethodRow<&Cy_PopupMenu::method_closePopup>("closePopup", "closePopup()", 1, 0, 1, 0x0),
+        CyMethodRow<&Cy_PopupMenu::method_isPopup>("isPopup", "isPopup()", 1, 0, 1, 0x0),
+        CyMethodRow<&Cy_PopupMenu::method_getInnerDataset>("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
         CyOwnMethodRow("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0),
         CyOwnMethodRow("getBindDataset", "getBindDataset()", 0, 1, 1, 0x0),
         CyOwnMethodRow("setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0),
@@ -144,6 +146,13 @@ Cy_Canvas* Cy_PopupMenu::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* pare
 
 void Cy_PopupMenu::OnDestroy()
 {
+    if (popupWindow) {
+        (void)ClosePopup();
+        popupWindow->ownerComponent = nullptr;
+        popupWindow->Destroy();
+        popupWindow->SetParentObject(nullptr);
+        popupWindow.Release();
+    }
     m_dataset.Release();
     for (Cy_StyleProperty* holder : {&itemheight, &itempadding, &itemborder, &itembordertype, &itembackground,
                                      &itemgradation, &expandimage, &checkboximage})

@@ -12,7 +12,9 @@
 // shallower one. An item has a sub-menu when the next row is exactly one
 // level deeper; a caption "-" is a separator, an empty caption takes no
 // space. The members are in Cy_PopupMenu.cpp (class, rows, binding, item
-// model), measuring, hit testing and painting in Cy_PopupMenuLayout.cpp.
+// model), measuring, hit testing and painting in Cy_PopupMenuLayout.cpp,
+// pointer and keys in Cy_PopupMenuInput.cpp, showing and closing in
+// Cy_PopupMenuTracking.cpp.
 #pragma once
 
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
@@ -29,6 +31,7 @@
 
 class Cy_Dataset;
 class Cy_Painter;
+class Cy_PopupComponent;
 
 class Cy_PopupMenu : public Cy_ContainerComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_PopupMenu, Cy_ClassObject)
@@ -121,6 +124,26 @@ public:
     Cy_ObjectPtrT<Cy_EventObject> onmenuclick;
     Cy_ObjectPtrT<Cy_EventObject> onpopup;
 
+    // --- showing and closing (Cy_PopupMenuTracking.cpp) -------------------------------------
+    // Opens the menu's window at a screen rectangle; 1 on success.
+    int ShowPopup(const Cy_Rect& rect);
+    // Hides an open menu: capture released, rows cleared; 1.
+    int ClosePopup();
+    int IsPopup() const;
+    Cy_PopupComponent* GetPopupWindow() const { return popupWindow.Get(); }
+    int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // trackPopup(nLeft, nTop[, strAlign | bCapture][, bCapture]) opens the
+    // menu at a screen point; 0, or 0x8500012B with fewer than two
+    // arguments.
+    int32_t method_trackPopup(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_closePopup(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isPopup(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getInnerDataset(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // 1 while the open menu holds the pointer and a click outside its
+    // items closes it.
+    int32_t captureMode = 1;
+
     // --- script accessors --------------------------------------------------------------------
     template <auto Getter>
     int32_t ScriptGet(Cy_Variant& out) const
@@ -155,7 +178,12 @@ public:
     int32_t iconColumnShown = 0;
 
 private:
+    // The menu's own window, made on first showing; the menu's canvas
+    // moves into it then.
+    int EnsurePopupWindow();
+
     int32_t firstRow = 0;
+    Cy_ObjectPtrT<Cy_PopupComponent> popupWindow;
     Cy_Variant m_innerdataset;
     Cy_XString m_columnNames[kColumnCount];
     int32_t m_columnIndex[kColumnCount] = {-1, -1, -1, -1, -1, -1, -1, -1};

@@ -124,8 +124,11 @@ int Cy_PopupMenu::OnLButtonUp(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     if (!IsItemEnabled(row))
         return 0;
     const int result = FireMouse(*this, onlbuttonup, record, row);
-    if (!HasSubMenu(row))
+    if (!HasSubMenu(row)) {
+        // Closed first, so that a handler may open the menu again.
+        (void)ClosePopup();
         (void)FireMenuClick(row, record);
+    }
     return result;
 }
 
@@ -152,6 +155,7 @@ int Cy_PopupMenu::OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
         // A separator is never chosen: the pointer cannot hit one either.
         if (IsItemEnabled(currentRow) && !IsSeparator(GetInnerString(currentRow, kCaption))) {
             (void)FireMenuClick(currentRow, RecordOf(info));
+            (void)ClosePopup();
             currentRow = hotRow = -1;
             Redraw(1);
         }

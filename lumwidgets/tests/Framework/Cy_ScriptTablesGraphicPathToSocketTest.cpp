@@ -137,11 +137,11 @@ constexpr MethodCase kPopupDivRows[] = {
     {"getType", "getType(strType)", 1, 0, 0, 0x80, Handler(&Cy_FormBase::method_getType)},
 };
 constexpr MethodCase kPopupMenuRows[] = {
-    {"trackPopup", "trackPopup(nLeft,nTop[,strAlign])", 1, 0, 2, 0x0, nullptr},
+    {"trackPopup", "trackPopup(nLeft,nTop[,strAlign])", 1, 0, 2, 0x0, Handler(&Cy_PopupMenu::method_trackPopup)},
     {"trackPopupByComponent", "trackPopupByComponent(objComp, nLeft,nTop[,strAlign])", 1, 0, 0, 0x0, nullptr},
-    {"closePopup", "closePopup()", 1, 0, 1, 0x0, nullptr},
-    {"isPopup", "isPopup()", 1, 0, 1, 0x0, nullptr},
-    {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
+    {"closePopup", "closePopup()", 1, 0, 1, 0x0, Handler(&Cy_PopupMenu::method_closePopup)},
+    {"isPopup", "isPopup()", 1, 0, 1, 0x0, Handler(&Cy_PopupMenu::method_isPopup)},
+    {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, Handler(&Cy_PopupMenu::method_getInnerDataset)},
     {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
     {"getBindDataset", "getBindDataset()", 0, 1, 1, 0x0, nullptr},
     {"setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0, nullptr},

@@ -11,6 +11,8 @@
 #include "lumwidgets/Menu/Cy_MenuClickEventInfo.h"
 #include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
 
+#include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumdata/Cy_Dataset.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
@@ -356,7 +358,7 @@ TEST_F(PopupMenuInputTest, AClickOnAnEnabledLeafFiresOnmenuclick)
 {
     Click(0);
     EXPECT_EQ(notes, (std::vector<std::string>{"onlbuttonup[0 0 0]", "onmenuclick(m0,Open)"}));
-    EXPECT_EQ(menu->hotRow, 0);
+    EXPECT_EQ(menu->hotRow, -1) << "the chosen item closes the menu";
     notes.clear();
     // A disabled item: nothing at all; an item with a sub-menu: no click.
     Click(4);
@@ -474,6 +476,82 @@ TEST(PopupMenuPlacement, TheAlignmentSidesAndTheScreenEdges)
     for (const Case& c : cases)
         EXPECT_EQ(Cy_PopupMenu::PlaceTracked(c.x, c.y, 80, 60, c.hcode, c.vcode, screen, 18), c.expected)
             << c.x << "," << c.y << " " << c.hcode << c.vcode;
+}
+
+}  // namespace
+
+namespace {
+
+// trackPopup as a script calls it; its result code.
+int32_t Track(Cy_PopupMenu* menu, std::vector<Cy_Variant> args)
+{
+    Cy_Variant result;
+    return menu->CallMethod(Cy_XString("trackPopup"), args.data(), int(args.size()), result);
+}
+
+Cy_Rect WindowRectOf(Cy_PopupMenu* menu)
+{
+    Cy_Rect rect;
+    menu->GetPopupWindow()->innerWindow->GetWindowRect(rect);
+    return rect;
+}
+
+TEST_F(PopupMenuInputTest, TrackPopupOpensBesideThePointOnItsMonitor)
+{
+    EXPECT_EQ(Track(menu, {Cy_Variant(int32_t(100))}), int32_t(0x8500012b));
+    EXPECT_EQ(menu->IsPopup(), 0);
+
+    Cy_Size size;
+    menu->MeasureMenu(size);
+    ASSERT_EQ(size.cy, 18 + 3 + 18 + 18 + 18);
+    ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(100)), Cy_Variant(int32_t(100))}), 0);
+    ASSERT_EQ(menu->IsPopup(), 1);
+    EXPECT_EQ(WindowRectOf(menu), Cy_Rect(100, 100, 100 + size.cx, 100 + size.cy));
+    EXPECT_EQ(menu->currentRow, 0);
+
+    // Left and top of the point; near the monitor's bottom right corner
+    // it flips left, and its bottom comes one item below the point.
+    ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(300)), Cy_Variant(int32_t(300)),
+                           Cy_Variant(Cy_XString("left top"))}),
+              0);
+    EXPECT_EQ(WindowRectOf(menu), Cy_Rect(300 - size.cx, 300 - size.cy, 300, 300));
+    const int right = plat::headless::kScreenWidth - 5, bottom = plat::headless::kScreenHeight - 5;
+    ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(right)), Cy_Variant(int32_t(bottom))}), 0);
+    EXPECT_EQ(WindowRectOf(menu), Cy_Rect(right - size.cx, bottom + 18 - size.cy, right, bottom + 18));
+
+    Cy_Variant shown;
+    ASSERT_EQ(menu->CallMethod(Cy_XString("closePopup"), nullptr, 0, shown), 0);
+    EXPECT_EQ(menu->IsPopup(), 0);
+    EXPECT_EQ(menu->currentRow, -1);
+    Cy_Variant empty;
+    EXPECT_EQ(menu->CallMethod(Cy_XString("getInnerDataset"), nullptr, 0, empty), 0);
+}
+
+TEST_F(PopupMenuInputTest, AClickOutsideClosesUnlessTrackedWithoutCapture)
+{
+    // The form's window lies at the screen's origin; the menu opens over
+    // it away from the form's own point (10, 20).
+    const auto clickAt = [&](int x, int y) {
+        plat::headless::AdvanceClock(1000);
+        plat::headless::MouseMove(x, y);
+        plat::headless::MouseDown(x, y);
+        plat::headless::MouseUp(x, y);
+        Pump();
+    };
+    ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(400)), Cy_Variant(int32_t(300))}), 0);
+    ASSERT_EQ(menu->IsPopup(), 1);
+    clickAt(50, 150);
+    EXPECT_EQ(menu->IsPopup(), 0) << "a click outside the items";
+    EXPECT_EQ(notes, std::vector<std::string>{});
+
+    ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(400)), Cy_Variant(int32_t(300)), Cy_Variant(false)}), 0);
+    clickAt(50, 150);
+    EXPECT_EQ(menu->IsPopup(), 1) << "no capture: the outside click is not the menu's";
+
+    // A click on an item of the open menu chooses it and closes it.
+    clickAt(400 + 5, 300 + 9);
+    EXPECT_EQ(notes, (std::vector<std::string>{"onlbuttonup[0 0 0]", "onmenuclick(m0,Open)"}));
+    EXPECT_EQ(menu->IsPopup(), 0);
 }
 
 }  // namespace
