@@ -146,6 +146,13 @@ Cy_Canvas* Cy_PopupMenu::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* pare
 
 void Cy_PopupMenu::OnDestroy()
 {
+    if (childPopup) {
+        if (Cy_EventObject* event = childPopup->GetEventObject(Cy_XString("onmenuclick")))
+            event->RemoveHandler(this);
+        childPopup->Destroy();
+        childPopup->SetParentObject(nullptr);
+        childPopup.Release();
+    }
     if (popupWindow) {
         (void)ClosePopup();
         popupWindow->ownerComponent = nullptr;

@@ -14,7 +14,7 @@
 // space. The members are in Cy_PopupMenu.cpp (class, rows, binding, item
 // model), measuring, hit testing and painting in Cy_PopupMenuLayout.cpp,
 // pointer and keys in Cy_PopupMenuInput.cpp, showing and closing in
-// Cy_PopupMenuTracking.cpp.
+// Cy_PopupMenuTracking.cpp, the child popups in Cy_PopupMenuChild.cpp.
 #pragma once
 
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
@@ -144,6 +144,21 @@ public:
     // items closes it.
     int32_t captureMode = 1;
 
+    // --- child popups (Cy_PopupMenuChild.cpp) ------------------------------------------------
+    // Opens the child popup for the item above row beside this popup: 1
+    // when that item is disabled (nothing opens), 0 when nothing could be
+    // shown, else the child's ShowPopup answer.
+    int ShowChild(int row);
+    int CloseChild();
+    int IsChildPopup() const;
+    Cy_PopupMenu* GetChildPopup() const { return childPopup.Get(); }
+    // Shares the parent's dataset and column indexes and shows the rows
+    // from first on.
+    void SetMenuInfo(Cy_Dataset* dataset, int first, const int32_t* columnIndex);
+    // The root holds the pointer: pointer messages over an open child go
+    // to the child, in the child's window coordinates.
+    int32_t ProcessMessageMap(void* message, int& handled) override;
+
     // --- script accessors --------------------------------------------------------------------
     template <auto Getter>
     int32_t ScriptGet(Cy_Variant& out) const
@@ -182,8 +197,16 @@ private:
     // moves into it then.
     int EnsurePopupWindow();
 
+    // The child's onmenuclick: fired again here with the same info, then
+    // this popup closes, so every level up to the root tells of it.
+    int32_t OnChildMenuClick(const Cy_Object* sender, Cy_Object* info);
+    int MakeChild();
+    // The screen rectangle of the open child for the item above row.
+    Cy_Rect ChildRect(int row, const Cy_Size& size);
+
     int32_t firstRow = 0;
     Cy_ObjectPtrT<Cy_PopupComponent> popupWindow;
+    Cy_ObjectPtrT<Cy_PopupMenu> childPopup;
     Cy_Variant m_innerdataset;
     Cy_XString m_columnNames[kColumnCount];
     int32_t m_columnIndex[kColumnCount] = {-1, -1, -1, -1, -1, -1, -1, -1};

@@ -7,7 +7,9 @@
 // enabled and disabled items of this popup's level (separators and empty
 // captions included, as the keyboard counts them), Enter chooses the
 // current item as a click does; an item with a sub-menu, a disabled item
-// and a separator are not chosen.
+// and a separator are not chosen. Right opens the current item's sub-menu
+// with its first row selected, Left closes an open child; keys go to an
+// open child first.
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
 #include "lumwidgets/Button/Cy_ButtonEvents.h"
@@ -23,7 +25,7 @@ using cy_button_events::VirtualKeyOf;
 
 namespace {
 
-enum : int { kKeyEnter = 13, kKeyUp = 38, kKeyDown = 40 };
+enum : int { kKeyEnter = 13, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40 };
 
 // The row under the record's pointer; -1 without a pointer.
 int RowAt(Cy_PopupMenu& menu, const CY_WINDOW_MESSAGE_ARGUMENT* record)
@@ -101,6 +103,11 @@ int Cy_PopupMenu::OnMouseMove(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     if (row >= 0 && row != hotRow) {
         hotRow = currentRow = row;
         Redraw(1);
+        // No timers: the child opens as the pointer rests on its item and
+        // goes as it moves to another.
+        (void)CloseChild();
+        if (HasSubMenu(row))
+            (void)ShowChild(row + 1);
     }
     return result;
 }
@@ -124,7 +131,10 @@ int Cy_PopupMenu::OnLButtonUp(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     if (!IsItemEnabled(row))
         return 0;
     const int result = FireMouse(*this, onlbuttonup, record, row);
-    if (!HasSubMenu(row)) {
+    if (HasSubMenu(row)) {
+        if (!IsChildPopup())
+            (void)ShowChild(row + 1);
+    } else {
         // Closed first, so that a handler may open the menu again.
         (void)ClosePopup();
         (void)FireMenuClick(row, record);
@@ -139,6 +149,11 @@ int Cy_PopupMenu::OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
     const Cy_ObjectPtrT<Cy_PopupMenu> keep(this);
     const int result = Cy_ContainerComponent::OnKeyDown(canvas, info);
     keyboardHighlight = 1;
+    if (IsChildPopup()) {
+        const Cy_ObjectPtrT<Cy_PopupMenu> child(childPopup);
+        if (child->OnKeyDown(canvas, info) == 1)
+            return 1;
+    }
     if (currentRow == -2) {
         currentRow = hotRow = NextItem(-1);
         Redraw(1);
@@ -175,6 +190,25 @@ int Cy_PopupMenu::OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
         Redraw(1);
         return 1;
     }
+    case kKeyLeft:
+        if (!IsChildPopup())
+            return 0;
+        (void)CloseChild();
+        return 1;
+    case kKeyRight:
+        if (!HasSubMenu(currentRow))
+            return 0;
+        if (!IsChildPopup() || childPopup->currentRow == -1) {
+            if (ShowChild(currentRow + 1) != 1 || !childPopup)
+                return 0;
+            childPopup->hotRow = childPopup->currentRow = currentRow + 1;
+            childPopup->keyboardHighlight = 1;
+            childPopup->Redraw(1);
+            return 1;
+        }
+        hotRow = -1;
+        (void)CloseChild();
+        return 0;
     default:
         return result;
     }

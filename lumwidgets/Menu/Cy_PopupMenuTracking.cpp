@@ -130,6 +130,7 @@ int Cy_PopupMenu::ClosePopup()
         Cy_Window* window = canvas ? canvas->GetRootWindow() : nullptr;
         if (window && window->GetCapture() == canvas.Get())
             (void)canvas->ReleaseCapture();
+        (void)CloseChild();
         result = popupWindow->ClosePopup();
         if (!result)
             return 0;

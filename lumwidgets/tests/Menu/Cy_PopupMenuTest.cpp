@@ -555,3 +555,80 @@ TEST_F(PopupMenuInputTest, AClickOutsideClosesUnlessTrackedWithoutCapture)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PopupMenuInputTest, SubMenusOpenBesideTheirItemAndTellTheRoot)
+{
+    const auto moveTo = [&](int x, int y) {
+        plat::headless::MouseMove(x, y);
+        Pump();
+    };
+    ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(400)), Cy_Variant(int32_t(300))}), 0);
+    Cy_Size size;
+    menu->MeasureMenu(size);
+    // Onto "Recent": its child opens at once beside the menu, level with
+    // the item (below Open and the separator).
+    moveTo(405, 300 + 21 + 9);
+    ASSERT_EQ(menu->IsChildPopup(), 1);
+    Cy_PopupMenu* child = menu->GetChildPopup();
+    EXPECT_EQ(child->GetFirstRow(), 3);
+    Cy_Rect childRect;
+    child->GetPopupWindow()->innerWindow->GetWindowRect(childRect);
+    EXPECT_EQ(childRect.left, 400 + size.cx);
+    EXPECT_EQ(childRect.top, 300 + 21);
+    EXPECT_EQ(childRect.Height(), 18);
+    // A sibling closes it.
+    moveTo(405, 300 + 9);
+    EXPECT_EQ(menu->IsChildPopup(), 0);
+
+    // Open again, choose the child's item: the child tells it, then the
+    // root with the same info, and every level closes.
+    moveTo(405, 300 + 21 + 9);
+    ASSERT_EQ(menu->IsChildPopup(), 1);
+    std::vector<std::string> childNotes;
+    listeners.emplace_back(new MenuListener("child.onmenuclick", &childNotes));
+    child->GetEventObject(Cy_XString("onmenuclick"))
+        ->AddHandler(listeners.back().Get(), CyEventHandler(&MenuListener::Handle));
+    plat::headless::AdvanceClock(1000);
+    const int x = childRect.left + 5, y = childRect.top + 9;
+    plat::headless::MouseMove(x, y);
+    plat::headless::MouseDown(x, y);
+    plat::headless::MouseUp(x, y);
+    Pump();
+    EXPECT_EQ(childNotes, std::vector<std::string>{"child.onmenuclick(m3,a.txt)"});
+    EXPECT_EQ(notes, std::vector<std::string>{"onmenuclick(m3,a.txt)"});
+    EXPECT_EQ(menu->IsPopup(), 0);
+    EXPECT_EQ(child->IsPopup(), 0);
+}
+
+TEST_F(PopupMenuInputTest, RightOpensTheSubMenuAndLeftClosesIt)
+{
+    ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(400)), Cy_Variant(int32_t(300))}), 0);
+    // The keys as the open menu is handed them (the form keeps the focus).
+    const auto Key = [&](UINT key) {
+        CY_WINMSG_KEY_ARG record{};
+        record.size = sizeof(record);
+        record.code = 0x500;
+        record.virtualKey = int32_t(key);
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+        (void)menu->OnKeyDown(menu->GetComponentCanvas(), info.Get());
+        Pump();
+    };
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    ASSERT_EQ(menu->currentRow, 2);
+    Key(VK_RIGHT);
+    ASSERT_EQ(menu->IsChildPopup(), 1);
+    EXPECT_EQ(menu->GetChildPopup()->currentRow, 3) << "its first row selected";
+    Key(VK_LEFT);
+    EXPECT_EQ(menu->IsChildPopup(), 0);
+    EXPECT_EQ(menu->IsPopup(), 1);
+    // Right again, then Enter chooses the child's row through the root.
+    Key(VK_RIGHT);
+    Key(VK_RETURN);
+    EXPECT_EQ(notes, std::vector<std::string>{"onmenuclick(m3,a.txt)"});
+    EXPECT_EQ(menu->IsPopup(), 0);
+}
+
+}  // namespace
