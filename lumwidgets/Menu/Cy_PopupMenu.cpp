@@ -93,8 +93,8 @@ struct Cy_ScriptTable<Cy_PopupMenu> {
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
         CyMethodRow<&Cy_PopupMenu::method_trackPopup>("trackPopup", "trackPopup(nLeft,nTop[,strAlign])", 1, 0, 2,
                                                       0x0),
-        CyOwnMethodRow("trackPopupByComponent", "trackPopupByComponent(objComp, nLeft,nTop[,strAlign])", 1, 0,
-                             0, 0x0),
+        CyMethodRow<&Cy_PopupMenu::method_trackPopupByComponent>(
+            "trackPopupByComponent", "trackPopupByComponent(objComp, nLeft,nTop[,strAlign])", 1, 0, 0, 0x0),
         CyMethodRow<&Cy_PopupMenu::method_closePopup>("closePopup", "closePopup()", 1, 0, 1, 0x0),
         CyMethodRow<&Cy_PopupMenu::method_isPopup>("isPopup", "isPopup()", 1, 0, 1, 0x0),
         CyMethodRow<&Cy_PopupMenu::method_getInnerDataset>("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),

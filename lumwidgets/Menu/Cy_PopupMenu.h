@@ -136,6 +136,9 @@ public:
     // menu at a screen point; 0, or 0x8500012B with fewer than two
     // arguments.
     int32_t method_trackPopup(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // trackPopupByComponent(objComp, nLeft, nTop, ...): the point relative
+    // to a component; 0x85000001 when objComp is no component.
+    int32_t method_trackPopupByComponent(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_closePopup(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_isPopup(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_getInnerDataset(const Cy_Variant* args, int argc, Cy_Variant& result);

@@ -23,10 +23,12 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int32_t kWrongArgumentCount = int32_t(0x8500012b);
+constexpr int32_t kTypeMismatch = int32_t(0x85000001);
 
 // The horizontal and vertical codes of an alignment text ("left",
 // "center", "right"; "top", "middle" or "center", "bottom"); an unset part
@@ -186,6 +188,22 @@ int32_t Cy_PopupMenu::method_trackPopup(const Cy_Variant* args, int argc, Cy_Var
     if (captureMode && canvas)
         (void)canvas->SetCapture();
     return 0;
+}
+
+int32_t Cy_PopupMenu::method_trackPopupByComponent(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 3 || !args)
+        return kWrongArgumentCount;
+    Cy_Object* object = args[0].Deref().ToObject();
+    auto* component = dynamic_cast<Cy_Component*>(object);
+    if (!component)
+        return kTypeMismatch;
+    const Cy_Point screen =
+        component->Component2Screen(Cy_Point(args[1].Deref().ToInt32(), args[2].Deref().ToInt32()));
+    std::vector<Cy_Variant> rest(args + 1, args + argc);
+    rest[0] = Cy_Variant(int32_t(screen.x));
+    rest[1] = Cy_Variant(int32_t(screen.y));
+    return method_trackPopup(rest.data(), int(rest.size()), result);
 }
 
 int32_t Cy_PopupMenu::method_closePopup(const Cy_Variant*, int, Cy_Variant& result)

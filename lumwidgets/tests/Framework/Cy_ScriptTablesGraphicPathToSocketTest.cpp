@@ -138,7 +138,8 @@ constexpr MethodCase kPopupDivRows[] = {
 };
 constexpr MethodCase kPopupMenuRows[] = {
     {"trackPopup", "trackPopup(nLeft,nTop[,strAlign])", 1, 0, 2, 0x0, Handler(&Cy_PopupMenu::method_trackPopup)},
-    {"trackPopupByComponent", "trackPopupByComponent(objComp, nLeft,nTop[,strAlign])", 1, 0, 0, 0x0, nullptr},
+    {"trackPopupByComponent", "trackPopupByComponent(objComp, nLeft,nTop[,strAlign])", 1, 0, 0, 0x0,
+     Handler(&Cy_PopupMenu::method_trackPopupByComponent)},
     {"closePopup", "closePopup()", 1, 0, 1, 0x0, Handler(&Cy_PopupMenu::method_closePopup)},
     {"isPopup", "isPopup()", 1, 0, 1, 0x0, Handler(&Cy_PopupMenu::method_isPopup)},
     {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, Handler(&Cy_PopupMenu::method_getInnerDataset)},

@@ -519,6 +519,17 @@ TEST_F(PopupMenuInputTest, TrackPopupOpensBesideThePointOnItsMonitor)
     ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(right)), Cy_Variant(int32_t(bottom))}), 0);
     EXPECT_EQ(WindowRectOf(menu), Cy_Rect(right - size.cx, bottom + 18 - size.cy, right, bottom + 18));
 
+    // Relative to a component: the point in its coordinates.
+    Cy_Variant ignored;
+    const Cy_Variant byText[] = {Cy_Variant(Cy_XString("menu")), Cy_Variant(int32_t(0)), Cy_Variant(int32_t(0))};
+    EXPECT_EQ(menu->CallMethod(Cy_XString("trackPopupByComponent"), byText, 3, ignored), int32_t(0x85000001));
+    EXPECT_EQ(menu->CallMethod(Cy_XString("trackPopupByComponent"), byText, 2, ignored), int32_t(0x8500012b));
+    Cy_Variant byForm[] = {Cy_Variant(), Cy_Variant(int32_t(30)), Cy_Variant(int32_t(40))};
+    byForm[0].SetObject(form.Get(), 0);
+    ASSERT_EQ(menu->CallMethod(Cy_XString("trackPopupByComponent"), byForm, 3, ignored), 0);
+    const Cy_Point origin = form->Component2Screen(Cy_Point(30, 40));
+    EXPECT_EQ(WindowRectOf(menu), Cy_Rect(origin.x, origin.y, origin.x + size.cx, origin.y + size.cy));
+
     Cy_Variant shown;
     ASSERT_EQ(menu->CallMethod(Cy_XString("closePopup"), nullptr, 0, shown), 0);
     EXPECT_EQ(menu->IsPopup(), 0);
