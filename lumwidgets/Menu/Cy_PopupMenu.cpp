@@ -84,6 +84,8 @@ struct Cy_ScriptTable<Cy_PopupMenu> {
         CY_POPUPMENU_STYLE_ROW(itemgradation, 14, "Gradations", "ItemGradation Property"),
         CY_POPUPMENU_STYLE_ROW(expandimage, 100, "Picture", "ExpandImage Property"),
         CY_POPUPMENU_STYLE_ROW(checkboximage, 100, "Picture", "CheckBoxImage Property"),
+        Row<&Cy_PopupMenu::get_autohotkey, &Cy_PopupMenu::set_autohotkey>("autohotkey", 0, 2, "", "false", 8,
+                                                                          "AutoHotKey Property"),
         EventRow<&Cy_PopupMenu::onmenuclick, "onmenuclick">(
             "onmenuclick(obj:Object,e:lumetra.MenuClickEventInfo)"),
         EventRow<&Cy_PopupMenu::onpopup, "onpopup">("onpopup(obj:Object,e:lumetra.EventInfo)"),
@@ -284,6 +286,8 @@ int Cy_PopupMenu::BindInnerDataset()
             m_columnIndex[column] = dataset->GetColIndex(m_columnNames[column]);
     if (m_columnIndex[kId] >= 0 && m_columnIndex[kCaption] >= 0 && m_columnIndex[kLevel] >= 0) {
         m_dataset = dataset;
+        UnRegisterHotKey();
+        RegisterHotKey();
         return 0;
     }
     for (int32_t& index : m_columnIndex)

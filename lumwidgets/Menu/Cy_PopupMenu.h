@@ -147,6 +147,17 @@ public:
     // items closes it.
     int32_t captureMode = 1;
 
+    // --- hot keys (Cy_PopupMenuInput.cpp) ----------------------------------------------------
+    // With autohotkey on, every row's hot-key text (all levels) joins the
+    // menu's hot-key table before the component registers it.
+    void RegisterHotKey() override;
+    void UnRegisterHotKey() override;
+    // The first row whose hot key was pressed is chosen as a click
+    // chooses it; a disabled row or one with a sub-menu is not. 1.
+    int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int32_t get_autohotkey(Cy_Variant& out);
+    int32_t set_autohotkey(const Cy_Variant& value);
+
     // --- child popups (Cy_PopupMenuChild.cpp) ------------------------------------------------
     // Opens the child popup for the item above row beside this popup: 1
     // when that item is disabled (nothing opens), 0 when nothing could be
@@ -208,6 +219,7 @@ private:
     Cy_Rect ChildRect(int row, const Cy_Size& size);
 
     int32_t firstRow = 0;
+    int32_t m_autohotkey = 0;
     Cy_ObjectPtrT<Cy_PopupComponent> popupWindow;
     Cy_ObjectPtrT<Cy_PopupMenu> childPopup;
     Cy_Variant m_innerdataset;

@@ -16,6 +16,9 @@
 #include "lumwidgets/Menu/Cy_MenuClickEventInfo.h"
 #include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
 
+#include "lumcore/PlatformLib/Style/Cy_HotKey.h"
+#include "lumdata/Cy_Dataset.h"
+
 #include <utility>
 
 using cy_button_events::CanFire;
@@ -241,4 +244,71 @@ Cy_Rect Cy_PopupMenu::PlaceTracked(int x, int y, int w, int h, int hcode, int vc
         }
     }
     return rect;
+}
+
+// --- hot keys -------------------------------------------------------------------------------------
+
+int32_t Cy_PopupMenu::get_autohotkey(Cy_Variant& out)
+{
+    out.Set(m_autohotkey ? true : false);
+    return 0;
+}
+
+int32_t Cy_PopupMenu::set_autohotkey(const Cy_Variant& value)
+{
+    const int32_t on = value.Deref().ToBoolean() == 1 ? 1 : 0;
+    if (on == m_autohotkey)
+        return 0;
+    m_autohotkey = on;
+    UnRegisterHotKey();
+    RegisterHotKey();
+    return 0;
+}
+
+void Cy_PopupMenu::RegisterHotKey()
+{
+    if (!m_autohotkey || !m_dataset || m_columnIndex[kHotkey] < 0)
+        return;
+    if (!hotKey)
+        hotKey = new Cy_HotKey(this);
+    if (!hotKey)
+        return;
+    const int count = GetDataCount();
+    for (int row = 0; row < count; ++row) {
+        const Cy_XString text = GetInnerString(row, kHotkey);
+        const int code = text.IsEmpty() ? -1 : Cy_HotKey::ConvToKeyCode(text);
+        if (code != -1 && hotKey->Find(code) == -1)
+            (void)hotKey->Add(code);
+    }
+    Cy_ContainerComponent::RegisterHotKey();
+}
+
+void Cy_PopupMenu::UnRegisterHotKey()
+{
+    Cy_ContainerComponent::UnRegisterHotKey();
+    if (hotKey)
+        hotKey->Clear();
+}
+
+int Cy_PopupMenu::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_PopupMenu> keep(this);
+    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
+    if (!record || record->size < sizeof(CY_WINMSG_KEY_ARG))
+        return 1;
+    const int pressed = Cy_HotKey::ConvToKeyCode(*static_cast<CY_WINMSG_KEY_ARG*>(record));
+    const int count = GetDataCount();
+    for (int row = 0; row < count; ++row) {
+        const Cy_XString text = GetInnerString(row, kHotkey);
+        if (text.IsEmpty() || Cy_HotKey::ConvToKeyCode(text) != pressed)
+            continue;
+        // A disabled command is how an application withholds it: its key
+        // does nothing, as its click does nothing.
+        if (IsItemEnabled(row) && !HasSubMenu(row)) {
+            (void)FireMenuClick(row, record);
+            (void)ClosePopup();
+        }
+        break;
+    }
+    return 1;
 }

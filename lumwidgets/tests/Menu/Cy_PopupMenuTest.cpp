@@ -12,6 +12,7 @@
 #include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
 
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
+#include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumdata/Cy_Dataset.h"
 #include "platform/window/Headless.h"
@@ -640,6 +641,44 @@ TEST_F(PopupMenuInputTest, RightOpensTheSubMenuAndLeftClosesIt)
     Key(VK_RETURN);
     EXPECT_EQ(notes, std::vector<std::string>{"onmenuclick(m3,a.txt)"});
     EXPECT_EQ(menu->IsPopup(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupMenuTest, AutoHotKeyRegistersEveryRowsKeyAndADisabledOneDoesNothing)
+{
+    Bind({{0, "Open", "", "", "CTRL+O"}, {0, "File", "", "", ""}, {1, "Save", "", "", "CTRL+S"},
+          {0, "Quit", "false", "", "CTRL+Q"}});
+    std::vector<std::string> notes;
+    Cy_ObjectPtrT<MenuListener> listener(new MenuListener("onmenuclick", &notes));
+    menu->GetEventObject(Cy_XString("onmenuclick"))
+        ->AddHandler(listener.Get(), CyEventHandler(&MenuListener::Handle));
+    EXPECT_FALSE(menu->hotKey && menu->hotKey->GetKeyCode(0) != -1) << "off by default";
+
+    ASSERT_EQ(menu->SetProperty(Cy_XString("autohotkey"), Cy_Variant(true)), 0);
+    ASSERT_NE(menu->hotKey, nullptr);
+    for (const char* key : {"CTRL+O", "CTRL+S", "CTRL+Q"})
+        EXPECT_GE(menu->hotKey->Find(Cy_HotKey::ConvToKeyCode(Cy_XString(key))), 0) << key;
+
+    // The key as the form hands a registered hot key to its owner.
+    const auto press = [&](const char* text) {
+        const int code = Cy_HotKey::ConvToKeyCode(Cy_XString(text));
+        CY_WINMSG_KEY_ARG key{};
+        key.size = sizeof(key);
+        key.code = CYWM_KEYDOWN;
+        key.keys = code / 256;
+        key.virtualKey = code % 256;
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&key));
+        EXPECT_EQ(menu->OnHotKeyDown(nullptr, info.Get()), 1) << text;
+    };
+    press("CTRL+S");
+    press("CTRL+Q");
+    EXPECT_EQ(notes, std::vector<std::string>{"onmenuclick(m2,)"}) << "a key of a sub-menu's row; not the disabled row's";
+
+    ASSERT_EQ(menu->SetProperty(Cy_XString("autohotkey"), Cy_Variant(false)), 0);
+    EXPECT_EQ(menu->hotKey->Find(Cy_HotKey::ConvToKeyCode(Cy_XString("CTRL+O"))), -1);
 }
 
 }  // namespace
