@@ -356,3 +356,59 @@ int Cy_PopupMenu::NextItem(int row) const
     }
     return -1;
 }
+
+// --- accessibility ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kRoleMenuPopup = 11;
+constexpr int kRoleMenuItem = 12;
+constexpr int kStateUnavailable = 0x1;
+constexpr int kStateSelectable = 0x200000;
+constexpr int kStateHasPopup = 0x40000000;
+
+}  // namespace
+
+int Cy_PopupMenu::ChildRow(int child) const
+{
+    int position = 0;
+    for (int row = NextItem(-1); row >= 0; row = NextItem(row))
+        if (++position == child)
+            return row;
+    return -1;
+}
+
+int Cy_PopupMenu::GetAccessibleRole(int child)
+{
+    return child <= 0 ? kRoleMenuPopup : kRoleMenuItem;
+}
+
+int Cy_PopupMenu::GetAccessibleChildCount()
+{
+    if (Cy_ContainerComponent::GetAccessibleChildCount() == -1)
+        return 0;
+    int count = 0;
+    for (int row = NextItem(-1); row >= 0; row = NextItem(row))
+        ++count;
+    return count;
+}
+
+int Cy_PopupMenu::GetAccessibleState(int child)
+{
+    int state = Cy_ContainerComponent::GetAccessibleState(child);
+    const int row = child > 0 ? ChildRow(child) : -1;
+    if (row < 0)
+        return state;
+    state |= IsItemEnabled(row) ? kStateSelectable : kStateUnavailable;
+    if (HasSubMenu(row))
+        state |= kStateHasPopup;
+    return state;
+}
+
+Cy_XString Cy_PopupMenu::GetAccessibleName(int child)
+{
+    if (child > 0)
+        return GetInnerString(ChildRow(child), kCaption);
+    // The popup itself is named by its parent item (none for a root).
+    return firstRow > 0 ? GetInnerString(firstRow - 1, kCaption) : Cy_XString();
+}

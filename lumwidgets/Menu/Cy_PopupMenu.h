@@ -147,6 +147,16 @@ public:
     // items closes it.
     int32_t captureMode = 1;
 
+    // --- accessibility ----------------------------------------------------------------------
+    // The popup is a menu popup (11), its items menu items (12); children
+    // are the rows of this popup's level, numbered from 1.
+    int GetAccessibleRole(int child) override;
+    int GetAccessibleChildCount() override;
+    int GetAccessibleState(int child) override;
+    Cy_XString GetAccessibleName(int child) override;
+    // The row of a 1-based child; -1 when there is none.
+    int ChildRow(int child) const;
+
     // --- hot keys (Cy_PopupMenuInput.cpp) ----------------------------------------------------
     // With autohotkey on, every row's hot-key text (all levels) joins the
     // menu's hot-key table before the component registers it.

@@ -682,3 +682,24 @@ TEST_F(PopupMenuTest, AutoHotKeyRegistersEveryRowsKeyAndADisabledOneDoesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PopupMenuTest, AccessibleItemsAreTheRowsOfThePopupsLevel)
+{
+    Bind({{0, "Open"}, {0, "-"}, {0, "Recent"}, {1, "a.txt"}, {0, "Quit", "false"}});
+    EXPECT_EQ(menu->GetAccessibleRole(0), 11);
+    EXPECT_EQ(menu->GetAccessibleRole(1), 12);
+    EXPECT_EQ(menu->GetAccessibleChildCount(), 4) << "the separator counts, the sub-menu's row does not";
+    EXPECT_EQ(menu->GetAccessibleName(3), Cy_XString("Recent"));
+    EXPECT_EQ(menu->GetAccessibleName(0), Cy_XString());
+    const int base = menu->Cy_ContainerComponent::GetAccessibleState(1);
+    EXPECT_EQ(menu->GetAccessibleState(1), base | 0x200000);
+    EXPECT_EQ(menu->GetAccessibleState(3), base | 0x200000 | 0x40000000);
+    EXPECT_EQ(menu->GetAccessibleState(4), base | 0x1);
+    menu->SetFirstRow(3);
+    EXPECT_EQ(menu->GetAccessibleName(0), Cy_XString("Recent")) << "a child popup is named by its item";
+    EXPECT_EQ(menu->GetAccessibleChildCount(), 1);
+}
+
+}  // namespace
