@@ -157,6 +157,8 @@ void Cy_PopupMenu::OnDestroy()
     }
     if (popupWindow) {
         (void)ClosePopup();
+        if (popupWindow->ondropdown)
+            popupWindow->ondropdown->RemoveHandler(this);
         popupWindow->ownerComponent = nullptr;
         popupWindow->Destroy();
         popupWindow->SetParentObject(nullptr);

@@ -225,6 +225,8 @@ private:
     // this popup closes, so every level up to the root tells of it.
     int32_t OnChildMenuClick(const Cy_Object* sender, Cy_Object* info);
     int MakeChild();
+    // The window's "ondropdown": onpopup fires with the window's info.
+    int32_t OnWindowDropdown(const Cy_Object* sender, Cy_Object* info);
     // The screen rectangle of the open child for the item above row.
     Cy_Rect ChildRect(int row, const Cy_Size& size);
 

@@ -7,7 +7,8 @@
 //   hidden ── trackPopup ──▶ shown (capture held, current row 0)
 //   shown ── a chosen item, a click outside the items, closePopup ──▶ hidden
 //
-// Closing releases the capture and clears the current and hot rows.
+// Closing releases the capture and clears the current and hot rows. The
+// window's "ondropdown", fired as it opens, is the menu's onpopup.
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
 #include "lumwidgets/Button/Cy_ButtonEvents.h"
@@ -107,8 +108,24 @@ int Cy_PopupMenu::EnsurePopupWindow()
     if (CreateCanvas(this, host->ContainerCanvas(), nullptr, Cy_Rect(0, 0, 1, 1), 0,
                      GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
         return 0;
+    if (!made->ondropdown) {
+        made->ondropdown = new Cy_EventObject;
+        if (made->ondropdown)
+            made->ondropdown->SetName("ondropdown");
+    }
+    if (made->ondropdown)
+        (void)made->ondropdown->SetHandler(this, CyEventHandler(&Cy_PopupMenu::OnWindowDropdown));
     popupWindow = made;
     return 1;
+}
+
+int32_t Cy_PopupMenu::OnWindowDropdown(const Cy_Object*, Cy_Object* info)
+{
+    const Cy_ObjectPtrT<Cy_PopupMenu> keep(this);
+    if (!cy_button_events::CanFire(*this, onpopup))
+        return 0;
+    const Cy_ObjectPtrT<Cy_EventObject> hold(onpopup);
+    return hold->FireEvent(this, info, 0);
 }
 
 int Cy_PopupMenu::IsPopup() const

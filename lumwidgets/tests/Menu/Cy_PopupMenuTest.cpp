@@ -505,8 +505,12 @@ TEST_F(PopupMenuInputTest, TrackPopupOpensBesideThePointOnItsMonitor)
     Cy_Size size;
     menu->MeasureMenu(size);
     ASSERT_EQ(size.cy, 18 + 3 + 18 + 18 + 18);
+    listeners.emplace_back(new MenuListener("onpopup", &notes));
+    menu->GetEventObject(Cy_XString("onpopup"))
+        ->AddHandler(listeners.back().Get(), CyEventHandler(&MenuListener::Handle));
     ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(100)), Cy_Variant(int32_t(100))}), 0);
     ASSERT_EQ(menu->IsPopup(), 1);
+    EXPECT_EQ(notes, std::vector<std::string>{"onpopup"});
     EXPECT_EQ(WindowRectOf(menu), Cy_Rect(100, 100, 100 + size.cx, 100 + size.cy));
     EXPECT_EQ(menu->currentRow, 0);
 
