@@ -679,7 +679,8 @@ TEST_F(PopupMenuTest, AutoHotKeyRegistersEveryRowsKeyAndADisabledOneDoesNothing)
     };
     press("CTRL+S");
     press("CTRL+Q");
-    EXPECT_EQ(notes, std::vector<std::string>{"onmenuclick(m2,)"}) << "a key of a sub-menu's row; not the disabled row's";
+    EXPECT_EQ(notes, std::vector<std::string>{"onmenuclick(m2,)"})
+        << "a key of a sub-menu's row; not the disabled row's";
 
     ASSERT_EQ(menu->SetProperty(Cy_XString("autohotkey"), Cy_Variant(false)), 0);
     EXPECT_EQ(menu->hotKey->Find(Cy_HotKey::ConvToKeyCode(Cy_XString("CTRL+O"))), -1);
@@ -704,6 +705,47 @@ TEST_F(PopupMenuTest, AccessibleItemsAreTheRowsOfThePopupsLevel)
     menu->SetFirstRow(3);
     EXPECT_EQ(menu->GetAccessibleName(0), Cy_XString("Recent")) << "a child popup is named by its item";
     EXPECT_EQ(menu->GetAccessibleChildCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Odd level columns: negative levels, jumps, a first row past the end.
+// Nothing may hang or read past the rows, and every walk ends.
+TEST_F(PopupMenuTest, OddLevelsKeepEveryWalkBounded)
+{
+    struct Case {
+        std::vector<int> levels;
+        int first;
+        int count;  // accessible children: the items the walk finds
+    };
+    const Case cases[] = {
+        {{-3, 0, 0}, 0, 0}, {{0, -1, 0}, 0, 1}, {{0, 7, 0, 1}, 0, 2}, {{0, 1}, 5, 0}, {{2, 2, 1, 2}, 0, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<Item> items;
+        for (const int level : c.levels)
+            items.push_back({level, "Item"});
+        Bind(items);
+        menu->SetFirstRow(c.first);
+        EXPECT_EQ(menu->GetAccessibleChildCount(), c.count) << c.first;
+        Cy_Size size;
+        menu->MeasureMenu(size);
+        EXPECT_EQ(size.cy, 18 * c.count) << c.first;
+        for (int dy = -5; dy < 100; dy += 7)
+            (void)menu->Pos2Index(Below(dy));
+        menu->currentRow = c.count ? menu->NextItem(-1) : -1;
+        for (UINT key : {VK_DOWN, VK_DOWN, VK_UP, VK_RIGHT, VK_LEFT, VK_RETURN}) {
+            CY_WINMSG_KEY_ARG record{};
+            record.size = sizeof(record);
+            record.code = 0x500;
+            record.virtualKey = int32_t(key);
+            const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+            (void)menu->OnKeyDown(menu->GetComponentCanvas(), info.Get());
+        }
+        PaintAll();
+    }
 }
 
 }  // namespace
