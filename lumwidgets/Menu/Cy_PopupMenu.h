@@ -132,6 +132,8 @@ public:
     int IsPopup() const;
     Cy_PopupComponent* GetPopupWindow() const { return popupWindow.Get(); }
     int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A menu that loses the pointer it took closes.
+    void OnCaptureChanged(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     // trackPopup(nLeft, nTop[, strAlign | bCapture][, bCapture]) opens the
     // menu at a screen point; 0, or 0x8500012B with fewer than two
     // arguments.
@@ -146,6 +148,8 @@ public:
     // 1 while the open menu holds the pointer and a click outside its
     // items closes it.
     int32_t captureMode = 1;
+    // 50 once the open menu took the pointer, 51 once it lost it.
+    int16_t captureStatus = 0, captureStatusPrev = 0;
 
     // --- accessibility ----------------------------------------------------------------------
     // The popup is a menu popup (11), its items menu items (12); children

@@ -30,6 +30,8 @@ namespace {
 
 constexpr int32_t kWrongArgumentCount = int32_t(0x8500012b);
 constexpr int32_t kTypeMismatch = int32_t(0x85000001);
+constexpr int16_t kCaptureTaken = 50;
+constexpr int16_t kCaptureLost = 51;
 
 // The horizontal and vertical codes of an alignment text ("left",
 // "center", "right"; "top", "middle" or "center", "bottom"); an unset part
@@ -147,8 +149,12 @@ int Cy_PopupMenu::ClosePopup()
     int result = 1;
     if (IsPopup()) {
         Cy_Window* window = canvas ? canvas->GetRootWindow() : nullptr;
-        if (window && window->GetCapture() == canvas.Get())
+        if (window && window->GetCapture() == canvas.Get()) {
+            // Let go on purpose: not a loss that closes the menu again.
+            captureStatusPrev = captureStatus;
+            captureStatus = 0;
             (void)canvas->ReleaseCapture();
+        }
         (void)CloseChild();
         result = popupWindow->ClosePopup();
         if (!result)
@@ -157,6 +163,17 @@ int Cy_PopupMenu::ClosePopup()
     currentRow = hotRow = -1;
     Redraw(4);
     return result;
+}
+
+void Cy_PopupMenu::OnCaptureChanged(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_PopupMenu> keep(this);
+    const int16_t before = captureStatus;
+    if (before == kCaptureTaken && IsPopup())
+        (void)ClosePopup();
+    captureStatusPrev = before;
+    captureStatus = kCaptureLost;
+    Cy_ContainerComponent::OnCaptureChanged(target, info);
 }
 
 int Cy_PopupMenu::OnLButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
@@ -202,8 +219,11 @@ int32_t Cy_PopupMenu::method_trackPopup(const Cy_Variant* args, int argc, Cy_Var
     if (!ShowPopup(rect))
         return 0;
     currentRow = 0;
-    if (captureMode && canvas)
+    if (captureMode && canvas) {
         (void)canvas->SetCapture();
+        captureStatusPrev = captureStatus;
+        captureStatus = kCaptureTaken;
+    }
     return 0;
 }
 

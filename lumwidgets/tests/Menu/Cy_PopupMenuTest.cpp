@@ -564,6 +564,16 @@ TEST_F(PopupMenuInputTest, AClickOutsideClosesUnlessTrackedWithoutCapture)
     clickAt(50, 150);
     EXPECT_EQ(menu->IsPopup(), 1) << "no capture: the outside click is not the menu's";
 
+    // Losing the pointer it took closes the menu.
+    ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(400)), Cy_Variant(int32_t(300))}), 0);
+    ASSERT_EQ(menu->captureStatus, 50);
+    (void)form->GetComponentCanvas()->SetCapture();
+    Pump();
+    EXPECT_EQ(menu->IsPopup(), 0);
+    EXPECT_EQ(menu->captureStatus, 51);
+    (void)form->GetComponentCanvas()->ReleaseCapture();
+
+    ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(400)), Cy_Variant(int32_t(300)), Cy_Variant(false)}), 0);
     // A click on an item of the open menu chooses it and closes it.
     clickAt(400 + 5, 300 + 9);
     EXPECT_EQ(notes, (std::vector<std::string>{"onlbuttonup[0 0 0]", "onmenuclick(m0,Open)"}));
