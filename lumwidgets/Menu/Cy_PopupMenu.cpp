@@ -1,10 +1,21 @@
 // Cy_PopupMenu's class object, its "popuptype" keywords and its script
-// rows. Its properties merge with the container's, its methods with the
-// component's. Its own methods come with the class's behaviour; until then
-// their rows have no handler.
+// rows, the binding of its inner dataset and the item model the layout,
+// the painting and the input share. Its properties merge with the
+// container's, its methods with the component's.
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
+
+#include "lumbase/object/Cy_ScriptRows.h"
+
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumdata/Cy_Dataset.h"
+
+#include <type_traits>
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_PopupMenu, Cy_ContainerComponent, 0, 1)
 
@@ -12,28 +23,394 @@ namespace {
 
 Cy_EnumInfo g_Enum_PopupMenuPopupType(3, "none", 0, 0, "normal", 1, 0, "center", 2, 0);
 
+// Inline dataset texts are read through the safe reader and only up to
+// this size.
+constexpr int kMaxInlineDatasetBytes = 16 << 20;
+
+enum : int32_t { kCategoryBind = 4, kCategoryStyle = 5 };
+constexpr uint32_t kStyleRow = 0x8;
+constexpr uint32_t kPlainStyleRow = 0xe;
+
+template <auto Getter, auto Setter>
+constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
+                                const char* defaultText, int32_t category, const char* help,
+                                const void* values = nullptr)
+{
+    _MAP_OBJPROP_INFO row{};
+    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
+        row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, category);
+    else
+        row = CyPropRow<&Cy_PopupMenu::ScriptGet<Getter>, Setter>(name, -1, flags, help, defaultText, category);
+    row.info.designFlag = 1;
+    row.info.typeCode = typeCode;
+    row.info.typeName = typeName;
+    row.info.valueTable = values;
+    return row;
+}
+
+template <auto Slot, CyName Name>
+constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
+{
+    return Row<CyReadEvent<Slot, Name>, nullptr>(Name.text, CY_PROPFLAG_EVENT, 37, "", "", 6, signature);
+}
+
+#define CY_POPUPMENU_COLUMN_ROW(name, help) \
+    Row<&Cy_PopupMenu::get_##name, &Cy_PopupMenu::set_##name>(#name, 0, 38, "", "", kCategoryBind, help)
+#define CY_POPUPMENU_STYLE_ROW(name, typeCode, typeName, help) \
+    Row<&Cy_PopupMenu::get_##name, &Cy_PopupMenu::set_##name>(#name, kPlainStyleRow, typeCode, typeName, "", \
+                                                              kCategoryStyle, help)
+
 }  // namespace
 
 template <>
 struct Cy_ScriptTable<Cy_PopupMenu> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
-        CyOwnPropRow("itemheight", &g_Unit_Point, CyUnitLook("ItemHeight Property")),
+        Row<&Cy_PopupMenu::get_innerdataset, &Cy_PopupMenu::set_innerdataset>(
+            "innerdataset", 0x2000, 107, "", "", kCategoryBind, "InnerBind Dataset Property"),
+        CY_POPUPMENU_COLUMN_ROW(idcolumn, "ID Column Property"),
+        CY_POPUPMENU_COLUMN_ROW(captioncolumn, "Caption Column Property"),
+        CY_POPUPMENU_COLUMN_ROW(levelcolumn, "Level Column Property"),
+        CY_POPUPMENU_COLUMN_ROW(enablecolumn, "Enable Column Property"),
+        CY_POPUPMENU_COLUMN_ROW(iconcolumn, "Icon Column Property"),
+        CY_POPUPMENU_COLUMN_ROW(checkboxcolumn, "CheckBox Column Property"),
+        CY_POPUPMENU_COLUMN_ROW(hotkeycolumn, "HotKey Column Property"),
+        CY_POPUPMENU_COLUMN_ROW(userdatacolumn, "UserData Column Property"),
+        Row<&Cy_PopupMenu::get_itemheight, &Cy_PopupMenu::set_itemheight>(
+            "itemheight", kStyleRow, 0, "Scalar", "18", kCategoryStyle, "ItemHeight Property", &g_Unit_Point),
+        CY_POPUPMENU_STYLE_ROW(itempadding, 100, "Padding", "ItemPadding Property"),
+        CY_POPUPMENU_STYLE_ROW(itemborder, 13, "Border", "ItemBorder Property"),
+        CY_POPUPMENU_STYLE_ROW(itembordertype, 100, "BorderType", "ItemBorderType Property"),
+        CY_POPUPMENU_STYLE_ROW(itembackground, 15, "Background", "ItemBackGround Property"),
+        CY_POPUPMENU_STYLE_ROW(itemgradation, 14, "Gradations", "ItemGradation Property"),
+        CY_POPUPMENU_STYLE_ROW(expandimage, 100, "Picture", "ExpandImage Property"),
+        CY_POPUPMENU_STYLE_ROW(checkboximage, 100, "Picture", "CheckBoxImage Property"),
+        Row<&Cy_PopupMenu::get_autohotkey, &Cy_PopupMenu::set_autohotkey>("autohotkey", 0, 2, "", "false", 8,
+                                                                          "AutoHotKey Property"),
+        EventRow<&Cy_PopupMenu::onmenuclick, "onmenuclick">(
+            "onmenuclick(obj:Object,e:lumetra.MenuClickEventInfo)"),
+        EventRow<&Cy_PopupMenu::onpopup, "onpopup">("onpopup(obj:Object,e:lumetra.EventInfo)"),
         cy_widget_rows::kBindGestureSetRow,
         CyOwnPropRow("popuptype", &g_Enum_PopupMenuPopupType, CyKeywordLook("PopupType Property", "normal")),
     };
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
-        CyOwnMethodRow("trackPopup", "trackPopup(nLeft,nTop[,strAlign])", 1, 0, 2, 0x0),
-        CyOwnMethodRow("trackPopupByComponent", "trackPopupByComponent(objComp, nLeft,nTop[,strAlign])", 1, 0,
-                             0, 0x0),
-        CyOwnMethodRow("closePopup", "closePopup()", 1, 0, 1, 0x0),
-        CyOwnMethodRow("isPopup", "isPopup()", 1, 0, 1, 0x0),
-        CyOwnMethodRow("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
+        CyMethodRow<&Cy_PopupMenu::method_trackPopup>("trackPopup", "trackPopup(nLeft,nTop[,strAlign])", 1, 0, 2,
+                                                      0x0),
+        CyMethodRow<&Cy_PopupMenu::method_trackPopupByComponent>(
+            "trackPopupByComponent", "trackPopupByComponent(objComp, nLeft,nTop[,strAlign])", 1, 0, 0, 0x0),
+        CyMethodRow<&Cy_PopupMenu::method_closePopup>("closePopup", "closePopup()", 1, 0, 1, 0x0),
+        CyMethodRow<&Cy_PopupMenu::method_isPopup>("isPopup", "isPopup()", 1, 0, 1, 0x0),
+        CyMethodRow<&Cy_PopupMenu::method_getInnerDataset>("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
         CyOwnMethodRow("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0),
         CyOwnMethodRow("getBindDataset", "getBindDataset()", 0, 1, 1, 0x0),
         CyOwnMethodRow("setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0),
     };
 };
 
+#undef CY_POPUPMENU_COLUMN_ROW
+#undef CY_POPUPMENU_STYLE_ROW
+
 using Cy_PopupMenuMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_PopupMenu, Cy_PopupMenuMapBases, Cy_ScriptTable<Cy_PopupMenu>::properties,
                          Cy_ScriptTable<Cy_PopupMenu>::methods)
+
+// --- construction and lifecycle ------------------------------------------------------------
+
+Cy_PopupMenu::Cy_PopupMenu() = default;
+
+Cy_PopupMenu::~Cy_PopupMenu()
+{
+    DestroyComponentCanvas(this);
+    OnDestroy();
+    SetParentObject(nullptr);
+}
+
+int32_t Cy_PopupMenu::OnCreated()
+{
+    const Cy_ObjectPtrT<Cy_PopupMenu> keep(this);
+    const int32_t result = Cy_ContainerComponent::OnCreated();
+    // A form dataset named before the form held it is looked up again.
+    if (!m_dataset && !m_innerdataset.Deref().IsEmptyOrNull())
+        (void)BindInnerDataset();
+    return result;
+}
+
+Cy_Canvas* Cy_PopupMenu::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
+{
+    if (!form)
+        return nullptr;
+    SetBaseFormObject(form);
+    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
+    Cy_Object* madeFor = owner == this ? nullptr : owner;
+    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
+        return nullptr;
+    return canvas.Get();
+}
+
+void Cy_PopupMenu::OnDestroy()
+{
+    if (childPopup) {
+        if (Cy_EventObject* event = childPopup->GetEventObject(Cy_XString("onmenuclick")))
+            event->RemoveHandler(this);
+        childPopup->Destroy();
+        childPopup->SetParentObject(nullptr);
+        childPopup.Release();
+    }
+    if (popupWindow) {
+        (void)ClosePopup();
+        if (popupWindow->ondropdown)
+            popupWindow->ondropdown->RemoveHandler(this);
+        popupWindow->ownerComponent = nullptr;
+        popupWindow->Destroy();
+        popupWindow->SetParentObject(nullptr);
+        popupWindow.Release();
+    }
+    m_dataset.Release();
+    for (Cy_StyleProperty* holder : {&itemheight, &itempadding, &itemborder, &itembordertype, &itembackground,
+                                     &itemgradation, &expandimage, &checkboximage})
+        holder->Destroy();
+    Cy_ContainerComponent::OnDestroy();
+}
+
+int32_t Cy_PopupMenu::SetItemStyle(Cy_StyleProperty& holder, const char* styleClass, const Cy_Variant& value)
+{
+    if (value.Deref().IsEmptyOrNull()) {
+        holder.Destroy();
+    } else {
+        if (!holder.IsNotNull() && !holder.InitNewObject(this, Cy_XString(styleClass)))
+            return -1;
+        (void)holder.SetValue(value);
+    }
+    if (!IsInit())
+        Redraw(4);
+    return 0;
+}
+
+#define CY_DEFINE_POPUPMENU_COLUMN(name, column)                  \
+    int32_t Cy_PopupMenu::get_##name(Cy_Variant& out)               \
+    {                                                               \
+        out.Set(m_columnNames[column]);                             \
+        return 0;                                                   \
+    }                                                               \
+    int32_t Cy_PopupMenu::set_##name(const Cy_Variant& value)       \
+    {                                                               \
+        SetColumnName(column, value.Deref().ToString());            \
+        return 0;                                                   \
+    }
+CY_POPUPMENU_COLUMNS(CY_DEFINE_POPUPMENU_COLUMN)
+#undef CY_DEFINE_POPUPMENU_COLUMN
+
+// A style holder reads as its value object, made empty on first read.
+#define CY_DEFINE_POPUPMENU_ITEM_STYLE(name, styleClass)                                                  \
+    int32_t Cy_PopupMenu::get_##name(Cy_Variant& out)                                                    \
+    {                                                                                                    \
+        out.SetObject(name.IsNotNull() ? name.GetObject() : name.InitNewObject(this, Cy_XString(styleClass)), 0); \
+        return 0;                                                                                        \
+    }                                                                                                    \
+    int32_t Cy_PopupMenu::set_##name(const Cy_Variant& value) { return SetItemStyle(name, styleClass, value); }
+CY_POPUPMENU_ITEM_STYLES(CY_DEFINE_POPUPMENU_ITEM_STYLE)
+#undef CY_DEFINE_POPUPMENU_ITEM_STYLE
+
+Cy_Object* Cy_PopupMenu::GetBindDataset()
+{
+    Cy_Object* object = m_innerdataset.Deref().ToObject();
+    return object && object->IsInstanceOf(Cy_Dataset::_TypeCode()) ? object : nullptr;
+}
+
+// --- the inner dataset -----------------------------------------------------------------------
+
+int32_t Cy_PopupMenu::get_innerdataset(Cy_Variant& out)
+{
+    out = m_innerdataset;
+    return 0;
+}
+
+int32_t Cy_PopupMenu::set_innerdataset(const Cy_Variant& value)
+{
+    m_innerdataset = value.Deref();
+    (void)BindInnerDataset();
+    return 0;
+}
+
+Cy_XString Cy_PopupMenu::GetColumnName(int column) const
+{
+    return column >= 0 && column < kColumnCount ? m_columnNames[column] : Cy_XString();
+}
+
+void Cy_PopupMenu::SetColumnName(int column, const Cy_XString& name)
+{
+    if (column < 0 || column >= kColumnCount)
+        return;
+    m_columnNames[column] = name;
+    (void)BindInnerDataset();
+}
+
+int Cy_PopupMenu::GetColumnIndex(int column) const
+{
+    return column >= 0 && column < kColumnCount ? m_columnIndex[column] : -1;
+}
+
+int Cy_PopupMenu::BindInnerDataset()
+{
+    if (IsInit())
+        return 0;
+    m_dataset.Release();
+    for (int32_t& index : m_columnIndex)
+        index = -1;
+    const Cy_Variant& source = m_innerdataset.Deref();
+    if (source.IsEmptyOrNull())
+        return 0;
+
+    Cy_ObjectPtrT<Cy_Dataset> dataset;
+    if (Cy_Object* object = source.ToObject()) {
+        if (object->IsInstanceOf(Cy_Dataset::_TypeCode()))
+            dataset = static_cast<Cy_Dataset*>(object);
+    } else {
+        const Cy_XString name = source.ToString();
+        Cy_Object* form = GetBaseForm();
+        if (form && form->IsInstanceOf(Cy_FormBase::_TypeCode()))
+            dataset = static_cast<Cy_FormBase*>(form)->GetDatasetObject(name);
+        if (!dataset && !name.IsEmpty()) {
+            Cy_ObjectPtrT<Cy_XmlDoc> document(new Cy_XmlDoc);
+            if (!document || !document->CreateLibXml2())
+                return -1;
+            if (name.GetLength() <= kMaxInlineDatasetBytes && document->LoadXML(name.GetString(), name.GetLength())) {
+                Cy_ObjectPtrT<Cy_NormalDataset> loaded(new Cy_NormalDataset);
+                const Cy_XmlNode root(document->GetRootNode());
+                if (loaded && loaded->LoadDOM(&root, 1) >= 0)
+                    dataset = loaded.Get();
+            }
+        }
+    }
+    if (!dataset)
+        return 0;
+    for (int column = 0; column < kColumnCount; ++column)
+        if (!m_columnNames[column].IsEmpty())
+            m_columnIndex[column] = dataset->GetColIndex(m_columnNames[column]);
+    if (m_columnIndex[kId] >= 0 && m_columnIndex[kCaption] >= 0 && m_columnIndex[kLevel] >= 0) {
+        m_dataset = dataset;
+        UnRegisterHotKey();
+        RegisterHotKey();
+        return 0;
+    }
+    for (int32_t& index : m_columnIndex)
+        index = -1;
+    return 0;
+}
+
+// --- the item model --------------------------------------------------------------------------
+
+int Cy_PopupMenu::GetDataCount() const
+{
+    return m_dataset ? m_dataset->GetRowCount() : -1;
+}
+
+Cy_XString Cy_PopupMenu::GetInnerString(int row, int column) const
+{
+    if (!m_dataset || column < 0 || column >= kColumnCount || m_columnIndex[column] < 0)
+        return Cy_XString();
+    Cy_Variant cell;
+    if (!m_dataset->GetColumn(row, m_columnIndex[column], cell, -1) || cell.IsEmptyOrNull())
+        return Cy_XString();
+    return cell.Deref().ToString();
+}
+
+int Cy_PopupMenu::GetLevel(int row) const
+{
+    if (!m_dataset || row < 0 || row >= m_dataset->GetRowCount())
+        return -1;
+    Cy_Variant cell;
+    if (!m_dataset->GetColumn(row, m_columnIndex[kLevel], cell, -1) || cell.IsEmptyOrNull())
+        return -1;
+    return cell.Deref().ToInt32();
+}
+
+int Cy_PopupMenu::HasSubMenu(int row) const
+{
+    const int level = GetLevel(row);
+    const int next = GetLevel(row + 1);
+    return level >= 0 && next >= 0 && next == level + 1 ? 1 : 0;
+}
+
+int Cy_PopupMenu::IsItemEnabled(int row) const
+{
+    const Cy_XString enable = GetInnerString(row, kEnable);
+    return enable.IsEmpty() || enable.ToBoolean() != 0 ? 1 : 0;
+}
+
+int Cy_PopupMenu::IsItemChecked(int row) const
+{
+    const Cy_XString check = GetInnerString(row, kCheckbox);
+    return !check.IsEmpty() && check.ToBoolean() != 0 ? 1 : 0;
+}
+
+int Cy_PopupMenu::NextItem(int row) const
+{
+    const int count = GetDataCount();
+    const int level = GetLevel(firstRow);
+    if (level < 0)
+        return -1;
+    for (int next = row < firstRow ? firstRow : row + 1; next < count; ++next) {
+        const int at = GetLevel(next);
+        if (at < level)
+            return -1;
+        if (at == level)
+            return next;
+    }
+    return -1;
+}
+
+// --- accessibility ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kRoleMenuPopup = 11;
+constexpr int kRoleMenuItem = 12;
+constexpr int kStateUnavailable = 0x1;
+constexpr int kStateSelectable = 0x200000;
+constexpr int kStateHasPopup = 0x40000000;
+
+}  // namespace
+
+int Cy_PopupMenu::ChildRow(int child) const
+{
+    int position = 0;
+    for (int row = NextItem(-1); row >= 0; row = NextItem(row))
+        if (++position == child)
+            return row;
+    return -1;
+}
+
+int Cy_PopupMenu::GetAccessibleRole(int child)
+{
+    return child <= 0 ? kRoleMenuPopup : kRoleMenuItem;
+}
+
+int Cy_PopupMenu::GetAccessibleChildCount()
+{
+    if (Cy_ContainerComponent::GetAccessibleChildCount() == -1)
+        return 0;
+    int count = 0;
+    for (int row = NextItem(-1); row >= 0; row = NextItem(row))
+        ++count;
+    return count;
+}
+
+int Cy_PopupMenu::GetAccessibleState(int child)
+{
+    int state = Cy_ContainerComponent::GetAccessibleState(child);
+    const int row = child > 0 ? ChildRow(child) : -1;
+    if (row < 0)
+        return state;
+    state |= IsItemEnabled(row) ? kStateSelectable : kStateUnavailable;
+    if (HasSubMenu(row))
+        state |= kStateHasPopup;
+    return state;
+}
+
+Cy_XString Cy_PopupMenu::GetAccessibleName(int child)
+{
+    if (child > 0)
+        return GetInnerString(ChildRow(child), kCaption);
+    // The popup itself is named by its parent item (none for a root).
+    return firstRow > 0 ? GetInnerString(firstRow - 1, kCaption) : Cy_XString();
+}
