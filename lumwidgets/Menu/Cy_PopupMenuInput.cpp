@@ -12,7 +12,7 @@
 // open child first.
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Menu/Cy_MenuClickEventInfo.h"
 #include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
 
@@ -21,10 +21,10 @@
 
 #include <utility>
 
-using cy_button_events::CanFire;
-using cy_button_events::MouseOf;
-using cy_button_events::RecordOf;
-using cy_button_events::VirtualKeyOf;
+using cy_widget_events::CanFire;
+using cy_widget_events::MouseOf;
+using cy_widget_events::RecordOf;
+using cy_widget_events::VirtualKeyOf;
 
 namespace {
 

@@ -13,7 +13,7 @@
 // check, a square column of one item height in front of the caption.
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
-#include "lumwidgets/Button/Cy_ButtonDraw.h"
+#include "lumwidgets/Common/Cy_WidgetDraw.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
@@ -281,7 +281,7 @@ int Cy_PopupMenu::DrawMenuItem(Cy_Painter* painter, int row, Cy_Rect& rect)
         // is drawn here, and the column is reserved either way.
         if (IsItemChecked(row)) {
             auto* check = ValueIn<Cy_Picture>(*this, checkboximage, "checkboximage", kPseudoNormal, keep[8]);
-            if (void* image = cy_button_draw::DecodedImage(check))
+            if (void* image = cy_widget_draw::DecodedImage(check))
                 painter->DrawImage(Cy_Rect(content.left, content.top, content.left + height, content.bottom), image,
                                    0, 5, 0);
         }
@@ -290,7 +290,7 @@ int Cy_PopupMenu::DrawMenuItem(Cy_Painter* painter, int row, Cy_Rect& rect)
     const bool canWrite = textFont && colour;
     const Cy_Image* arrowImage = PictureImage(arrow);
     if (HasSubMenu(row)) {
-        if (void* image = cy_button_draw::DecodedImage(arrow))
+        if (void* image = cy_widget_draw::DecodedImage(arrow))
             painter->DrawImage(content, image, 0, 9, 0);
         else if (canWrite)
             painter->CyDrawText(textFont->GetFontInfo(), colour->GetColorref(), content, Cy_XString(kArrowText), 9,

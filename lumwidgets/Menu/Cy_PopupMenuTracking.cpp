@@ -11,7 +11,7 @@
 // window's "ondropdown", fired as it opens, is the menu's onpopup.
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
@@ -124,7 +124,7 @@ int Cy_PopupMenu::EnsurePopupWindow()
 int32_t Cy_PopupMenu::OnWindowDropdown(const Cy_Object*, Cy_Object* info)
 {
     const Cy_ObjectPtrT<Cy_PopupMenu> keep(this);
-    if (!cy_button_events::CanFire(*this, onpopup))
+    if (!cy_widget_events::CanFire(*this, onpopup))
         return 0;
     const Cy_ObjectPtrT<Cy_EventObject> hold(onpopup);
     return hold->FireEvent(this, info, 0);
@@ -178,7 +178,7 @@ void Cy_PopupMenu::OnCaptureChanged(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int Cy_PopupMenu::OnLButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    const CY_WINMSG_MOUSE_ARG* mouse = cy_button_events::MouseOf(cy_button_events::RecordOf(info));
+    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(cy_widget_events::RecordOf(info));
     const int row = mouse ? Pos2Index(Cy_Point(mouse->x, mouse->y)) : -1;
     if (row >= 0) {
         currentRow = row;
