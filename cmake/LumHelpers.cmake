@@ -267,6 +267,20 @@ function(lum_fuzz_set library)
   endforeach()
 endfunction()
 
+# lum_display_test(<name> <program> <filter> <timeout>): the tests of a
+# program that match the filter, once more on the GTK back end, for a CI
+# job that runs them on an X display (xvfb-run). They read the screen, so
+# they run alone; the whole run counts as skipped only when every test in
+# it skipped. GTK keeps process-lifetime allocations, so no leaks are
+# checked.
+function(lum_display_test name program filter timeout)
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -Dprogram=$<TARGET_FILE:${program}> -Dfilter=${filter}
+    -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/GtestOnDisplay.cmake)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} RUN_SERIAL TRUE
+    SKIP_REGULAR_EXPRESSION "display tests: every test skipped"
+    ENVIRONMENT "LUM_WINDOW_BACKEND=gtk;ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=0")
+endfunction()
+
 # lum_bench(name SOURCES ... LINK ...): a Google Benchmark program.
 function(lum_bench name)
   if(NOT LUM_BENCH)

@@ -12,7 +12,8 @@
 //   Cy_EditCompCtxChar.cpp     typed characters and IME messages, previews
 //   Cy_EditCompCtxProps.cpp    input filters and property hooks
 //   Cy_EditCompCtxMouse.cpp    mouse and clipboard
-//   Cy_EditCompCtxValue.cpp    value, commit, focus loss, script methods
+//   Cy_EditCompCtxValue.cpp    value, commit, focus loss
+//   Cy_EditCompCtxMethods.cpp  the script methods of the edit family
 //   Cy_EditCompCtxPaint.cpp    painting and scrolling
 //
 // The owner may be destroyed by a script handler that the context fires
@@ -226,7 +227,7 @@ public:
     int UpdateToDataset();
     int OnKillFocus(CY_WINMSG_FOCUS_ARG* focus);
 
-    // --- script methods (Cy_EditCompCtxValue.cpp) ---------------------------------
+    // --- script methods (Cy_EditCompCtxMethods.cpp) -------------------------------
     int Method_GetCaretPos();
     int32_t Method_SetCaretPos(int32_t pos);
     void Method_GetSelect(int32_t& start, int32_t& end);
@@ -351,6 +352,37 @@ protected:
     Cy_MaskEditLogic* MaskEngineOfType(int stringType) const;
     void SetHasFocus(int on) { m_hasFocus.store(on ? 1 : 0, std::memory_order_relaxed); }
 
+    // --- shared by the mouse, value and paint parts --------------------------------
+    // The owner's value (a non-edit owner's text), and its write; 0 when
+    // there is none.
+    int GetComponentValue(Cy_Variant& out) const;
+    void SetComponentValue(const Cy_Variant& value);
+    // A value's text shown: through the mask engine for a MaskEdit.
+    void ShowValueText(const Cy_XString& text);
+    // The binding told value ("value"); 0 when it refuses.
+    int AskBinding(const Cy_Variant& value);
+    // What the commit of a focus loss does once canchange let it: the
+    // binding, then the owner's value read back. The commit's result.
+    int CommitToOwner();
+    // The MaskEdit's engine back in display format at focus loss or after
+    // an unfocused paste, the selection kept within the text.
+    void ShowMaskDisplay();
+    // 1 when the owner's canvas has the application's focus (without a
+    // canvas: when the context was given the focus).
+    int IsCanvasFocused() const;
+    // A component point in text coordinates (the scroll offsets added).
+    Cy_Point TextPoint(const Cy_Point& point) const;
+    // A TextArea whose "selectscrollmode" makes dragging scroll.
+    int DragScrolls() const;
+    // The selection extended from its anchor to hit.
+    void ExtendSelection(const _CY_TEXT_INDEX& hit);
+    // The lines of PaintText, each line's text or, for the search combo,
+    // shown instead of every line.
+    void PaintLines(Cy_Painter* painter, const Cy_Rect& rect, const Cy_XString* shownText);
+    // Bytes [from, to) of one line of the display text from x on.
+    void DrawRun(Cy_Painter& painter, const Cy_VGFontInfo& font, const Cy_Colorref& colour, int from, int to, int x,
+                 int baseline);
+
 private:
     // --- fields, in their order -----------------------------------------------------
     int32_t m_imeEventsRefused = 0;
@@ -375,4 +407,7 @@ private:
     // The IME's text of the running composition (a password Edit shows
     // "*"s in its place).
     Cy_XString m_compositionText;
+    // The caret rectangle as PaintText last placed it, in the painter's
+    // coordinates; PaintCaret draws there.
+    Cy_Rect m_paintCaretRect;
 };

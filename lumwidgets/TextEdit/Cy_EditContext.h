@@ -398,6 +398,19 @@ protected:
     // Keeps the line height and caret metrics; the line pitch adds the
     // "linespace". 1.
     int GetLineMetricsFrom(int height, int ascent, int descent);
+    // The paint state the component context sets up before it draws.
+    Cy_VGFontInfo& PaintFont() { return m_paintFont; }
+    Cy_Colorref& PaintTextColor() { return m_textColor; }
+    Cy_Colorref& PaintSelectTextColor() { return m_selectTextColor; }
+    Cy_Colorref& PaintSelectBackColor() { return m_selectBackColor; }
+    int GetPaintFlag() const { return m_paintFlag; }
+    int GetCaretAscent() const { return m_caretAscent; }
+    void SetLinePitch(int pitch) { m_linePitch = pitch; }
+    void SetDrawnLines(int first, int last)
+    {
+        m_firstVisibleLine = first;
+        m_lastVisibleLine = last;
+    }
     Cy_EditOwner* GetOwner() const { return m_owner; }
     Cy_StaticFontRender* GetRender() const { return m_render.get(); }
     // A property of the owner; 0 when it is absent or unset.

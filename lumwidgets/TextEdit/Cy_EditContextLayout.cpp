@@ -303,8 +303,10 @@ _CY_TEXT_INDEX Cy_EditContext::HitTest(const Cy_Point& point, int storeX)
     AdjustHAlignForOverflow(alignment);
     const int x0 = GetHAlignOffset(line, alignment) + padding.left;
 
-    const int start = GetLineStart(line);
-    const int end = start + GetLineByteLength(line);
+    // A line table not yet rebuilt for the text (a text area still being
+    // created) may name bytes the text no longer has.
+    const int start = std::min(GetLineStart(line), GetLength());
+    const int end = std::min(start + GetLineByteLength(line), GetLength());
     int x = x0;
     int position = start;
     // The x of the position found: the caret stands there.

@@ -13,6 +13,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
 #include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Cy_DatasetEventInfo.h"
@@ -118,10 +119,21 @@ int32_t Cy_FormBase::SetSBindItem(Cy_SBindItem* item, int detach)
     item->SetBoundDataset(dataset);
     item->SetBoundComponent(component);
     item->CheckType(component->GetBindableProperties());
-    // The component reports its changed values through its bind event;
-    // the event and its report belong to the component, so the form only
-    // answers them (onchangevalue).
-    (void)detach;
+    // The component reports its changed values through its bind event,
+    // which the form answers (onchangevalue): one event per component,
+    // however many of its properties are bound.
+    const CY_BIND_HANDLER answer = CyBindHandler(&Cy_FormBase::onchangevalue);
+    if (!detach) {
+        if (component->GetBindEvent())
+            return 0;
+        const Cy_ObjectPtrT<Cy_BindEvent> event(new Cy_BindEvent);
+        if (!event)
+            return 0;
+        component->SetBindEvent(event.Get());
+        (void)event->AddHandler(this, answer, Cy_BindEvent::kValueHandler);
+    } else if (Cy_BindEvent* event = component->GetBindEvent()) {
+        (void)event->RemoveHandler(this, answer);
+    }
     return 0;
 }
 

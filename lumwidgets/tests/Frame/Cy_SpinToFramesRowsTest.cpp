@@ -3,7 +3,6 @@
 // then its base's, and the property rows that carry the platform library's
 // accessors and keyword tables; then the keyword tables these classes own.
 #include "lumwidgets/Dialog/Cy_UserConfirm.h"
-#include "lumwidgets/Display/Cy_Static.h"
 #include "lumwidgets/Edit/Cy_Spin.h"
 #include "lumwidgets/Edit/Cy_TextArea.h"
 #include "lumwidgets/File/Cy_FileAttribute.h"
@@ -101,17 +100,6 @@ const std::vector<ClassCase>& Cases()
          {
              {"bindtype", false, nullptr, kOwnTable},
              {"position", false, nullptr, kOwnTable},
-         }},
-        {"Cy_Static", &Cy_Static::GetMethodMapList, &Cy_Component::GetMethodMapList,
-         {},
-         &Cy_Static::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
-         {
-             {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
-             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-             {"expr", true, Setter(&Cy_Component::set_expr), nullptr},
-             {"displaytext", true, nullptr, nullptr},
-             {"wordwrap", false, nullptr, &g_Enum_WordWrapType},
-             {"bindgestureset", true, Setter(&Cy_Component::set_bindgestureset), nullptr},
          }},
         {"Cy_StatusbarForm", &Cy_StatusbarForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
          {

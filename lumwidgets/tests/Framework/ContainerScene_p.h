@@ -10,8 +10,12 @@
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace cy_container_test {
 
@@ -19,6 +23,11 @@ class ContainerScene : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // On a back end with a screen (the scenes run again on GTK) there
+        // is nothing to draw on without a display.
+        if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") != 0 && !std::getenv("DISPLAY") &&
+            !std::getenv("WAYLAND_DISPLAY"))
+            GTEST_SKIP() << "no display for the " << plat::CurrentWindowBackend().Name() << " window back end";
         plat::headless::Reset();
         global = new Cy_PlatformGlobal();
         rootComponent = new Cy_Component();
@@ -32,6 +41,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!window)
+            return;  // skipped
         window->Destroy();
         Pump();
         window->DetachCanvas();

@@ -35,6 +35,8 @@ protected:
     void SetUp() override
     {
         ContainerScene::SetUp();
+        if (IsSkipped())
+            return;
         ASSERT_EQ(global->InitClassRegistry(), 0);
         agent = new Cy_ModuleAgent();
         module = agent->LoadModule("lumwidgets", "", "", global.Get());
@@ -59,6 +61,10 @@ protected:
     }
     void TearDown() override
     {
+        if (!global) {
+            ContainerScene::TearDown();
+            return;  // skipped
+        }
         container->DestroyCanvas();
         container->OnDestroy();
         container.Release();

@@ -36,10 +36,6 @@
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
-#include "lumwidgets/List/Cy_ListBox.h"
-#include "lumwidgets/List/Cy_ListBoxClickEventInfo.h"
-#include "lumwidgets/List/Cy_ListBoxDragEventInfo.h"
-#include "lumwidgets/List/Cy_ListBoxMouseEventInfo.h"
 #include "lumwidgets/Menu/Cy_Menu.h"
 #include "lumwidgets/Menu/Cy_MenuClickEventInfo.h"
 #include "lumwidgets/Menu/Cy_MenuDragEventInfo.h"
@@ -81,19 +77,6 @@ constexpr MethodCase kImageViewerRows[] = {
     {"repeatStart", "repeatStart(nCount)", 1, 1, 1, 0x0, nullptr},
     {"repeatStop", "repeatStop()", 1, 0, 1, 0x0, nullptr},
     {"loadFromFile", "loadFromFile(strUrl, bResize)", 1, 2, 0, 0x0, nullptr},
-};
-constexpr MethodCase kListBoxRows[] = {
-    {"setFocus", "setFocus()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-    {"getCount", "getCount()", 0, 1, 1, 0x0, nullptr},
-    {"getSelect", "getSelect(nIndex)", 1, 1, 1, 0x0, nullptr},
-    {"getSelectedCount", "getSelectedCount()", 0, 1, 1, 0x0, nullptr},
-    {"isAboveSelected", "isAboveSelected()", 0, 1, 0, 0x0, nullptr},
-    {"setSelect", "setSelect(nIndex,bSelect)", 2, 1, 1, 0x0, nullptr},
-    {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, nullptr},
-    {"getSelectedItems", "getSelectedItems()", 1, 0, 1, 0x0, nullptr},
-    {"clearSelect", "clearSelect()", 1, 0, 1, 0x0, nullptr},
-    {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
-    {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
 };
 constexpr MethodCase kMaskEditRows[] = {
     {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
@@ -163,13 +146,6 @@ constexpr MethodCase kPopupMenuRows[] = {
     {"getBindDataset", "getBindDataset()", 0, 1, 1, 0x0, nullptr},
     {"setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
 };
-constexpr MethodCase kRadioRows[] = {
-    {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-    {"getCount", "getCount()", 0, 1, 1, 0x0, nullptr},
-    {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, nullptr},
-    {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
-    {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
-};
 constexpr MethodCase kScrollBarRows[] = {
     {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
 };
@@ -203,7 +179,6 @@ const MethodTable kMethodTables[] = {
     {"GroupBox", &Cy_GroupBox::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
     {"HttpObject", &Cy_HttpObject::GetMethodMapList, &Cy_Object::GetMethodMapList, kHttpObjectRows},
     {"ImageViewer", &Cy_ImageViewer::GetMethodMapList, &Cy_Component::GetMethodMapList, kImageViewerRows},
-    {"ListBox", &Cy_ListBox::GetMethodMapList, &Cy_Component::GetMethodMapList, kListBoxRows},
     {"MaskEdit", &Cy_MaskEdit::GetMethodMapList, &Cy_Component::GetMethodMapList, kMaskEditRows},
     {"Menu", &Cy_Menu::GetMethodMapList, &Cy_Component::GetMethodMapList, kMenuRows},
     {"Dataset", &Cy_NormalDatasetObject::GetMethodMapList, &Cy_Dataset::GetMethodMapList, kNormalDatasetObjectRows},
@@ -212,7 +187,6 @@ const MethodTable kMethodTables[] = {
     {"PanelItem", &Cy_PanelItem::GetMethodMapList, &Cy_ContentsItem_Interface::GetMethodMapList, {}},
     {"PopupDiv", &Cy_PopupDiv::GetMethodMapList, &Cy_Div::GetMethodMapList, kPopupDivRows},
     {"PopupMenu", &Cy_PopupMenu::GetMethodMapList, &Cy_Component::GetMethodMapList, kPopupMenuRows},
-    {"Radio", &Cy_Radio::GetMethodMapList, &Cy_Component::GetMethodMapList, kRadioRows},
     {"ScrollBar", &Cy_ScrollBar::GetMethodMapList, &Cy_Component::GetMethodMapList, kScrollBarRows},
     {"Shape", &Cy_Shape::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
     {"Sign", &Cy_Sign::GetMethodMapList, &Cy_Component::GetMethodMapList, kSignRows},
@@ -259,7 +233,6 @@ TEST(ScriptTablesGraphicPathToSocket, RowsWithoutAHandlerAnswerTheInternalError)
         {new Cy_ObjectTemplate, "parse"},
         {new Cy_TCPClientSocketObject, "close"},
         {new Cy_NormalDatasetObject, "load"},
-        {new Cy_ListBox, "getCount"},
         {new Cy_PopupDiv, "trackPopup"},
         {new Cy_Sign, "saveSign"},
     };
@@ -275,8 +248,7 @@ TEST(ScriptTablesGraphicPathToSocket, RowsWithoutAHandlerAnswerTheInternalError)
     EXPECT_EQ(CyObjMapFindMethod(Cy_PopupDiv::GetMethodMapList(), "bringToFornt"), nullptr);
 }
 
-// The property rows merge with the base each class names: the list box's
-// with the scrolling container's, the menus' and the bar's with the
+// The property rows merge with the base each class names: the menus' and the bar's with the
 // container's, the dataset's with the dataset's, the panel item's with the
 // content item's, the popup div's with the div's, the other components'
 // with the component's and the plain objects' with the object's.
@@ -289,8 +261,6 @@ TEST(ScriptTablesGraphicPathToSocket, PropertyRowsMergeWithTheNamedBase)
         std::vector<const char*> inherited;
     };
     const Case cases[] = {
-        {"ListBox", &Cy_ListBox::GetPropertyMapList, &Cy_ContainerNcComponent::GetPropertyMapList,
-         {"hscrollbar", "selectscrollmode", "ondragscroll", "padding", "left"}},
         {"Menu", &Cy_Menu::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList, {"padding", "left"}},
         {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList, {"padding"}},
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList, {"padding"}},
@@ -329,10 +299,6 @@ TEST(ScriptTablesGraphicPathToSocket, PropertyRowsMergeWithTheNamedBase)
             SCOPED_TRACE(c.name);
             ExpectPropertyMap(c.map(), c.base(), {}, false);
         }
-    // What a script asks of a list box itself.
-    Cy_ObjectPtrT<Cy_ListBox> box(new Cy_ListBox);
-    EXPECT_NE(box->FindObjPropInfo("hscrollbar"), nullptr);
-    EXPECT_NE(box->FindObjPropInfo("ondragscroll"), nullptr);
 }
 
 // The rows these classes complete: the component's accessors where the
@@ -372,10 +338,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
         {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "displaytext", kRead, none, ""},
         {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "wordwrap", kNone, &g_Enum_WordWrapType, "none"},
         {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "stretch", kNone, nullptr, "none"},
-        {"ListBox", &Cy_ListBox::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
-        {"ListBox", &Cy_ListBox::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
-        {"ListBox", &Cy_ListBox::GetPropertyMapList, "scrollbars", kNone, &g_Enum_ScrollType, ""},
-        {"ListBox", &Cy_ListBox::GetPropertyMapList, "itemheight", kNone, &g_Unit_Size, ""},
         {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
         {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
         {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "locale", kNone, &g_Enum_LocaleCode, ""},
@@ -394,12 +356,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
         {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "itemheight", kNone, &g_Unit_Point, ""},
         {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
         {"PopupMenu", &Cy_PopupMenu::GetPropertyMapList, "popuptype", kNone, nullptr, "normal"},
-        {"Radio", &Cy_Radio::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
-        {"Radio", &Cy_Radio::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
-        {"Radio", &Cy_Radio::GetPropertyMapList, "buttonsize", kNone, &g_Unit_Size, ""},
-        {"Radio", &Cy_Radio::GetPropertyMapList, "buttonbackgroundimagemode", kNone, &g_Enum_BackgroundImageMode,
-         ""},
-        {"Radio", &Cy_Radio::GetPropertyMapList, "direction", kNone, nullptr, "horizontal"},
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "direction", kReadWrite, &g_Enum_ScrollDirection, "vert"},
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "decbtnsize", kReadWrite, &g_Unit_Size, ""},
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "incbtnsize", kReadWrite, &g_Unit_Size, ""},
@@ -449,7 +405,7 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
 // and the name never becomes a variable of the object.
 TEST(ScriptTablesGraphicPathToSocket, LentAccessorsReachTheComponentAndTheOthersRefuse)
 {
-    const Cy_ObjectPtr objects[] = {new Cy_ListBox, new Cy_Menu, new Cy_PopupDiv, new Cy_ProgressBar};
+    const Cy_ObjectPtr objects[] = {new Cy_Menu, new Cy_PopupDiv, new Cy_ProgressBar};
     for (const Cy_ObjectPtr& object : objects) {
         ASSERT_EQ(object->SetProperty(Cy_XString("taborder"), Cy_Variant(7)), 0) << object->GetTypeName();
         Cy_Variant read;
@@ -517,9 +473,6 @@ TEST(ScriptTablesGraphicPathToSocket, KeywordTablesHoldTheirEntriesInOrder)
         {"popupmenu popuptype",
          TableOf(&Cy_PopupMenu::GetPropertyMapList, "popuptype"),
          {{"none", 0, 0}, {"normal", 1, 0}, {"center", 2, 0}}},
-        {"radio direction",
-         TableOf(&Cy_Radio::GetPropertyMapList, "direction"),
-         {{"horizontal", 0, 0}, {"vertical", 1, 0}}},
         {"type",
          TableOf(&Cy_Shape::GetPropertyMapList, "type"),
          {{"line", 16, 0},
@@ -583,10 +536,6 @@ TEST(ScriptTablesGraphicPathToSocket, ClassObjectsCarryTheirTwoFlagWords)
         CY_CASE(Cy_HttpObjLoadEventInfo, 1, 0),
         CY_CASE(Cy_HttpObjStatusEventInfo, 1, 0),
         CY_CASE(Cy_ImageViewer, 0, 1),
-        CY_CASE(Cy_ListBox, 0, 1),
-        CY_CASE(Cy_ListBoxClickEventInfo, 1, 0),
-        CY_CASE(Cy_ListBoxMouseEventInfo, 1, 0),
-        CY_CASE(Cy_ListBoxDragEventInfo, 1, 0),
         CY_CASE(Cy_MaskEdit, 0, 1),
         CY_CASE(Cy_Menu, 0, 1),
         CY_CASE(Cy_MenuClickEventInfo, 1, 0),

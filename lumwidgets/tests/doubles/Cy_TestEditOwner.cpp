@@ -51,6 +51,7 @@ Cy_EventObject* Cy_TestEditOwner::GetEditEvent(int eventId)
     case CY_EDITEVENT_TEXTCHANGED: return ontextchanged.Get();
     case CY_EDITEVENT_SELECTCHANGED: return onselectchanged.Get();
     case CY_EDITEVENT_CHANGED: return onchanged.Get();
+    case CY_EDITEVENT_DRAG: return ondrag.Get();
     default: return nullptr;
     }
 }

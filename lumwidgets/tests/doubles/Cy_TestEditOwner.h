@@ -72,7 +72,7 @@ public:
     // notification has no script name).
 #define CY_TEST_EDIT_EVENTS(X)                                                                           \
     X(oneditclick) X(onenterdown) X(oncharend) X(onchar) X(ontextchange) X(canchange) X(cancharchange) \
-    X(ontextchanged) X(oneditdblclick) X(onselectchanged) X(onchanged) X(onhscroll) X(onvscroll)
+    X(ontextchanged) X(oneditdblclick) X(onselectchanged) X(onchanged) X(onhscroll) X(onvscroll) X(ondrag)
 #define CY_TEST_EDIT_EVENT(name) Cy_ObjectPtrT<Cy_EventObject> name;
     CY_TEST_EDIT_EVENTS(CY_TEST_EDIT_EVENT)
 #undef CY_TEST_EDIT_EVENT

@@ -8,6 +8,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "tests/doubles/Cy_TestLoadComponents.h"
 #include "lumdata/Cy_ColInfo.h"
@@ -175,6 +176,35 @@ TEST_F(BindItems, OnlyBindablePropertiesAreWrittenBackAsTheDatasetStoresThem)
     EXPECT_EQ(cell.ToString(), Cy_XString("apple"));
     // An unbound property writes nothing either.
     EXPECT_EQ(form->onchangevalue(edit, "other", typed), 0);
+}
+
+// Attaching gives the component one bind event that the form answers, so
+// the component's own report of a changed value reaches the dataset;
+// detaching takes the form's answer off it again.
+TEST_F(BindItems, AComponentsOwnReportReachesTheDatasetThroughItsBindEvent)
+{
+    ASSERT_EQ(LoadBind(kTwoItems), 0);
+    Cy_BindEvent* event = edit->GetBindEvent();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->GetHandlerCount(), 1);
+    ASSERT_NE(button->GetBindEvent(), nullptr);
+    Cy_Variant typed(Cy_XString("0077"));
+    EXPECT_EQ(edit->ChangePropertyValue(Cy_XString("value"), typed), 0);
+    Cy_Variant cell;
+    ds->GetColumn(0, 1, cell);
+    EXPECT_EQ(cell.ToInt32(), 77);
+    EXPECT_EQ(typed.ToInt32(), 77) << "the component gets the value as stored";
+
+    // Bound again, the component keeps its one event and one answer.
+    form->SetSBindItem(Item("b1"), 0);
+    EXPECT_EQ(edit->GetBindEvent(), event);
+    EXPECT_EQ(event->GetHandlerCount(), 1);
+    form->SetSBindItem(Item("b1"), 1);
+    EXPECT_EQ(event->GetHandlerCount(), 0);
+    Cy_Variant later(Cy_XString("5"));
+    EXPECT_EQ(edit->ChangePropertyValue(Cy_XString("value"), later), -1) << "nobody answers";
+    ds->GetColumn(0, 1, cell);
+    EXPECT_EQ(cell.ToInt32(), 77);
 }
 
 TEST_F(BindItems, DestroyingOneItemStopsTheDatasetForAllItsItemsUntilBind)
