@@ -124,7 +124,11 @@ void Cy_Edit::OnKillFocus(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     int letGo = 1;
     if (m_context) {
         const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-        letGo = context->OnKillFocus(As<CY_WINMSG_FOCUS_ARG>(info));
+        // Only a canchange that refused a changed text keeps the focus; a
+        // column that refuses the write (even of the unchanged value) has
+        // the text put back but lets the user leave.
+        const int asked = context->GetValueText() != context->GetBackupValueText() && CanFire(*this, canchange);
+        letGo = context->OnKillFocus(As<CY_WINMSG_FOCUS_ARG>(info)) || !asked;
     }
     NoteKeyNavigation(0);
     if (!letGo) {

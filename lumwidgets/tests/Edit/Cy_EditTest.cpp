@@ -6,16 +6,21 @@
 
 #include "tests/Button/ButtonScene.h"
 
+#include "lumwidgets/Edit/Cy_SelectEventInfo.h"
 #include "lumwidgets/Edit/Cy_TextInputProps.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_CharEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_TextChangeEventInfo.h"
+#include "lumdata/Cy_Dataset.h"
+#include "platform/window/Clipboard.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -34,7 +39,7 @@ std::string Read(Cy_Object& object, const char* name)
     Cy_Variant value;
     EXPECT_EQ(object.GetProperty(Cy_XString(name), value), 0) << name;
     const Cy_Variant& v = value.Deref();
-    if (v.IsNull())
+    if (v.IsEmptyOrNull())
         return "NULL";
     if (v.GetTag() == CY_VT_BOOLEAN)
         return v.ToBoolean() == 1 ? "true" : "false";
@@ -51,7 +56,7 @@ int32_t Call(Cy_Object& object, const char* method, std::vector<Cy_Variant> args
 class TextListener : public Cy_Object {
 public:
     TextListener(std::string event, std::vector<std::string>* log, int answer)
-        : m_event(std::move(event)), m_log(log), m_answer(answer)
+        : answer(answer), m_event(std::move(event)), m_log(log)
     {
     }
     int32_t Handle(const Cy_Object*, Cy_Object* info)
@@ -75,14 +80,14 @@ public:
         m_log->push_back(note);
         if (act)
             act(info);
-        return m_answer;
+        return answer;
     }
     std::function<void(Cy_Object*)> act;
+    int answer;
 
 private:
     std::string m_event;
     std::vector<std::string>* m_log;
-    int m_answer;
 };
 
 constexpr char kEdits[] = R"(<Edit id="edit" left="10" top="10" width="200" height="24"/>)"
@@ -424,4 +429,253 @@ TEST_F(EditTest, GetLengthCountsInTheUnitNamedOrTheEditsOwn)
         ASSERT_EQ(Call(*edit, "getLength", c.args, result), 0);
         EXPECT_EQ(result.ToInt32(), c.length) << c.args.size();
     }
+}
+
+// --- value and binding ---------------------------------------------------------------------------
+
+namespace {
+
+// "name(field=value,...)" of an event info's named fields.
+std::string Fields(const std::string& event, Cy_Object* info, std::initializer_list<const char*> names)
+{
+    std::string note = event + "(";
+    for (const char* name : names) {
+        Cy_Variant value;
+        (void)info->GetProperty(Cy_XString(name), value);
+        const Cy_Variant& v = value.Deref();
+        note += std::string(note.back() == '(' ? "" : ",") + name + "=" +
+                (v.IsEmptyOrNull() ? "NULL" : Std(v.ToString()));
+    }
+    return note + ")";
+}
+
+class EditBindingTest : public EditTest {
+protected:
+    void SetUp() override
+    {
+        EditTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ds = new Cy_NormalDataset();
+        ds->SetName("ds");
+        ASSERT_GE(ds->AddColumn(Cy_XString("name"), CY_COLTYPE_STRING, 20, 0), 0);
+        ASSERT_GE(ds->AddColumn(Cy_XString("num"), CY_COLTYPE_INT, 4, 0), 0);
+        ASSERT_GE(ds->AppendRow(0), 0);
+        ASSERT_GE(ds->SetColumn(0, 1, Cy_Variant(int32_t(5))), 0);
+        ds->SetRowPosition(0, 0);
+        ASSERT_GE(form->GetObjectList().SetAt("ds", ds.Get()), 0);
+        const std::string bind = R"(<Bind><BindItem id="b1" compid="edit" propid="value" datasetid="ds" columnid="name"/>)"
+                                 R"(<BindItem id="b2" compid="other" propid="value" datasetid="ds" columnid="num"/></Bind>)";
+        m_bind = new Cy_XmlDoc();
+        ASSERT_TRUE(m_bind->LoadXML(bind.c_str(), int(bind.size())));
+        Cy_XmlNode root(m_bind->GetRootNode());
+        ASSERT_EQ(form->LoadBindItems(&root), 0);
+        other = Get<Cy_Edit>("other");
+    }
+
+    std::string Cell(int column)
+    {
+        Cy_Variant cell;
+        (void)ds->GetColumn(0, column, cell);
+        return cell.IsEmptyOrNull() ? "NULL" : Std(cell.ToString());
+    }
+
+    // Notes canchange and onchanged with their fields, and onkillfocus;
+    // the canchange listener, which answers true until told otherwise.
+    TextListener* ListenToChanges()
+    {
+        TextListener* can = On("canchange");
+        can->act = [this](Cy_Object* info) {
+            notes.back() = Fields("canchange", info, {"pretext", "prevalue", "posttext", "postvalue"});
+        };
+        TextListener* changed = On("onchanged");
+        changed->act = [this](Cy_Object* info) {
+            if (auto* select = dynamic_cast<Cy_SelectEventInfo*>(info))
+                notes.back() = "onchanged(" + std::to_string(select->begin) + "," + std::to_string(select->end) + "," +
+                               std::to_string(select->caret) + "," + Std(select->value) + ")";
+        };
+        (void)On("onkillfocus");
+        return can;
+    }
+
+    Cy_ObjectPtrT<Cy_NormalDataset> ds;
+    Cy_Edit* other = nullptr;
+
+private:
+    Cy_ObjectPtrT<Cy_XmlDoc> m_bind;
+};
+
+}  // namespace
+
+TEST_F(EditBindingTest, NullAndNumbersKeepTheirValueUntilEdited)
+{
+    EXPECT_EQ(Read(*edit, "value"), "NULL");
+    EXPECT_EQ(Read(*edit, "text"), "");
+    Focus(edit);
+    Type(u"a");
+    EXPECT_EQ(Read(*edit, "value"), "a");
+    Press(VK_BACK);
+    EXPECT_EQ(Read(*edit, "value"), "NULL");
+
+    Cy_Variant five;
+    ASSERT_EQ(other->GetProperty(Cy_XString("value"), five), 0);
+    EXPECT_EQ(five.Deref().GetTag(), CY_VT_INT32);
+    Focus(other);
+    Type(u"1");
+    Cy_Variant typed;
+    ASSERT_EQ(other->GetProperty(Cy_XString("value"), typed), 0);
+    EXPECT_EQ(typed.Deref().GetTag(), CY_VT_STRING);
+    EXPECT_EQ(Std(typed.Deref().ToString()), "15");
+}
+
+TEST_F(EditBindingTest, FocusLossAsksCanchangeThenWritesAndTells)
+{
+    TextListener* can = ListenToChanges();
+    Focus(edit);
+    Type(u"Kim");
+    // Refused: the text goes back to the backup's and the focus stays,
+    // without onkillfocus.
+    notes.clear();
+    can->answer = 0;
+    Focus(other);
+    EXPECT_EQ(notes, (std::vector<std::string>{"canchange(pretext=,prevalue=NULL,posttext=Kim,postvalue=Kim)"}));
+    EXPECT_EQ(Shown(), "");
+    EXPECT_TRUE(edit->IsFocused());
+    EXPECT_EQ(Cell(0), "NULL");
+
+    Type(u"Kim");
+    notes.clear();
+    can->answer = 1;
+    Focus(other);
+    EXPECT_EQ(notes, (std::vector<std::string>{"canchange(pretext=,prevalue=NULL,posttext=Kim,postvalue=Kim)",
+                                               "onchanged(3,3,-1,)", "onkillfocus"}));
+    EXPECT_EQ(Cell(0), "Kim");
+    EXPECT_FALSE(edit->IsFocused());
+}
+
+TEST_F(EditBindingTest, RefusedWritesNoSetValueAndCellChanges)
+{
+    // A column that refuses keeps the edit's text and backup: 0.
+    Cy_ObjectPtrT<TextListener> refuse(new TextListener("cancolumnchange", &notes, 0));
+    Cy_EventObject* ask = ds->GetEventObject(CY_DSEVENT_CANCOLUMNCHANGE, 1);
+    ASSERT_NE(ask, nullptr);
+    ASSERT_GE(ask->AddHandler(refuse.Get(), CyEventHandler(&TextListener::Handle)), 0);
+    Focus(edit);
+    Type(u"Lee");
+    Cy_Variant result;
+    ASSERT_EQ(Call(*edit, "updateToDataset", {}, result), 0);
+    EXPECT_EQ(Read(*edit, "text"), "");
+    EXPECT_EQ(result.ToBoolean(), 0);
+    EXPECT_EQ(Cell(0), "NULL");
+    (void)ask->RemoveHandler(refuse.Get(), CyEventHandler(&TextListener::Handle));
+
+    // "nosetvalue": a script's value is shown; the column hears of it when
+    // the focus leaves.
+    ASSERT_EQ(edit->SetProperty(Cy_XString("updatebindingvalue"), Cy_Variant(Cy_XString("nosetvalue"))), 0);
+    ASSERT_EQ(edit->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString("Park"))), 0);
+    EXPECT_EQ(Shown(), "Park");
+    EXPECT_EQ(Cell(0), "NULL");
+    Focus(other);
+    EXPECT_EQ(Cell(0), "Park");
+
+    // "default": a script's value goes to the column at once.
+    ASSERT_EQ(edit->SetProperty(Cy_XString("updatebindingvalue"), Cy_Variant(Cy_XString("default"))), 0);
+    ASSERT_EQ(edit->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString("Choi"))), 0);
+    EXPECT_EQ(Cell(0), "Choi");
+
+    // A cell that changes is shown and becomes the backup; nothing is
+    // written back.
+    ASSERT_GE(ds->SetColumn(0, 0, Cy_Variant(Cy_XString("Han"))), 0);
+    EXPECT_EQ(Shown(), "Han");
+    EXPECT_EQ(Read(*edit, "value"), "Han");
+    EXPECT_EQ(edit->NotifyBindColumn(Cy_XString("text"), ds.Get(), 0, 0, 0), -1);
+}
+
+// --- natives and the context menu -------------------------------------------------------------
+
+TEST_F(EditTest, NativesMoveTheCaretAndTheSelection)
+{
+    (void)edit->SetValue(Cy_Variant(Cy_XString("hello")), 0);
+    Focus(edit);
+    struct Case {
+        const char* method;
+        std::vector<Cy_Variant> args;
+        const char* result;
+        int start, end;
+    };
+    const Case cases[] = {
+        {"setCaretPos", {}, "true", 0, 0},
+        {"setCaretPos", {Cy_Variant(int32_t(3))}, "true", 3, 3},
+        {"setCaretPos", {Cy_Variant(int32_t(-2))}, "false", 3, 3},
+        {"setCaretPos", {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(2))}, "false", 3, 3},
+        {"setSelect", {}, "true", 0, 5},
+        {"setSelect", {Cy_Variant(int32_t(-5))}, "true", 5, 5},
+        {"setSelect", {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(3))}, "true", 1, 3},
+        {"setSelect", {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(-2))}, "false", 1, 3},
+    };
+    for (const Case& c : cases) {
+        Cy_Variant result;
+        ASSERT_EQ(Call(*edit, c.method, c.args, result), 0) << c.method;
+        EXPECT_EQ(result.ToBoolean() == 1 ? "true" : "false", std::string(c.result)) << c.method << c.args.size();
+        int start = 0, end = 0, caret = 0;
+        edit->GetSelect(start, end, caret);
+        EXPECT_EQ(start, c.start) << c.method << c.args.size();
+        EXPECT_EQ(end, c.end) << c.method << c.args.size();
+    }
+    Cy_Variant result;
+    ASSERT_EQ(Call(*edit, "getSelectedText", {}, result), 0);
+    EXPECT_EQ(Std(result.ToString()), "el");
+    ASSERT_EQ(Call(*edit, "setSelectedText", {Cy_Variant(Cy_XString("ip"))}, result), 0);
+    EXPECT_EQ(Std(result.ToString()), "el");
+    EXPECT_EQ(Shown(), "hiplo");
+    // Without a selection nothing changes.
+    ASSERT_EQ(Call(*edit, "setCaretPos", {Cy_Variant(int32_t(0))}, result), 0);
+    ASSERT_EQ(Call(*edit, "setSelectedText", {Cy_Variant(Cy_XString("x"))}, result), 0);
+    EXPECT_EQ(Std(result.ToString()), "");
+    EXPECT_EQ(Shown(), "hiplo");
+    ASSERT_EQ(Call(*edit, "getCaretPos", {}, result), 0);
+    EXPECT_EQ(result.ToInt32(), 0);
+}
+
+TEST_F(EditTest, TheContextMenuListsItsEntriesAndRunsTheEnabledOnes)
+{
+    (void)edit->SetValue(Cy_Variant(Cy_XString("hello")), 0);
+    Focus(edit);
+    (void)OpenClipboard(nullptr);
+    (void)EmptyClipboard();
+    (void)CloseClipboard();
+    auto menu = [this] {
+        std::vector<Cy_CodeStr> list;
+        EXPECT_EQ(edit->GetPopupMenuCommandList(list), 0);
+        std::string joined;
+        for (const Cy_CodeStr& entry : list)
+            joined += std::to_string(entry.code) + " " + Std(entry.text) + ";";
+        return joined;
+    };
+    EXPECT_EQ(menu(), "10 Cut;20 Copy;30 Paste;40 Delete;100 -;111 SelectAll;");
+    Cy_XString selectAll("111");
+    EXPECT_EQ(edit->SetPopupMenuCommand(selectAll), 0);
+    EXPECT_EQ(menu(), "11 Cut;21 Copy;30 Paste;41 Delete;100 -;111 SelectAll;");
+    // A disabled entry does nothing.
+    Cy_XString disabledPaste("30");
+    EXPECT_EQ(edit->SetPopupMenuCommand(disabledPaste), 0);
+    EXPECT_EQ(Shown(), "hello");
+    Cy_XString cut("11");
+    EXPECT_EQ(edit->SetPopupMenuCommand(cut), 0);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(menu(), "10 Cut;20 Copy;31 Paste;40 Delete;100 -;111 SelectAll;");
+    Cy_XString paste("31");
+    EXPECT_EQ(edit->SetPopupMenuCommand(paste), 0);
+    EXPECT_EQ(Shown(), "hello");
+}
+
+TEST_F(EditTest, APasteIsCutToTheMaximumLength)
+{
+    ASSERT_EQ(edit->SetProperty(Cy_XString("maxlength"), Cy_Variant(int32_t(3))), 0);
+    Focus(edit);
+    Cy_XString digits("12345");
+    ASSERT_EQ(Cy_Window::CySetClipBoardData(13, &digits), 1);
+    Cy_XString paste("31");
+    EXPECT_EQ(edit->SetPopupMenuCommand(paste), 0);
+    EXPECT_EQ(Shown(), "123");
 }
