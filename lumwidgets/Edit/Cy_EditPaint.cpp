@@ -17,6 +17,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
+#include <string>
+
 namespace {
 
 constexpr int kRoleEditableText = 42;
@@ -104,9 +106,9 @@ int Cy_Edit::GetAccessibleState(int child)
 
 Cy_XString Cy_Edit::GetAccessibleValue(int)
 {
-    const Cy_XString shown = GetText();
-    // A password is announced as one "*" a character, never as itself.
-    if (!m_password)
-        return shown;
-    return Cy_XString(std::string(size_t(shown.GetLengthW()), '*').c_str());
+    // A password is announced as one "*" a character of what was typed,
+    // never as itself (the display already holds one "*" a byte).
+    if (!m_password || !m_context)
+        return GetText();
+    return Cy_XString(std::string(size_t(m_context->GetValueText().GetLengthW()), '*').c_str());
 }

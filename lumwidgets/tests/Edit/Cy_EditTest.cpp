@@ -782,3 +782,71 @@ TEST_F(EditPaint, TheSelectionTheCaretAndTheNullText)
         ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in edits-actual.png";
     }
 }
+
+// --- compositions, password and read-only ----------------------------------------------------
+
+namespace {
+
+// A finished composition as the input handler hands it to the edit.
+int32_t Compose(Cy_Edit& edit, const char* committed, uint16_t language)
+{
+    Cy_XString result(committed), previous, next;
+    CY_WINMSG_CHARCHANGE_ARG change;
+    change.size = sizeof change;
+    change.code = CYWM_CHARCHANGE;
+    change.target = edit.GetComponentCanvas();
+    change.keyboardLanguage = language;
+    change.resultText = &result;
+    change.previousComposition = &previous;
+    change.newComposition = &next;
+    change.reply = 1;
+    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&change));
+    edit.OnCharChange(edit.GetComponentCanvas(), info.Get());
+    return change.reply;
+}
+
+}  // namespace
+
+TEST_F(EditTest, AFinishedCompositionGoesInCharacterByCharacter)
+{
+    Focus(edit);
+    // The second of three characters is refused; the other two go in.
+    int heard = 0;
+    TextListener* can = On("cancharchange");
+    can->act = [&heard, can](Cy_Object*) { can->answer = ++heard == 2 ? 0 : 1; };
+    (void)On("oncharend");
+    EXPECT_GT(Compose(*edit, "\xea\xb0\x80\xeb\x82\x98\xeb\x8b\xa4", 0x0412), 0);
+    EXPECT_EQ(Shown(), "\xea\xb0\x80\xeb\x8b\xa4");
+    EXPECT_EQ(notes.back(), "oncharend");
+
+    // A composition's committed text goes through the input type as
+    // typed text does.
+    can->act = nullptr;
+    can->answer = 1;
+    ASSERT_EQ(edit->SetProperty(Cy_XString("inputtype"), Cy_Variant(Cy_XString("digit"))), 0);
+    (void)edit->SetValue(Cy_Variant(Cy_XString("")), 0);
+    (void)Compose(*edit, "a1", 0x0409);
+    EXPECT_EQ(Shown(), "1");
+}
+
+TEST_F(EditTest, PasswordAndReadOnly)
+{
+    ASSERT_EQ(edit->SetProperty(Cy_XString("password"), Cy_Variant(true)), 0);
+    Focus(edit);
+    Type(u"ab\uAC00");
+    EXPECT_EQ(Read(*edit, "value"), "ab\xea\xb0\x80");
+    // Accessibility clients hear one "*" a character, never the text.
+    EXPECT_EQ(Std(edit->GetAccessibleValue(0)), "***");
+    EXPECT_EQ(edit->GetAccessibleState(0) & 0x20000000, 0x20000000);
+
+    ASSERT_EQ(edit->SetProperty(Cy_XString("readonly"), Cy_Variant(true)), 0);
+    EXPECT_EQ(edit->readonlyStatus, 132);
+    EXPECT_EQ(edit->GetAccessibleState(0) & 0x40, 0x40);
+    Type(u"c");
+    EXPECT_EQ(Read(*edit, "value"), "ab\xea\xb0\x80");
+    Cy_Variant result;
+    ASSERT_EQ(Call(*edit, "getCaretPos", {}, result), 0);
+    EXPECT_EQ(result.ToInt32(), -1);
+    ASSERT_EQ(edit->SetProperty(Cy_XString("readonly"), Cy_Variant(false)), 0);
+    EXPECT_EQ(edit->readonlyStatus, 131);
+}
