@@ -6,6 +6,7 @@
 
 #include "tests/Button/ButtonScene.h"
 
+#include "lumwidgets/Edit/Cy_EditClickEventInfo.h"
 #include "lumwidgets/Edit/Cy_SelectEventInfo.h"
 #include "lumwidgets/Edit/Cy_TextInputProps.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
@@ -849,4 +850,84 @@ TEST_F(EditTest, PasswordAndReadOnly)
     EXPECT_EQ(result.ToInt32(), -1);
     ASSERT_EQ(edit->SetProperty(Cy_XString("readonly"), Cy_Variant(false)), 0);
     EXPECT_EQ(edit->readonlyStatus, 131);
+}
+
+// --- the mouse ------------------------------------------------------------------------------------
+
+TEST_F(EditTest, AClickPlacesTheCaretAndTellsWhereADoubleClickSelectsAWord)
+{
+    (void)edit->SetValue(Cy_Variant(Cy_XString("one two")), 0);
+    auto caretOf = [this](const char* event) {
+        TextListener* listener = On(event);
+        listener->act = [this, event](Cy_Object* info) {
+            if (auto* click = dynamic_cast<Cy_EditClickEventInfo*>(info))
+                notes.back() = std::string(event) + "@" + std::to_string(click->caretpos);
+        };
+    };
+    caretOf("oneditclick");
+    caretOf("oneditdblclick");
+    const Cy_Rect box = edit->GetRect();
+    // Past the end of the text: the caret goes to its end.
+    const Cy_Point end(box.right - 4, (box.top + box.bottom) / 2);
+    plat::headless::AdvanceClock(1000);
+    plat::headless::MouseMove(end.x, end.y);
+    plat::headless::Click(end.x, end.y);
+    Pump();
+    EXPECT_TRUE(edit->IsFocused());
+    EXPECT_EQ(notes, (std::vector<std::string>{"oneditclick@7"}));
+    EXPECT_EQ(edit->pushStatus, Cy_Edit::kReleased);
+    EXPECT_EQ(edit->hoverStatus, Cy_Edit::kHoverInside);
+
+    // At the start of the text, twice quickly: the first word.
+    notes.clear();
+    const Cy_Point start(box.left + 4, end.y);
+    plat::headless::AdvanceClock(1000);
+    plat::headless::MouseMove(start.x, start.y);
+    plat::headless::Click(start.x, start.y);
+    plat::headless::Click(start.x, start.y);
+    Pump();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.front(), "oneditclick@0");
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "oneditdblclick@3"), notes.end())
+        << ::testing::PrintToString(notes);
+    Cy_Variant selected;
+    ASSERT_EQ(Call(*edit, "getSelectedText", {}, selected), 0);
+    EXPECT_EQ(Std(selected.ToString()), "one");
+
+    // The pointer leaves: hover 81.
+    plat::headless::MouseMove(box.left + 4, box.bottom + 20);
+    Pump();
+    EXPECT_EQ(edit->hoverStatus, Cy_Edit::kHoverOutside);
+}
+
+// Keys, a composition and a paste into a bound edit reach the cell when
+// Tab takes the focus away, and a row change shows the other row.
+TEST_F(EditBindingTest, TypedComposedAndPastedTextReachTheCellOnTab)
+{
+    ASSERT_GE(ds->AppendRow(0), 0);
+    ASSERT_GE(ds->SetColumn(1, 0, Cy_Variant(Cy_XString("Second"))), 0);
+    ds->SetRowPosition(0, 0);
+    Pump();
+    ASSERT_EQ(Shown(), "");
+    Focus(edit);
+    Type(u"Ki");
+    EXPECT_GT(Compose(*edit, "m", 0x0412), 0);
+    Cy_XString pasted(" \xea\xb0\x80");
+    ASSERT_EQ(Cy_Window::CySetClipBoardData(13, &pasted), 1);
+    plat::headless::KeyDown(VK_CONTROL);
+    plat::headless::KeyDown('V');
+    plat::headless::KeyUp('V');
+    plat::headless::KeyUp(VK_CONTROL);
+    Pump();
+    EXPECT_EQ(Shown(), "Kim \xea\xb0\x80");
+    EXPECT_EQ(Cell(0), "NULL");
+    plat::headless::KeyDown(VK_TAB);
+    plat::headless::KeyUp(VK_TAB);
+    PumpAsLoop();
+    EXPECT_FALSE(edit->IsFocused());
+    EXPECT_EQ(Cell(0), "Kim \xea\xb0\x80");
+
+    ds->SetRowPosition(1, 0);
+    Pump();
+    EXPECT_EQ(Shown(), "Second");
 }
