@@ -931,3 +931,20 @@ TEST_F(EditBindingTest, TypedComposedAndPastedTextReachTheCellOnTab)
     Pump();
     EXPECT_EQ(Shown(), "Second");
 }
+
+// Leaving an edit whose column refuses every write: the unchanged value is
+// offered again and refused, and still the focus moves on.
+TEST_F(EditBindingTest, AColumnThatRefusesDoesNotHoldTheFocus)
+{
+    (void)On("canchange");
+    ASSERT_GE(ds->SetColumn(0, 0, Cy_Variant(Cy_XString("Kim"))), 0);
+    Cy_ObjectPtrT<TextListener> refuse(new TextListener("cancolumnchange", &notes, 0));
+    Cy_EventObject* ask = ds->GetEventObject(CY_DSEVENT_CANCOLUMNCHANGE, 1);
+    ASSERT_NE(ask, nullptr);
+    ASSERT_GE(ask->AddHandler(refuse.Get(), CyEventHandler(&TextListener::Handle)), 0);
+    Focus(edit);
+    Focus(other);
+    EXPECT_TRUE(other->IsFocused());
+    EXPECT_FALSE(edit->IsFocused());
+    (void)ask->RemoveHandler(refuse.Get(), CyEventHandler(&TextListener::Handle));
+}
