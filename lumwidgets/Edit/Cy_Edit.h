@@ -102,6 +102,9 @@ public:
     int OnMouseEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A drag of the selected text; a password edit's selection is never
+    // dragged.
+    int OnDrag(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     // The I-beam.
     int GetDefaultCursor() override { return 32513; }
 

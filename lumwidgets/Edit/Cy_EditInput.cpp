@@ -433,6 +433,30 @@ int Cy_Edit::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     return result;
 }
 
+int Cy_Edit::OnDrag(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    CY_WINMSG_DRAG_ARG* drag = As<CY_WINMSG_DRAG_ARG>(info);
+    if (!drag)
+        return 0;
+    const Cy_ObjectPtrT<Cy_Edit> keep(this);
+    int result = 0;
+    if (m_password) {
+        drag->dragSource = nullptr;
+        if (drag->dragData)
+            drag->dragData->SetNULL();
+    } else {
+        // The component's drag carries its text: here, the selection.
+        const Cy_XString own = text;
+        text = m_context ? m_context->Method_GetSelectedText() : Cy_XString();
+        result = Cy_Component::OnDrag(target, info);
+        text = own;
+    }
+    if (!m_context || !canvas || (target && target != canvas.Get()))
+        return result;
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    return context->OnDrag(drag, ComponentPoint(drag), result);
+}
+
 // --- the pseudo state ---------------------------------------------------------------------------
 
 int32_t Cy_Edit::onchange_push(void* info)
@@ -495,7 +519,10 @@ int Cy_Edit::GetPopupMenuCommandList(std::vector<Cy_CodeStr>& list)
     const bool clipText = IsClipboardFormatAvailable(kClipboardUnicodeText) != 0;
     for (const MenuEntry& entry : kMenu) {
         int32_t code = entry.code;
-        if (code == 10 || code == 20 || code == 40)
+        // A password is never cut or copied out of the edit.
+        if (code == 10 || code == 20)
+            code += selected && !m_password ? 1 : 0;
+        else if (code == 40)
             code += selected ? 1 : 0;
         else if (code == 30)
             code += clipText ? 1 : 0;
@@ -507,7 +534,7 @@ int Cy_Edit::GetPopupMenuCommandList(std::vector<Cy_CodeStr>& list)
 int Cy_Edit::SetPopupMenuCommand(Cy_XString& id)
 {
     const int32_t code = Cy_Variant(id).ToInt32();
-    if (code % 10 == 0 || !m_context)
+    if (code % 10 == 0 || !m_context || (m_password && (code / 10 == 1 || code / 10 == 2)))
         return 0;
     const Cy_ObjectPtrT<Cy_Edit> keep(this);
     const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);

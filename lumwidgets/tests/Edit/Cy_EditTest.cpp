@@ -673,6 +673,13 @@ TEST_F(EditTest, TheContextMenuListsItsEntriesAndRunsTheEnabledOnes)
     Cy_XString paste("31");
     EXPECT_EQ(edit->SetPopupMenuCommand(paste), 0);
     EXPECT_EQ(Shown(), "hello");
+
+    // A password is neither cut nor copied, even when asked by code.
+    ASSERT_EQ(edit->SetProperty(Cy_XString("password"), Cy_Variant(true)), 0);
+    EXPECT_EQ(edit->SetPopupMenuCommand(selectAll), 0);
+    EXPECT_EQ(menu(), "10 Cut;20 Copy;31 Paste;41 Delete;100 -;111 SelectAll;");
+    EXPECT_EQ(edit->SetPopupMenuCommand(cut), 0);
+    EXPECT_EQ(Read(*edit, "value"), "hello");
 }
 
 TEST_F(EditTest, APasteIsCutToTheMaximumLength)
@@ -947,4 +954,35 @@ TEST_F(EditBindingTest, AColumnThatRefusesDoesNotHoldTheFocus)
     EXPECT_TRUE(other->IsFocused());
     EXPECT_FALSE(edit->IsFocused());
     (void)ask->RemoveHandler(refuse.Get(), CyEventHandler(&TextListener::Handle));
+}
+
+// A drag carries the selected text; a password edit's selection is never
+// dragged.
+TEST_F(EditTest, ADragCarriesTheSelectionButNeverAPassword)
+{
+    (void)edit->SetValue(Cy_Variant(Cy_XString("drag me")), 0);
+    Focus(edit);
+    edit->SetSelect(0, 4, -1);
+    (void)On("ondrag", 1);
+    for (const bool password : {false, true}) {
+        ASSERT_EQ(edit->SetProperty(Cy_XString("password"), Cy_Variant(password)), 0);
+        notes.clear();
+        Cy_Variant data(Cy_XString("stale"));
+        CY_WINMSG_DRAG_ARG drag;
+        drag.size = sizeof drag;
+        drag.target = edit->GetComponentCanvas();
+        drag.x = edit->GetRect().left + 4;
+        drag.y = edit->GetRect().top + 4;
+        drag.dragData = &data;
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&drag));
+        (void)edit->OnDrag(edit->GetComponentCanvas(), info.Get());
+        if (password) {
+            EXPECT_TRUE(notes.empty());
+            EXPECT_TRUE(data.IsNull());
+            EXPECT_EQ(drag.dragSource, nullptr);
+        } else {
+            EXPECT_EQ(notes, (std::vector<std::string>{"ondrag"}));
+            EXPECT_EQ(Std(data.ToString()), "drag");
+        }
+    }
 }
