@@ -625,6 +625,32 @@ int32_t Cy_Edit::AmbientPropertyChange(const Cy_XString& name, const Cy_Variant&
     return 0;
 }
 
+int32_t Cy_Edit::set_padding(const Cy_Variant& value)
+{
+    const int32_t result = Cy_Component::set_padding(value);
+    if (!IsInit())
+        (void)RecalcLayout(4);
+    return result;
+}
+
+int32_t Cy_Edit::set_font(const Cy_Variant& value)
+{
+    const int32_t result = Cy_Component::set_font(value);
+    if (!IsInit()) {
+        (void)AmbientPropertyChange(Cy_XString("font"), value);
+        (void)RecalcLayout(4);
+    }
+    return result;
+}
+
+int32_t Cy_Edit::set_align(const Cy_Variant& value)
+{
+    const int32_t result = Cy_Component::set_align(value);
+    if (!IsInit())
+        (void)RecalcLayout(4);
+    return result;
+}
+
 // --- exported operations that reach the context --------------------------------------------------
 
 int Cy_Edit::GetCaretPos()

@@ -73,6 +73,11 @@ public:
     int NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int row, int column, int) override;
     void SetForceEnable(int force, const Cy_XString& propertyName) override;
     int32_t AmbientPropertyChange(const Cy_XString& name, const Cy_Variant& value) override;
+    // The padding, the font and the alignment move the text: a created
+    // edit lays itself out again (a new font also rebuilds the lines).
+    int32_t set_padding(const Cy_Variant& value) override;
+    int32_t set_font(const Cy_Variant& value) override;
+    int32_t set_align(const Cy_Variant& value) override;
 
     // --- what the edit context asks of its owner -------------------------------------------
     int GetEditProp(Cy_EditProp which, Cy_Variant& out) const override;
