@@ -1,169 +1,25 @@
 // The single-line edit: its rows and stored properties, and on the
 // headless window layer in a form: the events of typed text, Enter,
 // Backspace and Tab, the input filters, input types and maximum lengths
-// over typed text, the length units, and the script natives.
+// over typed text, the length units, the script natives, the context
+// menu, compositions, password and read-only, the mouse and a drag.
 #include "lumwidgets/Edit/Cy_Edit.h"
 
-#include "tests/Button/ButtonScene.h"
+#include "tests/Edit/EditScene.h"
 
 #include "lumwidgets/Edit/Cy_EditClickEventInfo.h"
-#include "lumwidgets/Edit/Cy_SelectEventInfo.h"
-#include "lumwidgets/Edit/Cy_TextInputProps.h"
-#include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 
-#include "lumcore/PlatformLib/Component/EventInfo/Cy_CharEventInfo.h"
-#include "lumcore/PlatformLib/Component/EventInfo/Cy_TextChangeEventInfo.h"
-#include "lumdata/Cy_Dataset.h"
-#include "platform/image/PngWrite.h"
 #include "platform/window/Clipboard.h"
-#include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <iterator>
-
 #include <string>
 #include <vector>
 
-using namespace lum_button_test;
-
-namespace {
-
-std::string Std(const Cy_XString& text)
-{
-    return std::string(text.GetString(), size_t(text.GetLength()));
-}
-
-std::string Read(Cy_Object& object, const char* name)
-{
-    Cy_Variant value;
-    EXPECT_EQ(object.GetProperty(Cy_XString(name), value), 0) << name;
-    const Cy_Variant& v = value.Deref();
-    if (v.IsEmptyOrNull())
-        return "NULL";
-    if (v.GetTag() == CY_VT_BOOLEAN)
-        return v.ToBoolean() == 1 ? "true" : "false";
-    return Std(v.ToString());
-}
-
-int32_t Call(Cy_Object& object, const char* method, std::vector<Cy_Variant> args, Cy_Variant& result)
-{
-    return object.CallMethod(Cy_XString(method), args.data(), int(args.size()), result);
-}
-
-// A handler that notes its event with the texts of the info it gets and
-// answers what the test says.
-class TextListener : public Cy_Object {
-public:
-    TextListener(std::string event, std::vector<std::string>* log, int answer)
-        : answer(answer), m_event(std::move(event)), m_log(log)
-    {
-    }
-    int32_t Handle(const Cy_Object*, Cy_Object* info)
-    {
-        std::string note = m_event;
-        Cy_Variant text;
-        int32_t read = -1;
-        if (auto* change = dynamic_cast<Cy_TextChangeEventInfo*>(info))
-            read = change->get_chartext(text);
-        else if (auto* typed = dynamic_cast<Cy_CharEventInfo*>(info))
-            read = typed->get_chartext(text);
-        else if (auto* can = dynamic_cast<Cy_CanCharEventInfo*>(info))
-            read = can->get_chartext(text);
-        if (read == 0)
-            note += ":" + Std(text.ToString());
-        if (auto* key = dynamic_cast<Cy_KeyEventInfo*>(info)) {
-            Cy_Variant code;
-            if (key->get_keycode(code) == 0)
-                note += ":" + std::to_string(code.ToInt32());
-        }
-        m_log->push_back(note);
-        if (act)
-            act(info);
-        return answer;
-    }
-    std::function<void(Cy_Object*)> act;
-    int answer;
-
-private:
-    std::string m_event;
-    std::vector<std::string>* m_log;
-};
-
-constexpr char kEdits[] = R"(<Edit id="edit" left="10" top="10" width="200" height="24"/>)"
-                          R"(<Edit id="other" left="10" top="50" width="200" height="24"/>)";
-
-class EditTest : public ButtonScene {
-protected:
-    void SetUp() override
-    {
-        ButtonScene::SetUp();
-        if (IsSkipped())
-            return;
-        Build(240, 90, kEdits);
-        edit = Get<Cy_Edit>("edit");
-        ASSERT_NE(edit, nullptr);
-        ASSERT_NE(edit->GetEditContext(), nullptr);
-    }
-
-    void Focus(Cy_Component* component)
-    {
-        (void)component->SetFocus();
-        Pump();
-    }
-
-    // Each character as a key press that types it.
-    void Type(const std::u16string& text)
-    {
-        for (char16_t c : text) {
-            plat::headless::Characters(std::u16string(1, c));
-            Pump();
-        }
-    }
-
-    void Press(UINT key)
-    {
-        plat::headless::KeyDown(key);
-        Pump();
-        plat::headless::KeyUp(key);
-        Pump();
-    }
-
-    TextListener* On(const char* event, int answer = 1)
-    {
-        Cy_Variant value;
-        EXPECT_EQ(edit->GetProperty(Cy_XString(event), value), 0) << event;
-        auto* object = dynamic_cast<Cy_EventObject*>(value.Deref().ToObject());
-        EXPECT_NE(object, nullptr) << event;
-        m_listeners.emplace_back(new TextListener(event, &notes, answer));
-        if (object)
-            object->AddHandler(m_listeners.back().Get(), CyEventHandler(&TextListener::Handle));
-        return m_listeners.back().Get();
-    }
-
-    void ListenToAll()
-    {
-        for (const char* event : {"onkeydown", "onkeyup", "onenterdown", "ontextchange", "cancharchange", "onchar",
-                                  "ontextchanged", "oncharend"})
-            (void)On(event);
-    }
-
-    std::string Shown() { return Std(edit->GetText()); }
-
-    Cy_Edit* edit = nullptr;
-    std::vector<std::string> notes;
-
-private:
-    std::vector<Cy_ObjectPtrT<TextListener>> m_listeners;
-};
-
-}  // namespace
+using namespace lum_edit_test;
 
 // --- rows and stored properties -------------------------------------------------------------
 
@@ -305,15 +161,6 @@ TEST(EditRows, StoredPropertiesAndNativesBeforeCreation)
     EXPECT_EQ(edit->NotifyBindColumn(Cy_XString("text"), nullptr, 0, 0, 0), -1);
 }
 
-TEST(TextInputProps, LengthUnits)
-{
-    // One Hangul syllable (three bytes) and a.
-    const Cy_XString text("\xea\xb0\x80" "a");
-    EXPECT_EQ(Cy_TextInputProps::LengthInUnit(text, 0), 2);
-    EXPECT_EQ(Cy_TextInputProps::LengthInUnit(text, 1), 4);
-    EXPECT_EQ(Cy_TextInputProps::LengthInUnit(text, 2), 3);
-}
-
 // --- typed text ---------------------------------------------------------------------------------
 
 TEST_F(EditTest, TypedTextEnterBackspaceAndTabGiveTheirEvents)
@@ -437,166 +284,6 @@ TEST_F(EditTest, GetLengthCountsInTheUnitNamedOrTheEditsOwn)
     }
 }
 
-// --- value and binding ---------------------------------------------------------------------------
-
-namespace {
-
-// "name(field=value,...)" of an event info's named fields.
-std::string Fields(const std::string& event, Cy_Object* info, std::initializer_list<const char*> names)
-{
-    std::string note = event + "(";
-    for (const char* name : names) {
-        Cy_Variant value;
-        (void)info->GetProperty(Cy_XString(name), value);
-        const Cy_Variant& v = value.Deref();
-        note += std::string(note.back() == '(' ? "" : ",") + name + "=" +
-                (v.IsEmptyOrNull() ? "NULL" : Std(v.ToString()));
-    }
-    return note + ")";
-}
-
-class EditBindingTest : public EditTest {
-protected:
-    void SetUp() override
-    {
-        EditTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ds = new Cy_NormalDataset();
-        ds->SetName("ds");
-        ASSERT_GE(ds->AddColumn(Cy_XString("name"), CY_COLTYPE_STRING, 20, 0), 0);
-        ASSERT_GE(ds->AddColumn(Cy_XString("num"), CY_COLTYPE_INT, 4, 0), 0);
-        ASSERT_GE(ds->AppendRow(0), 0);
-        ASSERT_GE(ds->SetColumn(0, 1, Cy_Variant(int32_t(5))), 0);
-        ds->SetRowPosition(0, 0);
-        ASSERT_GE(form->GetObjectList().SetAt("ds", ds.Get()), 0);
-        const std::string bind = R"(<Bind><BindItem id="b1" compid="edit" propid="value" datasetid="ds" columnid="name"/>)"
-                                 R"(<BindItem id="b2" compid="other" propid="value" datasetid="ds" columnid="num"/></Bind>)";
-        m_bind = new Cy_XmlDoc();
-        ASSERT_TRUE(m_bind->LoadXML(bind.c_str(), int(bind.size())));
-        Cy_XmlNode root(m_bind->GetRootNode());
-        ASSERT_EQ(form->LoadBindItems(&root), 0);
-        other = Get<Cy_Edit>("other");
-    }
-
-    std::string Cell(int column)
-    {
-        Cy_Variant cell;
-        (void)ds->GetColumn(0, column, cell);
-        return cell.IsEmptyOrNull() ? "NULL" : Std(cell.ToString());
-    }
-
-    // Notes canchange and onchanged with their fields, and onkillfocus;
-    // the canchange listener, which answers true until told otherwise.
-    TextListener* ListenToChanges()
-    {
-        TextListener* can = On("canchange");
-        can->act = [this](Cy_Object* info) {
-            notes.back() = Fields("canchange", info, {"pretext", "prevalue", "posttext", "postvalue"});
-        };
-        TextListener* changed = On("onchanged");
-        changed->act = [this](Cy_Object* info) {
-            if (auto* select = dynamic_cast<Cy_SelectEventInfo*>(info))
-                notes.back() = "onchanged(" + std::to_string(select->begin) + "," + std::to_string(select->end) + "," +
-                               std::to_string(select->caret) + "," + Std(select->value) + ")";
-        };
-        (void)On("onkillfocus");
-        return can;
-    }
-
-    Cy_ObjectPtrT<Cy_NormalDataset> ds;
-    Cy_Edit* other = nullptr;
-
-private:
-    Cy_ObjectPtrT<Cy_XmlDoc> m_bind;
-};
-
-}  // namespace
-
-TEST_F(EditBindingTest, NullAndNumbersKeepTheirValueUntilEdited)
-{
-    EXPECT_EQ(Read(*edit, "value"), "NULL");
-    EXPECT_EQ(Read(*edit, "text"), "");
-    Focus(edit);
-    Type(u"a");
-    EXPECT_EQ(Read(*edit, "value"), "a");
-    Press(VK_BACK);
-    EXPECT_EQ(Read(*edit, "value"), "NULL");
-
-    Cy_Variant five;
-    ASSERT_EQ(other->GetProperty(Cy_XString("value"), five), 0);
-    EXPECT_EQ(five.Deref().GetTag(), CY_VT_INT32);
-    Focus(other);
-    Type(u"1");
-    Cy_Variant typed;
-    ASSERT_EQ(other->GetProperty(Cy_XString("value"), typed), 0);
-    EXPECT_EQ(typed.Deref().GetTag(), CY_VT_STRING);
-    EXPECT_EQ(Std(typed.Deref().ToString()), "15");
-}
-
-TEST_F(EditBindingTest, FocusLossAsksCanchangeThenWritesAndTells)
-{
-    TextListener* can = ListenToChanges();
-    Focus(edit);
-    Type(u"Kim");
-    // Refused: the text goes back to the backup's and the focus stays,
-    // without onkillfocus.
-    notes.clear();
-    can->answer = 0;
-    Focus(other);
-    EXPECT_EQ(notes, (std::vector<std::string>{"canchange(pretext=,prevalue=NULL,posttext=Kim,postvalue=Kim)"}));
-    EXPECT_EQ(Shown(), "");
-    EXPECT_TRUE(edit->IsFocused());
-    EXPECT_EQ(Cell(0), "NULL");
-
-    Type(u"Kim");
-    notes.clear();
-    can->answer = 1;
-    Focus(other);
-    EXPECT_EQ(notes, (std::vector<std::string>{"canchange(pretext=,prevalue=NULL,posttext=Kim,postvalue=Kim)",
-                                               "onchanged(3,3,-1,)", "onkillfocus"}));
-    EXPECT_EQ(Cell(0), "Kim");
-    EXPECT_FALSE(edit->IsFocused());
-}
-
-TEST_F(EditBindingTest, RefusedWritesNoSetValueAndCellChanges)
-{
-    // A column that refuses keeps the edit's text and backup: 0.
-    Cy_ObjectPtrT<TextListener> refuse(new TextListener("cancolumnchange", &notes, 0));
-    Cy_EventObject* ask = ds->GetEventObject(CY_DSEVENT_CANCOLUMNCHANGE, 1);
-    ASSERT_NE(ask, nullptr);
-    ASSERT_GE(ask->AddHandler(refuse.Get(), CyEventHandler(&TextListener::Handle)), 0);
-    Focus(edit);
-    Type(u"Lee");
-    Cy_Variant result;
-    ASSERT_EQ(Call(*edit, "updateToDataset", {}, result), 0);
-    EXPECT_EQ(Read(*edit, "text"), "");
-    EXPECT_EQ(result.ToBoolean(), 0);
-    EXPECT_EQ(Cell(0), "NULL");
-    (void)ask->RemoveHandler(refuse.Get(), CyEventHandler(&TextListener::Handle));
-
-    // "nosetvalue": a script's value is shown; the column hears of it when
-    // the focus leaves.
-    ASSERT_EQ(edit->SetProperty(Cy_XString("updatebindingvalue"), Cy_Variant(Cy_XString("nosetvalue"))), 0);
-    ASSERT_EQ(edit->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString("Park"))), 0);
-    EXPECT_EQ(Shown(), "Park");
-    EXPECT_EQ(Cell(0), "NULL");
-    Focus(other);
-    EXPECT_EQ(Cell(0), "Park");
-
-    // "default": a script's value goes to the column at once.
-    ASSERT_EQ(edit->SetProperty(Cy_XString("updatebindingvalue"), Cy_Variant(Cy_XString("default"))), 0);
-    ASSERT_EQ(edit->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString("Choi"))), 0);
-    EXPECT_EQ(Cell(0), "Choi");
-
-    // A cell that changes is shown and becomes the backup; nothing is
-    // written back.
-    ASSERT_GE(ds->SetColumn(0, 0, Cy_Variant(Cy_XString("Han"))), 0);
-    EXPECT_EQ(Shown(), "Han");
-    EXPECT_EQ(Read(*edit, "value"), "Han");
-    EXPECT_EQ(edit->NotifyBindColumn(Cy_XString("text"), ds.Get(), 0, 0, 0), -1);
-}
-
 // --- natives and the context menu -------------------------------------------------------------
 
 TEST_F(EditTest, NativesMoveTheCaretAndTheSelection)
@@ -693,127 +380,7 @@ TEST_F(EditTest, APasteIsCutToTheMaximumLength)
     EXPECT_EQ(Shown(), "123");
 }
 
-// --- painting ------------------------------------------------------------------------------------
-
-namespace {
-
-constexpr uint32_t kSelection = 0xFF2B6CB0, kCaret = 0xFFD0021B, kPaper = 0xFFFFFFFF;
-
-// A focused edit with a selection and its caret, held so that it does not
-// blink while the window is read, beside an edit that is not focused and
-// shows its null text. The scene is compared with scenes/edits.png on the
-// headless back end and, with LUM_WINDOW_BACKEND=gtk on an X display, on
-// the screen (scenes/edits-gtk.png is such a screenshot, taken under
-// Xvfb); a scene that differs writes what the window showed to
-// edits-actual.png in the working folder.
-class EditPaint : public ButtonScene {
-protected:
-    void SetUp() override
-    {
-        ButtonScene::SetUp();
-        if (IsSkipped())
-            return;
-        constexpr char kStyle[] = R"( border="1px solid #5a6470" padding="2 4 2 4" background="#ffffff")"
-                                  R"( color="#1a202c" font="antialias 11 DejaVu Sans" selectbackground="#2b6cb0")"
-                                  R"( selectcolor="#ffffff" caretcolor="#d0021b")";
-        const std::string layout =
-            std::string(R"(<Edit id="edit" left="10" top="10" width="180" height="24" value="Hello, wide world")") +
-            kStyle + "/>" + R"x(<Edit id="empty" left="10" top="44" width="180" height="24" displaynulltext="(none)")x" +
-            kStyle + "/>";
-        Build(200, 78, layout);
-        edit = Get<Cy_Edit>("edit");
-        ASSERT_NE(edit, nullptr);
-        (void)edit->SetFocus();
-        Pump();
-        Cy_Variant result;
-        std::vector<Cy_Variant> range = {Cy_Variant(int32_t(7)), Cy_Variant(int32_t(11))};
-        ASSERT_EQ(edit->CallMethod(Cy_XString("setSelect"), range.data(), 2, result), 0);
-        Cy_EditCompCtx* context = edit->GetEditContext();
-        ASSERT_NE(context, nullptr);
-        (void)context->GetCaret().HoldCaret(context);
-        PaintAll();
-    }
-    void TearDown() override
-    {
-        if (edit && edit->GetEditContext())
-            (void)edit->GetEditContext()->GetCaret().ReleaseCaret(edit->GetEditContext());
-        ButtonScene::TearDown();
-    }
-
-    Cy_Edit* edit = nullptr;
-};
-
-}  // namespace
-
-TEST_F(EditPaint, TheSelectionTheCaretAndTheNullText)
-{
-    const Cy_Rect box = edit->GetRect();
-    int selection = 0, caret = 0, paper = 0, selectionRight = 0, caretLeft = box.right, caretRight = 0;
-    for (int y = box.top + 1; y < box.bottom - 1; ++y)
-        for (int x = box.left + 1; x < box.right - 1; ++x) {
-            const uint32_t seen = PixelAt(x, y);
-            selection += seen == kSelection;
-            paper += seen == kPaper;
-            if (seen == kSelection)
-                selectionRight = std::max(selectionRight, x);
-            if (seen == kCaret) {
-                ++caret;
-                caretLeft = std::min(caretLeft, x);
-                caretRight = std::max(caretRight, x);
-            }
-        }
-    EXPECT_GT(selection, 0);
-    EXPECT_GT(paper, 0);
-    // The caret stands at the selection's end, one pixel wide.
-    EXPECT_GT(caret, 8);
-    EXPECT_EQ(caretLeft, caretRight);
-    EXPECT_LE(std::abs(caretLeft - selectionRight), 1);
-    EXPECT_EQ(PixelAt(box.left, box.top + 12), 0xFF5A6470u) << "the border";
-    // The unfocused empty edit shows its null text.
-    const Cy_Rect empty = Get<Cy_Edit>("empty")->GetRect();
-    int inked = 0;
-    for (int y = empty.top + 3; y < empty.bottom - 3; ++y)
-        for (int x = empty.left + 5; x < empty.left + 60; ++x)
-            inked += PixelAt(x, y) != kPaper;
-    EXPECT_GT(inked, 0);
-
-    const plat::WindowPixels shown = Presented();
-    const std::string png =
-        plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4, plat::PixelOrder::BGRA, true);
-    const std::string reference = std::string(LUM_ENGINE_SOURCE_DIR) + "lumwidgets/tests/Edit/scenes/edits.png";
-    if (const char* save = std::getenv("LUM_EDIT_PAINT_SAVE"))
-        std::ofstream(save, std::ios::binary | std::ios::trunc) << png;
-    std::ifstream file(reference, std::ios::binary);
-    const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (png != expected) {
-        std::ofstream("edits-actual.png", std::ios::binary | std::ios::trunc) << png;
-        ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in edits-actual.png";
-    }
-}
-
 // --- compositions, password and read-only ----------------------------------------------------
-
-namespace {
-
-// A finished composition as the input handler hands it to the edit.
-int32_t Compose(Cy_Edit& edit, const char* committed, uint16_t language)
-{
-    Cy_XString result(committed), previous, next;
-    CY_WINMSG_CHARCHANGE_ARG change;
-    change.size = sizeof change;
-    change.code = CYWM_CHARCHANGE;
-    change.target = edit.GetComponentCanvas();
-    change.keyboardLanguage = language;
-    change.resultText = &result;
-    change.previousComposition = &previous;
-    change.newComposition = &next;
-    change.reply = 1;
-    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&change));
-    edit.OnCharChange(edit.GetComponentCanvas(), info.Get());
-    return change.reply;
-}
-
-}  // namespace
 
 TEST_F(EditTest, AFinishedCompositionGoesInCharacterByCharacter)
 {
@@ -905,55 +472,6 @@ TEST_F(EditTest, AClickPlacesTheCaretAndTellsWhereADoubleClickSelectsAWord)
     plat::headless::MouseMove(box.left + 4, box.bottom + 20);
     Pump();
     EXPECT_EQ(edit->hoverStatus, Cy_Edit::kHoverOutside);
-}
-
-// Keys, a composition and a paste into a bound edit reach the cell when
-// Tab takes the focus away, and a row change shows the other row.
-TEST_F(EditBindingTest, TypedComposedAndPastedTextReachTheCellOnTab)
-{
-    ASSERT_GE(ds->AppendRow(0), 0);
-    ASSERT_GE(ds->SetColumn(1, 0, Cy_Variant(Cy_XString("Second"))), 0);
-    ds->SetRowPosition(0, 0);
-    Pump();
-    ASSERT_EQ(Shown(), "");
-    Focus(edit);
-    Type(u"Ki");
-    EXPECT_GT(Compose(*edit, "m", 0x0412), 0);
-    Cy_XString pasted(" \xea\xb0\x80");
-    ASSERT_EQ(Cy_Window::CySetClipBoardData(13, &pasted), 1);
-    plat::headless::KeyDown(VK_CONTROL);
-    plat::headless::KeyDown('V');
-    plat::headless::KeyUp('V');
-    plat::headless::KeyUp(VK_CONTROL);
-    Pump();
-    EXPECT_EQ(Shown(), "Kim \xea\xb0\x80");
-    EXPECT_EQ(Cell(0), "NULL");
-    plat::headless::KeyDown(VK_TAB);
-    plat::headless::KeyUp(VK_TAB);
-    PumpAsLoop();
-    EXPECT_FALSE(edit->IsFocused());
-    EXPECT_EQ(Cell(0), "Kim \xea\xb0\x80");
-
-    ds->SetRowPosition(1, 0);
-    Pump();
-    EXPECT_EQ(Shown(), "Second");
-}
-
-// Leaving an edit whose column refuses every write: the unchanged value is
-// offered again and refused, and still the focus moves on.
-TEST_F(EditBindingTest, AColumnThatRefusesDoesNotHoldTheFocus)
-{
-    (void)On("canchange");
-    ASSERT_GE(ds->SetColumn(0, 0, Cy_Variant(Cy_XString("Kim"))), 0);
-    Cy_ObjectPtrT<TextListener> refuse(new TextListener("cancolumnchange", &notes, 0));
-    Cy_EventObject* ask = ds->GetEventObject(CY_DSEVENT_CANCOLUMNCHANGE, 1);
-    ASSERT_NE(ask, nullptr);
-    ASSERT_GE(ask->AddHandler(refuse.Get(), CyEventHandler(&TextListener::Handle)), 0);
-    Focus(edit);
-    Focus(other);
-    EXPECT_TRUE(other->IsFocused());
-    EXPECT_FALSE(edit->IsFocused());
-    (void)ask->RemoveHandler(refuse.Get(), CyEventHandler(&TextListener::Handle));
 }
 
 // A drag carries the selected text; a password edit's selection is never
