@@ -6,6 +6,8 @@
 
 #include "tests/Edit/EditScene.h"
 
+#include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Button/Cy_CheckBox.h"
 #include "lumwidgets/Edit/Cy_SelectEventInfo.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -223,4 +225,111 @@ TEST_F(EditBindingTest, AColumnThatRefusesDoesNotHoldTheFocus)
     EXPECT_TRUE(other->IsFocused());
     EXPECT_FALSE(edit->IsFocused());
     (void)ask->RemoveHandler(refuse.Get(), CyEventHandler(&TextListener::Handle));
+}
+
+// --- a form of an edit, a check box and a default button ----------------------------------------
+
+namespace {
+
+// A form whose dataset has the columns name, agree and log over two rows:
+// an edit bound to name, a check box bound to agree ("Y"/"N") and a
+// default button whose onclick writes the log column.
+class EditFormRoad : public EditTest {
+protected:
+    void SetUp() override
+    {
+        ButtonScene::SetUp();
+        if (IsSkipped())
+            return;
+        Build(240, 120,
+              R"(<Edit id="name" left="10" top="10" width="200" height="24" taborder="0"/>)"
+              R"(<CheckBox id="agree" left="10" top="44" width="120" height="24" text="Agree" taborder="1")"
+              R"( truevalue="Y" falsevalue="N"/>)"
+              R"(<Button id="ok" left="10" top="80" width="80" height="24" text="OK" taborder="2")"
+              R"( defaultbutton="true"/>)");
+        edit = Get<Cy_Edit>("name");
+        ASSERT_NE(edit, nullptr);
+        ds = new Cy_NormalDataset();
+        ds->SetName("ds");
+        for (const char* column : {"name", "agree", "log"})
+            ASSERT_GE(ds->AddColumn(Cy_XString(column), CY_COLTYPE_STRING, 20, 0), 0);
+        for (const char* agree : {"N", "Y"}) {
+            const int row = ds->AppendRow(0);
+            ASSERT_GE(ds->SetColumn(row, 1, Cy_Variant(Cy_XString(agree))), 0);
+        }
+        ASSERT_GE(ds->SetColumn(1, 0, Cy_Variant(Cy_XString("Lee"))), 0);
+        ds->SetRowPosition(0, 0);
+        ASSERT_GE(form->GetObjectList().SetAt("ds", ds.Get()), 0);
+        const std::string bind =
+            R"(<Bind><BindItem id="b1" compid="name" propid="value" datasetid="ds" columnid="name"/>)"
+            R"(<BindItem id="b2" compid="agree" propid="value" datasetid="ds" columnid="agree"/></Bind>)";
+        m_bind = new Cy_XmlDoc();
+        ASSERT_TRUE(m_bind->LoadXML(bind.c_str(), int(bind.size())));
+        Cy_XmlNode root(m_bind->GetRootNode());
+        ASSERT_EQ(form->LoadBindItems(&root), 0);
+        Pump();
+    }
+
+    std::string Cell(int row, int column)
+    {
+        Cy_Variant cell;
+        (void)ds->GetColumn(row, column, cell);
+        return cell.IsEmptyOrNull() ? "NULL" : Std(cell.ToString());
+    }
+
+    Cy_ObjectPtrT<Cy_NormalDataset> ds;
+    Cy_ObjectPtrT<TextListener> m_clicks;
+
+private:
+    Cy_ObjectPtrT<Cy_XmlDoc> m_bind;
+};
+
+}  // namespace
+
+TEST_F(EditFormRoad, ClickTypeComposeTabSpaceAndEnter)
+{
+    auto* box = Get<Cy_CheckBox>("agree");
+    auto* ok = Get<Cy_Button>("ok");
+    ASSERT_TRUE(box && ok);
+    TextListener* click = nullptr;
+    {
+        Cy_Variant value;
+        ASSERT_EQ(ok->GetProperty(Cy_XString("onclick"), value), 0);
+        auto* event = dynamic_cast<Cy_EventObject*>(value.Deref().ToObject());
+        ASSERT_NE(event, nullptr);
+        m_clicks = new TextListener("onclick", &notes, 0);
+        click = m_clicks.Get();
+        click->act = [this](Cy_Object*) { (void)ds->SetColumn(ds->GetRowPosition(), 2, Cy_Variant(Cy_XString("ok"))); };
+        ASSERT_GE(event->AddHandler(click, CyEventHandler(&TextListener::Handle)), 0);
+    }
+
+    const Cy_Rect at = edit->GetRect();
+    plat::headless::MouseMove(at.left + 20, at.top + 12);
+    plat::headless::Click(at.left + 20, at.top + 12);
+    Pump();
+    ASSERT_TRUE(edit->IsFocused());
+    Type(u"Kim");
+    EXPECT_GT(Compose(*edit, "\xea\xb0\x80", 0x0412), 0);
+    plat::headless::KeyDown(VK_TAB);
+    plat::headless::KeyUp(VK_TAB);
+    PumpAsLoop();
+    EXPECT_EQ(Cell(0, 0), "Kim\xea\xb0\x80");
+    EXPECT_TRUE(box->IsFocused());
+
+    plat::headless::KeyDown(VK_SPACE);
+    plat::headless::KeyUp(VK_SPACE);
+    PumpAsLoop();
+    EXPECT_EQ(Cell(0, 1), "Y");
+
+    plat::headless::KeyDown(VK_RETURN);
+    plat::headless::KeyUp(VK_RETURN);
+    PumpAsLoop();
+    EXPECT_EQ(notes, (std::vector<std::string>{"onclick"}));
+    EXPECT_EQ(Cell(0, 2), "ok");
+
+    // The second row's values are shown.
+    ds->SetRowPosition(1, 0);
+    Pump();
+    EXPECT_EQ(Shown(), "Lee");
+    EXPECT_EQ(Read(*box, "value"), "Y");
 }
