@@ -24,9 +24,9 @@ namespace {
 
 using namespace cy_button_rows;
 
-constexpr uint32_t kKeywordRow = 0x2000;
-// Rows the design tools keep out of their lists.
-constexpr uint32_t kHiddenRow = 0x80;
+// Flags of the rows that the design tools read; what they mean is theirs.
+constexpr uint32_t kToolFlag2000 = 0x2000;
+constexpr uint32_t kToolFlag80 = 0x80;
 constexpr int32_t kCodeInteger = 0, kCodeText = 1, kCodeBoolean = 2, kCodeColor = 9, kCodeKeyword = 21,
                   kCodeKeywordSet = 35, kCodeLineType = 100;
 constexpr int32_t kNotReadonly = 131;
@@ -35,10 +35,10 @@ constexpr int32_t kBadArgumentCount = static_cast<int32_t>(0x8500012b);
 enum StyleSlot { CaretColor, SelectColor, SelectBackground, CompositeColor, TabIndentSize };
 
 template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO HiddenEventRow(const char* signature)
+constexpr _MAP_OBJPROP_INFO FlaggedEventRow(const char* signature)
 {
     _MAP_OBJPROP_INFO row = EventRow<Slot, Name>(signature);
-    row.info.flags |= kHiddenRow;
+    row.info.flags |= kToolFlag80;
     return row;
 }
 
@@ -65,12 +65,12 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Edit>::properties[44] = {
                                                                 kCategoryState, "TabStop Property", 1),
     CY_EDIT_ROW(value, 0, kCodeText, "", "", kCategoryText, "Value Property", nullptr),
     Row<&Cy_Edit::get_text>("text", 0x40, kCodeText, "", "", kCategoryText, "Text Property", 1),
-    CY_EDIT_ROW(useime, kKeywordRow, kCodeKeyword, "Enum", "global", kCategoryBehaviour, "UseIME Property",
+    CY_EDIT_ROW(useime, kToolFlag2000, kCodeKeyword, "Enum", "global", kCategoryBehaviour, "UseIME Property",
                 &g_Enum_UseImeType),
-    CY_EDIT_ROW(imemode, kKeywordRow, kCodeKeyword, "Enum", "none", kCategoryBehaviour, "IMEMode Property",
+    CY_EDIT_ROW(imemode, kToolFlag2000, kCodeKeyword, "Enum", "none", kCategoryBehaviour, "IMEMode Property",
                 &g_Enum_ImeModeType),
     CY_EDIT_ROW(password, 0, kCodeBoolean, "", "false", kCategoryBehaviour, "PassWord Property", nullptr),
-    CY_EDIT_ROW(inputmode, kKeywordRow, kCodeKeyword, "Enum", "normal", kCategoryBehaviour, "InputMode Property",
+    CY_EDIT_ROW(inputmode, kToolFlag2000, kCodeKeyword, "Enum", "normal", kCategoryBehaviour, "InputMode Property",
                 &g_Enum_InputModeType),
     CY_EDIT_ROW(inputfilter, 0x1, kCodeKeywordSet, "EnumMulti", "none", kCategoryBehaviour, "InputFilter Property",
                 &g_Enum_InputFilterType),
@@ -79,22 +79,22 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Edit>::properties[44] = {
     CY_EDIT_ROW(useinputpanel, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
                 "Software-based Input Panel Property", nullptr),
     CY_EDIT_ROW(displaynulltext, 0, kCodeText, "", "", kCategoryText, "DisplayNullText Property", nullptr),
-    CY_EDIT_ROW(readonly, kKeywordRow, kCodeBoolean, "", "false", kCategoryBehaviour, "ReadOnly Property", nullptr),
-    CY_EDIT_ROW(lengthunit, kKeywordRow, kCodeKeyword, "Enum", "utf16", kCategoryBehaviour, "LengthUnit Property",
+    CY_EDIT_ROW(readonly, kToolFlag2000, kCodeBoolean, "", "false", kCategoryBehaviour, "ReadOnly Property", nullptr),
+    CY_EDIT_ROW(lengthunit, kToolFlag2000, kCodeKeyword, "Enum", "utf16", kCategoryBehaviour, "LengthUnit Property",
                 &g_Enum_LengthUnit),
     CY_EDIT_ROW(maxlength, 0, kCodeInteger, "", "0", kCategoryBehaviour, "MaxLength Property", nullptr),
-    CY_EDIT_ROW(autoselect, kKeywordRow, kCodeBoolean, "", "false", kCategoryState, "AutoSelect Property", nullptr),
-    CY_EDIT_ROW(autoskip, kKeywordRow, kCodeBoolean, "", "false", kCategoryState, "AutoSkip Property", nullptr),
-    CY_EDIT_ROW(usecontextmenu, kKeywordRow, kCodeBoolean, "", "true", kCategoryBehaviour,
+    CY_EDIT_ROW(autoselect, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState, "AutoSelect Property", nullptr),
+    CY_EDIT_ROW(autoskip, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState, "AutoSkip Property", nullptr),
+    CY_EDIT_ROW(usecontextmenu, kToolFlag2000, kCodeBoolean, "", "true", kCategoryBehaviour,
                 "UseContextMenu Property", nullptr),
-    CY_EDIT_ROW(updatebindingvalue, kKeywordRow, kCodeKeyword, "Enum", "default", kCategoryBehaviour,
+    CY_EDIT_ROW(updatebindingvalue, kToolFlag2000, kCodeKeyword, "Enum", "default", kCategoryBehaviour,
                 "UseUpdatingDatset Property", &g_Enum_UpdateBindingValue),
-    CY_EDIT_ROW(acceptstab, kKeywordRow | kHiddenRow, kCodeBoolean, "", "false", kCategoryState,
+    CY_EDIT_ROW(acceptstab, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "false", kCategoryState,
                 "AcceptsTab Property", nullptr),
-    CY_EDIT_ROW(acceptsenter, kKeywordRow | kHiddenRow, kCodeBoolean, "", "false", kCategoryState,
+    CY_EDIT_ROW(acceptsenter, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "false", kCategoryState,
                 "AcceptsEnter Property", nullptr),
     Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
-        "focusborder", kStyleRow | kHiddenRow, kCodeLineType, "LineType", "", kCategoryStyle, "FocusBorder Property",
+        "focusborder", kStyleRow | kToolFlag80, kCodeLineType, "LineType", "", kCategoryStyle, "FocusBorder Property",
         0),
     CY_EDIT_STYLE_ROW(caretcolor, "Color", "#00000080", "Caret Color Property", nullptr),
     CY_EDIT_STYLE_ROW(selectcolor, "Color", "", "Select Color Property", nullptr),
@@ -108,8 +108,8 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Edit>::properties[44] = {
     EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_Edit::oneditclick, "oneditclick">("oneditclick( obj:Object, e:lumetra.EditClickEventInfo )"),
-    HiddenEventRow<&Cy_Edit::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )"),
-    HiddenEventRow<&Cy_Edit::oncharend, "oncharend">("oncharend( obj:Object, e:lumetra.EventInfo )"),
+    FlaggedEventRow<&Cy_Edit::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )"),
+    FlaggedEventRow<&Cy_Edit::oncharend, "oncharend">("oncharend( obj:Object, e:lumetra.EventInfo )"),
     EventRow<&Cy_Edit::onchar, "onchar">("onchar( obj:Object, e:lumetra.CharEventInfo )"),
     EventRow<&Cy_Edit::canchange, "canchange">("canchange( obj:Object, e:lumetra.ChangeEventInfo )"),
     EventRow<&Cy_Edit::cancharchange, "cancharchange">("cancharchange( obj:Object, e:lumetra.CanCharEventInfo )"),

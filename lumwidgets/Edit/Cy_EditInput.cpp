@@ -33,7 +33,7 @@ namespace {
 using namespace cy_button_events;
 
 constexpr uint32_t kEventFocus = 0x8005;
-constexpr int kKeyBackspace = 8, kKeyDelete = 46;
+constexpr int kKeyBackspace = 8, kKeyLeft = 37, kKeyRight = 39, kKeyDelete = 46;
 constexpr int kVirtualLButton = 1;
 constexpr int32_t kClipboardUnicodeText = 13;
 
@@ -165,25 +165,28 @@ int Cy_Edit::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     CY_WINMSG_KEY_ARG* key = As<CY_WINMSG_KEY_ARG>(info);
     if (!key || !canvas || (target && target != canvas.Get()))
         return result;
-    if (!m_context) {
-        Redraw(1);
-        return 0;
-    }
-    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
     const int virtualKey = key->virtualKey;
-    if (IsControl()) {
-        // Inside another component (a grid's editor, a combo's edit) that
-        // component handles the key when it answered onkeydown itself;
-        // only the deleting and sideways keys are announced.
-        if (result)
-            return result;
+    if (!m_context || IsControl()) {
+        // A part of another component: only a grid's editor handles keys
+        // itself, and not those its onkeydown answered; the grid hears
+        // the deleting and sideways keys announced. Any other owner takes
+        // the key from its part.
+        Cy_Component* owner = GetParentComponent();
+        while (owner && owner->IsControl())
+            owner = owner->GetParentComponent();
+        if (!m_context || !owner || !owner->IsInstanceOf("Grid") || (IsControl() && result)) {
+            Redraw(1);
+            return 0;
+        }
+        const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
         const int announced = virtualKey == kKeyBackspace || virtualKey == kKeyDelete;
-        NoteKeyNavigation(announced || virtualKey == 37 || virtualKey == 39);
+        NoteKeyNavigation(announced || virtualKey == kKeyLeft || virtualKey == kKeyRight);
         if (announced)
             NotifyEvent(kEventFocus, 0, 1);
         (void)context->OnKeyDown(key);
         return result;
     }
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
     NoteKeyNavigation(1);
     if (virtualKey == kKeyBackspace || virtualKey == kKeyDelete)
         NotifyEvent(kEventFocus, 0, 1);
