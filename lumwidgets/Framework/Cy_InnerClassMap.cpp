@@ -16,7 +16,7 @@
 #include "lumwidgets/Calendar/Cy_CalendarSpinEventInfo.h"
 #include "lumwidgets/Calendar/Cy_DatePicker.h"
 #include "lumwidgets/Container/Cy_Div.h"
-#include "lumwidgets/Container/Cy_GroupBox.h"
+#include "lumwidgets/Display/Cy_GroupBox.h"
 #include "lumwidgets/Container/Cy_Panel.h"
 #include "lumwidgets/Container/Cy_PanelItem.h"
 #include "lumwidgets/Container/Cy_PanelItems.h"

@@ -143,7 +143,9 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
                 QUICK_LOCAL(K_LOCAL_STORE_LOCAL, kShapeStoreLocal)
                 QUICK_LOCAL(K_LOCAL_ELEMENT_STORE, kShapeElementStore)
                 QUICK_LOCAL(K_LOCAL_ELEMENT_MARKED, kShapeElementMarked)
-                QUICK_LOCAL(K_LOCAL_ELEMENT_BRANCH, kShapeElementBranch)
+                QUICK_LOCAL(K_LOCAL_ELEMENT, kShapeElement)
+                QUICK_LOCAL(K_LOCAL_MEMBER, kShapeMember)
+                QUICK_LOCAL(K_LOCAL_LENGTH_PAIR, kShapeLengthPair)
                 QUICK_LOCAL(K_LOCAL_RIGHT, kShapeRight)
 #undef QUICK_LOCAL
             case K_NUMBER: {

@@ -1,22 +1,7 @@
-// Roads of elements a site's shape chose: a branch on an element, a
-// declaration from an element, nested elements and copies into an element.
+// Roads of elements a site's shape chose: a declaration from an element,
+// nested elements and copies into an element.
 
 namespace {
-
-bool Machine::BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, int& i)
-{
-    const Cy_Variable* element = ElementAtOnce(base, index, m_ops[i + 2]);
-    bool truth = false;
-    if (!element || !PlainWordTruth(element->value, truth))
-        return false;
-    const Cy_ExprOp& branch = m_ops[i + 3];
-    if (m_thread.budgeted)
-        m_thread.stepBudget -= 3;
-    i += 3;
-    if (truth == (branch.code == CYEXPR_RV_JUMPNZ))
-        i = branch.op_pos - 1;
-    return true;
-}
 
 bool Machine::DeclareElement(const Cy_Variant& base, const Cy_Variant& index, int& i)
 {
@@ -89,7 +74,7 @@ bool Machine::PushNestedElement(const Cy_Variant& base, const Cy_Variant& index,
         i += 2;
         return true;
     }
-    if (ValueTakenByNext(i + 4) && IsNumberTag(inner->value)) {
+    if (ValueTakenByNext(i + 4) && WordTakenAtOnce(inner->value)) {
         code = PushScalar(inner->value);
     } else {
         if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)

@@ -71,7 +71,7 @@ int32_t Machine::PushElementAtOnce(const Cy_Variant& base, const Cy_Variant& ind
 
 int32_t Machine::PushElementEntry(Cy_Object* holder, Cy_Variable* member, bool taken)
 {
-    if (taken && IsNumberTag(member->value))
+    if (taken && WordTakenAtOnce(member->value))
         return PushScalar(member->value);
     if (m_f.top >= int(m_f.values.size()))
         if (const int32_t code = Grow())
@@ -133,7 +133,7 @@ bool Machine::IndexAtOnce(const Cy_ExprOp& op, int& i)
     return op.op_pos <= 1 && !(op.op_idx & CYEXPR_IDX_DELETE) && ElementInPlace(op, ValueTakenByNext(i));
 }
 
-bool Machine::ValueTakenByNext(int i) const
+[[gnu::always_inline]] inline bool Machine::ValueTakenByNext(int i) const
 {
     if (i + 1 >= m_ops.GetCount())
         return false;
@@ -141,17 +141,19 @@ bool Machine::ValueTakenByNext(int i) const
     switch (kFastKinds.kinds[next.code]) {
     case K_BINARY: return true;
     case K_ASSIGN: return !(next.op_idx & CYEXPR_IDX_IMMEDIATE);
-    default: return next.code == CYEXPR_RV_VAR || IsPlainIndexOp(next);
+    default:
+        return next.code == CYEXPR_RV_VAR || IsPlainIndexOp(next) ||
+               ((next.code == CYEXPR_RV_JUMPZ || next.code == CYEXPR_RV_JUMPNZ) && next.op_idx == 1);
     }
 }
 
 void Machine::BaseBecomesElement(int basePos, Cy_Variable* member, bool operand)
 {
-    if (operand && IsNumberTag(member->value)) {
-        Cy_Variant number;
-        number.SetPlainWord(member->value);
+    if (operand && WordTakenAtOnce(member->value)) {
+        Cy_Variant word;
+        word.SetPlainWord(member->value);
         PopTo(basePos + 1);
-        StoreValueInline(basePos, std::move(number));
+        StoreValueInline(basePos, std::move(word));
         return;
     }
     const uint32_t flags = OwnMemberFlags(member->value) | ConstOfBase(m_f.infos[basePos].flags);

@@ -101,23 +101,6 @@ bool CyScriptTruth(const Cy_Variant& value)
     return v.ToBoolean() != 0;
 }
 
-namespace {
-
-// The truth of a number, boolean or null, as a condition takes it; false
-// (truth untouched) for any other value.
-bool PlainWordTruth(const Cy_Variant& word, bool& truth)
-{
-    if (word.GetTag() == CY_VT_BOOLEAN)
-        truth = word.GetInt32Raw() != 0;
-    else if (word.GetTag() <= CY_VT_DOUBLE)
-        truth = CyScriptTruth(word);
-    else
-        return false;
-    return true;
-}
-
-}  // namespace
-
 bool CyScriptNumberOperator(uint16_t code, const Cy_Variant& l, const Cy_Variant& r, Cy_Variant& out)
 {
     bool truth = false;

@@ -515,8 +515,9 @@ private:
     bool ElementInPlace(const Cy_ExprOp& op, bool operand = false);
     // ElementInPlace's end: the settled base at basePos, the top entry or
     // the one below the index's, becomes the reference to its element, or,
-    // for an operand, its number itself when it holds one: nothing runs
-    // before the next operation reads it, so no hold on the array is needed.
+    // for an operand, its number or boolean itself when it holds one:
+    // nothing runs before the next operation reads it, so no hold on the
+    // array is needed.
     void BaseBecomesElement(int basePos, Cy_Variable* member, bool operand);
     // Whether the operation after i is a binary operator (the value on top
     // is then its operand, read at once).
@@ -527,17 +528,13 @@ private:
     // Whether the operation after i reads the value on top at once, with
     // nothing run in between: a binary operator, an assignment of that
     // value (not of a literal, whose target the top entry is), a
-    // declaration, or an index operation taking it as its index. An
-    // element's number pushed there as itself reads as its reference would.
+    // declaration, an index operation taking it as its index, or a
+    // condition that takes it away (`if (a[k])`). An element's number or
+    // boolean pushed there as itself reads as its reference would.
     bool ValueTakenByNext(int i) const;
     // The index operation at i on the element road: the element
     // ElementInPlace finds. False, with nothing changed, when it does not.
     bool IndexAtOnce(const Cy_ExprOp& op, int& i);
-    // A condition on an element (`if (a[k])`, the variable's op at i, the
-    // index op and the branch after it): a number, boolean or null there
-    // decides the jump as the branch would after reading it, i moved past
-    // what was done. False, with nothing changed, for anything else.
-    [[gnu::noinline]] bool BranchOnElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
     // A function's variable declared with an element (`var x = a[k]`, the
     // array's variable at i): the element's value is stored into it as the
     // declaration stores a read element, i moved onto the declaration and
@@ -653,7 +650,7 @@ private:
     // element's (ElementOperandWidth), op moved onto the operand's last
     // operation; null when it is not found at once.
     [[gnu::always_inline]] inline const Cy_Variant* TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* stop,
-                                                                  Cy_VariableArrayObject& locals, bool elements);
+                                                                  const ClosedSlots& locals, bool elements);
     // A member operand of such an expression that is no own member: a plain
     // array's native `length` (`row.length - 1`), as the member operation
     // would read it, the site's hint made the one that operation learns;

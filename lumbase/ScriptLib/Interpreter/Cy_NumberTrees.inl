@@ -4,10 +4,10 @@
 
 namespace {
 
-const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* stop, Cy_VariableArrayObject& locals,
+const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* stop, const ClosedSlots& locals,
                                          bool elements)
 {
-    const Cy_Variable* variable = LocalIn(locals, op->op_pos);
+    const Cy_Variable* variable = locals.At(op->op_pos);
     if (!variable || (variable->value.GetVarAttrib() & 0x04))
         return nullptr;
     const Cy_Variant* value = &variable->value;
@@ -36,7 +36,7 @@ const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* 
     if (shape.first == 2) {
         k = op[1].op_val.GetInt32Raw();
     } else {
-        const Cy_Variable* index = LocalIn(locals, op[1].op_pos);
+        const Cy_Variable* index = locals.At(op[1].op_pos);
         if (!index || (index->value.GetVarAttrib() & 0x04) || index->value.GetTag() != CY_VT_INT32)
             return nullptr;
         k = index->value.GetInt32Raw();
@@ -48,7 +48,7 @@ const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* 
     Cy_Variable* element =
         k >= 0 && k < INT32_MAX ? ElementAtIndex(value->Deref(), int32_t(k), op[shape.first - 1]) : nullptr;
     if (element && shape.width > shape.first) {
-        const Cy_Variable* column = LocalIn(locals, op[shape.first].op_pos);
+        const Cy_Variable* column = locals.At(op[shape.first].op_pos);
         if (!column || (column->value.GetVarAttrib() & 0x04) || column->value.GetTag() != CY_VT_INT32)
             return nullptr;
         element = ElementAtIndex(element->value.Deref(), column->value.GetInt32Raw(), op[shape.first + 1]);
@@ -117,6 +117,7 @@ bool Machine::NumberTreeWalk(int from, int end, Cy_VariableArrayObject& locals, 
     // register, written back once all are done.
     const Cy_ExprOp* op = &m_ops[from];
     const Cy_ExprOp* const stop = op + (end - from);
+    const ClosedSlots slots(locals);
     int top = depth;
     // While every operand is a double, every value worked out is one too:
     // plain doubles are kept, with no whole-number tests. The first operand
@@ -131,7 +132,7 @@ bool Machine::NumberTreeWalk(int from, int end, Cy_VariableArrayObject& locals, 
     for (; op < stop; ++op) {
         const Cy_Variant* value;
         if (op->code == CYEXPR_OP_LOCALVAR) {
-            value = TreeOperandAt(op, stop, locals, kElements);
+            value = TreeOperandAt(op, stop, slots, kElements);
             if (!value)
                 return false;
         } else if (op->code == CYEXPR_OP_NUMBER) {
@@ -177,7 +178,7 @@ general:
     for (; op < stop; ++op) {
         switch (op->code) {
         case CYEXPR_OP_LOCALVAR: {
-            const Cy_Variant* value = TreeOperandAt(op, stop, locals, kElements);
+            const Cy_Variant* value = TreeOperandAt(op, stop, slots, kElements);
             if (!value || !IsNumberTag(*value))
                 return false;
             stack[top++] = TreeNumberOf(*value);

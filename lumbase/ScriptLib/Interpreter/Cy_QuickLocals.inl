@@ -4,8 +4,10 @@
 namespace {
 
 // The dispatch class a function's variable takes once its site's shape is
-// known: one of its own for the roads of loop counters, tests and stores,
-// K_LOCAL (which reads the shape) for the rest.
+// known: one of its own for the roads of loop counters, tests, stores and
+// the element and member reads, K_LOCAL (which reads the shape) for the
+// rest. A class of its own pays where a shape is common in every kind of
+// code; each one also grows the loop, so the rare shapes share K_LOCAL.
 constexpr uint8_t QuickLocalKind(int32_t shape)
 {
     switch (shape) {
@@ -16,7 +18,9 @@ constexpr uint8_t QuickLocalKind(int32_t shape)
     case kShapeStoreLocal: return K_LOCAL_STORE_LOCAL;
     case kShapeElementStore: return K_LOCAL_ELEMENT_STORE;
     case kShapeElementMarked: return K_LOCAL_ELEMENT_MARKED;
-    case kShapeElementBranch: return K_LOCAL_ELEMENT_BRANCH;
+    case kShapeElement: return K_LOCAL_ELEMENT;
+    case kShapeMember: return K_LOCAL_MEMBER;
+    case kShapeLengthPair: return K_LOCAL_LENGTH_PAIR;
     case kShapeRight: return K_LOCAL_RIGHT;
     default: return K_LOCAL;
     }
@@ -118,8 +122,6 @@ bool Machine::RunLocal(const Cy_ExprOp& op, int32_t shape, Cy_VariableArray* pla
             i += 3 + elementMark;
             return true;
         }
-    } else if (shape == kShapeElementBranch && (!budgeted || budget > 2) && BranchOnElement(value, index, i)) {
-        return true;
     } else if (shape == kShapeElementVar && (!budgeted || budget > 2) && DeclareElement(value, index, i)) {
         return true;
     }
@@ -243,7 +245,6 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& varia
     case kShapeElement:
     case kShapeElementStore:
     case kShapeElementMarked:
-    case kShapeElementBranch:
     case kShapeElementVar:
         return LocalElementAtOnce(shape, value, next, locals, i, code, budgeted);
     case kShapeElementNested:

@@ -17,7 +17,6 @@ enum : int32_t {
     kShapeElement,       // `a[k]`
     kShapeElementStore,  // `a[k] = false`, `a[k] += 2`
     kShapeElementMarked, // the same with a set mark before the store
-    kShapeElementBranch, // `if (a[k])`
     kShapeElementVar,    // `var x = a[k]`
     kShapeElementNested, // `m[i][j]`, both indexes variables
     kShapeElementCopy,   // `a[k] = v`, `a[k] += v`, v a variable
@@ -290,8 +289,6 @@ int32_t Machine::ElementShapeAt(int i) const
     if (kFastKinds.kinds[after.code] == K_ASSIGN && (after.op_idx & CYEXPR_IDX_DISCARD) &&
         (after.op_idx & CYEXPR_IDX_IMMEDIATE))
         return mark ? kShapeElementMarked : kShapeElementStore;
-    if ((after.code == CYEXPR_RV_JUMPZ || after.code == CYEXPR_RV_JUMPNZ) && after.op_idx == 1 && !mark)
-        return kShapeElementBranch;
     if (after.code == CYEXPR_RV_VAR && !mark)
         return kShapeElementVar;
     // The element an element holds, at another variable's index: the next

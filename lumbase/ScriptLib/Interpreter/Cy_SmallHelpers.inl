@@ -38,6 +38,22 @@ const Cy_XString* CachedIndexName(ThreadRuns& runs, const Cy_Variant& index)
     return table ? LocalIn(*table, index) : nullptr;
 }
 
+// A function's variables by slot for a walk during which nothing runs, so
+// that no variable is added or removed meanwhile: the table's nodes are
+// read once and each slot is then one load away. While the table has gaps
+// (a local deleted) every slot reads as missing, and the walk's caller
+// takes its general road.
+struct ClosedSlots {
+    explicit ClosedSlots(const Cy_VariableArrayObject& table)
+        : nodes(table.ClosedNodes()), count(nodes ? uint32_t(table.Cy_VariableArrayBase::GetCount()) : 0)
+    {
+    }
+    Cy_Variable* At(int index) const { return uint32_t(index) < count ? &nodes[index]->item : nullptr; }
+
+    Cy_VariableArrayObject::Node* const* nodes;
+    uint32_t count;
+};
+
 // A variable table's count read from the table itself: the handle's count
 // is a virtual call, and calls read these counts on every activation.
 int CountOf(const Cy_VariableArray& table)

@@ -236,4 +236,11 @@ void NameIntoEntry(Cy_Variant& entry, const Cy_ExprOp& op)
     return v.GetTag() == CY_VT_INT32 || v.GetTag() == CY_VT_DOUBLE;
 }
 
+// A boolean or a number: its words are the whole value, so an element that
+// holds one may be pushed as itself for an operation that reads it at once.
+[[gnu::always_inline]] inline bool WordTakenAtOnce(const Cy_Variant& v)
+{
+    return v.GetTag() >= CY_VT_BOOLEAN && v.GetTag() <= CY_VT_DOUBLE;
+}
+
 }  // namespace

@@ -1827,6 +1827,13 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
          "var r = '' + (a[k] * 2) + ',' + (a[0] + a[k]) + ',' + (m[0][j] - 1) + ',' + (m[j][0] < a[k]) + ',' +\n"
          "    (a[k] === 2.5) + ',' + (a[0] + a[0]) + ',' + (m[j][k] + a[2]) + ',' + (a[3] + a[0]) + ',' + (7 % m[0][k]);",
          "5,3.5,2,false,true,2,4x,2,3"},
+        // Booleans and nulls at a variable's index, read by an operator, a
+        // store, a declaration, another index and a condition.
+        {"var a = [true, false, 0, null], k = 0, j = 1, o = {'true': 't', 'false': 'f'}, x;\n"
+         "x = a[k]; var y = a[j]; var r = '' + (a[k] + 1) + (a[j] == false) + (a[k] === true) + typeof a[k] + x + y;\n"
+         "r += o[a[k]] + o[a[j]] + (a[k] ? 'T' : 'F') + (a[j] ? 'T' : 'F') + (a[k] && 'A') + (a[j] || 'O');\n"
+         "k = 2; j = 3; r += (a[k] ? 'T' : 'F') + (a[j] ? 'T' : 'F') + (a[j] === null) + (a[k] === 0);",
+         "2truetruebooleantruefalsetfTFAOFFtruetrue"},
         // Arrays past the indexes whose names a thread keeps: filled in
         // order, appended at the length, and filled from the end.
         {"var a = []; for (var i = 0; i < 70010; i++) a.push(i * 2); var k = 70005;\n"

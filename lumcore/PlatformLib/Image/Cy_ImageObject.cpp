@@ -155,6 +155,13 @@ void Cy_ImageObject::SetImageIdx(void* image)
     item->SetImage(image);
 }
 
+void Cy_ImageObject::SetLoadedImage(void* image)
+{
+    SetImageIdx(image);
+    if (image && m_item)
+        m_item->SetStatus(1);
+}
+
 void Cy_ImageObject::SetImageURL(const Cy_XString& url)
 {
     if (url == m_url)

@@ -66,6 +66,9 @@ public:
     // Holds a new item (state 0, no name) with image; the caller sets the
     // state to 1 once image holds decoded frames.
     void SetImageIdx(void* image);
+    // The same for an image that holds decoded frames: the item is loaded
+    // (state 1) at once.
+    void SetLoadedImage(void* image);
     void SetImageURL(const Cy_XString& url);
     // Sets the ID (quotes removed, blanks trimmed) and loads it, unless it
     // is a binding, an expression or an object reference.

@@ -18,7 +18,7 @@
 #include "lumwidgets/Button/Cy_RadioDragEventInfo.h"
 #include "lumwidgets/Button/Cy_RadioMouseEventInfo.h"
 #include "lumwidgets/Container/Cy_Div.h"
-#include "lumwidgets/Container/Cy_GroupBox.h"
+#include "lumwidgets/Display/Cy_GroupBox.h"
 #include "lumwidgets/Container/Cy_Panel.h"
 #include "lumwidgets/Container/Cy_PanelItem.h"
 #include "lumwidgets/Container/Cy_PanelItems.h"
@@ -71,12 +71,6 @@ constexpr MethodCase kHttpObjectRows[] = {
     {"httpupprocess", "httpupprocess(URL)", 1004, 2, 0, 0x0, nullptr},
     {"httpload", "httpload(URL)", 1005, 2, 0, 0x0, nullptr},
     {"cancelCommunication", "cancelCommunication()", 1006, 0, 0, 0x0, nullptr},
-};
-constexpr MethodCase kImageViewerRows[] = {
-    {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-    {"repeatStart", "repeatStart(nCount)", 1, 1, 1, 0x0, nullptr},
-    {"repeatStop", "repeatStop()", 1, 0, 1, 0x0, nullptr},
-    {"loadFromFile", "loadFromFile(strUrl, bResize)", 1, 2, 0, 0x0, nullptr},
 };
 constexpr MethodCase kMaskEditRows[] = {
     {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
@@ -176,9 +170,7 @@ struct MethodTable {
 
 const MethodTable kMethodTables[] = {
     {"GraphicPath", &Cy_GraphicPath::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
-    {"GroupBox", &Cy_GroupBox::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
     {"HttpObject", &Cy_HttpObject::GetMethodMapList, &Cy_Object::GetMethodMapList, kHttpObjectRows},
-    {"ImageViewer", &Cy_ImageViewer::GetMethodMapList, &Cy_Component::GetMethodMapList, kImageViewerRows},
     {"MaskEdit", &Cy_MaskEdit::GetMethodMapList, &Cy_Component::GetMethodMapList, kMaskEditRows},
     {"Menu", &Cy_Menu::GetMethodMapList, &Cy_Component::GetMethodMapList, kMenuRows},
     {"Dataset", &Cy_NormalDatasetObject::GetMethodMapList, &Cy_Dataset::GetMethodMapList, kNormalDatasetObjectRows},
@@ -325,19 +317,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
         {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
         {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "miterjoinlimit", kNone,
          &g_Unit_GraphicPathMiterjoinlimit, "3"},
-        {"GroupBox", &Cy_GroupBox::GetPropertyMapList, "dropformat", kReadWrite, &g_Enum_DropFormatType, ""},
-        {"GroupBox", &Cy_GroupBox::GetPropertyMapList, "text", kReadWrite, none, ""},
-        {"GroupBox", &Cy_GroupBox::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
-        {"GroupBox", &Cy_GroupBox::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
-        {"GroupBox", &Cy_GroupBox::GetPropertyMapList, "titleview", kNone, &g_Enum_TitleView, "horizontal"},
-        {"GroupBox", &Cy_GroupBox::GetPropertyMapList, "titlealign", kNone, &g_Enum_TitleAlign, "topleft"},
-        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
-        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
-        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "text", kReadWrite, none, ""},
-        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "expr", kReadWrite, none, ""},
-        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "displaytext", kRead, none, ""},
-        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "wordwrap", kNone, &g_Enum_WordWrapType, "none"},
-        {"ImageViewer", &Cy_ImageViewer::GetPropertyMapList, "stretch", kNone, nullptr, "none"},
         {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
         {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
         {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "locale", kNone, &g_Enum_LocaleCode, ""},
@@ -414,11 +393,6 @@ TEST(ScriptTablesGraphicPathToSocket, LentAccessorsReachTheComponentAndTheOthers
     }
     Cy_ObjectPtrT<Cy_ProgressBar> bar(new Cy_ProgressBar);
     EXPECT_EQ(bar->SetProperty(Cy_XString("displaytext"), Cy_Variant(Cy_XString("x"))), CY_NOT_FOUND);
-    Cy_ObjectPtrT<Cy_GroupBox> box(new Cy_GroupBox);
-    Cy_Variant value;
-    EXPECT_EQ(box->GetProperty(Cy_XString("titleview"), value), CyEngineCode(0x85000115u));
-    EXPECT_EQ(box->SetProperty(Cy_XString("titleview"), Cy_Variant(Cy_XString("line"))), CY_NOT_FOUND);
-    EXPECT_EQ(box->GetProperty(Cy_XString("titleview"), value), CyEngineCode(0x85000115u));
 }
 
 struct Keyword {
@@ -443,24 +417,6 @@ TEST(ScriptTablesGraphicPathToSocket, KeywordTablesHoldTheirEntriesInOrder)
         std::vector<Keyword> entries;
     };
     const Case cases[] = {
-        {"titleview", &g_Enum_TitleView, {{"horizontal", 0, 0}, {"vertical", 1, 0}, {"line", 2, 0}}},
-        {"titlealign",
-         &g_Enum_TitleAlign,
-         {{"topleft", 0, 0},
-          {"topcenter", 16, 0},
-          {"topright", 32, 0},
-          {"bottomleft", 1, 0},
-          {"bottomcenter", 17, 0},
-          {"bottomright", 33, 0},
-          {"lefttop", 2, 0},
-          {"leftcenter", 18, 0},
-          {"leftbottom", 34, 0},
-          {"righttop", 4, 0},
-          {"rightcenter", 20, 0},
-          {"rightbottom", 36, 0}}},
-        {"stretch",
-         TableOf(&Cy_ImageViewer::GetPropertyMapList, "stretch"),
-         {{"none", 0, 0}, {"fit", 1, 0}, {"fixaspectratio", 2, 0}}},
         {"menu popuptype",
          TableOf(&Cy_Menu::GetPropertyMapList, "popuptype"),
          {{"none", 0, 0}, {"normal", 1, 0}, {"center", 2, 0}}},
