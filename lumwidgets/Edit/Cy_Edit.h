@@ -125,6 +125,10 @@ public:
     int GetAccessibleRole(int child) override;
     int GetAccessibleState(int child) override;
     Cy_XString GetAccessibleValue(int child) override;
+    // What a screen reader announces: after a key, the character the
+    // caret or the selection moved over; else the parent's name, the
+    // edit's own and its text. A password is "*" a character.
+    Cy_XString GetAccessibleName(int child) override;
 
     // --- the operations this class adds, in their fixed order ---------------------------
     // The caret layer: the context paints the caret. 0, -1 when not
@@ -242,6 +246,12 @@ private:
     Cy_Point ComponentPoint(const CY_WINDOW_MESSAGE_ARGUMENT* record);
     // The record of the key that was handled, for the accessible name.
     void NoteKeyNavigation(int on);
+    // The application's accessibility mode: 1 on, 0 off or without one.
+    int AccessibilityMode();
+    // The text as accessibility clients hear it.
+    Cy_XString SpokenText();
+    Cy_XString CharacterAt(int position);
+    Cy_XString KeyAnnouncement();
     int32_t FireEditClick(Cy_ObjectPtrT<Cy_EventObject>& event, CY_WINDOW_MESSAGE_ARGUMENT* record, int caret);
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int slot);
     int32_t GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& out);

@@ -17,13 +17,23 @@
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
+#include "lumbase/text/Cy_CodePage.h"
+
+#include <algorithm>
 #include <string>
 
 namespace {
 
+constexpr int kRoleStaticText = 41;
 constexpr int kRoleEditableText = 42;
+constexpr int kRoleComboBox = 46;
 constexpr int kStateReadonly = 0x40;
 constexpr int kStateProtected = 0x20000000;
+
+std::string Std(const Cy_XString& text)
+{
+    return std::string(text.GetString(), size_t(text.GetLength()));
+}
 
 }  // namespace
 
@@ -89,9 +99,14 @@ int32_t Cy_Edit::OnRecalcClient()
     return 0;
 }
 
+// The parent's answers to the child-control requests: 0 while it takes
+// part in the key announcements, 1 while the edit reads as static text,
+// 2 while the edit is the text part of a combo box.
 int Cy_Edit::GetAccessibleRole(int)
 {
-    return kRoleEditableText;
+    if (RequestOperationChildCtrl(this, 2))
+        return kRoleComboBox;
+    return !m_keyNavigation && !RequestOperationChildCtrl(this, 1) ? kRoleEditableText : kRoleStaticText;
 }
 
 int Cy_Edit::GetAccessibleState(int child)
@@ -106,9 +121,84 @@ int Cy_Edit::GetAccessibleState(int child)
 
 Cy_XString Cy_Edit::GetAccessibleValue(int)
 {
-    // A password is announced as one "*" a character of what was typed,
-    // never as itself (the display already holds one "*" a byte).
+    if (RequestOperationChildCtrl(this, 2))
+        return Cy_XString();
+    return SpokenText();
+}
+
+Cy_XString Cy_Edit::GetAccessibleName(int child)
+{
+    const int mode = AccessibilityMode();
+    if (mode == 1 && m_caretBeforeKey >= 0 && m_context && RequestOperationChildCtrl(this, 0)) {
+        const Cy_XString told = KeyAnnouncement();
+        if (!told.IsEmpty())
+            return told;
+    }
+    const Cy_XString own = Cy_Component::GetAccessibleName(child);
+    if (mode != 1)
+        return own;
+    std::string name = Std(GetParentAccessibleName());
+    for (const Cy_XString& part : {own, SpokenText()}) {
+        if (part.IsEmpty())
+            continue;
+        name += (name.empty() ? "" : " ") + Std(part);
+    }
+    return Cy_XString(name.data(), int(name.size()));
+}
+
+int Cy_Edit::AccessibilityMode()
+{
+    Cy_Object* application = GetApplicationObject();
+    Cy_Variant mode;
+    if (!application || application->GetProperty(Cy_XString("enableaccessibility"), mode) != 0)
+        return 0;
+    return mode.Deref().ToInt32() == 1 ? 1 : 0;
+}
+
+Cy_XString Cy_Edit::SpokenText()
+{
+    // A password is spoken as one "*" a character typed, never as itself
+    // (the display already holds one "*" a byte).
     if (!m_password || !m_context)
         return GetText();
     return Cy_XString(std::string(size_t(m_context->GetValueText().GetLengthW()), '*').c_str());
+}
+
+Cy_XString Cy_Edit::CharacterAt(int position)
+{
+    if (m_password)
+        return Cy_XString("*");
+    // The whole UTF-8 character that the UTF-16 position falls in.
+    const Cy_XString shown = GetText();
+    const int at = m_context->Assist_Method_ToXPos(position);
+    if (at < 0 || at >= shown.GetLength())
+        return Cy_XString();
+    const int size = std::max(1, CyGetWCharRequireSize(shown.GetString()[at]));
+    return shown.Mid(at, std::min(size, shown.GetLength() - at));
+}
+
+Cy_XString Cy_Edit::KeyAnnouncement()
+{
+    const int start0 = m_selectBeforeKey[0], end0 = m_selectBeforeKey[1];
+    int32_t start1 = 0, end1 = 0;
+    m_context->Method_GetSelect(start1, end1);
+    Cy_XString character;
+    const char* what = " ";
+    if (start1 < start0 && end1 == end0) {
+        character = CharacterAt(start1);
+        what = " select";
+    } else if (end0 < end1 && start1 == start0) {
+        character = CharacterAt(end0);
+        what = " select";
+    } else if (start0 < start1 && end1 == end0) {
+        character = CharacterAt(start0);
+        what = " unselect";
+    } else if (end1 < end0 && start1 == start0) {
+        character = CharacterAt(end1);
+        what = " unselect";
+    } else {
+        character = CharacterAt(m_context->Assist_Method_ToScriptPos(m_context->GetCaretPos().index));
+    }
+    const std::string told = Std(character) + what;
+    return Cy_XString(told.data(), int(told.size()));
 }

@@ -504,3 +504,19 @@ TEST_F(EditTest, ADragCarriesTheSelectionButNeverAPassword)
         }
     }
 }
+
+// The role reads static text while keys navigate the text, editable text
+// again once the focus has gone; a password never reaches the name.
+TEST_F(EditTest, AccessibleRoleAndNameOfAPassword)
+{
+    ASSERT_EQ(edit->SetProperty(Cy_XString("password"), Cy_Variant(true)), 0);
+    Focus(edit);
+    EXPECT_EQ(edit->GetAccessibleRole(0), 42);
+    Type(u"secret");
+    Press(VK_LEFT);
+    EXPECT_EQ(edit->GetAccessibleRole(0), 41);
+    EXPECT_EQ(Std(edit->GetAccessibleValue(0)), "******");
+    EXPECT_EQ(Std(edit->GetAccessibleName(0)).find("secret"), std::string::npos);
+    Focus(Get<Cy_Edit>("other"));
+    EXPECT_EQ(edit->GetAccessibleRole(0), 42);
+}
