@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
+#include "lumcore/PlatformLib/Style/Cy_Expr.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <string>
+#include <strings.h>
 
 namespace {
 
@@ -61,6 +63,18 @@ int32_t Cy_Edit::OnDrawClient(Cy_Object* object)
     (void)GetRectDeflatePadding(text, inset, 1);
     text = Cy_Rect(text.left - 1, text.top - 1, text.right + 2, text.bottom + 2);
     const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    // A bound expression decides the text: a result that differs (case
+    // ignored) from the value's text becomes the value.
+    if (expr && !expr->GetValue().IsEmpty()) {
+        const Cy_XString result = expr->GetValueExec();
+        Cy_XString held;
+        if (!m_value.IsEmptyOrNull())
+            m_value.ToString(held);
+        if (strcasecmp(result.GetString(), held.GetString()) != 0) {
+            m_value = Cy_Variant(result);
+            (void)context->SetValue(result);
+        }
+    }
     painter->BeginClipping();
     painter->SetClippingRect(text);
     context->PaintTextForSearchCombo(painter, text);
