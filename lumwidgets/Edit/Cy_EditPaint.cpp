@@ -155,7 +155,9 @@ Cy_XString Cy_Edit::GetAccessibleName(int child)
     for (const Cy_XString& part : {own, SpokenText()}) {
         if (part.IsEmpty())
             continue;
-        name += (name.empty() ? "" : " ") + Std(part);
+        if (!name.empty())
+            name += ' ';
+        name += Std(part);
     }
     return Cy_XString(name.data(), int(name.size()));
 }
