@@ -252,6 +252,7 @@ private:
     Cy_XString SpokenText();
     Cy_XString CharacterAt(int position);
     Cy_XString KeyAnnouncement();
+    void TouchRelease();
     int32_t FireEditClick(Cy_ObjectPtrT<Cy_EventObject>& event, CY_WINDOW_MESSAGE_ARGUMENT* record, int caret);
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int slot);
     int32_t GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& out);

@@ -25,6 +25,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Clipboard.h"
 
@@ -294,7 +295,8 @@ int Cy_Edit::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         return 0;
     const Cy_ObjectPtrT<Cy_Edit> keep(this);
     const int hadFocus = canvas && GetFocus() == canvas.Get();
-    // The base fires onlbuttondown and takes the focus and the capture.
+    // The base fires onlbuttondown and takes the focus and the capture
+    // (on a touch device the capture only) and starts the drag scroll.
     const int result = Cy_Component::OnLButtonDown(target, info);
     if (!canvas || (target && target != canvas.Get()) || !(mouse->buttons & CY_MOUSE_LBUTTON) || !HoldsCapture())
         return result;
@@ -305,8 +307,6 @@ int Cy_Edit::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     }
     Change(pushStatus, previousPushStatus, kPressed);
     onchange_push(info);
-    Change(touchScrollStatus, previousTouchScrollStatus, CY_STATUS_TOUCHSCROLL_NONE);
-    onchange_dragscroll(info);
     return result;
 }
 
@@ -327,12 +327,24 @@ int Cy_Edit::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
             const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
             (void)context->OnLButtonUp(mouse, ComponentPoint(mouse), &clicked, &caret);
         }
+        if (Cy_SystemUtil::IsMobileDevice() && previousPushStatus == kPressed &&
+            touchScrollStatus == CY_STATUS_TOUCHSCROLL_NONE)
+            TouchRelease();
         if (clicked && CanFire(*this, oneditclick) && PointInside(mouse))
             result = FireEditClick(oneditclick, mouse, caret);
     }
     if (m_context)
         m_context->SetMouseHeld(0);
     return result;
+}
+
+// A tap that did not scroll: the component's release has given the edit
+// the focus it did not take on the press; an edit that can be typed into
+// shows the soft input panel.
+void Cy_Edit::TouchRelease()
+{
+    if (m_context && m_context->HasFocus() && !FlagOf(m_readonly) && FlagOf(m_useinputpanel))
+        (void)m_context->GetCaret().ShowSip(this, 1);
 }
 
 int Cy_Edit::OnLButtonDblClk(Cy_Canvas* target, Cy_WinMsgEventInfo* info)

@@ -10,6 +10,8 @@
 #include "lumwidgets/Edit/Cy_EditClickEventInfo.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 
+#include "PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/WinUser.h"
 
@@ -519,4 +521,23 @@ TEST_F(EditTest, AccessibleRoleAndNameOfAPassword)
     EXPECT_EQ(Std(edit->GetAccessibleName(0)).find("secret"), std::string::npos);
     Focus(Get<Cy_Edit>("other"));
     EXPECT_EQ(edit->GetAccessibleRole(0), 42);
+}
+
+// On a touch device a press takes no focus; the tap's release gives the
+// edit's context the focus.
+TEST_F(EditTest, ATapOnATouchDeviceFocusesOnRelease)
+{
+    struct TouchDevice {
+        TouchDevice() { Cy_ParsedCmd::SetMobileDevice(1); }
+        ~TouchDevice() { Cy_ParsedCmd::SetMobileDevice(0); }
+    } touch;
+    const Cy_Rect box = edit->GetRect();
+    const Cy_Point at(box.left + 20, (box.top + box.bottom) / 2);
+    plat::headless::MouseMove(at.x, at.y);
+    plat::headless::MouseDown(at.x, at.y);
+    Pump();
+    EXPECT_EQ(edit->GetEditContext()->HasFocus(), 0);
+    plat::headless::MouseUp(at.x, at.y);
+    Pump();
+    EXPECT_EQ(edit->GetEditContext()->HasFocus(), 1);
 }
