@@ -5,7 +5,7 @@
 // Cy_ButtonPaint.cpp.
 #include "lumwidgets/Button/Cy_Button.h"
 
-#include "lumwidgets/Button/Cy_ButtonRows.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -42,7 +42,7 @@ constexpr int kStateDefault = 0x100;
 
 enum StyleSlot { Image, ImageAlign, ImagePadding, PushedDrawOffset, BackgroundImageMode };
 
-using namespace cy_button_rows;
+using namespace cy_widget_style_rows;
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 //      clients of the state change.
 //   3. A change hook given no message only asks for a repaint.
 #include "lumwidgets/Button/Cy_Button.h"
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-using namespace cy_button_events;
+using namespace cy_widget_events;
 
 constexpr uint32_t kEventStateChange = 0x800A;
 constexpr uint32_t kEventFocus = 0x8005;

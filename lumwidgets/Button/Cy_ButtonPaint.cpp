@@ -15,7 +15,7 @@
 // button, or always for an inner control), image and text move by
 // pusheddrawoffset, 1 1 without one.
 #include "lumwidgets/Button/Cy_Button.h"
-#include "lumwidgets/Button/Cy_ButtonDraw.h"
+#include "lumwidgets/Common/Cy_WidgetDraw.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -39,7 +39,7 @@
 
 namespace {
 
-using namespace cy_button_draw;
+using namespace cy_widget_draw;
 
 enum DrawState { kDrawNormal = 0, kDrawPressed = 1, kDrawFocused = 2, kDrawDisabled = 3 };
 

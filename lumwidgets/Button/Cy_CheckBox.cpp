@@ -5,8 +5,8 @@
 // Cy_CheckBoxPaint.cpp.
 #include "lumwidgets/Button/Cy_CheckBox.h"
 
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
-#include "lumwidgets/Button/Cy_ButtonRows.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_VariantOps.h"
@@ -49,7 +49,7 @@ enum StyleSlot {
     ButtonBackgroundImageMode,
 };
 
-using namespace cy_button_rows;
+using namespace cy_widget_style_rows;
 
 }  // namespace
 
@@ -224,7 +224,7 @@ void Cy_CheckBox::NormaliseValue()
 
 void Cy_CheckBox::FireChanged(const Cy_Variant& before, const Cy_Variant& after)
 {
-    if (!cy_button_events::CanFire(*this, onchanged))
+    if (!cy_widget_events::CanFire(*this, onchanged))
         return;
     const Cy_ObjectPtrT<Cy_EventObject> hold(onchanged);
     const Cy_ObjectPtrT<Cy_CheckBoxChangeEventInfo> info(new Cy_CheckBoxChangeEventInfo);

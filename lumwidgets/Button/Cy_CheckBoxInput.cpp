@@ -12,7 +12,7 @@
 //   4. A change hook given no message only asks for a repaint.
 #include "lumwidgets/Button/Cy_CheckBox.h"
 
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using namespace cy_button_events;
+using namespace cy_widget_events;
 
 constexpr uint32_t kEventStateChange = 0x800A;
 constexpr uint32_t kEventFocus = 0x8005;

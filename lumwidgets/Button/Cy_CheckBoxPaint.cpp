@@ -15,7 +15,7 @@
 // alignment says; the text rectangle is then deflated by "textpadding".
 #include "lumwidgets/Button/Cy_CheckBox.h"
 
-#include "lumwidgets/Button/Cy_ButtonDraw.h"
+#include "lumwidgets/Common/Cy_WidgetDraw.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
@@ -37,7 +37,7 @@
 
 namespace {
 
-using namespace cy_button_draw;
+using namespace cy_widget_draw;
 
 constexpr int kDefaultSquare = 13;
 // The text is drawn on one line.

@@ -5,7 +5,7 @@
 // painting in Cy_RadioPaint.cpp.
 #include "lumwidgets/Button/Cy_Radio.h"
 
-#include "lumwidgets/Button/Cy_ButtonRows.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_VariantArray.h"
@@ -70,7 +70,7 @@ enum ItemSlot {
     ItemAccessibility,
 };
 
-using namespace cy_button_rows;
+using namespace cy_widget_style_rows;
 
 constexpr int32_t kCategoryData = 4;
 constexpr uint32_t kItemStyleRow = 0xE;

@@ -17,7 +17,7 @@
 // onmousedown and onmouseup still fire.
 #include "lumwidgets/Button/Cy_Radio.h"
 
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Button/Cy_RadioMouseEventInfo.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-using namespace cy_button_events;
+using namespace cy_widget_events;
 
 constexpr uint32_t kEventFocus = 0x8005;
 // The canvas of a control inside another carries this flag.

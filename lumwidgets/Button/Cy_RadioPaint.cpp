@@ -19,7 +19,7 @@
 // by 5 units a single line and 4 units per text line of a wrapped item.
 #include "lumwidgets/Button/Cy_Radio.h"
 
-#include "lumwidgets/Button/Cy_ButtonDraw.h"
+#include "lumwidgets/Common/Cy_WidgetDraw.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
@@ -45,7 +45,7 @@
 
 namespace {
 
-using namespace cy_button_draw;
+using namespace cy_widget_draw;
 
 constexpr int kDefaultMark = 13;
 // Text extents are measured over several lines within the content width.

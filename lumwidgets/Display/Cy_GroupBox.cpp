@@ -7,8 +7,8 @@
 // controls apply, for a caller that drives it.
 #include "lumwidgets/Display/Cy_GroupBox.h"
 
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
-#include "lumwidgets/Button/Cy_ButtonRows.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -34,8 +34,8 @@ Cy_EnumInfo g_Enum_TitleAlign(12, "topleft", 0, 0, "topcenter", 16, 0, "topright
 
 namespace {
 
-using namespace cy_button_rows;
-using namespace cy_button_events;
+using namespace cy_widget_style_rows;
+using namespace cy_widget_events;
 
 constexpr int kRoleGrouping = 20;
 constexpr uint32_t kDesignRow = 0x80;

@@ -15,7 +15,7 @@
 // the title's cross-section of its line.
 #include "lumwidgets/Display/Cy_GroupBox.h"
 
-#include "lumwidgets/Button/Cy_ButtonDraw.h"
+#include "lumwidgets/Common/Cy_WidgetDraw.h"
 #include "lumwidgets/Display/Cy_DisplayPaint.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -39,7 +39,7 @@
 
 namespace {
 
-using namespace cy_button_draw;
+using namespace cy_widget_draw;
 
 constexpr int kAllCorners = 15;
 constexpr int kBorderRound = 0;

@@ -4,7 +4,7 @@
 // Cy_ImageViewerInput.cpp, painting in Cy_ImageViewerPaint.cpp.
 #include "lumwidgets/Display/Cy_ImageViewer.h"
 
-#include "lumwidgets/Button/Cy_ButtonRows.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_Buffer.h"
@@ -26,7 +26,7 @@ Cy_EnumInfo g_Enum_ImageStretch(3, "none", 0, 0, "fit", 1, 0, "fixaspectratio", 
 
 namespace {
 
-using namespace cy_button_rows;
+using namespace cy_widget_style_rows;
 
 constexpr int kRoleStaticText = 41;
 constexpr uint32_t kValueRow = 0x2000;

@@ -11,7 +11,7 @@
 //   4. With events off nothing fires, but states and looks still change.
 #include "lumwidgets/Display/Cy_ImageViewer.h"
 
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace cy_button_events;
+using namespace cy_widget_events;
 
 constexpr uint32_t kEventFocus = 0x8005;
 // A press ends any touch scroll the viewer was part of.

@@ -14,7 +14,7 @@
 // one pixel smaller than the scaled one (3 × 2 in 10 × 10: {0, 1, 10, 8}).
 #include "lumwidgets/Display/Cy_ImageViewer.h"
 
-#include "lumwidgets/Button/Cy_ButtonDraw.h"
+#include "lumwidgets/Common/Cy_WidgetDraw.h"
 #include "lumwidgets/Display/Cy_DisplayPaint.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-using namespace cy_button_draw;
+using namespace cy_widget_draw;
 
 constexpr int kHCenter = 4, kHRight = 8, kVMiddle = 1, kVBottom = 2;
 

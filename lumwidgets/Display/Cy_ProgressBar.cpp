@@ -4,6 +4,8 @@
 // Cy_ProgressBarInput.cpp, painting in Cy_ProgressBarPaint.cpp.
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 
+#include "lumwidgets/Display/Cy_ShapeDraw.h"
+
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
@@ -174,12 +176,8 @@ void Cy_ProgressBar::OnDestroy()
 
 Cy_Canvas* Cy_ProgressBar::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
-        return nullptr;
-    return canvas.Get();
+    return cy_shape_draw::CreateOwnCanvas(*this, owner, parentCanvas, form,
+                                          GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT);
 }
 
 int Cy_ProgressBar::GetAccessibleRole(int)
@@ -354,12 +352,6 @@ CY_DEFINE_PROGRESSBAR_STYLE_ACCESSORS(progressimage, ProgressImage)
 #undef CY_DEFINE_PROGRESSBAR_STYLE_ACCESSORS
 
 // --- helpers ----------------------------------------------------------------------------------------
-
-void Cy_ProgressBar::Change(int16_t& current, int16_t& previous, int value)
-{
-    previous = current;
-    current = static_cast<int16_t>(value);
-}
 
 int Cy_ProgressBar::IsDisabled() const
 {

@@ -23,6 +23,7 @@
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumwidgets/Display/Cy_PushHoverStates.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include <cstdint>
@@ -39,18 +40,11 @@ extern Cy_EnumInfo g_Enum_ProgressBarType;
 // Which way the bar grows: "forward" or "backward".
 extern Cy_EnumInfo g_Enum_ProgressBarDirection;
 
-class Cy_ProgressBar : public Cy_Component {
+class Cy_ProgressBar : public Cy_Component, public Cy_PushHoverStates {
     CY_DECLARE_WIDGET_CLASS(Cy_ProgressBar, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    enum : int16_t {
-        kReleased = 70,
-        kPressed = 71,
-        kPressedOutside = 72,
-        kHoverInside = 80,
-        kHoverOutside = 81,
-        kAuxInitial = 90,
-    };
+    enum : int16_t { kAuxInitial = 90 };
     // What set_pos answers when it had to stop at a bound.
     static constexpr int32_t kClamped = static_cast<int32_t>(0x8500010b);
 
@@ -128,8 +122,6 @@ public:
     int IsDisabled() const;
     int IsFocused() const { return focusStatus == CY_STATUS_FOCUSED ? 1 : 0; }
 
-    int16_t pushStatus = kReleased, previousPushStatus = kReleased;
-    int16_t hoverStatus = kHoverOutside, previousHoverStatus = kHoverOutside;
     int16_t auxStatus = kAuxInitial, previousAuxStatus = kAuxInitial;
 
     Cy_StyleProperty bartype;
@@ -142,7 +134,6 @@ public:
     Cy_StyleProperty progressimage;
 
 private:
-    static void Change(int16_t& current, int16_t& previous, int value);
     int PointInside(const CY_WINDOW_MESSAGE_ARGUMENT* record);
     // The filled length over an area width, 0 when nothing is to be drawn.
     int BarLength(int width) const;

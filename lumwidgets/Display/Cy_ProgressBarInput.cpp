@@ -12,14 +12,14 @@
 //   4. With events off nothing fires, but states and looks still change.
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 
 namespace {
 
-using namespace cy_button_events;
+using namespace cy_widget_events;
 
 constexpr uint32_t kEventFocus = 0x8005;
 
@@ -49,7 +49,7 @@ int Cy_ProgressBar::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     const int result = Cy_Component::OnLButtonDown(target, info);
     const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(RecordOf(info));
     if (mouse && (mouse->buttons & CY_MOUSE_LBUTTON)) {
-        Change(pushStatus, previousPushStatus, kPressed);
+        SetPush(kPressed);
         OnPushStateChange(info);
     }
     return result;
@@ -61,7 +61,7 @@ int Cy_ProgressBar::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         return 0;
     const Cy_ObjectPtrT<Cy_ProgressBar> keep(this);
     const int result = Cy_Component::OnLButtonUp(target, info);
-    Change(pushStatus, previousPushStatus, kReleased);
+    SetPush(kReleased);
     OnPushStateChange(info);
     return result;
 }
@@ -74,10 +74,9 @@ int32_t Cy_ProgressBar::OnPushStateChange(void* info)
         return 0;
     }
     const Cy_ObjectPtrT<Cy_ProgressBar> keep(this);
-    const bool released = pushStatus == kReleased;
-    if (released && (previousPushStatus == kPressed || previousPushStatus == kPressedOutside)) {
+    if (const int ended = EndedPress()) {
         const int inside = PointInside(record);
-        ApplyPseudoClass(inside && previousPushStatus == kPressed ? kPseudoMouseOver : kPseudoFocused);
+        ApplyPseudoClass(inside && ended == kPressed ? kPseudoMouseOver : kPseudoFocused);
         if (inside)
             (void)Fire<Cy_ClickEventInfo>(*this, onclick, record);
     }
@@ -93,7 +92,7 @@ int Cy_ProgressBar::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         return 0;
     const Cy_ObjectPtrT<Cy_ProgressBar> keep(this);
     const int result = Cy_Component::OnMouseEnter(target, info);
-    Change(hoverStatus, previousHoverStatus, kHoverInside);
+    SetHover(kHoverInside);
     OnMouseOverStateChange(info);
     return result;
 }
@@ -104,7 +103,7 @@ int Cy_ProgressBar::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         return 0;
     const Cy_ObjectPtrT<Cy_ProgressBar> keep(this);
     const int result = Cy_Component::OnMouseLeave(target, info);
-    Change(hoverStatus, previousHoverStatus, kHoverOutside);
+    SetHover(kHoverOutside);
     OnMouseOverStateChange(info);
     return result;
 }
@@ -118,16 +117,12 @@ int32_t Cy_ProgressBar::OnMouseOverStateChange(void* info)
     }
     if (hoverStatus == kHoverInside) {
         const int inside = PointInside(record);
-        if (pushStatus == kPressed && !inside) {
-            Change(pushStatus, previousPushStatus, kPressedOutside);
+        if (const int followed = FollowPointer(inside)) {
             OnPushStateChange(nullptr);
+            if (followed == kPressed)
+                ApplyPseudoClass(kPseudoPushed);
         }
-        if (pushStatus == kPressedOutside && inside) {
-            Change(pushStatus, previousPushStatus, kPressed);
-            OnPushStateChange(nullptr);
-            ApplyPseudoClass(kPseudoPushed);
-        }
-        if (previousHoverStatus == kHoverOutside && !IsDisabled()) {
+        if (FreshEntry() && !IsDisabled()) {
             if (IsFocused())
                 ApplyPseudoClass(inside || pushStatus == kReleased ? kPseudoMouseOver : kPseudoFocused);
             else

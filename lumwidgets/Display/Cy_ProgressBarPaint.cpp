@@ -18,7 +18,7 @@
 // the whole of R, so the blocks show slices of one gradient.
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 
-#include "lumwidgets/Button/Cy_ButtonDraw.h"
+#include "lumwidgets/Common/Cy_WidgetDraw.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
@@ -42,7 +42,7 @@
 
 namespace {
 
-using namespace cy_button_draw;
+using namespace cy_widget_draw;
 
 constexpr int kAllCorners = 15;
 constexpr int kBorderRound = 0;

@@ -14,7 +14,7 @@
 //      change.
 #include "lumwidgets/Display/Cy_Static.h"
 
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace cy_button_events;
+using namespace cy_widget_events;
 
 // The code of a click that no pointer message carried.
 constexpr uint32_t kCodeSyntheticClick = 1043;

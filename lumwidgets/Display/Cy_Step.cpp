@@ -3,7 +3,7 @@
 // Input is in Cy_StepInput.cpp, layout and painting in Cy_StepPaint.cpp.
 #include "lumwidgets/Display/Cy_Step.h"
 
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -216,7 +216,7 @@ int Cy_Step::ChangeStepIndex(int32_t index)
         return 0;
     const Cy_ObjectPtrT<Cy_Step> keep(this);
     Cy_ObjectPtrT<Cy_StepChangeEventInfo> info;
-    if (cy_button_events::CanFire(*this, canstepchange)) {
+    if (cy_widget_events::CanFire(*this, canstepchange)) {
         info = new Cy_StepChangeEventInfo;
         if (info) {
             info->SetSteps(m_stepIndex, index);
@@ -227,7 +227,7 @@ int Cy_Step::ChangeStepIndex(int32_t index)
     }
     const int32_t before = m_stepIndex;
     m_stepIndex = index;
-    if (cy_button_events::CanFire(*this, onstepchanged)) {
+    if (cy_widget_events::CanFire(*this, onstepchanged)) {
         if (!info)
             info = new Cy_StepChangeEventInfo;
         if (info) {

@@ -8,7 +8,7 @@
 // canvas.
 #include "lumwidgets/Display/Cy_Step.h"
 
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace cy_button_events;
+using namespace cy_widget_events;
 
 constexpr int kKeyLeft = 0x25;
 constexpr int kKeyRight = 0x27;

@@ -19,7 +19,7 @@
 // are kept, in step order, for the hit test.
 #include "lumwidgets/Display/Cy_Step.h"
 
-#include "lumwidgets/Button/Cy_ButtonDraw.h"
+#include "lumwidgets/Common/Cy_WidgetDraw.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
@@ -42,7 +42,7 @@
 
 namespace {
 
-using namespace cy_button_draw;
+using namespace cy_widget_draw;
 
 enum : int {
     kLeft = 0,

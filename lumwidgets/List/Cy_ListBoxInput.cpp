@@ -14,7 +14,7 @@
 // do not fire either) but keeps its other pointer events and the wheel.
 #include "lumwidgets/List/Cy_ListBox.h"
 
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/List/Cy_Combo.h"
 #include "lumwidgets/List/Cy_ListBoxClickEventInfo.h"
 #include "lumwidgets/List/Cy_ListBoxMouseEventInfo.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-using namespace cy_button_events;
+using namespace cy_widget_events;
 
 constexpr uint32_t kEventFocus = 0x8005;
 constexpr uint32_t kEventSelection = 0x8006;

@@ -6,6 +6,7 @@
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 
 #include "tests/Button/ButtonScene.h"
+#include "tests/Display/PushHoverScene.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "platform/image/PngWrite.h"
@@ -126,7 +127,7 @@ TEST(ProgressBarRange, BoundsPushEachOtherAndPositionsStopAtThem)
 constexpr char kClickBar[] =
     R"(<ProgressBar id="bar" left="20" top="20" width="100" height="20" pos="40"/>)";
 
-class ProgressBarInput : public ButtonScene {
+class ProgressBarInput : public PushHoverScene {
 protected:
     void SetUp() override
     {
@@ -139,27 +140,7 @@ protected:
         Listen(bar, {"onclick"});
     }
 
-    // Press on the bar, move out to (150, 60), optionally back, release.
-    void PressOutAndRelease(bool comeBack)
-    {
-        plat::headless::AdvanceClock(1000);
-        const Cy_Point at = Centre(bar);
-        plat::headless::MouseMove(at.x, at.y);
-        plat::headless::MouseDown(at.x, at.y);
-        Pump();
-        EXPECT_EQ(bar->pushStatus, Cy_ProgressBar::kPressed);
-        plat::headless::MouseMove(150, 60);
-        Pump();
-        if (comeBack) {
-            plat::headless::MouseMove(at.x, at.y);
-            Pump();
-            plat::headless::MouseUp(at.x, at.y);
-        } else {
-            plat::headless::MouseUp(150, 60);
-        }
-        Pump();
-        EXPECT_EQ(bar->pushStatus, Cy_ProgressBar::kReleased);
-    }
+    void PressOutAndRelease(bool comeBack) { PushHoverScene::PressOutAndRelease(bar, *bar, comeBack); }
 
     Cy_ProgressBar* bar = nullptr;
 };

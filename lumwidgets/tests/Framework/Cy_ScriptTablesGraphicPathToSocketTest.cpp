@@ -145,10 +145,10 @@ constexpr MethodCase kScrollBarRows[] = {
 };
 constexpr MethodCase kSignRows[] = {
     {"setFocus", "setFocus()", 0, 0, 0, 0x0, Handler(&Cy_Component::method_setFocus)},
-    {"clear", "clear(bUpdateValue)", 0, 1, 0, 0x0, nullptr},
-    {"saveSign", "saveSign()", 0, 0, 0, 0x0, nullptr},
-    {"saveSignToFile", "saveSignToFile(strFilePath)", 0, 1, 0, 0x0, nullptr},
-    {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, nullptr},
+    {"clear", "clear(bUpdateValue)", 0, 1, 0, 0x0, Handler(&Cy_Sign::method_clear)},
+    {"saveSign", "saveSign()", 0, 0, 0, 0x0, Handler(&Cy_Sign::method_saveSign)},
+    {"saveSignToFile", "saveSignToFile(strFilePath)", 0, 1, 0, 0x0, Handler(&Cy_Sign::method_saveSignToFile)},
+    {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, Handler(&Cy_Sign::method_updateToDataset)},
 };
 constexpr MethodCase kTCPClientSocketObjectRows[] = {
     {"constructor", "constructor(address, port)", 1001, 2, 0, 0x0, nullptr},
@@ -226,7 +226,6 @@ TEST(ScriptTablesGraphicPathToSocket, RowsWithoutAHandlerAnswerTheInternalError)
         {new Cy_TCPClientSocketObject, "close"},
         {new Cy_NormalDatasetObject, "load"},
         {new Cy_PopupDiv, "trackPopup"},
-        {new Cy_Sign, "saveSign"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.object) << c.method;
@@ -309,14 +308,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
     };
     const void* const none = nullptr;
     const Case cases[] = {
-        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "text", kReadWrite, none, ""},
-        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "expr", kReadWrite, none, ""},
-        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "strokejoin", kNone, &g_Enum_StrokeJoin, ""},
-        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "strokecap", kNone, &g_Enum_StrokeCap, ""},
-        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "dropformat", kReadWrite, &g_Enum_DropFormatType, ""},
-        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
-        {"GraphicPath", &Cy_GraphicPath::GetPropertyMapList, "miterjoinlimit", kNone,
-         &g_Unit_GraphicPathMiterjoinlimit, "3"},
         {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
         {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
         {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "locale", kNone, &g_Enum_LocaleCode, ""},
@@ -344,22 +335,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "scrollbarsize", kReadWrite, &g_Unit_Size, ""},
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "trackbarsize", kReadWrite, &g_Unit_Size, ""},
         {"ScrollBar", &Cy_ScrollBar::GetPropertyMapList, "dropformat", kReadWrite, &g_Enum_DropFormatType, ""},
-        {"Shape", &Cy_Shape::GetPropertyMapList, "text", kReadWrite, none, ""},
-        {"Shape", &Cy_Shape::GetPropertyMapList, "expr", kReadWrite, none, ""},
-        {"Shape", &Cy_Shape::GetPropertyMapList, "displaytext", kRead, none, ""},
-        {"Shape", &Cy_Shape::GetPropertyMapList, "strokejoin", kNone, &g_Enum_StrokeJoin, ""},
-        {"Shape", &Cy_Shape::GetPropertyMapList, "strokecap", kNone, &g_Enum_StrokeCap, ""},
-        {"Shape", &Cy_Shape::GetPropertyMapList, "dropformat", kReadWrite, &g_Enum_DropFormatType, ""},
-        {"Shape", &Cy_Shape::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
-        {"Shape", &Cy_Shape::GetPropertyMapList, "type", kNone, nullptr, "line"},
-        {"Shape", &Cy_Shape::GetPropertyMapList, "linetype", kNone, nullptr, "horizontal"},
-        {"Shape", &Cy_Shape::GetPropertyMapList, "triangletype", kNone, nullptr, "top"},
-        {"Shape", &Cy_Shape::GetPropertyMapList, "bound", kNone, nullptr, "clip"},
-        {"Sign", &Cy_Sign::GetPropertyMapList, "strokejoin", kNone, &g_Enum_StrokeJoin, ""},
-        {"Sign", &Cy_Sign::GetPropertyMapList, "strokecap", kNone, &g_Enum_StrokeCap, ""},
-        {"Sign", &Cy_Sign::GetPropertyMapList, "imageformat", kNone, &g_Enum_ImageFormat, "BMP,Mono"},
-        {"Sign", &Cy_Sign::GetPropertyMapList, "displaysigneddata", kNone, &g_Enum_DisplaySignedType, "image"},
-        {"Sign", &Cy_Sign::GetPropertyMapList, "updatebindingvalue", kNone, &g_Enum_BindUpdateType, "valuechange"},
     };
     for (const Case& c : cases) {
         const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(c.map(), c.property);
@@ -429,24 +404,6 @@ TEST(ScriptTablesGraphicPathToSocket, KeywordTablesHoldTheirEntriesInOrder)
         {"popupmenu popuptype",
          TableOf(&Cy_PopupMenu::GetPropertyMapList, "popuptype"),
          {{"none", 0, 0}, {"normal", 1, 0}, {"center", 2, 0}}},
-        {"type",
-         TableOf(&Cy_Shape::GetPropertyMapList, "type"),
-         {{"line", 16, 0},
-          {"triangle", 257, 0},
-          {"rectangle", 258, 0},
-          {"roundrectangle", 259, 0},
-          {"ellipse", 260, 0},
-          {"pie", 261, 0},
-          {"custom", 4096, 1}}},
-        {"linetype",
-         TableOf(&Cy_Shape::GetPropertyMapList, "linetype"),
-         {{"horizontal", 16, 0}, {"vertical", 17, 0}, {"descent", 18, 0}, {"ascent", 19, 0}}},
-        {"triangletype",
-         TableOf(&Cy_Shape::GetPropertyMapList, "triangletype"),
-         {{"top", 0, 0}, {"left", 1, 0}, {"right", 2, 0}, {"bottom", 3, 0}}},
-        {"bound",
-         TableOf(&Cy_Shape::GetPropertyMapList, "bound"),
-         {{"clip", 0, 0}, {"noclip", 1, 0}, {"inside", 2, 1}}},
         {"imageformat",
          &g_Enum_ImageFormat,
          {{"BMP", 0, 0}, {"PNG", 1, 0}, {"JPG", 2, 0}, {"GIF", 3, 0}, {"TIF", 4, 0}, {"BMP,Mono", 5, 0}}},

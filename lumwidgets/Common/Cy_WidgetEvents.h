@@ -1,4 +1,4 @@
-// What the button classes read of a window message and how they fire their
+// What the components read of a window message and how they fire their
 // events over it: the message record an event info carries, its pointer or
 // key part when it has one, and firing an event with a new info of a given
 // class over the record (only while events are enabled and the event has a
@@ -10,7 +10,7 @@
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
-namespace cy_button_events {
+namespace cy_widget_events {
 
 inline CY_WINDOW_MESSAGE_ARGUMENT* RecordOf(void* info)
 {
@@ -49,4 +49,4 @@ int32_t Fire(Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event
     return info ? hold->FireEvent(&component, info.Get(), 0) : 0;
 }
 
-}  // namespace cy_button_events
+}  // namespace cy_widget_events

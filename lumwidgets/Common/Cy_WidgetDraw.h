@@ -1,4 +1,4 @@
-// What the button classes draw alike: a number of a style text, the
+// What the components draw alike: a number of a style text, the
 // decoded image of a picture, and one cell of a background's four-cell
 // strip (normal, pressed, focused, disabled).
 #pragma once
@@ -16,7 +16,7 @@
 #include <climits>
 #include <cmath>
 
-namespace cy_button_draw {
+namespace cy_widget_draw {
 
 // A number of a style text as an integer, saturated; 0 for none.
 inline int NumberOf(const Cy_Variant& value)
@@ -51,4 +51,4 @@ inline void DrawBackgroundCell(Cy_Painter& painter, const Cy_Rect& rect, const C
                            place ? place->GetHValue(0) : 0, place ? place->GetVValue(0) : 0);
 }
 
-}  // namespace cy_button_draw
+}  // namespace cy_widget_draw

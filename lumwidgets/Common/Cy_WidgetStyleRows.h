@@ -1,4 +1,4 @@
-// How the button classes write their property rows: every row has the call
+// How the components write their styled property rows: every row has the call
 // form 1; the support code, type code, editor and keyword or unit table go
 // where the design tools read them. A getter that is not a row getter
 // already (a native of the class or of the component) is read through
@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <type_traits>
 
-namespace cy_button_rows {
+namespace cy_widget_style_rows {
 
 enum : int32_t {
     kCategoryState = 1,
@@ -48,4 +48,4 @@ constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
                                         1);
 }
 
-}  // namespace cy_button_rows
+}  // namespace cy_widget_style_rows
