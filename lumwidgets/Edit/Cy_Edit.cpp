@@ -4,7 +4,7 @@
 // Input is in Cy_EditInput.cpp, drawing in Cy_EditPaint.cpp.
 #include "lumwidgets/Edit/Cy_Edit.h"
 
-#include "lumwidgets/Button/Cy_ButtonRows.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 
@@ -22,7 +22,7 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_Edit, Cy_Component, 0, 1)
 
 namespace {
 
-using namespace cy_button_rows;
+using namespace cy_widget_style_rows;
 
 // Flags of the rows that the design tools read; what they mean is theirs.
 constexpr uint32_t kToolFlag2000 = 0x2000;

@@ -16,7 +16,7 @@
 //   3. a change hook given no message only asks for a repaint.
 #include "lumwidgets/Edit/Cy_Edit.h"
 
-#include "lumwidgets/Button/Cy_ButtonEvents.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Edit/Cy_EditClickEventInfo.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
@@ -31,7 +31,7 @@
 
 namespace {
 
-using namespace cy_button_events;
+using namespace cy_widget_events;
 
 constexpr uint32_t kEventFocus = 0x8005;
 constexpr int kKeyBackspace = 8, kKeyLeft = 37, kKeyRight = 39, kKeyDelete = 46;
