@@ -100,7 +100,9 @@ Cy_XString Cy_TextInputProps::KeywordSetText(const Cy_EnumInfo& table, uint32_t 
         const Cy_XString& name = table.ConvToName(value);
         if (name.IsEmpty())
             continue;
-        names += (names.empty() ? "" : ",") + std::string(name.GetString(), size_t(name.GetLength()));
+        if (!names.empty())
+            names += ',';
+        names.append(name.GetString(), size_t(name.GetLength()));
     }
     if (names.empty())
         return table.ConvToName(0);
