@@ -1,34 +1,827 @@
-// Cy_Edit's class object, its method rows and the property rows it completes
-// from the platform library. Method rows without a handler are the edit's
-// own methods, which come with its behaviour; until then a call answers
-// 0x85000002.
+// Cy_Edit's class, its script surface as rows, the properties it stores
+// for its edit context, its style values, the value with its binding, and
+// the script natives and exported operations that reach the context.
+// Input is in Cy_EditInput.cpp, drawing in Cy_EditPaint.cpp.
 #include "lumwidgets/Edit/Cy_Edit.h"
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumwidgets/Framework/Cy_WidgetRows.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
+#include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
+#include "lumwidgets/TextEdit/Cy_EditKeywords.h"
+
+#include "lumbase/object/Cy_ScriptRows.h"
+#include "lumbase/value/Cy_VariantArray.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumdata/Cy_Dataset.h"
+
+#include <cstring>
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Edit, Cy_Component, 0, 1)
 
 namespace {
 
-constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
-    CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 0, 1, 0x0),
-    CyOwnMethodRow("getCaretPos", "getCaretPos([nPos])", 0, 0, 1, 0x0),
-    CyOwnMethodRow("setCaretPos", "setCaretPos(nIndex)", 0, 1, 1, 0x0),
-    CyOwnMethodRow("getSelect", "getSelect([nBegin[,nEnd]])", 0, 0, 1, 0x0),
-    CyOwnMethodRow("setSelect", "setSelect([[nStart][,nEnd]])", 0, 2, 1, 0x0),
-    CyOwnMethodRow("getSelectedText", "getSelectedText()", 0, 0, 1, 0x0),
-    CyOwnMethodRow("setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0),
-    CyOwnMethodRow("isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0),
-    CyOwnMethodRow("getLength", "getLength([strLengthunit])", 0, 1, 1, 0x0),
-    CyOwnMethodRow("updateToDataset", "updateToDataset()", 0, 1, 1, 0x0),
-};
+using namespace cy_widget_style_rows;
 
-constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyImportedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>("taborder"),
-    CyImportedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop"),
-};
+// Flags of the rows that the design tools read; what they mean is theirs.
+constexpr uint32_t kToolFlag2000 = 0x2000;
+constexpr uint32_t kToolFlag80 = 0x80;
+constexpr int32_t kCodeInteger = 0, kCodeText = 1, kCodeBoolean = 2, kCodeColor = 9, kCodeKeyword = 21,
+                  kCodeKeywordSet = 35, kCodeLineType = 100;
+constexpr int32_t kNotReadonly = 131;
+constexpr int32_t kBadArgumentCount = static_cast<int32_t>(0x8500012b);
+
+enum StyleSlot { CaretColor, SelectColor, SelectBackground, CompositeColor, TabIndentSize };
+
+template <auto Slot, CyName Name>
+constexpr _MAP_OBJPROP_INFO FlaggedEventRow(const char* signature)
+{
+    _MAP_OBJPROP_INFO row = EventRow<Slot, Name>(signature);
+    row.info.flags |= kToolFlag80;
+    return row;
+}
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Edit, Cy_Component, kProperties, kMethods)
+#define CY_EDIT_ROW(name, flags, code, editor, defaultText, category, help, values)                       \
+    Row<&Cy_Edit::get_##name, &Cy_Edit::set_##name>(#name, flags, code, editor, defaultText, category, help, 1, \
+                                                    values)
+#define CY_EDIT_STYLE_ROW(name, editor, defaultText, help, values) \
+    CY_EDIT_ROW(name, kStyleRow, editor[0] == 'C' ? kCodeColor : 0, editor, defaultText, kCategoryStyle, help, values)
+
+template <>
+struct Cy_ScriptTable<Cy_Edit> {
+    static const _MAP_OBJPROP_INFO properties[44];
+    static const _MAP_OBJMETHOD_INFO methods[10];
+    static _MAP_OBJSTATUS_INFO status[4];
+    static _MAP_OBJPSEUDO_INFO pseudo[5];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Edit>::properties[44] = {
+    Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, kCodeInteger, "", "-9999",
+                                                                  kCategoryState, "TabOrder Property", 1),
+    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, kCodeBoolean, "", "true",
+                                                                kCategoryState, "TabStop Property", 1),
+    CY_EDIT_ROW(value, 0, kCodeText, "", "", kCategoryText, "Value Property", nullptr),
+    Row<&Cy_Edit::get_text>("text", 0x40, kCodeText, "", "", kCategoryText, "Text Property", 1),
+    CY_EDIT_ROW(useime, kToolFlag2000, kCodeKeyword, "Enum", "global", kCategoryBehaviour, "UseIME Property",
+                &g_Enum_UseImeType),
+    CY_EDIT_ROW(imemode, kToolFlag2000, kCodeKeyword, "Enum", "none", kCategoryBehaviour, "IMEMode Property",
+                &g_Enum_ImeModeType),
+    CY_EDIT_ROW(password, 0, kCodeBoolean, "", "false", kCategoryBehaviour, "PassWord Property", nullptr),
+    CY_EDIT_ROW(inputmode, kToolFlag2000, kCodeKeyword, "Enum", "normal", kCategoryBehaviour, "InputMode Property",
+                &g_Enum_InputModeType),
+    CY_EDIT_ROW(inputfilter, 0x1, kCodeKeywordSet, "EnumMulti", "none", kCategoryBehaviour, "InputFilter Property",
+                &g_Enum_InputFilterType),
+    CY_EDIT_ROW(inputtype, 0x1, kCodeKeywordSet, "EnumMulti", "normal", kCategoryBehaviour, "InputType Property",
+                &g_Enum_InputType),
+    CY_EDIT_ROW(useinputpanel, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
+                "Software-based Input Panel Property", nullptr),
+    CY_EDIT_ROW(displaynulltext, 0, kCodeText, "", "", kCategoryText, "DisplayNullText Property", nullptr),
+    CY_EDIT_ROW(readonly, kToolFlag2000, kCodeBoolean, "", "false", kCategoryBehaviour, "ReadOnly Property", nullptr),
+    CY_EDIT_ROW(lengthunit, kToolFlag2000, kCodeKeyword, "Enum", "utf16", kCategoryBehaviour, "LengthUnit Property",
+                &g_Enum_LengthUnit),
+    CY_EDIT_ROW(maxlength, 0, kCodeInteger, "", "0", kCategoryBehaviour, "MaxLength Property", nullptr),
+    CY_EDIT_ROW(autoselect, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState, "AutoSelect Property", nullptr),
+    CY_EDIT_ROW(autoskip, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState, "AutoSkip Property", nullptr),
+    CY_EDIT_ROW(usecontextmenu, kToolFlag2000, kCodeBoolean, "", "true", kCategoryBehaviour,
+                "UseContextMenu Property", nullptr),
+    CY_EDIT_ROW(updatebindingvalue, kToolFlag2000, kCodeKeyword, "Enum", "default", kCategoryBehaviour,
+                "UseUpdatingDatset Property", &g_Enum_UpdateBindingValue),
+    CY_EDIT_ROW(acceptstab, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "false", kCategoryState,
+                "AcceptsTab Property", nullptr),
+    CY_EDIT_ROW(acceptsenter, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "false", kCategoryState,
+                "AcceptsEnter Property", nullptr),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
+        "focusborder", kStyleRow | kToolFlag80, kCodeLineType, "LineType", "", kCategoryStyle, "FocusBorder Property",
+        0),
+    CY_EDIT_STYLE_ROW(caretcolor, "Color", "#00000080", "Caret Color Property", nullptr),
+    CY_EDIT_STYLE_ROW(selectcolor, "Color", "", "Select Color Property", nullptr),
+    CY_EDIT_STYLE_ROW(selectbackground, "Color", "", "Select Background Property", nullptr),
+    CY_EDIT_STYLE_ROW(compositecolor, "Color", "#ffffff80", "Composite Color Property", nullptr),
+    CY_EDIT_STYLE_ROW(tabindentsize, "Scalar", "4", "Tab Indent Size Property", &g_Unit_CharSize),
+    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
+    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
+    EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
+    EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
+    EventRow<&Cy_Edit::oneditclick, "oneditclick">("oneditclick( obj:Object, e:lumetra.EditClickEventInfo )"),
+    FlaggedEventRow<&Cy_Edit::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )"),
+    FlaggedEventRow<&Cy_Edit::oncharend, "oncharend">("oncharend( obj:Object, e:lumetra.EventInfo )"),
+    EventRow<&Cy_Edit::onchar, "onchar">("onchar( obj:Object, e:lumetra.CharEventInfo )"),
+    EventRow<&Cy_Edit::canchange, "canchange">("canchange( obj:Object, e:lumetra.ChangeEventInfo )"),
+    EventRow<&Cy_Edit::cancharchange, "cancharchange">("cancharchange( obj:Object, e:lumetra.CanCharEventInfo )"),
+    EventRow<&Cy_Edit::ontextchange, "ontextchange">("ontextchange( obj:Object, e:lumetra.TextChangeEventInfo )"),
+    EventRow<&Cy_Edit::ontextchanged, "ontextchanged">(
+        "ontextchanged( obj:Object, e:lumetra.TextChangedEventInfo )"),
+    // The description names a change info; the info fired is a select
+    // info (begin, end, caret, value), as the edit context fires it.
+    EventRow<&Cy_Edit::onchanged, "onchanged">("onchanged(obj:Object,e:lumetra.ChangeEventInfo)"),
+    EventRow<&Cy_Edit::oneditdblclick, "oneditdblclick">(
+        "oneditdblclick( obj:Object, e:lumetra.EditClickEventInfo )"),
+    EventRow<&Cy_Component::oncontextmenu, "oncontextmenu">("oncontextmenu(obj:Object,e:lumetra.ContextEventInfo)"),
+};
+
+#undef CY_EDIT_STYLE_ROW
+#undef CY_EDIT_ROW
+
+constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Edit>::methods[10] = {
+    CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 0, 1, 0),
+    CyMethodRow<&Cy_Edit::method_getCaretPos>("getCaretPos", "getCaretPos([nPos])", 0, 0, 1, 0),
+    CyMethodRow<&Cy_Edit::method_setCaretPos>("setCaretPos", "setCaretPos(nIndex)", 0, 1, 1, 0),
+    CyMethodRow<&Cy_Edit::method_getSelect>("getSelect", "getSelect([nBegin[,nEnd]])", 0, 0, 1, 0),
+    CyMethodRow<&Cy_Edit::method_setSelect>("setSelect", "setSelect([[nStart][,nEnd]])", 0, 2, 1, 0),
+    CyMethodRow<&Cy_Edit::method_getSelectedText>("getSelectedText", "getSelectedText()", 0, 0, 1, 0),
+    CyMethodRow<&Cy_Edit::method_setSelectedText>("setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0),
+    CyMethodRow<&Cy_Edit::method_isAboveSelected>("isAboveSelected", "isAboveSelected()", 0, 0, 0, 0),
+    CyMethodRow<&Cy_Edit::method_getLength>("getLength", "getLength([strLengthunit])", 0, 1, 1, 0),
+    CyMethodRow<&Cy_Edit::method_updateToDataset>("updateToDataset", "updateToDataset()", 0, 1, 1, 0),
+};
+
+// Sorted by name in place on first use; the empty row ends each table.
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Edit>::status[4] = {
+    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
+    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
+    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
+    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+};
+
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Edit>::pseudo[5] = {
+    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
+    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
+    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
+    {{CY_MAP_PSEUDO, "readonly"}, 0, 20, 1, "readonly"},
+    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Edit, Cy_Component, Cy_ScriptTable<Cy_Edit>::properties,
+                         Cy_ScriptTable<Cy_Edit>::methods)
+CY_IMPLEMENT_STATUS_MAP(Cy_Edit, Cy_ScriptTable<Cy_Edit>::status)
+CY_IMPLEMENT_PSEUDO_MAP(Cy_Edit, Cy_ScriptTable<Cy_Edit>::pseudo)
+
+// --- construction and lifecycle ------------------------------------------------------------
+
+Cy_Edit::Cy_Edit()
+{
+    m_usecontextmenu.SetBoolean(1);
+    m_useinputpanel.SetBoolean(1);
+    readonlyStatus = previousReadonlyStatus = kNotReadonly;
+}
+
+Cy_Edit::~Cy_Edit()
+{
+    DestroyComponentCanvas(this);
+    OnDestroy();
+    SetParentObject(nullptr);
+}
+
+int32_t Cy_Edit::OnCreated()
+{
+    if (!m_context) {
+        m_context = Cy_ObjectPtrT<Cy_EditCompCtx>(new Cy_EditCompCtx);
+        if (m_context)
+            (void)m_context->SetCompProp(this, CY_EDITKIND_EDIT, 0);
+    }
+    return Cy_Component::OnCreated();
+}
+
+void Cy_Edit::OnDestroy()
+{
+    if (m_context) {
+        // A handler that runs while the context is busy may be what
+        // destroys the edit: the context is detached, never left pointing
+        // at a freed owner.
+        const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+        m_context.Release();
+        context->Detach();
+    }
+    for (Cy_StyleProperty* holder : {&caretcolor, &selectcolor, &selectbackground, &compositecolor, &tabindentsize})
+        holder->Destroy();
+    for (Cy_ObjectPtrT<Cy_EventObject>* event : {&oneditclick, &onenterdown, &oncharend, &onchar, &ontextchange,
+                                                 &canchange, &cancharchange, &ontextchanged, &oneditdblclick,
+                                                 &onsetselect, &onchanged}) {
+        if (*event) {
+            (void)(*event)->ClearScriptHandlers();
+            event->Release();
+        }
+    }
+    Cy_Component::OnDestroy();
+}
+
+Cy_Canvas* Cy_Edit::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
+{
+    SetBaseFormObject(form);
+    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
+    Cy_Object* madeFor = owner == this ? nullptr : owner;
+    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
+    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
+        return nullptr;
+    return canvas.Get();
+}
+
+// --- what the edit context reads ------------------------------------------------------------
+
+int Cy_Edit::GetEditProp(Cy_EditProp which, Cy_Variant& out) const
+{
+    auto flag = [&out](const Cy_Variant& held) {
+        if (held.IsEmpty())
+            return 0;
+        out.SetBoolean(held.ToBoolean() == 1);
+        return 1;
+    };
+    switch (which) {
+    case Cy_EditProp::Value: out = m_value; return 1;
+    case Cy_EditProp::DisplayNullText:
+        out = Cy_Variant(m_displayNullText);
+        return 1;
+    case Cy_EditProp::Password: out.SetBoolean(m_password); return 1;
+    case Cy_EditProp::ReadOnly: return flag(m_readonly);
+    case Cy_EditProp::AutoSelect: return flag(m_autoselect);
+    case Cy_EditProp::AutoSkip: return flag(m_autoskip);
+    case Cy_EditProp::AcceptsEnter: return flag(m_acceptsenter);
+    case Cy_EditProp::AcceptsTab: return flag(m_acceptstab);
+    default: return m_input.Answer(which, out);
+    }
+}
+
+Cy_StyleProperty* Cy_Edit::GetEditStyleHolder(const char* name)
+{
+    Cy_StyleProperty* const held[] = {&caretcolor, &selectcolor, &selectbackground, &compositecolor, &tabindentsize};
+    const char* const names[] = {"caretcolor", "selectcolor", "selectbackground", "compositecolor", "tabindentsize"};
+    for (size_t i = 0; i < std::size(names); ++i)
+        if (name && std::strcmp(name, names[i]) == 0)
+            return held[i]->IsNotNull() ? held[i] : nullptr;
+    return nullptr;
+}
+
+Cy_EventObject* Cy_Edit::GetEditEvent(int eventId)
+{
+    switch (eventId) {
+    case CY_EDITEVENT_CHAREND: return oncharend.Get();
+    case CY_EDITEVENT_CHAR: return onchar.Get();
+    case CY_EDITEVENT_TEXTCHANGE: return ontextchange.Get();
+    case CY_EDITEVENT_CANCHANGE: return canchange.Get();
+    case CY_EDITEVENT_CANCHARCHANGE: return cancharchange.Get();
+    case CY_EDITEVENT_TEXTCHANGED: return ontextchanged.Get();
+    case CY_EDITEVENT_SELECTCHANGED: return onsetselect.Get();
+    case CY_EDITEVENT_CHANGED: return onchanged.Get();
+    default: return nullptr;
+    }
+}
+
+int Cy_Edit::SetEditValue(const Cy_Variant& value)
+{
+    m_value = value;
+    return 1;
+}
+
+// --- stored properties ------------------------------------------------------------------------
+
+int32_t Cy_Edit::get_useime(Cy_Variant& out)
+{
+    out = Cy_TextInputProps::KeywordName(g_Enum_UseImeType, m_input.useIme);
+    return 0;
+}
+
+int32_t Cy_Edit::set_useime(const Cy_Variant& value)
+{
+    m_input.useIme = Cy_TextInputProps::KeywordValue(g_Enum_UseImeType, value);
+    if (m_context)
+        (void)m_context->PropSetIme(1);
+    return 0;
+}
+
+int32_t Cy_Edit::get_imemode(Cy_Variant& out)
+{
+    out = Cy_TextInputProps::KeywordName(g_Enum_ImeModeType, m_input.imeMode);
+    return 0;
+}
+
+int32_t Cy_Edit::set_imemode(const Cy_Variant& value)
+{
+    m_input.imeMode = Cy_TextInputProps::KeywordValue(g_Enum_ImeModeType, value);
+    if (m_context)
+        (void)m_context->PropSetIme(1);
+    return 0;
+}
+
+int32_t Cy_Edit::get_inputmode(Cy_Variant& out)
+{
+    out = Cy_TextInputProps::KeywordName(g_Enum_InputModeType, m_input.inputMode);
+    return 0;
+}
+
+int32_t Cy_Edit::set_inputmode(const Cy_Variant& value)
+{
+    m_input.inputMode = Cy_TextInputProps::KeywordValue(g_Enum_InputModeType, value);
+    if (m_context)
+        (void)m_context->PropSetInputMode(1);
+    return 0;
+}
+
+int32_t Cy_Edit::get_inputfilter(Cy_Variant& out)
+{
+    out = Cy_Variant(Cy_TextInputProps::KeywordSetText(g_Enum_InputFilterType, m_input.inputFilter));
+    return 0;
+}
+
+int32_t Cy_Edit::set_inputfilter(const Cy_Variant& value)
+{
+    const int32_t result = Cy_TextInputProps::LoadKeywordSet(g_Enum_InputFilterType, value, m_input.inputFilter);
+    if (result == 0 && m_context)
+        (void)m_context->PropSetInputFilter(1);
+    return result;
+}
+
+int32_t Cy_Edit::get_inputtype(Cy_Variant& out)
+{
+    out = Cy_Variant(Cy_TextInputProps::KeywordSetText(g_Enum_InputType, m_input.inputType));
+    return 0;
+}
+
+int32_t Cy_Edit::set_inputtype(const Cy_Variant& value)
+{
+    const int32_t result = Cy_TextInputProps::LoadKeywordSet(g_Enum_InputType, value, m_input.inputType);
+    if (result == 0 && m_context)
+        (void)m_context->PropSetInputType(1);
+    return result;
+}
+
+int32_t Cy_Edit::get_lengthunit(Cy_Variant& out)
+{
+    out = Cy_TextInputProps::KeywordName(g_Enum_LengthUnit, m_input.lengthUnit);
+    return 0;
+}
+
+int32_t Cy_Edit::set_lengthunit(const Cy_Variant& value)
+{
+    m_input.lengthUnit = Cy_TextInputProps::KeywordValue(g_Enum_LengthUnit, value);
+    if (m_context)
+        (void)m_context->PropSetLengthUnit(1);
+    return 0;
+}
+
+int32_t Cy_Edit::get_maxlength(Cy_Variant& out)
+{
+    out = Cy_Variant(m_input.maxLength);
+    return 0;
+}
+
+int32_t Cy_Edit::set_maxlength(const Cy_Variant& value)
+{
+    const int32_t length = value.Deref().ToInt32();
+    m_input.maxLength = length < 1 ? 0 : length;
+    if (m_context)
+        (void)m_context->PropSetMaxLength(1);
+    return 0;
+}
+
+int32_t Cy_Edit::get_updatebindingvalue(Cy_Variant& out)
+{
+    out = Cy_TextInputProps::KeywordName(g_Enum_UpdateBindingValue, m_input.updateBindingValue);
+    return 0;
+}
+
+int32_t Cy_Edit::set_updatebindingvalue(const Cy_Variant& value)
+{
+    m_input.updateBindingValue = Cy_TextInputProps::KeywordValue(g_Enum_UpdateBindingValue, value);
+    return 0;
+}
+
+int32_t Cy_Edit::get_password(Cy_Variant& out)
+{
+    out.SetBoolean(m_password);
+    return 0;
+}
+
+int32_t Cy_Edit::set_password(const Cy_Variant& value)
+{
+    const int32_t on = value.Deref().ToBoolean() == 1 ? 1 : 0;
+    if (on == m_password)
+        return 0;
+    m_password = on;
+    if (m_context) {
+        (void)m_context->PropSetPassWord(1);
+        Redraw(1);
+    }
+    return 0;
+}
+
+int32_t Cy_Edit::get_displaynulltext(Cy_Variant& out)
+{
+    out = Cy_Variant(m_displayNullText);
+    return 0;
+}
+
+int32_t Cy_Edit::set_displaynulltext(const Cy_Variant& value)
+{
+    m_displayNullText = value.Deref().ToString();
+    if (m_context)
+        Redraw(1);
+    return 0;
+}
+
+int32_t Cy_Edit::get_readonly(Cy_Variant& out)
+{
+    out.SetBoolean(FlagOf(m_readonly));
+    return 0;
+}
+
+int32_t Cy_Edit::set_readonly(const Cy_Variant& value)
+{
+    const int on = value.Deref().ToBoolean() == 1 ? 1 : 0;
+    if (on == FlagOf(m_readonly))
+        return 0;
+    m_readonly.SetBoolean(on);
+    Change(readonlyStatus, previousReadonlyStatus, on ? int(CY_STATUS_READONLY) : kNotReadonly);
+    onchange_readonly(nullptr);
+    if (m_context) {
+        (void)m_context->PropSetIme(1);
+        Redraw(1);
+    }
+    return 0;
+}
+
+#define CY_DEFINE_EDIT_FLAG_ACCESSORS(name)                   \
+    int32_t Cy_Edit::get_##name(Cy_Variant& out)              \
+    {                                                         \
+        out.SetBoolean(FlagOf(m_##name));                     \
+        return 0;                                             \
+    }                                                         \
+    int32_t Cy_Edit::set_##name(const Cy_Variant& value)      \
+    {                                                         \
+        m_##name.SetBoolean(value.Deref().ToBoolean() == 1);  \
+        return 0;                                             \
+    }
+CY_EDIT_FLAG_PROPERTIES(CY_DEFINE_EDIT_FLAG_ACCESSORS)
+#undef CY_DEFINE_EDIT_FLAG_ACCESSORS
+
+// --- style values ------------------------------------------------------------------------------
+
+Cy_Object* Cy_Edit::HeldStyleValue(Cy_StyleProperty& holder, int slot)
+{
+    if (holder.IsNotNull())
+        return holder.GetObject();
+    Cy_PropertyValue_Interface* value = nullptr;
+    if (slot == TabIndentSize)
+        value = new Cy_Scalar(this);
+    else
+        value = new Cy_Color(this);
+    return holder.InitNewObject(this, value);
+}
+
+int32_t Cy_Edit::GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& out)
+{
+    out.SetObject(HeldStyleValue(holder, slot), 0);
+    return 0;
+}
+
+int32_t Cy_Edit::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value)
+{
+    if (value.IsNull()) {
+        holder.Destroy();
+    } else {
+        (void)HeldStyleValue(holder, slot);
+        (void)holder.SetValue(value);
+    }
+    if (!m_context)
+        return 0;
+    // A new tab width changes where every character after a tab lies.
+    if (slot == TabIndentSize) {
+        m_context->SetTabIndentSize();
+        m_context->RebuildLineInfo();
+    }
+    Redraw(1);
+    return 0;
+}
+
+#define CY_DEFINE_EDIT_STYLE_ACCESSORS(name, slot)                                                 \
+    int32_t Cy_Edit::get_##name(Cy_Variant& out) { return GetStyleSlot(name, slot, out); }        \
+    int32_t Cy_Edit::set_##name(const Cy_Variant& value) { return SetStyleSlot(name, slot, value); }
+CY_DEFINE_EDIT_STYLE_ACCESSORS(caretcolor, CaretColor)
+CY_DEFINE_EDIT_STYLE_ACCESSORS(selectcolor, SelectColor)
+CY_DEFINE_EDIT_STYLE_ACCESSORS(selectbackground, SelectBackground)
+CY_DEFINE_EDIT_STYLE_ACCESSORS(compositecolor, CompositeColor)
+CY_DEFINE_EDIT_STYLE_ACCESSORS(tabindentsize, TabIndentSize)
+#undef CY_DEFINE_EDIT_STYLE_ACCESSORS
+
+// --- the value ---------------------------------------------------------------------------------
+
+int32_t Cy_Edit::get_value(Cy_Variant& out)
+{
+    out = GetValue(0);
+    return 0;
+}
+
+int32_t Cy_Edit::set_value(const Cy_Variant& value)
+{
+    (void)SetValue(value.Deref(), 1);
+    return 0;
+}
+
+int32_t Cy_Edit::get_text(Cy_Variant& out)
+{
+    out = Cy_Variant(GetText());
+    return 0;
+}
+
+int Cy_Edit::SetValue(const Cy_Variant& value, int fire)
+{
+    m_value = value;
+    if (!m_context)
+        return 1;
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    const int result = context->SetValue(value, fire);
+    if (result)
+        Redraw(1);
+    return result;
+}
+
+int Cy_Edit::SetValue(const Cy_XString& text, int mode)
+{
+    m_value = Cy_Variant(text);
+    if (!m_context)
+        return 1;
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    const int result = mode ? context->SetText(text) : context->SetValue(text);
+    if (result)
+        Redraw(1);
+    return result;
+}
+
+Cy_Variant Cy_Edit::GetValue(int asText)
+{
+    if (asText)
+        return Cy_Variant(GetText());
+    return m_context ? m_context->GetValue() : m_value;
+}
+
+Cy_XString Cy_Edit::GetText()
+{
+    return m_context ? m_context->GetText() : Cy_XString();
+}
+
+int Cy_Edit::UpdateToDataset()
+{
+    if (!m_context) {
+        Cy_Variant written(m_value);
+        return ChangePropertyValue(Cy_XString("value"), written) == -1 ? 0 : 1;
+    }
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    const int result = context->UpdateToDataset();
+    if (!result)
+        Redraw(1);
+    return result;
+}
+
+int Cy_Edit::UpdateToDataset(const Cy_Variant& value)
+{
+    if (!m_context) {
+        Cy_Variant written(value);
+        if (ChangePropertyValue(Cy_XString("value"), written) == -1)
+            return 0;
+        m_value = value;
+        return 1;
+    }
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    const int result = context->UpdateToDataset(value);
+    if (result)
+        Redraw(1);
+    return result;
+}
+
+// --- binding -------------------------------------------------------------------------------------
+
+Cy_Variant Cy_Edit::GetBindableProperties()
+{
+    return Cy_Variant(Cy_XString("value"));
+}
+
+int Cy_Edit::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int row, int column, int)
+{
+    if (propertyName != "value")
+        return -1;
+    Cy_Variant cell;
+    if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
+        (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell, -1);
+    (void)SetValue(cell, 0);
+    return 0;
+}
+
+void Cy_Edit::SetForceEnable(int force, const Cy_XString& propertyName)
+{
+    if (propertyName != "value")
+        return;
+    enableGate = force;
+    (void)SetEnable(IsParentEnabled(force) ? force : 0);
+}
+
+int32_t Cy_Edit::AmbientPropertyChange(const Cy_XString& name, const Cy_Variant&)
+{
+    if (name == "font" && m_context)
+        m_context->RebuildLineInfo();
+    return 0;
+}
+
+int32_t Cy_Edit::set_padding(const Cy_Variant& value)
+{
+    const int32_t result = Cy_Component::set_padding(value);
+    if (!IsInit())
+        (void)RecalcLayout(4);
+    return result;
+}
+
+int32_t Cy_Edit::set_font(const Cy_Variant& value)
+{
+    const int32_t result = Cy_Component::set_font(value);
+    if (!IsInit()) {
+        (void)AmbientPropertyChange(Cy_XString("font"), value);
+        (void)RecalcLayout(4);
+    }
+    return result;
+}
+
+int32_t Cy_Edit::set_align(const Cy_Variant& value)
+{
+    const int32_t result = Cy_Component::set_align(value);
+    if (!IsInit())
+        (void)RecalcLayout(4);
+    return result;
+}
+
+// --- exported operations that reach the context --------------------------------------------------
+
+int Cy_Edit::GetCaretPos()
+{
+    return m_context ? m_context->Method_GetCaretPos() : -1;
+}
+
+int Cy_Edit::SetCaretPos(int pos)
+{
+    if (m_context)
+        (void)m_context->Method_SetCaretPos(pos);
+    return 0;
+}
+
+void Cy_Edit::GetSelect(int& start, int& end, int& caret)
+{
+    start = end = caret = 0;
+    if (!m_context)
+        return;
+    m_context->Method_GetSelect(start, end);
+    caret = m_context->Assist_Method_ToScriptPos(m_context->GetCaretPos().index);
+}
+
+void Cy_Edit::SetSelect(int start, int end, int caret)
+{
+    if (!m_context)
+        return;
+    (void)m_context->Method_SetSelect(start, end);
+    if (caret >= 0)
+        (void)m_context->Method_SetCaretPos(caret);
+}
+
+void Cy_Edit::InsertText(const Cy_XString& text, int pos)
+{
+    if (m_context)
+        (void)m_context->Method_InsetText(text, pos);
+}
+
+Cy_XString Cy_Edit::GetSelectedText(int start, int end)
+{
+    if (!m_context)
+        return Cy_XString();
+    if (start >= 0 && end >= 0)
+        (void)m_context->Method_SetSelect(start, end);
+    return m_context->Method_GetSelectedText();
+}
+
+// --- script natives ------------------------------------------------------------------------------
+// Each answers 0 with the result untouched while the edit is not live.
+
+int32_t Cy_Edit::method_getCaretPos(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (m_context)
+        result = Cy_Variant(static_cast<int32_t>(m_context->Method_GetCaretPos()));
+    return 0;
+}
+
+int32_t Cy_Edit::method_setCaretPos(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!m_context)
+        return 0;
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    const int32_t pos = argc == 1 ? args[0].Deref().ToInt32() : 0;
+    const bool moved = argc == 0 || (argc == 1 && pos >= -1);
+    if (moved)
+        (void)context->Method_SetCaretPos(pos);
+    result.SetBoolean(moved);
+    Redraw(1);
+    return 0;
+}
+
+int32_t Cy_Edit::method_getSelect(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (!m_context)
+        return 0;
+    int32_t start = 0, end = 0;
+    m_context->Method_GetSelect(start, end);
+    Cy_VariantArray pair;
+    if (pair.Add(Cy_Variant(start)) < 0 || pair.Add(Cy_Variant(end)) < 0)
+        return 0;
+    result.Set(pair);
+    return 0;
+}
+
+int32_t Cy_Edit::method_setSelect(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!m_context)
+        return 0;
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    int32_t start = 0, end = -1;
+    bool accepted = true;
+    if (argc == 1) {
+        start = args[0].Deref().ToInt32();
+        if (start < -1)
+            start = end = -1;
+    } else if (argc >= 2) {
+        start = args[0].Deref().ToInt32();
+        end = args[1].Deref().ToInt32();
+        accepted = start >= -1 && end >= -1;
+    }
+    if (accepted)
+        accepted = context->Method_SetSelect(start, end) == 0;
+    Redraw(1);
+    result.SetBoolean(accepted);
+    return 0;
+}
+
+int32_t Cy_Edit::method_getSelectedText(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (m_context)
+        result = Cy_Variant(m_context->Method_GetSelectedText());
+    return 0;
+}
+
+int32_t Cy_Edit::method_setSelectedText(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1)
+        return kBadArgumentCount;
+    if (!m_context)
+        return 0;
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    Cy_XString replaced;
+    context->Method_SetSelectedText(args[0].Deref().ToString(), &replaced);
+    Redraw(1);
+    result = Cy_Variant(replaced);
+    return 0;
+}
+
+int32_t Cy_Edit::method_isAboveSelected(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (m_context)
+        result.SetBoolean(m_context->Method_IsAboveSelected() ? 1 : 0);
+    return 0;
+}
+
+int32_t Cy_Edit::method_getLength(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!m_context)
+        return 0;
+    int32_t unit = m_input.lengthUnit;
+    if (argc == 1) {
+        const Cy_XString name = args[0].Deref().ToString();
+        unit = g_Enum_LengthUnit.ConvToValue(name.GetString(), unit);
+    }
+    result = Cy_Variant(Cy_TextInputProps::LengthInUnit(m_context->GetText(), unit));
+    return 0;
+}
+
+int32_t Cy_Edit::method_updateToDataset(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (m_context)
+        result.SetBoolean(UpdateToDataset() ? 1 : 0);
+    return 0;
+}
+
+int32_t Cy_Edit::method_getViewText(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (m_context)
+        result = GetValue(1);
+    return 0;
+}
+
+// --- helpers ----------------------------------------------------------------------------------------
+
+void Cy_Edit::Change(int16_t& current, int16_t& previous, int value)
+{
+    previous = current;
+    current = static_cast<int16_t>(value);
+}
+
+int Cy_Edit::IsDisabled() const
+{
+    return canvas ? !IsEnabled() : enable == 0;
+}

@@ -22,7 +22,6 @@
 #include "lumwidgets/Dialog/Cy_Confirm.h"
 #include "lumwidgets/Dialog/Cy_FileDialog.h"
 #include "lumwidgets/Display/Cy_Static.h"
-#include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/File/Cy_FileDownload.h"
 #include "lumwidgets/File/Cy_FileUpload.h"
 #include "lumwidgets/Form/Cy_CoverForm.h"
@@ -225,24 +224,6 @@ const std::vector<ClassCase>& Cases()
              {"inheritanceid", true, Setter(&Cy_FormBase::set_inheritanceid), nullptr},
              {"layoutautofittype", true, Setter(&Cy_FormBase::set_layoutautofittype), &g_Enum_LayoutAutoFitType},
          }},
-        {"Cy_Edit", &Cy_Edit::GetMethodMapList, &Cy_Component::GetMethodMapList,
-         {
-             {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-             {"getCaretPos", "getCaretPos([nPos])", 0, 0, 1, 0x0, nullptr},
-             {"setCaretPos", "setCaretPos(nIndex)", 0, 1, 1, 0x0, nullptr},
-             {"getSelect", "getSelect([nBegin[,nEnd]])", 0, 0, 1, 0x0, nullptr},
-             {"setSelect", "setSelect([[nStart][,nEnd]])", 0, 2, 1, 0x0, nullptr},
-             {"getSelectedText", "getSelectedText()", 0, 0, 1, 0x0, nullptr},
-             {"setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0, nullptr},
-             {"isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0, nullptr},
-             {"getLength", "getLength([strLengthunit])", 0, 1, 1, 0x0, nullptr},
-             {"updateToDataset", "updateToDataset()", 0, 1, 1, 0x0, nullptr},
-         },
-         &Cy_Edit::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
-         {
-             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
-         }},
         {"Cy_FileDialog", &Cy_FileDialog::GetMethodMapList, &Cy_Object::GetMethodMapList,
          {
              {"open", "open(strTitle, strMode[, strFilePath[, strFileName]])", 1001, 3, 1, 0x0, nullptr},
@@ -403,7 +384,6 @@ TEST(AlertToFormTables, CallsReachTheWiredHandlersAndUnbuiltOnesAnswerInternal)
     const Unbuilt calls[] = {
         {Make<Cy_Calendar>(), "getDay"},
         {Make<Cy_Combo>(), "getCount"},
-        {Make<Cy_Edit>(), "getCaretPos"},
         {Make<Cy_FileUpload>(), "appendItem"},
         {Make<Cy_Form>(), "resetScroll"},
     };
@@ -456,7 +436,6 @@ TEST(AlertToFormTables, AReloadRebuildsTheClassesAndTheirTables)
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Combo::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Confirm::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Div::GetClassObject()); },
-        [] { return static_cast<Cy_ClassObjectBase*>(Cy_Edit::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_FileDialog::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_FileDownload::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_FileUpload::GetClassObject()); },

@@ -1,0 +1,220 @@
+// Drawing the edit: the background and its image over the client area,
+// then the text, selection and caret as the edit context paints them,
+// clipped to the text rectangle (the client area less the padding, one
+// pixel wider on every side so a caret at either end stays visible). The
+// layout hands the context that rectangle; accessibility clients read the
+// role, the state and the value here.
+#include "lumwidgets/Edit/Cy_Edit.h"
+
+#include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
+
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Border.h"
+#include "lumcore/PlatformLib/Style/Cy_Box.h"
+#include "lumcore/PlatformLib/Style/Cy_Expr.h"
+#include "lumcore/PlatformLib/Style/Cy_Gradations.h"
+#include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
+
+#include "lumbase/text/Cy_CodePage.h"
+
+#include <algorithm>
+#include <string>
+#include <strings.h>
+
+namespace {
+
+constexpr int kRoleStaticText = 41;
+constexpr int kRoleEditableText = 42;
+constexpr int kRoleComboBox = 46;
+constexpr int kStateReadonly = 0x40;
+constexpr int kStateProtected = 0x20000000;
+
+std::string Std(const Cy_XString& text)
+{
+    return std::string(text.GetString(), size_t(text.GetLength()));
+}
+
+}  // namespace
+
+int32_t Cy_Edit::OnDrawClient(Cy_Object* object)
+{
+    auto* painter = dynamic_cast<Cy_Painter*>(object);
+    if (!canvas || !painter)
+        return -1;
+    (void)RequestRefStyleChildCtrl();
+    Cy_Border* frame = CyStyleValueOf<Cy_Border>(*this, border, "border");
+    Cy_Padding* inset = CyStyleValueOf<Cy_Padding>(*this, padding, "padding");
+    Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(*this, background, "background");
+    Cy_Gradations* gradient = CyStyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
+    if (!frame && !inset && !(back && gradient))
+        return -1;
+    Cy_Rect client;
+    GetClientCoord(client, CY_COORD_CLIENT);
+    if (client.Width() <= 0 || client.Height() <= 0)
+        return -1;
+    (void)DrawBackGround(painter, client, back, gradient);
+    (void)DrawBackGroundImage(painter, client, back, 0);
+    if (!m_context)
+        return 0;
+    Cy_Rect text = client;
+    (void)GetRectDeflatePadding(text, inset, 1);
+    text = Cy_Rect(text.left - 1, text.top - 1, text.right + 2, text.bottom + 2);
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    // A bound expression decides the text: a result that differs (case
+    // ignored) from the value's text becomes the value.
+    if (expr && !expr->GetValue().IsEmpty()) {
+        const Cy_XString result = expr->GetValueExec();
+        Cy_XString held;
+        if (!m_value.IsEmptyOrNull())
+            m_value.ToString(held);
+        if (strcasecmp(result.GetString(), held.GetString()) != 0) {
+            m_value = Cy_Variant(result);
+            (void)context->SetValue(result);
+        }
+    }
+    painter->BeginClipping();
+    painter->SetClippingRect(text);
+    context->PaintTextForSearchCombo(painter, text);
+    context->PaintText(painter, text);
+    // The caret is drawn over the text it stands in.
+    (void)OnDrawCaret(painter);
+    painter->EndClipping();
+    return 0;
+}
+
+int32_t Cy_Edit::OnDrawCaret(Cy_Object* object)
+{
+    auto* painter = dynamic_cast<Cy_Painter*>(object);
+    if (!canvas || !painter || !m_context)
+        return -1;
+    m_context->PaintCaret(painter);
+    return 0;
+}
+
+int32_t Cy_Edit::OnRecalcClient()
+{
+    if (!m_context)
+        return 0;
+    Cy_Padding* inset = CyStyleValueOf<Cy_Padding>(*this, padding, "padding");
+    Cy_Rect client;
+    GetClientCoord(client, CY_COORD_CLIENT);
+    Cy_Rect text = client;
+    (void)GetRectDeflatePadding(text, inset, 1);
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    (void)context->OnResize(text);
+    const Cy_ObjectPtrT<Cy_ScrollEventInfo> horizontal(new Cy_ScrollEventInfo);
+    const Cy_ObjectPtrT<Cy_ScrollEventInfo> vertical(new Cy_ScrollEventInfo);
+    if (horizontal && vertical)
+        (void)context->CheckNScroll(client, horizontal.Get(), vertical.Get(), 1);
+    Redraw(1);
+    return 0;
+}
+
+// The parent's answers to the child-control requests: 0 while it takes
+// part in the key announcements, 1 while the edit reads as static text,
+// 2 while the edit is the text part of a combo box.
+int Cy_Edit::GetAccessibleRole(int)
+{
+    if (RequestOperationChildCtrl(this, 2))
+        return kRoleComboBox;
+    return !m_keyNavigation && !RequestOperationChildCtrl(this, 1) ? kRoleEditableText : kRoleStaticText;
+}
+
+int Cy_Edit::GetAccessibleState(int child)
+{
+    int state = Cy_Component::GetAccessibleState(child);
+    if (FlagOf(m_readonly))
+        state |= kStateReadonly;
+    if (m_password)
+        state |= kStateProtected;
+    return state;
+}
+
+Cy_XString Cy_Edit::GetAccessibleValue(int)
+{
+    if (RequestOperationChildCtrl(this, 2))
+        return Cy_XString();
+    return SpokenText();
+}
+
+Cy_XString Cy_Edit::GetAccessibleName(int child)
+{
+    const int mode = AccessibilityMode();
+    if (mode == 1 && m_caretBeforeKey >= 0 && m_context && RequestOperationChildCtrl(this, 0)) {
+        const Cy_XString told = KeyAnnouncement();
+        if (!told.IsEmpty())
+            return told;
+    }
+    const Cy_XString own = Cy_Component::GetAccessibleName(child);
+    if (mode != 1)
+        return own;
+    std::string name = Std(GetParentAccessibleName());
+    for (const Cy_XString& part : {own, SpokenText()}) {
+        if (part.IsEmpty())
+            continue;
+        if (!name.empty())
+            name += ' ';
+        name += Std(part);
+    }
+    return Cy_XString(name.data(), int(name.size()));
+}
+
+int Cy_Edit::AccessibilityMode()
+{
+    Cy_Object* application = GetApplicationObject();
+    Cy_Variant mode;
+    if (!application || application->GetProperty(Cy_XString("enableaccessibility"), mode) != 0)
+        return 0;
+    return mode.Deref().ToInt32() == 1 ? 1 : 0;
+}
+
+Cy_XString Cy_Edit::SpokenText()
+{
+    // A password is spoken as one "*" a character typed, never as itself
+    // (the display already holds one "*" a byte).
+    if (!m_password || !m_context)
+        return GetText();
+    return Cy_XString(std::string(size_t(m_context->GetValueText().GetLengthW()), '*').c_str());
+}
+
+Cy_XString Cy_Edit::CharacterAt(int position)
+{
+    if (m_password)
+        return Cy_XString("*");
+    // The whole UTF-8 character that the UTF-16 position falls in.
+    const Cy_XString shown = GetText();
+    const int at = m_context->Assist_Method_ToXPos(position);
+    if (at < 0 || at >= shown.GetLength())
+        return Cy_XString();
+    const int size = std::max(1, CyGetWCharRequireSize(shown.GetString()[at]));
+    return shown.Mid(at, std::min(size, shown.GetLength() - at));
+}
+
+Cy_XString Cy_Edit::KeyAnnouncement()
+{
+    const int start0 = m_selectBeforeKey[0], end0 = m_selectBeforeKey[1];
+    int32_t start1 = 0, end1 = 0;
+    m_context->Method_GetSelect(start1, end1);
+    Cy_XString character;
+    const char* what = " ";
+    if (start1 < start0 && end1 == end0) {
+        character = CharacterAt(start1);
+        what = " select";
+    } else if (end0 < end1 && start1 == start0) {
+        character = CharacterAt(end0);
+        what = " select";
+    } else if (start0 < start1 && end1 == end0) {
+        character = CharacterAt(start0);
+        what = " unselect";
+    } else if (end1 < end0 && start1 == start0) {
+        character = CharacterAt(end1);
+        what = " unselect";
+    } else {
+        character = CharacterAt(m_context->Assist_Method_ToScriptPos(m_context->GetCaretPos().index));
+    }
+    const std::string told = Std(character) + what;
+    return Cy_XString(told.data(), int(told.size()));
+}
