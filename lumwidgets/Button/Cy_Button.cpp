@@ -6,6 +6,7 @@
 #include "lumwidgets/Button/Cy_Button.h"
 
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
+#include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -265,12 +266,7 @@ int32_t Cy_Button::GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& 
 
 int32_t Cy_Button::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value)
 {
-    if (value.IsNull()) {
-        holder.Destroy();
-    } else {
-        (void)HeldStyleValue(holder, slot);
-        (void)holder.SetValue(value);
-    }
+    CyWriteStyleValue(holder, value, [&] { return HeldStyleValue(holder, slot); });
     Redraw(1);
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
+#include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_VariantOps.h"
@@ -493,12 +494,7 @@ int32_t Cy_CheckBox::GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant
 
 int32_t Cy_CheckBox::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value)
 {
-    if (value.IsNull()) {
-        holder.Destroy();
-    } else {
-        (void)HeldStyleValue(holder, slot);
-        (void)holder.SetValue(value);
-    }
+    CyWriteStyleValue(holder, value, [&] { return HeldStyleValue(holder, slot); });
     if (!IsInit())
         Redraw(1);
     return 0;

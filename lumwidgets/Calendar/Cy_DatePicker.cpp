@@ -5,6 +5,8 @@
 // steps are in Cy_DatePickerInput.cpp, painting in Cy_DatePickerPaint.cpp.
 #include "lumwidgets/Calendar/Cy_DatePicker.h"
 
+#include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
+
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
@@ -492,11 +494,7 @@ int32_t Cy_DatePicker::GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Varia
 
 int32_t Cy_DatePicker::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value)
 {
-    if (value.IsNull()) {
-        holder.Destroy();
-    } else if (HeldStyleValue(holder, slot)) {
-        (void)holder.SetValue(value);
-    }
+    CyWriteStyleValue(holder, value, [&] { return HeldStyleValue(holder, slot); });
     // The grid is painted from the current values; nothing is laid out anew.
     Redraw(1);
     return 0;

@@ -9,6 +9,7 @@
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
+#include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -286,12 +287,7 @@ int32_t Cy_GroupBox::GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant
 
 int32_t Cy_GroupBox::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value)
 {
-    if (value.IsNull()) {
-        holder.Destroy();
-    } else {
-        (void)HeldStyleValue(holder, slot);
-        (void)holder.SetValue(value);
-    }
+    CyWriteStyleValue(holder, value, [&] { return HeldStyleValue(holder, slot); });
     Redraw(1);
     return 0;
 }

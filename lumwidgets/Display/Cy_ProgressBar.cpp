@@ -4,6 +4,8 @@
 // Cy_ProgressBarInput.cpp, painting in Cy_ProgressBarPaint.cpp.
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 
+#include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
+
 #include "lumwidgets/Display/Cy_ShapeDraw.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -328,12 +330,7 @@ int32_t Cy_ProgressBar::GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Vari
 
 int32_t Cy_ProgressBar::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value)
 {
-    if (value.IsNull()) {
-        holder.Destroy();
-    } else {
-        (void)HeldStyleValue(holder, slot);
-        (void)holder.SetValue(value);
-    }
+    CyWriteStyleValue(holder, value, [&] { return HeldStyleValue(holder, slot); });
     Redraw(1);
     return 0;
 }

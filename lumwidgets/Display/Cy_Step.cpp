@@ -4,6 +4,7 @@
 #include "lumwidgets/Display/Cy_Step.h"
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
+#include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -421,12 +422,7 @@ int32_t Cy_Step::GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& ou
 
 int32_t Cy_Step::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value)
 {
-    if (value.IsNull()) {
-        holder.Destroy();
-    } else {
-        (void)HeldStyleValue(holder, slot);
-        (void)holder.SetValue(value);
-    }
+    CyWriteStyleValue(holder, value, [&] { return HeldStyleValue(holder, slot); });
     switch (slot) {
     case ButtonImage:
     case ButtonGradation: Redraw(1); break;

@@ -5,6 +5,7 @@
 #include "lumwidgets/Edit/Cy_Edit.h"
 
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
+#include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 
@@ -480,12 +481,7 @@ int32_t Cy_Edit::GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& ou
 
 int32_t Cy_Edit::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value)
 {
-    if (value.IsNull()) {
-        holder.Destroy();
-    } else {
-        (void)HeldStyleValue(holder, slot);
-        (void)holder.SetValue(value);
-    }
+    CyWriteStyleValue(holder, value, [&] { return HeldStyleValue(holder, slot); });
     if (!m_context)
         return 0;
     // A new tab width changes where every character after a tab lies.
