@@ -563,6 +563,18 @@ TEST_F(EditImeTest, ReadOnlyAndPasswordChangeTheStateWhileFocused)
     }
 }
 
+// Keys typed with a Japanese layout go in as typed: neither "upper" nor
+// the input type changes them.
+TEST_F(EditImeTest, AJapaneseLayoutTypesAsItIs)
+{
+    plat::headless::SetKeyboardLayout(reinterpret_cast<HKL>(uintptr_t(0x04110411)));
+    Set("inputmode", Cy_Variant(Cy_XString("upper")));
+    Set("inputtype", Cy_Variant(Cy_XString("digit")));
+    Focus(edit);
+    Type(u"a1");
+    EXPECT_EQ(Shown(), "a1");
+}
+
 // Through the input method: a composition shows and deletes nothing, a
 // Backspace during it leaves the text alone, and moving the focus on
 // commits it.
