@@ -84,6 +84,11 @@ public:
     Cy_StyleProperty* GetEditStyleHolder(const char* name) override;
     Cy_EventObject* GetEditEvent(int eventId) override;
     int SetEditValue(const Cy_Variant& value) override;
+    // The requests go to the input controller of the edit's canvas. A new
+    // IME state brings the input-enabled flag in line with "readonly"
+    // first, so a read-only edit holds the IME off.
+    void EditImeRequest(Cy_EditImeRequest request) override;
+    void ChangeEditImeContext(int32_t useIme, int32_t imeMode) override;
 
     // --- input (Cy_EditInput.cpp) ------------------------------------------------------------
     int32_t onchange_focus(void* info) override;

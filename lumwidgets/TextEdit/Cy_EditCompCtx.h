@@ -336,7 +336,9 @@ protected:
     int PrevWordStart(int pos) const;
     // The steps of a character-change message (Cy_EditCompCtxChar.cpp).
     void ResumeConversion();
-    int TypeCommitted(const Cy_XString& typed, int& full);
+    // raw 1: typed with a clause layout, the characters pass unfiltered.
+    int TypeCommitted(const Cy_XString& typed, int& full, int raw);
+    int TypeEachCharacter(const Cy_XString& typed, int& full);
     int32_t EndFullCharChange(CY_WINMSG_CHARCHANGE_ARG* change, const Cy_XString& next, int32_t result);
     void ShowComposition(CY_WINMSG_CHARCHANGE_ARG* change, const Cy_XString& previous, const Cy_XString& next,
                          int clause, int& full);
@@ -398,6 +400,10 @@ private:
     int32_t m_dragState = 0;
     int32_t m_commitOnEnter = 0;
     int32_t m_mouseHeld = 0;
+    // 1 while the characters of one message typed with a Chinese or
+    // Japanese keyboard layout go in: the input mode and the filters pass
+    // them unchanged, a handler's replacement too.
+    int32_t m_typedRaw = 0;
     Cy_EditCompCtx* m_nullTextContext = nullptr;  // owned
     Cy_Caret m_caretObject;
     Cy_XString m_searchText;

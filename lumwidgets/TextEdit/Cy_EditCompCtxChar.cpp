@@ -13,6 +13,10 @@
 //      gets it at the commit);
 //   4. ontextchanged when the text changed; autoskip when the text is full,
 //      and a composition that no longer fits dropped.
+// Text typed with a Chinese or Japanese keyboard layout (the languages
+// whose input methods compose by clause) only loses control characters on
+// this road: no input mode, input filter or input type touches it, so an
+// "upper" edit takes a small a from a Japanese layout as it is.
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
 #include "lumwidgets/TextEdit/Cy_MaskEditLogic.h"
@@ -96,7 +100,7 @@ int32_t Cy_EditCompCtx::OnCharChange(CY_WINMSG_CHARCHANGE_ARG* change)
         *change->resultText = record.chartext;
 
     int full = 0;
-    if (!TypeCommitted(FilterInput(record.chartext, 0), full))
+    if (!TypeCommitted(FilterInput(record.chartext, clause), full, clause))
         return -1;
     if (record.postimetext != next) {
         next = record.postimetext;
@@ -139,7 +143,16 @@ void Cy_EditCompCtx::ResumeConversion()
 
 // The committed text, a character at a time; full is set when one filled
 // the text. 0 when a handler let the owner go.
-int Cy_EditCompCtx::TypeCommitted(const Cy_XString& typed, int& full)
+int Cy_EditCompCtx::TypeCommitted(const Cy_XString& typed, int& full, int raw)
+{
+    const int wasRaw = m_typedRaw;
+    m_typedRaw = raw ? 1 : 0;
+    const int typedAll = TypeEachCharacter(typed, full);
+    m_typedRaw = wasRaw;
+    return typedAll;
+}
+
+int Cy_EditCompCtx::TypeEachCharacter(const Cy_XString& typed, int& full)
 {
     for (int at = 0; at < typed.GetLength();) {
         const int size = std::min(std::max(1, CyGetWCharRequireSize(typed.GetAt(at))), typed.GetLength() - at);
@@ -313,7 +326,7 @@ int Cy_EditCompCtx::OnChar(Cy_XString& ch, int& full)
         return 0;
     }
 
-    Cy_XString text = (askCan || askChar) && record.chartext != ch ? FilterInput(record.chartext, 0) : ch;
+    Cy_XString text = (askCan || askChar) && record.chartext != ch ? FilterInput(record.chartext, m_typedRaw) : ch;
     // A typed CR goes in as CR LF: the maximum length must see both.
     if (text.GetAt(0) == '\r' && text.GetAt(1) != '\n')
         text = Cy_XString("\r\n") + text.Mid(1);

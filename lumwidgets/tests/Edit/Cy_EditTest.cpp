@@ -2,7 +2,8 @@
 // headless window layer in a form: the events of typed text, Enter,
 // Backspace and Tab, the input filters, input types and maximum lengths
 // over typed text, the length units, the script natives, the context
-// menu, compositions, password and read-only, the mouse and a drag.
+// menu, compositions, password and read-only, the IME state the edit
+// asks of its window and keeps across focus changes, the mouse and a drag.
 #include "lumwidgets/Edit/Cy_Edit.h"
 
 #include "tests/Edit/EditScene.h"
@@ -13,6 +14,8 @@
 #include "PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "platform/window/Clipboard.h"
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/Imm.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
@@ -426,6 +429,174 @@ TEST_F(EditTest, PasswordAndReadOnly)
     EXPECT_EQ(result.ToInt32(), -1);
     ASSERT_EQ(edit->SetProperty(Cy_XString("readonly"), Cy_Variant(false)), 0);
     EXPECT_EQ(edit->readonlyStatus, 131);
+}
+
+// --- the IME state --------------------------------------------------------------------------------
+
+namespace {
+
+constexpr DWORD kNoRoman = ~DWORD(IME_CMODE_ROMAN);
+
+class EditImeTest : public EditTest {
+protected:
+    void TearDown() override
+    {
+        plat::headless::SetKeyboardLayout(reinterpret_cast<HKL>(uintptr_t(0x04090409)));
+        EditTest::TearDown();
+    }
+    HWND Hwnd() { return Window()->GetWindowHandle(); }
+    // What the IME of the window holds now; has is false when the window
+    // has no input context (the IME was taken away).
+    plat::ImeContextState Ime(bool& has)
+    {
+        plat::ImeContextState state;
+        HIMC imc = ImmGetContext(Hwnd());
+        has = imc != nullptr;
+        if (imc) {
+            EXPECT_TRUE(plat::GetImeContextState(imc, &state));
+            ImmReleaseContext(Hwnd(), imc);
+        }
+        return state;
+    }
+    void Set(const char* name, const Cy_Variant& value)
+    {
+        ASSERT_EQ(edit->SetProperty(Cy_XString(name), value), 0) << name;
+    }
+    Cy_Edit* Other() { return Get<Cy_Edit>("other"); }
+};
+
+}  // namespace
+
+// A password edit, a read-only one and "none" hold the IME off: a Korean
+// IME stays, switched off; any other leaves the window while the edit has
+// the focus. Else the edit's (useime, imemode) decide.
+TEST_F(EditImeTest, FocusAppliesTheStateThePropertiesAskFor)
+{
+    const struct {
+        const char* useime;
+        const char* imemode;
+        bool password, readonly, korean;
+        bool context;
+        BOOL open;
+        DWORD conversion;
+    } rows[] = {
+        {"local", "hangul", false, false, false, true, TRUE, IME_CMODE_HANGUL},
+        {"local", "alpha,full", false, false, false, true, TRUE, IME_CMODE_FULLSHAPE},
+        {"local,keep", "katakana", false, false, false, true, TRUE, IME_CMODE_NATIVE | IME_CMODE_KATAKANA},
+        {"local", "hangul", true, false, false, false, FALSE, 0},
+        {"local", "hangul", false, true, false, false, FALSE, 0},
+        {"none", "none", false, false, false, false, FALSE, 0},
+        {"local", "hangul", true, false, true, true, FALSE, 0},
+        {"local", "hangul", false, true, true, true, FALSE, 0},
+        {"local", "hangul", false, false, true, true, TRUE, IME_CMODE_HANGUL},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.useime) + "/" + row.imemode + (row.password ? " password" : "") +
+                     (row.readonly ? " readonly" : "") + (row.korean ? " korean" : ""));
+        plat::headless::SetKeyboardLayout(reinterpret_cast<HKL>(uintptr_t(row.korean ? 0x04120412 : 0x04090409)));
+        Set("useime", Cy_Variant(Cy_XString(row.useime)));
+        Set("imemode", Cy_Variant(Cy_XString(row.imemode)));
+        Set("password", Cy_Variant(row.password));
+        Set("readonly", Cy_Variant(row.readonly));
+        Focus(edit);
+        bool has = false;
+        const plat::ImeContextState ime = Ime(has);
+        EXPECT_EQ(has, row.context);
+        if (has && row.context) {
+            EXPECT_EQ(ime.open, row.open);
+            EXPECT_EQ(ime.conversion & kNoRoman, row.conversion);
+        }
+        Focus(Other());
+        bool back = false;
+        (void)Ime(back);
+        EXPECT_TRUE(back) << "the next edit has an IME again";
+    }
+}
+
+// What the user switched the IME to is kept across focus loss by
+// "local,keep" only; "local" starts from its imemode each time.
+TEST_F(EditImeTest, FocusLossSavesAndFocusGainRestoresTheContext)
+{
+    const struct {
+        const char* useime;
+        DWORD conversion;
+    } rows[] = {
+        {"local,keep", IME_CMODE_HANGUL | IME_CMODE_FULLSHAPE},
+        {"local", IME_CMODE_HANGUL},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.useime);
+        Set("useime", Cy_Variant(Cy_XString(row.useime)));
+        Set("imemode", Cy_Variant(Cy_XString("hangul")));
+        Focus(edit);
+        ASSERT_TRUE(plat::headless::ImeSetConversion(Hwnd(), IME_CMODE_HANGUL | IME_CMODE_FULLSHAPE));
+        Focus(Other());
+        ASSERT_TRUE(plat::headless::ImeSetConversion(Hwnd(), IME_CMODE_ALPHANUMERIC));
+        Focus(edit);
+        bool has = false;
+        const plat::ImeContextState ime = Ime(has);
+        ASSERT_TRUE(has);
+        EXPECT_TRUE(ime.open);
+        EXPECT_EQ(ime.conversion & kNoRoman, row.conversion);
+        Focus(Other());
+    }
+}
+
+// A focused edit that becomes read-only or a password edit holds the IME
+// off at once, and gives it back when that ends.
+TEST_F(EditImeTest, ReadOnlyAndPasswordChangeTheStateWhileFocused)
+{
+    Set("useime", Cy_Variant(Cy_XString("local")));
+    Set("imemode", Cy_Variant(Cy_XString("hangul")));
+    Focus(edit);
+    for (const char* name : {"readonly", "password"}) {
+        SCOPED_TRACE(name);
+        bool has = false;
+        Set(name, Cy_Variant(true));
+        (void)Ime(has);
+        EXPECT_FALSE(has);
+        Set(name, Cy_Variant(false));
+        const plat::ImeContextState ime = Ime(has);
+        ASSERT_TRUE(has);
+        EXPECT_TRUE(ime.open);
+        EXPECT_EQ(ime.conversion & kNoRoman, DWORD(IME_CMODE_HANGUL));
+    }
+}
+
+// Keys typed with a Japanese layout go in as typed: neither "upper" nor
+// the input type changes them.
+TEST_F(EditImeTest, AJapaneseLayoutTypesAsItIs)
+{
+    plat::headless::SetKeyboardLayout(reinterpret_cast<HKL>(uintptr_t(0x04110411)));
+    Set("inputmode", Cy_Variant(Cy_XString("upper")));
+    Set("inputtype", Cy_Variant(Cy_XString("digit")));
+    Focus(edit);
+    Type(u"a1");
+    EXPECT_EQ(Shown(), "a1");
+}
+
+// Through the input method: a composition shows and deletes nothing, a
+// Backspace during it leaves the text alone, and moving the focus on
+// commits it.
+TEST_F(EditImeTest, ACompositionThroughTheImeIsCommittedByFocusLoss)
+{
+    plat::headless::SetKeyboardLayout(reinterpret_cast<HKL>(uintptr_t(0x04120412)));
+    Set("useime", Cy_Variant(Cy_XString("local")));
+    Set("imemode", Cy_Variant(Cy_XString("hangul")));
+    (void)edit->SetValue(Cy_Variant(Cy_XString("ab")), 0);
+    Focus(edit);
+    (void)edit->SetCaretPos(2);
+    ASSERT_TRUE(plat::headless::ImeCompose(Hwnd(), "\xe3\x85\x8e"));  // the jamo h
+    Pump();
+    ASSERT_TRUE(plat::headless::ImeCompose(Hwnd(), "\xed\x95\x98"));  // ha
+    Pump();
+    EXPECT_EQ(Shown(), "ab\xed\x95\x98");
+    Press(VK_BACK);
+    EXPECT_EQ(Shown(), "ab\xed\x95\x98");
+    EXPECT_EQ(Read(*edit, "value"), "ab");
+    Focus(Other());
+    EXPECT_EQ(Read(*edit, "value"), "ab\xed\x95\x98");
+    EXPECT_EQ(Shown(), "ab\xed\x95\x98");
 }
 
 // --- the mouse ------------------------------------------------------------------------------------

@@ -3,10 +3,13 @@
 // at completion (delivered by the input method or, without one, silently),
 // a composition over a selection and over an overwritten character taken
 // back, one that finds no room, a password edit's composition, and the
-// filters on composed text.
+// filters on composed text, which the Chinese and Japanese layouts skip.
 #include "tests/doubles/Cy_TestEditComp.h"
 
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
+
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_CharEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_TextChangeEventInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -237,10 +240,53 @@ TEST_F(Cy_EditCompCtxCharTest, ComposedTextIsFiltered)
     Start("");
     (void)Compose("a1b2", "", "", kKorean);
     EXPECT_EQ(Value(), "12");
-    // A clause input method's texts lose control characters only; the
-    // committed text is filtered on its way in.
-    (void)Compose("x3", "", "", kJapanese);
-    EXPECT_EQ(Value(), "123");
+    // Text from a Japanese layout loses control characters only: the
+    // input type lets the letter through.
+    (void)Compose("x" "3", "", "", kJapanese);
+    EXPECT_EQ(Value(), "12x3");
+}
+
+// The Chinese and Japanese layouts pass typed text by "upper" and the
+// filters unchanged, and so the text a handler puts in its place; every
+// other layout has it converted and filtered.
+TEST_F(Cy_EditCompCtxCharTest, ChineseAndJapaneseLayoutsSkipCaseAndFilters)
+{
+    const struct {
+        uint16_t language;
+        const char* expected;
+    } rows[] = {
+        {0x0411, "a-1"}, {0x0404, "a-1"}, {0x0804, "a-1"}, {0x0C04, "a-1"}, {0x1004, "a-1"},
+        {0x0412, "A1"},  {0x0409, "A1"},  {0x0000, "A1"},  {0x0410, "A1"},  {0x1404, "A1"},
+    };
+    Set(Cy_EditProp::InputMode, 1);      // upper
+    Set(Cy_EditProp::InputFilter, 0x40);  // sign
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        Start("");
+        (void)Compose("a-1", "", "", row.language);
+        EXPECT_EQ(Value(), row.expected);
+    }
+
+    // A handler's replacement keeps the rule of the layout it was typed
+    // with, from ontextchange and from onchar alike.
+    for (const char* event : {"ontextchange", "onchar"}) {
+        SCOPED_TRACE(event);
+        events->act = [event](const std::string& name, Cy_Object* info) {
+            if (name != event)
+                return;
+            const Cy_Variant text(Cy_XString("b-"));
+            if (auto* change = dynamic_cast<Cy_TextChangeEventInfo*>(info))
+                (void)change->set_chartext(text);
+            else if (auto* typed = dynamic_cast<Cy_CharEventInfo*>(info))
+                (void)typed->set_chartext(text);
+        };
+        for (const uint16_t language : {kJapanese, kKorean}) {
+            Start("");
+            (void)Compose("x", "", "", language);
+            EXPECT_EQ(Value(), language == kJapanese ? "b-" : "B");
+        }
+    }
+    events->act = nullptr;
 }
 
 // The composition ends after the IME's cursor: an update, a cancel and a

@@ -3,6 +3,7 @@
 // that answers the character-change records.
 #include "lumcore/PlatformLib/Input/Cy_InputHandler.h"
 
+#include "lumcore/PlatformLib/Input/Cy_CanvasIme.h"
 #include "lumcore/PlatformLib/Input/Cy_InputController.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/Imm.h"
@@ -461,4 +462,30 @@ TEST_F(Cy_InputHandlerTest, SharedContextAcrossWindows)
     EXPECT_EQ(ime.sharedRefCount, 0);
     EXPECT_EQ(ime.sharedContext, nullptr);
     EXPECT_FALSE(plat::GetImeContextState(shared, nullptr));
+}
+
+// A component's requests reach its canvas's controller: the modes and the
+// input-enabled flag it keeps, and focus in applying them; a null canvas
+// is told nothing.
+TEST_F(Cy_InputHandlerTest, CanvasRequestsReachTheController)
+{
+    for (int (*request)(Cy_Canvas*) : {CyImeLoadContext, CyImeSaveContext, CyImeEndComposite, CyImeClearComposite,
+                                       CyImeBackupCharInfo, CyImeRestoreCharInfo})
+        EXPECT_EQ(request(nullptr), 0);
+    EXPECT_EQ(CyImeChangeContext(nullptr, 1, 4), 0);
+    EXPECT_EQ(CyImeSetInputEnabled(nullptr, 1), 0);
+
+    Cy_InputController* controller = Controller(m_field);
+    EXPECT_EQ(CyImeSetInputEnabled(m_field, 7), 1);
+    EXPECT_EQ(controller->GetInputEnabled(), 1);
+    EXPECT_EQ(CyImeChangeContext(m_field, 1, 4), 1);
+    EXPECT_EQ(controller->GetUseImeMode(), 1u);
+    EXPECT_EQ(controller->GetImeMode(), 4u);
+    EXPECT_EQ(CyImeLoadContext(m_field), 1);
+    plat::ImeContextState state = Ime();
+    EXPECT_EQ(state.open, TRUE);
+    EXPECT_EQ(state.conversion & ~DWORD(IME_CMODE_ROMAN), DWORD(IME_CMODE_HANGUL));
+    EXPECT_EQ(controller->IsRestored(), 1);
+    EXPECT_EQ(CyImeSaveContext(m_field), 1);
+    EXPECT_EQ(controller->IsRestored(), 0);
 }
