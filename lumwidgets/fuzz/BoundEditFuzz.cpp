@@ -29,6 +29,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Input/Cy_InputController.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -141,6 +142,14 @@ Scene* Build()
     scene->other = dynamic_cast<Cy_Edit*>(scene->form->GetComponentObject(Cy_XString("other")));
     if (!scene->edit || !scene->other || !scene->edit->GetEditContext())
         std::abort();
+    // Both edits take IME input on their canvases, as text inputs do.
+    for (Cy_Edit* edit : {scene->edit, scene->other}) {
+        Cy_Canvas* canvas = edit->GetComponentCanvas();
+        Cy_InputController* controller = canvas ? canvas->GetInputController() : nullptr;
+        if (!controller)
+            std::abort();
+        controller->SetInputEnabled(1);
+    }
 
     // A wide column: its size must never be what cuts the text.
     scene->ds = new Cy_NormalDataset();
