@@ -45,6 +45,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using lum_fuzz_laws::Check;
@@ -194,6 +196,11 @@ std::string ComposedText(uint8_t arg)
     return text;
 }
 
+// What the cell may start with, in the engine's form: the character beyond
+// the BMP as its two 3-byte halves.
+const char* const kStart[] = {"\xE3\x84\xB1", "\xEA\xB0\x80", "a", "\xED\xA0\xBD\xED\xB8\x80", "1", "\xC3\xA9"};
+constexpr int kStartCount = int(sizeof kStart / sizeof kStart[0]);
+
 const char* const kFilterNames[] = {"dot", "comma", "sign", "symbol", "digit", "alpha", "space"};
 const char* const kTypeNames[] = {"number", "english", "full", "half",  "dot",  "comma",
                                   "sign",   "symbol",  "digit", "alpha", "space"};
@@ -318,12 +325,23 @@ void Step(const Scene& scene, uint8_t op, uint8_t arg)
 }  // namespace
 
 // The edit draws text: fontconfig is pinned to the bundled set before
-// anything starts it.
+// anything starts it. The set's path is relative to the build's folder of
+// this library, where the replay runs; an open-ended run may start
+// anywhere, so the program's own folder, as deep in the build, is tried
+// too.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
 #if defined(LUM_FONT_TEST_CONFIG)
     char resolved[PATH_MAX];
-    if (realpath(LUM_FONT_TEST_CONFIG, resolved))
+    bool found = realpath(LUM_FONT_TEST_CONFIG, resolved) != nullptr;
+    char program[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+    if (!found && length > 0) {
+        std::string beside(program, size_t(length));
+        beside.resize(beside.rfind('/') + 1);
+        found = realpath((beside + LUM_FONT_TEST_CONFIG).c_str(), resolved) != nullptr;
+    }
+    if (found)
         setenv("FONTCONFIG_FILE", resolved, 1);
 #endif
     return 0;
@@ -368,7 +386,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!(data[5] & 0x80)) {
         std::string text;
         for (int i = 0; i < data[5] % 4 && at < size; ++i, ++at)
-            text += kComposed[data[at] % kComposedCount];
+            text += kStart[data[at] % kStartCount];
         start = Cy_Variant(Cy_XString(text.c_str()));
     }
     (void)scene->ds->SetColumn(0, 0, start);
