@@ -15,8 +15,11 @@
 //   1. the value, the display text or the bound cell is not whole
 //      characters;
 //   2. the value grows past maxlength in its unit, having started within;
-//   3. a readonly edit's value changes;
-//   4. after a focus loss, the bound cell does not hold the edit's value.
+//   3. with no composition shown, the display text is not the value (a
+//      password: one "*" a byte of it);
+//   4. a readonly edit's value changes;
+//   5. after a focus loss, the bound cell does not hold the edit's value.
+#include "EditFuzzKit.h"
 #include "FuzzLaws.h"
 
 #include "lumwidgets/Edit/Cy_Edit.h"
@@ -224,6 +227,7 @@ void Set(Cy_Edit& edit, const char* name, const Cy_Variant& value)
 struct Settings {
     int32_t maxLength = 0;
     int32_t unit = 0;
+    bool password = false;
     bool readonly = false;
 };
 
@@ -261,6 +265,10 @@ void CheckState(const Scene& scene, const Settings& settings, bool startedWithin
     (void)scene.ds->GetColumn(0, 0, cell);
     if (!cell.IsEmptyOrNull())
         Check(IsEngineText(cell.ToString()));
+    const bool composing = context->GetCompositeContext().active || context->GetCompositeContext().backup ||
+                           context->GetUpdateModeContext().pending;
+    if (!composing)
+        Check(edit_fuzz::InStep(*context, settings.password));
     if (settings.maxLength > 0 && startedWithin)
         Check(Cy_TextInputProps::LengthInUnit(value, settings.unit) <= settings.maxLength);
     if (settings.readonly)
@@ -365,6 +373,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     settings.unit = (data[0] / 9) % 3;
     plat::headless::SetKeyboardLayout(reinterpret_cast<HKL>(kLayouts[(data[0] / 27) % 4]));
     const uint8_t flags = data[1];
+    settings.password = flags & 1;
     settings.readonly = flags & 2;
     static const char* const kUnits[] = {"utf16", "utf8", "ascii"};
     static const char* const kModes[] = {"normal", "upper", "lower", "normal"};
@@ -373,7 +382,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Set(edit, "readonly", Cy_Variant(false));
     Set(edit, "maxlength", Cy_Variant(settings.maxLength));
     Set(edit, "lengthunit", Cy_Variant(Cy_XString(kUnits[settings.unit])));
-    Set(edit, "password", Cy_Variant(bool(flags & 1)));
+    Set(edit, "password", Cy_Variant(settings.password));
     Set(edit, "autoskip", Cy_Variant(bool(flags & 4)));
     Set(edit, "inputmode", Cy_Variant(Cy_XString(kModes[(flags >> 3) & 3])));
     Set(edit, "useime", Cy_Variant(Cy_XString(kUseIme[(flags >> 5) & 3])));
