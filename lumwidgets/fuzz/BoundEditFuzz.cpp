@@ -320,7 +320,9 @@ void Step(const Scene& scene, uint8_t op, uint8_t arg)
         break;
     case 10: (void)plat::headless::ImeCompose(scene.hwnd, ""); break;
     case 11: (void)plat::headless::ImeSetOpen(scene.hwnd, arg & 1); break;
-    case 12: plat::headless::Characters(std::u16string(kTyped[arg % kTypedCount]) + kTyped[(arg >> 4) % kTypedCount]); break;
+    case 12:
+        plat::headless::Characters(std::u16string(kTyped[arg % kTypedCount]) + kTyped[(arg >> 4) % kTypedCount]);
+        break;
     case 13:
         LoseFocus(scene);
         if (arg & 1)
@@ -402,8 +404,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Pump();
     Check(Shown(edit.GetValue(0)) == Shown(start));
     Set(edit, "readonly", Cy_Variant(settings.readonly));
-    const bool within = settings.maxLength == 0 ||
-                        start.IsEmptyOrNull() ||
+    const bool within = settings.maxLength == 0 || start.IsEmptyOrNull() ||
                         Cy_TextInputProps::LengthInUnit(start.ToString(), settings.unit) <= settings.maxLength;
     const std::string startShown = Shown(start);
 
