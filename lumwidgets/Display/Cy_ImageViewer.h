@@ -24,6 +24,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumwidgets/Display/Cy_PushHoverStates.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include <cstdint>
@@ -38,16 +39,13 @@ class Cy_WinMsgEventInfo;
 // How the image meets the area: "none" 0, "fit" 1, "fixaspectratio" 2.
 extern Cy_EnumInfo g_Enum_ImageStretch;
 
-class Cy_ImageViewer : public Cy_Component {
+class Cy_ImageViewer : public Cy_Component, public Cy_PushHoverStates {
     CY_DECLARE_WIDGET_CLASS(Cy_ImageViewer, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
+    // The press and hover states are the display components' own
+    // (Cy_PushHoverStates); the third pair is the viewer's.
     enum : int16_t {
-        kReleased = 70,
-        kPressed = 71,
-        kPressedOutside = 72,
-        kHoverInside = 80,
-        kHoverOutside = 81,
         kAuxInitial = 90,
     };
     enum Stretch : int32_t { kStretchNone = 0, kStretchFit = 1, kStretchAspect = 2 };
@@ -145,8 +143,6 @@ public:
     int IsDisabled() const;
     int IsFocused() const { return focusStatus == CY_STATUS_FOCUSED ? 1 : 0; }
 
-    int16_t pushStatus = kReleased, previousPushStatus = kReleased;
-    int16_t hoverStatus = kHoverOutside, previousHoverStatus = kHoverOutside;
     int16_t auxStatus = kAuxInitial, previousAuxStatus = kAuxInitial;
 
 private:

@@ -60,7 +60,7 @@ int Cy_ImageViewer::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     } else if (!SetFocusCapture(1, 1)) {
         return result;
     }
-    Change(pushStatus, previousPushStatus, kPressed);
+    SetPush(kPressed);
     OnPushStateChange(info);
     Change(touchScrollStatus, previousTouchScrollStatus, kDragScrollNone);
     (void)onchange_dragscroll(nullptr);
@@ -79,7 +79,7 @@ int Cy_ImageViewer::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         return result;
     if (GetCapture() == canvas.Get())
         (void)ReleaseCapture();
-    Change(pushStatus, previousPushStatus, kReleased);
+    SetPush(kReleased);
     OnPushStateChange(info);
     if (Cy_SystemUtil::IsMobileDevice() && previousPushStatus == kPressed &&
         touchScrollStatus == kDragScrollNone)
@@ -115,7 +115,7 @@ int Cy_ImageViewer::OnMouseMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
     const int result = Fire<Cy_MouseEventInfo>(*this, onmousemove, record);
     if (record && IsOwnCanvas(record->target)) {
-        Change(hoverStatus, previousHoverStatus, kHoverInside);
+        SetHover(kHoverInside);
         OnMouseOverStateChange(info);
     }
     return result;
@@ -129,7 +129,7 @@ int Cy_ImageViewer::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     const int result = Cy_Component::OnMouseEnter(target, info);
     const CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
     if (record && IsOwnCanvas(record->target)) {
-        Change(hoverStatus, previousHoverStatus, kHoverInside);
+        SetHover(kHoverInside);
         OnMouseOverStateChange(info);
     }
     return result;
@@ -143,7 +143,7 @@ int Cy_ImageViewer::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     const int result = Cy_Component::OnMouseLeave(target, info);
     const CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
     if (record && IsOwnCanvas(record->target) && IsOwnCanvas(target)) {
-        Change(hoverStatus, previousHoverStatus, kHoverOutside);
+        SetHover(kHoverOutside);
         OnMouseOverStateChange(info);
     }
     return result;
@@ -159,11 +159,11 @@ int32_t Cy_ImageViewer::OnMouseOverStateChange(void* info)
     if (hoverStatus == kHoverInside) {
         const int inside = PointInside(record);
         if (pushStatus == kPressed && !inside) {
-            Change(pushStatus, previousPushStatus, kPressedOutside);
+            SetPush(kPressedOutside);
             OnPushStateChange(nullptr);
         }
         if (pushStatus == kPressedOutside && inside) {
-            Change(pushStatus, previousPushStatus, kPressed);
+            SetPush(kPressed);
             OnPushStateChange(nullptr);
         }
         if (previousHoverStatus == kHoverOutside && !IsDisabled()) {
@@ -220,7 +220,7 @@ int32_t Cy_ImageViewer::onchange_focus(void*)
         Redraw(4);
         NotifyEvent(kEventFocus, 0, 1);
     } else if (focusStatus == CY_STATUS_UNFOCUSED) {
-        Change(pushStatus, previousPushStatus, kReleased);
+        SetPush(kReleased);
         OnPushStateChange(nullptr);
         ApplyPseudoClass(enableStatus == CY_STATUS_DISABLED ? kPseudoDisabled : kPseudoNone);
     }
