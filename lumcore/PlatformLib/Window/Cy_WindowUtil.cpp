@@ -173,10 +173,14 @@ void Cy_WindowUtil::GetCurrentMousePos(Cy_Point& point)
     point = Cy_Point(cursor.x, cursor.y);
 }
 
-int Cy_WindowUtil::GetScreenToClient(HWND hwnd, long x, long y, long* outX, long* outY)
+namespace {
+
+// A point through one of the window layer's conversions: 1 and the
+// converted point, or 0 with the outputs untouched when it fails.
+int ConvertPoint(BOOL (*convert)(HWND, POINT*), HWND hwnd, long x, long y, long* outX, long* outY)
 {
     POINT point{int32_t(x), int32_t(y)};
-    if (ScreenToClient(hwnd, &point) != 1)
+    if (convert(hwnd, &point) != 1)
         return 0;
     if (outX)
         *outX = point.x;
@@ -185,16 +189,16 @@ int Cy_WindowUtil::GetScreenToClient(HWND hwnd, long x, long y, long* outX, long
     return 1;
 }
 
+}  // namespace
+
+int Cy_WindowUtil::GetScreenToClient(HWND hwnd, long x, long y, long* outX, long* outY)
+{
+    return ConvertPoint(&ScreenToClient, hwnd, x, y, outX, outY);
+}
+
 int Cy_WindowUtil::GetClientToScreen(HWND hwnd, long x, long y, long* outX, long* outY)
 {
-    POINT point{int32_t(x), int32_t(y)};
-    if (ClientToScreen(hwnd, &point) != 1)
-        return 0;
-    if (outX)
-        *outX = point.x;
-    if (outY)
-        *outY = point.y;
-    return 1;
+    return ConvertPoint(&ClientToScreen, hwnd, x, y, outX, outY);
 }
 
 void Cy_WindowUtil::GetScreenSize(Cy_Canvas* canvas, Cy_Rect& out)
