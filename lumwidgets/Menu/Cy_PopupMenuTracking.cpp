@@ -178,10 +178,14 @@ void Cy_PopupMenu::OnCaptureChanged(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int Cy_PopupMenu::OnLButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(cy_widget_events::RecordOf(info));
+    CY_WINDOW_MESSAGE_ARGUMENT* record = cy_widget_events::RecordOf(info);
+    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(record);
     const int row = mouse ? Pos2Index(Cy_Point(mouse->x, mouse->y)) : -1;
     if (row >= 0) {
         currentRow = row;
+        // Marked as taken, so that a menu bar handing the press on does
+        // not act on it again.
+        record->reserved = 1;
         return 0;
     }
     if (captureMode)
