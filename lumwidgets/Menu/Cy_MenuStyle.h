@@ -9,6 +9,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 namespace cy_menu_style {
@@ -27,6 +28,11 @@ T* ValueIn(Cy_Component& owner, Cy_StyleProperty& holder, const char* name, int 
     };
     keep.Clear();
     (void)owner.GetStyleValue(holder, Cy_XString(name), keep, pseudo, nullptr);
+    // A holder pointed at a lending component (a menu bar's drop-down)
+    // asks it even where no style sheet applies to the owner.
+    if (!CyIsStyleValueSet(keep.ToObject()) && holder.IsRefComp())
+        if (Cy_VisualObject* lender = holder.GetRefObject())
+            (void)lender->GetRefStyleValue(&owner, holder, Cy_XString(name), keep, pseudo, -1, 0);
     Cy_Object* object = keep.ToObject();
     if (pseudo != kPseudoNormal && says(object) && object != holder.GetObject())
         return static_cast<T*>(object);

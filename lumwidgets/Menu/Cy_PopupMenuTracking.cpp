@@ -70,9 +70,9 @@ void ParseAlign(const Cy_XString& text, int& hcode, int& vcode)
     }
 }
 
-// The screen rectangle of the monitor holding the point (the nearest one
-// for a point off every monitor).
-Cy_Rect MonitorAt(int x, int y)
+}  // namespace
+
+Cy_Rect Cy_PopupMenu::MonitorAt(int x, int y)
 {
     MONITORINFO info{};
     info.cbSize = sizeof(info);
@@ -81,8 +81,6 @@ Cy_Rect MonitorAt(int x, int y)
         return Cy_Rect(0, 0, 0, 0);
     return Cy_Rect(info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom);
 }
-
-}  // namespace
 
 int Cy_PopupMenu::EnsurePopupWindow()
 {
