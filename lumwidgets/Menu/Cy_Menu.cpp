@@ -8,6 +8,7 @@
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
+#include "lumwidgets/Menu/Cy_MenuStyle.h"
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -488,12 +489,13 @@ int32_t Cy_Menu::OnRequestRefStyleValue(const Cy_Object*, unsigned&, const Cy_XS
     for (size_t i = 0; i < std::size(kLentStyles); ++i) {
         if (name != kLentStyles[i][0])
             continue;
-        Cy_StyleProperty& holder = *holders[i];
-        const int32_t result = GetStyleValue(holder, Cy_XString(kLentStyles[i][1]), out, pseudo, nullptr);
-        // The bar's own value when no style sheet names one.
-        if (!CyIsStyleValueSet(out.ToObject()) && CyIsStyleValueSet(holder.GetObject()))
-            out.SetObject(holder.GetObject(), 0);
-        return result;
+        // Read as the bar reads its own: a state's rule first, then the
+        // value set on the bar, then the sheets'.
+        Cy_Variant keep;
+        if (Cy_Object* value =
+                cy_menu_style::ValueIn<Cy_Object>(*this, *holders[i], kLentStyles[i][1], pseudo, keep))
+            out.SetObject(value, 0);
+        return 0;
     }
     return 0;
 }

@@ -189,6 +189,9 @@ public:
     // Opens the drop-down of the rows from firstChildRow below itemRect
     // (the item's cell); ShowPopup's answer.
     int ShowSubMenu(int firstChildRow, const Cy_Rect& itemRect);
+    // Opens a top item's drop-down from a press or a key; nothing (0)
+    // for a disabled item.
+    int OpenItem(int row, const Cy_Rect& cell);
     // Closes the drop-down; 1 when there is none.
     int ClosePopupMenu();
     int IsPopupShown() const;

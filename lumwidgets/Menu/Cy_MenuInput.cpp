@@ -194,6 +194,13 @@ int Cy_Menu::ShowSubMenu(int firstChildRow, const Cy_Rect& itemRect)
     return popup->ShowPopup(rect);
 }
 
+int Cy_Menu::OpenItem(int row, const Cy_Rect& cell)
+{
+    // A disabled item is how an application withholds its commands: it
+    // is selected but shows none.
+    return IsItemEnabled(row) ? ShowSubMenu(row + 1, cell) : 0;
+}
+
 int Cy_Menu::ClosePopupMenu()
 {
     Cy_Window* window = canvas ? canvas->GetRootWindow() : nullptr;
@@ -242,7 +249,7 @@ int Cy_Menu::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         return result;
     }
     if (HasSubItem(row)) {
-        (void)ShowSubMenu(row + 1, cell);
+        (void)OpenItem(row, cell);
     } else {
         selectedRow = -1;
         Redraw(1);
@@ -433,7 +440,7 @@ int Cy_Menu::MoveOpenItem(int row)
     if (HasSubItem(row)) {
         Cy_Rect cell;
         (void)GetItemRect(row, cell);
-        (void)ShowSubMenu(row + 1, cell);
+        (void)OpenItem(row, cell);
     } else {
         if (m_popup)
             m_popup->currentRow = row;
@@ -458,8 +465,9 @@ int Cy_Menu::OnArrowLeft(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     if (IsPopupShown() && popup->OnKeyDown(target, info))
         return 1;
     (void)ClosePopupMenu();
-    const int start = selectedRow >= 0 && HasSubItem(selectedRow) ? popup->GetFirstRow() - 2 : selectedRow - 1;
-    return MoveOpenItem(FindTopItem(*this, start, -1));
+    // From the row before the open item (the drop-down, when it shows
+    // that item's rows, starts right after it).
+    return MoveOpenItem(FindTopItem(*this, selectedRow - 1, -1));
 }
 
 int Cy_Menu::OnArrowRight(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
@@ -492,7 +500,7 @@ int Cy_Menu::OnArrowUpDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         Cy_Rect cell;
         (void)GetItemRect(hotRow, cell);
         const int row = hotRow;
-        (void)ShowSubMenu(row + 1, cell);
+        (void)OpenItem(row, cell);
         selectedRow = row;
         hotRow = -1;
         Redraw(1);
@@ -521,7 +529,7 @@ int Cy_Menu::OnEnterKey(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         return 1;
     selectedRow = first;
     Redraw(1);
-    if (HasSubItem(first) && ShowSubMenu(first + 1, cell)) {
+    if (HasSubItem(first) && OpenItem(first, cell)) {
         hotRow = -1;
         m_popup->currentRow = -2;
         Redraw(1);

@@ -73,8 +73,12 @@ inline int TextWidth(Cy_Painter* painter, const Cy_Font* font, const Cy_XString&
 {
     if (!painter || !font || text.IsEmpty())
         return 0;
-    Cy_Rect extent;
-    return painter->GetTextExtent(font->GetFontInfo(), &extent, text) >= 0 ? extent.Width() : 0;
+    // The answer is the rasteriser's measure, negative for some texts
+    // that still have a width (a leading "V"); a failure leaves the
+    // extent untouched.
+    Cy_Rect extent(0, 0, 0, 0);
+    (void)painter->GetTextExtent(font->GetFontInfo(), &extent, text);
+    return extent.Width() > 0 ? int(extent.Width()) : 0;
 }
 
 inline const Cy_Image* PictureImage(const Cy_Picture* picture)

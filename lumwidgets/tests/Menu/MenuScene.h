@@ -80,12 +80,13 @@ private:
 
 class MenuScene : public lum_button_test::ButtonScene {
 protected:
-    // A window of width × height with the bar at (left, top), width × 24.
-    void BuildBar(int width, int height, int left, int top, int barWidth = 300)
+    // A window of width × height with the bar at (left, top), width × 24,
+    // and the components of more.
+    void BuildBar(int width, int height, int left, int top, int barWidth = 300, const std::string& more = "")
     {
         const std::string layout = "<Menu id=\"menu\" left=\"" + std::to_string(left) + "\" top=\"" +
                                    std::to_string(top) + "\" width=\"" + std::to_string(barWidth) +
-                                   "\" height=\"24\"/>";
+                                   "\" height=\"24\"/>" + more;
         Build(width, height, layout, R"(<Dataset id="dsMenu"/>)");
         bar = Get<Cy_Menu>("menu");
         ASSERT_NE(bar, nullptr);
