@@ -36,6 +36,7 @@
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumdata/Cy_Dataset.h"
 
+#include <cstring>
 #include <utility>
 
 using cy_widget_events::CanFire;
@@ -633,6 +634,19 @@ int Cy_Menu::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 
 // --- listening to the drop-down and the frames ------------------------------------------------------------
 
+namespace {
+
+// A frame's or form's event the bar listens to, made when missing; null
+// for one the frame does not publish.
+Cy_EventObject* FrameEvent(Cy_FormBase& form, const char* name)
+{
+    if (std::strcmp(name, "onlbuttondown") == 0)
+        return form.RequestEventObject(&Cy_Component::onlbuttondown, name);
+    return form.GetFormEvent(name, 1);
+}
+
+}  // namespace
+
 void Cy_Menu::HookFrame(Cy_FrameBase* frame, bool withMainForm, bool on)
 {
     if (!frame)
@@ -643,14 +657,14 @@ void Cy_Menu::HookFrame(Cy_FrameBase* frame, bool withMainForm, bool on)
         {"onsyscommand", CyEventHandler(&Cy_Menu::OnFrameSysCommand)},
     };
     for (const auto& [name, handler] : hooks) {
-        Cy_EventObject* event = frame->GetEventObject(Cy_XString(name));
+        Cy_EventObject* event = FrameEvent(*frame, name);
         if (event && on)
             (void)event->SetHandler(this, handler);
         else if (event)
             (void)event->RemoveHandler(this, handler);
     }
     Cy_FormBase* form = withMainForm ? frame->GetMainForm() : nullptr;
-    if (Cy_EventObject* event = form ? form->GetEventObject(Cy_XString("onlbuttondown")) : nullptr) {
+    if (Cy_EventObject* event = form ? FrameEvent(*form, "onlbuttondown") : nullptr) {
         if (on)
             (void)event->SetHandler(this, CyEventHandler(&Cy_Menu::OnFrameLButtonDown));
         else

@@ -273,6 +273,56 @@ TEST_F(MenuInputTest, PopupTypeCentresOrEmptiesTheRectangle)
     EXPECT_EQ(PopupRect().Height(), 0);
 }
 
+// The bar listens to its form's owner frame (and its main form) and to
+// the application's main frame from the time it has a canvas.
+TEST_F(MenuInputTest, ThePressesAndCommandsOfTheFramesCloseTheDropDown)
+{
+    Cy_ObjectPtrT<Cy_TestTabFrame> owner(new Cy_TestTabFrame);
+    owner->mainForm = form.Get();
+    Cy_ObjectPtrT<Cy_TestTabFrame> mainFrame(new Cy_TestTabFrame);
+    form->SetOwnerFrame(owner.Get());
+    m_global->SetMainFrame(mainFrame.Get());
+    bar->DestroyComponentCanvas(bar);
+    ASSERT_NE(bar->CreateComponentCanvas(bar, form->GetComponentCanvas(), form.Get()), nullptr);
+    PaintAll();
+    const auto eventOf = [](Cy_FormBase* source, const char* name) {
+        return std::string(name) == "onlbuttondown" ? source->RequestEventObject(&Cy_Component::onlbuttondown, name)
+                                                    : source->GetFormEvent(name, 1);
+    };
+    struct Case {
+        Cy_FormBase* source;
+        const char* event;
+        int32_t answer;
+    };
+    const Case cases[] = {
+        {owner.Get(), "onlbuttondown", 0},
+        {form.Get(), "onlbuttondown", 0},
+        {owner.Get(), "onsyscommand", 1},
+        {mainFrame.Get(), "onlbuttondown", 0},
+        {mainFrame.Get(), "onsyscommand", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        Press(ItemPoint(0));
+        Release(ItemPoint(0));
+        ASSERT_EQ(bar->IsPopupShown(), 1);
+        Cy_EventObject* event = eventOf(c.source, c.event);
+        ASSERT_NE(event, nullptr);
+        CY_WINDOW_MESSAGE_ARGUMENT record;
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+        EXPECT_EQ(event->FireEvent(c.source, info.Get(), 0), c.answer) << "a system command goes ahead";
+        EXPECT_EQ(bar->IsPopupShown(), 0);
+        EXPECT_EQ(bar->selectedRow, -1);
+        EXPECT_EQ(bar->pressed, 0);
+    }
+    // Without a canvas the bar hears none of them.
+    bar->DestroyComponentCanvas(bar);
+    for (const Case& c : cases)
+        EXPECT_EQ(eventOf(c.source, c.event)->GetHandlerCount(), 0) << c.event;
+    form->SetOwnerFrame(nullptr);
+    m_global->SetMainFrame(nullptr);
+}
+
 class MenuNearTheBottomTest : public MenuInputTest {
 protected:
     void SetUp() override
