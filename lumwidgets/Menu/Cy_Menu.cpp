@@ -245,7 +245,7 @@ int32_t Cy_Menu::ReservedMethod(int code, void* data, int size, void* out)
     if (code != 1)
         return Cy_ContainerComponent::ReservedMethod(code, data, size, out);
     if (out)
-        *static_cast<int*>(out) = IsPopupShown();
+        *static_cast<int32_t*>(out) = IsPopupShown();
     return 1;
 }
 
