@@ -225,8 +225,24 @@ TEST_F(MenuInputTest, HotKeysFireForEnabledItemsOnly)
     Set("autohotkey", "true");
     EXPECT_EQ(count(), 3);
     EXPECT_NE(bar->hotKey->Find(Cy_HotKey::ConvToKeyCode(Cy_XString("Ctrl+O"))), -1);
+    // Registered with the form, which hands the bar the keys it lists.
+    const auto ctrlE = [&] {
+        CY_WINMSG_KEY_ARG record;
+        record.size = sizeof(record);
+        record.code = 1280;
+        record.keys = CY_KEY_CTRL;
+        record.virtualKey = 'E';
+        int handled = 0;
+        return form->ProcessHotKey(&record, handled);
+    };
+    notes.clear();
+    EXPECT_EQ(ctrlE(), 1);
+    EXPECT_EQ(notes, std::vector<std::string>{"onmenuclick(m3,u3)"});
     Set("autohotkey", "false");
     EXPECT_EQ(count(), 0);
+    notes.clear();
+    EXPECT_EQ(ctrlE(), 0) << "the form let go of the keys";
+    EXPECT_EQ(notes, std::vector<std::string>{});
 }
 
 TEST_F(MenuInputTest, TrackPopupOpensAnItemsDropDownAtAnOffset)
