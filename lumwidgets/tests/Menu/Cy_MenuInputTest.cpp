@@ -7,10 +7,12 @@
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace lum_menu_test;
@@ -337,6 +339,55 @@ TEST_F(MenuInputTest, ThePressesAndCommandsOfTheFramesCloseTheDropDown)
         EXPECT_EQ(eventOf(c.source, c.event)->GetHandlerCount(), 0) << c.event;
     form->SetOwnerFrame(nullptr);
     m_global->SetMainFrame(nullptr);
+}
+
+// A bar that notes the win events it raises, with their child numbers.
+class NoticeMenu : public Cy_Menu {
+public:
+    using Cy_Menu::NotifyEvent;
+    void NotifyEvent(uint32_t event, int child, int flag) override
+    {
+        notices.push_back({event, child});
+        Cy_Menu::NotifyEvent(event, child, flag);
+    }
+    std::vector<std::pair<uint32_t, int>> notices;
+};
+
+TEST_F(MenuInputTest, WinEventsTellOfFocusHotItemsAndMenuStartAndEnd)
+{
+    Cy_ObjectPtrT<NoticeMenu> noticed(new NoticeMenu);
+    noticed->GetPositionValue()->SetValueRect(Cy_Rect(10, 50, 310, 74));
+    noticed->SetParentObject(form.Get());
+    ASSERT_NE(noticed->CreateComponentCanvas(noticed.Get(), form->GetComponentCanvas(), form.Get()), nullptr);
+    const char* names[] = {"id", "caption", "level", "enable", "", "", "hotkey", "user"};
+    for (int column = 0; column < cy_menu_items::kColumnCount; ++column)
+        noticed->SetColumnName(column, Cy_XString(names[column]));
+    ASSERT_EQ(noticed->SetProperty(Cy_XString("itempadding"), Cy_Variant(Cy_XString("0 20 0 20"))), 0);
+    ASSERT_EQ(noticed->set_innerdataset(Cy_Variant(Cy_XString(MenuDataset(kRows).c_str()))), 0);
+    Pump();
+    using Notices = std::vector<std::pair<uint32_t, int>>;
+    // Onto Edit (child 2): the hot item; the press takes the focus.
+    noticed->notices.clear();
+    MoveTo(Cy_Point(10 + 60, 60));
+    EXPECT_EQ(noticed->notices, (Notices{{0x8005, 2}}));
+    noticed->notices.clear();
+    Click(Cy_Point(10 + 60, 60));
+    EXPECT_EQ(noticed->notices, (Notices{{4, 0}, {0x800A, 0}, {5, 0}}));
+    // A click in its drop-down ends the menu too.
+    Press(Cy_Point(10 + 20, 60));
+    ASSERT_EQ(noticed->IsPopupShown(), 1);
+    Cy_Rect open;
+    noticed->GetPopupMenu()->GetPopupWindow()->innerWindow->GetWindowRect(open);
+    noticed->notices.clear();
+    Click(Cy_Point(open.left + 5, open.top + 9));
+    EXPECT_EQ(noticed->notices, (Notices{{5, 0}}));
+    // Losing the focus.
+    noticed->notices.clear();
+    (void)Button("other")->SetFocus();
+    Pump();
+    EXPECT_EQ(noticed->notices, (Notices{{0x800A, 0}}));
+    noticed->Destroy();
+    (void)noticed->DestroyComponentCanvas(noticed.Get());
 }
 
 class MenuNearTheBottomTest : public MenuInputTest {
