@@ -416,15 +416,15 @@ int32_t Cy_Menu::SetStyleSlot(Cy_StyleProperty& holder, const char* styleClass, 
 namespace {
 
 // What a change of a style value repaints: the top items' looks the bar
-// itself, popuptype the whole bar, the values lent to the drop-down
-// nothing (it reads them as it opens).
+// itself, popuptype and the items' accessibility the whole bar, the
+// values lent to the drop-down nothing (it reads them as it opens).
 int RedrawKindOf(const char* name)
 {
     for (const char* item : {"itempadding", "itemborder", "itembordertype", "itembackground", "itemgradation",
                              "itemalign"})
         if (std::strcmp(name, item) == 0)
             return 1;
-    return std::strcmp(name, "popuptype") == 0 ? 4 : 0;
+    return std::strcmp(name, "popuptype") == 0 || std::strcmp(name, "itemaccessibility") == 0 ? 4 : 0;
 }
 
 }  // namespace
