@@ -127,6 +127,24 @@ TEST_F(MenuTest, CellsSitSideBySideAndHitTestHalfOpen)
     EXPECT_EQ(bar->Pos2Index(Cy_Point(17, 11), cell), -1);
 }
 
+TEST_F(MenuTest, ItemsBeyondTheRightEdgeKeepCellsAndTheKeysReachThem)
+{
+    Bind(Levels({0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    // Nine items of 40 on a bar of 300: the eighth crosses the edge, the
+    // ninth lies beyond it.
+    Cy_Rect cell;
+    ASSERT_EQ(bar->GetItemRect(8, cell), 0);
+    EXPECT_EQ(cell, Cy_Rect(320, 0, 360, 24));
+    EXPECT_EQ(bar->Pos2Index(Cy_Point(10 + 330, 20), cell), -1) << "outside the item area";
+    EXPECT_EQ(bar->Pos2Index(Cy_Point(10 + 295, 20), cell), 7);
+    (void)bar->SetFocus();
+    Pump();
+    for (int i = 0; i < 8; ++i)
+        Key(VK_RIGHT);
+    EXPECT_EQ(bar->hotRow, 8);
+    PaintAll();
+}
+
 TEST_F(MenuTest, AnEnableCellDisablesOnlyWhenItReadsFalse)
 {
     Bind({{0, "a", ""}, {0, "b", "false"}, {0, "c", "true"}, {0, "d", "0"}});
