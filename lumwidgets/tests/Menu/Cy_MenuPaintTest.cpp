@@ -152,4 +152,40 @@ TEST_F(MenuBarPaint, ABarWithItsDropDownOpen)
     }
 }
 
+// Where a caption stands in its item: without itemalign in the middle
+// both ways; a horizontal part alone keeps it in the middle vertically.
+TEST_F(MenuBarPaint, ItemAlignPlacesTheCaption)
+{
+    Set("itempadding", "0 40 0 40");
+    // The first and last columns and rows of File's caption in its cell.
+    const auto inked = [&](int& left, int& top, int& right, int& bottom) {
+        PaintAll();
+        Cy_Rect cell;
+        ASSERT_EQ(bar->GetItemRect(0, cell), 0);
+        left = top = 10000, right = bottom = -1;
+        for (int y = cell.top; y < cell.bottom; ++y)
+            for (int x = cell.left; x < cell.right; ++x)
+                if (PixelAt(x, y) != kBar) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+    };
+    int left, top, right, bottom;
+    inked(left, top, right, bottom);
+    ASSERT_LT(left, right);
+    Cy_Rect cell;
+    ASSERT_EQ(bar->GetItemRect(0, cell), 0);
+    EXPECT_LE(std::abs((left - cell.left) - (cell.right - 1 - right)), 2) << "centred";
+    EXPECT_LE(std::abs((top - cell.top) - (cell.bottom - 1 - bottom)), 3) << "middle";
+    const int centredTop = top;
+    Set("itemalign", "left");
+    inked(left, top, right, bottom);
+    EXPECT_LE(left - cell.left, 2) << "left";
+    EXPECT_EQ(top, centredTop) << "still in the middle";
+    Set("itemalign", "right bottom");
+    inked(left, top, right, bottom);
+    EXPECT_LE(cell.right - 1 - right, 2) << "right";
+    EXPECT_GT(top, centredTop) << "bottom";
+}
+
 }  // namespace
