@@ -163,9 +163,11 @@ TEST_F(MenuBarPaint, ItemAlignPlacesTheCaption)
         Cy_Rect cell;
         ASSERT_EQ(bar->GetItemRect(0, cell), 0);
         left = top = 10000, right = bottom = -1;
+        // One read of the window: on the screen each read is a capture.
+        const Composite shown{Presented()};
         for (int y = cell.top; y < cell.bottom; ++y)
             for (int x = cell.left; x < cell.right; ++x)
-                if (PixelAt(x, y) != kBar) {
+                if (shown.At(x, y) != kBar) {
                     left = std::min(left, x), right = std::max(right, x);
                     top = std::min(top, y), bottom = std::max(bottom, y);
                 }
