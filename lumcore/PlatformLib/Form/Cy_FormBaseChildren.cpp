@@ -654,10 +654,24 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
     // global's class registry answers through the global itself, or, once
     // the global let it go, with no class at all: no component class of
     // the name is then enough, and it needs none of the registry's lock.
+    // The type definition's components are watched from the first road on
+    // (state[2], the lists' token, with state[3], the type definition's
+    // text block): while the watched names, the lists and that text stand,
+    // no component class has come to have the name.
     const Cy_XString& text = *road.text;
-    if (!(arm ? global->GetClassObjectManager().WatchNoClass(text, form.m_typeDefinitionName)
-              : global->FindComponentClassName(form.m_typeDefinitionName, text).IsEmpty()))
+    const Cy_XString& definition =
+        form.m_typeDefinitionName.IsEmpty() ? global->GetTypeDefinitionName() : form.m_typeDefinitionName;
+    const auto definitionText = reinterpret_cast<uintptr_t>(definition.GetString());
+    if (arm) {
+        if (!global->GetClassObjectManager().WatchNoClass(text, form.m_typeDefinitionName))
+            return false;
+        road.state[2] = global->WatchComponentClassNames(form.m_typeDefinitionName);
+        road.state[3] = definitionText;
+    } else if (!(road.state[2] && road.state[2] == global->ComponentClassNamesToken() &&
+                 road.state[3] == definitionText) &&
+               !global->FindComponentClassName(form.m_typeDefinitionName, text).IsEmpty()) {
         return false;
+    }
     // Whether the platform global's read by name goes straight to the
     // scope's member (readInPlace): with no class names read as variables
     // and none of its global variables or cookies of the name, its
