@@ -587,16 +587,48 @@ FormRowFilter g_formRowFilter;
 
 }  // namespace
 
+namespace {
+
+// The remembered variable's row for a name's hash.
+inline size_t VariableHitRowOf(uint32_t hash) { return (hash ^ (hash >> 7)) & 15; }
+
+}  // namespace
+
 Cy_Variable* Cy_FormBase::VariableAtOnce(const Cy_Object& object, const char* name, uint32_t hash)
 {
     // GetObjectByName's first step for the form as caller, whose access the
     // class never refuses: native rows, then children, then the variables.
+    // A variable found so before, under its own text, is remembered while
+    // neither the variables nor the children have changed their names
+    // (both watch them from then on) or been replaced: the variable, alive
+    // while its list keeps it, keeps its text block, so no other name can
+    // come to lie where its text lies. The rows are fixed for the class.
+    const auto& form = static_cast<const Cy_FormBase&>(object);
+    const VariableHit& hit = form.m_variableHits[VariableHitRowOf(hash)];
+    if (hit.name == name && name && hit.variables == form.variables.Get() && hit.epoch == lum::WatchedNamesEpoch() &&
+        hit.children == form.m_childList.Get())
+        return hit.variable;
+    return VariableLookedUp(form, name, hash);
+}
+
+Cy_Variable* Cy_FormBase::VariableLookedUp(const Cy_FormBase& form, const char* name, uint32_t hash)
+{
     // The variable is looked for first: most names that are none of the
     // form's are told by that alone.
-    const auto& form = static_cast<const Cy_FormBase&>(object);
-    Cy_Variable* variable = name && form.variables ? form.variables->LookupHashed(name, hash) : nullptr;
-    if (!variable || FormRowsMayHold(name, hash) || MayHoldName(form.m_childList.Get(), name, hash))
+    const Cy_VariableArrayObject* const variables = name ? form.variables.Get() : nullptr;
+    if (!variables)
         return nullptr;
+    const Cy_ObjectHashArrayObject* const children = form.m_childList.Get();
+    Cy_Variable* variable = variables->LookupHashed(name, hash);
+    if (!variable || FormRowsMayHold(name, hash) || MayHoldName(children, name, hash))
+        return nullptr;
+    if (variable->name.GetString() == name) {
+        variables->WatchNames();
+        if (children)
+            children->WatchNames();
+        form.m_variableHits[VariableHitRowOf(hash)] =
+            VariableHit{name, variable, lum::WatchedNamesEpoch(), variables, children};
+    }
     return variable;
 }
 

@@ -41,6 +41,9 @@ constexpr char kDefinition[] = R"(<FDL><Form id="main">
     function setBox(v) { box = v; }
     function Pair(a, b) { this.a = a; this.b = b; }
     function made() { var p = new Pair(1, 2); return "" + (p.a + p.b) + (p instanceof Pair); }
+    var tally;
+    function readTally() { return typeof tally == "number" ? "" + tally : typeof tally; }
+    function tallies() { return readTally() + "," + readTally(); }
   ]]></Script>
 </Form></FDL>)";
 
@@ -322,6 +325,50 @@ TEST_F(FormGlobals, ACookieVariableAnswersFirstHoweverItArrives)
     ASSERT_EQ(variables->AddVariable(Cy_XString("parseInt"), Cy_XString("jar"), 1), 0);
     EXPECT_EQ(Call("natives"), "string,string");
 }
+
+// A variable of the form its function reads at one site, once remembered:
+// what comes to answer the name first, or takes the variable away, is read
+// at the next call.
+struct VariableChange {
+    const char* change;
+    void (*apply)(Cy_FormBase& form);
+    const char* read;
+};
+const VariableChange kVariableChanges[] = {
+    {"reassigned", [](Cy_FormBase& form) { form.SetVariable(Cy_XString("tally"), Cy_Variant(6)); }, "6,6"},
+    {"deleted", [](Cy_FormBase& form) { form.DelVariable(Cy_XString("tally")); }, "undefined,undefined"},
+    {"shadowed by a child",
+     [](Cy_FormBase& form) {
+         Cy_ObjectPtr child(new Cy_TestLoadButton());
+         child->SetName("tally");
+         ASSERT_GE(form.AddAllList(Cy_XString("tally"), child.Get()), 0);
+     },
+     "object,object"},
+    {"its list replaced",
+     [](Cy_FormBase& form) {
+         // A copy of the list (the functions live there too), tally aside.
+         Cy_VariableArray other;
+         const Cy_VariableArrayObject& variables = *form.variables;
+         for (int i = 0; i < variables.GetCount(); ++i)
+             ASSERT_GE(other.Set(variables.GetKeyAt(i), variables.GetPtrAt(i)->value), 0);
+         ASSERT_GE(other.Set("tally", Cy_Variant(9)), 0);
+         form.variables = other.Get();
+     },
+     "9,9"},
+};
+
+class FormVariableChanges : public FormGlobals, public ::testing::WithParamInterface<VariableChange> {};
+
+TEST_P(FormVariableChanges, TheRememberedVariableIsReadAnew)
+{
+    // The form's script declares it; its global code is not run here.
+    ASSERT_EQ(form->SetVariable(Cy_XString("tally"), Cy_Variant(5)), 0);
+    ASSERT_EQ(Call("tallies"), "5,5");
+    GetParam().apply(*form);
+    EXPECT_EQ(Call("tallies"), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, FormVariableChanges, ::testing::ValuesIn(kVariableChanges));
 
 TEST_F(FormGlobals, NewFindsItsConstructorsAsThePlatformGlobalAnswersThem)
 {
