@@ -13,36 +13,13 @@
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "platform/image/PngWrite.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 using namespace lum_form_test;
 
 namespace {
-
-// Compares what the window shows with tests/Form/scenes/<name>.png; a scene
-// that differs is written to <name>-actual.png, and every scene to the
-// folder LUM_DISPLAY_SCENE_SAVE names.
-void ExpectScene(const plat::WindowPixels& shown, const std::string& name)
-{
-    const std::string png =
-        plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4, plat::PixelOrder::BGRA, true);
-    if (const char* folder = std::getenv("LUM_DISPLAY_SCENE_SAVE"))
-        std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary | std::ios::trunc) << png;
-    const std::string reference = std::string(LUM_ENGINE_SOURCE_DIR) + "lumwidgets/tests/Form/scenes/" + name + ".png";
-    std::ifstream file(reference, std::ios::binary);
-    const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (png != expected) {
-        std::ofstream(name + "-actual.png", std::ios::binary | std::ios::trunc) << png;
-        ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << name
-                      << "-actual.png";
-    }
-}
 
 // Reaches the protected window setter of the form base, as a form that
 // makes its own window does.
@@ -296,7 +273,7 @@ class FormPaint : public FormScene {};
 TEST_F(FormPaint, AnEmptyFormShowsItsText)
 {
     Build(160, 60, "", R"(text="abc" color="#203040" padding="0 0 0 40" font="12 Dejavu Sans")");
-    ExpectScene(Presented(), "form-text");
+    ExpectFormScene(Presented(), "form-text");
     EXPECT_EQ(form->OnDrawClient(Window()->GetPainter()), 0);
 }
 
@@ -312,12 +289,12 @@ TEST_F(FormPaint, TheOverlayIsHatched)
     Build(160, 60,
           R"(<Button id="a" left="10" top="10" width="60" height="24" text="A" background="#3366cc" )"
           R"(color="#ffffff" border="1px solid #203040" font="12 Dejavu Sans"/>)");
-    ExpectScene(Presented(), "form-button");
+    ExpectFormScene(Presented(), "form-button");
     Cy_Canvas* overlay = form->GetOverlayCanvas();
     ASSERT_NE(overlay, nullptr);
     (void)overlay->MovePosition(Cy_Rect(0, 0, 160, 60));
     (void)overlay->SetVisible(1, 1);
     PaintAll();
-    ExpectScene(Presented(), "form-overlay");
+    ExpectFormScene(Presented(), "form-overlay");
     EXPECT_EQ(form->OnDrawOverlay(nullptr), -1);
 }

@@ -13,14 +13,37 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "platform/image/PngWrite.h"
 #include "platform/module/Module.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace lum_form_test {
+
+// Compares what the window shows with tests/Form/scenes/<name>.png, on
+// either back end; a scene that differs is written to <name>-actual.png,
+// and every scene to the folder LUM_DISPLAY_SCENE_SAVE names.
+inline void ExpectFormScene(const plat::WindowPixels& shown, const std::string& name)
+{
+    const std::string png =
+        plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4, plat::PixelOrder::BGRA, true);
+    if (const char* folder = std::getenv("LUM_DISPLAY_SCENE_SAVE"))
+        std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary | std::ios::trunc) << png;
+    const std::string reference = std::string(LUM_ENGINE_SOURCE_DIR) + "lumwidgets/tests/Form/scenes/" + name + ".png";
+    std::ifstream file(reference, std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (png != expected) {
+        std::ofstream(name + "-actual.png", std::ios::binary | std::ios::trunc) << png;
+        ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << name
+                      << "-actual.png";
+    }
+}
 
 // One event as heard: its name and the sender it came with.
 struct FormHeard {
@@ -140,6 +163,17 @@ protected:
         ASSERT_NE(target, nullptr) << event;
         listeners.emplace_back(new FormListener(event, &log, answer));
         target->AddHandler(listeners.back().Get(), CyEventHandler(&FormListener::Handle));
+    }
+
+    // The same for the form's own events (those of the form base).
+    void ListenFormEvent(std::initializer_list<const char*> events, int32_t answer = 0)
+    {
+        for (const char* event : events) {
+            Cy_EventObject* target = form->GetFormEvent(event, 1);
+            ASSERT_NE(target, nullptr) << event;
+            listeners.emplace_back(new FormListener(event, &log, answer));
+            target->AddHandler(listeners.back().Get(), CyEventHandler(&FormListener::Handle));
+        }
     }
 
     std::vector<std::string> Events() const
