@@ -16,6 +16,7 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
@@ -542,6 +543,20 @@ Cy_XString Cy_Form::GetAccessibleValue(int child)
         return title;
     }
     return Cy_Component::GetAccessibleValue(child);
+}
+
+int32_t Cy_Form::SerializeXML_Contents(Cy_XmlNode* node)
+{
+    const int32_t result = Cy_FormBase::SerializeXML_Contents(node);
+    if (!node || result != 0 || IsUrlLoaded() || GetInvisibleObjectCount() == 0)
+        return result;
+    Cy_XmlNode objects(node->AppendChild("Objects"));
+    if (objects.IsNull())
+        return -1;
+    for (int i = 0; i < GetInvisibleObjectCount(); ++i)
+        if (Cy_Object* object = GetInvisibleObject(i))
+            (void)SerializeXML_ChildObject(&objects, Cy_XString(), object, 0);
+    return 0;
 }
 
 int32_t Cy_Form::onchange_focus(void*)

@@ -83,6 +83,9 @@ public:
     // The owner frame's title, else the component's value.
     Cy_XString GetAccessibleValue(int child) override;
     int32_t onchange_focus(void* info) override;
+    // The form base's contents, then (for a form not loaded from a URL)
+    // its invisible objects in an "Objects" element; -1 without a node.
+    int32_t SerializeXML_Contents(Cy_XmlNode* node) override;
     // Passed on to every component of the form.
     int32_t AmbientPropertyChange(const Cy_XString& name, const Cy_Variant& value) override;
     int32_t OnActivatedForm() override;

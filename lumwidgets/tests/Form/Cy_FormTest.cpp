@@ -298,3 +298,24 @@ TEST_F(FormPaint, TheOverlayIsHatched)
     ExpectFormScene(Presented(), "form-overlay");
     EXPECT_EQ(form->OnDrawOverlay(nullptr), -1);
 }
+
+// A form written back as a definition keeps its invisible objects in an
+// "Objects" element, unless it came from a URL.
+TEST_F(FormTest, SerialisationWritesTheInvisibleObjects)
+{
+    Build(240, 120, kThreeButtons);
+    EXPECT_EQ(form->SerializeXML_Contents(nullptr), -1);
+    ASSERT_NE(form->CreateInvisibleObject(Cy_XString("ds"), Cy_XString("Dataset")), nullptr);
+    auto written = [&] {
+        const Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc());
+        const std::string root = "<Form/>";
+        EXPECT_TRUE(doc->LoadXML(root.c_str(), int(root.size())));
+        Cy_XmlNode node(doc->GetRootNode());
+        EXPECT_EQ(form->SerializeXML_Contents(&node), 0);
+        return std::make_pair(node.GetChild("Layout", 0) != nullptr, node.GetChild("Objects", 0) != nullptr);
+    };
+    form->SetUrlLoaded(1);
+    EXPECT_EQ(written(), std::make_pair(false, false));
+    form->SetUrlLoaded(0);
+    EXPECT_EQ(written(), std::make_pair(true, true));
+}
