@@ -315,8 +315,8 @@ int32_t Cy_Form::OnCreateSubCanvas(Cy_Object* object, Cy_Object*)
         Cy_Variant reset[2] = {Cy_Variant(int32_t(0)), Cy_Variant(int32_t(-1))};
         Cy_Variant ignored;
         (void)m_stepcontrol->method_refreshStepInfo(reset, 2, ignored);
-        if (GetStepShowtypeValue() == 1)
-            ShowPart(m_stepcontrol.Get(), 0);
+        // Hidden until the layout shows it (a paged form, not "action").
+        ShowPart(m_stepcontrol.Get(), 0);
         if (Cy_Canvas* stepCanvas = m_stepcontrol->GetComponentCanvas())
             (void)stepCanvas->BringToFront();
     }

@@ -134,12 +134,18 @@ int Cy_Form::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 
 // --- visibility, enable, timer, activation --------------------------------------------------------
 
+// The step control shows on a visible paged form unless its step show
+// type is "action"; a form of one step keeps it hidden, so that the empty
+// control takes no clicks in the corner of the container it floats in.
 void Cy_Form::ApplyStepVisibility(int shown)
 {
-    Cy_LayoutManager* manager = GetLayoutManager();
-    if (!manager || !m_stepcontrol || manager->GetStepCount(this) <= 1)
+    if (!m_stepcontrol)
         return;
-    (void)m_stepcontrol->SetVisible(shown && GetStepShowtypeValue() != 1 ? 1 : 0);
+    Cy_LayoutManager* manager = GetLayoutManager();
+    const bool paged = manager && manager->GetStepCount(this) > 1;
+    const int visible = paged && shown && GetStepShowtypeValue() != 1 ? 1 : 0;
+    if (m_stepcontrol->IsVisible() != visible)
+        (void)m_stepcontrol->SetVisible(visible);
 }
 
 void Cy_Form::OnVisible(Cy_Canvas* target, Cy_WinMsgEventInfo* info)

@@ -368,6 +368,7 @@ int32_t Cy_Form::OnRecalcLayout()
     }
     if (Cy_LayoutManager* manager = GetLayoutManager(); manager && manager->GetStepCount(this) > 1)
         manager->RecalcStepControl(this);
+    ApplyStepVisibility(IsVisible());
     (void)OnRecalcWindowedControl();
     return 0;
 }

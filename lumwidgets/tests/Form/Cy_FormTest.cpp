@@ -77,6 +77,9 @@ TEST_F(FormTest, ThePartsAreMadeWithTheFormsCanvas)
     EXPECT_EQ(overlay->GetContainerParent(), form->GetComponentCanvas());
     EXPECT_EQ(overlay->GetStatus() & 0x2003u, 0x2003u);
     EXPECT_EQ(overlay->GetAttachedObject(), form.Get());
+    // A form of one step shows no step control: nothing takes the clicks
+    // in the corner of the container it floats in.
+    EXPECT_FALSE(step->IsVisible());
     // Contents that fit show no bar.
     EXPECT_FALSE(h->IsVisible());
     EXPECT_FALSE(v->IsVisible());
