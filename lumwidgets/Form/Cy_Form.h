@@ -116,6 +116,11 @@ public:
     // -1 (transparent) over the form's own canvas, 1 over anything else.
     int OnNcHittest(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnRButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The device buttons fire the form's own events only, with the key.
+    int OnDeviceButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDeviceButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDeviceButtonPush(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
 
     // --- painting (Cy_FormPaint.cpp) ----------------------------------------------------------
     // The text of an empty form inside its padding; a form with components
@@ -235,7 +240,7 @@ private:
     int32_t ExtentOf(bool horizontal);
     bool IsPartCanvas(const Cy_Canvas* canvas) const;
     void WireEvents(bool on);
-    int32_t FireShow(CY_WINDOW_MESSAGE_ARGUMENT* record, int shown);
+    int FireDeviceButton(const char* event, Cy_WinMsgEventInfo* info);
     void ApplyStepVisibility(int shown);
 
     int16_t m_formMouseStatus = 81, m_previousFormMouseStatus = 81;

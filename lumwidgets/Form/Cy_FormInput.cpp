@@ -10,6 +10,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ActivateEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_DeviceButtonEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
@@ -339,6 +340,45 @@ int Cy_Form::OnRButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         return 0;
     (void)Forward<Cy_MouseEventInfo>(*this, &Cy_Component::onrbuttonup, nullptr, record);
     return Cy_FormBase::OnRButtonUp(target, info);
+}
+
+int Cy_Form::OnRButtonDblClk(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
+    if (!record)
+        return 0;
+    return Forward<Cy_MouseEventInfo>(*this, &Cy_Component::onrbuttondblclkEvent, nullptr, record);
+}
+
+// --- device buttons -----------------------------------------------------------------------------
+
+int Cy_Form::FireDeviceButton(const char* event, Cy_WinMsgEventInfo* info)
+{
+    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
+    Cy_EventObject* target = GetFormEvent(event, 0);
+    if (!record || !enableEvent || !target || target->GetHandlerCount() <= 0)
+        return 0;
+    const Cy_ObjectPtrT<Cy_EventObject> hold(target);
+    const Cy_ObjectPtrT<Cy_DeviceButtonEventInfo> button(new Cy_DeviceButtonEventInfo());
+    if (!button)
+        return 0;
+    button->SetButton(int32_t(record->wParam));
+    return hold->FireEvent(this, button.Get(), 0);
+}
+
+int Cy_Form::OnDeviceButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    return FireDeviceButton("ondevicebuttondown", info);
+}
+
+int Cy_Form::OnDeviceButtonUp(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    return FireDeviceButton("ondevicebuttonup", info);
+}
+
+int Cy_Form::OnDeviceButtonPush(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    return FireDeviceButton("ondevicebuttonpush", info);
 }
 
 // --- the pointer entering and leaving --------------------------------------------------------------

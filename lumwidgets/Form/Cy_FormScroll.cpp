@@ -470,7 +470,8 @@ int Cy_Form::OnMouseWheel(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         (void)bar->GetScrollInfo(*scroll);
         scroll->message = record;
         if (scroll->enabled) {
-            const bool canMove = (notches > 0 && scroll->pos > scroll->min) || (notches < 0 && scroll->pos < scroll->max);
+            const bool canMove =
+                (notches > 0 && scroll->pos > scroll->min) || (notches < 0 && scroll->pos < scroll->max);
             if (canMove) {
                 const int lines = mouse->wheelLines > 0 ? mouse->wheelLines : kDefaultWheelLines;
                 const int64_t step = int64_t(lines) * StepOf(*scroll);
@@ -494,7 +495,8 @@ int Cy_Form::OnMouseWheel(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         scroll->message = nullptr;
     }
     if (!(target && (target->GetStatus() & CY_CANVAS_SUBWINDOW)))
-        if (Cy_Form* parent = GetParentFormObject(); parent && cy_widget_events::CanFire(*parent, parent->onmousewheel)) {
+        if (Cy_Form* parent = GetParentFormObject();
+            parent && cy_widget_events::CanFire(*parent, parent->onmousewheel)) {
             const Cy_ObjectPtrT<Cy_MouseEventInfo> forwarded(new Cy_MouseEventInfo(record));
             const Cy_ObjectPtrT<Cy_EventObject> event(parent->onmousewheel);
             if (forwarded)

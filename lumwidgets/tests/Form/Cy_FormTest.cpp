@@ -322,3 +322,41 @@ TEST_F(FormTest, SerialisationWritesTheInvisibleObjects)
     form->SetUrlLoaded(0);
     EXPECT_EQ(written(), std::make_pair(true, true));
 }
+
+// The inner form's events reach the outer form when the inner one has no
+// handler of its own, the outer form as sender; the device buttons are
+// the form's own and are not handed on.
+TEST_F(FormTest, EventsTheInnerFormLeavesGoToTheOuterForm)
+{
+    Build(240, 120, kInnerForm);
+    auto* inner = Get<Cy_Form>("inner");
+    ASSERT_NE(inner, nullptr);
+    ListenSlot(form.Get(), &Cy_Component::onkeydown, "onkeydown");
+    ListenSlot(form.Get(), &Cy_Component::onrbuttondown, "onrbuttondown");
+    ListenSlot(form.Get(), &Cy_Component::onmousemove, "onmousemove");
+    ListenFormEvent({"ontimer", "onactivate", "ondevicebuttonup"});
+    CY_WINMSG_MOUSE_ARG record;
+    record.size = sizeof(record);
+    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+    Cy_Canvas* own = inner->GetComponentCanvas();
+    (void)inner->OnKeyDown(own, info.Get());
+    (void)inner->OnRButtonDown(own, info.Get());
+    (void)inner->OnMouseMove(own, info.Get());
+    inner->OnTimer(own, info.Get());
+    (void)inner->OnActivate(nullptr, nullptr);
+    (void)inner->OnDeviceButtonUp(own, info.Get());
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"onkeydown", "onrbuttondown", "onmousemove", "ontimer", "onactivate"}));
+    for (const FormHeard& heard : log)
+        EXPECT_EQ(heard.sender, form.Get()) << heard.event;
+    EXPECT_EQ(inner->IsActiveForm(), 1);
+    // The outer form's own device event is its own.
+    log.clear();
+    (void)form->OnDeviceButtonUp(form->GetComponentCanvas(), info.Get());
+    EXPECT_EQ(Events(), std::vector<std::string>{"ondevicebuttonup"});
+    // With events off the inner form hands on nothing either way.
+    log.clear();
+    form->enableEvent = 0;
+    (void)inner->OnKeyDown(own, info.Get());
+    EXPECT_TRUE(log.empty());
+}
