@@ -325,3 +325,34 @@ TEST_F(FormScrollPaint, BothBarsAndTheCorner)
     PaintAll();
     ExpectFormScene(Presented(), "form-scrollbars");
 }
+
+// A child moved out past the contents' edge brings the bars up at once; a
+// move inside them changes nothing.
+TEST_F(FormScroll, AChildMovingOutRecalculatesTheBars)
+{
+    Build(200, 100, Box(100, 50));
+    auto* box = Get<Cy_Button>("box");
+    (void)box->MovePosition(Cy_Rect(0, 0, 150, 50));
+    EXPECT_EQ(form->OnMoveChildPosition(box), 0);
+    EXPECT_FALSE(form->GetHScrollBar()->IsVisible());
+    (void)box->MovePosition(Cy_Rect(0, 0, 300, 50));
+    EXPECT_EQ(form->OnMoveChildPosition(box), 0);
+    EXPECT_TRUE(form->GetHScrollBar()->IsVisible());
+    EXPECT_EQ(form->OnMoveChildPosition(form->GetHScrollBar()), 0);
+    EXPECT_EQ(form->OnMoveChildPosition(nullptr), 0);
+}
+
+// Scrolling a component into view brings its far edge in, then its near
+// edge back.
+TEST_F(FormScroll, AComponentIsScrolledIntoView)
+{
+    Build(200, 100,
+          R"(<Button id="near" left="10" top="10" width="50" height="24" text="n"/>)"
+          R"(<Button id="far" left="300" top="10" width="50" height="24" text="f"/>)");
+    Cy_ScrollBar* h = form->GetHScrollBar();
+    ASSERT_TRUE(h->IsVisible());
+    EXPECT_EQ(form->ResetScrollPos(Get<Cy_Button>("far")), 0);
+    EXPECT_EQ(h->GetScrollEventInfo()->pos, 150);
+    EXPECT_EQ(form->ResetScrollPos(Get<Cy_Button>("near")), 0);
+    EXPECT_EQ(h->GetScrollEventInfo()->pos, 0);
+}
