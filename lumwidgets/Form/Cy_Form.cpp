@@ -299,7 +299,8 @@ int32_t Cy_Form::OnCreateSubCanvas(Cy_Object* object, Cy_Object*)
     // The step control floats over the form: it lives beside the form's
     // canvas, in the container that holds it, and does not scroll.
     Cy_Canvas* beside = container->GetContainerParent();
-    m_stepcontrol = MakePart<Cy_Step>(*this, beside ? beside : container, "stepcontrol", 0, 0, kPartCanvasFlags);
+    m_stepHolder = beside ? beside : container;
+    m_stepcontrol = MakePart<Cy_Step>(*this, m_stepHolder.Get(), "stepcontrol", 0, 0, kPartCanvasFlags);
 
     for (Cy_ScrollBar* bar : {m_hscrollbar.Get(), m_vscrollbar.Get()})
         if (bar)
@@ -336,12 +337,14 @@ int32_t Cy_Form::OnDestroySubCanvas(Cy_Object*)
     DestroyPart(*this, m_resizebutton);
     if (m_stepcontrol) {
         // Its canvas lies in another container than the form's: it leaves
-        // that one first.
-        if (Cy_Canvas* stepCanvas = m_stepcontrol->GetComponentCanvas())
-            if (Cy_ContainerCanvas* holder = stepCanvas->GetContainerParent())
-                holder->DelChildCanvas(stepCanvas);
+        // that one first, when that one still lists it.
+        Cy_Canvas* stepCanvas = m_stepcontrol->GetComponentCanvas();
+        Cy_ContainerCanvas* holder = m_stepHolder ? m_stepHolder->ContainerCanvas() : nullptr;
+        if (stepCanvas && holder && holder->GetChildWindowPos(stepCanvas) >= 0)
+            holder->DelChildCanvas(stepCanvas);
         DestroyPart(*this, m_stepcontrol);
     }
+    m_stepHolder.Release();
     if (m_overlay) {
         const Cy_ObjectPtrT<Cy_Canvas> held = m_overlay;
         m_overlay.Release();

@@ -249,6 +249,9 @@ private:
     Cy_ObjectPtrT<Cy_ScrollBar> m_vscrollbar;
     Cy_ObjectPtrT<Cy_Button> m_resizebutton;
     Cy_ObjectPtrT<Cy_Step> m_stepcontrol;
+    // The container the step control's canvas lies in (not the form's own
+    // canvas), held so that it can be left safely whichever goes first.
+    Cy_ObjectPtrT<Cy_Canvas> m_stepHolder;
     Cy_ObjectPtrT<Cy_Canvas> m_overlay;
     Cy_ObjectPtr m_contextmenu;
     int32_t m_active = 0;

@@ -360,3 +360,21 @@ TEST_F(FormTest, EventsTheInnerFormLeavesGoToTheOuterForm)
     (void)inner->OnKeyDown(own, info.Get());
     EXPECT_TRUE(log.empty());
 }
+
+// The step control lies in the container that holds the form; the form's
+// teardown of its parts leaves no step canvas behind there.
+TEST_F(FormTest, TheStepControlsContainerMayGoFirst)
+{
+    Build(240, 120, kThreeButtons);
+    const Cy_ObjectPtrT<Cy_Canvas> stepCanvas(form->GetStepControlPart()->GetComponentCanvas());
+    ASSERT_GE(root->GetChildWindowPos(stepCanvas.Get()), 0);
+    (void)form->OnDestroySubCanvas(nullptr);
+    EXPECT_LT(root->GetChildWindowPos(stepCanvas.Get()), 0);
+    EXPECT_EQ(form->GetStepControlPart(), nullptr);
+    EXPECT_EQ(form->GetHScrollBar(), nullptr);
+    EXPECT_EQ(form->GetOverlayCanvas(), nullptr);
+    // Made again with the form's canvas, beside it once more.
+    ASSERT_EQ(form->OnCreateSubCanvas(form->GetComponentCanvas(), nullptr), 0);
+    ASSERT_NE(form->GetStepControlPart(), nullptr);
+    EXPECT_GE(root->GetChildWindowPos(form->GetStepControlPart()->GetComponentCanvas()), 0);
+}
