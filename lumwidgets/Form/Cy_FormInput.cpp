@@ -154,10 +154,14 @@ void Cy_Form::OnVisible(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     if (target && target == m_overlay.Get())
         return;
     // The component core replays the pointer, sets the visible status and
-    // runs onchange_visible.
+    // runs onchange_visible, which shows every part again: the bars the
+    // contents do not need are hidden once more.
     Cy_Component::OnVisible(target, info);
     const CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    ApplyStepVisibility(record ? (record->lParam != 0 ? 1 : 0) : IsVisible());
+    const int shown = record ? (record->lParam != 0 ? 1 : 0) : IsVisible();
+    if (shown)
+        (void)RecalcScrollBars();
+    ApplyStepVisibility(shown);
 }
 
 void Cy_Form::OnEnable(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
@@ -169,7 +173,11 @@ void Cy_Form::OnEnable(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     for (Cy_ScrollBar* bar : {m_hscrollbar.Get(), m_vscrollbar.Get()})
         if (Cy_Component* track = bar ? bar->GetTrackBar() : nullptr)
             (void)track->SetVisible(enabled);
+    // The component core passes the state on to every part; a bar the
+    // contents do not need is disabled once more.
     Cy_Component::OnEnable(target, info);
+    if (enabled)
+        (void)RecalcScrollBars();
 }
 
 void Cy_Form::OnTimer(Cy_Canvas*, Cy_WinMsgEventInfo* info)

@@ -217,6 +217,9 @@ int32_t Cy_Form::RecalcScrollBars()
         Cy_Rect client;
         (void)GetClientRect(client, CY_COORD_CANVAS);
         (void)CheckNScroll(client, *h, *v);
+        // The ranges are kept; a bar that shows nothing is not enabled by
+        // taking them.
+        h->enabled = v->enabled = 0;
         (void)hbar->SetScrollInfo(*h);
         (void)vbar->SetScrollInfo(*v);
         return 0;

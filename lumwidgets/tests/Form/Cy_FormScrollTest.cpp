@@ -5,6 +5,7 @@
 #include "tests/Form/FormScene.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Display/Cy_Step.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
@@ -117,6 +118,8 @@ TEST_F(FormScroll, NoneShowsNoBarButKeepsTheRanges)
     EXPECT_EQ(Bars(), (Shown{false, false, false}));
     EXPECT_EQ(form->GetHScrollBar()->GetScrollEventInfo()->max, 200);
     EXPECT_EQ(form->GetVScrollBar()->GetScrollEventInfo()->max, 200);
+    EXPECT_FALSE(form->GetHScrollBar()->IsEnabled());
+    EXPECT_FALSE(form->GetVScrollBar()->IsEnabled());
 }
 
 TEST_F(FormScroll, TheBarsAndTheCornerAreLaidOutAlongTheEdges)
@@ -355,4 +358,34 @@ TEST_F(FormScroll, AComponentIsScrolledIntoView)
     EXPECT_EQ(h->GetScrollEventInfo()->pos, 150);
     EXPECT_EQ(form->ResetScrollPos(Get<Cy_Button>("near")), 0);
     EXPECT_EQ(h->GetScrollEventInfo()->pos, 0);
+}
+
+// Hidden and shown again, the form shows the bars its contents need and
+// no others.
+TEST_F(FormScroll, ShownAgainTheFormKeepsItsBars)
+{
+    Build(200, 100, Box(400, 50), R"(scrollbars="autoboth")");
+    ASSERT_EQ(Bars(), (Shown{true, false, false}));
+    (void)form->SetVisible(0);
+    Pump();
+    (void)form->SetVisible(1);
+    Pump();
+    EXPECT_EQ(Bars(), (Shown{true, false, false}));
+    EXPECT_FALSE(form->GetStepControlPart()->IsVisible());
+}
+
+// Disabled and enabled again, a bar the contents do not need stays
+// disabled.
+TEST_F(FormScroll, EnabledAgainTheFormKeepsAnUnneededBarDisabled)
+{
+    Build(200, 100, Box(100, 50), R"(scrollbars="fixedvert")");
+    Cy_ScrollBar* v = form->GetVScrollBar();
+    ASSERT_TRUE(v->IsVisible());
+    ASSERT_FALSE(v->IsEnabled());
+    (void)form->SetEnable(0);
+    Pump();
+    (void)form->SetEnable(1);
+    Pump();
+    EXPECT_TRUE(v->IsVisible());
+    EXPECT_FALSE(v->IsEnabled());
 }
