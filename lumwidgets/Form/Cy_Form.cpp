@@ -540,7 +540,7 @@ int Cy_Form::GetAccessibleRole(int)
 
 Cy_XString Cy_Form::GetAccessibleValue(int child)
 {
-    if (Cy_FrameBase* frame = GetOwnerFrame(1)) {
+    if (Cy_FrameBase* frame = GetOwnerFrameField()) {
         Cy_XString title;
         frame->GetTitleText(title);
         return title;

@@ -228,7 +228,7 @@ int Cy_Form::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     (void)onchange_formpush(info);
     const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
     if (mouse && (mouse->buttons & CY_MOUSE_LBUTTON))
-        if (Cy_FrameBase* frame = GetOwnerFrame(1)) {
+        if (Cy_FrameBase* frame = GetOwnerFrameField()) {
             Cy_Point point(mouse->x, mouse->y);
             frame->OnChildLButtonDown(this, &point);
         }
@@ -255,7 +255,7 @@ int Cy_Form::OnMouseMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     }
     if (canvas && target == canvas.Get() && GetCapture() == canvas.Get())
         if (const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record))
-            if (Cy_FrameBase* frame = GetOwnerFrame(1)) {
+            if (Cy_FrameBase* frame = GetOwnerFrameField()) {
                 Cy_Point point(mouse->x, mouse->y);
                 frame->OnChildMouseMove(this, &point);
             }
@@ -281,7 +281,7 @@ int Cy_Form::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         (void)canvas->ReleaseCapture();
         if (Cy_SystemUtil::IsMobileDevice() && touchScrollStatus == kDragScrollPressed)
             (void)SetFocusCapture(0, 1);
-        if (Cy_FrameBase* frame = GetOwnerFrame(1)) {
+        if (Cy_FrameBase* frame = GetOwnerFrameField()) {
             const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
             const Cy_Point& start = frame->GetDragStartPoint();
             frame->OnChildLButtonUp(this, mouse && mouse->x == start.x && mouse->y == start.y ? 1 : 0);

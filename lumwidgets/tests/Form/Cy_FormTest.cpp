@@ -11,6 +11,8 @@
 #include "lumwidgets/Display/Cy_Step.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
@@ -377,4 +379,38 @@ TEST_F(FormTest, TheStepControlsContainerMayGoFirst)
     ASSERT_EQ(form->OnCreateSubCanvas(form->GetComponentCanvas(), nullptr), 0);
     ASSERT_NE(form->GetStepControlPart(), nullptr);
     EXPECT_GE(root->GetChildWindowPos(form->GetStepControlPart()->GetComponentCanvas()), 0);
+}
+
+namespace {
+
+// A frame that notes the drag calls its main form makes.
+class DragProbeFrame : public Cy_FrameBase {
+public:
+    void OnChildLButtonDown(Cy_FormBase* form, Cy_Point*) override { calls.push_back({"down", form}); }
+    void OnChildMouseMove(Cy_FormBase* form, Cy_Point*) override { calls.push_back({"move", form}); }
+    void OnChildLButtonUp(Cy_FormBase* form, int) override { calls.push_back({"up", form}); }
+    std::vector<std::pair<std::string, Cy_FormBase*>> calls;
+};
+
+}  // namespace
+
+// Presses on the frame's main form drag the frame; presses on a form
+// inside it do not.
+TEST_F(FormTest, OnlyTheMainFormDragsItsFrame)
+{
+    Build(240, 120, kInnerForm);
+    const Cy_ObjectPtrT<DragProbeFrame> frame(new DragProbeFrame());
+    form->SetOwnerFrame(frame.Get());
+    plat::headless::MouseDown(100, 30);  // the inner form's empty area
+    Pump();
+    plat::headless::MouseUp(100, 30);
+    Pump();
+    EXPECT_TRUE(frame->calls.empty());
+    plat::headless::MouseDown(200, 100);  // the main form's
+    Pump();
+    ASSERT_EQ(frame->calls.size(), 1u);
+    EXPECT_EQ(frame->calls[0], std::make_pair(std::string("down"), static_cast<Cy_FormBase*>(form.Get())));
+    plat::headless::MouseUp(200, 100);
+    Pump();
+    form->SetOwnerFrame(nullptr);
 }
