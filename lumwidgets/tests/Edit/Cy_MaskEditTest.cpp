@@ -284,8 +284,8 @@ TEST_F(MaskEditTest, ValueAsAScriptReadsIt)
     EXPECT_EQ(mask->SetValue(Cy_Variant(Cy_XString("abc")), 0), 1);
     Cy_Variant value;
     ASSERT_EQ(mask->GetProperty(Cy_XString("value"), value), 0);
-    if (value.Deref().GetTag() == CY_VT_DOUBLE)
-        EXPECT_TRUE(std::isnan(value.Deref().ToDouble()));
+    EXPECT_EQ(value.Deref().GetTag(), CY_VT_STRING);
+    EXPECT_EQ(Std(value.Deref().ToString()), "abc");
 }
 
 // --- keys: which reach the context ---------------------------------------------------------
