@@ -76,7 +76,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Spin>::properties[41] = {
     CY_SPIN_ROW(displaynulltext, 0, kCodeText, "", "", kCategoryText, "DisplayNullText Property", nullptr),
     CY_SPIN_ROW(useinputpanel, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
                 "Software-based Input Panel Property", nullptr),
-    Row<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>("dropformat", 0x1, kCodeKeywordSet,
+    Row<&Cy_Component::get_dropformat, &Cy_Spin::set_dropformat>("dropformat", 0x1, kCodeKeywordSet,
                                                                       "EnumMulti", "", kCategoryState,
                                                                       "DropFormat Property", 1,
                                                                       &g_Enum_DropFormatType),
@@ -585,6 +585,19 @@ int32_t Cy_Spin::set_locale(const Cy_Variant& value)
     const Cy_XString name = value.Deref().ToString();
     m_locale = name.IsEmpty() ? -1 : g_Enum_LocaleCode.ConvToValue(name.GetString(), -1);
     Redraw(4);
+    return 0;
+}
+
+int32_t Cy_Spin::set_dropformat(const Cy_Variant& value)
+{
+    const int32_t result = Cy_Component::set_dropformat(value);
+    if (result != 0 || !IsLive())
+        return result;
+    for (Cy_Component* part : {static_cast<Cy_Component*>(spinupbutton.Get()),
+                               static_cast<Cy_Component*>(spindownbutton.Get()),
+                               static_cast<Cy_Component*>(spinedit.Get())})
+        if (part)
+            (void)part->set_dropformat(value);
     return 0;
 }
 

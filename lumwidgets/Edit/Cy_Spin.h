@@ -134,6 +134,8 @@ public:
     CY_SPIN_PROPERTIES(CY_DECLARE_SPIN_ACCESSORS)
 #undef CY_DECLARE_SPIN_ACCESSORS
     int32_t get_text(Cy_Variant& out);
+    // The component's drop formats; while live the parts take them too.
+    int32_t set_dropformat(const Cy_Variant& value);
     int32_t get_spinupbutton(Cy_Variant& out);
     int32_t get_spindownbutton(Cy_Variant& out);
     int32_t get_spinedit(Cy_Variant& out);

@@ -188,6 +188,12 @@ TEST_F(SpinTest, LimitsAndTheIncrement)
     EXPECT_EQ(Text(result), "kept");
     EXPECT_EQ(Call(*spin, "setRange", {Cy_Variant(int32_t(1))}, result), -1);
     EXPECT_EQ(Read(*spin, "min"), "1");
+    // Drop formats: a name the set does not know is refused; a known one
+    // reaches the parts.
+    EXPECT_EQ(spin->SetProperty(Cy_XString("dropformat"), Cy_Variant(Cy_XString("bogus"))), 0x5000003);
+    Set("dropformat", Cy_Variant(Cy_XString("TEXT")));
+    EXPECT_EQ(Read(*spin, "dropformat"), "TEXT");
+    EXPECT_EQ(Read(*spin->spinedit, "dropformat"), "TEXT");
 }
 
 // One row a step: the limits, the increment, circulation, the start value,
