@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -300,8 +301,10 @@ void Cy_Spin::ApplyEditMask()
         return;
     std::string mask = m_value.IsEmptyOrNull() ? "999" : m_displayComma ? "9,990" : "990";
     const int decimals = Decimals(NumberOf(m_value));
-    if (decimals > 0)
-        mask += "." + std::string(size_t(decimals), '9');
+    if (decimals > 0) {
+        mask.push_back('.');
+        mask.append(size_t(decimals), '9');
+    }
     (void)spinedit->set_mask(Cy_Variant(Cy_XString(mask.c_str())));
 }
 
