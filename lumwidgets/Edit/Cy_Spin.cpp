@@ -671,9 +671,6 @@ int32_t Cy_Spin::get_editcaretcolor(Cy_Variant& out)
 int32_t Cy_Spin::set_editcaretcolor(const Cy_Variant& value)
 {
     CyWriteStyleValue(editcaretcolor, value, [&] { return HeldStyleValue(editcaretcolor, EditCaretColor); });
-    // The edit's caret takes the colour the spin holds.
-    if (spinedit)
-        (void)spinedit->set_caretcolor(value);
     if (IsLive())
         Redraw(4);
     return 0;

@@ -95,6 +95,14 @@ public:
     // --- drawing, layout, accessibility (Cy_SpinParts.cpp) ----------------------------------
     int32_t OnDrawClient(Cy_Object* painter) override;
     int32_t OnRecalcControls() override;
+    // What the edit asks of the spin: its "color", "align" and "font", and
+    // "editcaretcolor" as the edit's "caretcolor"; 0 for any other name or
+    // requester.
+    using Cy_ContainerComponent::OnRequestRefStyleValue;
+    int32_t OnRequestRefStyleValue(const Cy_Object* requester, unsigned& cache, const Cy_XString& name,
+                                   Cy_Variant& out, int pseudo, int a, int b) override;
+    int32_t OnRequestRefStyleValue(const Cy_Object* requester, unsigned& cache, const Cy_XString& name,
+                                   Cy_Variant& out, int pseudo) override;
     int GetAccessibleRole(int child) override;
     int GetAccessibleChildCount() override;
     int GetAccessibleState(int child) override;

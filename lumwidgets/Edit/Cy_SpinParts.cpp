@@ -138,6 +138,11 @@ int32_t Cy_Spin::OnCreateSubCanvas(Cy_Object*, Cy_Object*)
         if (part)
             (void)part->set_dropformat(dropFormat);
     ApplyEditMask();
+    // The edit's text looks as the spin says.
+    if (spinedit) {
+        for (Cy_StyleProperty* held : {&spinedit->font, &spinedit->color, &spinedit->align, &spinedit->caretcolor})
+            (void)held->InitRefComponent(this);
+    }
     ApplyType();
     return 0;
 }
@@ -755,6 +760,38 @@ int32_t Cy_Spin::OnDrawClient(Cy_Object* object)
     Cy_Gradations* gradient = CyStyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
     if (DrawBackGround(painter, client, back, gradient) == 0)
         (void)DrawBackGroundImage(painter, client, back, 0);
+    return 0;
+}
+
+// --- styles the edit asks for -------------------------------------------------------------------
+
+int32_t Cy_Spin::OnRequestRefStyleValue(const Cy_Object* requester, unsigned& cache, const Cy_XString& name,
+                                        Cy_Variant& out, int pseudo)
+{
+    return OnRequestRefStyleValue(requester, cache, name, out, pseudo, -1, 0);
+}
+
+int32_t Cy_Spin::OnRequestRefStyleValue(const Cy_Object* requester, unsigned&, const Cy_XString& name,
+                                        Cy_Variant& out, int, int, int)
+{
+    if (!spinedit || requester != spinedit.Get())
+        return 0;
+    struct Lent {
+        const char* asked;
+        Cy_StyleProperty Cy_Spin::*holder;
+        const char* own;
+    };
+    static const Lent lent[] = {
+        {"color", &Cy_Spin::color, "color"},
+        {"align", &Cy_Spin::align, "align"},
+        {"font", &Cy_Spin::font, "font"},
+        {"caretcolor", &Cy_Spin::editcaretcolor, "editcaretcolor"},
+        {"buttonsize", &Cy_Spin::buttonsize, "buttonsize"},
+        {"buttonalign", &Cy_Spin::buttonalign, "buttonalign"},
+    };
+    for (const Lent& entry : lent)
+        if (name == entry.asked)
+            return GetStyleValue(this->*entry.holder, Cy_XString(entry.own), out, nullptr);
     return 0;
 }
 

@@ -476,3 +476,29 @@ TEST_F(SpinTest, KeysReachTheEditThroughTheSpin)
     Pump();
     EXPECT_EQ(Shown(), "12");
 }
+
+// The edit's colour, font, alignment and caret colour are the spin's.
+TEST_F(SpinTest, TheEditTakesTheSpinsTextStyles)
+{
+    if (IsSkipped())
+        return;
+    const auto resolved = [](Cy_Component& component, Cy_StyleProperty& holder, const char* name) {
+        Cy_Variant value;
+        (void)component.GetStyleValue(holder, Cy_XString(name), value, nullptr);
+        Cy_Object* object = value.ToObject();
+        auto* held = object ? dynamic_cast<Cy_PropertyValue_Interface*>(object) : nullptr;
+        Cy_XString text;
+        if (held)
+            (void)held->Save(text, Cy_XString(" "));
+        return Std(text);
+    };
+    Set("color", Cy_Variant(Cy_XString("#ff0000")));
+    Set("font", Cy_Variant(Cy_XString("antialias 13 DejaVu Sans")));
+    Set("editcaretcolor", Cy_Variant(Cy_XString("#00ff00")));
+    Cy_MaskEdit& edit = *spin->spinedit;
+    EXPECT_EQ(resolved(edit, edit.color, "color"), resolved(*spin, spin->color, "color"));
+    EXPECT_EQ(resolved(edit, edit.font, "font"), resolved(*spin, spin->font, "font"));
+    EXPECT_EQ(resolved(edit, edit.caretcolor, "caretcolor"), resolved(*spin, spin->editcaretcolor, "editcaretcolor"));
+    EXPECT_EQ(resolved(edit, edit.color, "color"), "#ff0000ff");
+    EXPECT_EQ(resolved(edit, edit.caretcolor, "caretcolor"), "#00ff00ff");
+}
