@@ -199,11 +199,20 @@ int Cy_Spin::IsAcceptable(const Cy_Variant& value) const
 
 namespace {
 
+// Room for any finite double in fixed notation (309 integer digits at
+// most) with its decimals.
+constexpr size_t kFixedRoom = 400;
+
+std::string Fixed(const char* format, int decimals, double x)
+{
+    char text[kFixedRoom];
+    const int written = std::snprintf(text, sizeof text, format, decimals, std::isfinite(x) ? x : 0.0);
+    return written > 0 && size_t(written) < sizeof text ? std::string(text, size_t(written)) : std::string("0");
+}
+
 std::string Printed(double x)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%40.11f", std::isfinite(x) ? x : 0.0);
-    return text;
+    return Fixed("%40.*f", 11, x);
 }
 
 int SignificantDecimals(double x)
@@ -211,6 +220,8 @@ int SignificantDecimals(double x)
     const std::string text = Printed(x);
     const size_t point = text.find('.');
     int last = 0;
+    if (point == std::string::npos)
+        return 0;
     for (size_t i = point + 1, position = 1; i < text.size(); ++i, ++position)
         if (text[i] != '0')
             last = int(position);
@@ -220,7 +231,7 @@ int SignificantDecimals(double x)
 int IntegerCharacters(double x)
 {
     const std::string text = Printed(x);
-    const size_t point = text.find('.');
+    const size_t point = std::min(text.find('.'), text.size());
     return int(std::count_if(text.begin(), text.begin() + long(point), [](char c) { return c != ' '; }));
 }
 
@@ -245,9 +256,8 @@ Cy_Variant Cy_Spin::ValueOfNumber(double number) const
         return Cy_Variant(number);
     // Fixed decimals, without the padding of a field width: the text is
     // the value scripts read and the column is given.
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, number);
-    return Cy_Variant(Cy_XString(text));
+    const std::string text = Fixed("%.*f", decimals, number);
+    return Cy_Variant(Cy_XString(text.data(), int(text.size())));
 }
 
 Cy_XString Cy_Spin::TextOfValue(const Cy_Variant& value) const
@@ -516,7 +526,7 @@ int32_t Cy_Spin::get_max(Cy_Variant& out)
 int32_t Cy_Spin::set_max(const Cy_Variant& value)
 {
     const double limit = value.Deref().ToDouble();
-    if (limit == m_max || std::isnan(limit))
+    if (limit == m_max || !std::isfinite(limit))
         return 0;
     m_max = limit;
     if (m_min > m_max)
@@ -534,7 +544,7 @@ int32_t Cy_Spin::get_min(Cy_Variant& out)
 int32_t Cy_Spin::set_min(const Cy_Variant& value)
 {
     const double limit = value.Deref().ToDouble();
-    if (limit == m_min || std::isnan(limit))
+    if (limit == m_min || !std::isfinite(limit))
         return 0;
     m_min = limit;
     if (m_max < m_min)
@@ -695,7 +705,7 @@ int32_t Cy_Spin::method_setRange(const Cy_Variant* args, int argc, Cy_Variant&)
     if (argc < 2)
         return -1;
     const double low = args[0].Deref().ToDouble(), high = args[1].Deref().ToDouble();
-    if (std::isnan(low) || std::isnan(high))
+    if (!std::isfinite(low) || !std::isfinite(high))
         return 0;
     m_min = std::min(low, high);
     m_max = std::max(low, high);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,24 @@ TEST_F(SpinTest, DecimalsGiveFixedTextsAndTheMask)
     EXPECT_EQ(Text(value), "3.25");
     EXPECT_EQ(Mask(), "990.99");
     EXPECT_EQ(Shown(), "3.25");
+}
+
+// Limits at the far ends of a double still give whole texts, and a limit
+// that is no finite number is not taken.
+TEST_F(SpinTest, HugeLimitsAndDecimals)
+{
+    if (IsSkipped())
+        return;
+    Set("max", Cy_Variant(1e300));
+    Set("min", Cy_Variant(-1e300));
+    Set("increment", Cy_Variant(0.5));
+    Set("value", Cy_Variant(1e299));
+    (void)spin->AccessibleDoDefaultAction(1);
+    const std::string value = Value();
+    EXPECT_EQ(value.size(), 302u);
+    EXPECT_EQ(value.substr(value.size() - 2), ".0");
+    Set("max", Cy_Variant(std::numeric_limits<double>::infinity()));
+    EXPECT_EQ(Read(*spin, "max"), Std(Cy_Variant(1e300).ToString()));
 }
 
 TEST_F(SpinTest, OnSpinSeesTheStepAndMayRefuseIt)
