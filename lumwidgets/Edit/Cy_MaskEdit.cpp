@@ -258,6 +258,16 @@ void Cy_MaskEdit::OnKillFocus(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         canvas->ReleaseCapture();
 }
 
+int Cy_MaskEdit::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_MaskEdit> keep(this);
+    const int result = Cy_Edit::OnKeyDown(target, info);
+    const int key = cy_widget_events::VirtualKeyOf(cy_widget_events::RecordOf(info));
+    if (key != 8 && key != 37 && key != 39 && key != 46)
+        NoteKeyNavigation(0);
+    return result;
+}
+
 int Cy_MaskEdit::GetAccessibleRole(int)
 {
     return !m_keyNavigation && !RequestOperationChildCtrl(this, 1) ? kRoleEditableText : kRoleStaticText;

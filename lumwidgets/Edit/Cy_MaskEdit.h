@@ -41,6 +41,9 @@ public:
     // focus back, after onkillfocus.
     void OnSetFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     void OnKillFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The single-line edit's keys; only Backspace, Left, Right and Delete
+    // count as navigation for the accessible name and role.
+    int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int GetAccessibleRole(int child) override;
 
     // --- property accessors ---------------------------------------------------------------

@@ -418,7 +418,7 @@ TEST_F(MaskEditKeys, WhoseKeysReachTheContext)
     }
 }
 
-TEST_F(MaskEditKeys, BackspaceAndDeleteAnnounceTheFocus)
+TEST_F(MaskEditKeys, NavigationKeysAnnounceAndReadAsStaticText)
 {
     if (IsSkipped())
         return;
@@ -432,6 +432,9 @@ TEST_F(MaskEditKeys, BackspaceAndDeleteAnnounceTheFocus)
         (void)KeyDown(c.key);
         const bool sent = std::count(edit->notices.begin(), edit->notices.end(), 0x8005u) > 0;
         EXPECT_EQ(sent, c.announced) << c.key;
+        // The navigation keys make the edit read as static text.
+        const bool navigation = c.announced || c.key == VK_LEFT;
+        EXPECT_EQ(edit->GetAccessibleRole(0), navigation ? 41 : 42) << c.key;
     }
 }
 
