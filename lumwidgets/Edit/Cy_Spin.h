@@ -91,6 +91,9 @@ public:
     int OnRButtonUp(Cy_Canvas*, Cy_WinMsgEventInfo*) override { return 0; }
     int OnMouseEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A drag over the edit is the edit's (its ondrag reaches OnEditDrag);
+    // over the rest of the spin, the component's.
+    int OnDrag(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
 
     // --- drawing, layout, accessibility (Cy_SpinParts.cpp) ----------------------------------
     int32_t OnDrawClient(Cy_Object* painter) override;
@@ -124,6 +127,8 @@ public:
     virtual int32_t OnEditChar(const Cy_Object* sender, Cy_Object* info);
     virtual int32_t OnEditSetFocus(const Cy_Object* sender, Cy_Object* info);
     virtual int32_t OnEditClick(const Cy_Object* sender, Cy_Object* info);
+    // The spin's ondrag over the edit's drag; its answer is the edit's.
+    virtual int32_t OnEditDrag(const Cy_Object* sender, Cy_Object* info);
     virtual int32_t OnEditTextChange(const Cy_Object* sender, Cy_Object* info);
     virtual int32_t OnEditTextChanged(const Cy_Object* sender, Cy_Object* info);
     virtual int32_t OnEditSetSelect(const Cy_Object* sender, Cy_Object* info);

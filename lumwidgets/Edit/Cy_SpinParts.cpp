@@ -194,6 +194,7 @@ void Cy_Spin::InstallHandlers(bool install)
         bindings.push_back({edit, &edit->ontextchanged, "ontextchanged", &Cy_Spin::OnEditTextChanged});
         bindings.push_back({edit, &edit->onsetfocus, "onsetfocus", &Cy_Spin::OnEditSetFocus});
         bindings.push_back({edit, &edit->oneditclick, "oneditclick", &Cy_Spin::OnEditClick});
+        bindings.push_back({edit, &edit->ondrag, "ondrag", &Cy_Spin::OnEditDrag});
         bindings.push_back({edit, &edit->onsetselect, "onsetselect", &Cy_Spin::OnEditSetSelect});
     }
     for (const Binding& binding : bindings) {
@@ -458,6 +459,13 @@ int32_t Cy_Spin::OnEditClick(const Cy_Object*, Cy_Object* info)
     return 0;
 }
 
+// The edit carries on with what its own drag gives (its selected text)
+// when the answer is 1, and drops the drag otherwise.
+int32_t Cy_Spin::OnEditDrag(const Cy_Object*, Cy_Object* info)
+{
+    return Relay(ondrag, info, 0, 0);
+}
+
 int32_t Cy_Spin::OnEditSetSelect(const Cy_Object*, Cy_Object* info)
 {
     (void)Relay(onsetselect, info, 0, 0);
@@ -597,6 +605,14 @@ int Cy_Spin::OnKeyUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     else if (key == kKeyDown)
         (void)Step(0);
     return result;
+}
+
+int Cy_Spin::OnDrag(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
+    if (spinedit && record && record->target && record->target == spinedit->GetComponentCanvas())
+        return 0;
+    return Cy_ContainerComponent::OnDrag(target, info);
 }
 
 int Cy_Spin::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo*)

@@ -521,3 +521,32 @@ TEST_F(SpinTest, TheEditTakesTheSpinsTextStyles)
     EXPECT_EQ(resolved(edit, edit.color, "color"), "#ff0000ff");
     EXPECT_EQ(resolved(edit, edit.caretcolor, "caretcolor"), "#00ff00ff");
 }
+
+// A drag that starts over the edit fires the spin's ondrag once, whose
+// answer decides whether the edit's text is dragged; the spin's own
+// handler leaves such a drag to the edit.
+TEST_F(SpinTest, ADragOverTheEditAsksTheSpin)
+{
+    if (IsSkipped())
+        return;
+    Set("value", Cy_Variant(int32_t(5)));
+    TextListener* listener = On("ondrag", 1);
+    Cy_Canvas* editCanvas = spin->spinedit->GetComponentCanvas();
+    Cy_Variant data;
+    CY_WINMSG_DRAG_ARG drag;
+    drag.size = sizeof drag;
+    drag.code = CYWM_DRAGSTART;
+    drag.target = editCanvas;
+    drag.dragData = &data;
+    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&drag));
+    EXPECT_EQ(spin->OnDrag(spin->GetComponentCanvas(), info.Get()), 0);
+    EXPECT_TRUE(notes.empty());
+    (void)spin->spinedit->SetSelect(0, -1, -1);
+    (void)spin->spinedit->OnDrag(editCanvas, info.Get());
+    EXPECT_EQ(notes, (std::vector<std::string>{"ondrag"}));
+    EXPECT_EQ(drag.dragSource, editCanvas);
+    EXPECT_EQ(Std(data.ToString()), "5");
+    listener->answer = 0;
+    (void)spin->spinedit->OnDrag(editCanvas, info.Get());
+    EXPECT_EQ(drag.dragSource, nullptr);
+}
