@@ -14,7 +14,6 @@
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
-#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <cmath>
 #include <string>
