@@ -76,6 +76,8 @@ public:
     int NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int row, int column, int) override;
     void SetForceEnable(int force, const Cy_XString& propertyName) override;
     void GetLocaleString(Cy_XString& out) override;
+    // The spin has no in-place editor property: empty.
+    void GetInplaceEditorPropID(Cy_XString& out) override { out = Cy_XString(); }
 
     // --- input (Cy_SpinParts.cpp) ---------------------------------------------------------
     int32_t onchange_focus(void* info) override;

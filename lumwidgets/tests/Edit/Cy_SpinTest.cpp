@@ -140,6 +140,9 @@ TEST(SpinRows, RowsInTheirOrderAndTheStepInfo)
     EXPECT_EQ(object->info.flags, 0x4020u);
     EXPECT_EQ(object->info.typeCode, 100);
     EXPECT_EQ(spin->GetObjPseudoMapCount(), 6);
+    Cy_XString editorProperty("kept");
+    spin->GetInplaceEditorPropID(editorProperty);
+    EXPECT_TRUE(editorProperty.IsEmpty());
 
     const Cy_ObjectPtrT<Cy_SpinEventInfo> info(new Cy_SpinEventInfo);
     EXPECT_TRUE(info->IsInstanceOf(Cy_ChangeEventInfo::_TypeCode()));
