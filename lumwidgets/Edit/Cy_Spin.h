@@ -81,6 +81,9 @@ public:
 
     // --- input (Cy_SpinParts.cpp) ---------------------------------------------------------
     int32_t onchange_focus(void* info) override;
+    // Besides what the component does for a new state, a new buttonsize
+    // lays the parts out again.
+    int32_t onchange_pseudo(void* info) override;
     void OnSetFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     void OnKillFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;

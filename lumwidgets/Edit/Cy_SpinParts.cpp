@@ -578,6 +578,28 @@ int32_t Cy_Spin::onchange_focus(void*)
     return 0;
 }
 
+int32_t Cy_Spin::onchange_pseudo(void* info)
+{
+    const int32_t result = Cy_ContainerComponent::onchange_pseudo(info);
+    const int current = GetCurPseudo(), previous = GetPreviousPseudo();
+    if (current == previous || !IsLive())
+        return result;
+    const auto size = [this](int pseudo) {
+        Cy_Variant value;
+        (void)GetStyleValue(buttonsize, Cy_XString("buttonsize"), value, pseudo, nullptr);
+        Cy_Object* object = value.ToObject();
+        auto* scalar = object && object->IsInstanceOf(Cy_Scalar::_TypeCode()) ? static_cast<Cy_Scalar*>(object)
+                                                                               : nullptr;
+        if (!scalar || scalar->GetValue().IsEmptyOrNull())
+            return -1;
+        const double d = scalar->GetValue().Deref().ToDouble();
+        return std::isfinite(d) ? int(std::clamp(d, -1.0, 100000.0)) : -1;
+    };
+    if (size(current) != size(previous))
+        (void)RecalcLayout(4);
+    return result;
+}
+
 // --- keys --------------------------------------------------------------------------------------
 
 int Cy_Spin::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)

@@ -553,3 +553,23 @@ TEST_F(SpinTest, ADragOverTheEditAsksTheSpin)
     (void)spin->spinedit->OnDrag(editCanvas, info.Get());
     EXPECT_EQ(drag.dragSource, nullptr);
 }
+
+// A state with a button size of its own lays the parts out again.
+TEST_F(SpinTest, AFocusedButtonSizeMovesTheParts)
+{
+    if (IsSkipped())
+        return;
+    TearDown();
+    ButtonScene::SetUp();
+    Build(160, 90,
+          R"(<Spin id="spin" left="10" top="10" width="120" height="24" style="buttonsize:12; :focused{buttonsize:30}"/>)"
+          R"(<Edit id="other" left="10" top="50" width="120" height="24"/>)");
+    spin = Get<Cy_Spin>("spin");
+    other = Get<Cy_Edit>("other");
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->spinupbutton->GetRect().Width(), 13);
+    Focus(spin);
+    EXPECT_EQ(spin->spinupbutton->GetRect().Width(), 31);
+    Focus(other);
+    EXPECT_EQ(spin->spinupbutton->GetRect().Width(), 13);
+}
