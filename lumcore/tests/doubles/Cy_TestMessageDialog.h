@@ -289,13 +289,15 @@ public:
     static inline Cy_TestDialogFrame* last = nullptr;
 };
 
-// The form the dialogs are loaded into: its canvas holds its components'.
+// The form the dialogs are loaded into: its canvas holds its components'
+// and, as a form's does, passes the focus on to them.
 class Cy_TestDialogForm : public Cy_FormBase {
 public:
     Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner) override
     {
         const Cy_Rect rect = position ? position->GetRect() : Cy_Rect();
-        if (CreateCanvas(object, parentCanvas, owner, rect, CY_CANVASPOS_NORMAL, GetCanvasCreateFlag()) != 0)
+        if (CreateCanvas(object, parentCanvas, owner, rect, CY_CANVASPOS_NORMAL,
+                         GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
             return nullptr;
         for (int i = 0; i < GetChildCount(); ++i)
             if (auto* child = dynamic_cast<Cy_Component*>(GetChild(i)))
