@@ -54,11 +54,12 @@ const std::vector<ClassCase>& Cases()
          &Cy_Alert::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList,
          {
              {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
-             {"titleheight", false, nullptr, &g_Unit_Size},
-             {"iconsize", false, nullptr, &g_Unit_Size},
-             {"buttonwidth", false, nullptr, &g_Unit_Size},
-             {"buttonheight", false, nullptr, &g_Unit_Size},
-         }},
+             {"titleheight", true, kOwnSetter, nullptr},
+             {"type", true, kOwnSetter, &g_Enum_AlertIconType},
+             {"okbutton", true, nullptr, nullptr},
+         },
+         // The alert's table is complete: these are a few of its rows.
+         false},
         {"Cy_ApplicationMenu", &Cy_ApplicationMenu::GetMethodMapList, &Cy_Menu::GetMethodMapList,
          {
              {"constructor",
