@@ -7,6 +7,7 @@
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
+#include "Dialog/Cy_DialogRows_p.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
@@ -55,19 +56,11 @@ constexpr uint8_t kProbeTag = 66;
 // focus.
 constexpr int kFocusableInner = 0x2004;
 constexpr int kPassiveInner = 0x2000;
-constexpr int32_t kCategoryObject = 20;
-constexpr uint32_t kInnerControlRow = 0x4020;
 
 // The kind of value each style holder keeps.
 enum StyleKind { kScalar, kBackground, kColor, kFont, kPadding, kGradations, kText, kPicture, kIconAlign };
 
 }  // namespace
-
-#define CY_ALERT_STYLE_ROW(name, flags, typeCode, typeName, defaultText, help)                                   \
-    Row<&Cy_Alert::get_##name, &Cy_Alert::set_##name>(#name, flags, typeCode, typeName, defaultText, kCategoryStyle, \
-                                                      help, 0)
-#define CY_ALERT_EVENT_ROW(name, flags, signature)                                                             \
-    Row<CyReadEvent<&Cy_Component::name, #name>>(#name, flags, kEventType, "", "", kCategoryEvent, signature, 0)
 
 template <>
 struct Cy_ScriptTable<Cy_Alert> {
@@ -78,49 +71,21 @@ struct Cy_ScriptTable<Cy_Alert> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Alert>::properties[34] = {
-    Row<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>(
-        "dropformat", 0x80, 1, "Enum", "", kCategoryState, "DropFormat Property", 0, &g_Enum_DropFormatType),
-    CY_ALERT_STYLE_ROW(titleheight, 0x8, 0, "Scalar", "", "TitleHeight Property"),
-    CY_ALERT_STYLE_ROW(titletext, 0x8, 1, "Text", "", "TitleText Property"),
-    CY_ALERT_STYLE_ROW(titlebackground, 0x18, 100, "Background", "", "TitleBackground Property"),
-    CY_ALERT_STYLE_ROW(titlecolor, 0x18, 9, "Color", "", "TitleColor Property"),
-    CY_ALERT_STYLE_ROW(titlepadding, 0x18, 100, "Padding", "", "TitlePadding Property"),
-    CY_ALERT_STYLE_ROW(titlefont, 0x18, 100, "Font", "", "TitleFont Property"),
-    CY_ALERT_STYLE_ROW(titlegradation, 0x8, 100, "Gradations", "", "TitleGradation Property"),
+    CY_DIALOG_DROPFORMAT_ROW,
+    CY_DIALOG_TITLE_ROWS,
     Row<&Cy_Alert::get_message, &Cy_Alert::set_message>("text", 0x0, 1, "Text", "Alert", kCategoryBehaviour,
                                                         "Text Property", 0),
-    CY_ALERT_STYLE_ROW(okbuttontext, 0x8, 1, "Text", "OK", "OKButtonText Property"),
-    CY_ALERT_STYLE_ROW(icon, 0x8, 7, "Picture", "", "Icon Property"),
-    CY_ALERT_STYLE_ROW(iconalign, 0x8, 100, "IconTextAlign", "lefttext middle", "IconAlign Property"),
-    CY_ALERT_STYLE_ROW(iconpadding, 0x8, 100, "Padding", "", "IconPadding Property"),
-    CY_ALERT_STYLE_ROW(iconsize, 0x8, 0, "Scalar", "", "IconSize Property"),
-    CY_ALERT_STYLE_ROW(buttonwidth, 0x8, 0, "Scalar", "", "ButtonWidth Property"),
-    CY_ALERT_STYLE_ROW(buttonheight, 0x8, 0, "Scalar", "", "ButtonHeight Property"),
+    CY_DIALOG_STYLE_ROW(okbuttontext, 0x8, 1, "Text", "OK", "OKButtonText Property"),
+    CY_DIALOG_STYLE_ROW(icon, 0x8, 7, "Picture", "", "Icon Property"),
+    CY_DIALOG_STYLE_ROW(iconalign, 0x8, 100, "IconTextAlign", "lefttext middle", "IconAlign Property"),
+    CY_DIALOG_SIZE_ROWS,
     Row<&Cy_Alert::get_type, &Cy_Alert::set_type>("type", 0x80, 21, "", "", kCategoryBehaviour, "Type Property", 0,
                                                   &g_Enum_AlertIconType),
-    CY_ALERT_STYLE_ROW(erroricon, 0x8, 7, "Picture", "", "Error Icon Property"),
-    CY_ALERT_STYLE_ROW(questionicon, 0x8, 7, "Picture", "", "Question Icon Property"),
-    CY_ALERT_STYLE_ROW(warningicon, 0x8, 7, "Picture", "", "Warning Icon Property"),
-    CY_ALERT_STYLE_ROW(informationicon, 0x8, 7, "Picture", "", "Information Icon Property"),
-    CY_ALERT_EVENT_ROW(onsetfocus, 0x1000, "onsetfocus( obj:Object, e:lumetra.SetFocusEventInfo )"),
-    CY_ALERT_EVENT_ROW(onkillfocus, 0x1000, "onkillfocus( obj:Object, e:lumetra.KillFocusEventInfo )"),
-    CY_ALERT_EVENT_ROW(onkeydown, 0x1000, "onkeydown( obj:Object, e:lumetra.KeyEventInfo )"),
-    CY_ALERT_EVENT_ROW(onkeyup, 0x1000, "onkeyup( obj:Object, e:lumetra.KeyEventInfo )"),
-    CY_ALERT_EVENT_ROW(onrbuttondown, 0x1000, "onrbuttondown( obj:Object, e:lumetra.MouseEventInfo )"),
-    CY_ALERT_EVENT_ROW(onrbuttonup, 0x1000, "onrbuttonup( obj:Object, e:lumetra.MouseEventInfo )"),
-    CY_ALERT_EVENT_ROW(ondrag, 0x80, "ondrag( obj:Object, e:lumetra.DragEventInfo )"),
-    CY_ALERT_EVENT_ROW(ondragenter, 0x80, "ondragenter( obj:Object, e:lumetra.DragEventInfo )"),
-    CY_ALERT_EVENT_ROW(ondragmove, 0x80, "ondragmove( obj:Object, e:lumetra.DragEventInfo )"),
-    CY_ALERT_EVENT_ROW(ondragleave, 0x80, "ondragleave( obj:Object, e:lumetra.DragEventInfo )"),
-    CY_ALERT_EVENT_ROW(ondrop, 0x80, "ondrop( obj:Object, e:lumetra.DragEventInfo )"),
-    Row<&Cy_Alert::get_okbutton>("okbutton", kInnerControlRow, 100, "", "", kCategoryObject, "OK Button Property",
-                                 0),
-    Row<&Cy_Alert::get_closebutton>("closebutton", kInnerControlRow, 100, "", "", kCategoryObject,
-                                    "Close Button Property", 0),
+    CY_DIALOG_ICON_ROWS,
+    CY_DIALOG_EVENT_ROWS,
+    CY_DIALOG_OBJECT_ROW("okbutton", &Cy_Alert::get_okbutton, "OK Button Property"),
+    CY_DIALOG_OBJECT_ROW("closebutton", &Cy_Alert::get_closebutton, "Close Button Property"),
 };
-
-#undef CY_ALERT_STYLE_ROW
-#undef CY_ALERT_EVENT_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Alert>::methods[1] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 1, 0, 0x0),

@@ -19,6 +19,7 @@
 // The confirm boxes derive from it and add a second button and a result.
 #pragma once
 
+#include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
@@ -29,7 +30,6 @@
 
 #include <cstdint>
 
-class Cy_Button;
 class Cy_EnumInfo;
 class Cy_FrameBase;
 class Cy_Painter;

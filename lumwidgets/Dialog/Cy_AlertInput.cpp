@@ -42,7 +42,11 @@ int Cy_Alert::ProcessPreTranslateMsg(void* message)
     auto* record = static_cast<CY_WINDOW_MESSAGE_ARGUMENT*>(message);
     if (!record || record->code != CYWM_KEYDOWN || VirtualKeyOf(record) != VK_TAB)
         return 0;
-    Cy_Component* focused = record->target ? record->target->GetComponent() : nullptr;
+    // The object the focused canvas belongs to: an inner control's canvas
+    // answers GetComponent with its owner, the box.
+    Cy_Object* attached = record->target ? record->target->GetAttachedObject() : nullptr;
+    auto* focused = attached && attached->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(attached)
+                                                                                   : nullptr;
     if (!focused)
         return 0;
     Cy_Component* next = GetNextInnerComp(focused, ShiftHeld(*this, record) ? 0 : 1);
