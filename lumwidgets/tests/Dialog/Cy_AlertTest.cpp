@@ -216,3 +216,64 @@ TEST_F(AlertRoad, TheThemesCaptionsReachTheButtons)
 }
 
 }  // namespace
+
+namespace {
+
+// Icons from a local file or a resource load at once; one that has to come
+// over the network loads as every other picture does.
+TEST(AlertIcons, OnlyLocalOrResourcePicturesLoadAtOnce)
+{
+    Cy_ObjectPtr made(Cy_Alert::GetClassObject()->CreateInstanceObject());
+    ASSERT_TRUE(made);
+    auto* box = static_cast<Cy_Alert*>(made.Get());
+    const struct {
+        const char* property;
+        const char* value;
+        int sync;
+    } rows[] = {
+        {"icon", "URL('theme://images/alert.png')", 1},
+        {"erroricon", "URL('file:///srv/app/error.png')", 1},
+        {"questionicon", "URL('http://host/q.png')", 0},
+        {"warningicon", "URL('HTTPS://host/w.png')", 0},
+        {"informationicon", "URL('images/i.png')", 0},  // relative: wherever the form came from
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        ASSERT_EQ(box->SetProperty(Cy_XString(row.property), Cy_Variant(Cy_XString(row.value))), 0);
+        Cy_Variant value;
+        ASSERT_EQ(box->GetProperty(Cy_XString(row.property), value), 0);
+        auto* picture = dynamic_cast<Cy_Picture*>(value.Deref().ToObject());
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(picture->GetImageObject());
+        EXPECT_EQ(picture->GetImageObject()->GetSync(), row.sync);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A press on the box's body hands the focus to the box's focus target,
+// the OK button; Enter then acts on it.
+class AlertScene : public lum_button_test::ButtonScene {};
+
+TEST_F(AlertScene, APressOnTheBodyLeavesTheFocusOnOK)
+{
+    Build(200, 110, R"(<Alert id="a" left="0" top="0" width="180" height="100" buttonheight="20"/>)");
+    auto* box = Get<Cy_Alert>("a");
+    ASSERT_NE(box, nullptr);
+    Listen(box->GetOKButton(), {"onclick"});
+    plat::headless::Click(90, 40);
+    PumpAsLoop();
+    Cy_Canvas* focused = m_global->GetGlobalFocusedWindow();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->GetAttachedObject(), box->GetOKButton());
+    plat::headless::KeyDown(VK_RETURN);
+    PumpAsLoop();
+    EXPECT_TRUE(Events().empty());  // a click waits for the release
+    plat::headless::KeyUp(VK_RETURN);
+    PumpAsLoop();
+    EXPECT_EQ(Events(), std::vector<std::string>{"onclick"});
+}
+
+}  // namespace
