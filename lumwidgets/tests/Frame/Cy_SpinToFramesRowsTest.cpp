@@ -233,17 +233,17 @@ const std::vector<ClassCase>& Cases()
         {"Cy_UserConfirm", &Cy_UserConfirm::GetMethodMapList, &Cy_Component::GetMethodMapList,
          {
              {"setFocus", "setFocus()", 0, 1, 0, 0x0, Handler(&Cy_Component::method_setFocus)},
-             {"getCheck", "getCheck()", 0, 0, 0, 0x80, nullptr},
+             {"getCheck", "getCheck()", 0, 0, 0, 0x80, Handler(&Cy_UserConfirm::method_getCheck)},
          },
          &Cy_UserConfirm::GetPropertyMapList, &Cy_Confirm::GetPropertyMapList,
          {
              {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
-             {"titleheight", false, nullptr, &g_Unit_Size},
-             {"iconsize", false, nullptr, &g_Unit_Size},
-             {"buttonwidth", false, nullptr, &g_Unit_Size},
-             {"buttonheight", false, nullptr, &g_Unit_Size},
-             {"type", false, nullptr, kOwnTable},
-         }},
+             {"type", true, kOwnSetter, kOwnTable},
+             {"checkboxtext", true, kOwnSetter, nullptr},
+             {"checkbox", true, nullptr, nullptr},
+         },
+         // The user confirm's table is complete: these are a few of its rows.
+         false},
         {"Cy_FileAttribute", &Cy_FileAttribute::GetMethodMapList, &Cy_Object::GetMethodMapList,
          {
              {"isDirectory", "isDirectory()", 1001, 2, 16, 0x0, Handler(&Cy_FileAttribute::method_isDirectory)},

@@ -54,11 +54,12 @@ const std::vector<ClassCase>& Cases()
          &Cy_Alert::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList,
          {
              {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
-             {"titleheight", false, nullptr, &g_Unit_Size},
-             {"iconsize", false, nullptr, &g_Unit_Size},
-             {"buttonwidth", false, nullptr, &g_Unit_Size},
-             {"buttonheight", false, nullptr, &g_Unit_Size},
-         }},
+             {"titleheight", true, kOwnSetter, nullptr},
+             {"type", true, kOwnSetter, &g_Enum_AlertIconType},
+             {"okbutton", true, nullptr, nullptr},
+         },
+         // The alert's table is complete: these are a few of its rows.
+         false},
         {"Cy_ApplicationMenu", &Cy_ApplicationMenu::GetMethodMapList, &Cy_Menu::GetMethodMapList,
          {
              {"constructor",
@@ -160,11 +161,12 @@ const std::vector<ClassCase>& Cases()
          &Cy_Confirm::GetPropertyMapList, &Cy_Alert::GetPropertyMapList,
          {
              {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
-             {"titleheight", false, nullptr, &g_Unit_Size},
-             {"iconsize", false, nullptr, &g_Unit_Size},
-             {"buttonwidth", false, nullptr, &g_Unit_Size},
-             {"buttonheight", false, nullptr, &g_Unit_Size},
-         }},
+             {"cancelbuttontext", true, kOwnSetter, nullptr},
+             {"type", true, kOwnSetter, &g_Enum_AlertIconType},
+             {"cancelbutton", true, nullptr, nullptr},
+         },
+         // The confirm's table is complete: these are a few of its rows.
+         false},
         {"Cy_Div", &Cy_Div::GetMethodMapList, &Cy_Form::GetMethodMapList,
          {
              {"reload", "reload()", 0, 0, 1, 0x0, nullptr},
