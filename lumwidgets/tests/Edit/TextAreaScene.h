@@ -1,6 +1,7 @@
 // A scene for text area tests: a form holding a text area ("area") in a
 // monospaced font, so that every character is one known width, and an
-// edit ("other") to take the focus, built from a definition with the
+// edit after it ("other") and one before it in the tab order ("third", the
+// last) to take the focus, built from a definition with the
 // library loaded by name; typing through the headless window layer and
 // listeners that note the events the text area fires.
 #pragma once
@@ -29,17 +30,19 @@ constexpr char kFont[] = R"(font="11 DejaVu Sans Mono" color="#1a202c" backgroun
 class TextAreaScene : public ButtonScene {
 protected:
     // The text area of the attributes given (beside kFont) at 10,10 and
-    // width × height, with an edit below it.
+    // width × height, with the two edits below it.
     void BuildArea(const std::string& attributes = "", int width = 200, int height = 80,
                    const std::string& objects = "", const std::string& binds = "")
     {
         const std::string layout = R"(<TextArea id="area" left="10" top="10" width=")" + std::to_string(width) +
                                    R"(" height=")" + std::to_string(height) + "\" " + kFont + " " + attributes +
                                    "/>" + R"(<Edit id="other" left="10" top=")" + std::to_string(20 + height) +
-                                   R"(" width="100" height="24"/>)";
+                                   R"(" width="100" height="24"/>)" + R"(<Edit id="third" left="120" top=")" +
+                                   std::to_string(20 + height) + R"(" width="60" height="24"/>)";
         Build(width + 40, height + 60, layout, objects, binds);
         area = Get<Cy_TextArea>("area");
         other = Get<Cy_Edit>("other");
+        third = Get<Cy_Edit>("third");
         ASSERT_NE(area, nullptr);
         ASSERT_NE(other, nullptr);
         ASSERT_NE(area->GetEditContext(), nullptr);
@@ -128,6 +131,7 @@ protected:
 
     Cy_TextArea* area = nullptr;
     Cy_Edit* other = nullptr;
+    Cy_Edit* third = nullptr;
     Cy_EditCompCtx* context = nullptr;
     std::vector<std::string> notes;
 
