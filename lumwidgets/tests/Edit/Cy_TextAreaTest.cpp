@@ -317,3 +317,56 @@ TEST_F(TextAreaBinding, ARefusedValueKeepsTheOldText)
     EXPECT_EQ(Cell(), "kept");
     object->RemoveHandler(refuser.Get(), CyEventHandler(&Refuser::Handle));
 }
+
+TEST_F(TextAreaBinding, ALongMemoWithEnterReachesTheCellWithItsLineBreaks)
+{
+    Set("wordwrap", "english");
+    Focus(area);
+    std::u16string memo;
+    for (int i = 0; i < 300; ++i)
+        memo += i % 7 == 6 ? u' ' : char16_t(u'a' + i % 26);
+    Type(memo);
+    Press(VK_RETURN);
+    Type(u"end");
+    // Wrapped into many display lines, the vertical bar showing.
+    EXPECT_GT(context->GetLineCount(), 10);
+    EXPECT_TRUE(area->GetVScrollBar()->IsVisible());
+    Focus(other);
+    std::string expected;
+    for (char16_t c : memo)
+        expected += char(c);
+    EXPECT_EQ(Cell(), expected + "\r\nend");
+}
+
+// --- what the grid calls on its cell editor --------------------------------------------------------
+
+TEST_F(TextAreaNatives, TheGridsOperationsOnALiveEditor)
+{
+    EXPECT_NE(area->GetEditContext(), nullptr);
+    // The flag word: the input mode "upper" (1), the filter "digit"
+    // (0x200), the type "number" (0x1000).
+    area->SetInputFlag(0x1201);
+    EXPECT_EQ(Read(*area, "inputmode"), "upper");
+    EXPECT_EQ(Read(*area, "inputfilter"), "digit");
+    EXPECT_EQ(Read(*area, "inputtype"), "number");
+    area->SetInputFlag(0);
+    (void)area->set_inputtype(Cy_Variant(Cy_XString("digit")));
+    // Mode 1 filters the text as typed text is, its line break kept as
+    // CR LF; mode 0 takes it as it is.
+    EXPECT_NE(area->SetValue(Cy_XString("a1\nb2"), 1), 0);
+    EXPECT_EQ(Shown(), "1\r\n2");
+    EXPECT_NE(area->SetValue(Cy_XString("a1b2"), 0), 0);
+    EXPECT_EQ(Shown(), "a1b2");
+    EXPECT_EQ(Std(area->GetValue(1).ToString()), "a1b2");
+    (void)area->set_maxlength(Cy_Variant(int32_t(3)));
+    (void)area->set_readonly(Cy_Variant(false));
+    (void)area->set_wordwrap(Cy_Variant(Cy_XString("char")));
+    (void)area->set_scrollbars(Cy_Variant(Cy_XString("none")));
+    EXPECT_EQ(area->GetScrollType(), 0);
+    Focus(area);
+    EXPECT_EQ(area->SetCaretPos(2), 0);
+    EXPECT_EQ(area->GetCaretPos(), 2);
+    // Unbound, a write is accepted at once.
+    EXPECT_EQ(area->UpdateToDataset(Cy_Variant(Cy_XString("xyz"))), 1);
+    EXPECT_EQ(Shown(), "xyz");
+}
