@@ -6,6 +6,8 @@
 
 #include "tests/Edit/TextAreaScene.h"
 
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/Imm.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
@@ -181,4 +183,90 @@ TEST_F(TextAreaInput, TheContextMenuEnablesByTheSelection)
     Cy_XString remove("41");
     EXPECT_EQ(area->SetPopupMenuCommand(remove), 0);
     EXPECT_EQ(Shown(), "");
+}
+
+// --- the IME ------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr DWORD kNoRoman = ~DWORD(IME_CMODE_ROMAN);
+
+class TextAreaIme : public TextAreaInput {
+protected:
+    void TearDown() override
+    {
+        plat::headless::SetKeyboardLayout(reinterpret_cast<HKL>(uintptr_t(0x04090409)));
+        TextAreaInput::TearDown();
+    }
+    HWND Hwnd() { return Window()->GetWindowHandle(); }
+    plat::ImeContextState Ime(bool& has)
+    {
+        plat::ImeContextState state;
+        HIMC imc = ImmGetContext(Hwnd());
+        has = imc != nullptr;
+        if (imc) {
+            EXPECT_TRUE(plat::GetImeContextState(imc, &state));
+            ImmReleaseContext(Hwnd(), imc);
+        }
+        return state;
+    }
+    // A finished composition as the input handler hands it over.
+    int32_t Compose(const char* committed, uint16_t language)
+    {
+        Cy_XString result(committed), previous, next;
+        CY_WINMSG_CHARCHANGE_ARG change;
+        change.size = sizeof change;
+        change.code = CYWM_CHARCHANGE;
+        change.target = area->GetComponentCanvas();
+        change.keyboardLanguage = language;
+        change.resultText = &result;
+        change.previousComposition = &previous;
+        change.newComposition = &next;
+        change.reply = 1;
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&change));
+        area->OnCharChange(area->GetComponentCanvas(), info.Get());
+        return change.reply;
+    }
+};
+
+}  // namespace
+
+// The text area answers its context's IME requests as the edit does: its
+// (useime, imemode) reach the IME on focus, "readonly" and "none" hold it
+// off, and a finished composition is typed in.
+TEST_F(TextAreaIme, FocusAppliesTheStateAndCompositionsGoIn)
+{
+    const struct {
+        const char* useime;
+        const char* imemode;
+        bool readonly;
+        bool context;
+        DWORD conversion;
+    } rows[] = {
+        {"local", "hangul", false, true, IME_CMODE_HANGUL},
+        {"local", "alpha,full", false, true, IME_CMODE_FULLSHAPE},
+        {"local", "hangul", true, false, 0},
+        {"none", "none", false, false, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.useime) + "/" + row.imemode + (row.readonly ? " readonly" : ""));
+        Set("useime", row.useime);
+        Set("imemode", row.imemode);
+        Set("readonly", Cy_Variant(row.readonly));
+        Focus(area);
+        bool has = false;
+        const plat::ImeContextState ime = Ime(has);
+        EXPECT_EQ(has, row.context);
+        if (has && row.context) {
+            EXPECT_TRUE(ime.open);
+            EXPECT_EQ(ime.conversion & kNoRoman, row.conversion);
+        }
+        Focus(other);
+    }
+    Set("readonly", Cy_Variant(false));
+    Set("useime", "local");
+    Focus(area);
+    EXPECT_GT(Compose("\xea\xb0\x80\r\n\xeb\x82\x98", 0x0412), 0);
+    EXPECT_EQ(Shown(), "\xea\xb0\x80\r\n\xeb\x82\x98");
+    EXPECT_EQ(context->GetLineCount(), 2);
 }
