@@ -106,6 +106,38 @@ TEST_F(TextAreaInput, TabShiftTabAndCtrlTabByAcceptsTab)
     }
 }
 
+// Inside a host the key does what the character would, once: Ctrl+Tab
+// types one tab, a plain Tab moves the focus once or types one tab.
+TEST_F(TextAreaInput, InsideAHostEachTabActsOnce)
+{
+    m_global->SetHostMode(1);
+    struct Case {
+        const char* acceptstab;
+        UINT modifier;
+        std::string text;
+        std::string focused;
+    };
+    const Case cases[] = {
+        {"false", VK_CONTROL, "\t", "area"},
+        {"false", 0, "", "other"},
+        {"true", 0, "\t", "area"},
+        {"true", VK_CONTROL, "", "other"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string("acceptstab ") + c.acceptstab + ", modifier " + std::to_string(c.modifier);
+        Set("value", "");
+        Set("acceptstab", c.acceptstab);
+        Focus(area);
+        if (c.modifier)
+            PressWith(c.modifier, VK_TAB);
+        else
+            Press(VK_TAB);
+        EXPECT_EQ(Shown(), c.text) << name;
+        EXPECT_EQ(Focused(), c.focused) << name;
+    }
+    m_global->SetHostMode(0);
+}
+
 TEST_F(TextAreaInput, UndoByWordAndByCharacter)
 {
     Focus(area);
