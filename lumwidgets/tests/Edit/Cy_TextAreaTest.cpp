@@ -370,3 +370,29 @@ TEST_F(TextAreaNatives, TheGridsOperationsOnALiveEditor)
     EXPECT_EQ(area->UpdateToDataset(Cy_Variant(Cy_XString("xyz"))), 1);
     EXPECT_EQ(Shown(), "xyz");
 }
+
+// A script position between the CR and the LF of a break stands after the
+// break: no script edit leaves half of one behind.
+TEST_F(TextAreaNatives, APositionInsideALineBreakStandsAfterIt)
+{
+    struct Case {
+        const char* method;
+        std::vector<Cy_Variant> args;
+        std::string text;
+    };
+    using V = Cy_Variant;
+    const Case cases[] = {
+        {"insertText", {V(Cy_XString("x")), V(int32_t(3))}, "ab\r\nxcd"},
+        // The LF alone: both ends stand after the break, nothing goes.
+        {"deleteText", {V(int32_t(3)), V(int32_t(1))}, "ab\r\ncd"},
+        {"deleteText", {V(int32_t(1)), V(int32_t(2))}, "acd"},
+    };
+    for (const Case& c : cases) {
+        Set("value", "ab\r\ncd");
+        (void)Run(c.method, c.args);
+        EXPECT_EQ(Shown(), c.text) << c.method;
+    }
+    Set("value", "ab\r\ncd");
+    (void)Run("setSelect", {V(int32_t(3)), V(int32_t(5))});
+    EXPECT_EQ(Run("getSelectedText", {}), "c");
+}
