@@ -302,3 +302,19 @@ TEST_F(TextAreaIme, FocusAppliesTheStateAndCompositionsGoIn)
     EXPECT_EQ(Shown(), "\xea\xb0\x80\r\n\xeb\x82\x98");
     EXPECT_EQ(context->GetLineCount(), 2);
 }
+
+// The IME asks where the caret is: on the display line it stands on.
+TEST_F(TextAreaIme, TheCaretPositionTheImeIsToldFollowsTheLine)
+{
+    Focus(area);
+    auto caretY = [this] {
+        CY_WINDOW_MESSAGE_ARGUMENT record;
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+        area->OnCaretPos(area->GetComponentCanvas(), info.Get());
+        return int(int16_t(uint32_t(record.result) >> 16));
+    };
+    const int first = caretY();
+    Press(VK_RETURN);
+    Press(VK_RETURN);
+    EXPECT_EQ(caretY(), first + 2 * context->GetLinePitch());
+}
