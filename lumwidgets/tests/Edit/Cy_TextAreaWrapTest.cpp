@@ -6,6 +6,7 @@
 
 #include "tests/Edit/TextAreaScene.h"
 
+#include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,16 @@ TEST_F(TextAreaBars, TheBarsCarryTheTextsExtentInPixelsAndScrollIt)
     context->GetScrollOffsets(x, y);
     EXPECT_EQ(y, info.max);
     EXPECT_EQ(BarInfo(vbar).pos, info.max);
+    // The wheel scrolls back up through the bar's own road.
+    notes.clear();
+    const Cy_Rect box = area->GetRect();
+    plat::headless::MouseMove(box.left + 10, box.top + 10);
+    plat::headless::MouseWheel(box.left + 10, box.top + 10, 120);
+    Pump();
+    context->GetScrollOffsets(x, y);
+    EXPECT_LT(y, info.max);
+    EXPECT_EQ(BarInfo(vbar).pos, y);
+    EXPECT_FALSE(notes.empty());
     // A text that no longer needs the bar stands at the top again.
     Set("value", "short");
     context->GetScrollOffsets(x, y);
