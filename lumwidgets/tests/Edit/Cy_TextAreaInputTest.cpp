@@ -318,3 +318,33 @@ TEST_F(TextAreaIme, TheCaretPositionTheImeIsToldFollowsTheLine)
     Press(VK_RETURN);
     EXPECT_EQ(caretY(), first + 2 * context->GetLinePitch());
 }
+
+// --- the mouse -----------------------------------------------------------------------------------
+
+// A click puts the caret where it points, on its display line, and
+// oneditclick carries that position; a double click selects the word.
+TEST_F(TextAreaInput, AClickFindsTheLineAndADoubleClickTheWord)
+{
+    const int w = CharWidth();
+    const int pitch = context->GetLinePitch();
+    Set("value", "abc\r\ndef ghi");
+    TextListener* click = On("oneditclick");
+    click->act = [this](Cy_Object* info) {
+        Cy_Variant caret;
+        (void)info->GetProperty(Cy_XString("caretpos"), caret);
+        notes.back() += ":" + Std(caret.Deref().ToString());
+    };
+    const Cy_Rect box = area->GetRect();
+    // Border 1 and padding 2; two characters and a little into the line.
+    const int x = box.left + 3 + 2 * w + 1, y = box.top + 3 + pitch + pitch / 2;
+    plat::headless::Click(x, y);
+    Pump();
+    EXPECT_EQ(notes, (std::vector<std::string>{"oneditclick:7"}));
+    Cy_Variant result;
+    ASSERT_EQ(Call(*area, "getCaretPos", {}, result), 0);
+    EXPECT_EQ(result.ToInt32(), 7);
+    plat::headless::Click(x, y);
+    Pump();
+    ASSERT_EQ(Call(*area, "getSelectedText", {}, result), 0);
+    EXPECT_EQ(Std(result.ToString()).substr(0, 3), "def");
+}
