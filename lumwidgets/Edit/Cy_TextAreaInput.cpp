@@ -223,7 +223,7 @@ void Cy_TextArea::TypeTab(CY_WINMSG_KEY_ARG* key)
     (void)context->OnCharChange(&change);
 }
 
-int Cy_TextArea::HandleTabKey(CY_WINMSG_KEY_ARG* key)
+int Cy_TextArea::HandleTabKey(CY_WINMSG_KEY_ARG*)
 {
     if (!CheckKeyStatus(kKeyControl, 0))
         return 0;
@@ -234,7 +234,6 @@ int Cy_TextArea::HandleTabKey(CY_WINMSG_KEY_ARG* key)
         const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
         (void)context->PasteTab();
     }
-    (void)key;
     return 1;
 }
 

@@ -396,3 +396,32 @@ TEST_F(TextAreaNatives, APositionInsideALineBreakStandsAfterIt)
     (void)Run("setSelect", {V(int32_t(3)), V(int32_t(5))});
     EXPECT_EQ(Run("getSelectedText", {}), "c");
 }
+
+// canchange refusing a changed text on focus loss: the text reverts, the
+// focus stays, onkillfocus does not fire and the cell is not written.
+TEST_F(TextAreaBinding, ARefusingCanchangeKeepsTheFocus)
+{
+    Set("value", "old");
+    Focus(area);
+    (void)On("canchange", 0);
+    (void)On("onkillfocus");
+    Type(u"x");
+    Focus(other);
+    EXPECT_EQ(notes, (std::vector<std::string>{"canchange"}));
+    EXPECT_EQ(Shown(), "old");
+    EXPECT_EQ(Cell(), "old");
+    EXPECT_EQ(area->GetComponentCanvas(), area->GetFocus());
+}
+
+TEST_F(TextAreaNatives, AccessibilityReadsTheRoleAndTheReadOnlyState)
+{
+    Focus(area);
+    EXPECT_EQ(area->GetAccessibleRole(0), 42);
+    Press(VK_RIGHT);
+    EXPECT_EQ(area->GetAccessibleRole(0), 41);
+    Focus(other);
+    EXPECT_EQ(area->GetAccessibleRole(0), 42);
+    EXPECT_EQ(area->GetAccessibleState(0) & 0x40, 0);
+    Set("readonly", Cy_Variant(true));
+    EXPECT_EQ(area->GetAccessibleState(0) & 0x40, 0x40);
+}
