@@ -4,7 +4,6 @@
 // accessors and keyword tables; then the keyword tables these classes own.
 #include "lumwidgets/Dialog/Cy_UserConfirm.h"
 #include "lumwidgets/Edit/Cy_Spin.h"
-#include "lumwidgets/Edit/Cy_TextArea.h"
 #include "lumwidgets/File/Cy_FileAttribute.h"
 #include "lumwidgets/File/Cy_VirtualFile.h"
 #include "lumwidgets/Form/Cy_StatusbarForm.h"
@@ -171,39 +170,6 @@ const std::vector<ClassCase>& Cases()
              {"layoutautofittype", true, Setter(&Cy_FormBase::set_layoutautofittype), &g_Enum_LayoutAutoFitType},
              {"position2", true, Setter(&Cy_Component::set_position2), nullptr},
              {"positiontype", true, Setter(&Cy_Component::set_positiontype), nullptr},
-         }},
-        {"Cy_TextArea", &Cy_TextArea::GetMethodMapList, &Cy_Component::GetMethodMapList,
-         {
-             {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-             {"getCaretPos", "getCaretPos()", 0, 0, 1, 0x0, nullptr},
-             {"setCaretPos", "setCaretPos([nNumber])", 0, 1, 1, 0x0, nullptr},
-             {"getSelect", "getSelect()", 0, 0, 1, 0x0, nullptr},
-             {"setSelect", "setSelect([nBegin[,nEnd]])", 0, 2, 1, 0x0, nullptr},
-             {"getSelectedText", "getSelectedText()", 0, 0, 1, 0x0, nullptr},
-             {"setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0, nullptr},
-             {"isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0, nullptr},
-             {"getLength", "getLength([strLengthunit])", 0, 1, 1, 0x0, nullptr},
-             {"find", "find(strText[, nIndex])", 0, 2, 1, 0x0, nullptr},
-             {"replace", "replace(beforeString[,afterString])", 0, 2, 1, 0x0, nullptr},
-             {"insertText", "insertText(strText, nPos)", 0, 1, 1, 0x0, nullptr},
-             {"deleteText", "deleteText([nIndex[,nCnt]])", 0, 2, 1, 0x0, nullptr},
-             {"updateToDataset", "updateToDataset()", 0, 1, 1, 0x0, nullptr},
-         },
-         &Cy_TextArea::GetPropertyMapList, &Cy_ContainerNcComponent::GetPropertyMapList,
-         {
-             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
-             {"scrollbars", false, nullptr, &g_Enum_ScrollType},
-             {"wordwrap", false, nullptr, &g_Enum_WordWrapType},
-             {"imemode", false, nullptr, &g_Enum_ImeModeType},
-             {"useime", false, nullptr, &g_Enum_UseImeType},
-             {"inputmode", false, nullptr, &g_Enum_InputModeType},
-             {"inputtype", false, nullptr, &g_Enum_InputType},
-             {"inputfilter", false, nullptr, &g_Enum_InputFilterType},
-             {"lengthunit", false, nullptr, &g_Enum_LengthUnit},
-             {"updatebindingvalue", false, nullptr, &g_Enum_UpdateBindingValue},
-             {"undotype", false, nullptr, &g_Enum_UndoType},
-             {"tabindentsize", false, nullptr, &g_Unit_CharSize},
          }},
         {"Cy_TitlebarForm", &Cy_TitlebarForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
          {
