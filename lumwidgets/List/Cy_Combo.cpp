@@ -1326,7 +1326,8 @@ int32_t Cy_Combo::get_popuptype(Cy_Variant& out)
 int32_t Cy_Combo::set_popuptype(const Cy_Variant& value)
 {
     CyWriteStyleValue(m_popuptype, value, [&] {
-        return m_popuptype.IsNotNull() ? m_popuptype.GetObject() : m_popuptype.InitNewObject(this, NewKeywordValue(this));
+        return m_popuptype.IsNotNull() ? m_popuptype.GetObject()
+                                       : m_popuptype.InitNewObject(this, NewKeywordValue(this));
     });
     Redraw(4);
     return 0;

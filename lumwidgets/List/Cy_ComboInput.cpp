@@ -193,7 +193,8 @@ int32_t Cy_Combo::OnCreateCanvas(Cy_Object* made, Cy_Object* parent)
     ListenTo(edit, "onkeydown", &Cy_Combo::OnEditKeyDown);
     if (edit) {
         // The edit's own events without rows: made and named here.
-        for (auto [slot, name] : {std::pair{&Cy_Edit::oncharend, "oncharend"}, {&Cy_Edit::onsetselect, "onsetselect"}}) {
+        for (auto [slot, name] :
+             {std::pair{&Cy_Edit::oncharend, "oncharend"}, {&Cy_Edit::onsetselect, "onsetselect"}}) {
             Cy_ObjectPtrT<Cy_EventObject>& event = edit->*slot;
             if (!event) {
                 event = new Cy_EventObject;

@@ -20,6 +20,7 @@
 // clears the flag whenever its list goes, however it goes.
 #include "lumwidgets/List/Cy_Combo.h"
 
+#include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Common/Cy_WidgetDraw.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
@@ -67,6 +68,10 @@ constexpr int kKeyDown = 0x28;
 constexpr int kPopupNone = 0;
 constexpr int kPopupCenter = 2;
 const Cy_Rect kPartStart(0, 0, 17, 17);
+constexpr uint32_t kCodeLButtonUp = 1042;
+constexpr uint32_t kCodeActivate = 1664;
+constexpr uint32_t kCodeDeactivate = 1665;
+constexpr uint32_t kCodeDisplayChange = 1816;
 
 // The whole rectangle of the monitor nearest to point.
 Cy_Rect ScreenOf(Cy_Point point)
@@ -88,14 +93,16 @@ int BoxSides(const Cy_BoxValue* box, int vertical)
 {
     if (!box)
         return 0;
-    return vertical ? SideOf(box->GetTop()) + SideOf(box->GetBottom()) : SideOf(box->GetLeft()) + SideOf(box->GetRight());
+    return vertical ? SideOf(box->GetTop()) + SideOf(box->GetBottom())
+                    : SideOf(box->GetLeft()) + SideOf(box->GetRight());
 }
 
 int BorderSides(const Cy_Border* border, int vertical)
 {
     if (!border)
         return 0;
-    return vertical ? border->GetWidthTop() + border->GetWidthBottom() : border->GetWidthLeft() + border->GetWidthRight();
+    return vertical ? border->GetWidthTop() + border->GetWidthBottom()
+                    : border->GetWidthLeft() + border->GetWidthRight();
 }
 
 // The vertical rules: a rectangle starting below the combo (T top, B
@@ -105,7 +112,7 @@ void PlaceVertically(Cy_Rect& rect, int height, int itemHeight, int rowCountSet,
     if (rowCountSet < 0) {
         if (rect.bottom > SB)
             rect.bottom = SB;
-        if (rect.bottom - rect.top < 3 * itemHeight) {
+        if (SB - rect.top < 3 * itemHeight) {
             rect.bottom = T - 1;
             rect.top = std::max(T - height - 2, ST);
         }
@@ -575,12 +582,10 @@ int Cy_Combo::OpenKey(int key, int ctrl, int count)
     case kKeyEnter: {
         if (m_edit)
             (void)m_edit->SetFocus();
-        int picked = 0;
         if (m_listSource == 0)
-            picked = SelectFilterItem(hover, 1);
-        else if ((picked = SelectItem(hover, 1)) != 0)
+            (void)SelectFilterItem(hover, 1);
+        else if (SelectItem(hover, 1) != 0)
             AutoSkipNext();
-        (void)picked;
         CloseDrop(m_index);
         return 0;
     }
@@ -672,18 +677,58 @@ int32_t Cy_Combo::OnListMouseLeave(const Cy_Object*, Cy_Object* info)
 
 // --- the mouse while open ------------------------------------------------------------------------
 
+int Cy_Combo::ProcessOpenMouse(CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled)
+{
+    Cy_Window* own = GetWindow();
+    Cy_Window* popupWindow = m_popup->GetInnerWindow();
+    if (!own || !popupWindow || record->window != own || record->size < sizeof(CY_WINMSG_MOUSE_ARG))
+        return 0;
+    auto* mouse = static_cast<CY_WINMSG_MOUSE_ARG*>(record);
+    Cy_Rect shown;
+    if (!popupWindow->GetWindowRect(shown) || !shown.Contains(mouse->screenX, mouse->screenY))
+        return 0;
+    // Over the list while the combo holds the capture: the list's window
+    // takes the message at its own point, then the record is put back.
+    const CY_WINMSG_MOUSE_ARG kept = *mouse;
+    Cy_Point at(mouse->screenX, mouse->screenY);
+    (void)popupWindow->ScreenToClient(at);
+    mouse->x = at.x;
+    mouse->y = at.y;
+    mouse->window = popupWindow;
+    (void)popupWindow->ProcessMouseEnterLeave(mouse, 0);
+    (void)popupWindow->ProcessMouseHover(mouse);
+    int32_t answer = 0;
+    Cy_Canvas* hit = popupWindow->HitTestCanvases(at);
+    if (hit) {
+        const Cy_ObjectPtrT<Cy_Canvas> holdHit(hit);
+        mouse->target = hit;
+        int innerHandled = 0;
+        answer = hit->DispatchWindowMessage(mouse, innerHandled);
+    }
+    if (record->code == kCodeLButtonUp && canvas && IsDropped() && GetCapture() != canvas.Get())
+        (void)SetCapture();
+    static_cast<CY_WINMSG_MOUSE_ARG&>(*mouse) = kept;
+    handled = 1;
+    return answer;
+}
+
 int32_t Cy_Combo::ProcessMessageMap(void* message, int& handled)
 {
     auto* record = static_cast<CY_WINDOW_MESSAGE_ARGUMENT*>(message);
     if (record && IsDropped()) {
+        const Cy_ObjectPtrT<Cy_Combo> keep(this);
         const Cy_Canvas* popupCanvas = m_popup->GetComponentCanvas();
-        if (record->code == 1664 || record->code == 1665) {
+        if (record->code == kCodeActivate || record->code == kCodeDeactivate) {
             if (record->window == m_popup->GetInnerWindow() || record->target == popupCanvas ||
                 record->target == canvas.Get()) {
                 handled = 1;
                 return 0;
             }
-        } else if (record->code == 1816) {
+        } else if (CyIsPointerCode(record->code)) {
+            const int answer = ProcessOpenMouse(record, handled);
+            if (handled)
+                return answer;
+        } else if (record->code == kCodeDisplayChange) {
             RestoreIndex();
             CloseDrop(m_index);
         }
@@ -695,6 +740,12 @@ int Cy_Combo::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     if (!info || !IsDropped())
         return 0;
+    // Only a press aimed at the combo itself (its body, or anywhere while
+    // it holds the capture): one on a part or on the list comes up here
+    // after that one's own handler has done what the press does.
+    const CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
+    if ((record && record->target && record->target != canvas.Get()) || (target && target != canvas.Get()))
+        return 0;
     const Cy_ObjectPtrT<Cy_Combo> keep(this);
     int32_t result = 0;
     const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(RecordOf(info));
@@ -702,7 +753,6 @@ int Cy_Combo::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     (void)GetClientRect(client, CY_COORD_ROOTWINDOW);
     if (mouse && client.Contains(mouse->x, mouse->y))
         result = Fire<Cy_MouseEventInfo>(*this, onlbuttondown, RecordOf(info));
-    (void)target;
     RestoreIndex();
     CloseDrop(m_index);
     return result;
