@@ -388,6 +388,8 @@ int Cy_Combo::ShowPopup(Cy_Dataset* dataset, int row)
     }
     const int w = rect.Width(), h = rect.Height();
     (void)m_list->MovePosition(Cy_Rect(std::min(0, w), std::min(0, h), std::max(0, w), std::max(0, h)));
+    // Its bars are decided at the size it is shown at.
+    (void)m_list->RecalcLayout(4);
     m_list->SetSelectAll(0);
     if (row >= 0 && row < count) {
         m_list->ChangeIndex4Combo(row);
