@@ -17,6 +17,7 @@
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_PointerSettings.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
@@ -532,10 +533,8 @@ void Cy_Combo::ClosedKey(int key, int ctrl, int alt)
 
 int Cy_Combo::WheelAllowed()
 {
-    Cy_Object* application = GetApplicationObject();
-    Cy_Variant limited;
-    if (!application || application->GetProperty(Cy_XString("combowheelfocusonly"), limited) != 0 ||
-        limited.Deref().ToBoolean() != 1)
+    const Cy_PointerSettings* settings = Cy_PointerSettingsOf(GetPlatformGlobal());
+    if (!settings || !settings->IsWheelOnFocusedCombo())
         return 1;
     Cy_Canvas* focus = GetFocus();
     return focus && (focus == canvas.Get() || (m_edit && focus == m_edit->GetComponentCanvas()) ||

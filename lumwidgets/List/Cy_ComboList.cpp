@@ -30,6 +30,7 @@
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
 #include "lumbase/text/Cy_TextEscape.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PointerSettings.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
@@ -69,6 +70,7 @@ constexpr int kPopupNone = 0;
 constexpr int kPopupCenter = 2;
 const Cy_Rect kPartStart(0, 0, 17, 17);
 constexpr uint32_t kCodeLButtonUp = 1042;
+constexpr uint32_t kCodeWheel = 1152;
 constexpr uint32_t kCodeActivate = 1664;
 constexpr uint32_t kCodeDeactivate = 1665;
 constexpr uint32_t kCodeDisplayChange = 1816;
@@ -710,6 +712,10 @@ int Cy_Combo::ProcessOpenMouse(CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled)
     if (record->code == kCodeLButtonUp && canvas && IsDropped() && GetCapture() != canvas.Get())
         (void)SetCapture();
     static_cast<CY_WINMSG_MOUSE_ARG&>(*mouse) = kept;
+    // The wheel over the list is the list's alone when the host says so.
+    const Cy_PointerSettings* settings = Cy_PointerSettingsOf(GetPlatformGlobal());
+    if (record->code == kCodeWheel && settings && settings->IsComboListWheelHandled())
+        record->result = 1;
     handled = 1;
     return answer;
 }

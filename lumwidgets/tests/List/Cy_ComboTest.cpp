@@ -7,6 +7,9 @@
 
 #include "lumwidgets/Edit/Cy_TextInputProps.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PointerSettings.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
 #include "lumdata/Cy_Dataset.h"
 
@@ -343,6 +346,37 @@ TEST_F(ComboTest, UpAndDownStepThroughTheItemsWhileClosed)
     Pump();
     EXPECT_EQ(State(combo), "0 A Apple");
     EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(ComboTest, TheApplicationMayKeepTheWheelOnTheFocusedCombo)
+{
+    Cy_Combo* both = Combo("both");
+    Cy_Combo* repeats = Combo("repeats");
+    const Cy_PointerSettings* settings = Cy_PointerSettingsOf(m_global);
+    ASSERT_NE(settings, nullptr);
+    // Both options are off until the host sets them.
+    EXPECT_EQ(settings->IsWheelOnFocusedCombo(), 0);
+    EXPECT_EQ(settings->IsComboListWheelHandled(), 0);
+    m_global->SetComboListWheelHandled(1);
+    EXPECT_EQ(settings->IsComboListWheelHandled(), 1);
+    m_global->SetComboListWheelHandled(0);
+    ASSERT_NE(m_global->GetApplication(), nullptr);
+    m_global->GetApplication()->SetOptionFlags(Cy_ApplicationObject::kOptionWheelOnFocusedCombo);
+    EXPECT_EQ(settings->IsWheelOnFocusedCombo(), 1);
+
+    Focus(both);
+    const auto wheel = [&](Cy_Combo* combo) {
+        const Cy_Point at = Centre(combo);
+        plat::headless::MouseWheel(at.x, at.y, -120);
+        Pump();
+    };
+    wheel(repeats);
+    EXPECT_EQ(State(repeats), "-1 NULL ") << "not focused: the wheel leaves it";
+    wheel(both);
+    EXPECT_EQ(State(both), "0 A Apple");
+    m_global->GetApplication()->SetOptionFlags(0);
+    wheel(repeats);
+    EXPECT_EQ(State(repeats), "0 A Apple");
 }
 
 // --- the bound column --------------------------------------------------------------------------
