@@ -317,10 +317,24 @@ TEST_F(ComboListTest, FilterNarrowsTheListToTheItemsThatBeginWithTheText)
     Key(VK_RETURN);
     EXPECT_EQ(combo->IsDropped(), 0);
     EXPECT_EQ(State(combo), "1 P Apricot");
+    // The filter text the dataset ran: the column by its name, the typed
+    // text quoted as a script string.
+    EXPECT_EQ(std::string(combo->GetFilteredDataset()->GetCurrentFilterStr().GetString()),
+              "data.toString().substring(0,2) == \"Ap\"");
     // A text nothing begins with closes it; a quote in it stays a text.
     Focus(combo);
+    Set(combo->GetEditPart(), "value", Str(""));
     Type("\"");
     EXPECT_EQ(combo->IsDropped(), 0);
+    EXPECT_EQ(std::string(combo->GetFilteredDataset()->GetCurrentFilterStr().GetString()),
+              "data.toString().substring(0,1) == \"\\\"\"");
+    // A column named with more than a plain name never reaches the filter.
+    Set(combo, "datacolumn", Str("data) || true || (data"));
+    Set(combo->GetEditPart(), "value", Str(""));
+    Type("A");
+    EXPECT_EQ(combo->IsDropped(), 0);
+    EXPECT_EQ(std::string(combo->GetFilteredDataset()->GetCurrentFilterStr().GetString()).find("true"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -451,14 +451,18 @@ TEST_F(ComboBound, TheColumnHearsEveryCommitAndARefusalPutsAllBack)
     Set(combo, "value", Str("B"));
     EXPECT_EQ(State(combo), "1 B Banana");
     EXPECT_EQ(writes->cells, (std::vector<std::string>{"NULL", "B"}));
-    for (const char* rebinding : {"codecolumn", "datacolumn"}) {
+    const std::string others = Items({{"A", "Apple"}, {"B", "Banana"}, {"C", "Cherry"}, {"D", "Damson"}});
+    const std::pair<const char*, std::string> rebindings[] = {
+        {"codecolumn", "code"}, {"datacolumn", "data"}, {"innerdataset", others}};
+    for (const auto& [rebinding, setting] : rebindings) {
         SCOPED_TRACE(rebinding);
         writes->cells.clear();
-        Set(combo, rebinding, Str(std::string(rebinding) == "codecolumn" ? "code" : "data"));
+        Set(combo, rebinding, Str(setting));
         EXPECT_EQ(writes->cells, (std::vector<std::string>{"NULL"}));
         EXPECT_EQ(State(combo), "-1 NULL ");
         Set(combo, "value", Str("B"));
     }
+    EXPECT_EQ(combo->GetItemCount(), 4);
 
     // A value no item holds: nothing written.
     writes->cells.clear();
