@@ -484,9 +484,9 @@ int Cy_Combo::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     CY_WINMSG_KEY_ARG* key = As<CY_WINMSG_KEY_ARG>(info);
     if (!key)
         return result;
-    // The caret keys and editing act on the edit part; a part's own key
-    // arrives here after it fired its onkeydown.
-    if (Cy_EditCompCtx* context = GetEditContext(); context && (!m_edit || target != m_edit->GetComponentCanvas())) {
+    // The caret keys and editing act on the edit part: as a part it only
+    // fires its onkeydown and leaves the key to the combo.
+    if (Cy_EditCompCtx* context = GetEditContext()) {
         const Cy_ObjectPtrT<Cy_EditCompCtx> hold(context);
         (void)hold->OnKeyDown(key);
         m_edit->Redraw(1);

@@ -297,6 +297,13 @@ TEST_F(ComboListTest, SearchKeepsEveryItemAndCompletesTheTypedText)
     EXPECT_EQ(combo->IsDropped(), 0);
     EXPECT_EQ(std::string(context->GetSearchText().GetString()), "");
     EXPECT_EQ(Read(combo, "index"), "-1");
+    // The editing keys reach the edit part through the combo.
+    EXPECT_EQ(EditText(combo), "Apra");
+    Key(VK_BACK);
+    EXPECT_EQ(EditText(combo), "Apr");
+    Key(VK_HOME);
+    Type("x");
+    EXPECT_EQ(EditText(combo), "xApr");
 }
 
 TEST_F(ComboListTest, FilterNarrowsTheListToTheItemsThatBeginWithTheText)
