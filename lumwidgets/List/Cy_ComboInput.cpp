@@ -128,11 +128,10 @@ int32_t Cy_Combo::OnCreateSubCanvas(Cy_Object* object, Cy_Object*)
 
 int32_t Cy_Combo::OnDestroySubCanvas(Cy_Object*)
 {
-    if (m_list)
-        StopListening(m_list.Get());
     DestroyPart(*this, m_dropButton);
     DestroyPart(*this, m_edit);
-    DestroyPart(*this, m_list);
+    // The list goes with its popup, which the next opening makes again.
+    (void)DestroyPopupComp();
     return 0;
 }
 
