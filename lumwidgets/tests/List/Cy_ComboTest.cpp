@@ -348,6 +348,30 @@ TEST_F(ComboTest, UpAndDownStepThroughTheItemsWhileClosed)
     EXPECT_TRUE(notes.empty());
 }
 
+TEST_F(ComboTest, FocusArrivesAndLeavesOnceAndLeavingPutsTheItemBack)
+{
+    Cy_Combo* combo = Combo("both");
+    Cy_Combo* other = Combo("repeats");
+    Hear(combo, {"onsetfocus", "onkillfocus"});
+    Set(combo, "index", Cy_Variant(int32_t(0)));
+    Focus(combo);
+    EXPECT_EQ(notes, (std::vector<std::string>{"onsetfocus"}));
+    EXPECT_TRUE(combo->IsFocused());
+    // Between the combo and its parts the focus stays inside.
+    notes.clear();
+    (void)combo->SetFocus();
+    Pump();
+    Focus(combo);
+    EXPECT_TRUE(notes.empty()) << ::testing::PrintToString(notes);
+    // Leaving: one onkillfocus, and a text typed over the item is put back.
+    (void)combo->GetEditPart()->SetValue(Cy_XString("Apricot"), 0);
+    Focus(other);
+    EXPECT_EQ(notes, (std::vector<std::string>{"onkillfocus"}));
+    EXPECT_FALSE(combo->IsFocused());
+    EXPECT_EQ(State(combo), "0 A Apple");
+    EXPECT_EQ(EditText(combo), "Apple");
+}
+
 TEST_F(ComboTest, TheApplicationMayKeepTheWheelOnTheFocusedCombo)
 {
     Cy_Combo* both = Combo("both");
