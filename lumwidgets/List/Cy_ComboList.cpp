@@ -313,10 +313,12 @@ int Cy_Combo::MeasureWidest(Cy_Dataset* shown)
             auto* itemFont = dynamic_cast<Cy_Font*>(fontValue.ToObject());
             if (!itemFont)
                 itemFont = CyStyleValueOf<Cy_Font>(*m_list, m_list->font, "font");
-            int width = 0;
+            // The answer is the rasteriser's own (it may be -1 for a text it
+            // measured); an unmeasured text leaves the extent empty.
             Cy_Rect extent;
-            if (itemFont && painter->GetTextExtent(itemFont->GetFontInfo(), &extent, shownText) >= 0)
-                width = extent.Width();
+            if (itemFont)
+                (void)painter->GetTextExtent(itemFont->GetFontInfo(), &extent, shownText);
+            int width = extent.Width();
             if (auto* pad = dynamic_cast<Cy_Padding*>(paddingValue.ToObject()))
                 width += BoxSides(pad, 0) + 1;
             if (auto* line = dynamic_cast<Cy_Border*>(borderValue.ToObject()))

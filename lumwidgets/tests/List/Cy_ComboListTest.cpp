@@ -46,8 +46,8 @@ protected:
         const std::string layout =
             ComboAt("top", 10, 10, 120, thirty) + ComboAt("mid", 140, 300, 120, thirty) +
             ComboAt("low", 270, 650, 120, thirty) +
-            ComboAt("wide", 400, 10, 120, Items({{"W", "Cranberry and blackcurrant jam"}})) +
-            ComboAt("edge", 700, 40, 90, Items({{"W", "Cranberry and blackcurrant jam"}})) +
+            ComboAt("wide", 400, 10, 120, Items({{"W", "An item text a good deal wider than its combo"}})) +
+            ComboAt("edge", 700, 40, 90, Items({{"W", "An item text a good deal wider than its combo"}})) +
             ComboAt("fruit", 10, 100, 120, fruit) +
             ComboAt("search", 140, 100, 120, fruit, R"( type="search")") +
             ComboAt("filter", 270, 100, 120, fruit, R"( type="filter")");
