@@ -182,6 +182,13 @@ Cy_Object* Cy_PlatformGlobal::GetApplicationObject()
     return m_application.Get();
 }
 
+int Cy_PlatformGlobal::IsWheelOnFocusedCombo() const
+{
+    return m_application && (m_application->GetOptionFlags() & Cy_ApplicationObject::kOptionWheelOnFocusedCombo)
+               ? 1
+               : 0;
+}
+
 int Cy_PlatformGlobal::AddAllList(const char* name, Cy_Object* object)
 {
     return m_application ? m_application->AddAllList(name, object) : 0;

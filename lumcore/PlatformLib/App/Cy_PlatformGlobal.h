@@ -404,6 +404,11 @@ public:
     // Extension slot 3, cleared around every right-button release.
     void* GetExtensionSlot3() const { return m_extensionSlot3; }
     void SetExtensionSlot3(void* value) override { m_extensionSlot3 = value; }
+    // The application object's option flag 0x4, and the global's own
+    // option for the wheel over an open combo list; both off by default.
+    int IsWheelOnFocusedCombo() const override;
+    int IsComboListWheelHandled() const override { return m_comboListWheelHandled; }
+    void SetComboListWheelHandled(int on) { m_comboListWheelHandled = on ? 1 : 0; }
     // The application's "modallockmode" ("default" 0, "all" 1: a modal
     // window locks every frame) and its frames: the main frame and the
     // frame list, in order. Not counted: the application layer keeps them.
@@ -1034,6 +1039,7 @@ private:
     int32_t m_mousePushTime = 500;
     uint32_t m_applicationFlags = 0;
     void* m_extensionSlot3 = nullptr;
+    int32_t m_comboListWheelHandled = 0;
     int32_t m_modalLockMode = 0;
     Cy_FrameBase* m_mainFrame = nullptr;
     Cy_FormBase* m_modalForm = nullptr;

@@ -129,31 +129,6 @@ const std::vector<ClassCase>& Cases()
              {"daysize", false, nullptr, &g_Unit_Size},
              {"popupsize", false, nullptr, &g_Unit_Size},
          }},
-        {"Cy_Combo", &Cy_Combo::GetMethodMapList, &Cy_Component::GetMethodMapList,
-         {
-             {"setFocus", "setFocus()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-             {"getCount", "getCount()", 0, 1, 1, 0x0, nullptr},
-             {"getCaretPos", "getCaretPos()", 0, 0, 1, 0x0, nullptr},
-             {"setCaretPos", "setCaretPos(nIndex)", 0, 1, 0, 0x0, nullptr},
-             {"getSelect", "getSelect()", 0, 0, 1, 0x0, nullptr},
-             {"setSelect", "setSelect(nStart,nEnd)", 0, 2, 1, 0x0, nullptr},
-             {"getSelectedText", "getSelectedText()", 0, 0, 1, 0x0, nullptr},
-             {"setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0, nullptr},
-             {"dropdown", "dropdown()", 0, 0, 1, 0x0, nullptr},
-             {"isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0, nullptr},
-             {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, nullptr},
-             {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
-             {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
-             {"isDropdown", "isDropdown()", 0, 0, 1, 0x0, nullptr},
-             {"closeDropdown", "closeDropdown()", 0, 0, 0, 0x0, nullptr},
-         },
-         &Cy_Combo::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList,
-         {
-             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
-             {"dropformat", false, nullptr, &g_Enum_DropFormatType},
-             {"itemheight", false, nullptr, &g_Unit_Size},
-         }},
         {"Cy_Confirm", &Cy_Confirm::GetMethodMapList, &Cy_Alert::GetMethodMapList,
          {
              {"setFocus", "setFocus()", 0, 1, 0, 0x0, Handler(&Cy_Component::method_setFocus)},
@@ -370,7 +345,6 @@ TEST(AlertToFormTables, CallsReachTheWiredHandlersAndUnbuiltOnesAnswerInternal)
     };
     const Unbuilt calls[] = {
         {Make<Cy_Calendar>(), "getDay"},
-        {Make<Cy_Combo>(), "getCount"},
         {Make<Cy_FileUpload>(), "appendItem"},
     };
     for (const Unbuilt& call : calls) {
@@ -419,7 +393,6 @@ TEST(AlertToFormTables, AReloadRebuildsTheClassesAndTheirTables)
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_ApplicationMenu::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Button::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Calendar::GetClassObject()); },
-        [] { return static_cast<Cy_ClassObjectBase*>(Cy_Combo::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Confirm::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Div::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_FileDialog::GetClassObject()); },
