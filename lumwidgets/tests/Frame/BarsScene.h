@@ -20,7 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace lum_bars_test {
@@ -68,6 +72,14 @@ protected:
         cy_paint_test::PaintScene::SetUp();
         if (IsSkipped())
             return;
+        if (m_withPlatformWindow) {
+            // Init makes the platform window posted messages come back
+            // through.
+            m_folder = ::testing::TempDir() + "bars-" + std::to_string(::getpid());
+            std::filesystem::create_directories(m_folder);
+            ASSERT_EQ(m_global->Init(Cy_XString((m_folder + "/").c_str()), Cy_XString(), Cy_XString()), 0);
+            ASSERT_NE(m_global->GetEngineWindow(), nullptr);
+        }
         ASSERT_EQ(m_global->InitClassRegistry(), 0);
         m_library = plat::LoadModule("lumwidgets");
         ASSERT_NE(m_library, nullptr);
@@ -79,11 +91,18 @@ protected:
         for (auto it = m_frames.rbegin(); it != m_frames.rend(); ++it)
             (*it)->Destroy();
         m_frames.clear();
-        if (m_global)
+        // An initialised global holds itself until it is destroyed.
+        if (m_global && m_withPlatformWindow)
+            m_global->OnDestroy();
+        else if (m_global)
             m_global->Close();
         cy_paint_test::PaintScene::TearDown();
         if (m_library)
             plat::FreeModule(m_library);
+        if (!m_folder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_folder, ignored);
+        }
     }
 
     // A created frame at rect with the bars asked for, inside parent's
@@ -123,6 +142,9 @@ protected:
         return object->CallMethod(Cy_XString(method), args.data(), int(args.size()), result);
     }
 
+    // Set by a fixture whose tests post through the platform window.
+    bool m_withPlatformWindow = false;
+    std::string m_folder;
     plat::ModuleHandle m_library = nullptr;
     std::vector<Cy_ObjectPtrT<BarFrame>> m_frames;
 };
