@@ -1,11 +1,12 @@
 // A scene for the frame's bars and cover: the platform global with the
 // library's classes registered from its own table, and frames made as the
-// application makes them on the frame base, whose title bar and status bar
-// are the library's own, made by class name. The frame notes
-// the handler calls its bars make and gives the texts they show.
+// application makes them on the frame base, whose title bar, status bar and
+// cover are the library's own, made by class name. The frame notes the
+// handler calls its bars make and gives the texts they show.
 #pragma once
 
 #include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Form/Cy_CoverForm.h"
 #include "lumwidgets/Form/Cy_StatusbarForm.h"
 #include "lumwidgets/Form/Cy_TitlebarForm.h"
 
