@@ -124,4 +124,36 @@ TEST_F(BarsPaint, ARoomNarrowerThanTheEllipsisShowsNoText)
     EXPECT_TRUE(inked);
 }
 
+// The title's modes by the room before the leftmost shown button: the
+// icon and the title while "..." and the icon fit, the icon alone when
+// only the icon does.
+TEST_F(BarsPaint, TheTitleGivesWayToTheIconWhenRoomRunsOut)
+{
+    Cy_ContainerCanvas* root = MakeWindow(160, 124, kPaper);
+    struct Case {
+        int width;
+        int top;
+        bool text;
+    } cases[] = {{160, 0, true}, {115, 64, false}};
+    std::vector<int> limits;
+    for (const Case& c : cases) {
+        BarFrame* frame = StyledFrame(root, Cy_Rect(0, c.top, c.width, c.top + 60), "Orders", "");
+        Cy_TitlebarForm* title = TitleOf(frame);
+        ASSERT_NE(title, nullptr);
+        limits.push_back(title->GetMinButton()->GetRect().left);
+    }
+    PaintAll();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        // White ink between the icon (from 10, 16 wide) and the buttons.
+        bool inked = false;
+        for (int x = 27; x < limits[i] && !inked; ++x)
+            for (int y = c.top + 2; y < c.top + 22 && !inked; ++y)
+                inked = (PixelAt(x, y) & 0xFFFFFF) > 0xC0C0C0;
+        EXPECT_EQ(inked, c.text) << c.width;
+        // The icon is drawn either way.
+        EXPECT_EQ(PixelAt(12, c.top + 12) & 0xFFFFFF, 0xE07A2Fu) << c.width;
+    }
+}
+
 }  // namespace

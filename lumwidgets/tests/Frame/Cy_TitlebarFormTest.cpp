@@ -8,8 +8,10 @@
 #include "lumwidgets/Frame/Cy_SyscommandEventInfo.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +86,15 @@ TEST_F(TitlebarForm, TheFrameMakesItByNameWithItsButtons)
     }
     // 0x444: close, minimise and maximise; restore waits for a maximise.
     EXPECT_EQ(Shown(bar), "m-xc");
+    // Made 30 high, laid out 20 high by the frame.
+    EXPECT_EQ(bar->GetRect(), Cy_Rect(0, 0, 400, 20));
+
+    // The frame's open status reaches the buttons through "openstatus".
+    EXPECT_EQ(frame->ChangeOpenStatus(92), 0);
+    EXPECT_EQ(bar->GetOpenStatus(), 92);
+    EXPECT_EQ(Shown(bar), "mr-c");
+    EXPECT_EQ(frame->ChangeOpenStatus(91), 0);
+    EXPECT_EQ(Shown(bar), "-rxc");
 }
 
 TEST_F(TitlebarForm, CreationNeedsFiveArgumentsAndAFrame)
@@ -127,6 +138,34 @@ TEST_F(TitlebarForm, ButtonClicksGoToTheFramesHandlers)
         (void)button->onclick->FireEvent(button, info.Get(), 0);
     }
     EXPECT_EQ(frame->calls, (std::vector<std::string>{"minimize", "restore", "maximize", "close"}));
+}
+
+// Real presses: a click on a shown button reaches the frame; a hidden one
+// takes none.
+TEST_F(TitlebarForm, ClicksOnTheShownButtonsReachTheFrame)
+{
+    Cy_ContainerCanvas* root = MakeWindow(300, 200, 0xFFFFFFFF);
+    BarFrame* frame = MakeFrame(Cy_Rect(0, 0, 300, 200), 1, 0, root);
+    Cy_TitlebarForm* bar = TitleOf(frame);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->OnRecalcLayout(), 0);
+    PaintAll();
+    const auto click = [](int x, int y) {
+        plat::headless::AdvanceClock(1000);
+        plat::headless::MouseMove(x, y);
+        plat::headless::MouseDown(x, y);
+        plat::headless::MouseUp(x, y);
+        Pump();
+    };
+    click(286, 10);  // close
+    click(240, 10);  // minimise
+    click(263, 10);  // maximise (restore hidden in the same slot)
+    EXPECT_EQ(frame->calls, (std::vector<std::string>{"close", "minimize", "maximize"}));
+    EXPECT_EQ(Call(bar, "modifyStyle", {Int(0x884)}), 0);
+    PaintAll();
+    frame->calls.clear();
+    click(240, 10);
+    EXPECT_TRUE(frame->calls.empty());
 }
 
 TEST_F(TitlebarForm, FlagsAndOpenStatusShowAndEnableTheButtons)
