@@ -291,14 +291,13 @@ int32_t Cy_StatusbarForm::method_hitTestOnGripImage(const Cy_Variant* args, int 
     return 0;
 }
 
-// The cursor is left to follow the hit code: 17 shows the diagonal sizing
-// cursor.
+// The cursor field is not touched: left at -9, the cursor follows the hit
+// code, and 17 shows the diagonal sizing cursor.
 int Cy_StatusbarForm::OnNcHittest(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     CY_WINDOW_MESSAGE_ARGUMENT* record = cy_widget_events::RecordOf(info);
     if (!record)
         return 0;
-    cursorType = -9;
     if (GetFormWindow())
         return cy_bar_window::HitTestOwnWindow(*this, info);
     Cy_FrameBase* frame = GetOwnerFrameField();

@@ -242,23 +242,35 @@ int32_t Cy_TitlebarForm::OnDestroyCanvas(Cy_Object* destroyed)
 
 // The frame may close, and so destroy this bar, inside its handler: both
 // are held for the call.
-#define CY_TITLEBAR_RELAY(Handler, FrameHandler)                                         \
-    int32_t Cy_TitlebarForm::Handler(const Cy_Object* sender, Cy_Object* info)          \
-    {                                                                                    \
-        const Cy_ObjectPtrT<Cy_TitlebarForm> keep(this);                                 \
-        const Cy_ObjectPtrT<Cy_FrameBase> frame(GetOwnerFrameField());                   \
-        if (!frame)                                                                      \
-            return 0;                                                                    \
-        auto* event = info && info->IsInstanceOf(Cy_EventInfo::_TypeCode())             \
-                          ? static_cast<Cy_EventInfo*>(info)                             \
-                          : nullptr;                                                     \
-        return frame->FrameHandler(sender, event);                                       \
-    }
-CY_TITLEBAR_RELAY(OnMinButtonClick, onminimize)
-CY_TITLEBAR_RELAY(OnRestoreButtonClick, onrestore)
-CY_TITLEBAR_RELAY(OnMaxButtonClick, onmaximize)
-CY_TITLEBAR_RELAY(OnCloseButtonClick, onclose)
-#undef CY_TITLEBAR_RELAY
+int32_t Cy_TitlebarForm::RelayClick(FrameHandler handler, const Cy_Object* sender, Cy_Object* info)
+{
+    const Cy_ObjectPtrT<Cy_TitlebarForm> keep(this);
+    const Cy_ObjectPtrT<Cy_FrameBase> frame(GetOwnerFrameField());
+    if (!frame)
+        return 0;
+    auto* event = info && info->IsInstanceOf(Cy_EventInfo::_TypeCode()) ? static_cast<Cy_EventInfo*>(info) : nullptr;
+    return (frame.Get()->*handler)(sender, event);
+}
+
+int32_t Cy_TitlebarForm::OnMinButtonClick(const Cy_Object* sender, Cy_Object* info)
+{
+    return RelayClick(&Cy_FrameBase::onminimize, sender, info);
+}
+
+int32_t Cy_TitlebarForm::OnRestoreButtonClick(const Cy_Object* sender, Cy_Object* info)
+{
+    return RelayClick(&Cy_FrameBase::onrestore, sender, info);
+}
+
+int32_t Cy_TitlebarForm::OnMaxButtonClick(const Cy_Object* sender, Cy_Object* info)
+{
+    return RelayClick(&Cy_FrameBase::onmaximize, sender, info);
+}
+
+int32_t Cy_TitlebarForm::OnCloseButtonClick(const Cy_Object* sender, Cy_Object* info)
+{
+    return RelayClick(&Cy_FrameBase::onclose, sender, info);
+}
 
 namespace {
 
@@ -406,12 +418,12 @@ int32_t Cy_TitlebarForm::onchange_titlealign(void*)
     return 0;
 }
 
-#define CY_TITLEBAR_OPEN_SLOT(Name, Status)                       \
+#define CY_TITLEBAR_OPEN_SLOT(Name, Status)                             \
     int32_t Cy_TitlebarForm::Name(const Cy_Object*, Cy_EventInfo* info) \
-    {                                                             \
-        SetOpenStatus(Status);                                    \
-        (void)onchange_openstatus(info);                          \
-        return 0;                                                 \
+    {                                                                   \
+        SetOpenStatus(Status);                                          \
+        (void)onchange_openstatus(info);                                \
+        return 0;                                                       \
     }
 CY_TITLEBAR_OPEN_SLOT(onminimize, kOpenMinimized)
 CY_TITLEBAR_OPEN_SLOT(onmaximize, kOpenMaximized)

@@ -27,6 +27,7 @@
 #include <cstdint>
 
 class Cy_Button;
+class Cy_FrameBase;
 class Cy_Painter;
 class Cy_Picture;
 class Cy_WinMsgEventInfo;
@@ -148,6 +149,8 @@ protected:
 
 private:
     // Each button's click relays to the frame's handler of the same kind.
+    using FrameHandler = int32_t (Cy_FrameBase::*)(const Cy_Object*, Cy_EventInfo*);
+    int32_t RelayClick(FrameHandler handler, const Cy_Object* sender, Cy_Object* info);
     int32_t OnMinButtonClick(const Cy_Object* sender, Cy_Object* info);
     int32_t OnRestoreButtonClick(const Cy_Object* sender, Cy_Object* info);
     int32_t OnMaxButtonClick(const Cy_Object* sender, Cy_Object* info);
