@@ -4,7 +4,10 @@
 // focus and the activation on to the dialog's frame.
 #include "tests/Frame/BarsScene.h"
 
+#include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "tests/doubles/Cy_TestTabForm.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
@@ -132,6 +135,29 @@ TEST_F(CoverFormLock, CreationNeedsFourArgumentsTheFirstAFrame)
         }
         cover->Destroy();
     }
+}
+
+// A definition naming the class builds no cover: made without a frame it
+// is refused, and the form holds no such component.
+TEST_F(CoverFormLock, AFormDefinitionCannotMakeOne)
+{
+    const std::string definition = R"(<FDL version="2.0"><Form id="main"><Layout>)"
+                                   R"(<CoverForm id="cover" left="0" top="0" width="50" height="50"/>)"
+                                   R"(<Button id="ok" left="0" top="60" width="50" height="20"/>)"
+                                   R"(</Layout></Form></FDL>)";
+    Cy_ObjectPtrT<Cy_ClassObject> formClass(new Cy_ClassObject());
+    formClass->SetOwningManager(&m_global->GetClassObjectManager());
+    Cy_ObjectPtrT<Cy_FormBase> form(new Cy_FormBase());
+    form->SetPlatformGlobal(m_global);
+    form->SetClassObjectBase(formClass.Get());
+    form->SetUrl(Cy_XString("http://host/app/cover.xfdl"));
+    Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc());
+    ASSERT_TRUE(doc->LoadXML(definition.c_str(), int(definition.size())));
+    (void)form->LoadUrl(doc.Get(), nullptr, 0);
+    EXPECT_NE(form->GetComponentObject(Cy_XString("ok")), nullptr);
+    EXPECT_EQ(dynamic_cast<Cy_CoverForm*>(form->GetComponentObject(Cy_XString("cover"))), nullptr);
+    CyTestTearDownForm(*form);
+    form->Destroy();
 }
 
 TEST_F(CoverFormLock, ClicksOverTheCoveredAreaReachNoComponent)

@@ -87,8 +87,9 @@ TEST_F(StatusbarForm, CreationNeedsExactlyFiveArgumentsAndAFrame)
         if (c.frameFirst)
             args[0].SetObject(frame, 0);
         EXPECT_EQ(bar->RunOnCreate(frame, nullptr, args.data(), c.argc), c.expected) << c.argc;
-        if (c.expected == 0)
+        if (c.expected == 0) {
             EXPECT_EQ(bar->GetRect(), Cy_Rect(2, 3, 102, 23));
+        }
         bar->Destroy();
     }
 }
@@ -113,13 +114,12 @@ TEST_F(StatusbarForm, TheProgressBarSitsAgainstTheGripAndTheZoomSlot)
         {"centred", false, 12, "9", Cy_Rect(187, 6, 387, 15)},
     };
     for (const Case& c : cases) {
-        Cy_Variant shown;
-        shown.SetBoolean(c.zoom ? 1 : 0);
         (void)frame->set_showzoomcombo(Text(c.zoom ? "true" : "false"));
         if (c.grip)
             GiveGrip(bar, c.grip, c.grip);
-        if (c.height)
+        if (c.height) {
             EXPECT_EQ(bar->set_progressbarheight(Text(c.height)), 0);
+        }
         EXPECT_EQ(bar->OnRecalcLayout(), 0);
         EXPECT_EQ(progress->GetRect(), c.expected) << c.what;
     }
