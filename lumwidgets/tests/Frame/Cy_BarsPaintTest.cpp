@@ -3,7 +3,8 @@
 // grip), and a narrow one whose title and status text are cut with "...",
 // compared with scenes/framebars.png on the headless back end and, with
 // LUM_WINDOW_BACKEND=gtk on an X display, on the screen
-// (scenes/framebars-gtk.png is such a screenshot, taken under Xvfb).
+// (scenes/framebars-gtk.png is such a screenshot, taken under Xvfb); and a
+// title bar turned along a side.
 #include "tests/Frame/BarsScene.h"
 
 #include "lumwidgets/Display/Cy_ProgressBar.h"
@@ -154,6 +155,23 @@ TEST_F(BarsPaint, TheTitleGivesWayToTheIconWhenRoomRunsOut)
         // The icon is drawn either way.
         EXPECT_EQ(PixelAt(12, c.top + 12) & 0xFFFFFF, 0xE07A2Fu) << c.width;
     }
+}
+
+// Turned by "titlealign" top, along the frame's left side: the icon at the
+// top, the title reading downwards, the buttons at the bottom
+// (scenes/titlebar-vertical.png).
+TEST_F(BarsPaint, AVerticalTitleBar)
+{
+    Cy_ContainerCanvas* root = MakeWindow(200, 160, kPaper);
+    BarFrame* frame = StyledFrame(root, Cy_Rect(0, 0, 200, 160), "Orders", "Ready");
+    Cy_TitlebarForm* title = TitleOf(frame);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->SetProperty(Cy_XString("titlealign"), Text("top")), 0);
+    (void)title->MovePosition(Cy_Rect(0, 0, 30, 140));
+    (void)title->OnRecalcLayout();
+    EXPECT_EQ(title->GetCloseButton()->GetRect(), Cy_Rect(4, 117, 26, 137));
+    PaintAll();
+    lum_display_test::ExpectScene(Presented(), "titlebar-vertical");
 }
 
 }  // namespace
