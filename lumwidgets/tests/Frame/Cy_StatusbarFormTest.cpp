@@ -310,11 +310,12 @@ TEST_F(StatusbarBusy, DestroyingABusyBarEndsItsThreadFirst)
     ASSERT_NE(bar, nullptr);
     const Cy_ObjectPtrT<Cy_StatusbarForm> keep(bar);
     EXPECT_EQ(Call(bar, "startprogress", {}), 0);
-    ASSERT_TRUE(PumpUntil([&] { return bar->GetProgressBar()->GetPos() == 1; }));
+    // Position 3 shown: the thread now sleeps 400 ms for the next step.
+    ASSERT_TRUE(PumpUntil([&] { return bar->GetProgressBar()->GetPos() == 3; }));
     const auto before = Clock::now();
     frame->Destroy();
     // The sleep ends at the stop, not when the step is due.
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - before).count(), 150);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - before).count(), 250);
     EXPECT_FALSE(bar->IsBusyThreadStarted());
     EXPECT_EQ(bar->GetProgressBar(), nullptr);
     // What was posted before finds nothing to step.
