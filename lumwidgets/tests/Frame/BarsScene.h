@@ -51,9 +51,15 @@ public:
         return 0;
     }
     int IsResizable() override { return resizable; }
+    int32_t SetGrabCursor(Cy_Point& point) override
+    {
+        grabPoints.push_back(point);
+        return 0;
+    }
 
     std::vector<std::string> calls;
     std::vector<int32_t> reports;
+    std::vector<Cy_Point> grabPoints;
     std::string title;
     std::string status;
     int resizable = 1;

@@ -9,7 +9,10 @@
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 #include "tests/Button/ButtonScene.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "platform/window/Headless.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +196,32 @@ TEST_F(StatusbarForm, TheGripIsHitOnlyWhereItsImageIs)
     EXPECT_EQ(bar->OnNcHittest(nullptr, info.Get()), 0);
     EXPECT_EQ(record.result, -1);
     frame->SetWindow(nullptr);
+}
+
+// A frame without a window of its own resizes itself: the bar hands it
+// every pointer position, and a press holds the capture until the release.
+TEST_F(StatusbarForm, TheFrameFollowsThePointerOverTheBar)
+{
+    Cy_ContainerCanvas* root = MakeWindow(300, 200, 0xFFFFFFFF);
+    BarFrame* frame = MakeFrame(Cy_Rect(0, 0, 300, 200), 0, 1, root);
+    Cy_StatusbarForm* bar = StatusOf(frame);
+    ASSERT_NE(bar, nullptr);
+    PaintAll();
+    plat::headless::AdvanceClock(1000);
+    plat::headless::MouseMove(40, 190);
+    Pump();
+    EXPECT_EQ(bar->GetMouseStatus(), 80);
+    ASSERT_FALSE(frame->grabPoints.empty());
+    EXPECT_EQ(frame->grabPoints.back(), Cy_Point(40, 190));
+    plat::headless::MouseDown(40, 190);
+    Pump();
+    EXPECT_EQ(Window()->GetCapture(), bar->GetComponentCanvas());
+    plat::headless::MouseUp(40, 190);
+    Pump();
+    EXPECT_NE(Window()->GetCapture(), bar->GetComponentCanvas());
+    plat::headless::MouseMove(40, 100);
+    Pump();
+    EXPECT_EQ(bar->GetMouseStatus(), 81);
 }
 
 TEST_F(StatusbarForm, WithoutAPlatformWindowAnEndPostsNothing)
