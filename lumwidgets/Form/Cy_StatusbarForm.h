@@ -66,7 +66,8 @@ public:
     int32_t OnCreateSubCanvas(Cy_Object* created, Cy_Object* creator) override;
     int32_t OnDestroySubCanvas(Cy_Object* destroyed) override;
     int GetAccessibleRole(int) override { return 23; }
-    // 3862 ends a busy phase; every code answers 0.
+    // 3862 ends a busy phase, other codes are the form's; every code
+    // answers 0.
     int32_t MessageProc(int32_t code, const Cy_Variant* args, int argc, Cy_Variant& result) override;
 
     // --- input ---------------------------------------------------------------------------

@@ -69,9 +69,14 @@ int32_t Cy_StatusbarForm::method_endprogress(const Cy_Variant*, int, Cy_Variant&
     return 0;
 }
 
-int32_t Cy_StatusbarForm::MessageProc(int32_t code, const Cy_Variant*, int, Cy_Variant&)
+// Other codes go on to the form: its deferred release must not be lost.
+int32_t Cy_StatusbarForm::MessageProc(int32_t code, const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (code != kEndProgressMessage || m_requestCount <= 0)
+    if (code != kEndProgressMessage) {
+        (void)Cy_FormBase::MessageProc(code, args, argc, result);
+        return 0;
+    }
+    if (m_requestCount <= 0)
         return 0;
     if (--m_requestCount > 0)
         return 0;

@@ -97,6 +97,26 @@ TEST_F(StatusbarForm, CreationNeedsExactlyFiveArgumentsAndAFrame)
     }
 }
 
+// Codes other than the end of a phase are the form's: a deferred release
+// (3082) lets the bar go as it lets any form go.
+TEST_F(StatusbarForm, OtherMessagesGoOnToTheForm)
+{
+    BarFrame* frame = MakeFrame(Cy_Rect(0, 0, 200, 100), 0, 0);
+    Cy_ObjectPtr made(m_global->GetClassObjectManager().Find("StatusBar")->CreateInstanceObject());
+    auto* bar = dynamic_cast<Cy_StatusbarForm*>(made.Get());
+    ASSERT_NE(bar, nullptr);
+    std::vector<Cy_Variant> args = {Cy_Variant(), Cy_Variant(int32_t(0)), Cy_Variant(int32_t(80)),
+                                    Cy_Variant(int32_t(200)), Cy_Variant(int32_t(20))};
+    args[0].SetObject(frame, 0);
+    ASSERT_EQ(bar->RunOnCreate(frame, nullptr, args.data(), 5), 0);
+    bar->AddRef();
+    const int32_t count = bar->GetRefCount();
+    Cy_Variant result;
+    EXPECT_EQ(bar->MessageProc(3082, nullptr, 0, result), 0);
+    EXPECT_EQ(bar->GetRefCount(), count - 1);
+    EXPECT_EQ(bar->MessageProc(3870, nullptr, 0, result), 0);
+}
+
 TEST_F(StatusbarForm, TheProgressBarSitsAgainstTheGripAndTheZoomSlot)
 {
     BarFrame* frame = nullptr;
