@@ -138,7 +138,7 @@ Scene* Build()
     return scene;
 }
 
-// The engine text of a piece of the input, at most kMaxText bytes.
+// The engine text of a stretch of the input, at most kMaxText bytes.
 Cy_XString TextOf(const uint8_t* data, size_t size)
 {
     return Cy_XString(std::string(reinterpret_cast<const char*>(data), std::min(size, kMaxText)).c_str());
