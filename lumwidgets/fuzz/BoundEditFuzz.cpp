@@ -20,6 +20,7 @@
 //   4. a readonly edit's value changes;
 //   5. after a focus loss, the bound cell does not hold the edit's value.
 #include "EditFuzzKit.h"
+#include "FuzzFonts.h"
 #include "FuzzLaws.h"
 
 #include "lumwidgets/Edit/Cy_Edit.h"
@@ -335,25 +336,10 @@ void Step(const Scene& scene, uint8_t op, uint8_t arg)
 }  // namespace
 
 // The edit draws text: fontconfig is pinned to the bundled set before
-// anything starts it. The set's path is relative to the build's folder of
-// this library, where the replay runs; an open-ended run may start
-// anywhere, so the program's own folder, as deep in the build, is tried
-// too.
+// anything starts it.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-#if defined(LUM_FONT_TEST_CONFIG)
-    char resolved[PATH_MAX];
-    bool found = realpath(LUM_FONT_TEST_CONFIG, resolved) != nullptr;
-    char program[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-    if (!found && length > 0) {
-        std::string beside(program, size_t(length));
-        beside.resize(beside.rfind('/') + 1);
-        found = realpath((beside + LUM_FONT_TEST_CONFIG).c_str(), resolved) != nullptr;
-    }
-    if (found)
-        setenv("FONTCONFIG_FILE", resolved, 1);
-#endif
+    lum_fuzz_fonts::PinBundledFonts();
     return 0;
 }
 

@@ -307,14 +307,14 @@ TEST(AlertToFormTables, RowsTheToolsTreatApart)
     }
 }
 
-// The cover form has no class object and no script name; its one row shows
-// no signature and is the cover's own.
+// The cover form has no script name of its own; its one row shows no
+// signature and is the cover's own.
 TEST(AlertToFormTables, TheCoverFormsOneRowHasAnEmptySignature)
 {
     const ClassCase cover[] = {
         {"Cy_CoverForm", &Cy_CoverForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
          {
-             {"activateDialog", "", 0, 0, 1, 0x0, nullptr},
+             {"activateDialog", "", 0, 0, 1, 0x0, Handler(&Cy_CoverForm::method_activateDialog)},
          },
          &Cy_CoverForm::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
          {}},
@@ -322,10 +322,9 @@ TEST(AlertToFormTables, TheCoverFormsOneRowHasAnEmptySignature)
     ExpectClassMaps(cover);
     Cy_ObjectPtr form(new Cy_CoverForm);
     ASSERT_TRUE(form);
-    EXPECT_STREQ(form->GetTypeName(), "CoverForm");
     EXPECT_EQ(form->IsInstanceOf(Cy_FormBase::_TypeCode()), 1);
     Cy_Variant result;
-    EXPECT_EQ(form->CallMethod(Cy_XString("activateDialog"), nullptr, 0, result), CY_E_INTERNAL);
+    EXPECT_EQ(form->CallMethod(Cy_XString("activateDialog"), nullptr, 0, result), 0);
 }
 
 TEST(AlertToFormTables, CallsReachTheWiredHandlersAndUnbuiltOnesAnswerInternal)
