@@ -598,11 +598,13 @@ Cy_Variable* Cy_FormBase::VariableAtOnce(const Cy_Object& object, const char* na
 {
     // GetObjectByName's first step for the form as caller, whose access the
     // class never refuses: native rows, then children, then the variables.
-    // A variable found so before, under its own text, is remembered while
-    // neither the variables nor the children have changed their names
-    // (both watch them from then on) or been replaced: the variable, alive
-    // while its list keeps it, keeps its text block, so no other name can
-    // come to lie where its text lies. The rows are fixed for the class.
+    // The answer for a name asked before is remembered while neither the
+    // variables nor the children have changed their names (both watch them
+    // from then on) or been replaced; the rows are fixed for the class. A
+    // variable is remembered under its own text: alive while its list keeps
+    // it, it keeps its text block, so no other name can come to lie where
+    // its text lies. No variable is remembered under any text: a null
+    // answer is always safe.
     const auto& form = static_cast<const Cy_FormBase&>(object);
     const VariableHit& hit = form.m_variableHits[VariableHitRowOf(hash)];
     if (hit.name == name && name && hit.variables == form.variables.Get() && hit.epoch == lum::WatchedNamesEpoch() &&
@@ -620,9 +622,11 @@ Cy_Variable* Cy_FormBase::VariableLookedUp(const Cy_FormBase& form, const char* 
         return nullptr;
     const Cy_ObjectHashArrayObject* const children = form.m_childList.Get();
     Cy_Variable* variable = variables->LookupHashed(name, hash);
-    if (!variable || FormRowsMayHold(name, hash) || MayHoldName(children, name, hash))
-        return nullptr;
-    if (variable->name.GetString() == name) {
+    if (variable && (FormRowsMayHold(name, hash) || MayHoldName(children, name, hash)))
+        variable = nullptr;
+    // A variable is remembered only under its own text; no variable under
+    // any text, since null only sends the caller the whole way.
+    if (!variable || variable->name.GetString() == name) {
         variables->WatchNames();
         if (children)
             children->WatchNames();
