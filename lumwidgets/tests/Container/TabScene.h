@@ -45,16 +45,17 @@ class TabScene : public cy_paint_test::PaintScene {
 protected:
     void TearDown() override
     {
-        if (tab) {
-            for (int i = tab->GetTabPageCount() - 1; i >= 0; --i)
-                if (auto* page = dynamic_cast<Cy_Component*>(tab->GetChild(i))) {
+        for (Cy_ObjectPtrT<Cy_TestTabComponent>& made : tabs) {
+            for (int i = made->GetTabPageCount() - 1; i >= 0; --i)
+                if (auto* page = dynamic_cast<Cy_Component*>(made->GetChild(i))) {
                     page->DestroyComponentCanvas(page);
                     page->SetParentObject(nullptr);
                 }
-            tab->DestroyComponentCanvas(tab.Get());
-            tab->SetParentObject(nullptr);
-            tab = nullptr;
+            made->DestroyComponentCanvas(made.Get());
+            made->SetParentObject(nullptr);
         }
+        tabs.clear();
+        tab = nullptr;
         probes.clear();
         cy_paint_test::PaintScene::TearDown();
     }
@@ -68,23 +69,32 @@ protected:
     {
         root = MakeWindow(width, height, 0xFFF4F1EA);
         root->SetFocusAcceptable(1);
+        tab = MakeTab(rect, titles, styles, sizes);
+        PaintAll();
+    }
+
+    // One more tab in the window, completed; it becomes `tab`.
+    Cy_TestTabComponent* MakeTab(const Cy_Rect& rect, const std::vector<std::string>& titles,
+                                 const std::vector<std::pair<std::string, std::string>>& styles = {},
+                                 const std::vector<Cy_Size>& sizes = {})
+    {
         tab = new Cy_TestTabComponent();
+        tabs.push_back(tab);
         tab->SetPlatformGlobal(m_global);
         tab->SetName("tab");
         tab->sizes = sizes;
         (void)tab->OnCreate(nullptr, nullptr, nullptr, 0);
         (void)tab->Cy_Component::MovePosition(rect);
         for (const auto& [name, value] : styles)
-            ASSERT_EQ(tab->SetProperty(Cy_XString(name.c_str()), Cy_Variant(Cy_XString(value.c_str()))), 0) << name;
-        ASSERT_NE(tab->CreateComponentCanvas(tab.Get(), root, nullptr), nullptr);
+            EXPECT_EQ(tab->SetProperty(Cy_XString(name.c_str()), Cy_Variant(Cy_XString(value.c_str()))), 0) << name;
+        EXPECT_NE(tab->CreateComponentCanvas(tab.Get(), root, nullptr), nullptr);
         for (size_t i = 0; i < titles.size(); ++i)
             AddPage("page" + std::to_string(i), titles[i]);
-        (void)tab->Cy_Component::MovePosition(rect);
         (void)tab->RunOnCreated();
         // The form base's completion lays the form out by its (empty)
         // definition; the tab then goes where the scene puts it.
         (void)tab->Cy_Component::MovePosition(rect);
-        PaintAll();
+        return tab.Get();
     }
 
     // A page form with a title, filed as the tab's next child, on a canvas
@@ -153,6 +163,7 @@ protected:
 
     Cy_ContainerCanvas* root = nullptr;
     Cy_ObjectPtrT<Cy_TestTabComponent> tab;
+    std::vector<Cy_ObjectPtrT<Cy_TestTabComponent>> tabs;
     std::vector<Cy_ObjectPtrT<IndexProbe>> probes;
 };
 
