@@ -56,10 +56,10 @@ void BuildOutline(Cy_PainterPath& path, int position, const Cy_Rect& r, int inse
     auto corner = [&](int flag) {
         const bool round = (flags & flag) && (rx > 0 || ry > 0);
         switch (flag) {
-        case 1: round ? path.AddArc(x0 + rx, y0 + ry, double(rx), double(ry), 180, 90) : path.AddPoint(x0, y0); break;
-        case 2: round ? path.AddArc(x1 - rx, y0 + ry, double(rx), double(ry), 270, 90) : path.AddPoint(x1, y0); break;
-        case 8: round ? path.AddArc(x1 - rx, y1 - ry, double(rx), double(ry), 0, 90) : path.AddPoint(x1, y1); break;
-        default: round ? path.AddArc(x0 + rx, y1 - ry, double(rx), double(ry), 90, 90) : path.AddPoint(x0, y1); break;
+        case 1: round ? path.AddArc(x0 + rx, y0 + ry, double(rx), double(ry), 270, 90) : path.AddPoint(x0, y0); break;
+        case 2: round ? path.AddArc(x1 - rx, y0 + ry, double(rx), double(ry), 0, 90) : path.AddPoint(x1, y0); break;
+        case 8: round ? path.AddArc(x1 - rx, y1 - ry, double(rx), double(ry), 90, 90) : path.AddPoint(x1, y1); break;
+        default: round ? path.AddArc(x0 + rx, y1 - ry, double(rx), double(ry), 180, 90) : path.AddPoint(x0, y1); break;
         }
     };
     // Corner order leaves the pages' side open: lefttop 1, righttop 2,

@@ -239,7 +239,10 @@ void Cy_TabComponent::DrawSquareFrame(Cy_Painter& painter, int position, const C
 void Cy_TabComponent::DrawRoundFrame(Cy_Painter& painter, int position, const Cy_Rect& client, Cy_Border& frame,
                                      Cy_BorderType& frameType, int gapFrom, int gapTo, int stripEdge, bool gap)
 {
-    const int width = WidthOf(&frame);
+    // The whole border's line, or the first side that stands for it (the
+    // one-pixel pen a border without its own style is drawn with).
+    const Cy_LineType* line = frame.GetStyle() && frame.GetWidth() ? &frame : SidesOf(&frame).top;
+    const int width = WidthOf(line);
     const int w = int(client.Width()), h = int(client.Height());
     const double half = width % 2 == 0 ? 0.5 : 0.0;
     const int rx = ScalarOf(frameType.GetRadiusX()), ry = ScalarOf(frameType.GetRadiusY());
@@ -268,25 +271,25 @@ void Cy_TabComponent::DrawRoundFrame(Cy_Painter& painter, int position, const Cy
         switch (flag) {
         case 1:
             if (flags & 1)
-                path->AddArc(x0 + rx, y0 + ry, double(rx), double(ry), 180, 90);
+                path->AddArc(x0 + rx, y0 + ry, double(rx), double(ry), 270, 90);
             else
                 path->AddPoint(x0, y0);
             break;
         case 2:
             if (flags & 2)
-                path->AddArc(x1 - rx, y0 + ry, double(rx), double(ry), 270, 90);
+                path->AddArc(x1 - rx, y0 + ry, double(rx), double(ry), 0, 90);
             else
                 path->AddPoint(x1, y0);
             break;
         case 8:
             if (flags & 8)
-                path->AddArc(x1 - rx, y1 - ry, double(rx), double(ry), 0, 90);
+                path->AddArc(x1 - rx, y1 - ry, double(rx), double(ry), 90, 90);
             else
                 path->AddPoint(x1, y1);
             break;
         default:
             if (flags & 4)
-                path->AddArc(x0 + rx, y1 - ry, double(rx), double(ry), 90, 90);
+                path->AddArc(x0 + rx, y1 - ry, double(rx), double(ry), 180, 90);
             else
                 path->AddPoint(x0, y1);
             break;
@@ -316,7 +319,9 @@ void Cy_TabComponent::DrawRoundFrame(Cy_Painter& painter, int position, const Cy
         point(reversed ? gapTo + 0.5 : gapFrom + 0.5);
     else
         corner(order[0]);
-    Cy_Pen pen(ColourOf(frame.GetColor()), LineStyle2PenStyle(StyleValueOf(&frame)));
+    if (!line || StyleValueOf(line) < 0)
+        return;
+    Cy_Pen pen(ColourOf(line->GetColor()), LineStyle2PenStyle(StyleValueOf(line)));
     pen.SetWidth(width);
     painter.DrawPath(pen, *path, 0);
 }

@@ -4,6 +4,10 @@
 // of the four tab positions compared with scenes/tabs.png (on the GTK back
 // end too, where the screenshot must match the same file).
 #include "TabScene.h"
+#include "tests/Button/ButtonScene.h"
+
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Picture.h"
 
 #include "platform/image/PngWrite.h"
 
@@ -120,6 +124,56 @@ TEST_F(TabPaint, TheFocusMarkOnlyWhileTheStripHasTheFocus)
     for (int y = b.top + 2; y < b.bottom - 2 && !marked; ++y)
         marked = PixelAt(b.left + 2, y) != before;
     EXPECT_TRUE(marked);
+}
+
+TEST_F(TabPaint, DoubleFrameLines)
+{
+    constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+    struct Case {
+        const char* border;
+        std::vector<uint32_t> fromTheEdge;  // the far line's rows, outermost first
+    };
+    const Case cases[] = {
+        {"1px double #ff0000 #0000ff", {kPaper}},                // outer 1 / 2 = 0: nothing
+        {"3px double #ff0000 #0000ff", {kRed, kBlue, kBlue, kPaper}},  // outer 1, inner 2
+        {"4px double #ff0000 #0000ff", {kRed, kRed, kBlue, kBlue, kPaper}},
+        {"5px double #ff0000 #0000ff", {kRed, kRed, kBlue, kBlue, kBlue, kPaper}},
+    };
+    for (const Case& c : cases) {
+        Build(200, 120, Cy_Rect(0, 0, 200, 120), {"one", "two"}, With({{"border", c.border}}),
+              {{40, 20}, {40, 20}});
+        for (size_t i = 0; i < c.fromTheEdge.size(); ++i)
+            EXPECT_EQ(PixelAt(100, 119 - int(i)), c.fromTheEdge[i]) << c.border << " row " << i;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(TabPaint, ARoundFrameRoundsItsCorners)
+{
+    Build(200, 120, Cy_Rect(0, 0, 200, 120), {"one", "two"}, With({{"bordertype", "round 8 8"}}),
+          {{40, 20}, {40, 20}});
+    EXPECT_EQ(PixelAt(100, 119), kInk);
+    EXPECT_EQ(PixelAt(199, 60), kInk);
+    EXPECT_NE(PixelAt(199, 119), kInk);  // the corner is cut
+}
+
+TEST_F(TabPaint, QuadBackgroundsShowCellTwoForTheSelectedTab)
+{
+    constexpr uint32_t kCells[] = {0xFF2B6CB0, 0xFF1A4E80, 0xFF38A169, 0xFFA0A0A0};
+    Build(200, 120, Cy_Rect(0, 0, 200, 120), {"", ""},
+          {{"background", "#ffffff"}, {"buttonbackground", "#ffffff stretch"},
+           {"buttonbackgroundimagemode", "quad"}},
+          {{40, 20}, {40, 20}});
+    Cy_Variant value;
+    ASSERT_EQ(tab->get_buttonbackground(value), 0);
+    auto* background = dynamic_cast<Cy_BackGround*>(value.ToObject());
+    ASSERT_TRUE(background && background->GetImage());
+    background->GetImage()->SetImage(
+        lum_button_test::MakeImage(32, 8, [&](int x, int) { return kCells[x / 8]; }));
+    PaintAll();
+    EXPECT_EQ(PixelAt(20, 10), kCells[2]);  // selected
+    EXPECT_EQ(PixelAt(60, 10), kCells[0]);
 }
 
 // The four positions, rotated titles on the sides, one scrolled strip,
