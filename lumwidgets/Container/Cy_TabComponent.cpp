@@ -10,6 +10,7 @@
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
+#include "lumwidgets/Tab/Cy_Tabpage.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_EventObject.h"
@@ -823,8 +824,28 @@ int32_t Cy_TabComponent::OnCreated()
                                                                                       : nullptr))
         if (!trigger->GetText().IsEmpty())
             trigger->Init(Cy_XString(trigger->GetText()));
+    // Tab pages take their layout sizes once the strip is laid out.
+    Cy_LayoutManager* layouts = GetLayoutManager();
+    auto forEachTabpage = [this](auto&& visit) {
+        for (int i = 0; i < GetTabPageCount(); ++i)
+            if (auto* page = CyObjectAs<Cy_Tabpage>(GetChild(i)))
+                visit(*page);
+    };
+    if (layouts)
+        forEachTabpage([](Cy_Tabpage& page) { page.SetLayoutChanging(1); });
     (void)RecalcLayout(4);
     (void)RearrangeButton(1);
+    if (layouts)
+        forEachTabpage([layouts](Cy_Tabpage& page) {
+            layouts->ResetDefaultLayoutSize(&page);
+            page.SetCurrentLayoutName(Cy_XString("default"));
+            page.SetPreviousLayoutName(Cy_XString("default"));
+            page.SetLayoutChanging(0);
+            (void)page.CheckValidLayout();
+        });
+    if (!GetPlatformGlobal())
+        if (auto* base = CyObjectAs<Cy_FormBase>(GetBaseForm()); base && base != this && base->GetPlatformGlobal())
+            SetPlatformGlobal(base->GetPlatformGlobal());
     if (IsFocusAcceptable()) {
         containerFocusIndex = tabIndex;
         containerOnlyFocus = 1;

@@ -239,12 +239,41 @@ void Cy_TabComponent::DrawTabButtonAt(Cy_Painter& painter, int index, int positi
     }
     const Cy_ObjectPtrT<Cy_PainterPath> path(new Cy_PainterPath());
     BuildOutline(*path, position, r, lineWidth / 2, rx, ry, HalfOffset(lineWidth), flags);
+    if (position != kTop && TypeValueOf(lineType) == -1 && path->GetCount() == 4) {
+        DrawOutlineSides(painter, *path);
+        return;
+    }
     Cy_Pen pen(ColourOf(line->GetColor()), LineStyle2PenStyle(style));
     pen.SetWidth(lineWidth);
     pen.SetJoin(join);
     if (join == vg_miter_join)
         pen.SetMiterJoinLimit(10);
     painter.DrawPath(pen, *path, 0);
+}
+
+// A square outline of a bottom, left or right tab without a border type:
+// each of its three stroked sides in its own line of the normal state's
+// buttonborder, without anti-aliasing.
+void Cy_TabComponent::DrawOutlineSides(Cy_Painter& painter, const Cy_PainterPath& path)
+{
+    const Sides sides = SidesOf(StyleAt<Cy_Border>(*this, buttonborder, "buttonborder", kCurrentPseudo));
+    double minX = path.GetPoint(0).x, maxX = minX, minY = path.GetPoint(0).y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, path.GetPoint(i).x), maxX = std::max(maxX, path.GetPoint(i).x);
+        minY = std::min(minY, path.GetPoint(i).y), maxY = std::max(maxY, path.GetPoint(i).y);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const Cy_PointF& a = path.GetPoint(i);
+        const Cy_PointF& b = path.GetPoint(i + 1);
+        const Cy_LineType* side = a.x == b.x ? (a.x == minX ? sides.left : sides.right)
+                                             : (a.y == minY ? sides.top : sides.bottom);
+        if (!side)
+            continue;
+        Cy_Pen pen(ColourOf(side->GetColor()));
+        pen.SetWidth(WidthOf(side));
+        pen.SetAntiAliasing(0);
+        painter.DrawLine(pen, int(a.x), int(a.y), int(b.x), int(b.y));
+    }
 }
 
 void Cy_TabComponent::DrawButtonTitle(Cy_Painter& painter, int index, int position, int pseudo, Cy_Rect title,
