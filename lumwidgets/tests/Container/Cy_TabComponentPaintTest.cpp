@@ -8,6 +8,7 @@
 
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
+#include "lumwidgets/Tab/Cy_Tabpage.h"
 
 #include "platform/image/PngWrite.h"
 
@@ -96,7 +97,6 @@ TEST_F(TabPaint, HoverFollowsTheMouseOverTheStrip)
     EXPECT_EQ(tab->hoverIndex, 1);
     EXPECT_EQ(tab->stripMouseStatus, 80);
     PaintAll();
-    // Without a mouseover look in the sheets the tab keeps its own.
     EXPECT_EQ(PixelAt(tab->buttonRects[1].left + 2, tab->buttonRects[1].bottom - 2), kButton);
     (void)Mouse(&Cy_TabComponent::OnMouseMove, CYWM_MOUSEMOVE, 200, 100);
     EXPECT_EQ(tab->hoverIndex, -1);
@@ -174,6 +174,32 @@ TEST_F(TabPaint, QuadBackgroundsShowCellTwoForTheSelectedTab)
     PaintAll();
     EXPECT_EQ(PixelAt(20, 10), kCells[2]);  // selected
     EXPECT_EQ(PixelAt(60, 10), kCells[0]);
+}
+
+// The tab's own "opacity" fades its whole canvas; a disabled page's button
+// is drawn once more inside an opacity group at that value, so it fades
+// further than the enabled one, unless the value is 100.
+TEST_F(TabPaint, ADisabledPageIsDrawnAtItsOpacity)
+{
+    struct Case {
+        const char* opacity;
+        bool faded;
+    };
+    for (const Case& c : {Case{"40", true}, Case{"100", false}}) {
+        Build(200, 120, Cy_Rect(0, 0, 200, 120), {"one"}, With({{"opacity", c.opacity}}), {{40, 20}, {40, 20}});
+        auto* page = new Cy_Tabpage();
+        page->enable = 0;
+        AddPage("off", "", page);
+        (void)tab->RearrangeButton(0);
+        PaintAll();
+        EXPECT_EQ(tab->IsTabPageEnabled(1), 0);
+        EXPECT_EQ(tab->IsTabPageEnabled(0), 1);
+        const uint32_t enabled = PixelAt(tab->buttonRects[0].left + 3, tab->buttonRects[0].top + 3);
+        const uint32_t disabled = PixelAt(tab->buttonRects[1].left + 3, tab->buttonRects[1].top + 3);
+        EXPECT_EQ(enabled != disabled, c.faded) << c.opacity << std::hex << " " << enabled << " " << disabled;
+        TearDown();
+        SetUp();
+    }
 }
 
 // The four positions, rotated titles on the sides, one scrolled strip,

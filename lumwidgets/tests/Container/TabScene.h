@@ -99,9 +99,9 @@ protected:
 
     // A page form with a title, filed as the tab's next child, on a canvas
     // inside the tab's.
-    Cy_FormBase* AddPage(const std::string& id, const std::string& title)
+    Cy_FormBase* AddPage(const std::string& id, const std::string& title, Cy_FormBase* made = nullptr)
     {
-        Cy_ObjectPtrT<Cy_FormBase> page(new Cy_FormBase());
+        Cy_ObjectPtrT<Cy_FormBase> page(made ? made : new Cy_FormBase());
         page->SetPlatformGlobal(m_global);
         (void)page->set_titletext(Cy_Variant(Cy_XString(title.c_str())));
         EXPECT_GE(tab->AddChild(id.c_str(), page.Get()), 0);
