@@ -14,6 +14,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
+#include <algorithm>
+
 namespace cy_tab_style {
 
 constexpr int kCurrentPseudo = -1;
@@ -32,9 +34,14 @@ T* StyleAt(Cy_Component& component, Cy_StyleProperty& holder, const char* name, 
     return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
 }
 
+// Style numbers are pixel lengths: they are held to what a screen can
+// show, so that the sums the layout makes of them never overflow.
+constexpr int kMaxStyleLength = 32767;
+
 inline int ScalarOf(const Cy_Scalar* scalar)
 {
-    return scalar ? cy_widget_draw::NumberOf(scalar->GetValue()) : 0;
+    const int value = scalar ? cy_widget_draw::NumberOf(scalar->GetValue()) : 0;
+    return std::clamp(value, -kMaxStyleLength, kMaxStyleLength);
 }
 
 // A line's width, 0 for none.
