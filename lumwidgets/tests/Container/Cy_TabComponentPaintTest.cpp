@@ -29,6 +29,7 @@ class TabPaint : public TabScene {};
 constexpr uint32_t kPaper = 0xFFFFFFFF;
 constexpr uint32_t kInk = 0xFF4A5568;
 constexpr uint32_t kButton = 0xFFE2E8F0;
+constexpr uint32_t kHover = 0xFFBEE3F8;
 
 const std::vector<std::pair<std::string, std::string>> kLook = {
     {"background", "#ffffff"},
@@ -91,13 +92,25 @@ TEST_F(TabPaint, ASelectedTabScrolledOutLeavesNoGap)
 
 TEST_F(TabPaint, HoverFollowsTheMouseOverTheStrip)
 {
-    Build(300, 200, Cy_Rect(0, 0, 300, 200), {"one", "two"}, kLook, {{40, 20}, {40, 20}});
+    // The states' rules first: setting the style replaces the inline
+    // values.
+    std::vector<std::pair<std::string, std::string>> look = {
+        {"style", "buttonbackground:#e2e8f0; :mouseover{buttonbackground:#bee3f8}"}};
+    for (const auto& entry : kLook)
+        if (entry.first != "buttonbackground")
+            look.push_back(entry);
+    Build(300, 200, Cy_Rect(0, 0, 300, 200), {"one", "two"}, look, {{40, 20}, {40, 20}});
+    PaintAll();
+    EXPECT_EQ(PixelAt(tab->buttonRects[1].left + 2, tab->buttonRects[1].bottom - 2), kButton);
     (void)Mouse(&Cy_TabComponent::OnMouseEnter, CYWM_MOUSEMOVE, 60, 10);
     (void)Mouse(&Cy_TabComponent::OnMouseMove, CYWM_MOUSEMOVE, 60, 10);
     EXPECT_EQ(tab->hoverIndex, 1);
     EXPECT_EQ(tab->stripMouseStatus, 80);
     PaintAll();
-    EXPECT_EQ(PixelAt(tab->buttonRects[1].left + 2, tab->buttonRects[1].bottom - 2), kButton);
+    // The tab under the mouse takes the mouseover look, the selected one
+    // keeps its own.
+    EXPECT_EQ(PixelAt(tab->buttonRects[1].left + 2, tab->buttonRects[1].bottom - 2), kHover);
+    EXPECT_EQ(PixelAt(tab->buttonRects[0].left + 2, tab->buttonRects[0].bottom - 2), kButton);
     (void)Mouse(&Cy_TabComponent::OnMouseMove, CYWM_MOUSEMOVE, 200, 100);
     EXPECT_EQ(tab->hoverIndex, -1);
     (void)Mouse(&Cy_TabComponent::OnMouseMove, CYWM_MOUSEMOVE, 20, 10);

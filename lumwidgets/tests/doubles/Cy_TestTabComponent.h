@@ -17,6 +17,9 @@ public:
     int32_t ChangeTabIndex(int index) override;
     int32_t OnExtraButtonClick(int index, Cy_WinMsgEventInfo* info) override;
     int32_t GetButtonSize(Cy_Rect& rect, int index, int flag) override;
+    // The tab stands for the form it would sit in, so that the state rules
+    // of its own style text take values (they need a base form).
+    int IsValidBase() const override { return 1; }
 
     // Notes of the road: "canchange i->j", "onchanged i->j", "extra i".
     std::vector<std::string> log;
