@@ -3,6 +3,11 @@
 // extra button's square and the hit tests. Button sizes are fixed through
 // the test tab where a layout is checked, measured where sizes are.
 #include "TabScene.h"
+#include "tests/Button/ButtonScene.h"
+
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Picture.h"
+#include "lumwidgets/Tab/Cy_Tabpage.h"
 
 #include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
@@ -53,6 +58,44 @@ TEST_F(TabGeometry, ButtonSizes)
     r = Cy_Rect();
     ASSERT_EQ(tab->GetButtonSize(r, 1, 0), 0);
     EXPECT_EQ(r, Cy_Rect(0, 0, int(extent.Width()) + 4 + 2, int(extent.Height()) + 4 + 1));
+}
+
+TEST_F(TabGeometry, ButtonSizesOfABackgroundPicture)
+{
+    struct Case {
+        const char* background;
+        const char* mode;
+        bool textWidth;  // the picture's height with the title's width
+        Cy_Rect size;
+    };
+    const Case cases[] = {
+        {"#ffffff", "quad", false, {0, 0, 20, 20}},    // a quarter of 80 × 20
+        {"#ffffff", "single", false, {0, 0, 80, 20}},
+        {"#ffffff stretch", "quad", true, {}},
+    };
+    for (const Case& c : cases) {
+        Build(400, 200, Cy_Rect(0, 0, 400, 200), {"Label"},
+              {{"font", "11 DejaVu Sans"}, {"buttonbackground", c.background},
+               {"buttonbackgroundimagemode", c.mode}});
+        Cy_Variant value;
+        ASSERT_EQ(tab->get_buttonbackground(value), 0);
+        auto* background = dynamic_cast<Cy_BackGround*>(value.ToObject());
+        ASSERT_TRUE(background && background->GetImage());
+        background->GetImage()->SetImage(lum_button_test::MakeImage(80, 20, [](int, int) { return 0xFF2B6CB0u; }));
+        Cy_Rect measured;
+        ASSERT_EQ(tab->GetButtonSize(measured, 0, 0), 0);
+        if (c.textWidth) {
+            Cy_Rect text;
+            tab->buttonbackgroundimagemode.Destroy();
+            tab->buttonbackground.Destroy();
+            ASSERT_EQ(tab->GetButtonSize(text, 0, 0), 0);
+            EXPECT_EQ(measured, Cy_Rect(0, 0, text.right, 20)) << c.background;
+        } else {
+            EXPECT_EQ(measured, c.size) << c.background << " " << c.mode;
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(TabGeometry, TopStripFitsJustifiesAndSpins)
@@ -217,6 +260,15 @@ TEST_F(TabGeometry, ExtraButtonHotTracking)
     EXPECT_EQ(tab->extraHotIndex, -1);
     EXPECT_EQ(tab->extraHotState, 0);
     EXPECT_EQ(tab->UpdateExtraButtonHot(Cy_Point(100, 5), 17), 0);
+    // Over a disabled tab page nothing changes.
+    auto* off = new Cy_Tabpage();
+    off->enable = 0;
+    AddPage("off", "", off);
+    (void)tab->RearrangeButton(0);
+    tab->extraButtonRects = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {50, 0, 70, 20}};
+    (void)tab->UpdateExtraButtonHot(Cy_Point(100, 5), 17);
+    EXPECT_EQ(tab->UpdateExtraButtonHot(Cy_Point(60, 5), 17), 0);
+    EXPECT_EQ(tab->extraHotIndex, -1);
     // Arrays shorter than the pages are read only as far as they go.
     tab->extraButtonRects.resize(1);
     EXPECT_EQ(tab->UpdateExtraButtonHot(Cy_Point(35, 5), 17), 0);
