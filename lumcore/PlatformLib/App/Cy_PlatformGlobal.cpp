@@ -300,6 +300,25 @@ Cy_XString Cy_PlatformGlobal::FindComponentClassName(const Cy_XString& typeDefin
     return context ? context->GetClassNameOfComponent(id.GetString()) : Cy_XString();
 }
 
+uintptr_t Cy_PlatformGlobal::WatchComponentClassNames(const Cy_XString& typeDefinition) const
+{
+    // The contexts' list is watched whole: a context found by another name
+    // or a later one of no name comes into it as an item. With no list yet,
+    // the first context makes one, which changes the token.
+    if (Cy_ContextObjectArrayObject* contexts = CyGetApp()->GetContextList().Get()) {
+        contexts->WatchNames();
+        if (const Cy_TypeDefinitionContext* context = GetTypeDefinitionContext(typeDefinition))
+            context->WatchComponentIds();
+    }
+    return ComponentClassNamesToken();
+}
+
+uintptr_t Cy_PlatformGlobal::ComponentClassNamesToken() const
+{
+    const Cy_ContextObjectArrayObject* contexts = CyGetApp()->GetContextList().Get();
+    return contexts ? reinterpret_cast<uintptr_t>(contexts) : 1;
+}
+
 Cy_ClassObjectBase* Cy_PlatformGlobal::GetModuleClassObject(const Cy_XString& typeDefinition,
                                                             const Cy_XString& className)
 {

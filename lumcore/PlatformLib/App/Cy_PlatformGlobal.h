@@ -196,6 +196,14 @@ public:
     // The class name of the component that the named type definition (empty:
     // the global's own) lists under an id; empty when there is none.
     Cy_XString FindComponentClassName(const Cy_XString& typeDefinition, const Cy_XString& id) override;
+    // Makes the lists FindComponentClassName reads for the type definition
+    // watch their names (lum::WatchedNamesEpoch moves when a context or a
+    // component comes or goes) and answers a token naming those lists,
+    // never 0. While the epoch and the token (ComponentClassNamesToken) are
+    // unchanged, FindComponentClassName answers as it did when they were
+    // watched.
+    uintptr_t WatchComponentClassNames(const Cy_XString& typeDefinition) const;
+    uintptr_t ComponentClassNamesToken() const;
     // A class object for a class name, made by the module agent of the named
     // type definition; null when no agent provides it.
     Cy_ClassObjectBase* GetModuleClassObject(const Cy_XString& typeDefinition, const Cy_XString& className) override;

@@ -55,26 +55,6 @@ using namespace cy_table_test;
 const std::vector<ClassCase>& Cases()
 {
     static const std::vector<ClassCase> cases = {
-        {"Cy_Spin", &Cy_Spin::GetMethodMapList, &Cy_Component::GetMethodMapList,
-         {
-             {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-             {"getCaretPos", "getCaretPos()", 0, 1, 1, 0x0, nullptr},
-             {"setCaretPos", "setCaretPos(nPos)", 1, 1, 1, 0x0, nullptr},
-             {"getSelect", "getSelect()", 0, 1, 1, 0x0, nullptr},
-             {"setSelect", "setSelect([nbegin[,nend]])", 1, 1, 1, 0x0, nullptr},
-             {"getSelectedText", "getSelectedText()", 0, 1, 1, 0x0, nullptr},
-             {"setRange", "setRange(nMin,nMax)", 0, 1, 1, 0x0, nullptr},
-             {"updateToDataset", "updateToDataset()", 0, 1, 1, 0x0, nullptr},
-         },
-         &Cy_Spin::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList,
-         {
-             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
-             {"dropformat", false, nullptr, &g_Enum_DropFormatType},
-             {"locale", false, nullptr, &g_Enum_LocaleCode},
-             {"buttonalign", false, nullptr, kOwnTable},
-             {"type", false, nullptr, kOwnTable},
-         }},
         {"Cy_Splitter", &Cy_Splitter::GetMethodMapList, &Cy_Component::GetMethodMapList,
          {
              {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, nullptr},

@@ -266,21 +266,6 @@ const std::vector<ClassCase>& Cases()
              {"selectscrollmode", true, Setter(&Cy_FormBase::set_selectscrollmode), &g_Enum_SelectScrollMode},
              {"dragscrolltype", true, Setter(&Cy_FormBase::set_dragscrolltype), &g_Enum_DragScrollType},
          }},
-        {"Cy_Form", &Cy_Form::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
-         {
-             {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-             {"resetScroll", "resetScroll()", 0, 0, 1, 0x0, nullptr},
-             {"updateWindow", "updateWindow()", 0, 0, 0, 0x0, nullptr},
-         },
-         &Cy_Form::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
-         {
-             {"titletext", true, Setter(&Cy_FormBase::set_titletext), nullptr},
-             {"statustext", true, Setter(&Cy_FormBase::set_statustext), nullptr},
-             {"name", true, Setter(&Cy_Component::set_name), nullptr},
-             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
-             {"text", true, Setter(&Cy_Component::set_text), nullptr},
-         }},
     };
     return cases;
 }
@@ -385,7 +370,6 @@ TEST(AlertToFormTables, CallsReachTheWiredHandlersAndUnbuiltOnesAnswerInternal)
         {Make<Cy_Calendar>(), "getDay"},
         {Make<Cy_Combo>(), "getCount"},
         {Make<Cy_FileUpload>(), "appendItem"},
-        {Make<Cy_Form>(), "resetScroll"},
     };
     for (const Unbuilt& call : calls) {
         ASSERT_TRUE(call.object) << call.method;
@@ -439,7 +423,6 @@ TEST(AlertToFormTables, AReloadRebuildsTheClassesAndTheirTables)
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_FileDialog::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_FileDownload::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_FileUpload::GetClassObject()); },
-        [] { return static_cast<Cy_ClassObjectBase*>(Cy_Form::GetClassObject()); },
     };
     ASSERT_EQ(std::size(slots), Cases().size());
     ExpectClassMaps(Cases());

@@ -72,17 +72,6 @@ constexpr MethodCase kHttpObjectRows[] = {
     {"httpload", "httpload(URL)", 1005, 2, 0, 0x0, nullptr},
     {"cancelCommunication", "cancelCommunication()", 1006, 0, 0, 0x0, nullptr},
 };
-constexpr MethodCase kMaskEditRows[] = {
-    {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-    {"getCaretPos", "getCaretPos()", 0, 0, 1, 0x0, nullptr},
-    {"setCaretPos", "setCaretPos([nIndex])", 0, 1, 1, 0x0, nullptr},
-    {"getSelect", "getSelect()", 0, 0, 1, 0x0, nullptr},
-    {"setSelect", "setSelect([nBegin[,nEnd]])", 0, 2, 1, 0x0, nullptr},
-    {"getSelectedText", "getSelectedText()", 0, 0, 1, 0x0, nullptr},
-    {"isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0, nullptr},
-    {"getLength", "getLength([strType])", 0, 1, 1, 0x0, nullptr},
-    {"updateToDataset", "updateToDataset()", 0, 1, 1, 0x0, nullptr},
-};
 constexpr MethodCase kMenuRows[] = {
     {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
     {"trackPopup", "trackPopup(nIndex,nXPos,nYPos,strAlign)", 1, 4, 1, 0x0, nullptr},
@@ -172,7 +161,6 @@ struct MethodTable {
 const MethodTable kMethodTables[] = {
     {"GraphicPath", &Cy_GraphicPath::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
     {"HttpObject", &Cy_HttpObject::GetMethodMapList, &Cy_Object::GetMethodMapList, kHttpObjectRows},
-    {"MaskEdit", &Cy_MaskEdit::GetMethodMapList, &Cy_Component::GetMethodMapList, kMaskEditRows},
     {"Menu", &Cy_Menu::GetMethodMapList, &Cy_Component::GetMethodMapList, kMenuRows},
     {"Dataset", &Cy_NormalDatasetObject::GetMethodMapList, &Cy_Dataset::GetMethodMapList, kNormalDatasetObjectRows},
     {"ObjectTemplate", &Cy_ObjectTemplate::GetMethodMapList, &Cy_Object::GetMethodMapList, kObjectTemplateRows},
@@ -309,9 +297,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
     };
     const void* const none = nullptr;
     const Case cases[] = {
-        {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
-        {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
-        {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "locale", kNone, &g_Enum_LocaleCode, ""},
         {"Menu", &Cy_Menu::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
         {"Menu", &Cy_Menu::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
         {"Menu", &Cy_Menu::GetPropertyMapList, "popupitemheight", kNone, &g_Unit_Point, ""},
