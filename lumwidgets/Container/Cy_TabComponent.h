@@ -334,6 +334,8 @@ private:
                          int gapTo, int stripEdge, bool gap);
     void DrawRoundFrame(Cy_Painter& painter, int position, const Cy_Rect& client, Cy_Border& border,
                         Cy_BorderType& borderType, int gapFrom, int gapTo, int stripEdge, bool gap);
+    void BuildPageFramePath(Cy_PainterPath& path, int position, const Cy_Rect& client, int inset, int rx, int ry,
+                            double half, int flags, int gapFrom, int gapTo, int stripEdge, bool gap);
     void DrawTabButtonAt(Cy_Painter& painter, int index, int position);
     void DrawOutlineSides(Cy_Painter& painter, const Cy_PainterPath& path);
     void DrawButtonTitle(Cy_Painter& painter, int index, int position, int pseudo, Cy_Rect title, bool extra,

@@ -234,25 +234,52 @@ void Cy_TabComponent::DrawSquareFrame(Cy_Painter& painter, int position, const C
     }
 }
 
-// The rounded frame as one path around the page area that leaves the strip
-// side open between the gap's ends (or, without a gap, closes over it).
+// The rounded frame as a path around the page area that leaves the strip
+// side open between the gap's ends (or, without a gap, closes over it). A
+// double line is two such paths: the outer half in the colour, the inner
+// rest in the second colour inside it (only when wider than one pixel).
 void Cy_TabComponent::DrawRoundFrame(Cy_Painter& painter, int position, const Cy_Rect& client, Cy_Border& frame,
                                      Cy_BorderType& frameType, int gapFrom, int gapTo, int stripEdge, bool gap)
 {
-    // The whole border's line, or the first side that stands for it (the
-    // one-pixel pen a border without its own style is drawn with).
+    // The whole border's line, or the first side that stands for it.
     const Cy_LineType* line = frame.GetStyle() && frame.GetWidth() ? &frame : SidesOf(&frame).top;
+    if (!line || StyleValueOf(line) < 0)
+        return;
     const int width = WidthOf(line);
-    const int w = int(client.Width()), h = int(client.Height());
-    const double half = width % 2 == 0 ? 0.5 : 0.0;
     const int rx = ScalarOf(frameType.GetRadiusX()), ry = ScalarOf(frameType.GetRadiusY());
     int flags = 0;
     for (int corner = 0; corner < 4; ++corner)
         if (Cy_Boolean* on = frameType.GetCorner(corner); on && !on->ChkDefault() && on->GetValue().ToBoolean())
-            flags |= 1 << corner;
+            flags |= corner == 0 ? 1 : corner == 1 ? 2 : corner == 2 ? 4 : 8;
     if (flags == 0)
         flags = 15;
-    const int inset = width / 2;
+    auto stroke = [&](int inset, int radiusX, int radiusY, int penWidth, const Cy_Colorref& colour,
+                      _Cy_PenStyle style) {
+        const Cy_ObjectPtrT<Cy_PainterPath> path(new Cy_PainterPath());
+        if (!path)
+            return;
+        BuildPageFramePath(*path, position, client, inset, std::max(radiusX, 0), std::max(radiusY, 0),
+                           penWidth % 2 == 0 ? 0.5 : 0.0, flags, gapFrom, gapTo, stripEdge, gap);
+        Cy_Pen pen(colour, style);
+        pen.SetWidth(penWidth);
+        painter.DrawPath(pen, *path, 0);
+    };
+    if (StyleValueOf(line) == kLineDouble) {
+        const int outer = width / 2, inner = width - outer;
+        const int e = outer / 2, f = inner / 2;
+        stroke(e, rx + e, ry + e, outer, ColourOf(line->GetColor()), CY_PS_SOLID);
+        if (width > 1)
+            stroke(outer + f, rx - f, ry - f, inner, ColourOf(line->GetColor2()), CY_PS_SOLID);
+        return;
+    }
+    stroke(width / 2, rx, ry, width, ColourOf(line->GetColor()), LineStyle2PenStyle(StyleValueOf(line)));
+}
+
+void Cy_TabComponent::BuildPageFramePath(Cy_PainterPath& path, int position, const Cy_Rect& client, int inset,
+                                         int rx, int ry, double half, int flags, int gapFrom, int gapTo,
+                                         int stripEdge, bool gap)
+{
+    const int w = int(client.Width()), h = int(client.Height());
     Cy_Rect area(inset, inset, w - inset - 1, h - inset - 1);
     switch (position) {
     case kTop: area.top = stripEdge + inset; break;
@@ -262,40 +289,17 @@ void Cy_TabComponent::DrawRoundFrame(Cy_Painter& painter, int position, const Cy
     }
     const double x0 = area.left - half + 0.5, y0 = area.top - half + 0.5;
     const double x1 = area.right + half + 0.5, y1 = area.bottom + half + 0.5;
-    const Cy_ObjectPtrT<Cy_PainterPath> path(new Cy_PainterPath());
-    if (!path)
-        return;
     // Corners in the order that runs around the page from the gap's far
     // end: lefttop 1, righttop 2, leftbottom 4, rightbottom 8.
     auto corner = [&](int flag) {
+        const bool round = flags & flag;
         switch (flag) {
-        case 1:
-            if (flags & 1)
-                path->AddArc(x0 + rx, y0 + ry, double(rx), double(ry), 270, 90);
-            else
-                path->AddPoint(x0, y0);
-            break;
-        case 2:
-            if (flags & 2)
-                path->AddArc(x1 - rx, y0 + ry, double(rx), double(ry), 0, 90);
-            else
-                path->AddPoint(x1, y0);
-            break;
-        case 8:
-            if (flags & 8)
-                path->AddArc(x1 - rx, y1 - ry, double(rx), double(ry), 90, 90);
-            else
-                path->AddPoint(x1, y1);
-            break;
-        default:
-            if (flags & 4)
-                path->AddArc(x0 + rx, y1 - ry, double(rx), double(ry), 180, 90);
-            else
-                path->AddPoint(x0, y1);
-            break;
+        case 1: round ? path.AddArc(x0 + rx, y0 + ry, double(rx), double(ry), 270, 90) : path.AddPoint(x0, y0); break;
+        case 2: round ? path.AddArc(x1 - rx, y0 + ry, double(rx), double(ry), 0, 90) : path.AddPoint(x1, y0); break;
+        case 8: round ? path.AddArc(x1 - rx, y1 - ry, double(rx), double(ry), 90, 90) : path.AddPoint(x1, y1); break;
+        default: round ? path.AddArc(x0 + rx, y1 - ry, double(rx), double(ry), 180, 90) : path.AddPoint(x0, y1); break;
         }
     };
-    const bool horizontal = position == kTop || position == kBottom;
     int order[4] = {2, 8, 4, 1};
     switch (position) {
     case kLeft: order[0] = 1, order[1] = 2, order[2] = 8, order[3] = 4; break;
@@ -303,13 +307,14 @@ void Cy_TabComponent::DrawRoundFrame(Cy_Painter& painter, int position, const Cy
     case kBottom: order[0] = 4, order[1] = 1, order[2] = 2, order[3] = 8; break;
     default: break;
     }
+    const bool horizontal = position == kTop || position == kBottom;
     const double edge = horizontal ? (position == kTop ? y0 : y1) : (position == kLeft ? x0 : x1);
     const bool reversed = position == kBottom || position == kLeft;
     auto point = [&](double along) {
         if (horizontal)
-            path->AddPoint(along, edge);
+            path.AddPoint(along, edge);
         else
-            path->AddPoint(edge, along);
+            path.AddPoint(edge, along);
     };
     if (gap)
         point(reversed ? gapFrom + 0.5 : gapTo + 0.5);
@@ -319,11 +324,6 @@ void Cy_TabComponent::DrawRoundFrame(Cy_Painter& painter, int position, const Cy
         point(reversed ? gapTo + 0.5 : gapFrom + 0.5);
     else
         corner(order[0]);
-    if (!line || StyleValueOf(line) < 0)
-        return;
-    Cy_Pen pen(ColourOf(line->GetColor()), LineStyle2PenStyle(StyleValueOf(line)));
-    pen.SetWidth(width);
-    painter.DrawPath(pen, *path, 0);
 }
 
 int Cy_TabComponent::DrawTabButtons(Cy_Painter* painter, int count, int width, int, int marginStart)

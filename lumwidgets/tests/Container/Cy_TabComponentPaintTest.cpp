@@ -169,6 +169,16 @@ TEST_F(TabPaint, ARoundFrameRoundsItsCorners)
     EXPECT_EQ(PixelAt(100, 119), kInk);
     EXPECT_EQ(PixelAt(199, 60), kInk);
     EXPECT_NE(PixelAt(199, 119), kInk);  // the corner is cut
+    TearDown();
+    SetUp();
+    // A double round frame: the outer half, then the inner rest inside it.
+    Build(200, 120, Cy_Rect(0, 0, 200, 120), {"one", "two"},
+          With({{"bordertype", "round 8 8"}, {"border", "3px double #ff0000 #0000ff"}}), {{40, 20}, {40, 20}});
+    EXPECT_EQ(PixelAt(100, 119), 0xFFFF0000);
+    EXPECT_EQ(PixelAt(100, 118), 0xFF0000FF);
+    EXPECT_EQ(PixelAt(100, 117), 0xFF0000FF);
+    EXPECT_EQ(PixelAt(100, 116), kPaper);
+    EXPECT_NE(PixelAt(199, 119), 0xFFFF0000);
 }
 
 TEST_F(TabPaint, QuadBackgroundsShowCellTwoForTheSelectedTab)
