@@ -336,7 +336,12 @@ private:
                         Cy_BorderType& borderType, int gapFrom, int gapTo, int stripEdge, bool gap);
     void BuildPageFramePath(Cy_PainterPath& path, int position, const Cy_Rect& client, int inset, int rx, int ry,
                             double half, int flags, int gapFrom, int gapTo, int stripEdge, bool gap);
+    int ButtonPseudo(int index);
     void DrawTabButtonAt(Cy_Painter& painter, int index, int position);
+    void DrawButtonBackground(Cy_Painter& painter, int index, int position, int pseudo, const Cy_Rect& r,
+                              Cy_Border* line, Cy_BorderType* lineType);
+    void DrawButtonOutline(Cy_Painter& painter, int position, const Cy_Rect& r, Cy_Border& line,
+                           Cy_BorderType* lineType);
     void DrawOutlineSides(Cy_Painter& painter, const Cy_PainterPath& path);
     void DrawButtonTitle(Cy_Painter& painter, int index, int position, int pseudo, Cy_Rect title, bool extra,
                          const Cy_Rect& button);

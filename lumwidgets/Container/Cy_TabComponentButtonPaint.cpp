@@ -107,10 +107,8 @@ void Cy_TabComponent::DrawTabButton(Cy_Painter* painter, int index)
         painter->EndOpacity(saved);
 }
 
-void Cy_TabComponent::DrawTabButtonAt(Cy_Painter& painter, int index, int position)
+int Cy_TabComponent::ButtonPseudo(int index)
 {
-    if (!HasButton(index))
-        return;
     int pseudo = kPseudoNormal;
     if (enableStatus == CY_STATUS_DISABLED)
         pseudo = kPseudoDisabled;
@@ -118,21 +116,17 @@ void Cy_TabComponent::DrawTabButtonAt(Cy_Painter& painter, int index, int positi
         pseudo = focusStatus == CY_STATUS_FOCUSED ? kPseudoFocused : kPseudoSelected;
     else if (stripMouseStatus == kStripMouseOver && index == hoverIndex)
         pseudo = kPseudoMouseOver;
-    if (!IsTabPageEnabled(index))
-        pseudo = kPseudoDisabled;
+    return IsTabPageEnabled(index) ? pseudo : kPseudoDisabled;
+}
 
+void Cy_TabComponent::DrawTabButtonAt(Cy_Painter& painter, int index, int position)
+{
+    if (!HasButton(index))
+        return;
+    const int pseudo = ButtonPseudo(index);
     Cy_Border* line = StyleAt<Cy_Border>(*this, buttonborder, "buttonborder", pseudo);
     Cy_BorderType* lineType = StyleAt<Cy_BorderType>(*this, buttonbordertype, "buttonbordertype", pseudo);
-    Cy_BackGround* back = StyleAt<Cy_BackGround>(*this, buttonbackground, "buttonbackground", pseudo);
-    Cy_Gradations* grad = StyleAt<Cy_Gradations>(*this, buttongradation, "buttongradation", pseudo);
-    Cy_Enum* mode = StyleAt<Cy_Enum>(*this, buttonbackgroundimagemode, "buttonbackgroundimagemode", pseudo);
     const Box margin = BoxOf(StyleAt<Cy_Margin>(*this, buttonmargin, "buttonmargin", pseudo));
-    const Sides pageSides = SidesOf(GetRealBorderPtr(pseudo));
-    const Cy_LineType* pageLine = position == kTop      ? pageSides.top
-                                  : position == kBottom ? pageSides.bottom
-                                  : position == kLeft   ? pageSides.left
-                                                        : GetRealBorderPtr(pseudo);
-    const int pageWidth = WidthOf(pageLine);
     const bool horizontal = position == kTop || position == kBottom;
 
     // The button as shown: shifted back by the first shown button's start.
@@ -145,13 +139,47 @@ void Cy_TabComponent::DrawTabButtonAt(Cy_Painter& painter, int index, int positi
         else
             r.top += shift, r.bottom += shift;
     }
+    DrawButtonBackground(painter, index, position, pseudo, r, line, lineType);
 
-    // Background inside the stroked sides, the selected tab reaching into
-    // the frame's gap.
+    // Title rectangle inside the border; the extra button takes its square.
+    const int lineWidth = WidthOf(line);
+    Cy_Rect title(r.left + lineWidth, r.top + lineWidth, r.right - lineWidth, r.bottom - lineWidth);
+    const bool extra = IsExtraButtonInState(pseudo) != 0;
+    if (extra) {
+        const Cy_Rect square = GeRectExtraButtonArea(title);
+        if (size_t(index) < buttonLabelRects.size())
+            buttonLabelRects[size_t(index)] = title;
+        if (size_t(index) < extraButtonRects.size())
+            extraButtonRects[size_t(index)] = square;
+        (void)DrawExtraButton(&painter, index, square, kPseudoNormal);
+        if (horizontal || !IsRotateText())
+            title.right -= int(r.Height());
+    }
+    DrawButtonTitle(painter, index, position, pseudo, title, extra, r);
+    if (line)
+        DrawButtonOutline(painter, position, r, *line, lineType);
+}
+
+// The background inside the stroked sides, the selected tab reaching into
+// the page frame's gap.
+void Cy_TabComponent::DrawButtonBackground(Cy_Painter& painter, int index, int position, int pseudo,
+                                           const Cy_Rect& r, Cy_Border* line, Cy_BorderType* lineType)
+{
+    Cy_BackGround* back = StyleAt<Cy_BackGround>(*this, buttonbackground, "buttonbackground", pseudo);
+    if (!back)
+        return;
+    Cy_Gradations* grad = StyleAt<Cy_Gradations>(*this, buttongradation, "buttongradation", pseudo);
+    Cy_Enum* mode = StyleAt<Cy_Enum>(*this, buttonbackgroundimagemode, "buttonbackgroundimagemode", pseudo);
+    const Sides pageSides = SidesOf(GetRealBorderPtr(pseudo));
+    const Cy_LineType* pageLine = position == kTop      ? pageSides.top
+                                  : position == kBottom ? pageSides.bottom
+                                  : position == kLeft   ? pageSides.left
+                                                        : GetRealBorderPtr(pseudo);
+    const int pageWidth = WidthOf(pageLine);
     const Sides s = SidesOf(line);
     const int lw = WidthOf(s.left), tw = WidthOf(s.top), rw = WidthOf(s.right), bw = WidthOf(s.bottom);
-    Cy_Rect g = r;
     const bool selected = index == tabIndex;
+    Cy_Rect g = r;
     switch (position) {
     case kTop:
         if (pageLine && selected)
@@ -180,34 +208,22 @@ void Cy_TabComponent::DrawTabButtonAt(Cy_Painter& painter, int index, int positi
             g.right -= rw, g.top += tw, g.bottom -= std::max(bw - 1, 0);
         break;
     }
-    if (back) {
-        (void)DrawBackGround(&painter, g, back, grad, line, lineType);
-        if (cy_widget_draw::DecodedImage(back->GetImage())) {
-            if (mode && mode->GetCurValue() == 1)
-                cy_widget_draw::DrawBackgroundCell(painter, g, *back, selected ? 2 : 0);
-            else
-                (void)DrawBackGroundImage(&painter, g, back, 0);
-        }
+    (void)DrawBackGround(&painter, g, back, grad, line, lineType);
+    if (cy_widget_draw::DecodedImage(back->GetImage())) {
+        if (mode && mode->GetCurValue() == 1)
+            cy_widget_draw::DrawBackgroundCell(painter, g, *back, selected ? 2 : 0);
+        else
+            (void)DrawBackGroundImage(&painter, g, back, 0);
     }
+}
 
-    // Title rectangle inside the border; the extra button takes its square.
-    const int lineWidth = WidthOf(line);
-    Cy_Rect title(r.left + lineWidth, r.top + lineWidth, r.right - lineWidth, r.bottom - lineWidth);
-    const bool extra = IsExtraButtonInState(pseudo) != 0;
-    if (extra) {
-        const Cy_Rect square = GeRectExtraButtonArea(title);
-        if (size_t(index) < buttonLabelRects.size())
-            buttonLabelRects[size_t(index)] = title;
-        if (size_t(index) < extraButtonRects.size())
-            extraButtonRects[size_t(index)] = square;
-        (void)DrawExtraButton(&painter, index, square, kPseudoNormal);
-        if (horizontal || !IsRotateText())
-            title.right -= int(r.Height());
-    }
-    DrawButtonTitle(painter, index, position, pseudo, title, extra, r);
-
-    if (!line)
-        return;
+// The outline, open on the pages' side: one path with rounded corners or
+// square ones; a double line as two paths, the outer half in the colour and
+// the inner rest in the second colour (only when wider than one pixel).
+void Cy_TabComponent::DrawButtonOutline(Cy_Painter& painter, int position, const Cy_Rect& r, Cy_Border& line,
+                                        Cy_BorderType* lineType)
+{
+    const int lineWidth = WidthOf(&line);
     const bool round = IsRound(lineType);
     const int rx = round ? ScalarOf(lineType->GetRadiusX()) : 0;
     const int ry = round ? ScalarOf(lineType->GetRadiusY()) : 0;
@@ -215,40 +231,36 @@ void Cy_TabComponent::DrawTabButtonAt(Cy_Painter& painter, int index, int positi
     const vg_line_join_e join = TypeValueOf(lineType) == 11   ? vg_round_join
                                 : TypeValueOf(lineType) == 12 ? vg_bevel_join
                                                               : vg_miter_join;
-    const int style = line->GetStyle() ? line->GetStyle()->GetCurValue() : -1;
-    if (style == kLineDouble) {
-        // The outer half in the colour, the inner rest in the second colour
-        // (drawn only when the line is wider than one pixel).
-        const int outer = lineWidth / 2, inner = lineWidth - outer;
-        const Cy_ObjectPtrT<Cy_PainterPath> outerPath(new Cy_PainterPath());
-        BuildOutline(*outerPath, position, r, outer / 2, rx + outer / 2, ry + outer / 2, HalfOffset(outer), flags);
-        Cy_Pen first(ColourOf(line->GetColor()), CY_PS_SOLID);
-        first.SetWidth(outer);
-        first.SetJoin(join);
-        painter.DrawPath(first, *outerPath, 0);
-        if (lineWidth > 1) {
-            const Cy_ObjectPtrT<Cy_PainterPath> innerPath(new Cy_PainterPath());
-            BuildOutline(*innerPath, position, r, outer + inner / 2, std::max(rx - inner / 2, 0),
-                         std::max(ry - inner / 2, 0), HalfOffset(inner), flags);
-            Cy_Pen second(ColourOf(line->GetColor2()), CY_PS_SOLID);
-            second.SetWidth(inner);
-            second.SetJoin(join);
-            painter.DrawPath(second, *innerPath, 0);
+    const int style = line.GetStyle() ? line.GetStyle()->GetCurValue() : -1;
+    // A square single line of a bottom, left or right tab without a border
+    // type goes side by side.
+    auto stroke = [&](int inset, int radiusX, int radiusY, int width, const Cy_Colorref& colour,
+                      _Cy_PenStyle penStyle, bool bySides) {
+        const Cy_ObjectPtrT<Cy_PainterPath> path(new Cy_PainterPath());
+        if (!path)
+            return;
+        BuildOutline(*path, position, r, inset, std::max(radiusX, 0), std::max(radiusY, 0), HalfOffset(width),
+                     flags);
+        if (bySides && position != kTop && TypeValueOf(lineType) == -1 && path->GetCount() == 4) {
+            DrawOutlineSides(painter, *path);
+            return;
         }
+        Cy_Pen pen(colour, penStyle);
+        pen.SetWidth(width);
+        pen.SetJoin(join);
+        if (join == vg_miter_join)
+            pen.SetMiterJoinLimit(10);
+        painter.DrawPath(pen, *path, 0);
+    };
+    if (style == kLineDouble) {
+        const int outer = lineWidth / 2, inner = lineWidth - outer;
+        stroke(outer / 2, rx + outer / 2, ry + outer / 2, outer, ColourOf(line.GetColor()), CY_PS_SOLID, false);
+        if (lineWidth > 1)
+            stroke(outer + inner / 2, rx - inner / 2, ry - inner / 2, inner, ColourOf(line.GetColor2()), CY_PS_SOLID,
+                   false);
         return;
     }
-    const Cy_ObjectPtrT<Cy_PainterPath> path(new Cy_PainterPath());
-    BuildOutline(*path, position, r, lineWidth / 2, rx, ry, HalfOffset(lineWidth), flags);
-    if (position != kTop && TypeValueOf(lineType) == -1 && path->GetCount() == 4) {
-        DrawOutlineSides(painter, *path);
-        return;
-    }
-    Cy_Pen pen(ColourOf(line->GetColor()), LineStyle2PenStyle(style));
-    pen.SetWidth(lineWidth);
-    pen.SetJoin(join);
-    if (join == vg_miter_join)
-        pen.SetMiterJoinLimit(10);
-    painter.DrawPath(pen, *path, 0);
+    stroke(lineWidth / 2, rx, ry, lineWidth, ColourOf(line.GetColor()), LineStyle2PenStyle(style), true);
 }
 
 // A square outline of a bottom, left or right tab without a border type:
