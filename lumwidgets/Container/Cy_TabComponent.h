@@ -310,6 +310,7 @@ private:
     };
     // The four arrange routines are one routine turned to its edge.
     void ArrangeButtons(int position);
+    int PlaceButtons(int position, int count, int cw, int ch);
     void SplitIntoRows(int position, int count, int total, int available);
     void PlaceSpinButtons(int position, int count, int available);
     void PlacePages(int position, int count, Cy_Border* border, Cy_BorderType* borderType, Cy_Padding* padding);

@@ -280,6 +280,46 @@ void Cy_TabComponent::ArrangeButtons(int position)
     extraButtonRects.assign(size_t(count), Cy_Rect());
     const int available = (horizontal ? cw : ch) - radius - GetToolBarSize();
 
+    const int total = PlaceButtons(position, count, cw, ch);
+    const int farMargin = horizontal ? m.right : m.bottom;
+    if (total - farMargin < available) {
+        lastVisibleIndex = count - 1;
+        firstVisibleIndex = -1;
+        if (IsTabButtonJustify() && total > 0) {
+            int start = 0;
+            for (int i = 0; i < count; ++i) {
+                Cy_Rect& r = buttonRects[size_t(i)];
+                axes.Near(r) = start;
+                axes.Far(r) = Scaled(axes.Far(r), available, total);
+                start = axes.Far(r);
+            }
+            axes.Far(buttonRects[size_t(count - 1)]) = available - 1;
+        }
+        for (Cy_Button* button : {spinUpButton.Get(), spinDownButton.Get()})
+            if (button)
+                ShowByProperty(button, 0);
+        spinMode = 0;
+    } else if (IsMultiLine()) {
+        lastVisibleIndex = count - 1;
+        firstVisibleIndex = -1;
+        SplitIntoRows(position, count, total, available);
+        (void)RollButtonUp();
+        if (position != kTop)
+            spinMode = 0;
+    } else {
+        PlaceSpinButtons(position, count, available);
+    }
+    PlacePages(position, count, pageBorder, pageType, pagePadding);
+}
+
+// Measures the buttons and lays them one after the other along the main
+// axis, with their margins, at the strip's edge across it; the end of the
+// last one with its far margin.
+int Cy_TabComponent::PlaceButtons(int position, int count, int cw, int ch)
+{
+    const bool horizontal = position == kTop || position == kBottom;
+    const Axes axes{horizontal};
+    const Box m = BoxOf(StyleAt<Cy_Margin>(*this, buttonmargin, "buttonmargin", kPseudoNormal));
     // Sizes; the strip's depth is the deepest button.
     int depth = 0;
     for (int i = 0; i < count; ++i) {
@@ -320,7 +360,6 @@ void Cy_TabComponent::ArrangeButtons(int position)
         }
         at = axes.Far(r) + farMargin;
     }
-    const int total = at;
     if (!horizontal) {
         // Side strips are as deep as their deepest button.
         int widest = 0;
@@ -334,34 +373,7 @@ void Cy_TabComponent::ArrangeButtons(int position)
         }
     }
 
-    if (total - farMargin < available) {
-        lastVisibleIndex = count - 1;
-        firstVisibleIndex = -1;
-        if (IsTabButtonJustify() && total > 0) {
-            int start = 0;
-            for (int i = 0; i < count; ++i) {
-                Cy_Rect& r = buttonRects[size_t(i)];
-                axes.Near(r) = start;
-                axes.Far(r) = Scaled(axes.Far(r), available, total);
-                start = axes.Far(r);
-            }
-            axes.Far(buttonRects[size_t(count - 1)]) = available - 1;
-        }
-        for (Cy_Button* button : {spinUpButton.Get(), spinDownButton.Get()})
-            if (button)
-                ShowByProperty(button, 0);
-        spinMode = 0;
-    } else if (IsMultiLine()) {
-        lastVisibleIndex = count - 1;
-        firstVisibleIndex = -1;
-        SplitIntoRows(position, count, total, available);
-        (void)RollButtonUp();
-        if (position != kTop)
-            spinMode = 0;
-    } else {
-        PlaceSpinButtons(position, count, available);
-    }
-    PlacePages(position, count, pageBorder, pageType, pagePadding);
+    return at;
 }
 
 // Rows of a multi-line strip: each row is scaled to fill [0, available - 1]
