@@ -12,7 +12,7 @@
 #include "lumwidgets/Frame/Cy_FrameSet.h"
 #include "lumwidgets/Frame/Cy_HFrameSet.h"
 #include "lumwidgets/Frame/Cy_MainFrame.h"
-#include "lumwidgets/Frame/Cy_TabComponent.h"
+#include "lumwidgets/Container/Cy_TabComponent.h"
 #include "lumwidgets/Frame/Cy_TabFrame.h"
 #include "lumwidgets/Frame/Cy_TabFramePage.h"
 #include "lumwidgets/Frame/Cy_TileFrameSet.h"
@@ -392,10 +392,11 @@ const std::vector<ClassCase>& Cases()
              {"width", false, nullptr, &g_Unit_Position2Type},
              {"height", false, nullptr, &g_Unit_Position2Type},
              {"layout", true, Setter(&Cy_FormBase::set_layout), nullptr},
-             {"tabposition", false, nullptr, &g_Enum_TabPosition},
-             {"buttonbackgroundimagemode", false, nullptr, &g_Enum_ButtonBackgroundImageMode},
-             {"selectchangetype", false, nullptr, &g_Enum_SelectChangeType},
-         }},
+             {"tabposition", true, kOwnSetter, &g_Enum_TabPosition},
+             {"buttonbackgroundimagemode", true, kOwnSetter, &g_Enum_ButtonBackgroundImageMode},
+             {"selectchangetype", true, kOwnSetter, &g_Enum_SelectChangeType},
+         },
+         false},
         {"Cy_TabFrame", &Cy_TabFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
          {
              {"addChild", "addChild(strChildID,objFrame)", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_addChild)},
