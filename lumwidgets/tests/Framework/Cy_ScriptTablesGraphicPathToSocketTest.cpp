@@ -94,7 +94,7 @@ constexpr MethodCase kMenuRows[] = {
     {"setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
 };
 constexpr MethodCase kNormalDatasetObjectRows[] = {
-    {"load", "load(bAsync)", 0, 0, 2, 0x0, nullptr},
+    {"load", "load(bAsync)", 0, 0, 2, 0x0, Handler(&Cy_NormalDatasetObject::method_load)},
 };
 constexpr MethodCase kObjectTemplateRows[] = {
     {"constructor", "constructor(strTemplate)", 1001, 1, 0, 0x0, nullptr},
@@ -225,7 +225,6 @@ TEST(ScriptTablesGraphicPathToSocket, RowsWithoutAHandlerAnswerTheInternalError)
         {new Cy_HttpObject, "download"},
         {new Cy_ObjectTemplate, "parse"},
         {new Cy_TCPClientSocketObject, "close"},
-        {new Cy_NormalDatasetObject, "load"},
         {new Cy_PopupDiv, "trackPopup"},
     };
     for (const Case& c : cases) {
