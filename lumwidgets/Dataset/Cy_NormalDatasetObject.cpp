@@ -86,10 +86,10 @@ int32_t Cy_NormalDatasetObject::OnCreate(Cy_Object* parent, Cy_XmlNode* node, co
 int32_t Cy_NormalDatasetObject::OnCreated()
 {
     m_creationState = 2;
-    if (!m_platformGlobal)
+    if (!m_platformGlobal.load())
         m_platformGlobal = ApplicationOf(GetParentObject());
     if (!m_url.IsEmpty() && m_preload) {
-        Cy_PlatformGlobal* global = m_platformGlobal.Get();
+        Cy_PlatformGlobal* global = m_platformGlobal.load();
         Cy_AppState* state = Cy_AppStateOf(global);
         if (!state || !state->IsDesignMode())
             return LoadUrl(0, 0);
@@ -152,7 +152,7 @@ int32_t Cy_NormalDatasetObject::LoadContents(Cy_XmlNode& node)
 
 Cy_XString Cy_NormalDatasetObject::LoadFailureText(const Cy_XString& url) const
 {
-    Cy_ErrorReporter* reporter = Cy_ErrorReporterOf(m_platformGlobal.Get());
+    Cy_ErrorReporter* reporter = Cy_ErrorReporterOf(m_platformGlobal.load());
     if (!reporter)
         return Cy_XString();
     const Cy_FmtArg args[] = {Cy_FmtArg(url), Cy_FmtArg(int32_t(-1))};
@@ -173,8 +173,9 @@ int32_t Cy_NormalDatasetObject::LoadUrl(int32_t async, int32_t second)
         return 0;
     }
     Cy_FormBase* form = CyObjectAs<Cy_FormBase>(GetParentObject());
-    const bool ownGlobal = m_platformGlobal.Get() != nullptr;
-    Cy_PlatformGlobal* global = ownGlobal ? m_platformGlobal.Get() : (form ? form->GetPlatformGlobal() : nullptr);
+    Cy_PlatformGlobal* own = m_platformGlobal.load();
+    const bool ownGlobal = own != nullptr;
+    Cy_PlatformGlobal* global = ownGlobal ? own : (form ? form->GetPlatformGlobal() : nullptr);
     Cy_AppScriptObjects* loads = Cy_AppScriptObjectsOf(global);
     if (!loads)
         return -1;
@@ -266,7 +267,7 @@ void Cy_NormalDatasetObject::ProgressLoad(Cy_Dataset* source)
 
 int32_t Cy_NormalDatasetObject::SendCallbackMessage(int count, Cy_Variant* values)
 {
-    Cy_AppWindowHost* windows = Cy_AppWindowHostOf(m_platformGlobal.Get());
+    Cy_AppWindowHost* windows = Cy_AppWindowHostOf(m_platformGlobal.load());
     if (Cy_Window* window = windows ? windows->GetEngineWindow() : nullptr) {
         (void)window->SendWindowMessage(kCallbackMessage, count, values, nullptr);
         return -1;
@@ -285,7 +286,7 @@ int32_t Cy_NormalDatasetObject::SendCallbackMessage(int count, Cy_Variant* value
 void Cy_NormalDatasetObject::OnSystemError(int flag, int32_t code, const char* source, int line, const char* arg1,
                                            const char* arg2) const
 {
-    Cy_ErrorReporter* reporter = Cy_ErrorReporterOf(m_platformGlobal.Get());
+    Cy_ErrorReporter* reporter = Cy_ErrorReporterOf(m_platformGlobal.load());
     if (!reporter)
         return;
     Cy_FmtArg args[] = {Cy_FmtArg(arg1), Cy_FmtArg(arg2)};

@@ -10,7 +10,6 @@
 // the dataset constants (reasons, row types, load modes).
 #pragma once
 
-#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
@@ -65,7 +64,7 @@ public:
     // Moves a reader's rows into view in steps (see the source).
     void ProgressLoad(Cy_Dataset* source) override;
 
-    Cy_PlatformGlobal* GetPlatformGlobal() const { return m_platformGlobal.Get(); }
+    Cy_PlatformGlobal* GetPlatformGlobal() const { return m_platformGlobal.load(); }
 
     // Script accessors.
     int32_t get_name(Cy_Variant& out) const;
@@ -99,8 +98,8 @@ private:
     Cy_XString m_arguments;
     std::atomic<int32_t> m_fireFirstCount{0};
     std::atomic<int32_t> m_fireNextCount{0};
-    // Not owned by the dataset in the application's sense; counted so that
-    // a script holding the dataset past its form never reaches a freed
-    // application, and let go in OnDestroy so no cycle keeps both.
-    Cy_PlatformGlobalRef m_platformGlobal;
+    // Not owned: the application holds its datasets (its global variables
+    // among them), so a count here would keep both alive. OnDestroy forgets
+    // it; a reader's thread reads it.
+    std::atomic<Cy_PlatformGlobal*> m_platformGlobal{nullptr};
 };

@@ -97,10 +97,11 @@ constexpr MethodCase kNormalDatasetObjectRows[] = {
     {"load", "load(bAsync)", 0, 0, 2, 0x0, Handler(&Cy_NormalDatasetObject::method_load)},
 };
 constexpr MethodCase kObjectTemplateRows[] = {
-    {"constructor", "constructor(strTemplate)", 1001, 1, 0, 0x0, nullptr},
-    {"createAndAddTo", "createAndAddTo(parent, id, [arg1 [, arg2 [, ...]]])", 1002, 0, 0, 0x0, nullptr},
-    {"parse", "parse(xml)", 1004, 1, 0, 0x0, nullptr},
-    {"fromObject", "fromObject(obj)", 1005, 1, 0, 0x0, nullptr},
+    {"constructor", "constructor(strTemplate)", 1001, 1, 0, 0x0, Handler(&Cy_ObjectTemplate::method_constructor)},
+    {"createAndAddTo", "createAndAddTo(parent, id, [arg1 [, arg2 [, ...]]])", 1002, 0, 0, 0x0,
+     Handler(&Cy_ObjectTemplate::method_createAndAddTo)},
+    {"parse", "parse(xml)", 1004, 1, 0, 0x0, Handler(&Cy_ObjectTemplate::method_parse)},
+    {"fromObject", "fromObject(obj)", 1005, 1, 0, 0x0, Handler(&Cy_ObjectTemplate::method_fromObject)},
 };
 constexpr MethodCase kPanelRows[] = {
     {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, nullptr},
@@ -223,7 +224,6 @@ TEST(ScriptTablesGraphicPathToSocket, RowsWithoutAHandlerAnswerTheInternalError)
     };
     const Case cases[] = {
         {new Cy_HttpObject, "download"},
-        {new Cy_ObjectTemplate, "parse"},
         {new Cy_TCPClientSocketObject, "close"},
         {new Cy_PopupDiv, "trackPopup"},
     };
