@@ -407,7 +407,8 @@ template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO DatasetRow(const char* name, int32_t typeCode, const char* defaultText, const char* help,
                                        int32_t level, uint32_t flags)
 {
-    return CyDescribed(CyPropRow<Getter, Setter>(name, 0, flags, help, defaultText), {.level = level, .typeCode = typeCode});
+    return CyDescribed(CyPropRow<Getter, Setter>(name, 0, flags, help, defaultText),
+                       {.level = level, .typeCode = typeCode});
 }
 
 // A constant of the class object: read-only, its name as its description.

@@ -72,7 +72,8 @@ public:
     {
         Cy_Variant log;
         (void)form->GetVariable(Cy_XString("log"), log, 0);
-        (void)form->SetVariable(Cy_XString("log"), Cy_Variant(Cy_XString((Text(log.Deref().ToString()) + "component;").c_str())));
+        const std::string text = Text(log.Deref().ToString()) + "component;";
+        (void)form->SetVariable(Cy_XString("log"), Cy_Variant(Cy_XString(text.c_str())));
         return 0;
     }
     Cy_FormBase* form = nullptr;
@@ -119,7 +120,8 @@ protected:
     // application, its onload heard.
     Cy_NormalDatasetObject* Make()
     {
-        auto* dataset = static_cast<Cy_NormalDatasetObject*>(Cy_NormalDatasetObject::GetClassObject()->CreateInstanceObject());
+        auto* dataset = static_cast<Cy_NormalDatasetObject*>(
+            Cy_NormalDatasetObject::GetClassObject()->CreateInstanceObject());
         dataset->AddRef();
         m_made.push_back(dataset);
         return dataset;
@@ -416,8 +418,9 @@ TEST_F(DatasetObject, ClassConstantsAndOwnProperties)
         const char* name;
         const char* text;
     } constants[] = {
-        {"REASON_LOAD", "0"},       {"REASON_LOADPROCESS", "1"}, {"REASON_CLEAR", "24"},  {"REASON_SORTGROUP", "30"},
-        {"REASON_BINDSOURCE", "90"}, {"ROWTYPE_PIVOT", "17"},     {"LOADMODE_KEEP", "keep"}, {"LOADMODE_RESET", "reset"},
+        {"REASON_LOAD", "0"},        {"REASON_LOADPROCESS", "1"}, {"REASON_CLEAR", "24"},
+        {"REASON_SORTGROUP", "30"},  {"REASON_BINDSOURCE", "90"}, {"ROWTYPE_PIVOT", "17"},
+        {"LOADMODE_KEEP", "keep"},   {"LOADMODE_RESET", "reset"},
     };
     for (const auto& constant : constants) {
         Cy_Variant value;

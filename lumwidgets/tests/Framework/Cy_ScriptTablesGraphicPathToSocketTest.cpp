@@ -153,12 +153,12 @@ constexpr MethodCase kSignRows[] = {
     {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, Handler(&Cy_Sign::method_updateToDataset)},
 };
 constexpr MethodCase kTCPClientSocketObjectRows[] = {
-    {"constructor", "constructor(address, port)", 1001, 2, 0, 0x0, nullptr},
-    {"open", "open(strAddress, nPort[, timeout])", 1002, 2, 0, 0x0, nullptr},
-    {"close", "close()", 1003, 0, 0, 0x0, nullptr},
-    {"read", "read(nSize [, nTimeout])", 1004, 1, 0, 0x0, nullptr},
-    {"readLine", "readLine(nSize[, nTimeout])", 1005, 0, 0, 0x0, nullptr},
-    {"write", "write(objBbuffer[, strCharSet])", 1006, 1, 0, 0x0, nullptr},
+    {"constructor", "constructor(address, port)", 1001, 2, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_constructor)},
+    {"open", "open(strAddress, nPort[, timeout])", 1002, 2, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_open)},
+    {"close", "close()", 1003, 0, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_close)},
+    {"read", "read(nSize [, nTimeout])", 1004, 1, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_read)},
+    {"readLine", "readLine(nSize[, nTimeout])", 1005, 0, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_readLine)},
+    {"write", "write(objBbuffer[, strCharSet])", 1006, 1, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_write)},
 };
 
 using MapBuilder = const Cy_ObjectMapPtr& (*)();
@@ -224,7 +224,6 @@ TEST(ScriptTablesGraphicPathToSocket, RowsWithoutAHandlerAnswerTheInternalError)
     };
     const Case cases[] = {
         {new Cy_HttpObject, "download"},
-        {new Cy_TCPClientSocketObject, "close"},
         {new Cy_PopupDiv, "trackPopup"},
     };
     for (const Case& c : cases) {
