@@ -31,6 +31,8 @@
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 #include <strings.h>
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_NormalDatasetObject, Cy_NormalDataset, 0, 0)
@@ -292,6 +294,51 @@ void Cy_NormalDatasetObject::OnSystemError(int flag, int32_t code, const char* s
     Cy_FmtArg args[] = {Cy_FmtArg(arg1), Cy_FmtArg(arg2)};
     const size_t count = arg2 ? 2 : arg1 ? 1 : 0;
     reporter->OnSystemError(flag, code, this, source, line, std::span<const Cy_FmtArg>(args, count));
+}
+
+// --- appending ---------------------------------------------------------------------------
+
+int Cy_NormalDatasetObject::Append(const Cy_NormalDataset* source, int32_t byName, int32_t)
+{
+    if (!source)
+        return 0;
+    const int sourceRows = source->GetRawCount();
+    if (sourceRows <= 0)
+        return GetRowCount();
+    if (GetRawColCount() == 0)
+        for (int col = 0; col < source->GetRawColCount(); ++col)
+            if (const Cy_ColInfo* info = source->GetRawColInfo(col))
+                (void)AddRawColumn(info->GetId(), info);
+    // Each column of this dataset and where the source holds it.
+    std::vector<std::pair<int, int>> matched;
+    bool inPlace = true;
+    for (int col = 0; col < GetRawColCount(); ++col) {
+        const Cy_ColInfo* info = GetRawColInfo(col);
+        const int at = info ? source->GetRawColFind(info->GetId().GetString()) : -1;
+        inPlace = inPlace && at == col;
+        if (at >= 0)
+            matched.emplace_back(col, at);
+    }
+    Cy_RecordsetObject* store = m_records.WritableRecordset();
+    if (!store)
+        return GetRowCount();
+    if (!byName || inPlace) {
+        for (int raw = 0; raw < sourceRows; ++raw)
+            if (Cy_RecordObject* record = source->GetRawRecordObject(raw))
+                (void)store->AddRecord(record);
+    } else if (!matched.empty()) {
+        Cy_Variant value;
+        for (int raw = 0; raw < sourceRows; ++raw) {
+            const int row = store->AppendRow(GetRawColCount(), CY_ROWTYPE_NORMAL);
+            if (row < 0)
+                break;
+            for (const auto& [col, at] : matched)
+                if (source->GetRawColumn(raw, at, -1, value))
+                    (void)store->SetColumnValue(row, col, value);
+        }
+    }
+    DropIndex();
+    return GetRowCount();
 }
 
 // --- binding ---------------------------------------------------------------------------

@@ -50,6 +50,13 @@ public:
     // application can be reached.
     int32_t LoadUrl(int32_t async, int32_t second);
 
+    // Appends the source's rows without events: its records themselves
+    // (shared) when byName is clear or the columns stand where this
+    // dataset's stand, else the values of the columns of the same id. A
+    // dataset without columns takes the source's first. The row count.
+    int Append(const Cy_NormalDataset* source, int32_t byName, int32_t unused);
+    using Cy_NormalDataset::Append;
+
     // Registers the component's native handlers on the seven events, ahead
     // of the script's; DelBindComp removes them. -1 for null, else 0.
     int32_t AddBindComp(Cy_Component* component);

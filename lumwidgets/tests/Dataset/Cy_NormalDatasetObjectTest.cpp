@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <span>
 #include <string>
 #include <thread>
@@ -289,6 +290,32 @@ TEST_F(DatasetObject, PreloadLoadsOnceAtCreation)
     EXPECT_EQ(peer.RequestCount(), 1);
 }
 
+// In the form designer only a local ("file:") url is loaded at creation.
+TEST_F(DatasetObject, DesignerPreloadsOnlyLocalData)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    global->SetDesignMode(1);
+    const std::string file = m_folder + "/local.xml";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << AnswerBody(Format::Xml, {"local"}, {}, "output");
+    }
+    Cy_NormalDatasetObject* remote = Make();
+    Heard& remoteHeard = Listen(*remote, CY_DSEVENT_ONLOAD);
+    EXPECT_EQ(Create(*remote, "<Dataset id=\"r\" preload=\"true\" url=\"" + peer.Url("/ds") + "\"/>"), 0);
+    RunPending();
+    EXPECT_TRUE(remoteHeard.texts.empty());
+    EXPECT_EQ(peer.RequestCount(), 0);
+
+    Cy_NormalDatasetObject* local = Make();
+    Heard& localHeard = Listen(*local, CY_DSEVENT_ONLOAD);
+    EXPECT_EQ(Create(*local, "<Dataset id=\"l\" preload=\"true\" url=\"file://" + file + "\"/>"), 0);
+    EXPECT_TRUE(RunUntil([&] { return !localHeard.texts.empty(); }));
+    EXPECT_EQ(localHeard.texts, std::vector<std::string>{"load 0|0|SUCCESS"});
+    EXPECT_EQ(Names(*local), std::vector<std::string>{"local"});
+    EXPECT_EQ(peer.RequestCount(), 0);
+}
+
 // A reader that delivers one row a call: with firefirstcount 10 and
 // firenextcount 5 the rows show at 10, 15, 20, the ones between waiting in
 // the batch, and onload (reason 1) fires at each of those; with both 0 no
@@ -406,6 +433,50 @@ TEST_F(DatasetObject, BoundComponentHearsBeforeTheScript)
     // lets it go.
     dataset->Destroy();
     EXPECT_EQ(dataset->GetEventObject(CY_DSEVENT_ONLOAD, 0), nullptr);
+}
+
+// Append: into an empty dataset the source's records themselves; by name
+// the values of the columns of the same id; with no column in common
+// nothing.
+TEST_F(DatasetObject, AppendSharesRecordsOrCopiesColumnsByName)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    Cy_ObjectPtrT<Cy_NormalDataset> source(new Cy_NormalDataset());
+    source->AddColumn(Cy_XString("a"), CY_COLTYPE_STRING, 8, 0);
+    source->AddColumn(Cy_XString("b"), CY_COLTYPE_STRING, 8, 0);
+    for (const char* row : {"1", "2"}) {
+        const int at = source->AppendRow(CY_ROWTYPE_NORMAL);
+        source->SetColumn(at, 0, Cy_Variant(Cy_XString((std::string("a") + row).c_str())));
+        source->SetColumn(at, 1, Cy_Variant(Cy_XString((std::string("b") + row).c_str())));
+    }
+    Heard* heard = nullptr;
+    const auto made = [&](std::initializer_list<const char*> columns) {
+        Cy_NormalDatasetObject* dataset = Make();
+        EXPECT_EQ(Create(*dataset, ""), 0);
+        for (const char* column : columns)
+            dataset->AddColumn(Cy_XString(column), CY_COLTYPE_STRING, 8, 0);
+        heard = &Listen(*dataset, CY_DSEVENT_ONROWSETCHANGED);
+        return dataset;
+    };
+    EXPECT_EQ(made({})->Append(static_cast<const Cy_NormalDataset*>(nullptr), 0, 0), 0);
+
+    Cy_NormalDatasetObject* empty = made({});
+    EXPECT_EQ(empty->Append(source.Get(), 0, 0), 2);
+    EXPECT_EQ(empty->GetRawColCount(), 2);
+    EXPECT_EQ(empty->GetRawRecordObject(1), source->GetRawRecordObject(1));
+    EXPECT_EQ(Names(*empty), (std::vector<std::string>{"a1", "a2"}));
+
+    Cy_NormalDatasetObject* swapped = made({"b", "x", "a"});
+    EXPECT_EQ(swapped->Append(source.Get(), 1, 0), 2);
+    EXPECT_EQ(Names(*swapped), (std::vector<std::string>{"b1", "b2"}));
+    Cy_Variant cell;
+    (void)swapped->GetColumn(1, 2, cell, -1);
+    EXPECT_EQ(Text(cell.ToString()), "a2");
+    EXPECT_NE(swapped->GetRawRecordObject(0), source->GetRawRecordObject(0));
+
+    Cy_NormalDatasetObject* apart = made({"x"});
+    EXPECT_EQ(apart->Append(source.Get(), 1, 0), 0);
+    EXPECT_TRUE(heard->texts.empty());
 }
 
 // The class object's constants and the object's own rows.
