@@ -32,6 +32,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumwidgets/File/Cy_LocalFileAccess.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
@@ -88,11 +89,29 @@ bool IsApplication(const Cy_Object* object)
     return object && object->IsInstanceOf("Application");
 }
 
+// An instance of a user-defined class whose root object is a component:
+// its canvas is the root's, made through the instance.
+Cy_UserInstanceCreator* VisualInstance(Cy_Object* object)
+{
+    auto* instance = CyObjectAs<Cy_UserInstanceCreator>(object);
+    return instance && CyObjectAs<Cy_Component>(instance->GetRootObject()) ? instance : nullptr;
+}
+
+void MakeCanvas(Cy_Object* object)
+{
+    if (Cy_Component* component = CyObjectAs<Cy_Component>(object))
+        (void)component->CreateComponentCanvas(component, nullptr, nullptr);
+    else if (Cy_UserInstanceCreator* instance = VisualInstance(object))
+        (void)instance->CreateComponentCanvas(instance, nullptr, nullptr);
+}
+
 // Removes the canvas a failed creation made.
 void DropCanvas(Cy_Object* object)
 {
     if (Cy_Component* component = CyObjectAs<Cy_Component>(object))
         (void)component->DestroyComponentCanvas(component);
+    else if (Cy_UserInstanceCreator* instance = VisualInstance(object))
+        (void)instance->DestroyComponentCanvas(instance);
 }
 
 }  // namespace
@@ -282,13 +301,15 @@ int32_t Cy_ObjectTemplate::CreateAndAdd(Cy_Object* owner, bool toForm, const Cy_
             dynamic_cast<Cy_JFunctionObject*>(userClass->GetUserObject(Cy_UserClassObject::kConstructorSlot));
         if (constructor)
             code = constructor->CallMethod(owner, made.Get(), nullptr, extra, extraCount, scratch);
+        if (code == 0 && VisualInstance(made.Get()))
+            MakeCanvas(made.Get());
     } else {
         (void)made->RunOnCreate(owner, &root, extra, extraCount);
         code = made->CallMethod(Cy_XString("constructor"), extra, extraCount, scratch);
         if (code == -2 || code == -5)
             code = 0;
-        if (component && code == 0)
-            (void)component->CreateComponentCanvas(component, nullptr, nullptr);
+        if (code == 0)
+            MakeCanvas(made.Get());
     }
     made->SetParentObject(nullptr);
     if (code != 0) {
