@@ -17,6 +17,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/Cy_TestPeers.h"
+#include "tests/PlatformLib/App/TransactionRoad_p.h"
 
 #include <gtest/gtest.h>
 
@@ -29,33 +30,13 @@
 
 namespace {
 
-std::string Text(const Cy_XString& text)
-{
-    return text.GetString() ? text.GetString() : "";
-}
+using cy_transaction_road::RunUntil;
+using cy_transaction_road::Text;
 
 std::string Bytes(const Cy_Variant& value)
 {
     const Cy_Buffer bytes = value.Deref().GetBlobRaw();
     return std::string(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength()));
-}
-
-// Runs this thread's messages until done holds or limitMs passed.
-bool RunUntil(const std::function<bool()>& done, int limitMs = 5000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    MSG msg{};
-    for (;;) {
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (done())
-            return true;
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
 }
 
 // The application as the access rule asks it.
