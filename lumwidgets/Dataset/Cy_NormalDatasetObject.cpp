@@ -182,8 +182,9 @@ int32_t Cy_NormalDatasetObject::LoadUrl(int32_t async, int32_t second)
     if (!loads)
         return -1;
     // The load may end this dataset's last other holder (a form closing in
-    // a handler): it lives until the call is over.
-    Cy_ObjectPtrT<Cy_NormalDatasetObject> hold(this);
+    // a handler): it lives until the call is over. A dataset nobody holds
+    // yet (still being created) is not counted, or the hold would end it.
+    Cy_ObjectPtrT<Cy_NormalDatasetObject> hold(GetRefCount() > 0 ? this : nullptr);
     const int32_t made =
         loads->LoadDatasetUrl(form, this, m_url, m_serverDatasetId, m_arguments, nullptr, async, second);
     // The load road answers 1 for a load it started in the background.
