@@ -262,8 +262,9 @@ TEST_F(DatasetObject, LoadTakesBothRoadsAndReportsWhatCannotBeLoaded)
         ASSERT_EQ(heard.texts.size(), 1u);
         EXPECT_EQ(heard.texts[0].substr(0, row.heard.size()), row.heard);
         EXPECT_EQ(Names(*dataset), row.names) << dataset->GetRawColCount();
-        if (row.url.empty())
+        if (row.url.empty()) {
             EXPECT_NE(heard.texts[0].find("EMPTY"), std::string::npos) << heard.texts[0];
+        }
     }
 
     Cy_ObjectPtrT<Cy_NormalDatasetObject> alone(new Cy_NormalDatasetObject(Cy_XString("alone")));

@@ -194,8 +194,9 @@ TEST_F(ObjectTemplate, TemplateTextsFromParseConstructorAndObjects)
         SCOPED_TRACE(std::string(row.method) + " " + row.text);
         Cy_Variant result;
         EXPECT_EQ(Call(*tpl, row.method, {Cy_Variant(Cy_XString(row.text))}, result), 0);
-        if (row.parsed)
+        if (row.parsed) {
             EXPECT_EQ(Text(result.Deref().ToString()), row.parsed);
+        }
         EXPECT_EQ(Read(*tpl, "value"), row.text);
         EXPECT_EQ(Read(*tpl, "name"), row.name);
         EXPECT_EQ(Read(*tpl, "objecttype"), row.type);

@@ -293,13 +293,15 @@ TEST_F(TcpSocket, FailedConnectionsReportTheirErrno)
         const Cy_Variant address{Cy_XString(row.address)};
         EXPECT_EQ(Run(socket, "open", {address, Cy_Variant(int32_t(row.port)), Cy_Variant(int32_t(row.timeout))}),
                   "true");
-        if (row.timeout == 1)
+        if (row.timeout == 1) {
             EXPECT_EQ(Run(socket, "open", {address, Cy_Variant(int32_t(row.port))}), "false");
+        }
         EXPECT_TRUE(RunUntil([&] { return !Log().events.empty(); }, 8000));
         EXPECT_EQ(Log().events, std::vector<std::string>{row.heard});
         EXPECT_FALSE(Log().offThread);
-        if (row.timeout == 1)
+        if (row.timeout == 1) {
             EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
+        }
     }
 }
 
