@@ -233,7 +233,8 @@ int32_t Cy_TCPClientSocketObject::method_constructor(const Cy_Variant* args, int
 
 void Cy_TCPClientSocketObject::Receive(bool line, const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    const int32_t size = args[0].Deref().ToInt32();
+    const int32_t asked = args[0].Deref().ToInt32();
+    const int32_t size = asked < 0 ? 0 : asked > kMaxReadSize ? kMaxReadSize : asked;
     const int32_t timeout = argc >= 2 ? args[1].Deref().ToInt32() : 0;
     Cy_Buffer bytes;
     int32_t read = 0;

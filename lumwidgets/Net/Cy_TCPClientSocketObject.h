@@ -40,6 +40,9 @@ public:
     };
     // The wait for a connection when open names none, in seconds.
     static constexpr int32_t kDefaultTimeout = 10000;
+    // The most one read or readLine takes: the buffer for it is made before
+    // the bytes arrive, so a script's size is not trusted beyond this.
+    static constexpr int32_t kMaxReadSize = 4 << 20;
 
     Cy_TCPClientSocketObject();
     ~Cy_TCPClientSocketObject() override;

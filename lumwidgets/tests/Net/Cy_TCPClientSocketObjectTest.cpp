@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <initializer_list>
@@ -320,7 +321,8 @@ TEST_F(TcpSocket, ReadsAndTheWaysAPeerEnds)
     EXPECT_EQ(Bytes(result), "");
     EXPECT_EQ(Call(socket, "readLine", {Cy_Variant(int32_t(100)), Cy_Variant(int32_t(2))}, result), 0);
     EXPECT_EQ(Bytes(result), "line1\n");
-    EXPECT_EQ(Call(socket, "read", {Cy_Variant(int32_t(100)), Cy_Variant(int32_t(2))}, result), 0);
+    // A size beyond what one read may take is cut to it, not allocated.
+    EXPECT_EQ(Call(socket, "read", {Cy_Variant(int32_t(0x7fffffff)), Cy_Variant(int32_t(2))}, result), 0);
     EXPECT_EQ(Bytes(result), "line2");
     EXPECT_EQ(Call(socket, "read", {}, result), int32_t(0x8500012Bu));
     EXPECT_EQ(Call(socket, "readLine", {}, result), int32_t(0x8500012Bu));
@@ -416,6 +418,31 @@ TEST_F(TcpSocket, CloseTwiceHearsTwoCloses)
     // The failed read reports through the error path on the UI thread.
     EXPECT_TRUE(RunUntil([&] { return Log().Has("error"); }));
     EXPECT_EQ(Log().events.back(), "error 2 text");
+}
+
+// Script variables of a socket: found by name after its own members,
+// enumerated after its properties unless hidden, kept when fixed.
+TEST(TcpSocketVariables, AddFindEnumerateDelete)
+{
+    Cy_ObjectPtrT<Cy_TCPClientSocketObject> socket(new Cy_TCPClientSocketObject());
+    EXPECT_EQ(socket->AddVariable(Cy_XString("tag"), Cy_Variant(Cy_XString("a")), 0), 0);
+    EXPECT_EQ(socket->AddVariable(Cy_XString("tag"), Cy_Variant(Cy_XString("b")), 0), 0);
+    EXPECT_EQ(socket->AddVariable(Cy_XString("keep"), Cy_Variant(int32_t(1)), 2), 0);
+    EXPECT_EQ(socket->AddVariable(Cy_XString("quiet"), Cy_Variant(int32_t(1)), 1), 0);
+    Cy_Variant holder;
+    Cy_Object::_InvokeFuncInfo info{};
+    EXPECT_EQ(socket->GetObjectByName(Cy_XString("tag"), &holder, info, CY_OBJECT_RELATION()), 1);
+    EXPECT_EQ(Text(holder.Deref().ToString()), "b");
+    std::vector<std::string> names;
+    Cy_XString name;
+    for (int at = socket->GetNextEnumerable(-1, name, 1); at >= 0; at = socket->GetNextEnumerable(at, name, 1))
+        names.push_back(Text(name));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "isopen"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "tag"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "quiet"), 0);
+    EXPECT_EQ(socket->DelVariable(Cy_XString("keep")), -1);
+    EXPECT_EQ(socket->DelVariable(Cy_XString("tag")), 0);
+    EXPECT_EQ(socket->DelVariable(Cy_XString("tag")), -5);
 }
 
 // The error numbers of the socket codes.
