@@ -50,6 +50,22 @@ bool HasHandlers(const Cy_EventObject* event)
     return event && event->GetHandlerCount() > 0;
 }
 
+// A host name or dotted address and nothing else: the access rules read
+// the address as a URL, so "/", "@", "#" and the like could make them
+// judge another host than the one connected to.
+bool IsPlainHost(const Cy_XString& host)
+{
+    const char* text = host.GetString();
+    if (!text || !*text || host.GetLength() > 253)
+        return false;
+    for (const char* at = text; *at; ++at) {
+        const char c = *at;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-'))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // What the socket's threads report to (see the top).
@@ -204,10 +220,10 @@ int32_t Cy_TCPClientSocketObject::method_open(const Cy_Variant* args, int argc, 
     result.SetBoolean(0);
     Cy_PlatformGlobal* global = FindPlatformGlobal();
     const Cy_XString host = args[0].Deref().ToString();
-    if (!global || host.IsEmpty() || !m_relay)
+    if (!global || !IsPlainHost(host) || !m_relay)
         return 0;
     const int32_t port = args[1].Deref().ToInt32();
-    if (!MayConnect(global, host, port))
+    if (port < 1 || port > 65535 || !MayConnect(global, host, port))
         return 0;
     if (Cy_AppWindowHost* windows = Cy_AppWindowHostOf(global))
         m_relay->window = windows->GetPlatformWndHandle();

@@ -235,6 +235,8 @@ TEST_F(TcpSocket, OpenFollowsTheAccessRules)
     } rows[] = {
         {"own host", "127.0.0.1", peer.Port(), false, false, "true", {}},
         {"empty address", "", peer.Port(), false, true, "false", {}},
+        {"an address with URL characters", "evil.example/@127.0.0.1", peer.Port(), false, true, "false", {}},
+        {"port out of range", "127.0.0.1", 70000, false, true, "false", {}},
         {"foreign, declined", "127.0.0.1", other.Port(), false, false, "false", {foreign + "|1"}},
         {"foreign, agreed", "127.0.0.1", other.Port(), false, true, "true", {foreign + "|1"}},
         {"foreign, private application", "127.0.0.1", other.Port(), true, true, "false", {}},
