@@ -52,6 +52,8 @@ void Cy_PlatformGlobal::RegisterServices()
                                     [](Cy_Object* object) { return CyObjectAs<Cy_PlatformGlobal>(object); });
     Cy_ServiceSlot<Cy_AppImages>::Register([](Cy_PlatformGlobal* global) -> Cy_AppImages* { return global; });
     Cy_ServiceSlot<Cy_AppObjects>::Register([](Cy_PlatformGlobal* global) -> Cy_AppObjects* { return global; });
+    Cy_ServiceSlot<Cy_AppScriptObjects>::Register(
+        [](Cy_PlatformGlobal* global) -> Cy_AppScriptObjects* { return global; });
     Cy_ServiceSlot<Cy_AppSettings>::Register([](Cy_PlatformGlobal* global) -> Cy_AppSettings* { return global; });
     Cy_ServiceSlot<Cy_AppState>::Register([](Cy_PlatformGlobal* global) -> Cy_AppState* { return global; });
     Cy_ServiceSlot<Cy_AppUrls>::Register([](Cy_PlatformGlobal* global) -> Cy_AppUrls* { return global; });
@@ -71,6 +73,7 @@ void Cy_PlatformGlobal::UnregisterServices()
     Cy_PlatformGlobalCast::Reset();
     Cy_ServiceSlot<Cy_AppImages>::Reset();
     Cy_ServiceSlot<Cy_AppObjects>::Reset();
+    Cy_ServiceSlot<Cy_AppScriptObjects>::Reset();
     Cy_ServiceSlot<Cy_AppSettings>::Reset();
     Cy_ServiceSlot<Cy_AppState>::Reset();
     Cy_ServiceSlot<Cy_AppUrls>::Reset();

@@ -20,6 +20,7 @@
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppImages.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppObjects.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppScriptObjects.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
@@ -95,6 +96,7 @@ class Cy_SystemInfo;
 class Cy_PlatformGlobal : public Cy_Object,
                           public Cy_AppImages,
                           public Cy_AppObjects,
+                          public Cy_AppScriptObjects,
                           public Cy_AppSettings,
                           public Cy_AppState,
                           public Cy_AppUrls,
@@ -128,6 +130,10 @@ public:
     bool IsClosing() const override { return m_closing; }
 
     Cy_ClassObjectManager& GetClassObjectManager() override { return m_classes; }
+    Cy_ClassObjectBase* RequestClassObject(const Cy_XString& name) override
+    {
+        return m_classes.Request(name.GetString(), "", 0);
+    }
     // The registry of classes that scripts define while the application runs.
     Cy_ClassObjectManager& GetUserClassObjectManager() { return m_userClasses; }
     // --- transactions ----------------------------------------------------------------
@@ -152,7 +158,7 @@ public:
     // load manager's result. service is not used: the URL names it.
     [[nodiscard]] int32_t LoadDatasetUrl(Cy_FormBase* form, Cy_NormalDataset* target, const Cy_XString& url,
                                          const Cy_XString& responseId, const Cy_XString& arguments, Cy_Service* service,
-                                         int32_t async, int32_t dataType);
+                                         int32_t async, int32_t dataType) override;
     // Uploads the bytes of data to url (resolved against base), or
     // downloads from it, with item receiving the load's events. timeout,
     // retry and keepAlive -1 take the application's settings. -1 for empty

@@ -83,13 +83,14 @@ constexpr MethodCase kMenuRows[] = {
     {"setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
 };
 constexpr MethodCase kNormalDatasetObjectRows[] = {
-    {"load", "load(bAsync)", 0, 0, 2, 0x0, nullptr},
+    {"load", "load(bAsync)", 0, 0, 2, 0x0, Handler(&Cy_NormalDatasetObject::method_load)},
 };
 constexpr MethodCase kObjectTemplateRows[] = {
-    {"constructor", "constructor(strTemplate)", 1001, 1, 0, 0x0, nullptr},
-    {"createAndAddTo", "createAndAddTo(parent, id, [arg1 [, arg2 [, ...]]])", 1002, 0, 0, 0x0, nullptr},
-    {"parse", "parse(xml)", 1004, 1, 0, 0x0, nullptr},
-    {"fromObject", "fromObject(obj)", 1005, 1, 0, 0x0, nullptr},
+    {"constructor", "constructor(strTemplate)", 1001, 1, 0, 0x0, Handler(&Cy_ObjectTemplate::method_constructor)},
+    {"createAndAddTo", "createAndAddTo(parent, id, [arg1 [, arg2 [, ...]]])", 1002, 0, 0, 0x0,
+     Handler(&Cy_ObjectTemplate::method_createAndAddTo)},
+    {"parse", "parse(xml)", 1004, 1, 0, 0x0, Handler(&Cy_ObjectTemplate::method_parse)},
+    {"fromObject", "fromObject(obj)", 1005, 1, 0, 0x0, Handler(&Cy_ObjectTemplate::method_fromObject)},
 };
 constexpr MethodCase kPanelRows[] = {
     {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, nullptr},
@@ -141,12 +142,12 @@ constexpr MethodCase kSignRows[] = {
     {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, Handler(&Cy_Sign::method_updateToDataset)},
 };
 constexpr MethodCase kTCPClientSocketObjectRows[] = {
-    {"constructor", "constructor(address, port)", 1001, 2, 0, 0x0, nullptr},
-    {"open", "open(strAddress, nPort[, timeout])", 1002, 2, 0, 0x0, nullptr},
-    {"close", "close()", 1003, 0, 0, 0x0, nullptr},
-    {"read", "read(nSize [, nTimeout])", 1004, 1, 0, 0x0, nullptr},
-    {"readLine", "readLine(nSize[, nTimeout])", 1005, 0, 0, 0x0, nullptr},
-    {"write", "write(objBbuffer[, strCharSet])", 1006, 1, 0, 0x0, nullptr},
+    {"constructor", "constructor(address, port)", 1001, 2, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_constructor)},
+    {"open", "open(strAddress, nPort[, timeout])", 1002, 2, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_open)},
+    {"close", "close()", 1003, 0, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_close)},
+    {"read", "read(nSize [, nTimeout])", 1004, 1, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_read)},
+    {"readLine", "readLine(nSize[, nTimeout])", 1005, 0, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_readLine)},
+    {"write", "write(objBbuffer[, strCharSet])", 1006, 1, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_write)},
 };
 
 using MapBuilder = const Cy_ObjectMapPtr& (*)();
@@ -211,9 +212,6 @@ TEST(ScriptTablesGraphicPathToSocket, RowsWithoutAHandlerAnswerTheInternalError)
     };
     const Case cases[] = {
         {new Cy_HttpObject, "download"},
-        {new Cy_ObjectTemplate, "parse"},
-        {new Cy_TCPClientSocketObject, "close"},
-        {new Cy_NormalDatasetObject, "load"},
         {new Cy_PopupDiv, "trackPopup"},
     };
     for (const Case& c : cases) {
