@@ -7,6 +7,7 @@
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/ScriptLib/Cy_ScriptOwnerNames.h"
 #include "object/Cy_ScriptFunctions_p.h"
 #include "ScriptLib/Cy_ScriptRuntime_p.h"
 
@@ -21,12 +22,16 @@ namespace {
 
 // Whether scope has a variable of that name. The engine's own global object
 // answers from its member table with the name's hash worked out once by the
-// caller (`new` asks for the same two names every time); any other scope
+// caller (`new` asks for the same two names every time); a scope whose
+// class registered a scope test answers through it; any other scope
 // answers through GetVariable.
 bool ScopeHas(const Cy_Object* scope, const Cy_XString& name, uint32_t hash)
 {
     if (scope->GetTypeName() == Cy_JGlobalObject::_TypeName())
         return static_cast<const Cy_JGlobalObject*>(scope)->GetMembers().LookupHashed(name.GetString(), hash);
+    if (const CyScriptScopeVariableTest test = CyScriptScopeVariableTestOf(typeid(*scope)))
+        if (const int answer = test(*scope, name.GetString(), hash); answer >= 0)
+            return answer == 1;
     Cy_Variant value;
     return scope->GetVariable(name, value, 1) == CY_OK;
 }

@@ -1,4 +1,5 @@
-// The finders and road checks of the owner classes (see the header).
+// The finders, road checks and scope tests of the owner classes (see the
+// header).
 // Classes register while their libraries start; runs on any thread read the
 // table without a lock, and a half-made entry reads as null, which is safe.
 #include "lumbase/ScriptLib/Cy_ScriptOwnerNames.h"
@@ -14,6 +15,7 @@ struct Entry {
     std::atomic<const std::type_info*> ownerClass{nullptr};
     std::atomic<CyScriptOwnerVariableFinder> finder{nullptr};
     std::atomic<CyScriptOwnerRoadCheck> road{nullptr};
+    std::atomic<CyScriptScopeVariableTest> scope{nullptr};
 };
 
 Entry g_entries[kMaxFinders];
@@ -37,12 +39,15 @@ Entry* EntryToSet(const std::type_info& ownerClass)
 
 const Entry* EntryOf(const std::type_info& ownerClass)
 {
+    // The class's own record first: comparing records by name compares
+    // their texts, which most entries would otherwise pay for.
     const int count = g_count.load(std::memory_order_acquire);
-    for (int k = 0; k < count; ++k) {
-        const std::type_info* known = g_entries[k].ownerClass.load(std::memory_order_relaxed);
-        if (known == &ownerClass || *known == ownerClass)
+    for (int k = 0; k < count; ++k)
+        if (g_entries[k].ownerClass.load(std::memory_order_relaxed) == &ownerClass)
             return &g_entries[k];
-    }
+    for (int k = 0; k < count; ++k)
+        if (*g_entries[k].ownerClass.load(std::memory_order_relaxed) == ownerClass)
+            return &g_entries[k];
     return nullptr;
 }
 
@@ -76,4 +81,19 @@ CyScriptOwnerRoadCheck CyScriptOwnerRoadCheckOf(const std::type_info& ownerClass
 {
     const Entry* entry = EntryOf(ownerClass);
     return entry ? entry->road.load(std::memory_order_acquire) : nullptr;
+}
+
+bool CyScriptRegisterScopeVariableTest(const std::type_info& scopeClass, CyScriptScopeVariableTest test)
+{
+    const std::lock_guard<std::mutex> lock(g_registering);
+    Entry* entry = EntryToSet(scopeClass);
+    if (entry)
+        entry->scope.store(test, std::memory_order_release);
+    return entry != nullptr;
+}
+
+CyScriptScopeVariableTest CyScriptScopeVariableTestOf(const std::type_info& scopeClass)
+{
+    const Entry* entry = EntryOf(scopeClass);
+    return entry ? entry->scope.load(std::memory_order_acquire) : nullptr;
 }

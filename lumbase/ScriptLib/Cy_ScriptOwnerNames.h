@@ -14,6 +14,13 @@
 // registered for one exact class: a derived class with a lookup of its own
 // is not covered by its base's.
 //
+// A class whose objects serve as a run's global scope may register a scope
+// test: whether GetVariable of a name (hashed with
+// Cy_VariableArrayObject::HashOf) would find it, told without copying the
+// value. `new` asks the scopes above it for the constructors it needs on
+// every run; a scope that forwards its names to another would otherwise
+// copy both each time.
+//
 // A class may also register a road check, which lets a run remember, at
 // the site of a global name (one the run's own variables, `this` and the
 // owner's variables do not hold), where the owner's lookup found it, and
@@ -51,10 +58,21 @@ struct Cy_Variable;
 using CyScriptOwnerVariableFinder = Cy_Variable* (*)(const Cy_Object& owner, const char* name, uint32_t hash);
 
 // Registers (or replaces) the finder of the class; false when the table of
-// finders is full.
+// finders is full. A thread reads a class's finder once and keeps it, so a
+// class registers before its objects own runs (as its library starts).
 bool CyScriptRegisterOwnerVariableFinder(const std::type_info& ownerClass, CyScriptOwnerVariableFinder finder);
 // The finder registered for exactly this class, or null.
 CyScriptOwnerVariableFinder CyScriptOwnerVariableFinderOf(const std::type_info& ownerClass);
+
+// 1: GetVariable of the name would answer CY_OK; 0: it would not; -1: the
+// test cannot tell, GetVariable is asked.
+using CyScriptScopeVariableTest = int (*)(const Cy_Object& scope, const char* name, uint32_t hash);
+
+// Registers (or replaces) the scope test of exactly this class; false when
+// the table of finders is full.
+bool CyScriptRegisterScopeVariableTest(const std::type_info& scopeClass, CyScriptScopeVariableTest test);
+// The scope test registered for exactly this class, or null.
+CyScriptScopeVariableTest CyScriptScopeVariableTestOf(const std::type_info& scopeClass);
 
 // What a run remembers of a global name's road (see the header).
 struct CyScriptOwnerRoad {
@@ -68,7 +86,7 @@ struct CyScriptOwnerRoad {
     // The found variable's value: the lookup's reference for kind 1, set
     // by the armed check for kind 257.
     const Cy_Variant* place = nullptr;
-    uintptr_t state[2] = {0, 0};        // the check's own record
+    uintptr_t state[4] = {0, 0, 0, 0};  // the check's own record
     // For kind 257, set by each check that answers true (armed or not):
     // the holder's GetVariable of the name, asked now, would copy the
     // place's value and do nothing else (its own steps only forward to the

@@ -53,6 +53,7 @@ constexpr int16_t kStateWritable = 131;
 constexpr int16_t kStateReadonly = 132;
 constexpr int kLastYear = 9999;
 constexpr int kButtonCanvasFlags = 0x1002000;
+constexpr int kSpinCanvasFlags = 0x2004;
 
 template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
@@ -157,8 +158,8 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_DatePicker>::properties[60] = {
         "onmonthchange(obj:Object,e:lumetra.CalendarMonthChangeEventInfo)"),
     CY_DATEPICKER_SUB_ROW("prevbutton", get_prevbutton, "Prev Button Property"),
     CY_DATEPICKER_SUB_ROW("nextbutton", get_nextbutton, "Next Button Property"),
-    CY_DATEPICKER_SUB_ROW("yearspin", get_spin, "Year Spin Property"),
-    CY_DATEPICKER_SUB_ROW("monthspin", get_spin, "Month Spin Property"),
+    CY_DATEPICKER_SUB_ROW("yearspin", get_yearspin, "Year Spin Property"),
+    CY_DATEPICKER_SUB_ROW("monthspin", get_monthspin, "Month Spin Property"),
 };
 
 #undef CY_DATEPICKER_STYLE_ROW
@@ -243,23 +244,48 @@ Cy_Component* Cy_DatePicker::MakeSubButton(const char* name)
     return button;
 }
 
+// The spins start hidden: a press on the header's year or month, or the
+// view styles, show them.
+Cy_Spin* Cy_DatePicker::MakeSubSpin(const char* name)
+{
+    Cy_ClassObjectBase* spinClass = Cy_Spin::GetClassObject();
+    Cy_ObjectPtr made(spinClass ? spinClass->CreateInstanceObject() : nullptr);
+    auto* spin = dynamic_cast<Cy_Spin*>(made.Get());
+    if (!spin)
+        return nullptr;
+    spin->SetName(name);
+    spin->SetStyleUseType(2);
+    (void)spin->OnCreate(this, nullptr, nullptr, 0);
+    if (spin->CreateCanvas(spin, canvas.Get(), this, Cy_Rect(0, 0, 17, 17), -2, kSpinCanvasFlags) != 0)
+        return nullptr;
+    (void)AddControl(spin);
+    (void)spin->SetVisible(0);
+    return spin;
+}
+
 int32_t Cy_DatePicker::OnCreateSubCanvas(Cy_Object*, Cy_Object*)
 {
     prevbutton = MakeSubButton("prevbutton");
     nextbutton = MakeSubButton("nextbutton");
+    yearspin = MakeSubSpin("yearspin");
+    monthspin = MakeSubSpin("monthspin");
     return 0;
 }
 
 int32_t Cy_DatePicker::OnDestroySubCanvas(Cy_Object*)
 {
-    for (Cy_ObjectPtrT<Cy_Component>* slot : {&prevbutton, &nextbutton}) {
-        if (Cy_Component* control = slot->Get()) {
+    for (Cy_Component* control : {prevbutton.Get(), nextbutton.Get(), static_cast<Cy_Component*>(yearspin.Get()),
+                                  static_cast<Cy_Component*>(monthspin.Get())}) {
+        if (control) {
             (void)DelControl(control);
             control->OnDestroy();
             control->SetParentObject(nullptr);
         }
-        slot->Release();
     }
+    prevbutton.Release();
+    nextbutton.Release();
+    yearspin.Release();
+    monthspin.Release();
     return 0;
 }
 
@@ -279,16 +305,38 @@ void Cy_DatePicker::InstallHandlers(bool install)
             (void)event->RemoveHandler(this, CyEventHandler(handler));
         }
     }
+    const std::pair<Cy_Spin*, int32_t (Cy_DatePicker::*)(const Cy_Object*, Cy_Object*)> spins[] = {
+        {yearspin.Get(), &Cy_DatePicker::OnYearSpin},
+        {monthspin.Get(), &Cy_DatePicker::OnMonthSpin},
+    };
+    for (const auto& [spin, handler] : spins) {
+        if (!spin)
+            continue;
+        if (install) {
+            if (!spin->onspin) {
+                spin->onspin = new Cy_EventObject;
+                if (spin->onspin)
+                    spin->onspin->SetName("onspin");
+            }
+            if (spin->onspin)
+                (void)spin->onspin->AddHandler(this, CyEventHandler(handler));
+        } else if (spin->onspin) {
+            (void)spin->onspin->RemoveHandler(this, CyEventHandler(handler));
+        }
+    }
 }
 
+// A click on either button also puts the spins away.
 int32_t Cy_DatePicker::OnPrevButtonClick(const Cy_Object*, Cy_Object*)
 {
+    HideSpins();
     (void)PrevMonth();
     return 1;
 }
 
 int32_t Cy_DatePicker::OnNextButtonClick(const Cy_Object*, Cy_Object*)
 {
+    HideSpins();
     (void)NextMonth();
     return 1;
 }
@@ -308,7 +356,8 @@ int32_t Cy_DatePicker::OnDestroyCanvas(Cy_Object* destroyed)
 
 int32_t Cy_DatePicker::OnCreated()
 {
-    for (Cy_Component* control : {prevbutton.Get(), nextbutton.Get()})
+    for (Cy_Component* control : {prevbutton.Get(), nextbutton.Get(), static_cast<Cy_Component*>(yearspin.Get()),
+                                  static_cast<Cy_Component*>(monthspin.Get())})
         if (control)
             (void)control->OnCreated();
     return Cy_ContainerComponent::OnCreated();
@@ -342,6 +391,7 @@ int32_t Cy_DatePicker::OnRecalcLayout()
         (void)prevbutton->MovePosition(Cy_Rect(left, top, left + h, top + h));
     if (nextbutton)
         (void)nextbutton->MovePosition(Cy_Rect(right - h, top, right, top + h));
+    HideSpins();
     return 0;
 }
 
@@ -418,11 +468,15 @@ int32_t Cy_DatePicker::get_nextbutton(Cy_Variant& out)
     return 0;
 }
 
-int32_t Cy_DatePicker::get_spin(Cy_Variant& out)
+int32_t Cy_DatePicker::get_yearspin(Cy_Variant& out)
 {
-    // The year and month spins over the header are not made: the year and
-    // the month are stepped with the buttons and the keys.
-    out.SetNULL();
+    out.SetObject(yearspin.Get(), 0);
+    return 0;
+}
+
+int32_t Cy_DatePicker::get_monthspin(Cy_Variant& out)
+{
+    out.SetObject(monthspin.Get(), 0);
     return 0;
 }
 

@@ -27,6 +27,7 @@
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumwidgets/Calendar/Cy_DatePickerLayout.h"
+#include "lumwidgets/Edit/Cy_Spin.h"
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
@@ -96,6 +97,9 @@ public:
     int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnKeyUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A focus that leaves for somewhere outside the picker and its spins
+    // hides the spins.
+    void OnKillFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
 
     // --- accessibility and focus (Cy_DatePickerInput.cpp) -----------------------------------
     // 41, static text, for the picker and each of its items.
@@ -130,6 +134,10 @@ public:
     // The month steps: 0 always (also when refused or read-only).
     virtual int32_t PrevMonth();
     virtual int32_t NextMonth();
+    // The spins' onspin: the shown year or month follows the spin. 1 lets
+    // the spin step; 0 (onmonthchange refused) keeps the spin where it was.
+    virtual int32_t OnYearSpin(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t OnMonthSpin(const Cy_Object* sender, Cy_Object* info);
 
     void PrevYear();
     void NextYear();
@@ -148,7 +156,8 @@ public:
     int32_t set_readonly(const Cy_Variant& value);
     int32_t get_prevbutton(Cy_Variant& out);
     int32_t get_nextbutton(Cy_Variant& out);
-    int32_t get_spin(Cy_Variant& out);
+    int32_t get_yearspin(Cy_Variant& out);
+    int32_t get_monthspin(Cy_Variant& out);
     int32_t method_getCount(const Cy_Variant* args, int argc, Cy_Variant& result);
 
     // --- what the owning Calendar and the handlers use ------------------------------------
@@ -161,6 +170,13 @@ public:
     // SetDateValue, then onchanged (when the picker stands alone or source
     // is 1, Enter) and a redraw; 1.
     int SelectDate(int year, int month, int day, int source);
+    // The spins over the header's year and month (Cy_DatePickerInput.cpp):
+    // shown over their areas with the shown year or month, each at most
+    // once; hidden together.
+    void ShowYearSpin();
+    void ShowMonthSpin();
+    void HideSpins();
+    int SpinsShown() const;
     void SetMouseOverDay(int day) { m_mouseOverDay = day; }
     int GetMouseOverDay() const { return m_mouseOverDay; }
     const Cy_DateTime& GetShownMonth() const { return m_shownMonth; }
@@ -203,6 +219,8 @@ public:
 
     Cy_ObjectPtrT<Cy_Component> prevbutton;
     Cy_ObjectPtrT<Cy_Component> nextbutton;
+    Cy_ObjectPtrT<Cy_Spin> yearspin;
+    Cy_ObjectPtrT<Cy_Spin> monthspin;
 
     // When 0 (a Calendar handing keys over) arrow moves change the date
     // without onchanged and Enter does nothing.
@@ -214,6 +232,12 @@ public:
 
 private:
     Cy_Component* MakeSubButton(const char* name);
+    Cy_Spin* MakeSubSpin(const char* name);
+    // A header area grown to hold the spin's own font and padding around
+    // text, towards the left or the right (Cy_DatePickerPaint.cpp).
+    void FitAreaToSpin(Cy_Painter& painter, Cy_Spin* spin, const Cy_XString& text, bool growLeft, Cy_Rect& area);
+    // Shows or hides a spin by its view style at a client paint.
+    void ApplySpinStyle(Cy_StyleProperty& holder, const char* name, int& flag, bool year);
     void InstallHandlers(bool install);
     int32_t OnPrevButtonClick(const Cy_Object*, Cy_Object*);
     int32_t OnNextButtonClick(const Cy_Object*, Cy_Object*);
@@ -222,7 +246,10 @@ private:
     int32_t StepMonth(Step step);
     // Fires onmonthchange for a move from the shown month to (year, month);
     // 1 when it may go ahead.
-    int OfferMonthChange(int year, int month, int next, int monthChange, int yearChange);
+    // from: the old (year, month) the info shows, the shown month's when
+    // negative.
+    int OfferMonthChange(int year, int month, int next, int monthChange, int yearChange, int fromYear = -1,
+                         int fromMonth = -1);
     void FireChanged(const Cy_Variant& before, const Cy_Variant& after);
     void ShowMonthOf(const Cy_Variant& value);
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int slot);
@@ -239,6 +266,9 @@ private:
     int m_mouseOverDay = -99;
     Cy_DateTime m_shownMonth;
     int m_controlKey = 0;
+    // Set while viewyearspin or viewmonthspin keeps its spin shown.
+    int m_yearSpinByStyle = 0;
+    int m_monthSpinByStyle = 0;
 };
 
 template <class T>

@@ -2,10 +2,18 @@
 // a release, the arrow keys (a day or a week back and forth, with Control
 // a month or a year), Enter, and the month steps with their onmonthchange
 // offer. A step stops at January of the year 0 and December of 9999.
+//
+// The year and month spins: a press on the header's year or month digits
+// shows the spin over them (with the shown year, 1 to 9999, or month, 1
+// to 12, both wrapping round); a spin's step moves the shown month after
+// onmonthchange. A press elsewhere on the picker, a click on a header
+// button, a layout pass and a focus leaving the picker hide both.
 #include "lumwidgets/Calendar/Cy_DatePicker.h"
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Calendar/Cy_CalendarMonthChangeEventInfo.h"
+#include "lumwidgets/Edit/Cy_MaskEdit.h"
+#include "lumwidgets/Edit/Cy_SpinEventInfo.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
@@ -14,6 +22,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -52,7 +62,8 @@ Cy_XString ChangeText(const Cy_Variant& value)
 
 // --- the month steps -------------------------------------------------------------------------
 
-int Cy_DatePicker::OfferMonthChange(int year, int month, int next, int monthChange, int yearChange)
+int Cy_DatePicker::OfferMonthChange(int year, int month, int next, int monthChange, int yearChange, int fromYear,
+                                    int fromMonth)
 {
     if (!CanFire(*this, onmonthchange))
         return 1;
@@ -60,7 +71,8 @@ int Cy_DatePicker::OfferMonthChange(int year, int month, int next, int monthChan
     const Cy_ObjectPtrT<Cy_CalendarMonthChangeEventInfo> info(new Cy_CalendarMonthChangeEventInfo);
     if (!info)
         return 1;
-    info->prevalue.SetDate(m_shownMonth.GetYear(), m_shownMonth.GetMonth(), m_shownMonth.GetDay());
+    info->prevalue.SetDate(fromYear < 0 ? m_shownMonth.GetYear() : fromYear,
+                           fromMonth < 0 ? m_shownMonth.GetMonth() : fromMonth, m_shownMonth.GetDay());
     info->postvalue.SetDate(year, month, m_shownMonth.GetDay());
     info->next = next;
     info->monthchange = monthChange;
@@ -110,14 +122,120 @@ int32_t Cy_DatePicker::StepMonth(Step step)
     return 0;
 }
 
+// After a month step a spin its view style keeps shown is put away; the
+// next paint shows it again over its new place.
 int32_t Cy_DatePicker::PrevMonth()
 {
-    return StepMonth(kPrevMonth);
+    const int32_t result = StepMonth(kPrevMonth);
+    if (m_yearSpinByStyle && yearspin)
+        (void)yearspin->SetVisible(0);
+    if (m_monthSpinByStyle && monthspin)
+        (void)monthspin->SetVisible(0);
+    return result;
 }
 
 int32_t Cy_DatePicker::NextMonth()
 {
-    return StepMonth(kNextMonth);
+    const int32_t result = StepMonth(kNextMonth);
+    if (m_yearSpinByStyle && yearspin)
+        (void)yearspin->SetVisible(0);
+    if (m_monthSpinByStyle && monthspin)
+        (void)monthspin->SetVisible(0);
+    return result;
+}
+
+// --- the spins over the header ----------------------------------------------------------------
+
+namespace {
+
+// The spin event's postvalue as a whole number, with its direction.
+bool SpinStep(Cy_Object* info, int& number, int& up, int& before)
+{
+    auto* spin = dynamic_cast<Cy_SpinEventInfo*>(info);
+    if (!spin)
+        return false;
+    Cy_Variant post, pre;
+    (void)spin->get_postvalue(post);
+    (void)spin->get_prevalue(pre);
+    const double value = post.Deref().ToDouble(), old = pre.Deref().ToDouble();
+    if (!std::isfinite(value))
+        return false;
+    number = int(std::lround(value));
+    before = std::isfinite(old) ? int(std::lround(old)) : number;
+    up = spin->up;
+    return true;
+}
+
+void ShowSpinOver(Cy_Spin& spin, Cy_Rect area, bool growLeft, int value, int low, int high)
+{
+    const int grow = area.Height() + 2;
+    if (growLeft)
+        area.left -= grow;
+    else
+        area.right += grow;
+    (void)spin.MovePosition(area);
+    (void)spin.set_min(Cy_Variant(int32_t(low)));
+    (void)spin.set_max(Cy_Variant(int32_t(high)));
+    (void)spin.set_value(Cy_Variant(int32_t(value)));
+    (void)spin.set_increment(Cy_Variant(int32_t(1)));
+    (void)spin.set_circulation(Cy_Variant(int32_t(1)));
+    (void)spin.SetVisible(1);
+}
+
+}  // namespace
+
+int32_t Cy_DatePicker::OnYearSpin(const Cy_Object*, Cy_Object* info)
+{
+    int year = 0, up = 0, before = 0;
+    if (!SpinStep(info, year, up, before) || year < 1 || year > 9999)
+        return 0;
+    const Cy_ObjectPtrT<Cy_DatePicker> keep(this);
+    const int month = m_shownMonth.GetMonth();
+    if (!OfferMonthChange(year, month, up, 0, 1, before, month))
+        return 0;
+    m_shownMonth.SetDate(year, month, m_shownMonth.GetDay());
+    Redraw(4);
+    return 1;
+}
+
+int32_t Cy_DatePicker::OnMonthSpin(const Cy_Object*, Cy_Object* info)
+{
+    int month = 0, up = 0, before = 0;
+    if (!SpinStep(info, month, up, before) || month < 1 || month > 12)
+        return 0;
+    const Cy_ObjectPtrT<Cy_DatePicker> keep(this);
+    const int year = m_shownMonth.GetYear();
+    if (!OfferMonthChange(year, month - 1, up, 1, 0, year, std::clamp(before, 1, 12) - 1))
+        return 0;
+    m_shownMonth.SetDate(year, month - 1, m_shownMonth.GetDay());
+    Redraw(4);
+    return 1;
+}
+
+void Cy_DatePicker::ShowYearSpin()
+{
+    if (!yearspin || yearspin->IsVisible())
+        return;
+    ShowSpinOver(*yearspin, yearArea, yearArea.left < monthArea.left, m_shownMonth.GetYear(), 1, 9999);
+}
+
+void Cy_DatePicker::ShowMonthSpin()
+{
+    if (!monthspin || monthspin->IsVisible())
+        return;
+    ShowSpinOver(*monthspin, monthArea, !(yearArea.left < monthArea.left), m_shownMonth.GetMonth() + 1, 1, 12);
+}
+
+void Cy_DatePicker::HideSpins()
+{
+    for (Cy_Spin* spin : {yearspin.Get(), monthspin.Get()})
+        if (spin)
+            (void)spin->SetVisible(0);
+}
+
+int Cy_DatePicker::SpinsShown() const
+{
+    return (yearspin && yearspin->IsVisible()) || (monthspin && monthspin->IsVisible()) ? 1 : 0;
 }
 
 void Cy_DatePicker::PrevYear()
@@ -222,6 +340,24 @@ int Cy_DatePicker::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     const int result = Fire<Cy_MouseEventInfo>(*this, onlbuttondown, RecordOf(info));
     if (!canvas || target != canvas.Get())
         return 0;
+    // The header rectangles are in the canvas's coordinates, as the
+    // component's point is.
+    if (const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(RecordOf(info))) {
+        const Cy_Point at = Window2Component(Cy_Point(mouse->x, mouse->y));
+        const auto inside = [&at](const Cy_Rect& r) {
+            return at.x >= r.left && at.x < r.right && at.y >= r.top && at.y < r.bottom;
+        };
+        if (yearspin && !yearspin->IsVisible() && inside(yearTextRect)) {
+            ShowYearSpin();
+            return result;
+        }
+        if (monthspin && !monthspin->IsVisible() && inside(monthTextRect)) {
+            ShowMonthSpin();
+            return result;
+        }
+    }
+    if (SpinsShown())
+        HideSpins();
     // The value changes on the release; a press on a day shows it pressed.
     if (DayUnder(info) != kNoDay)
         Redraw(4);
@@ -288,8 +424,14 @@ int Cy_DatePicker::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     };
     switch (VirtualKeyOf(RecordOf(info))) {
     case kKeyEnter:
-        if (insideCalendar)
-            (void)SelectDate(year, month, day, kFromEnter);
+        if (!insideCalendar)
+            break;
+        // A spin being typed into names the year or the month.
+        if (yearspin && yearspin->IsVisible() && yearspin->spinedit)
+            year = Cy_Variant(yearspin->spinedit->GetText()).ToInt32();
+        if (monthspin && monthspin->IsVisible() && monthspin->spinedit)
+            month = std::clamp(int(Cy_Variant(monthspin->spinedit->GetText()).ToInt32()), 1, 12) - 1;
+        (void)SelectDate(year, month, day, kFromEnter);
         break;
     case kKeyControl: m_controlKey = 1; break;
     case kKeyLeft: m_controlKey ? (void)PrevMonth() : backward(day - 1); break;
@@ -309,6 +451,19 @@ int Cy_DatePicker::OnKeyUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     if (VirtualKeyOf(RecordOf(info)) == kKeyControl)
         m_controlKey = 0;
     return result;
+}
+
+void Cy_DatePicker::OnKillFocus(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (target && canvas && target != canvas.Get())
+        return;
+    // A focus that goes to one of the spins (or their parts) stays in.
+    for (Cy_Canvas* focused = GetFocus(); focused; focused = focused->GetParent())
+        if (focused == canvas.Get() && focused != GetFocus())
+            return;
+    if (!canvas || GetFocus() != canvas.Get())
+        Cy_ContainerComponent::OnKillFocus(target, info);
+    HideSpins();
 }
 
 int Cy_DatePicker::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)

@@ -18,6 +18,7 @@
 #include "lumwidgets/Calendar/Cy_DatePicker.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -180,7 +181,57 @@ int32_t Cy_DatePicker::OnDrawNC(Cy_Object* object)
         yearArea.left -= cw;
         monthArea.left -= cw;
     }
+    // Room for the spins' own text: the four year digits and the month as
+    // the header places it.
+    char year[16];
+    std::snprintf(year, sizeof year, "%04d", m_shownMonth.GetYear());
+    if (yearspin)
+        FitAreaToSpin(*painter, yearspin.Get(), Cy_XString(year), header.yPos < header.mPos, yearArea);
+    if (monthspin && header.mPos >= 0) {
+        const std::string shown = header.text.size() > size_t(header.mPos)
+                                      ? header.text.substr(size_t(header.mPos), 2)
+                                      : std::string();
+        FitAreaToSpin(*painter, monthspin.Get(), Cy_XString(shown.c_str()), header.mPos < header.yPos, monthArea);
+    }
     return 0;
+}
+
+void Cy_DatePicker::FitAreaToSpin(Cy_Painter& painter, Cy_Spin* spin, const Cy_XString& text, bool growLeft,
+                                  Cy_Rect& area)
+{
+    Cy_Rect needed;
+    Cy_Font* font = CyStyleValueOf<Cy_Font>(*spin, spin->font, "font");
+    if (!font || painter.GetTextExtent(font->GetFontInfo(), &needed, text) < 0)
+        needed = Cy_Rect();
+    if (Cy_Padding* inset = CyStyleValueOf<Cy_Padding>(*spin, spin->padding, "padding"); inset && !inset->ChkDefault())
+        needed = Cy_Rect(needed.left - Side(inset->GetLeft()), needed.top - Side(inset->GetTop()),
+                         needed.right + Side(inset->GetRight()), needed.bottom + Side(inset->GetBottom()));
+    if (needed.Width() > area.Width()) {
+        if (growLeft)
+            area.left = area.right - needed.Width();
+        else
+            area.right = area.left + needed.Width();
+    }
+    if (needed.Height() > area.Height()) {
+        const int more = needed.Height() - area.Height();
+        area.top -= more;
+        area.bottom += more;
+    }
+}
+
+// At every client paint the view styles show or put away their spins.
+void Cy_DatePicker::ApplySpinStyle(Cy_StyleProperty& holder, const char* name, int& flag, bool year)
+{
+    const Cy_Boolean* view = StyleValue<Cy_Boolean>(holder, name);
+    Cy_Spin* spin = year ? yearspin.Get() : monthspin.Get();
+    if (view && view->GetValue().ToBoolean() == 1) {
+        flag = 1;
+        year ? ShowYearSpin() : ShowMonthSpin();
+    } else if (flag) {
+        flag = 0;
+        if (spin)
+            (void)spin->SetVisible(0);
+    }
 }
 
 // --- the body ------------------------------------------------------------------------------------
@@ -202,6 +253,8 @@ int32_t Cy_DatePicker::OnDrawClient(Cy_Object* object)
     body.gradation = StyleValue<Cy_Gradations>(bodygradation, "bodygradation");
     DrawTextBox(*this, *painter, client, Cy_XString(), body, 0);
     DrawBody(*painter);
+    ApplySpinStyle(viewyearspin, "viewyearspin", m_yearSpinByStyle, true);
+    ApplySpinStyle(viewmonthspin, "viewmonthspin", m_monthSpinByStyle, false);
     return 0;
 }
 

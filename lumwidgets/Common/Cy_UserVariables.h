@@ -15,6 +15,8 @@
 #include <string>
 #include <unordered_map>
 
+class Cy_Object;
+
 class Cy_UserVariables {
 public:
     enum : int { kHidden = 1, kFixed = 2 };
@@ -37,6 +39,18 @@ public:
     // The next variable after position `after` (-1 for the first) that is
     // not hidden: its position, with its name in name; -1 at the end.
     int NextVisible(int after, Cy_XString& name) const;
+    // What an owner's GetObjectByName answers once its own look-up answered
+    // own: own, unless that found nothing and a variable of the name
+    // exists (1, with holder referring to the variable).
+    int FindByName(int own, const Cy_XString& name, Cy_Variant* holder) const;
+    // The owner's enumeration after index (-1 for the first): its property
+    // rows (with visibleOnly, none whose second flag word has any of
+    // 0x30000 or 0x88), then these variables but the hidden ones, then the
+    // owner's child ids, numbered on across the three; the entry's index
+    // with its name, or -2 with the name emptied at the end (and for an
+    // index below -1).
+    int NextEnumerable(const Cy_Object& owner, int index, Cy_XString& name, int visibleOnly) const;
+
     // The stored flag byte and the high-bits mark of a variable; 0 for none.
     int GetFlags(const Cy_XString& name) const;
     bool HasHighFlags(const Cy_XString& name) const;

@@ -243,7 +243,8 @@ public:
     Cy_ObjectPtrT<Cy_EventObject> onsetselect;
     Cy_ObjectPtrT<Cy_EventObject> onchanged;
 
-private:
+    // The masked edit builds on these.
+protected:
     static void Change(int16_t& current, int16_t& previous, int value);
     int PointInside(const CY_WINDOW_MESSAGE_ARGUMENT* record);
     int HoldsCapture();

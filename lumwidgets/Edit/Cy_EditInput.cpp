@@ -25,7 +25,6 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
-#include "lumcore/PlatformLib/Input/Cy_CanvasIme.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Clipboard.h"
@@ -146,23 +145,12 @@ void Cy_Edit::OnKillFocus(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 void Cy_Edit::EditImeRequest(Cy_EditImeRequest request)
 {
-    Cy_Canvas* target = canvas.Get();
-    switch (request) {
-    case Cy_EditImeRequest::LoadContext: (void)CyImeLoadContext(target); break;
-    case Cy_EditImeRequest::SaveContext: (void)CyImeSaveContext(target); break;
-    case Cy_EditImeRequest::EndComposite: (void)CyImeEndComposite(target); break;
-    case Cy_EditImeRequest::BackupCharInfo: (void)CyImeBackupCharInfo(target); break;
-    case Cy_EditImeRequest::RestoreCharInfo: (void)CyImeRestoreCharInfo(target); break;
-    case Cy_EditImeRequest::ClearComposite:
-    case Cy_EditImeRequest::CancelCharInfo: (void)CyImeClearComposite(target); break;
-    }
+    Cy_TextInputProps::PassImeRequest(canvas.Get(), request);
 }
 
 void Cy_Edit::ChangeEditImeContext(int32_t useIme, int32_t imeMode)
 {
-    Cy_Canvas* target = canvas.Get();
-    (void)CyImeSetInputEnabled(target, FlagOf(m_readonly) ? 0 : 1);
-    (void)CyImeChangeContext(target, uint32_t(useIme), uint32_t(imeMode));
+    Cy_TextInputProps::ChangeImeContext(canvas.Get(), FlagOf(m_readonly), useIme, imeMode);
 }
 
 int32_t Cy_Edit::onchange_focus(void*)

@@ -1,56 +1,919 @@
-// Cy_TextArea's class object and member tables: the methods stand over
-// the component's, the properties over the scrolling container's; the
-// edit rows read the keyword tables the edit controls share.
+// Cy_TextArea's class, its script surface as rows, the properties it stores
+// for its edit context, its style values, the value with its binding, and
+// the script natives and exported operations that reach the context.
+// Input is in Cy_TextAreaInput.cpp, drawing and the bars in
+// Cy_TextAreaPaint.cpp.
 #include "lumwidgets/Edit/Cy_TextArea.h"
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
+#include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
+#include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
+
+#include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_ScriptRows.h"
+#include "lumbase/value/Cy_VariantArray.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumdata/Cy_Dataset.h"
+
+#include <cstring>
+#include <iterator>
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_TextArea, Cy_ContainerNcComponent, 0, 1)
 
+namespace {
+
+using namespace cy_widget_style_rows;
+
+// Flags of the rows that the design tools read; what they mean is theirs.
+constexpr uint32_t kToolFlag2000 = 0x2000;
+constexpr uint32_t kToolFlag80 = 0x80;
+constexpr int32_t kCodeInteger = 0, kCodeText = 1, kCodeBoolean = 2, kCodeColor = 9, kCodeKeyword = 21,
+                  kCodeValue = 28, kCodeKeywordSet = 35, kCodeLineType = 100;
+constexpr int32_t kNotReadonly = 131;
+constexpr int32_t kBadArgumentCount = static_cast<int32_t>(0x8500012b);
+constexpr int32_t kBadArgument = 0x5000003;
+
+template <auto Slot, CyName Name>
+constexpr _MAP_OBJPROP_INFO FlaggedEventRow(const char* signature)
+{
+    _MAP_OBJPROP_INFO row = EventRow<Slot, Name>(signature);
+    row.info.flags |= kToolFlag80;
+    return row;
+}
+
+}  // namespace
+
+#define CY_TEXTAREA_ROW(name, flags, code, editor, defaultText, category, help, values)                         \
+    Row<&Cy_TextArea::get_##name, &Cy_TextArea::set_##name>(#name, flags, code, editor, defaultText, category, \
+                                                            help, 1, values)
+#define CY_TEXTAREA_STYLE_ROW(name, editor, defaultText, help, values)                                         \
+    CY_TEXTAREA_ROW(name, kStyleRow, editor[0] == 'C' ? kCodeColor : 0, editor, defaultText, kCategoryStyle, help, \
+                    values)
+
 template <>
 struct Cy_ScriptTable<Cy_TextArea> {
-    static const _MAP_OBJPROP_INFO properties[13];
+    static const _MAP_OBJPROP_INFO properties[50];
     static const _MAP_OBJMETHOD_INFO methods[14];
+    static _MAP_OBJSTATUS_INFO status[4];
+    static _MAP_OBJPSEUDO_INFO pseudo[5];
 };
 
-constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TextArea>::properties[13] = {
-    CyImportedPropRow<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder"),
-    CyImportedPropRow<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop"),
-    CyOwnPropRow("scrollbars", &g_Enum_ScrollType),
-    CyOwnPropRow("wordwrap", &g_Enum_WordWrapType),
-    // The edit controls' shared tables.
-    CyOwnPropRow("imemode", &g_Enum_ImeModeType),
-    CyOwnPropRow("useime", &g_Enum_UseImeType),
-    CyOwnPropRow("inputmode", &g_Enum_InputModeType),
-    CyOwnPropRow("inputtype", &g_Enum_InputType),
-    CyOwnPropRow("inputfilter", &g_Enum_InputFilterType),
-    CyOwnPropRow("lengthunit", &g_Enum_LengthUnit),
-    CyOwnPropRow("updatebindingvalue", &g_Enum_UpdateBindingValue),
-    CyOwnPropRow("undotype", &g_Enum_UndoType),
-    CyOwnPropRow("tabindentsize", &g_Unit_CharSize),
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TextArea>::properties[50] = {
+    Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, kCodeInteger, "", "-9999",
+                                                                  kCategoryState, "TabOrder Property", 1),
+    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, kCodeBoolean, "", "true",
+                                                                kCategoryState, "TabStop Property", 1),
+    CY_TEXTAREA_ROW(value, 0, kCodeValue, "", "", kCategoryText, "Value Property", nullptr),
+    Row<&Cy_TextArea::get_text>("text", 0x40, kCodeText, "", "", kCategoryText, "Text Property", 1),
+    CY_TEXTAREA_ROW(scrollbars, 0, kCodeKeyword, "Enum", "autoboth", kCategoryText, "Scrollbars Property",
+                    &g_Enum_ScrollType),
+    CY_TEXTAREA_ROW(useime, kToolFlag2000, kCodeKeyword, "Enum", "global", kCategoryBehaviour, "UseIME Property",
+                    &g_Enum_UseImeType),
+    CY_TEXTAREA_ROW(imemode, kToolFlag2000, kCodeKeyword, "Enum", "none", kCategoryBehaviour, "IMEMode Property",
+                    &g_Enum_ImeModeType),
+    CY_TEXTAREA_ROW(wordwrap, kToolFlag2000, kCodeKeyword, "Enum", "none", kCategoryText, "WordWrap Property",
+                    &g_Enum_WordWrapType),
+    CY_TEXTAREA_ROW(inputmode, kToolFlag2000, kCodeKeyword, "Enum", "normal", kCategoryBehaviour,
+                    "InputMode Property", &g_Enum_InputModeType),
+    CY_TEXTAREA_ROW(inputfilter, 0x1, kCodeKeywordSet, "EnumMulti", "none", kCategoryBehaviour,
+                    "InputFilter Property", &g_Enum_InputFilterType),
+    CY_TEXTAREA_ROW(inputtype, 0x1, kCodeKeywordSet, "EnumMulti", "normal", kCategoryBehaviour,
+                    "InputType Property", &g_Enum_InputType),
+    CY_TEXTAREA_ROW(useinputpanel, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
+                    "Software-based Input Panel Property", nullptr),
+    CY_TEXTAREA_ROW(displaynulltext, 0, kCodeText, "", "", kCategoryText, "DisplayNullText Property", nullptr),
+    CY_TEXTAREA_ROW(readonly, kToolFlag2000, kCodeBoolean, "", "false", kCategoryBehaviour, "ReadOnly Property",
+                    nullptr),
+    CY_TEXTAREA_ROW(lengthunit, kToolFlag2000, kCodeKeyword, "Enum", "utf16", kCategoryBehaviour,
+                    "LengthUnit Property", &g_Enum_LengthUnit),
+    CY_TEXTAREA_ROW(maxlength, 0, kCodeInteger, "", "0", kCategoryBehaviour, "MaxLength Property", nullptr),
+    CY_TEXTAREA_ROW(autoselect, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState, "AutoSelect Property",
+                    nullptr),
+    CY_TEXTAREA_ROW(autoskip, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState, "AutoSkip Property",
+                    nullptr),
+    CY_TEXTAREA_ROW(acceptstab, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState, "AcceptsTab Property",
+                    nullptr),
+    CY_TEXTAREA_ROW(acceptsenter, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "true", kCategoryState,
+                    "AcceptsEnter Property", nullptr),
+    CY_TEXTAREA_ROW(usecontrolkey, kToolFlag2000, kCodeBoolean, "", "true", kCategoryState,
+                    "Use Control Key Property", nullptr),
+    CY_TEXTAREA_STYLE_ROW(caretcolor, "Color", "#00000080", "Caret Color Property", nullptr),
+    CY_TEXTAREA_STYLE_ROW(selectcolor, "Color", "", "Select Color Property", nullptr),
+    CY_TEXTAREA_STYLE_ROW(selectbackground, "Color", "#00000080", "Select Background Property", nullptr),
+    CY_TEXTAREA_STYLE_ROW(compositecolor, "Color", "#ffffff80", "Composite Color Property", nullptr),
+    CY_TEXTAREA_STYLE_ROW(tabindentsize, "Scalar", "4", "Tab Indent Size Property", &g_Unit_CharSize),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
+        "focusborder", kStyleRow | kToolFlag80, kCodeLineType, "LineType", "", kCategoryStyle, "FocusBorder Property",
+        0),
+    CY_TEXTAREA_STYLE_ROW(linespace, "Scalar", "0", "LineSpace Property", nullptr),
+    CY_TEXTAREA_ROW(usecontextmenu, kToolFlag2000, kCodeBoolean, "", "true", kCategoryBehaviour,
+                    "UseContextMenu Property", nullptr),
+    CY_TEXTAREA_ROW(updatebindingvalue, kToolFlag2000, kCodeKeyword, "Enum", "default", kCategoryBehaviour,
+                    "UseUpdatingDatset Property", &g_Enum_UpdateBindingValue),
+    CY_TEXTAREA_ROW(undotype, kToolFlag2000, kCodeKeyword, "Enum", "char", kCategoryBehaviour, "UndoType Property",
+                    &g_Enum_UndoType),
+    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
+    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
+    EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<&Cy_Component::onmousewheel, "onmousewheel">(
+        "onmousewheel(obj:Object,e:lumetra.MouseWheelEventInfo)"),
+    EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
+    EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
+    EventRow<&Cy_TextArea::oneditclick, "oneditclick">("oneditclick( obj:Object, e:lumetra.EditClickEventInfo )"),
+    FlaggedEventRow<&Cy_TextArea::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )"),
+    EventRow<&Cy_TextArea::onchar, "onchar">("onchar( obj:Object, e:lumetra.CharEventInfo )"),
+    EventRow<&Cy_TextArea::canchange, "canchange">("canchange( obj:Object, e:lumetra.ChangeEventInfo )"),
+    EventRow<&Cy_TextArea::cancharchange, "cancharchange">(
+        "cancharchange( obj:Object, e:lumetra.CanCharEventInfo )"),
+    EventRow<&Cy_TextArea::ontextchange, "ontextchange">(
+        "ontextchange( obj:Object, e:lumetra.TextChangeEventInfo )"),
+    EventRow<&Cy_TextArea::ontextchanged, "ontextchanged">(
+        "ontextchanged( obj:Object, e:lumetra.TextChangedEventInfo )"),
+    // The description names a change info; the info fired is a select
+    // info (begin, end, caret, value), as the edit context fires it.
+    EventRow<&Cy_TextArea::onchanged, "onchanged">("onchanged(obj:Object,e:lumetra.ChangeEventInfo)"),
+    EventRow<&Cy_TextArea::oneditdblclick, "oneditdblclick">(
+        "oneditdblclick( obj:Object, e:lumetra.EditClickEventInfo )"),
+    EventRow<&Cy_TextArea::onhscroll, "onhscroll">("onhscroll(obj:Object,e:lumetra.ScrollEventInfo)"),
+    EventRow<&Cy_TextArea::onvscroll, "onvscroll">("onvscroll(obj:Object,e:lumetra.ScrollEventInfo)"),
+    EventRow<&Cy_Component::oncontextmenu, "oncontextmenu">("oncontextmenu(obj:Object,e:lumetra.ContextEventInfo)"),
 };
+
+#undef CY_TEXTAREA_STYLE_ROW
+#undef CY_TEXTAREA_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TextArea>::methods[14] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 0, 1, 0x0),
-    CyOwnMethodRow("getCaretPos", "getCaretPos()", 0, 0, 1, 0x0),
-    CyOwnMethodRow("setCaretPos", "setCaretPos([nNumber])", 0, 1, 1, 0x0),
-    CyOwnMethodRow("getSelect", "getSelect()", 0, 0, 1, 0x0),
-    CyOwnMethodRow("setSelect", "setSelect([nBegin[,nEnd]])", 0, 2, 1, 0x0),
-    CyOwnMethodRow("getSelectedText", "getSelectedText()", 0, 0, 1, 0x0),
-    CyOwnMethodRow("setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0),
-    CyOwnMethodRow("isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0),
-    CyOwnMethodRow("getLength", "getLength([strLengthunit])", 0, 1, 1, 0x0),
-    CyOwnMethodRow("find", "find(strText[, nIndex])", 0, 2, 1, 0x0),
-    CyOwnMethodRow("replace", "replace(beforeString[,afterString])", 0, 2, 1, 0x0),
-    CyOwnMethodRow("insertText", "insertText(strText, nPos)", 0, 1, 1, 0x0),
-    CyOwnMethodRow("deleteText", "deleteText([nIndex[,nCnt]])", 0, 2, 1, 0x0),
-    CyOwnMethodRow("updateToDataset", "updateToDataset()", 0, 1, 1, 0x0),
+    CyMethodRow<&Cy_TextArea::method_getCaretPos>("getCaretPos", "getCaretPos()", 0, 0, 1, 0x0),
+    CyMethodRow<&Cy_TextArea::method_setCaretPos>("setCaretPos", "setCaretPos([nNumber])", 0, 1, 1, 0x0),
+    CyMethodRow<&Cy_TextArea::method_getSelect>("getSelect", "getSelect()", 0, 0, 1, 0x0),
+    CyMethodRow<&Cy_TextArea::method_setSelect>("setSelect", "setSelect([nBegin[,nEnd]])", 0, 2, 1, 0x0),
+    CyMethodRow<&Cy_TextArea::method_getSelectedText>("getSelectedText", "getSelectedText()", 0, 0, 1, 0x0),
+    CyMethodRow<&Cy_TextArea::method_setSelectedText>("setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0),
+    CyMethodRow<&Cy_TextArea::method_isAboveSelected>("isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0),
+    CyMethodRow<&Cy_TextArea::method_getLength>("getLength", "getLength([strLengthunit])", 0, 1, 1, 0x0),
+    CyMethodRow<&Cy_TextArea::method_find>("find", "find(strText[, nIndex])", 0, 2, 1, 0x0),
+    CyMethodRow<&Cy_TextArea::method_replace>("replace", "replace(beforeString[,afterString])", 0, 2, 1, 0x0),
+    CyMethodRow<&Cy_TextArea::method_insertText>("insertText", "insertText(strText, nPos)", 0, 1, 1, 0x0),
+    CyMethodRow<&Cy_TextArea::method_deleteText>("deleteText", "deleteText([nIndex[,nCnt]])", 0, 2, 1, 0x0),
+    CyMethodRow<&Cy_TextArea::method_updateToDataset>("updateToDataset", "updateToDataset()", 0, 1, 1, 0x0),
+};
+
+// Sorted by name in place on first use; the empty row ends each table.
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_TextArea>::status[4] = {
+    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
+    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
+    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
+    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+};
+
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_TextArea>::pseudo[5] = {
+    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
+    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
+    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
+    {{CY_MAP_PSEUDO, "readonly"}, 0, 20, 1, "readonly"},
+    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
 };
 
 using Cy_TextAreaMapBases = CyMapBases<Cy_ContainerNcComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_TextArea, Cy_TextAreaMapBases, Cy_ScriptTable<Cy_TextArea>::properties,
                          Cy_ScriptTable<Cy_TextArea>::methods)
+CY_IMPLEMENT_STATUS_MAP(Cy_TextArea, Cy_ScriptTable<Cy_TextArea>::status)
+CY_IMPLEMENT_PSEUDO_MAP(Cy_TextArea, Cy_ScriptTable<Cy_TextArea>::pseudo)
+
+// --- construction and lifecycle ------------------------------------------------------------
+
+Cy_TextArea::Cy_TextArea()
+{
+    m_usecontextmenu.SetBoolean(1);
+    m_useinputpanel.SetBoolean(1);
+    m_acceptsenter.SetBoolean(1);
+    readonlyStatus = previousReadonlyStatus = kNotReadonly;
+    scrollType = new Cy_Enum(this, &g_Enum_ScrollType);
+    if (scrollType)
+        (void)scrollType->SetEnum(Cy_XString("autoboth"));
+}
+
+Cy_TextArea::~Cy_TextArea()
+{
+    DestroyComponentCanvas(this);
+    OnDestroy();
+    SetParentObject(nullptr);
+}
+
+int32_t Cy_TextArea::OnCreated()
+{
+    if (!m_context) {
+        m_context = Cy_ObjectPtrT<Cy_EditCompCtx>(new Cy_EditCompCtx);
+        if (m_context)
+            (void)m_context->SetCompProp(this, CY_EDITKIND_TEXTAREA, 0);
+    }
+    // The container lays the text area out, and so decides the bars.
+    return Cy_ContainerNcComponent::OnCreated();
+}
+
+void Cy_TextArea::OnDestroy()
+{
+    if (m_context) {
+        // A handler that runs while the context is busy may be what
+        // destroys the text area: the context is detached, never left
+        // pointing at a freed owner.
+        const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+        m_context.Release();
+        context->Detach();
+    }
+    for (Cy_StyleProperty* holder :
+         {&linespace, &caretcolor, &selectcolor, &selectbackground, &compositecolor, &tabindentsize})
+        holder->Destroy();
+    for (Cy_ObjectPtrT<Cy_EventObject>* event :
+         {&oneditclick, &onenterdown, &onchar, &ontextchange, &canchange, &cancharchange, &ontextchanged,
+          &oneditdblclick, &onhscroll, &onvscroll, &onsetselect, &onchanged}) {
+        if (*event) {
+            (void)(*event)->ClearScriptHandlers();
+            event->Release();
+        }
+    }
+    Cy_ContainerNcComponent::OnDestroy();
+}
+
+Cy_Canvas* Cy_TextArea::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
+{
+    SetBaseFormObject(form);
+    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
+    Cy_Object* madeFor = owner == this ? nullptr : owner;
+    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
+    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
+        return nullptr;
+    return canvas.Get();
+}
+
+// --- what the edit context reads ------------------------------------------------------------
+
+int Cy_TextArea::GetEditProp(Cy_EditProp which, Cy_Variant& out) const
+{
+    auto flag = [&out](const Cy_Variant& held) {
+        if (held.IsEmpty())
+            return 0;
+        out.SetBoolean(held.ToBoolean() == 1);
+        return 1;
+    };
+    switch (which) {
+    case Cy_EditProp::Value: out = m_value; return 1;
+    case Cy_EditProp::DisplayNullText: out = Cy_Variant(m_displayNullText); return 1;
+    case Cy_EditProp::ReadOnly: return flag(m_readonly);
+    case Cy_EditProp::AutoSelect: return flag(m_autoselect);
+    case Cy_EditProp::AutoSkip: return flag(m_autoskip);
+    case Cy_EditProp::AcceptsEnter: return flag(m_acceptsenter);
+    case Cy_EditProp::AcceptsTab: return flag(m_acceptstab);
+    case Cy_EditProp::WordWrap: out = Cy_Variant(m_wordWrap); return 1;
+    case Cy_EditProp::UndoType: out = Cy_Variant(m_undoType); return 1;
+    case Cy_EditProp::ScrollBars:
+        out = Cy_Variant(scrollType ? scrollType->GetCurValue() : 0);
+        return 1;
+    default: return m_input.Answer(which, out);
+    }
+}
+
+Cy_StyleProperty* Cy_TextArea::GetEditStyleHolder(const char* name)
+{
+    Cy_StyleProperty* const held[] = {&linespace,        &caretcolor,     &selectcolor,
+                                      &selectbackground, &compositecolor, &tabindentsize};
+    const char* const names[] = {"linespace",        "caretcolor",     "selectcolor",
+                                 "selectbackground", "compositecolor", "tabindentsize"};
+    for (size_t i = 0; i < std::size(names); ++i)
+        if (name && std::strcmp(name, names[i]) == 0)
+            return held[i]->IsNotNull() ? held[i] : nullptr;
+    return nullptr;
+}
+
+Cy_EventObject* Cy_TextArea::GetEditEvent(int eventId)
+{
+    // No end-of-input event: a text area has no oncharend.
+    switch (eventId) {
+    case CY_EDITEVENT_CHAR: return onchar.Get();
+    case CY_EDITEVENT_TEXTCHANGE: return ontextchange.Get();
+    case CY_EDITEVENT_CANCHANGE: return canchange.Get();
+    case CY_EDITEVENT_CANCHARCHANGE: return cancharchange.Get();
+    case CY_EDITEVENT_TEXTCHANGED: return ontextchanged.Get();
+    case CY_EDITEVENT_SELECTCHANGED: return onsetselect.Get();
+    case CY_EDITEVENT_CHANGED: return onchanged.Get();
+    default: return nullptr;
+    }
+}
+
+int Cy_TextArea::SetEditValue(const Cy_Variant& value)
+{
+    m_value = value;
+    return 1;
+}
+
+// --- stored properties ------------------------------------------------------------------------
+
+int32_t Cy_TextArea::get_scrollbars(Cy_Variant& out)
+{
+    out = Cy_Variant(scrollType ? scrollType->GetCurName() : Cy_XString());
+    return 0;
+}
+
+int32_t Cy_TextArea::set_scrollbars(const Cy_Variant& value)
+{
+    if (!scrollType)
+        return 0;
+    (void)scrollType->SetEnum(value.Deref().ToString());
+    if (IsLive()) {
+        // The context reads which bars may show when it aligns the text.
+        m_context->SetScrollBarMode(GetScrollType());
+        (void)m_context->UpdateScroll(3, 1);
+        Redraw(4);
+    }
+    return 0;
+}
+
+int32_t Cy_TextArea::get_wordwrap(Cy_Variant& out)
+{
+    out = Cy_Variant(Cy_XString(g_Enum_WordWrapType.ConvToName(m_wordWrap)));
+    return 0;
+}
+
+int32_t Cy_TextArea::set_wordwrap(const Cy_Variant& value)
+{
+    const int32_t wrap = g_Enum_WordWrapType.ConvToValue(value.Deref().ToString().GetString(), kWrapNone);
+    if (wrap == m_wordWrap)
+        return 0;
+    m_wordWrap = wrap;
+    if (IsLive()) {
+        const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+        (void)context->PropSetWordWrap(1);
+        (void)context->UpdateScroll(3, 1);
+        Redraw(4);
+    }
+    return 0;
+}
+
+int32_t Cy_TextArea::get_undotype(Cy_Variant& out)
+{
+    out = Cy_TextInputProps::KeywordName(g_Enum_UndoType, m_undoType);
+    return 0;
+}
+
+int32_t Cy_TextArea::set_undotype(const Cy_Variant& value)
+{
+    m_undoType = Cy_TextInputProps::KeywordValue(g_Enum_UndoType, value);
+    return 0;
+}
+
+int32_t Cy_TextArea::get_usecontrolkey(Cy_Variant& out)
+{
+    out.SetBoolean(m_useControlKey);
+    return 0;
+}
+
+int32_t Cy_TextArea::set_usecontrolkey(const Cy_Variant& value)
+{
+    m_useControlKey = value.Deref().ToBoolean() == 1 ? 1 : 0;
+    return 0;
+}
+
+int32_t Cy_TextArea::get_useime(Cy_Variant& out)
+{
+    out = Cy_TextInputProps::KeywordName(g_Enum_UseImeType, m_input.useIme);
+    return 0;
+}
+
+int32_t Cy_TextArea::set_useime(const Cy_Variant& value)
+{
+    m_input.useIme = Cy_TextInputProps::KeywordValue(g_Enum_UseImeType, value);
+    if (IsLive())
+        (void)m_context->PropSetIme(1);
+    return 0;
+}
+
+int32_t Cy_TextArea::get_imemode(Cy_Variant& out)
+{
+    out = Cy_TextInputProps::KeywordName(g_Enum_ImeModeType, m_input.imeMode);
+    return 0;
+}
+
+int32_t Cy_TextArea::set_imemode(const Cy_Variant& value)
+{
+    m_input.imeMode = Cy_TextInputProps::KeywordValue(g_Enum_ImeModeType, value);
+    if (IsLive())
+        (void)m_context->PropSetIme(1);
+    return 0;
+}
+
+int32_t Cy_TextArea::get_inputmode(Cy_Variant& out)
+{
+    out = Cy_TextInputProps::KeywordName(g_Enum_InputModeType, m_input.inputMode);
+    return 0;
+}
+
+int32_t Cy_TextArea::set_inputmode(const Cy_Variant& value)
+{
+    m_input.inputMode = Cy_TextInputProps::KeywordValue(g_Enum_InputModeType, value);
+    return 0;
+}
+
+int32_t Cy_TextArea::get_inputfilter(Cy_Variant& out)
+{
+    out = Cy_Variant(Cy_TextInputProps::KeywordSetText(g_Enum_InputFilterType, m_input.inputFilter));
+    return 0;
+}
+
+int32_t Cy_TextArea::set_inputfilter(const Cy_Variant& value)
+{
+    return Cy_TextInputProps::LoadKeywordSet(g_Enum_InputFilterType, value, m_input.inputFilter);
+}
+
+int32_t Cy_TextArea::get_inputtype(Cy_Variant& out)
+{
+    out = Cy_Variant(Cy_TextInputProps::KeywordSetText(g_Enum_InputType, m_input.inputType));
+    return 0;
+}
+
+int32_t Cy_TextArea::set_inputtype(const Cy_Variant& value)
+{
+    const int32_t result = Cy_TextInputProps::LoadKeywordSet(g_Enum_InputType, value, m_input.inputType);
+    if (result == 0 && IsLive())
+        (void)m_context->PropSetIme(1);
+    return result;
+}
+
+int32_t Cy_TextArea::get_lengthunit(Cy_Variant& out)
+{
+    out = Cy_TextInputProps::KeywordName(g_Enum_LengthUnit, m_input.lengthUnit);
+    return 0;
+}
+
+int32_t Cy_TextArea::set_lengthunit(const Cy_Variant& value)
+{
+    m_input.lengthUnit = Cy_TextInputProps::KeywordValue(g_Enum_LengthUnit, value);
+    return 0;
+}
+
+int32_t Cy_TextArea::get_maxlength(Cy_Variant& out)
+{
+    out = Cy_Variant(m_input.maxLength);
+    return 0;
+}
+
+int32_t Cy_TextArea::set_maxlength(const Cy_Variant& value)
+{
+    const int32_t length = value.Deref().ToInt32();
+    m_input.maxLength = length < 1 ? 0 : length;
+    return 0;
+}
+
+int32_t Cy_TextArea::get_updatebindingvalue(Cy_Variant& out)
+{
+    out = Cy_TextInputProps::KeywordName(g_Enum_UpdateBindingValue, m_input.updateBindingValue);
+    return 0;
+}
+
+int32_t Cy_TextArea::set_updatebindingvalue(const Cy_Variant& value)
+{
+    m_input.updateBindingValue = Cy_TextInputProps::KeywordValue(g_Enum_UpdateBindingValue, value);
+    return 0;
+}
+
+int32_t Cy_TextArea::get_displaynulltext(Cy_Variant& out)
+{
+    out = Cy_Variant(m_displayNullText);
+    return 0;
+}
+
+int32_t Cy_TextArea::set_displaynulltext(const Cy_Variant& value)
+{
+    m_displayNullText = value.Deref().ToString();
+    if (IsLive())
+        Redraw(1);
+    return 0;
+}
+
+int32_t Cy_TextArea::get_readonly(Cy_Variant& out)
+{
+    out.SetBoolean(FlagOf(m_readonly));
+    return 0;
+}
+
+int32_t Cy_TextArea::set_readonly(const Cy_Variant& value)
+{
+    const int on = value.Deref().ToBoolean() == 1 ? 1 : 0;
+    if (on == FlagOf(m_readonly))
+        return 0;
+    m_readonly.SetBoolean(on);
+    Change(readonlyStatus, previousReadonlyStatus, on ? int(CY_STATUS_READONLY) : kNotReadonly);
+    onchange_readonly(nullptr);
+    if (IsLive())
+        (void)m_context->PropSetIme(1);
+    Redraw(1);
+    return 0;
+}
+
+#define CY_DEFINE_TEXTAREA_FLAG_ACCESSORS(name)                \
+    int32_t Cy_TextArea::get_##name(Cy_Variant& out)           \
+    {                                                          \
+        out.SetBoolean(FlagOf(m_##name));                      \
+        return 0;                                              \
+    }                                                          \
+    int32_t Cy_TextArea::set_##name(const Cy_Variant& value)   \
+    {                                                          \
+        m_##name.SetBoolean(value.Deref().ToBoolean() == 1);   \
+        return 0;                                              \
+    }
+CY_TEXTAREA_FLAG_PROPERTIES(CY_DEFINE_TEXTAREA_FLAG_ACCESSORS)
+#undef CY_DEFINE_TEXTAREA_FLAG_ACCESSORS
+
+// --- style values ------------------------------------------------------------------------------
+
+Cy_Object* Cy_TextArea::HeldStyleValue(Cy_StyleProperty& holder, int scalar)
+{
+    if (holder.IsNotNull())
+        return holder.GetObject();
+    Cy_PropertyValue_Interface* value = nullptr;
+    if (scalar)
+        value = new Cy_Scalar(this);
+    else
+        value = new Cy_Color(this);
+    return holder.InitNewObject(this, value);
+}
+
+int32_t Cy_TextArea::SetStyleSlot(Cy_StyleProperty& holder, int scalar, const Cy_Variant& value)
+{
+    CyWriteStyleValue(holder, value, [&] { return HeldStyleValue(holder, scalar); });
+    if (!IsLive())
+        return 0;
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    // A new tab width moves every character after a tab, a new line space
+    // every line.
+    if (&holder == &tabindentsize) {
+        context->SetTabIndentSize();
+        context->RebuildLineInfo();
+    } else if (&holder == &linespace) {
+        context->UpdateLineSpace();
+    }
+    Redraw(1);
+    return 0;
+}
+
+#define CY_DEFINE_TEXTAREA_STYLE_ACCESSORS(name, scalar)                                     \
+    int32_t Cy_TextArea::get_##name(Cy_Variant& out)                                         \
+    {                                                                                        \
+        out.SetObject(HeldStyleValue(name, scalar), 0);                                      \
+        return 0;                                                                            \
+    }                                                                                        \
+    int32_t Cy_TextArea::set_##name(const Cy_Variant& value) { return SetStyleSlot(name, scalar, value); }
+CY_DEFINE_TEXTAREA_STYLE_ACCESSORS(linespace, 1)
+CY_DEFINE_TEXTAREA_STYLE_ACCESSORS(caretcolor, 0)
+CY_DEFINE_TEXTAREA_STYLE_ACCESSORS(selectcolor, 0)
+CY_DEFINE_TEXTAREA_STYLE_ACCESSORS(selectbackground, 0)
+CY_DEFINE_TEXTAREA_STYLE_ACCESSORS(compositecolor, 0)
+CY_DEFINE_TEXTAREA_STYLE_ACCESSORS(tabindentsize, 1)
+#undef CY_DEFINE_TEXTAREA_STYLE_ACCESSORS
+
+// --- the value ---------------------------------------------------------------------------------
+
+int32_t Cy_TextArea::get_value(Cy_Variant& out)
+{
+    out = GetValue(0);
+    return 0;
+}
+
+int32_t Cy_TextArea::set_value(const Cy_Variant& value)
+{
+    (void)SetValue(value.Deref(), 1);
+    return 0;
+}
+
+int32_t Cy_TextArea::get_text(Cy_Variant& out)
+{
+    out = Cy_Variant(GetText());
+    return 0;
+}
+
+int Cy_TextArea::SetValue(const Cy_Variant& value, int fire)
+{
+    m_value = value;
+    if (!IsLive())
+        return 1;
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    const int result = context->SetValue(value, fire);
+    if (result)
+        Redraw(4);
+    return result;
+}
+
+int Cy_TextArea::SetValue(const Cy_XString& text, int mode)
+{
+    m_value = Cy_Variant(text);
+    if (!IsLive())
+        return 1;
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    const int result = mode ? context->SetText(text) : context->SetValue(text);
+    if (result)
+        Redraw(4);
+    return result;
+}
+
+Cy_Variant Cy_TextArea::GetValue(int asText)
+{
+    if (asText)
+        return Cy_Variant(GetText());
+    return IsLive() ? m_context->GetValue() : m_value;
+}
+
+Cy_XString Cy_TextArea::GetText()
+{
+    return IsLive() ? m_context->GetText() : Cy_XString();
+}
+
+int Cy_TextArea::UpdateToDataset()
+{
+    if (!IsLive()) {
+        Cy_Variant written(m_value);
+        return ChangePropertyValue(Cy_XString("value"), written) == -1 ? 0 : 1;
+    }
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    const int result = context->UpdateToDataset();
+    if (!result)
+        Redraw(4);
+    return result;
+}
+
+int Cy_TextArea::UpdateToDataset(const Cy_Variant& value)
+{
+    if (!IsLive()) {
+        Cy_Variant written(value);
+        if (ChangePropertyValue(Cy_XString("value"), written) == -1)
+            return 0;
+        m_value = value;
+        return 1;
+    }
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    if (!context->UpdateToDataset(value))
+        return 0;
+    Redraw(4);
+    return 1;
+}
+
+// --- binding -------------------------------------------------------------------------------------
+
+Cy_Variant Cy_TextArea::GetBindableProperties()
+{
+    return Cy_Variant(Cy_XString("value"));
+}
+
+int Cy_TextArea::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int row, int column, int)
+{
+    if (propertyName != "value")
+        return -1;
+    Cy_Variant cell;
+    if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
+        (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell, -1);
+    // Painting runs on this thread: nothing draws the text meanwhile.
+    (void)SetValue(cell, 0);
+    return 0;
+}
+
+void Cy_TextArea::SetForceEnable(int force, const Cy_XString& propertyName)
+{
+    if (propertyName != "value")
+        return;
+    enableGate = force;
+    (void)SetEnable(IsParentEnabled(force) ? force : 0);
+}
+
+int32_t Cy_TextArea::AmbientPropertyChange(const Cy_XString& name, const Cy_Variant&)
+{
+    if (name == "font" && IsLive())
+        m_context->RebuildLineInfo();
+    return 0;
+}
+
+int32_t Cy_TextArea::set_padding(const Cy_Variant& value)
+{
+    const int32_t result = Cy_Component::set_padding(value);
+    if (canvas)
+        (void)RecalcLayout(4);
+    return result;
+}
+
+int32_t Cy_TextArea::set_font(const Cy_Variant& value)
+{
+    const int32_t result = Cy_Component::set_font(value);
+    (void)AmbientPropertyChange(Cy_XString("font"), value);
+    if (canvas)
+        (void)RecalcLayout(4);
+    return result;
+}
+
+int32_t Cy_TextArea::set_align(const Cy_Variant& value)
+{
+    const int32_t result = Cy_Component::set_align(value);
+    if (canvas)
+        (void)RecalcLayout(4);
+    return result;
+}
+
+// --- exported operations that reach the context --------------------------------------------------
+
+int Cy_TextArea::GetCaretPos()
+{
+    return m_context ? m_context->Method_GetCaretPos() : -1;
+}
+
+int Cy_TextArea::SetCaretPos(int pos)
+{
+    if (m_context)
+        (void)m_context->Method_SetCaretPos(pos);
+    return 0;
+}
+
+// --- script natives ------------------------------------------------------------------------------
+// Each answers 0 with the result untouched while there is no context.
+
+int32_t Cy_TextArea::method_getCaretPos(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (m_context)
+        result = Cy_Variant(static_cast<int32_t>(m_context->Method_GetCaretPos()));
+    return 0;
+}
+
+int32_t Cy_TextArea::method_setCaretPos(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!m_context)
+        return 0;
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    const int32_t pos = argc == 1 ? args[0].Deref().ToInt32() : 0;
+    const bool moved = argc == 0 || (argc == 1 && pos >= -1);
+    if (moved)
+        (void)context->Method_SetCaretPos(pos);
+    result.SetBoolean(moved);
+    Redraw(1);
+    return 0;
+}
+
+int32_t Cy_TextArea::method_getSelect(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (!m_context)
+        return 0;
+    int32_t start = 0, end = 0;
+    m_context->Method_GetSelect(start, end);
+    Cy_VariantArray pair;
+    if (pair.Add(Cy_Variant(start)) < 0 || pair.Add(Cy_Variant(end)) < 0)
+        return 0;
+    result.Set(pair);
+    return 0;
+}
+
+int32_t Cy_TextArea::method_setSelect(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!m_context)
+        return 0;
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    int32_t start = 0, end = -1;
+    bool accepted = true;
+    if (argc == 1) {
+        start = args[0].Deref().ToInt32();
+        accepted = start >= -1;
+    } else if (argc >= 2) {
+        start = args[0].Deref().ToInt32();
+        end = args[1].Deref().ToInt32();
+        accepted = start >= -1 && end >= -1;
+    }
+    if (accepted)
+        accepted = context->Method_SetSelect(start, end) == 0;
+    Redraw(1);
+    result.SetBoolean(accepted);
+    return 0;
+}
+
+int32_t Cy_TextArea::method_getSelectedText(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (m_context)
+        result = Cy_Variant(m_context->Method_GetSelectedText());
+    return 0;
+}
+
+int32_t Cy_TextArea::method_setSelectedText(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1)
+        return kBadArgumentCount;
+    if (!m_context)
+        return 0;
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    Cy_XString replaced;
+    context->Method_SetSelectedText(args[0].Deref().ToString(), &replaced);
+    Redraw(4);
+    result = Cy_Variant(replaced);
+    return 0;
+}
+
+int32_t Cy_TextArea::method_isAboveSelected(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (m_context)
+        result.SetBoolean(m_context->Method_IsAboveSelected() ? 1 : 0);
+    return 0;
+}
+
+int32_t Cy_TextArea::method_getLength(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!m_context)
+        return 0;
+    int32_t unit = m_input.lengthUnit;
+    if (argc == 1)
+        unit = g_Enum_LengthUnit.ConvToValue(args[0].Deref().ToString().GetString(), unit);
+    result = Cy_Variant(Cy_TextInputProps::LengthInUnit(m_context->GetText(), unit));
+    return 0;
+}
+
+int32_t Cy_TextArea::method_find(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(int32_t(-1));
+    if (argc < 1)
+        return kBadArgumentCount;
+    if (!m_context)
+        return 0;
+    int32_t from = -1;
+    if (argc >= 2) {
+        from = args[1].Deref().ToInt32();
+        if (from < 0)
+            return kBadArgument;
+    }
+    result = Cy_Variant(m_context->Method_Find(args[0].Deref().ToString(), from));
+    return 0;
+}
+
+int32_t Cy_TextArea::method_replace(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1)
+        return kBadArgumentCount;
+    if (!m_context)
+        return 0;
+    if (argc >= 3) {
+        result.SetBoolean(1);
+        return 0;
+    }
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    const Cy_XString after = argc == 2 ? args[1].Deref().ToString() : Cy_XString("");
+    result = Cy_Variant(context->Method_Replace(args[0].Deref().ToString(), after));
+    Redraw(4);
+    return 0;
+}
+
+int32_t Cy_TextArea::method_insertText(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1)
+        return kBadArgumentCount;
+    if (!m_context)
+        return 0;
+    if (argc < 3) {
+        const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+        const int32_t pos = argc == 2 ? args[1].Deref().ToInt32() : -1;
+        (void)context->Method_InsetText(args[0].Deref().ToString(), pos);
+        Redraw(4);
+    }
+    result.SetBoolean(1);
+    return 0;
+}
+
+int32_t Cy_TextArea::method_deleteText(const Cy_Variant* args, int argc, Cy_Variant&)
+{
+    if (!m_context)
+        return 0;
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
+    const int32_t start = argc >= 1 ? args[0].Deref().ToInt32() : 0;
+    const int32_t count = argc >= 2 ? args[1].Deref().ToInt32() : -1;
+    (void)context->Method_DeleteText(start, count);
+    Redraw(4);
+    return 0;
+}
+
+int32_t Cy_TextArea::method_updateToDataset(const Cy_Variant*, int, Cy_Variant& result)
+{
+    if (m_context)
+        result.SetBoolean(UpdateToDataset() ? 1 : 0);
+    return 0;
+}
+
+// --- helpers ----------------------------------------------------------------------------------------
+
+void Cy_TextArea::Change(int16_t& current, int16_t& previous, int value)
+{
+    previous = current;
+    current = static_cast<int16_t>(value);
+}
+
+int Cy_TextArea::IsDisabled() const
+{
+    return canvas ? !IsEnabled() : enable == 0;
+}

@@ -4,6 +4,8 @@
 
 #include "lumwidgets/TextEdit/Cy_EditFilter.h"
 
+#include "lumcore/PlatformLib/Input/Cy_CanvasIme.h"
+
 #include <string>
 #include <string_view>
 
@@ -112,4 +114,23 @@ Cy_XString Cy_TextInputProps::KeywordSetText(const Cy_EnumInfo& table, uint32_t 
 int32_t Cy_TextInputProps::LengthInUnit(const Cy_XString& text, int32_t unit)
 {
     return Cy_EditFilter::LengthInUnit(text.GetString(), text.GetLength(), static_cast<uint32_t>(unit));
+}
+
+void Cy_TextInputProps::PassImeRequest(Cy_Canvas* canvas, Cy_EditImeRequest request)
+{
+    switch (request) {
+    case Cy_EditImeRequest::LoadContext: (void)CyImeLoadContext(canvas); break;
+    case Cy_EditImeRequest::SaveContext: (void)CyImeSaveContext(canvas); break;
+    case Cy_EditImeRequest::EndComposite: (void)CyImeEndComposite(canvas); break;
+    case Cy_EditImeRequest::BackupCharInfo: (void)CyImeBackupCharInfo(canvas); break;
+    case Cy_EditImeRequest::RestoreCharInfo: (void)CyImeRestoreCharInfo(canvas); break;
+    case Cy_EditImeRequest::ClearComposite:
+    case Cy_EditImeRequest::CancelCharInfo: (void)CyImeClearComposite(canvas); break;
+    }
+}
+
+void Cy_TextInputProps::ChangeImeContext(Cy_Canvas* canvas, int readOnly, int32_t useIme, int32_t imeMode)
+{
+    (void)CyImeSetInputEnabled(canvas, readOnly ? 0 : 1);
+    (void)CyImeChangeContext(canvas, uint32_t(useIme), uint32_t(imeMode));
 }

@@ -18,6 +18,8 @@
 
 #include <cstdint>
 
+class Cy_Canvas;
+
 // What a keyword-set setter answers for a text naming no keyword.
 constexpr int32_t CY_E_UNKNOWN_KEYWORD = 0x5000003;
 
@@ -52,4 +54,10 @@ struct Cy_TextInputProps {
 
     // The length of text in a length unit ("utf16", "utf8", "ascii").
     static int32_t LengthInUnit(const Cy_XString& text, int32_t unit);
+
+    // An edit context's IME request, passed to the input controller of the
+    // owner's canvas.
+    static void PassImeRequest(Cy_Canvas* canvas, Cy_EditImeRequest request);
+    // A new IME state for the canvas; a read-only input holds the IME off.
+    static void ChangeImeContext(Cy_Canvas* canvas, int readOnly, int32_t useIme, int32_t imeMode);
 };

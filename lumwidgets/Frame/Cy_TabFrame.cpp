@@ -4,7 +4,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
-#include "lumwidgets/Frame/Cy_TabComponent.h"
+#include "lumwidgets/Container/Cy_TabComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_TabFrame, Cy_FrameBase, 1, 1)

@@ -1,5 +1,6 @@
 // The library's class table: the 97 script classes it offers the platform
-// library, in the order the tools know them by, and its five exports. Each
+// library, in the order the tools know them by, then the frames' cover
+// form, and its five exports. Each
 // row names the class whose class object it hands out; the rows HScrollBar,
 // VScrollBar and ScrollBar share one class object, as do HSplitter,
 // VSplitter and Splitter (the component row last, so registration leaves
@@ -52,6 +53,7 @@
 #include "lumwidgets/File/Cy_FileUploadLoadEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadMouseEventInfo.h"
 #include "lumwidgets/File/Cy_VirtualFile.h"
+#include "lumwidgets/Form/Cy_CoverForm.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/Form/Cy_StatusbarForm.h"
 #include "lumwidgets/Form/Cy_TitlebarForm.h"
@@ -201,6 +203,10 @@ constexpr std::array kInnerClassRows = {
     CY_INNER_CLASS_ROW("SplitterFormatChangedEventInfo", Cy_SplitterFormatChangedEventInfo, 0x00, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("Step", Cy_Step, 0x11, CY_CLASSGROUP_COMPONENT),
     CY_INNER_CLASS_ROW("SelectEventInfo", Cy_SelectEventInfo, 0x00, CY_CLASSGROUP_EVENTINFO),
+    // Not a script class: the frames make their cover by this name. Status
+    // 0x10 marks it as no component of a definition, and its group keeps
+    // it from the scripts' constructors.
+    CY_INNER_CLASS_ROW("CoverForm", Cy_CoverForm, 0x10, CY_CLASSGROUP_FORM),
 };
 
 }  // namespace

@@ -52,6 +52,7 @@
 #include "lumwidgets/File/Cy_FileUploadLoadEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadMouseEventInfo.h"
 #include "lumwidgets/File/Cy_VirtualFile.h"
+#include "lumwidgets/Form/Cy_CoverForm.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/Form/Cy_StatusbarForm.h"
 #include "lumwidgets/Form/Cy_TitlebarForm.h"
@@ -131,6 +132,8 @@ constexpr Cy_WidgetLoadStep kLoadSteps[] = {
     CY_LOAD_CLASS_OBJECT(Cy_ComboCloseUpEventInfo),
     // Confirm
     CY_LOAD_CLASS_OBJECT(Cy_Confirm),
+    // CoverForm
+    CY_LOAD_CLASS_OBJECT(Cy_CoverForm),
     // DatePicker
     CY_LOAD_CLASS_OBJECT(Cy_DatePicker),
     // Div

@@ -1065,6 +1065,17 @@ int32_t Cy_ListBox::set_itemheight(const Cy_Variant& value)
     return 0;
 }
 
+void Cy_ListBox::ReferItemStylesTo(Cy_VisualObject* owner)
+{
+    for (Cy_StyleProperty* holder :
+         {static_cast<Cy_StyleProperty*>(&m_color), static_cast<Cy_StyleProperty*>(&m_font),
+          static_cast<Cy_StyleProperty*>(&m_itembackground), static_cast<Cy_StyleProperty*>(&m_itemgradation),
+          static_cast<Cy_StyleProperty*>(&m_itemborder), static_cast<Cy_StyleProperty*>(&m_itembordertype),
+          static_cast<Cy_StyleProperty*>(&m_itempadding), static_cast<Cy_StyleProperty*>(&m_itemaccessibility),
+          &m_itemheight, &opacity})
+        (void)holder->InitRefComponent(owner);
+}
+
 // --- accessibility --------------------------------------------------------------------------------
 
 int Cy_ListBox::GetAccessibleRole(int child)

@@ -108,6 +108,9 @@ public:
     void SetSelect(int row, int select);
     void SetSelectAll(int select);
     void SetMouseOverIndex(int row) { m_mouseOverIndex = row; }
+    // As a combo's drop-down list: its colour, font, item styles, item
+    // height, accessibility and opacity are asked of owner.
+    void ReferItemStylesTo(Cy_VisualObject* owner);
     int GetMouseOverIndex() const { return m_mouseOverIndex; }
 
     // --- binding -----------------------------------------------------------------------------

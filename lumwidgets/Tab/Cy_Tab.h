@@ -3,7 +3,7 @@
 // platform library. The members come with the class's behaviour.
 #pragma once
 
-#include "lumwidgets/Frame/Cy_TabComponent.h"
+#include "lumwidgets/Container/Cy_TabComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 class Cy_Tab : public Cy_TabComponent {

@@ -19,6 +19,16 @@
 
 namespace {
 
+// A script counts a line break as the two units it is stored as; a
+// position between them stands for the position after the break, so that
+// no edit a script makes leaves half of a break behind.
+int OutOfLineBreak(const Cy_XString& text, int offset)
+{
+    const bool inside = offset > 0 && offset < text.GetLength() && text.GetAt(offset - 1) == '\r' &&
+                        text.GetAt(offset) == '\n';
+    return inside ? offset + 1 : offset;
+}
+
 // The bytes a count of characters spans in text, -1 past the text's end.
 int CharsToBytes(const Cy_XString& text, int chars)
 {
@@ -31,7 +41,7 @@ int CharsToBytes(const Cy_XString& text, int chars)
             return -1;
         offset = std::min(length, offset + std::max(1, CyGetWCharRequireSize(text.GetAt(offset))));
     }
-    return offset;
+    return OutOfLineBreak(text, offset);
 }
 
 }  // namespace
@@ -45,7 +55,7 @@ int Cy_EditCompCtx::Assist_Method_ToXPos(int chars)
 {
     if (chars < 0 || chars > GetLength())
         return GetLength();
-    return std::max(0, CharIndexToByteOffset(chars, nullptr));
+    return OutOfLineBreak(GetDisplayText(), std::max(0, CharIndexToByteOffset(chars, nullptr)));
 }
 
 int Cy_EditCompCtx::Method_GetCaretPos()

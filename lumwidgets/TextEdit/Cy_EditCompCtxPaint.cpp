@@ -404,7 +404,9 @@ int Cy_EditCompCtx::GetCompCaretPos(int& x, int& y)
     GetScrollOffsets(scrollX, scrollY);
     const _CY_TEXT_INDEX caret = GetCaretPos();
     x = GetXOfOffset(caret.index, caret.line) - scrollX;
-    y = 0;
+    // A text area's caret stands on its display line: the IME places its
+    // window there.
+    y = IsTextAreaKind() ? caret.line * GetLinePitch() : 0;
     AddVAlignOffset(GetPropVAlign(), y);
     y -= scrollY;
     return 1;

@@ -235,6 +235,8 @@ public:
     int IsEditKind() const { return m_kind == CY_EDITKIND_EDIT; }
     int IsMaskEditKind() const { return m_kind == CY_EDITKIND_MASKEDIT; }
     int IsTextAreaKind() const { return m_kind == CY_EDITKIND_TEXTAREA; }
+    // The scroll-bar bits a TextArea's "scrollbars" took after binding.
+    void SetScrollBarMode(int32_t mode) { m_scrollBarMode = IsTextAreaKind() ? mode : 0; }
 
     // --- text access ------------------------------------------------------------
     const Cy_XString& GetDisplayText() const { return m_displayText; }

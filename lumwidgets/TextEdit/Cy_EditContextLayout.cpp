@@ -461,6 +461,10 @@ void Cy_EditContext::ScrollCaretIntoView()
         return;
     else if (visible.bottom > 0 && visible.bottom > m_linePitch)
         v.pos = caretTop + m_linePitch - GetTextRectHeight();
+    // The caret's top counts the padding: the last line would otherwise
+    // scroll past the end of the range the bar shows.
+    if (v.max > v.min)
+        v.pos = std::clamp(v.pos, v.min, v.max);
     if (IsVScrollVisible() && m_owner)
         m_owner->SetEditScrollInfo(1, v);
 }

@@ -140,32 +140,41 @@ bool Machine::PushRemembered(RememberedName& row, const Cy_XString& name, uint32
     row.road.text = nullptr;
     if (!holds)
         return false;
-    Info info;
-    info.holder = const_cast<Cy_Object*>(row.road.holder);
     Cy_Variant value;
+    uint32_t flags = 0;
     if (row.road.kind == 1) {
         value.SetReference(const_cast<Cy_Variant*>(row.road.place));
-        info.flags = VariableFlags(1, value);
+        flags = VariableFlags(1, value);
     } else {
         // Read by name, as the lookup answered; a getter found there since
-        // is the lookup's to hand over.
-        const Cy_JFunctionObject* function = FunctionOf(*row.road.place);
-        if (function && function->GetFunctionKind() >= CY_JFUNC_GETTER &&
-            function->GetFunctionKind() <= CY_JFUNC_ACCESSOR)
-            return false;
+        // is the lookup's to hand over. An object of the class the row last
+        // found to be no function is told at once.
+        const Cy_Variant& held = row.road.place->Deref();
+        const Cy_Object* const object = held.GetTag() == CY_VT_OBJECT ? held.GetObjectRaw() : nullptr;
+        const std::type_info* const type = object ? &typeid(*object) : nullptr;
+        if (!type || type != row.noFunctionClass) {
+            const Cy_JFunctionObject* function = FunctionOf(held);
+            if (function && function->GetFunctionKind() >= CY_JFUNC_GETTER &&
+                function->GetFunctionKind() <= CY_JFUNC_ACCESSOR)
+                return false;
+            if (type && !function)
+                row.noFunctionClass = type;
+        }
         if (memberNext && row.road.readInPlace) {
             // The member's site works the entry out before anything else
             // runs: it gets what the holder's read by name would copy now,
             // as that read leaves the entry.
             Cy_Variant read;
             read.SetValue(*row.road.place);
-            if ((code = Push(Cy_Variant(), kValue)) == 0)
-                TakeValueAt(m_f.top - 1, read);
+            code = Push(std::move(read), kValue);
             return true;
         }
         value = name;
-        info.flags = E_VARIABLE | E_BYNAME;
+        flags = E_VARIABLE | E_BYNAME;
     }
+    Info info;
+    info.holder = const_cast<Cy_Object*>(row.road.holder);
+    info.flags = flags;
     code = PushFound(value, info, mark);
     return true;
 }

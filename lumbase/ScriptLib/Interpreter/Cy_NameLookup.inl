@@ -61,15 +61,32 @@ uint32_t VariableFlags(int kind, const Cy_Variant& answer) { return HeldVariable
 // global name asks it, and every call is a run.
 [[gnu::noinline]] bool IsScriptObjectAsked(const Cy_Object& object, ThreadRuns& runs)
 {
-    if (!object.IsInstanceOf(Cy_JObjectObject::_TypeCode()))
+    if (!object.IsInstanceOf(Cy_JObjectObject::_TypeCode())) {
+        runs.ownerOtherClass = &typeid(object);
         return false;
+    }
     runs.ownerObjectClass = &typeid(object);
     return true;
 }
 
 [[gnu::always_inline]] inline bool IsScriptObjectClass(const Cy_Object& object, ThreadRuns& runs)
 {
-    return &typeid(object) == runs.ownerObjectClass || IsScriptObjectAsked(object, runs);
+    const std::type_info* const type = &typeid(object);
+    return type == runs.ownerObjectClass || (type != runs.ownerOtherClass && IsScriptObjectAsked(object, runs));
+}
+
+// The variable finder of the owner's class, remembered for the last class
+// asked (classes register their finders before their objects own runs).
+[[gnu::noinline]] CyScriptOwnerVariableFinder OwnerFinderAsked(const Cy_Object& owner, ThreadRuns& runs)
+{
+    runs.finder = CyScriptOwnerVariableFinderOf(typeid(owner));
+    runs.finderClass = &typeid(owner);
+    return runs.finder;
+}
+
+[[gnu::always_inline]] inline CyScriptOwnerVariableFinder OwnerFinderOf(const Cy_Object& owner, ThreadRuns& runs)
+{
+    return &typeid(owner) == runs.finderClass ? runs.finder : OwnerFinderAsked(owner, runs);
 }
 
 const Cy_JObjectObject* Machine::MembersFirstOwner()
@@ -82,7 +99,7 @@ const Cy_JObjectObject* Machine::MembersFirstOwner()
         m_membersOwner = owner && owner->AnswersMembersFirst() ? owner : nullptr;
         m_f.membersOwner = m_membersOwner;
         if (!m_membersOwner && m_owner)
-            m_ownerFinder = CyScriptOwnerVariableFinderOf(typeid(*m_owner));
+            m_ownerFinder = OwnerFinderOf(*m_owner, m_thread);
     }
     return m_membersOwner;
 }

@@ -112,6 +112,13 @@ struct ThreadRuns {
     // (MembersFirstOwner), kept apart so that owners and members do not
     // take turns in one slot.
     const std::type_info* ownerObjectClass = nullptr;
+    // The last owner class found not to be a script object.
+    const std::type_info* ownerOtherClass = nullptr;
+    // The last owner class asked for its variable finder, and the finder
+    // (CyScriptOwnerVariableFinderOf): asked once for a run of owners of
+    // one class rather than once per run.
+    const std::type_info* finderClass = nullptr;
+    CyScriptOwnerVariableFinder finder = nullptr;
 };
 
 // The thread's record once it is made: a plain pointer needs no guard of

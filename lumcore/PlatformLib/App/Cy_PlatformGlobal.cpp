@@ -52,6 +52,8 @@ void Cy_PlatformGlobal::RegisterServices()
                                     [](Cy_Object* object) { return CyObjectAs<Cy_PlatformGlobal>(object); });
     Cy_ServiceSlot<Cy_AppImages>::Register([](Cy_PlatformGlobal* global) -> Cy_AppImages* { return global; });
     Cy_ServiceSlot<Cy_AppObjects>::Register([](Cy_PlatformGlobal* global) -> Cy_AppObjects* { return global; });
+    Cy_ServiceSlot<Cy_AppScriptObjects>::Register(
+        [](Cy_PlatformGlobal* global) -> Cy_AppScriptObjects* { return global; });
     Cy_ServiceSlot<Cy_AppSettings>::Register([](Cy_PlatformGlobal* global) -> Cy_AppSettings* { return global; });
     Cy_ServiceSlot<Cy_AppState>::Register([](Cy_PlatformGlobal* global) -> Cy_AppState* { return global; });
     Cy_ServiceSlot<Cy_AppUrls>::Register([](Cy_PlatformGlobal* global) -> Cy_AppUrls* { return global; });
@@ -71,6 +73,7 @@ void Cy_PlatformGlobal::UnregisterServices()
     Cy_PlatformGlobalCast::Reset();
     Cy_ServiceSlot<Cy_AppImages>::Reset();
     Cy_ServiceSlot<Cy_AppObjects>::Reset();
+    Cy_ServiceSlot<Cy_AppScriptObjects>::Reset();
     Cy_ServiceSlot<Cy_AppSettings>::Reset();
     Cy_ServiceSlot<Cy_AppState>::Reset();
     Cy_ServiceSlot<Cy_AppUrls>::Reset();
@@ -180,6 +183,13 @@ Cy_Object* Cy_PlatformGlobal::CreateClassInstance(const char* className)
 Cy_Object* Cy_PlatformGlobal::GetApplicationObject()
 {
     return m_application.Get();
+}
+
+int Cy_PlatformGlobal::IsWheelOnFocusedCombo() const
+{
+    return m_application && (m_application->GetOptionFlags() & Cy_ApplicationObject::kOptionWheelOnFocusedCombo)
+               ? 1
+               : 0;
 }
 
 int Cy_PlatformGlobal::AddAllList(const char* name, Cy_Object* object)
@@ -298,6 +308,25 @@ Cy_XString Cy_PlatformGlobal::FindComponentClassName(const Cy_XString& typeDefin
 {
     Cy_TypeDefinitionContext* context = GetTypeDefinitionContext(typeDefinition);
     return context ? context->GetClassNameOfComponent(id.GetString()) : Cy_XString();
+}
+
+uintptr_t Cy_PlatformGlobal::WatchComponentClassNames(const Cy_XString& typeDefinition) const
+{
+    // The contexts' list is watched whole: a context found by another name
+    // or a later one of no name comes into it as an item. With no list yet,
+    // the first context makes one, which changes the token.
+    if (Cy_ContextObjectArrayObject* contexts = CyGetApp()->GetContextList().Get()) {
+        contexts->WatchNames();
+        if (const Cy_TypeDefinitionContext* context = GetTypeDefinitionContext(typeDefinition))
+            context->WatchComponentIds();
+    }
+    return ComponentClassNamesToken();
+}
+
+uintptr_t Cy_PlatformGlobal::ComponentClassNamesToken() const
+{
+    const Cy_ContextObjectArrayObject* contexts = CyGetApp()->GetContextList().Get();
+    return contexts ? reinterpret_cast<uintptr_t>(contexts) : 1;
 }
 
 Cy_ClassObjectBase* Cy_PlatformGlobal::GetModuleClassObject(const Cy_XString& typeDefinition,

@@ -20,6 +20,7 @@
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppImages.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppObjects.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppScriptObjects.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
@@ -95,6 +96,7 @@ class Cy_SystemInfo;
 class Cy_PlatformGlobal : public Cy_Object,
                           public Cy_AppImages,
                           public Cy_AppObjects,
+                          public Cy_AppScriptObjects,
                           public Cy_AppSettings,
                           public Cy_AppState,
                           public Cy_AppUrls,
@@ -128,6 +130,10 @@ public:
     bool IsClosing() const override { return m_closing; }
 
     Cy_ClassObjectManager& GetClassObjectManager() override { return m_classes; }
+    Cy_ClassObjectBase* RequestClassObject(const Cy_XString& name) override
+    {
+        return m_classes.Request(name.GetString(), "", 0);
+    }
     // The registry of classes that scripts define while the application runs.
     Cy_ClassObjectManager& GetUserClassObjectManager() { return m_userClasses; }
     // --- transactions ----------------------------------------------------------------
@@ -152,7 +158,7 @@ public:
     // load manager's result. service is not used: the URL names it.
     [[nodiscard]] int32_t LoadDatasetUrl(Cy_FormBase* form, Cy_NormalDataset* target, const Cy_XString& url,
                                          const Cy_XString& responseId, const Cy_XString& arguments, Cy_Service* service,
-                                         int32_t async, int32_t dataType);
+                                         int32_t async, int32_t dataType) override;
     // Uploads the bytes of data to url (resolved against base), or
     // downloads from it, with item receiving the load's events. timeout,
     // retry and keepAlive -1 take the application's settings. -1 for empty
@@ -196,6 +202,14 @@ public:
     // The class name of the component that the named type definition (empty:
     // the global's own) lists under an id; empty when there is none.
     Cy_XString FindComponentClassName(const Cy_XString& typeDefinition, const Cy_XString& id) override;
+    // Makes the lists FindComponentClassName reads for the type definition
+    // watch their names (lum::WatchedNamesEpoch moves when a context or a
+    // component comes or goes) and answers a token naming those lists,
+    // never 0. While the epoch and the token (ComponentClassNamesToken) are
+    // unchanged, FindComponentClassName answers as it did when they were
+    // watched.
+    uintptr_t WatchComponentClassNames(const Cy_XString& typeDefinition) const;
+    uintptr_t ComponentClassNamesToken() const;
     // A class object for a class name, made by the module agent of the named
     // type definition; null when no agent provides it.
     Cy_ClassObjectBase* GetModuleClassObject(const Cy_XString& typeDefinition, const Cy_XString& className) override;
@@ -396,6 +410,11 @@ public:
     // Extension slot 3, cleared around every right-button release.
     void* GetExtensionSlot3() const { return m_extensionSlot3; }
     void SetExtensionSlot3(void* value) override { m_extensionSlot3 = value; }
+    // The application object's option flag 0x4, and the global's own
+    // option for the wheel over an open combo list; both off by default.
+    int IsWheelOnFocusedCombo() const override;
+    int IsComboListWheelHandled() const override { return m_comboListWheelHandled; }
+    void SetComboListWheelHandled(int on) { m_comboListWheelHandled = on ? 1 : 0; }
     // The application's "modallockmode" ("default" 0, "all" 1: a modal
     // window locks every frame) and its frames: the main frame and the
     // frame list, in order. Not counted: the application layer keeps them.
@@ -1026,6 +1045,7 @@ private:
     int32_t m_mousePushTime = 500;
     uint32_t m_applicationFlags = 0;
     void* m_extensionSlot3 = nullptr;
+    int32_t m_comboListWheelHandled = 0;
     int32_t m_modalLockMode = 0;
     Cy_FrameBase* m_mainFrame = nullptr;
     Cy_FormBase* m_modalForm = nullptr;

@@ -7,6 +7,7 @@
 
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
+#include "lumbase/ScriptLib/Cy_ScriptOwnerNames.h"
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
@@ -383,6 +384,34 @@ int32_t Cy_PlatformGlobal::GetVariable(const Cy_XString& name, Cy_Variant& out, 
     Cy_Object* scope = GetScriptScope();
     return scope ? scope->GetVariable(name, out, flags) : own;
 }
+
+namespace {
+
+// GetVariable's steps told without copying the value, for `new`, which asks
+// its scope for the two constructors on every run: no class object by
+// name, no child (the class has none), no cookie variable, then the script
+// scope's own member. Anything it cannot tell at once is left to
+// GetVariable.
+int PlatformGlobalHasVariable(const Cy_Object& object, const char* name, uint32_t hash)
+{
+    const auto& global = static_cast<const Cy_PlatformGlobal&>(object);
+    if (global.GetClassNameFlag() || !name || global.GetChildObject(name))
+        return -1;
+    if (const Cy_GlobalVariableContext* variables = const_cast<Cy_PlatformGlobal&>(global).GetGlobalVariableContext())
+        if (variables->CookiesMayExist())
+            return -1;
+    const Cy_Object* scope = global.GetScriptScope();
+    if (!scope)
+        return 0;
+    if (typeid(*scope) != typeid(Cy_JGlobalObject))
+        return -1;
+    return static_cast<const Cy_JGlobalObject*>(scope)->GetMembers().LookupHashed(name, hash) ? 1 : 0;
+}
+
+[[maybe_unused]] const bool kScopeTest =
+    CyScriptRegisterScopeVariableTest(typeid(Cy_PlatformGlobal), &PlatformGlobalHasVariable);
+
+}  // namespace
 
 int32_t Cy_PlatformGlobal::SetVariable(const Cy_XString& name, const Cy_Variant& value)
 {

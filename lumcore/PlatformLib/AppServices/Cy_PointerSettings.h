@@ -1,6 +1,7 @@
 // The pointer settings of one application, which its engine windows apply
 // to the mouse messages they convert: the hover and push delays, the
-// application flags and extension slot 3. The platform global holds them;
+// application flags and extension slot 3, and the two wheel options of a
+// combo box. The platform global holds them;
 // the lower areas reach them through Cy_PointerSettingsOf.
 #pragma once
 
@@ -17,6 +18,12 @@ public:
     virtual uint32_t GetApplicationFlags() const = 0;
     // Extension slot 3, cleared around every right-button release.
     virtual void SetExtensionSlot3(void* value) = 0;
+    // The application's option that keeps the mouse wheel on the combo
+    // that has the focus; 0 unless set.
+    virtual int IsWheelOnFocusedCombo() const = 0;
+    // Whether a wheel message (1152) over an open combo list counts as
+    // handled there; 0 unless set.
+    virtual int IsComboListWheelHandled() const = 0;
 
 protected:
     ~Cy_PointerSettings() = default;

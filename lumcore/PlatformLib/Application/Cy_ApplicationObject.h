@@ -315,6 +315,11 @@ public:
     void SetThemeId(const Cy_XString& themeId) { m_themeId = themeId; }
     const Cy_XString& GetThemeId() const { return m_themeId; }
     int32_t GetEnableEvent() const { return m_enableEvent; }
+    // The option byte the components read; none is set unless the host
+    // sets it. 0x4 keeps the mouse wheel on the combo that has the focus.
+    enum : uint8_t { kOptionWheelOnFocusedCombo = 0x4 };
+    uint8_t GetOptionFlags() const { return m_optionFlags; }
+    void SetOptionFlags(uint8_t flags) { m_optionFlags = flags; }
     int32_t GetFileSecureLevel() const { return m_fileSecureLevel; }
     int32_t GetNetworkSecureLevel() const { return m_networkSecureLevel; }
     int32_t GetErrorLevel() const { return m_errorLevel; }
@@ -509,6 +514,7 @@ private:
     int32_t m_locale = -1;
     int32_t m_enableTouchEvent = 0;
     int32_t m_enableAccessibility = 0;
+    uint8_t m_optionFlags = 0;
     int32_t m_enableAnimation = 1;
     int32_t m_okCloseButton = 0;
     int32_t m_fullScreen = 0;

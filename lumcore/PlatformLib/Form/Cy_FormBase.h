@@ -120,6 +120,8 @@ public:
     // when a native row or a child has the name. The form's scripts read
     // their variables through it (Cy_ScriptOwnerNames.h).
     static Cy_Variable* VariableAtOnce(const Cy_Object& form, const char* name, uint32_t hash);
+    // VariableAtOnce when the name is not remembered.
+    static Cy_Variable* VariableLookedUp(const Cy_FormBase& form, const char* name, uint32_t hash);
     // The road check of the form's global names (Cy_ScriptOwnerNames.h):
     // a name none of the form's own names has, found by the platform
     // global in its script scope.
@@ -810,6 +812,19 @@ private:
     int32_t m_validBase = 0;
     Cy_Object* m_runBaseObject = nullptr;
     Cy_Object* m_moduleContext = nullptr;
+    // The variables VariableAtOnce last answered, by the name's hash: each
+    // holds while its name is the variable's own text, the watched names
+    // have not changed (lum::WatchedNamesEpoch) and the form's variables and
+    // children are the same lists. Read and written by the form's scripts,
+    // which run on its thread.
+    struct VariableHit {
+        const char* name = nullptr;
+        Cy_Variable* variable = nullptr;
+        uint64_t epoch = 0;
+        const void* variables = nullptr;
+        const void* children = nullptr;
+    };
+    mutable VariableHit m_variableHits[16];
     Cy_XStrArray m_styleUrls;
     Cy_ObjectPtrT<Cy_PlatformGlobal> m_platformGlobal;
     int32_t m_zoom = 0;

@@ -587,16 +587,52 @@ FormRowFilter g_formRowFilter;
 
 }  // namespace
 
+namespace {
+
+// The remembered variable's row for a name's hash.
+inline size_t VariableHitRowOf(uint32_t hash) { return (hash ^ (hash >> 7)) & 15; }
+
+}  // namespace
+
 Cy_Variable* Cy_FormBase::VariableAtOnce(const Cy_Object& object, const char* name, uint32_t hash)
 {
     // GetObjectByName's first step for the form as caller, whose access the
     // class never refuses: native rows, then children, then the variables.
+    // The answer for a name asked before is remembered while neither the
+    // variables nor the children have changed their names (both watch them
+    // from then on) or been replaced; the rows are fixed for the class. A
+    // variable is remembered under its own text: alive while its list keeps
+    // it, it keeps its text block, so no other name can come to lie where
+    // its text lies. No variable is remembered under any text: a null
+    // answer is always safe.
+    const auto& form = static_cast<const Cy_FormBase&>(object);
+    const VariableHit& hit = form.m_variableHits[VariableHitRowOf(hash)];
+    if (hit.name == name && name && hit.variables == form.variables.Get() && hit.epoch == lum::WatchedNamesEpoch() &&
+        hit.children == form.m_childList.Get())
+        return hit.variable;
+    return VariableLookedUp(form, name, hash);
+}
+
+Cy_Variable* Cy_FormBase::VariableLookedUp(const Cy_FormBase& form, const char* name, uint32_t hash)
+{
     // The variable is looked for first: most names that are none of the
     // form's are told by that alone.
-    const auto& form = static_cast<const Cy_FormBase&>(object);
-    Cy_Variable* variable = name && form.variables ? form.variables->LookupHashed(name, hash) : nullptr;
-    if (!variable || FormRowsMayHold(name, hash) || MayHoldName(form.m_childList.Get(), name, hash))
+    const Cy_VariableArrayObject* const variables = name ? form.variables.Get() : nullptr;
+    if (!variables)
         return nullptr;
+    const Cy_ObjectHashArrayObject* const children = form.m_childList.Get();
+    Cy_Variable* variable = variables->LookupHashed(name, hash);
+    if (variable && (FormRowsMayHold(name, hash) || MayHoldName(children, name, hash)))
+        variable = nullptr;
+    // A variable is remembered only under its own text; no variable under
+    // any text, since null only sends the caller the whole way.
+    if (!variable || variable->name.GetString() == name) {
+        variables->WatchNames();
+        if (children)
+            children->WatchNames();
+        form.m_variableHits[VariableHitRowOf(hash)] =
+            VariableHit{name, variable, lum::WatchedNamesEpoch(), variables, children};
+    }
     return variable;
 }
 
@@ -654,10 +690,24 @@ bool Cy_FormBase::GlobalRoadHolds(const Cy_Object& object, CyScriptOwnerRoad& ro
     // global's class registry answers through the global itself, or, once
     // the global let it go, with no class at all: no component class of
     // the name is then enough, and it needs none of the registry's lock.
+    // The type definition's components are watched from the first road on
+    // (state[2], the lists' token, with state[3], the type definition's
+    // text block): while the watched names, the lists and that text stand,
+    // no component class has come to have the name.
     const Cy_XString& text = *road.text;
-    if (!(arm ? global->GetClassObjectManager().WatchNoClass(text, form.m_typeDefinitionName)
-              : global->FindComponentClassName(form.m_typeDefinitionName, text).IsEmpty()))
+    const Cy_XString& definition =
+        form.m_typeDefinitionName.IsEmpty() ? global->GetTypeDefinitionName() : form.m_typeDefinitionName;
+    const auto definitionText = reinterpret_cast<uintptr_t>(definition.GetString());
+    if (arm) {
+        if (!global->GetClassObjectManager().WatchNoClass(text, form.m_typeDefinitionName))
+            return false;
+        road.state[2] = global->WatchComponentClassNames(form.m_typeDefinitionName);
+        road.state[3] = definitionText;
+    } else if (!(road.state[2] && road.state[2] == global->ComponentClassNamesToken() &&
+                 road.state[3] == definitionText) &&
+               !global->FindComponentClassName(form.m_typeDefinitionName, text).IsEmpty()) {
         return false;
+    }
     // Whether the platform global's read by name goes straight to the
     // scope's member (readInPlace): with no class names read as variables
     // and none of its global variables or cookies of the name, its

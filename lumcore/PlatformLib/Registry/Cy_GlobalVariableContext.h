@@ -111,6 +111,8 @@ public:
     // there is no such variable.
     int32_t CopyVariableValue(const Cy_XString& name, Cy_Variant& out) const;
     bool IsCookieVariable(const Cy_XString& name) const;
+    // False while no name can have gone into the cookie list.
+    bool CookiesMayExist() const { return m_cookiesMayExist.load(std::memory_order_acquire); }
     // Whether GetObjectByName answers the name at all (with a holder).
     bool HoldsName(const Cy_XString& name) const;
     // A number that moves on after every change of the names the context

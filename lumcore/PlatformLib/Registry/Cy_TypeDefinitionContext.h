@@ -134,6 +134,9 @@ public:
     Cy_XmlComponent* GetXmlComponentAt(int index) const;
     // The class name of the component with that id, or the empty text.
     const Cy_XString& GetClassNameOfComponent(const char* id) const;
+    // From now on every change of the components' ids moves
+    // lum::WatchedNamesEpoch (see Cy_HashArrayT::WatchNames).
+    void WatchComponentIds() const { m_components.WatchNames(); }
 
     Cy_Service* GetService(Cy_XString prefixId) const;
     int GetServiceCount() const { return m_services.GetCount(); }

@@ -752,7 +752,8 @@ TEST_F(DatePickerPaint, TheHeaderButtonsStepTheMonth)
     ASSERT_EQ(picker->GetProperty(Cy_XString("nextbutton"), read), 0);
     EXPECT_EQ(read.ToObject(), picker->nextbutton.Get());
     (void)picker->GetProperty(Cy_XString("yearspin"), read);
-    EXPECT_TRUE(read.IsNull());
+    ASSERT_NE(picker->yearspin.Get(), nullptr);
+    EXPECT_EQ(read.ToObject(), picker->yearspin.Get());
     EXPECT_EQ(picker->prevbutton->GetRect(), Cy_Rect(0, 2, 20, 22));
     EXPECT_EQ(picker->nextbutton->GetRect(), Cy_Rect(162, 2, 182, 22));
     // A new header height repaints; the buttons move at the next layout.

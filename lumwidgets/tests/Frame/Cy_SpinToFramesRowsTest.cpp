@@ -4,7 +4,6 @@
 // accessors and keyword tables; then the keyword tables these classes own.
 #include "lumwidgets/Dialog/Cy_UserConfirm.h"
 #include "lumwidgets/Edit/Cy_Spin.h"
-#include "lumwidgets/Edit/Cy_TextArea.h"
 #include "lumwidgets/File/Cy_FileAttribute.h"
 #include "lumwidgets/File/Cy_VirtualFile.h"
 #include "lumwidgets/Form/Cy_StatusbarForm.h"
@@ -13,7 +12,7 @@
 #include "lumwidgets/Frame/Cy_FrameSet.h"
 #include "lumwidgets/Frame/Cy_HFrameSet.h"
 #include "lumwidgets/Frame/Cy_MainFrame.h"
-#include "lumwidgets/Frame/Cy_TabComponent.h"
+#include "lumwidgets/Container/Cy_TabComponent.h"
 #include "lumwidgets/Frame/Cy_TabFrame.h"
 #include "lumwidgets/Frame/Cy_TabFramePage.h"
 #include "lumwidgets/Frame/Cy_TileFrameSet.h"
@@ -55,26 +54,6 @@ using namespace cy_table_test;
 const std::vector<ClassCase>& Cases()
 {
     static const std::vector<ClassCase> cases = {
-        {"Cy_Spin", &Cy_Spin::GetMethodMapList, &Cy_Component::GetMethodMapList,
-         {
-             {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-             {"getCaretPos", "getCaretPos()", 0, 1, 1, 0x0, nullptr},
-             {"setCaretPos", "setCaretPos(nPos)", 1, 1, 1, 0x0, nullptr},
-             {"getSelect", "getSelect()", 0, 1, 1, 0x0, nullptr},
-             {"setSelect", "setSelect([nbegin[,nend]])", 1, 1, 1, 0x0, nullptr},
-             {"getSelectedText", "getSelectedText()", 0, 1, 1, 0x0, nullptr},
-             {"setRange", "setRange(nMin,nMax)", 0, 1, 1, 0x0, nullptr},
-             {"updateToDataset", "updateToDataset()", 0, 1, 1, 0x0, nullptr},
-         },
-         &Cy_Spin::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList,
-         {
-             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
-             {"dropformat", false, nullptr, &g_Enum_DropFormatType},
-             {"locale", false, nullptr, &g_Enum_LocaleCode},
-             {"buttonalign", false, nullptr, kOwnTable},
-             {"type", false, nullptr, kOwnTable},
-         }},
         {"Cy_Splitter", &Cy_Splitter::GetMethodMapList, &Cy_Component::GetMethodMapList,
          {
              {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, nullptr},
@@ -103,21 +82,26 @@ const std::vector<ClassCase>& Cases()
          }},
         {"Cy_StatusbarForm", &Cy_StatusbarForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
          {
-             {"startprogress", "startprogress()", 1, 0, 0, 0x0, nullptr},
-             {"endprogress", "endprogress()", 1, 0, 0, 0x0, nullptr},
-             {"refreshZoomCombo", "refreshZoomCombo()", 0, 0, 0, 0x80, nullptr},
-             {"hitTestOnGripImage", "hitTestOnGripImage(nX, nY)", 0, 2, 0, 0x80, nullptr},
+             {"startprogress", "startprogress()", 1, 0, 0, 0x0, Handler(&Cy_StatusbarForm::method_startprogress)},
+             {"endprogress", "endprogress()", 1, 0, 0, 0x0, Handler(&Cy_StatusbarForm::method_endprogress)},
+             {"refreshZoomCombo", "refreshZoomCombo()", 0, 0, 0, 0x80,
+              Handler(&Cy_StatusbarForm::method_refreshZoomCombo)},
+             {"hitTestOnGripImage", "hitTestOnGripImage(nX, nY)", 0, 2, 0, 0x80,
+              Handler(&Cy_StatusbarForm::method_hitTestOnGripImage)},
          },
          &Cy_StatusbarForm::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
          {
-             {"progressbarwidth", false, nullptr, &g_Unit_Size},
-             {"progressbarheight", false, nullptr, &g_Unit_Size},
-             {"progressbargab", false, nullptr, &g_Unit_Size},
-             {"progressbargap", false, nullptr, &g_Unit_Size},
-             {"zoomcombowidth", false, nullptr, &g_Unit_Size},
-             {"zoomcomboheight", false, nullptr, &g_Unit_Size},
-             {"zoomcombogab", false, nullptr, &g_Unit_Size},
-             {"zoomcombogap", false, nullptr, &g_Unit_Size},
+             {"gripimage", true, kOwnSetter, nullptr},
+             {"progressbar", true, nullptr, nullptr},
+             {"zoomcombo", true, nullptr, nullptr},
+             {"progressbarwidth", true, nullptr, &g_Unit_Size},
+             {"progressbarheight", true, nullptr, &g_Unit_Size},
+             {"progressbargab", true, nullptr, &g_Unit_Size},
+             {"progressbargap", true, nullptr, &g_Unit_Size},
+             {"zoomcombowidth", true, nullptr, &g_Unit_Size},
+             {"zoomcomboheight", true, nullptr, &g_Unit_Size},
+             {"zoomcombogab", true, nullptr, &g_Unit_Size},
+             {"zoomcombogap", true, nullptr, &g_Unit_Size},
          }},
         {"Cy_Tab", &Cy_Tab::GetMethodMapList, &Cy_TabComponent::GetMethodMapList,
          {
@@ -192,47 +176,25 @@ const std::vector<ClassCase>& Cases()
              {"position2", true, Setter(&Cy_Component::set_position2), nullptr},
              {"positiontype", true, Setter(&Cy_Component::set_positiontype), nullptr},
          }},
-        {"Cy_TextArea", &Cy_TextArea::GetMethodMapList, &Cy_Component::GetMethodMapList,
-         {
-             {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-             {"getCaretPos", "getCaretPos()", 0, 0, 1, 0x0, nullptr},
-             {"setCaretPos", "setCaretPos([nNumber])", 0, 1, 1, 0x0, nullptr},
-             {"getSelect", "getSelect()", 0, 0, 1, 0x0, nullptr},
-             {"setSelect", "setSelect([nBegin[,nEnd]])", 0, 2, 1, 0x0, nullptr},
-             {"getSelectedText", "getSelectedText()", 0, 0, 1, 0x0, nullptr},
-             {"setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0, nullptr},
-             {"isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0, nullptr},
-             {"getLength", "getLength([strLengthunit])", 0, 1, 1, 0x0, nullptr},
-             {"find", "find(strText[, nIndex])", 0, 2, 1, 0x0, nullptr},
-             {"replace", "replace(beforeString[,afterString])", 0, 2, 1, 0x0, nullptr},
-             {"insertText", "insertText(strText, nPos)", 0, 1, 1, 0x0, nullptr},
-             {"deleteText", "deleteText([nIndex[,nCnt]])", 0, 2, 1, 0x0, nullptr},
-             {"updateToDataset", "updateToDataset()", 0, 1, 1, 0x0, nullptr},
-         },
-         &Cy_TextArea::GetPropertyMapList, &Cy_ContainerNcComponent::GetPropertyMapList,
-         {
-             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
-             {"scrollbars", false, nullptr, &g_Enum_ScrollType},
-             {"wordwrap", false, nullptr, &g_Enum_WordWrapType},
-             {"imemode", false, nullptr, &g_Enum_ImeModeType},
-             {"useime", false, nullptr, &g_Enum_UseImeType},
-             {"inputmode", false, nullptr, &g_Enum_InputModeType},
-             {"inputtype", false, nullptr, &g_Enum_InputType},
-             {"inputfilter", false, nullptr, &g_Enum_InputFilterType},
-             {"lengthunit", false, nullptr, &g_Enum_LengthUnit},
-             {"updatebindingvalue", false, nullptr, &g_Enum_UpdateBindingValue},
-             {"undotype", false, nullptr, &g_Enum_UndoType},
-             {"tabindentsize", false, nullptr, &g_Unit_CharSize},
-         }},
         {"Cy_TitlebarForm", &Cy_TitlebarForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
          {
-             {"modifyStyle", "modifyStyle()", 0, 3, 0, 0x0, nullptr},
-             {"setAbsoluteStyle", "setAbsoluteStyle()", 0, 3, 0, 0x80, nullptr},
-             {"arrangeButtons", "arrangeButtons()", 0, 0, 0, 0x0, nullptr},
+             {"modifyStyle", "modifyStyle()", 0, 3, 0, 0x0, Handler(&Cy_TitlebarForm::method_modifyStyle)},
+             {"setAbsoluteStyle", "setAbsoluteStyle()", 0, 3, 0, 0x80,
+              Handler(&Cy_TitlebarForm::method_setAbsoluteStyle)},
+             {"arrangeButtons", "arrangeButtons()", 0, 0, 0, 0x0, Handler(&Cy_TitlebarForm::method_arrangeButtons)},
          },
          &Cy_TitlebarForm::GetPropertyMapList, &Cy_FormBase::GetPropertyMapList,
-         {}},
+         {
+             {"icon", true, kOwnSetter, nullptr},
+             {"nested", true, kOwnSetter, nullptr},
+             {"titlealign", true, kOwnSetter, nullptr},
+             {"resizable", true, kOwnSetter, nullptr},
+             {"openstatus", true, kOwnSetter, nullptr},
+             {"minbutton", true, nullptr, nullptr},
+             {"normalbutton", true, nullptr, nullptr},
+             {"maxbutton", true, nullptr, nullptr},
+             {"closebutton", true, nullptr, nullptr},
+         }},
         {"Cy_Tray", &Cy_Tray::GetMethodMapList, &Cy_Object::GetMethodMapList,
          {
              {"constructor", "constructor(strid[,strIconPath, strToolTip])", 0, 5, 0, 0x0, nullptr},
@@ -253,17 +215,17 @@ const std::vector<ClassCase>& Cases()
         {"Cy_UserConfirm", &Cy_UserConfirm::GetMethodMapList, &Cy_Component::GetMethodMapList,
          {
              {"setFocus", "setFocus()", 0, 1, 0, 0x0, Handler(&Cy_Component::method_setFocus)},
-             {"getCheck", "getCheck()", 0, 0, 0, 0x80, nullptr},
+             {"getCheck", "getCheck()", 0, 0, 0, 0x80, Handler(&Cy_UserConfirm::method_getCheck)},
          },
          &Cy_UserConfirm::GetPropertyMapList, &Cy_Confirm::GetPropertyMapList,
          {
              {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
-             {"titleheight", false, nullptr, &g_Unit_Size},
-             {"iconsize", false, nullptr, &g_Unit_Size},
-             {"buttonwidth", false, nullptr, &g_Unit_Size},
-             {"buttonheight", false, nullptr, &g_Unit_Size},
-             {"type", false, nullptr, kOwnTable},
-         }},
+             {"type", true, kOwnSetter, kOwnTable},
+             {"checkboxtext", true, kOwnSetter, nullptr},
+             {"checkbox", true, nullptr, nullptr},
+         },
+         // The user confirm's table is complete: these are a few of its rows.
+         false},
         {"Cy_FileAttribute", &Cy_FileAttribute::GetMethodMapList, &Cy_Object::GetMethodMapList,
          {
              {"isDirectory", "isDirectory()", 1001, 2, 16, 0x0, Handler(&Cy_FileAttribute::method_isDirectory)},
@@ -430,10 +392,11 @@ const std::vector<ClassCase>& Cases()
              {"width", false, nullptr, &g_Unit_Position2Type},
              {"height", false, nullptr, &g_Unit_Position2Type},
              {"layout", true, Setter(&Cy_FormBase::set_layout), nullptr},
-             {"tabposition", false, nullptr, &g_Enum_TabPosition},
-             {"buttonbackgroundimagemode", false, nullptr, &g_Enum_ButtonBackgroundImageMode},
-             {"selectchangetype", false, nullptr, &g_Enum_SelectChangeType},
-         }},
+             {"tabposition", true, kOwnSetter, &g_Enum_TabPosition},
+             {"buttonbackgroundimagemode", true, kOwnSetter, &g_Enum_ButtonBackgroundImageMode},
+             {"selectchangetype", true, kOwnSetter, &g_Enum_SelectChangeType},
+         },
+         false},
         {"Cy_TabFrame", &Cy_TabFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
          {
              {"addChild", "addChild(strChildID,objFrame)", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_addChild)},

@@ -72,17 +72,6 @@ constexpr MethodCase kHttpObjectRows[] = {
     {"httpload", "httpload(URL)", 1005, 2, 0, 0x0, nullptr},
     {"cancelCommunication", "cancelCommunication()", 1006, 0, 0, 0x0, nullptr},
 };
-constexpr MethodCase kMaskEditRows[] = {
-    {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-    {"getCaretPos", "getCaretPos()", 0, 0, 1, 0x0, nullptr},
-    {"setCaretPos", "setCaretPos([nIndex])", 0, 1, 1, 0x0, nullptr},
-    {"getSelect", "getSelect()", 0, 0, 1, 0x0, nullptr},
-    {"setSelect", "setSelect([nBegin[,nEnd]])", 0, 2, 1, 0x0, nullptr},
-    {"getSelectedText", "getSelectedText()", 0, 0, 1, 0x0, nullptr},
-    {"isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0, nullptr},
-    {"getLength", "getLength([strType])", 0, 1, 1, 0x0, nullptr},
-    {"updateToDataset", "updateToDataset()", 0, 1, 1, 0x0, nullptr},
-};
 constexpr MethodCase kMenuRows[] = {
     {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
     {"trackPopup", "trackPopup(nIndex,nXPos,nYPos,strAlign)", 1, 4, 1, 0x0, Handler(&Cy_Menu::method_trackPopup)},
@@ -94,13 +83,14 @@ constexpr MethodCase kMenuRows[] = {
     {"setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0, Handler(&Cy_Menu::method_nothing)},
 };
 constexpr MethodCase kNormalDatasetObjectRows[] = {
-    {"load", "load(bAsync)", 0, 0, 2, 0x0, nullptr},
+    {"load", "load(bAsync)", 0, 0, 2, 0x0, Handler(&Cy_NormalDatasetObject::method_load)},
 };
 constexpr MethodCase kObjectTemplateRows[] = {
-    {"constructor", "constructor(strTemplate)", 1001, 1, 0, 0x0, nullptr},
-    {"createAndAddTo", "createAndAddTo(parent, id, [arg1 [, arg2 [, ...]]])", 1002, 0, 0, 0x0, nullptr},
-    {"parse", "parse(xml)", 1004, 1, 0, 0x0, nullptr},
-    {"fromObject", "fromObject(obj)", 1005, 1, 0, 0x0, nullptr},
+    {"constructor", "constructor(strTemplate)", 1001, 1, 0, 0x0, Handler(&Cy_ObjectTemplate::method_constructor)},
+    {"createAndAddTo", "createAndAddTo(parent, id, [arg1 [, arg2 [, ...]]])", 1002, 0, 0, 0x0,
+     Handler(&Cy_ObjectTemplate::method_createAndAddTo)},
+    {"parse", "parse(xml)", 1004, 1, 0, 0x0, Handler(&Cy_ObjectTemplate::method_parse)},
+    {"fromObject", "fromObject(obj)", 1005, 1, 0, 0x0, Handler(&Cy_ObjectTemplate::method_fromObject)},
 };
 constexpr MethodCase kPanelRows[] = {
     {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, nullptr},
@@ -152,12 +142,12 @@ constexpr MethodCase kSignRows[] = {
     {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, Handler(&Cy_Sign::method_updateToDataset)},
 };
 constexpr MethodCase kTCPClientSocketObjectRows[] = {
-    {"constructor", "constructor(address, port)", 1001, 2, 0, 0x0, nullptr},
-    {"open", "open(strAddress, nPort[, timeout])", 1002, 2, 0, 0x0, nullptr},
-    {"close", "close()", 1003, 0, 0, 0x0, nullptr},
-    {"read", "read(nSize [, nTimeout])", 1004, 1, 0, 0x0, nullptr},
-    {"readLine", "readLine(nSize[, nTimeout])", 1005, 0, 0, 0x0, nullptr},
-    {"write", "write(objBbuffer[, strCharSet])", 1006, 1, 0, 0x0, nullptr},
+    {"constructor", "constructor(address, port)", 1001, 2, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_constructor)},
+    {"open", "open(strAddress, nPort[, timeout])", 1002, 2, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_open)},
+    {"close", "close()", 1003, 0, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_close)},
+    {"read", "read(nSize [, nTimeout])", 1004, 1, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_read)},
+    {"readLine", "readLine(nSize[, nTimeout])", 1005, 0, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_readLine)},
+    {"write", "write(objBbuffer[, strCharSet])", 1006, 1, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_write)},
 };
 
 using MapBuilder = const Cy_ObjectMapPtr& (*)();
@@ -172,7 +162,6 @@ struct MethodTable {
 const MethodTable kMethodTables[] = {
     {"GraphicPath", &Cy_GraphicPath::GetMethodMapList, &Cy_Component::GetMethodMapList, {}},
     {"HttpObject", &Cy_HttpObject::GetMethodMapList, &Cy_Object::GetMethodMapList, kHttpObjectRows},
-    {"MaskEdit", &Cy_MaskEdit::GetMethodMapList, &Cy_Component::GetMethodMapList, kMaskEditRows},
     {"Menu", &Cy_Menu::GetMethodMapList, &Cy_Component::GetMethodMapList, kMenuRows},
     {"Dataset", &Cy_NormalDatasetObject::GetMethodMapList, &Cy_Dataset::GetMethodMapList, kNormalDatasetObjectRows},
     {"ObjectTemplate", &Cy_ObjectTemplate::GetMethodMapList, &Cy_Object::GetMethodMapList, kObjectTemplateRows},
@@ -223,9 +212,6 @@ TEST(ScriptTablesGraphicPathToSocket, RowsWithoutAHandlerAnswerTheInternalError)
     };
     const Case cases[] = {
         {new Cy_HttpObject, "download"},
-        {new Cy_ObjectTemplate, "parse"},
-        {new Cy_TCPClientSocketObject, "close"},
-        {new Cy_NormalDatasetObject, "load"},
         {new Cy_PopupDiv, "trackPopup"},
     };
     for (const Case& c : cases) {
@@ -309,9 +295,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
     };
     const void* const none = nullptr;
     const Case cases[] = {
-        {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
-        {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
-        {"MaskEdit", &Cy_MaskEdit::GetPropertyMapList, "locale", kNone, &g_Enum_LocaleCode, ""},
         {"Menu", &Cy_Menu::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
         {"Menu", &Cy_Menu::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
         {"Menu", &Cy_Menu::GetPropertyMapList, "popupitemheight", kReadWrite, &g_Unit_Point, "18"},

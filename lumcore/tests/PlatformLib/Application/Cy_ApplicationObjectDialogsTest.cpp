@@ -10,7 +10,6 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Cache/Cy_CacheManager.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Component/Cy_MessageDialog.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
@@ -24,6 +23,7 @@
 #include "platform/window/WinUser.h"
 #include "tests/PlatformLib/App/AppDataFolder_p.h"
 #include "tests/doubles/Cy_TestLoadComponents.h"
+#include "tests/doubles/Cy_TestMessageDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -76,60 +76,14 @@ std::string U8(const std::u16string& text)
 constexpr const char* kUnsafeUrl = "안전하지 않은 URL에 접근하려고 합니다.\n계속하시겠습니까?\n\n";
 constexpr const char* kTrustUrl = "이 URL을 항상 신뢰합니다";
 
-// The child frame the dialogs are made of: it shows its main form, and the
-// last one made is what the scripted steps look at.
-class DialogFrame : public Cy_FrameBase {
-public:
-    DialogFrame() { last = this; }
-    ~DialogFrame() override
-    {
-        if (last == this)
-            last = nullptr;
-    }
-    // Shows the form in the frame's canvas, as a child frame does.
-    int32_t SetMainForm(Cy_FormBase* form) override
-    {
-        main = form;
-        if (form) {
-            (void)form->CreateComponentCanvas(form, GetComponentCanvas(), nullptr);
-            (void)form->RunOnCreated();
-        }
-        return 0;
-    }
-    Cy_FormBase* GetMainForm() override { return main.Get(); }
-    void OnDestroy() override
-    {
-        main.Release();
-        Cy_FrameBase::OnDestroy();
-    }
-
-    Cy_ObjectPtrT<Cy_FormBase> main;
-    static inline DialogFrame* last = nullptr;
-};
-
-// The form the dialogs are loaded into: its canvas holds its components'.
-class DialogForm : public Cy_FormBase {
-public:
-    Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* owner) override
-    {
-        const Cy_Rect rect = position ? position->GetRect() : Cy_Rect();
-        if (CreateCanvas(object, parentCanvas, owner, rect, CY_CANVASPOS_NORMAL, GetCanvasCreateFlag()) != 0)
-            return nullptr;
-        for (int i = 0; i < GetChildCount(); ++i)
-            if (auto* child = dynamic_cast<Cy_Component*>(GetChild(i)))
-                (void)child->CreateComponentCanvas(child, canvas.Get(), this);
-        return canvas.Get();
-    }
-};
-
 // Starts with the lock-all flag set, so that a type clearing it shows.
-class LockedDialogFrame : public DialogFrame {
+class LockedDialogFrame : public Cy_TestDialogFrame {
 public:
     LockedDialogFrame() { SetLockAll(1); }
 };
 
 // An alert whose fit size the test sets.
-class SizedAlert : public Cy_Alert {
+class SizedAlert : public Cy_TestAlert {
 public:
     int32_t GetCalcComponentFitSize(Cy_Painter*, Cy_Rect& rect) override
     {
@@ -140,7 +94,7 @@ public:
     int32_t OnMovePosition(const Cy_Rect& rect) override
     {
         moves.push_back(rect);
-        return Cy_Alert::OnMovePosition(rect);
+        return Cy_TestAlert::OnMovePosition(rect);
     }
     static inline int fitWidth = 0;
     static inline int fitHeight = 0;
@@ -207,30 +161,30 @@ protected:
         ASSERT_TRUE(global->GetStyleSheets().IsParsed());
     }
 
-    static Cy_MessageDialog* OpenComponent()
+    static Cy_TestMessageDialog* OpenComponent()
     {
-        DialogFrame* frame = DialogFrame::last;
+        Cy_TestDialogFrame* frame = Cy_TestDialogFrame::last;
         Cy_FormBase* form = frame ? frame->main.Get() : nullptr;
         if (!form)
             return nullptr;
         for (const char* id : {"__xalert__", "__xconfirm__", "__xuserconfirm__", "ask"})
-            if (auto* component = dynamic_cast<Cy_MessageDialog*>(form->GetChildObject(id)))
+            if (auto* component = dynamic_cast<Cy_TestMessageDialog*>(form->GetChildObject(id)))
                 return component;
         return nullptr;
     }
 
     // Runs when the dialog's loop waits: notes what it shows, does what the
     // test asks, then answers it with one of its buttons (yes or no).
-    void AnswerDialog(int yes, Seen& seen, std::function<void(Cy_MessageDialog*)> before = {})
+    void AnswerDialog(int yes, Seen& seen, std::function<void(Cy_TestMessageDialog*)> before = {})
     {
         plat::headless::ScriptWhenBlocked([this, yes, &seen, before] {
-            Cy_MessageDialog* component = OpenComponent();
+            Cy_TestMessageDialog* component = OpenComponent();
             ASSERT_NE(component, nullptr);
             seen.text = S(component->GetText());
             seen.title = S(component->GetTitleText());
             seen.type = S(component->GetType());
             seen.checkText = S(component->GetCheckBoxText());
-            seen.lockAll = DialogFrame::last->IsLockAll();
+            seen.lockAll = Cy_TestDialogFrame::last->IsLockAll();
             seen.messageDialogFlag = global->GetMessageDialogFlag();
             if (before)
                 before(component);
@@ -262,14 +216,14 @@ protected:
     }
 
     Cy_ObjectPtrT<DialogGlobal> global = new DialogGlobal();
-    Cy_ObjectPtrT<Cy_TestLoadClass<DialogForm>> formClass = new Cy_TestLoadClass<DialogForm>("Form");
-    Cy_ObjectPtrT<Cy_TestLoadClass<DialogFrame>> frameClass = new Cy_TestLoadClass<DialogFrame>("ChildFrame");
+    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_TestDialogForm>> formClass = new Cy_TestLoadClass<Cy_TestDialogForm>("Form");
+    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_TestDialogFrame>> frameClass = new Cy_TestLoadClass<Cy_TestDialogFrame>("ChildFrame");
     Cy_ObjectPtrT<Cy_TestLoadClass<LockedDialogFrame>> lockedFrameClass =
         new Cy_TestLoadClass<LockedDialogFrame>("ChildFrame");
     Cy_ObjectPtrT<Cy_TestLoadClass<SizedAlert>> alertClass = new Cy_TestLoadClass<SizedAlert>("Alert");
-    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_Confirm>> confirmClass = new Cy_TestLoadClass<Cy_Confirm>("Confirm");
-    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_UserConfirm>> userConfirmClass =
-        new Cy_TestLoadClass<Cy_UserConfirm>("UserConfirm");
+    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_TestConfirm>> confirmClass = new Cy_TestLoadClass<Cy_TestConfirm>("Confirm");
+    Cy_ObjectPtrT<Cy_TestLoadClass<Cy_TestUserConfirm>> userConfirmClass =
+        new Cy_TestLoadClass<Cy_TestUserConfirm>("UserConfirm");
 };
 
 // --- pure rules ----------------------------------------------------------------------------
@@ -491,7 +445,7 @@ TEST_F(ApplicationDialogsTest, AnOpenerClosedMeanwhileStopsTheScript)
         form->SetPlatformGlobal(global.Get());
         form->SetRunBaseObject(form.Get());
         Seen seen;
-        AnswerDialog(1, seen, [&](Cy_MessageDialog*) { (void)App().UpdateOpenFrameList(form.Get()); });
+        AnswerDialog(1, seen, [&](Cy_TestMessageDialog*) { (void)App().UpdateOpenFrameList(form.Get()); });
         Cy_Variant result(int32_t(5));
         const Cy_Variant args[] = {Cy_Variant(X("m"))};
         if (kind == 0) {
@@ -559,7 +513,7 @@ TEST_F(ApplicationDialogsTest, TickingTheBoxStoresTheTrust)
     ASSERT_EQ(App().SetProperty(X("networksecurelevel"), Cy_Variant(X("all"))), 0);
     ASSERT_EQ(App().SetProperty(X("filesecurelevel"), Cy_Variant(X("all"))), 0);
     // The user ticks the box with the space bar.
-    auto tick = [](Cy_MessageDialog* component) {
+    auto tick = [](Cy_TestMessageDialog* component) {
         CY_WINMSG_KEY_ARG record;
         record.size = sizeof record;
         record.virtualKey = VK_SPACE;

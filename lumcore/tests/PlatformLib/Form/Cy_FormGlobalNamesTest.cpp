@@ -39,6 +39,11 @@ constexpr char kDefinition[] = R"(<FDL><Form id="main">
     function readTag() { return "" + box.tag; }
     function tags() { return readTag() + "," + readTag(); }
     function setBox(v) { box = v; }
+    function Pair(a, b) { this.a = a; this.b = b; }
+    function made() { var p = new Pair(1, 2); return "" + (p.a + p.b) + (p instanceof Pair); }
+    var tally;
+    function readTally() { return typeof tally == "number" ? "" + tally : typeof tally; }
+    function tallies() { return readTally() + "," + readTally(); }
   ]]></Script>
 </Form></FDL>)";
 
@@ -238,6 +243,31 @@ TEST_F(FormGlobals, AComponentOfTheTypeDefinitionAnswersFirst)
     }
 }
 
+TEST_F(FormGlobals, AComponentLoadedIntoAListedTypeDefinitionAnswersFirst)
+{
+    // The context is listed, and the names read, before it has components:
+    // the roads remember the lists as they stand, and the components'
+    // arrival must still be heard.
+    Cy_ObjectPtrT<Cy_TypeDefinitionContext> context = new Cy_TypeDefinitionContext();
+    ASSERT_GE(CyGetApp()->GetContextList().Add(kContextKey, context.Get()), 0);
+    struct Listed {
+        ~Listed() { CyGetApp()->GetContextList().Remove(kContextKey); }
+    } listed;
+    for (const ScopeName& scopeName : kScopeNames)
+        ASSERT_EQ(Call(scopeName.reads), scopeName.reads == std::string("twice") ? "1,1" : "2,2");
+    Cy_ObjectPtrT<Cy_XmlDoc> doc = new Cy_XmlDoc();
+    constexpr char kComponents[] = R"(<TypeDefinition><Components>
+      <Component id="counter" type="JAVASCRIPT" classname="LoadTestEdit"/>
+      <Component id="parseInt" type="JAVASCRIPT" classname="LoadTestButton"/>
+    </Components></TypeDefinition>)";
+    ASSERT_TRUE(doc->LoadXML(kComponents, int(sizeof kComponents - 1)));
+    ASSERT_EQ(context->LoadContextNode(Cy_XmlNode(doc->GetRootNode()), global.Get()), 0);
+    for (const ScopeName& scopeName : kScopeNames) {
+        SCOPED_TRACE(scopeName.name);
+        EXPECT_EQ(Call(scopeName.reads), "object,object");
+    }
+}
+
 TEST_F(FormGlobals, AGlobalVariableOfTheApplicationAnswersFirst)
 {
     Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext();
@@ -294,6 +324,70 @@ TEST_F(FormGlobals, ACookieVariableAnswersFirstHoweverItArrives)
     EXPECT_EQ(Call("twice"), "string,string");
     ASSERT_EQ(variables->AddVariable(Cy_XString("parseInt"), Cy_XString("jar"), 1), 0);
     EXPECT_EQ(Call("natives"), "string,string");
+}
+
+// A variable of the form its function reads at one site, once remembered:
+// what comes to answer the name first, or takes the variable away, is read
+// at the next call.
+struct VariableChange {
+    const char* change;
+    void (*apply)(Cy_FormBase& form);
+    const char* read;
+};
+const VariableChange kVariableChanges[] = {
+    {"reassigned", [](Cy_FormBase& form) { form.SetVariable(Cy_XString("tally"), Cy_Variant(6)); }, "6,6"},
+    {"deleted", [](Cy_FormBase& form) { form.DelVariable(Cy_XString("tally")); }, "undefined,undefined"},
+    {"shadowed by a child",
+     [](Cy_FormBase& form) {
+         Cy_ObjectPtr child(new Cy_TestLoadButton());
+         child->SetName("tally");
+         ASSERT_GE(form.AddAllList(Cy_XString("tally"), child.Get()), 0);
+     },
+     "object,object"},
+    {"its list replaced",
+     [](Cy_FormBase& form) {
+         // A copy of the list (the functions live there too), tally aside.
+         Cy_VariableArray other;
+         const Cy_VariableArrayObject& variables = *form.variables;
+         for (int i = 0; i < variables.GetCount(); ++i)
+             ASSERT_GE(other.Set(variables.GetKeyAt(i), variables.GetPtrAt(i)->value), 0);
+         ASSERT_GE(other.Set("tally", Cy_Variant(9)), 0);
+         form.variables = other.Get();
+     },
+     "9,9"},
+};
+
+class FormVariableChanges : public FormGlobals, public ::testing::WithParamInterface<VariableChange> {};
+
+TEST_P(FormVariableChanges, TheRememberedVariableIsReadAnew)
+{
+    // The form's script declares it; its global code is not run here.
+    ASSERT_EQ(form->SetVariable(Cy_XString("tally"), Cy_Variant(5)), 0);
+    ASSERT_EQ(Call("tallies"), "5,5");
+    GetParam().apply(*form);
+    EXPECT_EQ(Call("tallies"), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, FormVariableChanges, ::testing::ValuesIn(kVariableChanges));
+
+TEST_F(FormGlobals, NewFindsItsConstructorsAsThePlatformGlobalAnswersThem)
+{
+    // `new` makes its object where the scopes above the form answer both
+    // Function and Object, as the platform global's read by name answers:
+    // a cookie of the name counts as much as the scope's own member.
+    EXPECT_EQ(Call("made"), "3true");
+    Cy_Variant object;
+    ASSERT_EQ(scope->GetVariable(Cy_XString("Object"), object, 0), 0);
+    // The engine keeps its constructors from scripts' delete; taken off
+    // the member table itself.
+    ASSERT_TRUE(static_cast<Cy_JObjectObject*>(scope)->GetMembers().Delete("Object"));
+    EXPECT_EQ(Call("made"), "failed");
+    Cy_GlobalVariableContext* variables = global->GetGlobalVariableContext();
+    ASSERT_TRUE(variables);
+    Cy_VariableArray received;
+    ASSERT_GE(received.Set("Object", object), 0);
+    variables->CopyToSharedVariableList(received, 0);
+    EXPECT_EQ(Call("made"), "3true");
 }
 
 TEST_F(FormGlobals, TheScopesNativeMethodReplacedOrTakenOffIsReadAnew)
