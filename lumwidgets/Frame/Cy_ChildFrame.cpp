@@ -162,7 +162,15 @@ int32_t Cy_ChildFrame::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Va
     Cy_AppState* state = Cy_AppStateOf(global);
     if (state && state->IsDesignMode() && parentFrame && parentFrame->IsFrameSet())
         m_resizable = 1;
-    if (Cy_FrameBase::OnCreate(parent, node, args, argc) != 0)
+    // A frame its opener gave a platform global keeps it when init finds
+    // none to pass (an application without a running script).
+    Cy_Variant held[1];
+    const Cy_Variant* baseArgs = args;
+    if (!global && GetPlatformGlobal() && argc == 1) {
+        held[0].SetObject(Cy_PlatformGlobalCast::AsObject(GetPlatformGlobal()), 0);
+        baseArgs = held;
+    }
+    if (Cy_FrameBase::OnCreate(parent, node, baseArgs, argc) != 0)
         return -1;
 
     if (node) {
@@ -190,7 +198,7 @@ int32_t Cy_ChildFrame::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Va
     } else if (argc != 1) {
         return -1;
     }
-    (void)Cy_FormBase::OnCreate(parent, nullptr, args, argc);
+    (void)Cy_FormBase::OnCreate(parent, nullptr, baseArgs, argc);
     return 0;
 }
 

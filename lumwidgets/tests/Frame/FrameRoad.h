@@ -1,7 +1,8 @@
 // A road for child-frame tests: a platform global with its application and
 // platform window on the window layer's headless back end, the library's
-// classes loaded by name, and bar doubles registered first under "TitleBar"
-// and "StatusBar" so a test reads what the frame asks of its bars. Frames
+// classes loaded by name, and bar doubles registered first under "TitleBar",
+// "StatusBar" and "CoverForm" so a test reads what the frame asks of its
+// bars and covers. Frames
 // are made through the registry as scripts and the application make them.
 #pragma once
 
@@ -42,6 +43,7 @@ protected:
         Cy_ClassObjectManager& classes = global->GetClassObjectManager();
         ASSERT_EQ(classes.AddClassObject("TitleBar", titlebars.Get()), 1);
         ASSERT_EQ(classes.AddClassObject("StatusBar", statusbars.Get()), 1);
+        ASSERT_EQ(classes.AddClassObject("CoverForm", covers.Get()), 1);
         library = plat::LoadModule("lumwidgets");
         ASSERT_NE(library, nullptr);
         ASSERT_EQ(global->RegisterModuleClasses(library), 0);
@@ -123,6 +125,7 @@ protected:
     Cy_ObjectPtrT<Cy_PlatformGlobal> global = new Cy_PlatformGlobal();
     Cy_ObjectPtrT<Cy_TestFrameBarClass> titlebars = new Cy_TestFrameBarClass("TitleBar");
     Cy_ObjectPtrT<Cy_TestFrameBarClass> statusbars = new Cy_TestFrameBarClass("StatusBar");
+    Cy_ObjectPtrT<Cy_TestFrameBarClass> covers = new Cy_TestFrameBarClass("CoverForm");
     std::vector<Cy_ObjectPtrT<Cy_ChildFrame>> frames;
     plat::ModuleHandle library = nullptr;
 };
