@@ -208,6 +208,35 @@ TEST_F(ChildFrameWindowsTest, AsyncDialogDestroyedUnclosedLiftsTheCover)
     EXPECT_EQ(Call(*parent, "hideModeless", {}, gone), 0);
 }
 
+// With lock=all an asynchronous dialog covers every other open frame with
+// a window too, and lifts them all when it closes.
+TEST_F(ChildFrameWindowsTest, LockAllCoversEveryOpenFrame)
+{
+    Cy_ChildFrame* parent = NewFrame("parent", 300, 200, kDialogForm);
+    Cy_ChildFrame* other = NewFrame("other", 300, 200, kDialogForm);
+    Cy_Variant made;
+    ASSERT_EQ(Call(*parent, "showModeless", {Cy_Variant(), Cy_Variant()}, made), 0);
+    ASSERT_EQ(Call(*other, "showModeless", {Cy_Variant(), Cy_Variant()}, made), 0);
+    for (const char* lock : {"lock=none", "lock=all"}) {
+        SCOPED_TRACE(lock);
+        Cy_ChildFrame* dialog = NewFrame(lock, 120, 60, kDialogForm);
+        Cy_Variant result;
+        ASSERT_EQ(Call(*dialog, "showModalAsync", {Object(parent), Cy_Variant(), Cy_Variant(), Cy_Variant(), Text(lock)},
+                       result),
+                  0);
+        EXPECT_NE(parent->GetCoverForm(), nullptr);
+        EXPECT_EQ(other->GetCoverForm() != nullptr, lock == std::string("lock=all"));
+        Cy_Variant closed;
+        ASSERT_EQ(Call(*dialog, "hideModalAsync", {}, closed), 0);
+        EXPECT_EQ(parent->GetCoverForm(), nullptr);
+        EXPECT_EQ(other->GetCoverForm(), nullptr);
+        EXPECT_TRUE(other->GetFormWindow()->GetEnable());
+    }
+    Cy_Variant gone;
+    EXPECT_EQ(Call(*parent, "hideModeless", {}, gone), 0);
+    EXPECT_EQ(Call(*other, "hideModeless", {}, gone), 0);
+}
+
 TEST_F(ChildFrameWindowsTest, ModelessWindowAndTheWrongHide)
 {
     Cy_ChildFrame* frame = NewFrame("win", 120, 60, kDialogForm);
