@@ -29,12 +29,12 @@ class ChildFrameChromeTest : public FrameRoad {
 protected:
     // A window of its own with a 4-pixel border, a title bar and a status
     // bar.
-    Cy_ChildFrame* OpenWindow(int resizable)
+    Cy_ChildFrame* OpenWindow(int resizable, int bars = 0x3000)
     {
         Cy_ChildFrame* frame = NewFrame("w", 200, 120, kForm);
         if (!frame)
             return nullptr;
-        frame->ApplyFrameStyleBits(0x3000 | (resizable ? 0x100 : 0));
+        frame->ApplyFrameStyleBits(bars | (resizable ? 0x100 : 0));
         (void)frame->SetProperty(Cy_XString("border"), Text("4px solid #808080"));
         Cy_Variant made;
         if (Call(*frame, "showModeless", {Cy_Variant(), Cy_Variant()}, made) != 0 || !made.ToBoolean())
@@ -93,6 +93,22 @@ TEST_F(ChildFrameChromeTest, HitCodesOfTheOwnWindow)
     EXPECT_EQ(Hit(*frame, own, w / 2, midY), std::make_pair(-2, 1));
     (void)frame->CoverUnlock();
     EXPECT_EQ(Hit(*frame, nullptr, w / 2, midY), std::make_pair(77, 0));
+}
+
+// Without a status bar the left grip band is 20 pixels above the bottom
+// border: bottom left from there down, left above.
+TEST_F(ChildFrameChromeTest, TheGripBandWithoutStatusBar)
+{
+    Cy_ChildFrame* frame = OpenWindow(1, 0x1000);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetStatusbar(), nullptr);
+    Cy_Canvas* own = frame->GetComponentCanvas();
+    int L = 0, T = 0, R = 0, B = 0;
+    ASSERT_EQ(frame->GetNCSize(L, T, R, B), 1);
+    const Cy_Rect rc = own->GetCanvasRect();
+    const int band = rc.bottom - rc.top - 20 - B;
+    EXPECT_EQ(Hit(*frame, own, 0, band).first, 16);
+    EXPECT_EQ(Hit(*frame, own, 0, band - 1).first, 10);
 }
 
 // Not resizable: the borders answer 0 and leave code and cursor alone.
