@@ -118,6 +118,23 @@ TEST_F(ChildFrameWindowsTest, ModalDialogReturnsItsValue)
     EXPECT_EQ(frame->GetFormWindow(), nullptr);
 }
 
+// An opener that went away while the dialog ran stops the calling script
+// (16).
+TEST_F(ChildFrameWindowsTest, ModalDialogWhoseOpenerWentStopsTheScript)
+{
+    Cy_ChildFrame* frame = NewFrame("dlg", 120, 60, kDialogForm);
+    ASSERT_NE(frame, nullptr);
+    Cy_ObjectPtrT<Opener> opener(new Opener());
+    Then([&] {
+        EXPECT_EQ(frame->GetOpener(), opener.Get());
+        Cy_FrameBase::ForgetOpener(opener.Get());
+        Cy_Variant closed;
+        (void)Call(*frame, "hideModal", {}, closed);
+    });
+    Cy_Variant result;
+    EXPECT_EQ(Call(*frame, "showModal", {Cy_Variant(), Cy_Variant(), Object(opener.Get())}, result), 16);
+}
+
 // The last "lock" item decides; without one the flag stays as it was.
 TEST_F(ChildFrameWindowsTest, LockTypeText)
 {
