@@ -644,6 +644,14 @@ int32_t Cy_ChildFrame::get_winlevel(Cy_Variant& out) const
     return 0;
 }
 
+// The level is kept for the window layer, which has no z-order bands of
+// its own to put a window in.
+int32_t Cy_ChildFrame::set_winlevel(const Cy_Variant& value)
+{
+    m_winLevel = g_childFrameWinLevel.ConvToValue(value.Deref().ToString().GetString(), 0);
+    return 0;
+}
+
 int32_t Cy_ChildFrame::get_showontaskbar(Cy_Variant& out) const
 {
     if (m_showOnTaskbar == -2)

@@ -57,7 +57,6 @@ constexpr int kShowMinimized = 2;
 constexpr int kShowMaximized = 3;
 constexpr int kShowRestore = 9;
 constexpr int kHide = 0;
-constexpr unsigned kNoMoveSizeActivate = 0x0001 | 0x0002 | 0x0010;
 // The most windows a walk up a window chain follows.
 constexpr int kMaxWindowChain = 64;
 
@@ -269,18 +268,6 @@ int32_t Cy_ChildFrame::method_activate(const Cy_Variant*, int, Cy_Variant&)
     return 0;
 }
 
-int32_t Cy_ChildFrame::set_winlevel(const Cy_Variant& value)
-{
-    const Cy_XString name = value.Deref().ToString();
-    m_winLevel = 0;
-    for (const char* level : {"bottom", "notopmost", "top", "topmost"})
-        if (name == level)
-            m_winLevel = level[0] == 'b' ? 1 : level[3] == 'o' ? -2 : level[3] == 'm' ? -1 : 0;
-    if (Cy_Window* own = GetFormWindow(); own && m_windowMode == CYNEWWND_WINDOW)
-        (void)own->SetWindowPos(nullptr, m_winLevel, 0, 0, 0, kNoMoveSizeActivate);
-    return 0;
-}
-
 // --- making the window -----------------------------------------------------------------------
 
 uint32_t Cy_ChildFrame::WindowFlags(uint32_t base) const
@@ -395,7 +382,6 @@ int32_t Cy_ChildFrame::MakeModalAsyncWindow(Cy_Variant& result, Cy_Variant* call
     }
     if (visible)
         (void)window->ShowWindow(kShowNormal);
-    (void)window->SetWindowPos(nullptr, m_winLevel, 0, 0, 0, kNoMoveSizeActivate);
     result.SetBoolean(1);
     return 0;
 }
@@ -436,8 +422,6 @@ int32_t Cy_ChildFrame::MakeOwnWindow(Cy_Variant& result)
                     if (Cy_Window* mainWindow = main->GetWindow(); mainWindow && mainWindow->IsIconic())
                         (void)mainWindow->ShowWindow(kShowRestore);
         (void)window->ShowWindow(kShowNormal);
-        if (m_windowMode == CYNEWWND_WINDOW && m_winLevel != 0)
-            (void)window->SetWindowPos(nullptr, m_winLevel, 0, 0, 0, kNoMoveSizeActivate);
     }
     result.SetBoolean(1);
     return 0;

@@ -175,6 +175,20 @@ TEST_F(ChildFrameTest, FormUrlChanges)
     EXPECT_STRNE(frame->GetFormUrlText().GetString(), upper.c_str());
 }
 
+// "winlevel" takes its keywords; a name the table lacks is "top".
+TEST_F(ChildFrameTest, WinLevelKeywords)
+{
+    Cy_ChildFrame* frame = NewFrame("f");
+    ASSERT_NE(frame, nullptr);
+    for (const char* level : {"topmost", "bottom", "notopmost", "sideways"}) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(frame->SetProperty(Cy_XString("winlevel"), Text(level)), 0);
+        Cy_Variant out;
+        ASSERT_EQ(frame->GetProperty(Cy_XString("winlevel"), out), 0);
+        EXPECT_STREQ(out.ToString().GetString(), std::string(level) == "sideways" ? "top" : level);
+    }
+}
+
 TEST_F(ChildFrameTest, AFrameWithoutCanvasAdoptsNoForm)
 {
     Cy_ObjectPtrT<Cy_ChildFrame> frame(new Cy_ChildFrame());
