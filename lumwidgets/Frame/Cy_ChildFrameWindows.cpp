@@ -429,7 +429,7 @@ int32_t Cy_ChildFrame::MakeOwnWindow(Cy_Variant& result)
 
 Cy_Window* Cy_ChildFrame::CreateFormWindow(uint32_t flags, int x, int y, int width, int height, Cy_Window* parent)
 {
-    if (!canvas && !Cy_FrameBase::CreateComponentCanvas(this, nullptr, this))
+    if (!canvas && !CreateComponentCanvas(this, nullptr, this))
         return nullptr;
     SetBaseFormObject(this);
     if (flags & kModal)
