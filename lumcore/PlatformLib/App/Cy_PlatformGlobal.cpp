@@ -558,3 +558,41 @@ void Cy_PlatformGlobal::OnDestroy()
     if (!m_typeDefinitionName.IsEmpty())
         CyGetApp()->ReleaseTypeDefinitionContext(m_typeDefinitionName.GetString());
 }
+
+// --- the application's open frames -------------------------------------------------------------
+
+int32_t Cy_PlatformGlobal::AddOpenFrame(const Cy_XString& id, Cy_FrameBase* frame)
+{
+    Cy_ApplicationObject* application = GetApplication();
+    return application ? application->AddOpenFrame(id, frame) : 0;
+}
+
+int32_t Cy_PlatformGlobal::DelOpenFrame(Cy_FrameBase* frame)
+{
+    Cy_ApplicationObject* application = GetApplication();
+    return application ? application->DelOpenFrame(frame) : 0;
+}
+
+std::vector<Cy_FrameBase*> Cy_PlatformGlobal::GetOpenFrames() const
+{
+    std::vector<Cy_FrameBase*> frames;
+    Cy_ApplicationObject* application = GetApplication();
+    if (!application)
+        return frames;
+    const Cy_ObjectHashArray& open = application->GetPopupFrames();
+    for (int i = 0; open.Get() && i < open->GetCount(); ++i)
+        if (Cy_Object* object = open.GetAt(i); object && object->IsInstanceOf(Cy_FrameBase::_TypeCode()))
+            frames.push_back(static_cast<Cy_FrameBase*>(object));
+    return frames;
+}
+
+int Cy_PlatformGlobal::IsApplicationExiting() const
+{
+    Cy_ApplicationObject* application = GetApplication();
+    return application && application->IsExiting() ? 1 : 0;
+}
+
+int32_t Cy_PlatformGlobal::ClearFormDefinition(const Cy_XString& url)
+{
+    return m_formDocs.ClearItem(url);
+}

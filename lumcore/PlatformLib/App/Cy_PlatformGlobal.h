@@ -423,6 +423,11 @@ public:
     Cy_FrameBase* GetMainFrame() const override { return m_mainFrame; }
     void SetMainFrame(Cy_FrameBase* frame) { m_mainFrame = frame; }
     std::vector<Cy_FrameBase*>& GetFrameList() override { return m_frames; }
+    [[nodiscard]] int32_t AddOpenFrame(const Cy_XString& id, Cy_FrameBase* frame) override;
+    int32_t DelOpenFrame(Cy_FrameBase* frame) override;
+    std::vector<Cy_FrameBase*> GetOpenFrames() const override;
+    int IsApplicationExiting() const override;
+    int32_t ClearFormDefinition(const Cy_XString& url) override;
     // The application's IME state; touched on window threads only.
     Cy_ImeGlobalState& GetImeState() override { return m_ime; }
 
@@ -890,7 +895,7 @@ public:
     // (the owner, else the parent window).
     int32_t AddBaseForm(Cy_FormBase* form, Cy_Object* owner, HWND parentWindow, void* hostData = nullptr);
     // Drops the first record of the form; 0, also when there is none.
-    int32_t DelBaseForm(const Cy_Object* form);
+    int32_t DelBaseForm(const Cy_Object* form) override;
     // The form of the first record keyed by handle; null for a null handle
     // or when none is.
     Cy_FormBase* FindBaseForm(const void* handle) const;

@@ -11,7 +11,9 @@
 #include <vector>
 
 class Cy_FrameBase;
+class Cy_Object;
 class Cy_Window;
+class Cy_XString;
 
 class Cy_FrameState {
 public:
@@ -31,6 +33,20 @@ public:
     // application layer keeps them.
     virtual Cy_FrameBase* GetMainFrame() const = 0;
     virtual std::vector<Cy_FrameBase*>& GetFrameList() = 0;
+    // The application's open frames (dialogs and pop-ups under their ids),
+    // in order. Adding answers -1 when the id is taken, 0 when the frame was
+    // filed or no application is built; frames are not counted.
+    [[nodiscard]] virtual int32_t AddOpenFrame(const Cy_XString& id, Cy_FrameBase* frame) = 0;
+    virtual int32_t DelOpenFrame(Cy_FrameBase* frame) = 0;
+    virtual std::vector<Cy_FrameBase*> GetOpenFrames() const = 0;
+    // 1 while the application exits.
+    virtual int IsApplicationExiting() const = 0;
+    // Takes a frame's main form off the global's base forms as the frame
+    // lets it go.
+    virtual int32_t DelBaseForm(const Cy_Object* form) = 0;
+    // Drops the form definition cached under a URL (form text is built
+    // under a pseudo URL that must not stay cached).
+    virtual int32_t ClearFormDefinition(const Cy_XString& url) = 0;
 
 protected:
     ~Cy_FrameState() = default;

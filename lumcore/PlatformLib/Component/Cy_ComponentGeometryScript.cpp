@@ -48,6 +48,12 @@ int32_t Cy_Component::set_position(const Cy_Variant& value)
             (void)ResetPosition2ByPosition();
             (void)MovePosition(position->GetRect());
             (void)RecalcLayout(4);
+        } else if (positionType) {
+            // Not created yet (a version 1.0 definition places by this
+            // text): creation derives position2 from this rectangle, where
+            // the parent is known, instead of rebuilding the rectangle from
+            // the empty position2; it then restores the usual type.
+            positionType->SetEnum(0);
         }
         return 0;
     }

@@ -340,6 +340,30 @@ TEST(Cy_ComponentGeometryTest, PositionTextAndFixedPlacement)
     EXPECT_EQ(box.GetRect(), Cy_Rect());
 }
 
+// A position text read before creation (a version 1.0 definition's
+// "absolute 10 12 60 32") places the component when it is created, and
+// position2 follows from it; afterwards the component is placed by
+// position2 as any other.
+TEST(Cy_ComponentGeometryTest, APositionTextBeforeCreationPlacesTheComponent)
+{
+    Scene scene;
+    Box& container = scene.Add(nullptr, nullptr, Cy_Rect(0, 0, 200, 100));
+    Cy_ObjectPtrT<Box> box(new Box);
+    box->SetParentObject(scene.form.Get());
+    ASSERT_EQ(box->LoadPropertyItem("position", "absolute 10 12 60 32"), 0);
+    Cy_PVOIDArray params;
+    Cy_Component::PackWndParam(params, nullptr, container.canvas.Get(), nullptr);
+    box->ImplementCanvas(params);
+    box->RunOnCreated();
+    scene.boxes.push_back(box);
+    EXPECT_EQ(box->GetRect(), Cy_Rect(10, 12, 60, 32));
+    EXPECT_EQ(CanvasRect(*box), Cy_Rect(10, 12, 60, 32));
+    EXPECT_EQ(Saved(box->position2.Get()), "absolute l:10 w:50 t:12 h:20");
+    Cy_Variant type;
+    ASSERT_EQ(box->GetProperty(Cy_XString("positiontype"), type), 0);
+    EXPECT_STREQ(type.ToString().GetString(), "position2");
+}
+
 TEST(Cy_ComponentGeometryTest, MarginAndNonClientSize)
 {
     Scene scene;

@@ -1,0 +1,362 @@
+// Cy_ChildFrame's chrome: the title-bar styles it asks for, the hit tests
+// of its own window's borders and bars, the caption double click, the
+// system commands minimize, maximize and restore, the window region, the
+// layout of the main form in the client area and the client painting.
+#include "lumwidgets/Frame/Cy_ChildFrame.h"
+
+#include "Frame/Cy_ChildFrame_p.h"
+#include "lumwidgets/Frame/Cy_SyscommandEventInfo.h"
+
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_Border.h"
+#include "lumcore/PlatformLib/Style/Cy_BorderType.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+
+#include <cstdint>
+
+using namespace cy_child_frame;
+
+namespace {
+
+// The window system's hit-test codes.
+enum : int {
+    kHitError = -2,
+    kHitClient = 1,
+    kHitCaption = 2,
+    kHitLeft = 10,
+    kHitRight = 11,
+    kHitTop = 12,
+    kHitTopLeft = 13,
+    kHitTopRight = 14,
+    kHitBottom = 15,
+    kHitBottomLeft = 16,
+    kHitBottomRight = 17,
+};
+constexpr int kDiagonalSizeCursor = 32642;
+constexpr int kOwnCursor = -9;
+// How far the corner grips reach past each side border.
+constexpr int kGripWidth = 15;
+// The bar height a hit test takes for a bar that is not shown.
+constexpr int kDefaultBarHeight = 20;
+
+// Title-bar styles.
+constexpr int kAbsoluteResizable = 256;
+constexpr int kAbsoluteFixed = 512;
+constexpr int kAbsoluteNestedInFrame = 544;
+constexpr int kModifyResizable = 1348;
+constexpr int kModifyFixed = 2180;
+
+void CallBar(Cy_FormBase* bar, const char* method, int32_t value)
+{
+    if (!bar)
+        return;
+    Cy_Variant arg(value);
+    Cy_Variant ignored;
+    (void)bar->CallMethod(Cy_XString(method), &arg, 1, ignored);
+}
+
+int CanvasHeight(Cy_FormBase* bar)
+{
+    Cy_Canvas* canvas = bar ? bar->GetComponentCanvas() : nullptr;
+    if (!canvas)
+        return 0;
+    const Cy_Rect rect = canvas->GetCanvasRect();
+    return rect.bottom - rect.top;
+}
+
+bool Inside(const Cy_Rect& r, int x, int y)
+{
+    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+}
+
+}  // namespace
+
+// --- title-bar style -------------------------------------------------------------------------
+
+int32_t Cy_ChildFrame::ApplyTitlebarStyle()
+{
+    Cy_FormBase* titlebar = GetTitlebar();
+    if (!titlebar)
+        return 0;
+    Cy_FrameBase* parentFrame = GetOwnerFrameField();
+    if (IsNestedFrame()) {
+        if (!parentFrame || parentFrame->IsFrameSet()) {
+            CallBar(titlebar, "setAbsoluteStyle", m_resizable ? kAbsoluteResizable : kAbsoluteFixed);
+        } else {
+            CallBar(titlebar, "setAbsoluteStyle", kAbsoluteNestedInFrame);
+            SetCurOpenStatus(CY_OPENSTATUS_MAXIMIZE);
+        }
+        return 0;
+    }
+    CallBar(titlebar, "modifyStyle", m_resizable ? kModifyResizable : kModifyFixed);
+    return 0;
+}
+
+Cy_Canvas* Cy_ChildFrame::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* third)
+{
+    Cy_Canvas* made = Cy_FrameBase::CreateComponentCanvas(owner, parentCanvas, third);
+    if (made && GetTitlebar() && GetShowTitleBar() == 1)
+        CallBar(GetTitlebar(), "modifyStyle", m_resizable ? kModifyResizable : kModifyFixed);
+    return made;
+}
+
+// --- hit tests -------------------------------------------------------------------------------
+
+int Cy_ChildFrame::OnNcHittest(Cy_Canvas* hit, Cy_WinMsgEventInfo* info)
+{
+    CY_WINDOW_MESSAGE_ARGUMENT* record = info ? info->GetMessageArgument() : nullptr;
+    if (!record)
+        return 0;
+    bool touchCursor = true;
+    auto answer = [&](int code, int result) {
+        record->result = code;
+        m_lastHitTest = code;
+        ncHitTest = code;
+        if (touchCursor)
+            cursorType = kOwnCursor;
+        return result;
+    };
+    auto keep = [&](int result) { return answer(int(record->result), result); };
+
+    if (GetCoverForm() || IsWaitWindowShown())
+        return answer(kHitError, 1);
+    if (!hit)
+        return 0;
+    Cy_Window* window = GetFormWindow();
+    if (window && window->GetWindowPlacement() == CY_OPENSTATUS_MAXIMIZE)
+        return answer(kHitClient, 1);
+    Cy_FormBase* titlebar = GetTitlebar();
+    Cy_Canvas* titleCanvas = titlebar ? titlebar->GetComponentCanvas() : nullptr;
+    if (titleCanvas && (hit == titleCanvas || hit->GetComponent() == titlebar)) {
+        Cy_Variant moveType;
+        (void)get_dragmovetype(moveType);
+        if (window && moveType.ToString() != "none")
+            return answer(kHitCaption, 1);
+        if (IsNestedFrame())
+            return answer(kHitClient, 1);
+    }
+    if (!window)
+        return answer(kHitClient, 1);
+
+    Cy_Point point(int16_t(record->lParam & 0xFFFF), int16_t((record->lParam >> 16) & 0xFFFF));
+    (void)window->ScreenToClient(point);
+    const int x = point.x;
+    const int y = point.y;
+    int L = 0, T = 0, R = 0, B = 0;
+    (void)GetNCSize(L, T, R, B);
+    const int titleH = GetShowTitleBar() == 1 ? CanvasHeight(titlebar) : kDefaultBarHeight;
+    Cy_Rect rc;
+    (void)hit->GetCanvasRect(rc, CY_COORD_ROOTWINDOW);
+    Cy_Rect tb;
+    if (titleCanvas)
+        (void)titleCanvas->GetCanvasRect(tb, CY_COORD_ROOTWINDOW);
+
+    if (GetShowTitleBar() == 1 && titleCanvas && Inside(tb, x, y)) {
+        Cy_Variant moveType;
+        (void)get_dragmovetype(moveType);
+        const bool noMove = moveType.ToString() == "none";
+        if (x >= L && x < rc.right - R) {
+            if (y >= 0 && y < T && m_resizable) {
+                if (!noMove || y < T - titleH)
+                    return answer(kHitTop, 1);
+                return keep(1);
+            }
+            return answer(kHitCaption, 1);
+        }
+        if (x >= 0 && x < L && y >= 0 && y < T && m_resizable)
+            return answer(kHitTopLeft, 1);
+        if (x >= rc.right - R && x < rc.right && y >= 0 && y < T && m_resizable)
+            return answer(kHitTopRight, 1);
+        return keep(1);
+    }
+    if (!Inside(rc, x, y))
+        return keep(0);
+    if (x >= rc.left + L && x < rc.right - R && y >= rc.top + T && y < rc.bottom - B)
+        return answer(kHitClient, 1);
+    if (!m_resizable)
+        return 0;
+    if (Cy_FormBase* statusbar = GetStatusbar()) {
+        Cy_Point screen(int16_t(record->lParam & 0xFFFF), int16_t((record->lParam >> 16) & 0xFFFF));
+        Cy_Variant args[2] = {Cy_Variant(int32_t(screen.x)), Cy_Variant(int32_t(screen.y))};
+        Cy_Variant onGrip;
+        if (statusbar->CallMethod(Cy_XString("hitTestOnGripImage"), args, 2, onGrip) == 0 && onGrip.ToBoolean()) {
+            touchCursor = false;
+            cursorType = kDiagonalSizeCursor;
+            return answer(kHitBottomRight, 1);
+        }
+        if (hit == statusbar->GetComponentCanvas()) {
+            touchCursor = false;
+            return answer(kHitClient, 1);
+        }
+    }
+    if (hit != GetComponentCanvas()) {
+        touchCursor = false;
+        return answer(kHitClient, 1);
+    }
+    const int statusH = GetShowStatusBar() == 1 ? CanvasHeight(GetStatusbar()) : kDefaultBarHeight;
+    const int lowBand = rc.bottom - rc.top - statusH - B;
+    if (x >= 0 && x < L + kGripWidth) {
+        if (y >= 0 && y < rc.top + titleH)
+            return answer(kHitTopLeft, 1);
+        return answer(y >= lowBand ? kHitBottomLeft : kHitLeft, 1);
+    }
+    if (x >= rc.right - R - kGripWidth && x < rc.right) {
+        if (y >= 0 && y < rc.top + titleH)
+            return answer(kHitTopRight, 1);
+        return answer(y >= lowBand ? kHitBottomRight : kHitRight, 1);
+    }
+    if (x >= L && x < rc.right - R) {
+        if (y >= rc.bottom - B && y < rc.bottom)
+            return answer(kHitBottom, 1);
+        if (y >= 0 && y < T)
+            return answer(kHitTop, 1);
+    }
+    return keep(1);
+}
+
+// --- clicks and system commands --------------------------------------------------------------
+
+int Cy_ChildFrame::OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_ChildFrame> keep(this);
+    Cy_FrameBase* parentFrame = GetOwnerFrameField();
+    const CY_WINDOW_MESSAGE_ARGUMENT* record = info ? info->GetMessageArgument() : nullptr;
+    auto* mouse = record && record->size >= sizeof(CY_WINMSG_MOUSE_ARG)
+                      ? const_cast<CY_WINMSG_MOUSE_ARG*>(static_cast<const CY_WINMSG_MOUSE_ARG*>(record))
+                      : nullptr;
+    if (IsNestedFrame() && parentFrame) {
+        SetActivateStatus(CY_ACTIVATE_ACTIVE);
+        (void)parentFrame->SetActivate(this);
+        const bool refuses = parentFrame->IsAutoRecalcFrame() &&
+                             (!parentFrame->CanDragChangeChildIdx() || GetCurOpenStatus() == CY_OPENSTATUS_MINIMIZE);
+        if (refuses)
+            return 0;
+    }
+    if (!GetFormWindow() && mouse)
+        m_lastDragPoint = Cy_Point(mouse->x, mouse->y);
+    if (mouse)
+        (void)CheckDragMoveAndResize(canvas, mouse);
+    if (PostFailedFormClose())
+        return 1;
+    return 0;
+}
+
+int Cy_ChildFrame::OnLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
+{
+    Cy_FormBase* titlebar = GetTitlebar();
+    if (titlebar && canvas && canvas == titlebar->GetComponentCanvas())
+        OnNcLButtonDblClk(canvas, info);
+    return 0;
+}
+
+void Cy_ChildFrame::OnNcLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo*)
+{
+    if (!m_resizable)
+        return;
+    Cy_FormBase* titlebar = GetTitlebar();
+    if (canvas && canvas != GetComponentCanvas() && !(titlebar && canvas == titlebar->GetComponentCanvas()))
+        return;
+    const uint16_t status = GetCurOpenStatus();
+    if (status == CY_OPENSTATUS_MINIMIZE || status == CY_OPENSTATUS_MAXIMIZE)
+        (void)onrestore(this, nullptr);
+    else
+        (void)onmaximize(this, nullptr);
+}
+
+int32_t Cy_ChildFrame::ChangeSysOpenStatus(uint16_t status)
+{
+    SetCurOpenStatus(status);
+    return ChangeOpenStatus(status);
+}
+
+int32_t Cy_ChildFrame::onminimize(const Cy_Object* sender, Cy_EventInfo* info)
+{
+    if (Cy_FrameBase::onminimize(sender, info) == 1)
+        return 0;
+    (void)ChangeSysOpenStatus(CY_OPENSTATUS_MINIMIZE);
+    return 0;
+}
+
+int32_t Cy_ChildFrame::onmaximize(const Cy_Object* sender, Cy_EventInfo* info)
+{
+    if (Cy_FrameBase::onmaximize(sender, info) == 1)
+        return 0;
+    (void)ChangeSysOpenStatus(CY_OPENSTATUS_MAXIMIZE);
+    return 0;
+}
+
+int32_t Cy_ChildFrame::onrestore(const Cy_Object* sender, Cy_EventInfo* info)
+{
+    if (Cy_FrameBase::onrestore(sender, info) == 1)
+        return 0;
+    (void)ChangeSysOpenStatus(CY_OPENSTATUS_RESTORED);
+    return 0;
+}
+
+// --- region, layout and painting -------------------------------------------------------------
+
+int32_t Cy_ChildFrame::OnSetRegion(Cy_Object* painter)
+{
+    if (!canvas || !painter)
+        return -1;
+    return Cy_FrameBase::OnSetRegion(painter);
+}
+
+int32_t Cy_ChildFrame::OnRecalcLayout()
+{
+    if (!canvas || IsInit())
+        return 0;
+    (void)Cy_FrameBase::OnRecalcLayout();
+    if (m_mainForm) {
+        Cy_Rect client;
+        (void)GetClientRect(client, CY_COORD_CLIENT);
+        (void)m_mainForm->MovePosition(client);
+    }
+    return 0;
+}
+
+int32_t Cy_ChildFrame::OnMovePosition(const Cy_Rect& rect)
+{
+    Cy_Window* window = GetFormWindow();
+    if (!window) {
+        (void)Cy_FrameBase::OnMovePosition(rect);
+        (void)ResetPosition2ByPosition();
+        return 0;
+    }
+    window->MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    PlaceFrame(rect);
+    if (!canvas)
+        return -1;
+    (void)MoveCanvasPosition(Cy_Rect(0, 0, rect.right - rect.left, rect.bottom - rect.top));
+    Redraw(4);
+    return 0;
+}
+
+int32_t Cy_ChildFrame::SubPropertyRedraw(int kind)
+{
+    if (kind & 0x20) {
+        (void)RecalcLayout(4);
+        return 0;
+    }
+    return Cy_FrameBase::SubPropertyRedraw(kind);
+}
+
+int32_t Cy_ChildFrame::_OnDraw(Cy_Canvas* drawn, Cy_Painter* painter)
+{
+    if (IsInit() || !canvas || !painter)
+        return 0;
+    if (GetCurOpenStatus() == CY_OPENSTATUS_MINIMIZE)
+        (void)DrawMinimize(painter);
+    return Cy_FrameBase::_OnDraw(drawn, painter);
+}
+
+int32_t Cy_ChildFrame::OnDrawClient(Cy_Object* painter)
+{
+    if (!painter)
+        return -1;
+    if (!m_mainForm && m_formUrl.IsEmpty())
+        (void)Cy_FrameBase::OnDrawClient(painter);
+    return 0;
+}
