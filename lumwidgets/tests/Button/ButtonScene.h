@@ -120,15 +120,19 @@ protected:
     // A window of the size holding the form of the definition's layout,
     // its buttons on canvases of their own, completed as a frame completes
     // the form it shows; the window painted once. objects and binds, when
-    // given, are the form's Objects and Bind sections.
+    // given, are the form's Objects and Bind sections, script the text of
+    // its Script section.
     void Build(int width, int height, const std::string& layout, const std::string& objects = "",
-               const std::string& binds = "")
+               const std::string& binds = "", const std::string& script = "")
     {
         root = MakeWindow(width, height, 0xFFF4F1EA);
         root->SetFocusAcceptable(1);
         const std::string definition = "<FDL version=\"2.0\"><Form id=\"main\">" +
                                        (objects.empty() ? "" : "<Objects>" + objects + "</Objects>") + "<Layout>" +
                                        layout + "</Layout>" + (binds.empty() ? "" : "<Bind>" + binds + "</Bind>") +
+                                       (script.empty() ? ""
+                                                       : "<Script type=\"vexlang4.0\"><![CDATA[" + script +
+                                                             "]]></Script>") +
                                        "</Form></FDL>";
         Cy_ClassObjectManager& classes = m_global->GetClassObjectManager();
         ASSERT_EQ(m_global->InitClassRegistry(), 0);

@@ -17,6 +17,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -168,6 +169,30 @@ protected:
         if (combo->GetPopup())
             (void)combo->GetPopup()->GetCanvasRect(rect, CY_COORD_SCREEN);
         return rect;
+    }
+
+    // The main window's pixels with the combo's open list laid over them
+    // where the screen shows it (the main window lies at the screen's
+    // origin), as one screenshot.
+    plat::WindowPixels ScreenWithList(Cy_Combo* combo)
+    {
+        plat::WindowPixels shown = Presented();
+        Cy_Window* window = combo->GetPopup() ? combo->GetPopup()->GetInnerWindow() : nullptr;
+        plat::WindowPixels over;
+        if (!window || !plat::ReadWindowPixels(window->GetWindowHandle(), &over)) {
+            ADD_FAILURE() << "the combo's list has no window to read";
+            return shown;
+        }
+        const Cy_Rect rect = PopupRect(combo);
+        for (int y = 0; y < over.height; ++y)
+            for (int x = 0; x < over.width; ++x) {
+                const int sx = rect.left + x, sy = rect.top + y;
+                if (sx < 0 || sy < 0 || sx >= shown.width || sy >= shown.height)
+                    continue;
+                std::copy_n(&over.bgra[(size_t(y) * over.width + x) * 4], 4,
+                            &shown.bgra[(size_t(sy) * shown.width + sx) * 4]);
+            }
+        return shown;
     }
 
     std::vector<std::string> notes;

@@ -77,24 +77,7 @@ protected:
         Pump();
     }
 
-    // The main window with the popup's window laid over it where the
-    // screen shows it (the main window lies at the screen's origin).
-    plat::WindowPixels Screen()
-    {
-        plat::WindowPixels shown = Presented();
-        plat::WindowPixels over;
-        EXPECT_TRUE(plat::ReadWindowPixels(popupWindow->GetWindowHandle(), &over));
-        const Cy_Rect rect = PopupRect(Combo("open"));
-        for (int y = 0; y < over.height; ++y)
-            for (int x = 0; x < over.width; ++x) {
-                const int sx = rect.left + x, sy = rect.top + y;
-                if (sx < 0 || sy < 0 || sx >= shown.width || sy >= shown.height)
-                    continue;
-                std::copy_n(&over.bgra[(size_t(y) * over.width + x) * 4], 4,
-                            &shown.bgra[(size_t(sy) * shown.width + sx) * 4]);
-            }
-        return shown;
-    }
+    plat::WindowPixels Screen() { return ScreenWithList(Combo("open")); }
     static uint32_t At(const plat::WindowPixels& image, int x, int y)
     {
         if (x < 0 || y < 0 || x >= image.width || y >= image.height)
