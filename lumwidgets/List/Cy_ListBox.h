@@ -38,6 +38,7 @@
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class Cy_Dataset;
@@ -312,8 +313,13 @@ private:
     // The item style value of a slot for row in pseudo state pseudo (the
     // state's rule for the row, the item property for the row, then the
     // state's rule): an object of the slot's class, or null. keep holds it.
-    Cy_Object* ItemStyleValue(int slot, int row, int pseudo, Cy_Variant& keep);
+    // perRow, when given, is set when the answer came from a bind or an
+    // expression, so that another row may answer otherwise.
+    Cy_Object* ItemStyleValue(int slot, int row, int pseudo, Cy_Variant& keep, bool* perRow = nullptr);
     int MeasureItemWidth(Cy_Painter& painter, int row, int pseudo, int& lineStep);
+    // The widest item in any of the states, and the width of "a" in the
+    // last row's last state with a font.
+    int WidestItem(Cy_Painter& painter, std::span<const int> states, int& lineStep);
     int32_t GetItemStyle(int slot, Cy_Variant& out);
     int32_t SetItemStyle(int slot, const Cy_Variant& value);
 

@@ -255,10 +255,9 @@ void Cy_ListBox::ScrollRight()
         return;
     Cy_ScrollEventInfo info;
     (void)bar->GetScrollInfo(info);
-    int width = 0, lineStep = 0;
-    const int count = GetItemCount();
-    for (int row = 0; row < count; ++row)
-        width = std::max(width, MeasureItemWidth(*window->GetPainter(), row, kPseudoNormal, lineStep));
+    static constexpr int kNormal[] = {kPseudoNormal};
+    int lineStep = 0;
+    int width = WidestItem(*window->GetPainter(), kNormal, lineStep);
     if (Cy_Padding* own = CyStyleValueOf<Cy_Padding>(*this, padding, "padding"))
         width += PaddingWidth(own, true);
     Cy_Rect client;
@@ -305,6 +304,30 @@ int32_t Cy_ListBox::CheckVScroll(Cy_Rect& client, Cy_ScrollEventInfo& info)
     return 0;
 }
 
+namespace {
+
+// An item's item padding and twice its item border, added to its text.
+int ItemExtraWidth(const Cy_Border* border, const Cy_Padding* pad)
+{
+    int width = 0;
+    if (pad)
+        width += PaddingWidth(pad, true) + 1;
+    if (border) {
+        const Cy_Scalar* overall = border->GetWidth();
+        width += 2 * (overall && !overall->GetValue().IsEmptyOrNull() ? overall->GetValue().Deref().ToInt32() : 0);
+    }
+    return width;
+}
+
+// The width of a text in a font, 0 without a font or a measure.
+int TextWidth(Cy_Painter& painter, const Cy_Font* font, const Cy_XString& text)
+{
+    Cy_Rect extent;
+    return font && painter.GetTextExtent(font->GetFontInfo(), &extent, text) >= 0 ? extent.Width() : 0;
+}
+
+}  // namespace
+
 // The width of a row's text in the row's font for a state, with its item
 // padding and twice its item border; lineStep takes the width of "a".
 int Cy_ListBox::MeasureItemWidth(Cy_Painter& painter, int row, int pseudo, int& lineStep)
@@ -315,20 +338,69 @@ int Cy_ListBox::MeasureItemWidth(Cy_Painter& painter, int row, int pseudo, int& 
     auto* pad = static_cast<Cy_Padding*>(ItemStyleValue(kPadding, row, pseudo, keepPadding));
     int width = 0;
     if (font) {
-        Cy_Rect extent;
-        if (painter.GetTextExtent(font->GetFontInfo(), &extent, GetItemText(row)) >= 0)
-            width = extent.Width();
+        width = TextWidth(painter, font, GetItemText(row));
         Cy_Rect letter;
         if (painter.GetTextExtent(font->GetFontInfo(), &letter, Cy_XString("a")) >= 0)
             lineStep = letter.Width();
     }
-    if (pad)
-        width += PaddingWidth(pad, true) + 1;
-    if (border) {
-        const Cy_Scalar* overall = border->GetWidth();
-        width += 2 * (overall && !overall->GetValue().IsEmptyOrNull() ? overall->GetValue().Deref().ToInt32() : 0);
+    return width + ItemExtraWidth(border, pad);
+}
+
+int Cy_ListBox::WidestItem(Cy_Painter& painter, std::span<const int> states, int& lineStep)
+{
+    // A state whose font, border and padding come from no bind or
+    // expression answers alike for every row: such states are told once,
+    // and rows are measured once per distinct font among them. A state
+    // that may answer per row is asked for every row, as the style
+    // lookup would be.
+    const int count = GetItemCount();
+    if (count <= 0)
+        return 0;
+    struct Fixed {
+        Cy_Variant font;  // holds the font while the rows are measured
+        int extra;
+    };
+    std::vector<Fixed> fixed;
+    std::vector<int> perRowStates;
+    for (const int state : states) {
+        bool perRow = false;
+        Cy_Variant keepFont, keepBorder, keepPadding;
+        auto* font = static_cast<Cy_Font*>(ItemStyleValue(kFont, 0, state, keepFont, &perRow));
+        auto* border = static_cast<Cy_Border*>(ItemStyleValue(kBorder, 0, state, keepBorder, &perRow));
+        auto* pad = static_cast<Cy_Padding*>(ItemStyleValue(kPadding, 0, state, keepPadding, &perRow));
+        if (perRow) {
+            perRowStates.push_back(state);
+            continue;
+        }
+        const int extra = ItemExtraWidth(border, pad);
+        auto same = std::find_if(fixed.begin(), fixed.end(),
+                                 [&](const Fixed& known) { return known.font.ToObject() == font; });
+        if (same != fixed.end()) {
+            same->extra = std::max(same->extra, extra);
+        } else {
+            Cy_Variant held;
+            held.SetObject(font, 0);
+            fixed.push_back(Fixed{held, extra});
+        }
     }
-    return width;
+    int widest = 0;
+    int ignored = 0;
+    for (int row = 0; row < count; ++row) {
+        const Cy_XString text = GetItemText(row);
+        for (const Fixed& known : fixed)
+            widest = std::max(widest, TextWidth(painter, static_cast<const Cy_Font*>(known.font.ToObject()), text) +
+                                          known.extra);
+        for (const int state : perRowStates)
+            widest = std::max(widest, MeasureItemWidth(painter, row, state, ignored));
+    }
+    // The line step: "a" in the last row's last state with a font.
+    for (const int state : states) {
+        Cy_Variant keep;
+        if (auto* font = static_cast<Cy_Font*>(ItemStyleValue(kFont, count - 1, state, keep)))
+            if (Cy_Rect letter; painter.GetTextExtent(font->GetFontInfo(), &letter, Cy_XString("a")) >= 0)
+                lineStep = letter.Width();
+    }
+    return widest;
 }
 
 int32_t Cy_ListBox::CheckHScroll(Cy_Rect& client, Cy_ScrollEventInfo& info)
@@ -339,11 +411,8 @@ int32_t Cy_ListBox::CheckHScroll(Cy_Rect& client, Cy_ScrollEventInfo& info)
     // Every row in every state of the pseudo table (the empty row is the
     // normal state).
     static constexpr int kStates[] = {12, 17, 14, 2, 20, kPseudoNormal};
-    int widest = 0, lineStep = 0;
-    const int count = GetItemCount();
-    for (int row = 0; row < count; ++row)
-        for (const int state : kStates)
-            widest = std::max(widest, MeasureItemWidth(*window->GetPainter(), row, state, lineStep));
+    int lineStep = 0;
+    int widest = WidestItem(*window->GetPainter(), kStates, lineStep);
     if (Cy_Padding* own = CyStyleValueOf<Cy_Padding>(*this, padding, "padding"))
         widest += PaddingWidth(own, true);
     const int view = client.Width();
@@ -364,7 +433,7 @@ int32_t Cy_ListBox::CheckHScroll(Cy_Rect& client, Cy_ScrollEventInfo& info)
 
 // --- item styles --------------------------------------------------------------------------------
 
-Cy_Object* Cy_ListBox::ItemStyleValue(int slot, int row, int pseudo, Cy_Variant& keep)
+Cy_Object* Cy_ListBox::ItemStyleValue(int slot, int row, int pseudo, Cy_Variant& keep, bool* perRow)
 {
     if (slot < 0 || size_t(slot) >= std::size(kItemKinds))
         return nullptr;
@@ -375,6 +444,8 @@ Cy_Object* Cy_ListBox::ItemStyleValue(int slot, int row, int pseudo, Cy_Variant&
         (void)GetStyleValue(*holder, name, keep, pseudo, row, 0, nullptr);
         Cy_Object* object = keep.ToObject();
         if (object && object->IsInstanceOf(Cy_BindExprPropTemp::_TypeCode())) {
+            if (perRow)
+                *perRow = true;
             Cy_BindExprProperty temporary;
             if (temporary.SetBindExprObj(object, Cy_XString(kind.classWord), this)) {
                 keep = temporary.GetRealValue(this, row, 0);
@@ -386,6 +457,8 @@ Cy_Object* Cy_ListBox::ItemStyleValue(int slot, int row, int pseudo, Cy_Variant&
         }
     }
     if (holder->IsNotNull() || holder->isSetBindExpr()) {
+        if (perRow && holder->isSetBindExpr())
+            *perRow = true;
         keep = holder->GetRealValue(this, row, 0);
         if (IsKind(keep.ToObject(), slot) && SaysMore(keep.ToObject()))
             return keep.ToObject();
