@@ -344,9 +344,13 @@ int32_t Cy_FileDialog::ShowFileDialog(int32_t mode, const Cy_XString& title, con
             return 0;
         m_filterIndex = int32_t(ofn.nFilterIndex) - 1;
         Cy_XString chosen = FromWide(buffer.data(), WideLength(buffer.data(), buffer.size()));
+        // Only the name counts: a dot in a folder's name ("/home/a.b/") says
+        // nothing about the file's extension.
         const Cy_XString extension = DefaultExtension();
-        const char* bytes = chosen.GetString();
-        if (extension.GetLength() > 0 && bytes && !std::strchr(bytes, '.'))
+        const std::string_view bytes(chosen.GetString() ? chosen.GetString() : "");
+        const size_t leaf = bytes.find_last_of("/\\");
+        const std::string_view name = leaf == std::string_view::npos ? bytes : bytes.substr(leaf + 1);
+        if (extension.GetLength() > 0 && name.find('.') == std::string_view::npos)
             chosen = chosen + extension;
         Cy_ObjectPtrT<Cy_VirtualFile> file = NewPickedFile(chosen);
         if (file)

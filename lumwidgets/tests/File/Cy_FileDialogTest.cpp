@@ -170,6 +170,7 @@ TEST_F(FileDialogTest, SaveAddsTheSelectedFiltersExtensionToANameWithoutADot)
         {"Text(*.txt)|*.txt|All(*.*)|*.*|", 0, true, 0, u"/d/name", "/d/name.txt"},
         {"Text(*.txt)|*.txt|All(*.*)|*.*|", 0, true, 1, u"/d/name", "/d/name"},
         {"Text(*.txt)|*.txt|All(*.*)|*.*|", 0, true, 0, u"/d/na.me", "/d/na.me"},
+        {"Text(*.txt)|*.txt|All(*.*)|*.*|", 0, true, 0, u"/home/a.b/name", "/home/a.b/name.txt"},
         {"Text(*.txt)|*.txt|All(*.*)|*.*|", 0, false, 0, u"/d/name", "/d/name"},
         // ".*" passes on to the next pair.
         {"All(*.*)|*.*|Text(*.txt)|*.txt|", 0, true, 0, u"/d/name", "/d/name.txt"},
