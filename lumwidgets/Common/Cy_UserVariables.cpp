@@ -3,6 +3,7 @@
 #include "lumwidgets/Common/Cy_UserVariables.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 
 int32_t Cy_UserVariables::Add(const Cy_XString& name, const Cy_Variant& value, int flags)
 {
@@ -96,4 +97,34 @@ const Cy_UserVariables::Mark* Cy_UserVariables::MarkOf(const char* name) const
         return nullptr;
     const auto found = m_marks.find(name);
     return found == m_marks.end() ? nullptr : &found->second;
+}
+
+int Cy_UserVariables::NextEnumerable(const Cy_Object& owner, int index, Cy_XString& name, int visibleOnly) const
+{
+    if (index < -1) {
+        name.Release();
+        return -2;
+    }
+    const int properties = owner.GetObjPropMapCount();
+    const int variables = GetCount();
+    const int children = owner.GetChildCount();
+    int next = index + 1;
+    if (next < properties) {
+        next = CyNextEnumerableProperty(owner, next, visibleOnly ? uint32_t(0x30000u | 0x88u) : 0u, name);
+        if (next < properties)
+            return next;
+    }
+    if (next < properties + variables) {
+        const int at = NextVisible(next - properties - 1, name);
+        if (at >= 0)
+            return properties + at;
+        next = properties + variables;
+    }
+    for (int j = next - properties - variables; j < children; ++j)
+        if (const char* id = owner.GetChildObjectID(j)) {
+            name = id;
+            return properties + variables + j;
+        }
+    name.Release();
+    return -2;
 }

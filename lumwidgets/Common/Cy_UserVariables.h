@@ -9,6 +9,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumbase/object/Cy_Object.h"
 #include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
@@ -37,6 +38,12 @@ public:
     // The next variable after position `after` (-1 for the first) that is
     // not hidden: its position, with its name in name; -1 at the end.
     int NextVisible(int after, Cy_XString& name) const;
+    // The enumeration of an object that keeps these variables: after the
+    // position index (-1 before the first), its property rows (visibleOnly
+    // skips rows flagged 0x30000 or 0x88), then the visible variables, then
+    // its children's ids. The next position with its name, or -2 with the
+    // name cleared at the end and for a position below -1.
+    int NextEnumerable(const Cy_Object& owner, int index, Cy_XString& name, int visibleOnly) const;
     // The stored flag byte and the high-bits mark of a variable; 0 for none.
     int GetFlags(const Cy_XString& name) const;
     bool HasHighFlags(const Cy_XString& name) const;

@@ -273,32 +273,7 @@ int32_t Cy_VirtualFile::DelVariable(const Cy_XString& name)
 
 int Cy_VirtualFile::GetNextEnumerable(int index, Cy_XString& name, int visibleOnly) const
 {
-    if (index < -1) {
-        name.Release();
-        return -2;
-    }
-    const int properties = GetObjPropMapCount();
-    const int variables = m_variables.GetCount();
-    const int children = GetChildCount();
-    int next = index + 1;
-    if (next < properties) {
-        next = CyNextEnumerableProperty(*this, next, visibleOnly ? uint32_t(0x30000u | 0x88u) : 0u, name);
-        if (next < properties)
-            return next;
-    }
-    if (next < properties + variables) {
-        const int at = m_variables.NextVisible(next - properties - 1, name);
-        if (at >= 0)
-            return properties + at;
-        next = properties + variables;
-    }
-    for (int j = next - properties - variables; j < children; ++j)
-        if (const char* id = GetChildObjectID(j)) {
-            name = id;
-            return properties + variables + j;
-        }
-    name.Release();
-    return -2;
+    return m_variables.NextEnumerable(*this, index, name, visibleOnly);
 }
 
 // --- member tables ------------------------------------------------------------------
