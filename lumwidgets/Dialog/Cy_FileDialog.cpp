@@ -172,74 +172,6 @@ Cy_XString Cy_FileDialog::LastFolder()
     return g_lastFolder;
 }
 
-// --- properties -------------------------------------------------------------------
-
-int32_t Cy_FileDialog::get_name(Cy_Variant& out) const
-{
-    out.Set(m_name);
-    return 0;
-}
-
-int32_t Cy_FileDialog::set_name(const Cy_Variant& value)
-{
-    m_name = value.Deref().ToString();
-    return 0;
-}
-
-int32_t Cy_FileDialog::get_filter(Cy_Variant& out) const
-{
-    out.Set(m_filter);
-    return 0;
-}
-
-int32_t Cy_FileDialog::set_filter(const Cy_Variant& value)
-{
-    m_filter = value.Deref().ToString();
-    return 0;
-}
-
-int32_t Cy_FileDialog::get_filterindex(Cy_Variant& out) const
-{
-    out.Set(m_filterIndex);
-    return 0;
-}
-
-int32_t Cy_FileDialog::set_filterindex(const Cy_Variant& value)
-{
-    m_filterIndex = value.Deref().ToInt32();
-    return 0;
-}
-
-int32_t Cy_FileDialog::get_defaultextension(Cy_Variant& out) const
-{
-    out.SetBoolean(m_defaultExtension);
-    return 0;
-}
-
-int32_t Cy_FileDialog::set_defaultextension(const Cy_Variant& value)
-{
-    m_defaultExtension = value.Deref().ToBoolean() ? 1 : 0;
-    return 0;
-}
-
-int32_t Cy_FileDialog::get_parent(Cy_Variant& out) const
-{
-    out.SetObjectValue(m_parent, 0);
-    return 0;
-}
-
-int32_t Cy_FileDialog::get_async(Cy_Variant& out) const
-{
-    out.SetBoolean(m_async);
-    return 0;
-}
-
-int32_t Cy_FileDialog::set_async(const Cy_Variant& value)
-{
-    m_async = value.Deref().ToBoolean() ? 1 : 0;
-    return 0;
-}
-
 // --- open -------------------------------------------------------------------------
 
 int32_t Cy_FileDialog::method_open(const Cy_Variant* args, int argc, Cy_Variant& result)
@@ -395,7 +327,7 @@ Cy_ObjectPtrT<Cy_VirtualFile> Cy_FileDialog::NewPickedFile(const Cy_XString& pat
     return file;
 }
 
-// Algorithm of the default extension: the pattern of the selected pair
+// The default extension: the pattern of the selected pair
 // from its first "." on; ".*" passes on to the next pair.
 Cy_XString Cy_FileDialog::DefaultExtension() const
 {
@@ -504,15 +436,16 @@ struct Cy_ScriptTable<Cy_FileDialog> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_FileDialog>::properties[8] = {
-    DialogRow<&D::get_name, &D::set_name>("name", 1, "", "Name Property", 0, 0x20),
-    DialogRow<&D::get_filter, &D::set_filter>("filter", 1, "", "filter Property", 0x10, 0),
-    DialogRow<&D::get_filterindex, &D::set_filterindex>("filterindex", 0, "", "filterIndex Property", 0x10, 0),
-    DialogRow<&D::get_defaultextension, &D::set_defaultextension>("defaultextension", 2, "",
-                                                                  "DefaultExtension Property", 0x10, 0),
-    DialogRow<&D::get_defaultextension, &D::set_defaultextension>("defaultextention", 2, "",
-                                                                  "DefaultExtention Property", 0, 0x10000000),
-    DialogRow<&D::get_parent>("parent", 0x64, "", "Parent Property", 0x1, 0x20, 0, 0x13),
-    DialogRow<&D::get_async, &D::set_async>("async", 2, "true", "Async Property", 0x1, 0),
+    DialogRow<CyReadMember<&D::m_name>, CyWriteMember<&D::m_name>>("name", 1, "", "Name Property", 0, 0x20),
+    DialogRow<CyReadMember<&D::m_filter>, CyWriteMember<&D::m_filter>>("filter", 1, "", "filter Property", 0x10, 0),
+    DialogRow<CyReadMember<&D::m_filterIndex>, CyWriteMember<&D::m_filterIndex>>("filterindex", 0, "",
+                                                                                "filterIndex Property", 0x10, 0),
+    DialogRow<CyReadMember<&D::m_defaultExtension>, CyWriteMember<&D::m_defaultExtension>>(
+        "defaultextension", 2, "", "DefaultExtension Property", 0x10, 0),
+    DialogRow<CyReadMember<&D::m_defaultExtension>, CyWriteMember<&D::m_defaultExtension>>(
+        "defaultextention", 2, "", "DefaultExtention Property", 0, 0x10000000),
+    DialogRow<CyReadMember<&D::m_parent>>("parent", 0x64, "", "Parent Property", 0x1, 0x20, 0, 0x13),
+    DialogRow<CyReadMember<&D::m_async>, CyWriteMember<&D::m_async>>("async", 2, "true", "Async Property", 0x1, 0),
     DialogRow<CyReadEvent<&D::onclose, "onclose">>("onclose", 0x25, "",
                                                    "onclose(obj:Object,e:lumetra.FileDialogEventInfo)", 0x10,
                                                    CY_PROPFLAG_EVENT, -1, 6),

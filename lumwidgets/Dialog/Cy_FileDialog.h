@@ -48,18 +48,6 @@ public:
     // The process-wide folder the folder browser shows selected.
     static Cy_XString LastFolder();
 
-    int32_t get_name(Cy_Variant& out) const;
-    int32_t set_name(const Cy_Variant& value);
-    int32_t get_filter(Cy_Variant& out) const;
-    int32_t set_filter(const Cy_Variant& value);
-    int32_t get_filterindex(Cy_Variant& out) const;
-    int32_t set_filterindex(const Cy_Variant& value);
-    int32_t get_defaultextension(Cy_Variant& out) const;
-    int32_t set_defaultextension(const Cy_Variant& value);
-    int32_t get_parent(Cy_Variant& out) const;
-    int32_t get_async(Cy_Variant& out) const;
-    int32_t set_async(const Cy_Variant& value);
-
     int32_t method_open(const Cy_Variant* args, int argc, Cy_Variant& result);
     // Message 3903: reason, path and the chosen value (a path, or a string
     // array object for reason 3).
@@ -78,9 +66,9 @@ private:
     Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;
     Cy_XString m_filter;
     int32_t m_filterIndex = 0;
-    int32_t m_defaultExtension = 0;
+    bool m_defaultExtension = false;
     Cy_Object* m_parent = nullptr;
-    int32_t m_async = 1;
+    bool m_async = true;
     Cy_Object* m_runBase = nullptr;
     Cy_XString m_name;
 

@@ -1,4 +1,5 @@
-// Cy_FileDialogEventInfo's class object and its three read-only members.
+// Cy_FileDialogEventInfo's class object and its three read-only members;
+// the chosen value is whatever the message gave, so it has an accessor.
 #include "lumwidgets/Dialog/Cy_FileDialogEventInfo.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -18,26 +19,14 @@ constexpr _MAP_OBJPROP_INFO InfoRow(const char* name, int32_t typeCode, const ch
 }
 
 const auto kInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    InfoRow<&Cy_FileDialogEventInfo::get_reason>("reason", 0, "Reason Property"),
-    InfoRow<&Cy_FileDialogEventInfo::get_path>("path", 1, "Path Property"),
+    InfoRow<CyReadMember<&Cy_FileDialogEventInfo::reason>>("reason", 0, "Reason Property"),
+    InfoRow<CyReadMember<&Cy_FileDialogEventInfo::path>>("path", 1, "Path Property"),
     InfoRow<&Cy_FileDialogEventInfo::get_virtualfiles>("virtualfiles", 5, "VirtualFiles Property"),
 });
 
 }  // namespace
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_FileDialogEventInfo, Cy_EventInfo, kInfoProps, std::span<const _MAP_OBJMETHOD_INFO>())
-
-int32_t Cy_FileDialogEventInfo::get_reason(Cy_Variant& out) const
-{
-    out.Set(reason);
-    return 0;
-}
-
-int32_t Cy_FileDialogEventInfo::get_path(Cy_Variant& out) const
-{
-    out.Set(path);
-    return 0;
-}
 
 int32_t Cy_FileDialogEventInfo::get_virtualfiles(Cy_Variant& out) const
 {

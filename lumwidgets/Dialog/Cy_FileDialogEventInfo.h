@@ -13,8 +13,6 @@ class Cy_FileDialogEventInfo : public Cy_EventInfo {
     CY_DECLARE_WIDGET_CLASS(Cy_FileDialogEventInfo, Cy_ClassObjectBase)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    int32_t get_reason(Cy_Variant& out) const;
-    int32_t get_path(Cy_Variant& out) const;
     int32_t get_virtualfiles(Cy_Variant& out) const;
 
     int32_t reason = 0;

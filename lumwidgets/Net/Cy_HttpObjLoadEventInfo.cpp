@@ -16,8 +16,8 @@ namespace {
 using L = Cy_HttpObjLoadEventInfo;
 
 const auto kLoadInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    CyDescribed(CyPropRow<&L::get_errorcode>("errorcode", 0, 0, "", "0", 8), {.level = 0, .typeCode = 0}),
-    CyDescribed(CyPropRow<&L::get_errormsg>("errormsg", 0, 0, "", "", 8), {.level = 0, .typeCode = 1}),
+    CyDescribed(CyPropRow<CyReadMember<&L::errorCode>>("errorcode", 0, 0, "", "0", 8), {.level = 0, .typeCode = 0}),
+    CyDescribed(CyPropRow<CyReadMember<&L::errorMessage>>("errormsg", 0, 0, "", "", 8), {.level = 0, .typeCode = 1}),
 });
 
 }  // namespace
@@ -31,16 +31,4 @@ void Cy_HttpObjLoadEventInfo::CopyResult(const Cy_HttpObjLoadEventInfo& other)
     errorMessage = other.errorMessage;
     datasets = other.datasets;
     url = other.url;
-}
-
-int32_t Cy_HttpObjLoadEventInfo::get_errorcode(Cy_Variant& out) const
-{
-    out.Set(errorCode);
-    return 0;
-}
-
-int32_t Cy_HttpObjLoadEventInfo::get_errormsg(Cy_Variant& out) const
-{
-    out.Set(errorMessage);
-    return 0;
 }

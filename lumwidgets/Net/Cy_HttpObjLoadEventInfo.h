@@ -17,9 +17,6 @@ public:
     // Takes the other record's code, message, datasets and URL.
     void CopyResult(const Cy_HttpObjLoadEventInfo& other);
 
-    int32_t get_errorcode(Cy_Variant& out) const;
-    int32_t get_errormsg(Cy_Variant& out) const;
-
     int32_t errorCode = 0;
     Cy_XString errorMessage;
     Cy_ObjectPtr datasets;

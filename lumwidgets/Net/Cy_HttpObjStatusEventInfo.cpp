@@ -13,7 +13,7 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_HttpObjStatusEventInfo, Cy_EventInfo, 1, 0)
 namespace {
 
 const auto kStatusInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
-    CyDescribed(CyPropRow<&Cy_HttpObjStatusEventInfo::get_status>("status", 0, 0, "", "0", 8),
+    CyDescribed(CyPropRow<CyReadMember<&Cy_HttpObjStatusEventInfo::status>>("status", 0, 0, "", "0", 8),
                 {.level = 0, .typeCode = 0}),
 });
 
@@ -21,9 +21,3 @@ const auto kStatusInfoProps = std::to_array<_MAP_OBJPROP_INFO>({
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_HttpObjStatusEventInfo, Cy_EventInfo, kStatusInfoProps,
                          std::span<const _MAP_OBJMETHOD_INFO>())
-
-int32_t Cy_HttpObjStatusEventInfo::get_status(Cy_Variant& out) const
-{
-    out.Set(status);
-    return 0;
-}

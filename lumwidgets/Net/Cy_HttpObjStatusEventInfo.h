@@ -13,7 +13,6 @@ class Cy_HttpObjStatusEventInfo : public Cy_EventInfo {
 public:
     // The value limited to 0 ... 100.
     void SetStatus(int32_t value) { status = value < 0 ? 0 : value > 100 ? 100 : value; }
-    int32_t get_status(Cy_Variant& out) const;
 
     int32_t status = 0;
 };

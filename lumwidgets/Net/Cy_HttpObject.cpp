@@ -55,56 +55,6 @@ void Cy_HttpObject::OnDestroy()
     Cy_Object::OnDestroy();
 }
 
-// --- properties -------------------------------------------------------------------
-
-int32_t Cy_HttpObject::get_name(Cy_Variant& out) const
-{
-    out.Set(m_name);
-    return 0;
-}
-
-int32_t Cy_HttpObject::set_name(const Cy_Variant& value)
-{
-    m_name = value.Deref().ToString();
-    return 0;
-}
-
-int32_t Cy_HttpObject::get_timeout(Cy_Variant& out) const
-{
-    out.Set(m_timeout);
-    return 0;
-}
-
-int32_t Cy_HttpObject::set_timeout(const Cy_Variant& value)
-{
-    m_timeout = value.Deref().ToInt32();
-    return 0;
-}
-
-int32_t Cy_HttpObject::get_retry(Cy_Variant& out) const
-{
-    out.Set(m_retry);
-    return 0;
-}
-
-int32_t Cy_HttpObject::set_retry(const Cy_Variant& value)
-{
-    m_retry = value.Deref().ToInt32();
-    return 0;
-}
-
-int32_t Cy_HttpObject::get_async(Cy_Variant& out) const
-{
-    out.SetBoolean(m_async);
-    return 0;
-}
-
-int32_t Cy_HttpObject::set_async(const Cy_Variant& value)
-{
-    m_async = value.Deref().ToBoolean() ? 1 : 0;
-    return 0;
-}
-
 // --- the UI-thread end of an asynchronous transfer ----------------------------------
 
 Cy_HttpObject* Cy_HttpObject::TargetOf(const Cy_Variant* args, int argc)
@@ -236,10 +186,10 @@ struct Cy_ScriptTable<Cy_HttpObject> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_HttpObject>::properties[9] = {
-    HttpRow<&H::get_name, &H::set_name>("name", 1, "", "Name Property", 0, 0x20),
-    HttpRow<&H::get_timeout, &H::set_timeout>("timeout", 0, "30", "timeout property", 0, 0),
-    HttpRow<&H::get_retry, &H::set_retry>("retry", 0, "3", "retry property", 0, 0),
-    HttpRow<&H::get_async, &H::set_async>("async", 2, "true", "async Property", 1, 0),
+    HttpRow<CyReadMember<&H::m_name>, CyWriteMember<&H::m_name>>("name", 1, "", "Name Property", 0, 0x20),
+    HttpRow<CyReadMember<&H::m_timeout>, CyWriteMember<&H::m_timeout>>("timeout", 0, "30", "timeout property", 0, 0),
+    HttpRow<CyReadMember<&H::m_retry>, CyWriteMember<&H::m_retry>>("retry", 0, "3", "retry property", 0, 0),
+    HttpRow<CyReadMember<&H::m_async>, CyWriteMember<&H::m_async>>("async", 2, "true", "async Property", 1, 0),
     HttpRow<CyReadEvent<&H::onload, "onload">>("onload", 0x25, "",
                                                "onload(obj:Object,e:lumetra.HttpObjLoadEventInfo)", 0,
                                                CY_PROPFLAG_EVENT, -1, 6),

@@ -62,15 +62,6 @@ public:
     void OnDestroy() override;
     int32_t OnCreated() override { return 0; }
 
-    int32_t get_name(Cy_Variant& out) const;
-    int32_t set_name(const Cy_Variant& value);
-    int32_t get_timeout(Cy_Variant& out) const;
-    int32_t set_timeout(const Cy_Variant& value);
-    int32_t get_retry(Cy_Variant& out) const;
-    int32_t set_retry(const Cy_Variant& value);
-    int32_t get_async(Cy_Variant& out) const;
-    int32_t set_async(const Cy_Variant& value);
-
     int32_t method_ongo(const Cy_Variant* args, int argc, Cy_Variant& result);
     // (object, value): onstatus with the value limited to 0 ... 100.
     int32_t method_httpupprocess(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -89,7 +80,7 @@ private:
 
     Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;
     Cy_UserVariables m_variables;
-    int32_t m_async = 1;
+    bool m_async = true;
     Cy_Object* m_runBase = nullptr;
     Cy_Object* m_parent = nullptr;
     Cy_PlatformGlobalRef m_platformGlobal;
