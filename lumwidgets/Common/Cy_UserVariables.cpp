@@ -128,3 +128,13 @@ int Cy_UserVariables::NextEnumerable(const Cy_Object& owner, int index, Cy_XStri
     name.Release();
     return -2;
 }
+
+int Cy_UserVariables::Refer(const Cy_XString& name, Cy_Variant* holder) const
+{
+    Cy_Variable* variable = Find(name);
+    if (!variable)
+        return CY_NOT_FOUND;
+    if (holder)
+        holder->SetReference(&variable->value);
+    return 1;
+}

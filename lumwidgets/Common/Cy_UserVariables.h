@@ -28,6 +28,9 @@ public:
     int32_t Delete(const Cy_XString& name);
     // The variable of that name, or null.
     Cy_Variable* Find(const Cy_XString& name) const;
+    // The owner's lookup after its own members: 1 with holder (when given)
+    // referring to the variable, or CY_NOT_FOUND when there is none.
+    int Refer(const Cy_XString& name, Cy_Variant* holder) const;
     // Copies the value (or, with byReference, a reference to it) into out:
     // 0, or -2 when there is no such variable.
     int32_t Get(const Cy_XString& name, Cy_Variant& out, int byReference) const;

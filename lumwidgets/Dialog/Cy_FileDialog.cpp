@@ -414,19 +414,6 @@ constexpr _MAP_OBJPROP_INFO DialogRow(const char* name, int32_t typeCode, const 
                        {.level = level, .typeCode = typeCode});
 }
 
-template <int32_t Value>
-int32_t ReadMode(const Cy_Object&, Cy_Variant& out)
-{
-    out.Set(Value);
-    return 0;
-}
-
-template <int32_t Value>
-constexpr _MAP_OBJPROP_INFO ModeRow(const char* name)
-{
-    return CyReadOnly(CyPropRow<&Cy_Object::GetThrough<&ReadMode<Value>>>(name, 0, 0, name, "", 8));
-}
-
 }  // namespace
 
 template <>
@@ -466,10 +453,10 @@ struct Cy_ScriptTable<Cy_FileDialogClass> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_FileDialogClass>::properties[4] = {
-    ModeRow<Cy_FileDialog::kLoad>("LOAD"),
-    ModeRow<Cy_FileDialog::kSave>("SAVE"),
-    ModeRow<Cy_FileDialog::kMultiLoad>("MULTILOAD"),
-    ModeRow<Cy_FileDialog::kSelectFolder>("SELFOLDER"),
+    CyConstantRow<Cy_FileDialog::kLoad>("LOAD"),
+    CyConstantRow<Cy_FileDialog::kSave>("SAVE"),
+    CyConstantRow<Cy_FileDialog::kMultiLoad>("MULTILOAD"),
+    CyConstantRow<Cy_FileDialog::kSelectFolder>("SELFOLDER"),
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_FileDialogClass, Cy_Object, Cy_ScriptTable<Cy_FileDialogClass>::properties,

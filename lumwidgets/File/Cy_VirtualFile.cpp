@@ -237,14 +237,7 @@ int Cy_VirtualFile::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, 
                                     CY_OBJECT_RELATION relation) const
 {
     const int own = Cy_EventSinkObject::GetObjectByName(name, holder, info, relation);
-    if (own != CY_NOT_FOUND)
-        return own;
-    Cy_Variable* variable = m_variables.Find(name);
-    if (!variable)
-        return own;
-    if (holder)
-        holder->SetReference(&variable->value);
-    return 1;
+    return own != CY_NOT_FOUND ? own : m_variables.Refer(name, holder);
 }
 
 int32_t Cy_VirtualFile::GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const
@@ -279,21 +272,6 @@ int Cy_VirtualFile::GetNextEnumerable(int index, Cy_XString& name, int visibleOn
 // --- member tables ------------------------------------------------------------------
 
 namespace {
-
-// A constant of the class object: read-only, type code 0, its name as its
-// description.
-template <int32_t Value>
-int32_t ReadConstant(const Cy_Object&, Cy_Variant& out)
-{
-    out.Set(Value);
-    return 0;
-}
-
-template <int32_t Value>
-constexpr _MAP_OBJPROP_INFO ConstantRow(const char* name)
-{
-    return CyReadOnly(CyPropRow<&Cy_Object::GetThrough<&ReadConstant<Value>>>(name, 0, 0, name, "", 8));
-}
 
 template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO FileRow(const char* name, int32_t typeCode, const char* defaultText, const char* help,
@@ -357,19 +335,19 @@ struct Cy_ScriptTable<Cy_VirtualFileClass> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_VirtualFileClass>::properties[13] = {
-    ConstantRow<Cy_VirtualFile::kOpenRead>("openRead"),
-    ConstantRow<Cy_VirtualFile::kOpenWrite>("openWrite"),
-    ConstantRow<Cy_VirtualFile::kOpenAppend>("openAppend"),
-    ConstantRow<Cy_VirtualFile::kOpenText>("openText"),
-    ConstantRow<Cy_VirtualFile::kOpenBinary>("openBinary"),
-    ConstantRow<Cy_VirtualFile::kOpenCreate>("openCreate"),
-    ConstantRow<0>("seekBegin"),
-    ConstantRow<1>("seekCurrent"),
-    ConstantRow<2>("seekEnd"),
-    ConstantRow<Cy_VirtualFile::kFindDirectoryOnly>("findDirectoryOnly"),
-    ConstantRow<Cy_VirtualFile::kFindFileOnly>("findFileOnly"),
-    ConstantRow<Cy_VirtualFile::kFindAll>("findAll"),
-    ConstantRow<Cy_VirtualFile::kFindCaseless>("findCaseless"),
+    CyConstantRow<Cy_VirtualFile::kOpenRead>("openRead"),
+    CyConstantRow<Cy_VirtualFile::kOpenWrite>("openWrite"),
+    CyConstantRow<Cy_VirtualFile::kOpenAppend>("openAppend"),
+    CyConstantRow<Cy_VirtualFile::kOpenText>("openText"),
+    CyConstantRow<Cy_VirtualFile::kOpenBinary>("openBinary"),
+    CyConstantRow<Cy_VirtualFile::kOpenCreate>("openCreate"),
+    CyConstantRow<0>("seekBegin"),
+    CyConstantRow<1>("seekCurrent"),
+    CyConstantRow<2>("seekEnd"),
+    CyConstantRow<Cy_VirtualFile::kFindDirectoryOnly>("findDirectoryOnly"),
+    CyConstantRow<Cy_VirtualFile::kFindFileOnly>("findFileOnly"),
+    CyConstantRow<Cy_VirtualFile::kFindAll>("findAll"),
+    CyConstantRow<Cy_VirtualFile::kFindCaseless>("findCaseless"),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_VirtualFileClass>::methods[7] = {

@@ -104,14 +104,7 @@ int Cy_HttpObject::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _
                                    CY_OBJECT_RELATION relation) const
 {
     const int own = Cy_Object::GetObjectByName(name, holder, info, relation);
-    if (own != CY_NOT_FOUND)
-        return own;
-    Cy_Variable* variable = m_variables.Find(name);
-    if (!variable)
-        return own;
-    if (holder)
-        holder->SetReference(&variable->value);
-    return 1;
+    return own != CY_NOT_FOUND ? own : m_variables.Refer(name, holder);
 }
 
 int32_t Cy_HttpObject::CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result)
