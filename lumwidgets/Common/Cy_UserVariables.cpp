@@ -3,6 +3,7 @@
 #include "lumwidgets/Common/Cy_UserVariables.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 
 int32_t Cy_UserVariables::Add(const Cy_XString& name, const Cy_Variant& value, int flags)

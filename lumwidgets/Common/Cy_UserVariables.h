@@ -9,12 +9,13 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
-#include "lumbase/object/Cy_Object.h"
 #include "lumbase/value/Cy_VariantArray.h"
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+
+class Cy_Object;
 
 class Cy_UserVariables {
 public:
