@@ -17,11 +17,9 @@
 
 class Cy_VirtualFile;
 
-// The members of the class object: the mode constants.
-#define CY_FILEDIALOG_CLASS_MEMBERS() CY_DECLARE_MEMBER_MAPS()
-
 class Cy_FileDialog : public Cy_Object {
-    CY_DECLARE_WIDGET_CLASS_WITH(Cy_FileDialog, Cy_ClassObjectBase, CY_FILEDIALOG_CLASS_MEMBERS())
+    // The class object publishes the mode constants.
+    CY_DECLARE_WIDGET_CLASS_WITH(Cy_FileDialog, Cy_ClassObjectBase, CY_DECLARE_MEMBER_MAPS())
     CY_DECLARE_MEMBER_MAPS()
 public:
     enum : int32_t { kLoad = 0, kSave = 1, kMultiLoad = 2, kSelectFolder = 3 };
