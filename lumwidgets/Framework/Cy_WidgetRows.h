@@ -24,6 +24,7 @@
 
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/object/Cy_ScriptRows.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
@@ -139,6 +140,21 @@ constexpr _MAP_OBJMETHOD_INFO CyOwnMethodRow(const char* name, const char* signa
                                              int32_t extra2, int32_t support, uint32_t flags)
 {
     return CyMethodRow<static_cast<CY_METHOD_HANDLER>(nullptr)>(name, signature, extra1, extra2, support, flags);
+}
+
+// A constant a class object publishes (a mode, an option bit): read-only,
+// type code 0, its name as its description.
+template <int32_t Value>
+int32_t CyReadConstant(const Cy_Object&, Cy_Variant& out)
+{
+    out.Set(Value);
+    return 0;
+}
+
+template <int32_t Value>
+constexpr _MAP_OBJPROP_INFO CyConstantRow(const char* name)
+{
+    return CyReadOnly(CyPropRow<&Cy_Object::GetThrough<&CyReadConstant<Value>>>(name, 0, 0, name, "", 8));
 }
 
 // The component's properties that many classes take as they are, shown as

@@ -6,6 +6,7 @@
 void plat::headless::ResetServices()
 {
     services::ResetClipboard();
+    services::ResetFileDialogs();
     services::ResetIme();
     services::ResetMenus();
     services::ResetMessageBoxes();

@@ -1,10 +1,11 @@
 // Test control of the window services in the headless back end: the
-// clipboard, scripted message-box answers, the scripted input method and
-// injected touch input.
+// clipboard, scripted message-box and file-dialog answers, the scripted
+// input method and injected touch input.
 //
 // Threads: any thread may call these unless said otherwise.
 #pragma once
 
+#include "platform/dialog/FileDialog.h"
 #include "platform/window/Imm.h"
 #include "platform/window/Touch.h"
 #include "platform/window/WinDef.h"
@@ -36,6 +37,24 @@ struct MessageBoxShown {
 void AnswerMessageBox(int answer, std::function<void(const MessageBoxShown&)> whileShown = {});
 // The boxes shown since the last reset, oldest first.
 std::vector<MessageBoxShown> MessageBoxesShown();
+
+// File dialogs (FileDialog.h), while no desktop chooser is set. A dialog
+// shown takes the next scripted answer: the paths the user picks and the
+// zero-based filter left selected (-1: the one shown), or a cancel.
+struct FileDialogShown {
+    FileDialogKind kind = FileDialogKind::kOpen;
+    HWND owner = nullptr;
+    std::u16string title;
+    std::vector<std::pair<std::u16string, std::u16string>> filters;
+    int filterIndex = 0;
+    std::u16string folder;
+    std::u16string name;
+    bool answered = false;  // false: cancelled, or no answer was scripted
+};
+void AnswerFileDialog(std::vector<std::u16string> paths, int filterIndex = -1);
+void CancelFileDialog();
+// The dialogs shown since the last reset, oldest first.
+std::vector<FileDialogShown> FileDialogsShown();
 
 // The input method. The keyboard layout GetKeyboardLayout answers for every
 // thread (0x04090409 until set; Korean is 0x04120412), and what the Korean

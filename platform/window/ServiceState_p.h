@@ -5,6 +5,7 @@
 namespace plat::services {
 
 void ResetClipboard();
+void ResetFileDialogs();
 void ResetIme();
 void ResetMenus();
 void ResetMessageBoxes();

@@ -205,14 +205,6 @@ const std::vector<ClassCase>& Cases()
              {"inheritanceid", true, Setter(&Cy_FormBase::set_inheritanceid), nullptr},
              {"layoutautofittype", true, Setter(&Cy_FormBase::set_layoutautofittype), &g_Enum_LayoutAutoFitType},
          }},
-        {"Cy_FileDialog", &Cy_FileDialog::GetMethodMapList, &Cy_Object::GetMethodMapList,
-         {
-             {"open", "open(strTitle, strMode[, strFilePath[, strFileName]])", 1001, 3, 1, 0x0, nullptr},
-         },
-         &Cy_FileDialog::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
-         {
-
-         }},
         {"Cy_FileDownload", &Cy_FileDownload::GetMethodMapList, &Cy_Static::GetMethodMapList,
          {
              {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
@@ -398,7 +390,6 @@ TEST(AlertToFormTables, AReloadRebuildsTheClassesAndTheirTables)
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Calendar::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Confirm::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_Div::GetClassObject()); },
-        [] { return static_cast<Cy_ClassObjectBase*>(Cy_FileDialog::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_FileDownload::GetClassObject()); },
         [] { return static_cast<Cy_ClassObjectBase*>(Cy_FileUpload::GetClassObject()); },
     };

@@ -67,9 +67,9 @@ using namespace cy_table_test;
 constexpr MethodCase kHttpObjectRows[] = {
     {"download", "download(URL)", 1001, 1, 1, 0x0, nullptr},
     {"upload", "upload(URL, pTempFile)", 1002, 2, 1, 0x0, nullptr},
-    {"ongo", "ongo(target,URL)", 1003, 2, 0, 0x0, nullptr},
-    {"httpupprocess", "httpupprocess(URL)", 1004, 2, 0, 0x0, nullptr},
-    {"httpload", "httpload(URL)", 1005, 2, 0, 0x0, nullptr},
+    {"ongo", "ongo(target,URL)", 1003, 2, 0, 0x0, Handler(&Cy_HttpObject::method_ongo)},
+    {"httpupprocess", "httpupprocess(URL)", 1004, 2, 0, 0x0, Handler(&Cy_HttpObject::method_httpupprocess)},
+    {"httpload", "httpload(URL)", 1005, 2, 0, 0x0, Handler(&Cy_HttpObject::method_httpload)},
     {"cancelCommunication", "cancelCommunication()", 1006, 0, 0, 0x0, nullptr},
 };
 constexpr MethodCase kMenuRows[] = {

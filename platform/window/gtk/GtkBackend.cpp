@@ -25,6 +25,7 @@
 #include "platform/window/Imm.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/gtk/GtkAccessible.h"
+#include "platform/window/gtk/GtkFileChooser.h"
 #include "platform/window/gtk/GtkPrint.h"
 #include "platform/window/gtk/GtkTray.h"
 #include "window/gtk/GtkText_p.h"
@@ -144,14 +145,17 @@ class GtkBackend final : public plat::WindowBackend {
 public:
     GtkBackend()
         : tray_(plat_gtk::MakeDesktopTray([this](std::function<void()> fn) { OnGtk(std::move(fn)); })),
-          printer_(plat_gtk::MakeDesktopPrinter([this] { return OnGtkThread(); }))
+          printer_(plat_gtk::MakeDesktopPrinter([this] { return OnGtkThread(); })),
+          fileChooser_(plat_gtk::MakeDesktopFileChooser([this] { return OnGtkThread(); }))
     {
         plat::SetNativeClipboard(&clipboard_);
         plat::SetNativeTray(tray_.get());
         plat::SetNativePrinter(printer_.get());
+        plat::SetNativeFileChooser(fileChooser_.get());
     }
     ~GtkBackend() override
     {
+        plat::SetNativeFileChooser(nullptr);
         plat::SetNativePrinter(nullptr);
         plat::SetNativeTray(nullptr);
         plat::SetNativeClipboard(nullptr);
@@ -859,6 +863,7 @@ private:
     DesktopClipboard clipboard_{*this};
     std::unique_ptr<plat::NativeTray> tray_;
     std::unique_ptr<plat::NativePrinter> printer_;
+    std::unique_ptr<plat::NativeFileChooser> fileChooser_;
     std::once_flag init_;
     bool ok_ = false;
     std::thread::id gtkThread_;
