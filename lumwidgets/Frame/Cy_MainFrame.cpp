@@ -58,11 +58,11 @@ const char* ContentFrameClass(const char* element)
 
 template <>
 struct Cy_ScriptTable<Cy_MainFrame> {
-    static const _MAP_OBJPROP_INFO properties[30];
+    static const _MAP_OBJPROP_INFO properties[29];
     static const _MAP_OBJMETHOD_INFO methods[9];
 };
 
-constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_MainFrame>::properties[30] = {
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_MainFrame>::properties[29] = {
     CyImportedPropRow<&Cy_FrameBase::get_frames>("frames"),
     CyImportedPropRow<&Cy_MainFrame::get_mainopenstatus, &Cy_MainFrame::set_mainopenstatus>("openstatus",
                                                                                             &g_Enum_OpenStatus),
@@ -95,7 +95,6 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_MainFrame>::properties[30] = {
     CyImportedPropRow<&Cy_MainFrame::get_wheelzoomunit, &Cy_MainFrame::set_wheelzoomunit>("wheelzoomunit"),
     CyImportedPropRow<&Cy_MainFrame::get_changekey, &Cy_MainFrame::set_changekey>("changekey"),
     CyImportedPropRow<&Cy_MainFrame::get_onactivateapp>("onactivateapp"),
-    CyImportedPropRow<&Cy_FrameBase::get_titletext, &Cy_FrameBase::set_titletext>("titletext"),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_MainFrame>::methods[9] = {
