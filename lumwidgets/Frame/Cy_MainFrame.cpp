@@ -60,6 +60,7 @@ template <>
 struct Cy_ScriptTable<Cy_MainFrame> {
     static const _MAP_OBJPROP_INFO properties[29];
     static const _MAP_OBJMETHOD_INFO methods[9];
+    static _MAP_OBJPSEUDO_INFO pseudo[3];
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_MainFrame>::properties[29] = {
@@ -110,8 +111,16 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_MainFrame>::methods[9] = {
     CyMethodRow<&Cy_MainFrame::method_activate>("activate", "activate(strMessage)", 0, 1, 1, 0x0),
 };
 
+// Sorted by name in place on first use; the empty row ends the table.
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_MainFrame>::pseudo[3] = {
+    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
+    {{CY_MAP_PSEUDO, "deactivate"}, 0, 19, 1, "deactivate"},
+    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+};
+
 CY_IMPLEMENT_MEMBER_MAPS(Cy_MainFrame, Cy_FrameBase, Cy_ScriptTable<Cy_MainFrame>::properties,
                          Cy_ScriptTable<Cy_MainFrame>::methods)
+CY_IMPLEMENT_PSEUDO_MAP(Cy_MainFrame, Cy_ScriptTable<Cy_MainFrame>::pseudo)
 
 // --- construction ------------------------------------------------------------------------
 

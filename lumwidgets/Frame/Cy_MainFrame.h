@@ -48,6 +48,10 @@ public:
     Cy_EventObject* GetEventObject(const Cy_XString& name) override;
     // Screen readers see the main frame as the application itself.
     int GetAccessibleRole(int) override { return 14; }
+    // "disabled" and "deactivate".
+    int GetObjPseudoMapCount() const override;
+    _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const override;
+    _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
 
     // --- canvas, drawing and layout --------------------------------------------------
     Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* third) override;

@@ -97,6 +97,12 @@ TEST_F(MainFrameTest, TheContentFrameByItsNameAndTheOnlyEvent)
     EXPECT_EQ(frame->GetEventObject(Cy_XString("onmove")), move);
     EXPECT_EQ(frame->GetEventObject(Cy_XString("onsize")), nullptr);
     EXPECT_EQ(frame->GetAccessibleRole(0), 14);
+    EXPECT_EQ(frame->GetObjPseudoMapCount(), 3);
+    ASSERT_NE(frame->FindObjPseudoInfo("deactivate"), nullptr);
+    EXPECT_EQ(frame->FindObjPseudoInfo("deactivate")->pseudoValue, 19);
+    ASSERT_NE(frame->FindObjPseudoInfo("disabled"), nullptr);
+    EXPECT_EQ(frame->FindObjPseudoInfo("disabled")->pseudoValue, 2);
+    EXPECT_EQ(frame->FindObjPseudoInfo("mouseover"), nullptr);
 }
 
 TEST_F(MainFrameTest, BarsAboveAndBelowTheClientArea)
