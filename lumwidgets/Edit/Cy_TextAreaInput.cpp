@@ -20,6 +20,7 @@
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Edit/Cy_EditClickEventInfo.h"
+#include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
@@ -482,10 +483,15 @@ int Cy_TextArea::OnRButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         return result;
     if (HoldsCapture()) {
         canvas->ReleaseCapture();
-        // The form's context menu is where the menu would open; until a
-        // form shows one, the request counts as handled.
-        if (result == 0 && PointInside(mouse) && FlagOf(m_usecontextmenu) && (GetUseContextMenuValue() & 2))
+        // The menu opens at the pointer's screen point; the request counts
+        // as handled whether or not a form shows it.
+        if (result == 0 && PointInside(mouse) && FlagOf(m_usecontextmenu) && (GetUseContextMenuValue() & 2)) {
+            if (Cy_Form* form = Cy_Form::ContextMenuFormOf(*this)) {
+                const Cy_ObjectPtrT<Cy_Form> hold(form);
+                (void)hold->OpenContextMenu(this, Component2Screen(ComponentPoint(mouse)));
+            }
             result = 1;
+        }
     }
     if (m_context)
         (void)m_context->OnRButtonUp(mouse, ComponentPoint(mouse));

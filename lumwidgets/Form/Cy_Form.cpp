@@ -12,6 +12,7 @@
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 #include "lumwidgets/Display/Cy_Step.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
+#include "lumwidgets/Menu/Cy_PopupMenu.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -25,6 +26,7 @@
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumdata/Cy_Dataset.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Form, Cy_FormBase, 0, 1)
 
@@ -332,6 +334,7 @@ int32_t Cy_Form::OnCreateSubCanvas(Cy_Object* object, Cy_Object*)
 
 int32_t Cy_Form::OnDestroySubCanvas(Cy_Object*)
 {
+    DestroyContextMenu();
     DestroyPart(*this, m_hscrollbar);
     DestroyPart(*this, m_vscrollbar);
     DestroyPart(*this, m_resizebutton);
@@ -642,13 +645,6 @@ int32_t Cy_Form::BarsHookB()
 }
 
 int32_t Cy_Form::FormHookB()
-{
-    return 0;
-}
-
-// The context menu comes with its own behaviour; until then no item is
-// ever clicked.
-int32_t Cy_Form::OnContextMenuClick(const Cy_Object*, Cy_Object*)
 {
     return 0;
 }

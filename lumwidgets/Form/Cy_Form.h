@@ -5,7 +5,8 @@
 // control floating over the form for paged layouts, an overlay canvas, the
 // frame border, the forwarding of events its own script does not handle
 // to the form around it, Tab cycling, scrolling (Cy_FormScroll.cpp) and
-// the slide between layout steps (Cy_FormStep.cpp). Input is in
+// the slide between layout steps (Cy_FormStep.cpp), and the context menu
+// it opens for its components (Cy_FormContextMenu.cpp). Input is in
 // Cy_FormInput.cpp, painting in Cy_FormPaint.cpp.
 //
 // The parts exist from OnCreateSubCanvas to OnDestroySubCanvas; the layout,
@@ -17,7 +18,9 @@
 // for it; otherwise nothing fires and the result is 0.
 #pragma once
 
+#include "lumcore/PlatformLib/Component/Cy_ComponentRef.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
@@ -28,7 +31,9 @@ class Cy_Button;
 class Cy_Canvas;
 class Cy_ContainerCanvas;
 class Cy_EventObject;
+class Cy_NormalDataset;
 class Cy_Painter;
+class Cy_PopupMenu;
 class Cy_ScrollBar;
 class Cy_ScrollEventInfo;
 class Cy_Step;
@@ -167,6 +172,8 @@ public:
     virtual int32_t set_framebordertype(const Cy_Variant& value);
     virtual int32_t OnHScrollBarScroll(const Cy_Object* sender, Cy_Object* info);
     virtual int32_t OnVScrollBarScroll(const Cy_Object* sender, Cy_Object* info);
+    // The context menu's item click: the item's id goes to the component
+    // the menu was opened for, while it lives (Cy_FormContextMenu.cpp). 0.
     virtual int32_t OnContextMenuClick(const Cy_Object* sender, Cy_Object* info);
     virtual int32_t OnStepCanChange(const Cy_Object* sender, Cy_Object* info);
     virtual int32_t OnStepChanged(const Cy_Object* sender, Cy_Object* info);
@@ -212,6 +219,20 @@ public:
     int32_t method_resetScroll(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_updateWindow(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    // --- the context menu (Cy_FormContextMenu.cpp) ------------------------------------------
+    // Lists the commands of component (a component, else nothing happens)
+    // in the form's popup menu "contextmenu" opened at the screen point;
+    // an id ending in 0 is a disabled entry. The menu and its dataset are
+    // made on first use and kept. 0.
+    int32_t OpenContextMenu(Cy_Object* component, Cy_Point point);
+    // The form that opens a component's context menu: the main form of the
+    // frame around the component's base form, or, without such a frame,
+    // the base form itself; null when that is no Form.
+    static Cy_Form* ContextMenuFormOf(Cy_Component& component);
+    Cy_PopupMenu* GetContextMenu() const { return m_contextmenu.Get(); }
+    Cy_NormalDataset* GetContextMenuDataset() const { return m_contextDataset.Get(); }
+    Cy_Component* GetContextMenuTarget() const { return m_contextTarget.Get(); }
+
     // Forwarding (see the top). The event is a slot of the component or,
     // with slot null, the form event of that name.
     using EventSlot = Cy_ObjectPtrT<Cy_EventObject> Cy_Component::*;
@@ -229,6 +250,11 @@ public:
     Cy_StyleProperty framebordertype;
 
 private:
+    // The menu part and its dataset, made on first use, gone with the
+    // other parts.
+    Cy_PopupMenu* EnsureContextMenu();
+    void FillContextMenu(Cy_Component& target);
+    void DestroyContextMenu();
     // The scroll steps the form takes itself (Cy_FormScroll.cpp).
     void ReplaceChildren(bool& changed);
     int ControlArrowScroll(Cy_WinMsgEventInfo* info);
@@ -253,7 +279,10 @@ private:
     // canvas), held so that it can be left safely whichever goes first.
     Cy_ObjectPtrT<Cy_Canvas> m_stepHolder;
     Cy_ObjectPtrT<Cy_Canvas> m_overlay;
-    Cy_ObjectPtr m_contextmenu;
+    Cy_ObjectPtrT<Cy_PopupMenu> m_contextmenu;
+    Cy_ObjectPtrT<Cy_NormalDataset> m_contextDataset;
+    // Not held: a component that goes while its menu is open reads null.
+    Cy_ComponentRef m_contextTarget;
     int32_t m_active = 0;
     Cy_ObjectPtrT<Cy_Animation> m_stepTransition;
 };

@@ -1,7 +1,8 @@
 // The status bar's class, its script surface as rows, its creation with
-// the progress bar, its style values, its input and the size grip's hit
+// the progress bar and the zoom selector, its style values, its input and the size grip's hit
 // test. Layout and painting are in Cy_StatusbarFormPaint.cpp, the busy
-// indicator in Cy_StatusbarFormBusy.cpp.
+// indicator in Cy_StatusbarFormBusy.cpp, the zoom selector in
+// Cy_StatusbarZoom.cpp.
 #include "lumwidgets/Form/Cy_StatusbarForm.h"
 
 #include "lumwidgets/Common/Cy_WidgetDraw.h"
@@ -10,6 +11,7 @@
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 #include "lumwidgets/Form/Cy_BarWindow.h"
+#include "lumwidgets/List/Cy_Combo.h"
 
 #include "lumbase/error/Cy_DebugMsg.h"
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -21,6 +23,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumdata/Cy_Dataset.h"
 
 #include <algorithm>
 
@@ -134,6 +137,9 @@ int32_t Cy_StatusbarForm::OnCreated()
         (void)m_progressBar->OnCreated();
         (void)m_progressBar->SetTransparentHittest(1);
     }
+    if (m_zoomCombo)
+        (void)m_zoomCombo->OnCreated();
+    SetUpZoom();
     return Cy_FormBase::OnCreated();
 }
 
@@ -147,6 +153,7 @@ void Cy_StatusbarForm::OnDestroy()
         SetFormWindow(nullptr);
     }
     m_gripimage.Destroy();
+    DestroyZoom();
     Cy_FormBase::OnDestroy();
 }
 
@@ -164,23 +171,29 @@ Cy_Window* Cy_StatusbarForm::CreateFormWindow(uint32_t, int, int, int, int, Cy_W
 
 int32_t Cy_StatusbarForm::OnCreateSubCanvas(Cy_Object*, Cy_Object*)
 {
+    Cy_Canvas* container = canvas ? canvas->ContainerCanvas() : nullptr;
+    CreateProgressBar(container);
+    CreateZoomCombo(container);
+    return 0;
+}
+
+void Cy_StatusbarForm::CreateProgressBar(Cy_Canvas* container)
+{
     Cy_ClassObjectBase* barClass = Cy_ProgressBar::GetClassObject();
     Cy_ObjectPtr made(barClass ? barClass->CreateInstanceObject() : nullptr);
     if (!made || !made->IsInstanceOf(Cy_ProgressBar::_TypeCode()))
-        return 0;
+        return;
     auto* bar = static_cast<Cy_ProgressBar*>(made.Get());
     bar->SetName("progressbar");
     bar->SetStyleUseType(2);
     (void)bar->OnCreate(this, nullptr, nullptr, 0);
-    Cy_Canvas* container = canvas ? canvas->ContainerCanvas() : nullptr;
     if (bar->CreateCanvas(bar, container, this, Cy_Rect(0, 0, 23, 23), 0, kPartCanvas) != 0) {
         bar->OnDestroy();
         bar->SetParentObject(nullptr);
-        return 0;
+        return;
     }
     (void)AddControl(bar);
     m_progressBar = bar;
-    return 0;
 }
 
 int32_t Cy_StatusbarForm::OnDestroySubCanvas(Cy_Object*)
@@ -191,6 +204,13 @@ int32_t Cy_StatusbarForm::OnDestroySubCanvas(Cy_Object*)
         (void)DelControl(bar.Get());
         bar->OnDestroy();
         bar->SetParentObject(nullptr);
+    }
+    if (const Cy_ObjectPtrT<Cy_Combo> combo = m_zoomCombo) {
+        ListenToZoomCombo(false);
+        m_zoomCombo.Release();
+        (void)DelControl(combo.Get());
+        combo->OnDestroy();
+        combo->SetParentObject(nullptr);
     }
     return 0;
 }
@@ -243,11 +263,6 @@ int32_t Cy_StatusbarForm::get_progressbar(Cy_Variant& out)
 int32_t Cy_StatusbarForm::get_zoomcombo(Cy_Variant& out)
 {
     out.SetObject(m_zoomCombo.Get(), 0);
-    return 0;
-}
-
-int32_t Cy_StatusbarForm::method_refreshZoomCombo(const Cy_Variant*, int, Cy_Variant&)
-{
     return 0;
 }
 

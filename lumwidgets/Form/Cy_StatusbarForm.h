@@ -1,8 +1,9 @@
 // Cy_StatusbarForm: the script class "StatusBar", the small form a frame
 // keeps along its bottom edge. It paints the frame's status text, owns a
-// progress bar that steps while the application is busy, keeps a slot for
-// the zoom selector (empty: nothing is placed or drawn there), and draws a
-// size grip in its bottom-right corner through which the frame is resized.
+// progress bar that steps while the application is busy, owns the zoom
+// selector (a combo of zoom percentages for the form the frame shows), and
+// draws a size grip in its bottom-right corner through which the frame is
+// resized.
 //
 // Busy phases nest: startprogress counts up, endprogress posts the end of a
 // phase to the UI thread (message 3862), which counts down and, at 0, shows
@@ -23,7 +24,8 @@
 //
 // The frame creates the bar by class name with five arguments (frame,
 // left, top, width, height). Layout and painting are in
-// Cy_StatusbarFormPaint.cpp, the busy indicator in Cy_StatusbarFormBusy.cpp.
+// Cy_StatusbarFormPaint.cpp, the busy indicator in Cy_StatusbarFormBusy.cpp,
+// the zoom selector in Cy_StatusbarZoom.cpp.
 #pragma once
 
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -37,6 +39,8 @@
 #include <mutex>
 #include <thread>
 
+class Cy_Combo;
+class Cy_NormalDataset;
 class Cy_Picture;
 class Cy_ProgressBar;
 class Cy_WinMsgEventInfo;
@@ -65,6 +69,12 @@ public:
     Cy_Window* CreateFormWindow(uint32_t style, int x, int y, int cx, int cy, Cy_Window* parent) override;
     int32_t OnCreateSubCanvas(Cy_Object* created, Cy_Object* creator) override;
     int32_t OnDestroySubCanvas(Cy_Object* destroyed) override;
+    // The zoom selector's handlers go on with the combo, and off with the
+    // canvas.
+    int32_t OnDestroyCanvas(Cy_Object* destroyed) override;
+    // The zoom selector is a part, not a filed component: its bind item
+    // finds it by its name here.
+    Cy_Object* FindChildObject(const Cy_XString& path) override;
     int GetAccessibleRole(int) override { return 23; }
     // 3862 ends a busy phase, other codes are the form's; every code
     // answers 0.
@@ -99,11 +109,13 @@ public:
     virtual int32_t set_##name(const Cy_Variant& value);
     CY_STATUSBAR_STYLE_PROPERTIES(CY_DECLARE_STATUSBAR_STYLE_ACCESSORS)
 #undef CY_DECLARE_STATUSBAR_STYLE_ACCESSORS
-    // The zoom selector's handlers: the selector is not built yet, so they
-    // answer 0 and do nothing.
-    virtual int32_t OnZoomItemChanged(const Cy_Object*, Cy_Object*) { return 0; }
-    virtual int32_t OnZoomKeyDown(const Cy_Object*, Cy_Object*) { return 0; }
-    virtual int32_t OnZoomKillFocus(const Cy_Object*, Cy_Object*) { return 0; }
+    // The zoom selector's handlers (Cy_StatusbarZoom.cpp), each 0: a pick
+    // zooms to its code (-1 to 100); Enter over a typed percentage not
+    // listed yet adds it, selects it and zooms; leaving the edit shows the
+    // target's zoom again.
+    virtual int32_t OnZoomItemChanged(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t OnZoomKeyDown(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t OnZoomKillFocus(const Cy_Object* sender, Cy_Object* info);
 
     // --- script members --------------------------------------------------------------------
     int32_t get_progressbar(Cy_Variant& out);
@@ -114,12 +126,23 @@ public:
     // hitTestOnGripImage(nX, nY): whether the screen point lies on the
     // grip; with fewer than two arguments the result is left alone. 0.
     int32_t method_hitTestOnGripImage(const Cy_Variant* args, int argc, Cy_Variant& result);
-    // Refreshes the zoom selector, which is not built yet: 0.
+    // Shows the selector only while the frame's "showzoomcombo" is true and
+    // selects the target's zoom (100 without a target), or, when no entry
+    // holds it, clears the selection and shows it typed in. 0.
     int32_t method_refreshZoomCombo(const Cy_Variant* args, int argc, Cy_Variant& result);
 
     Cy_ProgressBar* GetProgressBar() const { return m_progressBar.Get(); }
-    // The zoom selector: null until the selector is built.
-    Cy_Component* GetZoomCombo() const { return m_zoomCombo.Get(); }
+    Cy_Combo* GetZoomCombo() const { return m_zoomCombo.Get(); }
+    Cy_NormalDataset* GetZoomList() const { return m_zoomList.Get(); }
+    Cy_NormalDataset* GetZoomBinding() const { return m_zoomBinding.Get(); }
+    // The form whose zoom the selector shows and sets: the main form of the
+    // frame reached through the active frames (and, once, through a main
+    // form that is itself a frame); null without one.
+    Cy_FormBase* GetZoomTarget();
+    // The target zooms to percent; nothing without a target.
+    void ApplyZoom(int percent);
+    // The binding dataset's value changed: the combo's value zooms. 0.
+    int32_t OnZoomBindValueChanged(const Cy_Object* sender, Cy_Object* info);
     int32_t GetRequestCount() const { return m_requestCount; }
     bool IsBusyThreadStarted() const { return m_busyThread.joinable(); }
     bool IsBusyThreadParked();
@@ -147,6 +170,14 @@ private:
                       const char* widthName, int widthDefault, Cy_StyleProperty& heightHolder,
                       const char* heightName, Cy_StyleProperty& gapHolder, const char* gapName);
     bool ShowsZoomCombo();
+    // Cy_StatusbarZoom.cpp: the combo part, its handlers, and its two
+    // datasets with the binding between them.
+    void CreateProgressBar(Cy_Canvas* container);
+    void CreateZoomCombo(Cy_Canvas* container);
+    void ListenToZoomCombo(bool listen);
+    void SetUpZoom();
+    void BindZoomCombo();
+    void DestroyZoom();
     void SetProgressPos(int32_t value);
     void StartBusyThread();
     void StopBusyThread();
@@ -161,7 +192,9 @@ private:
     int32_t SetStyleSlot(Cy_StyleProperty& holder, bool picture, const Cy_Variant& value);
 
     Cy_ObjectPtrT<Cy_ProgressBar> m_progressBar;
-    Cy_ObjectPtrT<Cy_Component> m_zoomCombo;
+    Cy_ObjectPtrT<Cy_Combo> m_zoomCombo;
+    Cy_ObjectPtrT<Cy_NormalDataset> m_zoomList;
+    Cy_ObjectPtrT<Cy_NormalDataset> m_zoomBinding;
     int16_t m_mouseStatus = 0, m_previousMouseStatus = 0;
     // The "gab" spellings reach the gap holders.
     Cy_StyleProperty m_gripimage;

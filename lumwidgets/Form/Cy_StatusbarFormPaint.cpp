@@ -1,13 +1,14 @@
 // The status bar's layout and painting. The children sit against the
-// right edge, less the grip image's width: the zoom selector's slot first
-// (only when the frame's "showzoomcombo" is true; the selector is not built
-// yet, so the slot stays empty), then the progress bar, each with a gap to
+// right edge, less the grip image's width: the zoom selector first (shown
+// only while the frame's "showzoomcombo" is true), then the progress bar,
+// each with a gap to
 // its right and centred in the bar's height. The status text runs from the
 // padded left edge up to the progress bar.
 #include "lumwidgets/Form/Cy_StatusbarForm.h"
 
 #include "lumwidgets/Common/Cy_WidgetDraw.h"
 #include "lumwidgets/Display/Cy_ProgressBar.h"
+#include "lumwidgets/List/Cy_Combo.h"
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -77,12 +78,14 @@ int32_t Cy_StatusbarForm::OnRecalcLayout()
     int gripWidth = 0, gripHeight = 0;
     if (GripImage(gripWidth, gripHeight))
         right -= gripWidth;
-    // The selector's slot: 70 × 20 with a 1-pixel gap by default. Its
-    // combo is not built yet, so nothing is placed there.
-    if (ShowsZoomCombo()) {
-        const int w = std::max(0, ScalarStyle(m_zoomcombowidth, "zoomcombowidth", 70));
-        const int g = std::max(0, ScalarStyle(m_zoomcombogap, "zoomcombogap", 1));
-        right -= g + w;
+    // The selector: 70 × 20 with a 1-pixel gap by default.
+    if (m_zoomCombo) {
+        const bool shown = ShowsZoomCombo();
+        if (m_zoomCombo->IsVisible() != (shown ? 1 : 0))
+            (void)m_zoomCombo->SetVisible(shown ? 1 : 0);
+        if (shown)
+            PlaceAgainst(*m_zoomCombo, right, height, m_zoomcombowidth, "zoomcombowidth", 70, m_zoomcomboheight,
+                         "zoomcomboheight", m_zoomcombogap, "zoomcombogap");
     }
     if (m_progressBar)
         PlaceAgainst(*m_progressBar, right, height, m_progressbarwidth, "progressbarwidth", 200, m_progressbarheight,

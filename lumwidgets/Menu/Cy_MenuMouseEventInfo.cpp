@@ -3,6 +3,8 @@
 #include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
 
 #include "lumwidgets/List/Cy_ListBoxEventRows.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
+#include "lumwidgets/Menu/Cy_Menu.h"
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_MenuMouseEventInfo, Cy_MouseEventInfo, 1, 0)
@@ -40,11 +42,29 @@ void Cy_MenuMouseEventInfo::Resolve()
 {
     if (m_resolved || !GetMessageArgument() || !m_source)
         return;
-    if (auto* popup = dynamic_cast<Cy_PopupMenu*>(m_source.Get())) {
+    if (auto* bar = dynamic_cast<Cy_Menu*>(m_source.Get())) {
+        // A top item: its place among the top items.
+        m_level = bar->GetLevel(m_bindindex);
+        m_index = m_bindindex >= 0 ? bar->GetAccessibleChildIndex(m_bindindex) - 1 : -1;
+    } else if (auto* popup = dynamic_cast<Cy_PopupMenu*>(m_source.Get())) {
         m_level = popup->GetLevel(m_bindindex);
         m_index = m_level >= 0 ? SiblingIndex(*popup, m_bindindex, m_level) : -1;
     }
     m_resolved = 1;
+}
+
+int32_t Cy_MenuMouseEventInfo::Fire(Cy_Component& source, const Cy_ObjectPtrT<Cy_EventObject>& event,
+                                    CY_WINDOW_MESSAGE_ARGUMENT* record, int row)
+{
+    if (!cy_widget_events::CanFire(source, event))
+        return 0;
+    const Cy_ObjectPtrT<Cy_EventObject> hold(event);
+    const Cy_ObjectPtrT<Cy_MenuMouseEventInfo> info(new Cy_MenuMouseEventInfo(record));
+    if (!info)
+        return 0;
+    info->SetSource(&source);
+    info->SetBindIndex(row);
+    return hold->FireEvent(&source, info.Get(), 0);
 }
 
 int32_t Cy_MenuMouseEventInfo::GetLevel()

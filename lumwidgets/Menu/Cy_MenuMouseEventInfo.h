@@ -6,6 +6,7 @@
 // never reaches a freed menu.
 #pragma once
 
+#include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentRef.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
@@ -19,6 +20,11 @@ class Cy_MenuMouseEventInfo : public Cy_MouseEventInfo {
 public:
     Cy_MenuMouseEventInfo() = default;
     explicit Cy_MenuMouseEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) : Cy_MouseEventInfo(record) {}
+
+    // Fires event of source with a new info naming row; 0 when it does not
+    // fire (events off, no handler).
+    static int32_t Fire(Cy_Component& source, const Cy_ObjectPtrT<Cy_EventObject>& event,
+                        CY_WINDOW_MESSAGE_ARGUMENT* record, int row);
 
     void SetSource(Cy_Component* source) { m_source = source; }
     void SetBindIndex(int32_t row) { m_bindindex = row; }

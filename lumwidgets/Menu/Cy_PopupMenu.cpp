@@ -5,10 +5,10 @@
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
+#include "lumwidgets/Menu/Cy_MenuItems.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 
-#include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
@@ -22,10 +22,6 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_PopupMenu, Cy_ContainerComponent, 0, 1)
 namespace {
 
 Cy_EnumInfo g_Enum_PopupMenuPopupType(3, "none", 0, 0, "normal", 1, 0, "center", 2, 0);
-
-// Inline dataset texts are read through the safe reader and only up to
-// this size.
-constexpr int kMaxInlineDatasetBytes = 16 << 20;
 
 enum : int32_t { kCategoryBind = 4, kCategoryStyle = 5 };
 constexpr uint32_t kStyleRow = 0x8;
@@ -256,45 +252,14 @@ int Cy_PopupMenu::BindInnerDataset()
     m_dataset.Release();
     for (int32_t& index : m_columnIndex)
         index = -1;
-    const Cy_Variant& source = m_innerdataset.Deref();
-    if (source.IsEmptyOrNull())
-        return 0;
-
-    Cy_ObjectPtrT<Cy_Dataset> dataset;
-    if (Cy_Object* object = source.ToObject()) {
-        if (object->IsInstanceOf(Cy_Dataset::_TypeCode()))
-            dataset = static_cast<Cy_Dataset*>(object);
-    } else {
-        const Cy_XString name = source.ToString();
-        Cy_Object* form = GetBaseForm();
-        if (form && form->IsInstanceOf(Cy_FormBase::_TypeCode()))
-            dataset = static_cast<Cy_FormBase*>(form)->GetDatasetObject(name);
-        if (!dataset && !name.IsEmpty()) {
-            Cy_ObjectPtrT<Cy_XmlDoc> document(new Cy_XmlDoc);
-            if (!document || !document->CreateLibXml2())
-                return -1;
-            if (name.GetLength() <= kMaxInlineDatasetBytes && document->LoadXML(name.GetString(), name.GetLength())) {
-                Cy_ObjectPtrT<Cy_NormalDataset> loaded(new Cy_NormalDataset);
-                const Cy_XmlNode root(document->GetRootNode());
-                if (loaded && loaded->LoadDOM(&root, 1) >= 0)
-                    dataset = loaded.Get();
-            }
-        }
-    }
-    if (!dataset)
-        return 0;
-    for (int column = 0; column < kColumnCount; ++column)
-        if (!m_columnNames[column].IsEmpty())
-            m_columnIndex[column] = dataset->GetColIndex(m_columnNames[column]);
-    if (m_columnIndex[kId] >= 0 && m_columnIndex[kCaption] >= 0 && m_columnIndex[kLevel] >= 0) {
+    int32_t result = 0;
+    Cy_ObjectPtrT<Cy_Dataset> dataset = cy_menu_items::ResolveDataset(*this, m_innerdataset, result);
+    if (dataset && cy_menu_items::FindColumns(*dataset, m_columnNames, m_columnIndex)) {
         m_dataset = dataset;
         UnRegisterHotKey();
         RegisterHotKey();
-        return 0;
     }
-    for (int32_t& index : m_columnIndex)
-        index = -1;
-    return 0;
+    return result;
 }
 
 // --- the item model --------------------------------------------------------------------------
@@ -306,22 +271,12 @@ int Cy_PopupMenu::GetDataCount() const
 
 Cy_XString Cy_PopupMenu::GetInnerString(int row, int column) const
 {
-    if (!m_dataset || column < 0 || column >= kColumnCount || m_columnIndex[column] < 0)
-        return Cy_XString();
-    Cy_Variant cell;
-    if (!m_dataset->GetColumn(row, m_columnIndex[column], cell, -1) || cell.IsEmptyOrNull())
-        return Cy_XString();
-    return cell.Deref().ToString();
+    return cy_menu_items::Text(m_dataset.Get(), m_columnIndex, row, column);
 }
 
 int Cy_PopupMenu::GetLevel(int row) const
 {
-    if (!m_dataset || row < 0 || row >= m_dataset->GetRowCount())
-        return -1;
-    Cy_Variant cell;
-    if (!m_dataset->GetColumn(row, m_columnIndex[kLevel], cell, -1) || cell.IsEmptyOrNull())
-        return -1;
-    return cell.Deref().ToInt32();
+    return cy_menu_items::Level(m_dataset.Get(), m_columnIndex, row);
 }
 
 int Cy_PopupMenu::HasSubMenu(int row) const
@@ -333,8 +288,7 @@ int Cy_PopupMenu::HasSubMenu(int row) const
 
 int Cy_PopupMenu::IsItemEnabled(int row) const
 {
-    const Cy_XString enable = GetInnerString(row, kEnable);
-    return enable.IsEmpty() || enable.ToBoolean() != 0 ? 1 : 0;
+    return cy_menu_items::IsEnabled(GetInnerString(row, kEnable));
 }
 
 int Cy_PopupMenu::IsItemChecked(int row) const

@@ -113,6 +113,9 @@ public:
     // onmenuclick for row with its id and userdata; the handlers' answer,
     // 0 without any. A disabled row fires nothing.
     int FireMenuClick(int row, CY_WINDOW_MESSAGE_ARGUMENT* record);
+    // The screen rectangle of the monitor holding the point (the nearest
+    // one for a point off every monitor).
+    static Cy_Rect MonitorAt(int x, int y);
     // The screen rectangle a menu of w by h opens at for the point (x, y):
     // hcode 0 left of it, 4 centred, 8 right of it; vcode 0 above, 1
     // centred, 2 below. A menu that leaves the screen flips to the point's

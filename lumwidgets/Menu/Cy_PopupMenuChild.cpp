@@ -58,6 +58,9 @@ int Cy_PopupMenu::MakeChild()
     for (size_t i = 0; i < std::size(own); ++i) {
         if (own[i]->GetObject())
             (void)its[i]->InitRefObject(child.Get(), own[i]->GetObject());
+        // A value lent by a component (a menu bar's) is lent to the child too.
+        if (own[i]->IsRefComp())
+            (void)its[i]->InitRefComponent(own[i]->GetRefObject());
     }
     Cy_Variant style;
     if (GetProperty(Cy_XString("style"), style) == 0)

@@ -77,19 +77,10 @@ int Cy_PopupMenu::FireMenuClick(int row, CY_WINDOW_MESSAGE_ARGUMENT* record)
 
 namespace {
 
-// A pointer event of the menu with a menu mouse info naming the row.
 int FireMouse(Cy_PopupMenu& menu, const Cy_ObjectPtrT<Cy_EventObject>& event, CY_WINDOW_MESSAGE_ARGUMENT* record,
               int row)
 {
-    if (!CanFire(menu, event))
-        return 0;
-    const Cy_ObjectPtrT<Cy_EventObject> hold(event);
-    const Cy_ObjectPtrT<Cy_MenuMouseEventInfo> info(new Cy_MenuMouseEventInfo(record));
-    if (!info)
-        return 0;
-    info->SetSource(&menu);
-    info->SetBindIndex(row);
-    return hold->FireEvent(&menu, info.Get(), 0);
+    return Cy_MenuMouseEventInfo::Fire(menu, event, record, row);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
 #include "lumwidgets/Common/Cy_WidgetDraw.h"
+#include "lumwidgets/Menu/Cy_MenuStyle.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
@@ -36,65 +37,12 @@ namespace {
 
 const char kArrowText[] = " >";
 
-// The style value of a holder read in a state, when it is of class T. A
-// state other than normal takes the style sheets' rule for it first; then
-// the value the holder was given itself; then the sheets' for the state.
-template <class T>
-T* ValueIn(Cy_PopupMenu& menu, Cy_StyleProperty& holder, const char* name, int pseudo, Cy_Variant& keep)
-{
-    const auto says = [](const Cy_Object* object) {
-        return object && object->IsInstanceOf(T::_TypeCode()) && !object->ChkDefault();
-    };
-    keep.Clear();
-    (void)menu.GetStyleValue(holder, Cy_XString(name), keep, pseudo, nullptr);
-    Cy_Object* object = keep.ToObject();
-    if (pseudo != Cy_PopupMenu::kPseudoNormal && says(object) && object != holder.GetObject())
-        return static_cast<T*>(object);
-    if (says(holder.GetObject()))
-        return static_cast<T*>(holder.GetObject());
-    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
-}
-
-// How far a border (or padding) moves each side of a rectangle in.
-struct Sides {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
-
-Sides BorderSides(Cy_PopupMenu& menu, const Cy_Border* border)
-{
-    Sides sides;
-    if (!border)
-        return sides;
-    Cy_Rect probe(0, 0, 100000, 100000);
-    (void)menu.GetClientRectBorder(probe, border);
-    sides = {probe.left, probe.top, 100000 - probe.right, 100000 - probe.bottom};
-    return sides;
-}
-
-Sides PaddingSides(Cy_PopupMenu& menu, const Cy_Padding* padding)
-{
-    Sides sides;
-    if (!padding)
-        return sides;
-    Cy_Rect probe(0, 0, 100000, 100000);
-    (void)menu.GetClientRectPadding(probe, padding);
-    sides = {probe.left, probe.top, 100000 - probe.right, 100000 - probe.bottom};
-    return sides;
-}
-
-int TextWidth(Cy_Painter* painter, const Cy_Font* font, const Cy_XString& text)
-{
-    if (!painter || !font || text.IsEmpty())
-        return 0;
-    Cy_Rect extent;
-    return painter->GetTextExtent(font->GetFontInfo(), &extent, text) >= 0 ? extent.Width() : 0;
-}
-
-const Cy_Image* PictureImage(const Cy_Picture* picture)
-{
-    const Cy_ImagePtr image = picture ? picture->GetImageObject() : Cy_ImagePtr();
-    return image.Get();
-}
+using cy_menu_style::BorderSides;
+using cy_menu_style::PaddingSides;
+using cy_menu_style::PictureImage;
+using cy_menu_style::Sides;
+using cy_menu_style::TextWidth;
+using cy_menu_style::ValueIn;
 
 }  // namespace
 

@@ -70,9 +70,9 @@ void ParseAlign(const Cy_XString& text, int& hcode, int& vcode)
     }
 }
 
-// The screen rectangle of the monitor holding the point (the nearest one
-// for a point off every monitor).
-Cy_Rect MonitorAt(int x, int y)
+}  // namespace
+
+Cy_Rect Cy_PopupMenu::MonitorAt(int x, int y)
 {
     MONITORINFO info{};
     info.cbSize = sizeof(info);
@@ -81,8 +81,6 @@ Cy_Rect MonitorAt(int x, int y)
         return Cy_Rect(0, 0, 0, 0);
     return Cy_Rect(info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom);
 }
-
-}  // namespace
 
 int Cy_PopupMenu::EnsurePopupWindow()
 {
@@ -178,10 +176,14 @@ void Cy_PopupMenu::OnCaptureChanged(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int Cy_PopupMenu::OnLButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(cy_widget_events::RecordOf(info));
+    CY_WINDOW_MESSAGE_ARGUMENT* record = cy_widget_events::RecordOf(info);
+    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(record);
     const int row = mouse ? Pos2Index(Cy_Point(mouse->x, mouse->y)) : -1;
     if (row >= 0) {
         currentRow = row;
+        // Marked as taken, so that a menu bar handing the press on does
+        // not act on it again.
+        record->reserved = 1;
         return 0;
     }
     if (captureMode)

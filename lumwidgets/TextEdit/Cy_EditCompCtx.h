@@ -307,7 +307,8 @@ protected:
     void OperateAutoSkip();
     // The input controller of the owner's window.
     void RequestIme(Cy_EditImeRequest request);
-    // ontextchanged with old as the text before, and the notice.
+    // ontextchanged (when it has handlers) with old as the text before,
+    // then the value-change notice either way.
     void FireTextChanged(Cy_EditCharObject& record, const Cy_XString& old);
     // The display text, or the empty text for the TextArea kind, as the
     // text-change events show the text before a change.

@@ -143,8 +143,12 @@ void Cy_EditCompCtx::StepHistory(int undo)
         CaretHold hold(*this);
         (void)(undo ? Undo() : Redo());
     }
-    if (IsAttached() && IsEditKind() && GetDisplayText() != before)
+    if (!IsAttached() || GetDisplayText() == before)
+        return;
+    if (IsEditKind())
         FireCharEnd();
+    if (IsAttached())
+        NotifyValueChange();
 }
 
 // The conversion key selects the character at the caret for the IME to
@@ -329,15 +333,20 @@ void Cy_EditCompCtx::FireCharEnd()
         (void)FireEditEvent(CY_EDITEVENT_CHAREND, nullptr);
 }
 
+// A screen reader hears of every change, whether or not a script listens
+// for it.
 void Cy_EditCompCtx::FireTextChanged(Cy_EditCharObject& record, const Cy_XString& old)
 {
-    if (!IsAttached() || !HasEventHandler(CY_EDITEVENT_TEXTCHANGED))
+    if (!IsAttached())
         return;
-    record.changedpretext = old;
-    record.changepretext = GetDisplayText();
-    (void)FireEditEvent(CY_EDITEVENT_TEXTCHANGED, &record);
-    if (IsAttached())
-        NotifyValueChange();
+    if (HasEventHandler(CY_EDITEVENT_TEXTCHANGED)) {
+        record.changedpretext = old;
+        record.changepretext = GetDisplayText();
+        (void)FireEditEvent(CY_EDITEVENT_TEXTCHANGED, &record);
+        if (!IsAttached())
+            return;
+    }
+    NotifyValueChange();
 }
 
 // ontextchange for a replacement of the selection by text (the paste

@@ -20,6 +20,7 @@
 //   4. a readonly edit's value changes;
 //   5. after a focus loss, the bound cell does not hold the edit's value.
 #include "EditFuzzKit.h"
+#include "FormFuzzScene.h"
 #include "FuzzFonts.h"
 #include "FuzzLaws.h"
 
@@ -28,31 +29,17 @@
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 
-#include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Input/Cy_InputController.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
-#include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "lumdata/Cy_Dataset.h"
-#include "platform/module/Module.h"
-#include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
-#include "platform/window/WinUser.h"
 
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
+using form_fuzz::Pump;
 using lum_fuzz_laws::Check;
 using lum_fuzz_laws::IsEngineText;
 
@@ -60,121 +47,35 @@ constexpr size_t kMaxSteps = 48;
 constexpr int kWidth = 240;
 constexpr int kHeight = 90;
 
-// The form's root canvas needs a component; it draws nothing.
-class RootComponent : public Cy_Component {};
-
-// The process-wide scene: built on the first input, kept to the end; it
-// holds a count on everything it made.
+// The process-wide scene: built on the first input, kept to the end: the
+// bound edit and another to move the focus to.
 struct Scene {
-    Cy_PlatformGlobal* global = nullptr;
-    plat::ModuleHandle library = nullptr;
-    RootComponent* rootComponent = nullptr;
-    Cy_ContainerCanvas* root = nullptr;
-    Cy_ClassObject* formClass = nullptr;
-    Cy_XmlDoc* definition = nullptr;
-    Cy_XmlDoc* bind = nullptr;
-    Cy_Window* window = nullptr;
-    Cy_FormBase* form = nullptr;
+    form_fuzz::Scene form;
     Cy_NormalDataset* ds = nullptr;
     Cy_Edit* edit = nullptr;
     Cy_Edit* other = nullptr;
     HWND hwnd = nullptr;
 };
 
-void Pump()
-{
-    MSG msg{};
-    for (int i = 0; i < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
 Scene* Build()
 {
     auto* scene = new Scene;
-    plat::headless::Reset();
-    scene->global = new Cy_PlatformGlobal();
-    scene->global->AddRef();
-    if (scene->global->InitClassRegistry() != 0)
-        std::abort();
-    scene->library = plat::LoadModule("lumwidgets");
-    if (!scene->library || scene->global->RegisterModuleClasses(scene->library) != 0)
-        std::abort();
-
-    auto* root = scene->root = new Cy_ContainerCanvas();
-    auto* rootComponent = scene->rootComponent = new RootComponent();
-    rootComponent->SetPlatformGlobal(scene->global);
-    rootComponent->AddRef();
-    root->AddRef();
-    root->Create(rootComponent, nullptr, nullptr, Cy_Rect(0, 0, kWidth, kHeight), 0, 0);
-    root->SetFocusAcceptable(1);
-    scene->window = new Cy_Window();
-    scene->window->AddRef();
-    scene->window->AttachCanvas(root, 0);
-    if (scene->window->Create(WS_VISIBLE | WS_POPUP, 0, 0, kWidth, kHeight, nullptr) != 1)
-        std::abort();
-    scene->hwnd = scene->window->GetWindowHandle();
-
-    static const char kDefinition[] =
-        R"(<FDL version="2.0"><Form id="main"><Layout>)"
-        R"(<Edit id="edit" left="10" top="10" width="200" height="24"/>)"
-        R"(<Edit id="other" left="10" top="50" width="200" height="24"/>)"
-        R"(</Layout></Form></FDL>)";
-    auto* formClass = scene->formClass = new Cy_ClassObject();
-    formClass->AddRef();
-    formClass->SetOwningManager(&scene->global->GetClassObjectManager());
-    scene->form = new Cy_FormBase();
-    scene->form->AddRef();
-    scene->form->SetPlatformGlobal(scene->global);
-    scene->form->SetClassObjectBase(formClass);
-    scene->form->SetUrl(Cy_XString("http://host/app/edit.xfdl"));
-    auto* doc = scene->definition = new Cy_XmlDoc();
-    doc->AddRef();
-    if (!doc->LoadXML(kDefinition, int(sizeof kDefinition - 1)) || scene->form->LoadUrl(doc, nullptr, 0) != 0)
-        std::abort();
-    const Cy_Rect all(0, 0, kWidth, kHeight);
-    if (scene->form->CreateCanvas(nullptr, root, nullptr, all, 0,
-                                  scene->form->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
-        std::abort();
-    for (int i = 0; i < scene->form->GetComponentObjectCount(); ++i) {
-        auto* component = static_cast<Cy_Component*>(scene->form->GetComponentObject(i));
-        if (!component->CreateComponentCanvas(component, scene->form->GetComponentCanvas(), scene->form))
-            std::abort();
-    }
-    (void)scene->form->RunOnCreated();
-    scene->form->Cy_Component::MovePosition(all);
-    scene->edit = dynamic_cast<Cy_Edit*>(scene->form->GetComponentObject(Cy_XString("edit")));
-    scene->other = dynamic_cast<Cy_Edit*>(scene->form->GetComponentObject(Cy_XString("other")));
-    if (!scene->edit || !scene->other || !scene->edit->GetEditContext())
-        std::abort();
+    scene->form = form_fuzz::Build(kWidth, kHeight,
+                                   R"(<Edit id="edit" left="10" top="10" width="200" height="24"/>)"
+                                   R"(<Edit id="other" left="10" top="50" width="200" height="24"/>)",
+                                   "edit");
+    scene->ds = scene->form.ds;
+    scene->hwnd = scene->form.hwnd;
+    scene->edit = dynamic_cast<Cy_Edit*>(scene->form.Component("edit"));
+    scene->other = dynamic_cast<Cy_Edit*>(scene->form.Component("other"));
+    Check(scene->edit && scene->other && scene->edit->GetEditContext());
     // Both edits take IME input on their canvases, as text inputs do.
     for (Cy_Edit* edit : {scene->edit, scene->other}) {
         Cy_Canvas* canvas = edit->GetComponentCanvas();
         Cy_InputController* controller = canvas ? canvas->GetInputController() : nullptr;
-        if (!controller)
-            std::abort();
+        Check(controller != nullptr);
         controller->SetInputEnabled(1);
     }
-
-    // A wide column: its size must never be what cuts the text.
-    scene->ds = new Cy_NormalDataset();
-    scene->ds->AddRef();
-    scene->ds->SetName("ds");
-    if (scene->ds->AddColumn(Cy_XString("name"), CY_COLTYPE_STRING, 4000, 0) < 0 || scene->ds->AppendRow(0) < 0)
-        std::abort();
-    scene->ds->SetRowPosition(0, 0);
-    if (scene->form->GetObjectList().SetAt("ds", scene->ds) < 0)
-        std::abort();
-    static const char kBind[] =
-        R"(<Bind><BindItem id="b1" compid="edit" propid="value" datasetid="ds" columnid="name"/></Bind>)";
-    auto* bind = scene->bind = new Cy_XmlDoc();
-    bind->AddRef();
-    if (!bind->LoadXML(kBind, int(sizeof kBind - 1)))
-        std::abort();
-    Cy_XmlNode bindRoot(bind->GetRootNode());
-    if (scene->form->LoadBindItems(&bindRoot) != 0)
-        std::abort();
     Pump();
     return scene;
 }

@@ -24,7 +24,8 @@
 //   6. a readonly text area's value changes;
 //   7. a bar's position lies outside its range;
 //   8. after a focus loss, the bound cell does not hold the value.
-#include "FuzzLaws.h"
+#include "FormFuzzScene.h"
+#include "FuzzFonts.h"
 
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/Edit/Cy_TextArea.h"
@@ -34,30 +35,16 @@
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
 #include "lumbase/text/Cy_CodePage.h"
-#include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
-#include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "lumdata/Cy_Dataset.h"
-#include "platform/module/Module.h"
-#include "platform/window/Headless.h"
-#include "platform/window/WinUser.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
+using form_fuzz::Pump;
 using lum_fuzz_laws::Check;
 using lum_fuzz_laws::IsEngineText;
 
@@ -65,116 +52,28 @@ constexpr size_t kMaxSteps = 48;
 constexpr int kWidth = 260;
 constexpr int kHeight = 150;
 
-// The form's root canvas needs a component; it draws nothing.
-class RootComponent : public Cy_Component {};
-
-// The process-wide scene, built on the first input and kept to the end;
-// it holds a count on everything it made.
+// The process-wide scene, built on the first input and kept to the end:
+// the bound text area and an edit to move the focus to.
 struct Scene {
-    Cy_PlatformGlobal* global = nullptr;
-    plat::ModuleHandle library = nullptr;
-    RootComponent* rootComponent = nullptr;
-    Cy_ContainerCanvas* root = nullptr;
-    Cy_ClassObject* formClass = nullptr;
-    Cy_XmlDoc* definition = nullptr;
-    Cy_XmlDoc* bind = nullptr;
-    Cy_Window* window = nullptr;
-    Cy_FormBase* form = nullptr;
+    form_fuzz::Scene form;
     Cy_NormalDataset* ds = nullptr;
     Cy_TextArea* area = nullptr;
     Cy_Edit* other = nullptr;
 };
 
-void Pump()
-{
-    MSG msg{};
-    for (int i = 0; i < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-template <class T>
-T* Held(T* object)
-{
-    object->AddRef();
-    return object;
-}
-
-Cy_XmlDoc* Parsed(const char* xml, size_t length)
-{
-    Cy_XmlDoc* doc = Held(new Cy_XmlDoc());
-    if (!doc->LoadXML(xml, int(length)))
-        std::abort();
-    return doc;
-}
-
 Scene* Build()
 {
     auto* scene = new Scene;
-    plat::headless::Reset();
-    scene->global = Held(new Cy_PlatformGlobal());
-    if (scene->global->InitClassRegistry() != 0)
-        std::abort();
-    scene->library = plat::LoadModule("lumwidgets");
-    if (!scene->library || scene->global->RegisterModuleClasses(scene->library) != 0)
-        std::abort();
-
-    auto* root = scene->root = Held(new Cy_ContainerCanvas());
-    auto* rootComponent = scene->rootComponent = Held(new RootComponent());
-    rootComponent->SetPlatformGlobal(scene->global);
-    root->Create(rootComponent, nullptr, nullptr, Cy_Rect(0, 0, kWidth, kHeight), 0, 0);
-    root->SetFocusAcceptable(1);
-    scene->window = Held(new Cy_Window());
-    scene->window->AttachCanvas(root, 0);
-    if (scene->window->Create(WS_VISIBLE | WS_POPUP, 0, 0, kWidth, kHeight, nullptr) != 1)
-        std::abort();
-
-    static const char kDefinition[] =
-        R"(<FDL version="2.0"><Form id="main"><Layout>)"
-        R"(<TextArea id="area" left="10" top="10" width="200" height="80" font="11 DejaVu Sans" padding="2"/>)"
-        R"(<Edit id="other" left="10" top="100" width="200" height="24"/>)"
-        R"(</Layout></Form></FDL>)";
-    auto* formClass = scene->formClass = Held(new Cy_ClassObject());
-    formClass->SetOwningManager(&scene->global->GetClassObjectManager());
-    scene->form = Held(new Cy_FormBase());
-    scene->form->SetPlatformGlobal(scene->global);
-    scene->form->SetClassObjectBase(formClass);
-    scene->form->SetUrl(Cy_XString("http://host/app/memo.xfdl"));
-    scene->definition = Parsed(kDefinition, sizeof kDefinition - 1);
-    if (scene->form->LoadUrl(scene->definition, nullptr, 0) != 0)
-        std::abort();
-    const Cy_Rect all(0, 0, kWidth, kHeight);
-    if (scene->form->CreateCanvas(nullptr, root, nullptr, all, 0,
-                                  scene->form->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
-        std::abort();
-    for (int i = 0; i < scene->form->GetComponentObjectCount(); ++i) {
-        auto* component = static_cast<Cy_Component*>(scene->form->GetComponentObject(i));
-        if (!component->CreateComponentCanvas(component, scene->form->GetComponentCanvas(), scene->form))
-            std::abort();
-    }
-    (void)scene->form->RunOnCreated();
-    scene->form->Cy_Component::MovePosition(all);
-    scene->area = dynamic_cast<Cy_TextArea*>(scene->form->GetComponentObject(Cy_XString("area")));
-    scene->other = dynamic_cast<Cy_Edit*>(scene->form->GetComponentObject(Cy_XString("other")));
-    if (!scene->area || !scene->other || !scene->area->GetEditContext())
-        std::abort();
-
     // A wide column: its size must never be what cuts the text.
-    scene->ds = Held(new Cy_NormalDataset());
-    scene->ds->SetName("ds");
-    if (scene->ds->AddColumn(Cy_XString("memo"), CY_COLTYPE_STRING, 8000, 0) < 0 || scene->ds->AppendRow(0) < 0)
-        std::abort();
-    scene->ds->SetRowPosition(0, 0);
-    if (scene->form->GetObjectList().SetAt("ds", scene->ds) < 0)
-        std::abort();
-    static const char kBind[] =
-        R"(<Bind><BindItem id="b1" compid="area" propid="value" datasetid="ds" columnid="memo"/></Bind>)";
-    scene->bind = Parsed(kBind, sizeof kBind - 1);
-    Cy_XmlNode bindRoot(scene->bind->GetRootNode());
-    if (scene->form->LoadBindItems(&bindRoot) != 0)
-        std::abort();
-    Pump();
+    scene->form = form_fuzz::Build(
+        kWidth, kHeight,
+        R"(<TextArea id="area" left="10" top="10" width="200" height="80" font="11 DejaVu Sans" padding="2"/>)"
+        R"(<Edit id="other" left="10" top="100" width="200" height="24"/>)",
+        "area", 8000);
+    scene->ds = scene->form.ds;
+    scene->area = dynamic_cast<Cy_TextArea*>(scene->form.Component("area"));
+    scene->other = dynamic_cast<Cy_Edit*>(scene->form.Component("other"));
+    Check(scene->area && scene->other && scene->area->GetEditContext());
     return scene;
 }
 
@@ -377,23 +276,10 @@ void Step(const Scene& scene, const Settings& settings, uint8_t op, uint8_t arg,
 
 }  // namespace
 
-// The text area draws and measures text: fontconfig is pinned to the
-// bundled set before anything starts it, as the bound edit's target does.
+// The text area draws and measures text.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-#if defined(LUM_FONT_TEST_CONFIG)
-    char resolved[PATH_MAX];
-    bool found = realpath(LUM_FONT_TEST_CONFIG, resolved) != nullptr;
-    char program[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-    if (!found && length > 0) {
-        std::string beside(program, size_t(length));
-        beside.resize(beside.rfind('/') + 1);
-        found = realpath((beside + LUM_FONT_TEST_CONFIG).c_str(), resolved) != nullptr;
-    }
-    if (found)
-        setenv("FONTCONFIG_FILE", resolved, 1);
-#endif
+    lum_fuzz_fonts::PinBundledFonts();
     return 0;
 }
 

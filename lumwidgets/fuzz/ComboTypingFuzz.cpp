@@ -17,6 +17,7 @@
 //   3. the filtered rows are more than the inner dataset's, or, right
 //      after a character typed into the filter combo, a row its open list
 //      shows does not begin with the text typed.
+#include "FormFuzzScene.h"
 #include "FuzzFonts.h"
 #include "FuzzLaws.h"
 
@@ -25,15 +26,8 @@
 #include "lumwidgets/List/Cy_ListBox.h"
 
 #include "lumbase/value/Cy_VariantOps.h"
-#include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
-#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumdata/Cy_FilteredDataset.h"
-#include "platform/module/Module.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
@@ -49,24 +43,13 @@ using lum_fuzz_laws::Check;
 constexpr size_t kMaxSteps = 40;
 constexpr int kWidth = 300, kHeight = 200;
 
-// The form's root canvas needs a component; it draws nothing.
-class RootComponent : public Cy_Component {};
+using form_fuzz::Pump;
 
 // The process-wide scene, built on the first input and kept to the end.
 struct Scene {
-    Cy_PlatformGlobal* global = nullptr;
-    Cy_FormBase* form = nullptr;
+    form_fuzz::Scene form;
     Cy_Combo* combos[2] = {};
 };
-
-void Pump()
-{
-    MSG msg{};
-    for (int i = 0; i < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
 
 std::string Items()
 {
@@ -95,65 +78,19 @@ std::string Escaped(const std::string& text)
 Scene* Build()
 {
     auto* scene = new Scene;
-    plat::headless::Reset();
-    scene->global = new Cy_PlatformGlobal();
-    scene->global->AddRef();
-    if (scene->global->InitClassRegistry() != 0)
-        std::abort();
-    plat::ModuleHandle library = plat::LoadModule("lumwidgets");
-    if (!library || scene->global->RegisterModuleClasses(library) != 0)
-        std::abort();
-    auto* root = new Cy_ContainerCanvas();
-    auto* rootComponent = new RootComponent();
-    rootComponent->SetPlatformGlobal(scene->global);
-    rootComponent->AddRef();
-    root->AddRef();
-    root->Create(rootComponent, nullptr, nullptr, Cy_Rect(0, 0, kWidth, kHeight), 0, 0);
-    root->SetFocusAcceptable(1);
-    auto* window = new Cy_Window();
-    window->AddRef();
-    window->AttachCanvas(root, 0);
-    if (window->Create(WS_VISIBLE | WS_POPUP, 0, 0, kWidth, kHeight, nullptr) != 1)
-        std::abort();
-
     const std::string items = Escaped(Items());
     const std::string look = R"( height="22" width="120" itemheight="20" codecolumn="code" datacolumn="data")";
-    const std::string definition =
-        R"(<FDL version="2.0"><Form id="main"><Layout>)"
+    scene->form = form_fuzz::Build(
+        kWidth, kHeight,
         R"(<Combo id="search" left="10" top="10" type="search" innerdataset=")" + items + "\"" + look + "/>" +
-        R"(<Combo id="filter" left="150" top="10" type="filter" innerdataset=")" + items + "\"" + look + "/>" +
-        "</Layout></Form></FDL>";
-    auto* formClass = new Cy_ClassObject();
-    formClass->AddRef();
-    formClass->SetOwningManager(&scene->global->GetClassObjectManager());
-    scene->form = new Cy_FormBase();
-    scene->form->AddRef();
-    scene->form->SetPlatformGlobal(scene->global);
-    scene->form->SetClassObjectBase(formClass);
-    scene->form->SetUrl(Cy_XString("http://host/app/combo.xfdl"));
-    auto* doc = new Cy_XmlDoc();
-    doc->AddRef();
-    if (!doc->LoadXML(definition.c_str(), int(definition.size())) || scene->form->LoadUrl(doc, nullptr, 0) != 0)
-        std::abort();
-    const Cy_Rect all(0, 0, kWidth, kHeight);
-    if (scene->form->CreateCanvas(nullptr, root, nullptr, all, 0,
-                                  scene->form->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
-        std::abort();
-    for (int i = 0; i < scene->form->GetComponentObjectCount(); ++i) {
-        auto* component = static_cast<Cy_Component*>(scene->form->GetComponentObject(i));
-        if (!component->CreateComponentCanvas(component, scene->form->GetComponentCanvas(), scene->form))
-            std::abort();
-    }
-    (void)scene->form->RunOnCreated();
-    scene->form->Cy_Component::MovePosition(all);
+            R"(<Combo id="filter" left="150" top="10" type="filter" innerdataset=")" + items + "\"" + look + "/>",
+        nullptr);
     int at = 0;
     for (const char* id : {"search", "filter"}) {
-        scene->combos[at] = dynamic_cast<Cy_Combo*>(scene->form->GetComponentObject(Cy_XString(id)));
-        if (!scene->combos[at] || !scene->combos[at]->GetEditPart() || scene->combos[at]->GetItemCount() != 8)
-            std::abort();
+        scene->combos[at] = dynamic_cast<Cy_Combo*>(scene->form.Component(id));
+        Check(scene->combos[at] && scene->combos[at]->GetEditPart() && scene->combos[at]->GetItemCount() == 8);
         ++at;
     }
-    Pump();
     return scene;
 }
 

@@ -68,8 +68,9 @@ T* Held(T* object)
 }
 
 // layout: the form's Layout section; bound: the id of the component whose
-// "value" the column takes.
-inline Scene Build(int width, int height, const std::string& layout, const char* bound)
+// "value" the column takes (null: none is bound); columnSize: the column's
+// size in bytes.
+inline Scene Build(int width, int height, const std::string& layout, const char* bound, int columnSize = 4000)
 {
     Scene scene;
     plat::headless::Reset();
@@ -111,9 +112,13 @@ inline Scene Build(int width, int height, const std::string& layout, const char*
     // A wide column: its size must never be what cuts a value.
     scene.ds = Held(new Cy_NormalDataset());
     scene.ds->SetName("ds");
-    Check(scene.ds->AddColumn(Cy_XString("value"), CY_COLTYPE_STRING, 4000, 0) >= 0 && scene.ds->AppendRow(0) >= 0);
+    Check(scene.ds->AddColumn(Cy_XString("value"), CY_COLTYPE_STRING, columnSize, 0) >= 0 && scene.ds->AppendRow(0) >= 0);
     scene.ds->SetRowPosition(0, 0);
     Check(scene.form->GetObjectList().SetAt("ds", scene.ds) >= 0);
+    if (!bound) {
+        Pump();
+        return scene;
+    }
     const std::string bind = std::string(R"(<Bind><BindItem id="b1" compid=")") + bound +
                              R"(" propid="value" datasetid="ds" columnid="value"/></Bind>)";
     auto* bindDoc = scene.bind = Held(new Cy_XmlDoc());

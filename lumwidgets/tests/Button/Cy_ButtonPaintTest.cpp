@@ -153,8 +153,9 @@ TEST_F(ButtonPaint, APressMovesImageAndTextByThePushedOffset)
         {"pressed, pointer outside", "3 2", true, false, Cy_Rect(10, 10, 14, 14)},
     };
     for (const Case& c : cases) {
-        if (c.offset)
+        if (c.offset) {
             ASSERT_EQ(b->SetProperty(Cy_XString("pusheddrawoffset"), Cy_Variant(Cy_XString(c.offset))), 0);
+        }
         if (c.pressed)
             Press(b, c.inside);
         PaintAll();

@@ -165,8 +165,9 @@ TEST_F(AlertRoad, TheFittedSizeAndTheFrame)
             EXPECT_EQ(fit.top, 0);
             EXPECT_EQ(fit.right, wantW);
             EXPECT_EQ(fit.bottom, wantH);
-            if (row.lines == 2)
+            if (row.lines == 2) {
                 EXPECT_EQ(text.Height(), 2 * Measure("Dotum,9", "ab", true).Height());
+            }
             // The builder placed the box at the fit, at least 160 × 80 (the
             // icon came after, so without it).
             plat::headless::KeyDown(VK_ESCAPE);

@@ -413,8 +413,9 @@ TEST_F(MaskEditKeys, WhoseKeysReachTheContext)
         const int result = KeyDown(VK_BACK);
         EXPECT_EQ(Std(edit->GetText()), c.shown);
         EXPECT_EQ(heard.size(), 1u);
-        if (c.host == 0)
+        if (c.host == 0) {
             EXPECT_EQ(result, 0);
+        }
     }
 }
 

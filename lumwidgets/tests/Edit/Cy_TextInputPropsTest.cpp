@@ -40,8 +40,9 @@ TEST(TextInputProps, KeywordSetsLoadWholeOrNotAtAll)
         EXPECT_EQ(Cy_TextInputProps::LoadKeywordSet(*c.table, Cy_Variant(Cy_XString(c.text)), bits), c.result)
             << c.text;
         EXPECT_EQ(bits, c.bits) << c.text;
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_EQ(Std(Cy_TextInputProps::KeywordSetText(*c.table, bits)), c.written) << c.text;
+        }
     }
 }
 

@@ -117,8 +117,9 @@ TEST_F(LocalFileAccess, DecidesByWhereThePathLeads)
             global->trusted = {Cy_Path::NormalizePath((At("out") + "/").c_str())};
         EXPECT_EQ(Perform(row), row.answer);
         EXPECT_EQ(int(application.asked.size()), row.questions);
-        if (row.mustNotExist)
+        if (row.mustNotExist) {
             EXPECT_FALSE(Exists(row.mustNotExist));
+        }
         EXPECT_TRUE(Exists("docs/keep"));
         EXPECT_TRUE(Exists("out/there.txt"));
         std::filesystem::remove(At("docs/a.txt"));

@@ -62,8 +62,9 @@ TEST_F(VirtualFile, OpenModesAndTheirResults)
         (void)Run(*file, "write", {Text("XY")});
         (void)Run(*file, "close", {});
         EXPECT_EQ(Exists("docs/f.txt"), row.after != nullptr);
-        if (row.after)
+        if (row.after) {
             EXPECT_EQ(ReadBytes("docs/f.txt"), row.after);
+        }
     }
 }
 

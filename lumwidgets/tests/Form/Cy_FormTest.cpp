@@ -154,8 +154,9 @@ TEST_F(FormTest, ClicksAreForwardedToTheParentForm)
             Pump();
         }
         ASSERT_EQ(int(log.size()), c.clicks) << c.name;
-        if (c.clicks)
+        if (c.clicks) {
             EXPECT_EQ(log[0].sender, form.Get()) << c.name;
+        }
         if (!c.release) {
             plat::headless::MouseUp(300, 300);
             Pump();

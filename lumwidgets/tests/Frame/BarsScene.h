@@ -51,6 +51,8 @@ public:
         return 0;
     }
     int IsResizable() override { return resizable; }
+    Cy_FormBase* GetMainForm() override { return mainForm; }
+    Cy_FrameBase* GetActiveFrame() override { return activeFrame; }
     int32_t SetGrabCursor(Cy_Point& point) override
     {
         grabPoints.push_back(point);
@@ -63,6 +65,9 @@ public:
     std::string title;
     std::string status;
     int resizable = 1;
+    // Not held: the scene owns every frame it makes.
+    Cy_FormBase* mainForm = nullptr;
+    Cy_FrameBase* activeFrame = nullptr;
 
 private:
     int32_t Note(const char* call)

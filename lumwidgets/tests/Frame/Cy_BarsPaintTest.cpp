@@ -4,10 +4,13 @@
 // compared with scenes/framebars.png on the headless back end and, with
 // LUM_WINDOW_BACKEND=gtk on an X display, on the screen
 // (scenes/framebars-gtk.png is such a screenshot, taken under Xvfb); and a
-// title bar turned along a side.
+// title bar turned along a side, and a status bar with its zoom selector
+// (scenes/statusbar-zoom.png).
 #include "tests/Frame/BarsScene.h"
 
 #include "lumwidgets/Display/Cy_ProgressBar.h"
+#include "lumwidgets/Edit/Cy_Edit.h"
+#include "lumwidgets/List/Cy_Combo.h"
 #include "tests/Display/DisplayScene.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
@@ -172,6 +175,40 @@ TEST_F(BarsPaint, AVerticalTitleBar)
     EXPECT_EQ(title->GetCloseButton()->GetRect(), Cy_Rect(4, 117, 26, 137));
     PaintAll();
     lum_display_test::ExpectScene(Presented(), "titlebar-vertical");
+}
+
+// The selector right of the busy bar, showing "100%" over its list of
+// zoom percentages.
+TEST_F(BarsPaint, AStatusBarWithItsZoomSelector)
+{
+    Cy_ContainerCanvas* root = MakeWindow(300, 60, kPaper);
+    BarFrame* frame = MakeFrame(Cy_Rect(0, 0, 300, 60), 0, 1, root);
+    ASSERT_EQ(frame->set_showzoomcombo(Text("true")), 0);
+    frame->status = "Ready";
+    Style(frame, {{"background", "#f4f1ea"}});
+    Cy_StatusbarForm* status = StatusOf(frame);
+    ASSERT_NE(status, nullptr);
+    Style(status, {{"background", "#e4e4e4"}, {"color", "#202020"}, {"font", "antialias 9 DejaVu Sans"}});
+    Cy_Combo* zoom = status->GetZoomCombo();
+    ASSERT_NE(zoom, nullptr);
+    Style(zoom, {{"background", "#ffffff"}, {"border", "1px solid #808080"}, {"font", "antialias 9 DejaVu Sans"},
+                 {"color", "#202020"}});
+    Style(zoom->GetDropButton(), {{"background", "#dfe6ee"}});
+    // The edit part's own colours and padding, as a theme would give.
+    Style(zoom->GetEditPart(), {{"background", "#ffffff"}, {"padding", "0 2 0 2"}});
+    Cy_ProgressBar* progress = status->GetProgressBar();
+    ASSERT_NE(progress, nullptr);
+    Style(progress, {{"background", "#ffffff"}, {"barcolor", "#3c8d3c"}, {"smooth", "true"}, {"direction", "forward"},
+                     {"border", "1px solid #808080"}});
+    (void)progress->set_pos(Cy_Variant(int32_t(60)));
+    (void)status->set_progressbarwidth(Text("80"));
+    (void)status->set_progressbarheight(Text("12"));
+    (void)status->set_progressbargap(Text("4"));
+    (void)status->OnRecalcLayout();
+    EXPECT_EQ(zoom->GetRect(), Cy_Rect(229, 0, 299, 20));
+    EXPECT_EQ(std::string(zoom->GetEditPart()->GetText().GetString()), "100%");
+    PaintAll();
+    lum_display_test::ExpectScene(Presented(), "statusbar-zoom");
 }
 
 }  // namespace

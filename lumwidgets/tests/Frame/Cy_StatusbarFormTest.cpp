@@ -1,5 +1,5 @@
 // The status bar as a frame makes and drives it: its creation arguments,
-// the progress bar and the empty zoom slot laid out against the grip, the
+// the progress bar and the zoom selector laid out against the grip, the
 // style values and their "gab" spellings, the size grip's hit test, and
 // the busy indicator: nested phases, steps timed by the busy thread and
 // brought back through the platform window, a stray end, a restart while
@@ -7,6 +7,7 @@
 #include "tests/Frame/BarsScene.h"
 
 #include "lumwidgets/Display/Cy_ProgressBar.h"
+#include "lumwidgets/List/Cy_Combo.h"
 #include "tests/Button/ButtonScene.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
@@ -64,11 +65,9 @@ TEST_F(StatusbarForm, TheFrameMakesItByNameWithItsProgressBar)
     Cy_Variant value;
     EXPECT_EQ(bar->GetProperty(Cy_XString("progressbar"), value), 0);
     EXPECT_EQ(value.ToObject(), progress);
-    // The zoom slot stays empty until the selector is built.
-    EXPECT_EQ(bar->GetZoomCombo(), nullptr);
     EXPECT_EQ(bar->GetProperty(Cy_XString("zoomcombo"), value), 0);
-    EXPECT_EQ(value.ToObject(), nullptr);
-    EXPECT_EQ(Call(bar, "refreshZoomCombo", {}), 0);
+    EXPECT_EQ(value.ToObject(), static_cast<Cy_Object*>(bar->GetZoomCombo()));
+    EXPECT_NE(value.ToObject(), nullptr);
 }
 
 TEST_F(StatusbarForm, CreationNeedsExactlyFiveArgumentsAndAFrame)
@@ -117,7 +116,7 @@ TEST_F(StatusbarForm, OtherMessagesGoOnToTheForm)
     EXPECT_EQ(bar->MessageProc(3870, nullptr, 0, result), 0);
 }
 
-TEST_F(StatusbarForm, TheProgressBarSitsAgainstTheGripAndTheZoomSlot)
+TEST_F(StatusbarForm, TheProgressBarSitsAgainstTheGripAndTheZoomSelector)
 {
     BarFrame* frame = nullptr;
     Cy_StatusbarForm* bar = MakeBar(frame);
@@ -131,7 +130,7 @@ TEST_F(StatusbarForm, TheProgressBarSitsAgainstTheGripAndTheZoomSlot)
         Cy_Rect expected;
     } cases[] = {
         {"plain", false, 0, nullptr, Cy_Rect(199, 0, 399, 20)},
-        {"zoom slot 70 + 1", true, 0, nullptr, Cy_Rect(128, 0, 328, 20)},
+        {"zoom selector 70 + 1", true, 0, nullptr, Cy_Rect(128, 0, 328, 20)},
         {"grip 12 wide", true, 12, nullptr, Cy_Rect(116, 0, 316, 20)},
         {"taller than the bar", false, 12, "30", Cy_Rect(187, 0, 387, 20)},
         {"centred", false, 12, "9", Cy_Rect(187, 6, 387, 15)},

@@ -74,6 +74,10 @@ const std::vector<ClassCase>& Cases()
          {
              {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
              {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
+             {"moveeffect", true, Setter(&Cy_Component::set_moveeffect), nullptr},
+             {"onsetfocus", true, nullptr, nullptr},
+             {"onkillfocus", true, nullptr, nullptr},
+             {"onmove", true, nullptr, nullptr},
          }},
         {"Cy_Button", &Cy_Button::GetMethodMapList, &Cy_Component::GetMethodMapList,
          {

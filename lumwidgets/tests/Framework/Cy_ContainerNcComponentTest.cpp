@@ -194,12 +194,15 @@ TEST_F(ContainerNc, BarsAndCornerFollowTheScrollTypeAndTheContent)
         EXPECT_EQ(bool(H()->IsVisible()), !c.horizontal.IsEmpty()) << label;
         EXPECT_EQ(bool(V()->IsVisible()), !c.vertical.IsEmpty()) << label;
         EXPECT_EQ(bool(Corner()->IsVisible()), !c.corner.IsEmpty()) << label;
-        if (!c.horizontal.IsEmpty())
+        if (!c.horizontal.IsEmpty()) {
             EXPECT_EQ(RectOf(H()), c.horizontal) << label;
-        if (!c.vertical.IsEmpty())
+        }
+        if (!c.vertical.IsEmpty()) {
             EXPECT_EQ(RectOf(V()), c.vertical) << label;
-        if (!c.corner.IsEmpty())
+        }
+        if (!c.corner.IsEmpty()) {
             EXPECT_EQ(RectOf(Corner()), c.corner) << label;
+        }
     }
 }
 

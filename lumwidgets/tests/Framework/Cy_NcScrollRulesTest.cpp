@@ -76,10 +76,12 @@ TEST(NcScrollRules, BarsAndCornerFollowTheScrollTypeAndTheContent)
         EXPECT_EQ(layout.horizontalShown, !c.horizontal.IsEmpty()) << c.label;
         EXPECT_EQ(layout.verticalShown, !c.vertical.IsEmpty()) << c.label;
         EXPECT_EQ(layout.cornerShown, !c.corner.IsEmpty()) << c.label;
-        if (layout.horizontalShown)
+        if (layout.horizontalShown) {
             EXPECT_EQ(layout.horizontal, c.horizontal) << c.label;
-        if (layout.verticalShown)
+        }
+        if (layout.verticalShown) {
             EXPECT_EQ(layout.vertical, c.vertical) << c.label;
+        }
         EXPECT_EQ(layout.corner, c.corner) << c.label;
     }
 }

@@ -74,13 +74,13 @@ constexpr MethodCase kHttpObjectRows[] = {
 };
 constexpr MethodCase kMenuRows[] = {
     {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-    {"trackPopup", "trackPopup(nIndex,nXPos,nYPos,strAlign)", 1, 4, 1, 0x0, nullptr},
-    {"isPopup", "isPopup()", 1, 0, 1, 0x0, nullptr},
-    {"cancelPopup", "cancelPopup(retval)", 0, 1, 1, 0x0, nullptr},
-    {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
-    {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
-    {"getBindDataset", "getBindDataset()", 0, 1, 1, 0x0, nullptr},
-    {"setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
+    {"trackPopup", "trackPopup(nIndex,nXPos,nYPos,strAlign)", 1, 4, 1, 0x0, Handler(&Cy_Menu::method_trackPopup)},
+    {"isPopup", "isPopup()", 1, 0, 1, 0x0, Handler(&Cy_Menu::method_isPopup)},
+    {"cancelPopup", "cancelPopup(retval)", 0, 1, 1, 0x0, Handler(&Cy_Menu::method_cancelPopup)},
+    {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, Handler(&Cy_Menu::method_nothing)},
+    {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, Handler(&Cy_Menu::method_nothing)},
+    {"getBindDataset", "getBindDataset()", 0, 1, 1, 0x0, Handler(&Cy_Menu::method_nothing)},
+    {"setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0, Handler(&Cy_Menu::method_nothing)},
 };
 constexpr MethodCase kNormalDatasetObjectRows[] = {
     {"load", "load(bAsync)", 0, 0, 2, 0x0, Handler(&Cy_NormalDatasetObject::method_load)},
@@ -297,8 +297,9 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
     const Case cases[] = {
         {"Menu", &Cy_Menu::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
         {"Menu", &Cy_Menu::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
-        {"Menu", &Cy_Menu::GetPropertyMapList, "popupitemheight", kNone, &g_Unit_Point, ""},
-        {"Menu", &Cy_Menu::GetPropertyMapList, "popuptype", kNone, nullptr, "normal"},
+        {"Menu", &Cy_Menu::GetPropertyMapList, "popupitemheight", kReadWrite, &g_Unit_Point, "18"},
+        {"Menu", &Cy_Menu::GetPropertyMapList, "popuptype", kReadWrite,
+         CyObjMapFindProp(Cy_Menu::GetPropertyMapList(), "popuptype")->info.valueTable, "normal"},
         {"Panel", &Cy_Panel::GetPropertyMapList, "text", kReadWrite, none, ""},
         {"Panel", &Cy_Panel::GetPropertyMapList, "dropformat", kReadWrite, &g_Enum_DropFormatType, ""},
         {"Panel", &Cy_Panel::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},

@@ -159,8 +159,9 @@ TEST_F(Cy_EditCompCtxScrollTest, TheNullTextStandsForANullOrUndefinedValue)
         Ctx().PaintText(painter.Get(), kClient);
         const Cy_EditCompCtx* shown = Ctx().GetNullTextContext();
         EXPECT_EQ(shown != nullptr, row.shown) << row.what;
-        if (shown)
+        if (shown) {
             EXPECT_EQ(Std(shown->GetDisplayText()), row.nullText) << row.what;
+        }
         (void)Ctx().OnKillFocus(nullptr);
     }
 }
