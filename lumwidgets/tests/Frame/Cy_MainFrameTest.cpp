@@ -132,6 +132,30 @@ TEST_F(MainFrameTest, BarsAboveAndBelowTheClientArea)
     EXPECT_FALSE(frame->GetTitlebar()->IsVisible());
 }
 
+// The menu bar sits on the client area's top, the title bar right above
+// it; a second menu element is ignored.
+TEST_F(MainFrameTest, TheMenuBarBetweenTheTitleBarAndTheClientArea)
+{
+    Cy_MainFrame* frame = MakeShown("<MainFrame><ChildFrame/><ApplicationMenu/><ApplicationMenu/></MainFrame>",
+                                    Cy_Rect(0, 0, 400, 300));
+    ASSERT_NE(frame, nullptr);
+    Cy_Component* menu = frame->GetApplicationMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_STREQ(menu->GetName(), "applicationmenu");
+    EXPECT_EQ(frame->GetChildObject("applicationmenu"), menu);
+    Cy_Variant property;
+    EXPECT_EQ(frame->GetProperty(Cy_XString("applicationmenu"), property), 0);
+    EXPECT_EQ(property.ToObject(), menu);
+    ASSERT_TRUE(menu->IsVisible());
+    Cy_Rect client;
+    (void)frame->GetClientRect(client, static_cast<_CYCANVASCOORDINATE>(1));
+    EXPECT_EQ(RectOf(menu), Cy_Rect(client.left, client.top - 20, client.right, client.top));
+    EXPECT_EQ(RectOf(frame->GetTitlebar()), Cy_Rect(client.left, client.top - 50, client.right, client.top - 20));
+    int l = 0, t = 0, r = 0, b = 0;
+    EXPECT_EQ(frame->GetNCSize(l, t, r, b), 1);
+    EXPECT_EQ(t, 50);
+}
+
 TEST_F(MainFrameTest, TitleTextOfTheFrameAndItsContent)
 {
     struct Case {
