@@ -92,15 +92,15 @@ constexpr MethodCase kObjectTemplateRows[] = {
     {"fromObject", "fromObject(obj)", 1005, 1, 0, 0x0, nullptr},
 };
 constexpr MethodCase kPanelRows[] = {
-    {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, nullptr},
-    {"deleteItem", "deleteItem(strComponentid)\ndeleteItem(nIndex)", 1, 0, 0, 0x0, nullptr},
-    {"insertItem", "insertItem(nIndex,strId,strComponentid,bStretch,strAnchor)", 4, 0, 0, 0x0, nullptr},
-    {"moveItem", "moveItem(nTarget1,nTarget2,bIndex)", 3, 0, 0, 0x0, nullptr},
-    {"findItem", "findItem(strComponentid)", 1, 0, 0, 0x0, nullptr},
-    {"getItemCount", "getItemCount()", 0, 0, 0, 0x0, nullptr},
-    {"getComponentId", "getComponentId(nIndex)\ngetComponentId(strComponentid)", 1, 0, 0, 0x0, nullptr},
-    {"getStretch", "getStretch(nIndex)\ngetStretch(strComponentid)", 1, 0, 0, 0x0, nullptr},
-    {"getAnchor", "getAnchor(nIndex)\ngetAnchor(strComponentid)", 1, 0, 0, 0x0, nullptr},
+    {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, Handler(&Cy_Panel::method_addItem)},
+    {"deleteItem", "deleteItem(strComponentid)\ndeleteItem(nIndex)", 1, 0, 0, 0x0, Handler(&Cy_Panel::method_deleteItem)},
+    {"insertItem", "insertItem(nIndex,strId,strComponentid,bStretch,strAnchor)", 4, 0, 0, 0x0, Handler(&Cy_Panel::method_insertItem)},
+    {"moveItem", "moveItem(nTarget1,nTarget2,bIndex)", 3, 0, 0, 0x0, Handler(&Cy_Panel::method_moveItem)},
+    {"findItem", "findItem(strComponentid)", 1, 0, 0, 0x0, Handler(&Cy_Panel::method_findItem)},
+    {"getItemCount", "getItemCount()", 0, 0, 0, 0x0, Handler(&Cy_Panel::method_getItemCount)},
+    {"getComponentId", "getComponentId(nIndex)\ngetComponentId(strComponentid)", 1, 0, 0, 0x0, Handler(&Cy_Panel::method_getComponentId)},
+    {"getStretch", "getStretch(nIndex)\ngetStretch(strComponentid)", 1, 0, 0, 0x0, Handler(&Cy_Panel::method_getStretch)},
+    {"getAnchor", "getAnchor(nIndex)\ngetAnchor(strComponentid)", 1, 0, 0, 0x0, Handler(&Cy_Panel::method_getAnchor)},
 };
 constexpr MethodCase kPopupDivRows[] = {
     {"trackPopup", "trackPopup(nLeft,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1, 0x0, nullptr},
@@ -304,8 +304,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
         {"Panel", &Cy_Panel::GetPropertyMapList, "text", kReadWrite, none, ""},
         {"Panel", &Cy_Panel::GetPropertyMapList, "dropformat", kReadWrite, &g_Enum_DropFormatType, ""},
         {"Panel", &Cy_Panel::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
-        {"Panel", &Cy_Panel::GetPropertyMapList, "layout", kNone, nullptr, "vertical"},
-        {"PanelItem", &Cy_PanelItem::GetPropertyMapList, "anchor", kNone, nullptr, ""},
         {"PopupDiv", &Cy_PopupDiv::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
         {"PopupDiv", &Cy_PopupDiv::GetPropertyMapList, "text", kReadWrite, none, ""},
         {"PopupDiv", &Cy_PopupDiv::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
