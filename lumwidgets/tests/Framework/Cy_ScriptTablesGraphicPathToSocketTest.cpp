@@ -103,13 +103,13 @@ constexpr MethodCase kPanelRows[] = {
     {"getAnchor", "getAnchor(nIndex)\ngetAnchor(strComponentid)", 1, 0, 0, 0x0, Handler(&Cy_Panel::method_getAnchor)},
 };
 constexpr MethodCase kPopupDivRows[] = {
-    {"trackPopup", "trackPopup(nLeft,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1, 0x0, nullptr},
-    {"trackPopupByComponent", "trackPopupByComponent(objComp, Left,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1, 0x0, nullptr},
-    {"trackPopupAsync", "trackPopupAsync(nLeft,nTop[,nWidth,nHeight],[callBackFunc])", 1, 0, 0, 0x0, nullptr},
-    {"trackPopupByComponentAsync", "trackPopupByComponentAsync(objComp, nLeft,nTop[,nWidth,nHeight],[callBackFunc])", 1, 0, 0, 0x0, nullptr},
-    {"closePopup", "closePopup([varReturn])", 0, 1, 1, 0x0, nullptr},
-    {"isPopup", "isPopup()", 0, 1, 1, 0x0, nullptr},
-    {"resize", "resize(nSx,nSy)", 1, 2, 1, 0x0, nullptr},
+    {"trackPopup", "trackPopup(nLeft,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1, 0x0, Handler(&Cy_PopupDiv::method_trackPopup)},
+    {"trackPopupByComponent", "trackPopupByComponent(objComp, Left,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1, 0x0, Handler(&Cy_PopupDiv::method_trackPopupByComponent)},
+    {"trackPopupAsync", "trackPopupAsync(nLeft,nTop[,nWidth,nHeight],[callBackFunc])", 1, 0, 0, 0x0, Handler(&Cy_PopupDiv::method_trackPopupAsync)},
+    {"trackPopupByComponentAsync", "trackPopupByComponentAsync(objComp, nLeft,nTop[,nWidth,nHeight],[callBackFunc])", 1, 0, 0, 0x0, Handler(&Cy_PopupDiv::method_trackPopupByComponentAsync)},
+    {"closePopup", "closePopup([varReturn])", 0, 1, 1, 0x0, Handler(&Cy_PopupDiv::method_closePopup)},
+    {"isPopup", "isPopup()", 0, 1, 1, 0x0, Handler(&Cy_PopupDiv::method_isPopup)},
+    {"resize", "resize(nSx,nSy)", 1, 2, 1, 0x0, Handler(&Cy_PopupDiv::method_resize)},
     {"sendToNext", "sendToNext()", 0, 1, 0, 0x80, Handler(&Cy_Component::method_sendToNext)},
     {"sendToBack", "sendToBack()", 0, 1, 0, 0x80, Handler(&Cy_Component::method_sendToBack)},
     {"bringToPrev", "bringToPrev()", 0, 1, 0, 0x80, Handler(&Cy_Component::method_bringToPrev)},
@@ -214,7 +214,6 @@ TEST(ScriptTablesGraphicPathToSocket, RowsWithoutAHandlerAnswerTheInternalError)
         {new Cy_ObjectTemplate, "parse"},
         {new Cy_TCPClientSocketObject, "close"},
         {new Cy_NormalDatasetObject, "load"},
-        {new Cy_PopupDiv, "trackPopup"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.object) << c.method;
