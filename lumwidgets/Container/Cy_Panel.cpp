@@ -12,7 +12,10 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
@@ -157,6 +160,28 @@ Cy_Canvas* Cy_Panel::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCa
     if (CreateCanvas(owner, container, nullptr, GetRect(), 0, GetCanvasCreateFlag() & 0x3) != 0)
         return nullptr;
     return canvas.Get();
+}
+
+// The component's background, then the text inside the padding, aligned
+// centre and middle unless "align" says otherwise.
+int32_t Cy_Panel::OnDrawClient(Cy_Object* object)
+{
+    const int32_t drawn = Cy_Component::OnDrawClient(object);
+    auto* painter = dynamic_cast<Cy_Painter*>(object);
+    if (!painter || text.IsEmpty())
+        return drawn;
+    Cy_Rect rect;
+    (void)GetClientRect(rect, CY_COORD_CLIENT);
+    if (rect.Width() <= 0 || rect.Height() <= 0)
+        return -1;
+    (void)GetClientRectPadding(rect, CyStyleValueOf<Cy_Padding>(*this, padding, "padding"));
+    const Cy_Align* alignment = CyStyleValueOf<Cy_Align>(*this, align, "align");
+    const Cy_Color* colour = CyStyleValueOf<Cy_Color>(*this, color, "color");
+    const Cy_Font* textFont = CyStyleValueOf<Cy_Font>(*this, font, "font");
+    if (colour && textFont)
+        painter->CyDrawText(textFont->GetFontInfo(), colour->GetColorref(), rect, text,
+                            unsigned(alignment ? alignment->GetValue(4, 1) : 5), 0, 0);
+    return 0;
 }
 
 int Cy_Panel::GetAccessibleRole(int)

@@ -39,6 +39,7 @@ public:
     int32_t OnRecalcLayout() override;
     void OnMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int GetAccessibleRole(int child) override;
+    int32_t OnDrawClient(Cy_Object* painter) override;
     Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
 
     // --- the items -------------------------------------------------------------------------

@@ -217,3 +217,26 @@ TEST_F(PanelTest, AGroupOfSelectableButtonsIsAOneOfManyChoice)
 }
 
 }  // namespace
+
+namespace {
+
+class PanelPaint : public FormScene {};
+
+// Three buttons stacked from the top of a bordered, padded panel, centred
+// across (the last stretched), over the panel's text at its bottom left.
+TEST_F(PanelPaint, StackedComponentsOverThePanelsText)
+{
+    Build(220, 160,
+          R"(<Panel id="p" left="10" top="10" width="200" height="140" text="panel" color="#203040" )"
+          R"(font="12 Dejavu Sans" align="left bottom" border="1 solid #808080" padding="4 4 4 4">)"
+          R"(<PanelItems id="items"><PanelItem id="i1" componentid="b1"/><PanelItem id="i2" componentid="b2"/>)"
+          R"(<PanelItem id="i3" componentid="b3" stretch="true"/></PanelItems></Panel>)"
+          R"(<Button id="b1" left="0" top="0" width="60" height="24" text="one" font="12 Dejavu Sans" color="#202020" border="1 solid #404040"/>)"
+          R"(<Button id="b2" left="0" top="0" width="90" height="30" text="two" font="12 Dejavu Sans" color="#202020" border="1 solid #404040"/>)"
+          R"(<Button id="b3" left="0" top="0" width="40" height="24" text="three" font="12 Dejavu Sans" color="#202020" border="1 solid #404040"/>)");
+    ExpectFormScene(Presented(), "panel-stack", "Container");
+    EXPECT_EQ(Get<Cy_Component>("b1")->GetRect(), Cy_Rect(80, 15, 140, 39));
+    EXPECT_EQ(Get<Cy_Component>("b3")->GetRect(), Cy_Rect(15, 69, 205, 93));
+}
+
+}  // namespace
