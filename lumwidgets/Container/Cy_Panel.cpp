@@ -2,6 +2,7 @@
 // arrangement of the components its items name.
 #include "lumwidgets/Container/Cy_Panel.h"
 
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Container/Cy_PanelItem.h"
 #include "lumwidgets/Container/Cy_PanelItems.h"
@@ -12,6 +13,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
@@ -70,6 +72,8 @@ struct Cy_ScriptTable<Cy_Panel> {
             "hidecomponent", kContentsRow, 2, "", "false", kGroupState, "Hidecomponent Property", 0),
         cy_widget_rows::kDropFormatRow,
         cy_widget_rows::kBindGestureSetRow,
+        cy_widget_style_rows::EventRow<&Cy_Component::onclick, "onclick">(
+            "onclick( obj:Object, e:lumetra.ClickEventInfo )"),
     };
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
         CyMethodRow<&Cy_Panel::method_addItem>("addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0,
@@ -182,6 +186,30 @@ int32_t Cy_Panel::OnDrawClient(Cy_Object* object)
         painter->CyDrawText(textFont->GetFontInfo(), colour->GetColorref(), rect, text,
                             unsigned(alignment ? alignment->GetValue(4, 1) : 5), 0, 0);
     return 0;
+}
+
+int Cy_Panel::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_Panel> keep(this);
+    const int result = Cy_Component::OnLButtonDown(target, info);
+    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(cy_widget_events::RecordOf(info));
+    if (mouse && target && target == canvas.Get() && (mouse->buttons & CY_MOUSE_LBUTTON) && CheckKeyStatus(1, 0))
+        m_push = 71;
+    return result;
+}
+
+int Cy_Panel::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_Panel> keep(this);
+    const int result = Cy_Component::OnLButtonUp(target, info);
+    CY_WINDOW_MESSAGE_ARGUMENT* record = cy_widget_events::RecordOf(info);
+    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(record);
+    const bool pressed = m_push == 71;
+    m_push = 70;
+    if (pressed && mouse && target && target == canvas.Get() && CheckRegion(Cy_Point(mouse->x, mouse->y), 0))
+        (void)cy_widget_events::Fire<Cy_ClickEventInfo>(*this, onclick, record);
+    Redraw(1);
+    return result;
 }
 
 int Cy_Panel::GetAccessibleRole(int)

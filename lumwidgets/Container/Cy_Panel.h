@@ -40,6 +40,9 @@ public:
     void OnMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int GetAccessibleRole(int child) override;
     int32_t OnDrawClient(Cy_Object* painter) override;
+    // A press and a release over the panel fire onclick.
+    int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
 
     // --- the items -------------------------------------------------------------------------
@@ -111,6 +114,8 @@ private:
     Cy_PanelItem* ItemOfArgument(const Cy_Variant& argument) const;
     Cy_PanelItems* Items(bool make);
 
+    // 70 released, 71 pressed on the panel.
+    int16_t m_push = 70;
     int32_t m_layout = kVertical;
     Cy_StyleProperty m_componentAlign;
     int32_t m_wrap = 0;

@@ -196,6 +196,31 @@ TEST_F(PanelTest, HiddenComponentsAreThoseOutsideThePanel)
     EXPECT_TRUE(Get<Cy_Component>("b2")->IsVisible());
 }
 
+// A press and a release over the panel's own area click it; a release
+// away from it does not.
+TEST_F(PanelTest, APressAndReleaseOnThePanelClickIt)
+{
+    BuildPanel("", {{40, 20}});
+    Listen(panel, {"onclick"});
+    struct Case {
+        const char* name;
+        int upX, upY;
+        size_t clicks;
+    };
+    const Case cases[] = {
+        {"release inside", 20, 150, 1},
+        {"release outside", 350, 350, 0},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        plat::headless::MouseDown(10, 150);
+        Pump();
+        plat::headless::MouseUp(c.upX, c.upY);
+        Pump();
+        EXPECT_EQ(log.size(), c.clicks) << c.name;
+    }
+}
+
 TEST_F(PanelTest, AGroupOfSelectableButtonsIsAOneOfManyChoice)
 {
     BuildPanel("", {{40, 20}, {40, 20}}, "groupid=\"g\"");
