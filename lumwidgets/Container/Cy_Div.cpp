@@ -434,6 +434,10 @@ int32_t Cy_Div::LoadDivContents(int flag)
             Redraw(1);
             return 0;
         }
+        // The form base builds the contents but leaves their canvases to
+        // the form that asked: a Div already on screen rebuilds its own.
+        if (canvas)
+            (void)ApplyChangeURL();
         return 1;
     }
 

@@ -131,8 +131,12 @@ TEST_F(DivTest, AsyncAssignmentsCollapseIntoOneLoadOfTheLast)
     // What the handler of the load message does: one load, of the last url.
     EXPECT_EQ(div->LoadFormByUrl(0), 0);
     EXPECT_EQ(div->IsUrlLoaded(), 1);
-    EXPECT_NE(Get<Cy_Button>("three", div), nullptr);
+    ASSERT_NE(Get<Cy_Button>("three", div), nullptr);
     EXPECT_EQ(Get<Cy_Button>("one", div), nullptr);
+    // The new contents are on screen, inside the Div's canvas.
+    Cy_Canvas* shown = Get<Cy_Button>("three", div)->GetComponentCanvas();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(Cy_Canvas::IsChild(div->GetComponentCanvas(), shown));
     EXPECT_EQ(div->HasPendingLoad(), 0);
     // A second message finds the list gone.
     EXPECT_EQ(div->LoadFormByUrl(0), 0);
@@ -140,6 +144,25 @@ TEST_F(DivTest, AsyncAssignmentsCollapseIntoOneLoadOfTheLast)
     // The same url on a loaded Div does nothing.
     EXPECT_EQ(Set(div, "url", third), 0);
     EXPECT_EQ(div->HasPendingLoad(), 0);
+}
+
+// The url-change effect: its first half before the load, the rest once
+// the new contents stand.
+TEST_F(DivTest, TheUrlChangeEffectFramesTheLoad)
+{
+    const std::string sub = Write("effect.xfdl", "", "<Button id=\"e\" width=\"10\" height=\"10\"/>");
+    Build(300, 200, "<Div id=\"d\" left=\"10\" top=\"10\" width=\"200\" height=\"100\" async=\"false\"/>");
+    Cy_Div* div = Div();
+    ASSERT_NE(div, nullptr);
+    std::vector<std::string> steps;
+    Cy_ObjectPtrT<lum_button_test::EffectProbe> probe(new lum_button_test::EffectProbe(&steps));
+    Cy_Variant effect;
+    effect.SetObject(probe.Get(), 0);
+    ASSERT_EQ(div->SetProperty(Cy_XString("urlchangeeffect"), effect), 0);
+    ASSERT_EQ(div->UrlChangeAnimation(), probe.Get());
+    EXPECT_EQ(Set(div, "url", sub), 0);
+    EXPECT_EQ(div->IsUrlLoaded(), 1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"begin", "end", "run"}));
 }
 
 TEST_F(DivTest, ADestroyedDivLoadsNothing)
