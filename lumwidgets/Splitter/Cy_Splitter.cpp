@@ -44,3 +44,15 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Splitter>::methods[10] = {
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Splitter, Cy_Component, Cy_ScriptTable<Cy_Splitter>::properties,
                          Cy_ScriptTable<Cy_Splitter>::methods)
+
+namespace {
+
+// The separator role of the accessibility interface.
+constexpr int kRoleSeparator = 21;
+
+}  // namespace
+
+int Cy_Splitter::GetAccessibleRole(int)
+{
+    return kRoleSeparator;
+}

@@ -10,4 +10,7 @@
 class Cy_Splitter : public Cy_Component {
     CY_DECLARE_WIDGET_CLASS(Cy_Splitter, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
+public:
+    // A splitter is a separator to assistive tools, whatever the child.
+    int GetAccessibleRole(int child) override;
 };

@@ -4,7 +4,7 @@
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
-CY_IMPLEMENT_WIDGET_CLASS(Cy_SplitterItem, Cy_Object, 1, 0)
+CY_IMPLEMENT_WIDGET_CLASS(Cy_SplitterItem, Cy_ContentsItem_Interface, 1, 0)
 
 namespace {
 
@@ -25,4 +25,4 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_SplitterItem>::properties[2] = {
     CyOwnPropRow("position", &g_splitterItemPosition),
 };
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_SplitterItem, Cy_Object, Cy_ScriptTable<Cy_SplitterItem>::properties, {})
+CY_IMPLEMENT_MEMBER_MAPS(Cy_SplitterItem, Cy_ContentsItem_Interface, Cy_ScriptTable<Cy_SplitterItem>::properties, {})

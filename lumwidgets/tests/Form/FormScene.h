@@ -26,16 +26,17 @@
 
 namespace lum_form_test {
 
-// Compares what the window shows with tests/Form/scenes/<name>.png, on
+// Compares what the window shows with tests/<area>/scenes/<name>.png, on
 // either back end; a scene that differs is written to <name>-actual.png,
 // and every scene to the folder LUM_DISPLAY_SCENE_SAVE names.
-inline void ExpectFormScene(const plat::WindowPixels& shown, const std::string& name)
+inline void ExpectFormScene(const plat::WindowPixels& shown, const std::string& name,
+                            const std::string& area = "Form")
 {
     const std::string png =
         plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4, plat::PixelOrder::BGRA, true);
     if (const char* folder = std::getenv("LUM_DISPLAY_SCENE_SAVE"))
         std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary | std::ios::trunc) << png;
-    const std::string reference = std::string(LUM_ENGINE_SOURCE_DIR) + "lumwidgets/tests/Form/scenes/" + name + ".png";
+    const std::string reference = std::string(LUM_ENGINE_SOURCE_DIR) + "lumwidgets/tests/" + area + "/scenes/" + name + ".png";
     std::ifstream file(reference, std::ios::binary);
     const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (png != expected) {

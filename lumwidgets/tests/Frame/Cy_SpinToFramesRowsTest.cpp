@@ -73,9 +73,9 @@ const std::vector<ClassCase>& Cases()
              {"bindgestureset", true, Setter(&Cy_Component::set_bindgestureset), nullptr},
              {"type", false, nullptr, kOwnTable},
          }},
-        {"Cy_SplitterItem", &Cy_SplitterItem::GetMethodMapList, &Cy_Object::GetMethodMapList,
+        {"Cy_SplitterItem", &Cy_SplitterItem::GetMethodMapList, &Cy_ContentsItem_Interface::GetMethodMapList,
          {},
-         &Cy_SplitterItem::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
+         &Cy_SplitterItem::GetPropertyMapList, &Cy_ContentsItem_Interface::GetPropertyMapList,
          {
              {"bindtype", false, nullptr, kOwnTable},
              {"position", false, nullptr, kOwnTable},

@@ -148,7 +148,7 @@ const std::vector<ClassCase>& Cases()
          false},
         {"Cy_Div", &Cy_Div::GetMethodMapList, &Cy_Form::GetMethodMapList,
          {
-             {"reload", "reload()", 0, 0, 1, 0x0, nullptr},
+             {"reload", "reload()", 0, 0, 1, 0x0, Handler(&Cy_Div::method_reload)},
              {"resize", "resize(nSx,nSy)", 1, 2, 1, 0x0, Handler(&Cy_Component::method_resize)},
              {"move", "move(nLeft,nTop[,nRight,nBottm])", 0, 1, 1, 0x0, Handler(&Cy_Component::method_move)},
              {"sendToNext", "sendToNext()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_sendToNext)},
@@ -185,23 +185,28 @@ const std::vector<ClassCase>& Cases()
              {"anchor", true, Setter(&Cy_Component::set_anchor), &g_Enum_AnchorSubChild},
              {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
              {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
+             {"url", true, kOwnSetter, nullptr},
              {"classname", true, Setter(&Cy_FormBase::set_classname), nullptr},
+             {"applystyletype", true, kOwnSetter, kOwnTable},
              {"text", true, Setter(&Cy_Component::set_text), nullptr},
              {"positionstep", true, Setter(&Cy_Component::set_positionstep), &g_Unit_PositionStep},
              {"layoutselecttype", true, Setter(&Cy_FormBase::set_layoutselecttype), &g_Enum_LayoutSelectType},
-             {"position", false, nullptr, &g_Enum_PositionType},
-             {"left", false, nullptr, &g_Unit_Position2Type},
-             {"top", false, nullptr, &g_Unit_Position2Type},
-             {"right", false, nullptr, &g_Unit_Position2Type},
-             {"bottom", false, nullptr, &g_Unit_Position2Type},
-             {"width", false, nullptr, &g_Unit_Position2Type},
-             {"height", false, nullptr, &g_Unit_Position2Type},
+             {"position", true, kOwnSetter, &g_Enum_PositionType},
+             {"left", true, kOwnSetter, &g_Unit_Position2Type},
+             {"top", true, kOwnSetter, &g_Unit_Position2Type},
+             {"right", true, kOwnSetter, &g_Unit_Position2Type},
+             {"bottom", true, kOwnSetter, &g_Unit_Position2Type},
+             {"width", true, kOwnSetter, &g_Unit_Position2Type},
+             {"height", true, kOwnSetter, &g_Unit_Position2Type},
              {"position2", true, Setter(&Cy_Component::set_position2), nullptr},
              {"positiontype", true, Setter(&Cy_Component::set_positiontype), &g_Enum_PositionUsingType},
+             {"async", true, kOwnSetter, nullptr},
              {"titletext", true, Setter(&Cy_FormBase::set_titletext), nullptr},
              {"statustext", true, Setter(&Cy_FormBase::set_statustext), nullptr},
              {"components", true, nullptr, nullptr},
              {"locale", true, Setter(&Cy_FormBase::set_locale), &g_Enum_LocaleCode},
+             {"linkstyle", true, kOwnSetter, nullptr},
+             {"urlchangeeffect", true, kOwnSetter, nullptr},
              {"inheritanceid", true, Setter(&Cy_FormBase::set_inheritanceid), nullptr},
              {"layoutautofittype", true, Setter(&Cy_FormBase::set_layoutautofittype), &g_Enum_LayoutAutoFitType},
          }},
@@ -270,10 +275,11 @@ TEST(AlertToFormTables, TheDivsSecondReloadRowIsHiddenByItsFirst)
     const _MAP_OBJMETHOD_INFO* reload = div->FindObjMethodInfo("reload");
     ASSERT_NE(reload, nullptr);
     EXPECT_EQ(reload->info.accessFlags, 0u);
-    EXPECT_TRUE(reload->info.handler.byValue == nullptr);
-    // The div's own reload answers, not the form base's.
+    EXPECT_TRUE(reload->info.handler.byValue == Handler(&Cy_Div::method_reload));
+    // The div's own reload answers, not the form base's: without a canvas
+    // it reports the missing canvas.
     Cy_Variant result;
-    EXPECT_EQ(div->CallMethod(Cy_XString("reload"), nullptr, 0, result), CY_E_INTERNAL);
+    EXPECT_EQ(div->CallMethod(Cy_XString("reload"), nullptr, 0, result), int32_t(0x80010031u));
 
     // bringToFront is found by its name; the misspelt signature is only
     // what the tools show.

@@ -212,7 +212,6 @@ TEST(ScriptTablesGraphicPathToSocket, RowsWithoutAHandlerAnswerTheInternalError)
     };
     const Case cases[] = {
         {new Cy_HttpObject, "download"},
-        {new Cy_PopupDiv, "trackPopup"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.object) << c.method;

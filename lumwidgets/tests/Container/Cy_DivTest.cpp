@@ -1,0 +1,281 @@
+// Tests of the Div: inline contents, sub-forms loaded from a url (local
+// files in a scratch folder), the deferred load, the url errors and the
+// bounds on nesting, and the variables a loaded root element brings.
+#include "lumwidgets/Container/Cy_Div.h"
+
+#include "tests/Form/FormScene.h"
+
+#include "lumwidgets/Button/Cy_Button.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using namespace lum_form_test;
+
+namespace {
+
+class DivTest : public FormScene {
+protected:
+    void SetUp() override
+    {
+        FormScene::SetUp();
+        m_dir = std::filesystem::temp_directory_path() / ("div-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_dir);
+        // Definitions load from the application's own folder.
+        m_global->SetADLUrl(Cy_XString(("file://" + (m_dir / "start.jadl").string()).c_str()));
+    }
+    void TearDown() override
+    {
+        FormScene::TearDown();
+        std::filesystem::remove_all(m_dir);
+    }
+
+    // A form definition file in the scratch folder; its address.
+    std::string Write(const std::string& name, const std::string& formAttributes, const std::string& body)
+    {
+        std::ofstream(m_dir / name) << "<FDL version=\"2.0\"><Form id=\"" << name << "\" " << formAttributes
+                                    << "><Layout>" << body << "</Layout></Form></FDL>";
+        return "file://" + (m_dir / name).string();
+    }
+
+    Cy_Div* Div(const char* id = "d", Cy_FormBase* in = nullptr) { return Get<Cy_Div>(id, in); }
+
+    static std::string Text(Cy_Object* object, const char* name)
+    {
+        Cy_Variant value;
+        (void)object->GetProperty(Cy_XString(name), value);
+        const Cy_XString text = value.Deref().ToString();
+        return text.GetString() ? text.GetString() : "";
+    }
+    static int32_t Set(Cy_Object* object, const char* name, const std::string& text)
+    {
+        return object->SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(text.c_str())));
+    }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(DivTest, InlineChildrenAndClearingThemKeepTheCanvasPlace)
+{
+    Build(300, 200,
+          "<Button id=\"before\" left=\"0\" top=\"0\" width=\"10\" height=\"10\"/>"
+          "<Div id=\"d\" left=\"10\" top=\"10\" width=\"200\" height=\"100\" async=\"false\">"
+          "<Layout><Button id=\"b1\" left=\"5\" top=\"5\" width=\"50\" height=\"20\"/></Layout>"
+          "</Div>"
+          "<Button id=\"after\" left=\"0\" top=\"150\" width=\"10\" height=\"10\"/>");
+    Cy_Div* div = Div();
+    ASSERT_NE(div, nullptr);
+    EXPECT_EQ(div->GetAccessibleRole(0), 10);
+    EXPECT_EQ(div->IsUrlLoaded(), 0);
+    ASSERT_EQ(div->GetComponentObjectCount(), 1);
+    EXPECT_NE(Get<Cy_Button>("b1", div), nullptr);
+    // The resize button of the form is hidden in a Div.
+    ASSERT_NE(div->GetResizeButton(), nullptr);
+    EXPECT_EQ(div->GetResizeButton()->IsVisible(), 0);
+
+    Cy_Canvas* container = div->GetComponentCanvas()->GetContainerParent();
+    ASSERT_NE(container, nullptr);
+    const int place = container->GetChildWindowPos(div->GetComponentCanvas());
+    ASSERT_GE(place, 0);
+
+    // The same (empty) url on inline contents reloads them: they go.
+    EXPECT_EQ(Set(div, "url", ""), 0);
+    EXPECT_EQ(div->GetComponentObjectCount(), 0);
+    ASSERT_NE(div->GetComponentCanvas(), nullptr);
+    EXPECT_EQ(container->GetChildWindowPos(div->GetComponentCanvas()), place);
+    // Now empty, the same url again does nothing.
+    EXPECT_EQ(Set(div, "url", ""), 0);
+    EXPECT_EQ(div->GetComponentObjectCount(), 0);
+}
+
+TEST_F(DivTest, AUrlAttributeLoadsDuringCreationEvenWhenAsync)
+{
+    const std::string sub = Write("sub.xfdl", "shade=\"7\" style=\"color:red;\"",
+                                  "<Button id=\"inner\" left=\"1\" top=\"1\" width=\"30\" height=\"20\"/>");
+    Build(300, 200, "<Div id=\"d\" left=\"10\" top=\"10\" width=\"200\" height=\"100\" async=\"true\" url=\"" + sub +
+                        "\"/>");
+    Cy_Div* div = Div();
+    ASSERT_NE(div, nullptr);
+    EXPECT_EQ(div->IsUrlLoaded(), 1);
+    EXPECT_EQ(div->HasPendingLoad(), 0);
+    EXPECT_NE(Get<Cy_Button>("inner", div), nullptr);
+    EXPECT_EQ(Text(div, "url"), sub);
+    // A root attribute that is no property became a variable of the Div;
+    // "id" did not.
+    EXPECT_EQ(Text(div, "shade"), "7");
+    Cy_Variant none;
+    EXPECT_NE(div->GetVariable(Cy_XString("sub.xfdl"), none, 0), 0);
+    // Loaded contents draw no text.
+    EXPECT_EQ(div->OnDrawClient(nullptr), 1);
+}
+
+TEST_F(DivTest, AsyncAssignmentsCollapseIntoOneLoadOfTheLast)
+{
+    const std::string first = Write("first.xfdl", "", "<Button id=\"one\" width=\"10\" height=\"10\"/>");
+    const std::string second = Write("second.xfdl", "", "<Button id=\"two\" width=\"10\" height=\"10\"/>");
+    const std::string third = Write("third.xfdl", "", "<Button id=\"three\" width=\"10\" height=\"10\"/>");
+    Build(300, 200, "<Div id=\"d\" left=\"10\" top=\"10\" width=\"200\" height=\"100\"/>");
+    Cy_Div* div = Div();
+    ASSERT_NE(div, nullptr);
+    for (const std::string& url : {first, second, third})
+        EXPECT_EQ(Set(div, "url", url), 0);
+    // Nothing loaded yet: without a platform window nothing was posted and
+    // the requests wait in the list.
+    EXPECT_EQ(div->IsUrlLoaded(), 0);
+    EXPECT_EQ(div->HasPendingLoad(), 1);
+    // What the handler of the load message does: one load, of the last url.
+    EXPECT_EQ(div->LoadFormByUrl(0), 0);
+    EXPECT_EQ(div->IsUrlLoaded(), 1);
+    ASSERT_NE(Get<Cy_Button>("three", div), nullptr);
+    EXPECT_EQ(Get<Cy_Button>("one", div), nullptr);
+    // The new contents are on screen, inside the Div's canvas.
+    Cy_Canvas* shown = Get<Cy_Button>("three", div)->GetComponentCanvas();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(Cy_Canvas::IsChild(div->GetComponentCanvas(), shown));
+    EXPECT_EQ(div->HasPendingLoad(), 0);
+    // A second message finds the list gone.
+    EXPECT_EQ(div->LoadFormByUrl(0), 0);
+    EXPECT_NE(Get<Cy_Button>("three", div), nullptr);
+    // The same url on a loaded Div does nothing.
+    EXPECT_EQ(Set(div, "url", third), 0);
+    EXPECT_EQ(div->HasPendingLoad(), 0);
+}
+
+// The url-change effect: its first half before the load, the rest once
+// the new contents stand.
+TEST_F(DivTest, TheUrlChangeEffectFramesTheLoad)
+{
+    const std::string sub = Write("effect.xfdl", "", "<Button id=\"e\" width=\"10\" height=\"10\"/>");
+    Build(300, 200, "<Div id=\"d\" left=\"10\" top=\"10\" width=\"200\" height=\"100\" async=\"false\"/>");
+    Cy_Div* div = Div();
+    ASSERT_NE(div, nullptr);
+    std::vector<std::string> steps;
+    Cy_ObjectPtrT<lum_button_test::EffectProbe> probe(new lum_button_test::EffectProbe(&steps));
+    Cy_Variant effect;
+    effect.SetObject(probe.Get(), 0);
+    ASSERT_EQ(div->SetProperty(Cy_XString("urlchangeeffect"), effect), 0);
+    ASSERT_EQ(div->UrlChangeAnimation(), probe.Get());
+    EXPECT_EQ(Set(div, "url", sub), 0);
+    EXPECT_EQ(div->IsUrlLoaded(), 1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"begin", "end", "run"}));
+}
+
+TEST_F(DivTest, ADestroyedDivLoadsNothing)
+{
+    const std::string sub = Write("late.xfdl", "", "<Button id=\"late\" width=\"10\" height=\"10\"/>");
+    Build(300, 200, "<Div id=\"d\" left=\"10\" top=\"10\" width=\"200\" height=\"100\"/>");
+    Cy_ObjectPtrT<Cy_Div> div(Div());
+    ASSERT_TRUE(div);
+    EXPECT_EQ(Set(div.Get(), "url", sub), 0);
+    div->OnDestroy();
+    EXPECT_EQ(div->LoadFormByUrl(0), 0);
+    EXPECT_EQ(div->IsUrlLoaded(), 0);
+    EXPECT_EQ(div->GetComponentObjectCount(), 0);
+}
+
+TEST_F(DivTest, UrlErrorsAndCodes)
+{
+    const std::string sub = Write("codes.xfdl", "", "<Button id=\"x\" width=\"10\" height=\"10\"/>");
+    Build(300, 200,
+          "<Div id=\"d\" left=\"10\" top=\"10\" width=\"200\" height=\"100\" async=\"false\" url=\"" + sub + "\"/>");
+    Cy_Div* div = Div();
+    ASSERT_NE(div, nullptr);
+    ASSERT_EQ(div->IsUrlLoaded(), 1);
+
+    // The address of the form the Div sits in, in another case: refused,
+    // the old url and contents stay.
+    EXPECT_EQ(Set(div, "url", "HTTP://HOST/app/forms.xfdl"), -1);
+    EXPECT_EQ(Text(div, "url"), sub);
+    EXPECT_NE(Get<Cy_Button>("x", div), nullptr);
+
+    // A before-close handler that answers false keeps url and contents.
+    ListenFormEvent({}, 0);
+    Cy_EventObject* beforeClose = div->GetFormEvent("onbeforeclose", 1);
+    ASSERT_NE(beforeClose, nullptr);
+    listeners.emplace_back(new FormListener("onbeforeclose", &log, 0));
+    beforeClose->AddHandler(listeners.back().Get(), CyEventHandler(&FormListener::Handle));
+    (void)Set(div, "url", Write("other.xfdl", "", ""));
+    EXPECT_EQ(Text(div, "url"), sub);
+    EXPECT_NE(Get<Cy_Button>("x", div), nullptr);
+
+    // applystyletype: a text that is no keyword stores "cascade,keep".
+    EXPECT_EQ(Set(div, "applystyletype", "keep"), 0);
+    EXPECT_EQ(Text(div, "applystyletype"), "keep");
+    EXPECT_EQ(Set(div, "applystyletype", "bogus"), 0);
+    EXPECT_EQ(Text(div, "applystyletype"), "cascade,keep");
+
+    // A variable protected by flag bit 1 is not deleted.
+    EXPECT_EQ(div->AddVariable(Cy_XString("kept"), Cy_Variant(int32_t(3)), 2), 0);
+    EXPECT_EQ(div->DelVariable(Cy_XString("kept")), -1);
+}
+
+TEST_F(DivTest, ReloadAnswers)
+{
+    Build(300, 200, "<Div id=\"d\" left=\"10\" top=\"10\" width=\"200\" height=\"100\"/>");
+    Cy_Div* div = Div();
+    ASSERT_NE(div, nullptr);
+    Cy_Variant result;
+    // Created, nothing loaded, run by the form's script: 0.
+    EXPECT_EQ(div->CallMethod(Cy_XString("reload"), nullptr, 0, result), 0);
+    // Run by the Div's own script: 16, the script stops.
+    div->SetRunBaseObject(div);
+    EXPECT_EQ(div->CallMethod(Cy_XString("reload"), nullptr, 0, result), 16);
+    // A Div made but never given a canvas.
+    Cy_ObjectPtr lone(Cy_Div::GetClassObject()->CreateInstanceObject());
+    EXPECT_EQ(lone->CallMethod(Cy_XString("reload"), nullptr, 0, result), int32_t(0x80010031u));
+}
+
+// Pages that name each other (A holds a Div of B, B one of A) end: the
+// Div whose url is already a form it sits in is refused.
+TEST_F(DivTest, PagesThatNameEachOtherStop)
+{
+    const std::string a = "file://" + (m_dir / "a.xfdl").string();
+    const std::string b = "file://" + (m_dir / "b.xfdl").string();
+    Write("a.xfdl", "", "<Div id=\"inner\" width=\"100\" height=\"50\" url=\"" + b + "\"/>");
+    Write("b.xfdl", "", "<Div id=\"inner\" width=\"100\" height=\"50\" url=\"" + a + "\"/>");
+    Build(300, 200, "<Div id=\"d\" left=\"0\" top=\"0\" width=\"200\" height=\"100\" url=\"" + a + "\"/>");
+    Cy_Div* outer = Div();
+    ASSERT_NE(outer, nullptr);
+    ASSERT_EQ(outer->IsUrlLoaded(), 1);
+    Cy_Div* ofA = Div("inner", outer);
+    ASSERT_NE(ofA, nullptr);
+    EXPECT_EQ(ofA->IsUrlLoaded(), 1);
+    Cy_Div* ofB = Div("inner", ofA);
+    ASSERT_NE(ofB, nullptr);
+    // B's Div names A, which holds it: not loaded.
+    EXPECT_EQ(ofB->IsUrlLoaded(), 0);
+    EXPECT_EQ(ofB->GetComponentObjectCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class DivPaint : public FormScene {};
+
+// An empty Div shows its text in its padded client area, centred both
+// ways without an align; one with a child shows none.
+TEST_F(DivPaint, OnlyAnEmptyDivShowsItsText)
+{
+    Build(240, 100,
+          R"(<Div id="empty" left="10" top="10" width="100" height="60" text="abc" color="#203040" )"
+          R"(font="12 Dejavu Sans" padding="4 0 0 0" border="1 solid #808080"/>)"
+          R"(<Div id="full" left="120" top="10" width="100" height="60" text="abc" color="#203040" )"
+          R"(font="12 Dejavu Sans" border="1 solid #808080">)"
+          R"(<Layout><Button id="b" left="10" top="10" width="60" height="24" text="ok"/></Layout></Div>)");
+    ExpectFormScene(Presented(), "div-text", "Container");
+    Cy_Div* empty = Get<Cy_Div>("empty");
+    Cy_Div* full = Get<Cy_Div>("full");
+    ASSERT_NE(empty, nullptr);
+    ASSERT_NE(full, nullptr);
+    ASSERT_NE(empty->GetComponentCanvas(), nullptr);
+    EXPECT_EQ(empty->OnDrawClient(Window()->GetPainter()), 0);
+    EXPECT_EQ(full->OnDrawClient(Window()->GetPainter()), 1);
+}
+
+}  // namespace
