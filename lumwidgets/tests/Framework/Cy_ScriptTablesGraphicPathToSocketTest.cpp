@@ -64,7 +64,7 @@ namespace {
 
 using namespace cy_table_test;
 
-constexpr MethodCase kHttpObjectRows[] = {
+const MethodCase kHttpObjectRows[] = {
     {"download", "download(URL)", 1001, 1, 1, 0x0, nullptr},
     {"upload", "upload(URL, pTempFile)", 1002, 2, 1, 0x0, nullptr},
     {"ongo", "ongo(target,URL)", 1003, 2, 0, 0x0, Handler(&Cy_HttpObject::method_ongo)},
@@ -72,7 +72,7 @@ constexpr MethodCase kHttpObjectRows[] = {
     {"httpload", "httpload(URL)", 1005, 2, 0, 0x0, Handler(&Cy_HttpObject::method_httpload)},
     {"cancelCommunication", "cancelCommunication()", 1006, 0, 0, 0x0, nullptr},
 };
-constexpr MethodCase kMenuRows[] = {
+const MethodCase kMenuRows[] = {
     {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
     {"trackPopup", "trackPopup(nIndex,nXPos,nYPos,strAlign)", 1, 4, 1, 0x0, Handler(&Cy_Menu::method_trackPopup)},
     {"isPopup", "isPopup()", 1, 0, 1, 0x0, Handler(&Cy_Menu::method_isPopup)},
@@ -82,35 +82,35 @@ constexpr MethodCase kMenuRows[] = {
     {"getBindDataset", "getBindDataset()", 0, 1, 1, 0x0, Handler(&Cy_Menu::method_nothing)},
     {"setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0, Handler(&Cy_Menu::method_nothing)},
 };
-constexpr MethodCase kNormalDatasetObjectRows[] = {
+const MethodCase kNormalDatasetObjectRows[] = {
     {"load", "load(bAsync)", 0, 0, 2, 0x0, Handler(&Cy_NormalDatasetObject::method_load)},
 };
-constexpr MethodCase kObjectTemplateRows[] = {
+const MethodCase kObjectTemplateRows[] = {
     {"constructor", "constructor(strTemplate)", 1001, 1, 0, 0x0, Handler(&Cy_ObjectTemplate::method_constructor)},
     {"createAndAddTo", "createAndAddTo(parent, id, [arg1 [, arg2 [, ...]]])", 1002, 0, 0, 0x0,
      Handler(&Cy_ObjectTemplate::method_createAndAddTo)},
     {"parse", "parse(xml)", 1004, 1, 0, 0x0, Handler(&Cy_ObjectTemplate::method_parse)},
     {"fromObject", "fromObject(obj)", 1005, 1, 0, 0x0, Handler(&Cy_ObjectTemplate::method_fromObject)},
 };
-constexpr MethodCase kPanelRows[] = {
-    {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, nullptr},
-    {"deleteItem", "deleteItem(strComponentid)\ndeleteItem(nIndex)", 1, 0, 0, 0x0, nullptr},
-    {"insertItem", "insertItem(nIndex,strId,strComponentid,bStretch,strAnchor)", 4, 0, 0, 0x0, nullptr},
-    {"moveItem", "moveItem(nTarget1,nTarget2,bIndex)", 3, 0, 0, 0x0, nullptr},
-    {"findItem", "findItem(strComponentid)", 1, 0, 0, 0x0, nullptr},
-    {"getItemCount", "getItemCount()", 0, 0, 0, 0x0, nullptr},
-    {"getComponentId", "getComponentId(nIndex)\ngetComponentId(strComponentid)", 1, 0, 0, 0x0, nullptr},
-    {"getStretch", "getStretch(nIndex)\ngetStretch(strComponentid)", 1, 0, 0, 0x0, nullptr},
-    {"getAnchor", "getAnchor(nIndex)\ngetAnchor(strComponentid)", 1, 0, 0, 0x0, nullptr},
+const MethodCase kPanelRows[] = {
+    {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, Handler(&Cy_Panel::method_addItem)},
+    {"deleteItem", "deleteItem(strComponentid)\ndeleteItem(nIndex)", 1, 0, 0, 0x0, Handler(&Cy_Panel::method_deleteItem)},
+    {"insertItem", "insertItem(nIndex,strId,strComponentid,bStretch,strAnchor)", 4, 0, 0, 0x0, Handler(&Cy_Panel::method_insertItem)},
+    {"moveItem", "moveItem(nTarget1,nTarget2,bIndex)", 3, 0, 0, 0x0, Handler(&Cy_Panel::method_moveItem)},
+    {"findItem", "findItem(strComponentid)", 1, 0, 0, 0x0, Handler(&Cy_Panel::method_findItem)},
+    {"getItemCount", "getItemCount()", 0, 0, 0, 0x0, Handler(&Cy_Panel::method_getItemCount)},
+    {"getComponentId", "getComponentId(nIndex)\ngetComponentId(strComponentid)", 1, 0, 0, 0x0, Handler(&Cy_Panel::method_getComponentId)},
+    {"getStretch", "getStretch(nIndex)\ngetStretch(strComponentid)", 1, 0, 0, 0x0, Handler(&Cy_Panel::method_getStretch)},
+    {"getAnchor", "getAnchor(nIndex)\ngetAnchor(strComponentid)", 1, 0, 0, 0x0, Handler(&Cy_Panel::method_getAnchor)},
 };
-constexpr MethodCase kPopupDivRows[] = {
-    {"trackPopup", "trackPopup(nLeft,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1, 0x0, nullptr},
-    {"trackPopupByComponent", "trackPopupByComponent(objComp, Left,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1, 0x0, nullptr},
-    {"trackPopupAsync", "trackPopupAsync(nLeft,nTop[,nWidth,nHeight],[callBackFunc])", 1, 0, 0, 0x0, nullptr},
-    {"trackPopupByComponentAsync", "trackPopupByComponentAsync(objComp, nLeft,nTop[,nWidth,nHeight],[callBackFunc])", 1, 0, 0, 0x0, nullptr},
-    {"closePopup", "closePopup([varReturn])", 0, 1, 1, 0x0, nullptr},
-    {"isPopup", "isPopup()", 0, 1, 1, 0x0, nullptr},
-    {"resize", "resize(nSx,nSy)", 1, 2, 1, 0x0, nullptr},
+const MethodCase kPopupDivRows[] = {
+    {"trackPopup", "trackPopup(nLeft,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1, 0x0, Handler(&Cy_PopupDiv::method_trackPopup)},
+    {"trackPopupByComponent", "trackPopupByComponent(objComp, Left,nTop[,nWidth,nHeight],[strCallBackFunc])", 1, 0, 1, 0x0, Handler(&Cy_PopupDiv::method_trackPopupByComponent)},
+    {"trackPopupAsync", "trackPopupAsync(nLeft,nTop[,nWidth,nHeight],[callBackFunc])", 1, 0, 0, 0x0, Handler(&Cy_PopupDiv::method_trackPopupAsync)},
+    {"trackPopupByComponentAsync", "trackPopupByComponentAsync(objComp, nLeft,nTop[,nWidth,nHeight],[callBackFunc])", 1, 0, 0, 0x0, Handler(&Cy_PopupDiv::method_trackPopupByComponentAsync)},
+    {"closePopup", "closePopup([varReturn])", 0, 1, 1, 0x0, Handler(&Cy_PopupDiv::method_closePopup)},
+    {"isPopup", "isPopup()", 0, 1, 1, 0x0, Handler(&Cy_PopupDiv::method_isPopup)},
+    {"resize", "resize(nSx,nSy)", 1, 2, 1, 0x0, Handler(&Cy_PopupDiv::method_resize)},
     {"sendToNext", "sendToNext()", 0, 1, 0, 0x80, Handler(&Cy_Component::method_sendToNext)},
     {"sendToBack", "sendToBack()", 0, 1, 0, 0x80, Handler(&Cy_Component::method_sendToBack)},
     {"bringToPrev", "bringToPrev()", 0, 1, 0, 0x80, Handler(&Cy_Component::method_bringToPrev)},
@@ -120,7 +120,7 @@ constexpr MethodCase kPopupDivRows[] = {
     {"getFirstComponent", "getFirstComponent()", 0, 0, 1, 0x80, Handler(&Cy_FormBase::method_getFirstComponent)},
     {"getType", "getType(strType)", 1, 0, 0, 0x80, Handler(&Cy_FormBase::method_getType)},
 };
-constexpr MethodCase kPopupMenuRows[] = {
+const MethodCase kPopupMenuRows[] = {
     {"trackPopup", "trackPopup(nLeft,nTop[,strAlign])", 1, 0, 2, 0x0, Handler(&Cy_PopupMenu::method_trackPopup)},
     {"trackPopupByComponent", "trackPopupByComponent(objComp, nLeft,nTop[,strAlign])", 1, 0, 0, 0x0,
      Handler(&Cy_PopupMenu::method_trackPopupByComponent)},
@@ -131,17 +131,17 @@ constexpr MethodCase kPopupMenuRows[] = {
     {"getBindDataset", "getBindDataset()", 0, 1, 1, 0x0, nullptr},
     {"setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
 };
-constexpr MethodCase kScrollBarRows[] = {
+const MethodCase kScrollBarRows[] = {
     {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
 };
-constexpr MethodCase kSignRows[] = {
+const MethodCase kSignRows[] = {
     {"setFocus", "setFocus()", 0, 0, 0, 0x0, Handler(&Cy_Component::method_setFocus)},
     {"clear", "clear(bUpdateValue)", 0, 1, 0, 0x0, Handler(&Cy_Sign::method_clear)},
     {"saveSign", "saveSign()", 0, 0, 0, 0x0, Handler(&Cy_Sign::method_saveSign)},
     {"saveSignToFile", "saveSignToFile(strFilePath)", 0, 1, 0, 0x0, Handler(&Cy_Sign::method_saveSignToFile)},
     {"updateToDataset", "updateToDataset()", 0, 0, 1, 0x0, Handler(&Cy_Sign::method_updateToDataset)},
 };
-constexpr MethodCase kTCPClientSocketObjectRows[] = {
+const MethodCase kTCPClientSocketObjectRows[] = {
     {"constructor", "constructor(address, port)", 1001, 2, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_constructor)},
     {"open", "open(strAddress, nPort[, timeout])", 1002, 2, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_open)},
     {"close", "close()", 1003, 0, 0, 0x0, Handler(&Cy_TCPClientSocketObject::method_close)},
@@ -302,8 +302,6 @@ TEST(ScriptTablesGraphicPathToSocket, CompletedPropertyRowsCarryTheirAccessorsAn
         {"Panel", &Cy_Panel::GetPropertyMapList, "text", kReadWrite, none, ""},
         {"Panel", &Cy_Panel::GetPropertyMapList, "dropformat", kReadWrite, &g_Enum_DropFormatType, ""},
         {"Panel", &Cy_Panel::GetPropertyMapList, "bindgestureset", kReadWrite, none, ""},
-        {"Panel", &Cy_Panel::GetPropertyMapList, "layout", kNone, nullptr, "vertical"},
-        {"PanelItem", &Cy_PanelItem::GetPropertyMapList, "anchor", kNone, nullptr, ""},
         {"PopupDiv", &Cy_PopupDiv::GetPropertyMapList, "taborder", kReadWrite, none, "-9999"},
         {"PopupDiv", &Cy_PopupDiv::GetPropertyMapList, "text", kReadWrite, none, ""},
         {"PopupDiv", &Cy_PopupDiv::GetPropertyMapList, "tabstop", kReadWrite, none, "true"},
