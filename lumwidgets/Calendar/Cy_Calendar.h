@@ -1,17 +1,229 @@
-// Cy_Calendar: the script class "Calendar", a visual component. Its class
-// object is built when the library loads and is what the class table hands
-// the platform library. The members come with the class's behaviour.
+// Cy_Calendar: the date edit. An edit part shows the value as text and
+// takes typed dates through a mask; beside it a drop button opens a month
+// calendar, or, for the type "spin", an up and a down button step the
+// field under the caret. The type "monthonly" shows the month calendar
+// alone.
+//
+// Where the members live:
+//   Cy_Calendar.cpp         class, rows, properties, parts, layout, drawing
+//   Cy_CalendarFormats.cpp  format letters, date types, the mask, printing
+//                           and reading typed text
+//   Cy_CalendarValue.cpp    the value, its normalisation and its binding
+//
+// Two values are kept: `value`, what the calendar holds (NULL or a date
+// variant of the edit date type), and the committed value, what the last
+// accepted change left; they differ only while a change is being asked
+// for and while a refused value is restored.
 #pragma once
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+
+#include <cstdint>
+
+class Cy_Button;
+class Cy_DatePicker;
 class Cy_EnumInfo;
+class Cy_MaskEdit;
 
 // The calendar's "type" (default "normal").
 extern Cy_EnumInfo g_Enum_CalendarType;
 
-class Cy_Calendar : public Cy_Component {
+class Cy_Calendar : public Cy_ContainerComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_Calendar, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
+public:
+    enum : int32_t { kTypeNormal = 0, kTypeMonthOnly = 1, kTypeSpin = 2 };
+    // The date type of a format or a value.
+    enum : int32_t { kDate = 0, kTime = 1, kDateTime = 2 };
+    // Kinds of the field table, in its order.
+    enum : int32_t { kYear = 0, kMonth, kDay, kHour, kMinute, kSecond, kFieldCount };
+
+    // One field of the edit text: its kind (-1 absent), its width and
+    // where it starts, counted in characters of the edit format.
+    struct Field {
+        int32_t kind = -1;
+        int32_t length = -1;
+        int32_t start = -1;
+    };
+
+    Cy_Calendar();
+    ~Cy_Calendar() override;
+
+    int GetObjStatusMapCount() const override;
+    _MAP_OBJSTATUS_INFO* GetObjStatusMap() const override;
+    _MAP_OBJSTATUS_INFO* FindObjStatusInfo(const char* name) const override;
+    int GetObjPseudoMapCount() const override;
+    _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const override;
+    _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
+
+    // --- lifecycle and parts (Cy_Calendar.cpp) -----------------------------------------------
+    Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
+    int32_t OnCreateSubCanvas(Cy_Object* canvas, Cy_Object* parent) override;
+    int32_t OnDestroySubCanvas(Cy_Object* canvas) override;
+    int32_t OnCreateCanvas(Cy_Object* created, Cy_Object* creator) override;
+    int32_t OnDestroyCanvas(Cy_Object* destroyed) override;
+    int32_t OnCreated() override;
+    void OnDestroy() override;
+    void GetLocaleString(Cy_XString& out) override;
+    void GetInplaceEditorPropID(Cy_XString& out) override { out = Cy_XString(); }
+
+    // --- layout, drawing, styles the parts ask for (Cy_Calendar.cpp) --------------------------
+    int32_t OnDrawClient(Cy_Object* painter) override;
+    int32_t OnRecalcControls() override;
+    using Cy_ContainerComponent::OnRequestRefStyleValue;
+    int32_t OnRequestRefStyleValue(const Cy_Object* requester, unsigned& cache, const Cy_XString& name,
+                                   Cy_Variant& out, int pseudo, int a, int b) override;
+    int32_t OnRequestRefStyleValue(const Cy_Object* requester, unsigned& cache, const Cy_XString& name,
+                                   Cy_Variant& out, int pseudo) override;
+    int GetAccessibleRole(int child) override;
+    int GetAccessibleChildCount() override;
+
+    // --- binding (Cy_CalendarValue.cpp) ---------------------------------------------------------
+    Cy_Variant GetBindableProperties() override;
+    int NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int row, int column, int) override;
+
+    // --- the style accessors, getter before setter, in their order -----------------------------
+#define CY_CALENDAR_STYLE_PROPERTIES(X)                                                                    \
+    X(buttonsize) X(daysize) X(daycolor) X(daybackground) X(daygradation) X(dayborder) X(daybordertype)    \
+    X(dayfont) X(usetrailingday) X(trailingdaycolor) X(popupsize) X(popupbackground) X(popupgradation)     \
+    X(popupborder) X(popupbordertype) X(popupalign) X(viewyearspin) X(viewmonthspin) X(popuptype)          \
+    X(editcaretcolor)
+#define CY_DECLARE_CALENDAR_STYLE_ACCESSORS(name) \
+    virtual int32_t get_##name(Cy_Variant& out);  \
+    virtual int32_t set_##name(const Cy_Variant& value);
+    CY_CALENDAR_STYLE_PROPERTIES(CY_DECLARE_CALENDAR_STYLE_ACCESSORS)
+#undef CY_DECLARE_CALENDAR_STYLE_ACCESSORS
+
+    // --- property accessors ---------------------------------------------------------------------
+#define CY_CALENDAR_PROPERTIES(X)                                                                          \
+    X(value) X(readonly) X(autoselect) X(autoskip) X(displaynulltext) X(usecontextmenu) X(useinputpanel)   \
+    X(type) X(dateformat) X(editformat) X(locale) X(imemode) X(useime) X(innerdataset) X(datecolumn)       \
+    X(textcolorcolumn) X(backgroundcolumn) X(bordercolumn)
+#define CY_DECLARE_CALENDAR_ACCESSORS(name)  \
+    int32_t get_##name(Cy_Variant& out);     \
+    int32_t set_##name(const Cy_Variant& value);
+    CY_CALENDAR_PROPERTIES(CY_DECLARE_CALENDAR_ACCESSORS)
+#undef CY_DECLARE_CALENDAR_ACCESSORS
+    int32_t get_text(Cy_Variant& out);
+    // No row: the text follows the value.
+    int32_t set_text(const Cy_Variant&) { return -1; }
+    int32_t set_dropformat(const Cy_Variant& value);
+    int32_t get_popupcalendar(Cy_Variant& out);
+    int32_t get_dropbutton(Cy_Variant& out);
+    int32_t get_calendaredit(Cy_Variant& out);
+    int32_t get_spinupbutton(Cy_Variant& out);
+    int32_t get_spindownbutton(Cy_Variant& out);
+    int32_t get_popupwindow(Cy_Variant& out);
+
+    // --- script natives -------------------------------------------------------------------------
+    int32_t method_getDay(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getDayOfWeek(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getMonth(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getYear(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCaretPos(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setCaretPos(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSelect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setSelect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSelectedText(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isDropdown(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Succeed and do nothing.
+    int32_t method_getInnerDataset(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setInnerDataset(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // --- formats (Cy_CalendarFormats.cpp) ---------------------------------------------------------
+    // The date type of editformat (which non-zero) or dateformat (0).
+    void SetType(int which);
+    int32_t GetType(int which) const { return which ? m_editDateType : m_displayDateType; }
+    // The date type a format text gives.
+    static int32_t DateTypeOf(const Cy_XString& format);
+    // Mask text, normalised edit format and field table from editformat.
+    int32_t MakeMaskStr();
+    // The value printed by a format; NULL prints the format with its
+    // field letters blanked.
+    Cy_XString MakeDateStr(const Cy_XString& format, const Cy_Variant& value);
+    // The fields of a typed text, each added to the higher digits of the
+    // reference passed in. Result 0.
+    int32_t SplitDateText(const Cy_XString& text, int& year, int& month, int& day, int& hour, int& minute,
+                          int& second) const;
+    // A typed text as a value; -1 (out NULL) when no field holds anything.
+    int32_t GetValueFromText(const Cy_XString& text, Cy_Variant& out) const;
+    const Cy_XString& GetMaskText() const { return m_maskText; }
+    const Cy_XString& GetNormalisedEditFormat() const { return m_normalEditFormat; }
+    const Field& GetField(int kind) const { return m_fields[kind]; }
+
+    // --- value (Cy_CalendarValue.cpp) -------------------------------------------------------------
+    // Normalises v into the value and shows it; no event fires.
+    int32_t SetValueInternal(const Cy_Variant& v);
+    // The edit part shows the value by the format of the moment.
+    void UpdateEditText();
+    void ShowNullValue();
+
+    Cy_ObjectPtrT<Cy_Button> dropbutton;
+    Cy_ObjectPtrT<Cy_MaskEdit> calendaredit;
+    Cy_ObjectPtrT<Cy_DatePicker> popupcalendar;
+    Cy_ObjectPtrT<Cy_Button> spinupbutton;
+    Cy_ObjectPtrT<Cy_Button> spindownbutton;
+
+#define CY_DECLARE_CALENDAR_STYLE_ENTRY(name) Cy_StyleProperty name;
+    CY_CALENDAR_STYLE_PROPERTIES(CY_DECLARE_CALENDAR_STYLE_ENTRY)
+#undef CY_DECLARE_CALENDAR_STYLE_ENTRY
+
+    Cy_ObjectPtrT<Cy_EventObject> onchanged;
+    Cy_ObjectPtrT<Cy_EventObject> canchange;
+    Cy_ObjectPtrT<Cy_EventObject> cancharchange;
+    Cy_ObjectPtrT<Cy_EventObject> onchar;
+    Cy_ObjectPtrT<Cy_EventObject> oncloseup;
+    Cy_ObjectPtrT<Cy_EventObject> ondayclick;
+    Cy_ObjectPtrT<Cy_EventObject> onspin;
+    Cy_ObjectPtrT<Cy_EventObject> ontextchange;
+    Cy_ObjectPtrT<Cy_EventObject> ontextchanged;
+    Cy_ObjectPtrT<Cy_EventObject> ondropdown;
+    Cy_ObjectPtrT<Cy_EventObject> oneditclick;
+    Cy_ObjectPtrT<Cy_EventObject> onmonthchange;
+
+private:
+    static int FlagOf(const Cy_Variant& held) { return !held.IsEmptyOrNull() && held.ToBoolean() == 1 ? 1 : 0; }
+    Cy_Button* MakeButton(const char* name);
+    void MakeEdit();
+    void MakeMonthCalendar(int styled);
+    void ConfigureEdit();
+    void LinkMonthCalendar();
+    void ReleasePart(Cy_Component* part);
+    int EditHasFocus() const;
+    // The value as a date, or null when it holds none.
+    Cy_DateTimePtr ValueDate() const;
+    int32_t DatePart(Cy_Variant& result, int (*part)(const Cy_DateTime&)) const;
+    // The committed value as the reference date-time of typed text.
+    Cy_DateTimePtr Reference() const;
+    // The pieces of a text for the six fields, trimmed; empty flags.
+    void Pieces(const Cy_XString& text, int values[kFieldCount], int empty[kFieldCount],
+                const int reference[kFieldCount]) const;
+
+    int32_t m_type = kTypeNormal;
+    int32_t m_locale = -1;
+    Cy_Variant m_value;
+    Cy_Variant m_committed;
+    Cy_Variant m_readonly;
+    Cy_Variant m_autoselect;
+    Cy_Variant m_autoskip;
+    Cy_Variant m_usecontextmenu;
+    Cy_Variant m_useinputpanel;
+    Cy_XString m_displayNullText;
+    // Stored for the month calendar's coloured days.
+    Cy_Variant m_innerdataset;
+    Cy_XString m_datecolumn, m_textcolorcolumn, m_backgroundcolumn, m_bordercolumn;
+    Cy_XString m_dateformat = Cy_XString("yyyy-MM-dd ddd");
+    Cy_XString m_editformat = Cy_XString("yyyy-MM-dd");
+    int32_t m_editDateType = kDate;
+    int32_t m_displayDateType = kDate;
+    Cy_XString m_maskText;
+    Cy_XString m_normalEditFormat;
+    Field m_fields[kFieldCount];
 };
