@@ -50,6 +50,17 @@ Cy_Variant AsDateType(const Cy_Variant& v, int32_t dateType)
     return out;
 }
 
+// A column value that is a number, or a text of digits only: what the
+// date readers take. The lenient integer reading would take the year of
+// "2024-03-05" and lose the rest.
+bool ReadsAsDigits(const Cy_Variant& v)
+{
+    if (v.GetTag() != CY_VT_STRING)
+        return v.IsCompatibleToInteger() != 0;
+    const std::string text(v.ToString().GetString());
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 }  // namespace
 
 int32_t Cy_Calendar::get_value(Cy_Variant& out)
@@ -112,8 +123,12 @@ void Cy_Calendar::UpdateEditText()
     const int focused = EditHasFocus();
     // A text the binding could not read is shown as it came.
     const bool raw = m_value.Deref().GetTag() == CY_VT_STRING;
-    const Cy_XString text = raw ? m_value.Deref().ToString()
-                                : MakeDateStr(focused ? m_editformat : m_dateformat, m_value);
+    // Unfocused, NULL leaves the edit empty so that its null text shows
+    // (the blanked format would hide it).
+    const bool blank = !focused && m_value.Deref().IsEmptyOrNull();
+    const Cy_XString text = raw     ? m_value.Deref().ToString()
+                            : blank ? Cy_XString()
+                                    : MakeDateStr(focused ? m_editformat : m_dateformat, m_value);
     Cy_XString mask;
     if (focused && !raw) {
         mask = m_maskText;
@@ -152,7 +167,7 @@ int Cy_Calendar::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, i
         const Cy_DateTimePtr held = v.ToDateTime();
         const int32_t kind = held ? held->GetKind() : Cy_DateTime::kDate;
         m_value = AsDateType(v, kind == Cy_DateTime::kTime ? kTime : kind == Cy_DateTime::kDate ? kDate : kDateTime);
-    } else if (!v.IsCompatibleToInteger() || v.ToString().GetLength() < 6) {
+    } else if (!ReadsAsDigits(v) || v.ToString().GetLength() < 6) {
         // Shown as the column holds it: the user sees what is stored.
         m_value = v;
         result = kRefused;
