@@ -25,6 +25,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
@@ -216,7 +217,7 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Calendar>::methods[17] = {
     CyMethodRow<&Cy_Calendar::method_getDayOfWeek>("getDayOfWeek", "getDayOfWeek()", 0, 1, 1, 0x0),
     CyMethodRow<&Cy_Calendar::method_getMonth>("getMonth", "getMonth()", 0, 1, 1, 0x0),
     CyMethodRow<&Cy_Calendar::method_getYear>("getYear", "getYear()", 0, 1, 1, 0x0),
-    CyOwnMethodRow("dropdown", "dropdown()", 0, 0, 1, 0x0),
+    CyMethodRow<&Cy_Calendar::method_dropdown>("dropdown", "dropdown()", 0, 0, 1, 0x0),
     CyMethodRow<&Cy_Calendar::method_getCaretPos>("getCaretPos", "getCaretPos()", 0, 0, 1, 0x0),
     CyMethodRow<&Cy_Calendar::method_setCaretPos>("setCaretPos", "setCaretPos(nIndex)", 0, 1, 1, 0x0),
     CyMethodRow<&Cy_Calendar::method_getSelect>("getSelect", "getSelect()", 0, 0, 1, 0x0),
@@ -228,7 +229,7 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Calendar>::methods[17] = {
     CyMethodRow<&Cy_Calendar::method_setInnerDataset>("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1,
                                                       0x0),
     CyMethodRow<&Cy_Calendar::method_isDropdown>("isDropdown", "isDropdown()", 0, 0, 1, 0x0),
-    CyOwnMethodRow("closeDropdown", "closeDropdown()", 0, 0, 0, 0x0),
+    CyMethodRow<&Cy_Calendar::method_closeDropdown>("closeDropdown", "closeDropdown()", 0, 0, 0, 0x0),
 };
 
 // Sorted by name in place on first use; the empty row ends each table.
@@ -317,7 +318,7 @@ void Cy_Calendar::MakeEdit()
     calendaredit = edit;
 }
 
-void Cy_Calendar::MakeMonthCalendar(int styled)
+void Cy_Calendar::MakeMonthCalendar(int styled, Cy_Canvas* parent)
 {
     Cy_ClassObjectBase* pickerClass = Cy_DatePicker::GetClassObject();
     Cy_ObjectPtr made(pickerClass ? pickerClass->CreateInstanceObject() : nullptr);
@@ -328,7 +329,7 @@ void Cy_Calendar::MakeMonthCalendar(int styled)
     if (styled)
         picker->SetStyleUseType(2);
     (void)picker->OnCreate(this, nullptr, nullptr, 0);
-    if (picker->CreateCanvas(picker, canvas.Get(), this, Cy_Rect(0, 0, 17, 17), 0, kPartCanvasFlags) != 0)
+    if (picker->CreateCanvas(picker, parent, this, Cy_Rect(0, 0, 17, 17), 0, kPartCanvasFlags) != 0)
         return;
     (void)AddControl(picker);
     popupcalendar = picker;
@@ -375,12 +376,13 @@ void Cy_Calendar::LinkMonthCalendar()
 
 int32_t Cy_Calendar::OnCreateSubCanvas(Cy_Object*, Cy_Object*)
 {
+    m_createdType = m_type;
     MakeEdit();
     dropbutton = MakeButton("dropbutton");
     spinupbutton = MakeButton("spinupbutton");
     spindownbutton = MakeButton("spindownbutton");
     if (IsDesign() || m_type == kTypeMonthOnly) {
-        MakeMonthCalendar(1);
+        MakeMonthCalendar(1, canvas.Get());
         LinkMonthCalendar();
     }
     if (m_type != kTypeMonthOnly || IsDesign())
@@ -408,6 +410,7 @@ void Cy_Calendar::ReleasePart(Cy_Component* part)
 
 int32_t Cy_Calendar::OnDestroySubCanvas(Cy_Object*)
 {
+    ReleasePopup();
     // The month calendar borrows the calendar's style entries; script may
     // hold it past the calendar's end, so it lets go of them here.
     if (Cy_DatePicker* picker = popupcalendar.Get())
@@ -428,11 +431,14 @@ int32_t Cy_Calendar::OnDestroySubCanvas(Cy_Object*)
 
 int32_t Cy_Calendar::OnCreateCanvas(Cy_Object* created, Cy_Object* creator)
 {
-    return Cy_ContainerComponent::OnCreateCanvas(created, creator);
+    const int32_t result = Cy_ContainerComponent::OnCreateCanvas(created, creator);
+    InstallHandlers(true);
+    return result;
 }
 
 int32_t Cy_Calendar::OnDestroyCanvas(Cy_Object* destroyed)
 {
+    InstallHandlers(false);
     return Cy_ContainerComponent::OnDestroyCanvas(destroyed);
 }
 
@@ -736,10 +742,9 @@ CY_CALENDAR_PART_GETTER(spinupbutton)
 CY_CALENDAR_PART_GETTER(spindownbutton)
 #undef CY_CALENDAR_PART_GETTER
 
-// The popup window comes with the drop-down; until then there is none.
 int32_t Cy_Calendar::get_popupwindow(Cy_Variant& out)
 {
-    out.SetObject(nullptr, 0);
+    out.SetObject(popupwindow.Get(), 0);
     return 0;
 }
 
@@ -901,9 +906,7 @@ int32_t Cy_Calendar::method_getSelectedText(const Cy_Variant* args, int argc, Cy
 
 int32_t Cy_Calendar::method_isDropdown(const Cy_Variant*, int, Cy_Variant& result)
 {
-    // Only a month calendar in the popup window counts; the "monthonly"
-    // one is part of the component.
-    result.SetBoolean(popupcalendar && m_type == kTypeNormal && popupcalendar->IsVisible() ? 1 : 0);
+    result.SetBoolean(popupcalendar && popupcalendar->IsVisible() ? 1 : 0);
     return 0;
 }
 

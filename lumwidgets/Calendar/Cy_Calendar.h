@@ -24,6 +24,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <cstdint>
 
@@ -31,6 +32,7 @@ class Cy_Button;
 class Cy_DatePicker;
 class Cy_EnumInfo;
 class Cy_MaskEdit;
+class Cy_PopupComponent;
 
 // The calendar's "type" (default "normal").
 extern Cy_EnumInfo g_Enum_CalendarType;
@@ -73,6 +75,14 @@ public:
     void OnDestroy() override;
     void GetLocaleString(Cy_XString& out) override;
     void GetInplaceEditorPropID(Cy_XString& out) override { out = Cy_XString(); }
+
+    // --- the pointer while the popup is open (Cy_CalendarPopup.cpp) --------------------------
+    // Over the popup the pointer is the month calendar's; activation of the
+    // popup's window keeps it open; a display change closes it.
+    int32_t ProcessMessageMap(void* message, int& handled) override;
+    // A press on the calendar itself while open closes the popup.
+    int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
 
     // --- layout, drawing, styles the parts ask for (Cy_Calendar.cpp) --------------------------
     int32_t OnDrawClient(Cy_Object* painter) override;
@@ -137,6 +147,26 @@ public:
     int32_t method_getInnerDataset(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_setInnerDataset(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    int32_t method_dropdown(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_closeDropdown(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // --- the drop-down (Cy_CalendarPopup.cpp) ----------------------------------------------------
+    // Opens the month calendar under (or above) the calendar; 1 when it opened.
+    int DropDown(int setFocus);
+    // Closes it; oncloseup reports isselect 0.
+    void CloseDrop();
+    int IsPopupOpen() const;
+    // Where a popup of w × h opens for a calendar at c on screen s: align
+    // holds the horizontal bits (8 right, 4 centre) and the vertical ones
+    // (2 bottom, 1 middle); popupType 0 none, 1 normal, 2 centre.
+    static Cy_Rect PlacePopup(const Cy_Rect& c, const Cy_Rect& s, int w, int h, int align, int popupType);
+    // The native handlers on the parts' events: (sender, info) → result.
+    int32_t OnDropButtonLButtonDown(const Cy_Object* sender, Cy_Object* info);
+    int32_t OnEditLButtonDown(const Cy_Object* sender, Cy_Object* info);
+    int32_t OnPopupCalendarChanged(const Cy_Object* sender, Cy_Object* info);
+    int32_t OnPopupCalendarMonthChange(const Cy_Object* sender, Cy_Object* info);
+    int32_t OnEditKillFocus(const Cy_Object* sender, Cy_Object* info);
+
     // --- formats (Cy_CalendarFormats.cpp) ---------------------------------------------------------
     // The date type of editformat (which non-zero) or dateformat (0).
     void SetType(int which);
@@ -164,12 +194,20 @@ public:
     // The edit part shows the value by the format of the moment.
     void UpdateEditText();
     void ShowNullValue();
+    // A user's change: canchange may refuse it, then the binding; oncloseup
+    // (with closeUp) and onchanged follow. 1 when the value is the new one.
+    int ChangeValue(const Cy_Variant& newValue, int closeUp);
+    // The edit part's typed text becomes the value.
+    int UpdateValue();
 
     Cy_ObjectPtrT<Cy_Button> dropbutton;
     Cy_ObjectPtrT<Cy_MaskEdit> calendaredit;
     Cy_ObjectPtrT<Cy_DatePicker> popupcalendar;
     Cy_ObjectPtrT<Cy_Button> spinupbutton;
     Cy_ObjectPtrT<Cy_Button> spindownbutton;
+    // Made with the first drop-down of a calendar whose canvas was made as
+    // "normal"; it carries the month calendar.
+    Cy_ObjectPtrT<Cy_PopupComponent> popupwindow;
 
 #define CY_DECLARE_CALENDAR_STYLE_ENTRY(name) Cy_StyleProperty name;
     CY_CALENDAR_STYLE_PROPERTIES(CY_DECLARE_CALENDAR_STYLE_ENTRY)
@@ -192,7 +230,7 @@ private:
     static int FlagOf(const Cy_Variant& held) { return !held.IsEmptyOrNull() && held.ToBoolean() == 1 ? 1 : 0; }
     Cy_Button* MakeButton(const char* name);
     void MakeEdit();
-    void MakeMonthCalendar(int styled);
+    void MakeMonthCalendar(int styled, Cy_Canvas* parent);
     void ConfigureEdit();
     void LinkMonthCalendar();
     void ReleasePart(Cy_Component* part);
@@ -206,7 +244,20 @@ private:
     void Pieces(const Cy_XString& text, int values[kFieldCount], int empty[kFieldCount],
                 const int reference[kFieldCount]) const;
 
+    int MakePopup();
+    int ProcessOpenMouse(CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled);
+    void ReleasePopup();
+    void InstallHandlers(bool install);
+    // The month calendar shows the value, or today (midnight for a time).
+    void ShowValueInMonth();
+    void FireCloseUp(const Cy_Variant& prevalue, const Cy_Variant& postvalue, int isselect);
+
     int32_t m_type = kTypeNormal;
+    // The type the canvas was made as: it decides the parts that exist.
+    int32_t m_createdType = -1;
+    // The press on the drop button that opened the popup, while it still
+    // bubbles up to the calendar; compared, never read through.
+    const CY_WINDOW_MESSAGE_ARGUMENT* m_openingPress = nullptr;
     int32_t m_locale = -1;
     Cy_Variant m_value;
     Cy_Variant m_committed;

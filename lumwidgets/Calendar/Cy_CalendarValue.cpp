@@ -8,11 +8,15 @@
 // value with canchange and onchanged.
 #include "lumwidgets/Calendar/Cy_Calendar.h"
 
+#include "lumwidgets/Calendar/Cy_CalendarCloseUpEventInfo.h"
 #include "lumwidgets/Calendar/Cy_DatePicker.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
 
 #include "lumbase/value/Cy_DateTime.h"
+#include "lumbase/value/Cy_VariantOps.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <cmath>
@@ -184,4 +188,58 @@ int Cy_Calendar::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, i
         (void)popupcalendar->set_value(m_value);
     Redraw(4);
     return result;
+}
+
+// --- the user's changes ----------------------------------------------------------------------------
+
+int Cy_Calendar::ChangeValue(const Cy_Variant& newValue, int closeUp)
+{
+    const Cy_ObjectPtrT<Cy_Calendar> keep(this);
+    if (CyVariantCompare(newValue, m_committed) == 0) {
+        if (closeUp)
+            FireCloseUp(m_committed, m_value, 1);
+        UpdateEditText();
+        return 1;
+    }
+    const Cy_XString pretext = MakeDateStr(m_dateformat, m_committed);
+    const Cy_XString posttext = MakeDateStr(m_dateformat, newValue);
+    const auto fireChange = [&](const Cy_ObjectPtrT<Cy_EventObject>& event, int query) {
+        if (!cy_widget_events::CanFire(*this, event))
+            return 1;
+        const Cy_ObjectPtrT<Cy_EventObject> hold(event);
+        const Cy_ObjectPtrT<Cy_ChangeEventInfo> info(new Cy_ChangeEventInfo);
+        if (!info)
+            return 1;
+        info->SetValues(m_committed, newValue);
+        info->SetTexts(pretext, posttext);
+        return hold->FireEvent(this, info.Get(), query) != 0 ? 1 : 0;
+    };
+    Cy_Variant written(newValue);
+    if (fireChange(canchange, 1) == 0 || ChangePropertyValue(Cy_XString("value"), written) != 0) {
+        m_value = m_committed;
+        UpdateEditText();
+        return 0;
+    }
+    m_value = newValue;
+    if (enableEvent) {
+        if (closeUp)
+            FireCloseUp(m_committed, m_value, 1);
+        (void)fireChange(onchanged, 0);
+    }
+    m_committed = m_value;
+    UpdateEditText();
+    return 1;
+}
+
+int Cy_Calendar::UpdateValue()
+{
+    if (!calendaredit || m_type == kTypeMonthOnly)
+        return 0;
+    Cy_Variant typed;
+    const Cy_XString text = calendaredit->GetText();
+    // An edit that still shows the display text holds nothing typed.
+    if (!EditHasFocus() && text == MakeDateStr(m_dateformat, m_value))
+        return 0;
+    (void)GetValueFromText(text, typed);
+    return ChangeValue(typed, 0);
 }

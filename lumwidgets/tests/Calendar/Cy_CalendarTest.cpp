@@ -48,7 +48,8 @@ TEST_F(CalendarScene, EachTypeMakesAndPlacesItsParts)
 {
     Build(400, 260,
           R"(<Calendar taborder="1" id="normal" left="10" top="10" width="150" height="25" locale="en_US"/>)"
-          R"(<Calendar taborder="1" id="thin" left="10" top="40" width="150" height="25" locale="en_US" style="buttonsize:0"/>)"
+          R"(<Calendar taborder="1" id="thin" left="10" top="40" width="150" height="25" locale="en_US")"
+          R"( style="buttonsize:0"/>)"
           R"(<Calendar taborder="1" id="spin" left="10" top="70" width="150" height="23" type="spin" locale="en_US"/>)"
           R"(<Calendar taborder="1" id="month" left="200" top="10" width="190" height="200" type="monthonly"/>)");
     Cy_Calendar* normal = Calendar("normal");

@@ -106,7 +106,7 @@ const std::vector<ClassCase>& Cases()
              {"getDayOfWeek", "getDayOfWeek()", 0, 1, 1, 0x0, Handler(&Cy_Calendar::method_getDayOfWeek)},
              {"getMonth", "getMonth()", 0, 1, 1, 0x0, Handler(&Cy_Calendar::method_getMonth)},
              {"getYear", "getYear()", 0, 1, 1, 0x0, Handler(&Cy_Calendar::method_getYear)},
-             {"dropdown", "dropdown()", 0, 0, 1, 0x0, nullptr},
+             {"dropdown", "dropdown()", 0, 0, 1, 0x0, Handler(&Cy_Calendar::method_dropdown)},
              {"getCaretPos", "getCaretPos()", 0, 0, 1, 0x0, Handler(&Cy_Calendar::method_getCaretPos)},
              {"setCaretPos", "setCaretPos(nIndex)", 0, 1, 1, 0x0, Handler(&Cy_Calendar::method_setCaretPos)},
              {"getSelect", "getSelect()", 0, 0, 1, 0x0, Handler(&Cy_Calendar::method_getSelect)},
@@ -120,7 +120,7 @@ const std::vector<ClassCase>& Cases()
              {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0,
               Handler(&Cy_Calendar::method_setInnerDataset)},
              {"isDropdown", "isDropdown()", 0, 0, 1, 0x0, Handler(&Cy_Calendar::method_isDropdown)},
-             {"closeDropdown", "closeDropdown()", 0, 0, 0, 0x0, nullptr},
+             {"closeDropdown", "closeDropdown()", 0, 0, 0, 0x0, Handler(&Cy_Calendar::method_closeDropdown)},
          },
          &Cy_Calendar::GetPropertyMapList, &Cy_ContainerComponent::GetPropertyMapList,
          {
