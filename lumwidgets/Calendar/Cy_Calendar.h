@@ -30,6 +30,7 @@
 
 class Cy_Button;
 class Cy_DatePicker;
+class Cy_EditCompCtx;
 class Cy_EnumInfo;
 class Cy_MaskEdit;
 class Cy_PopupComponent;
@@ -83,6 +84,21 @@ public:
     // A press on the calendar itself while open closes the popup.
     int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+
+    // --- keys and the spin (Cy_CalendarKeys.cpp) ----------------------------------------------
+    int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnKeyUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int32_t OnEditSetFocus(const Cy_Object* sender, Cy_Object* info);
+    int32_t OnEditTextChange(const Cy_Object* sender, Cy_Object* info);
+    int32_t OnSpinUpClick(const Cy_Object* sender, Cy_Object* info);
+    int32_t OnSpinDownClick(const Cy_Object* sender, Cy_Object* info);
+    // One step of a field (kind of the field table) up or down, wrapping in
+    // its range; a month step lowers the day into the new month.
+    static void StepField(int kind, int up, int parts[kFieldCount]);
+    // Whether a typed text's fields are all in range (month, the day of
+    // its month, hour, minute, second).
+    int IsTypedTextValid(const Cy_XString& text) const;
+    Cy_EditCompCtx* GetEditContext() const;
 
     // --- layout, drawing, styles the parts ask for (Cy_Calendar.cpp) --------------------------
     int32_t OnDrawClient(Cy_Object* painter) override;
@@ -225,6 +241,8 @@ public:
     Cy_ObjectPtrT<Cy_EventObject> ondropdown;
     Cy_ObjectPtrT<Cy_EventObject> oneditclick;
     Cy_ObjectPtrT<Cy_EventObject> onmonthchange;
+    int32_t altHeld = 0;
+    int32_t ctrlHeld = 0;
 
 private:
     static int FlagOf(const Cy_Variant& held) { return !held.IsEmptyOrNull() && held.ToBoolean() == 1 ? 1 : 0; }
@@ -250,6 +268,7 @@ private:
     void InstallHandlers(bool install);
     // The month calendar shows the value, or today (midnight for a time).
     void ShowValueInMonth();
+    int Spin(int up);
     void FireCloseUp(const Cy_Variant& prevalue, const Cy_Variant& postvalue, int isselect);
 
     int32_t m_type = kTypeNormal;

@@ -103,7 +103,13 @@ void Cy_Calendar::InstallHandlers(bool install)
     if (Cy_MaskEdit* edit = calendaredit.Get()) {
         Listen(this, edit->onlbuttondown, "onlbuttondown", &Cy_Calendar::OnEditLButtonDown, install);
         Listen(this, edit->onkillfocus, "onkillfocus", &Cy_Calendar::OnEditKillFocus, install);
+        Listen(this, edit->onsetfocus, "onsetfocus", &Cy_Calendar::OnEditSetFocus, install);
+        Listen(this, edit->ontextchange, "ontextchange", &Cy_Calendar::OnEditTextChange, install);
     }
+    if (Cy_Button* button = spinupbutton.Get())
+        Listen(this, button->onclick, "onclick", &Cy_Calendar::OnSpinUpClick, install);
+    if (Cy_Button* button = spindownbutton.Get())
+        Listen(this, button->onclick, "onclick", &Cy_Calendar::OnSpinDownClick, install);
     if (Cy_DatePicker* picker = popupcalendar.Get()) {
         Listen(this, picker->onchanged, "onchanged", &Cy_Calendar::OnPopupCalendarChanged, install);
         Listen(this, picker->onmonthchange, "onmonthchange", &Cy_Calendar::OnPopupCalendarMonthChange, install);
