@@ -28,6 +28,7 @@
 
 #include <cstdint>
 
+class Cy_Accessible;
 class Cy_Button;
 class Cy_DatePicker;
 class Cy_EditCompCtx;
@@ -84,6 +85,27 @@ public:
     // A press on the calendar itself while open closes the popup.
     int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+
+    // --- pointer states, relays, accessibility (Cy_CalendarInput.cpp) -------------------------
+    int32_t onchange_focus(void* info) override;
+    int OnMouseEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    Cy_Accessible* GetAccessibleChild(int index) override;
+    virtual int32_t OnPushStateChange(void* info);
+    virtual int32_t OnMouseOverStateChange(void* info);
+    int32_t OnPartLButtonUp(const Cy_Object* sender, Cy_Object* info);
+    int32_t OnEditCanCharChange(const Cy_Object* sender, Cy_Object* info);
+    int32_t OnEditChar(const Cy_Object* sender, Cy_Object* info);
+    int32_t OnEditTextChanged(const Cy_Object* sender, Cy_Object* info);
+    int32_t OnEditClick(const Cy_Object* sender, Cy_Object* info);
+    // With autoskip, the focus moves on once the caret passes the edit
+    // format (any flag 0: at once).
+    void CheckAutoSkip(int flag);
+
+    // Press: 100 idle, 71 pressed on a part, 70 released on it. Hover: 80
+    // inside, 81 outside.
+    int16_t pressStatus = 100, previousPressStatus = 100;
+    int16_t hoverStatus = 81, previousHoverStatus = 81;
 
     // --- keys and the spin (Cy_CalendarKeys.cpp) ----------------------------------------------
     int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
@@ -269,6 +291,8 @@ private:
     // The month calendar shows the value, or today (midnight for a time).
     void ShowValueInMonth();
     int Spin(int up);
+    static void Change(int16_t& current, int16_t& previous, int value);
+    int32_t Relay(Cy_ObjectPtrT<Cy_EventObject>& event, Cy_Object* info, int query, int otherwise);
     void FireCloseUp(const Cy_Variant& prevalue, const Cy_Variant& postvalue, int isselect);
 
     int32_t m_type = kTypeNormal;

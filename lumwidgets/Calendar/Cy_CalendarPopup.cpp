@@ -98,13 +98,20 @@ int SizeOf(const Cy_Variant& v)
 
 void Cy_Calendar::InstallHandlers(bool install)
 {
-    if (Cy_Button* button = dropbutton.Get())
+    if (Cy_Button* button = dropbutton.Get()) {
         Listen(this, button->onlbuttondown, "onlbuttondown", &Cy_Calendar::OnDropButtonLButtonDown, install);
+        Listen(this, button->onlbuttonup, "onlbuttonup", &Cy_Calendar::OnPartLButtonUp, install);
+    }
     if (Cy_MaskEdit* edit = calendaredit.Get()) {
         Listen(this, edit->onlbuttondown, "onlbuttondown", &Cy_Calendar::OnEditLButtonDown, install);
         Listen(this, edit->onkillfocus, "onkillfocus", &Cy_Calendar::OnEditKillFocus, install);
         Listen(this, edit->onsetfocus, "onsetfocus", &Cy_Calendar::OnEditSetFocus, install);
         Listen(this, edit->ontextchange, "ontextchange", &Cy_Calendar::OnEditTextChange, install);
+        Listen(this, edit->onlbuttonup, "onlbuttonup", &Cy_Calendar::OnPartLButtonUp, install);
+        Listen(this, edit->cancharchange, "cancharchange", &Cy_Calendar::OnEditCanCharChange, install);
+        Listen(this, edit->onchar, "onchar", &Cy_Calendar::OnEditChar, install);
+        Listen(this, edit->ontextchanged, "ontextchanged", &Cy_Calendar::OnEditTextChanged, install);
+        Listen(this, edit->oneditclick, "oneditclick", &Cy_Calendar::OnEditClick, install);
     }
     if (Cy_Button* button = spinupbutton.Get())
         Listen(this, button->onclick, "onclick", &Cy_Calendar::OnSpinUpClick, install);
@@ -354,6 +361,8 @@ int32_t Cy_Calendar::OnDropButtonLButtonDown(const Cy_Object*, Cy_Object* info)
     if (!info)
         return 0;
     const Cy_ObjectPtrT<Cy_Calendar> keep(this);
+    Change(pressStatus, previousPressStatus, 71);
+    (void)OnPushStateChange(info);
     const int32_t result = Fire<Cy_MouseEventInfo>(*this, onlbuttondown, RecordOf(info));
     if (FlagOf(m_readonly))
         return result;
@@ -369,6 +378,8 @@ int32_t Cy_Calendar::OnEditLButtonDown(const Cy_Object*, Cy_Object* info)
     if (!info)
         return 0;
     const Cy_ObjectPtrT<Cy_Calendar> keep(this);
+    Change(pressStatus, previousPressStatus, 71);
+    (void)OnPushStateChange(info);
     const int32_t result = Fire<Cy_MouseEventInfo>(*this, onlbuttondown, RecordOf(info));
     if (IsPopupOpen())
         CloseDrop();

@@ -13,6 +13,7 @@
 #include "tests/Button/ButtonScene.h"
 
 #include "lumbase/value/Cy_DateTime.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +224,71 @@ TEST_F(CalendarScene, BoundColumnNotices)
         EXPECT_EQ(EditText(c), row.shown) << row.cell;
     }
     EXPECT_EQ(c->NotifyBindColumn(Cy_XString("text"), dataset.Get(), 0, 0, 0), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A release of the left button at a screen point, as a part reports it.
+Cy_ObjectPtrT<Cy_WinMsgEventInfo> ReleaseAt(CY_WINMSG_MOUSE_ARG& mouse, int x, int y)
+{
+    mouse.size = sizeof mouse;
+    mouse.code = 1042;
+    mouse.screenX = x;
+    mouse.screenY = y;
+    return Cy_ObjectPtrT<Cy_WinMsgEventInfo>(new Cy_WinMsgEventInfo(&mouse));
+}
+
+TEST_F(CalendarScene, PressStatesFocusLossAndAccessibleChildren)
+{
+    Build(400, 220,
+          R"(<Calendar taborder="1" id="c" left="10" top="10" width="180" height="24"/>)"
+          R"(<Calendar taborder="2" id="s" left="10" top="40" width="180" height="24" type="spin"/>)"
+          R"(<Calendar taborder="3" id="m" left="200" top="10" width="190" height="200" type="monthonly"/>)");
+    Cy_Calendar* c = Calendar("c");
+    ASSERT_NE(c, nullptr);
+    Cy_Rect screen;
+    (void)c->GetCanvasRect(screen, CY_COORD_SCREEN);
+    ASSERT_GT(screen.Width(), 0);
+    // A press on a part released over the calendar: mouse-over; outside it: focused.
+    const struct {
+        int x, y;
+        int pseudo;
+    } releases[] = {{screen.left + 5, screen.top + 5, 17}, {screen.right + 50, screen.bottom + 50, 12}};
+    for (const auto& release : releases) {
+        c->pressStatus = 71;
+        CY_WINMSG_MOUSE_ARG mouse;
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info = ReleaseAt(mouse, release.x, release.y);
+        (void)c->OnPartLButtonUp(c->dropbutton.Get(), info.Get());
+        EXPECT_EQ(c->pressStatus, 70);
+        EXPECT_EQ(c->GetCurPseudo(), release.pseudo) << release.x;
+    }
+    // Losing the focus: idle press and no pseudo class (disabled: 2).
+    c->focusStatus = 13;
+    (void)c->onchange_focus(nullptr);
+    EXPECT_EQ(c->pressStatus, 100);
+    EXPECT_EQ(c->GetCurPseudo(), 0);
+    c->enableStatus = CY_STATUS_DISABLED;
+    (void)c->onchange_focus(nullptr);
+    EXPECT_EQ(c->GetCurPseudo(), 2);
+
+    Cy_Calendar* s = Calendar("s");
+    Cy_Calendar* m = Calendar("m");
+    EXPECT_EQ(s->GetAccessibleChildCount(), 3);
+    EXPECT_EQ(m->GetAccessibleChildCount(), 1);
+    // Each answer holds a count the caller lets go.
+    const auto same = [](Cy_Accessible* a, Cy_Accessible* b) {
+        const bool equal = a && a == b;
+        for (Cy_Accessible* held : {a, b})
+            if (held)
+                held->Release();
+        return equal;
+    };
+    EXPECT_TRUE(same(s->GetAccessibleChild(1), s->spinupbutton->GetAccessible()));
+    EXPECT_TRUE(same(m->GetAccessibleChild(0), m->popupcalendar->GetAccessible()));
+    EXPECT_EQ(m->GetAccessibleChild(1), nullptr);
+    EXPECT_EQ(c->GetAccessibleRole(0), 41);
 }
 
 }  // namespace
