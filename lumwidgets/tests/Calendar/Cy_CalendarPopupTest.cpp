@@ -11,6 +11,8 @@
 #include "tests/Button/ButtonScene.h"
 
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Headless.h"
@@ -253,6 +255,70 @@ TEST_F(CalendarPopup, OndropdownFalseKeepsItClosed)
     ASSERT_EQ(calendar->CallMethod(Cy_XString("dropdown"), nullptr, 0, result), 0);
     EXPECT_EQ(calendar->IsPopupOpen(), 0);
     EXPECT_EQ(heard, (std::vector<std::string>{"ondropdown", "ondropdown"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The calendar bound to a column of a dataset of the form.
+class CalendarBound : public CalendarPopup {
+protected:
+    void SetUp() override
+    {
+        CalendarPopup::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ds = new Cy_NormalDataset();
+        ds->SetName("ds");
+        ASSERT_GE(ds->AddColumn(Cy_XString("day"), CY_COLTYPE_STRING, 20, 0), 0);
+        ASSERT_GE(ds->AppendRow(0), 0);
+        ASSERT_GE(ds->SetColumn(0, 0, Cy_Variant(Cy_XString("20240305"))), 0);
+        ds->SetRowPosition(0, 0);
+        ASSERT_GE(form->GetObjectList().SetAt("ds", ds.Get()), 0);
+        const std::string bind = R"(<Bind><BindItem id="b1" compid="c" propid="value" datasetid="ds")"
+                                 R"( columnid="day"/></Bind>)";
+        m_bind = new Cy_XmlDoc();
+        ASSERT_TRUE(m_bind->LoadXML(bind.c_str(), int(bind.size())));
+        Cy_XmlNode root(m_bind->GetRootNode());
+        ASSERT_EQ(form->LoadBindItems(&root), 0);
+    }
+
+    std::string Cell()
+    {
+        Cy_Variant cell;
+        (void)ds->GetColumn(0, 0, cell);
+        if (cell.Deref().IsEmptyOrNull())
+            return "NULL";
+        if (cell.Deref().GetTag() == CY_VT_DATE) {
+            const Cy_DateTimePtr date = cell.ToDate();
+            char text[16];
+            std::snprintf(text, sizeof text, "%04d%02d%02d", date->GetYear(), date->GetMonth() + 1, date->GetDay());
+            return text;
+        }
+        return cell.ToString().GetString();
+    }
+
+    Cy_ObjectPtrT<Cy_NormalDataset> ds;
+
+private:
+    Cy_ObjectPtrT<Cy_XmlDoc> m_bind;
+};
+
+TEST_F(CalendarBound, APickReachesTheCellAScriptAssignmentFiresNothing)
+{
+    for (const char* event : {"canchange", "onchanged"})
+        Answering(event, 1);
+    // A script's value goes to the cell without asking anyone.
+    ASSERT_EQ(calendar->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString("20240401"))), 0);
+    EXPECT_EQ(Cell(), "20240401");
+    EXPECT_TRUE(heard.empty());
+
+    PressDropButton();
+    ASSERT_EQ(calendar->IsPopupOpen(), 1);
+    Pick(2024, 4, 12);
+    EXPECT_EQ(Cell(), "20240412");
+    EXPECT_EQ(heard, (std::vector<std::string>{"canchange", "onchanged"}));
 }
 
 }  // namespace
