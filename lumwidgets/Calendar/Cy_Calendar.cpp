@@ -40,6 +40,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumdata/Cy_Dataset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -372,6 +374,7 @@ void Cy_Calendar::LinkMonthCalendar()
     Cy_Variant readonly;
     readonly.SetBoolean(FlagOf(m_readonly));
     (void)picker->set_readonly(readonly);
+    picker->BindDataset(static_cast<Cy_Dataset*>(m_resolvedDataset.Get()), m_columns);
 }
 
 int32_t Cy_Calendar::OnCreateSubCanvas(Cy_Object*, Cy_Object*)
@@ -448,6 +451,8 @@ int32_t Cy_Calendar::OnCreated()
     const int32_t result = Cy_ContainerComponent::OnCreated();
     if (result != 0)
         return result;
+    // The form's datasets exist now.
+    (void)BindInnerDataset();
     for (Cy_Component* part : {static_cast<Cy_Component*>(popupcalendar.Get()),
                                static_cast<Cy_Component*>(calendaredit.Get()),
                                static_cast<Cy_Component*>(dropbutton.Get()),
@@ -486,6 +491,9 @@ void Cy_Calendar::OnDestroy()
 #define CY_CALENDAR_STYLE_DESTROY(name) name.Destroy();
     CY_CALENDAR_STYLE_PROPERTIES(CY_CALENDAR_STYLE_DESTROY)
 #undef CY_CALENDAR_STYLE_DESTROY
+    if (popupcalendar)
+        popupcalendar->BindDataset(nullptr, nullptr);
+    m_resolvedDataset.Release();
     for (Cy_ObjectPtrT<Cy_EventObject>* event :
          {&onchanged, &canchange, &cancharchange, &onchar, &oncloseup, &ondayclick, &onspin, &ontextchange,
           &ontextchanged, &ondropdown, &oneditclick, &onmonthchange}) {
@@ -701,6 +709,7 @@ int32_t Cy_Calendar::set_innerdataset(const Cy_Variant& value)
 {
     if (CyVariantCompare(m_innerdataset, value) != 0) {
         m_innerdataset = value;
+        (void)BindInnerDataset();
         Redraw(1);
     }
     return 0;
@@ -715,6 +724,7 @@ int32_t Cy_Calendar::set_innerdataset(const Cy_Variant& value)
     int32_t Cy_Calendar::set_##name(const Cy_Variant& value)            \
     {                                                                   \
         m_##name = value.IsEmptyOrNull() ? Cy_XString() : value.ToString(); \
+        (void)BindInnerDataset();                                       \
         return 0;                                                       \
     }
 CY_CALENDAR_COLUMN_ACCESSORS(datecolumn)
@@ -722,6 +732,32 @@ CY_CALENDAR_COLUMN_ACCESSORS(textcolorcolumn)
 CY_CALENDAR_COLUMN_ACCESSORS(backgroundcolumn)
 CY_CALENDAR_COLUMN_ACCESSORS(bordercolumn)
 #undef CY_CALENDAR_COLUMN_ACCESSORS
+
+int Cy_Calendar::BindInnerDataset()
+{
+    m_resolvedDataset.Release();
+    for (int32_t& column : m_columns)
+        column = -1;
+    const Cy_Variant& source = m_innerdataset.Deref();
+    Cy_Dataset* dataset = nullptr;
+    if (Cy_Object* object = source.IsEmptyOrNull() ? nullptr : source.ToObject()) {
+        if (object->IsInstanceOf(Cy_Dataset::_TypeCode()))
+            dataset = static_cast<Cy_Dataset*>(object);
+    } else if (!source.IsEmptyOrNull()) {
+        Cy_Object* form = GetBaseForm();
+        if (form && form->IsInstanceOf(Cy_FormBase::_TypeCode()))
+            dataset = static_cast<Cy_FormBase*>(form)->GetDatasetObject(source.ToString());
+    }
+    if (dataset) {
+        m_resolvedDataset = dataset;
+        const Cy_XString* names[4] = {&m_datecolumn, &m_textcolorcolumn, &m_backgroundcolumn, &m_bordercolumn};
+        for (int i = 0; i < 4; ++i)
+            m_columns[i] = names[i]->IsEmpty() ? -1 : dataset->GetColIndex(*names[i]);
+    }
+    if (popupcalendar)
+        popupcalendar->BindDataset(dataset, m_columns);
+    return 0;
+}
 
 // The input-method keywords are the design tools' alone.
 int32_t Cy_Calendar::get_imemode(Cy_Variant&) { return 0; }

@@ -229,6 +229,9 @@ public:
     // --- value (Cy_CalendarValue.cpp) -------------------------------------------------------------
     // Normalises v into the value and shows it; no event fires.
     int32_t SetValueInternal(const Cy_Variant& v);
+    // Resolves innerdataset (a dataset object, or the name of one of the
+    // form's) and the four column indexes the month calendar reads.
+    int BindInnerDataset();
     // The edit part shows the value by the format of the moment.
     void UpdateEditText();
     void ShowNullValue();
@@ -313,6 +316,10 @@ private:
     // Stored for the month calendar's coloured days.
     Cy_Variant m_innerdataset;
     Cy_XString m_datecolumn, m_textcolorcolumn, m_backgroundcolumn, m_bordercolumn;
+    Cy_ObjectPtrT<Cy_Object> m_resolvedDataset;
+    // Date, text colour, background and border columns; -1 unbound. The
+    // month calendar borrows this block while the calendar holds it.
+    int32_t m_columns[4] = {-1, -1, -1, -1};
     Cy_XString m_dateformat = Cy_XString("yyyy-MM-dd ddd");
     Cy_XString m_editformat = Cy_XString("yyyy-MM-dd");
     int32_t m_editDateType = kDate;

@@ -292,3 +292,37 @@ TEST_F(CalendarScene, PressStatesFocusLossAndAccessibleChildren)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CalendarScene, TheInnerDatasetReachesTheMonthCalendar)
+{
+    Build(220, 220,
+          R"(<Calendar taborder="1" id="m" left="10" top="10" width="190" height="200" type="monthonly")"
+          R"( value="20240305" datecolumn="day" textcolorcolumn="color"/>)");
+    Cy_Calendar* m = Calendar("m");
+    ASSERT_NE(m, nullptr);
+    Cy_ObjectPtrT<Cy_NormalDataset> days(new Cy_NormalDataset);
+    days->SetName("days");
+    ASSERT_GE(days->AddColumn(Cy_XString("color"), CY_COLTYPE_STRING, 10, 0), 0);
+    ASSERT_GE(days->AddColumn(Cy_XString("day"), CY_COLTYPE_STRING, 10, 0), 0);
+    const int row = days->AppendRow(0);
+    ASSERT_GE(row, 0);
+    ASSERT_GE(days->SetColumn(row, 0, Cy_Variant(Cy_XString("#ff00ff"))), 0);
+    ASSERT_GE(days->SetColumn(row, 1, Cy_Variant(Cy_XString("20240312"))), 0);
+    ASSERT_GE(form->GetObjectList().SetAt("days", days.Get()), 0);
+    ASSERT_EQ(m->SetProperty(Cy_XString("innerdataset"), Cy_Variant(Cy_XString("days"))), 0);
+    EXPECT_EQ(m->popupcalendar->FindDateRow(20240312), row);
+    EXPECT_EQ(std::string(m->popupcalendar->GetRowColumnText(row, 1).GetString()), "#ff00ff");
+    // A column name that is not there unbinds that column only.
+    ASSERT_EQ(m->SetProperty(Cy_XString("textcolorcolumn"), Cy_Variant(Cy_XString("none"))), 0);
+    EXPECT_EQ(m->popupcalendar->FindDateRow(20240312), row);
+    EXPECT_EQ(std::string(m->popupcalendar->GetRowColumnText(row, 1).GetString()), "");
+    // Without the dataset the month calendar holds none.
+    Cy_Variant null;
+    null.SetNULL();
+    ASSERT_EQ(m->SetProperty(Cy_XString("innerdataset"), null), 0);
+    EXPECT_EQ(m->popupcalendar->FindDateRow(20240312), -1);
+}
+
+}  // namespace
