@@ -266,7 +266,7 @@ void Cy_Calendar::Pieces(const Cy_XString& text, int values[kFieldCount], int em
         empty[kind] = piece.IsEmpty() ? 1 : 0;
         std::string digits(piece.GetString());
         if (digits.empty())
-            digits = kind == kMonth || kind == kDay ? "1" : "0";
+            digits.assign(1, kind == kMonth || kind == kDay ? '1' : '0');
         std::replace(digits.begin(), digits.end(), ' ', '0');
         int number = 0;
         for (char c : digits) {
