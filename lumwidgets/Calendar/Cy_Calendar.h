@@ -82,7 +82,7 @@ public:
     // Over the popup the pointer is the month calendar's; activation of the
     // popup's window keeps it open; a display change closes it.
     int32_t ProcessMessageMap(void* message, int& handled) override;
-    // A press on the calendar itself while open closes the popup.
+    // A press anywhere but on the popup while it is open closes it.
     int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
 

@@ -538,12 +538,13 @@ int32_t Cy_Calendar::ProcessMessageMap(void* message, int& handled)
     return Cy_ContainerComponent::ProcessMessageMap(message, handled);
 }
 
-int Cy_Calendar::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+int Cy_Calendar::OnLButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     if (!info || !IsPopupOpen() || FlagOf(m_readonly) || m_type != kTypeNormal)
         return 0;
-    // While the calendar holds the capture, presses on its parts come here
-    // too, at the part's canvas: each of them closes the popup as well.
+    // While the calendar holds the capture every press outside the popup
+    // comes here, at the canvas under it (a part of the calendar or any
+    // other component): each of them closes the popup.
     const CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
     // The press that opened the popup on the drop button comes up here
     // after it: it is that press, not a second one.
@@ -551,11 +552,6 @@ int Cy_Calendar::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         m_openingPress = nullptr;
         return 0;
     }
-    const Cy_Canvas* aimed = record && record->target ? record->target : target;
-    const auto ownCanvas = [&](const Cy_Component* part) { return part && aimed == part->canvas.Get(); };
-    if (aimed && aimed != canvas.Get() && !ownCanvas(dropbutton.Get()) && !ownCanvas(calendaredit.Get()) &&
-        !ownCanvas(spinupbutton.Get()) && !ownCanvas(spindownbutton.Get()))
-        return 0;
     const Cy_ObjectPtrT<Cy_Calendar> keep(this);
     int32_t result = 0;
     const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);

@@ -246,6 +246,19 @@ TEST_F(CalendarPopup, TheDropButtonClosesWhatItOpened)
     EXPECT_EQ(dropped.ToBoolean(), 0);
 }
 
+TEST_F(CalendarPopup, APressElsewhereClosesIt)
+{
+    Answering("oncloseup", 1);
+    PressDropButton();
+    ASSERT_EQ(calendar->IsPopupOpen(), 1);
+    plat::headless::AdvanceClock(1000);
+    plat::headless::Click(380, 280);
+    Pump();
+    EXPECT_EQ(calendar->IsPopupOpen(), 0);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].substr(0, 11), "oncloseup 0");
+}
+
 TEST_F(CalendarPopup, OndropdownFalseKeepsItClosed)
 {
     Answering("ondropdown", 0);
