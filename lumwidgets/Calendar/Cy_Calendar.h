@@ -136,6 +136,8 @@ public:
     // --- binding (Cy_CalendarValue.cpp) ---------------------------------------------------------
     Cy_Variant GetBindableProperties() override;
     int NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int row, int column, int) override;
+    // A binding that may not be written disables the calendar ("value" only).
+    void SetForceEnable(int force, const Cy_XString& propertyName) override;
 
     // --- the style accessors, getter before setter, in their order -----------------------------
 #define CY_CALENDAR_STYLE_PROPERTIES(X)                                                                    \

@@ -151,6 +151,14 @@ void Cy_Calendar::ShowNullValue()
     (void)calendaredit->SetValue(m_value, 1);
 }
 
+void Cy_Calendar::SetForceEnable(int force, const Cy_XString& propertyName)
+{
+    if (propertyName != "value")
+        return;
+    enableGate = force;
+    (void)SetEnable(IsParentEnabled(force) ? force : 0);
+}
+
 Cy_Variant Cy_Calendar::GetBindableProperties()
 {
     return Cy_Variant(Cy_XString("value"));
