@@ -530,8 +530,26 @@ int32_t Cy_Calendar::set_type(const Cy_Variant& value)
     const int type = g_Enum_CalendarType.ConvToValue(value.ToString().GetString(), kTypeNormal);
     if (type == m_type)
         return 0;
+    const int32_t previous = m_type;
     m_type = type;
     if (!IsInit()) {
+        // A month calendar wants room of its own; an edit goes back to an
+        // edit's height, a fifth of its width.
+        const Cy_Rect at = GetRect();
+        if (type == kTypeMonthOnly) {
+            int w = at.Width(), h = at.Height();
+            const auto sized = [](const Cy_Variant& v, int otherwise) {
+                const double d = v.IsEmptyOrNull() ? NAN : v.Deref().ToDouble();
+                return std::isfinite(d) ? int(std::clamp(d, 0.0, 100000.0)) : otherwise;
+            };
+            if (const Cy_Scalar2* size = CyStyleValueOf<Cy_Scalar2>(*this, popupsize, "popupsize")) {
+                w = sized(size->GetFirst(), w);
+                h = sized(size->GetSecond(), h);
+            }
+            (void)OnMovePosition(Cy_Rect(at.left, at.top, at.left + w, at.top + h));
+        } else if (previous == kTypeMonthOnly) {
+            (void)OnMovePosition(Cy_Rect(at.left, at.top, at.right, at.top + at.Width() / 5));
+        }
         (void)RecalcLayout(4);
         UpdateEditText();
         Redraw(4);

@@ -89,6 +89,11 @@ TEST_F(CalendarScene, EachTypeMakesAndPlacesItsParts)
     EXPECT_EQ(month->popupcalendar->GetShownMonth().GetYear(), now.GetYear());
     EXPECT_EQ(month->popupcalendar->GetShownMonth().GetMonth(), now.GetMonth());
 
+    // From "monthonly" back to an edit: a fifth of the width high.
+    ASSERT_EQ(month->SetProperty(Cy_XString("type"), Cy_Variant(Cy_XString("normal"))), 0);
+    EXPECT_EQ(month->GetRect().Height(), 38);
+    EXPECT_FALSE(month->popupcalendar->IsVisible());
+
     // A canvas made as "spin" has no month calendar to show as "normal".
     ASSERT_EQ(spin->SetProperty(Cy_XString("type"), Cy_Variant(Cy_XString("normal"))), 0);
     EXPECT_TRUE(spin->dropbutton->IsVisible());
