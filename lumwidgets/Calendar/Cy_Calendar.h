@@ -285,8 +285,8 @@ private:
     int32_t DatePart(Cy_Variant& result, int (*part)(const Cy_DateTime&)) const;
     // The committed value as the reference date-time of typed text.
     Cy_DateTimePtr Reference() const;
-    // The pieces of a text for the six fields, trimmed; empty flags.
-    void Pieces(const Cy_XString& text, int values[kFieldCount], int empty[kFieldCount],
+    // The chunks of a text for the six fields, trimmed; empty flags.
+    void ReadFields(const Cy_XString& text, int values[kFieldCount], int empty[kFieldCount],
                 const int reference[kFieldCount]) const;
 
     int MakePopup();

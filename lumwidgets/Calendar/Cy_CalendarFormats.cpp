@@ -244,7 +244,7 @@ Cy_XString Cy_Calendar::MakeDateStr(const Cy_XString& format, const Cy_Variant& 
 
 // --- reading typed text -----------------------------------------------------------------------
 
-void Cy_Calendar::Pieces(const Cy_XString& text, int values[kFieldCount], int empty[kFieldCount],
+void Cy_Calendar::ReadFields(const Cy_XString& text, int values[kFieldCount], int empty[kFieldCount],
                          const int reference[kFieldCount]) const
 {
     const std::string typed(text.GetString());
@@ -261,10 +261,10 @@ void Cy_Calendar::Pieces(const Cy_XString& text, int values[kFieldCount], int em
             start = running;
             running += field.length;
         }
-        Cy_XString piece = text.Mid(start, field.length);
-        piece.Trim();
-        empty[kind] = piece.IsEmpty() ? 1 : 0;
-        std::string digits(piece.GetString());
+        Cy_XString chunk = text.Mid(start, field.length);
+        chunk.Trim();
+        empty[kind] = chunk.IsEmpty() ? 1 : 0;
+        std::string digits(chunk.GetString());
         if (digits.empty())
             digits.assign(1, kind == kMonth || kind == kDay ? '1' : '0');
         std::replace(digits.begin(), digits.end(), ' ', '0');
@@ -288,7 +288,7 @@ int32_t Cy_Calendar::SplitDateText(const Cy_XString& text, int& year, int& month
     int reference[kFieldCount], values[kFieldCount], empty[kFieldCount];
     for (int kind = 0; kind < kFieldCount; ++kind)
         values[kind] = reference[kind] = *out[kind];
-    Pieces(text, values, empty, reference);
+    ReadFields(text, values, empty, reference);
     for (int kind = 0; kind < kFieldCount; ++kind)
         *out[kind] = values[kind];
     return 0;
@@ -313,7 +313,7 @@ int32_t Cy_Calendar::GetValueFromText(const Cy_XString& text, Cy_Variant& out) c
     const Cy_DateTime& ref = *reference;
     const int zero[kFieldCount] = {};
     int v[kFieldCount] = {}, empty[kFieldCount];
-    Pieces(text, v, empty, zero);
+    ReadFields(text, v, empty, zero);
     if (std::all_of(empty, empty + kFieldCount, [](int e) { return e != 0; }))
         return -1;
     const bool noTime = empty[kHour] && empty[kMinute] && empty[kSecond];
