@@ -1,0 +1,253 @@
+// The calendar's value: how what script, a form definition or a bound
+// column gives becomes a date of the edit date type (or NULL), how the
+// edit part shows it, and the binding's notices.
+//
+// A text is read as digits ("20240305", "20240305133000", "1330"); a text
+// shorter than six characters or not a number is refused and the value
+// stays. None of these roads fires an event: only the user changes the
+// value with canchange and onchanged.
+#include "lumwidgets/Calendar/Cy_Calendar.h"
+
+#include "lumwidgets/Calendar/Cy_CalendarCloseUpEventInfo.h"
+#include "lumwidgets/Calendar/Cy_DatePicker.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
+#include "lumwidgets/Edit/Cy_MaskEdit.h"
+
+#include "lumbase/value/Cy_DateTime.h"
+#include "lumbase/value/Cy_VariantOps.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
+#include "lumdata/Cy_Dataset.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int32_t kRefused = 0x5000003;
+
+bool ValidDate(const Cy_DateTime& d)
+{
+    return d.GetYear() >= 0 && d.GetMonth() >= 0 && d.GetDay() >= 1 && d.GetDay() <= 31;
+}
+
+bool ValidTime(const Cy_DateTime& d)
+{
+    return d.GetHour() >= 0 && d.GetHour() <= 23 && d.GetMinute() >= 0 && d.GetMinute() <= 59 &&
+           d.GetSecond() >= 0 && d.GetSecond() <= 59;
+}
+
+// v read as a value of the date type, checked; NULL when it is no such value.
+Cy_Variant AsDateType(const Cy_Variant& v, int32_t dateType)
+{
+    Cy_Variant out;
+    out.SetNULL();
+    if (dateType == Cy_Calendar::kDate) {
+        if (const Cy_DateTimePtr d = v.ToDate(); d && ValidDate(*d))
+            out.SetDate(d.Get());
+    } else if (dateType == Cy_Calendar::kTime) {
+        if (const Cy_DateTimePtr d = v.ToTime(); d && ValidTime(*d))
+            out.SetTime(d.Get());
+    } else if (const Cy_DateTimePtr d = v.ToDateTime(); d && ValidDate(*d) && ValidTime(*d)) {
+        out.SetDateTime(d.Get());
+    }
+    return out;
+}
+
+// A column value that is a number, or a text of digits only: what the
+// date readers take. The lenient integer reading would take the year of
+// "2024-03-05" and lose the rest.
+bool ReadsAsDigits(const Cy_Variant& v)
+{
+    if (v.GetTag() != CY_VT_STRING)
+        return v.IsCompatibleToInteger() != 0;
+    const std::string text(v.ToString().GetString());
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+int32_t Cy_Calendar::get_value(Cy_Variant& out)
+{
+    out = m_value;
+    return 0;
+}
+
+int32_t Cy_Calendar::set_value(const Cy_Variant& value)
+{
+    if (IsInit()) {
+        // The form definition's text is read once the calendar is made.
+        m_value = value;
+        return 0;
+    }
+    return SetValueInternal(value);
+}
+
+int32_t Cy_Calendar::get_text(Cy_Variant& out)
+{
+    out = Cy_Variant(MakeDateStr(m_dateformat, m_value));
+    return 0;
+}
+
+int32_t Cy_Calendar::SetValueInternal(const Cy_Variant& given)
+{
+    const Cy_Variant v(given.Deref());
+    if (v.GetTag() == CY_VT_STRING && !v.ToString().IsEmpty()) {
+        const Cy_XString text = v.ToString();
+        const double number = v.ToDouble();
+        if (!std::isfinite(number) || text.GetLength() < 6) {
+            m_value = m_committed;
+            return kRefused;
+        }
+        // A date-time text of seventeen digits holds its time at the end.
+        if (m_editDateType == kTime && text.GetLength() == 17)
+            m_value = AsDateType(Cy_Variant(text.Mid(8)), kTime);
+        else
+            m_value = AsDateType(v, m_editDateType);
+    } else if (v.GetTag() == CY_VT_STRING || v.IsEmptyOrNull()) {
+        m_value.SetNULL();
+    } else {
+        m_value = AsDateType(v, m_editDateType);
+    }
+    if (!IsInit() && ChangePropertyValue(Cy_XString("value"), m_value) != 0)
+        m_value = m_committed;
+    m_committed = m_value;
+    if (calendaredit)
+        UpdateEditText();
+    if (popupcalendar)
+        (void)popupcalendar->set_value(m_value);
+    Redraw(4);
+    return 0;
+}
+
+void Cy_Calendar::UpdateEditText()
+{
+    if (!calendaredit || m_type == kTypeMonthOnly)
+        return;
+    const int focused = EditHasFocus();
+    // A text the binding could not read is shown as it came.
+    const bool raw = m_value.Deref().GetTag() == CY_VT_STRING;
+    // Unfocused, NULL leaves the edit empty so that its null text shows
+    // (the blanked format would hide it).
+    const bool blank = !focused && m_value.Deref().IsEmptyOrNull();
+    const Cy_XString text = raw     ? m_value.Deref().ToString()
+                            : blank ? Cy_XString()
+                                    : MakeDateStr(focused ? m_editformat : m_dateformat, m_value);
+    Cy_XString mask;
+    if (focused && !raw) {
+        mask = m_maskText;
+    } else {
+        // Unfocused, any character shows in each position.
+        mask = Cy_XString(std::string(size_t(text.GetLength()), '@').c_str());
+    }
+    (void)calendaredit->set_mask(Cy_Variant(mask));
+    (void)calendaredit->SetValue(Cy_Variant(text), 0);
+}
+
+void Cy_Calendar::ShowNullValue()
+{
+    if (!m_value.Deref().IsEmptyOrNull() || !calendaredit || m_type == kTypeMonthOnly)
+        return;
+    (void)calendaredit->SetValue(m_value, 1);
+}
+
+void Cy_Calendar::SetForceEnable(int force, const Cy_XString& propertyName)
+{
+    if (propertyName != "value")
+        return;
+    enableGate = force;
+    (void)SetEnable(IsParentEnabled(force) ? force : 0);
+}
+
+Cy_Variant Cy_Calendar::GetBindableProperties()
+{
+    return Cy_Variant(Cy_XString("value"));
+}
+
+int Cy_Calendar::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int row, int column, int)
+{
+    if (propertyName != "value")
+        return -1;
+    Cy_Variant cell;
+    if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
+        (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell, -1);
+    const Cy_Variant& v = cell.Deref();
+    int result = 0;
+    if (v.IsEmptyOrNull() || v.ToString().IsEmpty()) {
+        m_value.SetNULL();
+    } else if (v.GetTag() == CY_VT_DATE) {
+        const Cy_DateTimePtr held = v.ToDateTime();
+        const int32_t kind = held ? held->GetKind() : Cy_DateTime::kDate;
+        m_value = AsDateType(v, kind == Cy_DateTime::kTime ? kTime : kind == Cy_DateTime::kDate ? kDate : kDateTime);
+    } else if (!ReadsAsDigits(v) || v.ToString().GetLength() < 6) {
+        // Shown as the column holds it: the user sees what is stored.
+        m_value = v;
+        result = kRefused;
+    } else {
+        m_value = AsDateType(v, m_editDateType);
+    }
+    m_committed = m_value;
+    if (calendaredit) {
+        UpdateEditText();
+        if (!canvas || GetFocus() != canvas.Get())
+            ShowNullValue();
+    }
+    if (m_type == kTypeMonthOnly && popupcalendar)
+        (void)popupcalendar->set_value(m_value);
+    Redraw(4);
+    return result;
+}
+
+// --- the user's changes ----------------------------------------------------------------------------
+
+int Cy_Calendar::ChangeValue(const Cy_Variant& newValue, int closeUp)
+{
+    const Cy_ObjectPtrT<Cy_Calendar> keep(this);
+    if (CyVariantCompare(newValue, m_committed) == 0) {
+        if (closeUp)
+            FireCloseUp(m_committed, m_value, 1);
+        UpdateEditText();
+        return 1;
+    }
+    const Cy_XString pretext = MakeDateStr(m_dateformat, m_committed);
+    const Cy_XString posttext = MakeDateStr(m_dateformat, newValue);
+    const auto fireChange = [&](const Cy_ObjectPtrT<Cy_EventObject>& event, int query) {
+        if (!cy_widget_events::CanFire(*this, event))
+            return 1;
+        const Cy_ObjectPtrT<Cy_EventObject> hold(event);
+        const Cy_ObjectPtrT<Cy_ChangeEventInfo> info(new Cy_ChangeEventInfo);
+        if (!info)
+            return 1;
+        info->SetValues(m_committed, newValue);
+        info->SetTexts(pretext, posttext);
+        return hold->FireEvent(this, info.Get(), query) != 0 ? 1 : 0;
+    };
+    Cy_Variant written(newValue);
+    if (fireChange(canchange, 1) == 0 || ChangePropertyValue(Cy_XString("value"), written) != 0) {
+        m_value = m_committed;
+        UpdateEditText();
+        return 0;
+    }
+    m_value = newValue;
+    if (enableEvent) {
+        if (closeUp)
+            FireCloseUp(m_committed, m_value, 1);
+        (void)fireChange(onchanged, 0);
+    }
+    m_committed = m_value;
+    UpdateEditText();
+    return 1;
+}
+
+int Cy_Calendar::UpdateValue()
+{
+    if (!calendaredit || m_type == kTypeMonthOnly)
+        return 0;
+    Cy_Variant typed;
+    const Cy_XString text = calendaredit->GetText();
+    // An edit that still shows the display text holds nothing typed.
+    if (!EditHasFocus() && text == MakeDateStr(m_dateformat, m_value))
+        return 0;
+    (void)GetValueFromText(text, typed);
+    return ChangeValue(typed, 0);
+}

@@ -1,0 +1,333 @@
+// The date edit in a real form: the parts each type makes and where the
+// layout puts them, the value as script sets it (texts read as digits,
+// short texts refused), the edit text by format and focus, the date parts
+// the script methods read, read-only reaching the parts, style entries,
+// and the binding's notices from a dataset column. The calendars have tab
+// order 1: one at 0 gives its edit part the focus, and the edit then shows
+// the edit format.
+#include "lumwidgets/Calendar/Cy_Calendar.h"
+
+#include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Calendar/Cy_DatePicker.h"
+#include "lumwidgets/Edit/Cy_MaskEdit.h"
+#include "tests/Button/ButtonScene.h"
+
+#include "lumbase/value/Cy_DateTime.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
+#include "lumdata/Cy_Dataset.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace lum_button_test;
+
+std::string Std(const Cy_XString& text)
+{
+    return text.GetString();
+}
+
+std::string RectText(const Cy_Rect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+std::string EditText(Cy_Calendar* calendar)
+{
+    return calendar->calendaredit ? Std(calendar->calendaredit->GetText()) : "(no edit)";
+}
+
+class CalendarScene : public ButtonScene {
+protected:
+    Cy_Calendar* Calendar(const char* id) { return Get<Cy_Calendar>(id); }
+};
+
+TEST_F(CalendarScene, EachTypeMakesAndPlacesItsParts)
+{
+    Build(400, 260,
+          R"(<Calendar taborder="1" id="normal" left="10" top="10" width="150" height="25" locale="en_US"/>)"
+          R"(<Calendar taborder="1" id="thin" left="10" top="40" width="150" height="25" locale="en_US")"
+          R"( style="buttonsize:0"/>)"
+          R"(<Calendar taborder="1" id="spin" left="10" top="70" width="150" height="23" type="spin" locale="en_US"/>)"
+          R"(<Calendar taborder="1" id="month" left="200" top="10" width="190" height="200" type="monthonly"/>)");
+    Cy_Calendar* normal = Calendar("normal");
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(normal->dropbutton.Get(), nullptr);
+    ASSERT_NE(normal->calendaredit.Get(), nullptr);
+    // The drop button is as wide as the inner height (25 − 2); the edit
+    // part ends one pixel before it.
+    EXPECT_EQ(RectText(normal->dropbutton->GetRect()), "126,0,150,25");
+    EXPECT_EQ(RectText(normal->calendaredit->GetRect()), "0,0,125,25");
+    EXPECT_TRUE(normal->dropbutton->IsVisible());
+    EXPECT_FALSE(normal->spinupbutton->IsVisible());
+
+    // buttonsize 0: the edit part reaches right − 2.
+    EXPECT_EQ(RectText(Calendar("thin")->calendaredit->GetRect()), "0,0,148,25");
+
+    // "spin" with h = 21: up top+1..top+10, down bottom−10..bottom−1.
+    Cy_Calendar* spin = Calendar("spin");
+    ASSERT_NE(spin->spinupbutton.Get(), nullptr);
+    EXPECT_EQ(RectText(spin->spinupbutton->GetRect()), "128,1,149,10");
+    EXPECT_EQ(RectText(spin->spindownbutton->GetRect()), "128,13,149,22");
+    EXPECT_EQ(RectText(spin->calendaredit->GetRect()), "0,0,127,23");
+    EXPECT_TRUE(spin->spinupbutton->IsVisible());
+    EXPECT_FALSE(spin->dropbutton->IsVisible());
+    EXPECT_EQ(spin->popupcalendar.Get(), nullptr);
+
+    // "monthonly": the month calendar fills the component, nothing else shows.
+    Cy_Calendar* month = Calendar("month");
+    ASSERT_NE(month->popupcalendar.Get(), nullptr);
+    EXPECT_EQ(RectText(month->popupcalendar->GetRect()), "0,0,190,200");
+    EXPECT_TRUE(month->popupcalendar->IsVisible());
+    EXPECT_FALSE(month->calendaredit->IsVisible());
+    EXPECT_FALSE(month->dropbutton->IsVisible());
+    // With no value it opens on today.
+    const Cy_DateTime now = Cy_DateTime::GetCurrentLocalTime();
+    EXPECT_EQ(month->popupcalendar->GetShownMonth().GetYear(), now.GetYear());
+    EXPECT_EQ(month->popupcalendar->GetShownMonth().GetMonth(), now.GetMonth());
+
+    // From "monthonly" back to an edit: a fifth of the width high.
+    ASSERT_EQ(month->SetProperty(Cy_XString("type"), Cy_Variant(Cy_XString("normal"))), 0);
+    EXPECT_EQ(month->GetRect().Height(), 38);
+    EXPECT_FALSE(month->popupcalendar->IsVisible());
+
+    // A canvas made as "spin" has no month calendar to show as "normal".
+    ASSERT_EQ(spin->SetProperty(Cy_XString("type"), Cy_Variant(Cy_XString("normal"))), 0);
+    EXPECT_TRUE(spin->dropbutton->IsVisible());
+    EXPECT_FALSE(spin->spinupbutton->IsVisible());
+    Cy_Variant popup, dropped;
+    ASSERT_EQ(spin->GetProperty(Cy_XString("popupcalendar"), popup), 0);
+    EXPECT_EQ(popup.Deref().ToObject(), nullptr);
+    ASSERT_EQ(spin->CallMethod(Cy_XString("isDropdown"), nullptr, 0, dropped), 0);
+    EXPECT_EQ(dropped.ToBoolean(), 0);
+}
+
+TEST_F(CalendarScene, TheValueAsScriptSetsIt)
+{
+    Build(200, 40, R"(<Calendar taborder="1" id="c" left="10" top="10" width="180" height="24" locale="en_US"/>)");
+    Cy_Calendar* c = Calendar("c");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString("20240305"))), 0);
+    EXPECT_EQ(EditText(c), "2024-03-05 Tuesday");
+    Cy_Variant text;
+    ASSERT_EQ(c->GetProperty(Cy_XString("text"), text), 0);
+    EXPECT_EQ(Std(text.ToString()), "2024-03-05 Tuesday");
+
+    const struct {
+        const char* method;
+        int32_t result;
+    } parts[] = {{"getYear", 2024}, {"getMonth", 3}, {"getDay", 5}, {"getDayOfWeek", 2}};
+    for (const auto& part : parts) {
+        Cy_Variant result;
+        ASSERT_EQ(c->CallMethod(Cy_XString(part.method), nullptr, 0, result), 0) << part.method;
+        EXPECT_EQ(result.Deref().ToInt32(), part.result) << part.method;
+    }
+
+    // Five characters, or no number, are refused and the value stays.
+    for (const char* refused : {"20240", "2024-03-05", "abcdefgh"}) {
+        EXPECT_EQ(c->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString(refused))), 0x5000003) << refused;
+        Cy_Variant result;
+        ASSERT_EQ(c->CallMethod(Cy_XString("getDay"), nullptr, 0, result), 0);
+        EXPECT_EQ(result.Deref().ToInt32(), 5) << refused;
+    }
+    // An empty text is NULL: the methods leave their result alone.
+    EXPECT_EQ(c->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString(""))), 0);
+    Cy_Variant value;
+    ASSERT_EQ(c->GetProperty(Cy_XString("value"), value), 0);
+    EXPECT_TRUE(value.Deref().IsNull());
+    Cy_Variant untouched(int32_t(77));
+    ASSERT_EQ(c->CallMethod(Cy_XString("getMonth"), nullptr, 0, untouched), 0);
+    EXPECT_EQ(untouched.Deref().ToInt32(), 77);
+    // A date variant is kept as a date.
+    Cy_Variant date;
+    date.SetDateTime(2023, 11, 31, 23, 59, 0, 0);
+    EXPECT_EQ(c->SetProperty(Cy_XString("value"), date), 0);
+    EXPECT_EQ(EditText(c), "2023-12-31 Sunday");
+}
+
+TEST_F(CalendarScene, FormatsAndLocaleRefreshTheEdit)
+{
+    Build(200, 40, R"(<Calendar taborder="1" id="c" left="10" top="10" width="180" height="24" value="20240305"/>)");
+    Cy_Calendar* c = Calendar("c");
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->SetProperty(Cy_XString("locale"), Cy_Variant(Cy_XString("de_DE"))), 0);
+    EXPECT_EQ(EditText(c), "2024-03-05 Dienstag");
+    Cy_Variant locale;
+    ASSERT_EQ(c->GetProperty(Cy_XString("locale"), locale), 0);
+    EXPECT_EQ(Std(locale.ToString()), "de_DE");
+    ASSERT_EQ(c->SetProperty(Cy_XString("dateformat"), Cy_Variant(Cy_XString("dd.MM.yyyy"))), 0);
+    EXPECT_EQ(EditText(c), "05.03.2024");
+    // Unfocused the mask takes any character in each position.
+    Cy_Variant mask;
+    ASSERT_EQ(c->calendaredit->get_mask(mask), 0);
+    EXPECT_EQ(Std(mask.ToString()), "@@@@@@@@@@");
+}
+
+TEST_F(CalendarScene, ReadonlyAndStyleEntries)
+{
+    Build(400, 220,
+          R"(<Calendar taborder="1" id="c" left="10" top="10" width="180" height="24"/>)"
+          R"(<Calendar taborder="1" id="m" left="200" top="10" width="190" height="200" type="monthonly"/>)");
+    for (const char* id : {"c", "m"}) {
+        Cy_Calendar* c = Calendar(id);
+        ASSERT_EQ(c->SetProperty(Cy_XString("readonly"), Cy_Variant(true)), 0);
+        EXPECT_EQ(c->readonlyStatus, 132) << id;
+        EXPECT_EQ(c->previousReadonlyStatus, 131) << id;
+        Cy_Variant readonly;
+        ASSERT_EQ(c->calendaredit->get_readonly(readonly), 0);
+        EXPECT_EQ(readonly.ToBoolean(), 1) << id;
+        // The same value again changes nothing.
+        ASSERT_EQ(c->SetProperty(Cy_XString("readonly"), Cy_Variant(true)), 0);
+        EXPECT_EQ(c->previousReadonlyStatus, 131) << id;
+    }
+    Cy_Variant pickerReadonly;
+    ASSERT_EQ(Calendar("m")->popupcalendar->get_readonly(pickerReadonly), 0);
+    EXPECT_EQ(pickerReadonly.ToBoolean(), 1);
+
+    // A style entry never set reads as an empty value object; NULL empties it.
+    Cy_Calendar* c = Calendar("c");
+    Cy_Variant size;
+    ASSERT_EQ(c->GetProperty(Cy_XString("daysize"), size), 0);
+    EXPECT_NE(size.Deref().ToObject(), nullptr);
+    ASSERT_EQ(c->SetProperty(Cy_XString("daycolor"), Cy_Variant(Cy_XString("#ff0000"))), 0);
+    EXPECT_TRUE(c->daycolor.IsNotNull());
+    Cy_Variant null;
+    null.SetNULL();
+    ASSERT_EQ(c->SetProperty(Cy_XString("daycolor"), null), 0);
+    EXPECT_FALSE(c->daycolor.IsNotNull());
+}
+
+TEST_F(CalendarScene, BoundColumnNotices)
+{
+    Build(200, 40,
+          R"(<Calendar taborder="1" id="c" left="10" top="10" width="180" height="24" locale="en_US")"
+          R"( displaynulltext="no date"/>)");
+    Cy_Calendar* c = Calendar("c");
+    ASSERT_NE(c, nullptr);
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
+    ASSERT_GE(dataset->AddColumn(Cy_XString("day"), CY_COLTYPE_STRING, 10, 0), 0);
+    const struct {
+        const char* cell;
+        int result;
+        const char* shown;
+    } cases[] = {
+        {"20240305", 0, "2024-03-05 Tuesday"},
+        // Separators make no number: shown as stored, and said so.
+        {"2024-03-05", 0x5000003, "2024-03-05"},
+        // An empty cell is NULL: the edit is left empty, so that it paints
+        // its null text.
+        {"", 0, ""},
+    };
+    for (const auto& row : cases) {
+        const int at = dataset->AppendRow(0);
+        ASSERT_GE(at, 0);
+        ASSERT_EQ(dataset->SetColumn(at, 0, Cy_Variant(Cy_XString(row.cell))), 0);
+        EXPECT_EQ(c->NotifyBindColumn(Cy_XString("value"), dataset.Get(), at, 0, 0), row.result) << row.cell;
+        EXPECT_EQ(EditText(c), row.shown) << row.cell;
+    }
+    EXPECT_EQ(c->NotifyBindColumn(Cy_XString("text"), dataset.Get(), 0, 0, 0), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A release of the left button at a screen point, as a part reports it.
+Cy_ObjectPtrT<Cy_WinMsgEventInfo> ReleaseAt(CY_WINMSG_MOUSE_ARG& mouse, int x, int y)
+{
+    mouse.size = sizeof mouse;
+    mouse.code = 1042;
+    mouse.screenX = x;
+    mouse.screenY = y;
+    return Cy_ObjectPtrT<Cy_WinMsgEventInfo>(new Cy_WinMsgEventInfo(&mouse));
+}
+
+TEST_F(CalendarScene, PressStatesFocusLossAndAccessibleChildren)
+{
+    Build(400, 220,
+          R"(<Calendar taborder="1" id="c" left="10" top="10" width="180" height="24"/>)"
+          R"(<Calendar taborder="2" id="s" left="10" top="40" width="180" height="24" type="spin"/>)"
+          R"(<Calendar taborder="3" id="m" left="200" top="10" width="190" height="200" type="monthonly"/>)");
+    Cy_Calendar* c = Calendar("c");
+    ASSERT_NE(c, nullptr);
+    Cy_Rect screen;
+    (void)c->GetCanvasRect(screen, CY_COORD_SCREEN);
+    ASSERT_GT(screen.Width(), 0);
+    // A press on a part released over the calendar: mouse-over; outside it: focused.
+    const struct {
+        int x, y;
+        int pseudo;
+    } releases[] = {{screen.left + 5, screen.top + 5, 17}, {screen.right + 50, screen.bottom + 50, 12}};
+    for (const auto& release : releases) {
+        c->pressStatus = 71;
+        CY_WINMSG_MOUSE_ARG mouse;
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info = ReleaseAt(mouse, release.x, release.y);
+        (void)c->OnPartLButtonUp(c->dropbutton.Get(), info.Get());
+        EXPECT_EQ(c->pressStatus, 70);
+        EXPECT_EQ(c->GetCurPseudo(), release.pseudo) << release.x;
+    }
+    // Losing the focus: idle press and no pseudo class (disabled: 2).
+    c->focusStatus = 13;
+    (void)c->onchange_focus(nullptr);
+    EXPECT_EQ(c->pressStatus, 100);
+    EXPECT_EQ(c->GetCurPseudo(), 0);
+    c->enableStatus = CY_STATUS_DISABLED;
+    (void)c->onchange_focus(nullptr);
+    EXPECT_EQ(c->GetCurPseudo(), 2);
+
+    Cy_Calendar* s = Calendar("s");
+    Cy_Calendar* m = Calendar("m");
+    EXPECT_EQ(s->GetAccessibleChildCount(), 3);
+    EXPECT_EQ(m->GetAccessibleChildCount(), 1);
+    // Each answer holds a count the caller lets go.
+    const auto same = [](Cy_Accessible* a, Cy_Accessible* b) {
+        const bool equal = a && a == b;
+        for (Cy_Accessible* held : {a, b})
+            if (held)
+                held->Release();
+        return equal;
+    };
+    EXPECT_TRUE(same(s->GetAccessibleChild(1), s->spinupbutton->GetAccessible()));
+    EXPECT_TRUE(same(m->GetAccessibleChild(0), m->popupcalendar->GetAccessible()));
+    EXPECT_EQ(m->GetAccessibleChild(1), nullptr);
+    EXPECT_EQ(c->GetAccessibleRole(0), 41);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CalendarScene, TheInnerDatasetReachesTheMonthCalendar)
+{
+    Build(220, 220,
+          R"(<Calendar taborder="1" id="m" left="10" top="10" width="190" height="200" type="monthonly")"
+          R"( value="20240305" datecolumn="day" textcolorcolumn="color"/>)");
+    Cy_Calendar* m = Calendar("m");
+    ASSERT_NE(m, nullptr);
+    Cy_ObjectPtrT<Cy_NormalDataset> days(new Cy_NormalDataset);
+    days->SetName("days");
+    ASSERT_GE(days->AddColumn(Cy_XString("color"), CY_COLTYPE_STRING, 10, 0), 0);
+    ASSERT_GE(days->AddColumn(Cy_XString("day"), CY_COLTYPE_STRING, 10, 0), 0);
+    const int row = days->AppendRow(0);
+    ASSERT_GE(row, 0);
+    ASSERT_GE(days->SetColumn(row, 0, Cy_Variant(Cy_XString("#ff00ff"))), 0);
+    ASSERT_GE(days->SetColumn(row, 1, Cy_Variant(Cy_XString("20240312"))), 0);
+    ASSERT_GE(form->GetObjectList().SetAt("days", days.Get()), 0);
+    ASSERT_EQ(m->SetProperty(Cy_XString("innerdataset"), Cy_Variant(Cy_XString("days"))), 0);
+    EXPECT_EQ(m->popupcalendar->FindDateRow(20240312), row);
+    EXPECT_EQ(std::string(m->popupcalendar->GetRowColumnText(row, 1).GetString()), "#ff00ff");
+    // A column name that is not there unbinds that column only.
+    ASSERT_EQ(m->SetProperty(Cy_XString("textcolorcolumn"), Cy_Variant(Cy_XString("none"))), 0);
+    EXPECT_EQ(m->popupcalendar->FindDateRow(20240312), row);
+    EXPECT_EQ(std::string(m->popupcalendar->GetRowColumnText(row, 1).GetString()), "");
+    // Without the dataset the month calendar holds none.
+    Cy_Variant null;
+    null.SetNULL();
+    ASSERT_EQ(m->SetProperty(Cy_XString("innerdataset"), null), 0);
+    EXPECT_EQ(m->popupcalendar->FindDateRow(20240312), -1);
+}
+
+}  // namespace
