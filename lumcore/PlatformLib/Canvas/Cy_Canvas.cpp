@@ -164,6 +164,7 @@ int32_t Cy_Canvas::Create(Cy_Object* object, Cy_Canvas* parent, Cy_Object* creat
     m_status = uint32_t(flags) & 0xFFFF & ~CY_CANVAS_OWNBITMAP;
     m_createFlag12 = (flags & 0x1000) ? 1 : 0;
     m_ncChild = position == CY_CANVASPOS_NONCLIENT ? 1 : 0;
+    NoteBoundsChange();
     SetHasOwnBitmap(flags & 0x10);
     SetDisableDblClick(flags & 0x0F000000);
 
@@ -704,9 +705,22 @@ int Cy_Canvas::SetStatusVisible(int) { return 0; }
 int Cy_Canvas::SetStatusTabStop(int) { return 0; }
 int Cy_Canvas::SetStatusEventAcceptable(int) { return 0; }
 
+namespace {
+
+// Eras of what other objects keep copies of (see BoundsEra, TabOrderEra).
+std::atomic<uint64_t> g_boundsEra{1};
+std::atomic<uint64_t> g_tabOrderEra{1};
+
+}  // namespace
+
+uint64_t Cy_Canvas::BoundsEra() { return g_boundsEra.load(std::memory_order_acquire); }
+void Cy_Canvas::NoteBoundsChange() { g_boundsEra.fetch_add(1, std::memory_order_acq_rel); }
+uint64_t Cy_Canvas::TabOrderEra() { return g_tabOrderEra.load(std::memory_order_acquire); }
+
 int32_t Cy_Canvas::SetTabOrder(int order)
 {
     m_tabOrder = order;
+    g_tabOrderEra.fetch_add(1, std::memory_order_acq_rel);
     return 0;
 }
 
@@ -750,8 +764,10 @@ Cy_Rect Cy_Canvas::GetCanvasCoord() const { return m_rect; }
 
 int Cy_Canvas::SetCanvasRect(const Cy_Rect& rect)
 {
-    if (rect != m_rect)
+    if (rect != m_rect) {
         ForgetWholeInvalidMarks();
+        NoteBoundsChange();
+    }
     m_rect = rect;
     return 1;
 }
@@ -767,6 +783,7 @@ int32_t Cy_Canvas::UpdateOpacity(int opacity)
 int32_t Cy_Canvas::UpdateTransform(Cy_Transform* transform)
 {
     ForgetWholeInvalidMarks();
+    NoteBoundsChange();
     m_transform = transform;
     return 0;
 }
@@ -780,6 +797,7 @@ int Cy_Canvas::CreateCanvasEffectProp()
         return 0;
     delete m_effect;
     m_effect = block;
+    NoteBoundsChange();
     return 1;
 }
 
@@ -787,6 +805,7 @@ void Cy_Canvas::DeleteCanvasEffectProp()
 {
     delete m_effect;
     m_effect = nullptr;
+    NoteBoundsChange();
 }
 
 int32_t Cy_Canvas::MovePosition(const Cy_Rect& rect)
@@ -796,6 +815,7 @@ int32_t Cy_Canvas::MovePosition(const Cy_Rect& rect)
     if (sizeChanged || moved) {
         InvalidateRect(nullptr);
         ForgetWholeInvalidMarks();
+        NoteBoundsChange();
     }
     m_rect = rect;
     if (sizeChanged) {

@@ -437,6 +437,13 @@ public:
     int IsWhollyInvalid() const;
     // Voids every canvas's whole-invalid mark.
     static void ForgetWholeInvalidMarks();
+    // The era of the canvases' own rectangles, transforms, zooms and child
+    // lists: it moves on at every change of any of them, so that a copy of
+    // them made in one era is known to be current while the era stands.
+    static uint64_t BoundsEra();
+    static void NoteBoundsChange();
+    // The era of the canvases' tab orders: moves on at every SetTabOrder.
+    static uint64_t TabOrderEra();
     Cy_CanvasOwnBitmap* GetOwnBitmap() const { return m_ownBitmap; }
     // Draws the own bitmap's pixels into (0, 0, width, height) of the
     // painter's current coordinate space.
@@ -475,6 +482,9 @@ public:
 
     // Hit testing: 0 outside, 1 in the client area, 3 in the non-client part.
     int HitTestCanvas(const Cy_Point& point, _CYCANVASCOORDINATE kind) const;
+    // No transform and no zoom on this canvas nor on any container above
+    // it: its rectangles in root-window terms are its plain ones shifted.
+    bool IsPlainToRoot() const;
     int PtInCanvas(const Cy_Point& point, _CYCANVASCOORDINATE kind) const { return HitTestCanvas(point, kind); }
 
     // Messages, focus and capture.

@@ -36,6 +36,7 @@ int32_t Cy_Canvas::BeginAnimation(Cy_Animation* animation)
     clone->SetOwnBitmapFlag(1);
     if (!m_animationEvent) {
         m_animationEvent = new Cy_EventObject;
+        NoteBoundsChange();
         if (!m_animationEvent) {
             // Without an event the clone could never step: end it at once.
             if (Cy_Animation* origin = clone->GetOrigin())
@@ -62,6 +63,7 @@ int32_t Cy_Canvas::EndAnimation(Cy_Animation* clone)
     if (m_animationCount > 0 && --m_animationCount == 0) {
         SendNotify(1687, 0);
         m_animationEvent.Release();
+        NoteBoundsChange();
         if (clone->GetOwnBitmapFlag())
             SetHasOwnBitmap(0);
     }

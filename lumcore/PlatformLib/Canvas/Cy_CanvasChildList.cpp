@@ -95,6 +95,7 @@ int Cy_CanvasChildList::Move(int from, int to)
         return 0;
     if (from == to)
         return 1;
+    Cy_Canvas::NoteBoundsChange();
     Close();
     Cy_ObjectPtrT<Cy_Canvas> moving = std::move(m_slots.ElementAt(from));
     (void)m_slots.RemoveAt(from);
@@ -139,6 +140,7 @@ void Cy_CanvasChildList::Listed(Cy_Canvas* child, int slot)
 {
     // A child listed somewhere already may be listed here twice: this list
     // then finds its children by scanning until it is empty.
+    Cy_Canvas::NoteBoundsChange();
     if (child->m_listedCount++ > 0)
         m_scan = true;
     child->m_listedIn = this;
@@ -149,6 +151,7 @@ void Cy_CanvasChildList::Unlisted(Cy_Canvas* child)
 {
     if (!child)
         return;
+    Cy_Canvas::NoteBoundsChange();
     --child->m_listedCount;
     if (child->m_listedIn == this) {
         child->m_listedIn = nullptr;

@@ -417,12 +417,27 @@ void Cy_ContainerCanvas::ApplyTransform(Cy_Rect* rect, int client, const Cy_Canv
     Cy_Canvas::ApplyTransform(rect, client, stop);
 }
 
+bool Cy_Canvas::IsPlainToRoot() const
+{
+    for (const Cy_Canvas* c = this; c; c = c->GetContainerParent())
+        if (HasTransform(*c) || c->GetScaleFactor() != 1.0)
+            return false;
+    return true;
+}
+
 int Cy_Canvas::HitTestCanvas(const Cy_Point& point, _CYCANVASCOORDINATE kind) const
 {
     Cy_Rect area;
     GetCanvasRect(area, kind, nullptr, nullptr);
     if (!area.Contains(point.x, point.y))
         return 0;
+    // On a plain path the inverse of the path is no change and the plain
+    // rectangle is the one just tested.
+    if (kind == CY_COORD_ROOTWINDOW && IsPlainToRoot()) {
+        Cy_Rect client;
+        GetClientRect(client, CY_COORD_ROOTPLAIN, nullptr, nullptr);
+        return client.Contains(point.x, point.y) ? 1 : 3;
+    }
     Cy_Point p = point;
     Cy_Canvas* root = const_cast<Cy_Canvas*>(this)->GetRootCanvas();
     root->GetInversedPoint(&p, const_cast<Cy_Canvas*>(this), 0);

@@ -24,6 +24,7 @@
 // draw the frame and ask the container to skip its own painting).
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasChildBounds.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -106,6 +107,26 @@ void ForCreatedChildren(const Cy_Canvas& canvas, int first, int last, Visit visi
         Cy_ObjectPtrT<Cy_Canvas> child(canvas.GetChildCanvas(i));
         if (child && child->IsCreated())
             visit(*child);
+    }
+}
+
+// Paints the created children first to last - 1 of a container, passing
+// over those whose paint would leave the clip untouched without visiting
+// them. A child's paint runs component code: the offsets are measured
+// afresh after each.
+void PaintCreatedChildren(const Cy_Canvas& canvas, int first, int last, Cy_Painter& painter)
+{
+    Cy_CanvasChildBounds bounds(canvas);
+    Cy_Rect clip;
+    for (int i = first; i < last && i < canvas.GetChildCount(); ++i) {
+        painter.GetClipBox(&clip);
+        if (bounds.PaintMisses(i, clip))
+            continue;
+        Cy_ObjectPtrT<Cy_Canvas> child(canvas.GetChildCanvas(i));
+        if (child && child->IsCreated()) {
+            child->OnRealPaint(painter);
+            bounds.Forget();
+        }
     }
 }
 
@@ -368,7 +389,7 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
                 const int clientCount = count - m_ncChildCount;
                 if (HasPermitBands(painter))
                     OnDrawNC(painter);
-                ForCreatedChildren(*this, clientCount, count, [&](Cy_Canvas& child) { child.OnRealPaint(painter); });
+                PaintCreatedChildren(*this, clientCount, count, painter);
 
                 SaveMatrix(painter);
                 const Cy_Size margins = LeftTopMargins(*this);
@@ -383,7 +404,7 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
                 SaveMatrix(painter);
                 _CallVGPreTranslate(painter, -m_hScrollPos, -m_vScrollPos);
                 _CallVGPreScale(painter, m_scaleFactor, m_scaleFactor);
-                ForCreatedChildren(*this, 0, clientCount, [&](Cy_Canvas& child) { child.OnRealPaint(painter); });
+                PaintCreatedChildren(*this, 0, clientCount, painter);
                 RestoreMatrix(painter);
                 RestoreMatrix(painter);
                 painter.EndClipping();

@@ -4,9 +4,11 @@
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasChildBounds.h"
 
 #include <algorithm>
 #include <climits>
+#include <new>
 
 CY_IMPLEMENT_TYPE(Cy_ContainerCanvas, Cy_Canvas, "ContainerCanvas")
 
@@ -24,6 +26,7 @@ int32_t Cy_ContainerCanvas::Create(Cy_Object* object, Cy_Canvas* parent, Cy_Obje
                                    int position, int flags)
 {
     m_rect = rect;
+    NoteBoundsChange();
     SetParentLink(parent);
     if (object) {
         // The object is not attached yet: it hears of the sub-canvas directly.
@@ -340,9 +343,38 @@ void Cy_ContainerCanvas::GetScrollPosRootWindow(Cy_Size& size) const
 }
 
 double Cy_ContainerCanvas::GetScaleFactor() const { return m_scaleFactor; }
+
+const std::vector<Cy_ContainerCanvas::ChildBound>& Cy_ContainerCanvas::ChildBounds() const
+{
+    const uint64_t era = BoundsEra();
+    if (m_childBoundsEra == era)
+        return m_childBounds;
+    const int n = GetChildCount();
+    try {
+        m_childBounds.resize(size_t(std::max(n, 0)));
+    } catch (const std::bad_alloc&) {
+        // Without the copy every walk measures each child in full.
+        m_childBounds.clear();
+        m_childBoundsEra = 0;
+        return m_childBounds;
+    }
+    for (int i = 0; i < n; ++i) {
+        const Cy_Canvas* child = GetChildCanvas(i);
+        ChildBound& bound = m_childBounds[size_t(i)];
+        bound.rect = child ? child->GetCanvasRect() : Cy_Rect();
+        bound.plain = child && !child->GetTransform() && child->GetScaleFactor() == 1.0;
+        bound.nonClient = child && child->IsNCChild();
+        bound.paintsInside = bound.plain && child->ContainerCanvas() && !child->GetCanvasEffectProp() &&
+                             !child->GetAnimationEvent();
+    }
+    m_childBoundsEra = era;
+    return m_childBounds;
+}
+
 void Cy_ContainerCanvas::SetScaleFactor(double factor)
 {
     ForgetWholeInvalidMarks();
+    NoteBoundsChange();
     m_scaleFactor = factor;
 }
 
@@ -375,7 +407,14 @@ Cy_Canvas* Cy_ContainerCanvas::HitTestCanvases(Cy_Point point, int)
     const int c = m_ncChildCount;
     const int first = where == 1 ? n - c - 1 : n - 1;
     const int last = where == 1 ? 0 : n - c;
+    // Children the point misses by their bounds are passed over unmeasured.
+    Cy_CanvasChildBounds bounds(*this);
     for (int i = std::min(first, GetChildCount() - 1); i >= last; i = std::min(i - 1, GetChildCount() - 1)) {
+        i = bounds.LastCandidate(i, last, point);
+        if (i < last)
+            break;
+        if (bounds.Misses(i, point))
+            continue;
         Cy_Canvas* child = GetChildCanvas(i);
         if (!child || !child->IsCreated() ||
             (child->GetStatus() & (CY_CANVAS_HIDDEN | CY_CANVAS_DISABLED | CY_CANVAS_NOEVENT)))
@@ -384,6 +423,7 @@ Cy_Canvas* Cy_ContainerCanvas::HitTestCanvases(Cy_Point point, int)
             return hit;
         if (!StillInTree(this, counted))
             return nullptr;
+        bounds.Forget();
     }
     return StillInTree(this, counted) ? this : nullptr;
 }

@@ -19,6 +19,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
 #include <cstdint>
+#include <vector>
 
 class Cy_ContainerCanvas : public Cy_Canvas {
     CY_DECLARE_TYPE()
@@ -79,6 +80,20 @@ public:
     virtual int GetTMChildCount() const;
     virtual void GetScrollPosRootWindow(Cy_Size& size) const;
 
+    // The children's own rectangles side by side, in list order, for walks
+    // that pass over most children by their bounds without touching them.
+    // Current while Cy_Canvas::BoundsEra stands; remade on the first ask
+    // after it moved. plain: no transform object and no zoom of its own;
+    // paintsInside: a plain container with no effect and no animation
+    // event, whose paint touches nothing outside its rectangle.
+    struct ChildBound {
+        Cy_Rect rect;
+        bool plain = false;
+        bool nonClient = false;
+        bool paintsInside = false;
+    };
+    const std::vector<ChildBound>& ChildBounds() const;
+
 private:
     // The zone a list index falls in, and its first and last index.
     enum class Zone { Normal, TopMost, NonClient };
@@ -90,4 +105,6 @@ private:
     int32_t m_hScrollPos = 0;
     int32_t m_vScrollPos = 0;
     double m_scaleFactor = 1.0;
+    mutable std::vector<ChildBound> m_childBounds;
+    mutable uint64_t m_childBoundsEra = 0;  // 0: never made
 };

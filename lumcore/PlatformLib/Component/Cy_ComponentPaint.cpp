@@ -13,6 +13,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasChildBounds.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -295,17 +296,26 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
     const Cy_Rect bound(b.left, b.top, b.right, b.bottom);
     // Held for the walk: a child's answer may run script.
     const Cy_ObjectPtrT<Cy_Canvas> self(canvas.Get());
+    Cy_CanvasChildBounds bounds(*self);
     for (int i = 0; i < self->GetChildCount(); ++i) {
+        // A child outside the clip is passed over untouched: a skip
+        // rectangle left out only paints more under a child.
+        Cy_Rect childRect;
+        const bool measured = bounds.RootRect(i, childRect);
+        if (measured && !Overlap(childRect, clip))
+            continue;
         Cy_Canvas* childCanvas = self->GetChildCanvas(i);
         Cy_Component* child = ChildComponent(childCanvas, this);
         if (!child || !child->canvas || IsHidden(child->canvas.Get()))
             continue;
-        Cy_Rect childRect;
-        child->GetCanvasRect(childRect, CY_COORD_ROOTWINDOW);
+        if (!measured || child->canvas.Get() != childCanvas)
+            child->GetCanvasRect(childRect, CY_COORD_ROOTWINDOW);
         if (!Overlap(childRect, clip))
             continue;
         Cy_Rect opaque;
-        if (!child->GetSkipRegion(opaque) || !Overlap(opaque, own))
+        const int opaqueKnown = child->GetSkipRegion(opaque);
+        bounds.Forget();  // the answer may have run script
+        if (!opaqueKnown || !Overlap(opaque, own))
             continue;
         const Cy_Rect skip = Intersection(Intersection(opaque, own), bound);
         if (skip.left < skip.right && skip.top < skip.bottom)

@@ -52,6 +52,7 @@ struct Cy_Variable;
 class Cy_Window;
 class Cy_XmlDoc;
 class Cy_XmlNode;
+struct Cy_FormTabIndex;
 
 // Keyword tables of the form's "scrollbars" and "layoutautofittype".
 extern const Cy_StyleEnumInfo g_Enum_ScrollType;
@@ -522,6 +523,9 @@ public:
     static Cy_Object* GetFirstOrLastChildByTabOrder(Cy_Object* obj, int first, int descend);
     static Cy_Object* GetFirstOrLastChild(Cy_Object* obj, int first);
     static Cy_Object* FindNextComponentByTabOrder(Cy_Object* current, int forward);
+    // The form's component list in tab order, current or made afresh;
+    // null when it cannot be made (the walks then read the list itself).
+    Cy_FormTabIndex* TabIndex();
     // Where Tab (forward 1) or Shift+Tab moves from the component of canvas.
     static Cy_Canvas* GetNextComponentWnd(Cy_Canvas* canvas, int forward, int descend);
     static Cy_Object* SearchNextChild(Cy_Object* obj, int forward);
@@ -799,6 +803,9 @@ private:
     Cy_ObjectArray m_scriptModules;
     Cy_ObjectHashArray m_childList;
     Cy_ObjectHashArray m_componentList;
+    // The component list in tab order, kept for the Tab walks (made by
+    // them; see Cy_FormBaseTab.cpp).
+    std::shared_ptr<Cy_FormTabIndex> m_tabIndex;
     Cy_ObjectHashArray m_objectList;
     Cy_ObjectHashArray m_bindList;
     std::unique_ptr<Cy_CSSObject> m_formCssObject;

@@ -12,6 +12,21 @@
 // Super, derived and parent links come from definitions and scripts; every
 // walk along them stops at an object it has already passed, and the nested
 // searches stop at a fixed depth, so a cycle ends a search.
+//
+// A Tab step reads one form's list through its tab index (Cy_FormTabIndex)
+// instead of reading every entry:
+//   1. the index holds the entries' places in the list sorted by (tab
+//      order, place), and where each entry, its component and its root
+//      object first stand;
+//   2. it is current while the list object, its count, the names epoch of
+//      the list (which watches its names) and the canvases' tab order era
+//      stand; otherwise it is made afresh from the list;
+//   3. a step walks the sorted places from current's (order, place) on, or
+//      back, reading each entry it passes as the list walk does: the first
+//      eligible one that is not current is the answer, the same one the
+//      list walk finds. An entry whose order is not the one indexed makes
+//      the index afresh and the step starts again; should that not settle
+//      it, the step reads the list itself.
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -21,7 +36,20 @@
 #include "lumbase/value/Cy_Variant.h"
 
 #include <algorithm>
+#include <climits>
+#include <new>
+#include <unordered_map>
+#include <utility>
 #include <vector>
+
+struct Cy_FormTabIndex {
+    const void* list = nullptr;
+    int count = -1;
+    uint64_t namesEpoch = 0;
+    uint64_t orderEra = 0;
+    std::vector<std::pair<int, int>> sorted;  // (tab order, place in the list), ascending
+    std::unordered_map<const Cy_Object*, int> firstPlace;
+};
 
 namespace {
 
@@ -270,7 +298,139 @@ Cy_Canvas* EnterFound(Cy_Object* next, int forward, int descend)
     return inner ? CanvasOf(inner) : CanvasOf(next);
 }
 
+// The list walk of one form for current: the same order after (before)
+// current in adding order, else the nearest order beyond current's.
+Cy_Object* NextInList(Cy_FormBase* form, Cy_Object* current, int order, int forward)
+{
+    const std::vector<TabEntry> entries = Entries(form);
+    size_t place = forward ? 0 : entries.size();
+    bool placed = false;
+    for (size_t i = 0; i < entries.size() && !placed; ++i)
+        if (IsCurrent(entries[i], current)) {
+            place = i;
+            placed = true;
+        }
+
+    // The same order after (before) current, in adding order.
+    if (forward) {
+        for (size_t i = placed ? place + 1 : 0; i < entries.size(); ++i)
+            if (!IsCurrent(entries[i], current) && entries[i].Eligible() && entries[i].order == order)
+                return entries[i].found;
+    } else {
+        for (size_t i = place; i-- > 0;)
+            if (!IsCurrent(entries[i], current) && entries[i].Eligible() && entries[i].order == order)
+                return entries[i].found;
+    }
+
+    // The nearest order beyond current's.
+    bool haveNearest = false;
+    int nearest = 0;
+    for (const TabEntry& entry : entries) {
+        if (IsCurrent(entry, current) || !entry.Eligible())
+            continue;
+        const bool beyond = forward ? entry.order > order : entry.order < order;
+        if (beyond && (!haveNearest || (forward ? entry.order < nearest : entry.order > nearest))) {
+            nearest = entry.order;
+            haveNearest = true;
+        }
+    }
+    if (haveNearest) {
+        Cy_Object* answer = nullptr;
+        for (const TabEntry& entry : entries) {
+            if (IsCurrent(entry, current) || !entry.Eligible() || entry.order != nearest)
+                continue;
+            answer = entry.found;
+            if (forward)
+                break;
+        }
+        if (answer)
+            return answer;
+    }
+    return nullptr;
+}
+
+// The answer of one form's list for current, through the form's tab index
+// (see the top of this file); false when the index cannot settle it.
+bool NextInIndex(Cy_FormBase& form, Cy_Object* current, int order, int forward, Cy_Object*& answer)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Cy_FormTabIndex* index = form.TabIndex();
+        if (!index)
+            return false;
+        const auto at = index->firstPlace.find(current);
+        const int place = at != index->firstPlace.end() ? at->second : -1;
+        // Walking forward, the entries after (order, place); back, those
+        // before it. Unplaced, the whole of current's order comes first.
+        const std::pair<int, int> key(order, place >= 0 ? (forward ? place + 1 : place) : (forward ? INT_MIN : INT_MAX));
+        const auto& sorted = index->sorted;
+        const size_t from = size_t(std::lower_bound(sorted.begin(), sorted.end(), key) - sorted.begin());
+        Cy_ObjectHashArray& list = form.GetComponentList();
+        bool stale = false;
+        answer = nullptr;
+        for (size_t k = from; forward ? k < sorted.size() : k > 0;) {
+            const size_t pos = forward ? k++ : --k;
+            TabEntry entry;
+            if (!ReadEntry(list.GetAt(sorted[pos].second), entry) || entry.order != sorted[pos].first) {
+                stale = true;
+                break;
+            }
+            if (IsCurrent(entry, current) || !entry.Eligible())
+                continue;
+            answer = entry.found;
+            return true;
+        }
+        if (!stale)
+            return true;
+        index->count = -1;  // made afresh at the next ask
+    }
+    return false;
+}
+
 }  // namespace
+
+Cy_FormTabIndex* Cy_FormBase::TabIndex()
+{
+    Cy_ObjectHashArrayObject* list = m_componentList.Get();
+    if (!list)
+        return nullptr;
+    // Rule 2 above: the list reports every change of its names.
+    list->WatchNames();
+    const uint64_t namesEpoch = lum::WatchedNamesEpoch(), orderEra = Cy_Canvas::TabOrderEra();
+    Cy_FormTabIndex* index = m_tabIndex.get();
+    const int count = list->GetCount();
+    if (index && index->list == list && index->count == count && index->namesEpoch == namesEpoch &&
+        index->orderEra == orderEra)
+        return index;
+    try {
+        if (!index) {
+            m_tabIndex = std::make_shared<Cy_FormTabIndex>();
+            index = m_tabIndex.get();
+        }
+        index->count = -1;
+        index->sorted.clear();
+        index->firstPlace.clear();
+        for (int i = 0; i < count; ++i) {
+            Cy_Object* object = list->GetObjectAt(i);
+            TabEntry entry;
+            if (!ReadEntry(object, entry))
+                continue;
+            index->sorted.emplace_back(entry.order, i);
+            const Cy_Object* names[] = {object, entry.found, object->GetRootObject()};
+            for (const Cy_Object* name : names)
+                if (name)
+                    index->firstPlace.emplace(name, i);
+        }
+    } catch (const std::bad_alloc&) {
+        m_tabIndex.reset();
+        return nullptr;
+    }
+    std::sort(index->sorted.begin(), index->sorted.end());
+    index->list = list;
+    index->count = count;
+    index->namesEpoch = namesEpoch;
+    index->orderEra = orderEra;
+    return index;
+}
 
 Cy_Object* Cy_FormBase::GetFirstOrLastChildByTabOrder(Cy_Object* obj, int first, int descend)
 {
@@ -295,49 +455,12 @@ Cy_Object* Cy_FormBase::FindNextComponentByTabOrder(Cy_Object* current, int forw
     int order = current->GetTabOrder();
     Passed passed;
     while (form && passed.Enter(form)) {
-        const std::vector<TabEntry> entries = Entries(form);
-        size_t place = forward ? 0 : entries.size();
-        bool placed = false;
-        for (size_t i = 0; i < entries.size() && !placed; ++i)
-            if (IsCurrent(entries[i], current)) {
-                place = i;
-                placed = true;
-            }
-
-        // The same order after (before) current, in adding order.
-        if (forward) {
-            for (size_t i = placed ? place + 1 : 0; i < entries.size(); ++i)
-                if (!IsCurrent(entries[i], current) && entries[i].Eligible() && entries[i].order == order)
-                    return entries[i].found;
-        } else {
-            for (size_t i = place; i-- > 0;)
-                if (!IsCurrent(entries[i], current) && entries[i].Eligible() && entries[i].order == order)
-                    return entries[i].found;
-        }
-
-        // The nearest order beyond current's.
-        bool haveNearest = false;
-        int nearest = 0;
-        for (const TabEntry& entry : entries) {
-            if (IsCurrent(entry, current) || !entry.Eligible())
-                continue;
-            const bool beyond = forward ? entry.order > order : entry.order < order;
-            if (beyond && (!haveNearest || (forward ? entry.order < nearest : entry.order > nearest))) {
-                nearest = entry.order;
-                haveNearest = true;
-            }
-        }
-        if (haveNearest) {
-            Cy_Object* answer = nullptr;
-            for (const TabEntry& entry : entries) {
-                if (IsCurrent(entry, current) || !entry.Eligible() || entry.order != nearest)
-                    continue;
-                answer = entry.found;
-                if (forward)
-                    break;
-            }
-            if (answer)
-                return answer;
+        Cy_Object* indexed = nullptr;
+        if (NextInIndex(*form, current, order, forward, indexed)) {
+            if (indexed)
+                return indexed;
+        } else if (Cy_Object* listed = NextInList(form, current, order, forward)) {
+            return listed;
         }
 
         // On along the inheritance: forward into the derived form from its

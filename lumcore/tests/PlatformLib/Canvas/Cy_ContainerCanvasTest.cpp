@@ -3,6 +3,7 @@
 // and its cache, scroll notifications, hit testing of the subtree and the
 // choice of the child that receives focus.
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 
 #include "tests/doubles/Cy_TestComponent.h"
 
@@ -407,4 +408,113 @@ TEST(Cy_ContainerCanvasTest, FreedContainerForgetsOnlyTheChildrenStillNamingIt)
     // The moved child's link still follows its new parent.
     other = nullptr;
     EXPECT_EQ(moved->GetParent(), nullptr);
+}
+
+namespace {
+
+// The subtree's answer as the full point test of every child gives it: the
+// walk hit testing must agree with, however it passes children over.
+Cy_Canvas* ReferenceHit(Cy_Canvas* canvas, Cy_Point point)
+{
+    Cy_ContainerCanvas* container = canvas->ContainerCanvas();
+    if (!container)
+        return nullptr;
+    const int where = container->PtInCanvas(point, CY_COORD_ROOTWINDOW);
+    if (where != 1 && where != 3)
+        return nullptr;
+    const int n = container->GetChildCount(), c = container->GetNCChildCount();
+    for (int i = where == 1 ? n - c - 1 : n - 1; i >= (where == 1 ? 0 : n - c); --i) {
+        Cy_Canvas* child = container->GetChildCanvas(i);
+        if (!child->IsCreated() || (child->GetStatus() & (CY_CANVAS_HIDDEN | CY_CANVAS_DISABLED | CY_CANVAS_NOEVENT)))
+            continue;
+        if (Cy_Canvas* hit = ReferenceHit(child, point))
+            return hit;
+    }
+    return canvas;
+}
+
+// A scrolled container with margins inside a root with margins: client
+// and non-client children, overlapping ones, one reaching past its parent
+// and one nested a level deeper.
+struct HitTree {
+    ComponentPtr rootComponent{new Cy_TestComponent}, panelComponent{new Cy_TestComponent};
+    ContainerPtr root{new Cy_ContainerCanvas}, panel{new Cy_ContainerCanvas};
+    ContainerPtr a{new Cy_ContainerCanvas}, b{new Cy_ContainerCanvas}, wide{new Cy_ContainerCanvas};
+    ContainerPtr inner{new Cy_ContainerCanvas}, bar{new Cy_ContainerCanvas}, side{new Cy_ContainerCanvas};
+    ContainerPtr late;
+
+    HitTree()
+    {
+        rootComponent->nc[0] = 3, rootComponent->nc[1] = 7, rootComponent->nc[2] = 3, rootComponent->nc[3] = 3;
+        panelComponent->nc[0] = 4, panelComponent->nc[1] = 6, panelComponent->nc[2] = 4, panelComponent->nc[3] = 4;
+        root->Create(rootComponent, nullptr, nullptr, Cy_Rect(0, 0, 160, 120), 0, 0);
+        panel->Create(panelComponent, root, nullptr, Cy_Rect(20, 10, 140, 100), 0, 0);
+        a->Create(nullptr, panel, nullptr, Cy_Rect(0, 0, 40, 30), 0, 0);
+        b->Create(nullptr, panel, nullptr, Cy_Rect(25, 15, 70, 50), 0, 0);
+        wide->Create(nullptr, panel, nullptr, Cy_Rect(60, 40, 200, 80), 0, 0);  // past the panel's edge
+        inner->Create(nullptr, b, nullptr, Cy_Rect(5, 5, 20, 20), 0, 0);
+        bar->Create(nullptr, panel, nullptr, Cy_Rect(0, 0, 120, 6), -2, 0);
+        side->Create(nullptr, root, nullptr, Cy_Rect(0, 0, 3, 120), -2, 0);
+        panel->SetHScrollPos(7);
+        panel->SetVScrollPos(3);
+    }
+
+    // Every point of the root's area and a margin around it.
+    void ExpectAsReference(const char* what)
+    {
+        SCOPED_TRACE(what);
+        int differing = 0;
+        for (int y = -4; y < 125; ++y)
+            for (int x = -4; x < 165; ++x)
+                if (root->HitTestCanvases(Cy_Point(x, y), 0) != ReferenceHit(root, Cy_Point(x, y)) && ++differing < 4)
+                    ADD_FAILURE() << "at " << x << "," << y;
+        EXPECT_EQ(differing, 0);
+    }
+};
+
+}  // namespace
+
+TEST(Cy_ContainerCanvasTest, HitTestingAnswersAsTheFullPointTestThroughChanges)
+{
+    HitTree tree;
+    tree.ExpectAsReference("as built");
+    // Margins 3 + 4 and 7 + 6, scrolled by (7, 3): the nested child's
+    // corner is at (50, 40).
+    EXPECT_EQ(tree.root->HitTestCanvases(Cy_Point(50, 40), 0), tree.inner.Get());
+    EXPECT_EQ(tree.root->HitTestCanvases(Cy_Point(49, 40), 0), tree.b.Get());
+
+    // Each change the walk's copy of the bounds must follow, in turn.
+    struct Step {
+        const char* what;
+        void (*change)(HitTree&);
+    };
+    const Step steps[] = {
+        {"moved", [](HitTree& t) { t.b->SetCanvasRect(Cy_Rect(50, 20, 95, 55)); }},
+        {"moved by position", [](HitTree& t) { t.a->MovePosition(Cy_Rect(30, 25, 80, 60)); }},
+        {"raised", [](HitTree& t) { t.panel->BringChildToFront(t.a); }},
+        {"scrolled", [](HitTree& t) { t.panel->SetHScrollPos(-12); }},
+        {"margins", [](HitTree& t) {
+             t.panelComponent->nc[0] = 9;
+             t.panel->ResetNCSize(0);
+         }},
+        {"hidden", [](HitTree& t) { t.a->SetVisible(0, 0); }},
+        {"passing events on", [](HitTree& t) { t.b->SetEventAcceptable(0); }},
+        {"transformed", [](HitTree& t) {
+             static Cy_Transform scale;
+             scale.SetScale(2, 2);
+             t.wide->UpdateTransform(&scale);
+         }},
+        {"transform gone", [](HitTree& t) { t.wide->UpdateTransform(nullptr); }},
+        {"zoomed", [](HitTree& t) { t.b->SetScaleFactor(2.0); }},
+        {"removed", [](HitTree& t) { t.panel->DelChildCanvas(t.wide); }},
+        {"added", [](HitTree& t) {
+             ContainerPtr late(new Cy_ContainerCanvas);
+             late->Create(nullptr, t.panel, nullptr, Cy_Rect(0, 40, 50, 70), 0, 0);
+             t.late = late;
+         }},
+    };
+    for (const Step& step : steps) {
+        step.change(tree);
+        tree.ExpectAsReference(step.what);
+    }
 }

@@ -13,6 +13,11 @@
 
 #include "lumbase/value/Cy_Variant.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -411,3 +416,56 @@ TEST_F(Cy_FormBaseTabTest, TrackingComponentSeesKeysFirstAndIsForgotten)
 }
 
 }  // namespace
+
+TEST_F(Cy_FormBaseTabTest, TabWalkFollowsChangesOfTheList)
+{
+    // Orders 2, 0, 2, 1, 0 in adding order: the walk is b e d a c.
+    std::vector<std::pair<Cy_TestFocusComponent*, char>> named;
+    for (const auto& [id, order] : std::initializer_list<std::pair<const char*, int>>{
+             {"a", 2}, {"b", 0}, {"c", 2}, {"d", 1}, {"e", 0}})
+        named.emplace_back(CyTestAddComponent(*form, id, order), id[0]);
+    const auto nameOf = [&](Cy_Object* object) {
+        for (const auto& [component, name] : named)
+            if (component == object)
+                return name;
+        return '?';
+    };
+    // The components Tab reaches from start, one step after another.
+    const auto walk = [&](Cy_TestFocusComponent* start, int forward) {
+        std::string seen;
+        Cy_Object* at = start;
+        for (int i = 0; i < 6 && at; ++i)
+            seen += nameOf(at = Next(at, forward));
+        return seen;
+    };
+    Cy_TestFocusComponent* a = named[0].first;
+    Cy_TestFocusComponent* b = named[1].first;
+    Cy_TestFocusComponent* c = named[2].first;
+    Cy_TestFocusComponent* d = named[3].first;
+    EXPECT_EQ(walk(b, 1), "edacbe");
+    EXPECT_EQ(walk(b, 0), "cadebc");
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* forward;  // from b
+        const char* backward;
+    };
+    const Step steps[] = {
+        {"order changed", [&] { (void)d->SetTabOrder(3); }, "eacdbe", "dcaebd"},
+        {"tab stop off", [&] { a->tabStop = 0; }, "ecdbec", "dcebdc"},
+        {"hidden", [&] { c->canvas->SetVisible(0, 0); }, "edbedb", "debdeb"},
+        {"shown again", [&] { c->canvas->SetVisible(1, 0); }, "ecdbec", "dcebdc"},
+        {"added", [&] { named.emplace_back(CyTestAddComponent(*form, "f", 0), 'f'); }, "efcdbe", "dcfebd"},
+        {"removed", [&] { EXPECT_EQ(form->DeleteComponentObject(named[4].first), 1); }, "fcdbfc", "dcfbdc"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(walk(b, 1), step.forward);
+        EXPECT_EQ(walk(b, 0), step.backward);
+    }
+    // Out of the list, the removed component's canvas is not the tear-down's.
+    named[4].first->DestroyComponentCanvas(named[4].first);
+    named[4].first->SetParentObject(nullptr);
+}

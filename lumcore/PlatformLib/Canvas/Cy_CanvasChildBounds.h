@@ -1,0 +1,130 @@
+// Cy_CanvasChildBounds: the root-window rectangles of one container's
+// children without measuring each along its path, for the walks that pass
+// over most children by their bounds (hit testing, the skip rectangles of
+// a paint).
+//
+// Under a container with no transform and no zoom on its way to the root,
+// a child with neither of its own sits in root-window terms at its own
+// rectangle shifted by an offset all its client children share, and by
+// another that all its non-client children share: the path above adds the
+// same positions, margins and scroll positions for each. Each offset is
+// measured once, through the first child of its kind that asks; the
+// rectangles come from the container's side-by-side copy of them, so a
+// child passed over is never touched. Any other child is measured in full
+// by the caller.
+#pragma once
+
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+
+#include <cstdint>
+#include <limits>
+
+class Cy_CanvasChildBounds {
+public:
+    // container may be a plain canvas, whose children are all measured in
+    // full.
+    explicit Cy_CanvasChildBounds(const Cy_Canvas& container)
+        : m_container(container.ContainerCanvas()),
+          m_plain(m_container && container.IsPlainToRoot())
+    {
+    }
+
+    // The rectangle of the child at index in root-window terms into out;
+    // false when it is not a plain one (out is then unchanged).
+    bool RootRect(int index, Cy_Rect& out)
+    {
+        if (!m_plain || index < 0)
+            return false;
+        const std::vector<Cy_ContainerCanvas::ChildBound>& bounds = m_container->ChildBounds();
+        if (size_t(index) >= bounds.size() || !bounds[size_t(index)].plain)
+            return false;
+        const Cy_Rect own = bounds[size_t(index)].rect;
+        Shift& shift = m_shift[bounds[size_t(index)].nonClient ? 1 : 0];
+        if (!shift.known) {
+            const Cy_Canvas* child = m_container->GetChildCanvas(index);
+            if (!child)
+                return false;
+            const uint64_t era = Cy_Canvas::BoundsEra();
+            Cy_Rect root;
+            child->GetCanvasRect(root, CY_COORD_ROOTPLAIN, nullptr, nullptr);
+            // Measuring ran the component's margin handler: the copy
+            // answers only if it still stands.
+            if (Cy_Canvas::BoundsEra() != era)
+                return false;
+            shift = {int64_t(root.left) - own.left, int64_t(root.top) - own.top, true};
+        }
+        // Beyond the int32 range the full walk's own arithmetic decides.
+        if (!InRange(own, shift))
+            return false;
+        out = Cy_Rect(int32_t(own.left + shift.dx), int32_t(own.top + shift.dy), int32_t(own.right + shift.dx),
+                      int32_t(own.bottom + shift.dy));
+        return true;
+    }
+
+    // Whether painting the child at index surely leaves the clip (in root-
+    // window terms) untouched: a child that paints inside its rectangle
+    // and whose rectangle misses the clip.
+    bool PaintMisses(int index, const Cy_Rect& clip)
+    {
+        if (!m_plain || index < 0)
+            return false;
+        const std::vector<Cy_ContainerCanvas::ChildBound>& bounds = m_container->ChildBounds();
+        if (size_t(index) >= bounds.size() || !bounds[size_t(index)].paintsInside)
+            return false;
+        Cy_Rect r;
+        return RootRect(index, r) &&
+               !(clip.left < r.right && r.left < clip.right && clip.top < r.bottom && r.top < clip.bottom);
+    }
+
+    // Whether the child at index surely misses the point: a plain child
+    // whose root-window rectangle does not hold it.
+    bool Misses(int index, const Cy_Point& point)
+    {
+        Cy_Rect root;
+        return RootRect(index, root) && !root.Contains(point.x, point.y);
+    }
+
+    // The greatest index from first down to last whose child the point
+    // does not surely miss, or last - 1. The scan runs no component code,
+    // so the copy of the bounds stands throughout it.
+    int LastCandidate(int first, int last, const Cy_Point& point)
+    {
+        if (!m_plain || first < last)
+            return first < last ? last - 1 : first;
+        const std::vector<Cy_ContainerCanvas::ChildBound>& bounds = m_container->ChildBounds();
+        int i = first;
+        if (size_t(first) >= bounds.size())
+            return first;
+        for (; i >= last; --i) {
+            const Cy_ContainerCanvas::ChildBound& bound = bounds[size_t(i)];
+            const Shift& shift = m_shift[bound.nonClient ? 1 : 0];
+            // Unknown offsets are measured by Misses, which may run
+            // component code.
+            if (!bound.plain || !shift.known || !InRange(bound.rect, shift))
+                return i;
+            const int64_t x = int64_t(point.x) - shift.dx, y = int64_t(point.y) - shift.dy;
+            if (x >= bound.rect.left && x < bound.rect.right && y >= bound.rect.top && y < bound.rect.bottom)
+                return i;
+        }
+        return i;
+    }
+
+    // Measures the offsets afresh at the next ask: for after a call that may
+    // have run component handlers, which can move or scroll the container.
+    void Forget() { m_shift[0].known = m_shift[1].known = false; }
+
+private:
+    struct Shift {
+        int64_t dx = 0, dy = 0;
+        bool known = false;
+    };
+    static bool InRange(const Cy_Rect& own, const Shift& shift)
+    {
+        constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+        return own.left + shift.dx >= lo && own.top + shift.dy >= lo && own.right + shift.dx <= hi &&
+               own.bottom + shift.dy <= hi;
+    }
+    const Cy_ContainerCanvas* m_container;
+    bool m_plain;
+    Shift m_shift[2];
+};
