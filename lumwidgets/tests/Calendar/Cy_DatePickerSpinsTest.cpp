@@ -30,7 +30,7 @@ namespace {
 
 std::string Day(const Cy_DateTime& date)
 {
-    char text[16];
+    char text[48];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.GetYear(), date.GetMonth() + 1, date.GetDay());
     return text;
 }

@@ -44,7 +44,7 @@ std::string DateText(const Cy_Variant& value)
 
 std::string Shown(const Cy_DatePicker& picker)
 {
-    char text[16];
+    char text[48];
     std::snprintf(text, sizeof text, "%04d-%02d", picker.GetShownMonth().GetYear(),
                   picker.GetShownMonth().GetMonth() + 1);
     return text;
@@ -82,8 +82,9 @@ TEST(DatePickerLayout, TheMonthGridOfGivenMonths)
         EXPECT_EQ(month.firstWeekday, c.weekday);
         EXPECT_EQ(month.monthLength, c.length);
         EXPECT_EQ(DayAt(month, 1, c.weekday), 1);
-        if (c.weekday > 0)
+        if (c.weekday > 0) {
             EXPECT_EQ(DayAt(month, 1, c.weekday - 1), 0) << "the previous month's last day";
+        }
         EXPECT_EQ(DayAt(month, 1, 0), 1 - c.weekday);
         EXPECT_EQ(DayAt(month, 6, 6), c.lastCell);
     }
@@ -129,8 +130,9 @@ TEST(DatePickerLayout, CellsDayBoxesAndTheHitTest)
     for (const Probe& p : probes) {
         int day = 0;
         EXPECT_EQ(HitDay(small, Cy_Point(p.x, p.y), day), p.hits) << p.x << "," << p.y;
-        if (p.hits && p.day)
+        if (p.hits && p.day) {
             EXPECT_EQ(day, DayAt(small, (p.y - 20) / 20, (p.x - 10) / 20));
+        }
     }
     int day = 0;
     ASSERT_TRUE(HitDay(small, Cy_Point(140, 150), day));
@@ -713,10 +715,10 @@ TEST_F(DatePickerPaint, TodayAndBoundRowsPaintTheirDays)
     Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
     ASSERT_GE(dataset->AddColumn(Cy_XString("date"), CY_COLTYPE_STRING, 10, 0), 0);
     ASSERT_GE(dataset->AddColumn(Cy_XString("color"), CY_COLTYPE_STRING, 10, 0), 0);
-    char today[16];
+    char today[48];
     std::snprintf(today, sizeof today, "%04d%02d%02d", now.GetYear(), now.GetMonth() + 1, now.GetDay());
     const int sunday = (7 - w) % 7 + 1;  // the month's first Sunday
-    char firstSunday[16];
+    char firstSunday[48];
     std::snprintf(firstSunday, sizeof firstSunday, "%04d%02d%02d", now.GetYear(), now.GetMonth() + 1, sunday);
     for (const auto& [date, colour] : {std::pair{today, "#00ff00"}, std::pair{firstSunday, "#ff00ff"}}) {
         const int row = dataset->AppendRow(0);
