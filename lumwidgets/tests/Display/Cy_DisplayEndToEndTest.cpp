@@ -137,8 +137,9 @@ Cy_Buffer BufferOf(const std::string& bytes)
     return buffer;
 }
 
-// Hands the form's timer to its script function, as the frame that shows
-// a form wires the events its definition names.
+// Hands the form's timer to its script function. The scene's form does not
+// tie the events named on its own element to script functions, so the
+// test does it for ontimer.
 class ScriptRelay : public Cy_Object {
 public:
     ScriptRelay(Cy_FormBase* form, const char* function) : m_form(form), m_function(function) {}
