@@ -89,14 +89,15 @@ protected:
 
     // A window of the size holding the "main" form of the definition: its
     // Layout element with the attributes and body given, the form element
-    // with formAttributes. The window is painted once.
+    // with formAttributes, and the form's other sections (Objects, Bind,
+    // Script) when given. The window is painted once.
     void Build(int width, int height, const std::string& body, const std::string& formAttributes = "",
-               const std::string& layoutAttributes = "")
+               const std::string& layoutAttributes = "", const std::string& sections = "")
     {
         root = MakeWindow(width, height, 0xFFF4F1EA);
         root->SetFocusAcceptable(1);
         const std::string definition = "<FDL version=\"2.0\"><Form id=\"main\" " + formAttributes + "><Layout " +
-                                       layoutAttributes + ">" + body + "</Layout></Form></FDL>";
+                                       layoutAttributes + ">" + body + "</Layout>" + sections + "</Form></FDL>";
         Cy_ClassObjectManager& classes = m_global->GetClassObjectManager();
         ASSERT_EQ(m_global->InitClassRegistry(), 0);
         m_library = plat::LoadModule("lumwidgets");
