@@ -267,7 +267,12 @@ int32_t Cy_Alert::OnDrawClient(Cy_Object* object)
 
     // 2. The title strip.
     if (!strip.IsEmpty()) {
+        // Without a strip background of its own the strip takes the box's:
+        // a box window has nothing under it to show through, and an
+        // unpainted strip shows whatever the screen held (black on X).
         Cy_BackGround* stripBack = StyleOf<Cy_BackGround>(titlebackground, "titlebackground");
+        if (!stripBack)
+            stripBack = StyleOf<Cy_BackGround>(background, "background");
         (void)DrawBackGround(painter, strip, stripBack, StyleOf<Cy_Gradations>(titlegradation, "titlegradation"));
         (void)DrawBackGroundImage(painter, strip, stripBack, 0);
         const Cy_XString caption = StyleText(titletext, "titletext");
