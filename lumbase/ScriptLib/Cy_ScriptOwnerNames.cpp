@@ -51,49 +51,53 @@ const Entry* EntryOf(const std::type_info& ownerClass)
     return nullptr;
 }
 
+// Stores the class's function of one kind; false when the table is full.
+template <class FUNCTION>
+bool Register(const std::type_info& ownerClass, std::atomic<FUNCTION> Entry::*slot, FUNCTION function)
+{
+    const std::lock_guard<std::mutex> lock(g_registering);
+    Entry* entry = EntryToSet(ownerClass);
+    if (entry)
+        (entry->*slot).store(function, std::memory_order_release);
+    return entry != nullptr;
+}
+
+// The class's function of one kind, or null.
+template <class FUNCTION>
+FUNCTION Registered(const std::type_info& ownerClass, std::atomic<FUNCTION> Entry::*slot)
+{
+    const Entry* entry = EntryOf(ownerClass);
+    return entry ? (entry->*slot).load(std::memory_order_acquire) : nullptr;
+}
+
 }  // namespace
 
 bool CyScriptRegisterOwnerVariableFinder(const std::type_info& ownerClass, CyScriptOwnerVariableFinder finder)
 {
-    const std::lock_guard<std::mutex> lock(g_registering);
-    Entry* entry = EntryToSet(ownerClass);
-    if (entry)
-        entry->finder.store(finder, std::memory_order_release);
-    return entry != nullptr;
+    return Register(ownerClass, &Entry::finder, finder);
 }
 
 CyScriptOwnerVariableFinder CyScriptOwnerVariableFinderOf(const std::type_info& ownerClass)
 {
-    const Entry* entry = EntryOf(ownerClass);
-    return entry ? entry->finder.load(std::memory_order_acquire) : nullptr;
+    return Registered(ownerClass, &Entry::finder);
 }
 
 bool CyScriptRegisterOwnerRoadCheck(const std::type_info& ownerClass, CyScriptOwnerRoadCheck check)
 {
-    const std::lock_guard<std::mutex> lock(g_registering);
-    Entry* entry = EntryToSet(ownerClass);
-    if (entry)
-        entry->road.store(check, std::memory_order_release);
-    return entry != nullptr;
+    return Register(ownerClass, &Entry::road, check);
 }
 
 CyScriptOwnerRoadCheck CyScriptOwnerRoadCheckOf(const std::type_info& ownerClass)
 {
-    const Entry* entry = EntryOf(ownerClass);
-    return entry ? entry->road.load(std::memory_order_acquire) : nullptr;
+    return Registered(ownerClass, &Entry::road);
 }
 
 bool CyScriptRegisterScopeVariableTest(const std::type_info& scopeClass, CyScriptScopeVariableTest test)
 {
-    const std::lock_guard<std::mutex> lock(g_registering);
-    Entry* entry = EntryToSet(scopeClass);
-    if (entry)
-        entry->scope.store(test, std::memory_order_release);
-    return entry != nullptr;
+    return Register(scopeClass, &Entry::scope, test);
 }
 
 CyScriptScopeVariableTest CyScriptScopeVariableTestOf(const std::type_info& scopeClass)
 {
-    const Entry* entry = EntryOf(scopeClass);
-    return entry ? entry->scope.load(std::memory_order_acquire) : nullptr;
+    return Registered(scopeClass, &Entry::scope);
 }
