@@ -88,7 +88,7 @@ protected:
         const Cy_DateTimePtr date = value.Deref().IsEmptyOrNull() ? Cy_DateTimePtr() : value.ToDate();
         if (!date)
             return "NULL";
-        char text[16];
+        char text[48];
         std::snprintf(text, sizeof text, "%04d%02d%02d", date->GetYear(), date->GetMonth() + 1, date->GetDay());
         return text;
     }

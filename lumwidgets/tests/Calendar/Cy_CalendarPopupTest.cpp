@@ -143,7 +143,7 @@ protected:
         const Cy_DateTimePtr date = value.Deref().IsEmptyOrNull() ? Cy_DateTimePtr() : value.ToDate();
         if (!date)
             return "NULL";
-        char text[16];
+        char text[48];
         std::snprintf(text, sizeof text, "%04d%02d%02d", date->GetYear(), date->GetMonth() + 1, date->GetDay());
         return text;
     }
@@ -305,7 +305,7 @@ protected:
             return "NULL";
         if (cell.Deref().GetTag() == CY_VT_DATE) {
             const Cy_DateTimePtr date = cell.ToDate();
-            char text[16];
+            char text[48];
             std::snprintf(text, sizeof text, "%04d%02d%02d", date->GetYear(), date->GetMonth() + 1, date->GetDay());
             return text;
         }
