@@ -352,6 +352,10 @@ const VariableChange kVariableChanges[] = {
          for (int i = 0; i < variables.GetCount(); ++i)
              ASSERT_GE(other.Set(variables.GetKeyAt(i), variables.GetPtrAt(i)->value), 0);
          ASSERT_GE(other.Set("tally", Cy_Variant(9)), 0);
+         // The old list lives on elsewhere, so letting it go changes no
+         // watched names: only its being another list tells the change.
+         static Cy_ObjectPtrT<Cy_VariableArrayObject> kept;
+         kept = form.variables;
          form.variables = other.Get();
      },
      "9,9"},
