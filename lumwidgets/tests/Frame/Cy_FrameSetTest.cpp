@@ -4,6 +4,7 @@
 // children, removing the maximised child, "arrange" and the Ctrl+Tab walk.
 #include "tests/Frame/FrameSetScene.h"
 
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,180 @@ TEST_F(FrameSetTest, DeletingTheMaximisedChildMaximisesTheTopMostOne)
     EXPECT_EQ(set->GetActiveFrame(), next);
     EXPECT_EQ(RectOf(next), Cy_Rect(0, 0, 300, 200));
     EXPECT_EQ(set->DeleteFrame(nullptr), 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<Cy_Rect> RectsOf(Cy_FrameSet* set)
+{
+    std::vector<Cy_Rect> rects;
+    for (Cy_FrameBase* child : set->Children())
+        rects.push_back(FrameSetScene::RectOf(child));
+    return rects;
+}
+
+// "arrange" over the children in list order c0, c1, ... (c0 at the
+// bottom of the stack, the last one on top).
+TEST_F(FrameSetTest, ArrangeCascadesAndTiles)
+{
+    struct Case {
+        const char* kind;
+        int children;
+        Cy_Rect set;
+        std::vector<Cy_Rect> rects;
+    } cases[] = {
+        // Under 100 pixels high: no steps, all on the client area.
+        {"cascade", 3, {0, 0, 300, 99}, {{0, 0, 300, 99}, {0, 0, 300, 99}, {0, 0, 300, 99}}},
+        // 229 high: 2 steps of 20; the bottom-most child first.
+        {"cascade", 4, {0, 0, 300, 229}, {{0, 0, 260, 189}, {20, 20, 280, 209}, {40, 40, 300, 229}, {0, 0, 260, 189}}},
+        {"Cascade", 4, {0, 0, 300, 230}, {{0, 0, 240, 170}, {20, 20, 260, 190}, {40, 40, 280, 210}, {60, 60, 300, 230}}},
+        // 5 children: 2 columns, the right one of 3 with the top-most child
+        // at its bottom, the left one of 2.
+        {"tilevertical",
+         5,
+         {0, 0, 300, 200},
+         {{0, 0, 150, 100}, {0, 100, 150, 200}, {150, 0, 300, 66}, {150, 66, 300, 132}, {150, 132, 300, 198}}},
+        {"tilehorizontal", 3, {0, 0, 300, 200}, {{0, 0, 300, 66}, {0, 66, 300, 132}, {0, 132, 300, 198}}},
+        {"TILEVERTICAL", 3, {0, 0, 300, 200}, {{0, 0, 100, 200}, {100, 0, 200, 200}, {200, 0, 300, 200}}},
+        // Top-most first, each row one pixel short of the next.
+        {"horizontal", 3, {0, 0, 200, 300}, {{0, 200, 200, 299}, {0, 100, 200, 199}, {0, 0, 200, 99}}},
+        {"vertical", 3, {0, 0, 300, 100}, {{200, 0, 299, 100}, {100, 0, 199, 100}, {0, 0, 99, 100}}},
+    };
+    for (const Case& c : cases) {
+        Cy_FrameSet* set = Make(SetOf("FrameSet", c.children), c.set);
+        ASSERT_NE(set, nullptr);
+        Cy_Variant result;
+        EXPECT_EQ(Run(set, "arrange", {Cy_Variant(Cy_XString(c.kind))}, result), 0);
+        EXPECT_EQ(RectsOf(set), c.rects) << c.kind << " of " << c.children;
+    }
+}
+
+TEST_F(FrameSetTest, ArrangeWantsItsKindAndRestoresAMaximisedChild)
+{
+    Cy_FrameSet* set = Make(SetOf("FrameSet", 2), Cy_Rect(0, 0, 300, 200));
+    ASSERT_NE(set, nullptr);
+    const std::vector<Cy_Rect> before = RectsOf(set);
+    Cy_Variant result;
+    EXPECT_EQ(Run(set, "arrange", {}, result), int32_t(0x8500012b));
+    EXPECT_EQ(Run(set, "arrange", {Cy_Variant(Cy_XString("diagonal"))}, result), 0);
+    EXPECT_EQ(RectsOf(set), before);
+    Cy_FrameBase* first = Child(set, "c0");
+    ASSERT_EQ(first->onmaximize(first, nullptr), 0);
+    EXPECT_EQ(Run(set, "arrange", {Cy_Variant(Cy_XString("vertical"))}, result), 0);
+    EXPECT_EQ(set->GetMaximizedChild(), nullptr);
+    EXPECT_NE(first->GetCurOpenStatus(), CY_OPENSTATUS_MAXIMIZE);
+    // The maximised child came to the top: it is the first one.
+    EXPECT_EQ(RectsOf(set), (std::vector<Cy_Rect>{{0, 0, 149, 200}, {150, 0, 299, 200}}));
+}
+
+void Key(Cy_FrameSet* set, uint32_t code, int virtualKey, int keys)
+{
+    CY_WINMSG_KEY_ARG key;
+    key.size = sizeof key;
+    key.code = code;
+    key.virtualKey = virtualKey;
+    key.keys = keys;
+    EXPECT_EQ(set->ProcessPreTranslateMsg(&key), 0);
+}
+
+// Ctrl+Tab from c2 (on top) over c0, c1, c2 while Ctrl stays down: the
+// active child after each step and the stacking order, bottom first.
+TEST_F(FrameSetTest, TheCtrlTabWalk)
+{
+    struct Case {
+        const char* order;
+        const char* type;
+        std::vector<int> steps;  // 0 forward, 1 backward
+        std::vector<const char*> active;
+        std::vector<std::string> stack;
+    } cases[] = {
+        // The one left goes to the bottom; the list stays as it was taken.
+        {"active", "order", {0, 0, 0}, {"c1", "c0", "c2"}, {"c0", "c1", "c2"}},
+        {"active", "order", {1, 1}, {"c0", "c1"}, {"c0", "c2", "c1"}},
+        // The one left stays where it is.
+        {"active", "swap", {0, 0}, {"c1", "c0"}, {"c2", "c1", "c0"}},
+        // In list order, wrapping.
+        {"index", "order", {0, 0}, {"c0", "c1"}, {"c2", "c0", "c1"}},
+        // The first step over the taken list, the next in list order.
+        {"index", "swap", {0, 1}, {"c1", "c0"}, {"c2", "c1", "c0"}},
+    };
+    for (const Case& c : cases) {
+        Cy_FrameSet* set = Make(SetOf("FrameSet", 3, std::string("ctrltaborder=\"") + c.order +
+                                                         "\" ctrltabtype=\"" + c.type + "\""),
+                                Cy_Rect(0, 0, 300, 200));
+        ASSERT_NE(set, nullptr);
+        ASSERT_EQ(set->SetActivate(Child(set, "c2")), 0);
+        Key(set, 1280, 17, 1);
+        ASSERT_TRUE(set->IsOrderHeld());
+        ASSERT_EQ(set->GetOrderList().size(), 3u);
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            EXPECT_EQ(set->ActivateNextFrame(c.steps[i]), 0);
+            EXPECT_EQ(set->GetActiveFrame(), Child(set, c.active[i])) << c.order << " " << c.type << " " << i;
+        }
+        std::vector<std::string> stack;
+        for (Cy_FrameBase* frame = set->GetTopOrderFrame(1); frame; frame = set->GetNextOrderFrame(frame, 1))
+            stack.insert(stack.begin(), frame->GetName());
+        EXPECT_EQ(stack, c.stack) << c.order << " " << c.type;
+        Key(set, 1281, 17, 0);
+        EXPECT_FALSE(set->IsOrderHeld());
+        EXPECT_TRUE(set->GetOrderList().empty());
+    }
+}
+
+// The keys themselves: Ctrl+Tab walks one way, Ctrl+Shift+Tab the other.
+TEST_F(FrameSetTest, ShiftReversesTheWalk)
+{
+    Cy_FrameSet* set = Make(SetOf("FrameSet", 3, "ctrltabtype=\"swap\""), Cy_Rect(0, 0, 300, 200));
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->SetActivate(Child(set, "c1")), 0);
+    const auto press = [&](int keys) {
+        CY_WINMSG_KEY_ARG key;
+        key.size = sizeof key;
+        key.code = 1280;
+        key.virtualKey = 9;
+        key.keys = keys;
+        Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&key));
+        EXPECT_EQ(set->OnKeyDown(set->GetComponentCanvas(), info.Get()), 1);
+        return std::string(set->GetActiveFrame()->GetName());
+    };
+    const std::string one = press(1);
+    EXPECT_NE(one, "c1");
+    EXPECT_EQ(press(3), "c1");
+}
+
+TEST_F(FrameSetTest, TheIndexWalkTakesHiddenChildren)
+{
+    Cy_FrameSet* set = Make(SetOf("FrameSet", 3, "ctrltaborder=\"index\""), Cy_Rect(0, 0, 300, 200));
+    ASSERT_NE(set, nullptr);
+    Write(Child(set, "c1"), "visible", "false");
+    ASSERT_EQ(set->SetActivate(Child(set, "c0")), 0);
+    EXPECT_EQ(set->ActivateNextFrame(0), 0);
+    EXPECT_EQ(set->GetActiveFrame(), Child(set, "c1"));
+    // Without an active child the walk does nothing.
+    ASSERT_EQ(set->SetActivate(nullptr), 0);
+    EXPECT_EQ(set->ActivateNextFrame(0), 0);
+    EXPECT_EQ(set->GetActiveFrame(), nullptr);
+}
+
+// Sets in sets stop at a depth; the element too deep is refused and
+// reported, and what is above it stays.
+TEST_F(FrameSetTest, NestingStopsAtADepth)
+{
+    std::string element;
+    const int levels = Cy_FrameSet::kMaxNesting + 8;
+    for (int i = 0; i < levels; ++i)
+        element += "<FrameSet id=\"s" + std::to_string(i) + "\">";
+    element += "<ChildFrame id=\"leaf\"/>";
+    for (int i = 0; i < levels; ++i)
+        element += "</FrameSet>";
+    Cy_FrameSet* set = Make(element, Cy_Rect(0, 0, 300, 200));
+    ASSERT_NE(set, nullptr);
+    int depth = 0;
+    for (Cy_FrameSet* level = set; level && level->GetFrames()->GetCount() == 1; ++depth)
+        level = dynamic_cast<Cy_FrameSet*>(level->Children().front());
+    EXPECT_EQ(depth, Cy_FrameSet::kMaxNesting - 1);
 }
 
 }  // namespace

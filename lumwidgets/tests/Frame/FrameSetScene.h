@@ -57,6 +57,7 @@ protected:
         return set.Get();
     }
 
+public:
     static Cy_FrameBase* Child(Cy_FrameSet* set, const char* name)
     {
         Cy_Object* child = set->GetFrames()->LookupObject(name);
@@ -97,6 +98,7 @@ protected:
         return text + "</" + tag + ">";
     }
 
+protected:
     std::vector<Cy_ObjectPtrT<Cy_XmlDoc>> m_docs;
     std::vector<Cy_ObjectPtrT<Cy_FrameSet>> m_sets;
 };
