@@ -157,6 +157,9 @@ public:
     Cy_SeparateSize& SeparateSize() { return m_separateSize; }
     const std::vector<Cy_ObjectPtrT<Cy_FrameBase>>& GetOrderList() const { return m_orderList; }
     int IsOrderHeld() const { return m_orderHeld; }
+    // The child's canvas rectangle as it was when a drag of a child began;
+    // false without one.
+    bool CachedChildRect(const Cy_FrameBase* frame, Cy_Rect& rect);
     // The rectangle the last layout gave a child; (-1, -1, -1, -1) before.
     Cy_Rect GetLaidOutRect(const Cy_FrameBase* frame) const;
     void SetLaidOutRect(const Cy_FrameBase* frame, const Cy_Rect& rect);
@@ -190,6 +193,12 @@ protected:
     // The first steps every layout shares: the own title bar and the base
     // layout; false when the layout stops there.
     bool BeginLayout(int frameMode);
+    // The children side by side (vertical: one below the other), sized by
+    // the separate sizes, collapsed to their title bars when minimised or
+    // beside a maximised child (Cy_FrameSetLine.cpp).
+    int32_t LayoutInLine(int frameMode, bool vertical);
+    // A laid-out child moves unless it is dragged or already there.
+    void PlaceLaidOut(Cy_FrameBase* child, const Cy_Rect& rect, int frameMode);
     void ForgetChild(const Cy_FrameBase* frame);
     void SetActiveChild(Cy_FrameBase* frame) { m_activeChild = frame; }
     Cy_FrameBase* GetActiveChild() const { return m_activeChild; }

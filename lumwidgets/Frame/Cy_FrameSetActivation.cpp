@@ -444,17 +444,22 @@ int32_t Cy_FrameSet::GetChildFrameDestRect(Cy_FrameBase* frame, Cy_Rect& rect)
     return 0;
 }
 
+bool Cy_FrameSet::CachedChildRect(const Cy_FrameBase* frame, Cy_Rect& rect)
+{
+    const int index = IndexOf(frame);
+    if (!m_hasCachedRects || index < 0 || size_t(index) >= m_cachedRects.size())
+        return false;
+    rect = m_cachedRects[size_t(index)];
+    return true;
+}
+
 Cy_FrameBase* Cy_FrameSet::HitTestChildFrame(const Cy_Point& point, const Cy_FrameBase* excluded)
 {
-    std::vector<Cy_FrameBase*> children = Children();
-    for (size_t i = 0; i < children.size(); ++i) {
-        Cy_FrameBase* child = children[i];
+    for (Cy_FrameBase* child : Children()) {
         if (child == excluded || !child->IsVisible() || child->GetCurOpenStatus() == CY_OPENSTATUS_MINIMIZE)
             continue;
         Cy_Rect rect;
-        if (m_hasCachedRects && i < m_cachedRects.size())
-            rect = m_cachedRects[i];
-        else
+        if (!CachedChildRect(child, rect))
             (void)GetChildFrameDestRect(child, rect);
         if (point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom)
             return child;

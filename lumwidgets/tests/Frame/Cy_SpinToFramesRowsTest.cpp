@@ -297,8 +297,8 @@ const std::vector<ClassCase>& Cases()
          &Cy_HFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
          {
              {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
-             {"minimizewidth", false, nullptr, &g_Unit_Size},
-             {"minimizeheight", false, nullptr, &g_Unit_Size},
+             {"minimizewidth", true, Setter(&Cy_FrameBase::set_minimizewidth), &g_Unit_Size},
+             {"minimizeheight", true, Setter(&Cy_FrameBase::set_minimizeheight), &g_Unit_Size},
          }},
         {"Cy_MainFrame", &Cy_MainFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
          {
@@ -443,7 +443,9 @@ const std::vector<ClassCase>& Cases()
          &Cy_TileFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
          {
              {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
-             {"separatetype", false, nullptr, kOwnTable},
+             {"separatetype", true, kOwnSetter, kOwnTable},
+             {"separatecount", true, kOwnSetter, nullptr},
+             {"fullframemaximize", true, kOwnSetter, nullptr},
          }},
         {"Cy_VFrameSet", &Cy_VFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList,
          {
@@ -452,8 +454,8 @@ const std::vector<ClassCase>& Cases()
          &Cy_VFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
          {
              {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
-             {"minimizewidth", false, nullptr, &g_Unit_Size},
-             {"minimizeheight", false, nullptr, &g_Unit_Size},
+             {"minimizewidth", true, Setter(&Cy_FrameBase::set_minimizewidth), &g_Unit_Size},
+             {"minimizeheight", true, Setter(&Cy_FrameBase::set_minimizeheight), &g_Unit_Size},
          }},
         {"Cy_VirtualFile's class object", &Cy_VirtualFile::Cy_VirtualFileClassObject::GetMethodMapList, &Cy_Object::GetMethodMapList,
          {

@@ -1,0 +1,213 @@
+// The layout of the sets that put their children in one line: side by side
+// (Cy_HFrameSet) or one below the other (Cy_VFrameSet). Along the line each
+// child takes its separate size; a minimised child collapses to its title
+// bar in place and the next child that is not minimised takes its room;
+// beside a maximised child every other one collapses and the maximised one
+// takes all that is left.
+//
+//   | c0 (size 0) | c1 min | c2 takes c1's room ............ |
+//   | maximised c0 ............................ | c1 | c2 |
+#include "lumwidgets/Frame/Cy_FrameSet.h"
+
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "Frame/Cy_FrameSetLine_p.h"
+
+#include <algorithm>
+
+namespace {
+
+Cy_Rect RectOf(Cy_FrameBase* frame)
+{
+    return frame->GetPositionValue() ? frame->GetPositionValue()->GetRect() : Cy_Rect();
+}
+
+// The extent of a rectangle along the line, and a rectangle from extents.
+struct Line {
+    bool vertical;
+    Cy_Rect client;
+
+    int Start(const Cy_Rect& r) const { return vertical ? r.top : r.left; }
+    int End(const Cy_Rect& r) const { return vertical ? r.bottom : r.right; }
+    // Across the line a child spans the client area; beside a maximised one
+    // the vertical line keeps the left edge's width off its right.
+    Cy_Rect Span(int start, int end, bool besideMaximized) const
+    {
+        if (!vertical)
+            return Cy_Rect(start, 0, end, client.bottom);
+        return Cy_Rect(client.left, start, besideMaximized ? client.right - client.left : client.right, end);
+    }
+    Cy_Rect Shifted(const Cy_Rect& r, int start, int length) const
+    {
+        return vertical ? Cy_Rect(r.left, start, r.right, start + length) : Cy_Rect(start, r.top, start + length, r.bottom);
+    }
+};
+
+}  // namespace
+
+void Cy_FrameSet::PlaceLaidOut(Cy_FrameBase* child, const Cy_Rect& rect, int frameMode)
+{
+    if (child->IsDragMoving()) {
+        child->SetMoved(0);
+    } else if (RectOf(child) == rect && GetLaidOutRect(child) == rect) {
+        child->SetMoved(0);
+    } else {
+        PlaceChild(child, rect, frameMode);
+    }
+    SetLaidOutRect(child, rect);
+}
+
+int32_t Cy_FrameSet::LayoutInLine(int frameMode, bool vertical)
+{
+    const Cy_ObjectPtrT<Cy_FrameSet> keep(this);
+    if (IsInit() || !BeginLayout(frameMode))
+        return 0;
+    Cy_Rect client;
+    (void)GetClientRect(client, CY_COORD_CLIENT);
+    const Line line{vertical, client};
+    std::vector<Cy_ObjectPtrT<Cy_FrameBase>> visible;
+    for (Cy_FrameBase* child : VisibleChildren())
+        visible.emplace_back(child);
+    const int n = std::max<int>(1, int(visible.size()));
+    const int length = vertical ? client.bottom : client.right - client.left;
+    const uint16_t collapsedStatus = vertical ? 13 : 12;
+
+    Cy_FrameBase* maximized = GetMaximizedChild();
+    std::vector<int32_t> sizes(size_t(n), 0);
+    int64_t room = 0;
+    if (maximized) {
+        // Every other child is a strip as wide as its title bar.
+        room = length;
+        for (size_t k = 0; k < visible.size(); ++k) {
+            sizes[k] = CollapsedSize(visible[k].Get(), vertical ? 0 : 1);
+            if (visible[k].Get() != maximized)
+                room -= sizes[k];
+        }
+        if (maximized->GetCurOpenStatus() != CY_OPENSTATUS_MAXIMIZE)
+            maximized->SetCurOpenStatus(CY_OPENSTATUS_MAXIMIZE);
+        if (Cy_FrameBase* active = GetActiveChild(); active && active != maximized) {
+            active->SetActivateStatus(CY_ACTIVATE_INACTIVE);
+            SetActiveChild(nullptr);
+        }
+    } else {
+        sizes = m_separateSize.Calc(length, n);
+        for (const auto& child : visible) {
+            const uint16_t status = child->GetCurOpenStatus();
+            if (vertical || status == CY_OPENSTATUS_NORMAL || status == CY_OPENSTATUS_RESTORED) {
+                child->SetExtraStatus(10);
+                (void)child->onchange_extrastatus(nullptr);
+            }
+        }
+        for (Cy_FrameBase* child : Children())
+            if (child->GetCurOpenStatus() == CY_OPENSTATUS_MAXIMIZE)
+                child->SetCurOpenStatus(CY_OPENSTATUS_RESTORED);
+    }
+
+    int cursor = vertical ? 0 : client.left;
+    bool pending = false;
+    int64_t saved = 0;
+    int firstMinimized = -1;
+    Cy_Rect previous;
+    size_t k = 0;
+    for (const auto& held : visible) {
+        Cy_FrameBase* child = held.Get();
+        const int size = sizes[std::min(k++, sizes.size() - 1)];
+        if (!child->IsNestedFrame())
+            continue;
+        if (child == maximized) {
+            if (!vertical) {
+                child->SetExtraStatus(10);
+                (void)child->SetVisibleSubForm(1);
+            }
+            const int end = int(std::clamp<int64_t>(cursor + room, INT32_MIN, INT32_MAX));
+            PlaceChild(child, line.Span(cursor, end, true), frameMode);
+            previous = line.Span(cursor, end, true);
+            cursor = end;
+            continue;
+        }
+        Cy_Rect rect;
+        bool shown = true;
+        if (room > 0) {
+            rect = line.Span(cursor, cursor + size, true);
+            shown = false;
+        } else {
+            const int start = pending ? line.End(previous) : cursor;
+            int end = cursor + size;
+            if (child->GetCurOpenStatus() == CY_OPENSTATUS_MINIMIZE) {
+                if (firstMinimized < 0)
+                    firstMinimized = IndexOf(child);
+                end = start + CollapsedSize(child, vertical ? 0 : 1);
+                saved += int64_t(start) + size - end;
+                pending = true;
+                shown = false;
+            } else {
+                pending = false;
+                shown = maximized == nullptr;
+            }
+            rect = line.Span(start, end, false);
+        }
+        cursor += size;
+        PlaceLaidOut(child, rect, frameMode);
+        previous = rect;
+        if (!shown)
+            child->SetExtraStatus(collapsedStatus);
+        if (!vertical)
+            (void)child->SetVisibleSubForm(shown ? 1 : 0);
+    }
+
+    // Minimised children at the end hand their room back to the child
+    // before them.
+    if (pending && firstMinimized > 0 && saved > 0) {
+        std::vector<Cy_FrameBase*> children = Children();
+        bool widened = false;
+        int end = 0;
+        for (size_t i = size_t(firstMinimized - 1); i < children.size(); ++i) {
+            Cy_FrameBase* child = children[i];
+            if (!child->IsVisible())
+                continue;
+            const Cy_Rect now = RectOf(child);
+            const int extent = line.End(now) - line.Start(now);
+            Cy_Rect rect = widened ? line.Shifted(now, end, extent)
+                                   : line.Shifted(now, line.Start(now), int(std::min<int64_t>(extent + saved, INT32_MAX)));
+            widened = true;
+            end = line.End(rect);
+            PlaceChild(child, rect, frameMode);
+            SetLaidOutRect(child, rect);
+        }
+    }
+    return 0;
+}
+
+// --- shared by the sets in one line ------------------------------------------------------
+
+namespace cy_frame_line {
+
+_MAP_OBJPSEUDO_INFO g_linePseudo[3] = {
+    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
+    {{CY_MAP_PSEUDO, "deactivate"}, 0, 19, 1, "deactivate"},
+    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+};
+
+Cy_FrameBase* SwappableAlong(Cy_FrameSet& set, Cy_FrameBase* frame, bool vertical)
+{
+    Cy_Canvas* canvas = frame ? frame->GetComponentCanvas() : nullptr;
+    if (!canvas)
+        return nullptr;
+    const Cy_Rect dragged = canvas->GetCanvasRect();
+    const int centre = vertical ? dragged.top + (dragged.bottom - dragged.top) / 2
+                                : dragged.left + (dragged.right - dragged.left) / 2;
+    for (Cy_FrameBase* child : set.Children()) {
+        if (child == frame)
+            continue;
+        Cy_Rect rect;
+        if (!set.CachedChildRect(child, rect))
+            (void)set.GetChildFrameDestRect(child, rect);
+        const int low = vertical ? rect.top : rect.left;
+        const int high = vertical ? rect.bottom : rect.right;
+        if (low < centre && centre < high)
+            return child;
+    }
+    return nullptr;
+}
+
+}  // namespace cy_frame_line
