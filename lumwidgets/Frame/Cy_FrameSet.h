@@ -198,7 +198,7 @@ protected:
     // beside a maximised child (Cy_FrameSetLine.cpp).
     int32_t LayoutInLine(int frameMode, bool vertical);
     // A laid-out child moves unless it is dragged or already there.
-    void PlaceLaidOut(Cy_FrameBase* child, const Cy_Rect& rect, int frameMode);
+    void PlaceLaidOut(Cy_FrameBase* child, Cy_Rect rect, int frameMode);
     void ForgetChild(const Cy_FrameBase* frame);
     void SetActiveChild(Cy_FrameBase* frame) { m_activeChild = frame; }
     Cy_FrameBase* GetActiveChild() const { return m_activeChild; }

@@ -45,8 +45,10 @@ struct Line {
 
 }  // namespace
 
-void Cy_FrameSet::PlaceLaidOut(Cy_FrameBase* child, const Cy_Rect& rect, int frameMode)
+void Cy_FrameSet::PlaceLaidOut(Cy_FrameBase* child, Cy_Rect rect, int frameMode)
 {
+    rect.right = std::max(rect.right, rect.left);
+    rect.bottom = std::max(rect.bottom, rect.top);
     if (child->IsDragMoving()) {
         child->SetMoved(0);
     } else if (RectOf(child) == rect && GetLaidOutRect(child) == rect) {
@@ -171,8 +173,7 @@ int32_t Cy_FrameSet::LayoutInLine(int frameMode, bool vertical)
                                    : line.Shifted(now, line.Start(now), int(std::min<int64_t>(extent + saved, INT32_MAX)));
             widened = true;
             end = line.End(rect);
-            PlaceChild(child, rect, frameMode);
-            SetLaidOutRect(child, rect);
+            PlaceLaidOut(child, rect, frameMode);
         }
     }
     return 0;
