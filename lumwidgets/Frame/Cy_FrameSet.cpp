@@ -11,6 +11,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
@@ -64,13 +65,13 @@ void SetKeyword(const Cy_EnumInfo& table, int value, Cy_Variant& out)
 
 template <>
 struct Cy_ScriptTable<Cy_FrameSet> {
-    static const _MAP_OBJPROP_INFO properties[9];
+    static const _MAP_OBJPROP_INFO properties[11];
     static const _MAP_OBJMETHOD_INFO methods[3];
     static _MAP_OBJSTATUS_INFO status[2];
     static _MAP_OBJPSEUDO_INFO pseudo[3];
 };
 
-constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_FrameSet>::properties[9] = {
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_FrameSet>::properties[11] = {
     CyImportedPropRow<&Cy_Component::get_zorder, &Cy_Component::set_zorder>("zorder"),
     CyImportedPropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
     CyImportedPropRow<&Cy_FrameBase::get_minimizewidth, &Cy_FrameBase::set_minimizewidth>("minimizewidth",
@@ -86,6 +87,10 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_FrameSet>::properties[9] = {
     CyImportedPropRow<&Cy_FrameSet::get_separatesize, &Cy_FrameSet::set_separatesize>("separatesize"),
     CyImportedPropRow<&Cy_FrameSet::get_keepseparatesizewhenswap, &Cy_FrameSet::set_keepseparatesizewhenswap>(
         "keepseparatesizewhenswap"),
+    CyImportedPropRow<&Cy_FrameSet::get_childmoveeffect, &Cy_FrameSet::set_childmoveeffect>(
+        "childmoveeffect", nullptr, CyStyleLook({.editor = "EffectTrigger"})),
+    CyImportedPropRow<&Cy_FrameSet::get_childopenstatuseffect, &Cy_FrameSet::set_childopenstatuseffect>(
+        "childopenstatuseffect", nullptr, CyStyleLook({.editor = "EffectTrigger"})),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_FrameSet>::methods[3] = {
@@ -328,6 +333,13 @@ int32_t Cy_FrameSet::OnCreated()
 {
     const Cy_ObjectPtrT<Cy_FrameSet> keep(this);
     PlaceDefaultChildren();
+    for (Cy_StyleProperty* effect : {&m_childmoveeffect, &m_childopenstatuseffect})
+        if (auto* trigger = dynamic_cast<Cy_EffectTrigger*>(effect->GetObject())) {
+            Cy_XString text;
+            (void)trigger->Save(text);
+            if (!text.IsEmpty())
+                trigger->Init(text);
+        }
     (void)ResetAbsoluteStyle();
     const int32_t result = Cy_FrameBase::OnCreated();
     Cy_FrameBase* owner = GetOwnerFrameField();
@@ -378,6 +390,8 @@ void Cy_FrameSet::OnDestroy()
     DropOrderList();
     m_activeChild = nullptr;
     m_laidOut.clear();
+    m_childmoveeffect.Destroy();
+    m_childopenstatuseffect.Destroy();
     if (const Cy_ObjectPtrT<Cy_Window> window = m_ownWindow) {
         m_ownWindow = nullptr;
         (void)window->DetachCanvas();
@@ -484,6 +498,69 @@ int32_t Cy_FrameSet::set_minimizeheight(const Cy_Variant& value)
     const int32_t result = Cy_FrameBase::set_minimizeheight(value);
     MarkMovedAndRelayout(true);
     return result;
+}
+
+// --- the children's effects --------------------------------------------------------------
+
+int32_t Cy_FrameSet::GetEffect(Cy_StyleProperty& property, Cy_Variant& out)
+{
+    if (property.IsNull())
+        (void)property.InitNewObject(this, new Cy_EffectTrigger(this));
+    out.SetObject(property.GetObject(), 0);
+    return 0;
+}
+
+int32_t Cy_FrameSet::SetEffect(Cy_StyleProperty& property, const Cy_Variant& value)
+{
+    if (value.IsNull()) {
+        property.Destroy();
+        return 0;
+    }
+    if (property.IsNull())
+        (void)property.InitNewObject(this, new Cy_EffectTrigger(this));
+    if (Cy_Object* object = value.Deref().ToObject()) {
+        if (auto* trigger = dynamic_cast<Cy_EffectTrigger*>(property.GetObject()))
+            trigger->Init(Cy_ObjectPtr(object));
+        return 0;
+    }
+    return property.SetValue(value);
+}
+
+Cy_EffectTriggerPtr Cy_FrameSet::StyleEffect(Cy_StyleProperty& property, const char* name)
+{
+    Cy_Variant value;
+    (void)GetStyleValue(property, Cy_XString(name), value, nullptr);
+    return Cy_EffectTriggerPtr(dynamic_cast<Cy_EffectTrigger*>(value.ToObject()));
+}
+
+int32_t Cy_FrameSet::get_childmoveeffect(Cy_Variant& out)
+{
+    return GetEffect(m_childmoveeffect, out);
+}
+
+int32_t Cy_FrameSet::set_childmoveeffect(const Cy_Variant& value)
+{
+    return SetEffect(m_childmoveeffect, value);
+}
+
+int32_t Cy_FrameSet::get_childopenstatuseffect(Cy_Variant& out)
+{
+    return GetEffect(m_childopenstatuseffect, out);
+}
+
+int32_t Cy_FrameSet::set_childopenstatuseffect(const Cy_Variant& value)
+{
+    return SetEffect(m_childopenstatuseffect, value);
+}
+
+Cy_EffectTriggerPtr Cy_FrameSet::GetChildMoveEffect()
+{
+    return StyleEffect(m_childmoveeffect, "childmoveeffect");
+}
+
+Cy_EffectTriggerPtr Cy_FrameSet::GetChildOpenStatusEffect()
+{
+    return StyleEffect(m_childopenstatuseffect, "childopenstatuseffect");
 }
 
 // --- script methods ----------------------------------------------------------------------

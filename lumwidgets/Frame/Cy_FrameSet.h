@@ -22,6 +22,7 @@
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumwidgets/Frame/Cy_SeparateSize.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
@@ -133,7 +134,13 @@ public:
     virtual int32_t ArrangeTileHorizontal();
     virtual int32_t ArrangeVertical();
     virtual int32_t ArrangeHorizontal();
+    virtual int32_t get_childmoveeffect(Cy_Variant& out);
+    virtual int32_t set_childmoveeffect(const Cy_Variant& value);
+    virtual int32_t get_childopenstatuseffect(Cy_Variant& out);
+    virtual int32_t set_childopenstatuseffect(const Cy_Variant& value);
     virtual int32_t onchange_dragstatus(void* info);
+    Cy_EffectTriggerPtr GetChildMoveEffect() override;
+    Cy_EffectTriggerPtr GetChildOpenStatusEffect() override;
 
     // --- script members ----------------------------------------------------------------
     int32_t get_separatesize(Cy_Variant& out) const;
@@ -219,6 +226,9 @@ private:
     void BuildOrderList();
     void DropOrderList();
     int32_t WalkOrder(int backward);
+    int32_t GetEffect(Cy_StyleProperty& property, Cy_Variant& out);
+    int32_t SetEffect(Cy_StyleProperty& property, const Cy_Variant& value);
+    Cy_EffectTriggerPtr StyleEffect(Cy_StyleProperty& property, const char* name);
     void HandOverMaximize(Cy_FrameBase* previous, bool previousWasMaximized, Cy_FrameBase* next);
     static void BringCanvasToFront(Cy_FrameBase* frame);
     static void SendCanvasToBack(Cy_FrameBase* frame);
@@ -241,4 +251,6 @@ private:
     std::map<const Cy_FrameBase*, Cy_Rect> m_laidOut;
     Cy_ObjectPtrT<Cy_Window> m_ownWindow;
     int32_t m_depth = 0;
+    Cy_StyleProperty m_childmoveeffect;
+    Cy_StyleProperty m_childopenstatuseffect;
 };

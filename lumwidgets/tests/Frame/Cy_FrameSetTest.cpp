@@ -5,6 +5,7 @@
 #include "tests/Frame/FrameSetScene.h"
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,29 @@ TEST_F(FrameSetTest, UnknownKeywordsFallBack)
         Write(set, c.property, c.written);
         EXPECT_EQ(Read(set, c.property), c.read) << c.property << " " << c.written;
     }
+}
+
+// The children's effects: read as an effect object made on first read and
+// kept, cleared by null; an empty one gives the frame base nothing to run.
+TEST_F(FrameSetTest, TheChildrensEffects)
+{
+    Cy_FrameSet* set = Make(SetOf("FrameSet", 1), Cy_Rect(0, 0, 100, 100));
+    ASSERT_NE(set, nullptr);
+    for (const char* name : {"childmoveeffect", "childopenstatuseffect"}) {
+        Cy_Variant first, again;
+        ASSERT_EQ(set->GetProperty(Cy_XString(name), first), 0);
+        ASSERT_NE(first.ToObject(), nullptr) << name;
+        EXPECT_STREQ(first.ToObject()->GetTypeName(), "Cy_EffectTrigger") << name;
+        ASSERT_EQ(set->GetProperty(Cy_XString(name), again), 0);
+        EXPECT_EQ(again.ToObject(), first.ToObject()) << name;
+        Cy_Variant none;
+        none.SetNULL();
+        EXPECT_EQ(set->SetProperty(Cy_XString(name), none), 0);
+        ASSERT_EQ(set->GetProperty(Cy_XString(name), again), 0);
+        EXPECT_NE(again.ToObject(), first.ToObject()) << name;
+    }
+    EXPECT_EQ(set->GetChildMoveEffect().Get(), nullptr);
+    EXPECT_EQ(set->GetChildOpenStatusEffect().Get(), nullptr);
 }
 
 // Minimised children line up in a row or a column at the chosen edge,

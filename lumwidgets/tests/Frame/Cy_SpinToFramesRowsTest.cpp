@@ -289,6 +289,8 @@ const std::vector<ClassCase>& Cases()
              {"minimizedchildposition", true, kOwnSetter, kOwnTable},
              {"separatesize", true, kOwnSetter, nullptr},
              {"keepseparatesizewhenswap", true, kOwnSetter, nullptr},
+             {"childmoveeffect", true, kOwnSetter, nullptr},
+             {"childopenstatuseffect", true, kOwnSetter, nullptr},
          }},
         {"Cy_HFrameSet", &Cy_HFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList,
          {
