@@ -99,6 +99,8 @@ public:
     int32_t _OnDraw(Cy_Canvas* canvas, Cy_Painter* painter) override;
     int32_t OnDrawClient(Cy_Object* painter) override;
     void OnSize(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    void OnMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int32_t OnMovePosition(const Cy_Rect& rect) override;
 
     // --- activation, keys and drags (Cy_FrameSetActivation.cpp) -----------------------
     int ProcessPreTranslateMsg(void* message) override;
@@ -207,6 +209,8 @@ protected:
     // A laid-out child moves unless it is dragged or already there.
     void PlaceLaidOut(Cy_FrameBase* child, Cy_Rect rect, int frameMode);
     void ForgetChild(const Cy_FrameBase* frame);
+    // The cover of a locked set spans its owner's client area.
+    void PlaceCover();
     void SetActiveChild(Cy_FrameBase* frame) { m_activeChild = frame; }
     Cy_FrameBase* GetActiveChild() const { return m_activeChild; }
 

@@ -73,6 +73,8 @@ bool Cy_FrameSet::BeginLayout(int frameMode)
 {
     if (IsApplicationExiting())
         return false;
+    // Children removed by script leave the list without telling the set.
+    std::erase_if(m_laidOut, [this](const auto& entry) { return IndexOf(entry.first) < 0; });
     const int32_t shown = DisplayMinTitleBar();
     if (frameMode)
         (void)Cy_FrameBase::OnRecalcFrameLayout();
@@ -219,6 +221,30 @@ int32_t Cy_FrameSet::OnDrawClient(Cy_Object* painter)
     if (VisibleChildren().empty() && !text.IsEmpty())
         (void)Cy_FrameBase::OnDrawClient(painter);
     return 0;
+}
+
+void Cy_FrameSet::PlaceCover()
+{
+    Cy_Object* cover = GetCoverForm();
+    Cy_FrameBase* owner = GetOwnerFrameField();
+    if (!cover || !owner || !cover->IsInstanceOf(Cy_Component::_TypeCode()))
+        return;
+    Cy_Rect area;
+    (void)owner->GetClientRect(area, CY_COORD_CLIENT);
+    (void)static_cast<Cy_Component*>(cover)->MovePosition(
+        Cy_Rect(0, 0, int32_t(area.Width()), int32_t(area.Height())));
+}
+
+void Cy_FrameSet::OnMove(Cy_Canvas* moved, Cy_WinMsgEventInfo* info)
+{
+    PlaceCover();
+    Cy_FrameBase::OnMove(moved, info);
+}
+
+int32_t Cy_FrameSet::OnMovePosition(const Cy_Rect& rect)
+{
+    PlaceCover();
+    return Cy_FrameBase::OnMovePosition(rect);
 }
 
 void Cy_FrameSet::OnSize(Cy_Canvas* drawn, Cy_WinMsgEventInfo* info)

@@ -170,11 +170,8 @@ Cy_TileFrameSet::Bar Cy_TileFrameSet::MeasureBar(const std::vector<Cy_FrameBase*
 int32_t Cy_TileFrameSet::LayoutChildren(int frameMode)
 {
     const Cy_ObjectPtrT<Cy_TileFrameSet> keep(this);
-    if (IsInit() || IsApplicationExiting())
-        return 0;
-    const int32_t shown = DisplayMinTitleBar();
-    (void)Cy_FrameBase::OnRecalcLayout();
-    if (shown == 0)
+    // The base layout runs as without frame mode, whichever mode this is.
+    if (IsInit() || !BeginLayout(0))
         return 0;
     Cy_Rect client;
     (void)GetClientRect(client, CY_COORD_CLIENT);

@@ -43,6 +43,8 @@ constexpr int kWindowWidth = 320;
 constexpr int kWindowHeight = 240;
 constexpr size_t kMaxInput = 4096;
 constexpr size_t kMaxActions = 64;
+// Enough frames for every layout path, few enough for many runs a second.
+constexpr size_t kMaxProgram = 64;
 const char* const kSets[] = {"FrameSet", "HFrameSet", "VFrameSet", "TileFrameSet"};
 
 class RootComponent : public Cy_Component {};
@@ -238,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     left -= nul ? sizesLength + 1 : sizesLength;
     const auto* second = static_cast<const uint8_t*>(std::memchr(rest, 0, left));
     const size_t programLength = second ? size_t(second - rest) : left;
-    const std::string element = Definition(rootTag, attributes, rest, programLength);
+    const std::string element = Definition(rootTag, attributes, rest, std::min(programLength, kMaxProgram));
     rest += second ? programLength + 1 : programLength;
     left -= second ? programLength + 1 : programLength;
 

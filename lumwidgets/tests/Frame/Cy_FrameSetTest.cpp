@@ -313,6 +313,24 @@ TEST_F(FrameSetTest, TheIndexWalkTakesHiddenChildren)
     EXPECT_EQ(set->GetActiveFrame(), nullptr);
 }
 
+// The cover of a locked set inside another spans the outer set's client
+// area whenever the inner one moves.
+TEST_F(FrameSetTest, TheCoverOfALockedSetSpansItsOwner)
+{
+    Cy_FrameSet* set = Make("<FrameSet><FrameSet id=\"inner\" left=\"10\" top=\"10\" width=\"50\" height=\"40\"/>"
+                            "</FrameSet>",
+                            Cy_Rect(0, 0, 300, 200));
+    ASSERT_NE(set, nullptr);
+    auto* inner = dynamic_cast<Cy_FrameSet*>(Child(set, "inner"));
+    ASSERT_NE(inner, nullptr);
+    ASSERT_EQ(inner->CoverLock(nullptr), 0);
+    auto* cover = dynamic_cast<Cy_Component*>(inner->GetCoverForm());
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(inner->OnMovePosition(Cy_Rect(20, 20, 80, 70)), 0);
+    EXPECT_EQ(RectOf(cover), Cy_Rect(0, 0, 300, 200));
+    EXPECT_EQ(RectOf(inner), Cy_Rect(20, 20, 80, 70));
+}
+
 // Sets in sets stop at a depth; the element too deep is refused and
 // reported, and what is above it stays.
 TEST_F(FrameSetTest, NestingStopsAtADepth)
