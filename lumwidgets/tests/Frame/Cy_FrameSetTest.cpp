@@ -67,6 +67,33 @@ TEST_F(FrameSetTest, UnknownKeywordsFallBack)
     }
 }
 
+// The set's title and status, followed by the active child's.
+TEST_F(FrameSetTest, TitlesJoinTheActiveChilds)
+{
+    struct Case {
+        const char* own;
+        const char* child;
+        int withActive;
+        const char* joined;
+    } cases[] = {
+        {"Set", "Doc", 1, "Set - Doc"}, {"", "Doc", 1, "Doc"}, {"Set", "", 1, "Set"}, {"Set", "Doc", 0, "Set"},
+    };
+    for (const Case& c : cases) {
+        Cy_FrameSet* set = Make(SetOf("FrameSet", 1), Cy_Rect(0, 0, 100, 100));
+        ASSERT_NE(set, nullptr);
+        Write(set, "titletext", c.own);
+        Write(set, "statustext", c.own);
+        Write(Child(set, "c0"), "titletext", c.child);
+        Write(Child(set, "c0"), "statustext", c.child);
+        ASSERT_EQ(set->SetActivate(Child(set, "c0")), 0);
+        Cy_XString title, status;
+        EXPECT_EQ(set->GetTitleText(title, c.withActive), 0);
+        EXPECT_EQ(set->GetStatusText(status, c.withActive), 0);
+        EXPECT_STREQ(title.GetString(), c.joined) << c.own << " " << c.child;
+        EXPECT_STREQ(status.GetString(), c.joined) << c.own << " " << c.child;
+    }
+}
+
 // The children's effects: read as an effect object made on first read and
 // kept, cleared by null; an empty one gives the frame base nothing to run.
 TEST_F(FrameSetTest, TheChildrensEffects)
