@@ -20,6 +20,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 CY_IMPLEMENT_WIDGET_CLASS(Cy_FrameSet, Cy_FrameBase, 1, 1)
 
 namespace {
@@ -180,6 +182,7 @@ void Cy_FrameSet::ForgetChild(const Cy_FrameBase* frame)
     if (m_activeChild == frame)
         m_activeChild = nullptr;
     m_laidOut.erase(frame);
+    std::erase(m_unplaced, frame);
     std::erase_if(m_orderList, [frame](const Cy_ObjectPtrT<Cy_FrameBase>& held) { return held.Get() == frame; });
 }
 
@@ -305,24 +308,42 @@ void Cy_FrameSet::PlaceDefaultChildren()
     if (m_defaultChildWidth == 0)
         m_defaultChildWidth = own.Width() > 0 ? int32_t(own.Width() / 5 * 3) : 0;
     const int step = CascadeStep();
-    for (const Cy_ObjectPtrT<Cy_FrameBase>& child : [&] {
-             std::vector<Cy_ObjectPtrT<Cy_FrameBase>> held;
-             for (Cy_FrameBase* frame : Children())
-                 held.emplace_back(frame);
-             return held;
-         }()) {
-        Cy_Position* place = child->GetPositionValue();
+    std::vector<Cy_ObjectPtrT<Cy_FrameBase>> held;
+    for (Cy_FrameBase* frame : Children())
+        held.emplace_back(frame);
+    for (const Cy_ObjectPtrT<Cy_FrameBase>& child : held) {
+        if (!std::count(m_unplaced.begin(), m_unplaced.end(), child.Get()))
+            continue;
+        const Cy_Rect rect(m_nextDefaultRect.left, m_nextDefaultRect.top,
+                           m_nextDefaultRect.left + m_defaultChildWidth, m_nextDefaultRect.top + m_defaultChildHeight);
+        (void)child->GetPositionValue()->SetValueRect(rect);
+        (void)child->ResetPosition2ByPosition();
+        if (!child->IsInit())
+            (void)child->MovePosition(rect);
+        m_nextDefaultRect.left += step;
+        m_nextDefaultRect.top += step;
+    }
+    m_unplaced.clear();
+}
+
+void Cy_FrameSet::CreateChildrenDone()
+{
+    std::vector<Cy_ObjectPtrT<Cy_FrameBase>> held;
+    for (Cy_FrameBase* frame : Children())
+        held.emplace_back(frame);
+    for (const Cy_ObjectPtrT<Cy_FrameBase>& child : held) {
         // The definition may place a child by either of its two positions.
-        const bool unplaced = place && place->ChkDefault() && (!child->position2 || child->position2->ChkDefault());
-        if (unplaced) {
-            const Cy_Rect rect(m_nextDefaultRect.left, m_nextDefaultRect.top,
-                               m_nextDefaultRect.left + m_defaultChildWidth,
-                               m_nextDefaultRect.top + m_defaultChildHeight);
-            (void)place->SetValueRect(rect);
-            (void)child->ResetPosition2ByPosition();
-            m_nextDefaultRect.left += step;
-            m_nextDefaultRect.top += step;
-        }
+        Cy_Position* place = child->GetPositionValue();
+        if (place && place->ChkDefault() && (!child->position2 || child->position2->ChkDefault()))
+            m_unplaced.push_back(child.Get());
+    }
+    // A set made before its owner has a size (the content of a main frame
+    // that is sized with its window) places these children when it first
+    // has one; a child of no size could not be seen or reached.
+    const Cy_Rect own = position ? position->GetRect() : Cy_Rect();
+    if (own.Width() > 0 && own.Height() > 0)
+        PlaceDefaultChildren();
+    for (const Cy_ObjectPtrT<Cy_FrameBase>& child : held) {
         (void)child->RunOnCreated();
         child->SetActivateStatus(CY_ACTIVATE_INACTIVE);
         (void)child->ApplyPseudoClass(kPseudoDeactivate);
@@ -332,7 +353,7 @@ void Cy_FrameSet::PlaceDefaultChildren()
 int32_t Cy_FrameSet::OnCreated()
 {
     const Cy_ObjectPtrT<Cy_FrameSet> keep(this);
-    PlaceDefaultChildren();
+    CreateChildrenDone();
     for (Cy_StyleProperty* effect : {&m_childmoveeffect, &m_childopenstatuseffect})
         if (auto* trigger = dynamic_cast<Cy_EffectTrigger*>(effect->GetObject())) {
             Cy_XString text;
@@ -390,6 +411,7 @@ void Cy_FrameSet::OnDestroy()
     DropOrderList();
     m_activeChild = nullptr;
     m_laidOut.clear();
+    m_unplaced.clear();
     m_childmoveeffect.Destroy();
     m_childopenstatuseffect.Destroy();
     if (const Cy_ObjectPtrT<Cy_Window> window = m_ownWindow) {

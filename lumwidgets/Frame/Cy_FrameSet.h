@@ -199,8 +199,9 @@ protected:
     // The layout of a plain set (frame mode: moves through the frame's
     // effects).
     virtual int32_t LayoutChildren(int frameMode);
-    // The first steps every layout shares: the own title bar and the base
-    // layout; false when the layout stops there.
+    // The first steps every layout shares: the own title bar, the base
+    // layout and the children still waiting for a default place; false
+    // when the layout stops there.
     bool BeginLayout(int frameMode);
     // The children side by side (vertical: one below the other), sized by
     // the separate sizes, collapsed to their title bars when minimised or
@@ -221,6 +222,9 @@ private:
     void CreateChildren(Cy_XmlNode& element);
     Cy_ObjectPtrT<Cy_FrameBase> CreateChild(Cy_XmlNode& element, const char* className);
     int NestingDepth();
+    // The children without a position cascade from the corner at 3/5 of
+    // the set's size, once the set has one.
+    void CreateChildrenDone();
     void PlaceDefaultChildren();
     int CascadeStep();
     void MarkMovedAndRelayout(bool minimizedOnly);
@@ -253,6 +257,8 @@ private:
     bool m_hasCachedRects = false;
     uint16_t m_dragStatus = 0, m_prevDragStatus = 0;
     std::map<const Cy_FrameBase*, Cy_Rect> m_laidOut;
+    // Children waiting for a default place; not counted, all in the list.
+    std::vector<const Cy_FrameBase*> m_unplaced;
     Cy_ObjectPtrT<Cy_Window> m_ownWindow;
     int32_t m_depth = 0;
     Cy_StyleProperty m_childmoveeffect;

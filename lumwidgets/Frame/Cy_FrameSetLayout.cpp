@@ -75,6 +75,12 @@ bool Cy_FrameSet::BeginLayout(int frameMode)
         return false;
     // Children removed by script leave the list without telling the set.
     std::erase_if(m_laidOut, [this](const auto& entry) { return IndexOf(entry.first) < 0; });
+    std::erase_if(m_unplaced, [this](const Cy_FrameBase* child) { return IndexOf(child) < 0; });
+    if (!m_unplaced.empty()) {
+        const Cy_Rect own = position ? position->GetRect() : Cy_Rect();
+        if (own.Width() > 0 && own.Height() > 0)
+            PlaceDefaultChildren();
+    }
     const int32_t shown = DisplayMinTitleBar();
     if (frameMode)
         (void)Cy_FrameBase::OnRecalcFrameLayout();

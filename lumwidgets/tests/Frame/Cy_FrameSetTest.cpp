@@ -3,6 +3,7 @@
 // taking the first one's place), its keywords, the row of minimised
 // children, removing the maximised child, "arrange" and the Ctrl+Tab walk.
 #include "tests/Frame/FrameSetScene.h"
+#include "tests/Frame/MainFrameScene.h"
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
@@ -375,6 +376,37 @@ TEST_F(FrameSetTest, NestingStopsAtADepth)
     for (Cy_FrameSet* level = set; level && level->GetFrames()->GetCount() == 1; ++depth)
         level = dynamic_cast<Cy_FrameSet*>(level->Children().front());
     EXPECT_EQ(depth, Cy_FrameSet::kMaxNesting - 1);
+}
+
+}  // namespace
+
+namespace {
+
+class FrameSetInMainFrame : public lum_mainframe_test::MainFrameScene {};
+
+// The content of a main frame: made before the main frame has a size, it
+// fills the client area once laid out, its children cascade inside it from
+// 3/5 of that, and its maximised child fills it.
+TEST_F(FrameSetInMainFrame, TheSetFillsTheClientArea)
+{
+    Cy_MainFrame* frame = MakeShown("<MainFrame><FrameSet><ChildFrame id=\"a\"/><ChildFrame id=\"b\"/></FrameSet>"
+                                    "</MainFrame>",
+                                    Cy_Rect(0, 0, 400, 330));
+    ASSERT_NE(frame, nullptr);
+    auto* set = dynamic_cast<Cy_FrameSet*>(frame->GetContentFrame());
+    ASSERT_NE(set, nullptr);
+    Cy_Rect client;
+    (void)frame->GetClientRect(client, static_cast<_CYCANVASCOORDINATE>(1));
+    EXPECT_EQ(RectOf(set).Width(), client.Width());
+    EXPECT_EQ(RectOf(set).Height(), client.Height());
+    Cy_FrameBase* a = FrameSetScene::Child(set, "a");
+    Cy_FrameBase* b = FrameSetScene::Child(set, "b");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(RectOf(a), Cy_Rect(0, 0, 240, 180));
+    EXPECT_EQ(RectOf(b), Cy_Rect(20, 20, 260, 200));
+    ASSERT_EQ(b->onmaximize(b, nullptr), 0);
+    EXPECT_EQ(RectOf(b), Cy_Rect(0, 0, int32_t(client.Width()), int32_t(client.Height())));
+    EXPECT_EQ(set->GetActiveFrame(), b);
 }
 
 }  // namespace
