@@ -207,6 +207,11 @@ protected:
     // the separate sizes, collapsed to their title bars when minimised or
     // beside a maximised child (Cy_FrameSetLine.cpp).
     int32_t LayoutInLine(int frameMode, bool vertical);
+    // The sizes along the line, and the room of a maximised child.
+    std::vector<int32_t> PrepareLine(const std::vector<Cy_FrameBase*>& visible, int length, bool vertical,
+                                     int64_t& room);
+    // The room of minimised children at the end goes to the one before.
+    void HandBackRoom(int firstMinimized, int64_t saved, bool vertical, int frameMode);
     // A laid-out child moves unless it is dragged or already there.
     void PlaceLaidOut(Cy_FrameBase* child, Cy_Rect rect, int frameMode);
     void ForgetChild(const Cy_FrameBase* frame);

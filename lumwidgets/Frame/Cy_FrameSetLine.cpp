@@ -14,8 +14,15 @@
 #include "Frame/Cy_FrameSetLine_p.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace {
+
+int32_t Clamp(int64_t value)
+{
+    return int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
 
 Cy_Rect RectOf(Cy_FrameBase* frame)
 {
@@ -59,41 +66,14 @@ void Cy_FrameSet::PlaceLaidOut(Cy_FrameBase* child, Cy_Rect rect, int frameMode)
     SetLaidOutRect(child, rect);
 }
 
-int32_t Cy_FrameSet::LayoutInLine(int frameMode, bool vertical)
+std::vector<int32_t> Cy_FrameSet::PrepareLine(const std::vector<Cy_FrameBase*>& visible, int length, bool vertical,
+                                              int64_t& room)
 {
-    const Cy_ObjectPtrT<Cy_FrameSet> keep(this);
-    if (IsInit() || !BeginLayout(frameMode))
-        return 0;
-    Cy_Rect client;
-    (void)GetClientRect(client, CY_COORD_CLIENT);
-    const Line line{vertical, client};
-    std::vector<Cy_ObjectPtrT<Cy_FrameBase>> visible;
-    for (Cy_FrameBase* child : VisibleChildren())
-        visible.emplace_back(child);
-    const int n = std::max<int>(1, int(visible.size()));
-    const int length = vertical ? client.bottom : client.right - client.left;
-    const uint16_t collapsedStatus = vertical ? 13 : 12;
-
+    const size_t n = std::max<size_t>(1, visible.size());
     Cy_FrameBase* maximized = GetMaximizedChild();
-    std::vector<int32_t> sizes(size_t(n), 0);
-    int64_t room = 0;
-    if (maximized) {
-        // Every other child is a strip as wide as its title bar.
-        room = length;
-        for (size_t k = 0; k < visible.size(); ++k) {
-            sizes[k] = CollapsedSize(visible[k].Get(), vertical ? 0 : 1);
-            if (visible[k].Get() != maximized)
-                room -= sizes[k];
-        }
-        if (maximized->GetCurOpenStatus() != CY_OPENSTATUS_MAXIMIZE)
-            maximized->SetCurOpenStatus(CY_OPENSTATUS_MAXIMIZE);
-        if (Cy_FrameBase* active = GetActiveChild(); active && active != maximized) {
-            active->SetActivateStatus(CY_ACTIVATE_INACTIVE);
-            SetActiveChild(nullptr);
-        }
-    } else {
-        sizes = m_separateSize.Calc(length, n);
-        for (const auto& child : visible) {
+    room = 0;
+    if (!maximized) {
+        for (Cy_FrameBase* child : visible) {
             const uint16_t status = child->GetCurOpenStatus();
             if (vertical || status == CY_OPENSTATUS_NORMAL || status == CY_OPENSTATUS_RESTORED) {
                 child->SetExtraStatus(10);
@@ -103,17 +83,73 @@ int32_t Cy_FrameSet::LayoutInLine(int frameMode, bool vertical)
         for (Cy_FrameBase* child : Children())
             if (child->GetCurOpenStatus() == CY_OPENSTATUS_MAXIMIZE)
                 child->SetCurOpenStatus(CY_OPENSTATUS_RESTORED);
+        return m_separateSize.Calc(length, int(n));
     }
+    // Every other child is a strip as wide as its title bar; the maximised
+    // one takes what is left.
+    std::vector<int32_t> sizes(n, 0);
+    room = length;
+    for (size_t k = 0; k < visible.size(); ++k) {
+        sizes[k] = CollapsedSize(visible[k], vertical ? 0 : 1);
+        if (visible[k] != maximized)
+            room -= sizes[k];
+    }
+    if (maximized->GetCurOpenStatus() != CY_OPENSTATUS_MAXIMIZE)
+        maximized->SetCurOpenStatus(CY_OPENSTATUS_MAXIMIZE);
+    if (Cy_FrameBase* active = GetActiveChild(); active && active != maximized) {
+        active->SetActivateStatus(CY_ACTIVATE_INACTIVE);
+        SetActiveChild(nullptr);
+    }
+    return sizes;
+}
 
-    int cursor = vertical ? 0 : client.left;
+void Cy_FrameSet::HandBackRoom(int firstMinimized, int64_t saved, bool vertical, int frameMode)
+{
+    Cy_Rect client;
+    (void)GetClientRect(client, CY_COORD_CLIENT);
+    const Line line{vertical, client};
+    std::vector<Cy_FrameBase*> children = Children();
+    bool widened = false;
+    int end = 0;
+    for (size_t i = size_t(firstMinimized - 1); i < children.size(); ++i) {
+        Cy_FrameBase* child = children[i];
+        if (!child->IsVisible())
+            continue;
+        const Cy_Rect now = RectOf(child);
+        const int extent = line.End(now) - line.Start(now);
+        const Cy_Rect rect = widened ? line.Shifted(now, end, extent)
+                                     : line.Shifted(now, line.Start(now), Clamp(int64_t(extent) + saved));
+        widened = true;
+        end = line.End(rect);
+        PlaceLaidOut(child, rect, frameMode);
+    }
+}
+
+int32_t Cy_FrameSet::LayoutInLine(int frameMode, bool vertical)
+{
+    const Cy_ObjectPtrT<Cy_FrameSet> keep(this);
+    if (IsInit() || !BeginLayout(frameMode))
+        return 0;
+    Cy_Rect client;
+    (void)GetClientRect(client, CY_COORD_CLIENT);
+    const Line line{vertical, client};
+    std::vector<Cy_ObjectPtrT<Cy_FrameBase>> held;
+    std::vector<Cy_FrameBase*> visible = VisibleChildren();
+    for (Cy_FrameBase* child : visible)
+        held.emplace_back(child);
+    int64_t room = 0;
+    const std::vector<int32_t> sizes =
+        PrepareLine(visible, vertical ? client.bottom : client.right - client.left, vertical, room);
+    Cy_FrameBase* maximized = GetMaximizedChild();
+
+    int64_t cursor = vertical ? 0 : client.left;
     bool pending = false;
     int64_t saved = 0;
     int firstMinimized = -1;
     Cy_Rect previous;
-    size_t k = 0;
-    for (const auto& held : visible) {
-        Cy_FrameBase* child = held.Get();
-        const int size = sizes[std::min(k++, sizes.size() - 1)];
+    for (size_t k = 0; k < visible.size(); ++k) {
+        Cy_FrameBase* child = visible[k];
+        const int64_t size = sizes[std::min(k, sizes.size() - 1)];
         if (!child->IsNestedFrame())
             continue;
         if (child == maximized) {
@@ -121,61 +157,43 @@ int32_t Cy_FrameSet::LayoutInLine(int frameMode, bool vertical)
                 child->SetExtraStatus(10);
                 (void)child->SetVisibleSubForm(1);
             }
-            const int end = int(std::clamp<int64_t>(cursor + room, INT32_MIN, INT32_MAX));
-            PlaceChild(child, line.Span(cursor, end, true), frameMode);
-            previous = line.Span(cursor, end, true);
-            cursor = end;
+            previous = line.Span(Clamp(cursor), Clamp(cursor + room), true);
+            PlaceChild(child, previous, frameMode);
+            cursor += room;
             continue;
         }
         Cy_Rect rect;
-        bool shown = true;
+        bool shown = false;
         if (room > 0) {
-            rect = line.Span(cursor, cursor + size, true);
-            shown = false;
+            rect = line.Span(Clamp(cursor), Clamp(cursor + size), true);
         } else {
-            const int start = pending ? line.End(previous) : cursor;
-            int end = cursor + size;
+            // After a minimised child the next one starts at its strip.
+            const int64_t start = pending ? line.End(previous) : cursor;
+            int64_t end = cursor + size;
             if (child->GetCurOpenStatus() == CY_OPENSTATUS_MINIMIZE) {
                 if (firstMinimized < 0)
                     firstMinimized = IndexOf(child);
                 end = start + CollapsedSize(child, vertical ? 0 : 1);
-                saved += int64_t(start) + size - end;
+                saved += start + size - end;
                 pending = true;
-                shown = false;
             } else {
                 pending = false;
                 shown = maximized == nullptr;
             }
-            rect = line.Span(start, end, false);
+            rect = line.Span(Clamp(start), Clamp(end), false);
         }
         cursor += size;
         PlaceLaidOut(child, rect, frameMode);
         previous = rect;
         if (!shown)
-            child->SetExtraStatus(collapsedStatus);
+            child->SetExtraStatus(vertical ? 13 : 12);
         if (!vertical)
             (void)child->SetVisibleSubForm(shown ? 1 : 0);
     }
-
     // Minimised children at the end hand their room back to the child
     // before them.
-    if (pending && firstMinimized > 0 && saved > 0) {
-        std::vector<Cy_FrameBase*> children = Children();
-        bool widened = false;
-        int end = 0;
-        for (size_t i = size_t(firstMinimized - 1); i < children.size(); ++i) {
-            Cy_FrameBase* child = children[i];
-            if (!child->IsVisible())
-                continue;
-            const Cy_Rect now = RectOf(child);
-            const int extent = line.End(now) - line.Start(now);
-            Cy_Rect rect = widened ? line.Shifted(now, end, extent)
-                                   : line.Shifted(now, line.Start(now), int(std::min<int64_t>(extent + saved, INT32_MAX)));
-            widened = true;
-            end = line.End(rect);
-            PlaceLaidOut(child, rect, frameMode);
-        }
-    }
+    if (pending && firstMinimized > 0 && saved > 0)
+        HandBackRoom(firstMinimized, saved, vertical, frameMode);
     return 0;
 }
 
