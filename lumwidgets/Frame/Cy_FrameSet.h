@@ -26,6 +26,7 @@
 #include "lumwidgets/Frame/Cy_SeparateSize.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -187,6 +188,11 @@ public:
     static int CollapsedSize(Cy_FrameBase* child, int acrossWidth);
     // The width and height a minimised child takes; -1 when not set.
     static void MinimizeSizeOf(Cy_FrameBase* child, int& width, int& height);
+    // Layout arithmetic is done in 64 bits and stored clamped.
+    static int32_t Clamped(int64_t value)
+    {
+        return int32_t(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
+    }
     // The layouts do nothing while the application is exiting.
     int IsApplicationExiting();
     int IsDesignMode();

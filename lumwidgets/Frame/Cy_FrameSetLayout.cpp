@@ -153,13 +153,14 @@ int32_t Cy_FrameSet::LayoutChildren(int frameMode)
             MinimizeSizeOf(child.Get(), width, height);
             if (width == -1)
                 width = 125;
+            const int64_t x = cursorX, y = cursorY;
             Cy_Rect rect;
             if (side == kRight)
-                rect = Cy_Rect(cursorX - width, cursorY, cursorX, cursorY + height);
+                rect = Cy_Rect(Clamped(x - width), cursorY, cursorX, Clamped(y + height));
             else if (side == kBottom)
-                rect = Cy_Rect(cursorX, cursorY - height, cursorX + width, cursorY);
+                rect = Cy_Rect(cursorX, Clamped(y - height), Clamped(x + width), cursorY);
             else
-                rect = Cy_Rect(cursorX, cursorY, cursorX + width, cursorY + height);
+                rect = Cy_Rect(cursorX, cursorY, Clamped(x + width), Clamped(y + height));
             SendCanvasToBack(child.Get());
             PlaceChild(child.Get(), rect, frameMode);
             if (side == kLeft || side == kRight)

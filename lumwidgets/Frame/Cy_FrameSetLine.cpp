@@ -19,11 +19,6 @@
 
 namespace {
 
-int32_t Clamp(int64_t value)
-{
-    return int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
 Cy_Rect RectOf(Cy_FrameBase* frame)
 {
     return frame->GetPositionValue() ? frame->GetPositionValue()->GetRect() : Cy_Rect();
@@ -118,7 +113,7 @@ void Cy_FrameSet::HandBackRoom(int firstMinimized, int64_t saved, bool vertical,
         const Cy_Rect now = RectOf(child);
         const int extent = line.End(now) - line.Start(now);
         const Cy_Rect rect = widened ? line.Shifted(now, end, extent)
-                                     : line.Shifted(now, line.Start(now), Clamp(int64_t(extent) + saved));
+                                     : line.Shifted(now, line.Start(now), Cy_FrameSet::Clamped(int64_t(extent) + saved));
         widened = true;
         end = line.End(rect);
         PlaceLaidOut(child, rect, frameMode);
@@ -157,7 +152,7 @@ int32_t Cy_FrameSet::LayoutInLine(int frameMode, bool vertical)
                 child->SetExtraStatus(10);
                 (void)child->SetVisibleSubForm(1);
             }
-            previous = line.Span(Clamp(cursor), Clamp(cursor + room), true);
+            previous = line.Span(Cy_FrameSet::Clamped(cursor), Cy_FrameSet::Clamped(cursor + room), true);
             PlaceChild(child, previous, frameMode);
             cursor += room;
             continue;
@@ -165,7 +160,7 @@ int32_t Cy_FrameSet::LayoutInLine(int frameMode, bool vertical)
         Cy_Rect rect;
         bool shown = false;
         if (room > 0) {
-            rect = line.Span(Clamp(cursor), Clamp(cursor + size), true);
+            rect = line.Span(Cy_FrameSet::Clamped(cursor), Cy_FrameSet::Clamped(cursor + size), true);
         } else {
             // After a minimised child the next one starts at its strip.
             const int64_t start = pending ? line.End(previous) : cursor;
@@ -180,7 +175,7 @@ int32_t Cy_FrameSet::LayoutInLine(int frameMode, bool vertical)
                 pending = false;
                 shown = maximized == nullptr;
             }
-            rect = line.Span(Clamp(start), Clamp(end), false);
+            rect = line.Span(Cy_FrameSet::Clamped(start), Cy_FrameSet::Clamped(end), false);
         }
         cursor += size;
         PlaceLaidOut(child, rect, frameMode);

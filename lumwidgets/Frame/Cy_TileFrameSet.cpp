@@ -251,7 +251,7 @@ void Cy_TileFrameSet::LayoutGrid(const Cy_Rect& client, const Bar& bar, const st
         lineLength = int64_t(client.right) - client.left - barAcross;
     }
     const int perLine = n <= c ? n : c;
-    const std::vector<int32_t> sizes = SeparateSize().Calc(int(std::clamp<int64_t>(lineLength, INT32_MIN, INT32_MAX)),
+    const std::vector<int32_t> sizes = SeparateSize().Calc(Clamped(lineLength),
                                                            std::min(c, f));
     const int startX = client.left + (m_minimizedchildposition == kLeft ? bar.width : 0);
     const int startY = client.top + (m_minimizedchildposition == kTop ? bar.height : 0);
@@ -269,7 +269,7 @@ void Cy_TileFrameSet::LayoutGrid(const Cy_Rect& client, const Bar& bar, const st
             if (!child->IsVisible() || child->GetCurOpenStatus() == CY_OPENSTATUS_MINIMIZE || child == maximized)
                 continue;
             const int64_t size = sizes.empty() ? 0 : sizes[std::min(size_t(placed), sizes.size() - 1)];
-            const auto clamp = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+            const auto clamp = &Cy_FrameSet::Clamped;
             Cy_Rect rect = columns ? Cy_Rect(clamp(x), clamp(y), clamp(x + cell), clamp(y + size))
                                    : Cy_Rect(clamp(x), clamp(y), clamp(x + size), clamp(y + cell));
             if (columns)
@@ -323,12 +323,13 @@ void Cy_TileFrameSet::LayoutBar(const Cy_Rect& client, const Bar& bar, const std
         child->SetExtraStatus(13);
         int width = 0, height = 0;
         MinimizeSizeOf(child, width, height);
-        const auto clamp = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+        const auto clamp = &Cy_FrameSet::Clamped;
         Cy_Rect item;
         if (bar.horizontal) {
             item = m_minimizedchildposition == kTop
-                       ? Cy_Rect(clamp(cursor), area.top, clamp(cursor + itemWidth), area.top + height)
-                       : Cy_Rect(clamp(cursor), area.bottom - height, clamp(cursor + itemWidth), area.bottom);
+                       ? Cy_Rect(clamp(cursor), area.top, clamp(cursor + itemWidth), clamp(int64_t(area.top) + height))
+                       : Cy_Rect(clamp(cursor), clamp(int64_t(area.bottom) - height), clamp(cursor + itemWidth),
+                                 area.bottom);
             cursor += itemWidth;
         } else {
             item = Cy_Rect(area.left, clamp(cursor), area.right, clamp(cursor + height));
