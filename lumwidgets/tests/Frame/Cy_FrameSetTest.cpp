@@ -146,6 +146,22 @@ TEST_F(FrameSetTest, MinimisedChildrenLineUpAtTheChosenEdge)
     }
 }
 
+// A minimise size at the edge of the int range stops at the edge.
+TEST_F(FrameSetTest, AHugeMinimiseSizeStaysInRange)
+{
+    for (const char* side : {"right", "bottom", "left"}) {
+        Cy_FrameSet* set = Make(SetOf("FrameSet", 1, std::string("minimizedchildposition=\"") + side + "\"",
+                                      "minimizewidth=\"2147483647\" minimizeheight=\"2147483647\""),
+                                Cy_Rect(0, 0, 300, 200));
+        ASSERT_NE(set, nullptr);
+        Cy_FrameBase* child = Child(set, "c0");
+        ASSERT_EQ(child->onminimize(child, nullptr), 0);
+        const Cy_Rect rect = RectOf(child);
+        EXPECT_LE(rect.left, rect.right) << side;
+        EXPECT_LE(rect.top, rect.bottom) << side;
+    }
+}
+
 TEST_F(FrameSetTest, RestoringAChildPutsItBack)
 {
     Cy_FrameSet* set = Make(SetOf("FrameSet", 2), Cy_Rect(0, 0, 300, 200));
