@@ -714,8 +714,9 @@ int32_t Cy_Edit::method_getSelect(const Cy_Variant*, int, Cy_Variant& result)
 
 int32_t Cy_Edit::method_setSelect(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    return cy_edit_script::SetSelect(*this, m_context.Get(), 1, cy_edit_script::LoneStartBelowRange::SelectsNothing, args,
-                                     argc, result);
+    using cy_edit_script::LoneStartBelowRange;
+    return cy_edit_script::SetSelect(*this, m_context.Get(), 1, LoneStartBelowRange::SelectsNothing, args, argc,
+                                     result);
 }
 
 int32_t Cy_Edit::method_getSelectedText(const Cy_Variant*, int, Cy_Variant& result)

@@ -759,8 +759,9 @@ int32_t Cy_TextArea::method_getSelect(const Cy_Variant*, int, Cy_Variant& result
 
 int32_t Cy_TextArea::method_setSelect(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    return cy_edit_script::SetSelect(*this, m_context.Get(), 4, cy_edit_script::LoneStartBelowRange::Refused, args,
-                                     argc, result);
+    using cy_edit_script::LoneStartBelowRange;
+    return cy_edit_script::SetSelect(*this, m_context.Get(), 4, LoneStartBelowRange::Refused, args, argc,
+                                     result);
 }
 
 int32_t Cy_TextArea::method_getSelectedText(const Cy_Variant*, int, Cy_Variant& result)
