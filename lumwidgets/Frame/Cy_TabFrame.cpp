@@ -269,7 +269,7 @@ void Cy_TabFrame::CreatePageCanvases()
         return;
     for (int i = 0; i < GetPageCount(); ++i)
         if (Cy_FrameBase* page = GetPage(i); page && !page->GetComponentCanvas())
-            (void)page->CreateComponentCanvas(page, tabCanvas, page);
+            (void)page->CreateComponentCanvas(page, tabCanvas, this);
 }
 
 void Cy_TabFrame::HookTabEvents()
@@ -461,7 +461,7 @@ int Cy_TabFrame::AddFrame(const char* name, const Cy_FrameBase* frame, int index
                                                                  pageCanvas->GetParent() != tabCanvas)
             (void)pageCanvas->AttachCanvas(tabCanvas, 0);
         else if (!pageCanvas && tabCanvas)
-            (void)page->CreateComponentCanvas(page, tabCanvas, page);
+            (void)page->CreateComponentCanvas(page, tabCanvas, this);
     }
     (void)m_tab->SetTabIndexValue(at);
     (void)m_tab->RearrangeButton(1);

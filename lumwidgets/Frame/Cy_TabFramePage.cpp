@@ -223,7 +223,7 @@ int32_t Cy_TabFramePage::SetMainForm(Cy_FormBase* form)
     if (!form || !canvas)
         return 0;
     m_mainForm = form;
-    (void)form->CreateComponentCanvas(form, canvas.Get(), form);
+    (void)form->CreateComponentCanvas(form, canvas.Get(), this);
     (void)SetArgumentList();
     Cy_FrameBase* owner = GetOwnerFrameField();
     Cy_Canvas* ownerCanvas = owner ? owner->GetComponentCanvas() : nullptr;
@@ -240,6 +240,13 @@ int32_t Cy_TabFramePage::OnDestroySubCanvas(Cy_Object* destroyed)
 {
     ReleaseMainForm();
     return Cy_FrameBase::OnDestroySubCanvas(destroyed);
+}
+
+void Cy_TabFramePage::OnDestroy()
+{
+    const Cy_ObjectPtrT<Cy_TabFramePage> keep(this);
+    ReleaseMainForm();
+    Cy_FrameBase::OnDestroy();
 }
 
 int32_t Cy_TabFramePage::OnRecalcLayout()

@@ -75,6 +75,9 @@ public:
 protected:
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
     int32_t OnCreated() override;
+    // The main form goes with the page even when its canvas never went:
+    // the form holds the page as its parent.
+    void OnDestroy() override;
 
 private:
     // Destroys and lets go of the main form, its canvas and its filing.
