@@ -188,6 +188,8 @@ int32_t Cy_TabFrame::onclose(const Cy_Object*, Cy_EventInfo*)
 
 int32_t Cy_TabFrame::GetTitleText(Cy_XString& out, int withPage)
 {
+    // The output starts empty whatever the caller left in it.
+    out = Cy_XString();
     Cy_XString page;
     if (withPage && m_tab)
         page = m_tab->GetTabPageTitle(m_tab->GetTabIndex());

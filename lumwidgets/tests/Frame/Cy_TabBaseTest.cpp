@@ -206,6 +206,47 @@ TEST_F(TabBaseTest, TheZoomSelectorOfTheFirstFrameUpWithABarAndAWindow)
     EXPECT_TRUE(lowerBar->calls.empty());
 }
 
+// An extra-button click reaches every handler of the frame's event with
+// the page's index; before the frame finished creation nothing fires.
+TEST_F(TabBaseTest, AnExtraButtonClickReachesTheFrame)
+{
+    Cy_TabFrame* frame = MakeOwned<Cy_TabFrame>(NewOwner(nullptr), Pages("abc"));
+    ASSERT_NE(frame, nullptr);
+    std::vector<int> heard;
+    class IndexListener : public Cy_Object {
+    public:
+        explicit IndexListener(std::vector<int>* heard) : m_heard(heard) {}
+        int32_t Handle(const Cy_Object*, Cy_Object* info)
+        {
+            Cy_Variant index;
+            (void)info->GetVariable(Cy_XString("index"), index, 0);
+            m_heard->push_back(index.ToInt32());
+            return 0;
+        }
+
+    private:
+        std::vector<int>* m_heard;
+    };
+    Cy_Variant value;
+    ASSERT_EQ(frame->GetProperty(Cy_XString("onextrabuttonclick"), value), 0);
+    auto* event = dynamic_cast<Cy_EventObject*>(value.Deref().ToObject());
+    ASSERT_NE(event, nullptr);
+    Cy_ObjectPtrT<IndexListener> first(new IndexListener(&heard)), second(new IndexListener(&heard));
+    (void)event->AddHandler(first.Get(), CyEventHandler(&IndexListener::Handle));
+    (void)event->AddHandler(second.Get(), CyEventHandler(&IndexListener::Handle));
+    frame->statusFlags = uint16_t(frame->statusFlags & ~CY_COMPONENT_CREATED);
+    EXPECT_EQ(frame->GetTab()->OnExtraButtonClick(1, nullptr), 1);
+    EXPECT_TRUE(heard.empty());
+    frame->statusFlags = uint16_t(frame->statusFlags | CY_COMPONENT_CREATED);
+    EXPECT_EQ(frame->GetTab()->OnExtraButtonClick(1, nullptr), 1);
+    // A false answer stops no handler of this event.
+    EXPECT_EQ(heard, (std::vector<int>{1, 1}));
+    event->RemoveHandler(first.Get());
+    event->RemoveHandler(second.Get());
+    // The minimised overlay needs a painter and an area.
+    EXPECT_EQ(frame->DrawMinimize(nullptr), -1);
+}
+
 // The two frame buttons sit at the strip's far end, 23 pixels square; R
 // and B are the strip's width and height.
 TEST_F(TabBaseTest, MinAndMaxButtonsAlongEachEdge)
