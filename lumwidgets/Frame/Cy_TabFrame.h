@@ -72,6 +72,9 @@ public:
     int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The frame's own activation, passed on to the current page.
+    int OnActivate(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDeActivate(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int32_t onminimize(const Cy_Object* sender, Cy_EventInfo* info) override;
     int32_t onmaximize(const Cy_Object* sender, Cy_EventInfo* info) override;
     int32_t onrestore(const Cy_Object* sender, Cy_EventInfo* info) override;

@@ -143,6 +143,26 @@ int Cy_TabFrame::OnLButtonDblClk(Cy_Canvas* clicked, Cy_WinMsgEventInfo*)
     return 0;
 }
 
+// --- activation -----------------------------------------------------------------------------
+
+// The current page is the one a user sees, so it is the one told.
+int Cy_TabFrame::OnActivate(Cy_Canvas* activated, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_TabFrame> keep(this);
+    const int result = Cy_FrameBase::OnActivate(activated, info);
+    if (Cy_FormBase* page = GetMainForm())
+        (void)page->OnActivate(activated, info);
+    return result;
+}
+
+int Cy_TabFrame::OnDeActivate(Cy_Canvas* deactivated, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_TabFrame> keep(this);
+    if (Cy_FormBase* page = GetMainForm())
+        (void)page->OnDeActivate(deactivated, info);
+    return Cy_FrameBase::OnDeActivate(deactivated, info);
+}
+
 // --- open status ----------------------------------------------------------------------------
 
 int32_t Cy_TabFrame::onminimize(const Cy_Object* sender, Cy_EventInfo* info)

@@ -261,4 +261,19 @@ TEST_F(TabFrameTest, ButtonStylesPassToTheStrip)
     EXPECT_EQ(std::string(madeText.GetString()).find("ff0000"), std::string::npos);
 }
 
+class TabFrameActivation : public TabFrameScene {};
+
+// The frame's activation reaches the current page only.
+TEST_F(TabFrameActivation, TheCurrentPageIsTold)
+{
+    Cy_TabFrame* frame = MakeTabFrame(Pages("ab"));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetTab()->SelectTab(0), 0);
+    (void)frame->OnActivate(nullptr, nullptr);
+    EXPECT_EQ(frame->GetPage(0)->GetActivateStatus(), CY_ACTIVATE_ACTIVE);
+    EXPECT_EQ(frame->GetPage(1)->GetActivateStatus(), CY_ACTIVATE_INACTIVE);
+    (void)frame->OnDeActivate(nullptr, nullptr);
+    EXPECT_EQ(frame->GetPage(0)->GetActivateStatus(), CY_ACTIVATE_INACTIVE);
+}
+
 }  // namespace
