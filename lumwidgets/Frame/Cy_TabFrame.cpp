@@ -22,6 +22,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_TabFrame, Cy_FrameBase, 1, 1)
@@ -43,6 +44,24 @@ bool IsText(const Cy_Variant& value)
 
 // A page taken out of the list keeps the current index on a page: past
 // the end it moves to the new last one.
+// The list files pages by name: a page the definition leaves unnamed is
+// filed as the first free "tabframepage<n>", n from the count + 1.
+Cy_XString FreePageName(Cy_TabBase& tab)
+{
+    Cy_ObjectHashArrayObject* pages = tab.Pages();
+    for (int n = tab.GetTabPageCount() + 1;; ++n) {
+        const Cy_XString name(("tabframepage" + std::to_string(n)).c_str());
+        if (!pages || pages->IndexOf(name.GetString()) < 0)
+            return name;
+    }
+}
+
+// Files object under name at index of the list; false when it could not.
+bool FileAt(Cy_ObjectHashArrayObject& list, int index, const Cy_XString& name, Cy_Object* object)
+{
+    return list.InsertKey(index, name.GetString()) >= 0 && list.SetAt(index, name.GetString(), object) == 1;
+}
+
 void KeepCurrentOnAPage(Cy_TabBase& tab)
 {
     const int count = tab.GetTabPageCount();
@@ -224,8 +243,12 @@ void Cy_TabFrame::CreatePages(Cy_XmlNode& frameElement)
         if (!page)
             return;
         (void)page->RunOnCreate(this, &element, args, 2);
-        const char* pageName = page->GetName();
-        (void)AddFrame(pageName ? pageName : "", page.Get(), -1);
+        if (!page->GetName() || !*page->GetName())
+            page->SetName(FreePageName(*m_tab).GetString());
+        if (AddFrame(page->GetName(), page.Get(), -1) < 0) {
+            page->Destroy();
+            page->SetParentObject(nullptr);
+        }
     }
 }
 
@@ -448,7 +471,7 @@ int Cy_TabFrame::AddFrame(const char* name, const Cy_FrameBase* frame, int index
         at = pages->GetCount() - 1;
     } else {
         at = std::clamp(index, 0, pages->GetCount());
-        filed = pages->InsertKey(at, name) >= 0 && pages->SetAt(at, name, page) == 1 ? at : -1;
+        filed = FileAt(*pages, at, Cy_XString(name), page) ? at : -1;
     }
     if (filed < 0)
         return filed;
@@ -592,8 +615,13 @@ int32_t Cy_TabFrame::method_moveChild(const Cy_Variant* args, int argc, Cy_Varia
     const Cy_ObjectPtr page(pages->GetObjectAt(from));
     const Cy_XString name(pages->GetKeyAt(from));
     (void)pages->RemoveAt(from);
-    if (pages->InsertKey(to, name.GetString()) < 0 || pages->SetAt(to, name.GetString(), page.Get()) != 1)
+    if (!FileAt(*pages, to, name, page.Get())) {
+        // Out of memory: the page goes back where it was rather than out
+        // of the list.
+        (void)FileAt(*pages, from, name, page.Get());
+        result.Set(int32_t(-1));
         return 0;
+    }
     const int cur = m_tab->GetTabIndex();
     int next = cur;
     if (from == cur)

@@ -31,6 +31,8 @@ TEST_F(TabFrameTest, PagesComeFromTheFrameListOnly)
         {"a page directly under the frame", "<TabFrame><TabFramePage id=\"a\"/></TabFrame>", "", -1},
         {"a page after the frame list", "<TabFrame><Frames/><TabFramePage id=\"a\"/></TabFrame>", "", -1},
         {"no frame list", "<TabFrame/>", "", -1},
+        {"a page without a name", "<TabFrame><Frames><TabFramePage text=\"X\"/></Frames></TabFrame>", "tabframepage1",
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
