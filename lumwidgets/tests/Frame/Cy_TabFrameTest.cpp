@@ -145,6 +145,20 @@ TEST_F(TabFrameTest, RemoveChildHandsThePageOverAndKeepsACurrentPage)
     }
 }
 
+// DeleteFrame takes a page out of the list (its owner deletes it later)
+// and keeps a page current.
+TEST_F(TabFrameTest, DeleteFrameTakesThePageOut)
+{
+    Cy_TabFrame* frame = MakeTabFrame(Pages("abc"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->DeleteFrame(nullptr), -1);
+    const Cy_ObjectPtrT<Cy_FrameBase> last(frame->GetPage(2));
+    EXPECT_EQ(frame->DeleteFrame(last.Get()), 0);
+    EXPECT_EQ(Names(frame), "ab");
+    EXPECT_EQ(frame->GetTab()->GetTabIndex(), 1);
+    EXPECT_EQ(frame->GetMainForm(), frame->GetPage(1));
+}
+
 TEST_F(TabFrameTest, RemoveChildArguments)
 {
     Cy_TabFrame* frame = MakeTabFrame(Pages("ab"));
