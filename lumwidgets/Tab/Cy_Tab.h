@@ -112,6 +112,9 @@ private:
     // loads when it has a url and none is loaded (nor, with skipLayout,
     // built from a layout). 1 when it loaded.
     int32_t LoadPage(Cy_Tabpage& page, bool skipLayout);
+    // A page of every "Tabpage" child (in any case), at most kMaxPages;
+    // how many were made.
+    int MakePagesOf(Cy_XmlNode& pages);
     // After creation and rebuilds: every page with preload (hidden again,
     // the current one shown), else only the current one.
     void LoadPagesByRule();

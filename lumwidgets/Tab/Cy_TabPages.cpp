@@ -96,12 +96,24 @@ int32_t Cy_Tab::LoadContents(Cy_XmlNode& node)
     const char* name = first.GetName();
     if (!name || std::strcmp(name, "Tabpages") != 0)
         return 0;
-    int made = 0;
-    for (Cy_XmlNode child(first.GetFirstChild()); !child.IsNull() && made < kMaxPages;
-         child = Cy_XmlNode(child.GetNext()))
-        if (IsNamed(child, "Tabpage") && CreateComponentObject(&child, this))
-            ++made;
+    (void)MakePagesOf(first);
     return 0;
+}
+
+int Cy_Tab::MakePagesOf(Cy_XmlNode& pages)
+{
+    int made = 0;
+    for (Cy_XmlNode child(pages.GetFirstChild()); !child.IsNull() && made < kMaxPages;
+         child = Cy_XmlNode(child.GetNext())) {
+        if (!IsNamed(child, "Tabpage"))
+            continue;
+        // The element names the class it is made of: in any case a page.
+        if (std::strcmp(child.GetName(), "Tabpage") != 0)
+            child.SetName(Cy_XString("Tabpage"));
+        if (CreateComponentObject(&child, this))
+            ++made;
+    }
+    return made;
 }
 
 int32_t Cy_Tab::OnCreated()
@@ -189,11 +201,7 @@ int32_t Cy_Tab::ReloadXMLTabpages(Cy_XmlNode* element)
         if (Cy_Tabpage* page = TabpageAt(i))
             DropPage(*page);
     tabIndex = 0;
-    int made = 0;
-    for (Cy_XmlNode child(element->GetFirstChild()); !child.IsNull() && made < kMaxPages;
-         child = Cy_XmlNode(child.GetNext()))
-        if (IsNamed(child, "Tabpage") && CreateComponentObject(&child, this))
-            ++made;
+    (void)MakePagesOf(*element);
     for (int i = 0; i < GetTabPageCount(); ++i) {
         const Cy_ObjectPtrT<Cy_Tabpage> page(TabpageAt(i));
         if (!page)
