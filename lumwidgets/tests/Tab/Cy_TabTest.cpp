@@ -285,6 +285,42 @@ TEST_F(TabTest, DesignCommands)
     EXPECT_EQ(tab->GetTabPageCount(), 1);
 }
 
+// Focus entering the Tab from outside: onsetfocus first, then the focus
+// status; focus coming back from a page only repaints and tells.
+TEST_F(TabTest, FocusFromOutsideFiresBeforeTheStatusAndFromAPageOnlyTells)
+{
+    ThreePages();
+    std::vector<int16_t> statusAtEvent;
+    // The Tab does not publish the event; its slot is the component's.
+    Cy_EventObject* setFocus = tab->RequestEventObject(&Cy_Component::onsetfocus, "onsetfocus");
+    ASSERT_NE(setFocus, nullptr);
+    probes.emplace_back(new Probe([this, &statusAtEvent](Cy_Object*) {
+        statusAtEvent.push_back(tab->focusStatus);
+        return 0;
+    }));
+    setFocus->AddHandler(probes.back().Get(), CyEventHandler(&Probe::Handle));
+    auto focus = [this](Cy_Canvas* losing) {
+        CY_WINMSG_FOCUS_ARG record;
+        record.size = sizeof(record);
+        record.target = tab->GetComponentCanvas();
+        record.oldFocus = losing;
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+        tab->OnSetFocus(record.target, info.Get());
+    };
+    ASSERT_NE(tab->focusStatus, 12);
+    log2.clear();
+    focus(form->GetComponentCanvas());
+    ASSERT_EQ(statusAtEvent.size(), 1u);
+    EXPECT_NE(statusAtEvent[0], 12);
+    EXPECT_EQ(log2, (Log{"notify 0x8005 1"}));
+
+    statusAtEvent.clear();
+    log2.clear();
+    focus(Page(0)->GetComponentCanvas());
+    EXPECT_TRUE(statusAtEvent.empty());
+    EXPECT_EQ(log2, (Log{"notify 0x8005 1"}));
+}
+
 TEST_F(TabTest, TheTabpageIsAPageTabAndItsTitleScrollsTheStrip)
 {
     MakeTab("<Tab id=\"t\" font=\"11 DejaVu Sans\" buttonpadding=\"2\"><Tabpages>"
