@@ -9,6 +9,7 @@
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ActivateEventInfo.h"
@@ -83,6 +84,30 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Tabpage>::methods[14] = {
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Tabpage, Cy_Div, Cy_ScriptTable<Cy_Tabpage>::properties,
                          Cy_ScriptTable<Cy_Tabpage>::methods)
+
+namespace {
+
+// Sorted by name in place on first use; the empty row ends each table.
+_MAP_OBJSTATUS_INFO g_tabpageStatus[5] = {
+    {{CY_MAP_STATUS, "enabled"}, 22, 1, 1, "enable status"},
+    {{CY_MAP_STATUS, "disabled"}, 22, 2, 1, "disable status"},
+    {{CY_MAP_STATUS, "focused"}, 22, 12, 1, "focus status"},
+    {{CY_MAP_STATUS, "unfocused"}, 22, 13, 1, "unfocus status"},
+    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+};
+
+_MAP_OBJPSEUDO_INFO g_tabpagePseudo[5] = {
+    {{CY_MAP_PSEUDO, "disabled"}, 23, 2, 1, "disabled"},
+    {{CY_MAP_PSEUDO, "focused"}, 23, 12, 1, "focused"},
+    {{CY_MAP_PSEUDO, "mouseover"}, 23, 17, 1, "mouseover"},
+    {{CY_MAP_PSEUDO, "selected"}, 23, 14, 1, "selected"},
+    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+};
+
+}  // namespace
+
+CY_IMPLEMENT_STATUS_MAP(Cy_Tabpage, g_tabpageStatus)
+CY_IMPLEMENT_PSEUDO_MAP(Cy_Tabpage, g_tabpagePseudo)
 
 // --- construction and lifecycle ------------------------------------------------------------
 

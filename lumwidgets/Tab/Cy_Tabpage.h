@@ -27,6 +27,14 @@ public:
     Cy_Tabpage();
     ~Cy_Tabpage() override;
 
+    // The tab control's status and pseudo-class names, not the Div's.
+    int GetObjStatusMapCount() const override;
+    _MAP_OBJSTATUS_INFO* GetObjStatusMap() const override;
+    _MAP_OBJSTATUS_INFO* FindObjStatusInfo(const char* name) const override;
+    int GetObjPseudoMapCount() const override;
+    _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const override;
+    _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
+
     // --- lifecycle ---------------------------------------------------------------------------
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
     void OnDestroy() override;

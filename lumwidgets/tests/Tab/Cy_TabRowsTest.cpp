@@ -136,6 +136,19 @@ TEST(TabRows, OwnRowsOverTheBases)
     ExpectClassMaps(cases);
 }
 
+// The tab page answers to the tab control's status and pseudo names.
+TEST(TabRows, TheTabpageTakesTheTabControlsStatusAndPseudoNames)
+{
+    const Cy_ObjectPtrT<Cy_Tabpage> page(new Cy_Tabpage());
+    EXPECT_EQ(page->GetObjStatusMapCount(), 5);
+    EXPECT_EQ(page->GetObjPseudoMapCount(), 5);
+    ASSERT_NE(page->FindObjStatusInfo("unfocused"), nullptr);
+    EXPECT_EQ(page->FindObjStatusInfo("unfocused")->statusValue, 13);
+    ASSERT_NE(page->FindObjPseudoInfo("selected"), nullptr);
+    EXPECT_EQ(page->FindObjPseudoInfo("selected")->pseudoValue, 14);
+    EXPECT_EQ(page->FindObjStatusInfo("mouseover"), nullptr);
+}
+
 // Every info starts at 0 and reads what its native setter stored, as a
 // 32-bit integer.
 TEST(TabRows, TheInfosIndexesReadWhatWasSet)
