@@ -19,8 +19,6 @@
 #include "lumwidgets/Frame/Cy_VFrameSet.h"
 #include "lumwidgets/Splitter/Cy_Splitter.h"
 #include "lumwidgets/Splitter/Cy_SplitterItem.h"
-#include "lumwidgets/Tab/Cy_Tab.h"
-#include "lumwidgets/Tab/Cy_Tabpage.h"
 #include "lumwidgets/Tray/Cy_Tray.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
@@ -33,7 +31,6 @@
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
-#include "lumwidgets/Container/Cy_Div.h"
 #include "lumwidgets/Dialog/Cy_Confirm.h"
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
@@ -102,79 +99,6 @@ const std::vector<ClassCase>& Cases()
              {"zoomcomboheight", true, nullptr, &g_Unit_Size},
              {"zoomcombogab", true, nullptr, &g_Unit_Size},
              {"zoomcombogap", true, nullptr, &g_Unit_Size},
-         }},
-        {"Cy_Tab", &Cy_Tab::GetMethodMapList, &Cy_TabComponent::GetMethodMapList,
-         {
-             {"insertTabpage", "insertTabpage(strID,nIdx[,strURL[,strText]])", 3, 1, 1, 0x0, nullptr},
-             {"removeTabpage", "removeTabpage(nIndex)", 1, 1, 1, 0x0, nullptr},
-             {"moveTabpage", "moveTabpage(nFromIndex,nToIndex)", 2, 1, 1, 0x0, nullptr},
-             {"getTabpageCount", "getTabpageCount()", 0, 1, 1, 0x0, nullptr},
-             {"getIndex", "getIndex(nXPos,nYPos)", 2, 1, 1, 0x0, nullptr},
-             {"sendToNext", "sendToNext()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_sendToNext)},
-             {"sendToBack", "sendToBack()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_sendToBack)},
-             {"bringToPrev", "bringToPrev()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_bringToPrev)},
-             {"bringToFront", "bringToFornt()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_bringToFront)},
-             {"moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1, 1, 0x0, Handler(&Cy_Component::method_moveToNext)},
-             {"moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1, 1, 0x0, Handler(&Cy_Component::method_moveToPrev)},
-         },
-         &Cy_Tab::GetPropertyMapList, &Cy_TabComponent::GetPropertyMapList,
-         {
-             {"anchor", true, Setter(&Cy_Component::set_anchor), &g_Enum_AnchorSubChild},
-             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
-             {"text", true, Setter(&Cy_Component::set_text), nullptr},
-             {"inheritanceid", true, Setter(&Cy_FormBase::set_inheritanceid), nullptr},
-             {"positionstep", true, Setter(&Cy_Component::set_positionstep), &g_Unit_PositionStep},
-             {"position", false, nullptr, &g_Enum_PositionType},
-             {"left", false, nullptr, &g_Unit_Position2Type},
-             {"top", false, nullptr, &g_Unit_Position2Type},
-             {"right", false, nullptr, &g_Unit_Position2Type},
-             {"bottom", false, nullptr, &g_Unit_Position2Type},
-             {"width", false, nullptr, &g_Unit_Position2Type},
-             {"height", false, nullptr, &g_Unit_Position2Type},
-             {"position2", true, Setter(&Cy_Component::set_position2), nullptr},
-             {"positiontype", true, Setter(&Cy_Component::set_positiontype), &g_Enum_PositionUsingType},
-             {"layoutselecttype", true, Setter(&Cy_FormBase::set_layoutselecttype), &g_Enum_LayoutSelectType},
-             {"layoutautofittype", true, Setter(&Cy_FormBase::set_layoutautofittype), &g_Enum_LayoutAutoFitType},
-         }},
-        {"Cy_Tabpage", &Cy_Tabpage::GetMethodMapList, &Cy_Div::GetMethodMapList,
-         {
-             {"destroy", "destroy()", 0, 1, 1, 0x0, Handler(&Cy_Component::method_destroy)},
-             {"getStepCount", "getStepCount()", 0, 0, 1, 0x0, nullptr},
-             {"setStepIndex", "setStepIndex(nIndex)", 0, 1, 1, 0x0, nullptr},
-             {"sendToNext", "sendToNext()", 0, 1, 1, 0x80, Handler(&Cy_Component::method_sendToNext)},
-             {"sendToBack", "sendToBack()", 0, 1, 1, 0x80, Handler(&Cy_Component::method_sendToBack)},
-             {"bringToPrev", "bringToPrev()", 0, 1, 1, 0x80, Handler(&Cy_Component::method_bringToPrev)},
-             {"bringToFront", "bringToFornt()", 0, 1, 1, 0x80, Handler(&Cy_Component::method_bringToFront)},
-             {"moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1, 1, 0x0, Handler(&Cy_Component::method_moveToNext)},
-             {"moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1, 1, 0x0, Handler(&Cy_Component::method_moveToPrev)},
-             {"move", "move(nLeft,nTop[,nRight,nBottm])", 0, 1, 1, 0x80, Handler(&Cy_Component::method_move)},
-             {"resize", "resize(nSx,nSy)", 1, 2, 0, 0x80, Handler(&Cy_Component::method_resize)},
-             {"init", "init(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 0, 0x80, Handler(&Cy_Component::method_init)},
-             {"show", "show()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_show)},
-             {"resetScroll", "resetScroll()", 0, 0, 1, 0x0, nullptr},
-         },
-         &Cy_Tabpage::GetPropertyMapList, &Cy_Div::GetPropertyMapList,
-         {
-             {"left", false, nullptr, &g_Unit_Position2Type},
-             {"top", false, nullptr, &g_Unit_Position2Type},
-             {"right", false, nullptr, &g_Unit_Position2Type},
-             {"bottom", false, nullptr, &g_Unit_Position2Type},
-             {"width", false, nullptr, &g_Unit_Position2Type},
-             {"height", false, nullptr, &g_Unit_Position2Type},
-             {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
-             {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
-             {"visible", true, Setter(&Cy_Component::set_visible), nullptr},
-             {"anchor", true, Setter(&Cy_Component::set_anchor), nullptr},
-             {"displaytext", true, nullptr, nullptr},
-             {"titletext", true, Setter(&Cy_FormBase::set_titletext), nullptr},
-             {"statustext", true, Setter(&Cy_FormBase::set_statustext), nullptr},
-             {"components", true, nullptr, nullptr},
-             {"positionstep", true, Setter(&Cy_Component::set_positionstep), &g_Unit_PositionStep},
-             {"layoutselecttype", true, Setter(&Cy_FormBase::set_layoutselecttype), &g_Enum_LayoutSelectType},
-             {"layoutautofittype", true, Setter(&Cy_FormBase::set_layoutautofittype), &g_Enum_LayoutAutoFitType},
-             {"position2", true, Setter(&Cy_Component::set_position2), nullptr},
-             {"positiontype", true, Setter(&Cy_Component::set_positiontype), nullptr},
          }},
         {"Cy_TitlebarForm", &Cy_TitlebarForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
          {
