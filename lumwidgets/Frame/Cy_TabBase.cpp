@@ -252,16 +252,13 @@ Cy_BorderType* Cy_TabBase::GetRealBorderTypePtr(int pseudo)
 
 // --- events ------------------------------------------------------------------------------
 
-// The change infos carry the two indexes as variables, as scripts read
-// them ("preindex", "postindex").
+// The change infos carry the two indexes ("preindex", "postindex").
 int32_t Cy_TabBase::FireChange(const Cy_ObjectPtrT<Cy_EventObject>& event, int before, int after, int cancel)
 {
     const Cy_ObjectPtrT<Cy_EventObject> hold(event);
-    const Cy_ObjectPtrT<Cy_TabIndexChangeEventInfo> info(new Cy_TabIndexChangeEventInfo());
+    const Cy_ObjectPtrT<Cy_TabIndexChangeEventInfo> info(new Cy_TabIndexChangeEventInfo(before, after));
     if (!info)
         return 1;
-    (void)info->AddVariable(Cy_XString("preindex"), Cy_Variant(int32_t(before)), 0);
-    (void)info->AddVariable(Cy_XString("postindex"), Cy_Variant(int32_t(after)), 0);
     return hold->FireEvent(this, info.Get(), cancel);
 }
 
@@ -273,7 +270,7 @@ int32_t Cy_TabBase::OnExtraButtonClick(int index, Cy_WinMsgEventInfo*)
     const Cy_ObjectPtrT<Cy_EventObject> hold(extraClickEvent);
     const Cy_ObjectPtrT<Cy_TabMouseEventInfo> info(new Cy_TabMouseEventInfo());
     if (info) {
-        (void)info->AddVariable(Cy_XString("index"), Cy_Variant(int32_t(index)), 0);
+        info->SetIndex(index);
         (void)hold->FireEvent(this, info.Get(), 0);
     }
     return 1;

@@ -35,8 +35,8 @@ public:
     {
         Cy_Variant pre, post;
         if (info) {
-            (void)info->GetVariable(Cy_XString("preindex"), pre, 0);
-            (void)info->GetVariable(Cy_XString("postindex"), post, 0);
+            (void)info->GetProperty(Cy_XString("preindex"), pre);
+            (void)info->GetProperty(Cy_XString("postindex"), post);
         }
         m_log->push_back(m_event + " " + std::to_string(pre.ToInt32()) + "->" + std::to_string(post.ToInt32()));
         return m_answer;
@@ -219,7 +219,7 @@ TEST_F(TabBaseTest, AnExtraButtonClickReachesTheFrame)
         int32_t Handle(const Cy_Object*, Cy_Object* info)
         {
             Cy_Variant index;
-            (void)info->GetVariable(Cy_XString("index"), index, 0);
+            (void)info->GetProperty(Cy_XString("index"), index);
             m_heard->push_back(index.ToInt32());
             return 0;
         }
