@@ -115,7 +115,7 @@ int32_t Cy_Button::OnDrawClient(Cy_Object* object)
     if (expr && !expr->GetValue().IsEmpty())
         shown = expr->GetValueExec();
     Cy_Rect extent;
-    if (textFont && painter->GetTextExtent(textFont->GetFontInfo(), &extent, text) < 0)
+    if (textFont && !cy_widget_draw::MeasureLine(*painter, textFont->GetFontInfo(), text, extent))
         extent = Cy_Rect();
     const int64_t textWidth = textFont ? extent.Width() : 0;
     const int64_t textHeight = textFont ? extent.Height() : 0;

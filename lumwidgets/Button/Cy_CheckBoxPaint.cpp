@@ -162,7 +162,7 @@ int32_t Cy_CheckBox::OnDrawClient(Cy_Object* object)
 
     if (IsFocused()) {
         Cy_Rect extent;
-        if (!textFont || painter->GetTextExtent(textFont->GetFontInfo(), &extent, shown) < 0)
+        if (!textFont || !cy_widget_draw::MeasureLine(*painter, textFont->GetFontInfo(), shown, extent))
             extent = Cy_Rect();
         const int spareX = textRect.Width() - extent.Width();
         const int spareY = textRect.Height() - extent.Height();

@@ -17,6 +17,8 @@
 // previous month red while trailingdaycolor is at its default.
 #include "lumwidgets/Calendar/Cy_DatePicker.h"
 
+#include "lumwidgets/Common/Cy_WidgetDraw.h"
+
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
@@ -156,7 +158,7 @@ int32_t Cy_DatePicker::OnDrawNC(Cy_Object* object)
             (void)DrawBackGroundImage(painter, box, look.background, 0);
         painter->CyDrawText(look.font->GetFontInfo(), *look.colour, box, text, kCentred, 0, 0);
         (void)DrawBorder(painter, box, look.border, look.borderType);
-        if (painter->GetTextExtent(look.font->GetFontInfo(), &extent, text) < 0)
+        if (!cy_widget_draw::MeasureLine(*painter, look.font->GetFontInfo(), text, extent))
             extent = Cy_Rect();
     }
     // Where the month text and its year and month digits lie, for the
@@ -201,7 +203,7 @@ void Cy_DatePicker::FitAreaToSpin(Cy_Painter& painter, Cy_Spin* spin, const Cy_X
 {
     Cy_Rect needed;
     Cy_Font* font = CyStyleValueOf<Cy_Font>(*spin, spin->font, "font");
-    if (!font || painter.GetTextExtent(font->GetFontInfo(), &needed, text) < 0)
+    if (!font || !cy_widget_draw::MeasureLine(painter, font->GetFontInfo(), text, needed))
         needed = Cy_Rect();
     if (Cy_Padding* inset = CyStyleValueOf<Cy_Padding>(*spin, spin->padding, "padding"); inset && !inset->ChkDefault())
         needed = Cy_Rect(needed.left - Side(inset->GetLeft()), needed.top - Side(inset->GetTop()),

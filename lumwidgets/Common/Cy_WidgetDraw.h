@@ -1,6 +1,6 @@
 // What the components draw alike: a number of a style text, the
-// decoded image of a picture, and one cell of a background's four-cell
-// strip (normal, pressed, focused, disabled).
+// decoded image of a picture, one cell of a background's four-cell strip
+// (normal, pressed, focused, disabled), and a text measured as one line.
 #pragma once
 
 #include "lumbase/value/Cy_Variant.h"
@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
@@ -27,6 +28,30 @@ inline int NumberOf(const Cy_Variant& value)
     if (std::isnan(number))
         return 0;
     return int(std::clamp(number, double(INT_MIN), double(INT_MAX)));
+}
+
+// A text measured as one line: true with out = (0, 0, width, line
+// height); false, out untouched, for an empty text or a font without a
+// face. The painter's answer is the rasteriser's measure of the first
+// character, negative for some texts it did measure (a leading "V" or
+// "f"), so only whether the extent was written tells.
+inline bool MeasureLine(Cy_Painter& painter, const Cy_VGFontInfo& font, const Cy_XString& text, Cy_Rect& out)
+{
+    if (text.IsEmpty())
+        return false;
+    Cy_Rect extent(-1, -1, -1, -1);
+    (void)painter.GetTextExtent(font, &extent, text);
+    if (extent.left != 0 || extent.right < 0)
+        return false;
+    out = extent;
+    return true;
+}
+
+// A text's width as one line; 0 without painter, font or text.
+inline int LineWidth(Cy_Painter* painter, const Cy_Font* font, const Cy_XString& text)
+{
+    Cy_Rect extent;
+    return painter && font && MeasureLine(*painter, font->GetFontInfo(), text, extent) ? int(extent.Width()) : 0;
 }
 
 // The decoded image of a picture, or null.

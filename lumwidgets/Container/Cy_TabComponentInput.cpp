@@ -12,12 +12,12 @@
 
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
+#include "lumwidgets/Tab/Cy_TabDragEventInfo.h"
+#include "lumwidgets/Tab/Cy_TabMouseEventInfo.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Component/EventInfo/Cy_DragEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
-#include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -41,6 +41,22 @@ bool IsSubButtonCanvas(const Cy_Canvas* canvas)
     return !canvas || (canvas->GetStatus() & CY_CANVAS_SUBWINDOW) != 0;
 }
 
+// Fires event with a new tab info over the record, its index the tab
+// selected at firing (not the button under the pointer); 0 when it does
+// not fire.
+template <class Info>
+int32_t FireTab(Cy_TabComponent& tab, const Cy_ObjectPtrT<Cy_EventObject>& event, CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    if (!CanFire(tab, event))
+        return 0;
+    const Cy_ObjectPtrT<Cy_EventObject> hold(event);
+    const Cy_ObjectPtrT<Info> info(new Info(record));
+    if (!info)
+        return 0;
+    info->SetIndex(tab.GetTabIndex());
+    return hold->FireEvent(&tab, info.Get(), 0);
+}
+
 }  // namespace
 
 bool Cy_TabComponent::MessagePoint(Cy_WinMsgEventInfo* info, Cy_Point& point)
@@ -60,7 +76,7 @@ int Cy_TabComponent::OnLButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         return 0;
     const Cy_ObjectPtrT<Cy_TabComponent> keep(this);
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    const int result = Fire<Cy_MouseEventInfo>(*this, onlbuttondown, record);
+    const int result = FireTab<Cy_TabMouseEventInfo>(*this, onlbuttondown, record);
     if (!record || !canvas || record->target != canvas.Get())
         return 0;
     if (Cy_SystemUtil::IsMobileDevice()) {
@@ -96,7 +112,7 @@ int Cy_TabComponent::OnLButtonUp(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         if (index == pressedIndex && index != -1)
             ChangeTabPage(point, info);
     }
-    const int result = Fire<Cy_MouseEventInfo>(*this, onlbuttonup, record);
+    const int result = FireTab<Cy_TabMouseEventInfo>(*this, onlbuttonup, record);
     if (!record || !canvas || record->target != canvas.Get())
         return 0;
     if (GetCapture() == canvas.Get()) {
@@ -176,26 +192,26 @@ void Cy_TabComponent::ChangeTabPage(const Cy_Point& point, Cy_WinMsgEventInfo* i
 
 int Cy_TabComponent::OnRButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    return info ? Fire<Cy_MouseEventInfo>(*this, onrbuttondown, RecordOf(info)) : 0;
+    return info ? FireTab<Cy_TabMouseEventInfo>(*this, onrbuttondown, RecordOf(info)) : 0;
 }
 
 int Cy_TabComponent::OnRButtonUp(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    return info ? Fire<Cy_MouseEventInfo>(*this, onrbuttonup, RecordOf(info)) : 0;
+    return info ? FireTab<Cy_TabMouseEventInfo>(*this, onrbuttonup, RecordOf(info)) : 0;
 }
 
 int Cy_TabComponent::OnMouseDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     if (!info || IsSubButtonCanvas(target))
         return 0;
-    return Fire<Cy_MouseEventInfo>(*this, onmousedown, RecordOf(info));
+    return FireTab<Cy_TabMouseEventInfo>(*this, onmousedown, RecordOf(info));
 }
 
 int Cy_TabComponent::OnMouseUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     if (!info || IsSubButtonCanvas(target))
         return 0;
-    return Fire<Cy_MouseEventInfo>(*this, onmouseup, RecordOf(info));
+    return FireTab<Cy_TabMouseEventInfo>(*this, onmouseup, RecordOf(info));
 }
 
 // --- hover -------------------------------------------------------------------------------------------
@@ -206,7 +222,7 @@ int Cy_TabComponent::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     if (!info || !record || !canvas || record->target != canvas.Get())
         return 0;
     const Cy_ObjectPtrT<Cy_TabComponent> keep(this);
-    const int result = IsSubButtonCanvas(target) ? 0 : Fire<Cy_MouseEventInfo>(*this, onmouseenter, record);
+    const int result = IsSubButtonCanvas(target) ? 0 : FireTab<Cy_TabMouseEventInfo>(*this, onmouseenter, record);
     if (auto* effect = cy_tab_style::StyleAt<Cy_EffectTrigger>(*this, mouseentereffect, "mouseentereffect",
                                                                cy_tab_style::kCurrentPseudo))
         if (const Cy_ObjectPtrT<Cy_Animation> animation(effect->GetAnimation()); animation) {
@@ -229,7 +245,7 @@ int Cy_TabComponent::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     if (!info || !record || !canvas || record->target != canvas.Get())
         return 0;
     const Cy_ObjectPtrT<Cy_TabComponent> keep(this);
-    const int result = IsSubButtonCanvas(target) ? 0 : Fire<Cy_MouseEventInfo>(*this, onmouseleave, record);
+    const int result = IsSubButtonCanvas(target) ? 0 : FireTab<Cy_TabMouseEventInfo>(*this, onmouseleave, record);
     if (auto* effect = cy_tab_style::StyleAt<Cy_EffectTrigger>(*this, mouseleaveeffect, "mouseleaveeffect",
                                                                cy_tab_style::kCurrentPseudo))
         if (const Cy_ObjectPtrT<Cy_Animation> animation(effect->GetAnimation()); animation) {
@@ -258,7 +274,7 @@ int Cy_TabComponent::OnMouseMove(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         return 0;
     const Cy_ObjectPtrT<Cy_TabComponent> keep(this);
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    const int result = Fire<Cy_MouseEventInfo>(*this, onmousemove, record);
+    const int result = FireTab<Cy_TabMouseEventInfo>(*this, onmousemove, record);
     auto redrawButton = [this](int index) {
         Cy_Rect r;
         (void)GetButtonRect(r, index, 0);
@@ -314,7 +330,7 @@ int Cy_TabComponent::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     drag->dragSource = canvas.Get();
     if (drag->dragData)
         drag->dragData->SetObject(this, 0);
-    const int result = Fire<Cy_DragEventInfo>(*this, ondrag, record);
+    const int result = FireTab<Cy_TabDragEventInfo>(*this, ondrag, record);
     if (result == 1) {
         drag->dragSource = canvas.Get();
         if (drag->dragData)
@@ -338,7 +354,7 @@ int Cy_TabComponent::OnDragEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
     if (!IsDragMessage(record) || !canvas || record->target != canvas.Get() || IsSubButtonCanvas(target))
         return 0;
-    return Fire<Cy_DragEventInfo>(*this, ondragenter, record);
+    return FireTab<Cy_TabDragEventInfo>(*this, ondragenter, record);
 }
 
 int Cy_TabComponent::OnDragLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
@@ -346,19 +362,19 @@ int Cy_TabComponent::OnDragLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
     if (!IsDragMessage(record) || !canvas || record->target != canvas.Get() || IsSubButtonCanvas(target))
         return 0;
-    return Fire<Cy_DragEventInfo>(*this, ondragleave, record);
+    return FireTab<Cy_TabDragEventInfo>(*this, ondragleave, record);
 }
 
 int Cy_TabComponent::OnDragMove(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    return IsDragMessage(record) ? Fire<Cy_DragEventInfo>(*this, ondragmove, record) : 0;
+    return IsDragMessage(record) ? FireTab<Cy_TabDragEventInfo>(*this, ondragmove, record) : 0;
 }
 
 int Cy_TabComponent::OnDrop(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    return IsDragMessage(record) ? Fire<Cy_DragEventInfo>(*this, ondrop, record) : 0;
+    return IsDragMessage(record) ? FireTab<Cy_TabDragEventInfo>(*this, ondrop, record) : 0;
 }
 
 // --- spin steps --------------------------------------------------------------------------------------------

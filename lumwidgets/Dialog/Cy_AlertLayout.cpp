@@ -164,7 +164,7 @@ Cy_Size Cy_Alert::GetTitleSize(Cy_Painter* painter)
     const Cy_Font* titleFont = StyleOf<Cy_Font>(titlefont, "titlefont");
     const Cy_XString caption = StyleText(titletext, "titletext");
     Cy_Rect extent;
-    if (titleFont && !caption.IsEmpty() && painter->GetTextExtent(titleFont->GetFontInfo(), &extent, caption) >= 0)
+    if (titleFont && cy_widget_draw::MeasureLine(*painter, titleFont->GetFontInfo(), caption, extent))
         size.cx = int32_t(extent.Width());
     size.cx += kFramePadding;
     if (m_closeButton && m_closeButton->GetComponentCanvas())

@@ -204,8 +204,7 @@ Cy_Size Cy_UserConfirm::GetCheckBoxSize(Cy_Painter* given)
     }
     const Cy_Font* captionFont = CyStyleValueOf<Cy_Font>(*box, box->font, "font");
     Cy_Rect extent;
-    if (captionFont && !m_checkBoxText.IsEmpty() &&
-        painter->GetTextExtent(captionFont->GetFontInfo(), &extent, m_checkBoxText) >= 0)
+    if (captionFont && cy_widget_draw::MeasureLine(*painter, captionFont->GetFontInfo(), m_checkBoxText, extent))
         caption = Cy_Size(int32_t(extent.Width()), int32_t(extent.Height()));
     Grow(caption, CyStyleValueOf<Cy_Padding>(*box, box->textpadding, "textpadding"));
     Grow(caption, CyStyleValueOf<Cy_Margin>(*box, box->margin, "margin"));

@@ -17,7 +17,7 @@
 #include "lumwidgets/Edit/Cy_Edit.h"
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
-#include "lumwidgets/Edit/Cy_EditClickEventInfo.h"
+#include "lumwidgets/Edit/Cy_EditPointer.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
@@ -65,29 +65,22 @@ Arg* As(Cy_WinMsgEventInfo* info)
 
 int Cy_Edit::PointInside(const CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
-    const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
-    return mouse && CheckRegion(Cy_Point(mouse->x, mouse->y), 0) ? 1 : 0;
+    return cy_edit_pointer::PointInside(*this, record);
 }
 
 int Cy_Edit::HoldsCapture()
 {
-    Cy_Window* window = GetWindow();
-    return canvas && window && window->GetCapture() == canvas.Get() ? 1 : 0;
+    return cy_edit_pointer::HoldsCapture(*this);
 }
 
 Cy_Point Cy_Edit::ComponentPoint(const CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
-    const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
-    return mouse ? Window2Component(Cy_Point(mouse->x, mouse->y)) : Cy_Point(0, 0);
+    return cy_edit_pointer::ComponentPoint(*this, record);
 }
 
 int32_t Cy_Edit::FireEditClick(Cy_ObjectPtrT<Cy_EventObject>& event, CY_WINDOW_MESSAGE_ARGUMENT* record, int caret)
 {
-    if (!CanFire(*this, event) || !PointInside(record))
-        return 0;
-    const Cy_ObjectPtrT<Cy_EventObject> hold(event);
-    const Cy_ObjectPtrT<Cy_EditClickEventInfo> info(new Cy_EditClickEventInfo(record, caret));
-    return info ? hold->FireEvent(this, info.Get(), 0) : 0;
+    return cy_edit_pointer::FireEditClick(*this, event, record, caret);
 }
 
 void Cy_Edit::NoteKeyNavigation(int on)
@@ -380,67 +373,25 @@ int Cy_Edit::OnLButtonDblClk(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int Cy_Edit::OnRButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_MOUSE_ARG* mouse = As<CY_WINMSG_MOUSE_ARG>(info);
-    if (!mouse)
-        return 0;
-    const Cy_ObjectPtrT<Cy_Edit> keep(this);
-    const int result = Fire<Cy_MouseEventInfo>(*this, onrbuttondown, mouse);
-    if (!canvas || (target && target != canvas.Get()))
-        return result;
-    if (FlagOf(m_usecontextmenu))
-        (void)canvas->SetCapture();
-    if (m_context)
-        (void)m_context->OnRButtonDown(mouse, ComponentPoint(mouse));
-    return result;
+    return cy_edit_pointer::RButtonDown(*this, m_context.Get(), FlagOf(m_usecontextmenu), target, info);
 }
 
 int Cy_Edit::OnRButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_MOUSE_ARG* mouse = As<CY_WINMSG_MOUSE_ARG>(info);
-    if (!mouse)
-        return 0;
-    const Cy_ObjectPtrT<Cy_Edit> keep(this);
-    int result = Fire<Cy_MouseEventInfo>(*this, onrbuttonup, mouse);
-    if (!canvas || (target && target != canvas.Get()))
-        return result;
-    if (HoldsCapture()) {
-        canvas->ReleaseCapture();
-        // The menu opens at the pointer's screen point; the request counts
-        // as handled whether or not a form shows it.
-        if (result == 0 && PointInside(mouse) && FlagOf(m_usecontextmenu) && (GetUseContextMenuValue() & 2)) {
-            if (Cy_Form* form = Cy_Form::ContextMenuFormOf(*this)) {
-                const Cy_ObjectPtrT<Cy_Form> hold(form);
-                (void)hold->OpenContextMenu(this, Component2Screen(ComponentPoint(mouse)));
-            }
-            result = 1;
-        }
-    }
-    if (m_context)
-        (void)m_context->OnRButtonUp(mouse, ComponentPoint(mouse));
-    return result;
+    return cy_edit_pointer::RButtonUp(*this, m_context.Get(), FlagOf(m_usecontextmenu), GetUseContextMenuValue(),
+                                      target, info);
 }
 
 int Cy_Edit::OnRButtonDblClk(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_MOUSE_ARG* mouse = As<CY_WINMSG_MOUSE_ARG>(info);
-    if (mouse && m_context) {
-        (void)m_context->OnRButtonDblClk(mouse, ComponentPoint(mouse));
-        Redraw(1);
-    }
-    return 0;
+    return cy_edit_pointer::RButtonDblClk(*this, m_context.Get(), 1, info);
 }
 
 int Cy_Edit::OnMouseMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_Edit> keep(this);
     const int result = Cy_Component::OnMouseMove(target, info);
-    CY_WINMSG_MOUSE_ARG* mouse = As<CY_WINMSG_MOUSE_ARG>(info);
-    if (!mouse || !m_context || !canvas || (target && target != canvas.Get()))
-        return result;
-    int redraw = 0;
-    (void)m_context->OnMouseMove(mouse, ComponentPoint(mouse), redraw);
-    if (redraw)
-        Redraw(1);
+    cy_edit_pointer::MouseMoved(*this, m_context.Get(), 1, target, info);
     return result;
 }
 

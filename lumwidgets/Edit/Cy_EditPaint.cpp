@@ -49,16 +49,20 @@ int32_t Cy_Edit::OnDrawClient(Cy_Object* object)
     Cy_Padding* inset = CyStyleValueOf<Cy_Padding>(*this, padding, "padding");
     Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(*this, background, "background");
     Cy_Gradations* gradient = CyStyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
-    if (!frame && !inset && !(back && gradient))
-        return -1;
     Cy_Rect client;
     GetClientCoord(client, CY_COORD_CLIENT);
     if (client.Width() <= 0 || client.Height() <= 0)
         return -1;
-    (void)DrawBackGround(painter, client, back, gradient);
-    (void)DrawBackGroundImage(painter, client, back, 0);
+    // Without a border, a padding or a background with a gradation there
+    // is no box to fill, but the text is still the edit's to show: an edit
+    // styled only by its colour and font would otherwise show nothing.
+    const bool boxed = frame || inset || (back && gradient);
+    if (boxed) {
+        (void)DrawBackGround(painter, client, back, gradient);
+        (void)DrawBackGroundImage(painter, client, back, 0);
+    }
     if (!m_context)
-        return 0;
+        return boxed ? 0 : -1;
     Cy_Rect text = client;
     (void)GetRectDeflatePadding(text, inset, 1);
     text = Cy_Rect(text.left - 1, text.top - 1, text.right + 2, text.bottom + 2);

@@ -7,6 +7,7 @@
 
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
+#include "lumwidgets/Edit/Cy_EditScriptMethods.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
@@ -743,97 +744,44 @@ int Cy_TextArea::SetCaretPos(int pos)
 
 int32_t Cy_TextArea::method_getCaretPos(const Cy_Variant*, int, Cy_Variant& result)
 {
-    if (m_context)
-        result = Cy_Variant(static_cast<int32_t>(m_context->Method_GetCaretPos()));
-    return 0;
+    return cy_edit_script::GetCaretPos(m_context.Get(), result);
 }
 
 int32_t Cy_TextArea::method_setCaretPos(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (!m_context)
-        return 0;
-    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-    const int32_t pos = argc == 1 ? args[0].Deref().ToInt32() : 0;
-    const bool moved = argc == 0 || (argc == 1 && pos >= -1);
-    if (moved)
-        (void)context->Method_SetCaretPos(pos);
-    result.SetBoolean(moved);
-    Redraw(1);
-    return 0;
+    return cy_edit_script::SetCaretPos(*this, m_context.Get(), 4, args, argc, result);
 }
 
 int32_t Cy_TextArea::method_getSelect(const Cy_Variant*, int, Cy_Variant& result)
 {
-    if (!m_context)
-        return 0;
-    int32_t start = 0, end = 0;
-    m_context->Method_GetSelect(start, end);
-    Cy_VariantArray pair;
-    if (pair.Add(Cy_Variant(start)) < 0 || pair.Add(Cy_Variant(end)) < 0)
-        return 0;
-    result.Set(pair);
-    return 0;
+    return cy_edit_script::GetSelect(m_context.Get(), result);
 }
 
 int32_t Cy_TextArea::method_setSelect(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (!m_context)
-        return 0;
-    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-    int32_t start = 0, end = -1;
-    bool accepted = true;
-    if (argc == 1) {
-        start = args[0].Deref().ToInt32();
-        accepted = start >= -1;
-    } else if (argc >= 2) {
-        start = args[0].Deref().ToInt32();
-        end = args[1].Deref().ToInt32();
-        accepted = start >= -1 && end >= -1;
-    }
-    if (accepted)
-        accepted = context->Method_SetSelect(start, end) == 0;
-    Redraw(1);
-    result.SetBoolean(accepted);
-    return 0;
+    using cy_edit_script::LoneStartBelowRange;
+    return cy_edit_script::SetSelect(*this, m_context.Get(), 4, LoneStartBelowRange::Refused, args, argc,
+                                     result);
 }
 
 int32_t Cy_TextArea::method_getSelectedText(const Cy_Variant*, int, Cy_Variant& result)
 {
-    if (m_context)
-        result = Cy_Variant(m_context->Method_GetSelectedText());
-    return 0;
+    return cy_edit_script::GetSelectedText(m_context.Get(), result);
 }
 
 int32_t Cy_TextArea::method_setSelectedText(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (argc < 1)
-        return kBadArgumentCount;
-    if (!m_context)
-        return 0;
-    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-    Cy_XString replaced;
-    context->Method_SetSelectedText(args[0].Deref().ToString(), &replaced);
-    Redraw(4);
-    result = Cy_Variant(replaced);
-    return 0;
+    return cy_edit_script::SetSelectedText(*this, m_context.Get(), 4, args, argc, result);
 }
 
 int32_t Cy_TextArea::method_isAboveSelected(const Cy_Variant*, int, Cy_Variant& result)
 {
-    if (m_context)
-        result.SetBoolean(m_context->Method_IsAboveSelected() ? 1 : 0);
-    return 0;
+    return cy_edit_script::IsAboveSelected(m_context.Get(), result);
 }
 
 int32_t Cy_TextArea::method_getLength(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (!m_context)
-        return 0;
-    int32_t unit = m_input.lengthUnit;
-    if (argc == 1)
-        unit = g_Enum_LengthUnit.ConvToValue(args[0].Deref().ToString().GetString(), unit);
-    result = Cy_Variant(Cy_TextInputProps::LengthInUnit(m_context->GetText(), unit));
-    return 0;
+    return cy_edit_script::GetLength(m_context.Get(), m_input.lengthUnit, args, argc, result);
 }
 
 int32_t Cy_TextArea::method_find(const Cy_Variant* args, int argc, Cy_Variant& result)

@@ -19,7 +19,7 @@
 #include "lumwidgets/Edit/Cy_TextArea.h"
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
-#include "lumwidgets/Edit/Cy_EditClickEventInfo.h"
+#include "lumwidgets/Edit/Cy_EditPointer.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
@@ -74,20 +74,17 @@ Arg* As(Cy_WinMsgEventInfo* info)
 
 int Cy_TextArea::PointInside(const CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
-    const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
-    return mouse && CheckRegion(Cy_Point(mouse->x, mouse->y), 0) ? 1 : 0;
+    return cy_edit_pointer::PointInside(*this, record);
 }
 
 int Cy_TextArea::HoldsCapture()
 {
-    Cy_Window* window = GetWindow();
-    return canvas && window && window->GetCapture() == canvas.Get() ? 1 : 0;
+    return cy_edit_pointer::HoldsCapture(*this);
 }
 
 Cy_Point Cy_TextArea::ComponentPoint(const CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
-    const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
-    return mouse ? Window2Component(Cy_Point(mouse->x, mouse->y)) : Cy_Point(0, 0);
+    return cy_edit_pointer::ComponentPoint(*this, record);
 }
 
 int Cy_TextArea::ShiftDown()
@@ -95,14 +92,9 @@ int Cy_TextArea::ShiftDown()
     return CheckKeyStatus(kKeyShift, 0) ? 1 : 0;
 }
 
-int32_t Cy_TextArea::FireEditClick(Cy_ObjectPtrT<Cy_EventObject>& event, CY_WINDOW_MESSAGE_ARGUMENT* record,
-                                   int caret)
+int32_t Cy_TextArea::FireEditClick(Cy_ObjectPtrT<Cy_EventObject>& event, CY_WINDOW_MESSAGE_ARGUMENT* record, int caret)
 {
-    if (!CanFire(*this, event) || !PointInside(record))
-        return 0;
-    const Cy_ObjectPtrT<Cy_EventObject> hold(event);
-    const Cy_ObjectPtrT<Cy_EditClickEventInfo> info(new Cy_EditClickEventInfo(record, caret));
-    return info ? hold->FireEvent(this, info.Get(), 0) : 0;
+    return cy_edit_pointer::FireEditClick(*this, event, record, caret);
 }
 
 // The caret, the selection and, for the keys that move between display
@@ -458,67 +450,25 @@ int Cy_TextArea::OnLButtonDblClk(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int Cy_TextArea::OnRButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_MOUSE_ARG* mouse = As<CY_WINMSG_MOUSE_ARG>(info);
-    if (!mouse)
-        return 0;
-    const Cy_ObjectPtrT<Cy_TextArea> keep(this);
-    const int result = Fire<Cy_MouseEventInfo>(*this, onrbuttondown, mouse);
-    if (!canvas || (target && target != canvas.Get()))
-        return result;
-    if (FlagOf(m_usecontextmenu))
-        (void)canvas->SetCapture();
-    if (m_context)
-        (void)m_context->OnRButtonDown(mouse, ComponentPoint(mouse));
-    return result;
+    return cy_edit_pointer::RButtonDown(*this, m_context.Get(), FlagOf(m_usecontextmenu), target, info);
 }
 
 int Cy_TextArea::OnRButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_MOUSE_ARG* mouse = As<CY_WINMSG_MOUSE_ARG>(info);
-    if (!mouse)
-        return 0;
-    const Cy_ObjectPtrT<Cy_TextArea> keep(this);
-    int result = Fire<Cy_MouseEventInfo>(*this, onrbuttonup, mouse);
-    if (!canvas || (target && target != canvas.Get()))
-        return result;
-    if (HoldsCapture()) {
-        canvas->ReleaseCapture();
-        // The menu opens at the pointer's screen point; the request counts
-        // as handled whether or not a form shows it.
-        if (result == 0 && PointInside(mouse) && FlagOf(m_usecontextmenu) && (GetUseContextMenuValue() & 2)) {
-            if (Cy_Form* form = Cy_Form::ContextMenuFormOf(*this)) {
-                const Cy_ObjectPtrT<Cy_Form> hold(form);
-                (void)hold->OpenContextMenu(this, Component2Screen(ComponentPoint(mouse)));
-            }
-            result = 1;
-        }
-    }
-    if (m_context)
-        (void)m_context->OnRButtonUp(mouse, ComponentPoint(mouse));
-    return result;
+    return cy_edit_pointer::RButtonUp(*this, m_context.Get(), FlagOf(m_usecontextmenu), GetUseContextMenuValue(),
+                                      target, info);
 }
 
 int Cy_TextArea::OnRButtonDblClk(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_MOUSE_ARG* mouse = As<CY_WINMSG_MOUSE_ARG>(info);
-    if (mouse && m_context) {
-        (void)m_context->OnRButtonDblClk(mouse, ComponentPoint(mouse));
-        Redraw(4);
-    }
-    return 0;
+    return cy_edit_pointer::RButtonDblClk(*this, m_context.Get(), 4, info);
 }
 
 int Cy_TextArea::OnMouseMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_TextArea> keep(this);
     const int result = Cy_ContainerNcComponent::OnMouseMove(target, info);
-    CY_WINMSG_MOUSE_ARG* mouse = As<CY_WINMSG_MOUSE_ARG>(info);
-    if (!mouse || !m_context || !canvas || (target && target != canvas.Get()))
-        return result;
-    int redraw = 0;
-    (void)m_context->OnMouseMove(mouse, ComponentPoint(mouse), redraw);
-    if (redraw)
-        Redraw(4);
+    cy_edit_pointer::MouseMoved(*this, m_context.Get(), 4, target, info);
     return result;
 }
 

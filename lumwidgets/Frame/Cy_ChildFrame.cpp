@@ -15,6 +15,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
@@ -37,6 +38,16 @@ constexpr int32_t kAlreadyCreated = 0x00010004;
 constexpr int kInitWarningLine = 3586;
 // A frame never shrinks below this with auto size.
 constexpr int kMinAutoSize = 50;
+
+// A length a form gives itself in pixels (its width or height); 0 when it
+// gives none or gives a share of its parent.
+int32_t OwnLength(const Cy_Position2& edges, int edge)
+{
+    const Cy_Scalar* length = edges.GetEdgeScalar(edge);
+    if (!length || length->ChkDefault() || (edges.GetPercentFlags() & (1u << (4 * edge))))
+        return 0;
+    return std::max<int32_t>(0, length->GetValue().ToInt32());
+}
 
 bool BeginsWithXml(const Cy_XString& text)
 {
@@ -326,7 +337,12 @@ int32_t Cy_ChildFrame::SetMainForm(Cy_FormBase* form)
         int left = 0, top = 0, right = 0, bottom = 0;
         (void)GetNCSize(left, top, right, bottom);
         const Cy_Rect own = position->GetRect();
-        const Cy_Rect made = form->GetPositionValue() ? form->GetPositionValue()->GetRect() : Cy_Rect();
+        Cy_Rect made = form->GetRect();
+        // A form that gives its size as width and height has no rectangle
+        // until a parent lays it out: the lengths it gives are its size.
+        if ((made.Width() <= 0 || made.Height() <= 0) && form->position2)
+            made = Cy_Rect(0, 0, OwnLength(*form->position2, Cy_Position2::Width),
+                           OwnLength(*form->position2, Cy_Position2::Height));
         const int w = std::max(kMinAutoSize, made.right - made.left + left + right);
         const int h = std::max(kMinAutoSize, made.bottom - made.top + top + bottom);
         (void)MovePosition(Cy_Rect(own.left, own.top, own.left + w, own.top + h));

@@ -12,6 +12,8 @@
 // the client bottom.
 #include "lumwidgets/List/Cy_ListBox.h"
 
+#include "lumwidgets/Common/Cy_WidgetDraw.h"
+
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
@@ -322,8 +324,7 @@ int ItemExtraWidth(const Cy_Border* border, const Cy_Padding* pad)
 // The width of a text in a font, 0 without a font or a measure.
 int TextWidth(Cy_Painter& painter, const Cy_Font* font, const Cy_XString& text)
 {
-    Cy_Rect extent;
-    return font && painter.GetTextExtent(font->GetFontInfo(), &extent, text) >= 0 ? extent.Width() : 0;
+    return cy_widget_draw::LineWidth(&painter, font, text);
 }
 
 }  // namespace
@@ -340,7 +341,7 @@ int Cy_ListBox::MeasureItemWidth(Cy_Painter& painter, int row, int pseudo, int& 
     if (font) {
         width = TextWidth(painter, font, GetItemText(row));
         Cy_Rect letter;
-        if (painter.GetTextExtent(font->GetFontInfo(), &letter, Cy_XString("a")) >= 0)
+        if (cy_widget_draw::MeasureLine(painter, font->GetFontInfo(), Cy_XString("a"), letter))
             lineStep = letter.Width();
     }
     return width + ItemExtraWidth(border, pad);
@@ -397,7 +398,7 @@ int Cy_ListBox::WidestItem(Cy_Painter& painter, std::span<const int> states, int
     for (const int state : states) {
         Cy_Variant keep;
         if (auto* font = static_cast<Cy_Font*>(ItemStyleValue(kFont, count - 1, state, keep)))
-            if (Cy_Rect letter; painter.GetTextExtent(font->GetFontInfo(), &letter, Cy_XString("a")) >= 0)
+            if (Cy_Rect letter; cy_widget_draw::MeasureLine(painter, font->GetFontInfo(), Cy_XString("a"), letter))
                 lineStep = letter.Width();
     }
     return widest;

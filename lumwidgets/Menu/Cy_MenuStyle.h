@@ -3,6 +3,8 @@
 // off a rectangle, and a caption's width.
 #pragma once
 
+#include "lumwidgets/Common/Cy_WidgetDraw.h"
+
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
@@ -71,14 +73,7 @@ inline Sides PaddingSides(Cy_Component& owner, const Cy_Padding* padding)
 // A text's width in a font; 0 without painter, font or text.
 inline int TextWidth(Cy_Painter* painter, const Cy_Font* font, const Cy_XString& text)
 {
-    if (!painter || !font || text.IsEmpty())
-        return 0;
-    // The answer is the rasteriser's measure, negative for some texts
-    // that still have a width (a leading "V"); a failure leaves the
-    // extent untouched.
-    Cy_Rect extent(0, 0, 0, 0);
-    (void)painter->GetTextExtent(font->GetFontInfo(), &extent, text);
-    return extent.Width() > 0 ? int(extent.Width()) : 0;
+    return cy_widget_draw::LineWidth(painter, font, text);
 }
 
 inline const Cy_Image* PictureImage(const Cy_Picture* picture)

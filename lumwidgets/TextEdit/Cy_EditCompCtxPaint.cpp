@@ -11,6 +11,8 @@
 // (valign) added.
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
+#include "lumwidgets/Common/Cy_WidgetDraw.h"
+
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 #include "lumwidgets/TextEdit/Cy_MaskEditLogic.h"
@@ -175,11 +177,7 @@ int Cy_EditCompCtx::GetTextExtent(Cy_Painter* painter, const Cy_XString& text, C
 {
     if (!painter || text.IsEmpty())
         return 0;
-    Cy_Rect extent;
-    if (painter->GetTextExtent(PaintFont(), &extent, text) < 0)
-        return 0;
-    out = extent;
-    return 1;
+    return cy_widget_draw::MeasureLine(*painter, PaintFont(), text, out) ? 1 : 0;
 }
 
 int Cy_EditCompCtx::GetLineMetrics(Cy_StaticFontRender* render, int& height, int& ascent, int& descent)

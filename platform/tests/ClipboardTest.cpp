@@ -296,5 +296,11 @@ TEST_F(ClipboardTest, TextIsSharedWithTheDesktopsClipboard)
     EXPECT_EQ(GetClipboardOwner(), nullptr);
     CloseClipboard();
 
+    // Resetting the services between tests empties the clipboard but keeps
+    // the desktop's: text copied afterwards still reaches it.
+    plat::headless::ResetServices();
+    Put(CF_TEXT, std::string("after\0", 6));
+    EXPECT_EQ(desktop.text, u"after");
+
     plat::SetNativeClipboard(nullptr);
 }

@@ -32,6 +32,7 @@ const bool kChosen = setenv("LUM_WINDOW_BACKEND", "gtk", 1) == 0
 
 std::vector<UINT> g_seen;
 std::vector<UINT> g_ime;
+std::vector<SIZE> g_sizes;
 
 LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -41,6 +42,8 @@ LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         g_ime.push_back(message == WM_IME_CHAR ? UINT(wParam) : message);
     if (message == WM_IME_COMPOSITION)
         g_ime.push_back((lParam & GCS_RESULTSTR) ? 0x20000 : 0x10000);
+    if (message == WM_SIZE)
+        g_sizes.push_back(SIZE{LONG(LOWORD(lParam)), LONG(HIWORD(lParam))});
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
@@ -221,6 +224,29 @@ TEST_F(GtkBackendTest, ReadWindowPixelsAnswersTheScreen)
         EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
         DestroyWindow(hwnd);
     }
+}
+
+// Resized twice before the server's notices come back, the window keeps
+// the last size: the notice of the first is late news, not a new size.
+TEST_F(GtkBackendTest, LateNoticesOfOurOwnMovesChangeNothing)
+{
+    HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"moves", WS_POPUP | WS_VISIBLE, 40, 40, 120, 80, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_TRUE(hwnd);
+    Serve(hwnd, 5);
+    g_sizes.clear();
+    ASSERT_TRUE(SetWindowPos(hwnd, nullptr, 40, 40, 1, 1, SWP_NOZORDER | SWP_NOACTIVATE));
+    ASSERT_TRUE(SetWindowPos(hwnd, nullptr, 40, 40, 160, 90, SWP_NOZORDER | SWP_NOACTIVATE));
+    Serve(hwnd, 30);
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    EXPECT_EQ(r.right - r.left, 160);
+    EXPECT_EQ(r.bottom - r.top, 90);
+    // The two sizes asked for, and no third from the server.
+    ASSERT_EQ(g_sizes.size(), 2u);
+    EXPECT_EQ(g_sizes.back().cx, 160);
+    EXPECT_EQ(g_sizes.back().cy, 90);
+    DestroyWindow(hwnd);
 }
 
 TEST_F(GtkBackendTest, KeyEventsReachTheWindow)

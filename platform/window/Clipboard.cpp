@@ -351,6 +351,7 @@ void plat::services::ResetClipboard()
     s.open = false;
     s.openWindow = nullptr;
     s.owner = nullptr;
-    s.native = nullptr;
+    // The desktop's clipboard stays linked: the back end that set it lives
+    // on, and without it nothing copied later would reach other programs.
     s.published.clear();
 }

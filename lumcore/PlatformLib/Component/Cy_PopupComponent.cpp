@@ -32,6 +32,7 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/WinMessages.h"
+#include "platform/window/WinUser.h"
 
 #include <algorithm>
 #include <climits>
@@ -372,6 +373,12 @@ int Cy_PopupComponent::ClosePopup()
     if (captured && canvas && captured->GetRootWindow() == canvas->GetRootWindow())
         (void)ReleaseCapture();
     (void)set_visible(Cy_Variant(false));
+    // A modal loop tracking the popup sees it hidden at its next message:
+    // closed from outside a dispatched message (a hook of the wait, a send
+    // from another thread), the loop would sleep on until some other
+    // message came.
+    if (innerWindow && innerWindow->GetWindowHandle())
+        (void)::PostMessageW(innerWindow->GetWindowHandle(), WM_NULL, 0, 0);
     if (closeupInfo) {
         closeupInfo->closeupItem = nullptr;
         closeupInfo->closeupValue.SetNULL();

@@ -159,7 +159,9 @@ public:
     Cy_Canvas* GetAttachedCanvas() const { return m_rootCanvas; }
     Cy_Object* GetAttachedObject() const { return m_attachedObject; }
     Cy_Painter* GetPainter() const { return m_painter; }
-    Cy_Window* GetParentWindow() const { return nullptr; }
+    // The window of the parent (or owner) handle given at creation; none
+    // when that handle has no window object or is gone.
+    Cy_Window* GetParentWindow() const { return m_parentHwnd ? GetWindowObject(m_parentHwnd) : nullptr; }
     Cy_Canvas* GetDragSourceCanvas() const;
     const Cy_Rect& GetCanvasRect() const { return m_canvasRect; }
     Cy_InputHandler* GetInputHandler() const { return m_inputHandler; }

@@ -85,6 +85,26 @@ private:
 
 }  // namespace
 
+// An edit given only its colour and font, no border, padding or
+// background, still shows its text.
+TEST_F(EditPaint, AnEditWithoutABoxStillShowsItsText)
+{
+    Build(200, 40, R"(<Edit id="bare" left="10" top="8" width="180" height="24" value="Apply")"
+                   R"( color="#000000" font="antialias 9 DejaVu Sans"/>)");
+    Cy_Edit* edit = Get<Cy_Edit>("bare");
+    ASSERT_NE(edit, nullptr);
+    PaintAll();
+    const plat::WindowPixels shown = Presented();
+    const Cy_Rect box = edit->GetRect();
+    int dark = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const uint8_t* p = &shown.bgra[(size_t(y) * size_t(shown.width) + size_t(x)) * 4];
+            dark += p[0] < 100 && p[1] < 100 && p[2] < 100 ? 1 : 0;
+        }
+    EXPECT_GT(dark, 10);
+}
+
 TEST_F(EditPaint, TheSelectionTheCaretAndTheNullText)
 {
     const std::string layout =

@@ -23,6 +23,15 @@ std::string FormText(int width, int height)
            std::to_string(width) + " " + std::to_string(height) + "\" titletext=\"Main\"><Layout/></Form></FDL>";
 }
 
+// The same form as the second version of the definitions writes it: its
+// size in width and height.
+std::string FormText2(int width, int height)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><FDL version=\"2.0\"><Form id=\"f\" width=\"" +
+           std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" titletext=\"Main\"><Layouts><Layout/></Layouts></Form></FDL>";
+}
+
 class ChildFrameTest : public FrameRoad {};
 
 TEST_F(ChildFrameTest, RowsRoleAndGetForm)
@@ -124,13 +133,16 @@ TEST_F(ChildFrameTest, FormTextBuildsTheMainFormAndAutoSizes)
     const struct {
         int width, height;
         int frameWidth, frameHeight;
+        bool secondVersion;
     } rows[] = {
-        {30, 20, 50, 50},
-        {120, 90, 120, 90},
+        {30, 20, 50, 50, false},
+        {120, 90, 120, 90, false},
+        {120, 90, 120, 90, true},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.width);
-        Cy_ChildFrame* frame = CreatedFrame(FormText(row.width, row.height));
+        SCOPED_TRACE(std::to_string(row.width) + (row.secondVersion ? " in width and height" : ""));
+        Cy_ChildFrame* frame = CreatedFrame(row.secondVersion ? FormText2(row.width, row.height)
+                                                              : FormText(row.width, row.height));
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->RunOnCreated(), 0);
         EXPECT_EQ(frame->GetLoadFailed(), 0);

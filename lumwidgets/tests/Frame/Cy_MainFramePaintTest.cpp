@@ -2,10 +2,8 @@
 // client area, the content frame filling it and the status bar under it,
 // compared with scenes/mainframe.png on the headless back end; and the
 // same frame laid into a window of the scene, compared with
-// scenes/mainframe-hosted.png headless and, with LUM_WINDOW_BACKEND=gtk on
-// an X display, on the screen. On the GTK back end the frame's own window
-// is not reported shown within the read's time (ERROR_TIMEOUT from
-// ReadWindowPixels under Xvfb), so that twin is skipped there for now.
+// scenes/mainframe-hosted.png headless; both again, with
+// LUM_WINDOW_BACKEND=gtk on an X display, on the screen.
 #include "tests/Frame/MainFrameScene.h"
 
 #include "tests/Display/DisplayScene.h"
@@ -14,11 +12,7 @@
 #include "lumwidgets/Form/Cy_StatusbarForm.h"
 #include "lumwidgets/Form/Cy_TitlebarForm.h"
 
-#include "platform/window/WindowBackend.h"
-
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace {
 
@@ -76,8 +70,6 @@ constexpr const char* kOrders = "<MainFrame titletext=\"Orders\" statustext=\"Re
 
 TEST_F(MainFramePaint, TitleAndStatusBarAroundTheContentFrame)
 {
-    if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") != 0)
-        GTEST_SKIP() << "the frame's own window is not read back on this back end yet";
     Cy_MainFrame* frame = MakeWindowed(kOrders, Cy_Rect(0, 0, 360, 220));
     ASSERT_NE(frame, nullptr);
     Dress(frame);

@@ -36,6 +36,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -126,7 +127,19 @@ struct Native {
     bool pendingPreeditEnd = false;
     bool mapped = false;       // the server shows the window
     bool drawPending = false;  // presented pixels not yet drawn to it
+    // The rectangles asked of the server, oldest first, whose configure
+    // notices have not come back yet (a bounded record).
+    std::deque<RECT> askedMoves;
 };
+
+// Whether two rectangles are the same.
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The most moves kept while their notices are on the way.
+constexpr size_t kMaxAskedMoves = 64;
 
 class GtkBackend;
 
@@ -179,9 +192,15 @@ public:
     void MoveNativeWindow(HWND hwnd, const RECT& r) override
     {
         OnGtk([this, hwnd, r] {
-            if (Native* n = Find(hwnd))
-                gdk_window_move_resize(n->gdk, r.left, r.top, std::max<LONG>(1, r.right - r.left),
-                                       std::max<LONG>(1, r.bottom - r.top));
+            Native* n = Find(hwnd);
+            if (!n)
+                return;
+            const RECT asked{r.left, r.top, r.left + std::max<LONG>(1, r.right - r.left),
+                             r.top + std::max<LONG>(1, r.bottom - r.top)};
+            if (n->askedMoves.size() == kMaxAskedMoves)
+                n->askedMoves.pop_front();
+            n->askedMoves.push_back(asked);
+            gdk_window_move_resize(n->gdk, asked.left, asked.top, asked.right - asked.left, asked.bottom - asked.top);
         });
     }
 
@@ -744,6 +763,8 @@ private:
         case GDK_CONFIGURE: {
             RECT r{event->configure.x, event->configure.y, event->configure.x + event->configure.width,
                    event->configure.y + event->configure.height};
+            if (StaleNotice(*n, r))
+                break;
             plat::window_input::MovedNatively(hwnd, r);
             break;
         }
@@ -751,6 +772,24 @@ private:
         case GDK_KEY_RELEASE: Key(*n, &event->key); break;
         default: break;
         }
+    }
+
+    // The server tells every move and resize it carried out, ours too, and
+    // tells it late. A notice of a rectangle we asked for while a later one
+    // is still on its way is stale: taken as the window's new place it
+    // would undo the later move, and a window that answers its size (a
+    // frame holding its minimum) would ask again, for ever. A notice of
+    // anything we did not ask for (the desktop moved the window) counts.
+    static bool StaleNotice(Native& n, const RECT& r)
+    {
+        auto it = std::find_if(n.askedMoves.begin(), n.askedMoves.end(),
+                               [&r](const RECT& asked) { return SameRect(asked, r); });
+        if (it == n.askedMoves.end()) {
+            n.askedMoves.clear();
+            return false;
+        }
+        n.askedMoves.erase(n.askedMoves.begin(), it + 1);
+        return !n.askedMoves.empty();
     }
 
     void Key(Native& n, GdkEventKey* key)

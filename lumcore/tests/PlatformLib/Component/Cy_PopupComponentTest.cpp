@@ -60,12 +60,6 @@ public:
 
 // Closes a tracked popup from a scripted step: the loop, blocked waiting
 // for input, looks at its window again once a message arrives.
-void CloseAndWake(Cy_PopupComponent* popup)
-{
-    const HWND hwnd = popup->innerWindow->GetWindowHandle();
-    popup->ClosePopup();
-    PostMessageW(hwnd, WM_NULL, 0, 0);
-}
 
 Cy_Rect ScreenRect(Cy_Window* window)
 {
@@ -357,10 +351,12 @@ TEST_F(Cy_PopupComponentTest, PopupOpensAtTheFormsZoomAndTrackPopupDoesNot)
     EXPECT_EQ(popup->shownFlag, 0);
     EXPECT_EQ(popup->ClosePopup(), 1);
 
+    // Closed from the wait itself, outside any dispatched message, the
+    // popup still ends the loop tracking it.
     plat::headless::ScriptWhenBlocked([&] {
         EXPECT_EQ(ScreenRect(popup->innerWindow), Cy_Rect(10, 20, 110, 60));
         EXPECT_EQ(popup->GetRect(), Cy_Rect(0, 0, 100, 40));
-        CloseAndWake(popup);
+        popup->ClosePopup();
     });
     Cy_Variant ignored;
     EXPECT_EQ(popup->TrackPopup(10, 20, 100, 40, ignored, 0), 1);
@@ -489,7 +485,7 @@ TEST_F(Cy_PopupComponentTest, TrackPopupTakesTheFocusAndGivesItBack)
         EXPECT_EQ(popup->IsPopup(), 1);
         EXPECT_TRUE(IsWindowVisible(popup->innerWindow->GetWindowHandle()));
         EXPECT_EQ(m_global->GetGlobalFocusedWindow(), popup->GetComponentCanvas());
-        CloseAndWake(popup);
+        popup->ClosePopup();
     });
     Cy_Variant ignored;
     EXPECT_EQ(popup->TrackPopup(50, 60, 60, 30, ignored, 1), 1);
@@ -529,7 +525,7 @@ TEST_F(Cy_PopupComponentTest, TrackPopupSurvivesWhatTheLoopLetsGo)
         int handled = 0;
         popup->ProcessMessageMap(&record, handled);
         EXPECT_EQ(m_log, (std::vector<LogEntry>{{"owner", CYWM_DISPLAYCHANGE}}));
-        CloseAndWake(popup);
+        popup->ClosePopup();
     });
     Cy_Variant ignored;
     EXPECT_EQ(popup->TrackPopup(50, 60, 60, 30, ignored, 1), 1);

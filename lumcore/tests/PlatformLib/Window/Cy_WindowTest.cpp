@@ -64,6 +64,8 @@ TEST_F(Cy_WindowTest, ChildWindowsFollowTheirParent)
     ASSERT_EQ(first->Create(WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, parent->GetWindowHandle()), 1);
     ASSERT_EQ(second->Create(WS_CHILD | WS_VISIBLE, 60, 0, 50, 50, parent->GetWindowHandle()), 1);
     EXPECT_EQ(parent->GetChildWindows(), (std::vector<Cy_Window*>{first.Get(), second.Get()}));
+    EXPECT_EQ(first->GetParentWindow(), parent.Get());
+    EXPECT_EQ(parent->GetParentWindow(), nullptr);
     first->Destroy();
     EXPECT_EQ(parent->GetChildWindows(), (std::vector<Cy_Window*>{second.Get()}));
 
@@ -72,6 +74,7 @@ TEST_F(Cy_WindowTest, ChildWindowsFollowTheirParent)
     EXPECT_TRUE(parent->GetChildWindows().empty());
     EXPECT_EQ(second->GetWindowHandle(), nullptr);
     EXPECT_FALSE(IsWindow(secondHandle));
+    EXPECT_EQ(second->GetParentWindow(), nullptr);
 }
 
 namespace {

@@ -1,0 +1,170 @@
+// Tests of the tab page: its url waits for the Tab's leave, the same url
+// does nothing, urls of forms the page sits in are refused (also through
+// pages that name each other), the before-close veto, the deferred load,
+// activation passed to the components and the strip's focus mark.
+#include "lumwidgets/Tab/Cy_Tabpage.h"
+
+#include "tests/Tab/TabFormScene.h"
+
+#include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Tab/Cy_Tab.h"
+
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace lum_tab_form_test;
+
+namespace {
+
+class TabpageTest : public TabFormScene {};
+
+TEST_F(TabpageTest, AUrlWaitsForTheTabAndTheSameUrlDoesNothing)
+{
+    const std::string one = WriteButtonForm("one.xfdl", "inOne");
+    const std::string two = WriteButtonForm("two.xfdl", "inTwo");
+    MakeTab("<Tab id=\"t\"><Tabpages><Tabpage id=\"a\"/></Tabpages></Tab>");
+
+    // Made but not created: the url is only recorded.
+    const Cy_ObjectPtrT<Cy_Tabpage> early = tab->CreateTabpage(0);
+    ASSERT_TRUE(early);
+    EXPECT_EQ(Set(early.Get(), "url", one), 0);
+    EXPECT_EQ(Text(early.Get(), "url"), one);
+    EXPECT_EQ(early->IsUrlLoaded(), 0);
+
+    // A page the Tab has not shown yet takes the url but loads nothing.
+    ASSERT_EQ(CallResult("insertTabpage", {Cy_Variant(Cy_XString("b"))}), 1);
+    ASSERT_EQ(tab->SelectTab(0), 0);
+    Cy_Tabpage* page = Page(1);
+    page->SetLoadPermitted(0);
+    (void)page->set_async(Cy_Variant(int32_t(0)));
+    EXPECT_EQ(Set(page, "url", one), 0);
+    EXPECT_EQ(page->IsUrlLoaded(), 0);
+    ASSERT_EQ(tab->SelectTab(1), 0);
+    EXPECT_EQ(page->IsUrlLoaded(), 1);
+    Cy_Button* shown = Get<Cy_Button>("inOne", page);
+    ASSERT_NE(shown, nullptr);
+
+    // The same url again: no close events, the same contents.
+    int closes = 0;
+    int answer = 1;
+    OnForm(page, "onbeforeclose", [&closes, &answer](Cy_Object*) { return ++closes, answer; });
+    EXPECT_EQ(Set(page, "url", one), 0);
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(Get<Cy_Button>("inOne", page), shown);
+
+    // A before-close handler that answers false keeps the form and the url.
+    answer = 0;
+    (void)Set(page, "url", two);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Text(page, "url"), one);
+    EXPECT_EQ(Get<Cy_Button>("inOne", page), shown);
+    answer = 1;
+    EXPECT_EQ(Set(page, "url", two), 0);
+    EXPECT_NE(Get<Cy_Button>("inTwo", page), nullptr);
+}
+
+TEST_F(TabpageTest, InlineContentsReloadOnTheSameEmptyUrl)
+{
+    MakeTab("<Tab id=\"t\"><Tabpages><Tabpage id=\"a\"><Layout><Button id=\"inA\" width=\"40\" height=\"20\"/>"
+            "</Layout></Tabpage></Tabpages></Tab>");
+    Cy_Tabpage* page = Page(0);
+    ASSERT_EQ(page->GetComponentObjectCount(), 1);
+    (void)page->set_async(Cy_Variant(int32_t(0)));
+    EXPECT_EQ(Set(page, "url", ""), 0);
+    EXPECT_EQ(page->GetComponentObjectCount(), 0);
+    EXPECT_NE(page->GetComponentCanvas(), nullptr);
+}
+
+TEST_F(TabpageTest, TheFormAroundThePageIsRefused)
+{
+    MakeTab("<Tab id=\"t\"><Tabpages><Tabpage id=\"a\"/></Tabpages></Tab>");
+    const std::string kept = WriteButtonForm("kept.xfdl", "inKept");
+    Cy_Tabpage* page = Page(0);
+    (void)page->set_async(Cy_Variant(int32_t(0)));
+    ASSERT_EQ(Set(page, "url", kept), 0);
+    ASSERT_EQ(page->IsUrlLoaded(), 1);
+    // The main form's own address, in another case.
+    EXPECT_EQ(Set(page, "url", "HTTP://HOST/app/FORMS.xfdl"), -1);
+    EXPECT_EQ(Text(page, "url"), kept);
+    EXPECT_NE(Get<Cy_Button>("inKept", page), nullptr);
+}
+
+// A page's form holds a Tab whose page names the first form again: the
+// inner page stays empty instead of nesting without end.
+TEST_F(TabpageTest, PagesThatNameEachOtherStop)
+{
+    const std::string a = "file://" + (m_dir / "a.xfdl").string();
+    WriteForm("a.xfdl", "<Tab id=\"inner\" width=\"200\" height=\"100\"><Tabpages><Tabpage id=\"back\" url=\"" + a +
+                            "\"/></Tabpages></Tab>");
+    MakeTab("<Tab id=\"t\"><Tabpages><Tabpage id=\"p\" url=\"" + a + "\"/></Tabpages></Tab>");
+    Cy_Tabpage* page = Page(0);
+    ASSERT_EQ(page->IsUrlLoaded(), 1);
+    auto* inner = Get<Cy_Tab>("inner", page);
+    ASSERT_NE(inner, nullptr);
+    Cy_Tabpage* back = inner->TabpageAt(0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->IsLoadPermitted(), 1);
+    EXPECT_EQ(back->IsUrlLoaded(), 0);
+    EXPECT_EQ(back->GetComponentObjectCount(), 0);
+}
+
+TEST_F(TabpageTest, ADeferredLoadWaitsForTheMessage)
+{
+    const std::string later = WriteButtonForm("later.xfdl", "inLater");
+    MakeTab("<Tab id=\"t\"><Tabpages><Tabpage id=\"a\"><Layout><Button id=\"inA\" width=\"40\" height=\"20\"/>"
+            "</Layout></Tabpage></Tabpages></Tab>");
+    Cy_Tabpage* page = Page(0);
+    EXPECT_EQ(page->IsAsync(), 1);
+    EXPECT_EQ(Set(page, "url", later), 0);
+    // Without a platform window nothing is posted; the load waits.
+    EXPECT_EQ(page->HasPendingLoad(), 1);
+    EXPECT_EQ(page->IsUrlLoaded(), 0);
+    EXPECT_EQ(page->LoadFormByUrl(0), 0);
+    EXPECT_EQ(page->IsUrlLoaded(), 1);
+    EXPECT_NE(Get<Cy_Button>("inLater", page), nullptr);
+    EXPECT_EQ(page->HasPendingLoad(), 0);
+}
+
+TEST_F(TabpageTest, DeactivationReachesTheComponentsAsDeactivation)
+{
+    MakeTab("<Tab id=\"t\"><Tabpages><Tabpage id=\"outer\"><Layout>"
+            "<Tab id=\"nested\" width=\"200\" height=\"100\"><Tabpages><Tabpage id=\"deep\"/></Tabpages></Tab>"
+            "</Layout></Tabpage></Tabpages></Tab>");
+    Cy_Tabpage* outer = Page(0);
+    auto* nested = Get<Cy_Tab>("nested", outer);
+    ASSERT_NE(nested, nullptr);
+    Cy_Tabpage* deep = nested->TabpageAt(0);
+    ASSERT_NE(deep, nullptr);
+    std::vector<std::string> heard;
+    OnForm(deep, "onactivate", [&heard](Cy_Object*) { return heard.push_back("activate"), 1; });
+    OnForm(deep, "ondeactivate", [&heard](Cy_Object*) { return heard.push_back("deactivate"), 1; });
+    EXPECT_EQ(outer->OnActivatedForm(), 0);
+    EXPECT_EQ(outer->IsActive(), 1);
+    EXPECT_EQ(deep->IsActive(), 1);
+    EXPECT_EQ(outer->OnDeActivatedForm(), 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"activate", "deactivate"}));
+    EXPECT_EQ(deep->IsActive(), 0);
+    EXPECT_EQ(outer->IsActive(), 0);
+}
+
+TEST_F(TabpageTest, FocusInAPageClearsTheStripsMark)
+{
+    MakeTab("<Tab id=\"t\" focusacceptable=\"true\"><Tabpages><Tabpage id=\"a\"/><Tabpage id=\"b\"/>"
+            "</Tabpages></Tab>");
+    tab->SetContainerOnlyFocus(1);
+    ASSERT_EQ(tab->HaveContainerOnlyFocus(), 1);
+    CY_WINMSG_FOCUS_ARG record;
+    record.size = sizeof(record);
+    record.target = Page(0)->GetComponentCanvas();
+    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+    Page(0)->OnSetFocus(record.target, info.Get());
+    EXPECT_EQ(tab->HaveContainerOnlyFocus(), 0);
+    EXPECT_EQ(Page(0)->OnLButtonDblClk(record.target, info.Get()), 1);
+}
+
+}  // namespace
