@@ -14,8 +14,8 @@
 // second its separate count and keywords; then comes the separatesize
 // text up to a NUL, then the definition program up to a second NUL, then
 // the actions. In the program "(" opens a set of the class its next byte
-// chooses, ")" closes it, and any other byte is a child frame named by its
-// value modulo 8.
+// chooses, ")" closes it, "t" is a tab frame of two pages, and any other
+// byte is a child frame named by its value modulo 8.
 #include "lumwidgets/Frame/Cy_FrameSet.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -126,6 +126,9 @@ std::string Definition(const char* rootTag, const std::string& attributes, const
             const char* tag = kSets[program[++i] & 3];
             open.push_back(tag);
             text += std::string("<") + tag + " id=\"s" + std::to_string(i % 8) + "\">";
+        } else if (op == 't') {
+            text += "<TabFrame id=\"c" + std::to_string(i % 8) +
+                    "\"><pages><TabFramePage id=\"p0\"/><TabFramePage id=\"p1\"/></pages></TabFrame>";
         } else if (op == ')') {
             if (!open.empty()) {
                 text += std::string("</") + open.back() + ">";
