@@ -42,6 +42,8 @@ public:
     // element is refused and reported.
     static constexpr int kMaxNesting = 24;
     static constexpr const char* kOwnSourceFile = "Cy_FrameSet";
+    // The farthest a layout places a child from the set's corner.
+    static constexpr int32_t kMaxCoordinate = 1 << 24;
 
     // "minimizedchildposition"
     enum MinimizedPosition : int32_t { kLeft = 0, kTop = 1, kRight = 2, kBottom = 3 };
@@ -180,8 +182,10 @@ public:
     std::vector<Cy_FrameBase*> VisibleChildren();
     // The client rectangle with its top taken as 0, as the layouts use it.
     Cy_Rect LayoutClientRect();
+    // A rectangle of no negative width or height, within kMaxCoordinate.
+    static Cy_Rect SoundRect(Cy_Rect rect);
     // Moves a child by frame mode: with its effects as a frame, else
-    // plainly. Never to a negative width or height.
+    // plainly, to SoundRect of rect.
     void PlaceChild(Cy_FrameBase* child, Cy_Rect rect, int frameMode);
     // The children's strip: title bar height and the border's widths across
     // (horizontal) or along (vertical) the title bar.

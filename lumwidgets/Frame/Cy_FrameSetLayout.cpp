@@ -41,12 +41,21 @@ Cy_Rect Cy_FrameSet::LayoutClientRect()
     return client;
 }
 
-void Cy_FrameSet::PlaceChild(Cy_FrameBase* child, Cy_Rect rect, int frameMode)
+Cy_Rect Cy_FrameSet::SoundRect(Cy_Rect rect)
 {
     // Sizes handed out past the room left (separate sizes wider than the
-    // set) place a child at no width rather than a negative one.
+    // set) give no width rather than a negative one, and style values at
+    // the ends of the int range stay where coordinates can be computed on.
+    const auto bound = [](int32_t value) { return std::clamp(value, -kMaxCoordinate, kMaxCoordinate); };
+    rect = Cy_Rect(bound(rect.left), bound(rect.top), bound(rect.right), bound(rect.bottom));
     rect.right = std::max(rect.right, rect.left);
     rect.bottom = std::max(rect.bottom, rect.top);
+    return rect;
+}
+
+void Cy_FrameSet::PlaceChild(Cy_FrameBase* child, Cy_Rect rect, int frameMode)
+{
+    rect = SoundRect(rect);
     if (frameMode)
         (void)child->MoveFramePosition(rect);
     else

@@ -49,8 +49,7 @@ struct Line {
 
 void Cy_FrameSet::PlaceLaidOut(Cy_FrameBase* child, Cy_Rect rect, int frameMode)
 {
-    rect.right = std::max(rect.right, rect.left);
-    rect.bottom = std::max(rect.bottom, rect.top);
+    rect = SoundRect(rect);
     if (child->IsDragMoving()) {
         child->SetMoved(0);
     } else if (RectOf(child) == rect && GetLaidOutRect(child) == rect) {
@@ -144,7 +143,8 @@ int32_t Cy_FrameSet::LayoutInLine(int frameMode, bool vertical)
     Cy_Rect previous;
     for (size_t k = 0; k < visible.size(); ++k) {
         Cy_FrameBase* child = visible[k];
-        const int64_t size = sizes[std::min(k, sizes.size() - 1)];
+        // A share gone negative (fixed sizes past the length) takes no room.
+        const int64_t size = std::max<int64_t>(0, sizes[std::min(k, sizes.size() - 1)]);
         if (!child->IsNestedFrame())
             continue;
         if (child == maximized) {

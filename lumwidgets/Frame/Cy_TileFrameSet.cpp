@@ -250,6 +250,7 @@ void Cy_TileFrameSet::LayoutGrid(const Cy_Rect& client, const Bar& bar, const st
         cell = (int64_t(client.bottom) - client.top - barAlong) / lines;
         lineLength = int64_t(client.right) - client.left - barAcross;
     }
+    cell = std::max<int64_t>(cell, 0);
     const int perLine = n <= c ? n : c;
     const std::vector<int32_t> sizes = SeparateSize().Calc(Clamped(lineLength),
                                                            std::min(c, f));
@@ -268,7 +269,7 @@ void Cy_TileFrameSet::LayoutGrid(const Cy_Rect& client, const Bar& bar, const st
             Cy_FrameBase* child = children[index++];
             if (!child->IsVisible() || child->GetCurOpenStatus() == CY_OPENSTATUS_MINIMIZE || child == maximized)
                 continue;
-            const int64_t size = sizes.empty() ? 0 : sizes[std::min(size_t(placed), sizes.size() - 1)];
+            const int64_t size = sizes.empty() ? 0 : std::max<int32_t>(0, sizes[std::min(size_t(placed), sizes.size() - 1)]);
             const auto clamp = &Cy_FrameSet::Clamped;
             Cy_Rect rect = columns ? Cy_Rect(clamp(x), clamp(y), clamp(x + cell), clamp(y + size))
                                    : Cy_Rect(clamp(x), clamp(y), clamp(x + size), clamp(y + cell));

@@ -61,7 +61,7 @@ TEST_F(LineFrameSets, LayoutWithMinimisedAndMaximisedChildren)
         // Fixed sizes past the width leave the shares at no width, never
         // a negative one.
         {"HFrameSet", 3, "separatesize=\"100,*,2*\"", {0, 0, 90, 200}, {}, nullptr,
-         {{0, 0, 90, 200}, {90, 0, 90, 200}, {87, 0, 87, 200}}, {}},
+         {{0, 0, 90, 200}, {90, 0, 90, 200}, {90, 0, 90, 200}}, {}},
         {"VFrameSet", 3, "", {0, 0, 300, 300}, {}, nullptr, {{0, 0, 300, 100}, {0, 100, 300, 200}, {0, 200, 300, 300}},
          {10, 10, 10}},
         {"VFrameSet", 3, "", {0, 0, 300, 300}, {"c1"}, nullptr,
@@ -164,6 +164,23 @@ TEST_F(LineFrameSets, TheDraggedChildFindsItsTargetAlongTheLine)
     Cy_FrameBase* top = Child(column, "c0");
     top->Cy_Component::MovePosition(Cy_Rect(500, 90, 600, 190));
     EXPECT_EQ(column->GetSwappableFrame(top), Child(column, "c1"));
+}
+
+// A minimised child as tall as the int range: the bar and the grid stay
+// within reach of the coordinate arithmetic.
+TEST_F(LineFrameSets, AHugeMinimiseSizeStaysInRange)
+{
+    Cy_FrameSet* set = Make(SetOf("TileFrameSet", 3, "separatecount=\"2\"", "minimizeheight=\"2147483647\""),
+                            Cy_Rect(0, 0, 300, 200));
+    ASSERT_NE(set, nullptr);
+    Cy_FrameBase* child = Child(set, "c1");
+    ASSERT_EQ(child->onminimize(child, nullptr), 0);
+    for (const Cy_Rect& rect : RectsOf(set)) {
+        EXPECT_LE(rect.left, rect.right);
+        EXPECT_LE(rect.top, rect.bottom);
+        EXPECT_GE(rect.top, -Cy_FrameSet::kMaxCoordinate);
+        EXPECT_LE(rect.bottom, Cy_FrameSet::kMaxCoordinate);
+    }
 }
 
 TEST_F(LineFrameSets, TheTileSetsKeywords)
