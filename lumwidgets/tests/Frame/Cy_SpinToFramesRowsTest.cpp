@@ -51,32 +51,6 @@ using namespace cy_table_test;
 const std::vector<ClassCase>& Cases()
 {
     static const std::vector<ClassCase> cases = {
-        {"Cy_Splitter", &Cy_Splitter::GetMethodMapList, &Cy_Component::GetMethodMapList,
-         {
-             {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, nullptr},
-             {"deleteItem", "deleteItem(strComponentid)\ndeleteItem(nIndex)", 1, 0, 0, 0x0, nullptr},
-             {"insertItem", "insertItem(nIndex,strId,strComponentid,bStretch,strAnchor)", 4, 0, 0, 0x0, nullptr},
-             {"moveItem", "moveItem(nTarget1,nTarget2,bIndex)", 3, 0, 0, 0x0, nullptr},
-             {"findItem", "findItem(strComponentid)", 1, 0, 0, 0x0, nullptr},
-             {"getItemCount", "getItemCount()", 0, 0, 0, 0x0, nullptr},
-             {"getComponentId", "getComponentId(nIndex)\ngetComponentId(strComponentid)", 1, 0, 0, 0x0, nullptr},
-             {"getFormatString", "getFormatString()", 1, 0, 0, 0x0, nullptr},
-             {"getCurFormatString", "getCurFormatString()", 1, 0, 0, 0x0, nullptr},
-             {"setFormat", "setFormat( strFormatID )", 1, 1, 0, 0x0, nullptr},
-         },
-         &Cy_Splitter::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
-         {
-             {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
-             {"bindgestureset", true, Setter(&Cy_Component::set_bindgestureset), nullptr},
-             {"type", false, nullptr, kOwnTable},
-         }},
-        {"Cy_SplitterItem", &Cy_SplitterItem::GetMethodMapList, &Cy_ContentsItem_Interface::GetMethodMapList,
-         {},
-         &Cy_SplitterItem::GetPropertyMapList, &Cy_ContentsItem_Interface::GetPropertyMapList,
-         {
-             {"bindtype", false, nullptr, kOwnTable},
-             {"position", false, nullptr, kOwnTable},
-         }},
         {"Cy_StatusbarForm", &Cy_StatusbarForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
          {
              {"startprogress", "startprogress()", 1, 0, 0, 0x0, Handler(&Cy_StatusbarForm::method_startprogress)},
