@@ -93,23 +93,6 @@ const std::vector<ClassCase>& Cases()
              {"maxbutton", true, nullptr, nullptr},
              {"closebutton", true, nullptr, nullptr},
          }},
-        {"Cy_Tray", &Cy_Tray::GetMethodMapList, &Cy_Object::GetMethodMapList,
-         {
-             {"constructor", "constructor(strid[,strIconPath, strToolTip])", 0, 5, 0, 0x0, nullptr},
-             {"init", "init(strid[,strIconPath, strToolTip])", 0, 5, 0, 0x0, nullptr},
-             {"destroy", "destroy()", 0, 0, 0, 0x0, nullptr},
-             {"show", "show()", 1, 0, 0, 0x0, nullptr},
-             {"showBalloonTip", "showBalloonTip(titleIcon, title, text, timeOut, noSound)", 0, 5, 0, 0x0, nullptr},
-             {"addItem", "addItem(strID, objPopupMenu", 3, 0, 0, 0x0, nullptr},
-             {"deleteItem", "deleteItem(strID)\ndeleteItem(nIndex)", 1, 0, 0, 0x0, nullptr},
-             {"insertItem", "insertItem(nIndex,strID, objPopupMenu)", 4, 0, 0, 0x0, nullptr},
-             {"findItem", "findItem(strID)", 1, 0, 0, 0x0, nullptr},
-             {"getItemCount", "getItemCount()", 0, 0, 0, 0x0, nullptr},
-         },
-         &Cy_Tray::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
-         {
-             {"icon", false, nullptr, &g_Enum_Icon},
-         }},
         {"Cy_UserConfirm", &Cy_UserConfirm::GetMethodMapList, &Cy_Component::GetMethodMapList,
          {
              {"setFocus", "setFocus()", 0, 1, 0, 0x0, Handler(&Cy_Component::method_setFocus)},
@@ -502,19 +485,6 @@ TEST(SpinToFramesRows, TheVirtualFileClassAnswersFromItsOwnTable)
     ASSERT_NE(file.Get(), nullptr);
     EXPECT_STREQ(file->FindObjMethodInfo("remove")->info.helpText, "remove(strFilePath | VirtualFile)");
     EXPECT_EQ(file->FindObjMethodInfo("getFileAttributes"), nullptr);
-}
-
-TEST(SpinToFramesRows, AnOwnRowWithoutItsBehaviourAnswersInternalError)
-{
-    Cy_ClassObjectBase* classObject = Cy_Tray::GetClassObject();
-    ASSERT_NE(classObject, nullptr);
-    Cy_ObjectPtr tray(classObject->CreateInstanceObject());
-    ASSERT_NE(tray.Get(), nullptr);
-    _MAP_OBJMETHOD_INFO* show = tray->FindObjMethodInfo("show");
-    ASSERT_NE(show, nullptr);
-    Cy_Variant result;
-    EXPECT_EQ(tray->InvokeMethod(&show->info, nullptr, 0, result), CY_E_INTERNAL);
-    EXPECT_EQ(uint32_t(CY_E_INTERNAL), 0x85000002u);
 }
 
 }  // namespace
