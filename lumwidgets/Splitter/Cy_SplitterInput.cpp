@@ -17,11 +17,28 @@
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
 constexpr int kPseudoNormal = 1;
 constexpr int kPseudoMouseOver = 17;
+// Edges the bar and the bound components are given stay within this many
+// pixels of the container's origin: offsets and limits come from
+// definitions and scripts and may be any number.
+constexpr int64_t kMaxCoordinate = 32767;
+
+int Coordinate(int64_t value)
+{
+    return int(std::clamp<int64_t>(value, -kMaxCoordinate, kMaxCoordinate));
+}
+
+// The near edge of something length long moved to near, held so that both
+// its edges are in range and it keeps its length.
+int64_t NearEdge(int64_t near, int64_t length)
+{
+    return std::clamp<int64_t>(near, -kMaxCoordinate, std::max<int64_t>(-kMaxCoordinate, kMaxCoordinate - length));
+}
 
 // Where a component is; one still being created is where its position
 // will put it.
@@ -86,28 +103,28 @@ int Cy_Splitter::ArrangeItem(const Cy_SplitterItem* item)
         return -1;
     const Cy_Rect bar = GetRect();
     const Cy_Rect now = RectOf(component);
-    const int gap = item->GetOffSet();
+    const int64_t gap = item->GetOffSet();
     const bool resize = item->GetBindType() == Cy_SplitterItem::kResize;
     const bool before = item->GetPosition() != Cy_SplitterItem::kRightOrBottom;
     const bool vertical = m_type == kVertical;
     // The near and far edges of the bar and the component on the axis.
-    const int barNear = vertical ? bar.top : bar.left, barFar = vertical ? bar.bottom : bar.right;
-    int low = vertical ? now.top : now.left, high = vertical ? now.bottom : now.right;
-    const int length = high - low;
+    const int64_t barNear = vertical ? bar.top : bar.left, barFar = vertical ? bar.bottom : bar.right;
+    int64_t low = vertical ? now.top : now.left, high = vertical ? now.bottom : now.right;
+    const int64_t length = high - low;
     if (before && resize) {
         high = std::max(low, barNear - gap);
     } else if (before) {
-        high = barNear - gap;
-        low = high - length;
+        low = NearEdge(barNear - gap - length, length);
+        high = low + length;
     } else if (resize) {
         low = std::min(high, barFar + gap);
     } else {
-        low = barFar + gap;
+        low = NearEdge(barFar + gap, length);
         high = low + length;
     }
     Cy_Rect to = now;
-    (vertical ? to.top : to.left) = low;
-    (vertical ? to.bottom : to.right) = high;
+    (vertical ? to.top : to.left) = Coordinate(low);
+    (vertical ? to.bottom : to.right) = Coordinate(high);
     if (to == now)
         return 0;
     // The edges are rebuilt from the new place, so that a component whose
@@ -139,30 +156,30 @@ int Cy_Splitter::MoveSplitter(int dx, int dy, int trackerMode, CY_WINDOW_MESSAGE
 {
     const Cy_ObjectPtrT<Cy_Splitter> keep(this);
     const Cy_Rect bar = GetRect();
+    int64_t x = dx, y = dy;
     if (Cy_Component* container = Container()) {
         Cy_Rect inside;
         (void)container->GetClientRect(inside, CY_COORD_CLIENT);
         (void)container->GetClientRectPadding(inside,
                                               CyStyleValueOf<Cy_Padding>(*container, container->padding, "padding"));
-        if (dx != 0)
-            dx = std::min(std::max(dx, inside.left - bar.left), inside.right - bar.right);
-        if (dy != 0)
-            dy = std::min(std::max(dy, inside.top - bar.top), inside.bottom - bar.bottom);
+        if (x != 0)
+            x = std::min<int64_t>(std::max<int64_t>(x, int64_t(inside.left) - bar.left), int64_t(inside.right) - bar.right);
+        if (y != 0)
+            y = std::min<int64_t>(std::max<int64_t>(y, int64_t(inside.top) - bar.top), int64_t(inside.bottom) - bar.bottom);
     }
     // The minimum first, then the maximum, which wins.
-    if (m_type == kVertical) {
-        if (bar.top + dy < m_min)
-            dy = m_min - bar.top;
-        if (m_max >= 0 && bar.bottom + dy > m_max)
-            dy = m_max - bar.bottom;
-    } else {
-        if (bar.left + dx < m_min)
-            dx = m_min - bar.left;
-        if (m_max >= 0 && bar.right + dx > m_max)
-            dx = m_max - bar.right;
-    }
+    int64_t& step = m_type == kVertical ? y : x;
+    const int64_t nearEdge = m_type == kVertical ? bar.top : bar.left;
+    const int64_t farEdge = m_type == kVertical ? bar.bottom : bar.right;
+    if (nearEdge + step < m_min)
+        step = m_min - nearEdge;
+    if (m_max >= 0 && farEdge + step > m_max)
+        step = m_max - farEdge;
     Cy_Rect to = bar;
-    to.Offset(dx, dy);
+    to.left = Coordinate(NearEdge(bar.left + x, bar.Width()));
+    to.right = Coordinate(int64_t(to.left) + bar.Width());
+    to.top = Coordinate(NearEdge(bar.top + y, bar.Height()));
+    to.bottom = Coordinate(int64_t(to.top) + bar.Height());
     if (to == bar)
         return 0;
     if (cy_widget_events::CanFire(*this, cansplittermove)) {

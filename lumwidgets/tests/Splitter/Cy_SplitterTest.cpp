@@ -101,6 +101,21 @@ TEST_F(SplitterTest, TheBarStaysWithinItsLimits)
     }
 }
 
+// Offsets and limits are any 32-bit number; the edges they give are held
+// within 32767 pixels of the container's origin.
+TEST_F(SplitterTest, HugeOffsetsAndLimitsGiveEdgesInRange)
+{
+    BuildSplitter(R"(left="200" top="0" width="5" height="200" min="2147483647")",
+                  Format("default", Item("i1", "a", "resize", "leftortop", -2147483647 - 1) +
+                                        Item("i2", "b", "move", "rightorbottom", 2147483647)),
+                  R"(<Button id="a" left="10" top="0" width="50" height="30"/>)"
+                  R"(<Button id="b" left="300" top="40" width="50" height="30"/>)");
+    EXPECT_EQ(RectOf("a"), Cy_Rect(10, 0, 32767, 30));
+    EXPECT_EQ(RectOf("b"), Cy_Rect(32717, 40, 32767, 70)) << "moved, it keeps its width";
+    EXPECT_EQ(splitter->MoveSplitter(10, 0, 0, nullptr), 1);
+    EXPECT_EQ(RectOf("sp"), Cy_Rect(32762, 0, 32767, 200));
+}
+
 TEST_F(SplitterTest, MinAndMaxRefuseValuesBelowTheirRange)
 {
     BuildSplitter(R"(left="200" top="0" width="5" height="200" min="10" max="300")", "", "");
