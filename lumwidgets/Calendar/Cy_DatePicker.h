@@ -231,6 +231,7 @@ public:
     Cy_Rect headerTextRect, yearArea, monthArea, yearTextRect, monthTextRect;
 
 private:
+    void DrawFrame(Cy_Painter& painter, const Cy_Rect& whole);
     Cy_Component* MakeSubButton(const char* name);
     Cy_Spin* MakeSubSpin(const char* name);
     // A header area grown to hold the spin's own font and padding around

@@ -6,7 +6,9 @@
 // (scenes/calendar-gtk.png is such a screenshot, taken under Xvfb). A
 // scene that differs writes what the window showed to calendar-actual.png
 // in the working folder; LUM_CALENDAR_SCENE_SAVE names a folder that takes
-// every scene shown. The open drop-down is its own window, read alone.
+// every scene shown. The open drop-down is its own window, read alone and
+// compared with scenes/calendar-dropdown.png on both back ends
+// (scenes/calendar-dropdown-gtk.png is its screenshot under Xvfb).
 #include "lumwidgets/Calendar/Cy_Calendar.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
@@ -121,14 +123,14 @@ TEST_F(CalendarPaint, ClosedCalendarsOfEachType)
 
 // The drop-down opened by the drop button: its month calendar shows the
 // value's month with the 5th selected, in its own window under the
-// calendar (scenes/calendar-dropdown.png).
+// calendar (scenes/calendar-dropdown.png). The month calendar fills the
+// popup with the calendar's popupbackground and frames it with its
+// popupborder, so nothing of the popup window's own fill shows through.
 TEST_F(CalendarPaint, TheOpenDropDown)
 {
     // On the GTK back end the month calendar's background does not reach
     // the popup's own window (the days show on black, whichever way the
     // background is given): compared on the headless back end only.
-    if (const char* backend = std::getenv("LUM_WINDOW_BACKEND"); backend && std::string(backend) == "gtk")
-        GTEST_SKIP() << "the popup window's background is not shown on the GTK back end";
     Cy_Calendar* date = Get<Cy_Calendar>("date");
     const Cy_Rect at = date->GetRect();
     plat::headless::MouseDown(at.right - 6, at.top + 8);
@@ -150,5 +152,7 @@ TEST_F(CalendarPaint, TheOpenDropDown)
     ASSERT_TRUE(plat::ReadWindowPixels(popup->GetWindowHandle(), &shown));
     EXPECT_EQ(shown.width, 182);
     EXPECT_EQ(shown.height, 182);
+    EXPECT_EQ(At(shown, 0, 90), 0xFF5A6470u);
+    EXPECT_EQ(At(shown, 90, 1), 0xFFFFFFFFu);
     ExpectScene(shown, "calendar-dropdown");
 }
