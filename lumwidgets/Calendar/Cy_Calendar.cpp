@@ -8,7 +8,8 @@
 //              the popup window)
 //   monthonly  the month calendar alone
 //   spin       edit part, up and down buttons
-// A later change of type only shows and hides what was made.
+// A later change of type shows and hides what was made and moves the month
+// calendar between the popup window and the calendar (Cy_CalendarPopup.cpp).
 #include "lumwidgets/Calendar/Cy_Calendar.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
@@ -550,6 +551,7 @@ int32_t Cy_Calendar::set_type(const Cy_Variant& value)
         } else if (previous == kTypeMonthOnly) {
             (void)OnMovePosition(Cy_Rect(at.left, at.top, at.right, at.top + at.Width() / 5));
         }
+        ReattachPopupCalendar();
         (void)RecalcLayout(4);
         UpdateEditText();
         Redraw(4);
@@ -997,7 +999,9 @@ int32_t Cy_Calendar::OnRecalcControls()
             (void)part->MovePosition(Cy_Rect(l, t, std::max(l, r), std::max(t, b)));
     };
     const bool normal = m_type == kTypeNormal, spin = m_type == kTypeSpin, month = m_type == kTypeMonthOnly;
-    show(popupcalendar.Get(), month ? 1 : 0);
+    // The open drop-down keeps its month calendar shown.
+    if (!normal || !IsPopupOpen())
+        show(popupcalendar.Get(), month ? 1 : 0);
     show(dropbutton.Get(), normal ? 1 : 0);
     show(calendaredit.Get(), month ? 0 : 1);
     show(spinupbutton.Get(), spin ? 1 : 0);

@@ -196,6 +196,10 @@ public:
     // Closes it; oncloseup reports isselect 0.
     void CloseDrop();
     int IsPopupOpen() const;
+    // After a change of type: the month calendar moves into the popup
+    // window for "normal" and into the calendar itself for "monthonly". A
+    // canvas made as "spin" has none and gets none.
+    void ReattachPopupCalendar();
     // Where a popup of w × h opens for a calendar at c on screen s: align
     // holds the horizontal bits (8 right, 4 centre) and the vertical ones
     // (2 bottom, 1 middle); popupType 0 none, 1 normal, 2 centre.
@@ -289,7 +293,12 @@ private:
     void ReadFields(const Cy_XString& text, int values[kFieldCount], int empty[kFieldCount],
                 const int reference[kFieldCount]) const;
 
+    // The popup window with the month calendar in it; 1 when both exist.
     int MakePopup();
+    int MakePopupWindow();
+    // Gives the month calendar a new canvas inside host; 0 when that failed
+    // and the month calendar was let go.
+    int RehostMonthCalendar(Cy_Canvas* host);
     int ProcessOpenMouse(CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled);
     void ReleasePopup();
     void InstallHandlers(bool install);
@@ -303,6 +312,8 @@ private:
     int32_t m_type = kTypeNormal;
     // The type the canvas was made as: it decides the parts that exist.
     int32_t m_createdType = -1;
+    // 1 while the month calendar's canvas is inside the popup window.
+    int32_t m_monthInPopup = 0;
     // The press on the drop button that opened the popup, while it still
     // bubbles up to the calendar; compared, never read through.
     const CY_WINDOW_MESSAGE_ARGUMENT* m_openingPress = nullptr;
