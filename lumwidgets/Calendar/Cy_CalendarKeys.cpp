@@ -77,8 +77,8 @@ int Cy_Calendar::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     if (key == kKeyEnter) {
         if (IsPopupOpen()) {
             // Enter takes the day the arrows moved to.
-            Cy_Variant picked;
-            (void)popupcalendar->get_value(picked);
+            // (The month calendar's script getter reads nothing.)
+            const Cy_Variant picked(popupcalendar->GetValue());
             CloseDrop();
             (void)ChangeValue(picked.Deref().IsEmptyOrNull() ? m_value : Cy_Variant(picked.Deref()), 0);
         } else if (EditHasFocus()) {

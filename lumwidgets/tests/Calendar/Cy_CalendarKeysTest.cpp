@@ -142,6 +142,16 @@ TEST_F(CalendarKeys, TypedDigitsBecomeTheValueAndAltDownOpens)
     Key(VK_ESCAPE);
     EXPECT_EQ(c->IsPopupOpen(), 0);
     EXPECT_EQ(Value(c), "20240305");
+    // Enter takes the day the arrows moved to.
+    plat::headless::KeyDown(VK_MENU);
+    Key(VK_DOWN);
+    plat::headless::KeyUp(VK_MENU);
+    Pump();
+    ASSERT_EQ(c->IsPopupOpen(), 1);
+    Key(VK_RIGHT);
+    Key(VK_RETURN);
+    EXPECT_EQ(c->IsPopupOpen(), 0);
+    EXPECT_EQ(Value(c), "20240306");
 }
 
 TEST_F(CalendarKeys, TheSpinStepsTheFieldUnderTheCaret)
