@@ -124,7 +124,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Calendar>::properties[70] = {
                                                                 kCategoryState, "TabStop Property", 1),
     CY_CALENDAR_ROW(autoselect, 0x2000, kCodeBoolean, "", "false", kCategoryState, "AutoSelect Property", nullptr),
     CY_CALENDAR_ROW(autoskip, 0x2000, kCodeBoolean, "", "false", kCategoryState, "AutoSkip Property", nullptr),
-    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, kCodeText, "Expr", "", kCategoryText,
+    Row<&Cy_Component::get_expr, &Cy_Calendar::set_expr>("expr", 0, kCodeText, "Expr", "", kCategoryText,
                                                           "Expr Property", 1),
     CY_CALENDAR_ROW(value, 0x100, kCodeValue, "", "", kCategoryText, "Value Property", nullptr),
     Row<&Cy_Calendar::get_text>("text", 0x40, kCodeText, "", "", kCategoryText, "Text Property", 1),
@@ -226,8 +226,8 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Calendar>::methods[17] = {
     CyMethodRow<&Cy_Calendar::method_getSelect>("getSelect", "getSelect()", 0, 0, 1, 0x0),
     CyMethodRow<&Cy_Calendar::method_setSelect>("setSelect", "setSelect(nStart,nEnd)", 0, 2, 1, 0x0),
     CyMethodRow<&Cy_Calendar::method_getSelectedText>("getSelectedText", "getSelectedText()", 0, 0, 1, 0x0),
-    CyOwnMethodRow("isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0),
-    CyOwnMethodRow("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
+    CyMethodRow<&Cy_Calendar::method_isAboveSelected>("isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0),
+    CyMethodRow<&Cy_Calendar::method_updateToDataset>("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
     CyMethodRow<&Cy_Calendar::method_getInnerDataset>("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
     CyMethodRow<&Cy_Calendar::method_setInnerDataset>("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1,
                                                       0x0),
@@ -482,6 +482,7 @@ int32_t Cy_Calendar::OnCreated()
         UpdateEditText();
         ShowNullValue();
     }
+    (void)RunExpr();
     // The parts were made with placeholder rectangles.
     (void)RecalcLayout(4);
     return 0;
@@ -958,6 +959,15 @@ int32_t Cy_Calendar::method_getSelectedText(const Cy_Variant* args, int argc, Cy
         return 0;
     }
     return calendaredit->method_getSelectedText(args, argc, result);
+}
+
+int32_t Cy_Calendar::method_isAboveSelected(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!calendaredit) {
+        result.SetBoolean(0);
+        return 0;
+    }
+    return calendaredit->method_isAboveSelected(args, argc, result);
 }
 
 int32_t Cy_Calendar::method_isDropdown(const Cy_Variant*, int, Cy_Variant& result)

@@ -35,6 +35,7 @@ class Cy_EditCompCtx;
 class Cy_EnumInfo;
 class Cy_MaskEdit;
 class Cy_PopupComponent;
+class Cy_TextChangeEventInfo;
 
 // The calendar's "type" (default "normal").
 extern Cy_EnumInfo g_Enum_CalendarType;
@@ -91,6 +92,18 @@ public:
     int OnMouseEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     Cy_Accessible* GetAccessibleChild(int index) override;
+    // "monthonly", and "normal" with its popup open, answer through the
+    // month calendar.
+    int AccessibleHitTest(int x, int y) override;
+    int AccessibleLocation(int child, Cy_Rect& rect) override;
+    // "monthonly": the accessible text, else the value as the edit would
+    // show it.
+    Cy_XString GetAccessibleText(int child) override;
+    // The parent's name and the calendar's, once after the pointer left or
+    // the focus came, so that a reader announces where it is.
+    Cy_XString OnRequestParentAccessibleName(Cy_VisualObject* child) override;
+    // The edit part acts as part of the calendar while no popup is open.
+    int OnRequestOperationChildCtrl(Cy_VisualObject* child, int operation) override;
     virtual int32_t OnPushStateChange(void* info);
     virtual int32_t OnMouseOverStateChange(void* info);
     int32_t OnPartLButtonUp(const Cy_Object* sender, Cy_Object* info);
@@ -120,6 +133,10 @@ public:
     // Whether a typed text's fields are all in range (month, the day of
     // its month, hour, minute, second).
     int IsTypedTextValid(const Cy_XString& text) const;
+    // A paste whose fields are not all in range: the first bad field and
+    // those below it are taken from the date shown before, and the result
+    // is committed and shown.
+    void MendPastedText(Cy_TextChangeEventInfo& change, const Cy_XString& pasted);
     Cy_EditCompCtx* GetEditContext() const;
 
     // --- layout, drawing, styles the parts ask for (Cy_Calendar.cpp) --------------------------
@@ -187,6 +204,12 @@ public:
     int32_t method_getInnerDataset(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_setInnerDataset(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    int32_t method_isAboveSelected(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Writes the value to the bound column; true when the binding took it.
+    int32_t method_updateToDataset(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // A new expression runs at once (RunExpr).
+    int32_t set_expr(const Cy_Variant& value);
+
     int32_t method_dropdown(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_closeDropdown(const Cy_Variant* args, int argc, Cy_Variant& result);
 
@@ -246,6 +269,10 @@ public:
     int ChangeValue(const Cy_Variant& newValue, int closeUp);
     // The edit part's typed text becomes the value.
     int UpdateValue();
+    // The expression's result becomes the value, as script would set it: a
+    // script Date as the local date and time of its instant, anything else
+    // as its text. Result 0.
+    int32_t RunExpr();
 
     Cy_ObjectPtrT<Cy_Button> dropbutton;
     Cy_ObjectPtrT<Cy_MaskEdit> calendaredit;
@@ -274,6 +301,8 @@ public:
     Cy_ObjectPtrT<Cy_EventObject> onmonthchange;
     int32_t altHeld = 0;
     int32_t ctrlHeld = 0;
+    // 1 while the parent's name is to be announced with the calendar's.
+    int32_t announceName = 1;
 
 private:
     static int FlagOf(const Cy_Variant& held) { return !held.IsEmptyOrNull() && held.ToBoolean() == 1 ? 1 : 0; }
@@ -295,6 +324,7 @@ private:
 
     // The popup window with the month calendar in it; 1 when both exist.
     int MakePopup();
+    Cy_VisualObject* AccessibleDelegate() const;
     int MakePopupWindow();
     // Gives the month calendar a new canvas inside host; 0 when that failed
     // and the month calendar was let go.
