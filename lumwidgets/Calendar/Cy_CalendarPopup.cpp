@@ -543,9 +543,20 @@ int32_t Cy_Calendar::OnPopupCalendarMonthChange(const Cy_Object*, Cy_Object* inf
 
 int32_t Cy_Calendar::OnEditKillFocus(const Cy_Object*, Cy_Object*)
 {
-    // What the user typed becomes the value once the focus leaves the edit.
-    if (!IsPopupOpen())
-        (void)UpdateValue();
+    if (FlagOf(m_readonly) || !calendaredit)
+        return 0;
+    const Cy_ObjectPtrT<Cy_Calendar> keep(this);
+    // What the user typed becomes the value once the focus leaves the
+    // edit; the edit counts as unfocused from here on, so that it shows
+    // the display format afterwards.
+    const bool typed = EditHasFocus() && !IsPopupOpen();
+    Cy_Variant value;
+    if (typed)
+        (void)GetValueFromText(calendaredit->GetText(), value);
+    calendaredit->previousFocusStatus = calendaredit->focusStatus;
+    calendaredit->focusStatus = CY_STATUS_UNFOCUSED;
+    if (typed)
+        (void)ChangeValue(value, 0);
     UpdateEditText();
     ShowNullValue();
     return 0;

@@ -57,6 +57,28 @@ Cy_Variant AsDateType(const Cy_Variant& v, int32_t dateType)
     return out;
 }
 
+// The mask that shows text as it is, unfocused: any character in each
+// position. A mask position holds one byte, so a character of several
+// (a week-day or month name of most locales) stands in it escaped, as a
+// literal; the value's single bytes fill the other positions in order.
+Cy_XString DisplayMask(const Cy_XString& text)
+{
+    std::string mask;
+    const std::string bytes(text.GetString());
+    for (size_t at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        const size_t size = lead < 0x80 ? 1 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (size == 1 && lead < 0x80) {
+            mask += '@';
+        } else {
+            mask += '\\';
+            mask.append(bytes, at, size);
+        }
+        at += size;
+    }
+    return Cy_XString(mask.c_str());
+}
+
 // A column value that is a number, or a text of digits only: what the
 // date readers take. The lenient integer reading would take the year of
 // "2024-03-05" and lose the rest.
@@ -140,8 +162,7 @@ void Cy_Calendar::UpdateEditText()
     if (focused && !raw) {
         mask = m_maskText;
     } else {
-        // Unfocused, any character shows in each position.
-        mask = Cy_XString(std::string(size_t(text.GetLength()), '@').c_str());
+        mask = DisplayMask(text);
     }
     (void)calendaredit->set_mask(Cy_Variant(mask));
     (void)calendaredit->SetValue(Cy_Variant(text), 0);

@@ -9,6 +9,7 @@
 #include "lumwidgets/Calendar/Cy_DatePicker.h"
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
 #include "tests/Button/ButtonScene.h"
+#include "tests/Calendar/CalendarScenes.h"
 
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumdata/Cy_Dataset.h"
@@ -26,6 +27,7 @@
 namespace {
 
 using namespace lum_button_test;
+using namespace lum_calendar_test;
 
 std::string RectText(const Cy_Rect& r)
 {
@@ -62,33 +64,6 @@ TEST(CalendarPopupPlace, WhereThePopupOpens)
             << RectText(c.calendar);
 }
 
-// A handler that answers what it is told, noting the event.
-class Answer : public Cy_Object {
-public:
-    Answer(std::string event, std::vector<std::string>* log, int answer)
-        : m_event(std::move(event)), m_log(log), m_answer(answer)
-    {
-    }
-    int32_t Handle(const Cy_Object*, Cy_Object* info)
-    {
-        std::string note = m_event;
-        if (auto* closeUp = dynamic_cast<Cy_CalendarCloseUpEventInfo*>(info)) {
-            Cy_Variant pre, post;
-            (void)closeUp->get_prevalue(pre);
-            (void)closeUp->get_postvalue(post);
-            note += " " + std::to_string(closeUp->GetIsselect()) + " " + pre.ToString().GetString() + ">" +
-                    post.ToString().GetString();
-        }
-        m_log->push_back(note);
-        return m_answer;
-    }
-
-private:
-    std::string m_event;
-    std::vector<std::string>* m_log;
-    int m_answer;
-};
-
 class CalendarPopup : public ButtonScene {
 protected:
     void SetUp() override
@@ -103,15 +78,7 @@ protected:
         ASSERT_NE(calendar, nullptr);
     }
 
-    void Answering(const char* event, int answer)
-    {
-        Cy_Variant value;
-        ASSERT_EQ(calendar->GetProperty(Cy_XString(event), value), 0) << event;
-        auto* object = dynamic_cast<Cy_EventObject*>(value.Deref().ToObject());
-        ASSERT_NE(object, nullptr) << event;
-        answers.emplace_back(new Answer(event, &heard, answer));
-        object->AddHandler(answers.back().Get(), CyEventHandler(&Answer::Handle));
-    }
+    void Answering(const char* event, int answer) { AnswerEvent(*calendar, event, answer, heard, answers); }
 
     // The drop button pressed and released where it is.
     void PressDropButton()
