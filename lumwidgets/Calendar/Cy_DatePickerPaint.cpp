@@ -307,6 +307,8 @@ void Cy_DatePicker::DrawBody(Cy_Painter& painter)
     const Cy_DateTimePtr selected = m_value.IsEmptyOrNull() ? Cy_DateTimePtr() : m_value.ToDate();
     const Cy_DateTime now = Cy_DateTime::GetCurrentLocalTime();
     const bool todayShown = now.GetYear() == year && now.GetMonth() == monthIndex;
+    int boundRows[32];
+    FindMonthRows(year, monthIndex, boundRows);
     int row = 1, column = month.firstWeekday, pseudo = state;
     for (int day = 1; day <= month.monthLength; ++day) {
         pseudo = day == m_mouseOverDay ? kMouseOver
@@ -363,7 +365,7 @@ void Cy_DatePicker::DrawBody(Cy_Painter& painter)
             Cy_ObjectPtrT<Cy_Color> rowColour;
             Cy_ObjectPtrT<Cy_BackGround> rowBackground;
             Cy_ObjectPtrT<Cy_Border> rowBorder;
-            const int found = FindDateRow(year * 10000 + (monthIndex + 1) * 100 + day);
+            const int found = boundRows[day];
             if (found >= 0) {
                 const auto load = [&](auto& value, int index) {
                     const Cy_XString text = GetRowColumnText(found, index);

@@ -462,3 +462,35 @@ TEST_F(CalendarScene, AccessibleTextsAndNames)
 }
 
 }  // namespace
+
+namespace {
+
+// The month's painting reads the bound rows once for all its days; each
+// day gets the row a search for its date alone finds.
+TEST_F(CalendarScene, TheMonthsBoundRowsInOnePass)
+{
+    Build(220, 220,
+          R"(<Calendar taborder="1" id="m" left="10" top="10" width="190" height="200" type="monthonly")"
+          R"( value="20240305" datecolumn="day"/>)");
+    Cy_Calendar* m = Calendar("m");
+    ASSERT_NE(m, nullptr);
+    Cy_ObjectPtrT<Cy_NormalDataset> days(new Cy_NormalDataset);
+    ASSERT_GE(days->AddColumn(Cy_XString("day"), CY_COLTYPE_STRING, 10, 0), 0);
+    for (const char* day : {"20240312", "20240312", "20240401", "20240301", "", "20230331", "20240331"}) {
+        const int row = days->AppendRow(0);
+        ASSERT_GE(row, 0);
+        ASSERT_GE(days->SetColumn(row, 0, Cy_Variant(Cy_XString(day))), 0);
+    }
+    days->SetName("days");
+    ASSERT_GE(form->GetObjectList().SetAt("days", days.Get()), 0);
+    ASSERT_EQ(m->SetProperty(Cy_XString("innerdataset"), Cy_Variant(Cy_XString("days"))), 0);
+    int rows[32];
+    m->popupcalendar->FindMonthRows(2024, 2, rows);
+    for (int day = 1; day <= 31; ++day)
+        EXPECT_EQ(rows[day], m->popupcalendar->FindDateRow(20240300 + day)) << day;
+    EXPECT_EQ(rows[12], 0);
+    EXPECT_EQ(rows[1], 3);
+    EXPECT_EQ(rows[31], 6);
+}
+
+}  // namespace
