@@ -8,7 +8,11 @@
 //   Cy_Calendar.cpp         class, rows, properties, parts, layout, drawing
 //   Cy_CalendarFormats.cpp  format letters, date types, the mask, printing
 //                           and reading typed text
-//   Cy_CalendarValue.cpp    the value, its normalisation and its binding
+//   Cy_CalendarValue.cpp    the value, its normalisation, its binding and
+//                           the expression
+//   Cy_CalendarPopup.cpp    the drop-down and where the month calendar lives
+//   Cy_CalendarInput.cpp    pointer states, relays, accessibility
+//   Cy_CalendarKeys.cpp     keys, typed and pasted text, the spin
 //
 // Two values are kept: `value`, what the calendar holds (NULL or a date
 // variant of the edit date type), and the committed value, what the last

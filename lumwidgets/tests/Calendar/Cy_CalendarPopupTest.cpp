@@ -359,9 +359,13 @@ TEST_F(CalendarRehost, MonthOnlyMadeThenNormalDropsDown)
     PickTwelfthInTheDropDown(m);
     EXPECT_EQ(m->popupcalendar.Get(), picker.Get());
 
-    // Back to "monthonly": the month calendar fills the calendar again
-    // and shows the new value.
+    // Back to "monthonly" with the drop-down open: it closes, and the month
+    // calendar fills the calendar again and shows the new value.
+    Cy_Variant result;
+    ASSERT_EQ(m->CallMethod(Cy_XString("dropdown"), nullptr, 0, result), 0);
+    ASSERT_EQ(m->IsPopupOpen(), 1);
     ASSERT_EQ(m->SetProperty(Cy_XString("type"), Cy_Variant(Cy_XString("monthonly"))), 0);
+    EXPECT_EQ(m->IsPopupOpen(), 0);
     EXPECT_EQ(m->popupcalendar.Get(), picker.Get());
     EXPECT_EQ(picker->GetWindow(), m->GetWindow());
     EXPECT_TRUE(picker->IsVisible());
