@@ -180,20 +180,8 @@ int Cy_Tray::GetAccessibleRole(int)
 // followed, never the text as given.
 bool Cy_Tray::ReadIconFile(const Cy_XString& location, Cy_Buffer& out) const
 {
-    Cy_AppUrls* urls = Cy_AppUrlsOf(m_global);
-    if (!urls || location.IsEmpty())
-        return false;
-    Cy_XString full;
-    Cy_Service* service = nullptr;
-    if (urls->TransUrlIntoFullUrl(urls->GetBaseUrl(), location, full, service) != 1 || full.IsEmpty())
-        return false;
-    const std::string text(full.GetString());
-    const size_t mark = text.find("://");
-    if (mark != std::string::npos && !(mark == 4 && strncasecmp(text.c_str(), "file", 4) == 0))
-        return false;
-    const std::string path = mark == std::string::npos ? text : text.substr(mark + 3);
-    const std::string real = cy_local_file::ResolvedSystemPath(Cy_XString(path.c_str()));
-    if (real.empty() || urls->CanLoadDefinitionUrl(full) != 1 || urls->CanLoadDefinitionUrl(Cy_XString(real.c_str())) != 1)
+    const std::string real = cy_local_file::PermittedApplicationFile(m_global, location);
+    if (real.empty())
         return false;
     std::ifstream file(real, std::ios::binary | std::ios::ate);
     const std::streamoff size = file ? std::streamoff(file.tellg()) : -1;
