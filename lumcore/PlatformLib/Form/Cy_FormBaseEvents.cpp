@@ -101,6 +101,10 @@ int32_t Cy_FormBase::LoadPropertyItem(const char* name, const char* value)
     Cy_Object* owner = nullptr;
     if (!functionName.IsEmpty() && FindScriptFunction(this, functionName, owner))
         return Cy_Component::LoadPropertyItem(name, value);
+    // A designed form runs no script: its attributes name functions that
+    // are not loaded.
+    if (IsDesign())
+        return CY_OK;
     // The form loads on without the handler; the author learns which
     // attribute named what.
     const std::string text = std::string(m_url.GetString() ? m_url.GetString() : "") + ": " + name + "=\"" +
