@@ -7,6 +7,8 @@
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 CY_IMPLEMENT_TYPE(Cy_CellSize, Cy_PropertyValue_Interface, "CellSize")
 CY_IMPLEMENT_TYPE(Cy_CellSizeRow, Cy_CellSize, "Cy_CellSizeRow")
@@ -175,13 +177,17 @@ int32_t Cy_CellSize::set_size(const Cy_Variant& value)
         m_size->Init(0);
         return 0;
     }
-    // A text that does not parse leaves the size as it was.
+    // A text that does not parse, or whose number is not finite, leaves the
+    // size as it was. Sizes are whole pixels: the number is kept as an
+    // integer in range, with the unit as written.
     Cy_ObjectPtrT<Cy_Scalar> parsed(new Cy_Scalar());
     if (!parsed.Get() || parsed->Load(given.ToString(), Cy_XString()) != 0)
         return CY_GRID_E_BADVALUE;
-    m_size->Load(given.ToString(), Cy_XString());
-    if (m_size->GetValue().ToInt32() < 0)
-        m_size->Init(0);
+    const double number = parsed->GetValue().ToDouble();
+    if (!std::isfinite(number))
+        return CY_GRID_E_BADVALUE;
+    const double pixels = std::clamp(std::trunc(number), 0.0, double(std::numeric_limits<int32_t>::max()));
+    m_size->Init(static_cast<int>(pixels), parsed->GetUnit());
     return 0;
 }
 

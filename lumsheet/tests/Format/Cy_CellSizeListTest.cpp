@@ -69,6 +69,9 @@ TEST(CyCellSize, EntryXmlForm)
         {"<Column fix=\"none\" band=\"left\"/>", "    <Column size=\"20\" band=\"left\" />\n", 20, -4, 1},
         {"<Column size=\"-5\" band=\"body\"/>", "    <Column size=\"0\" />\n", 0, 0, 0},
         {"<Column size=\"40\" band=\"summ\" colour=\"x\"/>", "    <Column size=\"40\" />\n", 40, 0, -1},
+        {"<Column size=\"80px\"/>", "    <Column size=\"80px\" />\n", 80, 0, -1},
+        {"<Column size=\"12.75\"/>", "    <Column size=\"12\" />\n", 12, 0, -1},
+        {"<Column size=\"1:2.5\"/>", "    <Column size=\"20\" />\n", 20, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
