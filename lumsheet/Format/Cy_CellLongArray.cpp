@@ -36,6 +36,30 @@ Section SectionOf(const Cy_CellSizeList& list, int32_t band)
     return {};
 }
 
+// Over the stored values only (the set in shared mode).
+int64_t TreePrefix(const std::vector<int64_t>& tree, int64_t end)
+{
+    int64_t sum = 0;
+    for (size_t i = size_t(std::clamp<int64_t>(end, 0, int64_t(tree.size()) - 1)); i > 0; i -= i & (~i + 1))
+        sum += tree[i];
+    return sum;
+}
+
+// The first stored position whose prefix through it reaches target (the
+// size when none does).
+int64_t TreeLowerBound(const std::vector<int64_t>& tree, int64_t target)
+{
+    const size_t n = tree.size() - 1;
+    size_t position = 0;
+    for (size_t step = n ? std::bit_floor(n) : 0; step > 0; step >>= 1) {
+        if (position + step <= n && tree[position + step] < target) {
+            position += step;
+            target -= tree[position];
+        }
+    }
+    return int64_t(position);
+}
+
 }  // namespace
 
 // --- the tree -------------------------------------------------------------------------
@@ -56,30 +80,6 @@ void Cy_CellLongArray::TreeAdd(int64_t index, int64_t delta)
 {
     for (size_t i = size_t(index) + 1; i < m_tree.size(); i += i & (~i + 1))
         m_tree[i] += delta;
-}
-
-// Over the stored values only (the set in shared mode).
-static int64_t TreePrefix(const std::vector<int64_t>& tree, int64_t end)
-{
-    int64_t sum = 0;
-    for (size_t i = size_t(std::clamp<int64_t>(end, 0, int64_t(tree.size()) - 1)); i > 0; i -= i & (~i + 1))
-        sum += tree[i];
-    return sum;
-}
-
-// The first stored position whose prefix through it reaches target (the
-// size when none does).
-static int64_t TreeLowerBound(const std::vector<int64_t>& tree, int64_t target)
-{
-    const size_t n = tree.size() - 1;
-    size_t position = 0;
-    for (size_t step = n ? std::bit_floor(n) : 0; step > 0; step >>= 1) {
-        if (position + step <= n && tree[position + step] < target) {
-            position += step;
-            target -= tree[position];
-        }
-    }
-    return int64_t(position);
 }
 
 int64_t Cy_CellLongArray::SetSum() const { return m_tree.empty() ? 0 : TreePrefix(m_tree, int64_t(m_tree.size())); }

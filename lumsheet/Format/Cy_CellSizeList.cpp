@@ -205,23 +205,33 @@ Cy_ObjectPtrT<Cy_CellSize> Cy_CellSizeList::CopyOf(const Cy_CellSize& entry, con
     return copy;
 }
 
+// Copies are made before any is inserted, so a list may take its own
+// entries.
 int32_t Cy_CellSizeList::Insert(int index, const Cy_CellSizeList& list)
 {
+    std::vector<Cy_ObjectPtrT<Cy_CellSize>> copies;
     for (int i = 0; i < list.Count(); ++i) {
-        Cy_ObjectPtrT<Cy_CellSize> copy = CopyOf(*list.Get(i), list.m_itemName);
-        if (!copy.Get() || Insert(index + i, copy.Get()) < 0)
+        copies.push_back(CopyOf(*list.Get(i), list.m_itemName));
+        if (!copies.back().Get())
             return -1;
     }
+    for (size_t i = 0; i < copies.size(); ++i)
+        if (Insert(index + int(i), copies[i].Get()) < 0)
+            return -1;
     return 0;
 }
 
 int32_t Cy_CellSizeList::CopyToSize(int index, Cy_CellSizeList& list) const
 {
+    std::vector<Cy_ObjectPtrT<Cy_CellSize>> copies;
     for (int i = 0; i < Count(); ++i) {
-        Cy_ObjectPtrT<Cy_CellSize> copy = list.CopyOf(*Get(i), list.m_itemName);
-        if (!copy.Get() || list.Insert(index + i, copy.Get()) < 0)
+        copies.push_back(list.CopyOf(*Get(i), list.m_itemName));
+        if (!copies.back().Get())
             return -1;
     }
+    for (size_t i = 0; i < copies.size(); ++i)
+        if (list.Insert(index + int(i), copies[i].Get()) < 0)
+            return -1;
     return list.Count();
 }
 

@@ -271,5 +271,9 @@ TEST(CyCellSizeList, InsertDeleteMove)
     EXPECT_EQ(list->CopyToSize(0, *other), 3);
     EXPECT_EQ(Sizes(*other), (std::vector<int32_t>{10, 30, 20}));
     EXPECT_EQ(list->Delete(5), -1);
+    // A list takes its own entries as they were.
+    EXPECT_EQ(list->Append(*list), 0);
+    EXPECT_EQ(Sizes(*list), (std::vector<int32_t>{10, 30, 10, 30}));
     EXPECT_EQ(list->GetOffset(1), 10);
+    EXPECT_EQ(list->GetOffset(3), 50);
 }
