@@ -8,7 +8,8 @@
 //              the popup window)
 //   monthonly  the month calendar alone
 //   spin       edit part, up and down buttons
-// A later change of type only shows and hides what was made.
+// A later change of type shows and hides what was made and moves the month
+// calendar between the popup window and the calendar (Cy_CalendarPopup.cpp).
 #include "lumwidgets/Calendar/Cy_Calendar.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
@@ -123,7 +124,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Calendar>::properties[70] = {
                                                                 kCategoryState, "TabStop Property", 1),
     CY_CALENDAR_ROW(autoselect, 0x2000, kCodeBoolean, "", "false", kCategoryState, "AutoSelect Property", nullptr),
     CY_CALENDAR_ROW(autoskip, 0x2000, kCodeBoolean, "", "false", kCategoryState, "AutoSkip Property", nullptr),
-    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, kCodeText, "Expr", "", kCategoryText,
+    Row<&Cy_Component::get_expr, &Cy_Calendar::set_expr>("expr", 0, kCodeText, "Expr", "", kCategoryText,
                                                           "Expr Property", 1),
     CY_CALENDAR_ROW(value, 0x100, kCodeValue, "", "", kCategoryText, "Value Property", nullptr),
     Row<&Cy_Calendar::get_text>("text", 0x40, kCodeText, "", "", kCategoryText, "Text Property", 1),
@@ -225,8 +226,8 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Calendar>::methods[17] = {
     CyMethodRow<&Cy_Calendar::method_getSelect>("getSelect", "getSelect()", 0, 0, 1, 0x0),
     CyMethodRow<&Cy_Calendar::method_setSelect>("setSelect", "setSelect(nStart,nEnd)", 0, 2, 1, 0x0),
     CyMethodRow<&Cy_Calendar::method_getSelectedText>("getSelectedText", "getSelectedText()", 0, 0, 1, 0x0),
-    CyOwnMethodRow("isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0),
-    CyOwnMethodRow("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
+    CyMethodRow<&Cy_Calendar::method_isAboveSelected>("isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0),
+    CyMethodRow<&Cy_Calendar::method_updateToDataset>("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
     CyMethodRow<&Cy_Calendar::method_getInnerDataset>("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
     CyMethodRow<&Cy_Calendar::method_setInnerDataset>("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1,
                                                       0x0),
@@ -481,6 +482,7 @@ int32_t Cy_Calendar::OnCreated()
         UpdateEditText();
         ShowNullValue();
     }
+    (void)RunExpr();
     // The parts were made with placeholder rectangles.
     (void)RecalcLayout(4);
     return 0;
@@ -550,6 +552,7 @@ int32_t Cy_Calendar::set_type(const Cy_Variant& value)
         } else if (previous == kTypeMonthOnly) {
             (void)OnMovePosition(Cy_Rect(at.left, at.top, at.right, at.top + at.Width() / 5));
         }
+        ReattachPopupCalendar();
         (void)RecalcLayout(4);
         UpdateEditText();
         Redraw(4);
@@ -958,6 +961,15 @@ int32_t Cy_Calendar::method_getSelectedText(const Cy_Variant* args, int argc, Cy
     return calendaredit->method_getSelectedText(args, argc, result);
 }
 
+int32_t Cy_Calendar::method_isAboveSelected(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (!calendaredit) {
+        result.SetBoolean(0);
+        return 0;
+    }
+    return calendaredit->method_isAboveSelected(args, argc, result);
+}
+
 int32_t Cy_Calendar::method_isDropdown(const Cy_Variant*, int, Cy_Variant& result)
 {
     result.SetBoolean(popupcalendar && popupcalendar->IsVisible() ? 1 : 0);
@@ -997,7 +1009,9 @@ int32_t Cy_Calendar::OnRecalcControls()
             (void)part->MovePosition(Cy_Rect(l, t, std::max(l, r), std::max(t, b)));
     };
     const bool normal = m_type == kTypeNormal, spin = m_type == kTypeSpin, month = m_type == kTypeMonthOnly;
-    show(popupcalendar.Get(), month ? 1 : 0);
+    // The open drop-down keeps its month calendar shown.
+    if (!normal || !IsPopupOpen())
+        show(popupcalendar.Get(), month ? 1 : 0);
     show(dropbutton.Get(), normal ? 1 : 0);
     show(calendaredit.Get(), month ? 0 : 1);
     show(spinupbutton.Get(), spin ? 1 : 0);

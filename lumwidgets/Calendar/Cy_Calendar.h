@@ -8,7 +8,11 @@
 //   Cy_Calendar.cpp         class, rows, properties, parts, layout, drawing
 //   Cy_CalendarFormats.cpp  format letters, date types, the mask, printing
 //                           and reading typed text
-//   Cy_CalendarValue.cpp    the value, its normalisation and its binding
+//   Cy_CalendarValue.cpp    the value, its normalisation, its binding and
+//                           the expression
+//   Cy_CalendarPopup.cpp    the drop-down and where the month calendar lives
+//   Cy_CalendarInput.cpp    pointer states, relays, accessibility
+//   Cy_CalendarKeys.cpp     keys, typed and pasted text, the spin
 //
 // Two values are kept: `value`, what the calendar holds (NULL or a date
 // variant of the edit date type), and the committed value, what the last
@@ -35,6 +39,7 @@ class Cy_EditCompCtx;
 class Cy_EnumInfo;
 class Cy_MaskEdit;
 class Cy_PopupComponent;
+class Cy_TextChangeEventInfo;
 
 // The calendar's "type" (default "normal").
 extern Cy_EnumInfo g_Enum_CalendarType;
@@ -91,6 +96,18 @@ public:
     int OnMouseEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     Cy_Accessible* GetAccessibleChild(int index) override;
+    // "monthonly", and "normal" with its popup open, answer through the
+    // month calendar.
+    int AccessibleHitTest(int x, int y) override;
+    int AccessibleLocation(int child, Cy_Rect& rect) override;
+    // "monthonly": the accessible text, else the value as the edit would
+    // show it.
+    Cy_XString GetAccessibleText(int child) override;
+    // The parent's name and the calendar's, once after the pointer left or
+    // the focus came, so that a reader announces where it is.
+    Cy_XString OnRequestParentAccessibleName(Cy_VisualObject* child) override;
+    // The edit part acts as part of the calendar while no popup is open.
+    int OnRequestOperationChildCtrl(Cy_VisualObject* child, int operation) override;
     virtual int32_t OnPushStateChange(void* info);
     virtual int32_t OnMouseOverStateChange(void* info);
     int32_t OnPartLButtonUp(const Cy_Object* sender, Cy_Object* info);
@@ -120,6 +137,10 @@ public:
     // Whether a typed text's fields are all in range (month, the day of
     // its month, hour, minute, second).
     int IsTypedTextValid(const Cy_XString& text) const;
+    // A paste whose fields are not all in range: the first bad field and
+    // those below it are taken from the date shown before, and the result
+    // is committed and shown.
+    void MendPastedText(Cy_TextChangeEventInfo& change, const Cy_XString& pasted);
     Cy_EditCompCtx* GetEditContext() const;
 
     // --- layout, drawing, styles the parts ask for (Cy_Calendar.cpp) --------------------------
@@ -187,6 +208,12 @@ public:
     int32_t method_getInnerDataset(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_setInnerDataset(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    int32_t method_isAboveSelected(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Writes the value to the bound column; true when the binding took it.
+    int32_t method_updateToDataset(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // A new expression runs at once (RunExpr).
+    int32_t set_expr(const Cy_Variant& value);
+
     int32_t method_dropdown(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_closeDropdown(const Cy_Variant* args, int argc, Cy_Variant& result);
 
@@ -196,6 +223,10 @@ public:
     // Closes it; oncloseup reports isselect 0.
     void CloseDrop();
     int IsPopupOpen() const;
+    // After a change of type: the month calendar moves into the popup
+    // window for "normal" and into the calendar itself for "monthonly". A
+    // canvas made as "spin" has none and gets none.
+    void ReattachPopupCalendar();
     // Where a popup of w × h opens for a calendar at c on screen s: align
     // holds the horizontal bits (8 right, 4 centre) and the vertical ones
     // (2 bottom, 1 middle); popupType 0 none, 1 normal, 2 centre.
@@ -242,6 +273,10 @@ public:
     int ChangeValue(const Cy_Variant& newValue, int closeUp);
     // The edit part's typed text becomes the value.
     int UpdateValue();
+    // The expression's result becomes the value, as script would set it: a
+    // script Date as the local date and time of its instant, anything else
+    // as its text. Result 0.
+    int32_t RunExpr();
 
     Cy_ObjectPtrT<Cy_Button> dropbutton;
     Cy_ObjectPtrT<Cy_MaskEdit> calendaredit;
@@ -270,6 +305,8 @@ public:
     Cy_ObjectPtrT<Cy_EventObject> onmonthchange;
     int32_t altHeld = 0;
     int32_t ctrlHeld = 0;
+    // 1 while the parent's name is to be announced with the calendar's.
+    int32_t announceName = 1;
 
 private:
     static int FlagOf(const Cy_Variant& held) { return !held.IsEmptyOrNull() && held.ToBoolean() == 1 ? 1 : 0; }
@@ -289,7 +326,13 @@ private:
     void ReadFields(const Cy_XString& text, int values[kFieldCount], int empty[kFieldCount],
                 const int reference[kFieldCount]) const;
 
+    // The popup window with the month calendar in it; 1 when both exist.
     int MakePopup();
+    Cy_VisualObject* AccessibleDelegate() const;
+    int MakePopupWindow();
+    // Gives the month calendar a new canvas inside host; 0 when that failed
+    // and the month calendar was let go.
+    int RehostMonthCalendar(Cy_Canvas* host);
     int ProcessOpenMouse(CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled);
     void ReleasePopup();
     void InstallHandlers(bool install);
@@ -303,6 +346,8 @@ private:
     int32_t m_type = kTypeNormal;
     // The type the canvas was made as: it decides the parts that exist.
     int32_t m_createdType = -1;
+    // 1 while the month calendar's canvas is inside the popup window.
+    int32_t m_monthInPopup = 0;
     // The press on the drop button that opened the popup, while it still
     // bubbles up to the calendar; compared, never read through.
     const CY_WINDOW_MESSAGE_ARGUMENT* m_openingPress = nullptr;

@@ -18,6 +18,7 @@
 
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 
 namespace {
@@ -82,6 +83,7 @@ int32_t Cy_Calendar::OnMouseOverStateChange(void* info)
 int32_t Cy_Calendar::onchange_focus(void*)
 {
     if (focusStatus == CY_STATUS_FOCUSED) {
+        announceName = 1;
         ApplyPseudoClass(kPseudoFocused);
         Redraw(4);
         NotifyEvent(kEventFocus, 0, 1);
@@ -110,6 +112,7 @@ int Cy_Calendar::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     const int result = Cy_ContainerComponent::OnMouseLeave(target, info);
     Change(hoverStatus, previousHoverStatus, kOutside);
     (void)OnMouseOverStateChange(info);
+    announceName = 1;
     return result;
 }
 
@@ -175,4 +178,51 @@ Cy_Accessible* Cy_Calendar::GetAccessibleChild(int index)
     else if (index == 0)
         part = popupcalendar.Get();
     return part ? part->GetAccessible() : nullptr;
+}
+
+// The month calendar answers for the calendar while it is what shows.
+Cy_VisualObject* Cy_Calendar::AccessibleDelegate() const
+{
+    if (!popupcalendar)
+        return nullptr;
+    return m_type == kTypeMonthOnly || (m_type == kTypeNormal && IsPopupOpen()) ? popupcalendar.Get() : nullptr;
+}
+
+int Cy_Calendar::AccessibleHitTest(int x, int y)
+{
+    if (Cy_VisualObject* month = AccessibleDelegate())
+        return month->AccessibleHitTest(x, y);
+    return Cy_ContainerComponent::AccessibleHitTest(x, y);
+}
+
+int Cy_Calendar::AccessibleLocation(int child, Cy_Rect& rect)
+{
+    if (Cy_VisualObject* month = AccessibleDelegate())
+        return month->AccessibleLocation(child, rect);
+    return Cy_ContainerComponent::AccessibleLocation(child, rect);
+}
+
+Cy_XString Cy_Calendar::GetAccessibleText(int child)
+{
+    if (m_type != kTypeMonthOnly)
+        return Cy_ContainerComponent::GetAccessibleText(child);
+    Cy_XString text = Cy_VisualObject::GetAccessibleText(child);
+    if (text.IsEmpty())
+        text = MakeDateStr(EditHasFocus() ? m_editformat : m_dateformat, m_value);
+    return text;
+}
+
+Cy_XString Cy_Calendar::OnRequestParentAccessibleName(Cy_VisualObject*)
+{
+    if (announceName != 1)
+        return Cy_XString();
+    Cy_XString name = GetParentAccessibleName();
+    name += " ";
+    name += GetAccessibleName(0);
+    return name;
+}
+
+int Cy_Calendar::OnRequestOperationChildCtrl(Cy_VisualObject* child, int operation)
+{
+    return child && child->IsInstanceOf(Cy_MaskEdit::_TypeCode()) && operation == 0 && !IsPopupOpen() ? 1 : 0;
 }

@@ -7,7 +7,10 @@
 // minute or second above 59 is refused, so the edit never holds a date
 // that cannot be. Deleting is never refused. Typing and spinning change
 // only the edit's text; the value follows when the focus leaves the edit
-// or Enter is pressed.
+// or Enter is pressed. A paste (more than one character at once) with a
+// field out of range is mended instead: the bad field and those below it
+// come from the date shown before, and the mended date is committed at
+// once.
 #include "lumwidgets/Calendar/Cy_Calendar.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
@@ -20,6 +23,7 @@
 #include "lumbase/value/Cy_DateTime.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_CharObject.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_TextChangeEventInfo.h"
 
 #include <algorithm>
@@ -30,6 +34,15 @@ using namespace cy_widget_events;
 
 constexpr int kKeyEnter = 13, kKeyCtrl = 17, kKeyAlt = 18, kKeyEscape = 27, kKeyUp = 38, kKeyDown = 40;
 constexpr uint32_t kEventFocus = 0x8005, kEventValueChange = 0x800E;
+
+// Characters, not bytes: a composed character is one entry, not a paste.
+int CharacterCount(const Cy_XString& text)
+{
+    int count = 0;
+    for (const char* at = text.GetString(); *at; ++at)
+        count += (static_cast<unsigned char>(*at) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
 
 }  // namespace
 
@@ -45,11 +58,32 @@ int Cy_Calendar::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     if (!info || FlagOf(m_readonly))
         return 0;
     const int key = VirtualKeyOf(RecordOf(info));
-    // Letters are the edit's alone.
-    if ((key >= 65 && key <= 90) || (key >= 97 && key <= 122))
-        return 0;
     const Cy_ObjectPtrT<Cy_Calendar> keep(this);
+    // The edit part leaves its keys to the calendar, which hands on those
+    // that edit, move the caret or reach the clipboard; letters type
+    // nothing here (characters come on their own road), but with Control
+    // they select, copy, cut, paste and undo.
+    const bool letter = (key >= 65 && key <= 90) || (key >= 97 && key <= 122);
+    CY_WINDOW_MESSAGE_ARGUMENT* message = RecordOf(info);
+    auto* record = message && message->size >= sizeof(CY_WINMSG_KEY_ARG) ? static_cast<CY_WINMSG_KEY_ARG*>(message)
+                                                                           : nullptr;
+    const auto handToEdit = [&] {
+        Cy_EditCompCtx* context = GetEditContext();
+        if (context && record && m_type != kTypeMonthOnly && EditHasFocus() && !IsPopupOpen()) {
+            const Cy_ObjectPtrT<Cy_EditCompCtx> hold(context);
+            (void)context->OnKeyDown(record);
+            calendaredit->Redraw(1);
+        }
+    };
+    if (letter) {
+        if (record && (record->keys & CY_KEY_CTRL))
+            handToEdit();
+        return 0;
+    }
     const int result = Cy_ContainerComponent::OnKeyDown(target, info);
+    // Up and Down step the spin's field instead.
+    if (m_type != kTypeSpin || (key != kKeyUp && key != kKeyDown))
+        handToEdit();
     if (m_type == kTypeNormal && !IsPopupOpen()) {
         if (key == kKeyAlt)
             altHeld = 1;
@@ -77,8 +111,8 @@ int Cy_Calendar::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     if (key == kKeyEnter) {
         if (IsPopupOpen()) {
             // Enter takes the day the arrows moved to.
-            Cy_Variant picked;
-            (void)popupcalendar->get_value(picked);
+            // (The month calendar's script getter reads nothing.)
+            const Cy_Variant picked(popupcalendar->GetValue());
             CloseDrop();
             (void)ChangeValue(picked.Deref().IsEmptyOrNull() ? m_value : Cy_Variant(picked.Deref()), 0);
         } else if (EditHasFocus()) {
@@ -137,14 +171,89 @@ int32_t Cy_Calendar::OnEditTextChange(const Cy_Object*, Cy_Object* info)
         (void)change->get_posttext(post);
         const Cy_XString chars = typed.Deref().IsEmptyOrNull() ? Cy_XString() : typed.Deref().ToString();
         const Cy_XString text = post.Deref().IsEmptyOrNull() ? Cy_XString() : post.Deref().ToString();
-        // A deletion types nothing and is never refused.
-        if (!chars.IsEmpty() && !IsTypedTextValid(text))
-            return 0;
+        // A deletion types nothing and is never refused; a text that reads
+        // back as itself is a date as it stands.
+        Cy_Variant read;
+        (void)GetValueFromText(text, read);
+        if (!chars.IsEmpty() && MakeDateStr(m_normalEditFormat, read) != text) {
+            if (CharacterCount(chars) > 1) {
+                MendPastedText(*change, text);
+                return 0;
+            }
+            if (!IsTypedTextValid(text))
+                return 0;
+        }
     }
     if (!CanFire(*this, ontextchange))
         return 1;
     const Cy_ObjectPtrT<Cy_EventObject> hold(ontextchange);
     return hold->FireEvent(this, info, 1);
+}
+
+void Cy_Calendar::MendPastedText(Cy_TextChangeEventInfo& change, const Cy_XString& pasted)
+{
+    const Cy_ObjectPtrT<Cy_Calendar> keep(this);
+    int t[kFieldCount] = {0, 1, 1, 0, 0, 0};
+    (void)SplitDateText(pasted, t[kYear], t[kMonth], t[kDay], t[kHour], t[kMinute], t[kSecond]);
+    // What the edit showed before the paste; with nothing shown, today.
+    Cy_Variant shown;
+    (void)GetValueFromText(calendaredit->GetText(), shown);
+    Cy_DateTimePtr before = shown.Deref().IsEmptyOrNull() ? Cy_DateTimePtr() : shown.ToDateTime();
+    if (!before)
+        before = new Cy_DateTime(Cy_DateTime::GetCurrentLocalTime());
+    if (!before)
+        return;
+    const int g[kFieldCount] = {before->GetYear(), before->GetMonth() + 1, before->GetDay(),
+                                before->GetHour(), before->GetMinute(),    before->GetSecond()};
+    // The first field out of range and every one below it come from g.
+    int first = kFieldCount;
+    const bool hasDate = m_editDateType != kTime, hasTime = m_editDateType != kDate;
+    if (hasDate && (t[kMonth] < 1 || t[kMonth] > 12))
+        first = kMonth;
+    else if (hasDate && (t[kDay] < 1 || t[kDay] > Cy_DateTime::GetMonthDay(t[kYear], t[kMonth] - 1)))
+        first = kDay;
+    else if (hasTime && t[kHour] > 23)
+        first = kHour;
+    else if (hasTime && t[kMinute] > 59)
+        first = kMinute;
+    else if (hasTime && t[kSecond] > 59)
+        first = kSecond;
+    for (int kind = first; kind < kFieldCount; ++kind)
+        t[kind] = g[kind];
+    // A day taken from a longer month ends with the typed one.
+    t[kDay] = std::clamp(t[kDay], 1, Cy_DateTime::GetMonthDay(std::clamp(t[kYear], 0, 9999), t[kMonth] - 1));
+    const Cy_DateTimePtr committed = m_committed.Deref().IsEmptyOrNull() ? Cy_DateTimePtr() : m_committed.ToDateTime();
+    const int ms = committed ? committed->GetMilliSeconds() : 0;
+    Cy_Variant mended;
+    if (m_editDateType == kDate)
+        mended.SetDate(t[kYear], t[kMonth] - 1, t[kDay]);
+    else if (m_editDateType == kTime)
+        mended.SetTime(t[kHour], t[kMinute], t[kSecond], ms);
+    else
+        mended.SetDateTime(t[kYear], t[kMonth] - 1, t[kDay], t[kHour], t[kMinute], t[kSecond], ms);
+    if (ChangeValue(mended, 0) != 1)
+        return;
+    const Cy_XString text = MakeDateStr(m_normalEditFormat, mended);
+    (void)calendaredit->SetValue(Cy_Variant(text), 0);
+    // The edit's ontextchanged (relayed as the calendar's) tells the text
+    // before the paste and the mended one the edit now shows.
+    Cy_MaskEdit* edit = calendaredit.Get();
+    if (!CanFire(*edit, edit->ontextchanged))
+        return;
+    Cy_CharObject record;
+    if (const Cy_CharObject* incoming = change.GetTextRecord()) {
+        record.chartext = incoming->chartext;
+        record.pretext = incoming->pretext;
+    }
+    record.posttext = text;
+    const Cy_ObjectPtrT<Cy_EventObject> hold(edit->ontextchanged);
+    const Cy_ObjectPtrT<Cy_TextChangedEventInfo> info(
+        new Cy_TextChangedEventInfo(change.GetMessageArgument(), &record));
+    if (!info)
+        return;
+    (void)hold->FireEvent(edit, info.Get(), 0);
+    // A handler may keep the info; the record is gone once this returns.
+    info->SetTextRecord(nullptr);
 }
 
 // --- the spin ----------------------------------------------------------------------------------------

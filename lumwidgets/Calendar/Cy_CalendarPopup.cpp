@@ -4,7 +4,10 @@
 // close it. It also wires the calendar to its parts' events.
 //
 // The popup and its month calendar are made on the first drop-down of a
-// calendar whose canvas was made as "normal", and go with the canvas.
+// calendar whose canvas was made as "normal", and go with the canvas. A
+// change of type moves the month calendar between the popup and the
+// calendar's own canvas, so a calendar made as "monthonly" drops down once
+// it is "normal", and one made as "normal" shows its month as "monthonly".
 //
 // A pick, in order:
 //   1. ondayclick with the picked day as text;
@@ -53,6 +56,7 @@ constexpr uint32_t kCodeLButtonDown = 1041, kCodeLButtonUp = 1042, kCodeActivate
 constexpr uint32_t kEventFocus = 0x8005, kEventNameChange = 0x800C;
 // The size a popup opens at when no style gives one: the row's default.
 constexpr int kDefaultPopupSize = 192;
+constexpr int kMonthCanvasFlags = 0x2004;
 
 Cy_EventObject* EventOf(Cy_ObjectPtrT<Cy_EventObject>& slot, const char* name)
 {
@@ -127,10 +131,34 @@ void Cy_Calendar::InstallHandlers(bool install)
 
 int Cy_Calendar::MakePopup()
 {
-    if (popupwindow)
+    if (popupwindow && popupcalendar && m_monthInPopup)
         return 1;
-    if (!canvas || IsDesign() || m_createdType != kTypeNormal || popupcalendar)
+    if (!canvas || IsDesign() || m_createdType == kTypeSpin)
         return 0;
+    if (!popupwindow && !MakePopupWindow())
+        return 0;
+    Cy_Canvas* host = popupwindow->GetComponentCanvas();
+    if (!host || !host->ContainerCanvas())
+        return 0;
+    if (popupcalendar) {
+        if (!RehostMonthCalendar(host->ContainerCanvas()))
+            return 0;
+        m_monthInPopup = 1;
+        return 1;
+    }
+    MakeMonthCalendar(0, host->ContainerCanvas());
+    if (!popupcalendar)
+        return 0;
+    m_monthInPopup = 1;
+    LinkMonthCalendar();
+    Listen(this, popupcalendar->onchanged, "onchanged", &Cy_Calendar::OnPopupCalendarChanged, true);
+    Listen(this, popupcalendar->onmonthchange, "onmonthchange", &Cy_Calendar::OnPopupCalendarMonthChange, true);
+    (void)popupcalendar->RunOnCreated();
+    return 1;
+}
+
+int Cy_Calendar::MakePopupWindow()
+{
     Cy_ClassObjectBase* popupClass = Cy_PopupComponent::GetClassObject();
     Cy_ObjectPtrT<Cy_PopupComponent> popup(
         popupClass ? static_cast<Cy_PopupComponent*>(popupClass->CreateInstanceObject()) : nullptr);
@@ -145,19 +173,70 @@ int Cy_Calendar::MakePopup()
         return 0;
     (void)popup->RunOnCreated();
     Cy_Canvas* host = popup->GetComponentCanvas();
-    if (!host || !host->ContainerCanvas())
-        return 0;
-    popupwindow = popup;
-    MakeMonthCalendar(0, host->ContainerCanvas());
-    if (!popupcalendar) {
-        ReleasePopup();
+    if (!host || !host->ContainerCanvas()) {
+        popup->OnDestroy();
+        popup->SetParentObject(nullptr);
         return 0;
     }
-    LinkMonthCalendar();
-    Listen(this, popupcalendar->onchanged, "onchanged", &Cy_Calendar::OnPopupCalendarChanged, true);
-    Listen(this, popupcalendar->onmonthchange, "onmonthchange", &Cy_Calendar::OnPopupCalendarMonthChange, true);
-    (void)popupcalendar->RunOnCreated();
+    popupwindow = popup;
     return 1;
+}
+
+int Cy_Calendar::RehostMonthCalendar(Cy_Canvas* host)
+{
+    const Cy_ObjectPtrT<Cy_DatePicker> picker = popupcalendar;
+    picker->HideSpins();
+    (void)picker->DestroyCanvas();
+    if (picker->CreateCanvas(picker.Get(), host, this, Cy_Rect(0, 0, 17, 17), 0, kMonthCanvasFlags) != 0) {
+        // Nowhere to show it: it goes as it goes with the canvas.
+        Listen(this, picker->onchanged, "onchanged", &Cy_Calendar::OnPopupCalendarChanged, false);
+        Listen(this, picker->onmonthchange, "onmonthchange", &Cy_Calendar::OnPopupCalendarMonthChange, false);
+        picker->BindDataset(nullptr, nullptr);
+        ReleasePart(picker.Get());
+        popupcalendar.Release();
+        m_monthInPopup = 0;
+        return 0;
+    }
+    // A new canvas shows at first; the month calendar may be hidden.
+    if (!picker->visible && picker->canvas)
+        (void)picker->canvas->SetVisible(0, 0);
+    (void)picker->RunOnCreated();
+    // The new canvas applied the month calendar's own styles: it refers to
+    // the calendar's entries again.
+    LinkMonthCalendar();
+    return 1;
+}
+
+void Cy_Calendar::ReattachPopupCalendar()
+{
+    if (!canvas || IsDesign() || m_createdType == kTypeSpin)
+        return;
+    if (m_type == kTypeNormal) {
+        // An edit made for "monthonly" was left as it was made.
+        if (m_createdType == kTypeMonthOnly)
+            ConfigureEdit();
+        // A month calendar never shown is made when it first drops down.
+        if (popupcalendar && !m_monthInPopup)
+            (void)MakePopup();
+        return;
+    }
+    if (m_type != kTypeMonthOnly)
+        return;
+    if (IsPopupOpen())
+        CloseDrop();
+    if (!popupcalendar) {
+        MakeMonthCalendar(1, canvas.Get());
+        if (!popupcalendar)
+            return;
+        LinkMonthCalendar();
+        Listen(this, popupcalendar->onchanged, "onchanged", &Cy_Calendar::OnPopupCalendarChanged, true);
+        Listen(this, popupcalendar->onmonthchange, "onmonthchange", &Cy_Calendar::OnPopupCalendarMonthChange, true);
+        (void)popupcalendar->RunOnCreated();
+    } else if (m_monthInPopup) {
+        m_monthInPopup = 0;
+        (void)RehostMonthCalendar(canvas.Get());
+    }
+    ShowValueInMonth();
 }
 
 void Cy_Calendar::ReleasePopup()
@@ -175,6 +254,7 @@ void Cy_Calendar::ReleasePopup()
         picker->BindDataset(nullptr, nullptr);
         ReleasePart(picker);
         popupcalendar.Release();
+        m_monthInPopup = 0;
     }
     popupwindow.Release();
     popup->OnDestroy();
@@ -463,9 +543,20 @@ int32_t Cy_Calendar::OnPopupCalendarMonthChange(const Cy_Object*, Cy_Object* inf
 
 int32_t Cy_Calendar::OnEditKillFocus(const Cy_Object*, Cy_Object*)
 {
-    // What the user typed becomes the value once the focus leaves the edit.
-    if (!IsPopupOpen())
-        (void)UpdateValue();
+    if (FlagOf(m_readonly) || !calendaredit)
+        return 0;
+    const Cy_ObjectPtrT<Cy_Calendar> keep(this);
+    // What the user typed becomes the value once the focus leaves the
+    // edit; the edit counts as unfocused from here on, so that it shows
+    // the display format afterwards.
+    const bool typed = EditHasFocus() && !IsPopupOpen();
+    Cy_Variant value;
+    if (typed)
+        (void)GetValueFromText(calendaredit->GetText(), value);
+    calendaredit->previousFocusStatus = calendaredit->focusStatus;
+    calendaredit->focusStatus = CY_STATUS_UNFOCUSED;
+    if (typed)
+        (void)ChangeValue(value, 0);
     UpdateEditText();
     ShowNullValue();
     return 0;

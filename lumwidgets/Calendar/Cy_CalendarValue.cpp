@@ -5,7 +5,8 @@
 // A text is read as digits ("20240305", "20240305133000", "1330"); a text
 // shorter than six characters or not a number is refused and the value
 // stays. None of these roads fires an event: only the user changes the
-// value with canchange and onchanged.
+// value with canchange and onchanged. An expression (expr) is such a road
+// too: it runs when it is set and once the calendar is created.
 #include "lumwidgets/Calendar/Cy_Calendar.h"
 
 #include "lumwidgets/Calendar/Cy_CalendarCloseUpEventInfo.h"
@@ -13,10 +14,12 @@
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
 
+#include "lumbase/ScriptLib/Cy_JDateObject.h"
 #include "lumbase/value/Cy_DateTime.h"
 #include "lumbase/value/Cy_VariantOps.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_Expr.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <cmath>
@@ -52,6 +55,28 @@ Cy_Variant AsDateType(const Cy_Variant& v, int32_t dateType)
         out.SetDateTime(d.Get());
     }
     return out;
+}
+
+// The mask that shows text as it is, unfocused: any character in each
+// position. A mask position holds one byte, so a character of several
+// (a week-day or month name of most locales) stands in it escaped, as a
+// literal; the value's single bytes fill the other positions in order.
+Cy_XString DisplayMask(const Cy_XString& text)
+{
+    std::string mask;
+    const std::string bytes(text.GetString());
+    for (size_t at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        const size_t size = lead < 0x80 ? 1 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (size == 1 && lead < 0x80) {
+            mask += '@';
+        } else {
+            mask += '\\';
+            mask.append(bytes, at, size);
+        }
+        at += size;
+    }
+    return Cy_XString(mask.c_str());
 }
 
 // A column value that is a number, or a text of digits only: what the
@@ -137,8 +162,7 @@ void Cy_Calendar::UpdateEditText()
     if (focused && !raw) {
         mask = m_maskText;
     } else {
-        // Unfocused, any character shows in each position.
-        mask = Cy_XString(std::string(size_t(text.GetLength()), '@').c_str());
+        mask = DisplayMask(text);
     }
     (void)calendaredit->set_mask(Cy_Variant(mask));
     (void)calendaredit->SetValue(Cy_Variant(text), 0);
@@ -236,6 +260,8 @@ int Cy_Calendar::ChangeValue(const Cy_Variant& newValue, int closeUp)
     }
     m_committed = m_value;
     UpdateEditText();
+    // The reader has the calendar's name already; the value is news.
+    announceName = 0;
     return 1;
 }
 
@@ -250,4 +276,48 @@ int Cy_Calendar::UpdateValue()
         return 0;
     (void)GetValueFromText(text, typed);
     return ChangeValue(typed, 0);
+}
+
+// --- the expression ----------------------------------------------------------------------------------
+
+int32_t Cy_Calendar::set_expr(const Cy_Variant& value)
+{
+    const int32_t result = Cy_Component::set_expr(value);
+    if (result == 0 && !IsInit())
+        (void)RunExpr();
+    return result;
+}
+
+int32_t Cy_Calendar::RunExpr()
+{
+    if (!expr || expr->ChkDefault())
+        return 0;
+    const Cy_ObjectPtrT<Cy_Calendar> keep(this);
+    const Cy_Variant result = expr->GetVariantExec();
+    const Cy_Variant& held = result.Deref();
+    Cy_Object* object = held.IsEmptyOrNull() ? nullptr : held.ToObject();
+    if (object && object->IsInstanceOf(Cy_JDateObject::_TypeCode())) {
+        const auto* date = static_cast<const Cy_JDateObject*>(object);
+        Cy_Variant local;
+        local.SetNULL();
+        if (!date->IsInvalid()) {
+            // The instant as the wall clock shows it, by the zone's offset
+            // at that instant (summer time only in summer).
+            const Cy_DateTime wall = cy_utc_to_local(date->GetValue());
+            local.SetDateTime(wall.GetYear(), wall.GetMonth(), wall.GetDay(), wall.GetHour(), wall.GetMinute(),
+                              wall.GetSecond(), wall.GetMilliSeconds());
+        }
+        (void)set_value(local);
+        return 0;
+    }
+    // One run only: the result's text, not a second evaluation for it.
+    (void)set_value(Cy_Variant(held.IsEmptyOrNull() ? Cy_XString() : held.ToString()));
+    return 0;
+}
+
+int32_t Cy_Calendar::method_updateToDataset(const Cy_Variant*, int, Cy_Variant& result)
+{
+    Cy_Variant written(m_value);
+    result.SetBoolean(ChangePropertyValue(Cy_XString("value"), written) == 0 ? 1 : 0);
+    return 0;
 }

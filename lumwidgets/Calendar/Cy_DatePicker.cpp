@@ -644,6 +644,28 @@ int Cy_DatePicker::FindDateRow(int32_t key)
     return -1;
 }
 
+void Cy_DatePicker::FindMonthRows(int year, int monthIndex, int rows[32])
+{
+    std::fill(rows, rows + 32, -1);
+    auto* dataset = static_cast<Cy_Dataset*>(m_dataset.Get());
+    if (!dataset || !m_columns || m_columns[0] < 0)
+        return;
+    // One pass over the rows however many days are shown: each row's date
+    // is read once, and the first row of a day is the one FindDateRow
+    // would give.
+    const int32_t monthKey = year * 100 + monthIndex + 1;
+    const int days = Cy_DateTime::GetMonthDay(year, monthIndex);
+    int missing = days;
+    for (int row = 0, count = dataset->GetRowCount(); row < count && missing > 0; ++row) {
+        const int32_t key = GetRowDateKey(row);
+        const int day = key % 100;
+        if (key / 100 == monthKey && day >= 1 && day <= days && rows[day] < 0) {
+            rows[day] = row;
+            --missing;
+        }
+    }
+}
+
 Cy_XString Cy_DatePicker::GetRowColumnText(int row, int index)
 {
     auto* dataset = static_cast<Cy_Dataset*>(m_dataset.Get());

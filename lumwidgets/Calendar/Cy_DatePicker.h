@@ -197,6 +197,8 @@ public:
     Cy_XString GetWeekName(int column);
     // The bound dataset's row whose date column holds key (yyyymmdd); -1.
     int FindDateRow(int32_t key);
+    // For each day of a month (1-31), the row FindDateRow gives for it; -1.
+    void FindMonthRows(int year, int monthIndex, int rows[32]);
     int32_t GetRowDateKey(int row);
     // Text of bound column index 1 (colour), 2 (background), 3 (border).
     Cy_XString GetRowColumnText(int row, int index);
@@ -231,6 +233,7 @@ public:
     Cy_Rect headerTextRect, yearArea, monthArea, yearTextRect, monthTextRect;
 
 private:
+    void DrawFrame(Cy_Painter& painter, const Cy_Rect& whole);
     Cy_Component* MakeSubButton(const char* name);
     Cy_Spin* MakeSubSpin(const char* name);
     // A header area grown to hold the spin's own font and padding around

@@ -121,6 +121,23 @@ void Cy_DatePicker::OnNcMeasure(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     margins[3] = Side(nc->GetBottom());
 }
 
+// The frame: the component's own background, gradation and border over the
+// whole canvas. A month calendar in a Calendar's drop-down takes them from
+// the Calendar's popup entries; without this fill the popup would show
+// whatever its window holds, which differs from one back end to another.
+void Cy_DatePicker::DrawFrame(Cy_Painter& painter, const Cy_Rect& whole)
+{
+    BoxLook frame;
+    frame.background = StyleValue<Cy_BackGround>(background, "background");
+    frame.gradation = StyleValue<Cy_Gradations>(gradation, "gradation");
+    frame.border = StyleValue<Cy_Border>(border, "border");
+    frame.borderType = StyleValue<Cy_BorderType>(bordertype, "bordertype");
+    if (DrawBackGround(&painter, whole, frame.background, frame.gradation, frame.border, frame.borderType) == 0 &&
+        frame.background)
+        (void)DrawBackGroundImage(&painter, whole, frame.background, 0);
+    (void)DrawBorder(&painter, whole, frame.border, frame.borderType);
+}
+
 int32_t Cy_DatePicker::OnDrawNC(Cy_Object* object)
 {
     auto* painter = dynamic_cast<Cy_Painter*>(object);
@@ -130,7 +147,7 @@ int32_t Cy_DatePicker::OnDrawNC(Cy_Object* object)
     (void)GetCanvasRect(whole, CY_COORD_CANVAS);
     if (whole.right - whole.left <= 0 || whole.bottom - whole.top <= 0)
         return 0;
-    (void)Cy_ContainerComponent::OnDrawNC(object);
+    DrawFrame(*painter, whole);
     const Cy_Padding* nc = StyleValue<Cy_Padding>(ncpadding, "ncpadding");
     const Cy_Scalar* height = StyleValue<Cy_Scalar>(headerheight, "headerheight");
     if (!nc || !height)
@@ -292,6 +309,8 @@ void Cy_DatePicker::DrawBody(Cy_Painter& painter)
     const Cy_DateTimePtr selected = m_value.IsEmptyOrNull() ? Cy_DateTimePtr() : m_value.ToDate();
     const Cy_DateTime now = Cy_DateTime::GetCurrentLocalTime();
     const bool todayShown = now.GetYear() == year && now.GetMonth() == monthIndex;
+    int boundRows[32];
+    FindMonthRows(year, monthIndex, boundRows);
     int row = 1, column = month.firstWeekday, pseudo = state;
     for (int day = 1; day <= month.monthLength; ++day) {
         pseudo = day == m_mouseOverDay ? kMouseOver
@@ -348,7 +367,7 @@ void Cy_DatePicker::DrawBody(Cy_Painter& painter)
             Cy_ObjectPtrT<Cy_Color> rowColour;
             Cy_ObjectPtrT<Cy_BackGround> rowBackground;
             Cy_ObjectPtrT<Cy_Border> rowBorder;
-            const int found = FindDateRow(year * 10000 + (monthIndex + 1) * 100 + day);
+            const int found = boundRows[day];
             if (found >= 0) {
                 const auto load = [&](auto& value, int index) {
                     const Cy_XString text = GetRowColumnText(found, index);

@@ -5,6 +5,7 @@
 #include "lumwidgets/Display/Cy_ImageViewer.h"
 
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
+#include "lumwidgets/File/Cy_LocalFileAccess.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_Buffer.h"
@@ -354,23 +355,9 @@ int32_t Cy_ImageViewer::method_repeatStop(const Cy_Variant*, int, Cy_Variant& re
 
 Cy_XString Cy_ImageViewer::PermittedFile(const Cy_XString& location)
 {
-    Cy_AppUrls* urls = Cy_AppUrlsOf(GetPlatformGlobal());
-    if (!urls || location.IsEmpty())
-        return Cy_XString();
-    Cy_XString full;
-    Cy_Service* service = nullptr;
-    if (urls->TransUrlIntoFullUrl(urls->GetBaseUrl(), location, full, service) <= 0 || full.IsEmpty())
-        return Cy_XString();
     // Only a local file is read, and only where the application may load
     // from: its own folder or one the user trusts.
-    const std::string text(full.GetString());
-    const size_t mark = text.find("://");
-    if (mark != std::string::npos && !(mark == 4 && strncasecmp(text.c_str(), "file", 4) == 0))
-        return Cy_XString();
-    if (urls->CanLoadDefinitionUrl(full) != 1)
-        return Cy_XString();
-    const std::string path = mark == std::string::npos ? text : text.substr(mark + 3);
-    return Cy_SystemUtil::GetNormalFilePath(Cy_XString(path.c_str()));
+    return Cy_XString(cy_local_file::PermittedApplicationFile(GetPlatformGlobal(), location).c_str());
 }
 
 void* Cy_ImageViewer::FitToClient(void* image)

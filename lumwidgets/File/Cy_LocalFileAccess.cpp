@@ -30,6 +30,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <strings.h>
 
 namespace cy_local_file {
 
@@ -188,6 +189,26 @@ int CheckAccess(Cy_PlatformGlobal* global, const Cy_XString& path, Use use)
         return 1;
     const Cy_XString asked = use == Use::kListing ? WithSeparator(path) : path;
     return host->CallUserConfirm(asked, 0) ? 1 : 0;
+}
+
+std::string PermittedApplicationFile(Cy_PlatformGlobal* global, const Cy_XString& location)
+{
+    Cy_AppUrls* urls = Cy_AppUrlsOf(global);
+    if (!urls || location.IsEmpty())
+        return std::string();
+    Cy_XString full;
+    Cy_Service* service = nullptr;
+    if (urls->TransUrlIntoFullUrl(urls->GetBaseUrl(), location, full, service) != 1 || full.IsEmpty())
+        return std::string();
+    const std::string text(full.GetString());
+    const size_t mark = text.find("://");
+    if (mark != std::string::npos && !(mark == 4 && strncasecmp(text.c_str(), "file", 4) == 0))
+        return std::string();
+    const std::string path = mark == std::string::npos ? text : text.substr(mark + 3);
+    const std::string real = ResolvedSystemPath(Cy_XString(path.c_str()));
+    if (real.empty() || urls->CanLoadDefinitionUrl(full) != 1 || urls->CanLoadDefinitionUrl(Cy_XString(real.c_str())) != 1)
+        return std::string();
+    return real;
 }
 
 }  // namespace cy_local_file

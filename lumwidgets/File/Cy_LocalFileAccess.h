@@ -50,4 +50,12 @@ int IsPlainPath(const Cy_XString& path);
 // the path holds a zero byte or a link on the way cannot be followed.
 std::string ResolvedSystemPath(const Cy_XString& path);
 
+// The system path of a file the application may load its own resources
+// from: location, resolved against the application's base, must be a
+// local file (a plain path or a "file://" address) inside the
+// application's folder or one the user trusts, both as written and with
+// its links followed. Empty otherwise (another scheme, no application, a
+// refused folder).
+std::string PermittedApplicationFile(Cy_PlatformGlobal* global, const Cy_XString& location);
+
 }  // namespace cy_local_file

@@ -119,13 +119,13 @@ int32_t WriteFrameStyle(Cy_Form& form, Cy_StyleProperty& holder, const Cy_Varian
 
 template <>
 struct Cy_ScriptTable<Cy_Form> {
-    static const _MAP_OBJPROP_INFO properties[14];
+    static const _MAP_OBJPROP_INFO properties[21];
     static const _MAP_OBJMETHOD_INFO methods[3];
     static _MAP_OBJSTATUS_INFO status[5];
     static _MAP_OBJPSEUDO_INFO pseudo[4];
 };
 
-constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Form>::properties[14] = {
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Form>::properties[21] = {
     Row<&Cy_FormBase::get_titletext, &Cy_FormBase::set_titletext>("titletext", 0, 1, "titletext", "",
                                                                   kCategoryText, "titletext Property", 1),
     Row<&Cy_FormBase::get_statustext, &Cy_FormBase::set_statustext>("statustext", 0, 1, "statustext", "",
@@ -151,6 +151,16 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Form>::properties[14] = {
                                                                 "TabStop Property", 0),
     Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property", 0),
     EventRow<&Cy_Component::onzoom, "onzoom">("onzoom(obj:Object,e:lumetra.ZoomEventInfo)"),
+    // The events the form fires (Cy_FormInput.cpp) that neither the form
+    // base nor the component names; without these rows a script could not
+    // reach them by name.
+    EventRow<&Cy_Component::onclick, "onclick">("onclick(obj:Object,e:lumetra.ClickEventInfo)"),
+    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
+    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
+    EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
+    EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Form>::methods[3] = {

@@ -504,6 +504,15 @@ public:
     void Finalize();
     // The form's event of that name (created on request), or null.
     Cy_EventObject* GetFormEvent(const char* name, int create);
+    // The event property rows (Cy_FormBaseEvents.cpp): reading makes the
+    // event; writing a script function or the name of one makes it the
+    // event's script handler, null or "" removes them, and anything else
+    // answers 0x85000102 and changes nothing.
+    int32_t ReadFormEvent(const char* name, Cy_Variant& out);
+    int32_t WriteFormEvent(const char* name, const Cy_Variant& value);
+    // An event attribute ties the script function it names; one that names
+    // none is reported (0x85000102) and the form loads on without it.
+    int32_t LoadPropertyItem(const char* name, const char* value) override;
     // The class object the form is built through (counted).
     Cy_ClassObjectBase* GetClassObjectBase() const override { return m_formClassObject.Get(); }
     void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override

@@ -27,6 +27,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 #include <thread>
 
 using namespace cy_form_window;
@@ -123,14 +124,20 @@ void Cy_FormBase::SetZoom(int percent)
     Cy_FrameBase* frame = GetOwnerFrame(0);
     if (!frame || !frame->IsActiveFrame())
         return;
-    for (int depth = 0; depth < kMaxWalk; ++depth) {
+    // Every zoom selector up the owner chain shows the new value: a child
+    // frame's own status bar as well as the topmost frame's (refreshing
+    // the topmost one alone left a child frame's selector at the old
+    // value).
+    std::vector<Cy_ObjectPtrT<Cy_FormBase>> statusBars;
+    for (int depth = 0; frame && depth < kMaxWalk; ++depth) {
+        if (Cy_FormBase* statusBar = frame->GetStatusbar())
+            statusBars.emplace_back(statusBar);
         Cy_FrameBase* above = frame->GetOwnerFrame(1);
-        if (!above || above == frame)
+        if (above == frame)
             break;
         frame = above;
     }
-    if (Cy_FormBase* statusBar = frame->GetStatusbar()) {
-        const Cy_ObjectPtrT<Cy_FormBase> keep(statusBar);
+    for (const Cy_ObjectPtrT<Cy_FormBase>& statusBar : statusBars) {
         Cy_Variant ignored;
         (void)statusBar->CallMethod(Cy_XString("refreshZoomCombo"), nullptr, 0, ignored);
     }

@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 
 #include <array>
 
@@ -15,10 +16,12 @@ namespace {
 
 // Property groups of the rows.
 enum : int32_t {
+    kGroupEvent = 0x6,
     kGroupScript = 0x8,
 };
 
 constexpr int32_t kObjectTypeCode = 100;
+constexpr int32_t kEventTypeCode = 37;
 // Collections the form hands out as they are; scripts change them through
 // the collections' own members, never by assigning the property.
 constexpr uint32_t kCollectionFlags = 0x20;
@@ -41,6 +44,19 @@ constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t level,
 {
     _MAP_OBJPROP_INFO row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, kGroupScript);
     row.info.designFlag = level;
+    return row;
+}
+
+// One of the form's own events: reading makes it, writing ties a handler
+// (Cy_FormBaseEvents.cpp).
+template <CyName Name>
+constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
+{
+    _MAP_OBJPROP_INFO row = CyPropRow<CyRead<&Cy_FormBase::ReadFormEvent, Name>,
+                                      CyWrite<&Cy_FormBase::WriteFormEvent, Name>>(Name.text, -1, CY_PROPFLAG_EVENT,
+                                                                                   signature, "", kGroupEvent);
+    row.info.designFlag = 1;
+    row.info.typeCode = kEventTypeCode;
     return row;
 }
 
@@ -83,6 +99,26 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
         "stepshowtype", kStyleFlag, 1, "stepshowtype Property", "always"),
     Row<&Cy_FormBase::LayoutStyleGet<&Cy_FormBase::get_stepalign>, &Cy_FormBase::set_stepalign>(
         "stepalign", kStyleFlag, 1, "stepalign Property", "center bottom"),
+    // The form's own events; the device-button down event has no name
+    // here (a frame publishes it).
+    EventRow<"oninit">("oninit(obj:Object,e:lumetra.InitEventInfo)"),
+    EventRow<"onload">("onload(obj:Object,e:lumetra.LoadEventInfo)"),
+    EventRow<"onclose">("onclose(obj:Object,e:lumetra.CloseEventInfo)"),
+    EventRow<"onbeforeclose">("onbeforeclose(obj:Object,e:lumetra.CloseEventInfo)"),
+    EventRow<"onsyscommand">("onsyscommand(obj:Object,e:lumetra.SysCommandEventInfo)"),
+    EventRow<"onhscroll">("onhscroll(obj:Object,e:lumetra.ScrollEventInfo)"),
+    EventRow<"onvscroll">("onvscroll(obj:Object,e:lumetra.ScrollEventInfo)"),
+    EventRow<"onactivate">("onactivate(obj:Object,e:lumetra.ActivateEventInfo)"),
+    EventRow<"ondeactivate">("ondeactivate(obj:Object,e:lumetra.ActivateEventInfo)"),
+    EventRow<"onorientationchange">("onorientationchange(obj:Object,e:lumetra.OrientationChangeEventInfo)"),
+    EventRow<"ontimer">("ontimer(obj:Object,e:lumetra.TimerEventInfo)"),
+    EventRow<"ondragscroll">("ondragscroll(obj:Object,e:lumetra.DragScrollEventInfo)"),
+    EventRow<"ondevicebuttonup">("ondevicebuttonup(obj:Object,e:lumetra.DeviceButtonEventInfo)"),
+    EventRow<"ondevicebuttonpush">("ondevicebuttonpush(obj:Object,e:lumetra.DeviceButtonEventInfo)"),
+    EventRow<"canlayoutchange">("canlayoutchange(obj:Object,e:lumetra.LayoutChangeEventInfo)"),
+    EventRow<"onlayoutchanged">("onlayoutchanged(obj:Object,e:lumetra.LayoutChangeEventInfo)"),
+    EventRow<"canstepchange">("canstepchange(obj:Object,e:lumetra.StepChangeEventInfo)"),
+    EventRow<"onstepchanged">("onstepchanged(obj:Object,e:lumetra.StepChangeEventInfo)"),
 });
 
 const auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({

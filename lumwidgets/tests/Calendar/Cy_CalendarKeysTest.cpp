@@ -1,14 +1,16 @@
 // The calendar's keys and spin: one field stepped with its wrap, typed
 // texts checked field by field, and in a real form typed digits becoming
-// the value, Alt+Down opening the popup (Ctrl+Alt+Down not), and the
-// spin buttons stepping the field under the caret.
+// the value, Alt+Down opening the popup (Ctrl+Alt+Down not), the spin
+// buttons stepping the field under the caret, and pasted dates mended.
 #include "lumwidgets/Calendar/Cy_Calendar.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
+#include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 #include "tests/Button/ButtonScene.h"
 
 #include "lumbase/value/Cy_DateTime.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
@@ -142,6 +144,16 @@ TEST_F(CalendarKeys, TypedDigitsBecomeTheValueAndAltDownOpens)
     Key(VK_ESCAPE);
     EXPECT_EQ(c->IsPopupOpen(), 0);
     EXPECT_EQ(Value(c), "20240305");
+    // Enter takes the day the arrows moved to.
+    plat::headless::KeyDown(VK_MENU);
+    Key(VK_DOWN);
+    plat::headless::KeyUp(VK_MENU);
+    Pump();
+    ASSERT_EQ(c->IsPopupOpen(), 1);
+    Key(VK_RIGHT);
+    Key(VK_RETURN);
+    EXPECT_EQ(c->IsPopupOpen(), 0);
+    EXPECT_EQ(Value(c), "20240306");
 }
 
 TEST_F(CalendarKeys, TheSpinStepsTheFieldUnderTheCaret)
@@ -166,6 +178,85 @@ TEST_F(CalendarKeys, TheSpinStepsTheFieldUnderTheCaret)
     EXPECT_EQ(Value(s), "20240131");
     Key(VK_RETURN);
     EXPECT_EQ(Value(s), "20240229");
+}
+
+}  // namespace
+
+namespace {
+
+// A text pasted over the whole edit: fields out of range are taken from
+// the date shown before, and the mended date is committed at once; a paste
+// that is a date as it stands waits for Enter like typing.
+TEST_F(CalendarKeys, APasteWithABadFieldIsMended)
+{
+    Build(300, 100,
+          R"(<Calendar taborder="0" id="c" left="10" top="10" width="180" height="24" locale="en_US")"
+          R"( value="20240305"/>)");
+    Cy_Calendar* c = Get<Cy_Calendar>("c");
+    ASSERT_NE(c, nullptr);
+    Listen(c, {"onchanged", "ontextchanged"});
+    const struct {
+        const char* pasted;
+        const char* shown;
+        const char* value;
+        bool committed;
+    } cases[] = {
+        // Month 13: the pasted year, month and day from 2024-03-05.
+        {"20231307", "2023-03-05", "20230305", true},
+        // 31 February: year and month pasted, the day from 2023-03-05.
+        {"20230231", "2023-02-05", "20230205", true},
+        // A date as it stands is left to Enter.
+        {"20230415", "2023-04-15", "20230205", false},
+    };
+    for (const auto& row : cases) {
+        log.clear();
+        Cy_XString text(row.pasted);
+        ASSERT_EQ(Cy_Window::CySetClipBoardData(13, &text), 1);
+        Cy_EditCompCtx* context = c->calendaredit->GetEditContext();
+        (void)context->Method_SetSelect(0, 10);
+        plat::headless::KeyDown(VK_CONTROL);
+        plat::headless::KeyDown('V');
+        plat::headless::KeyUp('V');
+        plat::headless::KeyUp(VK_CONTROL);
+        Pump();
+        EXPECT_EQ(std::string(c->calendaredit->GetText().GetString()), row.shown) << row.pasted;
+        EXPECT_EQ(Value(c), row.value) << row.pasted;
+        const std::vector<std::string> events = Events();
+        if (row.committed)
+            EXPECT_EQ(events, (std::vector<std::string>{"onchanged", "ontextchanged"})) << row.pasted;
+        else
+            EXPECT_EQ(events, (std::vector<std::string>{"ontextchanged"})) << row.pasted;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The edit part is a part of the calendar: the calendar hands it the keys
+// that edit, move the caret and reach the clipboard.
+TEST_F(CalendarKeys, EditingKeysReachTheEditPart)
+{
+    Build(300, 100,
+          R"(<Calendar taborder="0" id="c" left="10" top="10" width="180" height="24" locale="en_US"/>)");
+    Cy_Calendar* c = Get<Cy_Calendar>("c");
+    ASSERT_NE(c, nullptr);
+    plat::headless::Characters(u"20240305");
+    Pump();
+    ASSERT_EQ(std::string(c->calendaredit->GetText().GetString()), "2024-03-05");
+    Key(VK_BACK);
+    EXPECT_EQ(std::string(c->calendaredit->GetText().GetString()), "2024-03-0 ");
+    Key(VK_HOME);
+    EXPECT_EQ(c->calendaredit->GetCaretPos(), 0);
+    // Ctrl+A and Ctrl+C: the whole text goes to the clipboard.
+    plat::headless::KeyDown(VK_CONTROL);
+    Key('A');
+    Key('C');
+    plat::headless::KeyUp(VK_CONTROL);
+    Pump();
+    Cy_XString copied;
+    ASSERT_EQ(Cy_Window::CyGetClipBoardData(13, &copied), 1);
+    EXPECT_EQ(std::string(copied.GetString()), "2024-03-0 ");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "lumwidgets/Calendar/Cy_DatePicker.h"
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
 #include "tests/Button/ButtonScene.h"
+#include "tests/Calendar/CalendarScenes.h"
 
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumdata/Cy_Dataset.h"
@@ -26,6 +27,7 @@
 namespace {
 
 using namespace lum_button_test;
+using namespace lum_calendar_test;
 
 std::string RectText(const Cy_Rect& r)
 {
@@ -62,33 +64,6 @@ TEST(CalendarPopupPlace, WhereThePopupOpens)
             << RectText(c.calendar);
 }
 
-// A handler that answers what it is told, noting the event.
-class Answer : public Cy_Object {
-public:
-    Answer(std::string event, std::vector<std::string>* log, int answer)
-        : m_event(std::move(event)), m_log(log), m_answer(answer)
-    {
-    }
-    int32_t Handle(const Cy_Object*, Cy_Object* info)
-    {
-        std::string note = m_event;
-        if (auto* closeUp = dynamic_cast<Cy_CalendarCloseUpEventInfo*>(info)) {
-            Cy_Variant pre, post;
-            (void)closeUp->get_prevalue(pre);
-            (void)closeUp->get_postvalue(post);
-            note += " " + std::to_string(closeUp->GetIsselect()) + " " + pre.ToString().GetString() + ">" +
-                    post.ToString().GetString();
-        }
-        m_log->push_back(note);
-        return m_answer;
-    }
-
-private:
-    std::string m_event;
-    std::vector<std::string>* m_log;
-    int m_answer;
-};
-
 class CalendarPopup : public ButtonScene {
 protected:
     void SetUp() override
@@ -103,15 +78,7 @@ protected:
         ASSERT_NE(calendar, nullptr);
     }
 
-    void Answering(const char* event, int answer)
-    {
-        Cy_Variant value;
-        ASSERT_EQ(calendar->GetProperty(Cy_XString(event), value), 0) << event;
-        auto* object = dynamic_cast<Cy_EventObject*>(value.Deref().ToObject());
-        ASSERT_NE(object, nullptr) << event;
-        answers.emplace_back(new Answer(event, &heard, answer));
-        object->AddHandler(answers.back().Get(), CyEventHandler(&Answer::Handle));
-    }
+    void Answering(const char* event, int answer) { AnswerEvent(*calendar, event, answer, heard, answers); }
 
     // The drop button pressed and released where it is.
     void PressDropButton()
@@ -332,6 +299,98 @@ TEST_F(CalendarBound, APickReachesTheCellAScriptAssignmentFiresNothing)
     Pick(2024, 4, 12);
     EXPECT_EQ(Cell(), "20240412");
     EXPECT_EQ(heard, (std::vector<std::string>{"canchange", "onchanged"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A calendar whose type changes after its canvas was made: the month
+// calendar moves between the popup window and the calendar itself, and
+// stays the object script holds.
+class CalendarRehost : public ButtonScene {
+protected:
+    void SetUp() override
+    {
+        ButtonScene::SetUp();
+        if (IsSkipped())
+            return;
+        Build(500, 400,
+              R"(<Calendar taborder="1" id="n" left="10" top="10" width="180" height="24" locale="en_US")"
+              R"( value="20240305"/>)"
+              R"(<Calendar taborder="1" id="m" left="250" top="10" width="190" height="190" type="monthonly")"
+              R"( locale="en_US" value="20240305"/>)");
+    }
+
+    // Opens c's drop-down through script and clicks 12 March 2024 in it.
+    void PickTwelfthInTheDropDown(Cy_Calendar* c)
+    {
+        Cy_Variant result;
+        ASSERT_EQ(c->CallMethod(Cy_XString("dropdown"), nullptr, 0, result), 0);
+        ASSERT_EQ(c->IsPopupOpen(), 1);
+        ASSERT_EQ(c->CallMethod(Cy_XString("isDropdown"), nullptr, 0, result), 0);
+        EXPECT_EQ(result.ToBoolean(), 1);
+        Cy_Window* popupWindow = c->popupwindow->GetInnerWindow();
+        ASSERT_NE(popupWindow, nullptr);
+        EXPECT_EQ(c->popupcalendar->GetWindow(), popupWindow);
+        Cy_Rect shown;
+        ASSERT_TRUE(popupWindow->GetWindowRect(shown));
+        const Cy_Rect box = cy_datepicker_layout::DayBox(c->popupcalendar->GetMonthGrid(0), 3, 2);
+        plat::headless::AdvanceClock(1000);
+        plat::headless::Click(shown.left + (box.left + box.right) / 2, shown.top + (box.top + box.bottom) / 2);
+        Pump();
+        EXPECT_EQ(c->IsPopupOpen(), 0);
+        // The calendar kept the focus: the edit shows the edit format.
+        EXPECT_EQ(std::string(c->calendaredit->GetText().GetString()), "2024-03-12");
+    }
+};
+
+TEST_F(CalendarRehost, MonthOnlyMadeThenNormalDropsDown)
+{
+    Cy_Calendar* m = Get<Cy_Calendar>("m");
+    ASSERT_NE(m, nullptr);
+    const Cy_ObjectPtrT<Cy_DatePicker> picker = m->popupcalendar;
+    ASSERT_NE(picker.Get(), nullptr);
+    ASSERT_EQ(m->SetProperty(Cy_XString("type"), Cy_Variant(Cy_XString("normal"))), 0);
+    EXPECT_EQ(m->popupcalendar.Get(), picker.Get());
+    EXPECT_FALSE(picker->IsVisible());
+    EXPECT_TRUE(m->calendaredit->IsVisible());
+    EXPECT_EQ(std::string(m->calendaredit->GetText().GetString()), "2024-03-05 Tuesday");
+    PickTwelfthInTheDropDown(m);
+    EXPECT_EQ(m->popupcalendar.Get(), picker.Get());
+
+    // Back to "monthonly" with the drop-down open: it closes, and the month
+    // calendar fills the calendar again and shows the new value.
+    Cy_Variant result;
+    ASSERT_EQ(m->CallMethod(Cy_XString("dropdown"), nullptr, 0, result), 0);
+    ASSERT_EQ(m->IsPopupOpen(), 1);
+    ASSERT_EQ(m->SetProperty(Cy_XString("type"), Cy_Variant(Cy_XString("monthonly"))), 0);
+    EXPECT_EQ(m->IsPopupOpen(), 0);
+    EXPECT_EQ(m->popupcalendar.Get(), picker.Get());
+    EXPECT_EQ(picker->GetWindow(), m->GetWindow());
+    EXPECT_TRUE(picker->IsVisible());
+    ASSERT_TRUE(picker->GetValue().IsCompatibleToDateTime());
+    EXPECT_EQ(picker->GetValue().ToDate()->GetDay(), 12);
+}
+
+TEST_F(CalendarRehost, NormalMadeThenMonthOnlyShowsItsMonth)
+{
+    Cy_Calendar* n = Get<Cy_Calendar>("n");
+    ASSERT_NE(n, nullptr);
+    // Never dropped down: the month calendar is made for "monthonly".
+    EXPECT_EQ(n->popupcalendar.Get(), nullptr);
+    ASSERT_EQ(n->SetProperty(Cy_XString("type"), Cy_Variant(Cy_XString("monthonly"))), 0);
+    ASSERT_NE(n->popupcalendar.Get(), nullptr);
+    EXPECT_TRUE(n->popupcalendar->IsVisible());
+    EXPECT_EQ(n->popupcalendar->GetWindow(), n->GetWindow());
+    EXPECT_EQ(n->popupcalendar->GetShownMonth().GetMonth(), 2);
+    const Cy_ObjectPtrT<Cy_DatePicker> picker = n->popupcalendar;
+
+    // And back: the same month calendar drops down.
+    ASSERT_EQ(n->SetProperty(Cy_XString("type"), Cy_Variant(Cy_XString("normal"))), 0);
+    EXPECT_EQ(n->popupcalendar.Get(), picker.Get());
+    PickTwelfthInTheDropDown(n);
+    EXPECT_EQ(n->popupcalendar.Get(), picker.Get());
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // layout puts them, the value as script sets it (texts read as digits,
 // short texts refused), the edit text by format and focus, the date parts
 // the script methods read, read-only reaching the parts, style entries,
-// and the binding's notices from a dataset column. The calendars have tab
-// order 1: one at 0 gives its edit part the focus, and the edit then shows
-// the edit format.
+// and the binding's notices from a dataset column; expressions, the
+// script methods that forward or write the binding, and the accessible
+// texts. The calendars have tab order 1: one at 0 gives its edit part the
+// focus, and the edit then shows the edit format.
 #include "lumwidgets/Calendar/Cy_Calendar.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
@@ -18,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 
 namespace {
@@ -328,6 +332,165 @@ TEST_F(CalendarScene, TheInnerDatasetReachesTheMonthCalendar)
     null.SetNULL();
     ASSERT_EQ(m->SetProperty(Cy_XString("innerdataset"), null), 0);
     EXPECT_EQ(m->popupcalendar->FindDateRow(20240312), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The process's zone for one test: the calendar reads a script Date in it.
+class ZoneScope {
+public:
+    explicit ZoneScope(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            m_saved = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneScope()
+    {
+        if (m_saved)
+            setenv("TZ", m_saved->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ZoneScope(const ZoneScope&) = delete;
+    ZoneScope& operator=(const ZoneScope&) = delete;
+
+private:
+    std::optional<std::string> m_saved;
+};
+
+TEST_F(CalendarScene, AnExpressionGivesTheValue)
+{
+    Build(200, 80,
+          R"(<Calendar taborder="1" id="c" left="10" top="10" width="180" height="24" locale="en_US"/>)"
+          R"(<Calendar taborder="1" id="t" left="10" top="40" width="180" height="24" locale="en_US")"
+          R"( editformat="yyyy-MM-dd HH:mm" dateformat="yyyy-MM-dd HH:mm"/>)");
+    Cy_Calendar* c = Calendar("c");
+    Cy_Calendar* t = Calendar("t");
+    ASSERT_NE(t, nullptr);
+    // A Date at midnight UTC is the wall clock's date and time of that
+    // instant: east of Greenwich the same day, west of it the day before,
+    // and summer time counts only in summer.
+    const struct {
+        const char* zone;
+        const char* expression;
+        const char* date;
+        const char* dateTime;
+    } cases[] = {
+        {"Asia/Seoul", "new Date(Date.UTC(2024, 2, 5))", "2024-03-05 Tuesday", "2024-03-05 09:00"},
+        {"America/New_York", "new Date(Date.UTC(2024, 2, 5))", "2024-03-04 Monday", "2024-03-04 19:00"},
+        {"Europe/Berlin", "new Date(Date.UTC(2024, 0, 15))", "2024-01-15 Monday", "2024-01-15 01:00"},
+        {"Europe/Berlin", "new Date(Date.UTC(2024, 6, 1))", "2024-07-01 Monday", "2024-07-01 02:00"},
+        // Anything else is read as script would give it as text.
+        {"UTC", "'2024' + '0401'", "2024-04-01 Monday", "2024-04-01 00:00"},
+    };
+    for (const auto& row : cases) {
+        const ZoneScope zone(row.zone);
+        for (Cy_Calendar* calendar : {c, t}) {
+            ASSERT_EQ(calendar->SetProperty(Cy_XString("expr"), Cy_Variant(Cy_XString(""))), 0);
+            ASSERT_EQ(calendar->SetProperty(Cy_XString("expr"), Cy_Variant(Cy_XString(row.expression))), 0);
+        }
+        EXPECT_EQ(EditText(c), row.date) << row.zone << " " << row.expression;
+        EXPECT_EQ(EditText(t), row.dateTime) << row.zone << " " << row.expression;
+    }
+}
+
+TEST_F(CalendarScene, AnExpressionInTheDefinitionRunsOnceCreated)
+{
+    const ZoneScope zone("Asia/Seoul");
+    Build(200, 40,
+          R"(<Calendar taborder="1" id="c" left="10" top="10" width="180" height="24" locale="en_US")"
+          R"x( expr="new Date(Date.UTC(2024, 11, 31, 20))"/>)x");
+    // 20:00 UTC is the next morning in Seoul.
+    EXPECT_EQ(EditText(Calendar("c")), "2025-01-01 Wednesday");
+}
+
+TEST_F(CalendarScene, UpdateToDatasetAndTheEditsSelection)
+{
+    Build(200, 40, R"(<Calendar taborder="1" id="c" left="10" top="10" width="180" height="24" value="20240305"/>)");
+    Cy_Calendar* c = Calendar("c");
+    ASSERT_NE(c, nullptr);
+    // Unbound, the binding takes the value as it stands.
+    Cy_Variant result;
+    ASSERT_EQ(c->CallMethod(Cy_XString("updateToDataset"), nullptr, 0, result), 0);
+    EXPECT_EQ(result.ToBoolean(), 1);
+    // isAboveSelected is the edit part's answer.
+    Cy_Variant own, edit;
+    ASSERT_EQ(c->CallMethod(Cy_XString("isAboveSelected"), nullptr, 0, own), 0);
+    ASSERT_EQ(c->calendaredit->CallMethod(Cy_XString("isAboveSelected"), nullptr, 0, edit), 0);
+    EXPECT_EQ(own.ToBoolean(), edit.ToBoolean());
+    EXPECT_EQ(own.Deref().GetTag(), edit.Deref().GetTag());
+}
+
+TEST_F(CalendarScene, AccessibleTextsAndNames)
+{
+    Build(400, 220,
+          R"(<Calendar taborder="1" id="c" left="10" top="10" width="180" height="24" value="20240305")"
+          R"( locale="en_US"/>)"
+          R"(<Calendar taborder="2" id="m" left="200" top="10" width="190" height="200" type="monthonly")"
+          R"( value="20240312" locale="en_US"/>)");
+    Cy_Calendar* c = Calendar("c");
+    Cy_Calendar* m = Calendar("m");
+    ASSERT_NE(m, nullptr);
+    // The month calendar alone has no text of its own: the value by the
+    // display format.
+    EXPECT_EQ(Std(m->GetAccessibleText(0)), "2024-03-12 Tuesday");
+    // The edit part acts as part of the calendar while no popup is open.
+    EXPECT_EQ(c->OnRequestOperationChildCtrl(c->calendaredit.Get(), 0), 1);
+    EXPECT_EQ(c->OnRequestOperationChildCtrl(c->calendaredit.Get(), 1), 0);
+    EXPECT_EQ(c->OnRequestOperationChildCtrl(c->dropbutton.Get(), 0), 0);
+    Cy_Variant result;
+    ASSERT_EQ(c->CallMethod(Cy_XString("dropdown"), nullptr, 0, result), 0);
+    ASSERT_EQ(c->IsPopupOpen(), 1);
+    EXPECT_EQ(c->OnRequestOperationChildCtrl(c->calendaredit.Get(), 0), 0);
+    ASSERT_EQ(c->CallMethod(Cy_XString("closeDropdown"), nullptr, 0, result), 0);
+
+    // The parent's name goes with the calendar's until a change is made.
+    ASSERT_EQ(c->announceName, 1);
+    EXPECT_FALSE(c->OnRequestParentAccessibleName(c->calendaredit.Get()).IsEmpty());
+    Cy_Variant day;
+    day.SetDate(2024, 2, 20);
+    ASSERT_EQ(c->ChangeValue(day, 0), 1);
+    EXPECT_TRUE(c->OnRequestParentAccessibleName(c->calendaredit.Get()).IsEmpty());
+    c->focusStatus = CY_STATUS_FOCUSED;
+    (void)c->onchange_focus(nullptr);
+    EXPECT_FALSE(c->OnRequestParentAccessibleName(c->calendaredit.Get()).IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The month's painting reads the bound rows once for all its days; each
+// day gets the row a search for its date alone finds.
+TEST_F(CalendarScene, TheMonthsBoundRowsInOnePass)
+{
+    Build(220, 220,
+          R"(<Calendar taborder="1" id="m" left="10" top="10" width="190" height="200" type="monthonly")"
+          R"( value="20240305" datecolumn="day"/>)");
+    Cy_Calendar* m = Calendar("m");
+    ASSERT_NE(m, nullptr);
+    Cy_ObjectPtrT<Cy_NormalDataset> days(new Cy_NormalDataset);
+    ASSERT_GE(days->AddColumn(Cy_XString("day"), CY_COLTYPE_STRING, 10, 0), 0);
+    for (const char* day : {"20240312", "20240312", "20240401", "20240301", "", "20230331", "20240331"}) {
+        const int row = days->AppendRow(0);
+        ASSERT_GE(row, 0);
+        ASSERT_GE(days->SetColumn(row, 0, Cy_Variant(Cy_XString(day))), 0);
+    }
+    days->SetName("days");
+    ASSERT_GE(form->GetObjectList().SetAt("days", days.Get()), 0);
+    ASSERT_EQ(m->SetProperty(Cy_XString("innerdataset"), Cy_Variant(Cy_XString("days"))), 0);
+    int rows[32];
+    m->popupcalendar->FindMonthRows(2024, 2, rows);
+    for (int day = 1; day <= 31; ++day)
+        EXPECT_EQ(rows[day], m->popupcalendar->FindDateRow(20240300 + day)) << day;
+    EXPECT_EQ(rows[12], 0);
+    EXPECT_EQ(rows[1], 3);
+    EXPECT_EQ(rows[31], 6);
 }
 
 }  // namespace

@@ -137,25 +137,6 @@ Cy_Buffer BufferOf(const std::string& bytes)
     return buffer;
 }
 
-// Hands the form's timer to its script function. The scene's form does not
-// tie the events named on its own element to script functions, so the
-// test does it for ontimer.
-class ScriptRelay : public Cy_Object {
-public:
-    ScriptRelay(Cy_FormBase* form, const char* function) : m_form(form), m_function(function) {}
-    int32_t Handle(const Cy_Object* sender, Cy_Object* info)
-    {
-        Cy_Variant args[2], result;
-        args[0].SetObject(const_cast<Cy_Object*>(sender), 0);
-        args[1].SetObject(info, 0);
-        return m_form->CallMethod(m_function, args, 2, result);
-    }
-
-private:
-    Cy_FormBase* m_form;
-    Cy_XString m_function;
-};
-
 class DisplayEndToEndPaint : public FormScene {
 protected:
     void SetUp() override
@@ -169,13 +150,9 @@ protected:
         m_own->AddRef();
         m_global->Release();
         m_global = m_own;
-        Build(330, 220, kLayout, "", R"(width="330" height="220" stepcount="2")", kSections);
-        if (!form)
-            return;
-        m_relay = new ScriptRelay(form.Get(), "main_ontimer");
-        Cy_EventObject* timer = form->GetFormEvent("ontimer", 1);
-        ASSERT_NE(timer, nullptr);
-        timer->AddHandler(m_relay.Get(), CyEventHandler(&ScriptRelay::Handle));
+        // The form's element ties its timer to the script's function.
+        Build(330, 220, kLayout, R"(ontimer="main_ontimer")", R"(width="330" height="220" stepcount="2")",
+              kSections);
     }
     void TearDown() override
     {
@@ -234,7 +211,6 @@ protected:
     }
 
     EndToEndGlobal* m_own = nullptr;
-    Cy_ObjectPtrT<ScriptRelay> m_relay;
 
 private:
     Cy_ScriptObjectTracker m_tracker;

@@ -13,6 +13,7 @@
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 
+#include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
@@ -169,6 +170,55 @@ TEST_F(FormTest, ClicksAreForwardedToTheParentForm)
     Pump();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].sender, inner);
+}
+
+// The events named on the Form element reach the form's script: onload
+// starts a timer, each tick of it runs ontimer, a click on the empty form
+// runs onclick; every event the form fires is a row scripts reach by name.
+TEST_F(FormTest, EventsNamedOnTheFormElementRunTheScriptsFunctions)
+{
+    Cy_ScriptObjectTracker tracker;
+    Cy_ScriptObjectTracker* previous = Cy_ScriptObjectTracker::SetCurrent(&tracker);
+    Build(240, 120, "", R"(onload="main_onload" ontimer="main_ontimer" onclick="main_onclick")", "",
+          R"(<Script type="vexlang4.0"><![CDATA[
+            var heard = "";
+            function main_onload(obj, e) { heard += "load;"; this.setTimer(7, 100); }
+            function main_ontimer(obj, e) { heard += "timer " + e.timerid + ";"; this.killTimer(7); }
+            function main_onclick(obj, e) { heard += "click " + (obj == this) + ";"; }
+          ]]></Script>)");
+    ASSERT_TRUE(form);
+    auto heard = [&] {
+        Cy_Variant value;
+        EXPECT_EQ(form->GetVariable(Cy_XString("heard"), value, 0), 0);
+        return std::string(value.Deref().ToString().GetString());
+    };
+    EXPECT_EQ(heard(), "load;");
+    for (int tick = 0; tick < 3; ++tick) {
+        plat::headless::AdvanceClock(100);
+        PumpAsLoop();
+    }
+    EXPECT_EQ(heard(), "load;timer 7;");
+    plat::headless::Click(120, 60);
+    PumpAsLoop();
+    EXPECT_EQ(heard(), "load;timer 7;click true;");
+
+    for (const char* name : {"onsetfocus", "onkillfocus", "onsize", "onmove", "onactivate", "ondeactivate",
+                             "ontimer", "onlbuttondown", "onlbuttonup", "onrbuttondown", "onrbuttonup",
+                             "onmouseenter", "onmouseleave", "onmousemove", "onkeydown", "onkeyup", "ondrop",
+                             "ondragmove", "ondragenter", "ondragleave", "ondevicebuttonup", "ondevicebuttonpush",
+                             "onclick", "onload", "onclose", "onzoom"}) {
+        const _MAP_OBJPROP_INFO* row = form->FindObjPropInfo(name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_TRUE(row->info.flags & CY_PROPFLAG_EVENT) << name;
+        auto* event = dynamic_cast<Cy_EventObject*>(PropertyObject(form.Get(), name));
+        ASSERT_NE(event, nullptr) << name;
+        EXPECT_STREQ(event->GetName(), name);
+    }
+    CyTestTearDownForm(*form);
+    form->Destroy();
+    form = nullptr;
+    tracker.DestroyAll();
+    Cy_ScriptObjectTracker::SetCurrent(previous);
 }
 
 TEST_F(FormTest, TabAndShiftTabCycleTheFocus)

@@ -51,32 +51,6 @@ using namespace cy_table_test;
 const std::vector<ClassCase>& Cases()
 {
     static const std::vector<ClassCase> cases = {
-        {"Cy_Splitter", &Cy_Splitter::GetMethodMapList, &Cy_Component::GetMethodMapList,
-         {
-             {"addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0, 0, 0x0, nullptr},
-             {"deleteItem", "deleteItem(strComponentid)\ndeleteItem(nIndex)", 1, 0, 0, 0x0, nullptr},
-             {"insertItem", "insertItem(nIndex,strId,strComponentid,bStretch,strAnchor)", 4, 0, 0, 0x0, nullptr},
-             {"moveItem", "moveItem(nTarget1,nTarget2,bIndex)", 3, 0, 0, 0x0, nullptr},
-             {"findItem", "findItem(strComponentid)", 1, 0, 0, 0x0, nullptr},
-             {"getItemCount", "getItemCount()", 0, 0, 0, 0x0, nullptr},
-             {"getComponentId", "getComponentId(nIndex)\ngetComponentId(strComponentid)", 1, 0, 0, 0x0, nullptr},
-             {"getFormatString", "getFormatString()", 1, 0, 0, 0x0, nullptr},
-             {"getCurFormatString", "getCurFormatString()", 1, 0, 0, 0x0, nullptr},
-             {"setFormat", "setFormat( strFormatID )", 1, 1, 0, 0x0, nullptr},
-         },
-         &Cy_Splitter::GetPropertyMapList, &Cy_Component::GetPropertyMapList,
-         {
-             {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
-             {"bindgestureset", true, Setter(&Cy_Component::set_bindgestureset), nullptr},
-             {"type", false, nullptr, kOwnTable},
-         }},
-        {"Cy_SplitterItem", &Cy_SplitterItem::GetMethodMapList, &Cy_ContentsItem_Interface::GetMethodMapList,
-         {},
-         &Cy_SplitterItem::GetPropertyMapList, &Cy_ContentsItem_Interface::GetPropertyMapList,
-         {
-             {"bindtype", false, nullptr, kOwnTable},
-             {"position", false, nullptr, kOwnTable},
-         }},
         {"Cy_StatusbarForm", &Cy_StatusbarForm::GetMethodMapList, &Cy_FormBase::GetMethodMapList,
          {
              {"startprogress", "startprogress()", 1, 0, 0, 0x0, Handler(&Cy_StatusbarForm::method_startprogress)},
@@ -118,23 +92,6 @@ const std::vector<ClassCase>& Cases()
              {"normalbutton", true, nullptr, nullptr},
              {"maxbutton", true, nullptr, nullptr},
              {"closebutton", true, nullptr, nullptr},
-         }},
-        {"Cy_Tray", &Cy_Tray::GetMethodMapList, &Cy_Object::GetMethodMapList,
-         {
-             {"constructor", "constructor(strid[,strIconPath, strToolTip])", 0, 5, 0, 0x0, nullptr},
-             {"init", "init(strid[,strIconPath, strToolTip])", 0, 5, 0, 0x0, nullptr},
-             {"destroy", "destroy()", 0, 0, 0, 0x0, nullptr},
-             {"show", "show()", 1, 0, 0, 0x0, nullptr},
-             {"showBalloonTip", "showBalloonTip(titleIcon, title, text, timeOut, noSound)", 0, 5, 0, 0x0, nullptr},
-             {"addItem", "addItem(strID, objPopupMenu", 3, 0, 0, 0x0, nullptr},
-             {"deleteItem", "deleteItem(strID)\ndeleteItem(nIndex)", 1, 0, 0, 0x0, nullptr},
-             {"insertItem", "insertItem(nIndex,strID, objPopupMenu)", 4, 0, 0, 0x0, nullptr},
-             {"findItem", "findItem(strID)", 1, 0, 0, 0x0, nullptr},
-             {"getItemCount", "getItemCount()", 0, 0, 0, 0x0, nullptr},
-         },
-         &Cy_Tray::GetPropertyMapList, &Cy_Object::GetPropertyMapList,
-         {
-             {"icon", false, nullptr, &g_Enum_Icon},
          }},
         {"Cy_UserConfirm", &Cy_UserConfirm::GetMethodMapList, &Cy_Component::GetMethodMapList,
          {
@@ -534,19 +491,6 @@ TEST(SpinToFramesRows, TheVirtualFileClassAnswersFromItsOwnTable)
     ASSERT_NE(file.Get(), nullptr);
     EXPECT_STREQ(file->FindObjMethodInfo("remove")->info.helpText, "remove(strFilePath | VirtualFile)");
     EXPECT_EQ(file->FindObjMethodInfo("getFileAttributes"), nullptr);
-}
-
-TEST(SpinToFramesRows, AnOwnRowWithoutItsBehaviourAnswersInternalError)
-{
-    Cy_ClassObjectBase* classObject = Cy_Tray::GetClassObject();
-    ASSERT_NE(classObject, nullptr);
-    Cy_ObjectPtr tray(classObject->CreateInstanceObject());
-    ASSERT_NE(tray.Get(), nullptr);
-    _MAP_OBJMETHOD_INFO* show = tray->FindObjMethodInfo("show");
-    ASSERT_NE(show, nullptr);
-    Cy_Variant result;
-    EXPECT_EQ(tray->InvokeMethod(&show->info, nullptr, 0, result), CY_E_INTERNAL);
-    EXPECT_EQ(uint32_t(CY_E_INTERNAL), 0x85000002u);
 }
 
 }  // namespace

@@ -65,15 +65,16 @@ private:
 // A status-bar form that notes the script methods called on it.
 class StatusBar : public Cy_FormBase {
 public:
-    explicit StatusBar(Cy_TestLog* log) : m_log(log) {}
+    explicit StatusBar(Cy_TestLog* log, std::string label = "status bar") : m_log(log), m_label(std::move(label)) {}
     int32_t CallMethod(const Cy_XString& name, const Cy_Variant*, int, Cy_Variant&) override
     {
-        m_log->push_back(std::string("status bar ") + name.GetString());
+        m_log->push_back(m_label + " " + name.GetString());
         return 0;
     }
 
 private:
     Cy_TestLog* m_log;
+    std::string m_label;
 };
 
 class Host : public Cy_PlatformEventHandler {
@@ -114,8 +115,8 @@ protected:
 }  // namespace
 
 // The text loses its "%" signs; the answer is the zoom before. Nothing
-// changes for 0 or a text without digits. An active frame's topmost frame
-// refreshes its status bar's zoom list.
+// changes for 0 or a text without digits. The zoom lists of an active
+// frame and of every frame above it show the new value.
 TEST_F(FormMethods, SetZoomReadsPercentTextAndAnswersTheOldZoom)
 {
     Cy_TestForm* form = ShownForm("main");
@@ -151,6 +152,12 @@ TEST_F(FormMethods, SetZoomReadsPercentTextAndAnswersTheOldZoom)
     form->SetZoom(160);
     EXPECT_EQ(form->GetZoom(), 160);
     EXPECT_EQ(calls, Cy_TestLog{"status bar refreshZoomCombo"});
+    // A frame with a zoom list of its own shows the new value too, the
+    // nearest first.
+    calls.clear();
+    frame->statusBar = Make<StatusBar>(&calls, "own status bar");
+    form->SetZoom(170);
+    EXPECT_EQ(calls, (Cy_TestLog{"own status bar refreshZoomCombo", "status bar refreshZoomCombo"}));
 }
 
 // Ids above 0xFFFF are refused; a timer set again with its id is restarted;

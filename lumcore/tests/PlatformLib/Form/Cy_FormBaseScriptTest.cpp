@@ -350,9 +350,9 @@ TEST_F(FormScript, TheFormsRowsStandOverTheComponentsInOneMap)
     // plain component does not gain the form's.
     EXPECT_NE(form->FindObjPropInfo("enableevent"), nullptr);
     EXPECT_NE(form->FindObjMethodInfo("bringToFront"), nullptr);
-    // The form adds 18 properties and 34 methods, one of which (destroy)
-    // stands over the component's row of that name.
-    EXPECT_EQ(form->GetObjPropMapCount(), CyObjMapCount(Cy_Component::GetPropertyMapList()) + 18);
+    // The form adds 36 properties (18 of them its events) and 34 methods,
+    // one of which (destroy) stands over the component's row of that name.
+    EXPECT_EQ(form->GetObjPropMapCount(), CyObjMapCount(Cy_Component::GetPropertyMapList()) + 36);
     EXPECT_EQ(form->GetObjMethodMapCount(), CyObjMapCount(Cy_Component::GetMethodMapList()) + 33);
     EXPECT_STREQ(form->FindObjMethodInfo("destroy")->info.helpText, "destroy()");
     Cy_ObjectPtr component(new Cy_Component());

@@ -1,0 +1,143 @@
+// The event infos of the grid's events: mouse and expand, drag, click and
+// sub-cell click, selection, editing, format and size changes, tree status
+// and the cell editor's character and text changes. Each publishes the
+// grid's position values of its event as read-only rows above its base
+// info's map; until the grid fills them, cells, columns and sub-rows read
+// -1, rows and pivots -9, counts and reasons 0 and texts nothing.
+//
+// Every class carries its class object as the component library's classes
+// do: its type name is the class's name, read through the singleton. The
+// values live in one array per class, indexed by the class's own fields;
+// each row reads its field (Get<Field>), and the grid writes them with
+// SetField.
+#pragma once
+
+#include "lumbase/object/Cy_EventInfo.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_CharEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_DragEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_TextChangeEventInfo.h"
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
+
+#include <cstdint>
+
+// The members every grid event info declares over its field list.
+#define CY_GRID_EVENT_FIELDS(...)                                          \
+public:                                                                    \
+    enum Field : int { __VA_ARGS__, kFieldCount };                         \
+    template <int F>                                                       \
+    int32_t Get(Cy_Variant& out) const                                     \
+    {                                                                      \
+        out = m_fields[F];                                                 \
+        return 0;                                                          \
+    }                                                                      \
+    const Cy_Variant& GetField(Field field) const { return m_fields[field]; } \
+    void SetField(Field field, const Cy_Variant& value) { m_fields[field] = value; } \
+                                                                           \
+private:                                                                   \
+    void Start();                                                          \
+    Cy_Variant m_fields[kFieldCount];                                      \
+                                                                           \
+public:
+
+class Cy_GridMouseEventInfo : public Cy_MouseEventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_GridMouseEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+    CY_GRID_EVENT_FIELDS(kRow, kCell, kCol, kPivotindex, kSubrow, kMergerow, kMergecol, kMergecell)
+    Cy_GridMouseEventInfo() { Start(); }
+    explicit Cy_GridMouseEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) : Cy_MouseEventInfo(record) { Start(); }
+};
+
+class Cy_GridDragEventInfo : public Cy_DragEventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_GridDragEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+    CY_GRID_EVENT_FIELDS(kRow, kCell, kCol, kPivotindex, kSubrow, kMergerow, kMergecol, kMergecell)
+    Cy_GridDragEventInfo() { Start(); }
+    explicit Cy_GridDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) : Cy_DragEventInfo(record) { Start(); }
+};
+
+class Cy_GridClickEventInfo : public Cy_MouseEventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_GridClickEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+    CY_GRID_EVENT_FIELDS(kRow, kCell, kPivotindex, kCol, kSubrow, kOldrow, kOldcell, kOldpivotindex, kOldcol, kOldsubrow, kClickitem)
+    Cy_GridClickEventInfo() { Start(); }
+    explicit Cy_GridClickEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) : Cy_MouseEventInfo(record) { Start(); }
+};
+
+class Cy_GridSubClickEventInfo : public Cy_GridClickEventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_GridSubClickEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+    CY_GRID_EVENT_FIELDS(kSubcellrow, kSubcellcol, kSubcell, kOldsubcellrow, kOldsubcellcol, kOldsubcell, kSubx, kSuby)
+    Cy_GridSubClickEventInfo() { Start(); }
+    explicit Cy_GridSubClickEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) : Cy_GridClickEventInfo(record) { Start(); }
+};
+
+class Cy_GridSelectEventInfo : public Cy_EventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_GridSelectEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+    CY_GRID_EVENT_FIELDS(kRow, kCell, kPivotindex, kCol, kSubrow, kOldrow, kOldcell, kOldpivotindex, kOldcol, kOldsubrow, kSelectstartrow, kSelectendrow, kSelectstartcol, kSelectendcol, kSelectstartsubrow, kSelectendsubrow, kSelectstartpivot, kSelectendpivot)
+    Cy_GridSelectEventInfo() { Start(); }
+};
+
+class Cy_GridEditEventInfo : public Cy_EventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_GridEditEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+    CY_GRID_EVENT_FIELDS(kRow, kCell, kPivotindex, kCol, kSubrow, kValue)
+    Cy_GridEditEventInfo() { Start(); }
+};
+
+class Cy_GridFormatChangedEventInfo : public Cy_EventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_GridFormatChangedEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+    CY_GRID_EVENT_FIELDS(kReason, kIndex, kOldvalue, kNewvalue)
+    Cy_GridFormatChangedEventInfo() { Start(); }
+};
+
+class Cy_GridTreeStatusEventInfo : public Cy_EventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_GridTreeStatusEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+    CY_GRID_EVENT_FIELDS(kReason, kRow, kRealrow, kCell)
+    Cy_GridTreeStatusEventInfo() { Start(); }
+};
+
+class Cy_GridEditCharEventInfo : public Cy_CharEventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_GridEditCharEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+    CY_GRID_EVENT_FIELDS(kRow, kCell, kPivotindex, kCol, kSubrow)
+    Cy_GridEditCharEventInfo() { Start(); }
+    Cy_GridEditCharEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record, Cy_CharObject* textRecord) : Cy_CharEventInfo(record, textRecord)
+    {
+        Start();
+    }
+};
+
+class Cy_GridEditTextChangeEventInfo : public Cy_TextChangeEventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_GridEditTextChangeEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+    CY_GRID_EVENT_FIELDS(kRow, kCell, kPivotindex, kCol, kSubrow)
+    Cy_GridEditTextChangeEventInfo() { Start(); }
+    Cy_GridEditTextChangeEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record, Cy_CharObject* textRecord) : Cy_TextChangeEventInfo(record, textRecord)
+    {
+        Start();
+    }
+};
+
+class Cy_GridEditTextChangedEventInfo : public Cy_TextChangedEventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_GridEditTextChangedEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+    CY_GRID_EVENT_FIELDS(kRow, kCell, kPivotindex, kCol, kSubrow)
+    Cy_GridEditTextChangedEventInfo() { Start(); }
+    Cy_GridEditTextChangedEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record, Cy_CharObject* textRecord) : Cy_TextChangedEventInfo(record, textRecord)
+    {
+        Start();
+    }
+};
+
+class Cy_GridSizeChangedEventInfo : public Cy_GridFormatChangedEventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_GridSizeChangedEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+    CY_GRID_EVENT_FIELDS(kSubindex, kFormatindex)
+    Cy_GridSizeChangedEventInfo() { Start(); }
+};

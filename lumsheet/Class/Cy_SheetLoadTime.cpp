@@ -1,0 +1,59 @@
+// The grid library's load-time list (Cy_SheetLoadTime.h): the event infos'
+// class objects, in the order of the grid's event table. Unload runs the
+// list backwards, emptying each slot before its reference goes.
+#include "lumsheet/Class/Cy_SheetLoadTime.h"
+
+#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumwidgets/Framework/Cy_LoadTimeInit.h"
+
+namespace {
+
+#define CY_SHEET_CLASS_STEP(Class) \
+    Cy_WidgetLoadStep { &Cy_WidgetLoadTime::BuildClassObject<Class>, &Cy_WidgetLoadTime::ReleaseClassObject<Class> }
+
+constexpr Cy_WidgetLoadStep kLoadSteps[] = {
+    CY_SHEET_CLASS_STEP(Cy_GridMouseEventInfo),
+    CY_SHEET_CLASS_STEP(Cy_GridClickEventInfo),
+    CY_SHEET_CLASS_STEP(Cy_GridSubClickEventInfo),
+    CY_SHEET_CLASS_STEP(Cy_GridDragEventInfo),
+    CY_SHEET_CLASS_STEP(Cy_GridSelectEventInfo),
+    CY_SHEET_CLASS_STEP(Cy_GridEditEventInfo),
+    CY_SHEET_CLASS_STEP(Cy_GridFormatChangedEventInfo),
+    CY_SHEET_CLASS_STEP(Cy_GridTreeStatusEventInfo),
+    CY_SHEET_CLASS_STEP(Cy_GridEditCharEventInfo),
+    CY_SHEET_CLASS_STEP(Cy_GridEditTextChangeEventInfo),
+    CY_SHEET_CLASS_STEP(Cy_GridEditTextChangedEventInfo),
+    CY_SHEET_CLASS_STEP(Cy_GridSizeChangedEventInfo),
+};
+
+bool g_loaded = false;
+
+struct Cy_SheetLoadRun {
+    Cy_SheetLoadRun() { CySheetLoad(); }
+    ~Cy_SheetLoadRun() { CySheetUnload(); }
+};
+const Cy_SheetLoadRun g_loadRun;
+
+}  // namespace
+
+void CySheetLoad()
+{
+    if (g_loaded)
+        return;
+    g_loaded = true;
+    for (const Cy_WidgetLoadStep& step : kLoadSteps)
+        if (step.load)
+            step.load();
+}
+
+void CySheetUnload()
+{
+    if (!g_loaded)
+        return;
+    g_loaded = false;
+    for (auto step = std::rbegin(kLoadSteps); step != std::rend(kLoadSteps); ++step)
+        if (step->unload)
+            step->unload();
+}
+
+bool CySheetLoaded() { return g_loaded; }

@@ -1,0 +1,224 @@
+// The size entries: their values, their XML form and their script rows
+// (Cy_CellSize.h).
+#include "lumsheet/Format/Cy_CellSize.h"
+
+#include "lumsheet/Class/Cy_GridRows.h"
+#include "lumsheet/Format/Cy_GridXml.h"
+#include "lumsheet/Keywords/Cy_GridKeywords.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+CY_IMPLEMENT_TYPE(Cy_CellSize, Cy_PropertyValue_Interface, "CellSize")
+CY_IMPLEMENT_TYPE(Cy_CellSizeRow, Cy_CellSize, "Cy_CellSizeRow")
+CY_IMPLEMENT_TYPE(Cy_CellSizeCol, Cy_CellSize, "Cy_CellSizeCol")
+
+namespace {
+
+// The size a loaded element has when it names none.
+constexpr int32_t kLoadedSize = 20;
+
+// The entry rows: the three classes share the accessors and differ in the
+// band's table, in band being read-only to scripts on a row entry, and in
+// the level of fix.
+template <const Cy_StyleEnumInfo* BandTable, uint32_t BandFlags, int32_t FixLevel>
+constexpr _MAP_OBJPROP_INFO kEntryRows[] = {
+    CyGridPropRow<&Cy_CellSize::get_band, &Cy_CellSize::set_band>("band", BandFlags, 21, "", BandTable, "body",
+                                                                  "Band Property", 3, 1),
+    CyGridPropRow<&Cy_CellSize::get_fix, &Cy_CellSize::set_fix>("fix", 0x21, 21, "", &g_Enum_GridFixType, "fixed",
+                                                                "Fix Property", 3, FixLevel),
+    CyGridPropRow<&Cy_CellSize::get_size, &Cy_CellSize::set_size>("size", 0, 0, "", &g_Unit_Size, "",
+                                                                  "Size Property", 3, 1),
+};
+
+}  // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_CellSize, Cy_Object, (kEntryRows<&g_Enum_GridBandType, 0x1, 1>), {})
+CY_IMPLEMENT_MEMBER_MAPS(Cy_CellSizeRow, Cy_Object, (kEntryRows<&g_Enum_GridBandTypeRow, 0x41, 0>), {})
+CY_IMPLEMENT_MEMBER_MAPS(Cy_CellSizeCol, Cy_Object, (kEntryRows<&g_Enum_GridBandTypeCol, 0x1, 0>), {})
+
+Cy_CellSize::Cy_CellSize() : Cy_CellSize(&g_Enum_GridBandType) {}
+
+Cy_CellSize::Cy_CellSize(const Cy_StyleEnumInfo* bandTable)
+    : m_size(new Cy_Scalar()), m_band(new Cy_Enum(nullptr, bandTable)), m_fix(new Cy_Enum(nullptr, &g_Enum_GridFixType))
+{
+    SetDefault();
+}
+
+Cy_CellSize::~Cy_CellSize() = default;
+
+Cy_CellSizeRow::Cy_CellSizeRow() : Cy_CellSize(&g_Enum_GridBandTypeRow) {}
+Cy_CellSizeCol::Cy_CellSizeCol() : Cy_CellSize(&g_Enum_GridBandTypeCol) {}
+
+const char* Cy_CellSize::GetTypeName() const { return _TypeName(); }
+const char* Cy_CellSizeRow::GetTypeName() const { return _TypeName(); }
+const char* Cy_CellSizeCol::GetTypeName() const { return _TypeName(); }
+
+void Cy_CellSize::Init() { SetDefault(); }
+
+void Cy_CellSize::SetDefault()
+{
+    m_offset = m_offset2 = m_effect = 0;
+    if (m_size.Get())
+        m_size->SetDefault();
+    if (m_band.Get())
+        m_band->SetDefault();
+    if (m_fix.Get())
+        m_fix->SetDefault();
+}
+
+int Cy_CellSize::ChkDefault() const { return !IsSizeSet() && !IsBandSet() && !IsFixSet(); }
+
+int32_t Cy_CellSize::Init(const Cy_XString& text) { return Load(text); }
+
+int32_t Cy_CellSize::Load(const Cy_XString& text)
+{
+    if (text.IsEmpty()) {
+        SetDefault();
+        return 0;
+    }
+    const int32_t result = CyGridLoadText(text, [this](Cy_XmlNode& node) { return Load(node); });
+    return result < 0 ? -1 : 0;
+}
+
+int32_t Cy_CellSize::Load(Cy_XmlNode& node)
+{
+    SetDefault();
+    if (node.IsNull())
+        return 0;
+    SetSize(kLoadedSize);
+    SetBand(0);
+    CyGridForEachAttr(node, [this](const char* name, const char* value) {
+        SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(value)));
+    });
+    return 0;
+}
+
+int32_t Cy_CellSize::Save(Cy_XString& out, const Cy_XString& elementName) const
+{
+    out = Cy_XString();
+    if (ChkDefault())
+        return 0;
+    out += "    <";
+    out += elementName;
+    if (IsSizeSet() && GetSize() >= 0) {
+        Cy_XString size;
+        m_size->Save(size, Cy_XString());
+        CyGridWriteAttr(out, "size", size);
+    }
+    if (IsBandSet() && GetBand() != 0)
+        CyGridWriteAttr(out, "band", m_band->GetCurName());
+    out += " />\n";
+    return 0;
+}
+
+int Cy_CellSize::ConvToString(Cy_XString& out) const
+{
+    Save(out, Cy_XString());
+    return 1;
+}
+
+int Cy_CellSize::IsFixed() const { return IsFixSet() && m_fix->GetCurValue() == 1; }
+int Cy_CellSize::IsUnFixed() const { return IsFixSet() && m_fix->GetCurValue() == 0; }
+int Cy_CellSize::IsHeadBand() const { return IsBandSet() && GetBand() == -1; }
+int Cy_CellSize::IsSummBand() const { return IsBandSet() && GetBand() == -2; }
+int Cy_CellSize::IsLeftBand() const { return IsBandSet() && GetBand() == -4; }
+int Cy_CellSize::IsRightBand() const { return IsBandSet() && GetBand() == -8; }
+int Cy_CellSize::IsBodyBand() const { return IsBandSet() && (GetBand() == 0 || GetBand() == -99); }
+
+void Cy_CellSize::SetSize(int32_t size)
+{
+    if (m_size.Get())
+        m_size->Init(std::max(size, 0));
+}
+
+int32_t Cy_CellSize::GetSize() const
+{
+    return IsSizeSet() ? m_size->GetValue().ToInt32() : 0;
+}
+
+int32_t Cy_CellSize::SetEffect(int32_t effect)
+{
+    const int32_t previous = m_effect;
+    m_effect = effect;
+    return previous;
+}
+
+int32_t Cy_CellSize::GetBand() const { return IsBandSet() ? m_band->GetCurValue() : 0; }
+int32_t Cy_CellSize::GetFix() const { return IsFixSet() ? m_fix->GetCurValue() : 1; }
+
+void Cy_CellSize::SetBand(int32_t band)
+{
+    if (m_band.Get())
+        m_band->SetEnum(static_cast<int>(band));
+}
+
+void Cy_CellSize::SetFix(int32_t fix)
+{
+    if (m_fix.Get())
+        m_fix->SetEnum(static_cast<int>(fix));
+}
+
+// --- script accessors ---------------------------------------------------------------
+
+int32_t Cy_CellSize::get_size(Cy_Variant& out) const
+{
+    out.SetObject(m_size.Get(), 0);
+    return 0;
+}
+
+int32_t Cy_CellSize::set_size(const Cy_Variant& value)
+{
+    if (!m_size.Get())
+        return CY_GRID_E_BADVALUE;
+    const Cy_Variant& given = value.Deref();
+    if (given.ToInt32() < 0) {
+        m_size->Init(0);
+        return 0;
+    }
+    // A text that does not parse, or whose number is not finite, leaves the
+    // size as it was. Sizes are whole pixels: the number is kept as an
+    // integer in range, with the unit as written.
+    Cy_ObjectPtrT<Cy_Scalar> parsed(new Cy_Scalar());
+    if (!parsed.Get() || parsed->Load(given.ToString(), Cy_XString()) != 0)
+        return CY_GRID_E_BADVALUE;
+    const double number = parsed->GetValue().ToDouble();
+    if (!std::isfinite(number))
+        return CY_GRID_E_BADVALUE;
+    const double pixels = std::clamp(std::trunc(number), 0.0, double(std::numeric_limits<int32_t>::max()));
+    m_size->Init(static_cast<int>(pixels), parsed->GetUnit());
+    return 0;
+}
+
+int32_t Cy_CellSize::get_band(Cy_Variant& out) const
+{
+    out.SetObject(m_band.Get(), 0);
+    return 0;
+}
+
+int32_t Cy_CellSize::set_band(const Cy_Variant& value)
+{
+    // An unknown keyword leaves the band as it was.
+    const Cy_XString text = value.Deref().ToString();
+    if (!m_band.Get() || !m_band->GetTable() || m_band->GetTable()->Find(text) < 0)
+        return CY_GRID_E_BADVALUE;
+    m_band->Load(text, Cy_XString());
+    SetFix(GetBand() != 0 ? 1 : 0);
+    return 0;
+}
+
+int32_t Cy_CellSize::get_fix(Cy_Variant& out) const
+{
+    out.SetObject(m_fix.Get(), 0);
+    return 0;
+}
+
+int32_t Cy_CellSize::set_fix(const Cy_Variant& value)
+{
+    const Cy_XString text = value.Deref().ToString();
+    if (!m_fix.Get() || g_Enum_GridFixType.Find(text) < 0)
+        return CY_GRID_E_BADVALUE;
+    m_fix->Load(text, Cy_XString());
+    return 0;
+}

@@ -1,0 +1,68 @@
+// The grid format's shared XML helpers (Cy_GridXml.h).
+#include "lumsheet/Format/Cy_GridXml.h"
+
+#include "lumbase/text/Cy_TextEscape.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+
+#include <cstring>
+
+int32_t CyGridLoadText(const Cy_XString& text, const std::function<int32_t(Cy_XmlNode&)>& load)
+{
+    Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc());
+    if (!doc.Get() || !doc->LoadXML(text.GetString(), text.GetLength()))
+        return -1;
+    Cy_XmlNode root(doc->GetRootNode());
+    if (root.IsNull())
+        return -1;
+    return load(root);
+}
+
+void CyGridForEachAttr(const Cy_XmlNode& node, const std::function<void(const char*, const char*)>& visit)
+{
+    const int count = node.GetAttrCount();
+    for (int i = 0; i < count; ++i) {
+        const char* name = node.GetAttrID(i);
+        const char* value = node.GetAttrStr(i);
+        if (name)
+            visit(name, value ? value : "");
+    }
+}
+
+Cy_XString CyGridEscapeName(const Cy_XString& value)
+{
+    const char* text = value.GetString();
+    if (!text || !std::strpbrk(text, "\"&<\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f\x10"
+                                     "\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1b\x1c\x1d\x1e\x1f"))
+        return value;
+    Cy_XString out;
+    const char* run = text;
+    for (const char* c = text; *c; ++c) {
+        const char* entity = *c == '"' ? "&quot;" : *c == '&' ? "&amp;" : *c == '<' ? "&lt;" : nullptr;
+        if (!entity && static_cast<unsigned char>(*c) >= 0x20)
+            continue;
+        out.Append(run, static_cast<int>(c - run));
+        if (entity)
+            out += entity;
+        run = c + 1;
+    }
+    out += run;
+    return out;
+}
+
+void CyGridWriteAttr(Cy_XString& out, const char* name, const Cy_XString& value)
+{
+    out += " ";
+    out += name;
+    out += "=\"";
+    out += CyGridEscapeName(value);
+    out += "\"";
+}
+
+void CyGridWriteEncodedAttr(Cy_XString& out, const char* name, const Cy_XString& value)
+{
+    out += " ";
+    out += name;
+    out += "=\"";
+    out += CyEncodeXml(value);
+    out += "\"";
+}

@@ -1,0 +1,36 @@
+// What the grid format's readers and writers share: parsing a text into a
+// document and handing its root element on, walking an element's
+// attributes, and writing an attribute.
+//
+// Two ways of writing a value:
+// 1. Values that come from scripts or the design tools (cell texts and the
+//    like) are encoded whole (CyEncodeXml: < > & " ' and white space as
+//    entities, other control bytes dropped), as the format has always
+//    stored them.
+// 2. Names and keywords (format ids, band ids, styles, CSS classes, sizes)
+//    are written as they are, except for the three characters that would
+//    end or break the attribute (", &, <), which become entities, and the
+//    control bytes, which are dropped. Values without them stay byte for
+//    byte as they were, and the readers decode the entities.
+#pragma once
+
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+
+#include <cstdint>
+#include <functional>
+
+// Parses text and calls load with its root element; load's result, or -1
+// when the text holds no document.
+int32_t CyGridLoadText(const Cy_XString& text, const std::function<int32_t(Cy_XmlNode&)>& load);
+
+// Calls visit (name, value) for each attribute of the element in document
+// order; values arrive with their entities decoded.
+void CyGridForEachAttr(const Cy_XmlNode& node, const std::function<void(const char*, const char*)>& visit);
+
+// ` name="value"` with the value as in 2 above.
+void CyGridWriteAttr(Cy_XString& out, const char* name, const Cy_XString& value);
+// ` name="value"` with the value as in 1 above.
+void CyGridWriteEncodedAttr(Cy_XString& out, const char* name, const Cy_XString& value);
+// The value as in 2 above.
+Cy_XString CyGridEscapeName(const Cy_XString& value);
