@@ -267,8 +267,10 @@ void Cy_ChildFrame::OnNcLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo*)
 
 int32_t Cy_ChildFrame::ChangeSysOpenStatus(uint16_t status)
 {
+    // The change itself: asking for it again (ChangeOpenStatus) would call
+    // the handler that called this, without end.
     SetCurOpenStatus(status);
-    return ChangeOpenStatus(status);
+    return onchange_openstatus(nullptr);
 }
 
 int32_t Cy_ChildFrame::onminimize(const Cy_Object* sender, Cy_EventInfo* info)

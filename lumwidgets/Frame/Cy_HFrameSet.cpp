@@ -1,9 +1,12 @@
-// Cy_HFrameSet's class object and member tables; it adds getHandle to the
-// frame set's methods.
+// Cy_HFrameSet's class object and member tables, and what it changes of
+// the frame set: the layout in one row, the children marked moved when one
+// changes open status, and the drop target found along x.
 #include "lumwidgets/Frame/Cy_HFrameSet.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "Frame/Cy_FrameSetLine_p.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_HFrameSet, Cy_FrameSet, 1, 1)
@@ -16,8 +19,10 @@ struct Cy_ScriptTable<Cy_HFrameSet> {
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_HFrameSet>::properties[3] = {
     CyImportedPropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
-    CyOwnPropRow("minimizewidth", &g_Unit_Size),
-    CyOwnPropRow("minimizeheight", &g_Unit_Size),
+    CyImportedPropRow<&Cy_FrameBase::get_minimizewidth, &Cy_FrameBase::set_minimizewidth>("minimizewidth",
+                                                                                          &g_Unit_Size),
+    CyImportedPropRow<&Cy_FrameBase::get_minimizeheight, &Cy_FrameBase::set_minimizeheight>("minimizeheight",
+                                                                                            &g_Unit_Size),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_HFrameSet>::methods[1] = {
@@ -26,3 +31,20 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_HFrameSet>::methods[1] = {
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_HFrameSet, Cy_FrameSet, Cy_ScriptTable<Cy_HFrameSet>::properties,
                          Cy_ScriptTable<Cy_HFrameSet>::methods)
+CY_IMPLEMENT_PSEUDO_MAP(Cy_HFrameSet, cy_frame_line::g_linePseudo)
+
+Cy_HFrameSet::Cy_HFrameSet()
+{
+    m_keepseparatesizewhenswap = 1;
+}
+
+void Cy_HFrameSet::OnChildOpenStatusChanged(Cy_FrameBase* child)
+{
+    SetAllChildMoved();
+    Cy_FrameSet::OnChildOpenStatusChanged(child);
+}
+
+Cy_FrameBase* Cy_HFrameSet::GetSwappableFrame(Cy_FrameBase* frame)
+{
+    return cy_frame_line::SwappableAlong(*this, frame, false);
+}

@@ -155,19 +155,23 @@ const std::vector<ClassCase>& Cases()
          }},
         {"Cy_FrameSet", &Cy_FrameSet::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
          {
-             {"getActiveFrame", "getActivateFrame()", 0, 0, 1, 0x0, nullptr},
-             {"arrange", "arrange(strArrangeType)", 0, 0, 1, 0x0, nullptr},
+             {"getActiveFrame", "getActivateFrame()", 0, 0, 1, 0x0, Handler(&Cy_FrameSet::method_getActiveFrame)},
+             {"arrange", "arrange(strArrangeType)", 0, 0, 1, 0x0, Handler(&Cy_FrameSet::method_arrange)},
              {"getHandle", "getHandle()", 0, 0, 0, 0x0, Handler(&Cy_FrameBase::method_getHandle)},
          },
          &Cy_FrameSet::GetPropertyMapList, &Cy_FrameBase::GetPropertyMapList,
          {
              {"zorder", true, Setter(&Cy_Component::set_zorder), nullptr},
              {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
-             {"minimizewidth", false, nullptr, &g_Unit_Size},
-             {"minimizeheight", false, nullptr, &g_Unit_Size},
-             {"ctrltaborder", false, nullptr, kOwnTable},
-             {"ctrltabtype", false, nullptr, kOwnTable},
-             {"minimizedchildposition", false, nullptr, kOwnTable},
+             {"minimizewidth", true, Setter(&Cy_FrameBase::set_minimizewidth), &g_Unit_Size},
+             {"minimizeheight", true, Setter(&Cy_FrameBase::set_minimizeheight), &g_Unit_Size},
+             {"ctrltaborder", true, kOwnSetter, kOwnTable},
+             {"ctrltabtype", true, kOwnSetter, kOwnTable},
+             {"minimizedchildposition", true, kOwnSetter, kOwnTable},
+             {"separatesize", true, kOwnSetter, nullptr},
+             {"keepseparatesizewhenswap", true, kOwnSetter, nullptr},
+             {"childmoveeffect", true, kOwnSetter, nullptr},
+             {"childopenstatuseffect", true, kOwnSetter, nullptr},
          }},
         {"Cy_HFrameSet", &Cy_HFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList,
          {
@@ -176,8 +180,8 @@ const std::vector<ClassCase>& Cases()
          &Cy_HFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
          {
              {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
-             {"minimizewidth", false, nullptr, &g_Unit_Size},
-             {"minimizeheight", false, nullptr, &g_Unit_Size},
+             {"minimizewidth", true, Setter(&Cy_FrameBase::set_minimizewidth), &g_Unit_Size},
+             {"minimizeheight", true, Setter(&Cy_FrameBase::set_minimizeheight), &g_Unit_Size},
          }},
         {"Cy_MainFrame", &Cy_MainFrame::GetMethodMapList, &Cy_FrameBase::GetMethodMapList,
          {
@@ -326,7 +330,9 @@ const std::vector<ClassCase>& Cases()
          &Cy_TileFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
          {
              {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
-             {"separatetype", false, nullptr, kOwnTable},
+             {"separatetype", true, kOwnSetter, kOwnTable},
+             {"separatecount", true, kOwnSetter, nullptr},
+             {"fullframemaximize", true, kOwnSetter, nullptr},
          }},
         {"Cy_VFrameSet", &Cy_VFrameSet::GetMethodMapList, &Cy_FrameSet::GetMethodMapList,
          {
@@ -335,8 +341,8 @@ const std::vector<ClassCase>& Cases()
          &Cy_VFrameSet::GetPropertyMapList, &Cy_FrameSet::GetPropertyMapList,
          {
              {"openstatus", true, Setter(&Cy_FrameBase::set_openstatus), &g_Enum_OpenStatus},
-             {"minimizewidth", false, nullptr, &g_Unit_Size},
-             {"minimizeheight", false, nullptr, &g_Unit_Size},
+             {"minimizewidth", true, Setter(&Cy_FrameBase::set_minimizewidth), &g_Unit_Size},
+             {"minimizeheight", true, Setter(&Cy_FrameBase::set_minimizeheight), &g_Unit_Size},
          }},
         {"Cy_VirtualFile's class object", &Cy_VirtualFile::Cy_VirtualFileClassObject::GetMethodMapList, &Cy_Object::GetMethodMapList,
          {

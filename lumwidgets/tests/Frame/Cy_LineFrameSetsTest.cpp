@@ -1,0 +1,207 @@
+// The frame sets that lay their children out themselves: side by side,
+// one below the other and in lines of a tile set, with minimised and
+// maximised children, the separate sizes, a child dragged over another,
+// and no reordering while a child is maximised.
+#include "tests/Frame/FrameSetScene.h"
+
+#include "lumwidgets/Frame/Cy_HFrameSet.h"
+#include "lumwidgets/Frame/Cy_TileFrameSet.h"
+#include "lumwidgets/Frame/Cy_VFrameSet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using lum_frameset_test::FrameSetScene;
+
+class LineFrameSets : public FrameSetScene {
+protected:
+    static std::vector<Cy_Rect> RectsOf(Cy_FrameSet* set)
+    {
+        std::vector<Cy_Rect> rects;
+        for (Cy_FrameBase* child : set->Children())
+            rects.push_back(RectOf(child));
+        return rects;
+    }
+    static std::vector<int> ExtrasOf(Cy_FrameSet* set)
+    {
+        std::vector<int> extras;
+        for (Cy_FrameBase* child : set->Children())
+            extras.push_back(child->GetExtraStatus());
+        return extras;
+    }
+};
+
+// Children c0, c1, ... with 20-pixel title bars and no border; the named
+// ones minimised in order, then the one named maximised.
+TEST_F(LineFrameSets, LayoutWithMinimisedAndMaximisedChildren)
+{
+    struct Case {
+        const char* tag;
+        int children;
+        std::string attributes;
+        Cy_Rect set;
+        std::vector<const char*> minimise;
+        const char* maximise;
+        std::vector<Cy_Rect> rects;
+        std::vector<int> extras;  // empty: not checked
+    } cases[] = {
+        {"HFrameSet", 3, "", {0, 0, 300, 200}, {}, nullptr, {{0, 0, 100, 200}, {100, 0, 200, 200}, {200, 0, 300, 200}},
+         {10, 10, 10}},
+        // The room of a minimised child goes to the next one.
+        {"HFrameSet", 3, "", {0, 0, 300, 200}, {"c1"}, nullptr,
+         {{0, 0, 100, 200}, {100, 0, 120, 200}, {120, 0, 300, 200}}, {10, 12, 10}},
+        // At the end it goes back to the one before.
+        {"HFrameSet", 3, "", {0, 0, 300, 200}, {"c2"}, nullptr,
+         {{0, 0, 100, 200}, {100, 0, 280, 200}, {280, 0, 300, 200}}, {10, 10, 12}},
+        {"HFrameSet", 3, "", {0, 0, 300, 200}, {}, "c0", {{0, 0, 260, 200}, {260, 0, 280, 200}, {280, 0, 300, 200}},
+         {10, 12, 12}},
+        {"HFrameSet", 3, "separatesize=\"100,*,2*\"", {0, 0, 400, 200}, {}, nullptr,
+         {{0, 0, 100, 200}, {100, 0, 200, 200}, {200, 0, 400, 200}}, {}},
+        // Fixed sizes past the width leave the shares at no width, never
+        // a negative one.
+        {"HFrameSet", 3, "separatesize=\"100,*,2*\"", {0, 0, 90, 200}, {}, nullptr,
+         {{0, 0, 90, 200}, {90, 0, 90, 200}, {90, 0, 90, 200}}, {}},
+        {"VFrameSet", 3, "", {0, 0, 300, 300}, {}, nullptr, {{0, 0, 300, 100}, {0, 100, 300, 200}, {0, 200, 300, 300}},
+         {10, 10, 10}},
+        {"VFrameSet", 3, "", {0, 0, 300, 300}, {"c1"}, nullptr,
+         {{0, 0, 300, 100}, {0, 100, 300, 120}, {0, 120, 300, 300}}, {10, 13, 10}},
+        {"VFrameSet", 3, "", {0, 0, 300, 300}, {"c2"}, nullptr,
+         {{0, 0, 300, 100}, {0, 100, 300, 280}, {0, 280, 300, 300}}, {10, 10, 13}},
+        {"VFrameSet", 3, "", {0, 0, 300, 300}, {}, "c0", {{0, 0, 300, 260}, {0, 260, 300, 280}, {0, 280, 300, 300}},
+         {10, 13, 13}},
+        {"TileFrameSet", 6, "separatetype=\"horizontal\" separatecount=\"3\"", {0, 0, 300, 200}, {}, nullptr,
+         {{0, 0, 100, 100}, {100, 0, 200, 100}, {200, 0, 300, 100},
+          {0, 100, 100, 200}, {100, 100, 200, 200}, {200, 100, 300, 200}}, {}},
+        {"TileFrameSet", 6, "separatecount=\"4\"", {0, 0, 300, 200}, {}, nullptr,
+         {{0, 0, 75, 100}, {75, 0, 150, 100}, {150, 0, 225, 100},
+          {225, 0, 300, 100}, {0, 100, 75, 200}, {75, 100, 150, 200}}, {}},
+        {"TileFrameSet", 4, "separatetype=\"vertical\" separatecount=\"2\"", {0, 0, 300, 200}, {}, nullptr,
+         {{0, 0, 150, 100}, {0, 100, 150, 200}, {150, 0, 300, 100}, {150, 100, 300, 200}}, {}},
+        // A 20-pixel bar at the bottom, an item 150 wide; the grid above.
+        {"TileFrameSet", 3, "separatecount=\"3\" minimizedchildposition=\"bottom\"", {0, 0, 300, 200}, {"c1"},
+         nullptr, {{0, 0, 150, 180}, {0, 180, 150, 200}, {150, 0, 300, 180}}, {10, 13, 10}},
+        // Over the whole set, the others left where they are.
+        {"TileFrameSet", 4, "separatecount=\"2\"", {0, 0, 300, 200}, {}, "c1",
+         {{0, 0, 150, 100}, {0, 0, 300, 200}, {0, 100, 150, 200}, {150, 100, 300, 200}}, {}},
+        // Beside the bar, the others minimised into it.
+        {"TileFrameSet", 3, "separatecount=\"3\" fullframemaximize=\"false\"", {0, 0, 300, 200}, {}, "c1",
+         {{0, 180, 150, 200}, {0, 0, 300, 180}, {150, 180, 300, 200}}, {13, 10, 13}},
+    };
+    for (const Case& c : cases) {
+        Cy_FrameSet* set = Make(SetOf(c.tag, c.children, c.attributes), c.set);
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(set->IsAutoRecalcFrame(), 1);
+        for (const char* name : c.minimise)
+            ASSERT_EQ(Child(set, name)->onminimize(Child(set, name), nullptr), 0);
+        if (c.maximise)
+            ASSERT_EQ(Child(set, c.maximise)->onmaximize(Child(set, c.maximise), nullptr), 0);
+        const std::string what = std::string(c.tag) + " " + c.attributes + (c.maximise ? " max " : "") +
+                                 (c.minimise.empty() ? "" : " min ") + (c.maximise ? c.maximise : "");
+        EXPECT_EQ(RectsOf(set), c.rects) << what;
+        if (!c.extras.empty())
+            EXPECT_EQ(ExtrasOf(set), c.extras) << what;
+        // No reordering while a child is maximised.
+        EXPECT_EQ(set->CanDragChangeChildIdx(), c.maximise ? 0 : 1) << what;
+        Cy_Variant result;
+        EXPECT_EQ(Run(set, "arrange", {Cy_Variant(Cy_XString("cascade"))}, result), 0);
+        EXPECT_EQ(RectsOf(set), c.rects) << what << " after arrange";
+    }
+}
+
+// A child dragged over another trades places with it; with
+// keepseparatesizewhenswap its size entry goes along.
+TEST_F(LineFrameSets, DraggingAChildOverAnother)
+{
+    struct Case {
+        const char* tag;
+        std::string attributes;
+        int from;
+        int to;
+        std::vector<std::string> order;
+        const char* text;
+        std::vector<Cy_Rect> rects;
+    } cases[] = {
+        {"HFrameSet", "separatesize=\"100,200,*\"", 1, 2, {"c0", "c2", "c1"}, "100,*,200",
+         {{0, 0, 100, 200}, {300, 0, 500, 200}, {100, 0, 300, 200}}},
+        {"HFrameSet", "separatesize=\"a,b,c\"", 0, 2, {"c2", "c1", "c0"}, "b,c,a", {}},
+        {"VFrameSet", "separatesize=\"10,20\"", 0, 2, {"c2", "c1", "c0"}, "10,20", {}},
+        {"HFrameSet", "separatesize=\"100,200,*\" keepseparatesizewhenswap=\"false\"", 1, 2, {"c0", "c2", "c1"},
+         "100,200,*", {}},
+        {"HFrameSet", "separatesize=\"1,2\"", 0, 3, {"c0", "c1", "c2"}, "1,2", {}},
+    };
+    for (const Case& c : cases) {
+        Cy_FrameSet* set = Make(SetOf(c.tag, 3, c.attributes), Cy_Rect(0, 0, 500, 200));
+        ASSERT_NE(set, nullptr);
+        const int answer = c.to < 3 ? 1 : 0;
+        EXPECT_EQ(set->MoveIndexByDrag(c.from, c.to, nullptr), answer);
+        EXPECT_EQ(Names(set), c.order) << c.attributes;
+        EXPECT_EQ(Read(set, "separatesize"), c.text) << c.attributes;
+        if (!c.rects.empty()) {
+            std::vector<Cy_Rect> rects;
+            for (const char* name : {"c0", "c1", "c2"})
+                rects.push_back(RectOf(Child(set, name)));
+            EXPECT_EQ(rects, c.rects) << c.attributes;
+        }
+        // Names still find their frames after the exchange.
+        for (const std::string& name : c.order)
+            EXPECT_STREQ(Child(set, name.c_str())->GetName(), name.c_str());
+    }
+}
+
+TEST_F(LineFrameSets, TheDraggedChildFindsItsTargetAlongTheLine)
+{
+    Cy_FrameSet* set = Make(SetOf("HFrameSet", 3), Cy_Rect(0, 0, 300, 200));
+    ASSERT_NE(set, nullptr);
+    Cy_FrameBase* first = Child(set, "c0");
+    // Dragged so far right that its centre lies over c2.
+    first->Cy_Component::MovePosition(Cy_Rect(190, 50, 290, 250));
+    EXPECT_EQ(set->GetSwappableFrame(first), Child(set, "c2"));
+    first->Cy_Component::MovePosition(Cy_Rect(-100, 0, 0, 200));
+    EXPECT_EQ(set->GetSwappableFrame(first), nullptr);
+    Cy_FrameSet* column = Make(SetOf("VFrameSet", 3), Cy_Rect(0, 0, 300, 300));
+    ASSERT_NE(column, nullptr);
+    Cy_FrameBase* top = Child(column, "c0");
+    top->Cy_Component::MovePosition(Cy_Rect(500, 90, 600, 190));
+    EXPECT_EQ(column->GetSwappableFrame(top), Child(column, "c1"));
+}
+
+// A minimised child as tall as the int range: the bar and the grid stay
+// within reach of the coordinate arithmetic.
+TEST_F(LineFrameSets, AHugeMinimiseSizeStaysInRange)
+{
+    Cy_FrameSet* set = Make(SetOf("TileFrameSet", 3, "separatecount=\"2\"", "minimizeheight=\"2147483647\""),
+                            Cy_Rect(0, 0, 300, 200));
+    ASSERT_NE(set, nullptr);
+    Cy_FrameBase* child = Child(set, "c1");
+    ASSERT_EQ(child->onminimize(child, nullptr), 0);
+    for (const Cy_Rect& rect : RectsOf(set)) {
+        EXPECT_LE(rect.left, rect.right);
+        EXPECT_LE(rect.top, rect.bottom);
+        EXPECT_GE(rect.top, -Cy_FrameSet::kMaxCoordinate);
+        EXPECT_LE(rect.bottom, Cy_FrameSet::kMaxCoordinate);
+    }
+}
+
+TEST_F(LineFrameSets, TheTileSetsKeywords)
+{
+    Cy_FrameSet* set = Make(SetOf("TileFrameSet", 2), Cy_Rect(0, 0, 300, 200));
+    ASSERT_NE(set, nullptr);
+    struct Case {
+        const char* property;
+        const char* written;
+        const char* read;
+    } cases[] = {
+        {"separatetype", "vertical", "vertical"}, {"separatetype", "diagonal", "horizontal"},
+        {"separatecount", "0", "1"},              {"separatecount", "-7", "1"},
+        {"separatecount", "3", "3"},              {"fullframemaximize", "false", "false"},
+        {"keepseparatesizewhenswap", "", "false"}, {"minimizedchildposition", "middle", "bottom"},
+    };
+    for (const Case& c : cases) {
+        Write(set, c.property, c.written);
+        EXPECT_EQ(Read(set, c.property), c.read) << c.property << " " << c.written;
+    }
+    EXPECT_EQ(set->IsHiddenChildMinimize(), 0);
+}
+
+}  // namespace
