@@ -312,9 +312,13 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
             child->GetCanvasRect(childRect, CY_COORD_ROOTWINDOW);
         if (!Overlap(childRect, clip))
             continue;
+        // The answer may run component code, which could move, scroll or
+        // restyle this container: the offsets are measured afresh then.
+        const uint64_t boundsEra = Cy_Canvas::BoundsEra(), styleEra = CyStyleEra();
         Cy_Rect opaque;
         const int opaqueKnown = child->GetSkipRegion(opaque);
-        bounds.Forget();  // the answer may have run script
+        if (Cy_Canvas::BoundsEra() != boundsEra || CyStyleEra() != styleEra)
+            bounds.Forget();
         if (!opaqueKnown || !Overlap(opaque, own))
             continue;
         const Cy_Rect skip = Intersection(Intersection(opaque, own), bound);
