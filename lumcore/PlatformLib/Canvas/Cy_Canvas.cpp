@@ -87,6 +87,8 @@ Cy_Canvas::Cy_Canvas()
 
 Cy_Canvas::~Cy_Canvas()
 {
+    NoteStatusChange();  // no hit test may hand it out again
+    ReleaseAnimationEvent();
     // A canvas freed without being destroyed first (a child let go of with
     // its container) must not stay behind in its window either.
     Cy_Window* window = GetRootWindow();
@@ -104,7 +106,7 @@ Cy_Canvas::~Cy_Canvas()
     m_effect = nullptr;
     m_children.Clear();
     m_inputController.Release();
-    m_animationEvent.Release();
+    ReleaseAnimationEvent();
 }
 
 const char* Cy_Canvas::GetTypeName() const { return _TypeName(); }
@@ -162,6 +164,7 @@ int32_t Cy_Canvas::Create(Cy_Object* object, Cy_Canvas* parent, Cy_Object* creat
     // stands for; copied along with the other bits it would find the flag
     // already set and make none.
     m_status = uint32_t(flags) & 0xFFFF & ~CY_CANVAS_OWNBITMAP;
+    NoteStatusChange();
     m_createFlag12 = (flags & 0x1000) ? 1 : 0;
     m_ncChild = position == CY_CANVASPOS_NONCLIENT ? 1 : 0;
     NoteBoundsChange();
@@ -194,6 +197,7 @@ void Cy_Canvas::OnDestroy()
             focusState->SetGlobalFocusedWindow(nullptr);
     }
     m_status = (m_status & ~CY_CANVAS_STATEMASK) | CY_CANVAS_STATE_DESTROYING;
+    NoteStatusChange();
     if (m_attachedObject) {
         SendNotify(1793, 0);
     } else if (OnDestroyCanvas(this) < 0) {
@@ -218,11 +222,13 @@ void Cy_Canvas::OnDestroy()
     ForgetCapturingDialog();
     DeleteCanvasInfo(this);
     m_status &= ~CY_CANVAS_STATEMASK;
+    NoteStatusChange();
 }
 
 void Cy_Canvas::SetStateMachine(int stateBits)
 {
     m_status = (m_status & ~CY_CANVAS_STATEMASK) | (uint32_t(stateBits) & CY_CANVAS_STATEMASK);
+    NoteStatusChange();
     if ((m_status & CY_CANVAS_STATEMASK) == CY_CANVAS_STATE_CREATED) {
         ForgetWholeInvalidMarks();  // the child walks visit it from now on
         InvalidateWindow();
@@ -538,6 +544,7 @@ int Cy_Canvas::SetEnable(int enable, int redraw)
             m_status &= ~CY_CANVAS_DISABLED;
         else
             m_status |= CY_CANVAS_DISABLED;
+        NoteStatusChange();
         if (IsCreated() && redraw)
             InvalidateWindow();
         SendNotify(1683, enable);
@@ -558,6 +565,7 @@ int Cy_Canvas::SetVisible(int visible, int redraw)
     const bool repaint = IsCreated() && redraw;
     if (repaint)
         InvalidateWindow();
+    NoteStatusChange();
     if (visible) {
         m_status &= ~CY_CANVAS_HIDDEN;
         ForgetWholeInvalidMarks();  // the child walks visit it again
@@ -637,6 +645,7 @@ int Cy_Canvas::SetEventAcceptable(int accept)
         m_status &= ~CY_CANVAS_NOEVENT;
     else
         m_status |= CY_CANVAS_NOEVENT;
+    NoteStatusChange();
     return 1;
 }
 
@@ -694,6 +703,7 @@ void Cy_Canvas::SetVisibleStateRootWindow(int bits)
 void Cy_Canvas::SetWindowType(int bits)
 {
     m_status |= uint32_t(bits);
+    NoteStatusChange();
     ForgetWholeInvalidMarks();
 }
 _CYWINDOWTYPE Cy_Canvas::GetWindowType() const { return CY_WINDOWTYPE_CANVAS; }
@@ -707,14 +717,18 @@ int Cy_Canvas::SetStatusEventAcceptable(int) { return 0; }
 
 namespace {
 
-// Eras of what other objects keep copies of (see BoundsEra, TabOrderEra).
+// Eras of what other objects keep copies of (see BoundsEra, StatusEra,
+// TabOrderEra).
 std::atomic<uint64_t> g_boundsEra{1};
+std::atomic<uint64_t> g_statusEra{1};
 std::atomic<uint64_t> g_tabOrderEra{1};
 
 }  // namespace
 
 uint64_t Cy_Canvas::BoundsEra() { return g_boundsEra.load(std::memory_order_acquire); }
 void Cy_Canvas::NoteBoundsChange() { g_boundsEra.fetch_add(1, std::memory_order_acq_rel); }
+uint64_t Cy_Canvas::StatusEra() { return g_statusEra.load(std::memory_order_acquire); }
+void Cy_Canvas::NoteStatusChange() { g_statusEra.fetch_add(1, std::memory_order_acq_rel); }
 uint64_t Cy_Canvas::TabOrderEra() { return g_tabOrderEra.load(std::memory_order_acquire); }
 
 int32_t Cy_Canvas::SetTabOrder(int order)
@@ -755,6 +769,8 @@ int Cy_Canvas::GetClientSize(Cy_Size& size) const
 
 void Cy_Canvas::ResetNCSize(int keep)
 {
+    // The margins are measured again: the children's places may move.
+    NoteBoundsChange();
     for (int32_t& size : m_ncSize)
         size = keep ? -1 : -9;
 }

@@ -442,6 +442,10 @@ public:
     // them made in one era is known to be current while the era stands.
     static uint64_t BoundsEra();
     static void NoteBoundsChange();
+    // The era of the canvases' life states, visibility, enable states and
+    // event acceptance: what a hit test reads besides the bounds.
+    static uint64_t StatusEra();
+    static void NoteStatusChange();
     // The era of the canvases' tab orders: moves on at every SetTabOrder.
     static uint64_t TabOrderEra();
     Cy_CanvasOwnBitmap* GetOwnBitmap() const { return m_ownBitmap; }
@@ -454,6 +458,8 @@ public:
     // registers the clone; EndAnimation takes a clone off again.
     int32_t BeginAnimation(Cy_Animation* animation);
     int32_t EndAnimation(Cy_Animation* clone);
+    // Whether any canvas of the process holds a per-frame animation event.
+    static bool AnyAnimationEvents();
     Cy_EventObject* GetAnimationEvent() const { return m_animationEvent.Get(); }
     // Fires the per-frame animation event with an animation event info of
     // the mode; the result the handlers left, 0 without an event.
@@ -516,6 +522,9 @@ public:
 
 protected:
     void SetStateMachine(int stateBits);
+    // Lets the per-frame animation event go, keeping the count of canvases
+    // that hold one.
+    void ReleaseAnimationEvent();
     // Fills a notification record with code, this canvas as target and
     // lParam, and hands it to the attached object; 0 without one.
     int32_t SendNotify(uint32_t code, intptr_t lParam, int* handledOut = nullptr, int32_t* resultOut = nullptr);

@@ -120,6 +120,9 @@ void PaintCreatedChildren(const Cy_Canvas& canvas, int first, int last, Cy_Paint
     Cy_Rect clip;
     for (int i = first; i < last && i < canvas.GetChildCount(); ++i) {
         painter.GetClipBox(&clip);
+        i = bounds.NextMeeting(i, std::min(last, canvas.GetChildCount()), clip, true);
+        if (i >= last || i >= canvas.GetChildCount())
+            break;
         if (bounds.PaintMisses(i, clip))
             continue;
         Cy_ObjectPtrT<Cy_Canvas> child(canvas.GetChildCanvas(i));
@@ -450,6 +453,9 @@ int32_t Cy_ContainerCanvas::OnOwnBitmapPaint(Cy_Painter& painter, Cy_Canvas* roo
 // then passes the step down the tree in list order.
 int32_t Cy_ContainerCanvas::OnAnimation(Cy_Painter& painter)
 {
+    // With no event anywhere the walk would tell nobody.
+    if (!AnyAnimationEvents())
+        return 0;
     FireAnimationEvent(1);
     for (int i = 0; i < GetChildCount(); ++i)
         if (Cy_Canvas* child = GetChildCanvas(i))

@@ -24,8 +24,6 @@
 
 #include "lumbase/value/Cy_Variant.h"
 
-#include <cstring>
-
 namespace {
 
 // 0 for no style value, 1 for one at its default, 2 for one that is set.
@@ -40,11 +38,6 @@ int8_t StateOf(const Cy_Object* value)
 bool SameState(const Cy_Object* value, int8_t state)
 {
     return state == 0 || (value->ChkDefault() == 0 ? 2 : 1) == state;
-}
-
-bool SameName(const char* a, const char* b)
-{
-    return a == b || std::strcmp(a, b) == 0;
 }
 
 }  // namespace
@@ -72,9 +65,10 @@ Cy_Object* Cy_Component::ResolvedStyleValue(Cy_StyleProperty& holder, const char
     const int readonly = CanApplyReadonlyPseudo() ? 1 : 0;
     // A pointer that comes and goes asks in two or three pseudo states in
     // turn: each has an answer of its own.
+    // A holder keeps one property: it names the answer, the name is read
+    // only when the answer is looked up.
     for (StyleAnswer& answer : m_styleAnswers) {
-        if (answer.holder != &holder || answer.pseudo != pseudo || answer.readonly != readonly ||
-            !SameName(answer.name, name))
+        if (answer.holder != &holder || answer.pseudo != pseudo || answer.readonly != readonly)
             continue;
         const Cy_Object* value = answer.value.Get();
         if (holder.GetObject() == answer.own && (!answer.own || SameState(answer.own, answer.ownState)) &&
