@@ -100,10 +100,8 @@ Cy_Canvas::~Cy_Canvas()
     ForgetParentLinks();
     // Nor may the animation thread go on invalidating it.
     Cy_AnimationManager::GetManager().DeleteInfo(this);
-    delete m_ownBitmap;
-    m_ownBitmap = nullptr;
-    delete m_effect;
-    m_effect = nullptr;
+    ReplaceOwnBitmap(nullptr);
+    ReplaceEffect(nullptr);
     m_children.Clear();
     m_inputController.Release();
     ReleaseAnimationEvent();
@@ -204,8 +202,7 @@ void Cy_Canvas::OnDestroy()
         return;
     }
     m_attachedObject = nullptr;
-    delete m_effect;
-    m_effect = nullptr;
+    ReplaceEffect(nullptr);
     EndAllAnimations();
     KineticVelocityX() = 0;
     KineticVelocityY() = 0;
@@ -401,6 +398,7 @@ int Cy_Canvas::AddChildCanvas(Cy_Canvas* child, int position)
     if (!child)
         return -1;
     ForgetWholeInvalidMarks();  // a new child is not invalidated yet
+    MarkDirtyBelow(this);        // nor prepared
     return m_children.Insert(position == CY_CANVASPOS_BOTTOM ? 0 : m_children.GetCount(), child);
 }
 
@@ -672,15 +670,14 @@ int Cy_Canvas::SetHasOwnBitmap(int own)
         ForgetWholeInvalidMarks();
         m_status |= CY_CANVAS_OWNBITMAP;
         if (!m_ownBitmap)
-            m_ownBitmap = new (std::nothrow) Cy_CanvasOwnBitmap;
+            ReplaceOwnBitmap(new (std::nothrow) Cy_CanvasOwnBitmap);
         if (m_ownBitmap)
             m_ownBitmap->Init(int32_t(m_rect.Width()), int32_t(m_rect.Height()));
         else
             m_status &= ~CY_CANVAS_OWNBITMAP;  // the flag says a bitmap is there
     } else {
         m_status &= ~CY_CANVAS_OWNBITMAP;
-        delete m_ownBitmap;
-        m_ownBitmap = nullptr;
+        ReplaceOwnBitmap(nullptr);
     }
     RedrawCanvas(4);
     return 1;
@@ -811,17 +808,52 @@ int Cy_Canvas::CreateCanvasEffectProp()
     Cy_CanvasEffect* block = new (std::nothrow) Cy_CanvasEffect;
     if (!block)
         return 0;
-    delete m_effect;
-    m_effect = block;
+    ReplaceEffect(block);
     NoteBoundsChange();
     return 1;
 }
 
 void Cy_Canvas::DeleteCanvasEffectProp()
 {
-    delete m_effect;
-    m_effect = nullptr;
+    ReplaceEffect(nullptr);
     NoteBoundsChange();
+}
+
+// --- what the paint's preparation has to do ----------------------------------------
+
+namespace {
+
+// Effect blocks and own bitmaps held by canvases of the process: while
+// there are none, the preparation pass has nothing to render.
+std::atomic<int64_t> g_preparedParts{0};
+
+void CountPart(const void* before, const void* after)
+{
+    if (!before && after)
+        g_preparedParts.fetch_add(1, std::memory_order_acq_rel);
+    else if (before && !after)
+        g_preparedParts.fetch_sub(1, std::memory_order_acq_rel);
+}
+
+}  // namespace
+
+bool Cy_Canvas::AnyPreparedParts()
+{
+    return g_preparedParts.load(std::memory_order_acquire) > 0;
+}
+
+void Cy_Canvas::ReplaceEffect(Cy_CanvasEffect* block)
+{
+    CountPart(m_effect, block);
+    delete m_effect;
+    m_effect = block;
+}
+
+void Cy_Canvas::ReplaceOwnBitmap(Cy_CanvasOwnBitmap* bitmap)
+{
+    CountPart(m_ownBitmap, bitmap);
+    delete m_ownBitmap;
+    m_ownBitmap = bitmap;
 }
 
 int32_t Cy_Canvas::MovePosition(const Cy_Rect& rect)
@@ -898,9 +930,21 @@ void Cy_Canvas::InvalidateAll(int keepOwn)
     m_wholeInvalidEra.store(era, std::memory_order_relaxed);
 }
 
-void Cy_Canvas::InvalidateSelf(int keepOwn)
+void Cy_Canvas::MarkDirty()
 {
     m_dirty = 1;
+    MarkDirtyBelow(m_parent);
+}
+
+void Cy_Canvas::MarkDirtyBelow(Cy_Canvas* from)
+{
+    for (Cy_Canvas* ancestor = from; ancestor; ancestor = ancestor->m_parent)
+        ancestor->m_dirtyBelow = 1;
+}
+
+void Cy_Canvas::InvalidateSelf(int keepOwn)
+{
+    MarkDirty();
     if (m_ownBitmap && !keepOwn) {
         m_ownBitmap->RequestUpdate();
         m_ownBitmap->ExpandUpdateRect(Cy_Rect(0, 0, int32_t(m_rect.Width()), int32_t(m_rect.Height())));
@@ -948,7 +992,7 @@ void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
         GetCanvasRect(area, CY_COORD_ROOTWINDOW, nullptr, nullptr);
         InflateRectWithEffectArea(area);
     }
-    m_dirty = 1;
+    MarkDirty();
     bool inNonClient = false;
     for (const Cy_Canvas* c = this; c; c = c->m_parent)
         if (c->m_ncChild) {
@@ -957,7 +1001,7 @@ void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
         }
     for (Cy_Canvas* parent = m_parent; parent; parent = parent->m_parent) {
         if (parent->m_effect && parent->m_effect->HasEffect())
-            parent->m_dirty = 1;
+            parent->MarkDirty();
         Cy_Rect bounds;
         if (inNonClient)
             parent->GetCanvasRect(bounds, CY_COORD_ROOTWINDOW, nullptr, nullptr);

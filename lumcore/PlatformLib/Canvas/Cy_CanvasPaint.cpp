@@ -342,9 +342,15 @@ int32_t Cy_ContainerCanvas::OnPaint(Cy_Painter& painter)
 
 int32_t Cy_ContainerCanvas::OnPreparePaint(Cy_Painter& painter)
 {
-    for (int i = 0; i < GetChildCount(); ++i)
-        if (Cy_Canvas* child = GetChildCanvas(i))
-            child->OnPreparePaint(painter);
+    // With no effect and no own bitmap anywhere, preparing a canvas only
+    // clears its dirty mark: the walk goes only where one was made dirty.
+    const bool everywhere = AnyPreparedParts();
+    if (everywhere || m_dirtyBelow) {
+        m_dirtyBelow = false;
+        for (int i = 0; i < GetChildCount(); ++i)
+            if (Cy_Canvas* child = GetChildCanvas(i); child && (everywhere || child->WantsPreparing()))
+                child->OnPreparePaint(painter);
+    }
     if (m_dirty == 1) {
         if (m_effect)
             RebuildEffectImages(*this, painter);
