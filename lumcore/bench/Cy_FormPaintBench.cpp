@@ -17,16 +17,21 @@
 //           the window's back buffer and presented
 //   one     one component asks to be repainted and the window paints
 //           what that invalidated
-//   move    one mouse move posted to the window and dispatched: hit test,
-//           the canvas's message record, the component's dispatch; the
-//           pointer walks the grid so that every move lands on another
-//           component
+//   alone   that component drawn alone with Cairo as its repaint has it
+//           drawn: the form's background over its rectangle, its border
+//           and its background
+//   move    one mouse move given to the window layer as a user's pointer
+//           gives it and dispatched: hit test, the canvas's message record,
+//           the component's dispatch, leaving one component and entering
+//           the next; the pointer walks the grid so that every move lands
+//           on another component
 //   tab     one Tab key pressed on the focused component: the form finds
 //           the next component by tab order and focuses it; a walk of the
 //           form
 //
 // The engines run interleaved, round by round. Before any time counts each
-// is checked once: ours and Cairo's images agree on every pixel; known
+// is checked once: ours and Cairo's images agree on every pixel, and so
+// do they after Cairo draws one cleared component alone; known
 // pixels of known components carry their colours; a one-component repaint
 // changes that component's pixels and nothing else; every move reaches
 // the component under the pointer; a Tab walk visits every component once
@@ -268,9 +273,11 @@ public:
         Pump();
     }
 
+    // The pointer moved as a user moves it: the window layer's cursor goes
+    // along, so the window keeps the pointer and reports no leave.
     void MoveTo(int x, int y)
     {
-        (void)PostMessageW(window->GetWindowHandle(), WM_MOUSEMOVE, 0, MAKELPARAM(uint32_t(x), uint32_t(y)));
+        plat::headless::MouseMove(x, y);
         Pump();
     }
 
@@ -347,15 +354,30 @@ struct Cairo {
         cairo_rectangle(cr, 0, 0, kWidth, kHeight);
         cairo_fill(cr);
         for (int i = 0; i < kComponents; ++i) {
-            const Cy_Rect r = BoxRect(i);
-            Source(cr, kBorderColour);
-            cairo_rectangle(cr, r.left, r.top, kBoxWidth, kBoxHeight);
-            cairo_fill(cr);
-            Source(cr, BoxColour(i));
-            cairo_rectangle(cr, r.left + 1, r.top + 1, kBoxWidth - 2, kBoxHeight - 2);
-            cairo_fill(cr);
+            Box(i);
         }
         cairo_surface_flush(surface);
+    }
+    // Component i alone, as its repaint has it drawn: the form's background
+    // over its rectangle, then its border and its background.
+    void DrawOne(int i)
+    {
+        const Cy_Rect r = BoxRect(i);
+        Source(cr, kFormColour);
+        cairo_rectangle(cr, r.left, r.top, kBoxWidth, kBoxHeight);
+        cairo_fill(cr);
+        Box(i);
+        cairo_surface_flush(surface);
+    }
+    void Box(int i)
+    {
+        const Cy_Rect r = BoxRect(i);
+        Source(cr, kBorderColour);
+        cairo_rectangle(cr, r.left, r.top, kBoxWidth, kBoxHeight);
+        cairo_fill(cr);
+        Source(cr, BoxColour(i));
+        cairo_rectangle(cr, r.left + 1, r.top + 1, kBoxWidth - 2, kBoxHeight - 2);
+        cairo_fill(cr);
     }
 };
 
@@ -389,6 +411,14 @@ void CheckPaint(Engine& engine, Cairo& cairo)
     }
     if (differing)
         Fail("ours and Cairo's images differ");
+    // Cairo's drawing of one component alone puts back the same pixels.
+    for (int y = 0; y < kBoxHeight; ++y)
+        std::fill_n(&cairo.pixels[size_t(BoxRect(123).top + y) * kWidth + BoxRect(123).left], kBoxWidth, 0u);
+    cairo.DrawOne(123);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (At(shown, x, y) != cairo.pixels[size_t(y) * kWidth + x])
+                Fail("Cairo's drawing of one component alone");
 
     // A component given another colour repaints its own pixels and no others.
     constexpr int kTarget = 517;
@@ -467,7 +497,7 @@ int main(int argc, char** argv)
         tabAllocations = g_allocations.load(std::memory_order_relaxed) - tabBefore;
     }
 
-    Samples fill, drawCairo, full, one, move, tab;
+    Samples fill, drawCairo, full, one, alone, move, tab;
     for (int round = 0; round < rounds; ++round) {
         fill.seconds.push_back(Time([&] {
                                    for (int i = 0; i < kPaints; ++i)
@@ -489,6 +519,11 @@ int main(int argc, char** argv)
                                       engine.PaintOne((round * 131 + i * 17) % kComponents);
                               }) /
                               kOnes);
+        alone.seconds.push_back(Time([&] {
+                                    for (int i = 0; i < kOnes; ++i)
+                                        cairo.DrawOne((round * 131 + i * 17) % kComponents);
+                                }) /
+                                kOnes);
         move.seconds.push_back(Time([&] {
                                    for (int i = 0; i < kMoves; ++i) {
                                        const Cy_Rect r = BoxRect((round + i * 7) % kComponents);
@@ -513,7 +548,9 @@ int main(int argc, char** argv)
     row("cairo: the same shapes", drawCairo);
     row("full repaint", full);
     row("one-component repaint", one);
+    row("cairo: that component alone", alone);
     std::printf("  full repaint / cairo (median): %.2f\n", full.Median() / drawCairo.Median());
+    std::printf("  one-component repaint / cairo alone (median): %.2f\n", one.Median() / alone.Median());
     std::printf("  %-34s %12.0f %12.0f ns\n", "mouse move (per message)", move.Min() * 1e9, move.Median() * 1e9);
     std::printf("  %-34s %12.0f %12.0f ns\n", "Tab step (per key)", tab.Min() * 1e9, tab.Median() * 1e9);
     std::printf("  Tab walk of the form: %.2f ms median\n", tab.Median() * kComponents * 1e3);

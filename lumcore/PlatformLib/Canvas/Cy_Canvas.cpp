@@ -87,6 +87,8 @@ Cy_Canvas::Cy_Canvas()
 
 Cy_Canvas::~Cy_Canvas()
 {
+    NoteStatusChange();  // no hit test may hand it out again
+    ReleaseAnimationEvent();
     // A canvas freed without being destroyed first (a child let go of with
     // its container) must not stay behind in its window either.
     Cy_Window* window = GetRootWindow();
@@ -98,13 +100,11 @@ Cy_Canvas::~Cy_Canvas()
     ForgetParentLinks();
     // Nor may the animation thread go on invalidating it.
     Cy_AnimationManager::GetManager().DeleteInfo(this);
-    delete m_ownBitmap;
-    m_ownBitmap = nullptr;
-    delete m_effect;
-    m_effect = nullptr;
+    ReplaceOwnBitmap(nullptr);
+    ReplaceEffect(nullptr);
     m_children.Clear();
     m_inputController.Release();
-    m_animationEvent.Release();
+    ReleaseAnimationEvent();
 }
 
 const char* Cy_Canvas::GetTypeName() const { return _TypeName(); }
@@ -162,6 +162,7 @@ int32_t Cy_Canvas::Create(Cy_Object* object, Cy_Canvas* parent, Cy_Object* creat
     // stands for; copied along with the other bits it would find the flag
     // already set and make none.
     m_status = uint32_t(flags) & 0xFFFF & ~CY_CANVAS_OWNBITMAP;
+    NoteStatusChange();
     m_createFlag12 = (flags & 0x1000) ? 1 : 0;
     m_ncChild = position == CY_CANVASPOS_NONCLIENT ? 1 : 0;
     NoteBoundsChange();
@@ -194,14 +195,14 @@ void Cy_Canvas::OnDestroy()
             focusState->SetGlobalFocusedWindow(nullptr);
     }
     m_status = (m_status & ~CY_CANVAS_STATEMASK) | CY_CANVAS_STATE_DESTROYING;
+    NoteStatusChange();
     if (m_attachedObject) {
         SendNotify(1793, 0);
     } else if (OnDestroyCanvas(this) < 0) {
         return;
     }
     m_attachedObject = nullptr;
-    delete m_effect;
-    m_effect = nullptr;
+    ReplaceEffect(nullptr);
     EndAllAnimations();
     KineticVelocityX() = 0;
     KineticVelocityY() = 0;
@@ -218,11 +219,13 @@ void Cy_Canvas::OnDestroy()
     ForgetCapturingDialog();
     DeleteCanvasInfo(this);
     m_status &= ~CY_CANVAS_STATEMASK;
+    NoteStatusChange();
 }
 
 void Cy_Canvas::SetStateMachine(int stateBits)
 {
     m_status = (m_status & ~CY_CANVAS_STATEMASK) | (uint32_t(stateBits) & CY_CANVAS_STATEMASK);
+    NoteStatusChange();
     if ((m_status & CY_CANVAS_STATEMASK) == CY_CANVAS_STATE_CREATED) {
         ForgetWholeInvalidMarks();  // the child walks visit it from now on
         InvalidateWindow();
@@ -395,6 +398,7 @@ int Cy_Canvas::AddChildCanvas(Cy_Canvas* child, int position)
     if (!child)
         return -1;
     ForgetWholeInvalidMarks();  // a new child is not invalidated yet
+    MarkDirtyBelow(this);        // nor prepared
     return m_children.Insert(position == CY_CANVASPOS_BOTTOM ? 0 : m_children.GetCount(), child);
 }
 
@@ -538,6 +542,7 @@ int Cy_Canvas::SetEnable(int enable, int redraw)
             m_status &= ~CY_CANVAS_DISABLED;
         else
             m_status |= CY_CANVAS_DISABLED;
+        NoteStatusChange();
         if (IsCreated() && redraw)
             InvalidateWindow();
         SendNotify(1683, enable);
@@ -558,6 +563,7 @@ int Cy_Canvas::SetVisible(int visible, int redraw)
     const bool repaint = IsCreated() && redraw;
     if (repaint)
         InvalidateWindow();
+    NoteStatusChange();
     if (visible) {
         m_status &= ~CY_CANVAS_HIDDEN;
         ForgetWholeInvalidMarks();  // the child walks visit it again
@@ -637,6 +643,7 @@ int Cy_Canvas::SetEventAcceptable(int accept)
         m_status &= ~CY_CANVAS_NOEVENT;
     else
         m_status |= CY_CANVAS_NOEVENT;
+    NoteStatusChange();
     return 1;
 }
 
@@ -663,15 +670,14 @@ int Cy_Canvas::SetHasOwnBitmap(int own)
         ForgetWholeInvalidMarks();
         m_status |= CY_CANVAS_OWNBITMAP;
         if (!m_ownBitmap)
-            m_ownBitmap = new (std::nothrow) Cy_CanvasOwnBitmap;
+            ReplaceOwnBitmap(new (std::nothrow) Cy_CanvasOwnBitmap);
         if (m_ownBitmap)
             m_ownBitmap->Init(int32_t(m_rect.Width()), int32_t(m_rect.Height()));
         else
             m_status &= ~CY_CANVAS_OWNBITMAP;  // the flag says a bitmap is there
     } else {
         m_status &= ~CY_CANVAS_OWNBITMAP;
-        delete m_ownBitmap;
-        m_ownBitmap = nullptr;
+        ReplaceOwnBitmap(nullptr);
     }
     RedrawCanvas(4);
     return 1;
@@ -694,6 +700,7 @@ void Cy_Canvas::SetVisibleStateRootWindow(int bits)
 void Cy_Canvas::SetWindowType(int bits)
 {
     m_status |= uint32_t(bits);
+    NoteStatusChange();
     ForgetWholeInvalidMarks();
 }
 _CYWINDOWTYPE Cy_Canvas::GetWindowType() const { return CY_WINDOWTYPE_CANVAS; }
@@ -707,14 +714,18 @@ int Cy_Canvas::SetStatusEventAcceptable(int) { return 0; }
 
 namespace {
 
-// Eras of what other objects keep copies of (see BoundsEra, TabOrderEra).
+// Eras of what other objects keep copies of (see BoundsEra, StatusEra,
+// TabOrderEra).
 std::atomic<uint64_t> g_boundsEra{1};
+std::atomic<uint64_t> g_statusEra{1};
 std::atomic<uint64_t> g_tabOrderEra{1};
 
 }  // namespace
 
 uint64_t Cy_Canvas::BoundsEra() { return g_boundsEra.load(std::memory_order_acquire); }
 void Cy_Canvas::NoteBoundsChange() { g_boundsEra.fetch_add(1, std::memory_order_acq_rel); }
+uint64_t Cy_Canvas::StatusEra() { return g_statusEra.load(std::memory_order_acquire); }
+void Cy_Canvas::NoteStatusChange() { g_statusEra.fetch_add(1, std::memory_order_acq_rel); }
 uint64_t Cy_Canvas::TabOrderEra() { return g_tabOrderEra.load(std::memory_order_acquire); }
 
 int32_t Cy_Canvas::SetTabOrder(int order)
@@ -755,6 +766,8 @@ int Cy_Canvas::GetClientSize(Cy_Size& size) const
 
 void Cy_Canvas::ResetNCSize(int keep)
 {
+    // The margins are measured again: the children's places may move.
+    NoteBoundsChange();
     for (int32_t& size : m_ncSize)
         size = keep ? -1 : -9;
 }
@@ -795,17 +808,52 @@ int Cy_Canvas::CreateCanvasEffectProp()
     Cy_CanvasEffect* block = new (std::nothrow) Cy_CanvasEffect;
     if (!block)
         return 0;
-    delete m_effect;
-    m_effect = block;
+    ReplaceEffect(block);
     NoteBoundsChange();
     return 1;
 }
 
 void Cy_Canvas::DeleteCanvasEffectProp()
 {
-    delete m_effect;
-    m_effect = nullptr;
+    ReplaceEffect(nullptr);
     NoteBoundsChange();
+}
+
+// --- what the paint's preparation has to do ----------------------------------------
+
+namespace {
+
+// Effect blocks and own bitmaps held by canvases of the process: while
+// there are none, the preparation pass has nothing to render.
+std::atomic<int64_t> g_preparedParts{0};
+
+void CountPart(const void* before, const void* after)
+{
+    if (!before && after)
+        g_preparedParts.fetch_add(1, std::memory_order_acq_rel);
+    else if (before && !after)
+        g_preparedParts.fetch_sub(1, std::memory_order_acq_rel);
+}
+
+}  // namespace
+
+bool Cy_Canvas::AnyPreparedParts()
+{
+    return g_preparedParts.load(std::memory_order_acquire) > 0;
+}
+
+void Cy_Canvas::ReplaceEffect(Cy_CanvasEffect* block)
+{
+    CountPart(m_effect, block);
+    delete m_effect;
+    m_effect = block;
+}
+
+void Cy_Canvas::ReplaceOwnBitmap(Cy_CanvasOwnBitmap* bitmap)
+{
+    CountPart(m_ownBitmap, bitmap);
+    delete m_ownBitmap;
+    m_ownBitmap = bitmap;
 }
 
 int32_t Cy_Canvas::MovePosition(const Cy_Rect& rect)
@@ -882,9 +930,21 @@ void Cy_Canvas::InvalidateAll(int keepOwn)
     m_wholeInvalidEra.store(era, std::memory_order_relaxed);
 }
 
-void Cy_Canvas::InvalidateSelf(int keepOwn)
+void Cy_Canvas::MarkDirty()
 {
     m_dirty = 1;
+    MarkDirtyBelow(m_parent);
+}
+
+void Cy_Canvas::MarkDirtyBelow(Cy_Canvas* from)
+{
+    for (Cy_Canvas* ancestor = from; ancestor; ancestor = ancestor->m_parent)
+        ancestor->m_dirtyBelow = 1;
+}
+
+void Cy_Canvas::InvalidateSelf(int keepOwn)
+{
+    MarkDirty();
     if (m_ownBitmap && !keepOwn) {
         m_ownBitmap->RequestUpdate();
         m_ownBitmap->ExpandUpdateRect(Cy_Rect(0, 0, int32_t(m_rect.Width()), int32_t(m_rect.Height())));
@@ -932,7 +992,7 @@ void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
         GetCanvasRect(area, CY_COORD_ROOTWINDOW, nullptr, nullptr);
         InflateRectWithEffectArea(area);
     }
-    m_dirty = 1;
+    MarkDirty();
     bool inNonClient = false;
     for (const Cy_Canvas* c = this; c; c = c->m_parent)
         if (c->m_ncChild) {
@@ -941,7 +1001,7 @@ void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
         }
     for (Cy_Canvas* parent = m_parent; parent; parent = parent->m_parent) {
         if (parent->m_effect && parent->m_effect->HasEffect())
-            parent->m_dirty = 1;
+            parent->MarkDirty();
         Cy_Rect bounds;
         if (inNonClient)
             parent->GetCanvasRect(bounds, CY_COORD_ROOTWINDOW, nullptr, nullptr);

@@ -430,6 +430,10 @@ public:
     int32_t UpdateTransform(Cy_Transform* transform);
     Cy_Transform* GetTransform() const { return m_transform; }
     int IsDirty() const { return m_dirty; }
+    // Whether the paint's preparation has anything to do at this canvas or
+    // below it: the canvas is dirty, or a canvas below it was made dirty or
+    // added since the last preparation passed.
+    bool WantsPreparing() const { return m_dirty == 1 || m_dirtyBelow; }
     // Whether InvalidateAll would change nothing here: the canvas and every
     // child its walks visit were wholly invalidated since the last change
     // that voids the marks, and no canvas on the way to the root keeps an
@@ -442,6 +446,10 @@ public:
     // them made in one era is known to be current while the era stands.
     static uint64_t BoundsEra();
     static void NoteBoundsChange();
+    // The era of the canvases' life states, visibility, enable states and
+    // event acceptance: what a hit test reads besides the bounds.
+    static uint64_t StatusEra();
+    static void NoteStatusChange();
     // The era of the canvases' tab orders: moves on at every SetTabOrder.
     static uint64_t TabOrderEra();
     Cy_CanvasOwnBitmap* GetOwnBitmap() const { return m_ownBitmap; }
@@ -454,6 +462,11 @@ public:
     // registers the clone; EndAnimation takes a clone off again.
     int32_t BeginAnimation(Cy_Animation* animation);
     int32_t EndAnimation(Cy_Animation* clone);
+    // Whether any canvas of the process holds a per-frame animation event.
+    static bool AnyAnimationEvents();
+    // Whether any canvas of the process holds an effect block or an own
+    // bitmap: what the paint's preparation pass renders.
+    static bool AnyPreparedParts();
     Cy_EventObject* GetAnimationEvent() const { return m_animationEvent.Get(); }
     // Fires the per-frame animation event with an animation event info of
     // the mode; the result the handlers left, 0 without an event.
@@ -516,6 +529,17 @@ public:
 
 protected:
     void SetStateMachine(int stateBits);
+    // Lets the per-frame animation event go, keeping the count of canvases
+    // that hold one.
+    void ReleaseAnimationEvent();
+    // Marks the canvas dirty, and the canvases above it as having a dirty
+    // one below (see WantsPreparing).
+    void MarkDirty();
+    static void MarkDirtyBelow(Cy_Canvas* from);
+    // Put a new effect block or own bitmap in place (null for none), freeing
+    // the old one and keeping the count of canvases' prepared parts.
+    void ReplaceEffect(Cy_CanvasEffect* block);
+    void ReplaceOwnBitmap(Cy_CanvasOwnBitmap* bitmap);
     // Fills a notification record with code, this canvas as target and
     // lParam, and hands it to the attached object; 0 without one.
     int32_t SendNotify(uint32_t code, intptr_t lParam, int* handledOut = nullptr, int32_t* resultOut = nullptr);
@@ -561,6 +585,7 @@ protected:
     int32_t m_createFlag12 = 0;
     int32_t m_ncSize[4] = {-9, -9, -9, -9};
     int32_t m_dirty = 1;
+    bool m_dirtyBelow = true;
     // The era of the whole-invalid mark (see IsWhollyInvalid); 0: none.
     std::atomic<uint64_t> m_wholeInvalidEra{0};
     int32_t m_opacity = 100;

@@ -16,7 +16,29 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
+#include <atomic>
 #include <vector>
+
+namespace {
+
+// How many canvases hold a per-frame animation event: while none does, the
+// paint's animation step has nobody to tell and skips the walk.
+std::atomic<int64_t> g_animationEvents{0};
+
+}  // namespace
+
+bool Cy_Canvas::AnyAnimationEvents()
+{
+    return g_animationEvents.load(std::memory_order_acquire) > 0;
+}
+
+void Cy_Canvas::ReleaseAnimationEvent()
+{
+    if (m_animationEvent) {
+        m_animationEvent.Release();
+        g_animationEvents.fetch_sub(1, std::memory_order_acq_rel);
+    }
+}
 
 int32_t Cy_Canvas::BeginAnimation(Cy_Animation* animation)
 {
@@ -36,6 +58,8 @@ int32_t Cy_Canvas::BeginAnimation(Cy_Animation* animation)
     clone->SetOwnBitmapFlag(1);
     if (!m_animationEvent) {
         m_animationEvent = new Cy_EventObject;
+        if (m_animationEvent)
+            g_animationEvents.fetch_add(1, std::memory_order_acq_rel);
         NoteBoundsChange();
         if (!m_animationEvent) {
             // Without an event the clone could never step: end it at once.
@@ -62,7 +86,7 @@ int32_t Cy_Canvas::EndAnimation(Cy_Animation* clone)
         m_animationEvent->RemoveHandler(clone, CyEventHandler(&Cy_Animation::OnAnimation));
     if (m_animationCount > 0 && --m_animationCount == 0) {
         SendNotify(1687, 0);
-        m_animationEvent.Release();
+        ReleaseAnimationEvent();
         NoteBoundsChange();
         if (clone->GetOwnBitmapFlag())
             SetHasOwnBitmap(0);

@@ -16,6 +16,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -74,6 +75,31 @@ public:
         Cy_Rect r;
         return RootRect(index, r) &&
                !(clip.left < r.right && r.left < clip.right && clip.top < r.bottom && r.top < clip.bottom);
+    }
+
+    // The first index from first up to end - 1 whose child the clip (in
+    // root-window terms) does not surely leave untouched; end when there is
+    // none. A child is passed over only when it is plain, its offset is
+    // measured and its rectangle misses the clip; with paintOnly also only
+    // when it paints inside its rectangle (see PaintMisses). The scan runs
+    // no component code and touches no child.
+    int NextMeeting(int first, int end, const Cy_Rect& clip, bool paintOnly)
+    {
+        if (!m_plain || first < 0 || first >= end)
+            return first;
+        const std::vector<Cy_ContainerCanvas::ChildBound>& bounds = m_container->ChildBounds();
+        const int last = int(std::min<size_t>(size_t(end), bounds.size()));
+        for (int i = first; i < last; ++i) {
+            const Cy_ContainerCanvas::ChildBound& bound = bounds[size_t(i)];
+            const Shift& shift = m_shift[bound.nonClient ? 1 : 0];
+            if (!bound.plain || (paintOnly && !bound.paintsInside) || !shift.known || !InRange(bound.rect, shift))
+                return i;
+            const Cy_Rect& r = bound.rect;
+            if (clip.left - shift.dx < r.right && r.left < clip.right - shift.dx && clip.top - shift.dy < r.bottom &&
+                r.top < clip.bottom - shift.dy)
+                return i;
+        }
+        return last < end ? last : end;
     }
 
     // Whether the child at index surely misses the point: a plain child

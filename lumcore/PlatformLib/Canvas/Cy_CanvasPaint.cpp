@@ -120,6 +120,9 @@ void PaintCreatedChildren(const Cy_Canvas& canvas, int first, int last, Cy_Paint
     Cy_Rect clip;
     for (int i = first; i < last && i < canvas.GetChildCount(); ++i) {
         painter.GetClipBox(&clip);
+        i = bounds.NextMeeting(i, std::min(last, canvas.GetChildCount()), clip, true);
+        if (i >= last || i >= canvas.GetChildCount())
+            break;
         if (bounds.PaintMisses(i, clip))
             continue;
         Cy_ObjectPtrT<Cy_Canvas> child(canvas.GetChildCanvas(i));
@@ -339,9 +342,15 @@ int32_t Cy_ContainerCanvas::OnPaint(Cy_Painter& painter)
 
 int32_t Cy_ContainerCanvas::OnPreparePaint(Cy_Painter& painter)
 {
-    for (int i = 0; i < GetChildCount(); ++i)
-        if (Cy_Canvas* child = GetChildCanvas(i))
-            child->OnPreparePaint(painter);
+    // With no effect and no own bitmap anywhere, preparing a canvas only
+    // clears its dirty mark: the walk goes only where one was made dirty.
+    const bool everywhere = AnyPreparedParts();
+    if (everywhere || m_dirtyBelow) {
+        m_dirtyBelow = false;
+        for (int i = 0; i < GetChildCount(); ++i)
+            if (Cy_Canvas* child = GetChildCanvas(i); child && (everywhere || child->WantsPreparing()))
+                child->OnPreparePaint(painter);
+    }
     if (m_dirty == 1) {
         if (m_effect)
             RebuildEffectImages(*this, painter);
@@ -450,6 +459,9 @@ int32_t Cy_ContainerCanvas::OnOwnBitmapPaint(Cy_Painter& painter, Cy_Canvas* roo
 // then passes the step down the tree in list order.
 int32_t Cy_ContainerCanvas::OnAnimation(Cy_Painter& painter)
 {
+    // With no event anywhere the walk would tell nobody.
+    if (!AnyAnimationEvents())
+        return 0;
     FireAnimationEvent(1);
     for (int i = 0; i < GetChildCount(); ++i)
         if (Cy_Canvas* child = GetChildCanvas(i))

@@ -283,6 +283,9 @@ int Cy_ContainerCanvas::GetVScrollPos() const { return m_vScrollPos; }
 void Cy_ContainerCanvas::SetHScrollPos(int pos)
 {
     ForgetWholeInvalidMarks();
+    // The children's places in root-window terms move with the scroll.
+    if (pos != m_hScrollPos)
+        NoteBoundsChange();
     m_hScrollPos = pos;
     OnHScrollPos(pos);
 }
@@ -290,6 +293,9 @@ void Cy_ContainerCanvas::SetHScrollPos(int pos)
 void Cy_ContainerCanvas::SetVScrollPos(int pos)
 {
     ForgetWholeInvalidMarks();
+    // The children's places in root-window terms move with the scroll.
+    if (pos != m_vScrollPos)
+        NoteBoundsChange();
     m_vScrollPos = pos;
     OnVScrollPos(pos);
 }

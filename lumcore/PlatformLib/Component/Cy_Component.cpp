@@ -158,6 +158,9 @@ Cy_Component* Cy_Component::GetComponent()
 
 void Cy_Component::SetSuperObject(const Cy_Object* super)
 {
+    // The super objects' styles stand behind this component's own.
+    if (super != superObject.Get())
+        CyNoteStyleChange();
     superObject = const_cast<Cy_Object*>(super);
     if (superObject)
         superObject->SetDerivedObject(this);

@@ -962,7 +962,36 @@ public:
     // either end; not counted.
     Cy_Object* trackingForm = nullptr;
 
+    // The style value name has for this component through holder, as
+    // GetStyleValue finds it in the current pseudo state; null for none.
+    // Answers are remembered per holder while the style era stands, the
+    // pseudo and read-only states, the parent and the super object are
+    // those they were found in, and the values they read are still as set
+    // or unset as they were (see Cy_ComponentStyleAnswers.cpp). A class
+    // whose lookups answer from state of its own moves the era
+    // (CyNoteStyleChange) when that state changes.
+    Cy_Object* ResolvedStyleValue(Cy_StyleProperty& holder, const char* name);
+    // Lets go of the remembered answers and the values they hold.
+    void ForgetStyleAnswers();
+
 private:
+    // One remembered answer of ResolvedStyleValue.
+    struct StyleAnswer {
+        const Cy_StyleProperty* holder = nullptr;
+        const char* name = nullptr;
+        Cy_ObjectPtr value;               // the answer, held: a rule's value may lose its rule
+        const Cy_Object* own = nullptr;   // what holder held then, compared only
+        int16_t pseudo = 0;
+        int8_t readonly = 0;
+        int8_t ownState = 0;              // 0 not a style value, 1 unset, 2 set
+        int8_t valueState = 0;
+    };
+    Cy_Object* AnswerStyleValue(StyleAnswer& answer, Cy_StyleProperty& holder, int pseudo, int readonly);
+    std::vector<StyleAnswer> m_styleAnswers;
+    uint64_t m_styleAnswersEra = 0;
+    const Cy_Object* m_styleAnswersParent = nullptr;
+    const Cy_Object* m_styleAnswersSuper = nullptr;
+
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int kind);
     int32_t GetStyleSlot(Cy_StyleProperty& holder, int kind, Cy_Variant& out);
     int32_t SetStyleSlot(Cy_StyleProperty& holder, int kind, const Cy_Variant& value);
@@ -1015,8 +1044,6 @@ public:
 template <class T>
 T* CyStyleValueOf(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
 {
-    Cy_Variant value;
-    (void)component.GetStyleValue(holder, Cy_XString(name), value, nullptr);
-    Cy_Object* object = value.ToObject();
+    Cy_Object* object = component.ResolvedStyleValue(holder, name);
     return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
 }

@@ -21,12 +21,8 @@ namespace {
 template <class T>
 T* SetStyleValue(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
 {
-    Cy_Variant value;
-    (void)component.GetStyleValue(holder, Cy_XString(name), value, nullptr);
-    Cy_Object* object = value.ToObject();
-    if (!object || !object->IsInstanceOf(T::_TypeCode()) || object->ChkDefault())
-        return nullptr;
-    return static_cast<T*>(object);
+    T* value = CyStyleValueOf<T>(component, holder, name);
+    return value && !value->ChkDefault() ? value : nullptr;
 }
 
 // The effect block, made when the canvas has none; null when it cannot be.

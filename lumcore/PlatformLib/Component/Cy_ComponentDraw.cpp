@@ -744,20 +744,13 @@ int IsSameMargin(const Cy_Margin* a, const Cy_Margin* b)
 
 int Cy_Component::GetMaxRoundBorderRadius()
 {
-    Cy_Variant typeValue;
-    (void)GetStyleValue(bordertype, Cy_XString("bordertype"), typeValue, nullptr);
-    Cy_Object* typeObject = typeValue.ToObject();
-    if (!typeObject || !typeObject->IsInstanceOf(Cy_BorderType::_TypeCode()))
-        return 0;
-    const auto* type = static_cast<const Cy_BorderType*>(typeObject);
-    if (!IsRound(type))
+    const Cy_BorderType* type = CyStyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
+    if (!type || !IsRound(type))
         return 0;
     int rx = RawRadiusX(type), ry = RawRadiusY(type);
-    Cy_Variant borderValue;
-    (void)GetStyleValue(border, Cy_XString("border"), borderValue, nullptr);
-    Cy_Object* borderObject = borderValue.ToObject();
-    if (CyIsStyleValueSet(borderObject) && borderObject->IsInstanceOf(Cy_Border::_TypeCode())) {
-        const int w = RoundingWidth(static_cast<const Cy_Border*>(borderObject));
+    const Cy_Border* line = CyStyleValueOf<Cy_Border>(*this, border, "border");
+    if (CyIsStyleValueSet(line)) {
+        const int w = RoundingWidth(line);
         rx = std::max(rx, w);
         ry = std::max(ry, w);
     }

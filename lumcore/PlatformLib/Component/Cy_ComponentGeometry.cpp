@@ -112,13 +112,6 @@ Cy_Animation* EffectAnimation(const Cy_Variant& value)
     return static_cast<Cy_EffectTrigger*>(object)->GetAnimation();
 }
 
-template <class T>
-const T* StyleValueOf(const Cy_Variant& value)
-{
-    const Cy_Object* object = value.ToObject();
-    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<const T*>(object) : nullptr;
-}
-
 // Keeps an object alive across calls that may run script, when something
 // holds it already (an object never counted is nobody's to free).
 Cy_ObjectPtr HoldIfCounted(Cy_Object* object)
@@ -258,9 +251,7 @@ int32_t Cy_Component::MoveCanvasPosition(const Cy_Rect& rect)
     if (!canvas)
         return 0;
     Cy_Rect placed = rect;
-    Cy_Variant marginValue;
-    (void)GetStyleValue(margin, Cy_XString("margin"), marginValue, nullptr);
-    (void)GetRectDeflateMargin(placed, StyleValueOf<Cy_Margin>(marginValue), 1);
+    (void)GetRectDeflateMargin(placed, CyStyleValueOf<Cy_Margin>(*this, margin, "margin"), 1);
     const int index = positionType ? positionType->GetCurIdx() : layoutPositionType;
     const Cy_Enum* keyword = index == 1 ? (position2 ? position2->GetStyle() : nullptr)
                                         : (position ? position->GetStyle() : nullptr);
@@ -391,9 +382,7 @@ int Cy_Component::GetNCSize(int& left, int& top, int& right, int& bottom) const
 {
     left = top = right = bottom = 0;
     auto* self = const_cast<Cy_Component*>(this);
-    Cy_Variant value;
-    (void)self->GetStyleValue(self->border, Cy_XString("border"), value, nullptr);
-    if (const Cy_Border* b = StyleValueOf<Cy_Border>(value)) {
+    if (const Cy_Border* b = CyStyleValueOf<Cy_Border>(*self, self->border, "border")) {
         // A negative width draws nothing, so it takes no room either.
         left = std::max(0, b->GetWidthLeft());
         top = std::max(0, b->GetWidthTop());

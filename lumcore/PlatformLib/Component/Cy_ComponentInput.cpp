@@ -193,11 +193,10 @@ namespace {
 // one.
 void PlayMouseEffect(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
 {
-    const Cy_Variant value = component.GetStyleValue(holder, Cy_XString(name), nullptr);
-    Cy_Object* object = value.ToObject();
-    if (!object || !object->IsInstanceOf(Cy_EffectTrigger::_TypeCode()))
+    Cy_EffectTrigger* trigger = CyStyleValueOf<Cy_EffectTrigger>(component, holder, name);
+    if (!trigger)
         return;
-    Cy_ObjectPtrT<Cy_Animation> animation(static_cast<Cy_EffectTrigger*>(object)->GetAnimation());
+    Cy_ObjectPtrT<Cy_Animation> animation(trigger->GetAnimation());
     if (!animation)
         return;
     animation->DoBeginTransition(&component);

@@ -144,6 +144,9 @@ int Cy_Component::GetCanvasCreateFlag()
 int32_t Cy_Component::CreateCanvas(Cy_Object*, Cy_Canvas* parentContainer, Cy_Object* object, const Cy_Rect& rect,
                                    int position, int flags)
 {
+    // The owner stands in for the parent in the style lookups below.
+    if (object != ownerObject)
+        CyNoteStyleChange();
     ownerObject = object;
     canvas = new Cy_ContainerCanvas;
     int32_t result = 0;
@@ -205,6 +208,8 @@ void Cy_Component::OnDestroyedSubCanvas(Cy_Canvas* destroyed, Cy_WinMsgEventInfo
 
 int32_t Cy_Component::OnCreateCanvas(Cy_Object*, Cy_Object* creator)
 {
+    if (creator != ownerObject)
+        CyNoteStyleChange();
     ownerObject = creator;
     // A canvas made for no other object keeps the logical parent as the
     // style parent: clearing it would cut the component off from the
@@ -223,6 +228,8 @@ int32_t Cy_Component::OnCreateSubCanvas(Cy_Object*, Cy_Object*)
 
 int32_t Cy_Component::OnDestroyCanvas(Cy_Object*)
 {
+    if (ownerObject)
+        CyNoteStyleChange();
     ownerObject = nullptr;
     Cy_VisualObject::SetParentObject(nullptr);
     return 0;
@@ -347,6 +354,7 @@ void Cy_Component::ReleaseMembers()
     DestroyMember(tooltipType);
     DestroyMember(dropFormat);
     variables.Release();
+    ForgetStyleAnswers();
     if (controls) {
         Cy_ObjectPtrT<Cy_ObjectArrayObject> list = controls;
         for (int i = 0; i < list->GetCount(); ++i) {

@@ -97,7 +97,7 @@ bool IsHidden(const Cy_Canvas* canvas)
 Cy_Component* ChildComponent(const Cy_Canvas* child, const Cy_Component* owner)
 {
     Cy_Object* object = child ? child->GetAttachedObject() : nullptr;
-    if (!object || object == owner || !object->IsInstanceOf("Component"))
+    if (!object || object == owner || !object->IsInstanceOf(Cy_Component::_TypeCode()))
         return nullptr;
     return static_cast<Cy_Component*>(object);
 }
@@ -300,6 +300,9 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
     for (int i = 0; i < self->GetChildCount(); ++i) {
         // A child outside the clip is passed over untouched: a skip
         // rectangle left out only paints more under a child.
+        i = bounds.NextMeeting(i, self->GetChildCount(), clip, false);
+        if (i >= self->GetChildCount())
+            break;
         Cy_Rect childRect;
         const bool measured = bounds.RootRect(i, childRect);
         if (measured && !Overlap(childRect, clip))
@@ -312,9 +315,13 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
             child->GetCanvasRect(childRect, CY_COORD_ROOTWINDOW);
         if (!Overlap(childRect, clip))
             continue;
+        // The answer may run component code, which could move, scroll or
+        // restyle this container: the offsets are measured afresh then.
+        const uint64_t boundsEra = Cy_Canvas::BoundsEra(), styleEra = CyStyleEra();
         Cy_Rect opaque;
         const int opaqueKnown = child->GetSkipRegion(opaque);
-        bounds.Forget();  // the answer may have run script
+        if (Cy_Canvas::BoundsEra() != boundsEra || CyStyleEra() != styleEra)
+            bounds.Forget();
         if (!opaqueKnown || !Overlap(opaque, own))
             continue;
         const Cy_Rect skip = Intersection(Intersection(opaque, own), bound);

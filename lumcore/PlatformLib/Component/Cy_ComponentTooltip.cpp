@@ -201,12 +201,9 @@ int32_t Cy_Component::set_cursor(const Cy_Variant& value)
 int32_t Cy_Component::OnCheckCursor()
 {
     if (ncHitTest == 0 || ncHitTest == 1) {
-        Cy_Variant out;
-        (void)GetStyleValue(cursor, Cy_XString("cursor"), out, nullptr);
-        Cy_Object* value = out.ToObject();
-        const Cy_Enum* keyword = CyIsStyleValueSet(value) && value->IsInstanceOf(Cy_Enum::_TypeCode())
-                                     ? static_cast<const Cy_Enum*>(value)
-                                     : nullptr;
+        const Cy_Enum* keyword = CyStyleValueOf<Cy_Enum>(*this, cursor, "cursor");
+        if (!CyIsStyleValueSet(keyword))
+            keyword = nullptr;
         const int code = keyword ? keyword->GetCurValue() : -1;
         cursorType = code == -1 ? GetDefaultCursor() : code;
         return 0;

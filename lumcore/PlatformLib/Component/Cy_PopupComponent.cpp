@@ -477,6 +477,8 @@ Cy_Canvas* Cy_PopupComponent::CreateComponentCanvas(Cy_Object*, Cy_Canvas*, Cy_O
 int32_t Cy_PopupComponent::CreateCanvas(Cy_Object*, Cy_Canvas*, Cy_Object* owner, const Cy_Rect& rect,
                                         int position, int flags)
 {
+    if (owner != ownerObject)
+        CyNoteStyleChange();
     ownerObject = owner;
     canvas = new Cy_ContainerCanvas;
     if (!canvas)

@@ -401,6 +401,8 @@ int Cy_VisualObject::CanApplyReadonlyPseudo() const
 
 void Cy_VisualObject::SetStyleLinkType(int type)
 {
+    if (type != m_styleLinkType)
+        CyNoteStyleChange();
     m_styleLinkType = type;
 }
 

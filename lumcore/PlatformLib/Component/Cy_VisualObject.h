@@ -95,7 +95,13 @@ public:
     const char* GetTypeName() const override;
 
     Cy_Object* GetParentObject() const override { return m_parent; }
-    void SetParentObject(const Cy_Object* parent) override { m_parent = const_cast<Cy_Object*>(parent); }
+    // The parent lends its text colour and font to the style lookups.
+    void SetParentObject(const Cy_Object* parent) override
+    {
+        if (parent != m_parent)
+            CyNoteStyleChange();
+        m_parent = const_cast<Cy_Object*>(parent);
+    }
     const char* GetName() const override { return m_name.GetString(); }
     // Naming an object by its own name (a pointer GetName gave) keeps it.
     void SetName(const char* name) override

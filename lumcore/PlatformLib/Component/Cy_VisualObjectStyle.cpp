@@ -302,5 +302,7 @@ void Cy_VisualObject::ConfirmStyleVariables(Cy_StyleSheetItem* rule, const char*
             rule->values = std::make_unique<Cy_StyleValueTable>();
         rule->values->Set(pair.name.GetString(), value);
     }
+    // A rule becomes usable to the lookups.
+    CyNoteStyleChange();
     rule->confirmed = 1;
 }

@@ -9,6 +9,7 @@
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 
 #include "lumcore/PlatformLib/Style/Cy_CSSTokenScanner.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include <cstring>
 
@@ -146,6 +147,7 @@ bool ParseBlock(Cy_CSSTokenScanner& scan, Cy_StyleSheetItem& rule)
 
 void Cy_StyleValueTable::Set(const char* name, Cy_Object* value)
 {
+    CyNoteStyleChange();
     const uint32_t hash = CyHashName(name);
     for (Item& item : m_items) {
         if (item.hash == hash && item.name == name) {
@@ -444,6 +446,9 @@ int Cy_CSSObject::ParseInlineStyleSheet(const char* text)
 
 void Cy_CSSObject::ClearStyleSheet()
 {
+    // The rules go, and with them the values lookups may have answered.
+    if (!m_rules.empty())
+        CyNoteStyleChange();
     m_parsed = 0;
     m_texts.reset();
     m_idIndex.clear();

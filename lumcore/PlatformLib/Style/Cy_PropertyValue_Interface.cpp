@@ -5,6 +5,7 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 CY_IMPLEMENT_TYPE(Cy_PropertyValue_Interface, Cy_Object, "PropertyValue_Interface")
 
@@ -74,6 +75,9 @@ Cy_Object* CyStylePropertyParent(Cy_Object* owner)
 
 void CyStyleSubPropertyRedraw(Cy_Object* owner, int kind)
 {
+    // A part changed in place: a value a rule shares (no owner) may have
+    // come out of or gone into its default state as well as an own one.
+    CyNoteStyleChange();
     if (Cy_Object* target = CyStylePropertyParent(owner))
         static_cast<Cy_VisualObject*>(target)->SubPropertyRedraw(kind);
 }

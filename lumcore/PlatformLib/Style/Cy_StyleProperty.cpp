@@ -6,22 +6,56 @@
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleClassTable.h"
 
+#include <atomic>
+
+namespace {
+
+std::atomic<uint64_t> g_styleEra{1};
+
+// A value made for an empty holder, still at its default, changes no
+// answer: the lookups count a default value as none. Every first lookup
+// of a property makes one, and the era is left standing for it.
+void NoteHeldChange(bool wasEmpty, const Cy_Object* now)
+{
+    if (!wasEmpty || (now && now->ChkDefault() == 0))
+        CyNoteStyleChange();
+}
+
+}  // namespace
+
+uint64_t CyStyleEra()
+{
+    return g_styleEra.load(std::memory_order_acquire);
+}
+
+void CyNoteStyleChange()
+{
+    g_styleEra.fetch_add(1, std::memory_order_acq_rel);
+}
+
 Cy_StyleProperty::~Cy_StyleProperty() = default;
 
 void Cy_StyleProperty::Destroy()
 {
+    if (m_object)
+        CyNoteStyleChange();
     m_object.Release();
 }
 
 void Cy_StyleProperty::SetNull()
 {
+    if (m_object)
+        CyNoteStyleChange();
     m_object.Release();
 }
 
 Cy_Object* Cy_StyleProperty::InitNewObject(Cy_VisualObject*, Cy_PropertyValue_Interface* value)
 {
-    if (value)
+    if (value) {
+        const bool wasEmpty = m_object.IsNull();
         m_object = value;
+        NoteHeldChange(wasEmpty, value);
+    }
     return m_object.Get();
 }
 
@@ -34,18 +68,22 @@ Cy_Object* Cy_StyleProperty::InitNewObject(Cy_VisualObject*, const Cy_XString& t
     Cy_Object* value = classObject ? classObject->CreateInstanceObject() : nullptr;
     if (!value)
         return nullptr;
+    const bool wasEmpty = m_object.IsNull();
     m_object = value;
+    NoteHeldChange(wasEmpty, value);
     return m_object.Get();
 }
 
 Cy_Object* Cy_StyleProperty::InitRefObject(Cy_VisualObject*, Cy_Object* object)
 {
+    CyNoteStyleChange();
     m_object = object;
     return m_object.Get();
 }
 
 Cy_Object* Cy_StyleProperty::InitRefComponent(Cy_VisualObject* component)
 {
+    CyNoteStyleChange();
     m_refComponent = component;
     return m_object.Get();
 }
@@ -55,7 +93,9 @@ int32_t Cy_StyleProperty::SetValue(const Cy_Variant& value)
     Cy_PropertyValue_Interface* held = GetPropertyValueObjPtr();
     if (!held)
         return -1;
-    return held->Load(CyDecodeXml(CyStyleVariantText(value)));
+    const int32_t result = held->Load(CyDecodeXml(CyStyleVariantText(value)));
+    CyNoteStyleChange();
+    return result;
 }
 
 Cy_PropertyValue_Interface* Cy_StyleProperty::GetPropertyValueObjPtr() const

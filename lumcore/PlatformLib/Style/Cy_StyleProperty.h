@@ -3,6 +3,9 @@
 // holders, rules and scripts may hold the same value); a holder never
 // copies a value. The reference component, when set, is the component the
 // owner's style lookup asks first through this holder.
+//
+// Also here: the style era, the change counter that remembered answers of
+// the style lookups stand on.
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
@@ -13,6 +16,17 @@
 class Cy_Variant;
 class Cy_VisualObject;
 class Cy_PropertyValue_Interface;
+
+// The era of what the style lookups read: the values the holders hold
+// (replaced, dropped or loaded through a holder), the parts of values that
+// report a change, the rules matched to objects and their parsed values,
+// the link types and the parent and super links of visual objects. It
+// moves on at every change of any of them, so that an answer remembered in
+// one era is known to be current while the era stands. A value loaded in
+// place by other means moves nothing: whoever remembers an answer also
+// checks that the values it read are as set or unset as they were.
+uint64_t CyStyleEra();
+void CyNoteStyleChange();
 
 class Cy_StyleProperty {
 public:

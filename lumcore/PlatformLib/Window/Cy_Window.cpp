@@ -20,6 +20,7 @@
 #include "lumcore/PlatformLib/Input/Cy_InputHandler.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"
 #include "lumcore/PlatformLib/Touch/Cy_TouchInput.h"
 #include "lumcore/PlatformLib/Window/Cy_TouchScrollManager.h"
@@ -755,6 +756,10 @@ LRESULT Cy_Window::ConvertAndDispatch(HWND hwnd, UINT message, WPARAM wParam, LP
     const LRESULT result = record->result;
     if (control && lParam)
         CompleteControlRecord(reinterpret_cast<CY_WINDOW_CONTROL_RECORD*>(lParam), true);
+    // The cursor shape and the non-client test come before the pointer
+    // message of the same event, which may ask for the same point again.
+    if (message != WM_SETCURSOR && message != WM_NCHITTEST)
+        ForgetHitTest();
     return result;
 }
 
@@ -907,6 +912,7 @@ void Cy_Window::OnCanvasDestroyed(Cy_Canvas* canvas)
 {
     if (!canvas)
         return;
+    ForgetHitTest();
     if (m_pointerCanvas == canvas)
         m_pointerCanvas = nullptr;
     if (m_keyDownCanvas == canvas)
@@ -941,9 +947,38 @@ void Cy_Window::OnCanvasDestroyed(Cy_Canvas* canvas)
 // ---------------------------------------------------------------------------
 // Operations whose work belongs to other parts of the window
 
+// One pointer event is converted and looked at several times (the cursor
+// shape, the pre-translation, the dispatch, the enter and leave walk), each
+// time at the same point: the answer for that point is kept while no
+// canvas's bounds, status or style has changed, and forgotten once the
+// event's dispatch is over (ConvertAndDispatch).
 Cy_Canvas* Cy_Window::HitTestCanvases(Cy_Point point) const
 {
-    return m_rootCanvas ? m_rootCanvas->HitTestCanvases(point, 1) : nullptr;
+    if (!m_rootCanvas)
+        return nullptr;
+    const uint64_t bounds = Cy_Canvas::BoundsEra(), status = Cy_Canvas::StatusEra(), style = CyStyleEra();
+    HitMemo& memo = m_hitMemo;
+    if (memo.valid && memo.point == point && memo.root == m_rootCanvas && memo.bounds == bounds &&
+        memo.status == status && memo.style == style)
+        return memo.hit;
+    Cy_Canvas* hit = m_rootCanvas->HitTestCanvases(point, 1);
+    // A test that ran component code which changed any of them is not kept.
+    memo.valid = m_rootCanvas && bounds == Cy_Canvas::BoundsEra() && status == Cy_Canvas::StatusEra() &&
+                 style == CyStyleEra();
+    memo.point = point;
+    memo.root = m_rootCanvas;
+    memo.hit = hit;
+    memo.bounds = bounds;
+    memo.status = status;
+    memo.style = style;
+    return hit;
+}
+
+void Cy_Window::ForgetHitTest()
+{
+    m_hitMemo.valid = false;
+    m_hitMemo.hit = nullptr;
+    m_hitMemo.root = nullptr;
 }
 
 int Cy_Window::InitSystemDragDrop()

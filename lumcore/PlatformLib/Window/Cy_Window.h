@@ -476,4 +476,16 @@ private:
     std::vector<HWND> m_lockedFrames;
     bool m_modalDisabled = false;
     bool m_failUndispatchedSends = false;
+
+    // The last hit test and the eras it was made in (see HitTestCanvases);
+    // the canvas is not held: while the eras stand it is in the tree.
+    struct HitMemo {
+        Cy_Point point;
+        const Cy_Canvas* root = nullptr;
+        Cy_Canvas* hit = nullptr;
+        uint64_t bounds = 0, status = 0, style = 0;
+        bool valid = false;
+    };
+    mutable HitMemo m_hitMemo;
+    void ForgetHitTest();
 };

@@ -166,6 +166,33 @@ TEST_F(Cy_CanvasPaintTest, DrawCanvasToBitmapClearsToTransparentWhiteOrZero)
     }
 }
 
+// The preparation goes only where a canvas was made dirty or added, and
+// still reaches one deep in the tree; what it passes over stays clean.
+TEST_F(Cy_CanvasPaintTest, PreparingReachesADirtyCanvasBelowCleanOnes)
+{
+    Cy_ContainerCanvas* root = MakeWindow(40, 40, kWhite);
+    Cy_ContainerCanvas* panel = Container(root, Cy_Rect(0, 0, 30, 30), kWhite);
+    Cy_ContainerCanvas* deep = Container(panel, Cy_Rect(2, 2, 12, 12), kRed);
+    Cy_ContainerCanvas* aside = Container(root, Cy_Rect(30, 30, 40, 40), kRed);
+    PaintAll();
+    for (Cy_Canvas* canvas : {static_cast<Cy_Canvas*>(root), static_cast<Cy_Canvas*>(panel),
+                              static_cast<Cy_Canvas*>(deep), static_cast<Cy_Canvas*>(aside)})
+        EXPECT_FALSE(canvas->WantsPreparing());
+    (void)deep->RedrawCanvas(1);
+    EXPECT_TRUE(deep->IsDirty());
+    EXPECT_TRUE(root->WantsPreparing());
+    EXPECT_FALSE(aside->WantsPreparing());
+    Paint();
+    EXPECT_FALSE(deep->IsDirty());
+    EXPECT_FALSE(root->WantsPreparing());
+    EXPECT_EQ(PixelAt(5, 5), kRed);
+    // A child added to a clean tree is prepared at the next paint.
+    Cy_ContainerCanvas* late = Container(aside, Cy_Rect(1, 1, 5, 5), kRed);
+    EXPECT_TRUE(root->WantsPreparing());
+    PaintAll();
+    EXPECT_FALSE(late->IsDirty());
+}
+
 // Painting makes the canvases valid: the next whole redraw reaches them
 // again instead of taking the tree for wholly invalid still.
 TEST_F(Cy_CanvasPaintTest, PaintingEndsAWholeInvalidation)

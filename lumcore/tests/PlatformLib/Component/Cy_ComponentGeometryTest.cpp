@@ -400,6 +400,7 @@ TEST(Cy_ComponentGeometryTest, MarginAndNonClientSize)
                 (void)border->GetLeft()->Load(Cy_XString(row.left));
             box.values["border"] = border;
         }
+        CyNoteStyleChange();  // the box answers its lookups from the map
         int l = -1, t = -1, r = -1, b = -1;
         EXPECT_EQ(box.GetNCSize(l, t, r, b), 1);
         EXPECT_EQ((std::vector<int>{l, t, r, b}), std::vector<int>(row.sides, row.sides + 4));

@@ -80,6 +80,8 @@ public:
             values[name] = value;
             (void)value->Load(Cy_XString(pair.substr(colon + 1).c_str()));
         }
+        // The lookups answer from the map: the remembered answers go.
+        CyNoteStyleChange();
     }
 
     std::map<std::string, Cy_ObjectPtr> values;

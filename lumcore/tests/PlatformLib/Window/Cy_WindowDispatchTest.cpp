@@ -1,11 +1,14 @@
 // Window dispatch: pointer enter and leave along the canvas tree, the hover
-// timer, and the engine drag between canvases and across windows.
+// timer, the engine drag between canvases and across windows, and the
+// hit tests one pointer event shares.
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace cy_window_test;
 
@@ -230,4 +233,42 @@ TEST_F(Cy_WindowDispatchTest, AsyncKeyStateFollowsSwappedMouseButtons)
     EXPECT_LT(Cy_Window::CyGetAsyncKeyState(VK_SHIFT), 0);
     plat::headless::KeyUp(VK_SHIFT);
     EXPECT_EQ(SwapMouseButton(FALSE), TRUE);
+}
+
+// One pointer event asks for the same point several times and is answered
+// once; every change a hit test reads is seen by the next ask at that
+// point, between events as within one.
+TEST_F(Cy_WindowDispatchTest, HitTestsAtOnePointFollowEveryChange)
+{
+    Cy_Window* window = MakeWindow("root", 0, 0, 200, 100);
+    Cy_Canvas* root = window->GetAttachedCanvas();
+    Cy_Canvas* under = AddCanvas("under", root, Cy_Rect(10, 10, 110, 90));
+    Cy_Canvas* over = AddCanvas("over", root, Cy_Rect(40, 20, 90, 60));
+    const Cy_Point point(50, 30);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Cy_Canvas* expected;
+    };
+    const Step steps[] = {
+        {"as built", [] {}, over},
+        {"hidden", [&] { over->SetVisible(0, 0); }, under},
+        {"shown", [&] { over->SetVisible(1, 0); }, over},
+        {"disabled", [&] { over->SetEnable(0, 0); }, under},
+        {"enabled", [&] { over->SetEnable(1, 0); }, over},
+        {"passing events on", [&] { over->SetEventAcceptable(0); }, under},
+        {"taking events", [&] { over->SetEventAcceptable(1); }, over},
+        {"moved away", [&] { over->SetCanvasRect(Cy_Rect(120, 20, 170, 60)); }, under},
+        {"moved back", [&] { over->SetCanvasRect(Cy_Rect(40, 20, 90, 60)); }, over},
+        {"lowered", [&] { root->BringChildToFront(under); }, under},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(window->HitTestCanvases(point), step.expected);
+        EXPECT_EQ(window->HitTestCanvases(point), root->HitTestCanvases(point, 1));
+    }
+    // A real move: the pointer canvas is the one under the point.
+    Move(50, 30);
+    EXPECT_EQ(window->GetPointerCanvas(), under);
 }

@@ -1,0 +1,113 @@
+// The component's remembered style answers. Every paint asks each
+// component for its border, border type, background, gradation, opacity
+// and transformation, often more than once, and a lookup by name walks the
+// own values, the rule lists and the super objects each time; the answers
+// change far less often than they are asked for.
+//
+// An answer is remembered per holder and stays good while all of these
+// hold (checked at every ask, in this order):
+//   1. the style era is the one it was found in (holders' values, rule
+//      lists, rules' values, link types, parent links: Cy_StyleProperty.h);
+//   2. the component's parent and super object are those it was found
+//      with (both are fields other code may set directly);
+//   3. the pseudo state and the read-only state are those it was found in;
+//   4. the holder still holds the object it held, and that object and the
+//      answer are still as set or unset as they were, since a value loaded
+//      in place by other means than its holder moves no era.
+// A holder that lends its lookups to another object (a reference
+// component) is asked afresh every time: what that object answers is its
+// own business.
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+
+#include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+
+#include "lumbase/value/Cy_Variant.h"
+
+namespace {
+
+// 0 for no style value, 1 for one at its default, 2 for one that is set.
+int8_t StateOf(const Cy_Object* value)
+{
+    if (!value || !value->IsInstanceOf(Cy_PropertyValue_Interface::_TypeCode()))
+        return 0;
+    return value->ChkDefault() == 0 ? 2 : 1;
+}
+
+// Whether a value known to be a style value is still in the state it was.
+bool SameState(const Cy_Object* value, int8_t state)
+{
+    return state == 0 || (value->ChkDefault() == 0 ? 2 : 1) == state;
+}
+
+}  // namespace
+
+Cy_Object* Cy_Component::ResolvedStyleValue(Cy_StyleProperty& holder, const char* name)
+{
+    if (!name)
+        return nullptr;
+    if (holder.IsRefComp()) {
+        Cy_Variant value;
+        (void)GetStyleValue(holder, Cy_XString(name), value, nullptr);
+        // The value is the referred object's: it keeps it.
+        return value.ToObject();
+    }
+    const uint64_t era = CyStyleEra();
+    const Cy_Object* parent = GetParentObject();
+    const Cy_Object* super = GetSuperObject();
+    if (era != m_styleAnswersEra || parent != m_styleAnswersParent || super != m_styleAnswersSuper) {
+        m_styleAnswers.clear();
+        m_styleAnswersEra = era;
+        m_styleAnswersParent = parent;
+        m_styleAnswersSuper = super;
+    }
+    const int pseudo = GetCurPseudo();
+    const int readonly = CanApplyReadonlyPseudo() ? 1 : 0;
+    // A pointer that comes and goes asks in two or three pseudo states in
+    // turn: each has an answer of its own.
+    // A holder keeps one property: it names the answer, the name is read
+    // only when the answer is looked up.
+    for (StyleAnswer& answer : m_styleAnswers) {
+        if (answer.holder != &holder || answer.pseudo != pseudo || answer.readonly != readonly)
+            continue;
+        const Cy_Object* value = answer.value.Get();
+        if (holder.GetObject() == answer.own && (!answer.own || SameState(answer.own, answer.ownState)) &&
+            (!value || value == answer.own || SameState(value, answer.valueState)))
+            return answer.value.Get();
+        return AnswerStyleValue(answer, holder, pseudo, readonly);
+    }
+    StyleAnswer& answer = m_styleAnswers.emplace_back();
+    answer.holder = &holder;
+    answer.name = name;
+    return AnswerStyleValue(answer, holder, pseudo, readonly);
+}
+
+// Looks the value up by name and remembers what the answer stands on. The
+// lookup may itself change what answers stand on (a first lookup makes the
+// own value; a script may run): then nothing is remembered, and the next
+// ask looks up again.
+Cy_Object* Cy_Component::AnswerStyleValue(StyleAnswer& answer, Cy_StyleProperty& holder, int pseudo, int readonly)
+{
+    Cy_Variant found;
+    (void)GetStyleValue(holder, Cy_XString(answer.name), found, nullptr);
+    Cy_ObjectPtr value(found.ToObject());
+    answer.value = value;
+    answer.own = holder.GetObject();
+    answer.ownState = StateOf(answer.own);
+    answer.valueState = StateOf(value.Get());
+    answer.pseudo = static_cast<int16_t>(pseudo);
+    answer.readonly = static_cast<int8_t>(readonly);
+    if (CyStyleEra() != m_styleAnswersEra || GetParentObject() != m_styleAnswersParent ||
+        GetSuperObject() != m_styleAnswersSuper)
+        m_styleAnswersEra = 0;
+    return value.Get();
+}
+
+void Cy_Component::ForgetStyleAnswers()
+{
+    m_styleAnswers.clear();
+    m_styleAnswers.shrink_to_fit();
+    m_styleAnswersEra = 0;
+    m_styleAnswersParent = nullptr;
+    m_styleAnswersSuper = nullptr;
+}

@@ -1,0 +1,191 @@
+// The component's remembered style answers: after every kind of change
+// that can alter a lookup's answer, a component that remembered its
+// answers paints the pixels it paints once it has forgotten them, and asks
+// afresh exactly when something changed; a paint after no change looks
+// nothing up by name.
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+
+#include "lumbase/value/Cy_Variant.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 12, kHeight = 8;
+
+// Counts the lookups by name that reach the style road.
+class CountingComponent : public Cy_Component {
+public:
+    using Cy_Component::GetStyleValue;
+    int32_t GetStyleValue(Cy_StyleProperty& holder, const Cy_XString& name, Cy_Variant& out,
+                          Cy_StyleFetcher fetcher) override
+    {
+        ++lookups;
+        return Cy_Component::GetStyleValue(holder, name, out, fetcher);
+    }
+    int lookups = 0;
+};
+
+Cy_Variant Text(const char* text)
+{
+    return Cy_Variant(Cy_XString(text));
+}
+
+Cy_Variant Null()
+{
+    Cy_Variant v;
+    v.SetNULL();
+    return v;
+}
+
+Cy_ObjectPtrT<CountingComponent> MakeCreated(Cy_Component* parent = nullptr)
+{
+    Cy_ObjectPtrT<CountingComponent> component(new CountingComponent);
+    if (parent)
+        component->SetParentObject(parent);
+    EXPECT_EQ(component->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, kWidth, kHeight), 0, 0), 0);
+    component->statusFlags |= CY_COMPONENT_CREATED;
+    return component;
+}
+
+// The component's border and background as its hooks paint them, each
+// hook at its own origin on a black buffer.
+std::vector<uint32_t> Paint(Cy_Component& component)
+{
+    Cy_ObjectPtrT<Cy_Painter> painter(new Cy_Painter);
+    EXPECT_EQ(painter->GetWindowImageBitmap().Init(kWidth, kHeight), 1);
+    const Cy_Rect all(0, 0, kWidth, kHeight);
+    EXPECT_EQ(painter->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(0, 0, 0, 255), 0), 0);
+    (void)component._OnDrawNC(component.canvas.Get(), painter.Get());
+    (void)component._OnDraw(component.canvas.Get(), painter.Get());
+    const uint32_t* pixels = painter->GetWindowImageBitmap().GetPixels();
+    return std::vector<uint32_t>(pixels, pixels + kWidth * kHeight);
+}
+
+std::string Saved(const Cy_Object* value)
+{
+    Cy_XString text;
+    if (value)
+        (void)value->Save(text);
+    return text.GetString();
+}
+
+}  // namespace
+
+TEST(Cy_ComponentStyleAnswersTest, EveryKindOfChangePaintsAsAFreshLookupDoes)
+{
+    const struct {
+        const char* change;
+        std::function<void(CountingComponent&)> apply;
+    } rows[] = {
+        {"own value set by text", [](CountingComponent& c) { (void)c.SetProperty(Cy_XString("background"), Text("#00ff00")); }},
+        {"part of the own value set as a script does",
+         [](CountingComponent& c) {
+             (void)c.background.GetObject()->SetProperty(Cy_XString("color"), Text("#ff00ff"));
+         }},
+        {"own value loaded in place, nobody told",
+         [](CountingComponent& c) { (void)c.background.GetObject()->Load(Cy_XString("#123456")); }},
+        {"own value reset in place, nobody told",
+         [](CountingComponent& c) { c.background.GetObject()->SetDefault(); }},
+        {"own value dropped", [](CountingComponent& c) { (void)c.SetProperty(Cy_XString("background"), Null()); }},
+        {"inline style with a focused rule",
+         [](CountingComponent& c) {
+             ASSERT_EQ(c.GetStyleObject()->SetStyleProperty("border:2px solid #ffff00; :focused{background:#0000ff}"),
+                       0);
+         }},
+        {"pseudo state focused", [](CountingComponent& c) { (void)c.ApplyPseudoClass(CY_STATUS_FOCUSED); }},
+        {"inline rule list cleared", [](CountingComponent& c) { (void)c.ClearStyleInline(); }},
+        {"linked style before the inline one",
+         [](CountingComponent& c) {
+             c.SetStyleLinkType(5);
+             ASSERT_EQ(c.GetLinkStyleObject()->SetStyleProperty(":focused{background:#00ffff}"), 0);
+         }},
+        {"read-only state with a read-only rule",
+         [](CountingComponent& c) {
+             ASSERT_EQ(c.GetLinkStyleObject()->SetStyleProperty(":readonly{background:#808000}"), 0);
+             c.readonlyStatus = CY_STATUS_READONLY;
+             (void)c.ApplyPseudoClass(1);
+         }},
+        {"pseudo state back to normal",
+         [](CountingComponent& c) {
+             c.readonlyStatus = 0;
+             (void)c.ApplyPseudoClass(1);
+         }},
+        {"border width", [](CountingComponent& c) { (void)c.SetProperty(Cy_XString("border"), Text("3px solid #ff0000")); }},
+    };
+    Cy_ObjectPtrT<CountingComponent> kept = MakeCreated();
+    (void)kept->SetProperty(Cy_XString("background"), Text("#ff0000"));
+    (void)Paint(*kept);
+    for (const auto& row : rows) {
+        row.apply(*kept);
+        const std::vector<uint32_t> remembered = Paint(*kept);
+        kept->ForgetStyleAnswers();
+        EXPECT_EQ(remembered, Paint(*kept)) << row.change;
+    }
+}
+
+TEST(Cy_ComponentStyleAnswersTest, APaintAfterNoChangeLooksNothingUpByName)
+{
+    Cy_ObjectPtrT<CountingComponent> component = MakeCreated();
+    (void)component->SetProperty(Cy_XString("background"), Text("#ff0000"));
+    const std::vector<uint32_t> first = Paint(*component);
+    EXPECT_GT(component->lookups, 0);
+    component->lookups = 0;
+    EXPECT_EQ(Paint(*component), first);
+    EXPECT_EQ(component->lookups, 0);
+
+    // A change elsewhere moves the era: the next paint asks again, once per
+    // value, and the one after asks nothing.
+    Cy_ObjectPtrT<CountingComponent> other = MakeCreated();
+    (void)other->SetProperty(Cy_XString("background"), Text("#00ff00"));
+    EXPECT_EQ(Paint(*component), first);
+    const int again = component->lookups;
+    EXPECT_GT(again, 0);
+    component->lookups = 0;
+    (void)Paint(*component);
+    EXPECT_EQ(component->lookups, 0);
+
+    // Pseudo states that come and go keep an answer each.
+    (void)component->ApplyPseudoClass(CY_STATUS_FOCUSED);
+    (void)Paint(*component);
+    (void)component->ApplyPseudoClass(1);
+    (void)Paint(*component);
+    component->lookups = 0;
+    (void)component->ApplyPseudoClass(CY_STATUS_FOCUSED);
+    (void)Paint(*component);
+    (void)component->ApplyPseudoClass(1);
+    (void)Paint(*component);
+    EXPECT_EQ(component->lookups, 0);
+}
+
+TEST(Cy_ComponentStyleAnswersTest, InheritedColourFollowsTheParentChain)
+{
+    Cy_ObjectPtrT<CountingComponent> first = MakeCreated();
+    Cy_ObjectPtrT<CountingComponent> second = MakeCreated();
+    (void)first->SetProperty(Cy_XString("color"), Text("#ff0000"));
+    (void)second->SetProperty(Cy_XString("color"), Text("#0000ff"));
+    Cy_ObjectPtrT<CountingComponent> child = MakeCreated(first.Get());
+    const auto colour = [&] { return Saved(CyStyleValueOf<Cy_Color>(*child, child->color, "color")); };
+    EXPECT_EQ(colour(), Saved(first->color.GetObject()));
+    // The parent's own value changes, then the parent itself: once through
+    // the setter, once as code that writes the link directly.
+    (void)first->SetProperty(Cy_XString("color"), Text("#00ff00"));
+    EXPECT_EQ(colour(), Saved(first->color.GetObject()));
+    child->SetParentObject(second.Get());
+    EXPECT_EQ(colour(), Saved(second->color.GetObject()));
+    child->parentObject = first.Get();
+    EXPECT_EQ(colour(), Saved(first->color.GetObject()));
+    // The child's own colour outranks the parent's.
+    (void)child->SetProperty(Cy_XString("color"), Text("#123456"));
+    EXPECT_EQ(colour(), Saved(child->color.GetObject()));
+}
