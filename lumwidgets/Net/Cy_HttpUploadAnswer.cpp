@@ -1,0 +1,65 @@
+// Reading an upload's answer (see the header).
+#include "lumwidgets/Net/Cy_HttpUploadAnswer.h"
+
+#include "lumbase/io/Cy_Compress.h"
+#include "lumdata/Data/Cy_DataStreamFunctions.h"
+
+#include <algorithm>
+
+namespace cy_upload_answer {
+
+namespace {
+
+// The engine's compressed form undone, piece by piece, so that a small
+// answer cannot inflate past the bound; false when it does or is broken.
+bool Inflate(const Cy_Buffer& body, Cy_Buffer& out)
+{
+    constexpr int32_t kPiece = 64 << 10;
+    Cy_Compress decoder;
+    decoder.DecodeInit();
+    const unsigned char* bytes = body.GetData();
+    const int32_t length = body.GetLength();
+    int32_t state = 0;
+    for (int32_t at = 0; at < length; at += kPiece) {
+        Cy_Buffer piece;
+        state = decoder.DecodeData(bytes + at, std::min(kPiece, length - at), piece);
+        if (state < 0 || piece.GetLength() > kMaxAnswerBytes - out.GetLength())
+            return false;
+        if (!piece.IsEmpty() && !out.Append(piece.GetData(), piece.GetLength()))
+            return false;
+    }
+    Cy_Buffer rest;
+    if (decoder.DecodeFinish(rest) < 0 || rest.GetLength() > kMaxAnswerBytes - out.GetLength())
+        return false;
+    return rest.IsEmpty() || out.Append(rest.GetData(), rest.GetLength());
+}
+
+}  // namespace
+
+bool Read(const Cy_Buffer& body, bool decode, Answer& answer)
+{
+    answer = Answer();
+    if (body.IsEmpty() || body.GetLength() > kMaxAnswerBytes)
+        return false;
+    int read = -1;
+    if (decode) {
+        Cy_Buffer plain;
+        if (Cy_Compress::GetCompHeadSize(body) > 0) {
+            if (!Inflate(body, plain))
+                return false;
+        } else {
+            plain = body;
+        }
+        // The receive stream drops a byte-order mark and reads the text in
+        // the encoding its declaration names (UTF-16 after its mark).
+        read = CyXmlStreamLoad(answer.parameters, answer.datasets, plain);
+    } else {
+        Cy_XString text;
+        (void)text.ConvertCodePageFrom(reinterpret_cast<const char*>(body.GetData()), body.GetLength(), 65001);
+        read = CyXmlStreamLoad(answer.parameters, answer.datasets, text);
+    }
+    answer.hasParameters = read >= 0;
+    return answer.hasParameters;
+}
+
+}  // namespace cy_upload_answer
