@@ -7,45 +7,17 @@
 // differs writes what the window showed to filedownload-actual.png).
 #include "lumwidgets/File/Cy_FileDownload.h"
 
-#include "tests/Button/ButtonScene.h"
-#include "tests/Cy_TestPeers.h"
+#include "tests/File/TransferScene.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 #include "lumwidgets/Net/Cy_HttpObject.h"
-#include "platform/image/PngWrite.h"
-#include "platform/window/Headless.h"
-#include "platform/window/HeadlessScript.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-using namespace lum_button_test;
-using lumtest::ScriptedHttpPeer;
+using namespace lum_transfer_test;
 
 namespace {
-
-std::string Narrow(const std::u16string& text)
-{
-    return std::string(text.begin(), text.end());
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string Http(const std::string& status, const std::string& body)
-{
-    return ScriptedHttpPeer::Answer("HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-                                    "\r\n\r\n" + body);
-}
 
 // Notes "onsuccess" or "onerror CODE MESSAGE"; onclick answers as told.
 class Outcome : public Cy_Object {
@@ -71,33 +43,8 @@ public:
     int32_t clickAnswer = 1;
 };
 
-class FileDownloadScene : public ButtonScene {
+class FileDownloadScene : public TransferScene {
 protected:
-    void SetUp() override
-    {
-        ButtonScene::SetUp();
-        if (IsSkipped())
-            return;
-        char pattern[] = "/tmp/lum-download-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        ASSERT_EQ(CyGetApp()->InitManagers(2, -1, Cy_XString((folder + "/").c_str()), Cy_XString(), 0), 1);
-        serving = peer.StartServing(why);
-        if (serving)
-            m_global->SetADLUrl(Cy_XString(peer.Url("/app/start.jadl").c_str()));
-    }
-
-    void TearDown() override
-    {
-        ButtonScene::TearDown();
-        if (folder.empty())
-            return;
-        CyGetApp()->CloseManagers(-1);
-        peer.Stop();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
     Cy_FileDownload* BuildOne(const std::string& attributes = "")
     {
         Build(200, 60,
@@ -110,9 +57,7 @@ protected:
 
     void Hook(Cy_FileDownload* down, const char* event, CY_EVENT_HANDLER handler)
     {
-        Cy_Variant value;
-        ASSERT_EQ(down->GetProperty(Cy_XString(event), value), 0) << event;
-        auto* object = dynamic_cast<Cy_EventObject*>(value.Deref().ToObject());
+        Cy_EventObject* object = EventOf(*down, event);
         ASSERT_NE(object, nullptr) << event;
         object->AddHandler(outcome.Get(), handler);
     }
@@ -133,16 +78,9 @@ protected:
 
     std::string Download(Cy_FileDownload* down, std::vector<Cy_Variant> args)
     {
-        Cy_Variant result;
-        EXPECT_EQ(down->CallMethod(Cy_XString("download"), args.data(), int(args.size()), result), 0);
-        const Cy_XString text = result.Deref().ToString();
-        return text.GetString() ? text.GetString() : "";
+        return Call(*down, "download", std::move(args));
     }
 
-    ScriptedHttpPeer peer;
-    bool serving = false;
-    std::string why;
-    std::string folder;
     Cy_ObjectPtrT<Outcome> outcome = new Outcome;
 };
 
@@ -277,19 +215,7 @@ TEST_F(FileDownloadPaint, SceneOfItsLooks)
     Pump();
     PaintAll();
 
-    const plat::WindowPixels shown = Presented();
-    const std::string png =
-        plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4, plat::PixelOrder::BGRA, true);
-    const std::string reference =
-        std::string(LUM_ENGINE_SOURCE_DIR) + "lumwidgets/tests/File/scenes/filedownload.png";
-    if (const char* save = std::getenv("LUM_FILE_SCENE_SAVE"))
-        std::ofstream(save, std::ios::binary | std::ios::trunc) << png;
-    std::ifstream file(reference, std::ios::binary);
-    const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (png != expected) {
-        std::ofstream("filedownload-actual.png", std::ios::binary | std::ios::trunc) << png;
-        ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in filedownload-actual.png";
-    }
+    ExpectScene("filedownload");
 }
 
 }  // namespace

@@ -242,26 +242,86 @@ const std::vector<ClassCase>& Cases()
         {"Cy_FileUpload", &Cy_FileUpload::GetMethodMapList, &Cy_Component::GetMethodMapList,
          {
              {"setFocus", "setFocus()", 1, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
-             {"appendItem", "appendItem()", 1, 0, 1, 0x0, nullptr},
-             {"deleteItem", "deleteItem(nIndex)", 1, 1, 1, 0x0, nullptr},
-             {"upload", "upload([strUrl])", 1, 1, 1, 0x0, nullptr},
-             {"getItemCount", "getItemCount([bHasValue])", 1, 1, 1, 0x0, nullptr},
-             {"hasValue", "hasValue(nIndex)", 1, 1, 1, 0x0, nullptr},
-             {"getItemIndex", "getItemIndex(obj)", 1, 1, 1, 0x0, nullptr},
-             {"getValue", "getValue(nIndex)", 1, 1, 1, 0x0, nullptr},
-             {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, nullptr},
-             {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, nullptr},
+             {"appendItem", "appendItem()", 1, 0, 1, 0x0, Handler(&Cy_FileUpload::method_appendItem)},
+             {"deleteItem", "deleteItem(nIndex)", 1, 1, 1, 0x0, Handler(&Cy_FileUpload::method_deleteItem)},
+             {"upload", "upload([strUrl])", 1, 1, 1, 0x0, Handler(&Cy_FileUpload::method_upload)},
+             {"getItemCount", "getItemCount([bHasValue])", 1, 1, 1, 0x0, Handler(&Cy_FileUpload::method_getItemCount)},
+             {"hasValue", "hasValue(nIndex)", 1, 1, 1, 0x0, Handler(&Cy_FileUpload::method_hasValue)},
+             {"getItemIndex", "getItemIndex(obj)", 1, 1, 1, 0x0, Handler(&Cy_FileUpload::method_getItemIndex)},
+             {"getValue", "getValue(nIndex)", 1, 1, 1, 0x0, Handler(&Cy_FileUpload::method_getValue)},
+             {"getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0, Handler(&Cy_FileUpload::method_nothing)},
+             {"setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0, Handler(&Cy_FileUpload::method_nothing)},
          },
          &Cy_FileUpload::GetPropertyMapList, &Cy_ContainerNcComponent::GetPropertyMapList,
          {
              {"taborder", true, Setter(&Cy_Component::set_taborder), nullptr},
              {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
+             {"multiselect", true, kOwnSetter, nullptr},
+             {"text", true, nullptr, nullptr},
+             {"value", true, Setter(&Cy_FileUpload::set_value), nullptr},
+             {"uploadurl", true, kOwnSetter, nullptr},
+             {"timeout", true, Setter(&Cy_FileUpload::set_timeout), nullptr},
+             {"retry", true, Setter(&Cy_FileUpload::set_retry), nullptr},
+             {"async", true, kOwnSetter, nullptr},
+             {"innerdataset", true, Setter(&Cy_FileUpload::set_innerdataset), nullptr},
+             {"filecolumn", true, kOwnSetter, nullptr},
+             {"index", true, Setter(&Cy_FileUpload::set_index), nullptr},
+             {"itemcount", true, Setter(&Cy_FileUpload::set_itemcount), nullptr},
              {"scrollbars", false, nullptr, &g_Enum_ScrollType},
              {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
-             {"itemheight", false, nullptr, &g_Unit_Size},
-             {"buttonsize", false, nullptr, &g_Unit_Size},
+             {"editaccessibility", false, nullptr, nullptr},
+             {"buttonaccessibility", false, nullptr, nullptr},
+             {"itemheight", true, Setter(&Cy_FileUpload::set_itemheight), &g_Unit_Size},
+             {"buttonsize", true, Setter(&Cy_FileUpload::set_buttonsize), &g_Unit_Size},
+             {"editbackground", false, nullptr, nullptr},
+             {"editgradation", false, nullptr, nullptr},
+             {"editborder", false, nullptr, nullptr},
+             {"editbordertype", false, nullptr, nullptr},
+             {"editpadding", false, nullptr, nullptr},
+             {"editmargin", false, nullptr, nullptr},
+             {"editfont", false, nullptr, nullptr},
+             {"editcolor", false, nullptr, nullptr},
+             {"buttonbackground", false, nullptr, nullptr},
+             {"buttongradation", false, nullptr, nullptr},
+             {"buttonborder", false, nullptr, nullptr},
+             {"buttonbordertype", false, nullptr, nullptr},
+             {"buttonpadding", false, nullptr, nullptr},
+             {"buttonmargin", false, nullptr, nullptr},
+             {"buttonfont", false, nullptr, nullptr},
+             {"buttoncolor", false, nullptr, nullptr},
+             {"buttontext", true, Setter(&Cy_FileUpload::set_buttontext), nullptr},
+             {"editselectbackground", false, nullptr, nullptr},
+             {"editselectcolor", false, nullptr, nullptr},
              {"selectscrollmode", true, Setter(&Cy_FormBase::set_selectscrollmode), &g_Enum_SelectScrollMode},
              {"dragscrolltype", true, Setter(&Cy_FormBase::set_dragscrolltype), &g_Enum_DragScrollType},
+             {"ondrag", true, nullptr, nullptr},
+             {"ondrop", true, nullptr, nullptr},
+             {"ondragmove", true, nullptr, nullptr},
+             {"ondragenter", true, nullptr, nullptr},
+             {"ondragleave", true, nullptr, nullptr},
+             {"onkeydown", true, nullptr, nullptr},
+             {"onkeyup", true, nullptr, nullptr},
+             {"onsetfocus", true, nullptr, nullptr},
+             {"onkillfocus", true, nullptr, nullptr},
+             {"onmouseenter", true, nullptr, nullptr},
+             {"onmousemove", true, nullptr, nullptr},
+             {"onmousedown", true, nullptr, nullptr},
+             {"onmouseup", true, nullptr, nullptr},
+             {"onlbuttondown", true, nullptr, nullptr},
+             {"onlbuttonup", true, nullptr, nullptr},
+             {"onmouseleave", true, nullptr, nullptr},
+             {"onmousewheel", true, nullptr, nullptr},
+             {"onrbuttondown", true, nullptr, nullptr},
+             {"onrbuttonup", true, nullptr, nullptr},
+             {"onsuccess", true, nullptr, nullptr},
+             {"onerror", true, nullptr, nullptr},
+             {"onappenditem", true, nullptr, nullptr},
+             {"ondeleteitem", true, nullptr, nullptr},
+             {"onitemclick", true, nullptr, nullptr},
+             {"onfindclick", true, nullptr, nullptr},
+             {"onqtpfindclick", true, nullptr, nullptr},
+             {"onqtpitemclick", true, nullptr, nullptr},
+             {"onitemchanged", true, nullptr, nullptr},
          }},
     };
     return cases;
@@ -359,18 +419,6 @@ TEST(AlertToFormTables, CallsReachTheWiredHandlersAndUnbuiltOnesAnswerInternal)
     ASSERT_EQ(box->GetProperty(Cy_XString("taborder"), order), 0);
     EXPECT_EQ(order.Deref().ToInt32(), 5);
 
-    struct Unbuilt {
-        Cy_ObjectPtr object;
-        const char* method;
-    };
-    const Unbuilt calls[] = {
-        {Make<Cy_FileUpload>(), "appendItem"},
-    };
-    for (const Unbuilt& call : calls) {
-        ASSERT_TRUE(call.object) << call.method;
-        Cy_Variant result;
-        EXPECT_EQ(call.object->CallMethod(Cy_XString(call.method), nullptr, 0, result), CY_E_INTERNAL) << call.method;
-    }
 }
 
 TEST(AlertToFormTables, TheExportedKeywordTables)
