@@ -99,7 +99,11 @@ public:
     {
     }
 
-    ~Cy_FileTransferJob() override { DropTemporaryFile(); }
+    ~Cy_FileTransferJob() override
+    {
+        DropTemporaryFile();
+        m_file.Close();
+    }
 
     // --- set-up, before the request is queued --------------------------------------
     // Creates the temporary file beside target (exclusively, so never
@@ -289,8 +293,10 @@ private:
         Push(std::move(report));
     }
 
+    // On the worker thread, once the whole answer is in the file.
     bool CommitTemporaryFile()
     {
+        std::lock_guard<std::mutex> lock(m_fileLock);
         if (m_temporary.empty() || !m_file.IsOpen())
             return false;
         m_file.Close();
@@ -302,17 +308,21 @@ private:
         return true;
     }
 
+    // A stop of all requests may end a transfer from another thread while
+    // its worker still writes: the name goes at once, the file stays open
+    // (its bytes go nowhere) until the job is let go.
     void DropTemporaryFile()
     {
-        if (m_file.IsOpen())
-            m_file.Close();
+        std::lock_guard<std::mutex> lock(m_fileLock);
         if (!m_temporary.empty())
             (void)::unlink(m_temporary.c_str());
         m_temporary.clear();
     }
 
     const int32_t m_kind;
-    // Touched by the worker thread only until m_ended is set.
+    // The connection writes into the file on the worker thread; the name
+    // and the closing are guarded by m_fileLock.
+    std::mutex m_fileLock;
     Cy_File m_file;
     std::string m_temporary;
     std::string m_target;
