@@ -41,23 +41,18 @@ bool Read(const Cy_Buffer& body, bool decode, Answer& answer)
     answer = Answer();
     if (body.IsEmpty() || body.GetLength() > kMaxAnswerBytes)
         return false;
-    int read = -1;
-    if (decode) {
-        Cy_Buffer plain;
-        if (Cy_Compress::GetCompHeadSize(body) > 0) {
-            if (!Inflate(body, plain))
-                return false;
-        } else {
-            plain = body;
-        }
-        // The receive stream drops a byte-order mark and reads the text in
-        // the encoding its declaration names (UTF-16 after its mark).
-        read = CyXmlStreamLoad(answer.parameters, answer.datasets, plain);
+    Cy_Buffer plain;
+    if (Cy_Compress::GetCompHeadSize(body) > 0) {
+        // A refusal's answer is read as it came: compressed, it says nothing.
+        if (!decode || !Inflate(body, plain))
+            return false;
     } else {
-        Cy_XString text;
-        (void)text.ConvertCodePageFrom(reinterpret_cast<const char*>(body.GetData()), body.GetLength(), 65001);
-        read = CyXmlStreamLoad(answer.parameters, answer.datasets, text);
+        plain = body;
     }
+    // The receive stream drops a byte-order mark and reads the text in the
+    // encoding its declaration names (UTF-16 after its mark), checking it
+    // as it converts.
+    const int read = CyXmlStreamLoad(answer.parameters, answer.datasets, plain);
     answer.hasParameters = read >= 0;
     return answer.hasParameters;
 }

@@ -24,9 +24,9 @@ struct Answer {
     bool hasParameters = false;  // the document was read
 };
 
-// Reads body into answer. decode: undo the compressed form and honour the
-// declared encoding (an answer of success); without it the bytes are read
-// as UTF-8 (an answer of failure). False when nothing could be read.
+// Reads body into answer. decode: undo the compressed form (an answer of
+// success); without it a compressed answer (of a refusal) reads as none.
+// False when nothing could be read.
 bool Read(const Cy_Buffer& body, bool decode, Answer& answer);
 
 }  // namespace cy_upload_answer
