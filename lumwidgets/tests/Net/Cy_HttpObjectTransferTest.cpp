@@ -324,3 +324,31 @@ TEST_F(HttpTransfer, CancelEndsThroughOnloadAndKeepsTheFile)
 }
 
 }  // namespace
+
+namespace {
+
+// An object that goes while its download runs stops it: nothing is told
+// any more, and the download's temporary file goes too.
+TEST_F(HttpTransfer, AnObjectThatGoesStopsItsTransfers)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    const std::string piece(8192, 'y');
+    ASSERT_TRUE(peer.PutAnswer("/endless",
+                               ScriptedHttpPeer::Endless("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n\r\n",
+                                                         piece, 400)));
+    const std::string target = docs + "/gone.bin";
+    Cy_ObjectPtrT<Cy_VirtualFile> file = File(target);
+    EXPECT_EQ(Download("/endless", file.Get(), true), "0 true");
+    ASSERT_TRUE(RunUntil([&] { return !heard->log.empty(); }));
+    http->OnDestroy();
+    http.Release();
+    EXPECT_TRUE(RunUntil([&] {
+        return std::filesystem::directory_iterator(docs) == std::filesystem::directory_iterator();
+    }));
+    // Only statuses were heard: the object's end was told to nobody.
+    for (const std::string& heardEvent : heard->log)
+        EXPECT_EQ(heardEvent.rfind("status", 0), 0u) << heardEvent;
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+}  // namespace
