@@ -15,6 +15,7 @@
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 
 #include <algorithm>
@@ -74,7 +75,8 @@ struct Cy_ScriptTable<Cy_FileUpload> {
         Prop<CyReadMember<&U::fileColumn>, CyWriteMember<&U::fileColumn>>("filecolumn", 0x26, "", "", 0, 4, 0),
         Prop<&U::get_index, &U::set_index>("index", 0, "", "-1", 0x100, kCategoryText, 1),
         Prop<&U::get_itemcount, &U::set_itemcount>("itemcount", 0, "", "1", 0, kCategoryBehaviour, 1),
-        CyOwnPropRow("scrollbars", &g_Enum_ScrollType),
+        Prop<&Cy_ContainerNcComponent::get_scrolltype, &Cy_ContainerNcComponent::set_scrolltype>(
+            "scrollbars", 0x15, "", "autoboth", 0, kCategoryText, 1, &g_Enum_ScrollType),
         CyImportedPropRow<CyRead<&Cy_Component::get_dropformat>, &Cy_Component::set_dropformat>(
             "dropformat", &g_Enum_DropFormatType),
         Design("editaccessibility", 0x64, "Accessibility", "", 0xe, kCategoryStyle, 1),
@@ -184,7 +186,12 @@ CY_IMPLEMENT_PSEUDO_MAP(Cy_FileUpload, Cy_ScriptTable<Cy_FileUpload>::pseudo)
 
 // --- lifecycle ------------------------------------------------------------------------------
 
-Cy_FileUpload::Cy_FileUpload() : m_buttonText("find") {}
+Cy_FileUpload::Cy_FileUpload() : m_buttonText("find")
+{
+    scrollType = new Cy_Enum(this, &g_Enum_ScrollType);
+    if (scrollType)
+        (void)scrollType->SetEnum(Cy_XString("autoboth"));
+}
 
 Cy_FileUpload::~Cy_FileUpload()
 {

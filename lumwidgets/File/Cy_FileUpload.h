@@ -50,6 +50,18 @@ public:
     Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
     // Arranges the items in the client area less the padding.
     int32_t OnRecalcControls() override;
+    // The bars' "onscroll" handlers, set while the canvas lives.
+    int32_t OnCreateCanvas(Cy_Object* made, Cy_Object* parent) override;
+    int32_t OnDestroyCanvas(Cy_Object* made) override;
+
+    // --- the scroll hooks: a vertical bar once the items outgrow the client
+    // area, never a horizontal one -----------------------------------------------------------
+    int32_t GetScrollType() override;
+    int32_t CheckHScroll(Cy_Rect& client, Cy_ScrollEventInfo& horizontal) override;
+    int32_t CheckVScroll(Cy_Rect& client, Cy_ScrollEventInfo& vertical) override;
+    int32_t CheckNScroll(Cy_Rect& client, Cy_ScrollEventInfo& horizontal, Cy_ScrollEventInfo& vertical) override;
+    // Either bar moved: the items follow.
+    virtual int32_t OnScrollBarScroll(const Cy_Object* sender, Cy_Object* info);
 
     // --- the items (Cy_FileUploadItems.cpp) ------------------------------------------------
     int ItemCount() const { return int(m_edits.size()); }

@@ -19,6 +19,8 @@
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Dialog/Cy_FileDialog.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
+#include "lumwidgets/Framework/Cy_ScrollBar.h"
+#include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadErrorEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadItemEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadLoadEventInfo.h"
@@ -281,13 +283,88 @@ void Cy_FileUpload::ArrangeItems()
     (void)GetClientRect(area, CY_COORD_CLIENT);
     Cy_Padding* inner = CyStyleValueOf<Cy_Padding>(*this, padding, "padding");
     (void)GetClientRectPadding(area, inner);
+    Cy_ScrollEventInfo bar;
+    const int v = vscrollbar && vscrollbar->GetScrollInfo(bar) && bar.pos > 0 ? bar.pos : 0;
     for (int i = 0; i < ItemCount(); ++i) {
-        const int top = area.top + i * h;
+        const int top = area.top + i * h - v;
         if (Cy_Edit* edit = EditAt(i))
             (void)edit->MovePosition(Cy_Rect(area.left, top, area.right - b, top + h));
         if (Cy_Button* button = ButtonAt(i))
             (void)button->MovePosition(Cy_Rect(area.right - b, top, area.right, top + h));
     }
+}
+
+// --- scrolling ---------------------------------------------------------------------------------------
+
+namespace {
+
+Cy_EventObject* ScrollEventOf(Cy_ScrollBar* bar)
+{
+    return bar ? EventOf(*bar, "onscroll") : nullptr;
+}
+
+}  // namespace
+
+int32_t Cy_FileUpload::OnCreateCanvas(Cy_Object* made, Cy_Object* parent)
+{
+    const int32_t result = Cy_ContainerNcComponent::OnCreateCanvas(made, parent);
+    for (Cy_ScrollBar* bar : {hscrollbar.Get(), vscrollbar.Get()})
+        if (Cy_EventObject* event = ScrollEventOf(bar))
+            (void)event->SetHandler(this, CyEventHandler(&Cy_FileUpload::OnScrollBarScroll));
+    return result;
+}
+
+int32_t Cy_FileUpload::OnDestroyCanvas(Cy_Object* made)
+{
+    for (Cy_ScrollBar* bar : {hscrollbar.Get(), vscrollbar.Get()})
+        if (Cy_EventObject* event = ScrollEventOf(bar))
+            event->RemoveHandler(this);
+    return Cy_ContainerNcComponent::OnDestroyCanvas(made);
+}
+
+int32_t Cy_FileUpload::OnScrollBarScroll(const Cy_Object*, Cy_Object*)
+{
+    ArrangeItems();
+    Redraw(4);
+    return 0;
+}
+
+int32_t Cy_FileUpload::GetScrollType()
+{
+    return scrollType ? std::max(0, scrollType->GetCurValue()) : 0;
+}
+
+int32_t Cy_FileUpload::CheckHScroll(Cy_Rect&, Cy_ScrollEventInfo&)
+{
+    return 0;
+}
+
+int32_t Cy_FileUpload::CheckNScroll(Cy_Rect&, Cy_ScrollEventInfo&, Cy_ScrollEventInfo&)
+{
+    return 1;
+}
+
+int32_t Cy_FileUpload::CheckVScroll(Cy_Rect& client, Cy_ScrollEventInfo& info)
+{
+    int64_t total = 0;
+    if (Cy_Padding* inner = CyStyleValueOf<Cy_Padding>(*this, padding, "padding")) {
+        Cy_Rect box(0, 0, 0, 1000);
+        (void)GetClientRectPadding(box, inner);
+        total = 1000 - box.Height();
+    }
+    total += int64_t(ItemCount()) * ItemHeight();
+    const int view = client.Height();
+    Cy_ScrollEventInfo now;
+    const int pos = vscrollbar && vscrollbar->GetScrollInfo(now) ? std::max(now.pos, 0) : 0;
+    info.min = 0;
+    info.pos = pos;
+    info.line = view / 5 > 0 ? view / 5 : 1;
+    info.page = view;
+    info.view = view;
+    const bool needed = view < total;
+    info.enabled = needed ? 1 : 0;
+    info.max = needed ? int(std::min<int64_t>(total - view, INT32_MAX)) : view;
+    return needed ? 1 : 0;
 }
 
 // --- clicks ----------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/File/Cy_FileUploadItemEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadLoadEventInfo.h"
+#include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
 #include <string>
 #include <vector>
@@ -182,6 +183,26 @@ TEST_F(FileUploadScene, ItemsAreLaidOutInRowsWithTheButtonAtTheRight)
     EXPECT_EQ(edit.Height(), 22);
     EXPECT_EQ(edit.right, button.left);
     EXPECT_EQ(edit.top, up->EditAt(0)->GetRect().top + 22);
+}
+
+// Items higher in total than the client area need the vertical bar, whose
+// range is the excess; when everything fits the maximum is the height.
+TEST_F(FileUploadScene, TheVerticalBarCoversTheExcessHeight)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="2" itemheight="20")", 80);
+    ASSERT_NE(up, nullptr);
+    Cy_Rect client(0, 0, 200, 50);
+    Cy_ScrollEventInfo bar;
+    EXPECT_EQ(up->CheckVScroll(client, bar), 0);
+    EXPECT_EQ(bar.max, 50);
+    ASSERT_EQ(up->SetProperty(Cy_XString("itemcount"), Cy_Variant(int32_t(4))), 0);
+    EXPECT_EQ(up->CheckVScroll(client, bar), 1);
+    EXPECT_EQ(bar.max, 30);
+    EXPECT_EQ(bar.line, 10);
+    EXPECT_EQ(up->CheckHScroll(client, bar), 0);
+    Cy_Variant type;
+    ASSERT_EQ(up->GetProperty(Cy_XString("scrollbars"), type), 0);
+    EXPECT_STREQ(type.Deref().ToString().GetString(), "autoboth");
 }
 
 // A find click opens the open-file dialog; a path another item holds, in

@@ -267,7 +267,7 @@ const std::vector<ClassCase>& Cases()
              {"filecolumn", true, kOwnSetter, nullptr},
              {"index", true, Setter(&Cy_FileUpload::set_index), nullptr},
              {"itemcount", true, Setter(&Cy_FileUpload::set_itemcount), nullptr},
-             {"scrollbars", false, nullptr, &g_Enum_ScrollType},
+             {"scrollbars", true, Setter(&Cy_ContainerNcComponent::set_scrolltype), &g_Enum_ScrollType},
              {"dropformat", true, Setter(&Cy_Component::set_dropformat), &g_Enum_DropFormatType},
              {"editaccessibility", false, nullptr, nullptr},
              {"buttonaccessibility", false, nullptr, nullptr},
