@@ -84,6 +84,12 @@ public:
     // The transfer object's onsuccess: onsuccess or onerror of the
     // component by the load result's code.
     virtual int32_t OnTransferCompleted(const Cy_Object* sender, Cy_Object* info);
+    // An item control's mouse event, relayed as the component's own with
+    // the item's index (Cy_FileUploadItems.cpp lists the ten).
+    template <auto Event, bool FromEdit>
+    int32_t RelayMouse(const Cy_Object* sender, Cy_Object* info);
+    // A release on the component's own area also ends the current item.
+    int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
 
     // --- script members ------------------------------------------------------------------
     int32_t get_currenttext(Cy_Variant& out);

@@ -24,11 +24,13 @@
 #include "lumwidgets/File/Cy_FileUploadErrorEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadItemEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadLoadEventInfo.h"
+#include "lumwidgets/File/Cy_FileUploadMouseEventInfo.h"
 #include "lumwidgets/File/Cy_VirtualFile.h"
 #include "lumwidgets/Net/Cy_HttpObject.h"
 
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 
 #include <algorithm>
@@ -95,6 +97,63 @@ CY_WINDOW_MESSAGE_ARGUMENT* RecordOfInfo(Cy_Object* info)
 }
 
 }  // namespace
+
+// --- relaying the items' mouse events ------------------------------------------------------------
+
+template <auto Event, bool FromEdit>
+int32_t Cy_FileUpload::RelayMouse(const Cy_Object* sender, Cy_Object* info)
+{
+    Cy_ObjectPtrT<Cy_EventObject>& event = this->*Event;
+    int32_t answer = 0;
+    if (enableEvent && event && event->GetHandlerCount() > 0) {
+        const int index = FromEdit ? IndexOfEdit(sender) : IndexOfButton(sender);
+        Cy_ObjectPtrT<Cy_FileUploadMouseEventInfo> mouse(new Cy_FileUploadMouseEventInfo(RecordOfInfo(info), index));
+        if (mouse) {
+            mouse->SetClassObjectBase(Cy_FileUploadMouseEventInfo::GetClassObject());
+            const Cy_ObjectPtrT<Cy_EventObject> hold(event);
+            answer = hold->FireEvent(this, mouse.Get(), 0);
+        }
+    }
+    // The edit's leave answers nothing: its own look must not depend on it.
+    return FromEdit && Event == &Cy_Component::onmouseleave ? 0 : answer;
+}
+
+namespace {
+
+struct Relay {
+    const char* event;
+    CY_EVENT_HANDLER edit;
+    CY_EVENT_HANDLER button;
+};
+
+template <auto Event>
+constexpr Relay RelayOf(const char* name)
+{
+    return {name, static_cast<CY_EVENT_HANDLER>(&Cy_FileUpload::RelayMouse<Event, true>),
+            static_cast<CY_EVENT_HANDLER>(&Cy_FileUpload::RelayMouse<Event, false>)};
+}
+
+const Relay kRelays[] = {
+    RelayOf<&Cy_Component::onlbuttondown>("onlbuttondown"), RelayOf<&Cy_Component::onlbuttonup>("onlbuttonup"),
+    RelayOf<&Cy_Component::onrbuttondown>("onrbuttondown"), RelayOf<&Cy_Component::onrbuttonup>("onrbuttonup"),
+    RelayOf<&Cy_Component::onmousedown>("onmousedown"),     RelayOf<&Cy_Component::onmousemove>("onmousemove"),
+    RelayOf<&Cy_Component::onmouseup>("onmouseup"),         RelayOf<&Cy_Component::onmouseenter>("onmouseenter"),
+    RelayOf<&Cy_Component::onmouseleave>("onmouseleave"),   RelayOf<&Cy_Component::onmousewheel>("onmousewheel"),
+};
+
+}  // namespace
+
+int Cy_FileUpload::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_FileUpload> keep(this);
+    const int result = Cy_ContainerNcComponent::OnLButtonUp(target, info);
+    if (canvas && target == canvas.Get() && canvas->GetRootWindow() &&
+        canvas->GetRootWindow()->GetCapture() == canvas.Get()) {
+        (void)canvas->ReleaseCapture();
+        ClearCurrent();
+    }
+    return result;
+}
 
 // --- the list --------------------------------------------------------------------------------
 
@@ -216,6 +275,9 @@ bool Cy_FileUpload::CreateItem()
     GiveItemLook(*this, *edit, "#ffffff");
     if (Cy_EventObject* click = EventOf(*edit, "oneditclick"))
         click->AddHandler(this, static_cast<CY_EVENT_HANDLER>(&Cy_FileUpload::OnItemEditClick));
+    for (const Relay& relay : kRelays)
+        if (Cy_EventObject* event = EventOf(*edit, relay.event))
+            event->AddHandler(this, relay.edit);
 
     button->SetName(Numbered("filefindbutton", number).GetString());
     button->SetStyleUseType(0);
@@ -231,6 +293,9 @@ bool Cy_FileUpload::CreateItem()
     GiveItemLook(*this, *button, "#e8ecf0");
     if (Cy_EventObject* click = EventOf(*button, "onclick"))
         click->AddHandler(this, static_cast<CY_EVENT_HANDLER>(&Cy_FileUpload::OnFindButtonClick));
+    for (const Relay& relay : kRelays)
+        if (Cy_EventObject* event = EventOf(*button, relay.event))
+            event->AddHandler(this, relay.button);
     return true;
 }
 
@@ -241,6 +306,9 @@ void Cy_FileUpload::DeleteItemAt(int index)
         return;
     if (edit->oneditclick)
         edit->oneditclick->RemoveHandler(this);
+    for (const Relay& relay : kRelays)
+        if (Cy_EventObject* event = EventOf(*edit, relay.event))
+            event->RemoveHandler(this);
     (void)DelControl(edit.Get());
     m_edits.erase(m_edits.begin() + index);
     edit->Destroy();
@@ -249,6 +317,9 @@ void Cy_FileUpload::DeleteItemAt(int index)
         return;
     if (button->onclick)
         button->onclick->RemoveHandler(this);
+    for (const Relay& relay : kRelays)
+        if (Cy_EventObject* event = EventOf(*button, relay.event))
+            event->RemoveHandler(this);
     (void)DelControl(button.Get());
     m_buttons.erase(m_buttons.begin() + index);
     button->Destroy();

@@ -14,6 +14,7 @@
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/File/Cy_FileUploadItemEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadLoadEventInfo.h"
+#include "lumwidgets/File/Cy_FileUploadMouseEventInfo.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
 #include <string>
@@ -32,6 +33,12 @@ public:
     {
         auto* item = static_cast<Cy_FileUploadItemEventInfo*>(info);
         log.push_back(next + " " + std::to_string(item->index));
+        return 1;
+    }
+    int32_t Mouse(const Cy_Object*, Cy_Object* info)
+    {
+        auto* mouse = static_cast<Cy_FileUploadMouseEventInfo*>(info);
+        log.push_back(next + " " + std::to_string(mouse->index));
         return 1;
     }
     int32_t Change(const Cy_Object*, Cy_Object* info)
@@ -90,6 +97,8 @@ protected:
                 handler = static_cast<CY_EVENT_HANDLER>(&Heard::Success);
             else if (std::string(name) == "onerror")
                 handler = static_cast<CY_EVENT_HANDLER>(&Heard::Error);
+            else if (std::string(name).rfind("onmouse", 0) == 0 || std::string(name).find("button") != std::string::npos)
+                handler = static_cast<CY_EVENT_HANDLER>(&Heard::Mouse);
             event->AddHandler(listeners.back().Get(), handler);
         }
     }
@@ -243,6 +252,31 @@ TEST_F(FileUploadScene, AnItemClickTellsItemclickFirst)
     EXPECT_EQ(listeners[1]->log, std::vector<std::string>{"onitemclick 1"});
     EXPECT_EQ(listeners[0]->log, std::vector<std::string>{"onqtpitemclick 1"});
     EXPECT_TRUE(plat::headless::FileDialogsShown().empty());
+}
+
+// An item's mouse event reaches the component's event of the same name,
+// with the index of the item whose edit or find button got it.
+TEST_F(FileUploadScene, ItemMouseEventsAreTheComponentsWithTheItemIndex)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="3")");
+    ASSERT_NE(up, nullptr);
+    Hear(up, {"onlbuttondown", "onmousemove"});
+    for (auto [control, event] : {std::pair<Cy_Component*, const char*>{up->EditAt(2), "onlbuttondown"},
+                                  {up->ButtonAt(1), "onmousemove"}}) {
+        Cy_EventObject* own = EventOf(*control, event);
+        ASSERT_NE(own, nullptr) << event;
+        Cy_ObjectPtrT<Cy_MouseEventInfo> info(new Cy_MouseEventInfo(nullptr));
+        (void)own->FireEvent(control, info.Get(), 0);
+    }
+    EXPECT_EQ(Log(), (std::vector<std::string>{"onlbuttondown 2", "onmousemove 1"}));
+    // A deleted item's controls no longer reach the component.
+    Cy_ObjectPtrT<Cy_Edit> gone(up->EditAt(2));
+    (void)Call(*up, "deleteItem", {Cy_Variant(int32_t(2))});
+    ClearLog();
+    Cy_ObjectPtrT<Cy_MouseEventInfo> info(new Cy_MouseEventInfo(nullptr));
+    if (gone->onlbuttondown)
+        (void)gone->onlbuttondown->FireEvent(gone.Get(), info.Get(), 0);
+    EXPECT_TRUE(Log().empty());
 }
 
 // upload sends each path once (letter case aside) in one request and ends
