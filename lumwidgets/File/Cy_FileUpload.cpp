@@ -12,6 +12,7 @@
 #include "lumwidgets/Net/Cy_HttpObject.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumdata/Cy_Dataset.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -72,7 +73,7 @@ struct Cy_ScriptTable<Cy_FileUpload> {
         Prop<CyReadMember<&U::async>, CyWriteMember<&U::async>>("async", 2, "", "false", 0, kCategoryBehaviour, 0),
         Prop<&U::get_innerdataset, &U::set_innerdataset>("innerdataset", 0x6b, "", "", 0x2000,
                                                                              4, 1),
-        Prop<CyReadMember<&U::fileColumn>, CyWriteMember<&U::fileColumn>>("filecolumn", 0x26, "", "", 0, 4, 0),
+        Prop<CyReadMember<&U::fileColumn>, &U::set_filecolumn>("filecolumn", 0x26, "", "", 0, 4, 0),
         Prop<&U::get_index, &U::set_index>("index", 0, "", "-1", 0x100, kCategoryText, 1),
         Prop<&U::get_itemcount, &U::set_itemcount>("itemcount", 0, "", "1", 0, kCategoryBehaviour, 1),
         Prop<&Cy_ContainerNcComponent::get_scrolltype, &Cy_ContainerNcComponent::set_scrolltype>(
@@ -214,6 +215,7 @@ int32_t Cy_FileUpload::OnCreated()
     for (int i = 0; i < m_itemCount; ++i)
         if (!CreateItem())
             break;
+    FillItemsFromDataset();
     const int32_t result = Cy_ContainerNcComponent::OnCreated();
     (void)SelectItem(m_index);
     (void)RecalcLayout(4);
@@ -312,7 +314,44 @@ int32_t Cy_FileUpload::get_innerdataset(Cy_Variant& out)
 int32_t Cy_FileUpload::set_innerdataset(const Cy_Variant& value)
 {
     innerDataset = value.Deref();
+    if (!IsInit())
+        FillItemsFromDataset();
     return 0;
+}
+
+int32_t Cy_FileUpload::set_filecolumn(const Cy_Variant& value)
+{
+    const Cy_XString column = value.Deref().ToString();
+    const bool changed = column != fileColumn;
+    fileColumn = column;
+    if (!IsInit() && changed)
+        FillItemsFromDataset();
+    return 0;
+}
+
+Cy_Dataset* Cy_FileUpload::InnerDataset() const
+{
+    if (Cy_Object* object = innerDataset.ToObject())
+        return object->IsInstanceOf(Cy_Dataset::_TypeCode()) ? static_cast<Cy_Dataset*>(object) : nullptr;
+    const Cy_XString name = innerDataset.ToString();
+    auto* form = dynamic_cast<Cy_FormBase*>(const_cast<Cy_FileUpload*>(this)->GetBaseForm());
+    return form && !name.IsEmpty() ? form->GetDatasetObject(name) : nullptr;
+}
+
+void Cy_FileUpload::FillItemsFromDataset()
+{
+    Cy_Dataset* dataset = InnerDataset();
+    const int column = dataset && !fileColumn.IsEmpty() ? dataset->GetColIndex(fileColumn.GetString()) : -1;
+    if (column < 0)
+        return;
+    const Cy_ObjectPtr hold(dataset);
+    const int rows = std::min(ItemCount(), dataset->GetRowCount());
+    for (int i = 0; i < rows; ++i) {
+        Cy_Variant cell;
+        (void)dataset->GetColumn(i, column, cell);
+        if (Cy_Edit* edit = EditAt(i))
+            (void)edit->SetProperty(Cy_XString("value"), cell.Deref());
+    }
 }
 
 // --- counts, sizes and the transfer settings ---------------------------------------------------
@@ -346,6 +385,7 @@ int32_t Cy_FileUpload::set_itemcount(const Cy_Variant& value)
         for (int i = before; i < after; ++i)
             if (!CreateItem())
                 break;
+        FillItemsFromDataset();
         (void)RecalcLayout(4);
     }
     return 0;

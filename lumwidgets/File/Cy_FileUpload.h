@@ -23,6 +23,7 @@
 #include <vector>
 
 class Cy_Button;
+class Cy_Dataset;
 class Cy_Edit;
 class Cy_HttpObject;
 
@@ -120,6 +121,8 @@ public:
     int32_t method_getValue(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_nothing(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    int32_t set_filecolumn(const Cy_Variant& value);
+
     Cy_XString uploadUrl;
     Cy_XString fileColumn;
     Cy_Variant innerDataset;
@@ -135,6 +138,10 @@ private:
     void DeleteItemAt(int index);
     void DeleteAllItems();
     void ArrangeItems();
+    // The dataset innerdataset names (a dataset, or a name the form
+    // knows), and the items' paths from its filecolumn, row by row.
+    Cy_Dataset* InnerDataset() const;
+    void FillItemsFromDataset();
     void SetButtonTexts();
     int ItemHeight() const;
     int ButtonWidth() const;

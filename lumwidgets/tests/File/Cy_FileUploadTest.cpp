@@ -194,6 +194,30 @@ TEST_F(FileUploadScene, ItemsAreLaidOutInRowsWithTheButtonAtTheRight)
     EXPECT_EQ(edit.top, up->EditAt(0)->GetRect().top + 22);
 }
 
+// The items take their paths from the inner dataset's file column, row by
+// row, also those an item count adds later.
+TEST_F(FileUploadScene, ItemsTakeTheirPathsFromTheInnerDataset)
+{
+    Build(260, 100,
+          R"(<FileUpload id="up" left="10" top="10" width="240" height="80" itemcount="1" innerdataset="ds")"
+          R"( filecolumn="path"/>)",
+          R"(<Dataset id="ds"><ColumnInfo><Column id="path" type="STRING" size="256"/></ColumnInfo><Rows>)"
+          R"(<Row><Col id="path">a.txt</Col></Row><Row><Col id="path">b.txt</Col></Row>)"
+          R"(<Row><Col id="path">c.txt</Col></Row></Rows></Dataset>)");
+    auto* up = Get<Cy_FileUpload>("up");
+    ASSERT_NE(up, nullptr);
+    ASSERT_EQ(up->ItemCount(), 1);
+    EXPECT_STREQ(up->PathAt(0).GetString(), "a.txt");
+    ASSERT_EQ(up->SetProperty(Cy_XString("itemcount"), Cy_Variant(int32_t(4))), 0);
+    ASSERT_EQ(up->ItemCount(), 4);
+    EXPECT_STREQ(up->PathAt(1).GetString(), "b.txt");
+    EXPECT_STREQ(up->PathAt(2).GetString(), "c.txt");
+    EXPECT_TRUE(up->PathAt(3).IsEmpty());
+    // A name the form does not know leaves the items as they are.
+    ASSERT_EQ(up->SetProperty(Cy_XString("innerdataset"), Cy_Variant(Cy_XString("nothere"))), 0);
+    EXPECT_STREQ(up->PathAt(0).GetString(), "a.txt");
+}
+
 // Items higher in total than the client area need the vertical bar, whose
 // range is the excess; when everything fits the maximum is the height.
 TEST_F(FileUploadScene, TheVerticalBarCoversTheExcessHeight)

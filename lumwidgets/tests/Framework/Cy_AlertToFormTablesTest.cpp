@@ -264,7 +264,7 @@ const std::vector<ClassCase>& Cases()
              {"retry", true, Setter(&Cy_FileUpload::set_retry), nullptr},
              {"async", true, kOwnSetter, nullptr},
              {"innerdataset", true, Setter(&Cy_FileUpload::set_innerdataset), nullptr},
-             {"filecolumn", true, kOwnSetter, nullptr},
+             {"filecolumn", true, Setter(&Cy_FileUpload::set_filecolumn), nullptr},
              {"index", true, Setter(&Cy_FileUpload::set_index), nullptr},
              {"itemcount", true, Setter(&Cy_FileUpload::set_itemcount), nullptr},
              {"scrollbars", true, Setter(&Cy_ContainerNcComponent::set_scrolltype), &g_Enum_ScrollType},
