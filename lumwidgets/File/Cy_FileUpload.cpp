@@ -20,6 +20,8 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_FileUpload, Cy_ContainerNcComponent, 0, 1)
 
@@ -56,7 +58,87 @@ constexpr _MAP_OBJPROP_INFO Event(const char* signature, uint32_t flags = 0, int
                                         signature, level);
 }
 
+// The item style family: the property, whether it styles the edits (else
+// the find buttons), and the item's own property it sets.
+struct ItemStyle {
+    const char* property;
+    bool edit;
+    const char* target;
+};
+constexpr ItemStyle kItemStyles[] = {
+    {"editbackground", true, "background"},     {"editgradation", true, "gradation"},
+    {"editborder", true, "border"},             {"editbordertype", true, "bordertype"},
+    {"editpadding", true, "padding"},           {"editfont", true, "font"},
+    {"editcolor", true, "color"},               {"editselectbackground", true, "selectbackground"},
+    {"editselectcolor", true, "selectcolor"},   {"buttonbackground", false, "background"},
+    {"buttongradation", false, "gradation"},    {"buttonborder", false, "border"},
+    {"buttonbordertype", false, "bordertype"},  {"buttonpadding", false, "padding"},
+    {"buttonfont", false, "font"},              {"buttoncolor", false, "color"},
+    {"editaccessibility", true, "accessibility"}, {"buttonaccessibility", false, "accessibility"},
+};
+static_assert(std::size(kItemStyles) == Cy_FileUpload::kItemStyleCount);
+
+constexpr int SlotOf(const char* property)
+{
+    for (int k = 0; k < int(std::size(kItemStyles)); ++k)
+        if (std::string_view(kItemStyles[k].property) == property)
+            return k;
+    return -1;
+}
+
+// A row of the item style family.
+template <CyName Name>
+constexpr _MAP_OBJPROP_INFO StyleRow(int32_t typeCode, const char* typeName, uint32_t flags, int32_t support)
+{
+    constexpr int slot = SlotOf(Name.text);
+    static_assert(slot >= 0);
+    return Row<&U::get_itemstyle<slot>, &U::set_itemstyle<slot>>(Name.text, flags, typeCode, typeName, "",
+                                                                  kCategoryStyle, "", support);
+}
+
 }  // namespace
+
+template <int Slot>
+int32_t Cy_FileUpload::get_itemstyle(Cy_Variant& out)
+{
+    out.Set(m_itemStyles[Slot]);
+    return 0;
+}
+
+template <int Slot>
+int32_t Cy_FileUpload::set_itemstyle(const Cy_Variant& value)
+{
+    m_itemStyles[Slot] = value.Deref().IsEmptyOrNull() ? Cy_XString() : value.Deref().ToString();
+    if (IsInit())
+        return 0;
+    const ItemStyle& style = kItemStyles[Slot];
+    const Cy_Variant text(m_itemStyles[Slot]);
+    for (int i = 0; i < ItemCount(); ++i) {
+        Cy_Component* item = style.edit ? static_cast<Cy_Component*>(EditAt(i)) : ButtonAt(i);
+        if (item && !m_itemStyles[Slot].IsEmpty())
+            (void)item->SetProperty(Cy_XString(style.target), text);
+    }
+    Redraw(4);
+    return 0;
+}
+
+void Cy_FileUpload::GiveItemLook(Cy_Component& item, bool isEdit)
+{
+    for (const char* name : {"font", "color"}) {
+        Cy_Variant value;
+        Cy_XString text;
+        if (GetProperty(Cy_XString(name), value) != 0 || !value.Deref().ToObject() ||
+            !value.Deref().ToObject()->ConvToString(text) || text.IsEmpty())
+            text = std::string_view(name) == "color" ? "#1a202c" : "";
+        if (!text.IsEmpty())
+            (void)item.SetProperty(Cy_XString(name), Cy_Variant(text));
+    }
+    (void)item.SetProperty(Cy_XString("border"), Cy_Variant(Cy_XString("1px solid #8c96a0")));
+    (void)item.SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString(isEdit ? "#ffffff" : "#e8ecf0")));
+    for (int k = 0; k < kItemStyleCount; ++k)
+        if (kItemStyles[k].edit == isEdit && !m_itemStyles[k].IsEmpty())
+            (void)item.SetProperty(Cy_XString(kItemStyles[k].target), Cy_Variant(m_itemStyles[k]));
+}
 
 template <>
 struct Cy_ScriptTable<Cy_FileUpload> {
@@ -80,32 +162,32 @@ struct Cy_ScriptTable<Cy_FileUpload> {
             "scrollbars", 0x15, "", "autoboth", 0, kCategoryText, 1, &g_Enum_ScrollType),
         CyImportedPropRow<CyRead<&Cy_Component::get_dropformat>, &Cy_Component::set_dropformat>(
             "dropformat", &g_Enum_DropFormatType),
-        Design("editaccessibility", 0x64, "Accessibility", "", 0xe, kCategoryStyle, 1),
-        Design("buttonaccessibility", 0x64, "Accessibility", "", 0xe, kCategoryStyle, 1),
+        StyleRow<"editaccessibility">(0x64, "Accessibility", 0xe, 1),
+        StyleRow<"buttonaccessibility">(0x64, "Accessibility", 0xe, 1),
         Prop<&U::get_itemheight, &U::set_itemheight>("itemheight", 0, "Scalar", "18", kStyleRow, kCategoryStyle, 1,
                                                      &g_Unit_Size),
         Prop<&U::get_buttonsize, &U::set_buttonsize>("buttonsize", 0, "Scalar", "18", kStyleRow, kCategoryStyle, 1,
                                                      &g_Unit_Size),
-        Design("editbackground", 0xf, "Background", "", kStyleRow, kCategoryStyle, 2),
-        Design("editgradation", 0xe, "Gradations", "", kStyleRow, kCategoryStyle, 1),
-        Design("editborder", 0xd, "Border", "", kStyleRow, kCategoryStyle, 1),
-        Design("editbordertype", 0x64, "BorderType", "", kStyleRow, kCategoryStyle, 1),
-        Design("editpadding", 0x64, "Padding", "", kStyleRow, kCategoryStyle, 1),
+        StyleRow<"editbackground">(0xf, "Background", kStyleRow, 2),
+        StyleRow<"editgradation">(0xe, "Gradations", kStyleRow, 1),
+        StyleRow<"editborder">(0xd, "Border", kStyleRow, 1),
+        StyleRow<"editbordertype">(0x64, "BorderType", kStyleRow, 1),
+        StyleRow<"editpadding">(0x64, "Padding", kStyleRow, 1),
         Design("editmargin", 0x64, "Margin", "", kStyleRow, kCategoryStyle, 0),
-        Design("editfont", 8, "Font", "", kStyleRow, kCategoryStyle, 1),
-        Design("editcolor", 9, "Color", "", kStyleRow, kCategoryStyle, 1),
-        Design("buttonbackground", 0xf, "Background", "", kStyleRow, kCategoryStyle, 2),
-        Design("buttongradation", 0xe, "Gradations", "", kStyleRow, kCategoryStyle, 1),
-        Design("buttonborder", 0xd, "Border", "", kStyleRow, kCategoryStyle, 2),
-        Design("buttonbordertype", 0x64, "BorderType", "", kStyleRow, kCategoryStyle, 2),
-        Design("buttonpadding", 0x64, "Padding", "", kStyleRow, kCategoryStyle, 1),
+        StyleRow<"editfont">(8, "Font", kStyleRow, 1),
+        StyleRow<"editcolor">(9, "Color", kStyleRow, 1),
+        StyleRow<"buttonbackground">(0xf, "Background", kStyleRow, 2),
+        StyleRow<"buttongradation">(0xe, "Gradations", kStyleRow, 1),
+        StyleRow<"buttonborder">(0xd, "Border", kStyleRow, 2),
+        StyleRow<"buttonbordertype">(0x64, "BorderType", kStyleRow, 2),
+        StyleRow<"buttonpadding">(0x64, "Padding", kStyleRow, 1),
         Design("buttonmargin", 0x64, "Margin", "", kStyleRow, kCategoryStyle, 0),
-        Design("buttonfont", 8, "Font", "", kStyleRow, kCategoryStyle, 1),
-        Design("buttoncolor", 9, "Color", "", kStyleRow, kCategoryStyle, 1),
+        StyleRow<"buttonfont">(8, "Font", kStyleRow, 1),
+        StyleRow<"buttoncolor">(9, "Color", kStyleRow, 1),
         Prop<&U::get_buttontext, &U::set_buttontext>("buttontext", 0x64, "Text", "find", kStyleRow, kCategoryStyle,
                                                      1),
-        Design("editselectbackground", 9, "Color", "", kStyleRow, kCategoryStyle, 0),
-        Design("editselectcolor", 9, "Color", "", kStyleRow, kCategoryStyle, 0),
+        StyleRow<"editselectbackground">(9, "Color", kStyleRow, 0),
+        StyleRow<"editselectcolor">(9, "Color", kStyleRow, 0),
         CyImportedPropRow<CyRead<&Cy_FormBase::get_selectscrollmode>, &Cy_FormBase::set_selectscrollmode>(
             "selectscrollmode", &g_Enum_SelectScrollMode),
         CyImportedPropRow<CyRead<&Cy_FormBase::get_dragscrolltype>, &Cy_FormBase::set_dragscrolltype>(

@@ -33,6 +33,8 @@ class Cy_FileUpload : public Cy_ContainerNcComponent {
 public:
     // An unset item height or button size, and a button size of -1.
     static constexpr int32_t kDefaultSize = 18;
+    // The properties of the item style family.
+    static constexpr int kItemStyleCount = 18;
 
     Cy_FileUpload();
     ~Cy_FileUpload() override;
@@ -112,6 +114,13 @@ public:
     int32_t set_buttonsize(const Cy_Variant& value);
     int32_t get_buttontext(Cy_Variant& out);
     int32_t set_buttontext(const Cy_Variant& value);
+    // The item style family (editfont, buttonbackground, ...): the text
+    // given, applied to every item edit or every find button, now and as
+    // items come (slot k of kItemStyles in Cy_FileUpload.cpp).
+    template <int Slot>
+    int32_t get_itemstyle(Cy_Variant& out);
+    template <int Slot>
+    int32_t set_itemstyle(const Cy_Variant& value);
     int32_t method_appendItem(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_deleteItem(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_upload(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -144,6 +153,9 @@ private:
     void FillItemsFromDataset();
     void SetButtonTexts();
     int ItemHeight() const;
+    // Gives a new item control its look: the component's font and colour,
+    // a plain frame, then the item styles set for its kind.
+    void GiveItemLook(Cy_Component& item, bool isEdit);
     int ButtonWidth() const;
     // The position of the sender among the edits or the find buttons.
     int IndexOfEdit(const Cy_Object* sender) const;
@@ -161,6 +173,7 @@ private:
     int32_t m_itemHeight = 0;  // 0: unset
     int32_t m_buttonSize = 0;  // 0: unset
     Cy_XString m_buttonText;
+    Cy_XString m_itemStyles[kItemStyleCount];
     std::vector<Cy_ObjectPtrT<Cy_Edit>> m_edits;
     std::vector<Cy_ObjectPtrT<Cy_Button>> m_buttons;
     Cy_ObjectPtrT<Cy_HttpObject> m_transfer;

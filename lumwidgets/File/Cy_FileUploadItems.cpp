@@ -44,23 +44,6 @@ namespace {
 constexpr int kEditCanvasFlags = CY_CANVAS_SUBWINDOW | CY_CANVAS_FOCUSACCEPT;
 constexpr int kButtonCanvasFlags = CY_CANVAS_SUBWINDOW;
 
-// The item controls draw with the component's font and colour, a plain
-// frame and a white field.
-void GiveItemLook(Cy_Component& owner, Cy_Component& item, const char* background)
-{
-    for (const char* name : {"font", "color"}) {
-        Cy_Variant value;
-        Cy_XString text;
-        if (owner.GetProperty(Cy_XString(name), value) != 0 || !value.Deref().ToObject() ||
-            !value.Deref().ToObject()->ConvToString(text) || text.IsEmpty())
-            text = std::string_view(name) == "color" ? "#1a202c" : "";
-        if (!text.IsEmpty())
-            (void)item.SetProperty(Cy_XString(name), Cy_Variant(text));
-    }
-    (void)item.SetProperty(Cy_XString("border"), Cy_Variant(Cy_XString("1px solid #8c96a0")));
-    (void)item.SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString(background)));
-}
-
 Cy_XString Numbered(const char* stem, int number)
 {
     Cy_XString name;
@@ -272,7 +255,7 @@ bool Cy_FileUpload::CreateItem()
     m_edits.push_back(edit);
     (void)edit->OnCreated();
     (void)edit->SetProperty(Cy_XString("readonly"), Cy_Variant(int32_t(1)));
-    GiveItemLook(*this, *edit, "#ffffff");
+    GiveItemLook(*edit, true);
     if (Cy_EventObject* click = EventOf(*edit, "oneditclick"))
         click->AddHandler(this, static_cast<CY_EVENT_HANDLER>(&Cy_FileUpload::OnItemEditClick));
     for (const Relay& relay : kRelays)
@@ -290,7 +273,7 @@ bool Cy_FileUpload::CreateItem()
     m_buttons.push_back(button);
     (void)button->OnCreated();
     (void)button->SetProperty(Cy_XString("text"), Cy_Variant(m_buttonText));
-    GiveItemLook(*this, *button, "#e8ecf0");
+    GiveItemLook(*button, false);
     if (Cy_EventObject* click = EventOf(*button, "onclick"))
         click->AddHandler(this, static_cast<CY_EVENT_HANDLER>(&Cy_FileUpload::OnFindButtonClick));
     for (const Relay& relay : kRelays)

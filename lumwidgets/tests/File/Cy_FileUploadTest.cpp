@@ -218,6 +218,29 @@ TEST_F(FileUploadScene, ItemsTakeTheirPathsFromTheInnerDataset)
     EXPECT_STREQ(up->PathAt(0).GetString(), "a.txt");
 }
 
+// The item styles reach the items they name, those made later too.
+TEST_F(FileUploadScene, ItemStylesReachTheirItems)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="1" editcolor="#112233")");
+    ASSERT_NE(up, nullptr);
+    auto styleOf = [](Cy_Component* item, const char* name) {
+        Cy_Variant value;
+        Cy_XString text;
+        if (item->GetProperty(Cy_XString(name), value) == 0 && value.Deref().ToObject())
+            (void)value.Deref().ToObject()->ConvToString(text);
+        return std::string(text.GetString() ? text.GetString() : "");
+    };
+    EXPECT_EQ(styleOf(up->EditAt(0), "color"), "#112233ff");
+    ASSERT_EQ(up->SetProperty(Cy_XString("buttoncolor"), Cy_Variant(Cy_XString("#445566"))), 0);
+    EXPECT_EQ(styleOf(up->ButtonAt(0), "color"), "#445566ff");
+    (void)Call(*up, "appendItem");
+    EXPECT_EQ(styleOf(up->EditAt(1), "color"), "#112233ff");
+    EXPECT_EQ(styleOf(up->ButtonAt(1), "color"), "#445566ff");
+    Cy_Variant given;
+    ASSERT_EQ(up->GetProperty(Cy_XString("buttoncolor"), given), 0);
+    EXPECT_STREQ(given.Deref().ToString().GetString(), "#445566");
+}
+
 // Items higher in total than the client area need the vertical bar, whose
 // range is the excess; when everything fits the maximum is the height.
 TEST_F(FileUploadScene, TheVerticalBarCoversTheExcessHeight)
@@ -349,7 +372,8 @@ class FileUploadPaint : public FileUploadScene {};
 TEST_F(FileUploadPaint, SceneOfItsItems)
 {
     Cy_FileUpload* up = BuildOne(R"( itemcount="3" itemheight="22" background="#ffffff")"
-                                 R"( border="1px solid #5a6470" padding="2")",
+                                 R"( border="1px solid #5a6470" padding="2" editcolor="#2b6cb0")"
+                                 R"( buttonbackground="#fde68a")",
                                  100);
     ASSERT_NE(up, nullptr);
     SetPath(up, 0, "C:\\reports\\march.pdf");
