@@ -10,22 +10,22 @@ namespace cy_upload_answer {
 
 namespace {
 
-// The engine's compressed form undone, piece by piece, so that a small
+// The engine's compressed form undone a block at a time, so that a small
 // answer cannot inflate past the bound; false when it does or is broken.
 bool Inflate(const Cy_Buffer& body, Cy_Buffer& out)
 {
-    constexpr int32_t kPiece = 64 << 10;
+    constexpr int32_t kBlock = 64 << 10;
     Cy_Compress decoder;
     decoder.DecodeInit();
     const unsigned char* bytes = body.GetData();
     const int32_t length = body.GetLength();
     int32_t state = 0;
-    for (int32_t at = 0; at < length; at += kPiece) {
-        Cy_Buffer piece;
-        state = decoder.DecodeData(bytes + at, std::min(kPiece, length - at), piece);
-        if (state < 0 || piece.GetLength() > kMaxAnswerBytes - out.GetLength())
+    for (int32_t at = 0; at < length; at += kBlock) {
+        Cy_Buffer block;
+        state = decoder.DecodeData(bytes + at, std::min(kBlock, length - at), block);
+        if (state < 0 || block.GetLength() > kMaxAnswerBytes - out.GetLength())
             return false;
-        if (!piece.IsEmpty() && !out.Append(piece.GetData(), piece.GetLength()))
+        if (!block.IsEmpty() && !out.Append(block.GetData(), block.GetLength()))
             return false;
     }
     Cy_Buffer rest;

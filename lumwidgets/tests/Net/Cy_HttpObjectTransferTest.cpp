@@ -305,10 +305,10 @@ TEST_F(HttpTransfer, UploadListsAFileHeldTwiceOnce)
 TEST_F(HttpTransfer, CancelEndsThroughOnloadAndKeepsTheFile)
 {
     LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
-    const std::string piece(8192, 'y');
+    const std::string block(8192, 'y');
     ASSERT_TRUE(peer.PutAnswer("/endless",
                                ScriptedHttpPeer::Endless("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n\r\n",
-                                                         piece, 400)));
+                                                         block, 400)));
     const std::string target = docs + "/big.bin";
     std::ofstream(target, std::ios::binary) << "old";
     Cy_ObjectPtrT<Cy_VirtualFile> file = File(target);
@@ -332,10 +332,10 @@ namespace {
 TEST_F(HttpTransfer, AnObjectThatGoesStopsItsTransfers)
 {
     LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
-    const std::string piece(8192, 'y');
+    const std::string block(8192, 'y');
     ASSERT_TRUE(peer.PutAnswer("/endless",
                                ScriptedHttpPeer::Endless("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n\r\n",
-                                                         piece, 400)));
+                                                         block, 400)));
     const std::string target = docs + "/gone.bin";
     Cy_ObjectPtrT<Cy_VirtualFile> file = File(target);
     EXPECT_EQ(Download("/endless", file.Get(), true), "0 true");

@@ -183,10 +183,10 @@ TEST_F(FileTransfers, DownloadLandsWholeOrLeavesTheOldFile)
 TEST_F(FileTransfers, StopEndsARunningDownloadAndKeepsTheOldFile)
 {
     LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
-    const std::string piece(8192, 'y');
+    const std::string block(8192, 'y');
     ASSERT_TRUE(peer.PutAnswer("/endless",
                                ScriptedHttpPeer::Endless("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n\r\n",
-                                                         piece, 400)));
+                                                         block, 400)));
     const std::string target = files + "/big.bin";
     WriteAll(target, kOld);
     Cy_ObjectPtrT<Listener> listener(new Listener);
