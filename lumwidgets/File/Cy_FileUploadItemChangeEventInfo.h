@@ -1,13 +1,6 @@
 // Cy_FileUploadItemChangeEventInfo: the script class
-// "FileUploadItemChangeEventInfo", an event info. Its class object is built
-// when the library loads and is what the class table hands the platform
-// library. The members come with the class's behaviour.
+// "FileUploadItemChangeEventInfo", declared with the item event info it
+// extends (Cy_FileUploadItemEventInfo.h).
 #pragma once
 
-#include "lumbase/object/Cy_EventInfo.h"
-#include "lumwidgets/Framework/Cy_WidgetClass.h"
-
-class Cy_FileUploadItemChangeEventInfo : public Cy_EventInfo {
-    CY_DECLARE_WIDGET_CLASS(Cy_FileUploadItemChangeEventInfo, Cy_ClassObjectBase)
-    CY_DECLARE_MEMBER_MAPS()
-};
+#include "lumwidgets/File/Cy_FileUploadItemEventInfo.h"

@@ -1,12 +1,12 @@
 // Cy_HttpObject: its properties and events, the variables scripts add to
 // it, the delivery of an asynchronous transfer's status and end on the UI
-// thread, and its script rows. The transfer methods keep rows without a
-// handler (see the header).
+// thread, and its script rows. The transfers are in Cy_HttpObjectTransfer.cpp.
 #include "lumwidgets/Net/Cy_HttpObject.h"
 
 #include "lumwidgets/File/Cy_LocalFileAccess.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 #include "lumwidgets/Net/Cy_HttpObjStatusEventInfo.h"
+#include "Net/Cy_HttpTransferSink_p.h"
 
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/core/Cy_ResultCodes.h"
@@ -17,7 +17,10 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_HttpObject, Cy_Object, 0, 0)
 
 Cy_HttpObject::Cy_HttpObject() : m_loadResult(new Cy_HttpObjLoadEventInfo) {}
 
-Cy_HttpObject::~Cy_HttpObject() = default;
+Cy_HttpObject::~Cy_HttpObject()
+{
+    DetachTransfers();
+}
 
 Cy_PlatformGlobal* Cy_HttpObject::GetPlatformGlobal()
 {
@@ -47,6 +50,7 @@ void Cy_HttpObject::OnDestroy()
 {
     // The two events transfers raise lose their handlers with the object, so
     // that none keeps a script alive; the others stay until destruction.
+    DetachTransfers();
     for (Cy_ObjectPtrT<Cy_EventObject>* event : {&onload, &onstatus}) {
         while (*event && (*event)->RemoveHandlerByIndex(0)) {
         }
@@ -84,16 +88,26 @@ int32_t Cy_HttpObject::method_httpupprocess(const Cy_Variant* args, int argc, Cy
 
 int32_t Cy_HttpObject::method_httpload(const Cy_Variant* args, int argc, Cy_Variant&)
 {
-    Cy_HttpObject* target = TargetOf(args, argc);
-    if (!target || !target->onload || target->onload->GetHandlerCount() <= 0)
-        return -1;
-    Cy_ObjectPtrT<Cy_HttpObjLoadEventInfo> info = new Cy_HttpObjLoadEventInfo;
-    if (!info)
-        return -1;
-    info->SetClassObjectBase(Cy_HttpObjLoadEventInfo::GetClassObject());
-    info->CopyResult(target->LoadResult());
-    (void)target->onload->FireEvent(target, info.Get(), 0);
+    if (Cy_HttpObject* target = TargetOf(args, argc)) {
+        const Cy_ObjectPtr hold(target);
+        target->FireLoadEvents();
+    }
     return -1;
+}
+
+void Cy_HttpObject::FireLoadEvents()
+{
+    for (Cy_EventObject* event : {onload.Get(), onsuccess.Get()}) {
+        if (!event || event->GetHandlerCount() <= 0)
+            continue;
+        Cy_ObjectPtrT<Cy_HttpObjLoadEventInfo> info = new Cy_HttpObjLoadEventInfo;
+        if (!info)
+            return;
+        info->SetClassObjectBase(Cy_HttpObjLoadEventInfo::GetClassObject());
+        info->CopyResult(LoadResult());
+        const Cy_ObjectPtr holdEvent(event);
+        (void)event->FireEvent(this, info.Get(), 0);
+    }
 }
 
 // --- user variables ---------------------------------------------------------------
@@ -169,12 +183,13 @@ template <>
 struct Cy_ScriptTable<Cy_HttpObject> {
     static const _MAP_OBJPROP_INFO properties[9];
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
-        CyOwnMethodRow("download", "download(URL)", 1001, 1, 1, 0x0),
-        CyOwnMethodRow("upload", "upload(URL, pTempFile)", 1002, 2, 1, 0x0),
+        CyMethodRow<&H::method_download>("download", "download(URL)", 1001, 1, 1, 0x0),
+        CyMethodRow<&H::method_upload>("upload", "upload(URL, pTempFile)", 1002, 2, 1, 0x0),
         CyMethodRow<&H::method_ongo>("ongo", "ongo(target,URL)", 1003, 2, 0, 0x0),
         CyMethodRow<&H::method_httpupprocess>("httpupprocess", "httpupprocess(URL)", 1004, 2, 0, 0x0),
         CyMethodRow<&H::method_httpload>("httpload", "httpload(URL)", 1005, 2, 0, 0x0),
-        CyOwnMethodRow("cancelCommunication", "cancelCommunication()", 1006, 0, 0, 0x0),
+        CyMethodRow<&H::method_cancelCommunication>("cancelCommunication", "cancelCommunication()", 1006, 0, 0,
+                                                    0x0),
     };
 };
 

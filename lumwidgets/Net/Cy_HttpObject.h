@@ -4,12 +4,16 @@
 // data, onstatus reports a percentage and onload the end (error code and
 // message).
 //
-// What is here: the properties and events, the variables scripts add, and
-// the UI-thread end of an asynchronous transfer: messages 3857 and 3858,
-// which the platform window answers by calling httpupprocess and httpload,
-// fire onstatus and onload. The transfers themselves (download, upload,
-// cancelCommunication) wait for the communication road to be offered to the
-// library and answer the internal error until then.
+// The transfers run on the application's file transfer service: the
+// target of a download and every uploaded file pass the local-file access
+// check (a file the user picked in a dialog excepted), the URL the
+// application's one trust decision. The reports reach this object on the
+// UI thread; for an asynchronous transfer they go on as messages 3857 and
+// 3858, which the platform window answers by calling httpupprocess and
+// httpload, which fire onstatus and onload. A synchronous transfer fires
+// them before its method returns. After onload, onsuccess is raised with
+// the same result for the components that carry their transfers on this
+// object (the file download and upload); its code is negative on failure.
 #pragma once
 
 #include "lumbase/object/Cy_EventObject.h"
@@ -20,8 +24,11 @@
 #include "lumwidgets/Net/Cy_HttpObjLoadEventInfo.h"
 
 #include <cstdint>
+#include <vector>
 
+class Cy_HttpTransferSink;
 class Cy_PlatformGlobal;
+struct Cy_TransferEnd;
 
 class Cy_HttpObject : public Cy_Object {
     CY_DECLARE_WIDGET_CLASS(Cy_HttpObject, Cy_ClassObjectBase)
@@ -62,6 +69,13 @@ public:
     void OnDestroy() override;
     int32_t OnCreated() override { return 0; }
 
+    // (URL, virtual file, async): receives URL's answer into the file.
+    int32_t method_download(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // (URL, mode, files, async): sends the files as one multipart upload;
+    // mode 2 takes arrays of virtual files.
+    int32_t method_upload(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // (): ends every transfer of this object; each ends through onload -1.
+    int32_t method_cancelCommunication(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_ongo(const Cy_Variant* args, int argc, Cy_Variant& result);
     // (object, value): onstatus with the value limited to 0 ... 100.
     int32_t method_httpupprocess(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -74,9 +88,22 @@ public:
     Cy_ObjectPtrT<Cy_EventObject> onerror;
     Cy_ObjectPtrT<Cy_EventObject> onsuccess;
 
+    // A transfer's reports, on the UI thread (Cy_HttpObjectTransfer.cpp).
+    void OnTransferProgress(Cy_HttpTransferSink& sink, int64_t bytes, int64_t total);
+    void OnTransferEnd(Cy_HttpTransferSink& sink, const Cy_TransferEnd& end);
+
 private:
     // The object the message's first value names, when it is this kind.
     static Cy_HttpObject* TargetOf(const Cy_Variant* args, int argc);
+    // onload, then onsuccess, each with a copy of the load result.
+    void FireLoadEvents();
+    void DeliverStatus(const Cy_HttpTransferSink& sink, int32_t status);
+    void DeliverLoad(const Cy_HttpTransferSink& sink);
+    // Posts code with this object and value to the platform window.
+    void PostTransferMessage(int32_t code, int32_t value);
+    // The transfers under way; each loses this object when it goes.
+    void DetachTransfers();
+    std::vector<Cy_ObjectPtrT<Cy_HttpTransferSink>> m_transfers;
 
     Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;
     Cy_UserVariables m_variables;

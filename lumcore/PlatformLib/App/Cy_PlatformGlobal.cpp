@@ -57,6 +57,8 @@ void Cy_PlatformGlobal::RegisterServices()
     Cy_ServiceSlot<Cy_AppSettings>::Register([](Cy_PlatformGlobal* global) -> Cy_AppSettings* { return global; });
     Cy_ServiceSlot<Cy_AppState>::Register([](Cy_PlatformGlobal* global) -> Cy_AppState* { return global; });
     Cy_ServiceSlot<Cy_AppUrls>::Register([](Cy_PlatformGlobal* global) -> Cy_AppUrls* { return global; });
+    Cy_ServiceSlot<Cy_AppTransfers>::Register(
+        [](Cy_PlatformGlobal* global) -> Cy_AppTransfers* { return &global->m_fileTransfers; });
     Cy_ServiceSlot<Cy_AppWindowHost>::Register([](Cy_PlatformGlobal* global) -> Cy_AppWindowHost* { return global; });
     Cy_ServiceSlot<Cy_ClassLookup>::Register([](Cy_PlatformGlobal* global) -> Cy_ClassLookup* { return global; });
     Cy_ServiceSlot<Cy_ErrorReporter>::Register([](Cy_PlatformGlobal* global) -> Cy_ErrorReporter* { return global; });
@@ -77,6 +79,7 @@ void Cy_PlatformGlobal::UnregisterServices()
     Cy_ServiceSlot<Cy_AppSettings>::Reset();
     Cy_ServiceSlot<Cy_AppState>::Reset();
     Cy_ServiceSlot<Cy_AppUrls>::Reset();
+    Cy_ServiceSlot<Cy_AppTransfers>::Reset();
     Cy_ServiceSlot<Cy_AppWindowHost>::Reset();
     Cy_ServiceSlot<Cy_ClassLookup>::Reset();
     Cy_ServiceSlot<Cy_ErrorReporter>::Reset();

@@ -39,6 +39,7 @@
 #include "lumcore/PlatformLib/Load/Cy_CommProcEventAgent.h"
 #include "lumcore/PlatformLib/Resource/Cy_BufferResourceManager.h"
 #include "lumcore/PlatformLib/Resource/Cy_CHMResourceManager.h"
+#include "lumcore/PlatformLib/App/Cy_FileTransferService.h"
 #include "lumcore/PlatformLib/Resource/Cy_ResourceAgent.h"
 #include "lumcore/PlatformLib/Resource/Cy_ScriptResourceManager.h"
 #include "lumbase/value/Cy_VariantArray.h"
@@ -1097,6 +1098,8 @@ private:
     int32_t m_defaultTheme = 0;
     Cy_CSSObject m_styleSheets;
     Cy_CacheManager m_cacheManager;
+    // The file uploads and downloads of the application's components.
+    Cy_FileTransferService m_fileTransfers{this};
     // Made by Init and kept until the global is freed, since transfer
     // threads may still read it while OnDestroy runs; once OnDestroy has
     // destroyed the window, GetPlatformWnd answers null.

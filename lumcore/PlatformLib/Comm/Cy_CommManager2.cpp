@@ -487,7 +487,8 @@ Cy_XString Cy_CommManager2::GetAgent(Cy_PlatformGlobal* global)
 int32_t Cy_CommManager2::Request(int32_t kind, const Cy_XString& url, Cy_VariableArray headers, int32_t compress,
                                  const Cy_XString& entityTag, const Cy_XString& lastModified, const Cy_Buffer& body,
                                  Cy_Object* owner, Cy_RequestObjectPtr& out, const Cy_XString& referer,
-                                 int32_t httpTimeout, int32_t httpRetry, int32_t keepAlive, const int32_t* callerState)
+                                 int32_t httpTimeout, int32_t httpRetry, int32_t keepAlive, const int32_t* callerState,
+                                 const Cy_CommTransferBounds* bounds)
 {
     Cy_RequestObjectPtr made;
     if (CreateRequestObject(made) != 0 || !made)
@@ -523,6 +524,10 @@ int32_t Cy_CommManager2::Request(int32_t kind, const Cy_XString& url, Cy_Variabl
     request->m_entityTag = entityTag;
     request->m_lastModified = lastModified;
     request->m_referer = referer;
+    if (bounds) {
+        request->m_maxBodyBytes = bounds->maxBodyBytes;
+        request->m_fileNameCodePage = bounds->fileNameCodePage;
+    }
     out = made;
 
     AddQueueHandlerIfNoneWaits();
@@ -593,14 +598,28 @@ int32_t Cy_CommManager2::StopRequests(const Cy_PlatformGlobal* global, const Cy_
 
 int32_t Cy_CommManager2::StopRequestsOfObject(const Cy_PlatformGlobal*, const Cy_Object*, const Cy_Object* object)
 {
+    if (!object)
+        return 0;
     Cy_CriticalSectionLock lock(&m_lock);
+    // One still waiting for a worker ends as cancelled too: its owner
+    // hears the end of every transfer it started.
+    for (int k = GetQueuedCount() - 1; k >= 0; --k) {
+        Cy_RequestObjectPtr request = GetQueuedAt(k);
+        Cy_ObjectPtr hold;
+        Cy_CommonResourceItem* item = CommonItemOfRequest(request.Get(), hold);
+        if (!item || item->GetOwnerObject() != object)
+            continue;
+        request->SetState(CY_RESPONSE_START);
+        request->FireResponse(CY_RESPONSE_CANCEL, nullptr);
+        RemoveQueuedAt(k);
+    }
     for (int k = 0; k < GetContextCount(); ++k) {
         Cy_QueueContext* context = GetContextAt(k);
         if (!context || !context->m_thread || !GetCurrentRequest(context))
             continue;
         Cy_ObjectPtr hold;
         Cy_CommonResourceItem* item = CommonItemOfRequest(GetCurrentRequest(context), hold);
-        if (item && object && item->GetOwnerObject() == object)
+        if (item && item->GetOwnerObject() == object)
             AbortRequestHandler(context);
     }
     return 0;
@@ -669,10 +688,11 @@ int32_t StopCommQueue(int32_t timeoutMs)
 int32_t CommRequest(int32_t kind, const Cy_XString& url, const Cy_VariableArray& headers, int32_t compress,
                     const Cy_XString& entityTag, const Cy_XString& lastModified, const Cy_Buffer& body,
                     Cy_Object* owner, Cy_RequestObjectPtr& out, const Cy_XString& referer, int32_t httpTimeout,
-                    int32_t httpRetry, int32_t keepAlive, const int32_t* callerState)
+                    int32_t httpRetry, int32_t keepAlive, const int32_t* callerState,
+                    const Cy_CommTransferBounds* bounds)
 {
     return Cy_CommManager2::GetManager().Request(kind, url, headers, compress, entityTag, lastModified, body, owner,
-                                                 out, referer, httpTimeout, httpRetry, keepAlive, callerState);
+                                                 out, referer, httpTimeout, httpRetry, keepAlive, callerState, bounds);
 }
 
 // --- the transfer -------------------------------------------------------------------
@@ -767,6 +787,25 @@ int32_t StatusOfNoAnswer(Cy_CommResItem& item, Cy_PlatformGlobal* global, Cy_Com
     return error;
 }
 
+// The body of a refused upload or download as the server sent it, up to a
+// small ceiling (a longer one is dropped whole): the scripts read the
+// server's own message from it. Never written into the download's file.
+Cy_Buffer ErrorAnswerBody(Cy_Http& connection, const Cy_HttpSettings* http)
+{
+    constexpr int64_t kMaxErrorBody = 64 << 10;
+    connection.transferKind = 0;
+    connection.downloadFile = nullptr;
+    connection.SetExchangeLimits(kMaxErrorBody, ExchangeMsOf(http));
+    int32_t read = 0;
+    for (int steps = 0; steps < 1024 && (read = connection.Read(-1)) > 0; ++steps) {
+    }
+    Cy_Buffer body;
+    if (read == 0)
+        body = connection.GetContents().GetContents();
+    connection.GetContents().ClearContents();
+    return body;
+}
+
 }  // namespace
 
 void Cy_CommManager2::ErrorOnOpening(Cy_CommContext* context, Cy_CommReqObject* request, Cy_Http* connection,
@@ -782,7 +821,12 @@ void Cy_CommManager2::ErrorOnOpening(Cy_CommContext* context, Cy_CommReqObject* 
         status = 0;
     if (status >= 300 && status <= 599) {
         item->m_data = Cy_Buffer();
-        AppendStatusText(*item, global, status, request, 871, request->m_url);
+        // The file transfers tell their script what the server said.
+        if (opened >= 0 && (request->m_kind == CY_LOAD_UPLOAD || request->m_kind == CY_LOAD_DOWNLOAD)) {
+            item->m_data = ErrorAnswerBody(*connection, Cy_HttpSettingsOf(global));
+            item->m_serverBody = 1;
+        } else
+            AppendStatusText(*item, global, status, request, 871, request->m_url);
     }
     const Cy_XString head = connection->GetResponseHead();
     if (status == 301 || status == 302 || status == 305 || status == 307) {
@@ -847,11 +891,21 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
     const bool keptSecure = connection && dynamic_cast<Cy_Https*>(connection.Get()) != nullptr;
     if (!connection || keptSecure != secure || secure || connection->cancelled.load() != 0) {
         connection = new Cy_HttpWininet(GetInternetVersion());
+        context->SetConnection(connection);
+    }
+    // A kept connection is told too: it must never write into the file of
+    // an earlier download.
+    {
         Cy_CommAnyResPtr response = request->GetCommResponse();
         Cy_ObjectPtr target = response ? response->GetTargetObject() : Cy_ObjectPtr();
-        if (Cy_CommonResourceItem* item = CommonItemOf(target.Get()))
-            connection->downloadFile = item->GetDownloadFile();
-        context->SetConnection(connection);
+        Cy_CommonResourceItem* item = CommonItemOf(target.Get());
+        connection->downloadFile = item && kind == CY_LOAD_DOWNLOAD ? item->GetDownloadFile() : nullptr;
+    }
+    if (kind == CY_LOAD_UPLOAD) {
+        void* codePage = nullptr;
+        (void)connection->ReservedMethod(0, nullptr, 0, &codePage);
+        if (codePage)
+            *static_cast<int32_t*>(codePage) = request->m_fileNameCodePage > 0 ? request->m_fileNameCodePage : 65001;
     }
 
     connection->SetAuthRequest(GetAuthRequester());
@@ -867,9 +921,13 @@ void Cy_CommManager2::RunTransfer(Cy_CommContext* context, Cy_CommReqObject* req
     const int32_t keepAlive = request->m_keepAlive;
     connection->Init(keepAlive, request->m_httpTimeout, request->m_proxyTimeout, request->m_httpRetry,
                      request->m_proxyRetry);
-    connection->SetExchangeLimits(BodyCeilingOf(http, kind), ExchangeMsOf(http));
+    int64_t ceiling = BodyCeilingOf(http, kind);
+    if (request->m_maxBodyBytes > 0)
+        ceiling = std::min(ceiling, request->m_maxBodyBytes);
+    connection->SetExchangeLimits(ceiling, ExchangeMsOf(http));
 
     auto finish = [&] {
+        connection->downloadFile = nullptr;
         if (keepAlive == 1 && connection->cancelled.load() == 0) {
             connection->ResetForReconnect();
         } else {

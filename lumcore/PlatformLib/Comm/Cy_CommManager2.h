@@ -46,6 +46,7 @@ public:
     Cy_XString m_contentEncoding;
     int32_t m_length = 0;          // the announced "Content-Length"; 0 when absent
     Cy_XString m_location;         // "Location" of a redirect
+    int32_t m_serverBody = 0;      // 1: m_data is the server's own answer to a refused file transfer
 };
 using Cy_CommResItemPtr = Cy_ObjectPtrT<Cy_CommResItem>;
 
@@ -132,12 +133,24 @@ public:
     int32_t m_kind = 0;  // CY_LOAD_..., as the load manager asked
     int32_t m_compress = 0;
     Cy_XString m_referer;
+    // A transfer's own bounds, below the application's (0: none of its own),
+    // and the code page an upload writes its file names in.
+    int64_t m_maxBodyBytes = 0;
+    int32_t m_fileNameCodePage = 65001;
 
 private:
     Cy_PlatformGlobal* m_global = nullptr;
     mutable std::string m_nameBytes;
 };
 using Cy_CommReqObjectPtr = Cy_ObjectPtrT<Cy_CommReqObject>;
+
+// What one upload or download sets of its own: a body ceiling below the
+// application's (0: the application's alone) and the code page of the
+// uploaded file names.
+struct Cy_CommTransferBounds {
+    int64_t maxBodyBytes = 0;
+    int32_t fileNameCodePage = 65001;
+};
 
 // A worker context's state: ready for transfers, or stopped by Stop until
 // the worker has ended the transfer it was running. The stopped state has
@@ -182,17 +195,19 @@ public:
     int32_t OnRequestNotified(Cy_RequestObject*) override { return 0; }
 
     // Queues one transfer for owner (a Cy_CommAnyRes). timeout, retry and
-    // keepAlive -1 take the application's settings. 0, or 0x8001002C when
-    // *callerState is -9 (nothing is queued).
+    // keepAlive -1 take the application's settings; bounds, when given, are
+    // the transfer's own. 0, or 0x8001002C when *callerState is -9 (nothing
+    // is queued).
     [[nodiscard]] int32_t Request(int32_t kind, const Cy_XString& url, Cy_VariableArray headers, int32_t compress,
                                   const Cy_XString& entityTag, const Cy_XString& lastModified, const Cy_Buffer& body,
                                   Cy_Object* owner, Cy_RequestObjectPtr& out, const Cy_XString& referer,
                                   int32_t httpTimeout, int32_t httpRetry, int32_t keepAlive,
-                                  const int32_t* callerState);
+                                  const int32_t* callerState, const Cy_CommTransferBounds* bounds = nullptr);
 
     // Cancels the matching pending and running transfers; 0.
     int32_t StopRequests(const Cy_PlatformGlobal* global, const Cy_Object* form, int32_t mode);
-    // Cancels the running transfers whose target belongs to object; 0.
+    // Cancels the pending and running transfers whose target belongs to
+    // object; 0.
     int32_t StopRequestsOfObject(const Cy_PlatformGlobal* global, const Cy_Object* form, const Cy_Object* object);
     // Cancels the running transfers of a form and waits briefly for them; 0.
     int32_t StopAndWaitRequests(const Cy_PlatformGlobal* global, const Cy_Object* form);
@@ -222,4 +237,4 @@ int32_t StopCommQueue(int32_t timeoutMs);
                                   int32_t compress, const Cy_XString& entityTag, const Cy_XString& lastModified,
                                   const Cy_Buffer& body, Cy_Object* owner, Cy_RequestObjectPtr& out,
                                   const Cy_XString& referer, int32_t httpTimeout, int32_t httpRetry, int32_t keepAlive,
-                                  const int32_t* callerState);
+                                  const int32_t* callerState, const Cy_CommTransferBounds* bounds = nullptr);

@@ -1,16 +1,16 @@
-// The resource item through which the script HTTP object receives the
-// events of its multipart uploads and downloads. The communication manager
+// The resource item of a file upload or download. The communication manager
 // reads two things of it: the owner object, whose transfers it can cancel
-// together, and the open file a download writes into. This is the part of
-// the item those transfers need; the load events it forwards to its
-// delegate come with the transaction responses.
+// together, and the open file a download writes into. It is a resource item
+// like any other, so that the platform global's multipart operations, which
+// take one, and the communication manager, which looks for this kind, meet
+// on the same object.
 #pragma once
 
-#include "lumbase/object/Cy_Object.h"
+#include "lumcore/PlatformLib/Resource/Cy_ResourceItem2.h"
 
 class Cy_File;
 
-class Cy_CommonResourceItem : public Cy_Object {
+class Cy_CommonResourceItem : public Cy_ResourceItem2 {
     CY_DECLARE_TYPE()
 public:
     const char* GetTypeName() const override;

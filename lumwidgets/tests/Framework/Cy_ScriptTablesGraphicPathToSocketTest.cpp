@@ -65,12 +65,13 @@ namespace {
 using namespace cy_table_test;
 
 const MethodCase kHttpObjectRows[] = {
-    {"download", "download(URL)", 1001, 1, 1, 0x0, nullptr},
-    {"upload", "upload(URL, pTempFile)", 1002, 2, 1, 0x0, nullptr},
+    {"download", "download(URL)", 1001, 1, 1, 0x0, Handler(&Cy_HttpObject::method_download)},
+    {"upload", "upload(URL, pTempFile)", 1002, 2, 1, 0x0, Handler(&Cy_HttpObject::method_upload)},
     {"ongo", "ongo(target,URL)", 1003, 2, 0, 0x0, Handler(&Cy_HttpObject::method_ongo)},
     {"httpupprocess", "httpupprocess(URL)", 1004, 2, 0, 0x0, Handler(&Cy_HttpObject::method_httpupprocess)},
     {"httpload", "httpload(URL)", 1005, 2, 0, 0x0, Handler(&Cy_HttpObject::method_httpload)},
-    {"cancelCommunication", "cancelCommunication()", 1006, 0, 0, 0x0, nullptr},
+    {"cancelCommunication", "cancelCommunication()", 1006, 0, 0, 0x0,
+     Handler(&Cy_HttpObject::method_cancelCommunication)},
 };
 const MethodCase kMenuRows[] = {
     {"setFocus", "setFocus()", 0, 0, 1, 0x0, Handler(&Cy_Component::method_setFocus)},
@@ -202,22 +203,9 @@ TEST(ScriptTablesGraphicPathToSocket, NonVisualObjectsNumberTheirMethodsFrom1001
             EXPECT_EQ(CyObjMapMethodAt(c.map(), int(i))->info.methodTag, c.numbers[i]) << i;
 }
 
-// A row of a handler the class has not got yet answers the internal error;
-// a lent handler is reached by name, whatever its signature text says.
+// A lent handler is reached by name, whatever its signature text says.
 TEST(ScriptTablesGraphicPathToSocket, RowsWithoutAHandlerAnswerTheInternalError)
 {
-    struct Case {
-        Cy_ObjectPtr object;
-        const char* method;
-    };
-    const Case cases[] = {
-        {new Cy_HttpObject, "download"},
-    };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(c.object) << c.method;
-        Cy_Variant result;
-        EXPECT_EQ(c.object->CallMethod(Cy_XString(c.method), nullptr, 0, result), CY_E_INTERNAL) << c.method;
-    }
     const _MAP_OBJMETHOD_INFO* front = CyObjMapFindMethod(Cy_PopupDiv::GetMethodMapList(), "bringToFront");
     ASSERT_NE(front, nullptr);
     EXPECT_STREQ(front->info.helpText, "bringToFornt()");

@@ -1,0 +1,386 @@
+// The file upload in a form on the headless window layer, sending to the
+// serving peer on 127.0.0.1: the items an item count makes, keeps and
+// deletes and the numbers they take, the layout, a find click's dialog and
+// what a duplicate path does, the item click's events, upload (each path
+// once, nothing without paths) and its end, and a scene of its items
+// compared with the reference image beside this file
+// (scenes/fileupload.png).
+#include "lumwidgets/File/Cy_FileUpload.h"
+
+#include "tests/File/TransferScene.h"
+
+#include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
+#include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Edit/Cy_Edit.h"
+#include "lumwidgets/File/Cy_FileUploadItemEventInfo.h"
+#include "lumwidgets/File/Cy_FileUploadLoadEventInfo.h"
+#include "lumwidgets/File/Cy_FileUploadMouseEventInfo.h"
+#include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
+
+#include <string>
+#include <vector>
+
+using namespace lum_transfer_test;
+
+namespace {
+
+// Notes the events it hears: "name index" for item events, the change's
+// old and new path, the load info's url and whether it has datasets, and
+// the error's request URI and message.
+class Heard : public Cy_Object {
+public:
+    int32_t Item(const Cy_Object*, Cy_Object* info)
+    {
+        auto* item = static_cast<Cy_FileUploadItemEventInfo*>(info);
+        log.push_back(next + " " + std::to_string(item->index));
+        return 1;
+    }
+    int32_t Mouse(const Cy_Object*, Cy_Object* info)
+    {
+        auto* mouse = static_cast<Cy_FileUploadMouseEventInfo*>(info);
+        log.push_back(next + " " + std::to_string(mouse->index));
+        return 1;
+    }
+    int32_t Change(const Cy_Object*, Cy_Object* info)
+    {
+        auto* change = static_cast<Cy_FileUploadItemChangeEventInfo*>(info);
+        log.push_back("onitemchanged " + std::to_string(change->index) + " [" + Text(change->oldValue) + "] [" +
+                      Text(change->newValue) + "]");
+        return 1;
+    }
+    int32_t Success(const Cy_Object*, Cy_Object* info)
+    {
+        Cy_Variant url, datasets, code;
+        (void)info->GetProperty(Cy_XString("url"), url);
+        (void)info->GetProperty(Cy_XString("datasets"), datasets);
+        (void)info->GetProperty(Cy_XString("errorcode"), code);
+        log.push_back("onsuccess " + Text(url.Deref().ToString()) + (datasets.Deref().ToObject() ? " datasets" : "") +
+                      (code.IsEmpty() ? " no code" : " code"));
+        return 1;
+    }
+    int32_t Error(const Cy_Object*, Cy_Object* info)
+    {
+        auto* error = static_cast<Cy_ErrorEventInfo*>(info);
+        log.push_back("onerror " + std::to_string(error->GetErrorCode()) + " " + Text(error->GetRequestUri()));
+        return 1;
+    }
+    static std::string Text(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
+
+    std::string next;
+    std::vector<std::string> log;
+};
+
+class FileUploadScene : public TransferScene {
+protected:
+    Cy_FileUpload* BuildOne(const std::string& attributes, int height = 80)
+    {
+        Build(260, height,
+              R"(<FileUpload id="up" left="10" top="10" width="240" height=")" + std::to_string(height - 20) +
+                  R"(" font="antialias 10 DejaVu Sans")" + attributes + "/>");
+        auto* up = Get<Cy_FileUpload>("up");
+        EXPECT_NE(up, nullptr);
+        return up;
+    }
+
+    // Notes the item events in order, under their names.
+    void Hear(Cy_FileUpload* up, std::initializer_list<const char*> events)
+    {
+        for (const char* name : events) {
+            Cy_EventObject* event = EventOf(*up, name);
+            ASSERT_NE(event, nullptr) << name;
+            listeners.emplace_back(new Heard);
+            listeners.back()->next = name;
+            CY_EVENT_HANDLER handler = static_cast<CY_EVENT_HANDLER>(&Heard::Item);
+            if (std::string(name) == "onitemchanged")
+                handler = static_cast<CY_EVENT_HANDLER>(&Heard::Change);
+            else if (std::string(name) == "onsuccess")
+                handler = static_cast<CY_EVENT_HANDLER>(&Heard::Success);
+            else if (std::string(name) == "onerror")
+                handler = static_cast<CY_EVENT_HANDLER>(&Heard::Error);
+            else if (std::string(name).rfind("onmouse", 0) == 0 || std::string(name).find("button") != std::string::npos)
+                handler = static_cast<CY_EVENT_HANDLER>(&Heard::Mouse);
+            event->AddHandler(listeners.back().Get(), handler);
+        }
+    }
+
+    std::vector<std::string> Log() const
+    {
+        std::vector<std::string> all;
+        for (const auto& listener : listeners)
+            all.insert(all.end(), listener->log.begin(), listener->log.end());
+        return all;
+    }
+    void ClearLog()
+    {
+        for (const auto& listener : listeners)
+            listener->log.clear();
+    }
+
+    static std::vector<std::string> Names(Cy_FileUpload* up)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < up->ItemCount(); ++i)
+            names.push_back(std::string(up->EditAt(i)->GetName()) + "/" + up->ButtonAt(i)->GetName());
+        return names;
+    }
+
+    static void SetPath(Cy_FileUpload* up, int index, const std::string& path)
+    {
+        ASSERT_EQ(up->EditAt(index)->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString(path.c_str()))), 0);
+    }
+
+    std::vector<Cy_ObjectPtrT<Heard>> listeners;
+};
+
+TEST_F(FileUploadScene, ADefinitionWithItemcountZeroMakesNoItems)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="0")");
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->ItemCount(), 0);
+    EXPECT_EQ(Call(*up, "getItemCount"), "0");
+    EXPECT_EQ(Call(*up, "hasValue", {Cy_Variant(int32_t(-1))}), "false");
+}
+
+TEST_F(FileUploadScene, TheItemCountMakesKeepsAndDeletesItems)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="3" index="2")");
+    ASSERT_NE(up, nullptr);
+    ASSERT_EQ(up->ItemCount(), 3);
+    EXPECT_EQ(Names(up), (std::vector<std::string>{"filepathedit0/filefindbutton0", "filepathedit1/filefindbutton1",
+                                                   "filepathedit2/filefindbutton2"}));
+    Cy_Variant index;
+    ASSERT_EQ(up->GetProperty(Cy_XString("index"), index), 0);
+    EXPECT_EQ(index.ToInt32(), 2);
+    // Down to 1 while item 2 is current: the current item goes.
+    ASSERT_EQ(up->SetProperty(Cy_XString("itemcount"), Cy_Variant(int32_t(1))), 0);
+    EXPECT_EQ(up->ItemCount(), 1);
+    ASSERT_EQ(up->GetProperty(Cy_XString("index"), index), 0);
+    EXPECT_EQ(index.ToInt32(), -1);
+    // 0 at run time keeps one item, while the property reads what it got.
+    ASSERT_EQ(up->SetProperty(Cy_XString("itemcount"), Cy_Variant(int32_t(0))), 0);
+    EXPECT_EQ(up->ItemCount(), 1);
+    Cy_Variant count;
+    ASSERT_EQ(up->GetProperty(Cy_XString("itemcount"), count), 0);
+    EXPECT_EQ(count.ToInt32(), 0);
+    EXPECT_EQ(Call(*up, "getItemCount"), "1");
+
+    // Three again, the middle one deleted: the next item takes number 1
+    // and goes to the end.
+    ASSERT_EQ(up->SetProperty(Cy_XString("itemcount"), Cy_Variant(int32_t(3))), 0);
+    Hear(up, {"onappenditem", "ondeleteitem"});
+    (void)Call(*up, "deleteItem", {Cy_Variant(int32_t(1))});
+    (void)Call(*up, "deleteItem", {Cy_Variant(int32_t(7))});
+    (void)Call(*up, "appendItem");
+    EXPECT_EQ(Names(up), (std::vector<std::string>{"filepathedit0/filefindbutton0", "filepathedit2/filefindbutton2",
+                                                   "filepathedit1/filefindbutton1"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"onappenditem 2", "ondeleteitem 1"}));
+    EXPECT_EQ(Call(*up, "getItemIndex", {[&] {
+                  Cy_Variant value;
+                  value.SetObjectValue(up->ButtonAt(2), 0);
+                  return value;
+              }()}),
+              "2");
+}
+
+TEST_F(FileUploadScene, ItemsAreLaidOutInRowsWithTheButtonAtTheRight)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="2" buttonsize="-1" itemheight="22")");
+    ASSERT_NE(up, nullptr);
+    const Cy_Rect edit = up->EditAt(1)->GetRect();
+    const Cy_Rect button = up->ButtonAt(1)->GetRect();
+    EXPECT_EQ(button.Width(), Cy_FileUpload::kDefaultSize);
+    EXPECT_EQ(edit.Height(), 22);
+    EXPECT_EQ(edit.right, button.left);
+    EXPECT_EQ(edit.top, up->EditAt(0)->GetRect().top + 22);
+}
+
+// The items take their paths from the inner dataset's file column, row by
+// row, also those an item count adds later.
+TEST_F(FileUploadScene, ItemsTakeTheirPathsFromTheInnerDataset)
+{
+    Build(260, 100,
+          R"(<FileUpload id="up" left="10" top="10" width="240" height="80" itemcount="1" innerdataset="ds")"
+          R"( filecolumn="path"/>)",
+          R"(<Dataset id="ds"><ColumnInfo><Column id="path" type="STRING" size="256"/></ColumnInfo><Rows>)"
+          R"(<Row><Col id="path">a.txt</Col></Row><Row><Col id="path">b.txt</Col></Row>)"
+          R"(<Row><Col id="path">c.txt</Col></Row></Rows></Dataset>)");
+    auto* up = Get<Cy_FileUpload>("up");
+    ASSERT_NE(up, nullptr);
+    ASSERT_EQ(up->ItemCount(), 1);
+    EXPECT_STREQ(up->PathAt(0).GetString(), "a.txt");
+    ASSERT_EQ(up->SetProperty(Cy_XString("itemcount"), Cy_Variant(int32_t(4))), 0);
+    ASSERT_EQ(up->ItemCount(), 4);
+    EXPECT_STREQ(up->PathAt(1).GetString(), "b.txt");
+    EXPECT_STREQ(up->PathAt(2).GetString(), "c.txt");
+    EXPECT_TRUE(up->PathAt(3).IsEmpty());
+    // A name the form does not know leaves the items as they are.
+    ASSERT_EQ(up->SetProperty(Cy_XString("innerdataset"), Cy_Variant(Cy_XString("nothere"))), 0);
+    EXPECT_STREQ(up->PathAt(0).GetString(), "a.txt");
+}
+
+// The item styles reach the items they name, those made later too.
+TEST_F(FileUploadScene, ItemStylesReachTheirItems)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="1" editcolor="#112233")");
+    ASSERT_NE(up, nullptr);
+    auto styleOf = [](Cy_Component* item, const char* name) {
+        Cy_Variant value;
+        Cy_XString text;
+        if (item->GetProperty(Cy_XString(name), value) == 0 && value.Deref().ToObject())
+            (void)value.Deref().ToObject()->ConvToString(text);
+        return std::string(text.GetString() ? text.GetString() : "");
+    };
+    EXPECT_EQ(styleOf(up->EditAt(0), "color"), "#112233ff");
+    ASSERT_EQ(up->SetProperty(Cy_XString("buttoncolor"), Cy_Variant(Cy_XString("#445566"))), 0);
+    EXPECT_EQ(styleOf(up->ButtonAt(0), "color"), "#445566ff");
+    (void)Call(*up, "appendItem");
+    EXPECT_EQ(styleOf(up->EditAt(1), "color"), "#112233ff");
+    EXPECT_EQ(styleOf(up->ButtonAt(1), "color"), "#445566ff");
+    Cy_Variant given;
+    ASSERT_EQ(up->GetProperty(Cy_XString("buttoncolor"), given), 0);
+    EXPECT_STREQ(given.Deref().ToString().GetString(), "#445566");
+}
+
+// Items higher in total than the client area need the vertical bar, whose
+// range is the excess; when everything fits the maximum is the height.
+TEST_F(FileUploadScene, TheVerticalBarCoversTheExcessHeight)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="2" itemheight="20")", 80);
+    ASSERT_NE(up, nullptr);
+    Cy_Rect client(0, 0, 200, 50);
+    Cy_ScrollEventInfo bar;
+    EXPECT_EQ(up->CheckVScroll(client, bar), 0);
+    EXPECT_EQ(bar.max, 50);
+    ASSERT_EQ(up->SetProperty(Cy_XString("itemcount"), Cy_Variant(int32_t(4))), 0);
+    EXPECT_EQ(up->CheckVScroll(client, bar), 1);
+    EXPECT_EQ(bar.max, 30);
+    EXPECT_EQ(bar.line, 10);
+    EXPECT_EQ(up->CheckHScroll(client, bar), 0);
+    Cy_Variant type;
+    ASSERT_EQ(up->GetProperty(Cy_XString("scrollbars"), type), 0);
+    EXPECT_STREQ(type.Deref().ToString().GetString(), "autoboth");
+}
+
+// A find click opens the open-file dialog; a path another item holds, in
+// any letter case, leaves the item as it was and fires no change, but the
+// item becomes current.
+TEST_F(FileUploadScene, AFindClickTakesAFileNoOtherItemHolds)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="2")");
+    ASSERT_NE(up, nullptr);
+    Hear(up, {"onfindclick", "onqtpfindclick", "onitemchanged"});
+    const std::string path = folder + "/Report.txt";
+    plat::headless::AnswerFileDialog({Wide(path)});
+    (void)up->OnFindButtonClick(up->ButtonAt(0), nullptr);
+    const auto shown = plat::headless::FileDialogsShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Narrow(shown[0].title), "FileOpen");
+    EXPECT_EQ(shown[0].kind, plat::FileDialogKind::kOpen);
+    EXPECT_EQ(up->PathAt(0).GetString(), path);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"onfindclick 0", "onqtpfindclick 0",
+                                               "onitemchanged 0 [] [" + path + "]"}));
+
+    ClearLog();
+    plat::headless::AnswerFileDialog({Wide(folder + "/REPORT.TXT")});
+    (void)up->OnFindButtonClick(up->ButtonAt(1), nullptr);
+    EXPECT_TRUE(up->PathAt(1).IsEmpty());
+    EXPECT_EQ(Log(), (std::vector<std::string>{"onfindclick 1", "onqtpfindclick 1"}));
+    Cy_Variant index;
+    ASSERT_EQ(up->GetProperty(Cy_XString("index"), index), 0);
+    EXPECT_EQ(index.ToInt32(), 1);
+}
+
+TEST_F(FileUploadScene, AnItemClickTellsItemclickFirst)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="2")");
+    ASSERT_NE(up, nullptr);
+    Hear(up, {"onqtpitemclick", "onitemclick"});
+    (void)up->OnItemEditClick(up->EditAt(1), nullptr);
+    EXPECT_EQ(listeners[1]->log, std::vector<std::string>{"onitemclick 1"});
+    EXPECT_EQ(listeners[0]->log, std::vector<std::string>{"onqtpitemclick 1"});
+    EXPECT_TRUE(plat::headless::FileDialogsShown().empty());
+}
+
+// An item's mouse event reaches the component's event of the same name,
+// with the index of the item whose edit or find button got it.
+TEST_F(FileUploadScene, ItemMouseEventsAreTheComponentsWithTheItemIndex)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="3")");
+    ASSERT_NE(up, nullptr);
+    Hear(up, {"onlbuttondown", "onmousemove"});
+    for (auto [control, event] : {std::pair<Cy_Component*, const char*>{up->EditAt(2), "onlbuttondown"},
+                                  {up->ButtonAt(1), "onmousemove"}}) {
+        Cy_EventObject* own = EventOf(*control, event);
+        ASSERT_NE(own, nullptr) << event;
+        Cy_ObjectPtrT<Cy_MouseEventInfo> info(new Cy_MouseEventInfo(nullptr));
+        (void)own->FireEvent(control, info.Get(), 0);
+    }
+    EXPECT_EQ(Log(), (std::vector<std::string>{"onlbuttondown 2", "onmousemove 1"}));
+    // A deleted item's controls no longer reach the component.
+    Cy_ObjectPtrT<Cy_Edit> gone(up->EditAt(2));
+    (void)Call(*up, "deleteItem", {Cy_Variant(int32_t(2))});
+    ClearLog();
+    Cy_ObjectPtrT<Cy_MouseEventInfo> info(new Cy_MouseEventInfo(nullptr));
+    if (gone->onlbuttondown)
+        (void)gone->onlbuttondown->FireEvent(gone.Get(), info.Get(), 0);
+    EXPECT_TRUE(Log().empty());
+}
+
+// upload sends each path once (letter case aside) in one request and ends
+// through onsuccess with the URL and the answer's datasets; a refusal
+// fires onerror naming the uploadurl property; no paths send nothing.
+TEST_F(FileUploadScene, UploadSendsEachPathOnceAndTellsTheEnd)
+{
+    LUM_SKIP_WITHOUT_PEER(serving, why);
+    Cy_FileUpload* up = BuildOne(R"( itemcount="3" uploadurl=")" + peer.Url("/up") + R"(")");
+    ASSERT_NE(up, nullptr);
+    Hear(up, {"onsuccess", "onerror"});
+    EXPECT_EQ(Call(*up, "upload"), "false");
+    EXPECT_EQ(peer.RequestCount(), 0);
+
+    const std::string a = folder + "/a.txt", b = folder + "/b.txt";
+    std::ofstream(a, std::ios::binary) << "alpha";
+    std::ofstream(b, std::ios::binary) << "bravo";
+    SetPath(up, 0, a);
+    SetPath(up, 1, folder + "/A.TXT");
+    SetPath(up, 2, b);
+    // Files the user did not pick pass the access check like any other:
+    // they lie in the documents folder here.
+    ::setenv("XDG_DOCUMENTS_DIR", folder.c_str(), 1);
+    ASSERT_TRUE(peer.PutAnswer("/up", Http("200 OK", "<?xml version=\"1.0\"?><Root><Parameters>"
+                                                     "<Parameter id=\"ErrorCode\" type=\"INT\">0</Parameter>"
+                                                     "</Parameters><Dataset id=\"out\"><ColumnInfo>"
+                                                     "<Column id=\"n\" type=\"STRING\" size=\"9\"/></ColumnInfo>"
+                                                     "</Dataset></Root>")));
+    EXPECT_EQ(Call(*up, "upload"), "true");
+    const std::string body = ScriptedHttpPeer::Body(peer.Request(0));
+    SCOPED_TRACE(peer.Request(0));
+    EXPECT_NE(body.find("\r\n\r\nalpha\r\n"), std::string::npos);
+    EXPECT_NE(body.find("\r\n\r\nbravo\r\n"), std::string::npos);
+    EXPECT_EQ(body.find("A.TXT"), std::string::npos);
+    EXPECT_EQ(Log(), std::vector<std::string>{"onsuccess " + peer.Url("/up") + " datasets no code"});
+
+    ClearLog();
+    ASSERT_TRUE(peer.PutAnswer("/other", Http("500 Internal Server Error", "")));
+    EXPECT_EQ(Call(*up, "upload", {Cy_Variant(Cy_XString(peer.Url("/other").c_str()))}), "false");
+    EXPECT_EQ(Log(), std::vector<std::string>{"onerror -1 " + peer.Url("/up")});
+    ::unsetenv("XDG_DOCUMENTS_DIR");
+}
+
+class FileUploadPaint : public FileUploadScene {};
+
+TEST_F(FileUploadPaint, SceneOfItsItems)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="3" itemheight="22" background="#ffffff")"
+                                 R"( border="1px solid #5a6470" padding="2" editcolor="#2b6cb0")"
+                                 R"( buttonbackground="#fde68a")",
+                                 100);
+    ASSERT_NE(up, nullptr);
+    SetPath(up, 0, "C:\\reports\\march.pdf");
+    SetPath(up, 1, "/home/user/notes.txt");
+    (void)up->SetProperty(Cy_XString("buttontext"), Cy_Variant(Cy_XString("...")));
+    PaintAll();
+    ExpectScene("fileupload");
+}
+
+}  // namespace
