@@ -156,6 +156,32 @@ TEST_F(TabTest, PreloadLoadsEveryUrlPageAtStartAndShowsOnlyTheCurrent)
     EXPECT_NE(Get<Cy_Button>("inB", Page(1)), nullptr);
 }
 
+// A url page loaded when its button is first clicked stands where its Tab
+// put it, as the page shown at start does, whatever its form's root
+// element says.
+TEST_F(TabTest, AUrlPageLoadedOnSelectionKeepsItsPlace)
+{
+    ThreePages();
+    PaintAll();
+    const Cy_Rect place = Page(0)->GetRect();
+    ASSERT_FALSE(place.IsEmpty());
+    for (int index : {1, 2}) {
+        Cy_Rect button;
+        ASSERT_EQ(tab->GetButtonRect(button, index, 0), 0);
+        const Cy_Point at = tab->Component2Screen(
+            Cy_Point((button.left + button.right) / 2, (button.top + button.bottom) / 2));
+        plat::headless::AdvanceClock(1000);
+        plat::headless::Click(at.x, at.y);
+        PumpAsLoop();
+        ASSERT_EQ(tab->GetTabIndex(), index);
+        ASSERT_EQ(Page(index)->IsUrlLoaded(), 1);
+        EXPECT_EQ(Page(index)->GetRect(), place) << index;
+        Cy_Rect shown;
+        (void)Page(index)->GetCanvasRect(shown, CY_COORD_PARENT);
+        EXPECT_EQ(shown, place) << index;
+    }
+}
+
 // A page built from a layout keeps it: selection does not load its url.
 TEST_F(TabTest, APageBuiltFromALayoutIsNotLoadedOnSelection)
 {
