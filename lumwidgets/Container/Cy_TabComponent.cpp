@@ -733,6 +733,10 @@ int32_t Cy_TabComponent::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_
     return Cy_Component::OnCreate(parent, node, args, argc);
 }
 
+// The sub-buttons stand in the strip, which lies in the control's client
+// area (the control has no non-client part): they are client children, in
+// the top-most zone so that no page canvas ever covers them, and the
+// pointer reaches them where they are drawn.
 Cy_Button* Cy_TabComponent::MakeSubButton(const char* name)
 {
     Cy_ClassObjectBase* buttonClass = Cy_Button::GetClassObject();
@@ -743,7 +747,8 @@ Cy_Button* Cy_TabComponent::MakeSubButton(const char* name)
     button->SetName(name);
     button->SetStyleUseType(2);
     (void)button->OnCreate(this, nullptr, nullptr, 0);
-    if (button->CreateCanvas(button, canvas.Get(), this, Cy_Rect(0, 0, 17, 17), -2, CY_CANVAS_SUBWINDOW) != 0)
+    if (button->CreateCanvas(button, canvas.Get(), this, Cy_Rect(0, 0, 17, 17), CY_CANVASPOS_TOPMOST,
+                             CY_CANVAS_SUBWINDOW) != 0)
         return nullptr;
     (void)button->MovePosition(Cy_Rect(0, 0, 17, 17));
     (void)AddControl(button);

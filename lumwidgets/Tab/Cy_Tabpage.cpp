@@ -135,7 +135,16 @@ void Cy_Tabpage::OnDestroy()
 
 int32_t Cy_Tabpage::LoadDivContents(int flag)
 {
-    return m_loadPermitted ? Cy_Div::LoadDivContents(flag) : 0;
+    if (!m_loadPermitted)
+        return 0;
+    // The loaded form's root element brings a position of its own (none,
+    // for most forms), but where a page stands is its Tab's to say: it
+    // keeps the place the Tab gave it.
+    const Cy_Rect place = GetRect();
+    const int32_t result = Cy_Div::LoadDivContents(flag);
+    if (!(GetRect() == place))
+        (void)MovePosition(place);
+    return result;
 }
 
 // --- title and url -------------------------------------------------------------------------

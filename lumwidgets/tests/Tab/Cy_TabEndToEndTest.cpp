@@ -3,9 +3,9 @@
 // the page shown at start), in each tab position, multi-line, in spin mode
 // and with extra buttons; input comes through the headless window layer
 // as a user gives it (clicks on the tab buttons and their extra areas,
-// Ctrl+Tab), the spin button's click as the button fires it. Asserted: the
-// buttons' rectangles, the events heard and the server's request log (a
-// url page is fetched once, when first shown).
+// Ctrl+Tab, the spin buttons). Asserted: the buttons' rectangles, the
+// events heard and the server's request log (a url page is fetched once,
+// when first shown).
 #include "lumwidgets/Tab/Cy_Tab.h"
 
 #include "tests/Form/FormScene.h"
@@ -216,7 +216,7 @@ TEST_F(TabEndToEnd, MultiLineRowsRollToThePages)
 }
 
 // Spin mode with extra buttons: a narrow strip shows one button at a time;
-// the spin button's click scrolls it, and a click on the shown button's
+// clicks on the spin button scroll it, and a click on the shown button's
 // extra area tells onextrabuttonclick that button's index, then selects
 // the button (whose url page is fetched then).
 TEST_F(TabEndToEnd, SpinButtonsScrollAndExtraButtonsTell)
@@ -229,14 +229,14 @@ TEST_F(TabEndToEnd, SpinButtonsScrollAndExtraButtonsTell)
     Cy_Button* down = tab->spinDownButton.Get();
     ASSERT_NE(down, nullptr);
     EXPECT_EQ(down->IsVisible(), 1);
-    // The spin button's own click, as the button gives it.
-    Cy_Variant click;
-    ASSERT_EQ(down->GetProperty(Cy_XString("onclick"), click), 0);
-    auto* event = dynamic_cast<Cy_EventObject*>(click.Deref().ToObject());
-    ASSERT_NE(event, nullptr);
-    const Cy_ObjectPtrT<Cy_EventInfo> info(new Cy_EventInfo());
-    (void)event->FireEvent(down, info.Get(), 0);
-    (void)event->FireEvent(down, info.Get(), 0);
+    // Two clicks on the spin button, a second apart.
+    const Cy_Rect spin = down->GetRect();
+    const Cy_Point onSpin = tab->Component2Window(Cy_Point((spin.left + spin.right) / 2, (spin.top + spin.bottom) / 2));
+    for (int i = 0; i < 2; ++i) {
+        plat::headless::AdvanceClock(1000);
+        plat::headless::Click(onSpin.x, onSpin.y);
+        PumpAsLoop();
+    }
     PaintAll();
     EXPECT_EQ(tab->firstVisibleIndex, 3);
     EXPECT_EQ(tab->GetTabIndex(), 1);

@@ -12,6 +12,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "platform/window/Headless.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,32 @@ TEST_F(TabTest, PreloadLoadsEveryUrlPageAtStartAndShowsOnlyTheCurrent)
     EXPECT_NE(Get<Cy_Button>("inB", Page(1)), nullptr);
 }
 
+// A url page loaded when its button is first clicked stands where its Tab
+// put it, as the page shown at start does, whatever its form's root
+// element says.
+TEST_F(TabTest, AUrlPageLoadedOnSelectionKeepsItsPlace)
+{
+    ThreePages();
+    PaintAll();
+    const Cy_Rect place = Page(0)->GetRect();
+    ASSERT_FALSE(place.IsEmpty());
+    for (int index : {1, 2}) {
+        Cy_Rect button;
+        ASSERT_EQ(tab->GetButtonRect(button, index, 0), 0);
+        const Cy_Point at = tab->Component2Screen(
+            Cy_Point((button.left + button.right) / 2, (button.top + button.bottom) / 2));
+        plat::headless::AdvanceClock(1000);
+        plat::headless::Click(at.x, at.y);
+        PumpAsLoop();
+        ASSERT_EQ(tab->GetTabIndex(), index);
+        ASSERT_EQ(Page(index)->IsUrlLoaded(), 1);
+        EXPECT_EQ(Page(index)->GetRect(), place) << index;
+        Cy_Rect shown;
+        (void)Page(index)->GetCanvasRect(shown, CY_COORD_PARENT);
+        EXPECT_EQ(shown, place) << index;
+    }
+}
+
 // A page built from a layout keeps it: selection does not load its url.
 TEST_F(TabTest, APageBuiltFromALayoutIsNotLoadedOnSelection)
 {
@@ -217,6 +244,49 @@ TEST_F(TabTest, TheExtraButtonsEventNamesItsButton)
     EXPECT_EQ(tab->OnExtraButtonClick(2, nullptr), 1);
     EXPECT_EQ(heard, 2);
     EXPECT_EQ(tab->GetTabIndex(), 0);
+}
+
+// The spin buttons under a real pointer: each click scrolls the strip by
+// one button and selects nothing; the scroll stops at either end.
+TEST_F(TabTest, ClicksOnTheSpinButtonsScrollTheStrip)
+{
+    MakeTab("<Tab id=\"t\" font=\"11 DejaVu Sans\" buttonpadding=\"2 6\"><Tabpages>"
+            "<Tabpage id=\"a\" text=\"Customers\"/><Tabpage id=\"b\" "
+            "text=\"Suppliers\"/><Tabpage id=\"c\" text=\"Invoices\"/><Tabpage id=\"d\" "
+            "text=\"Payments\"/></Tabpages></Tab>",
+            Cy_Rect(10, 10, 130, 150));
+    PaintAll();
+    ASSERT_EQ(tab->spinMode, 1);
+    Cy_Button* up = tab->spinUpButton.Get();
+    Cy_Button* down = tab->spinDownButton.Get();
+    ASSERT_TRUE(up && down);
+    int clicks = 0;
+    On(down, "onclick", [&clicks](Cy_Object*) { return ++clicks, 0; });
+    int asked = 0;
+    On(tab, "canchange", [&asked](Cy_Object*) { return ++asked, 1; });
+    auto click = [this](Cy_Button* button) {
+        // Presses further apart than a double click, as a user steps.
+        plat::headless::AdvanceClock(1000);
+        const Cy_Rect at = button->GetRect();
+        const Cy_Point point = tab->Component2Window(Cy_Point((at.left + at.right) / 2, (at.top + at.bottom) / 2));
+        plat::headless::Click(point.x, point.y);
+        PumpAsLoop();
+        PaintAll();
+    };
+    struct Step {
+        bool down;
+        int first;
+    };
+    // Four buttons, one shown at a time: down three times to the last,
+    // a fourth press on the disabled button does nothing, then back up.
+    const Step steps[] = {{true, 1}, {true, 2}, {true, 3}, {true, 3}, {false, 2}, {false, 1}, {false, 0}, {false, 0}};
+    for (const Step& step : steps) {
+        click(step.down ? down : up);
+        EXPECT_EQ(tab->firstVisibleIndex, step.first) << (step.down ? "down" : "up");
+    }
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(tab->GetTabIndex(), 0);
+    EXPECT_EQ(asked, 0);
 }
 
 TEST_F(TabTest, DesignCommands)
