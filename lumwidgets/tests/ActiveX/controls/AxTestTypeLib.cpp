@@ -98,9 +98,9 @@ ComTypeRow GridInterface()
     row.flags = TYPEFLAG_FDUAL | TYPEFLAG_FDISPATCHABLE;
     row.funcs = {
         {kItemId, u"Item", INVOKE_PROPERTYGET, {VT_HRESULT},
-         {{u"row", {VT_I4}}, {u"column", {VT_BSTR}}, {u"value", {VT_BSTR}, kRetval}}},
+         {{u"row", {VT_I4}}, {u"column", {VT_I4}}, {u"value", {VT_BSTR}, kRetval}}},
         {kItemId, u"Item", INVOKE_PROPERTYPUT, {VT_HRESULT},
-         {{u"row", {VT_I4}}, {u"column", {VT_BSTR}}, {u"value", {VT_BSTR}}}},
+         {{u"row", {VT_I4}}, {u"column", {VT_I4}}, {u"value", {VT_BSTR}}}},
         {7, u"Caption", INVOKE_PROPERTYGET, {VT_BSTR}, {}},
         {9, u"Text", INVOKE_PROPERTYGET, {VT_BSTR}, {}},
     };
