@@ -595,8 +595,10 @@ HRESULT SafeArrayCopy(SAFEARRAY* source, SAFEARRAY** target)
     if (!source || !target)
         return E_INVALIDARG;
     *target = nullptr;
+    if (source->cDims == 0 || source->cDims > 64)
+        return E_INVALIDARG;
     const VARTYPE type = BlockOf(source)->type;
-    SAFEARRAYBOUND bounds[64];
+    SAFEARRAYBOUND bounds[64] = {};
     for (USHORT i = 0; i < source->cDims; ++i)
         bounds[i] = source->rgsabound[source->cDims - 1 - i];
     SAFEARRAY* copy = SafeArrayCreate(type, source->cDims, bounds);
