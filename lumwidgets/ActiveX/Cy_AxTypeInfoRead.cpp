@@ -128,7 +128,7 @@ void Cy_AxParamInfo::SetType(uint16_t paramFlags, const char* paramName, const T
                 typeRef = reinterpret_cast<uintptr_t>(&inner);
             } else if (inner.vt == VT_USERDEFINED) {
                 const VARTYPE resolved = ResolveUserDefined(inner.hreftype, owner, 0);
-                valueType = IsInterfaceType(resolved) ? VARTYPE(resolved | VT_BYREF) : VT_EMPTY;
+                valueType = IsInterfaceType(resolved) ? VARTYPE(resolved | VT_BYREF) : VARTYPE(VT_EMPTY);
                 if (!IsInterfaceType(resolved))
                     typeRef = 0;
             } else {
@@ -143,7 +143,7 @@ void Cy_AxParamInfo::SetType(uint16_t paramFlags, const char* paramName, const T
         }
     } else if (type.vt == VT_USERDEFINED) {
         const VARTYPE resolved = ResolveUserDefined(type.hreftype, owner, 0);
-        valueType = IsInterfaceType(resolved) ? VT_EMPTY : resolved;
+        valueType = IsInterfaceType(resolved) ? VARTYPE(VT_EMPTY) : resolved;
         if (IsInterfaceType(resolved))
             typeRef = 0;
     } else {
@@ -175,7 +175,7 @@ VARTYPE Cy_AxParamInfo::ResolveUserDefined(HREFTYPE ref, ITypeInfo* owner, int d
     case TKIND_DISPATCH:
     case TKIND_COCLASS:
         if (TypeNameOf(info, typeName))
-            result = IsFontName(typeName) ? cy_ax::kFont : IsPictureName(typeName) ? cy_ax::kPicture : VT_DISPATCH;
+            result = IsFontName(typeName) ? cy_ax::kFont : IsPictureName(typeName) ? cy_ax::kPicture : VARTYPE(VT_DISPATCH);
         break;
     case TKIND_ALIAS: {
         const TYPEDESC& aliased = attributes->tdescAlias;

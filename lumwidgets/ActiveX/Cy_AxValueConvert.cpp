@@ -9,6 +9,7 @@
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumwidgets/ActiveX/Cy_AxText.h"
+#include "ActiveX/Cy_AxValueNesting_p.h"
 
 #include <cstring>
 
@@ -81,11 +82,12 @@ void SetInterface(VARIANT& out, VARTYPE type, IUnknown* object)
         object->AddRef();
 }
 
-// The script value behind references; null for a reference to nothing.
+// The script value behind references; null for a reference to nothing
+// (and for a chain of references that does not end).
 const Cy_Variant* Followed(const Cy_Variant* value)
 {
-    while (value && value->GetTag() == CY_VT_BYREF)
-        value = value->GetReferenceRaw();
+    for (int hops = 0; value && value->GetTag() == CY_VT_BYREF; ++hops)
+        value = hops < 16 ? value->GetReferenceRaw() : nullptr;
     return value;
 }
 
@@ -279,8 +281,9 @@ IDispatch* Cy_AxValueConvert::DispatchOf(const Cy_Object* object)
 
 int Cy_AxValueConvert::ToVariant(const Cy_AxEnumInfoArray* enums, const Cy_Variant& value, VARIANT& out)
 {
+    const Cy_AxValueNesting nesting;
     const Cy_Variant* followed = Followed(&value);
-    if (!followed)
+    if (!followed || nesting.TooDeep())
         return 0;
     const Cy_Variant& v = *followed;
     switch (v.GetTag()) {

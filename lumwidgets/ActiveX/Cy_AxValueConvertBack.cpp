@@ -9,6 +9,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumwidgets/ActiveX/Cy_AxDispatchWrap.h"
 #include "lumwidgets/ActiveX/Cy_AxText.h"
+#include "ActiveX/Cy_AxValueNesting_p.h"
 
 #include <cstring>
 
@@ -112,6 +113,9 @@ void ArrayToScript(Cy_Object* owner, const Cy_AxEnumInfoArray* enums, const VARI
 void Cy_AxValueConvert::FromVariant(Cy_Object* owner, const Cy_AxEnumInfoArray* enums, const VARIANT& in,
                                     Cy_Variant& out)
 {
+    const Cy_AxValueNesting nesting;
+    if (nesting.TooDeep())
+        return;
     const bool byRef = (in.vt & VT_BYREF) != 0;
     if ((in.vt & VT_ARRAY) != 0) {
         ArrayToScript(owner, enums, in, out);
@@ -212,8 +216,8 @@ int Cy_AxValueConvert::WriteBackVariant(const Cy_AxEnumInfoArray* enums, const C
     if (!(byRef.vt & VT_BYREF) || !byRef.byref)
         return 0;
     const Cy_Variant* v = value;
-    while (v && v->GetTag() == CY_VT_BYREF)
-        v = v->GetReferenceRaw();
+    for (int hops = 0; v && v->GetTag() == CY_VT_BYREF; ++hops)
+        v = hops < 16 ? v->GetReferenceRaw() : nullptr;
     const int32_t number = v ? v->ToInt32() : 0;
     switch (VARTYPE(byRef.vt & ~VT_BYREF)) {
     case VT_I2: *byRef.piVal = int16_t(number); return 0;

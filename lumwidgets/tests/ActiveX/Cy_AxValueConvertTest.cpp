@@ -286,6 +286,19 @@ TEST_F(Cy_AxValueConvertTest, UntypedFromVariant)
     EXPECT_EQ(AxTestControl::Alive(), 0);
 }
 
+TEST_F(Cy_AxValueConvertTest, VariantsReferringToEachOtherConvertToNothing)
+{
+    VARIANT first, second;
+    VariantInit(&first);
+    VariantInit(&second);
+    first.vt = second.vt = VT_BYREF | VT_VARIANT;
+    first.pvarVal = &second;
+    second.pvarVal = &first;
+    Cy_Variant out(Cy_XString("kept"));
+    Cy_AxValueConvert::FromVariant(nullptr, &m_enums, first, out);
+    EXPECT_EQ(out.ToString(), "kept");
+}
+
 TEST_F(Cy_AxValueConvertTest, TypedFromVariant)
 {
     struct Row {
