@@ -9,6 +9,7 @@
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumwidgets/ActiveX/Cy_AxText.h"
+#include "platform/com/OlePicture.h"
 #include "ActiveX/Cy_AxValueNesting_p.h"
 
 #include <cstring>
@@ -404,10 +405,20 @@ int Cy_AxValueConvert::ToTypedVariant(Cy_Object* owner, const Cy_AxParamInfo* ty
     case cy_ax::kFont:
         return ToFontVariant(v, arg);
     case cy_ax::kPicture:
-        // Pictures pass as objects; a text naming a file or a URL is not
-        // loaded into one.
-        if (IDispatch* dispatch = DispatchOf(ObjectOf(v)))
+        if (IDispatch* dispatch = DispatchOf(ObjectOf(v))) {
             SetInterface(arg, VT_DISPATCH, dispatch);
+        } else if (owner && v && v->GetTag() == CY_VT_STRING) {
+            // The loader never fetches a URL (see OlePicture.h).
+            BSTR path = CyAxAllocBstr(v->ToString());
+            IDispatch* picture = nullptr;
+            if (path && SUCCEEDED(OleLoadPicturePath(path, nullptr, 0, 0xFFFFFFFFu, IID_IDispatch,
+                                                     reinterpret_cast<void**>(&picture))) && picture) {
+                VariantClear(&arg);
+                arg.vt = VT_DISPATCH;
+                arg.pdispVal = picture;
+            }
+            SysFreeString(path);
+        }
         return 0;
     default:
         return v ? ToVariant(enums, *v, arg) : 0;

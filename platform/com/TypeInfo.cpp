@@ -2,6 +2,8 @@
 // LoadTypeLib.
 #include "platform/com/TypeInfo.h"
 
+#include "platform/com/OlePicture.h"
+
 #include <atomic>
 #include <deque>
 #include <map>
@@ -453,7 +455,7 @@ std::vector<ComTypeRow> ComStandardTypeRows()
     rows[1].guid = IID_IFontDisp;
     rows[2].kind = TKIND_DISPATCH;
     rows[2].name = u"IPictureDisp";
-    rows[2].guid = {0x7BF80981, 0xBF32, 0x101A, {0x8B, 0xBB, 0x00, 0xAA, 0x00, 0x30, 0x0C, 0xAB}};
+    rows[2].guid = IID_IPictureDisp;
     return rows;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/OleAuto.h"
 #include "platform/com/OleFont.h"
+#include "platform/com/OlePicture.h"
 #include "platform/com/TypeInfo.h"
 #include "platform/registry/Registry.h"
 #include "platform/window/WinUser.h"
@@ -505,6 +506,32 @@ TEST_F(ComTest, FontObjectAndColours)
     EXPECT_EQ(rgb, GetSysColor(5));
     EXPECT_EQ(OleTranslateColor(0x01000000, nullptr, &rgb), E_INVALIDARG);
     EXPECT_EQ(OleTranslateColor(0x800000FF, nullptr, &rgb), E_INVALIDARG);
+}
+
+TEST_F(ComTest, PictureObjectAndALoaderThatLoadsNothing)
+{
+    PICTDESC description {sizeof(PICTDESC), PICTYPE_BITMAP, {reinterpret_cast<HBITMAP>(uintptr_t(0x1234)), nullptr}};
+    IDispatch* picture = nullptr;
+    ASSERT_EQ(OleCreatePictureIndirect(&description, IID_IPictureDisp, FALSE, reinterpret_cast<void**>(&picture)), S_OK);
+    VARIANT result;
+    VariantInit(&result);
+    DISPPARAMS none {};
+    EXPECT_EQ(picture->Invoke(DISPID_PICT_TYPE, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr),
+              S_OK);
+    EXPECT_EQ(result.iVal, int16_t(PICTYPE_BITMAP));
+    EXPECT_EQ(picture->Invoke(DISPID_PICT_HANDLE, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr),
+              S_OK);
+    EXPECT_EQ(result.lVal, 0x1234);
+    EXPECT_EQ(picture->Invoke(DISPID_PICT_HANDLE, IID_NULL, 0, DISPATCH_PROPERTYPUT, &none, nullptr, nullptr, nullptr),
+              DISP_E_MEMBERNOTFOUND);
+    picture->Release();
+
+    void* loaded = &loaded;
+    char16_t url[] = u"http://example.invalid/a.png";
+    char16_t file[] = u"/tmp/a.png";
+    EXPECT_EQ(OleLoadPicturePath(url, nullptr, 0, 0xFFFFFFFFu, IID_IDispatch, &loaded), INET_E_DOWNLOAD_FAILURE);
+    EXPECT_EQ(loaded, nullptr);
+    EXPECT_EQ(OleLoadPicturePath(file, nullptr, 0, 0xFFFFFFFFu, IID_IDispatch, &loaded), E_NOTIMPL);
 }
 
 }  // namespace
