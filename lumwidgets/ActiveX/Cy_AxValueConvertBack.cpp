@@ -63,7 +63,10 @@ void ElementToScript(Cy_Object* owner, const Cy_AxEnumInfoArray* enums, VARTYPE 
     if (FAILED(SafeArrayGetElement(array, &index, &element.llVal)))
         return;
     element.vt = type;
-    Cy_AxValueConvert::FromVariant(owner, enums, element, out);
+    if (type == VT_BOOL)
+        out.Set(int32_t(element.boolVal));  // array flags keep their -1
+    else
+        Cy_AxValueConvert::FromVariant(owner, enums, element, out);
     if (type == VT_BSTR)
         SysFreeString(element.bstrVal);
 }

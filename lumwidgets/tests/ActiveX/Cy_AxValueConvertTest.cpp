@@ -119,6 +119,7 @@ TEST_F(Cy_AxValueConvertTest, TypedToVariant)
 {
     const Cy_Variant yes(true), twelve(Cy_XString("12")), big(int32_t(70000)), names(Cy_XString("shLight, shDark"));
     const Cy_Variant mid(Cy_XString("shMid")), red(Cy_XString("#ff0000")), two(int32_t(2));
+    const Cy_Variant dateText(Cy_XString("2024-02-29 12:00:00"));
     struct Row {
         const char* what;
         VARTYPE declared;
@@ -139,6 +140,8 @@ TEST_F(Cy_AxValueConvertTest, TypedToVariant)
         {"nothing to a colour", cy_ax::kColor, nullptr, VT_EMPTY, 0},
         {"true to VT_UI1", VT_UI1, &yes, VT_UI1, 1},
         {"no object to VT_DISPATCH", VT_DISPATCH, &two, VT_DISPATCH, 0},
+        {"date text", VT_DATE, &dateText, VT_DATE, 0},
+        {"text that is no date", VT_DATE, &twelve, VT_BSTR, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -256,6 +259,18 @@ TEST_F(Cy_AxValueConvertTest, UntypedFromVariant)
     EXPECT_EQ(out.GetTag(), CY_VT_BLOB);
     EXPECT_EQ(out.GetBlobRaw().GetLength(), 3);
     SafeArrayDestroy(bytes);
+
+    SAFEARRAY* flags = SafeArrayCreateVector(VT_BOOL, 0, 2);
+    LONG at = 1;
+    SafeArrayPutElement(flags, &at, &flag);
+    in.vt = VT_ARRAY | VT_BOOL;
+    in.parray = flags;
+    out.Clear();
+    Cy_AxValueConvert::FromVariant(nullptr, &m_enums, in, out);
+    ASSERT_EQ(out.GetTag(), CY_VT_ARRAY);
+    EXPECT_EQ(out.GetArrayRaw()->GetAt(1).ToInt32(), -1);
+    EXPECT_EQ(out.GetArrayRaw()->GetAt(0).ToInt32(), 0);
+    SafeArrayDestroy(flags);
 
     SAFEARRAY* empty = SafeArrayCreateVector(VT_I4, 0, 0);
     in.vt = VT_ARRAY | VT_I4;
