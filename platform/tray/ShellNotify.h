@@ -20,21 +20,13 @@
 //    to 3; NIM_SETVERSION accepts 0 to 4 and keeps the number.
 #pragma once
 
+#include "platform/com/Guid.h"
 #include "platform/window/WinDef.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// An identifier of 128 bits; the notification record carries one that this
-// layer does not use.
-struct GUID {
-    uint32_t Data1;
-    uint16_t Data2;
-    uint16_t Data3;
-    uint8_t Data4[8];
-};
 
 struct NOTIFYICONDATAW {
     DWORD cbSize;

@@ -1,0 +1,202 @@
+// The in-process class registry and the registry keys it writes.
+#include "platform/com/ClassRegistry.h"
+
+#include "platform/registry/Registry.h"
+
+#include <map>
+#include <mutex>
+#include <new>
+#include <string>
+
+namespace {
+
+struct Registration {
+    std::u16string progId;
+    ComClassFactoryFunc factory;
+};
+
+std::mutex& RegistryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<GUID, Registration>& Classes()
+{
+    static std::map<GUID, Registration> classes;
+    return classes;
+}
+
+// The class object handed out by CoGetClassObject: one per request, over
+// a copy of the factory, so revoking the class never leaves it dangling.
+class ClassObject final : public IClassFactory {
+public:
+    explicit ClassObject(ComClassFactoryFunc factory) : m_factory(std::move(factory)) {}
+
+    HRESULT QueryInterface(REFIID iid, void** object) override
+    {
+        if (!object)
+            return E_POINTER;
+        *object = nullptr;
+        if (iid != IID_IUnknown && iid != IID_IClassFactory)
+            return E_NOINTERFACE;
+        *object = static_cast<IClassFactory*>(this);
+        AddRef();
+        return S_OK;
+    }
+    ULONG AddRef() override { return ++m_count; }
+    ULONG Release() override
+    {
+        const ULONG count = --m_count;
+        if (count == 0)
+            delete this;
+        return count;
+    }
+    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override
+    {
+        if (!object)
+            return E_POINTER;
+        *object = nullptr;
+        if (outer)
+            return CLASS_E_NOAGGREGATION;
+        return m_factory(iid, object);
+    }
+    HRESULT LockServer(BOOL) override { return S_OK; }
+
+private:
+    ~ClassObject() = default;
+
+    ComClassFactoryFunc m_factory;
+    ULONG m_count = 1;
+};
+
+void SetDefaultValue(plat::HKEY root, const std::u16string& path, const std::u16string& value)
+{
+    plat::HKEY key = nullptr;
+    if (plat::RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, plat::KEY_WRITE, nullptr, &key, nullptr) != 0)
+        return;
+    plat::RegSetValueExW(key, nullptr, 0, plat::REG_SZ, reinterpret_cast<const uint8_t*>(value.c_str()),
+                         uint32_t((value.size() + 1) * sizeof(char16_t)));
+    plat::RegCloseKey(key);
+}
+
+// The default value of a key as text, or false.
+bool ReadDefaultValue(plat::HKEY root, const std::u16string& path, std::u16string& value)
+{
+    plat::HKEY key = nullptr;
+    if (plat::RegOpenKeyExW(root, path.c_str(), 0, plat::KEY_READ, &key) != 0)
+        return false;
+    char16_t buffer[128] = {};
+    uint32_t size = sizeof buffer - sizeof(char16_t);
+    uint32_t type = 0;
+    const uint32_t error =
+        plat::RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<uint8_t*>(buffer), &size);
+    plat::RegCloseKey(key);
+    if (error != 0 || type != plat::REG_SZ)
+        return false;
+    value.assign(buffer, size / sizeof(char16_t));
+    while (!value.empty() && value.back() == 0)
+        value.pop_back();
+    return true;
+}
+
+// The factory of a registered class, or null.
+ComClassFactoryFunc FindFactory(REFCLSID clsid)
+{
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    auto found = Classes().find(clsid);
+    return found == Classes().end() ? ComClassFactoryFunc() : found->second.factory;
+}
+
+}  // namespace
+
+HRESULT CoRegisterInprocClass(REFCLSID clsid, LPCOLESTR progId, ComClassFactoryFunc factory, LPCOLESTR typeLibName)
+{
+    if (!factory)
+        return E_INVALIDARG;
+    const std::u16string id = GuidToString(clsid);
+    const std::u16string prog = progId ? progId : u"";
+    {
+        std::lock_guard<std::mutex> lock(RegistryMutex());
+        Classes()[clsid] = Registration {prog, std::move(factory)};
+    }
+    const std::u16string classKey = u"CLSID\\" + id;
+    SetDefaultValue(plat::HKEY_CLASSES_ROOT, classKey + u"\\InprocServer32",
+                    u"inproc:" + std::u16string(typeLibName ? typeLibName : u""));
+    if (!prog.empty()) {
+        SetDefaultValue(plat::HKEY_CLASSES_ROOT, classKey + u"\\ProgID", prog);
+        SetDefaultValue(plat::HKEY_CLASSES_ROOT, prog + u"\\CLSID", id);
+    }
+    return S_OK;
+}
+
+HRESULT CoRevokeInprocClass(REFCLSID clsid)
+{
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    return Classes().erase(clsid) ? S_OK : REGDB_E_CLASSNOTREG;
+}
+
+HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID iid, void** object)
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (!(context & CLSCTX_INPROC_SERVER))
+        return REGDB_E_CLASSNOTREG;
+    ComClassFactoryFunc factory = FindFactory(clsid);
+    if (!factory)
+        return REGDB_E_CLASSNOTREG;
+    auto* classObject = new (std::nothrow) ClassObject(std::move(factory));
+    if (!classObject)
+        return E_OUTOFMEMORY;
+    const HRESULT hr = classObject->QueryInterface(iid, object);
+    classObject->Release();
+    return hr;
+}
+
+HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** object)
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (outer)
+        return CLASS_E_NOAGGREGATION;
+    if (!(context & CLSCTX_INPROC_SERVER))
+        return REGDB_E_CLASSNOTREG;
+    ComClassFactoryFunc factory = FindFactory(clsid);
+    if (!factory)
+        return REGDB_E_CLASSNOTREG;
+    const HRESULT hr = factory(iid, object);
+    if (FAILED(hr))
+        *object = nullptr;
+    return hr;
+}
+
+HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid)
+{
+    if (!progId || !clsid)
+        return E_INVALIDARG;
+    *clsid = GUID {};
+    const std::u16string prog(progId);
+    if (prog.empty())
+        return CO_E_CLASSSTRING;
+    {
+        std::lock_guard<std::mutex> lock(RegistryMutex());
+        for (const auto& [id, registration] : Classes()) {
+            if (registration.progId == prog) {
+                *clsid = id;
+                return S_OK;
+            }
+        }
+    }
+    // The path must stay a key name: a ProgID with a separator names no key.
+    if (prog.find(u'\\') != std::u16string::npos)
+        return CO_E_CLASSSTRING;
+    std::u16string text;
+    if (ReadDefaultValue(plat::HKEY_CLASSES_ROOT, prog + u"\\CLSID", text) ||
+        ReadDefaultValue(plat::HKEY_CURRENT_USER, u"SoftWare\\Classes\\" + prog + u"\\CLSID", text)) {
+        if (SUCCEEDED(CLSIDFromString(text.c_str(), clsid)))
+            return S_OK;
+    }
+    return CO_E_CLASSSTRING;
+}

@@ -1,0 +1,48 @@
+// The in-process class registry behind CoCreateInstance, CoGetClassObject
+// and CLSIDFromProgID.
+//
+// Only classes registered here, by code of this process, can be made. A
+// registration also writes what the system's registry would hold, so code
+// that reads the registry finds the class as it expects:
+//   HKEY_CLASSES_ROOT\CLSID\{…}\InprocServer32   (default) "inproc:<type library>"
+//   HKEY_CLASSES_ROOT\CLSID\{…}\ProgID            (default) the ProgID
+//   HKEY_CLASSES_ROOT\<ProgID>\CLSID              (default) "{…}"
+// The server value names a type library registered with
+// RegisterInprocTypeLib, never a file. Whatever a registry value says, a
+// class not registered in this process is REGDB_E_CLASSNOTREG: nothing is
+// ever loaded from a path the registry names.
+#pragma once
+
+#include "platform/com/ComBase.h"
+
+#include <functional>
+
+// Makes a new object of the class and asks it for iid.
+using ComClassFactoryFunc = std::function<HRESULT(REFIID iid, void** object)>;
+
+enum : DWORD {
+    CLSCTX_INPROC_SERVER = 0x1,
+    CLSCTX_INPROC_HANDLER = 0x2,
+    CLSCTX_LOCAL_SERVER = 0x4,
+    CLSCTX_REMOTE_SERVER = 0x10,
+    CLSCTX_ALL = 0x17,
+};
+
+// progId and typeLibName may be null or empty (then nothing of theirs is
+// written). A second registration of a class id replaces the first. The
+// registry writes are best effort: a store that cannot be written leaves
+// the class registered in the process.
+HRESULT CoRegisterInprocClass(REFCLSID clsid, LPCOLESTR progId, ComClassFactoryFunc factory, LPCOLESTR typeLibName);
+// Forgets the class (the registry keys stay, as an uninstalled server's
+// do); REGDB_E_CLASSNOTREG when it was not registered.
+HRESULT CoRevokeInprocClass(REFCLSID clsid);
+
+// Aggregation is not offered (CLASS_E_NOAGGREGATION); a context without
+// CLSCTX_INPROC_SERVER is REGDB_E_CLASSNOTREG.
+HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** object);
+// The class object: IClassFactory (or IUnknown) of the registration.
+HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void* serverInfo, REFIID iid, void** object);
+// A registered ProgID first, then HKEY_CLASSES_ROOT\<ProgID>\CLSID and
+// HKEY_CURRENT_USER\SoftWare\Classes\<ProgID>\CLSID; CO_E_CLASSSTRING
+// when none names a class id.
+HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid);
