@@ -70,7 +70,9 @@ Cy_Component* Cy_TabBase::MakeFrameButton(const char* name)
     button->SetName(name);
     (void)button->RunOnCreate(this, nullptr, nullptr, 0);
     const Cy_Rect square(0, 0, kFrameButtonSize, kFrameButtonSize);
-    if (button->CreateCanvas(button, canvas.Get(), this, square, -2, CY_CANVAS_SUBWINDOW) != 0)
+    // In the strip's top-most client zone: the strip has no non-client part,
+    // and the pointer finds only client children there.
+    if (button->CreateCanvas(button, canvas.Get(), this, square, CY_CANVASPOS_TOPMOST, CY_CANVAS_SUBWINDOW) != 0)
         return nullptr;
     (void)button->MovePosition(square);
     (void)AddControl(button);

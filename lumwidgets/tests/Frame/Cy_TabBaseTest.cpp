@@ -282,6 +282,26 @@ TEST_F(TabBaseTest, MinAndMaxButtonsAlongEachEdge)
     }
 }
 
+// The pointer finds the strip's min and max buttons: they are client
+// children of the strip, above its pages.
+TEST_F(TabBaseTest, ThePointerFindsTheMinAndMaxButtons)
+{
+    Cy_TabFrame* frame = MakeTabFrame(
+        "<TabFrame tabposition=\"bottom\"><Frames><TabFramePage id=\"a\" text=\"A\"/></Frames></TabFrame>");
+    ASSERT_NE(frame, nullptr);
+    Cy_TabBase* tab = frame->GetTab();
+    ASSERT_TRUE(tab->minButton && tab->maxButton);
+    (void)tab->OnRecalcLayout();
+    for (Cy_Component* button : {tab->minButton.Get(), tab->maxButton.Get()}) {
+        (void)button->SetProperty(Cy_XString("visible"), Cy_Variant(true));
+        const Cy_Rect r = button->GetRect();
+        const Cy_Point at = button->Component2Window(Cy_Point(r.Width() / 2, r.Height() / 2));
+        Cy_Canvas* root = tab->GetComponentCanvas()->GetRootCanvas();
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->HitTestCanvases(at, 1), button->GetComponentCanvas()) << button->GetName();
+    }
+}
+
 TEST_F(TabBaseTest, TheStripsMarginIsAlwaysZero)
 {
     Cy_TabFrame* frame = MakeTabFrame("<TabFrame margin=\"5 6 7 8\"><Frames><TabFramePage id=\"a\"/></Frames>"
