@@ -9,7 +9,7 @@
 TEST(ChartKeywords, NamesAreTheFirstKeywordOfTheirValue)
 {
     struct Case {
-        const Cy_EnumInfo& table;
+        const Cy_ChartKeywordTable& table;
         int32_t value;
         const char* name;
     };
@@ -31,7 +31,7 @@ TEST(ChartKeywords, NamesAreTheFirstKeywordOfTheirValue)
 TEST(ChartKeywords, KeywordsMatchOnlyAsSpelled)
 {
     struct Case {
-        const Cy_EnumInfo& table;
+        const Cy_ChartKeywordTable& table;
         const char* keyword;
         int32_t value;
     };
@@ -54,7 +54,7 @@ TEST(ChartKeywords, KeywordsMatchOnlyAsSpelled)
 TEST(ChartKeywords, EveryTableHoldsItsEntries)
 {
     struct Case {
-        const Cy_EnumInfo& table;
+        const Cy_ChartKeywordTable& table;
         int count;
     };
     const Case cases[] = {
