@@ -41,7 +41,7 @@ Cy_ChartKeywordTable g_Enum_ChartTitle_Location{{"bottom,center", 0, 0}, {"botto
     {"top,center", 12, 0}, {"top,left", 13, 0}, {"top,right", 14, 0}};
 
 Cy_ChartKeywordTable::Cy_ChartKeywordTable(std::initializer_list<Cy_StyleEnumInfo::Entry> entries)
-    : Cy_EnumInfo(0), m_style(entries)
+    : Cy_EnumInfo(0), style(entries)
 {
     for (const Cy_StyleEnumInfo::Entry& entry : entries)
         Add(entry.name, entry.value, entry.flag);
@@ -49,5 +49,5 @@ Cy_ChartKeywordTable::Cy_ChartKeywordTable(std::initializer_list<Cy_StyleEnumInf
 
 int32_t CyChartKeywordValue(const Cy_ChartKeywordTable& table, const char* keyword, int32_t def)
 {
-    return keyword ? table.Style().ConvToValue(keyword, def) : def;
+    return keyword ? table.style.ConvToValue(keyword, def) : def;
 }

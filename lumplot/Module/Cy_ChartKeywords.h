@@ -20,11 +20,9 @@ class Cy_ChartKeywordTable : public Cy_EnumInfo {
 public:
     Cy_ChartKeywordTable(std::initializer_list<Cy_StyleEnumInfo::Entry> entries);
 
-    // The same entries for the style values bound to this table.
-    const Cy_StyleEnumInfo& Style() const { return m_style; }
-
-private:
-    Cy_StyleEnumInfo m_style;
+    // The same entries for the style values bound to this table; a member,
+    // so that a constant row can name its address.
+    const Cy_StyleEnumInfo style;
 };
 
 extern Cy_ChartKeywordTable g_Enum_Chart_AutoMinMax;
