@@ -49,6 +49,33 @@ public:
     // Lets go of every part, then the container's own.
     void OnDestroy() override;
 
+    // --- canvases (Cy_ChartCanvas.cpp) -------------------------------------------
+    // The chart's own container canvas inside the parent's, focusable.
+    Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* form) override;
+    // The parts' canvases inside the chart's, then a fresh detail overlay
+    // and the x axis's scroll bar (made when missing), each named for its
+    // slot and added to the controls. 0 without a container canvas, else 1.
+    int32_t OnCreateSubCanvas(Cy_Object* canvas, Cy_Object* parent) override;
+    // Every part leaves the controls and is destroyed.
+    int32_t OnDestroySubCanvas(Cy_Object* canvas) override;
+
+    // --- drawing (Cy_ChartPaint.cpp) ---------------------------------------------
+    // The chart's background, its text and, when focused, the focus
+    // rectangle one pixel inside the client area; the parts draw on their
+    // own canvases. -1 before the chart is created, without a painter or
+    // for an empty client area.
+    int32_t OnDrawClient(Cy_Object* painter) override;
+    int32_t OnDrawNC(Cy_Object* painter) override;
+
+    // --- the bound dataset's notices ---------------------------------------------
+    // A chart never refuses a change of its dataset: it shows the rows, and
+    // its selection writes go through the same dataset.
+    int32_t CanColumnChange(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t CanRowPosChange(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnLoad(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnRowPosChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnValueChanged(const Cy_Object* dataset, Cy_Object* info) override;
+
     // --- the parts ---------------------------------------------------------------
     // The chart's children are its controls, found by position or name.
     Cy_Object* GetChildObject(const char* id) const override;
@@ -143,6 +170,9 @@ private:
     void ResetParts();
     // A layout pass after a change, unless the chart is being set up.
     void Relayout();
+    // A sub-part made by the chart itself (the detail overlay, the scroll
+    // bar): named, parented and given a canvas inside the chart's.
+    Cy_ObjectPtr MakeInnerPart(Cy_ClassObjectBase* kind, const char* name);
 
     // The parts, each of its slot's class.
     Cy_ObjectPtr m_board;

@@ -210,7 +210,7 @@ TEST_F(ChartObject, PartsAreMissingAtRunTimeAndMadeInDesignMode)
         EXPECT_EQ(chart->GetChildObject(part), made) << part;
     }
     EXPECT_EQ(chart->GetChildCount(), 6);
-    EXPECT_EQ(ReadObject("xaxis")->IsInstanceOf("Cy_ChartAxis"), 1);
+    EXPECT_EQ(ReadObject("xaxis")->IsInstanceOf(Cy_ChartAxis::_TypeCode()), 1);
 }
 
 TEST_F(ChartObject, APartTakesOnlyAnObjectOfItsClass)

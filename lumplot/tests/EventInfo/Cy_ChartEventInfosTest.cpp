@@ -133,8 +133,10 @@ TEST(ChartEventInfos, AnswerTheirChainOfClasses)
     for (const InfoCase& c : Cases()) {
         Cy_ObjectPtr info = Make(c.kind);
         ASSERT_TRUE(info) << c.type;
-        EXPECT_STREQ(info->GetTypeName(), c.type);
-        EXPECT_EQ(info->IsInstanceOf(c.type), 1) << c.type;
+        // An instance's type is its class object's current name: the class's
+        // own until registration gives it the table's.
+        EXPECT_STREQ(info->GetTypeName(), c.kind->GetClassName());
+        EXPECT_EQ(info->IsInstanceOf(c.kind->GetClassName()), 1) << c.type;
         // The message info's type text is lumcore's own; asked by its code.
         for (const char* base : c.bases)
             EXPECT_EQ(std::string(base) == "Cy_WinMsgEventInfo" ? info->IsInstanceOf(Cy_WinMsgEventInfo::_TypeCode())
