@@ -12,6 +12,7 @@
 // toward zero. Angles are whole degrees, 0 pointing up, growing clockwise.
 #pragma once
 
+#include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
@@ -120,6 +121,11 @@ int cy_chart_pen_from_stroke(const Cy_Stroke* stroke, Cy_Pen& pen);
 int cy_chart_pen_from_line(const Cy_LineType* line, Cy_Pen& pen);
 // The two pens of a two-colour line and the offset between them.
 int cy_chart_double_line_pens(const Cy_LineType* line, Cy_Pen& first, Cy_Pen& second, int32_t* offset);
+// Every side line of the border (made from "1px solid red" when the holder
+// is empty) takes its width, a solid style and the colour; the overall line
+// keeps what it had.
+int cy_chart_make_border(Cy_ObjectPtrT<Cy_Border>& holder, int32_t top, int32_t right, int32_t bottom, int32_t left,
+                         const Cy_Colorref& color);
 int cy_chart_brush_from_fill(const Cy_Rect& rect, const Cy_FillBrush* fill, Cy_Gradations* gradation,
                              const Cy_Hatch* hatch, Cy_Brush& brush, Cy_HatchPattern& pattern);
 

@@ -112,6 +112,34 @@ int cy_chart_double_line_pens(const Cy_LineType* line, Cy_Pen& first, Cy_Pen& se
     return 1;
 }
 
+int cy_chart_make_border(Cy_ObjectPtrT<Cy_Border>& holder, int32_t top, int32_t right, int32_t bottom, int32_t left,
+                         const Cy_Colorref& color)
+{
+    const Cy_XString kStartLine("1px solid red");
+    if (!holder) {
+        holder = new Cy_Border();
+        if (!holder)
+            return 1;
+        holder->Init(kStartLine);
+    }
+    const int32_t widths[4] = {top, right, bottom, left};
+    Cy_LineType* sides[4] = {holder->GetTop(), holder->GetRight(), holder->GetBottom(), holder->GetLeft()};
+    for (int i = 0; i < 4; ++i) {
+        Cy_LineType* side = sides[i];
+        if (!side)
+            continue;
+        if (!side->GetWidth() || !side->GetStyle() || !side->GetColor())
+            side->Init(kStartLine);
+        if (side->GetWidth())
+            side->GetWidth()->Init(int(widths[i]));
+        if (side->GetStyle())
+            (void)side->GetStyle()->SetEnum(CY_PS_SOLID);
+        if (side->GetColor())
+            side->GetColor()->Init(color);
+    }
+    return 1;
+}
+
 int cy_chart_brush_from_fill(const Cy_Rect& rect, const Cy_FillBrush* fill, Cy_Gradations* gradation,
                              const Cy_Hatch* hatch, Cy_Brush& brush, Cy_HatchPattern& pattern)
 {

@@ -8,6 +8,7 @@
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
@@ -144,6 +145,13 @@ TEST_F(ChartObject, ItsTablesHoldTheChartsRowsAboveTheContainers)
     EXPECT_STREQ(onclick->GetName(), "onclick");
     EXPECT_EQ(ReadObject("onclick"), onclick);
     EXPECT_NE(ReadObject("onkeydown"), nullptr);
+}
+
+TEST_F(ChartObject, ANotCreatedChartDrawsNothing)
+{
+    Cy_ObjectPtrT<Cy_Painter> painter = new Cy_Painter();
+    EXPECT_EQ(chart->OnDrawClient(painter.Get()), -1);
+    EXPECT_EQ(chart->OnDrawClient(nullptr), -1);
 }
 
 TEST_F(ChartObject, PlainKeywordsTakeOnlyTheirSpelling)

@@ -157,6 +157,15 @@ TEST(ChartToolkit, PaddingsAndBordersGrowAndShrinkRectangles)
     Cy_Rect r(0, 0, 10, 10);
     EXPECT_EQ(cy_chart_inflate_by_border(r, border.Get()), 1);
     EXPECT_EQ(r, Cy_Rect(0, 0, 16, 16));
+
+    // A border of four widths, made when there is none.
+    Cy_ObjectPtrT<Cy_Border> made;
+    ASSERT_EQ(cy_chart_make_border(made, 1, 2, 3, 4, Cy_Colorref(0, 128, 0, 255)), 1);
+    ASSERT_TRUE(made);
+    for (int32_t side = 0; side < 4; ++side)
+        EXPECT_EQ(cy_chart_border_width(made.Get(), side), side + 1) << side;
+    ASSERT_NE(made->GetLeft(), nullptr);
+    EXPECT_EQ(made->GetLeft()->GetColor()->GetColorref().g, 128);
 }
 
 TEST(ChartToolkit, AlignmentsPickAnchors)
