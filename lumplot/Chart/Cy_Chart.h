@@ -96,6 +96,10 @@ public:
     // The series set, made on first demand; null only when memory ran out.
     Cy_ChartSeriesSet* GetSeriesSet();
     ChartLayoutRecord& GetLayoutRecord() { return m_layoutRecord; }
+    // The chart's own color and font as the style lookup gives them: the
+    // last resort of its parts' text colours and fonts; null for none.
+    Cy_Object* GetChartColor();
+    Cy_Object* GetChartFont();
 
     // --- style values (virtual: a class built on the chart reaches its own
     // through the same rows) -----------------------------------------------------

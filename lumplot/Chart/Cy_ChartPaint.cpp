@@ -40,6 +40,16 @@ int32_t Cy_Chart::OnDrawClient(Cy_Object* object)
     return 0;
 }
 
+Cy_Object* Cy_Chart::GetChartColor()
+{
+    return CyStyleValueOf<Cy_Color>(*this, color, "color");
+}
+
+Cy_Object* Cy_Chart::GetChartFont()
+{
+    return CyStyleValueOf<Cy_Font>(*this, font, "font");
+}
+
 int32_t Cy_Chart::OnDrawNC(Cy_Object* painter)
 {
     (void)Cy_ContainerComponent::OnDrawNC(painter);

@@ -55,7 +55,8 @@ int32_t cy_chart_count_digits(double x, int32_t mode)
     if (mode == 1) {
         if (!dot)
             return 1;
-        return static_cast<int32_t>(std::count_if(static_cast<const char*>(text), dot, [](char c) { return c != ' '; }));
+        const char* start = text;
+        return static_cast<int32_t>(std::count_if(start, dot, [](char c) { return c != ' '; }));
     }
     if (!dot)
         return 0;

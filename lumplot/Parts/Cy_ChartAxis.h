@@ -110,6 +110,7 @@ public:
         onaxisrbuttonup;
 
 private:
+    friend int ResolveAxisStyles(Cy_ChartAxis& axis, struct AxisStyleSet* set);
     // The property change as the chart hears of it (see SetProperty).
     template <class Set, class Get>
     int32_t ReportedSet(const char* name, Set&& set, Get&& get);

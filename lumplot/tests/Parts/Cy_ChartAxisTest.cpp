@@ -2,9 +2,11 @@
 // its ruler bounds, and the changes the chart hears of.
 #include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Parts/Cy_ChartAxis.h"
+#include "lumplot/Parts/Cy_ChartAxisStyles.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
 
 #include <gtest/gtest.h>
 
@@ -151,5 +153,40 @@ TEST(ChartAxis, TheChartHearsOfEachRealChangeOnce)
     const std::vector<std::string> expected = {"titletext:>Sales:", "viewmax:4>9:"};
     EXPECT_EQ(log->heard, expected);
     chart->onupdateaxis->RemoveHandler(log.Get(), CyEventHandler(&UpdateLog::Handle));
+    axis->Destroy();
+}
+
+// A mark label's colour: its own, else the labels', else the axis's,
+// else the chart's.
+TEST(ChartAxis, MarkColourFallsBackToTheChart)
+{
+    Cy_ObjectPtrT<Cy_Chart> chart = Make<Cy_Chart>();
+    Cy_ObjectPtrT<Cy_ChartAxis> axis = Make<Cy_ChartAxis>();
+    ASSERT_TRUE(chart && axis);
+    ASSERT_EQ(axis->RunOnCreate(chart.Get(), nullptr, nullptr, 0), 0);
+    auto red = [](const Cy_Color* c) { return c ? int(c->GetColorref().r) : -1; };
+    struct Step {
+        Cy_Object* target;
+        const char* property;
+        const char* colour;
+        int expectedRed;
+    };
+    const Step steps[] = {{chart.Get(), "color", "#100000", 0x10},
+                          {axis.Get(), "color", "#200000", 0x20},
+                          {axis.Get(), "labelcolor", "#300000", 0x30},
+                          {axis.Get(), "markcolor", "#400000", 0x40}};
+    AxisStyleSet none;
+    ASSERT_EQ(ResolveAxisStyles(*axis, &none), 1);
+    EXPECT_EQ(none.markcolor, nullptr);
+    ReleaseAxisStyles(none);
+    for (const Step& s : steps) {
+        ASSERT_EQ(s.target->SetProperty(Cy_XString(s.property), Cy_Variant(Cy_XString(s.colour))), 0) << s.property;
+        AxisStyleSet set;
+        ASSERT_EQ(ResolveAxisStyles(*axis, &set), 1);
+        EXPECT_EQ(red(set.markcolor.Get()), s.expectedRed) << s.property;
+        ReleaseAxisStyles(set);
+        EXPECT_EQ(set.markcolor, nullptr);
+    }
+    EXPECT_EQ(ResolveAxisStyles(*axis, nullptr), 0);
     axis->Destroy();
 }
