@@ -7,6 +7,7 @@
 #include "lumplot/Module/Cy_ChartStyleAccess.h"
 #include "lumplot/Parts/Cy_ChartAxis.h"
 #include "lumplot/Parts/Cy_ChartBoard.h"
+#include "lumplot/Parts/Cy_ChartDetail.h"
 #include "lumplot/Parts/Cy_ChartLegend.h"
 #include "lumplot/Parts/Cy_ChartTitle.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
@@ -342,7 +343,7 @@ Cy_ChartAxis* Cy_Chart::GetY2Axis() const
 
 Cy_ChartDetail* Cy_Chart::GetDetail() const
 {
-    return reinterpret_cast<Cy_ChartDetail*>(m_detail.Get());
+    return static_cast<Cy_ChartDetail*>(m_detail.Get());
 }
 
 Cy_ScrollBar* Cy_Chart::GetXAxisScroll() const
