@@ -1,0 +1,286 @@
+// The chart's class, its script surface as rows, its lifecycle and its
+// parts. Its style and plain properties are in Cy_ChartProperties.cpp.
+#include "lumplot/Chart/Cy_Chart.h"
+
+#include "lumplot/Module/Cy_ChartKeywords.h"
+#include "lumplot/Parts/Cy_ChartAxis.h"
+#include "lumplot/Parts/Cy_ChartBoard.h"
+#include "lumplot/Parts/Cy_ChartDetail.h"
+#include "lumplot/Parts/Cy_ChartLegend.h"
+#include "lumplot/Parts/Cy_ChartTitle.h"
+#include "lumplot/Series/Cy_ChartSeriesSet.h"
+
+#include "lumbase/object/Cy_ScriptRows.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
+#include "lumwidgets/Framework/Cy_ScrollBar.h"
+#include "lumwidgets/Framework/Cy_WidgetRows.h"
+
+CY_IMPLEMENT_WIDGET_CLASS(Cy_Chart, Cy_ContainerComponent, 0, 1)
+
+namespace {
+
+using namespace cy_widget_style_rows;
+using C = Cy_Chart;
+
+constexpr int32_t kCategoryPlain = 2;
+constexpr int32_t kCategoryBinding = 4;
+constexpr int32_t kCategoryDebug = 8;
+constexpr int32_t kCategoryParts = 20;
+constexpr uint32_t kPartFlags = 0x4020;
+
+}  // namespace
+
+#define CY_CHART_STYLE_ROW(name, typeName, typeCode, values, defaultText, help, design)                       \
+    Row<&C::get_##name, &C::set_##name>(#name, kStyleRow, typeCode, typeName, defaultText, kCategoryStyle, help, \
+                                        design, values)
+#define CY_CHART_RANGE_ROW(name, slot, help)                                                                \
+    Row<CyRead<&C::GetRangeValue, C::slot>, CyWrite<&C::SetRangeValue, C::slot>>(#name, 0x100, 0, "", "0",   \
+                                                                                 kCategoryPlain, help, 1)
+#define CY_CHART_PART_ROW(name, slot, help)                                                                 \
+    Row<CyRead<&C::GetPart, C::slot>, CyWrite<&C::SetPart, C::slot>>(#name, kPartFlags, 119, "", "",         \
+                                                                     kCategoryParts, help, 1)
+#define CY_CHART_EVENT_ROW(slot, name, design, signature)                                               \
+    [] {                                                                                                \
+        _MAP_OBJPROP_INFO row = EventRow<&C::slot, name>(signature);                                    \
+        row.info.designFlag = design;                                                                   \
+        return row;                                                                                     \
+    }()
+
+template <>
+struct Cy_ScriptTable<Cy_Chart> {
+    static const _MAP_OBJPROP_INFO properties[58];
+    static const _MAP_OBJMETHOD_INFO methods[9];
+    static _MAP_OBJSTATUS_INFO status[4];
+    static _MAP_OBJPSEUDO_INFO pseudo[5];
+};
+
+// 33 properties, 24 events and the closing row the maps do not read.
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Chart>::properties[58] = {
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
+        "focusborder", kStyleRow, 100, "LineType", "1px dotted #808080", kCategoryStyle, "Focus Border Property", 0),
+    CY_CHART_STYLE_ROW(baritemminsize, "Scalar", 0, nullptr, "0", "Bar Item Min Size Property", 1),
+    CY_CHART_STYLE_ROW(baritemspacing, "Scalar", 0, nullptr, "0", "Bar Item Spacing Property", 1),
+    CY_CHART_STYLE_ROW(barspacing, "Scalar", 0, nullptr, "0", "Item Spacing Property", 1),
+    CY_CHART_STYLE_ROW(lineextendorigin, "Enum", 21, &g_Enum_Chart_LineExtendOrigin.style, "none",
+                       "Line Extend Origin Property", 0),
+    CY_CHART_STYLE_ROW(scrollbarsize, "Scalar", 0, nullptr, "-1", "Scrollbar Size Property", 0),
+    CY_CHART_STYLE_ROW(seriesextendaxis, "Enum", 21, &g_Enum_Chart_SeriesExtendAxis.style, "none",
+                       "Series Extend Axis", 0),
+    CY_CHART_STYLE_ROW(bargradationtype, "Enum", 21, &g_Enum_Chart_BarGradationType.style, "baritem",
+                       "Bar Gragation Type", 0),
+    Row<&C::get_autofit, &C::set_autofit>("autofit", 0, 2, "", "false", kCategoryPlain, "Autofit Property", 0),
+    Row<&C::get_autominmax, &C::set_autominmax>("autominmax", 0, 21, "", "alldata", kCategoryPlain,
+                                                "AutoMinMax Property", 0, &g_Enum_Chart_AutoMinMax),
+    Row<&C::get_binddataset, &C::set_binddataset>("binddataset", 0x2000, 107, "", "0", kCategoryBinding,
+                                                  "Bind Dataset Property", 1),
+    Row<&C::get_formatid, &C::set_formatid>("formatid", 0, 1, "", "", kCategoryBinding, "FormatID Property", 1),
+    Row<static_cast<CY_PROP_GETTER>(nullptr)>("formats", 0, 12, "", "", kCategoryBinding, "Formats Property", 1),
+    Row<&C::get_gdidebug, &C::set_gdidebug>("gdidebug", 0x20, 2, "", "false", kCategoryDebug, "Gdi debug Property",
+                                            0),
+    Row<&C::get_rotateaxis, &C::set_rotateaxis>("rotateaxis", 0, 21, "", "none", kCategoryPlain,
+                                                "Rotate Axis Property", 0, &g_Enum_Chart_RotateAxis),
+    Row<CyRead<&C::GetRangeValue, C::kScrollMax>, CyWrite<&C::SetRangeValue, C::kScrollMax>>(
+        "scrollmax", 0, 0, "", "0", kCategoryPlain, "Scroll Max Property", 0),
+    Row<CyRead<&C::GetRangeValue, C::kScrollMin>, CyWrite<&C::SetRangeValue, C::kScrollMin>>(
+        "scrollmin", 0, 0, "", "0", kCategoryPlain, "Scroll Min Property", 0),
+    Row<CyRead<&C::GetRangeValue, C::kScrollPos>, CyWrite<&C::SetRangeValue, C::kScrollPos>>(
+        "scrollpos", 0, 0, "", "0", kCategoryPlain, "Scroll Pos Property", 0),
+    Row<&C::get_scrollvisible, &C::set_scrollvisible>("scrollvisible", 0, 21, "", "none", kCategoryPlain,
+                                                      "Scroll Visible Property", 0, &g_Enum_Chart_ScrollVisible),
+    Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
+                                                                  "Tab Order Property", 1),
+    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
+                                                                "Tab Stop Property", 1),
+    Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryPlain, "Text Property", 0),
+    CY_CHART_RANGE_ROW(viewcount, kViewCount, "View Count Property"),
+    CY_CHART_RANGE_ROW(viewmax, kViewMax, "View Max Property"),
+    CY_CHART_RANGE_ROW(viewmin, kViewMin, "View Min Property"),
+    CY_CHART_PART_ROW(board, kBoardPart, "Board Property"),
+    CY_CHART_PART_ROW(legend, kLegendPart, "Legend Property"),
+    Row<&C::get_seriesset, &C::set_seriesset>("seriesset", 0x2020, 120, "ChartSeriesSet", "", kCategoryParts,
+                                              "Seriesset Property", 0),
+    CY_CHART_PART_ROW(title, kTitlePart, "Title Property"),
+    CY_CHART_PART_ROW(xaxis, kXAxisPart, "Xaxis Property"),
+    Row<&C::get_xaxisscroll>("xaxisscroll", kPartFlags, 119, "", "", kCategoryParts, "Xaxisscroll Property", 0),
+    CY_CHART_PART_ROW(y2axis, kY2AxisPart, "Y2axis Property"),
+    CY_CHART_PART_ROW(yaxis, kYAxisPart, "Yaxis Property"),
+    CY_CHART_EVENT_ROW(onappendseries, "onappendseries", 0,
+                       "onappednseries(obj:Object,e:lumetra.ChartSeriesEventInfo)"),
+    CY_CHART_EVENT_ROW(onchartclick, "onclick", 1, "onclick(obj:Chart,e:lumetra.ChartClickEventInfo)"),
+    CY_CHART_EVENT_ROW(ondatachanged, "ondatachanged", 0, "ondatachanged(obj:Object,e:lumetra.ChartDataEventInfo)"),
+    CY_CHART_EVENT_ROW(ondataselectchanged, "ondataselectchanged", 0,
+                       "ondataselectchanged(obj:Object,e:lumetra.ChartSelectEventInfo)"),
+    CY_CHART_EVENT_ROW(onchartdblclick, "ondblclick", 1, "ondblclick(obj:Chart,e:lumetra.ChartMouseEventInfo)"),
+    CY_CHART_EVENT_ROW(ondeleteseries, "ondeleteseries", 0,
+                       "ondeleteseries(obj:Chart,e:lumetra.ChartSeriesEventInfo)"),
+    CY_CHART_EVENT_ROW(onchartdrag, "ondrag", 0, "ondrag(obj:Chart,e:lumetra.ChartDragEventInfo)"),
+    CY_CHART_EVENT_ROW(onchartdragmove, "ondragmove", 0, "ondragmove(obj:Chart,e:lumetra.ChartDragEventInfo)"),
+    CY_CHART_EVENT_ROW(onchartdrop, "ondrop", 0, "ondrop(obj:Chart,e:lumetra.ChartDragEventInfo)"),
+    CY_CHART_EVENT_ROW(onchartlbuttondown, "onlbuttondown", 1,
+                       "onlbuttondown(obj:Chart,e:lumetra.ChartMouseEventInfo)"),
+    CY_CHART_EVENT_ROW(onchartlbuttonup, "onlbuttonup", 1, "onlbuttonup(obj:Chart,e:lumetra.ChartMouseEventInfo)"),
+    CY_CHART_EVENT_ROW(onchartmousedown, "onmousedown", 1, "onmousedown(obj:Chart,e:lumetra.ChartMouseEventInfo)"),
+    CY_CHART_EVENT_ROW(onchartmouseup, "onmouseup", 1, "onmouseup(obj:Chart,e:lumetra.ChartMouseEventInfo)"),
+    CY_CHART_EVENT_ROW(onchartrbuttondown, "onrbuttondown", 1,
+                       "onrbuttondown(obj:Chart,e:lumetra.ChartMouseEventInfo)"),
+    CY_CHART_EVENT_ROW(onchartrbuttonup, "onrbuttonup", 1, "onrbuttonup(obj:Chart,e:lumetra.ChartMouseEventInfo)"),
+    CY_CHART_EVENT_ROW(onselectchanged, "onselectchanged", 0,
+                       "onselectchanged(obj:Chart,e:lumetra.ChartSelectEventInfo)"),
+    CY_CHART_EVENT_ROW(onupdateaxis, "onupdateaxis", 0, "onupdateaxis(obj:Chart,e:lumetra.ChartAxisEventInfo)"),
+    CY_CHART_EVENT_ROW(onupdateseries, "onupdateseries", 0,
+                       "onupdateseries(obj:Chart,e:lumetra.ChartSeriesEventInfo)"),
+    CY_CHART_EVENT_ROW(onxscroll, "onxscroll", 0, "onxscroll(obj:Chart,e:lumetra.ScrollEventInfo)"),
+    EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Chart,e:lumetra.KeyEventInfo)"),
+    EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Chart,e:lumetra.KeyEventInfo)"),
+    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Chart,e:lumetra.KillFocusEventInfo)"),
+    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Chart,e:lumetra.SetFocusEventInfo)"),
+    CY_CHART_EVENT_ROW(onformatchanged, "onformatchanged", 1,
+                       "onformatchanged(obj:Chart,e:lumetra.ChartFormatChangeEventInfo)"),
+    {},
+};
+
+#undef CY_CHART_STYLE_ROW
+#undef CY_CHART_RANGE_ROW
+#undef CY_CHART_PART_ROW
+#undef CY_CHART_EVENT_ROW
+
+// The handlers come with the series, scrolling and selection methods;
+// until then a call answers that the method is not there yet.
+constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Chart>::methods[9] = {
+    CyOwnMethodRow("appendSeries", "appendSeries(enumSeriesType,strSeriesName,DataColumnID)\nappendSeries(strXML)",
+                   1, 3, 1, 0),
+    CyOwnMethodRow("deleteSeries", "deleteSeries(strSeriesID[,nCount])\ndeleteSeries(nSeriesIdx[,nCount])", 1, 2, 1,
+                   0),
+    CyOwnMethodRow("getScrollPos", "getScrollPos([strAxisID])\ngetScrollPos([strScrollID])", 1, 1, 0, 0),
+    CyOwnMethodRow("selectData", "selectData(strSeriesID,nDataIdx,bSelect)\nselectData(nSeriesIdx,nDataIdx,bSelect)",
+                   1, 3, 0, 0),
+    CyOwnMethodRow("selectSeries", "selectSeries(strSeriesID,bSelect)\nselectSeries(nSeriesIdx,bSelect)", 1, 2, 0,
+                   0),
+    CyOwnMethodRow("setScrollPos", "setScrollPos([strAxisID],nPos)\nsetScrollPos([strScrollID],nPos)", 1, 2, 0, 0),
+    CyOwnMethodRow("setViewCount", "setViewCount(strAxisID,nCount)", 1, 2, 0, 0),
+    CyOwnMethodRow("setViewRange", "setViewRange(strAxisID,nViewMin,nViewMax)", 1, 3, 0, 0),
+    CyOwnMethodRow("updateSeries",
+                   "updateSeries(strSereisID,strPropID,varValue)\nupdateSeries(nSereisIdx,strPropID,varValue)", 1, 3,
+                   0, 0),
+};
+
+// Sorted by name in place on first use; the empty row counts.
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Chart>::status[4] = {
+    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
+    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
+    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
+    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+};
+
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Chart>::pseudo[5] = {
+    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
+    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
+    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
+    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
+    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+};
+
+// The properties merge with the container's, the methods with the
+// component's.
+using Cy_ChartMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Chart, Cy_ChartMapBases,
+                         std::span<const _MAP_OBJPROP_INFO>(Cy_ScriptTable<Cy_Chart>::properties, 57),
+                         Cy_ScriptTable<Cy_Chart>::methods)
+CY_IMPLEMENT_STATUS_MAP(Cy_Chart, Cy_ScriptTable<Cy_Chart>::status)
+CY_IMPLEMENT_PSEUDO_MAP(Cy_Chart, Cy_ScriptTable<Cy_Chart>::pseudo)
+
+// --- construction and lifecycle ---------------------------------------------------------
+
+Cy_Chart::Cy_Chart() = default;
+
+Cy_Chart::~Cy_Chart()
+{
+    ResetParts();
+}
+
+Cy_Component* Cy_Chart::ControlAt(int index) const
+{
+    const Cy_ObjectPtr* parts[kControlParts] = {&m_board, &m_detail, &m_legend, &m_title,
+                                               &m_xAxis, &m_y2Axis, &m_yAxis,  &m_xAxisScroll};
+    if (index < 0 || index >= kControlParts)
+        return nullptr;
+    return static_cast<Cy_Component*>(parts[index]->Get());
+}
+
+int32_t Cy_Chart::OnCreated()
+{
+    const int32_t result = Cy_ContainerComponent::OnCreated();
+    if (result != 0)
+        return result;
+    for (int i = 0; i < kControlParts; ++i)
+        if (Cy_Component* part = ControlAt(i)) {
+            (void)part->RunOnCreated();
+            AddControl(part);
+        }
+    if (m_seriesSet)
+        (void)m_seriesSet->RunOnCreated();
+    return 0;
+}
+
+void Cy_Chart::OnDestroy()
+{
+    ResetParts();
+    Cy_ContainerComponent::OnDestroy();
+}
+
+void Cy_Chart::ResetParts()
+{
+    for (Cy_StyleProperty* held : {&baritemminsize, &baritemspacing, &barspacing, &lineextendorigin,
+                                   &seriesextendaxis, &scrollbarsize})
+        held->Destroy();
+    for (int i = 0; i < kControlParts; ++i)
+        if (Cy_Component* part = ControlAt(i)) {
+            DelControl(part);
+            part->SetParentObject(nullptr);
+        }
+    for (Cy_ObjectPtr* part : {&m_board, &m_detail, &m_legend, &m_title, &m_xAxis, &m_yAxis, &m_y2Axis,
+                               &m_xAxisScroll})
+        *part = nullptr;
+    m_seriesSet = nullptr;
+}
+
+// --- children ---------------------------------------------------------------------------
+
+Cy_Object* Cy_Chart::GetChildObject(const char* id) const
+{
+    return id ? FindControl(Cy_XString(id)) : nullptr;
+}
+
+const char* Cy_Chart::GetChildObjectID(int index) const
+{
+    const Cy_Object* child = GetChild(index);
+    return child ? child->GetName() : nullptr;
+}
+
+Cy_Object* Cy_Chart::GetChild(int index) const
+{
+    return index >= 0 && index < GetControlCount() ? GetControl(index) : nullptr;
+}
+
+int Cy_Chart::GetChildPos(const Cy_Object* child) const
+{
+    if (!child)
+        return -1;
+    for (int i = 0; i < GetControlCount(); ++i)
+        if (const Cy_Object* control = GetControl(i); control && Cy_XString(control->GetName()) == child->GetName())
+            return i;
+    return -1;
+}
+
+int Cy_Chart::GetChildCount() const
+{
+    return GetControlCount();
+}
+
+void Cy_Chart::Relayout()
+{
+    if (!IsInit())
+        (void)RecalcLayout(4);
+}

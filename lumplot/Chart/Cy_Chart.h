@@ -1,0 +1,205 @@
+// Cy_Chart: the script class "Chart", the chart component. It owns the
+// parts that draw the chart inside its client area (board, legend, title,
+// the x axis, the y axis and the second y axis, the detail overlay and the
+// x axis's scroll bar) and the series set, holding one count on each; each
+// part holds the chart as its parent.
+//
+// This file holds the chart's fields, its member tables and its part,
+// style and plain properties; the format, the binding, the layout, the
+// scrolling and the mouse handling add to it in files of their own.
+#pragma once
+
+#include "lumplot/Paint/ChartLayoutRecord.h"
+
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+#include "lumwidgets/Framework/Cy_ContainerComponent.h"
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
+
+#include <cstdint>
+
+class Cy_ChartAxis;
+class Cy_ChartBoard;
+class Cy_ChartDetail;
+class Cy_ChartLegend;
+class Cy_ChartSeriesSet;
+class Cy_ChartTitle;
+class Cy_ScrollBar;
+
+class Cy_Chart : public Cy_ContainerComponent {
+    CY_DECLARE_WIDGET_CLASS(Cy_Chart, Cy_ClassObject)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_Chart();
+    ~Cy_Chart() override;
+
+    int GetObjStatusMapCount() const override;
+    _MAP_OBJSTATUS_INFO* GetObjStatusMap() const override;
+    _MAP_OBJSTATUS_INFO* FindObjStatusInfo(const char* name) const override;
+    int GetObjPseudoMapCount() const override;
+    _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const override;
+    _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
+
+    // --- lifecycle ---------------------------------------------------------------
+    // The parts the format made become the chart's controls, in the order
+    // board, detail, legend, title, x axis, second y axis, y axis, scroll
+    // bar; the series set is told it is created but is no control.
+    int32_t OnCreated() override;
+    // Lets go of every part, then the container's own.
+    void OnDestroy() override;
+
+    // --- canvases (Cy_ChartCanvas.cpp) -------------------------------------------
+    // The chart's own container canvas inside the parent's, focusable.
+    Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* form) override;
+    // The parts' canvases inside the chart's, then a fresh detail overlay
+    // and the x axis's scroll bar (made when missing), each named for its
+    // slot and added to the controls. 0 without a container canvas, else 1.
+    int32_t OnCreateSubCanvas(Cy_Object* canvas, Cy_Object* parent) override;
+    // Every part leaves the controls and is destroyed.
+    int32_t OnDestroySubCanvas(Cy_Object* canvas) override;
+
+    // --- drawing (Cy_ChartPaint.cpp) ---------------------------------------------
+    // The chart's background, its text and, when focused, the focus
+    // rectangle one pixel inside the client area; the parts draw on their
+    // own canvases. -1 before the chart is created, without a painter or
+    // for an empty client area.
+    int32_t OnDrawClient(Cy_Object* painter) override;
+    int32_t OnDrawNC(Cy_Object* painter) override;
+
+    // --- the bound dataset's notices ---------------------------------------------
+    // A chart never refuses a change of its dataset: it shows the rows, and
+    // its selection writes go through the same dataset.
+    int32_t CanColumnChange(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t CanRowPosChange(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnLoad(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnRowPosChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnValueChanged(const Cy_Object* dataset, Cy_Object* info) override;
+
+    // --- the parts ---------------------------------------------------------------
+    // The chart's children are its controls, found by position or name.
+    Cy_Object* GetChildObject(const char* id) const override;
+    const char* GetChildObjectID(int index) const override;
+    Cy_Object* GetChild(int index) const override;
+    // The position of the child's name among the controls; -1 without one.
+    int GetChildPos(const Cy_Object* child) const override;
+    int GetChildCount() const override;
+
+    Cy_ChartBoard* GetBoard() const;
+    Cy_ChartLegend* GetLegend() const;
+    Cy_ChartTitle* GetTitle() const;
+    Cy_ChartAxis* GetXAxis() const;
+    Cy_ChartAxis* GetYAxis() const;
+    Cy_ChartAxis* GetY2Axis() const;
+    Cy_ChartDetail* GetDetail() const;
+    Cy_ScrollBar* GetXAxisScroll() const;
+    // The series set, made on first demand; null only when memory ran out.
+    Cy_ChartSeriesSet* GetSeriesSet();
+    ChartLayoutRecord& GetLayoutRecord() { return m_layoutRecord; }
+    // The chart's own color and font as the style lookup gives them: the
+    // last resort of its parts' text colours and fonts; null for none.
+    Cy_Object* GetChartColor();
+    Cy_Object* GetChartFont();
+
+    // --- style values (virtual: a class built on the chart reaches its own
+    // through the same rows) -----------------------------------------------------
+#define CY_CHART_STYLE_ACCESSORS(name)              \
+    virtual int32_t get_##name(Cy_Variant& out);    \
+    virtual int32_t set_##name(const Cy_Variant& value);
+    CY_CHART_STYLE_ACCESSORS(baritemminsize)
+    CY_CHART_STYLE_ACCESSORS(baritemspacing)
+    CY_CHART_STYLE_ACCESSORS(barspacing)
+    CY_CHART_STYLE_ACCESSORS(lineextendorigin)
+    CY_CHART_STYLE_ACCESSORS(scrollbarsize)
+    CY_CHART_STYLE_ACCESSORS(seriesextendaxis)
+    CY_CHART_STYLE_ACCESSORS(bargradationtype)
+#undef CY_CHART_STYLE_ACCESSORS
+    // Margin and padding are style values of the chart's own; a change
+    // lays the chart out again.
+    int32_t get_margin(Cy_Variant& out) override;
+    int32_t set_margin(const Cy_Variant& value) override;
+    int32_t get_padding(Cy_Variant& out) override;
+    int32_t set_padding(const Cy_Variant& value) override;
+
+    // --- plain properties ----------------------------------------------------------
+    int32_t get_autofit(Cy_Variant& out);
+    int32_t set_autofit(const Cy_Variant& value);
+    int32_t get_autominmax(Cy_Variant& out);
+    int32_t set_autominmax(const Cy_Variant& value);
+    int32_t get_gdidebug(Cy_Variant& out);
+    int32_t set_gdidebug(const Cy_Variant& value);
+    int32_t get_rotateaxis(Cy_Variant& out);
+    int32_t set_rotateaxis(const Cy_Variant& value);
+    int32_t get_scrollvisible(Cy_Variant& out);
+    int32_t set_scrollvisible(const Cy_Variant& value);
+    int32_t get_binddataset(Cy_Variant& out);
+    int32_t set_binddataset(const Cy_Variant& value);
+    int32_t get_formatid(Cy_Variant& out);
+    int32_t set_formatid(const Cy_Variant& value);
+    // The scroll and view range, stored and read as they are given until
+    // the scrolling rules take them over.
+    int32_t GetRangeValue(int which, Cy_Variant& out);
+    int32_t SetRangeValue(int which, const Cy_Variant& value);
+
+    // --- part properties -----------------------------------------------------------
+    // The parts scripts read and assign, by name.
+    enum PartSlot : int { kBoardPart, kLegendPart, kTitlePart, kXAxisPart, kYAxisPart, kY2AxisPart };
+    // At run time a missing part reads null; in design mode the read makes
+    // it, named for its slot, and adds it to the chart's controls.
+    int32_t GetPart(int part, Cy_Variant& out);
+    // Takes an object of the part's class in place of the part held; any
+    // other value is ignored. Lays the chart out again.
+    int32_t SetPart(int part, const Cy_Variant& value);
+    int32_t get_seriesset(Cy_Variant& out);
+    int32_t set_seriesset(const Cy_Variant& value);
+    int32_t get_xaxisscroll(Cy_Variant& out);
+
+    // The slots of the scroll and view range, in the chart's field order.
+    enum RangeSlot : int { kViewMin, kViewMax, kViewCount, kScrollMin, kScrollMax, kScrollPos, kRangeSlots };
+
+    // The chart's own events (the focus and key events are the
+    // component's).
+    Cy_ObjectPtrT<Cy_EventObject> onappendseries, onchartclick, ondatachanged, ondataselectchanged, onchartdblclick,
+        ondeleteseries, onchartdrag, onchartdragmove, onchartdrop, onchartlbuttondown, onchartlbuttonup,
+        onchartmousedown, onchartmouseup, onchartrbuttondown, onchartrbuttonup, onselectchanged, onupdateaxis,
+        onupdateseries, onxscroll, onformatchanged;
+
+private:
+    // The reference of a part slot.
+    Cy_ObjectPtr& PartRef(int part);
+    // The parts held, in the order they become controls; null for a part
+    // not there.
+    Cy_Component* ControlAt(int index) const;
+    static constexpr int kControlParts = 8;
+    void ResetParts();
+    // A layout pass after a change, unless the chart is being set up.
+    void Relayout();
+    // A sub-part made by the chart itself (the detail overlay, the scroll
+    // bar): named, parented and given a canvas inside the chart's.
+    Cy_ObjectPtr MakeInnerPart(Cy_ClassObjectBase* kind, const char* name);
+
+    // The parts, each of its slot's class.
+    Cy_ObjectPtr m_board;
+    Cy_ObjectPtr m_detail;
+    Cy_ObjectPtr m_legend;
+    Cy_ObjectPtr m_title;
+    Cy_ObjectPtr m_xAxis;
+    Cy_ObjectPtr m_y2Axis;
+    Cy_ObjectPtr m_yAxis;
+    Cy_ObjectPtr m_xAxisScroll;
+    int16_t m_mouseStatus = 70;
+    int16_t m_previousMouseStatus = 70;
+    Cy_StyleProperty baritemminsize, baritemspacing, barspacing, lineextendorigin, chartMargin, chartPadding,
+        scrollbarsize, seriesextendaxis, bargradationtype;
+    bool m_autofit = false;
+    int32_t m_autoMinMax = 0;
+    Cy_Variant m_bindDataset;
+    Cy_XString m_formatId;
+    bool m_gdiDebug = false;
+    int32_t m_rotateAxis = 0;
+    int32_t m_range[kRangeSlots] = {0, 4, 5, 0, 5, 0};
+    int32_t m_scrollVisible = 1;
+    int32_t m_firstLayout = 0;
+    ChartLayoutRecord m_layoutRecord;
+    Cy_ObjectPtrT<Cy_ChartSeriesSet> m_seriesSet;
+};

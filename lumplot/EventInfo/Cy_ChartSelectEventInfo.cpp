@@ -1,0 +1,29 @@
+// Cy_ChartSelectEventInfo's class object and its read-only rows, merged above
+// Cy_EventInfo's.
+#include "lumplot/EventInfo/Cy_ChartSelectEventInfo.h"
+
+#include "lumplot/EventInfo/Cy_ChartInfoRows.h"
+
+CY_IMPLEMENT_WIDGET_CLASS(Cy_ChartSelectEventInfo, Cy_EventInfo, 1, 0)
+
+namespace {
+
+using I = Cy_ChartSelectEventInfo;
+using cy_chart_info::Row;
+
+constexpr _MAP_OBJPROP_INFO kRows[] = {
+    Row<CyReadMember<&I::dataindex>>("dataindex", cy_chart_info::kInteger),
+    Row<CyReadMember<&I::select>>("select", cy_chart_info::kBoolean),
+    Row<CyReadMember<&I::seriesid>>("seriesid", cy_chart_info::kText),
+    Row<CyReadMember<&I::seriesindex>>("seriesindex", cy_chart_info::kInteger),
+};
+
+}  // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_ChartSelectEventInfo, Cy_EventInfo, kRows, {})
+
+Cy_ChartSelectEventInfo::Cy_ChartSelectEventInfo(Cy_Object* owner) : m_owner(owner)
+{
+}
+
+Cy_ChartSelectEventInfo::~Cy_ChartSelectEventInfo() = default;

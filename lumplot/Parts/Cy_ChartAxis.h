@@ -1,0 +1,142 @@
+// Cy_ChartAxis: the script class "ChartAxis", one axis of a Chart. The
+// same class serves the category x axis and the two value axes; which one
+// an axis is follows from its name when it is created ("xaxis", "yaxis",
+// "y2axis"). It holds the chart as its parent (not counted) and tells the
+// chart's onupdateaxis of every property change a script or the format
+// makes.
+//
+// This file holds its fields and script surface; its scale, labels,
+// measuring and drawing come with the axis painting.
+#pragma once
+
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
+
+#include <cstdint>
+
+class Cy_Chart;
+
+class Cy_ChartAxis : public Cy_Component {
+    CY_DECLARE_WIDGET_CLASS(Cy_ChartAxis, Cy_ClassObject)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    // Which axis this is, decided from the name when it is created.
+    enum AxisKind : int32_t { kNone = 0, kY = 1, kY2 = 2, kX = 3 };
+
+    Cy_ChartAxis();
+    ~Cy_ChartAxis() override;
+
+    int GetObjStatusMapCount() const override;
+    _MAP_OBJSTATUS_INFO* GetObjStatusMap() const override;
+    _MAP_OBJSTATUS_INFO* FindObjStatusInfo(const char* name) const override;
+    int GetObjPseudoMapCount() const override;
+    _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const override;
+    _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
+
+    // A change of a property the chart hears of (onupdateaxis) once it is
+    // real: the value read before and after differ.
+    int32_t SetProperty(const Cy_XString& name, const Cy_Variant& value) override;
+    int32_t InvokeSetProperty(_OBJECTPROPINFO* info, const Cy_Variant& value) override;
+
+    // The parent, when given, becomes the axis's chart.
+    int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
+    // Decides the kind from the name; nothing without a chart.
+    int32_t OnCreated() override;
+    // Drops the axis's own style values (not border, margin, padding).
+    void OnDestroy() override;
+
+    AxisKind GetKind() const { return m_kind; }
+    Cy_Chart* GetChart() const { return m_chart; }
+    // The kind an axis of that name is.
+    static AxisKind KindOfName(const char* name);
+
+    // --- style values (virtual, as the rows reach them) --------------------------
+#define CY_AXIS_STYLE_ACCESSORS(name)            \
+    virtual int32_t get_##name(Cy_Variant& out); \
+    virtual int32_t set_##name(const Cy_Variant& value);
+#define CY_AXIS_STYLES(X)                                                                                         \
+    X(axissize) X(labelalign) X(labelcolor) X(labelfont) X(labelrotate) X(labelpadding) X(markcolor) X(markfont) \
+    X(markline) X(markpadding) X(marksize) X(origincolor) X(originfont) X(originline) X(originpadding)          \
+    X(originsize) X(ruleralign) X(rulermajorline) X(rulermajorsize) X(rulerminorline) X(rulerminorsize)          \
+    X(scrollbarsize) X(titlealign) X(titlecolor) X(titlefont) X(titlepadding) X(titlerotate)
+    CY_AXIS_STYLES(CY_AXIS_STYLE_ACCESSORS)
+#undef CY_AXIS_STYLE_ACCESSORS
+    int32_t get_border(Cy_Variant& out) override;
+    int32_t set_border(const Cy_Variant& value) override;
+    int32_t get_margin(Cy_Variant& out) override;
+    int32_t set_margin(const Cy_Variant& value) override;
+    int32_t get_padding(Cy_Variant& out) override;
+    int32_t set_padding(const Cy_Variant& value) override;
+
+    // --- plain properties ----------------------------------------------------------
+    int32_t get_gdidebug(Cy_Variant& out);
+    int32_t set_gdidebug(const Cy_Variant& value);
+    int32_t get_labelmask(Cy_Variant& out);
+    int32_t set_labelmask(const Cy_Variant& value);
+    int32_t get_markdata(Cy_Variant& out);
+    int32_t set_markdata(const Cy_Variant& value);
+    int32_t get_marklabel(Cy_Variant& out);
+    int32_t set_marklabel(const Cy_Variant& value);
+    int32_t get_origindata(Cy_Variant& out);
+    int32_t set_origindata(const Cy_Variant& value);
+    int32_t get_originlabel(Cy_Variant& out);
+    int32_t set_originlabel(const Cy_Variant& value);
+    int32_t get_rulerbasetype(Cy_Variant& out);
+    int32_t set_rulerbasetype(const Cy_Variant& value);
+    int32_t get_rulersort(Cy_Variant& out);
+    int32_t set_rulersort(const Cy_Variant& value);
+    int32_t get_titletext(Cy_Variant& out);
+    int32_t set_titletext(const Cy_Variant& value);
+    int32_t get_label(Cy_Variant& out);
+    int32_t set_label(const Cy_Variant& value);
+    // The four ruler values: a number sets the bound or unit, NULL (or
+    // nothing) makes it automatic again.
+    enum RulerSlot : int { kRulerMin, kRulerMax, kRulerMajorUnit, kRulerMinorUnit, kRulerSlots };
+    int32_t GetRuler(int which, Cy_Variant& out);
+    int32_t SetRuler(int which, const Cy_Variant& value);
+    bool HasRulerValue(int which) const;
+    double GetRulerValue(int which) const;
+    enum ViewSlot : int { kViewCount, kViewMax, kViewMin, kViewSlots };
+    int32_t GetView(int which, Cy_Variant& out);
+    int32_t SetView(int which, const Cy_Variant& value);
+
+    // The axis's events.
+    Cy_ObjectPtrT<Cy_EventObject> onaxisclick, onaxisdblclick, onaxisdrag, onaxisdragmove, onaxisdrop,
+        onaxislbuttondown, onaxislbuttonup, onaxismousedown, onaxismousemove, onaxismouseup, onaxisrbuttondown,
+        onaxisrbuttonup;
+
+private:
+    friend int ResolveAxisStyles(Cy_ChartAxis& axis, struct AxisStyleSet* set);
+    // The property change as the chart hears of it (see SetProperty).
+    template <class Set, class Get>
+    int32_t ReportedSet(const char* name, Set&& set, Get&& get);
+    // A layout of the chart, unless the axis is being set up.
+    void Relayout();
+
+    int16_t m_status = 70;
+    int16_t m_previousStatus = 70;
+#define CY_AXIS_STYLE_HOLDER(name) Cy_StyleProperty name;
+    CY_AXIS_STYLES(CY_AXIS_STYLE_HOLDER)
+#undef CY_AXIS_STYLE_HOLDER
+    Cy_StyleProperty axisBorder, axisMargin, axisPadding;
+    bool m_gdiDebug = false;
+    Cy_BindExprProperty m_label;
+    Cy_XString m_labelMask;
+    double m_markData = 0;
+    Cy_XString m_markLabel;
+    double m_originData = 0;
+    Cy_XString m_originLabel;
+    int32_t m_rulerBaseType = 0;
+    double m_ruler[kRulerSlots] = {0, 0, -1, -1};
+    int32_t m_rulerSort = 0;
+    Cy_XString m_titleText;
+    int32_t m_view[kViewSlots] = {5, 4, 0};
+    Cy_Chart* m_chart = nullptr;
+    AxisKind m_kind = kNone;
+    Cy_Variant m_rawRuler[kRulerSlots];
+    bool m_reporting = false;
+};
