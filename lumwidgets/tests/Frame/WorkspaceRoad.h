@@ -44,7 +44,7 @@ inline std::string Definition(const std::string& content)
 }
 
 inline const std::string kStart = Definition(R"(
-    <ApplicationMenu id="menu"/>
+    <ApplicationMenu id="menu" idcolumn="id" captioncolumn="caption" levelcolumn="level"/>
     <FrameSet id="docs">
       <ChildFrame id="orders" formurl="Base::orders.jfdl" titletext="Orders"/>
       <ChildFrame id="stock" formurl="Base::stock.jfdl" titletext="Stock"/>
