@@ -7,6 +7,10 @@
 // second definition holds a tab frame of two served pages in a line set.
 #include "tests/Frame/WorkspaceRoad.h"
 
+#include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Form/Cy_TitlebarForm.h"
+#include "lumwidgets/Frame/Cy_TabBase.h"
+
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
@@ -54,6 +58,8 @@ TEST_F(FrameWorkspace, ArrangedMinimisedAndWalkedOverServedForms)
     EXPECT_EQ(Asked(), (std::vector<std::string>{"GET /app/start.jadl HTTP/1.1", "GET /app/td.xml HTTP/1.1",
                                                  "GET /app/default.jtheme HTTP/1.1", "GET /app/orders.jfdl HTTP/1.1",
                                                  "GET /app/stock.jfdl HTTP/1.1", "GET /app/notes.jfdl HTTP/1.1"}));
+    for (const char* name : {"orders", "stock", "notes"})
+        EXPECT_EQ(Loads(name), 1) << name;
     // Title bar 30, menu 20, status bar 30: the set fills what is left.
     ASSERT_NE(main->GetApplicationMenu(), nullptr);
     EXPECT_EQ(RectOf(main->GetApplicationMenu()), Cy_Rect(0, 30, 400, 50));
@@ -75,12 +81,13 @@ TEST_F(FrameWorkspace, ArrangedMinimisedAndWalkedOverServedForms)
     EXPECT_EQ(Rects(), "orders 0,0,133,220;stock 133,0,266,220;notes 266,0,399,220;");
     EXPECT_EQ(Logs(), "onsize orders;onsize stock;onmove stock;onsize notes;onmove notes;");
 
-    // Minimised into the strip along the bottom, the others stay.
-    Cy_FrameBase* stock = Frame("stock");
-    ASSERT_EQ(stock->onminimize(stock, nullptr), 0);
-    Pump();
+    // Minimised by its title bar's button (the press activates it) into
+    // the strip along the bottom; the others stay.
+    auto* title = dynamic_cast<Cy_TitlebarForm*>(Frame("stock")->GetTitlebar());
+    ASSERT_NE(title, nullptr);
+    ClickOn(title->GetMinButton());
     EXPECT_EQ(Rects(), "orders 0,0,133,220;stock 0,200,125,220;notes 266,0,399,220;");
-    EXPECT_EQ(Logs(), "onsize stock;onmove stock;");
+    EXPECT_EQ(Logs(), "onactivate stock;onsize stock;onmove stock;");
 
     // A click activates its frame; Ctrl held, each Tab walks on to the
     // next in stacking order, the minimised one included, back round to
@@ -126,9 +133,24 @@ TEST_F(FrameWorkspace, ASecondScreenOfTabPagesInALineSet)
     ASSERT_EQ(tabs->GetPageCount(), 2);
     for (const char* page : {"open", "done"}) {
         ASSERT_NE(FormOf(page), nullptr) << page;
+        EXPECT_EQ(Loads(page), 1) << page;
         EXPECT_STREQ(FormOf(page)->GetName(), page);
         EXPECT_EQ(RectOf(Frame(page)), Cy_Rect(0, 10, 260, 240)) << page;
     }
+    // The last page is current; a click on the first tab shows its page
+    // and hides the other.
+    Cy_TabBase* strip = tabs->GetTab();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->GetTabIndex(), 1);
+    Cy_Rect button;
+    ASSERT_EQ(strip->GetButtonRect(button, 0, 0), 0);
+    Cy_Rect at;
+    (void)strip->GetComponentCanvas()->GetCanvasRect(at, CY_COORD_SCREEN);
+    plat::headless::Click(at.left + (button.left + button.right) / 2, at.top + (button.top + button.bottom) / 2);
+    Pump();
+    EXPECT_EQ(strip->GetTabIndex(), 0);
+    EXPECT_TRUE(Frame("open")->IsVisible());
+    EXPECT_FALSE(Frame("done")->IsVisible());
 }
 
 }  // namespace

@@ -68,10 +68,12 @@ inline std::string Form(const std::string& id, const std::string& colour)
 <Layout width="120" height="80"/>
 <Script type="vexlang4.0"><![CDATA[
   var log = "";
+  var loads = 0;
   function on_activate(obj, e) { log += "onactivate " + obj.name + ";"; }
   function on_size(obj, e) { log += "onsize " + obj.name + ";"; }
   function on_move(obj, e) { log += "onmove " + obj.name + ";"; }
   function form_onload(obj, e) {
+    loads += 1;
     var frame = this.getOwnerFrame();
     frame.addEventHandler("onactivate", on_activate, this);
     frame.addEventHandler("onsize", on_size, this);
@@ -219,6 +221,16 @@ protected:
         Pump();
     }
 
+    // A click on the middle of the component, on the screen.
+    void ClickOn(Cy_Component* component)
+    {
+        Cy_Rect at;
+        if (Cy_Canvas* canvas = component ? component->GetComponentCanvas() : nullptr)
+            (void)canvas->GetCanvasRect(at, CY_COORD_SCREEN);
+        plat::headless::Click((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+        Pump();
+    }
+
     // The frame of that name anywhere under the main frame.
     Cy_FrameBase* Frame(const char* name) const { return main ? Find(main->GetContentFrame(), name) : nullptr; }
     static Cy_FrameBase* Find(Cy_FrameBase* frame, const char* name)
@@ -256,6 +268,15 @@ protected:
         const std::string text = Text(log.Deref().ToString());
         (void)form->SetVariable(Cy_XString("log"), Cy_Variant(Cy_XString("")));
         return text;
+    }
+    // How often the form in that frame ran its onload.
+    int Loads(const char* name) const
+    {
+        Cy_FormBase* form = FormOf(name);
+        Cy_Variant loads;
+        if (!form || form->GetVariable(Cy_XString("loads"), loads, 0) != 0)
+            return -1;
+        return loads.Deref().ToInt32();
     }
     // The first lines of what the server was asked for, in order.
     std::vector<std::string> Asked() const
