@@ -111,6 +111,45 @@ TEST_F(FrameWorkspace, ArrangedMinimisedAndWalkedOverServedForms)
               "onactivate orders;|onactivate stock;|onactivate notes;");
 }
 
+// Maximised, a child fills the set; the walk hands the maximised state on
+// and the one left goes back to its place; closing the maximised child by
+// its title bar maximises and activates the top-most one left.
+TEST_F(FrameWorkspace, TheMaximisedStateGoesWithTheWalkAndTheClose)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    ASSERT_TRUE(Start("start.jadl", {"orders", "stock", "notes"}));
+    Cy_FrameSet* set = Set();
+    ASSERT_NE(set, nullptr);
+    (void)Logs();
+    auto* title = dynamic_cast<Cy_TitlebarForm*>(Frame("stock")->GetTitlebar());
+    ASSERT_NE(title, nullptr);
+    ClickOn(title->GetMaxButton());
+    EXPECT_EQ(Rects(), "orders 0,0,240,132;stock 0,0,400,220;notes 40,40,280,172;");
+    EXPECT_EQ(set->GetActiveFrame(), Frame("stock"));
+    EXPECT_EQ(Logs(), "onactivate stock;onsize stock;onmove stock;");
+
+    plat::headless::KeyDown(VK_CONTROL);
+    plat::headless::KeyDown(VK_TAB);
+    plat::headless::KeyUp(VK_TAB);
+    plat::headless::KeyUp(VK_CONTROL);
+    Pump();
+    EXPECT_EQ(set->GetActiveFrame(), Frame("orders"));
+    EXPECT_EQ(Rects(), "orders 0,0,400,220;stock 20,20,260,152;notes 40,40,280,172;");
+    EXPECT_EQ(Logs(), "onactivate orders;onsize orders;onsize stock;onmove stock;");
+
+    title = dynamic_cast<Cy_TitlebarForm*>(Frame("orders")->GetTitlebar());
+    ASSERT_NE(title, nullptr);
+    ClickOn(title->GetCloseButton());
+    EXPECT_EQ(Frame("orders"), nullptr);
+    EXPECT_EQ(Tree(main.Get()), "mainframe:MainFrame[docs:FrameSet[stock:ChildFrame notes:ChildFrame]]");
+    EXPECT_EQ(set->GetActiveFrame(), Frame("notes"));
+    EXPECT_EQ(RectOf(Frame("notes")), Cy_Rect(0, 0, 400, 220));
+    EXPECT_EQ(RectOf(Frame("stock")), Cy_Rect(20, 20, 260, 152));
+    EXPECT_EQ(TakeLog("stock") + "|" + TakeLog("notes"), "|onsize notes;onmove notes;onactivate notes;");
+    // Nothing of it went to the server.
+    EXPECT_EQ(Asked().size(), 6u);
+}
+
 // The second screen: a line set holding a tab frame of two served pages
 // beside a child frame; the tab frame and the child share the width by
 // the set's separate sizes, and each page loads its own form.
