@@ -180,7 +180,10 @@ int32_t Cy_TabFramePage::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_
 int32_t Cy_TabFramePage::OnCreated()
 {
     const Cy_ObjectPtrT<Cy_TabFramePage> keep(this);
-    if (!InDesignMode() && !m_formUrl.IsEmpty())
+    // A page is completed again when its frame set and main frame both
+    // complete their children: a page that holds its form already keeps it
+    // rather than asking the server for it a second time.
+    if (!InDesignMode() && !m_formUrl.IsEmpty() && !m_mainForm)
         (void)LoadMainForm(m_formUrl);
     return Cy_FrameBase::OnCreated();
 }

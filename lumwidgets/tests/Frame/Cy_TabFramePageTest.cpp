@@ -180,4 +180,25 @@ TEST_F(TabFramePageTest, TextIsTheButtonTitle)
     EXPECT_EQ(page->GetCurOpenStatus(), CY_OPENSTATUS_NORMAL);
 }
 
+// Completed again (its frame set and its main frame both complete their
+// children), a page that holds its form asks for no other.
+TEST_F(TabFramePageTest, ACompletedPageHoldingItsFormLoadsNoOther)
+{
+    Cy_ContainerCanvas* root = MakeWindow(200, 100, 0xFFFFFFFF);
+    Cy_ObjectPtrT<NotingPage> page = NewPage(nullptr, "p");
+    // Without a canvas the address is only kept.
+    ASSERT_EQ(page->SetProperty(Cy_XString("formurl"), Text("Base::a.xfdl")), 0);
+    EXPECT_TRUE(page->loads.empty());
+    ASSERT_NE(page->CreateComponentCanvas(page.Get(), root, nullptr), nullptr);
+    (void)page->RunOnCreated();
+    EXPECT_EQ(page->loads, std::vector<std::string>{"Base::a.xfdl"});
+    Cy_ObjectPtr made(m_global->CreateClassInstance("Form"));
+    auto* form = dynamic_cast<Cy_FormBase*>(made.Get());
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(page->SetMainForm(form), 0);
+    ASSERT_EQ(page->GetMainForm(), form);
+    (void)page->RunOnCreated();
+    EXPECT_EQ(page->loads, std::vector<std::string>{"Base::a.xfdl"});
+}
+
 }  // namespace
