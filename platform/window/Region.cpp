@@ -11,6 +11,7 @@
 #include "platform/window/WinGdi.h"
 
 #include "platform/error/LastError.h"
+#include "window/Dib_p.h"
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
@@ -632,6 +633,8 @@ BOOL EqualRgn(HRGN a, HRGN b)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
+    if (plat::win::IsDibHandle(object))
+        return plat::win::DeleteDibObject(object) ? TRUE : FALSE;
     return Table().Remove(static_cast<HRGN>(object)) ? TRUE : FALSE;
 }
 

@@ -1,0 +1,117 @@
+// Bind contexts and the class-object-by-URL entry: the callback a context
+// holds is counted, and a class that is not here ends as a failed binding
+// with nothing fetched.
+#include "platform/com/UrlMon.h"
+
+#include "platform/com/ClassRegistry.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr CLSID kNowhere = {0x0DDC0DE5, 0x0001, 0x0002, {9, 8, 7, 6, 5, 4, 3, 2}};
+
+// Logs the calls a binding makes and counts its references.
+class LoggingCallback final : public IBindStatusCallback {
+public:
+    HRESULT QueryInterface(REFIID, void** object) override
+    {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG AddRef() override { return static_cast<ULONG>(++count); }
+    ULONG Release() override { return static_cast<ULONG>(--count); }
+    HRESULT OnStartBinding(DWORD, IBinding* binding) override
+    {
+        log.push_back(binding ? "start with binding" : "start");
+        return S_OK;
+    }
+    HRESULT GetPriority(LONG*) override { return S_OK; }
+    HRESULT OnLowResource(DWORD) override { return S_OK; }
+    HRESULT OnProgress(ULONG, ULONG, ULONG, LPCWSTR) override
+    {
+        log.push_back("progress");
+        return S_OK;
+    }
+    HRESULT OnStopBinding(HRESULT result, LPCWSTR) override
+    {
+        log.push_back(result == INET_E_DOWNLOAD_FAILURE ? "stop failed" : "stop");
+        return S_OK;
+    }
+    HRESULT GetBindInfo(DWORD*, BINDINFO*) override { return S_OK; }
+    HRESULT OnDataAvailable(DWORD, DWORD, FORMATETC*, STGMEDIUM*) override
+    {
+        log.push_back("data");
+        return S_OK;
+    }
+    HRESULT OnObjectAvailable(REFIID, IUnknown*) override
+    {
+        log.push_back("object");
+        return S_OK;
+    }
+    int count = 0;
+    std::vector<std::string> log;
+};
+
+TEST(UrlMon, BindContextHoldsOneCallbackCounted)
+{
+    LoggingCallback first;
+    LoggingCallback second;
+    IBindCtx* context = reinterpret_cast<IBindCtx*>(&first);
+    EXPECT_EQ(CreateBindCtx(1, &context), E_INVALIDARG);
+    EXPECT_EQ(context, nullptr);
+    EXPECT_EQ(CreateBindCtx(0, nullptr), E_INVALIDARG);
+    ASSERT_EQ(CreateBindCtx(0, &context), S_OK);
+
+    EXPECT_EQ(RegisterBindStatusCallback(context, nullptr, nullptr, 0), E_INVALIDARG);
+    EXPECT_EQ(RegisterBindStatusCallback(context, &first, nullptr, 0), S_OK);
+    EXPECT_EQ(first.count, 1);
+    // The one before comes back with a reference of its own.
+    IBindStatusCallback* previous = nullptr;
+    EXPECT_EQ(RegisterBindStatusCallback(context, &second, &previous, 0), S_OK);
+    EXPECT_EQ(previous, &first);
+    EXPECT_EQ(first.count, 1);
+    previous->Release();
+    EXPECT_EQ(first.count, 0);
+    EXPECT_EQ(RevokeBindStatusCallback(context, &first), E_FAIL);
+    EXPECT_EQ(RevokeBindStatusCallback(context, &second), S_OK);
+    EXPECT_EQ(second.count, 0);
+    // The context gives its callback back when it goes.
+    EXPECT_EQ(RegisterBindStatusCallback(context, &second, nullptr, 0), S_OK);
+    context->Release();
+    EXPECT_EQ(second.count, 0);
+}
+
+TEST(UrlMon, ClassNotHereEndsAsAFailedBinding)
+{
+    IBindCtx* context = nullptr;
+    ASSERT_EQ(CreateBindCtx(0, &context), S_OK);
+    LoggingCallback callback;
+    ASSERT_EQ(RegisterBindStatusCallback(context, &callback, nullptr, 0), S_OK);
+    void* object = &callback;
+    // Whatever the code base names, nothing is fetched: no progress, no
+    // data, no object.
+    for (const char16_t* codeBase : {u"http://example.com/x.cab#Version=1,0,0,0", u"file:///tmp/x.so", u""}) {
+        EXPECT_EQ(CoGetClassObjectFromURL(kNowhere, codeBase, 1, 0, nullptr, context, CLSCTX_INPROC_SERVER, nullptr,
+                                          IID_IClassFactory, &object),
+                  INET_E_DOWNLOAD_FAILURE);
+        EXPECT_EQ(object, nullptr);
+    }
+    const std::vector<std::string> expected = {"start", "stop failed", "start", "stop failed", "start",
+                                               "stop failed"};
+    EXPECT_EQ(callback.log, expected);
+    EXPECT_EQ(callback.count, 1);
+    context->Release();
+    // No context, or no out pointer.
+    EXPECT_EQ(CoGetClassObjectFromURL(kNowhere, nullptr, 0, 0, nullptr, nullptr, CLSCTX_ALL, nullptr,
+                                      IID_IClassFactory, &object),
+              INET_E_DOWNLOAD_FAILURE);
+    EXPECT_EQ(CoGetClassObjectFromURL(kNowhere, nullptr, 0, 0, nullptr, nullptr, CLSCTX_ALL, nullptr,
+                                      IID_IClassFactory, nullptr),
+              E_INVALIDARG);
+}
+
+}  // namespace
