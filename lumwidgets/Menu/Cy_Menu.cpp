@@ -336,6 +336,13 @@ int Cy_Menu::BindInnerDataset()
         if (!IsInit())
             Redraw(4);
     }
+    // autohotkey may have been read before the rows were there (a form
+    // dataset named in the definition binds when the form is created):
+    // the keys are those of the rows bound now.
+    if (AutoHotKeyOn()) {
+        UnRegisterHotKey();
+        RegisterHotKey();
+    }
     return result;
 }
 

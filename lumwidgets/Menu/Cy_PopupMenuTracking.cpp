@@ -13,6 +13,8 @@
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
+
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
@@ -133,13 +135,30 @@ int Cy_PopupMenu::IsPopup() const
     return popupWindow && popupWindow->IsPopup() ? 1 : 0;
 }
 
-int Cy_PopupMenu::ShowPopup(const Cy_Rect& rect)
+int Cy_PopupMenu::ShowMangedPopup(const Cy_Rect& rect)
 {
     if (!EnsurePopupWindow())
         return 0;
     const int w = std::max(0, int(rect.Width())), h = std::max(0, int(rect.Height()));
     MovePosition(Cy_Rect(0, 0, w, h));
     return popupWindow->Popup(rect.left, rect.top, w, h, nullptr);
+}
+
+int Cy_PopupMenu::ShowPopup(const Cy_Rect& rect)
+{
+    const int shown = ShowMangedPopup(rect);
+    if (shown)
+        if (Cy_FrameState* state = Cy_FrameStateOf(GetPlatformGlobal()))
+            state->SetPopupOpen(1);
+    return shown;
+}
+
+// A child menu closes while its parent stays open (a sibling item's child
+// takes its place): the flag is the open chain's, which the root clears.
+bool Cy_PopupMenu::ParentMenuShown() const
+{
+    const auto* parent = dynamic_cast<const Cy_PopupMenu*>(GetParentObject());
+    return parent && parent->IsPopup();
 }
 
 int Cy_PopupMenu::ClosePopup()
@@ -160,6 +179,9 @@ int Cy_PopupMenu::ClosePopup()
     }
     currentRow = hotRow = -1;
     Redraw(4);
+    if (!ParentMenuShown())
+        if (Cy_FrameState* state = Cy_FrameStateOf(GetPlatformGlobal()))
+            state->SetPopupOpen(0);
     return result;
 }
 

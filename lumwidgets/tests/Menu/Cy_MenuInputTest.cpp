@@ -247,6 +247,22 @@ TEST_F(MenuInputTest, HotKeysFireForEnabledItemsOnly)
     EXPECT_EQ(notes, std::vector<std::string>{});
 }
 
+// autohotkey read before the rows (a form dataset named in the definition
+// binds later): the keys are those of the rows bound, and rows bound again
+// replace them.
+TEST_F(MenuInputTest, AutoHotKeyOnBeforeTheRowsTakesTheRowsKeys)
+{
+    ASSERT_EQ(bar->set_innerdataset(Cy_Variant(Cy_XString())), 0);
+    Set("autohotkey", "true");
+    Bind(kRows);
+    ASSERT_NE(bar->hotKey, nullptr);
+    const int ctrlE = Cy_HotKey::ConvToKeyCode(Cy_XString("Ctrl+E"));
+    EXPECT_NE(bar->hotKey->Find(ctrlE), -1);
+    Bind({{0, "File", "", "Ctrl+F"}});
+    EXPECT_EQ(bar->hotKey->Find(ctrlE), -1);
+    EXPECT_NE(bar->hotKey->Find(Cy_HotKey::ConvToKeyCode(Cy_XString("Ctrl+F"))), -1);
+}
+
 TEST_F(MenuInputTest, TrackPopupOpensAnItemsDropDownAtAnOffset)
 {
     Cy_Variant result;

@@ -11,6 +11,9 @@
 #include "lumwidgets/Menu/Cy_MenuClickEventInfo.h"
 #include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -626,6 +629,34 @@ TEST_F(PopupMenuInputTest, SubMenusOpenBesideTheirItemAndTellTheRoot)
     EXPECT_EQ(notes, std::vector<std::string>{"onmenuclick(m3,a.txt)"});
     EXPECT_EQ(menu->IsPopup(), 0);
     EXPECT_EQ(child->IsPopup(), 0);
+}
+
+// The application's popup-open flag follows the open chain: set while the
+// menu is shown, kept while a child gives way to a sibling's, cleared when
+// the menu closes; a menu a form shows for a component leaves it alone.
+TEST_F(PopupMenuInputTest, ThePopupOpenFlagFollowsTheShownMenu)
+{
+    Cy_FrameState* state = Cy_FrameStateOf(m_global);
+    ASSERT_NE(state, nullptr);
+    const auto open = [&] { return (m_global->GetApplication()->GetStatusFlags() & 0x10) != 0; };
+    EXPECT_FALSE(open());
+    ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(400)), Cy_Variant(int32_t(300))}), 0);
+    EXPECT_TRUE(open());
+    EXPECT_EQ(state->IsPopupOpen(), 1);
+    plat::headless::MouseMove(405, 300 + 21 + 9);
+    Pump();
+    ASSERT_EQ(menu->IsChildPopup(), 1);
+    plat::headless::MouseMove(405, 300 + 9);
+    Pump();
+    ASSERT_EQ(menu->IsChildPopup(), 0);
+    EXPECT_TRUE(open()) << "a child closing leaves its parent open";
+    Cy_Variant closed;
+    ASSERT_EQ(menu->CallMethod(Cy_XString("closePopup"), nullptr, 0, closed), 0);
+    EXPECT_FALSE(open());
+    ASSERT_EQ(menu->ShowMangedPopup(Cy_Rect(400, 300, 480, 380)), 1);
+    ASSERT_EQ(menu->IsPopup(), 1);
+    EXPECT_FALSE(open());
+    (void)menu->ClosePopup();
 }
 
 TEST_F(PopupMenuInputTest, RightOpensTheSubMenuAndLeftClosesIt)
