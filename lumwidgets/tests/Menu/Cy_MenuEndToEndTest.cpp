@@ -37,11 +37,9 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "platform/image/PngWrite.h"
 #include "platform/module/Module.h"
 #include "platform/tray/ShellNotify.h"
 #include "platform/window/Headless.h"
-#include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 #include "tests/Form/FormScene.h"
@@ -483,8 +481,10 @@ TEST_F(MenuEndToEnd, MenusPopupsAndTheTrayAsAUserDrivesThem)
     ASSERT_TRUE(trayMenu->IsPopup());
     EXPECT_TRUE(PopupOpen());
     const Cy_Rect trayRect = WindowRect(trayMenu.Get());
+    // Its right edge at the point, its bottom one item below it.
     EXPECT_EQ(trayRect.right, trayAt.x);
-    EXPECT_LE(trayRect.bottom, kSecond.monitor.bottom);
+    EXPECT_EQ(trayRect.bottom, trayAt.y + 20);
+    EXPECT_EQ(trayRect.Height(), 2 * 20);
     EXPECT_GE(trayRect.left, kSecond.monitor.left);
     EXPECT_TRUE(OnAMonitor(trayRect));
     Click(ItemOf(trayMenu.Get(), 1));
