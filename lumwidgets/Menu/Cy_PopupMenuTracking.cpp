@@ -242,7 +242,9 @@ int32_t Cy_PopupMenu::method_trackPopup(const Cy_Variant* args, int argc, Cy_Var
     (void)ClosePopup();
     if (!ShowPopup(rect))
         return 0;
-    currentRow = 0;
+    // A menu without rows shows nothing to choose: Enter must not fire a
+    // click for a row that is not there.
+    currentRow = GetDataCount() > 0 ? 0 : -1;
     if (captureMode && canvas) {
         (void)canvas->SetCapture();
         captureStatusPrev = captureStatus;

@@ -263,6 +263,20 @@ TEST_F(MenuInputTest, AutoHotKeyOnBeforeTheRowsTakesTheRowsKeys)
     EXPECT_NE(bar->hotKey->Find(Cy_HotKey::ConvToKeyCode(Cy_XString("Ctrl+F"))), -1);
 }
 
+// Rows bound again while a drop-down is open: it closes and holds the new
+// rows, so that no key chooses a row of the old ones.
+TEST_F(MenuInputTest, RowsBoundAgainCloseTheDropDown)
+{
+    Press(ItemPoint(0));
+    Release(ItemPoint(0));
+    ASSERT_EQ(bar->IsPopupShown(), 1);
+    Bind({{0, "File"}, {1, "Open"}});
+    EXPECT_EQ(bar->IsPopupShown(), 0);
+    ASSERT_NE(bar->GetPopupMenu(), nullptr);
+    EXPECT_EQ(bar->GetPopupMenu()->GetDataCount(), 2);
+    EXPECT_EQ(bar->GetPopupMenu()->GetDataset(), bar->GetDataset());
+}
+
 TEST_F(MenuInputTest, TrackPopupOpensAnItemsDropDownAtAnOffset)
 {
     Cy_Variant result;

@@ -546,6 +546,26 @@ TEST_F(PopupMenuInputTest, TrackPopupOpensBesideThePointOnItsMonitor)
     EXPECT_EQ(menu->CallMethod(Cy_XString("getInnerDataset"), nullptr, 0, empty), 0);
 }
 
+// Tracked before any rows are bound, the menu has nothing chosen: Enter
+// fires no click.
+TEST_F(PopupMenuTest, ATrackedMenuWithoutRowsChoosesNothing)
+{
+    std::vector<std::string> notes;
+    Cy_ObjectPtrT<MenuListener> listener(new MenuListener("onmenuclick", &notes));
+    menu->GetEventObject(Cy_XString("onmenuclick"))
+        ->AddHandler(listener.Get(), CyEventHandler(&MenuListener::Handle));
+    ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(100)), Cy_Variant(int32_t(100))}), 0);
+    EXPECT_EQ(menu->currentRow, -1);
+    CY_WINMSG_KEY_ARG record{};
+    record.size = sizeof(record);
+    record.code = 0x500;
+    record.virtualKey = int32_t(VK_RETURN);
+    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+    (void)menu->OnKeyDown(menu->GetComponentCanvas(), info.Get());
+    EXPECT_EQ(notes, std::vector<std::string>{});
+    (void)menu->ClosePopup();
+}
+
 TEST_F(PopupMenuInputTest, AClickOutsideClosesUnlessTrackedWithoutCapture)
 {
     // The form's window lies at the screen's origin; the menu opens over
