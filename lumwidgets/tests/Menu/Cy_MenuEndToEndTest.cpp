@@ -507,9 +507,29 @@ TEST_F(MenuEndToEnd, MenusPopupsAndTheTrayAsAUserDrivesThem)
     EXPECT_EQ(Text(shown.Deref().ToString()), "125%");
     EXPECT_EQ(form->GetZoom(), 125);
 
+    // 7. The popup division opened below the Edit at its design size,
+    // 100 x 60 at the form's zoom of 125%; a click inside keeps it, a
+    // click on the frame's window closes it.
+    Listen(div, "onpopup", "popupDiv.onpopup");
+    Listen(div, "oncloseup", "popupDiv.oncloseup");
+    const Cy_Point belowEdit = Screen(edit, Cy_Point(0, 24));
+    Cy_Variant place[2] = {Cy_Variant(int32_t(belowEdit.x)), Cy_Variant(int32_t(belowEdit.y))}, opened;
+    ASSERT_EQ(div->CallMethod(Cy_XString("trackPopupAsync"), place, 2, opened), 0);
+    ASSERT_TRUE(div->IsPopup());
+    EXPECT_FALSE(PopupOpen()) << "a division is no popup menu";
+    Cy_Rect divRect;
+    (void)div->GetComponentCanvas()->GetCanvasRect(divRect, CY_COORD_SCREEN);
+    EXPECT_EQ(divRect, Cy_Rect(belowEdit.x, belowEdit.y, belowEdit.x + 125, belowEdit.y + 75));
+    EXPECT_TRUE(OnAMonitor(divRect));
+    Click(Cy_Point(divRect.left + 20, divRect.top + 20));
+    EXPECT_TRUE(div->IsPopup());
+    Click(Screen(tab, Cy_Point(100, 100)));
+    EXPECT_FALSE(div->IsPopup());
+
     EXPECT_EQ(log, (std::vector<std::string>{"bar.onmenuclick(save)", "bar.onmenuclick(save)", "bar.onmenuclick(open)",
                                              "context.onmenuclick(111)",
-                                             "tab.onchanged", "tray.onrbuttonup", "tray.onmenuclick(exit)"}));
+                                             "tab.onchanged", "tray.onrbuttonup", "tray.onmenuclick(exit)",
+                                             "popupDiv.onpopup", "popupDiv.oncloseup"}));
     EXPECT_TRUE(NoPopupShown(*form));
     EXPECT_FALSE(PopupOpen());
 
