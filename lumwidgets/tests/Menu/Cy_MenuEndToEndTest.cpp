@@ -6,9 +6,11 @@
 // (levels 0,1,1,0,0,1, one row with the hot key "CTRL+O"), a Tab of three
 // pages (one from a url), an Edit and a PopupDiv. Input goes in through
 // the headless window layer as a user gives it: a drop-down opened with a
-// click, Down, Enter; Ctrl+O; a right click in the Edit and a command
+// click and a row clicked, then Enter, Down, Enter on the bar; Ctrl+O; a
+// right click in the Edit and a command
 // picked from its menu; Ctrl+Tab; the tray icon's right button, whose
-// handler tracks the tray's menu; "125%" in the zoom selector. Asserted:
+// handler tracks the tray's menu; "125%" in the zoom selector; the popup
+// division opened below the Edit and closed by a click beside it. Asserted:
 // one event log, where the popups opened on the test monitors, what the
 // server was asked for, the application's popup-open flag and that no
 // popup window stays open. A drop-down with its child open over the tabs
