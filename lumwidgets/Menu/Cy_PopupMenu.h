@@ -141,7 +141,6 @@ public:
     // flag cleared unless a parent menu is still shown; 1.
     int ClosePopup();
     int IsPopup() const;
-    bool ParentMenuShown() const;
     Cy_PopupComponent* GetPopupWindow() const { return popupWindow.Get(); }
     int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     // A menu that loses the pointer it took closes.
@@ -236,6 +235,8 @@ private:
     // The menu's own window, made on first showing; the menu's canvas
     // moves into it then.
     int EnsurePopupWindow();
+    // Whether this is a child menu whose parent is still shown.
+    bool ParentMenuShown() const;
 
     // The child's onmenuclick: fired again here with the same info, then
     // this popup closes, so every level up to the root tells of it.

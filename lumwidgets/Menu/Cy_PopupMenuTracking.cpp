@@ -14,7 +14,6 @@
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
-
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
@@ -164,7 +163,8 @@ bool Cy_PopupMenu::ParentMenuShown() const
 int Cy_PopupMenu::ClosePopup()
 {
     int result = 1;
-    if (IsPopup()) {
+    const bool shown = IsPopup();
+    if (shown) {
         Cy_Window* window = canvas ? canvas->GetRootWindow() : nullptr;
         if (window && window->GetCapture() == canvas.Get()) {
             // Let go on purpose: not a loss that closes the menu again.
@@ -179,7 +179,9 @@ int Cy_PopupMenu::ClosePopup()
     }
     currentRow = hotRow = -1;
     Redraw(4);
-    if (!ParentMenuShown())
+    // Only a menu that was shown lets the flag go: closing one that is not
+    // (as trackPopup does first) leaves another open menu's flag.
+    if (shown && !ParentMenuShown())
         if (Cy_FrameState* state = Cy_FrameStateOf(GetPlatformGlobal()))
             state->SetPopupOpen(0);
     return result;

@@ -677,6 +677,17 @@ TEST_F(PopupMenuInputTest, ThePopupOpenFlagFollowsTheShownMenu)
     ASSERT_EQ(menu->IsPopup(), 1);
     EXPECT_FALSE(open());
     (void)menu->ClosePopup();
+
+    // Closing a menu that is not shown leaves another's flag.
+    ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(400)), Cy_Variant(int32_t(300))}), 0);
+    ASSERT_TRUE(open());
+    Cy_ObjectPtrT<Cy_PopupMenu> other(static_cast<Cy_PopupMenu*>(menu->GetClassObject()->CreateInstanceObject()));
+    ASSERT_NE(other, nullptr);
+    other->SetPlatformGlobal(m_global);
+    EXPECT_EQ(other->ClosePopup(), 1);
+    EXPECT_TRUE(open());
+    (void)menu->ClosePopup();
+    EXPECT_FALSE(open());
 }
 
 TEST_F(PopupMenuInputTest, RightOpensTheSubMenuAndLeftClosesIt)
