@@ -130,8 +130,8 @@ int32_t Cy_Form::OpenContextMenu(Cy_Object* component, Cy_Point point)
     Cy_Window* window = GetWindow();
     menu->MeasureMenu(size, window ? window->GetPainter() : nullptr);
     const Cy_Point far(point.x + size.cx, point.y + size.cy);
-    (void)menu->ShowPopup(Cy_Rect(std::min(point.x, far.x), std::min(point.y, far.y), std::max(point.x, far.x),
-                                  std::max(point.y, far.y)));
+    (void)menu->ShowMangedPopup(Cy_Rect(std::min(point.x, far.x), std::min(point.y, far.y),
+                                        std::max(point.x, far.x), std::max(point.y, far.y)));
     return 0;
 }
 

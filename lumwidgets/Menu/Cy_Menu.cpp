@@ -336,6 +336,19 @@ int Cy_Menu::BindInnerDataset()
         if (!IsInit())
             Redraw(4);
     }
+    // A drop-down made for the rows bound before would show and choose
+    // rows that are gone: it closes and takes the rows bound now.
+    if (m_popup) {
+        (void)ClosePopupMenu();
+        m_popup->SetMenuInfo(m_dataset.Get(), m_popup->GetFirstRow(), m_columnIndex);
+    }
+    // autohotkey may have been read before the rows were there (a form
+    // dataset named in the definition binds when the form is created):
+    // the keys are those of the rows bound now.
+    if (AutoHotKeyOn()) {
+        UnRegisterHotKey();
+        RegisterHotKey();
+    }
     return result;
 }
 

@@ -9,6 +9,7 @@
 
 #include "lumbase/object/Cy_ScriptRows.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
@@ -210,6 +211,13 @@ Cy_Object* Cy_PopupMenu::GetBindDataset()
 {
     Cy_Object* object = m_innerdataset.Deref().ToObject();
     return object && object->IsInstanceOf(Cy_Dataset::_TypeCode()) ? object : nullptr;
+}
+
+Cy_PlatformGlobal* Cy_PopupMenu::GetPlatformGlobal()
+{
+    if (Cy_PlatformGlobal* global = Cy_ContainerComponent::GetPlatformGlobal())
+        return global;
+    return Cy_PlatformGlobalCast::FromObject(GetRunBaseObject());
 }
 
 // --- the inner dataset -----------------------------------------------------------------------

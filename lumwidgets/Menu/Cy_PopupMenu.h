@@ -54,6 +54,9 @@ public:
     void OnDestroy() override;
     int GetBindDatasetType() override { return 32; }
     Cy_Object* GetBindDataset() override;
+    // A menu that lives outside any form (a tray's) answers the global it
+    // was given, which its parent object cannot tell.
+    Cy_PlatformGlobal* GetPlatformGlobal() override;
 
     // --- the inner dataset and its columns --------------------------------------------------
     // Resolves innerdataset (a dataset, a dataset's name in the form or the
@@ -128,9 +131,14 @@ public:
     Cy_ObjectPtrT<Cy_EventObject> onpopup;
 
     // --- showing and closing (Cy_PopupMenuTracking.cpp) -------------------------------------
-    // Opens the menu's window at a screen rectangle; 1 on success.
+    // Opens the menu's window at a screen rectangle; 1 on success. While
+    // it is shown the application's popup-open flag is set.
     int ShowPopup(const Cy_Rect& rect);
-    // Hides an open menu: capture released, rows cleared; 1.
+    // The same for a menu a form shows for a component (its context
+    // menu): the popup-open flag stays as it is.
+    int ShowMangedPopup(const Cy_Rect& rect);
+    // Hides an open menu: capture released, rows cleared, the popup-open
+    // flag cleared unless a parent menu is still shown; 1.
     int ClosePopup();
     int IsPopup() const;
     Cy_PopupComponent* GetPopupWindow() const { return popupWindow.Get(); }
@@ -227,6 +235,8 @@ private:
     // The menu's own window, made on first showing; the menu's canvas
     // moves into it then.
     int EnsurePopupWindow();
+    // Whether this is a child menu whose parent is still shown.
+    bool ParentMenuShown() const;
 
     // The child's onmenuclick: fired again here with the same info, then
     // this popup closes, so every level up to the root tells of it.

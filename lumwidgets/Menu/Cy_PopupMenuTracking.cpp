@@ -13,6 +13,7 @@
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
@@ -133,7 +134,7 @@ int Cy_PopupMenu::IsPopup() const
     return popupWindow && popupWindow->IsPopup() ? 1 : 0;
 }
 
-int Cy_PopupMenu::ShowPopup(const Cy_Rect& rect)
+int Cy_PopupMenu::ShowMangedPopup(const Cy_Rect& rect)
 {
     if (!EnsurePopupWindow())
         return 0;
@@ -142,10 +143,28 @@ int Cy_PopupMenu::ShowPopup(const Cy_Rect& rect)
     return popupWindow->Popup(rect.left, rect.top, w, h, nullptr);
 }
 
+int Cy_PopupMenu::ShowPopup(const Cy_Rect& rect)
+{
+    const int shown = ShowMangedPopup(rect);
+    if (shown)
+        if (Cy_FrameState* state = Cy_FrameStateOf(GetPlatformGlobal()))
+            state->SetPopupOpen(1);
+    return shown;
+}
+
+// A child menu closes while its parent stays open (a sibling item's child
+// takes its place): the flag is the open chain's, which the root clears.
+bool Cy_PopupMenu::ParentMenuShown() const
+{
+    const auto* parent = dynamic_cast<const Cy_PopupMenu*>(GetParentObject());
+    return parent && parent->IsPopup();
+}
+
 int Cy_PopupMenu::ClosePopup()
 {
     int result = 1;
-    if (IsPopup()) {
+    const bool shown = IsPopup();
+    if (shown) {
         Cy_Window* window = canvas ? canvas->GetRootWindow() : nullptr;
         if (window && window->GetCapture() == canvas.Get()) {
             // Let go on purpose: not a loss that closes the menu again.
@@ -160,6 +179,11 @@ int Cy_PopupMenu::ClosePopup()
     }
     currentRow = hotRow = -1;
     Redraw(4);
+    // Only a menu that was shown lets the flag go: closing one that is not
+    // (as trackPopup does first) leaves another open menu's flag.
+    if (shown && !ParentMenuShown())
+        if (Cy_FrameState* state = Cy_FrameStateOf(GetPlatformGlobal()))
+            state->SetPopupOpen(0);
     return result;
 }
 
@@ -220,7 +244,9 @@ int32_t Cy_PopupMenu::method_trackPopup(const Cy_Variant* args, int argc, Cy_Var
     (void)ClosePopup();
     if (!ShowPopup(rect))
         return 0;
-    currentRow = 0;
+    // A menu without rows shows nothing to choose: Enter must not fire a
+    // click for a row that is not there.
+    currentRow = GetDataCount() > 0 ? 0 : -1;
     if (captureMode && canvas) {
         (void)canvas->SetCapture();
         captureStatusPrev = captureStatus;

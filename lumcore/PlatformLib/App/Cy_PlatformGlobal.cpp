@@ -599,3 +599,18 @@ int32_t Cy_PlatformGlobal::ClearFormDefinition(const Cy_XString& url)
 {
     return m_formDocs.ClearItem(url);
 }
+
+int Cy_PlatformGlobal::IsPopupOpen() const
+{
+    const Cy_ApplicationObject* application = GetApplication();
+    return application && (application->GetStatusFlags() & Cy_ApplicationObject::kStatusPopupOpen) ? 1 : 0;
+}
+
+void Cy_PlatformGlobal::SetPopupOpen(int open)
+{
+    Cy_ApplicationObject* application = GetApplication();
+    if (!application)
+        return;
+    const uint32_t flags = application->GetStatusFlags() & ~uint32_t(Cy_ApplicationObject::kStatusPopupOpen);
+    application->SetStatusFlags(flags | (open ? uint32_t(Cy_ApplicationObject::kStatusPopupOpen) : 0u));
+}

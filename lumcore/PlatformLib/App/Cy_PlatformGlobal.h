@@ -429,6 +429,8 @@ public:
     std::vector<Cy_FrameBase*> GetOpenFrames() const override;
     int IsApplicationExiting() const override;
     int32_t ClearFormDefinition(const Cy_XString& url) override;
+    int IsPopupOpen() const override;
+    void SetPopupOpen(int open) override;
     // The application's IME state; touched on window threads only.
     Cy_ImeGlobalState& GetImeState() override { return m_ime; }
 

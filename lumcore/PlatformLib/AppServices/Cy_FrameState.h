@@ -47,6 +47,11 @@ public:
     // Drops the form definition cached under a URL (form text is built
     // under a pseudo URL that must not stay cached).
     virtual int32_t ClearFormDefinition(const Cy_XString& url) = 0;
+    // The application object's popup-open flag (0x10 of its status
+    // flags): set while a popup menu is shown; nothing without an
+    // application.
+    virtual int IsPopupOpen() const = 0;
+    virtual void SetPopupOpen(int open) = 0;
 
 protected:
     ~Cy_FrameState() = default;

@@ -320,6 +320,10 @@ public:
     enum : uint8_t { kOptionWheelOnFocusedCombo = 0x4 };
     uint8_t GetOptionFlags() const { return m_optionFlags; }
     void SetOptionFlags(uint8_t flags) { m_optionFlags = flags; }
+    // The status flags: 0x10 while a popup menu is shown.
+    enum : uint32_t { kStatusPopupOpen = 0x10 };
+    uint32_t GetStatusFlags() const { return m_statusFlags; }
+    void SetStatusFlags(uint32_t flags) { m_statusFlags = flags; }
     int32_t GetFileSecureLevel() const { return m_fileSecureLevel; }
     int32_t GetNetworkSecureLevel() const { return m_networkSecureLevel; }
     int32_t GetErrorLevel() const { return m_errorLevel; }
@@ -515,6 +519,7 @@ private:
     int32_t m_enableTouchEvent = 0;
     int32_t m_enableAccessibility = 0;
     uint8_t m_optionFlags = 0;
+    uint32_t m_statusFlags = 0;
     int32_t m_enableAnimation = 1;
     int32_t m_okCloseButton = 0;
     int32_t m_fullScreen = 0;

@@ -247,6 +247,36 @@ TEST_F(MenuInputTest, HotKeysFireForEnabledItemsOnly)
     EXPECT_EQ(notes, std::vector<std::string>{});
 }
 
+// autohotkey read before the rows (a form dataset named in the definition
+// binds later): the keys are those of the rows bound, and rows bound again
+// replace them.
+TEST_F(MenuInputTest, AutoHotKeyOnBeforeTheRowsTakesTheRowsKeys)
+{
+    ASSERT_EQ(bar->set_innerdataset(Cy_Variant(Cy_XString())), 0);
+    Set("autohotkey", "true");
+    Bind(kRows);
+    ASSERT_NE(bar->hotKey, nullptr);
+    const int ctrlE = Cy_HotKey::ConvToKeyCode(Cy_XString("Ctrl+E"));
+    EXPECT_NE(bar->hotKey->Find(ctrlE), -1);
+    Bind({{0, "File", "", "Ctrl+F"}});
+    EXPECT_EQ(bar->hotKey->Find(ctrlE), -1);
+    EXPECT_NE(bar->hotKey->Find(Cy_HotKey::ConvToKeyCode(Cy_XString("Ctrl+F"))), -1);
+}
+
+// Rows bound again while a drop-down is open: it closes and holds the new
+// rows, so that no key chooses a row of the old ones.
+TEST_F(MenuInputTest, RowsBoundAgainCloseTheDropDown)
+{
+    Press(ItemPoint(0));
+    Release(ItemPoint(0));
+    ASSERT_EQ(bar->IsPopupShown(), 1);
+    Bind({{0, "File"}, {1, "Open"}});
+    EXPECT_EQ(bar->IsPopupShown(), 0);
+    ASSERT_NE(bar->GetPopupMenu(), nullptr);
+    EXPECT_EQ(bar->GetPopupMenu()->GetDataCount(), 2);
+    EXPECT_EQ(bar->GetPopupMenu()->GetDataset(), bar->GetDataset());
+}
+
 TEST_F(MenuInputTest, TrackPopupOpensAnItemsDropDownAtAnOffset)
 {
     Cy_Variant result;

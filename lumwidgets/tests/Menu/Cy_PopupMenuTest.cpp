@@ -11,6 +11,9 @@
 #include "lumwidgets/Menu/Cy_MenuClickEventInfo.h"
 #include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -543,6 +546,26 @@ TEST_F(PopupMenuInputTest, TrackPopupOpensBesideThePointOnItsMonitor)
     EXPECT_EQ(menu->CallMethod(Cy_XString("getInnerDataset"), nullptr, 0, empty), 0);
 }
 
+// Tracked before any rows are bound, the menu has nothing chosen: Enter
+// fires no click.
+TEST_F(PopupMenuTest, ATrackedMenuWithoutRowsChoosesNothing)
+{
+    std::vector<std::string> notes;
+    Cy_ObjectPtrT<MenuListener> listener(new MenuListener("onmenuclick", &notes));
+    menu->GetEventObject(Cy_XString("onmenuclick"))
+        ->AddHandler(listener.Get(), CyEventHandler(&MenuListener::Handle));
+    ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(100)), Cy_Variant(int32_t(100))}), 0);
+    EXPECT_EQ(menu->currentRow, -1);
+    CY_WINMSG_KEY_ARG record{};
+    record.size = sizeof(record);
+    record.code = 0x500;
+    record.virtualKey = int32_t(VK_RETURN);
+    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+    (void)menu->OnKeyDown(menu->GetComponentCanvas(), info.Get());
+    EXPECT_EQ(notes, std::vector<std::string>{});
+    (void)menu->ClosePopup();
+}
+
 TEST_F(PopupMenuInputTest, AClickOutsideClosesUnlessTrackedWithoutCapture)
 {
     // The form's window lies at the screen's origin; the menu opens over
@@ -626,6 +649,45 @@ TEST_F(PopupMenuInputTest, SubMenusOpenBesideTheirItemAndTellTheRoot)
     EXPECT_EQ(notes, std::vector<std::string>{"onmenuclick(m3,a.txt)"});
     EXPECT_EQ(menu->IsPopup(), 0);
     EXPECT_EQ(child->IsPopup(), 0);
+}
+
+// The application's popup-open flag follows the open chain: set while the
+// menu is shown, kept while a child gives way to a sibling's, cleared when
+// the menu closes; a menu a form shows for a component leaves it alone.
+TEST_F(PopupMenuInputTest, ThePopupOpenFlagFollowsTheShownMenu)
+{
+    Cy_FrameState* state = Cy_FrameStateOf(m_global);
+    ASSERT_NE(state, nullptr);
+    const auto open = [&] { return (m_global->GetApplication()->GetStatusFlags() & 0x10) != 0; };
+    EXPECT_FALSE(open());
+    ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(400)), Cy_Variant(int32_t(300))}), 0);
+    EXPECT_TRUE(open());
+    EXPECT_EQ(state->IsPopupOpen(), 1);
+    plat::headless::MouseMove(405, 300 + 21 + 9);
+    Pump();
+    ASSERT_EQ(menu->IsChildPopup(), 1);
+    plat::headless::MouseMove(405, 300 + 9);
+    Pump();
+    ASSERT_EQ(menu->IsChildPopup(), 0);
+    EXPECT_TRUE(open()) << "a child closing leaves its parent open";
+    Cy_Variant closed;
+    ASSERT_EQ(menu->CallMethod(Cy_XString("closePopup"), nullptr, 0, closed), 0);
+    EXPECT_FALSE(open());
+    ASSERT_EQ(menu->ShowMangedPopup(Cy_Rect(400, 300, 480, 380)), 1);
+    ASSERT_EQ(menu->IsPopup(), 1);
+    EXPECT_FALSE(open());
+    (void)menu->ClosePopup();
+
+    // Closing a menu that is not shown leaves another's flag.
+    ASSERT_EQ(Track(menu, {Cy_Variant(int32_t(400)), Cy_Variant(int32_t(300))}), 0);
+    ASSERT_TRUE(open());
+    Cy_ObjectPtrT<Cy_PopupMenu> other(static_cast<Cy_PopupMenu*>(menu->GetClassObject()->CreateInstanceObject()));
+    ASSERT_NE(other, nullptr);
+    other->SetPlatformGlobal(m_global);
+    EXPECT_EQ(other->ClosePopup(), 1);
+    EXPECT_TRUE(open());
+    (void)menu->ClosePopup();
+    EXPECT_FALSE(open());
 }
 
 TEST_F(PopupMenuInputTest, RightOpensTheSubMenuAndLeftClosesIt)
