@@ -4,6 +4,7 @@
 // read; then the event infos' class objects, type names and start values.
 #include "lumsheet/Class/Cy_GridEventInfos.h"
 #include "lumsheet/Class/Cy_SheetLoadTime.h"
+#include "lumsheet/Format/Cy_Cell.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -53,6 +54,7 @@ Cy_Object* FromClassObject()
 const std::map<std::string, std::function<Cy_Object*()>>& Makers()
 {
     static const std::map<std::string, std::function<Cy_Object*()>> makers = {
+        {"Cy_Cell", [] { return new Cy_Cell(); }},
         {"Cy_CellSize", [] { return new Cy_CellSize(); }},
         {"Cy_CellSizeRow", [] { return new Cy_CellSizeRow(); }},
         {"Cy_CellSizeCol", [] { return new Cy_CellSizeCol(); }},
