@@ -407,7 +407,13 @@ constexpr int kExprResetOrder[] = {
     kControlfont,
     kControlalign,
 };
-} // namespace
+// The attributes a cell writes after its position, in the order it writes
+// them.
+constexpr int kSaveOrder[] = {
+    kCelltype, kDisplaytype, kEdittype, kEditfilter, kStyle, kCssclass, kText, kExpr, kSubsumtext, kWordwrap, kMask, kMaskchar, kDisplayexpdec, kLocale, kEditlimit, kEditlimitdec, kEditclipmode, kEdittrimtype, kEdituseime, kEditimemode, kEditscrollbar, kEditautoselect, kEditautoskip, kEditdisplay, kEditacceptsenter, kEditlimitbymask, kEditlengthunit, kEditacceptstab, kExpandshow, kExpandsize, kExpandimage, kExpandchar, kSuppress, kSuppressalign, kSuppressedit, kTreestartlevel, kTreelevel, kTreecheck, kTreestate, kTreeexpandimage, kTreecollapseimage, kTreeitemimage, kCombodataset, kCombocodecol, kCombodatacol, kCombodisplayrowcount, kCombodisplaynulltext, kCombodisplaynulltype, kCombofilter, kCombodisplay, kCombotype, kCalendardisplay, kCalendardisplaynulltext, kCalendardisplaynulltype, kTooltiptype, kTooltiptext, kAutosizerow, kAutosizecol, kChecktruevalue, kCheckfalsevalue,
+};
+
+}  // namespace
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Cell, Cy_Object, kCellRows, {})
 
@@ -453,7 +459,7 @@ int32_t SetInteger(int32_t& field, const Cy_Variant& value)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int32_t Cy_Cell::get_row(Cy_Variant& out) const
 {
@@ -583,4 +589,49 @@ void Cy_Cell::OnDestroy()
     for (Cy_BindExprProperty& holder : m_props)
         holder.Destroy();
     Cy_RawCell::OnDestroy();
+}
+
+int32_t Cy_Cell::Save(Cy_XString& out, const Cy_XString& tag, int subLevel) const
+{
+    out = "";
+    SaveTo(out, tag, subLevel, 0);
+    return 0;
+}
+
+void Cy_Cell::SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int depth) const
+{
+    if (ChkDefault())
+        return;
+    out += subLevel ? "      <" : "    <";
+    out += tag;
+    const struct {
+        const char* name;
+        int32_t value;
+        int32_t from;  // written only above this
+    } position[] = {{"row", m_row, 0}, {"col", m_col, 0}, {"rowspan", m_rowSpan, 1}, {"colspan", m_colSpan, 1}};
+    for (const auto& p : position)
+        if (p.value > p.from)
+            CyGridWriteAttr(out, p.name, Cy_XString::FromInteger(p.value));
+    for (int prop : kSaveOrder) {
+        const Cy_XString& text = m_props[prop].GetSetValue();
+        if (text.IsEmpty())
+            continue;
+        // A class name is a name, not a text: only what would break the
+        // attribute is escaped.
+        if (prop == kCssclass)
+            CyGridWriteAttr(out, "cssclass", text);
+        else
+            CyGridWriteEncodedAttr(out, g_CellProps[prop].name, text);
+    }
+    if (!SubCount() || depth + 1 >= kMaxDepth) {
+        out += "/>\n";
+        return;
+    }
+    out += ">\n";
+    for (int i = 0; i < SubCount(); ++i)
+        if (const Cy_Cell* sub = SubGet(i))
+            sub->SaveTo(out, tag, 1, depth + 1);
+    out += "    </";
+    out += tag;
+    out += ">\n";
 }

@@ -42,6 +42,12 @@ public:
     int32_t Load(Cy_XmlNode& node) { return LoadAt(node, 0); }
     using Cy_RawCell::Load;
 
+    // Writes the cell element with its sub-cells (tag is the element name;
+    // subLevel 0 for a band's cell, else a sub-cell's deeper indent); empty
+    // for a default cell. 0.
+    int32_t Save(Cy_XString& out, const Cy_XString& tag, int subLevel) const;
+    using Cy_RawCell::Save;
+
     // Renews the registrations of the cell's own properties (which 0) and
     // then of every sub-cell; 1. The resolved-style holders (which not 0)
     // belong to the cell's style resolution, which has none yet.
@@ -74,6 +80,7 @@ protected:
 
 private:
     int32_t LoadAt(Cy_XmlNode& node, int depth);
+    void SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int depth) const;
     // What a created cell does after a property's text changed.
     void OnPropChanged(int prop);
 

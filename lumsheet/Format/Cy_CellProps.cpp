@@ -24,7 +24,7 @@ const Cy_StyleEnumInfo kView_ImeModeType(g_Enum_ImeModeType);
 const Cy_StyleEnumInfo kView_LimitByMask(g_Enum_LimitByMask);
 const Cy_StyleEnumInfo kView_LengthUnit(g_Enum_LengthUnit);
 
-} // namespace
+}  // namespace
 
 const Cy_CellPropSpec g_CellProps[kCellPropCount] = {
     {"celltype", Cy_CellValueKind::kEnum, &g_Enum_GridCellType, "none", kRenewBind | kRenewExpr | kRedrawGrid},

@@ -37,7 +37,7 @@ Cy_PropertyValue_Interface* MakeValue(Cy_VisualObject* owner, const Cy_CellPropS
 // library's table, viewed as a style table.
 const Cy_StyleEnumInfo kLengthUnits(g_Enum_LengthUnit);
 
-} // namespace
+}  // namespace
 
 Cy_RawCell::Cy_RawCell()
 {

@@ -4,7 +4,7 @@
 // read; then the event infos' class objects, type names and start values.
 #include "lumsheet/Class/Cy_GridEventInfos.h"
 #include "lumsheet/Class/Cy_SheetLoadTime.h"
-#include "lumsheet/Format/Cy_Cell.h"
+#include "lumsheet/Format/Cy_CellBand.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -55,6 +55,7 @@ const std::map<std::string, std::function<Cy_Object*()>>& Makers()
 {
     static const std::map<std::string, std::function<Cy_Object*()>> makers = {
         {"Cy_Cell", [] { return new Cy_Cell(); }},
+        {"Cy_CellBand", [] { return new Cy_CellBand(); }},
         {"Cy_CellSize", [] { return new Cy_CellSize(); }},
         {"Cy_CellSizeRow", [] { return new Cy_CellSizeRow(); }},
         {"Cy_CellSizeCol", [] { return new Cy_CellSizeCol(); }},

@@ -66,7 +66,7 @@ int32_t LoadCell(Cy_Cell& cell, const char* xml)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 TEST(CyCell, NewCellDefaults)
 {
