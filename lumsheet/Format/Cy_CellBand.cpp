@@ -214,8 +214,8 @@ Cy_Cell* Cy_CellBand::GetLastCell() const
 {
     for (int i = Count() - 1; i >= 0; --i) {
         Cy_Cell* cell = Get(i);
-        if (cell && cell->GetRow() + cell->GetRowSpan() == m_rowCount &&
-            cell->GetCol() + cell->GetColSpan() == m_colCount)
+        if (cell && int64_t(cell->GetRow()) + cell->GetRowSpan() == m_rowCount &&
+            int64_t(cell->GetCol()) + cell->GetColSpan() == m_colCount)
             return cell;
     }
     return nullptr;
@@ -289,20 +289,26 @@ int Cy_CellBand::GetMinColIdx() const
 
 int Cy_CellBand::GetMaxRowIdx() const
 {
-    int result = -1;
-    ForEachCell([&](const Cy_Cell& c) { result = std::max(result, c.GetRow() + c.GetRowSpan() - 1); });
-    return result;
+    int64_t result = -1;
+    ForEachCell([&](const Cy_Cell& c) { result = std::max<int64_t>(result, int64_t(c.GetRow()) + c.GetRowSpan() - 1); });
+    return static_cast<int>(std::min<int64_t>(result, INT32_MAX));
 }
 
 int Cy_CellBand::GetMaxColIdx() const
 {
-    int result = -1;
-    ForEachCell([&](const Cy_Cell& c) { result = std::max(result, c.GetCol() + c.GetColSpan() - 1); });
-    return result;
+    int64_t result = -1;
+    ForEachCell([&](const Cy_Cell& c) { result = std::max<int64_t>(result, int64_t(c.GetCol()) + c.GetColSpan() - 1); });
+    return static_cast<int>(std::min<int64_t>(result, INT32_MAX));
 }
 
-int Cy_CellBand::GetRowCount() const { return Count() ? GetMaxRowIdx() - GetMinRowIdx() + 1 : 0; }
-int Cy_CellBand::GetColCount() const { return Count() ? GetMaxColIdx() - GetMinColIdx() + 1 : 0; }
+namespace {
+
+int Extent(int low, int high) { return static_cast<int>(std::clamp<int64_t>(int64_t(high) - low + 1, 0, INT32_MAX)); }
+
+}  // namespace
+
+int Cy_CellBand::GetRowCount() const { return Count() ? Extent(GetMinRowIdx(), GetMaxRowIdx()) : 0; }
+int Cy_CellBand::GetColCount() const { return Count() ? Extent(GetMinColIdx(), GetMaxColIdx()) : 0; }
 
 int Cy_CellBand::IsMergeRow(int row) const
 {
@@ -310,7 +316,7 @@ int Cy_CellBand::IsMergeRow(int row) const
         return 0;
     int result = 0;
     ForEachCell([&](const Cy_Cell& c) {
-        if (c.GetRowSpan() > 1 && c.GetRow() <= row && row <= c.GetRow() + c.GetRowSpan() - 1)
+        if (c.GetRowSpan() > 1 && c.GetRow() <= row && row < int64_t(c.GetRow()) + c.GetRowSpan())
             result = 1;
     });
     return result;
@@ -322,33 +328,59 @@ int Cy_CellBand::IsMergeCol(int col) const
         return 0;
     int result = 0;
     ForEachCell([&](const Cy_Cell& c) {
-        if (c.GetColSpan() > 1 && c.GetCol() <= col && col <= c.GetCol() + c.GetColSpan() - 1)
+        if (c.GetColSpan() > 1 && c.GetCol() <= col && col < int64_t(c.GetCol()) + c.GetColSpan())
             result = 1;
     });
     return result;
 }
 
-namespace {
+const Cy_CellBand::Axis Cy_CellBand::kColAxis{&Cy_RawCell::GetCol, &Cy_RawCell::GetColSpan, &Cy_RawCell::GetRow};
+const Cy_CellBand::Axis Cy_CellBand::kRowAxis{&Cy_RawCell::GetRow, &Cy_RawCell::GetRowSpan, &Cy_RawCell::GetCol};
 
-// One axis of a cell, so that the column and the row queries share their
-// code: "at" is the axis searched, "window" the other one.
-struct Axis {
-    int (Cy_RawCell::*at)() const;
-    int (Cy_RawCell::*span)() const;
-    int (Cy_RawCell::*window)() const;
-};
-constexpr Axis kColAxis{&Cy_RawCell::GetCol, &Cy_RawCell::GetColSpan, &Cy_RawCell::GetRow};
-constexpr Axis kRowAxis{&Cy_RawCell::GetRow, &Cy_RawCell::GetRowSpan, &Cy_RawCell::GetCol};
+// The merged block over position c on one axis among the cells whose
+// other-axis position lies in first..last (last below 0: windowCount):
+// its first position (startSide) or its last one. One level only: a block
+// that overlaps another merged cell further away is not followed.
+int Cy_CellBand::MergeEdge(const Axis& axis, int c, int first, int last, bool startSide) const
+{
+    const bool cols = &axis == &kColAxis;
+    const int maxSpan = cols ? m_maxColSpan : m_maxRowSpan;
+    const int count = cols ? m_colCount : m_rowCount;
+    if (last < 0)
+        last = cols ? m_rowCount : m_colCount;
+    if (maxSpan <= 1 || (startSide ? (c <= 0 || c > count) : (c < 0 || c >= count)))
+        return c;
+    int64_t result = c;
+    ForEachCell([&](const Cy_Cell& cell) {
+        const int64_t at = (cell.*axis.at)();
+        const int64_t span = (cell.*axis.span)();
+        const int win = (cell.*axis.window)();
+        if (span <= 1 || win < first || win > last || at > c || c >= at + span)
+            return;
+        if (startSide && at < c)
+            result = std::min(result, at);
+        if (!startSide)
+            result = std::max(result, at + span - 1);
+    });
+    return static_cast<int>(std::clamp<int64_t>(result, INT32_MIN, INT32_MAX));
+}
 
-}  // namespace
-
-#define CY_BAND_MERGE(Name, axis, maxSpan, count, windowCount, startSide)                                          int Cy_CellBand::Name(int c, int first, int last) const                                                         {                                                                                                                    if (last < 0)                                                                                                        last = windowCount;                                                                                          if (maxSpan <= 1 || (startSide ? (c <= 0 || c > count) : (c < 0 || c >= count)))                                   return c;                                                                                                    int result = c;                                                                                                  ForEachCell([&](const Cy_Cell& cell) {                                                                               const int at = (cell.*axis.at)();                                                                                const int span = (cell.*axis.span)();                                                                            const int win = (cell.*axis.window)();                                                                           if (span <= 1 || win < first || win > last)                                                                          return;                                                                                                      if (startSide && at < c && c < at + span)                                                                            result = std::min(result, at);                                                                               if (!startSide && at <= c && c < at + span)                                                                          result = std::max(result, at + span - 1);                                                                });                                                                                                              return result;                                                                                               }
-
-CY_BAND_MERGE(GetMergeColStart, kColAxis, m_maxColSpan, m_colCount, m_rowCount, true)
-CY_BAND_MERGE(GetMergeColEnd, kColAxis, m_maxColSpan, m_colCount, m_rowCount, false)
-CY_BAND_MERGE(GetMergeRowStart, kRowAxis, m_maxRowSpan, m_rowCount, m_colCount, true)
-CY_BAND_MERGE(GetMergeRowEnd, kRowAxis, m_maxRowSpan, m_rowCount, m_colCount, false)
-#undef CY_BAND_MERGE
+int Cy_CellBand::GetMergeColStart(int col, int firstRow, int lastRow) const
+{
+    return MergeEdge(kColAxis, col, firstRow, lastRow, true);
+}
+int Cy_CellBand::GetMergeColEnd(int col, int firstRow, int lastRow) const
+{
+    return MergeEdge(kColAxis, col, firstRow, lastRow, false);
+}
+int Cy_CellBand::GetMergeRowStart(int row, int firstCol, int lastCol) const
+{
+    return MergeEdge(kRowAxis, row, firstCol, lastCol, true);
+}
+int Cy_CellBand::GetMergeRowEnd(int row, int firstCol, int lastCol) const
+{
+    return MergeEdge(kRowAxis, row, firstCol, lastCol, false);
+}
 
 int Cy_CellBand::IsInMergeCol(int col) const
 {
@@ -356,7 +388,7 @@ int Cy_CellBand::IsInMergeCol(int col) const
         return 0;
     int result = 0;
     ForEachCell([&](const Cy_Cell& c) {
-        if (c.GetColSpan() > 1 && c.GetCol() <= col && col < c.GetCol() + c.GetColSpan())
+        if (c.GetColSpan() > 1 && c.GetCol() <= col && col < int64_t(c.GetCol()) + c.GetColSpan())
             result = 1;
     });
     return result;
@@ -407,7 +439,7 @@ void Cy_CellBand::ResetSuppressRow(int row, int forward)
     ForEachSuppressed([&](Cy_Cell& cell) {
         const int start = static_cast<int16_t>(cell.suppressWords[2]);
         const int length = static_cast<int16_t>(cell.suppressWords[3]);
-        const bool clear = length <= 0 || (forward ? start + length <= row : start > row);
+        const bool clear = length <= 0 || (forward ? int64_t(start) + length <= row : start > row);
         if (clear)
             std::fill(std::begin(cell.suppressWords), std::end(cell.suppressWords), 0);
     });

@@ -135,6 +135,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    // One axis of a cell, so that the column and the row queries share
+    // their code: "at" is the axis searched, "window" the other one.
+    struct Axis {
+        int32_t (Cy_RawCell::*at)() const;
+        int32_t (Cy_RawCell::*span)() const;
+        int32_t (Cy_RawCell::*window)() const;
+    };
+    static const Axis kColAxis;
+    static const Axis kRowAxis;
+    int MergeEdge(const Axis& axis, int c, int first, int last, bool startSide) const;
+
     Cy_Cell* AppendCell(Cy_Cell* cell, bool adopt);
     int InsertCell(int index, Cy_Cell* cell, bool adopt);
     int SetCell(int index, Cy_Cell* cell, bool adopt);

@@ -89,6 +89,20 @@ TEST(CyCellBand, ExtentsAndMergedBlocks)
     EXPECT_EQ(band->GetFirstCell(), band->Get(0));
 }
 
+TEST(CyCellBand, HugeSpansFromADocumentStayInRange)
+{
+    Cy_ObjectPtrT<Cy_CellBand> band(BodyBand());
+    AddCell(*band, {0, INT32_MAX, 2, INT32_MAX});
+    AddCell(*band, {-5, 0, 1, 2});
+    EXPECT_EQ(band->MakeMaxRowCol(), INT32_MAX);
+    EXPECT_EQ(band->GetMaxCol(), INT32_MAX);
+    EXPECT_EQ(band->GetMergeColEnd(0, -5, -1), 1);
+    EXPECT_EQ(band->GetMergeColStart(INT32_MAX - 1, 0, -1), INT32_MAX - 1);
+    EXPECT_EQ(band->IsMergeCol(INT32_MAX), 1);
+    EXPECT_EQ(band->GetMaxColIdx(), INT32_MAX);
+    EXPECT_EQ(band->GetColCount(), INT32_MAX);
+}
+
 TEST(CyCellBand, ListOperations)
 {
     Cy_ObjectPtrT<Cy_CellBand> band(BodyBand());
