@@ -36,24 +36,8 @@ const Cy_SheetLoadRun g_loadRun;
 
 }  // namespace
 
-void CySheetLoad()
-{
-    if (g_loaded)
-        return;
-    g_loaded = true;
-    for (const Cy_WidgetLoadStep& step : kLoadSteps)
-        if (step.load)
-            step.load();
-}
+void CySheetLoad() { CyRunLoadSteps(kLoadSteps, g_loaded); }
 
-void CySheetUnload()
-{
-    if (!g_loaded)
-        return;
-    g_loaded = false;
-    for (auto step = std::rbegin(kLoadSteps); step != std::rend(kLoadSteps); ++step)
-        if (step->unload)
-            step->unload();
-}
+void CySheetUnload() { CyUndoLoadSteps(kLoadSteps, g_loaded); }
 
 bool CySheetLoaded() { return g_loaded; }
