@@ -19,9 +19,8 @@
 
 #include <cstring>
 
-CY_IMPLEMENT_TYPE(Cy_Cell, Cy_RawCell, "Cell")
-
-const char* Cy_Cell::GetTypeName() const { return _TypeName(); }
+// The class object names the class: its type name is "Cy_Cell".
+CY_IMPLEMENT_WIDGET_CLASS(Cy_Cell, Cy_RawCell, 1, 0)
 
 namespace {
 

@@ -12,7 +12,10 @@
 
 #include "lumsheet/Format/Cy_RawCell.h"
 
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
+
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include <cstdint>
 
@@ -20,12 +23,11 @@ class Cy_Component;
 class Cy_XmlNode;
 
 class Cy_Cell : public Cy_RawCell {
-    CY_DECLARE_TYPE()
+    CY_DECLARE_WIDGET_CLASS(Cy_Cell, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
     explicit Cy_Cell(Cy_Component* owner = nullptr);
     ~Cy_Cell() override;
-    const char* GetTypeName() const override;
 
     Cy_Component* GetOwner() const { return m_owner; }
     void SetOwner(Cy_Component* owner) { m_owner = owner; }

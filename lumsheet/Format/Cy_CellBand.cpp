@@ -16,9 +16,8 @@
 
 #include <algorithm>
 
-CY_IMPLEMENT_TYPE(Cy_CellBand, Cy_VisualObject, "Cy_CellBand")
-
-const char* Cy_CellBand::GetTypeName() const { return _TypeName(); }
+// The class object names the class: its type name is "Cy_CellBand".
+CY_IMPLEMENT_WIDGET_CLASS(Cy_CellBand, Cy_VisualObject, 1, 0)
 
 namespace {
 

@@ -12,7 +12,10 @@
 #include "lumsheet/Format/Cy_Cell.h"
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
+
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include "lumbase/value/Cy_ArrayObject.h"
 
@@ -23,7 +26,7 @@ class Cy_Component;
 class Cy_XmlNode;
 
 class Cy_CellBand : public Cy_VisualObject {
-    CY_DECLARE_TYPE()
+    CY_DECLARE_WIDGET_CLASS(Cy_CellBand, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
     // The band's own properties, in row order.
@@ -37,7 +40,6 @@ public:
 
     Cy_CellBand();
     ~Cy_CellBand() override;
-    const char* GetTypeName() const override;
 
     // Owner (the grid, also the band's parent), id and element names.
     virtual void Init(Cy_Component* owner, const char* id, const char* bandTag, const char* cellTag);

@@ -161,6 +161,30 @@ TEST(CyGridMemberRows, EventInfoClassObjects)
     EXPECT_EQ(clickitem.GetTag(), CY_VT_EMPTY);
 }
 
+TEST(CyGridMemberRows, CellAndBandClassObjects)
+{
+    ASSERT_TRUE(CySheetLoaded());
+    Cy_Cell::WidgetClassObject* cellClass = Cy_Cell::GetClassObject();
+    ASSERT_NE(cellClass, nullptr);
+    EXPECT_STREQ(cellClass->GetTypeName(), "Cy_CellClassObject");
+    EXPECT_STREQ(Cy_Cell::_TypeName(), "Cy_Cell");
+    EXPECT_EQ(Cy_Cell::_TypeCode(), reinterpret_cast<uintptr_t>(Cy_Cell::_TypeName()));
+    Cy_ObjectPtrT<Cy_Cell> cell(static_cast<Cy_Cell*>(cellClass->CreateInstanceObject()));
+    ASSERT_NE(cell.Get(), nullptr);
+    EXPECT_EQ(cell->GetClassObjectBase(), cellClass);
+    EXPECT_EQ(cell->GetOwner(), nullptr);
+    const int32_t held = cellClass->GetRefCount();
+    cell->SetClassObjectBase(cellClass);
+    EXPECT_EQ(cellClass->GetRefCount(), held);
+
+    ASSERT_NE(Cy_CellBand::GetClassObject(), nullptr);
+    EXPECT_STREQ(Cy_CellBand::GetClassObject()->GetTypeName(), "Cy_CellBandClassObject");
+    Cy_ObjectPtrT<Cy_Object> band(Cy_CellBand::GetClassObject()->CreateInstanceObject());
+    ASSERT_NE(band.Get(), nullptr);
+    EXPECT_STREQ(band->GetTypeName(), "Cy_CellBand");
+    EXPECT_TRUE(band->IsInstanceOf(Cy_VisualObject::_TypeCode()));
+}
+
 TEST(CyGridMemberRows, UnloadEmptiesTheSlots)
 {
     CySheetUnload();

@@ -71,7 +71,7 @@ int32_t LoadCell(Cy_Cell& cell, const char* xml)
 TEST(CyCell, NewCellDefaults)
 {
     Cy_ObjectPtrT<Cy_Cell> cell(new Cy_Cell());
-    EXPECT_STREQ(cell->GetTypeName(), "Cell");
+    EXPECT_STREQ(cell->GetTypeName(), "Cy_Cell");
     EXPECT_STREQ(Cy_RawCell::_TypeName(), "RawCell");
     EXPECT_EQ(cell->GetRow(), 0);
     EXPECT_EQ(cell->GetCol(), 0);
