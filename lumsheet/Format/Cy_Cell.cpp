@@ -416,11 +416,12 @@ constexpr int kSaveOrder[] = {
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Cell, Cy_Object, kCellRows, {})
 
-Cy_Cell::Cy_Cell(Cy_Component* owner) : m_owner(owner)
+Cy_Cell::Cy_Cell(Cy_Component* owner) : m_owner(owner) {}
+
+void Cy_Cell::OnValueMade(int prop)
 {
-    for (int i = 0; i < kCellValueCount; ++i)
-        if (Cy_Object* value = m_values[i].Get())
-            m_props[i].InitRefObject(this, value);
+    if (prop >= 0 && prop < kCellValueCount)
+        m_props[prop].InitRefObject(this, m_values[prop].Get());
 }
 
 Cy_Cell::~Cy_Cell() = default;

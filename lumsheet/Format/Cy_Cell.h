@@ -79,6 +79,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    // Links the property's holder to its new value object.
+    void OnValueMade(int prop) override;
 
 private:
     int32_t LoadAt(Cy_XmlNode& node, int depth);
@@ -100,6 +102,7 @@ template <int Prop> int32_t Cy_Cell::GetSource(Cy_Variant& out) const
 
 template <int Prop> int32_t Cy_Cell::SetSource(const Cy_Variant& value)
 {
+    GetValueObject(Prop);  // made and linked before the text reaches it
     m_props[Prop].SetValue(value);
     if (HasStatus(Created))
         OnPropChanged(Prop);

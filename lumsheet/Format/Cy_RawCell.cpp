@@ -12,11 +12,21 @@
 
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 
+#include <cstdlib>
+
 CY_IMPLEMENT_TYPE(Cy_RawCell, Cy_VisualObject, "RawCell")
 
 const char* Cy_RawCell::GetTypeName() const { return _TypeName(); }
 
 namespace {
+
+void LoadDefault(Cy_PropertyValue_Interface& value, const Cy_CellPropSpec& spec)
+{
+    if (*spec.defaultText)
+        value.Load(Cy_XString(spec.defaultText));
+    else
+        value.SetDefault();
+}
 
 Cy_PropertyValue_Interface* MakeValue(Cy_VisualObject* owner, const Cy_CellPropSpec& spec)
 {
@@ -41,8 +51,6 @@ const Cy_StyleEnumInfo kLengthUnits(g_Enum_LengthUnit);
 
 Cy_RawCell::Cy_RawCell()
 {
-    for (int i = 0; i < kCellValueCount; ++i)
-        m_values[i] = MakeValue(this, g_CellProps[i]);
     m_lengthUnit = new Cy_Enum(this, &kLengthUnits);
     SetDefault();
 }
@@ -55,16 +63,9 @@ void Cy_RawCell::SetDefault()
     m_col = 0;
     m_rowSpan = 1;
     m_colSpan = 1;
-    for (int i = 0; i < kCellValueCount; ++i) {
-        auto* value = static_cast<Cy_PropertyValue_Interface*>(m_values[i].Get());
-        if (!value)
-            continue;
-        const char* text = g_CellProps[i].defaultText;
-        if (*text)
-            value->Load(Cy_XString(text));
-        else
-            value->SetDefault();
-    }
+    for (int i = 0; i < kCellValueCount; ++i)
+        if (auto* value = static_cast<Cy_PropertyValue_Interface*>(m_values[i].Get()))
+            LoadDefault(*value, g_CellProps[i]);
     if (m_lengthUnit)
         static_cast<Cy_Enum*>(m_lengthUnit.Get())->SetEnum(Cy_XString("utf16"));
     ParseMaskInfo();
@@ -80,6 +81,15 @@ Cy_PropertyValue_Interface* Cy_RawCell::GetValueObject(int prop) const
 {
     if (prop < 0 || prop >= kCellValueCount)
         return nullptr;
+    if (!m_values[prop]) {
+        auto* self = const_cast<Cy_RawCell*>(this);
+        Cy_PropertyValue_Interface* made = MakeValue(self, g_CellProps[prop]);
+        if (!made)
+            return nullptr;
+        LoadDefault(*made, g_CellProps[prop]);
+        m_values[prop] = made;
+        self->OnValueMade(prop);
+    }
     return static_cast<Cy_PropertyValue_Interface*>(m_values[prop].Get());
 }
 
@@ -87,24 +97,28 @@ int32_t Cy_RawCell::GetScalarValue(int prop) const
 {
     if (prop < 0 || prop >= kCellValueCount || g_CellProps[prop].kind != Cy_CellValueKind::kScalar)
         return 0;
-    const auto* value = static_cast<const Cy_Scalar*>(GetValueObject(prop));
-    return value ? value->GetValue().ToInt32() : 0;
+    if (!m_values[prop])
+        return static_cast<int32_t>(std::strtol(g_CellProps[prop].defaultText, nullptr, 10));
+    return static_cast<const Cy_Scalar*>(m_values[prop].Get())->GetValue().ToInt32();
 }
 
 Cy_XString Cy_RawCell::GetTextValue(int prop) const
 {
     if (prop < 0 || prop >= kCellValueCount || g_CellProps[prop].kind != Cy_CellValueKind::kText)
         return Cy_XString();
-    const auto* value = static_cast<const Cy_Text*>(GetValueObject(prop));
-    return value ? value->GetText() : Cy_XString();
+    if (!m_values[prop])
+        return Cy_XString(g_CellProps[prop].defaultText);
+    return static_cast<const Cy_Text*>(m_values[prop].Get())->GetText();
 }
 
 int32_t Cy_RawCell::GetEnumValue(int prop) const
 {
     if (prop < 0 || prop >= kCellValueCount || g_CellProps[prop].kind != Cy_CellValueKind::kEnum)
         return -1;
-    const auto* value = static_cast<const Cy_Enum*>(GetValueObject(prop));
-    return value ? value->GetCurValue() : -1;
+    const Cy_CellPropSpec& spec = g_CellProps[prop];
+    if (!m_values[prop])
+        return spec.table && *spec.defaultText ? spec.table->ConvToValue(spec.defaultText, -1) : -1;
+    return static_cast<const Cy_Enum*>(m_values[prop].Get())->GetCurValue();
 }
 
 int Cy_RawCell::ParseMaskInfo()

@@ -2,7 +2,12 @@
 // geometry and drawing read. A cell keeps its place in the band (row, col
 // and spans), one value object per non-style property, the analysed mask,
 // its sub-cells and the words the grid's suppression and row preparation
-// fill. The definitions those values come from (literals, bindings and
+// fill.
+//
+// A format holds thousands of cells and each sets a handful of its 58
+// properties, so a value object is made when it is first asked for (by a
+// setter or a reader of the object) and holds its default until then; the
+// readers of plain values answer the default without making one. The definitions those values come from (literals, bindings and
 // expressions) are the other layer, Cy_Cell, the only class ever made.
 #pragma once
 
@@ -38,7 +43,8 @@ public:
     int32_t GetRowSpan() const { return m_rowSpan; }
     int32_t GetColSpan() const { return m_colSpan; }
 
-    // The value object of a property with one (null for the others).
+    // The value object of a property with one, made with its default when
+    // first asked for; null for the others (or when memory runs out).
     Cy_PropertyValue_Interface* GetValueObject(int prop) const;
     // Shorthands over GetValueObject for the kinds of value.
     int32_t GetScalarValue(int prop) const;
@@ -65,6 +71,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    // Called when the value object of prop has just been made.
+    virtual void OnValueMade(int prop) {}
     // Appends cell to the sub-cells; its index, or -1 when memory runs out.
     int AppendSubCell(Cy_Cell* cell);
 
@@ -72,7 +80,7 @@ protected:
     int32_t m_col = 0;
     int32_t m_rowSpan = 1;
     int32_t m_colSpan = 1;
-    Cy_ObjectPtr m_values[kCellValueCount];
+    mutable Cy_ObjectPtr m_values[kCellValueCount];  // made on first use
     Cy_ObjectPtrT<Cy_ObjectArrayObject> m_subCells;
     Cy_CellMaskInfo m_mask;
     Cy_Variant m_currentValue;
