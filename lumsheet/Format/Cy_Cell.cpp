@@ -229,7 +229,7 @@ constexpr _MAP_OBJPROP_INFO kCellRows[] = {
     CyGridPropRow<&Cy_Cell::GetSource<kTreelinesize>, &Cy_Cell::SetSource<kTreelinesize>>(
         "treelinesize", 0x8, 0, "Scalar", &g_Unit_Size, "0", "Treelinesize Property", 5, 0),
     CyGridPropRow<&Cy_Cell::get_displaytext, nullptr>("displaytext", 0x40, 28, "", nullptr, "", "DisplayText Property",
-                                                      2, 1),
+                                                      2, 1, -1),
 };
 
 // The properties each reset renews, in the order it renews them.

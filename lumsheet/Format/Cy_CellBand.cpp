@@ -52,7 +52,7 @@ constexpr _MAP_OBJPROP_INFO kBandRows[] = {
     CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kTooltiptext>, &Cy_CellBand::SetSource<Cy_CellBand::kTooltiptext>>("tooltiptext", 0x6, 28, "", nullptr, "", "TooltipText Property", 1, 1),
     CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCellwordwrap>, &Cy_CellBand::SetSource<Cy_CellBand::kCellwordwrap>>("cellwordwrap", 0x6, 21, "Enum", &g_Enum_GridWordWrapType, "none", "Cell Wordwrap Property", 2, 2),
     CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCelllinespace>, &Cy_CellBand::SetSource<Cy_CellBand::kCelllinespace>>("celllinespace", 0xE, 0, "Scalar", &g_Unit_Size, "0", "Cell LineSpace Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::get_Cell, nullptr>("Cell", 0x8080, 100, "", nullptr, "", "Readonly property", 20, 0),
+    CyGridPropRow<&Cy_CellBand::get_Cell, nullptr>("Cell", 0x8080, 100, "", nullptr, "", "Readonly property", 20, 0, -1),
 };
 
 constexpr _MAP_OBJMETHOD_INFO kBandMethods[] = {

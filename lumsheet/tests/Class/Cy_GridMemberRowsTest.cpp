@@ -110,7 +110,11 @@ TEST(CyGridMemberRows, OwnRowsAsListed)
             EXPECT_EQ(Text(info.helpText), want[9]);
             EXPECT_EQ(info.category, std::stoi(want[10]));
             EXPECT_EQ(info.designFlag, std::stoi(want[11]));
-            EXPECT_EQ(info.propertyId, 0);
+            // The two rows whose getters answer something other than a
+            // stored value carry -1.
+            const bool marked =
+                (name == "Cy_Cell" && want[2] == "displaytext") || (name == "Cy_CellBand" && want[2] == "Cell");
+            EXPECT_EQ(info.propertyId, marked ? -1 : 0);
             EXPECT_NE(info.getter.byValue, nullptr);
             EXPECT_EQ(info.setter.byValue != nullptr, want[3] != "r");
         }
