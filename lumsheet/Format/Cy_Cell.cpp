@@ -414,7 +414,7 @@ constexpr int kSaveOrder[] = {
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Cell, Cy_Object, kCellRows, {})
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Cell, Cy_VisualObject, kCellRows, {})
 
 Cy_Cell::Cy_Cell(Cy_Component* owner) : m_owner(owner) {}
 
@@ -568,7 +568,7 @@ int32_t Cy_Cell::LoadAt(Cy_XmlNode& node, int depth)
     for (_xmlNode* child = node.GetFirstChild(); child; child = Cy_XmlNode(child).GetNext()) {
         Cy_XmlNode childNode(child);
         if (depth + 1 >= kMaxDepth) {
-            result = -1; // nested past any real format: the rest is dropped
+            result = -1;  // nested past any real format: the rest is dropped
             break;
         }
         Cy_Cell* sub = SubAppend(nullptr);

@@ -73,7 +73,7 @@ constexpr int kResetOrder[] = {
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_CellBand, Cy_Object, kBandRows, kBandMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_CellBand, Cy_VisualObject, kBandRows, kBandMethods)
 
 Cy_CellBand::Cy_CellBand()
     : m_cellObject(new Cy_Cell()), m_wordWrap(new Cy_Enum(this, &g_Enum_GridWordWrapType)),

@@ -68,7 +68,7 @@ enum Cy_CellProp : int {
     kAutosizecol,
     kChecktruevalue,
     kCheckfalsevalue,
-    kCellValueCount, // the properties above have value objects in Cy_RawCell
+    kCellValueCount,  // the properties above have value objects in Cy_RawCell
     kStyle = kCellValueCount,
     kCssclass,
     kAlign,
@@ -109,7 +109,7 @@ enum Cy_CellProp : int {
     kControlaccessibility,
     kEditcaretcolor,
     kTreelinesize,
-    kButtonimagealign, // has no member row
+    kButtonimagealign,  // has no member row
     kCellPropCount
 };
 
@@ -123,13 +123,13 @@ enum Cy_CellChange : uint8_t {
     kRedrawGrid = 0x4,      // redraw the owner grid (4)
     kReparseMask = 0x8,     // analyse the mask again
     kTreeChange = 0x10,     // the grid's tree information changes
-    kSuppressChange = 0x20, // the grid's suppression changes
+    kSuppressChange = 0x20,  // the grid's suppression changes
 };
 
 struct Cy_CellPropSpec {
     const char* name;
     Cy_CellValueKind kind;
-    const Cy_StyleEnumInfo* table; // keyword values only
+    const Cy_StyleEnumInfo* table;  // keyword values only
     const char* defaultText;       // what SetDefault loads
     uint8_t changes;               // Cy_CellChange bits
 };

@@ -67,7 +67,7 @@ public:
     Cy_Variant& EditMarker() { return m_editMarker; }
     uint16_t suppressWords[4] = {0, 0, 0, 0};
     uint16_t savedSuppressWords[4] = {0, 0, 0, 0};
-    int32_t preparedFrom = 0; // 1 text, 2 expr, 4 subsumtext
+    int32_t preparedFrom = 0;  // 1 text, 2 expr, 4 subsumtext
 
 protected:
     void OnDestroy() override;
@@ -85,6 +85,6 @@ protected:
     Cy_CellMaskInfo m_mask;
     Cy_Variant m_currentValue;
     Cy_Variant m_editMarker;
-    Cy_ObjectPtr m_lengthUnit; // the unit the grid counts edit lengths in
+    Cy_ObjectPtr m_lengthUnit;  // the unit the grid counts edit lengths in
     int32_t m_pseudoSeen = 0;
 };

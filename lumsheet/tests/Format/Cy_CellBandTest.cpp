@@ -230,6 +230,7 @@ TEST(CyCellBand, MemberTable)
     Cy_ObjectPtrT<Cy_CellBand> band(BodyBand());
     EXPECT_NE(band->FindObjPropInfo("Cell"), nullptr);
     EXPECT_EQ(band->FindObjPropInfo("cell"), nullptr);
+    EXPECT_NE(band->FindObjPropInfo("accessibility"), nullptr);  // the visual object's
     const _MAP_OBJMETHOD_INFO* getCell = band->FindObjMethodInfo("getCell");
     ASSERT_NE(getCell, nullptr);
     EXPECT_STREQ(getCell->info.helpText, "getCell(nIndex)");

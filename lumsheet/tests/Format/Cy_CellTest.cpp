@@ -240,7 +240,7 @@ TEST(CyCell, ResetsRenewTheirOwnSetsAndTheSubCells)
     sub->SetProperty(Cy_XString("mask"), Cy_Variant(Cy_XString("expr:m")));
 
     EXPECT_EQ(cell->ResetBindPropInfo(0), 1);
-    EXPECT_EQ(grid->calls, (std::vector<std::string>{"bind bind:Sum"})); // displaytype is renewed as an expression only
+    EXPECT_EQ(grid->calls, (std::vector<std::string>{"bind bind:Sum"}));  // displaytype is renewed as an expression only
     grid->calls.clear();
     EXPECT_EQ(cell->ResetExprPropInfo(0), 1);
     EXPECT_EQ(grid->calls, (std::vector<std::string>{"expr expr:m"}));
@@ -261,7 +261,7 @@ TEST(CyCell, ReadsAnElement)
     EXPECT_EQ(cell->GetCol(), 3);
     EXPECT_EQ(cell->GetColSpan(), 2);
     EXPECT_EQ(cell->GetMaskInfo().kind, 0x1);
-    EXPECT_TRUE(grid->calls.empty()); // nothing registers while loading
+    EXPECT_TRUE(grid->calls.empty());  // nothing registers while loading
     EXPECT_TRUE(cell->HasStatus(Cy_VisualObject::Loaded));
     EXPECT_EQ(cell->FindObjPropInfo("nosuch"), nullptr);
     EXPECT_EQ(cell->GetScalarValue(kEditlimitdec), 4);
@@ -298,7 +298,11 @@ TEST(CyCell, MemberTable)
     Cy_ObjectPtrT<Cy_Cell> cell(new Cy_Cell());
     EXPECT_STREQ(cell->GetObjPropInfo(0)->item.name, "subcell");
     EXPECT_EQ(cell->GetObjPropInfo(-1), nullptr);
-    EXPECT_EQ(cell->GetObjPropMapCount(), 102); // controlalign once
+    // controlalign once, then the visual object's currentstyle.
+    EXPECT_EQ(cell->GetObjPropMapCount(), 103);
+    EXPECT_STREQ(cell->GetObjPropInfo(102)->item.name, "currentstyle");
+    EXPECT_EQ(cell->GetObjPropInfo(103), nullptr);
+    EXPECT_EQ(cell->FindObjPropInfo("ctrlalign"), nullptr);
     const _MAP_OBJPROP_INFO* align = cell->FindObjPropInfo("controlalign");
     ASSERT_NE(align, nullptr);
     EXPECT_EQ(align->info.designFlag, 1);
