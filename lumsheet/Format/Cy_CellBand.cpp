@@ -3,6 +3,7 @@
 #include "lumsheet/Format/Cy_CellBand.h"
 
 #include "lumsheet/Class/Cy_GridRows.h"
+#include "lumsheet/Format/Cy_CellSizeList.h"
 #include "lumsheet/Format/Cy_GridXml.h"
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 
@@ -391,6 +392,36 @@ int Cy_CellBand::IsInMergeCol(int col) const
             result = 1;
     });
     return result;
+}
+
+int Cy_CellBand::IsMergeOverFixed(const Cy_CellSizeList* cols) const
+{
+    if (!cols)
+        return 0;
+    const int lastLeft = cols->CountLeft() - 1;
+    const int firstRight = cols->CountRight() > 0 ? cols->Count() - cols->CountRight() : -1;
+    if (lastLeft < 0 && firstRight < 0)
+        return 0;
+    const auto covers = [](const Cy_Cell& c, int col) {
+        return col >= 0 && c.GetCol() <= col && col < int64_t(c.GetCol()) + c.GetColSpan();
+    };
+    int result = 0;
+    ForEachCell([&](const Cy_Cell& c) {
+        if (c.GetColSpan() > 1 && (covers(c, lastLeft) || covers(c, firstRight)))
+            result = 1;
+    });
+    return result;
+}
+
+int Cy_CellBand::IsMergeCrossCols(int first, int last) const
+{
+    if (first < 0 || last < 0)
+        return 0;
+    // i serves as column and as list index, as the editor passes them.
+    for (int i = first; i <= last && i < Count(); ++i)
+        if (GetMergeColStart(i, 0, m_rowCount) < first || GetMergeColEnd(i, 0, m_rowCount) > last)
+            return 1;
+    return 0;
 }
 
 int Cy_CellBand::MakeSuppressList()

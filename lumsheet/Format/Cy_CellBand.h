@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <vector>
 
+class Cy_CellSizeList;
 class Cy_Component;
 class Cy_XmlNode;
 
@@ -101,6 +102,12 @@ public:
     int GetMergeRowStart(int row, int firstCol, int lastCol) const;
     int GetMergeRowEnd(int row, int firstCol, int lastCol) const;
     int IsInMergeCol(int col) const;
+    // 1 when a merged cell covers the last left column or the first right
+    // column of cols (the grid's merge check); 0 without a list.
+    int IsMergeOverFixed(const Cy_CellSizeList* cols) const;
+    // 1 when first..last cuts through a merged column block (the contents
+    // editor's merge check); 0 for a negative bound.
+    int IsMergeCrossCols(int first, int last) const;
 
     // The suppressed cells, ordered by suppress level and, within a level,
     // by list order.

@@ -1,6 +1,7 @@
 // Cell bands: the cell list, extents and merged blocks, the suppress list,
 // the Band element and the script members.
 #include "lumsheet/Format/Cy_CellBand.h"
+#include "lumsheet/Format/Cy_CellSizeList.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
 
@@ -87,6 +88,37 @@ TEST(CyCellBand, ExtentsAndMergedBlocks)
     EXPECT_EQ(band->GetColCount(), 3);
     EXPECT_EQ(band->GetLastCell(), band->Get(2));
     EXPECT_EQ(band->GetFirstCell(), band->Get(0));
+}
+
+TEST(CyCellBand, MergeChecksAgainstFixedColumnsAndRanges)
+{
+    Cy_ObjectPtrT<Cy_CellBand> band(BodyBand());
+    AddCell(*band, {0, 0, 1, 1});
+    AddCell(*band, {0, 1, 1, 2});  // columns 1 and 2
+    AddCell(*band, {0, 3, 1, 1});
+    band->MakeMaxRowCol();
+    struct Case {
+        const char* columns;
+        int over;
+    };
+    const Case cases[] = {
+        {"<Columns><C band=\"left\"/><C band=\"left\"/><C/><C/></Columns>", 1},  // last left is 1
+        {"<Columns><C band=\"left\"/><C/><C/><C/></Columns>", 0},
+        {"<Columns><C/><C/><C band=\"right\"/><C band=\"right\"/></Columns>", 1},  // first right is 2
+        {"<Columns><C/><C/><C/><C band=\"right\"/></Columns>", 0},
+        {"<Columns><C/><C/><C/><C/></Columns>", 0},
+    };
+    for (const Case& c : cases) {
+        Cy_ObjectPtrT<Cy_CellSizeList> cols(new Cy_CellSizeList());
+        cols->Init(Cy_CellSizeList::kCols, Cy_XString("Columns"), Cy_XString("Column"));
+        ASSERT_EQ(cols->Load(Cy_XString(c.columns)), 0);
+        EXPECT_EQ(band->IsMergeOverFixed(cols.Get()), c.over) << c.columns;
+    }
+    EXPECT_EQ(band->IsMergeOverFixed(nullptr), 0);
+    EXPECT_EQ(band->IsMergeCrossCols(0, 1), 1);
+    EXPECT_EQ(band->IsMergeCrossCols(1, 2), 0);
+    EXPECT_EQ(band->IsMergeCrossCols(2, 2), 1);
+    EXPECT_EQ(band->IsMergeCrossCols(-1, 2), 0);
 }
 
 TEST(CyCellBand, HugeSpansFromADocumentStayInRange)
