@@ -15,6 +15,7 @@
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 
 #include <cstring>
@@ -412,11 +413,29 @@ constexpr int kSaveOrder[] = {
     kCelltype, kDisplaytype, kEdittype, kEditfilter, kStyle, kCssclass, kText, kExpr, kSubsumtext, kWordwrap, kMask, kMaskchar, kDisplayexpdec, kLocale, kEditlimit, kEditlimitdec, kEditclipmode, kEdittrimtype, kEdituseime, kEditimemode, kEditscrollbar, kEditautoselect, kEditautoskip, kEditdisplay, kEditacceptsenter, kEditlimitbymask, kEditlengthunit, kEditacceptstab, kExpandshow, kExpandsize, kExpandimage, kExpandchar, kSuppress, kSuppressalign, kSuppressedit, kTreestartlevel, kTreelevel, kTreecheck, kTreestate, kTreeexpandimage, kTreecollapseimage, kTreeitemimage, kCombodataset, kCombocodecol, kCombodatacol, kCombodisplayrowcount, kCombodisplaynulltext, kCombodisplaynulltype, kCombofilter, kCombodisplay, kCombotype, kCalendardisplay, kCalendardisplaynulltext, kCalendardisplaynulltype, kTooltiptype, kTooltiptext, kAutosizerow, kAutosizecol, kChecktruevalue, kCheckfalsevalue,
 };
 
+_MAP_OBJPSEUDO_INFO g_cellPseudoRows[] = {
+    {{CY_MAP_PSEUDO, "focused"}, 0, 0xc, 1, "focus"},
+    {{CY_MAP_PSEUDO, "mouseover"}, 0, 0x11, 1, "mouseover"},
+    {{CY_MAP_PSEUDO, "disabled"}, 0, 0x2, 1, "disable"},
+    {{CY_MAP_PSEUDO, "blinked"}, 0, 0x4, 1, "blinked"},
+    {},
+};
+
 }  // namespace
+
+CY_IMPLEMENT_PSEUDO_MAP(Cy_Cell, g_cellPseudoRows)
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Cell, Cy_VisualObject, kCellRows, {})
 
 Cy_Cell::Cy_Cell(Cy_Component* owner) : m_owner(owner) {}
+
+int32_t Cy_Cell::onchange_pseudo(void*)
+{
+    if (GetCurPseudo() != m_pseudoSeen)
+        SetStyleState(static_cast<uint16_t>(m_styleState & ~kStyleResolved));
+    m_pseudoSeen = GetCurPseudo();
+    return 0;
+}
 
 void Cy_Cell::OnValueMade(int prop)
 {

@@ -63,6 +63,22 @@ public:
     // cell's grid; the sub-cell, or null when memory runs out.
     Cy_Cell* SubAppend(Cy_Cell* cell);
 
+    // The pseudo states a cell is styled for: focused, mouseover, disabled
+    // and blinked, and the normal state's empty row.
+    int GetObjPseudoMapCount() const override;
+    _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const override;
+    _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
+    // A changed pseudo state makes the resolved style stale; 0.
+    int32_t onchange_pseudo(void* info) override;
+    // Bit kStyleResolved: the resolved style is valid.
+    static constexpr uint16_t kStyleResolved = 0x4;
+    uint16_t GetStyleState() const { return m_styleState; }
+    void SetStyleState(uint16_t state)
+    {
+        m_previousStyleState = m_styleState;
+        m_styleState = state;
+    }
+
     // Script members.
     template <int Prop> int32_t GetSource(Cy_Variant& out) const;
     template <int Prop> int32_t SetSource(const Cy_Variant& value);
@@ -90,6 +106,8 @@ private:
 
     Cy_BindExprProperty m_props[kCellPropCount];
     Cy_Component* m_owner;
+    uint16_t m_styleState = 0;
+    uint16_t m_previousStyleState = 0;
 };
 
 template <int Prop> int32_t Cy_Cell::GetSource(Cy_Variant& out) const

@@ -13,6 +13,7 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 
 #include <algorithm>
@@ -72,7 +73,16 @@ constexpr int kResetOrder[] = {
     Cy_CellBand::kTooltiptype,      Cy_CellBand::kTooltiptext,      Cy_CellBand::kCelllinespace,
 };
 
+_MAP_OBJPSEUDO_INFO g_bandPseudoRows[] = {
+    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focus"},
+    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
+    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disable"},
+    {},
+};
+
 }  // namespace
+
+CY_IMPLEMENT_PSEUDO_MAP(Cy_CellBand, g_bandPseudoRows)
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_CellBand, Cy_VisualObject, kBandRows, kBandMethods)
 

@@ -128,6 +128,12 @@ public:
     Cy_BindExprProperty* GetHolder(int prop) { return prop >= 0 && prop < kPropCount ? &m_props[prop] : nullptr; }
     Cy_ObjectArrayObject* GetCells() const { return m_cells.Get(); }
 
+    // The pseudo states a band is styled for: focused, mouseover and
+    // disabled, and the normal state's empty row.
+    int GetObjPseudoMapCount() const override;
+    _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const override;
+    _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
+
     // Script members.
     template <int P>
     int32_t GetSource(Cy_Variant& out) const;

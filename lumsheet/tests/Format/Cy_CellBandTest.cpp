@@ -263,6 +263,10 @@ TEST(CyCellBand, MemberTable)
     EXPECT_NE(band->FindObjPropInfo("Cell"), nullptr);
     EXPECT_EQ(band->FindObjPropInfo("cell"), nullptr);
     EXPECT_NE(band->FindObjPropInfo("accessibility"), nullptr);  // the visual object's
+    ASSERT_EQ(band->GetObjPseudoMapCount(), 4);
+    ASSERT_NE(band->FindObjPseudoInfo("mouseover"), nullptr);
+    EXPECT_EQ(band->FindObjPseudoInfo("mouseover")->pseudoValue, 17);
+    EXPECT_EQ(band->FindObjPseudoInfo("blinked"), nullptr);
     const _MAP_OBJMETHOD_INFO* getCell = band->FindObjMethodInfo("getCell");
     ASSERT_NE(getCell, nullptr);
     EXPECT_STREQ(getCell->info.helpText, "getCell(nIndex)");

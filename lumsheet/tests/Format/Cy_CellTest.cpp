@@ -309,3 +309,23 @@ TEST(CyCell, MemberTable)
     EXPECT_EQ(align->info.category, 5);
     EXPECT_EQ(cell->FindObjPropInfo("editlimitdec"), nullptr);
 }
+
+TEST(CyCell, PseudoStates)
+{
+    Cy_ObjectPtrT<Cy_Cell> cell(new Cy_Cell());
+    ASSERT_EQ(cell->GetObjPseudoMapCount(), 5);
+    const _MAP_OBJPSEUDO_INFO* focused = cell->FindObjPseudoInfo("focused");
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->pseudoValue, 0xc);
+    EXPECT_STREQ(focused->pseudoText, "focus");
+    EXPECT_EQ(cell->FindObjPseudoInfo("blinked")->pseudoValue, 0x4);
+    EXPECT_EQ(cell->FindObjPseudoInfo("Focused"), nullptr);
+
+    cell->SetStyleState(Cy_Cell::kStyleResolved);
+    cell->SetCurPseudo(0x11);
+    EXPECT_EQ(cell->onchange_pseudo(nullptr), 0);
+    EXPECT_EQ(cell->GetStyleState() & Cy_Cell::kStyleResolved, 0);
+    cell->SetStyleState(Cy_Cell::kStyleResolved);
+    cell->onchange_pseudo(nullptr);  // the same state again keeps the style
+    EXPECT_EQ(cell->GetStyleState(), Cy_Cell::kStyleResolved);
+}
