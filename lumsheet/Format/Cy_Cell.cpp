@@ -567,6 +567,16 @@ Cy_Cell* Cy_Cell::SubAppend(Cy_Cell* cell)
     return sub.Get();
 }
 
+int32_t Cy_Cell::Load(const Cy_XString& text)
+{
+    if (text.IsEmpty()) {
+        SetDefault();
+        return 0;
+    }
+    CyGridLoadText(text, [this](Cy_XmlNode& node) { return Load(node); });
+    return 0;
+}
+
 int32_t Cy_Cell::LoadAt(Cy_XmlNode& node, int depth)
 {
     SetStatusFlags(0);

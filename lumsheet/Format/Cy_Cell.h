@@ -42,6 +42,9 @@ public:
     // than kMaxDepth (the cell keeps what it read).
     static constexpr int kMaxDepth = 32;
     int32_t Load(Cy_XmlNode& node) { return LoadAt(node, 0); }
+    // The same from a text holding one cell element: 0. An empty text
+    // resets the cell; a text that does not parse leaves it as it was.
+    int32_t Load(const Cy_XString& text) override;
     using Cy_RawCell::Load;
 
     // Writes the cell element with its sub-cells (tag is the element name;

@@ -278,6 +278,18 @@ TEST(CyCell, ReadsAnElement)
     EXPECT_EQ(cell->GetRow(), 2);
 }
 
+TEST(CyCell, ReadsAText)
+{
+    Cy_ObjectPtrT<Cy_Cell> cell(new Cy_Cell());
+    EXPECT_EQ(cell->Load(Cy_XString("<Cell col=\"4\" text=\"a&#32;b\"/>")), 0);
+    EXPECT_EQ(cell->GetCol(), 4);
+    EXPECT_EQ(Source(*cell, "text"), "a b");
+    EXPECT_EQ(cell->Load(Cy_XString("<Cell col=")), 0);  // does not parse: kept
+    EXPECT_EQ(cell->GetCol(), 4);
+    EXPECT_EQ(cell->Load(Cy_XString("")), 0);
+    EXPECT_EQ(cell->GetCol(), 0);
+}
+
 TEST(CyCell, DeepNestingIsCut)
 {
     std::string xml;
