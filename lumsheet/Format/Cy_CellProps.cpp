@@ -26,7 +26,7 @@ const Cy_StyleEnumInfo kView_LengthUnit(g_Enum_LengthUnit);
 
 }  // namespace
 
-const Cy_CellPropSpec g_CellProps[kCellPropCount] = {
+const Cy_CellPropInfo g_CellProps[kCellPropCount] = {
     {"celltype", Cy_CellValueKind::kEnum, &g_Enum_GridCellType, "none", kRenewBind | kRenewExpr | kRedrawGrid},
     {"displaytype", Cy_CellValueKind::kEnum, &g_Enum_GridDispType, "normal", kRenewBind | kRenewExpr | kRedrawGrid},
     {"edittype", Cy_CellValueKind::kEnum, &g_Enum_GridEditType, "none", kRenewBind | kRenewExpr},

@@ -126,7 +126,7 @@ enum Cy_CellChange : uint8_t {
     kSuppressChange = 0x20,  // the grid's suppression changes
 };
 
-struct Cy_CellPropSpec {
+struct Cy_CellPropInfo {
     const char* name;
     Cy_CellValueKind kind;
     const Cy_StyleEnumInfo* table;  // keyword values only
@@ -135,4 +135,4 @@ struct Cy_CellPropSpec {
 };
 
 // Indexed by Cy_CellProp.
-extern const Cy_CellPropSpec g_CellProps[kCellPropCount];
+extern const Cy_CellPropInfo g_CellProps[kCellPropCount];

@@ -20,19 +20,19 @@ const char* Cy_RawCell::GetTypeName() const { return _TypeName(); }
 
 namespace {
 
-void LoadDefault(Cy_PropertyValue_Interface& value, const Cy_CellPropSpec& spec)
+void LoadDefault(Cy_PropertyValue_Interface& value, const Cy_CellPropInfo& info)
 {
-    if (*spec.defaultText)
-        value.Load(Cy_XString(spec.defaultText));
+    if (*info.defaultText)
+        value.Load(Cy_XString(info.defaultText));
     else
         value.SetDefault();
 }
 
-Cy_PropertyValue_Interface* MakeValue(Cy_VisualObject* owner, const Cy_CellPropSpec& spec)
+Cy_PropertyValue_Interface* MakeValue(Cy_VisualObject* owner, const Cy_CellPropInfo& info)
 {
-    switch (spec.kind) {
-    case Cy_CellValueKind::kEnum: return new Cy_Enum(owner, spec.table);
-    case Cy_CellValueKind::kEnumMulti: return new Cy_EnumMulti(owner, spec.table);
+    switch (info.kind) {
+    case Cy_CellValueKind::kEnum: return new Cy_Enum(owner, info.table);
+    case Cy_CellValueKind::kEnumMulti: return new Cy_EnumMulti(owner, info.table);
     case Cy_CellValueKind::kText: return new Cy_Text(owner);
     case Cy_CellValueKind::kExpr: return new Cy_Expr(owner);
     case Cy_CellValueKind::kScalar: return new Cy_Scalar(owner);
@@ -115,9 +115,9 @@ int32_t Cy_RawCell::GetEnumValue(int prop) const
 {
     if (prop < 0 || prop >= kCellValueCount || g_CellProps[prop].kind != Cy_CellValueKind::kEnum)
         return -1;
-    const Cy_CellPropSpec& spec = g_CellProps[prop];
+    const Cy_CellPropInfo& info = g_CellProps[prop];
     if (!m_values[prop])
-        return spec.table && *spec.defaultText ? spec.table->ConvToValue(spec.defaultText, -1) : -1;
+        return info.table && *info.defaultText ? info.table->ConvToValue(info.defaultText, -1) : -1;
     return static_cast<const Cy_Enum*>(m_values[prop].Get())->GetCurValue();
 }
 
