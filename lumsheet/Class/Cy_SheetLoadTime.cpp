@@ -1,9 +1,11 @@
-// The grid library's load-time list (Cy_SheetLoadTime.h): the event infos'
-// class objects, in the order of the grid's event table. Unload runs the
+// The grid library's load-time list (Cy_SheetLoadTime.h): the class objects
+// of the format cell and band, then the event infos', in the order of the
+// grid's event table. Unload runs the
 // list backwards, emptying each slot before its reference goes.
 #include "lumsheet/Class/Cy_SheetLoadTime.h"
 
 #include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/Format/Cy_CellBand.h"
 #include "lumwidgets/Framework/Cy_LoadTimeInit.h"
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
     Cy_WidgetLoadStep { &Cy_WidgetLoadTime::BuildClassObject<Class>, &Cy_WidgetLoadTime::ReleaseClassObject<Class> }
 
 constexpr Cy_WidgetLoadStep kLoadSteps[] = {
+    CY_SHEET_CLASS_STEP(Cy_Cell),
+    CY_SHEET_CLASS_STEP(Cy_CellBand),
     CY_SHEET_CLASS_STEP(Cy_GridMouseEventInfo),
     CY_SHEET_CLASS_STEP(Cy_GridClickEventInfo),
     CY_SHEET_CLASS_STEP(Cy_GridSubClickEventInfo),
@@ -36,24 +40,8 @@ const Cy_SheetLoadRun g_loadRun;
 
 }  // namespace
 
-void CySheetLoad()
-{
-    if (g_loaded)
-        return;
-    g_loaded = true;
-    for (const Cy_WidgetLoadStep& step : kLoadSteps)
-        if (step.load)
-            step.load();
-}
+void CySheetLoad() { CyRunLoadSteps(kLoadSteps, g_loaded); }
 
-void CySheetUnload()
-{
-    if (!g_loaded)
-        return;
-    g_loaded = false;
-    for (auto step = std::rbegin(kLoadSteps); step != std::rend(kLoadSteps); ++step)
-        if (step->unload)
-            step->unload();
-}
+void CySheetUnload() { CyUndoLoadSteps(kLoadSteps, g_loaded); }
 
 bool CySheetLoaded() { return g_loaded; }

@@ -279,25 +279,29 @@ const Cy_WidgetLoadRun g_loadRun;
 
 }  // namespace
 
-void CyWidgetsLoad()
+void CyRunLoadSteps(std::span<const Cy_WidgetLoadStep> steps, bool& loaded)
 {
-    if (g_loaded)
+    if (loaded)
         return;
-    g_loaded = true;
-    for (const Cy_WidgetLoadStep& step : kLoadSteps)
+    loaded = true;
+    for (const Cy_WidgetLoadStep& step : steps)
         if (step.load)
             step.load();
 }
 
-void CyWidgetsUnload()
+void CyUndoLoadSteps(std::span<const Cy_WidgetLoadStep> steps, bool& loaded)
 {
-    if (!g_loaded)
+    if (!loaded)
         return;
-    g_loaded = false;
-    for (size_t i = std::size(kLoadSteps); i-- > 0;)
-        if (kLoadSteps[i].unload)
-            kLoadSteps[i].unload();
+    loaded = false;
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        if (step->unload)
+            step->unload();
 }
+
+void CyWidgetsLoad() { CyRunLoadSteps(kLoadSteps, g_loaded); }
+
+void CyWidgetsUnload() { CyUndoLoadSteps(kLoadSteps, g_loaded); }
 
 bool CyWidgetsLoaded()
 {

@@ -17,6 +17,8 @@
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 
+#include <span>
+
 // Friend of every class's slot (CY_DECLARE_WIDGET_CLASS).
 struct Cy_WidgetLoadTime {
     template <class Class>
@@ -45,6 +47,13 @@ struct Cy_WidgetLoadStep {
     void (*load)();
     void (*unload)();
 };
+
+// Runs a library's list once: forward at load (nothing when loaded is
+// already set), backward at unload (nothing when it is clear). Every
+// library with a load-time list runs it through these, with a flag of its
+// own.
+void CyRunLoadSteps(std::span<const Cy_WidgetLoadStep> steps, bool& loaded);
+void CyUndoLoadSteps(std::span<const Cy_WidgetLoadStep> steps, bool& loaded);
 
 // The library runs these itself when it loads and unloads. Load runs the
 // list once (again only after an unload); unload undoes what load did, in

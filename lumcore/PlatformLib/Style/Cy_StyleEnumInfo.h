@@ -7,6 +7,12 @@
 // constructor and only read afterwards, so lookups take no lock. Printing a
 // value goes by the first entry with that value, so an alternative name that
 // shares an earlier entry's value is read but never written.
+//
+// A style value may also hold a keyword of one of the general tables (a
+// locale name, an edit keyword); a table built over a Cy_EnumInfo views it
+// rather than copying it: its entries name the source's own texts and its
+// names are found through the source's index, so they fold case as the
+// source does.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
@@ -16,6 +22,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+class Cy_EnumInfo;
 
 class Cy_StyleEnumInfo {
 public:
@@ -28,6 +36,10 @@ public:
     // Entries in declaration order; a repeated name keeps its first entry
     // for lookups but still takes its place in the order.
     Cy_StyleEnumInfo(std::initializer_list<Entry> entries);
+    // A view of source as it is now, in its order, flag its extra word. The
+    // source must be complete (a static table, filled by its constructor)
+    // and outlive the view.
+    explicit Cy_StyleEnumInfo(const Cy_EnumInfo& source);
     Cy_StyleEnumInfo(const Cy_StyleEnumInfo&) = delete;
     Cy_StyleEnumInfo& operator=(const Cy_StyleEnumInfo&) = delete;
 
@@ -47,4 +59,5 @@ public:
 private:
     std::vector<Entry> m_entries;
     std::unordered_map<std::string_view, int> m_index;
+    const Cy_EnumInfo* m_source = nullptr;  // finds names for a view
 };

@@ -4,6 +4,7 @@
 // read; then the event infos' class objects, type names and start values.
 #include "lumsheet/Class/Cy_GridEventInfos.h"
 #include "lumsheet/Class/Cy_SheetLoadTime.h"
+#include "lumsheet/Format/Cy_CellBand.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -53,6 +54,8 @@ Cy_Object* FromClassObject()
 const std::map<std::string, std::function<Cy_Object*()>>& Makers()
 {
     static const std::map<std::string, std::function<Cy_Object*()>> makers = {
+        {"Cy_Cell", [] { return new Cy_Cell(); }},
+        {"Cy_CellBand", [] { return new Cy_CellBand(); }},
         {"Cy_CellSize", [] { return new Cy_CellSize(); }},
         {"Cy_CellSizeRow", [] { return new Cy_CellSizeRow(); }},
         {"Cy_CellSizeCol", [] { return new Cy_CellSizeCol(); }},
@@ -107,7 +110,11 @@ TEST(CyGridMemberRows, OwnRowsAsListed)
             EXPECT_EQ(Text(info.helpText), want[9]);
             EXPECT_EQ(info.category, std::stoi(want[10]));
             EXPECT_EQ(info.designFlag, std::stoi(want[11]));
-            EXPECT_EQ(info.propertyId, 0);
+            // The two rows whose getters answer something other than a
+            // stored value carry -1.
+            const bool marked =
+                (name == "Cy_Cell" && want[2] == "displaytext") || (name == "Cy_CellBand" && want[2] == "Cell");
+            EXPECT_EQ(info.propertyId, marked ? -1 : 0);
             EXPECT_NE(info.getter.byValue, nullptr);
             EXPECT_EQ(info.setter.byValue != nullptr, want[3] != "r");
         }
@@ -156,6 +163,30 @@ TEST(CyGridMemberRows, EventInfoClassObjects)
     EXPECT_EQ(oldrow.ToInt32(), -9);
     EXPECT_EQ(sub->GetProperty(Cy_XString("clickitem"), clickitem), 0);
     EXPECT_EQ(clickitem.GetTag(), CY_VT_EMPTY);
+}
+
+TEST(CyGridMemberRows, CellAndBandClassObjects)
+{
+    ASSERT_TRUE(CySheetLoaded());
+    Cy_Cell::WidgetClassObject* cellClass = Cy_Cell::GetClassObject();
+    ASSERT_NE(cellClass, nullptr);
+    EXPECT_STREQ(cellClass->GetTypeName(), "Cy_CellClassObject");
+    EXPECT_STREQ(Cy_Cell::_TypeName(), "Cy_Cell");
+    EXPECT_EQ(Cy_Cell::_TypeCode(), reinterpret_cast<uintptr_t>(Cy_Cell::_TypeName()));
+    Cy_ObjectPtrT<Cy_Cell> cell(static_cast<Cy_Cell*>(cellClass->CreateInstanceObject()));
+    ASSERT_NE(cell.Get(), nullptr);
+    EXPECT_EQ(cell->GetClassObjectBase(), cellClass);
+    EXPECT_EQ(cell->GetOwner(), nullptr);
+    const int32_t held = cellClass->GetRefCount();
+    cell->SetClassObjectBase(cellClass);
+    EXPECT_EQ(cellClass->GetRefCount(), held);
+
+    ASSERT_NE(Cy_CellBand::GetClassObject(), nullptr);
+    EXPECT_STREQ(Cy_CellBand::GetClassObject()->GetTypeName(), "Cy_CellBandClassObject");
+    Cy_ObjectPtrT<Cy_Object> band(Cy_CellBand::GetClassObject()->CreateInstanceObject());
+    ASSERT_NE(band.Get(), nullptr);
+    EXPECT_STREQ(band->GetTypeName(), "Cy_CellBand");
+    EXPECT_TRUE(band->IsInstanceOf(Cy_VisualObject::_TypeCode()));
 }
 
 TEST(CyGridMemberRows, UnloadEmptiesTheSlots)

@@ -6,6 +6,8 @@
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 
+#include "lumbase/object/Cy_EnumTables.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +69,47 @@ TEST(EnumValueTest, WithoutATableEveryTextIsRejected)
     const Cy_StyleEnumInfo empty{};
     value->Init(&empty);
     EXPECT_EQ(value->Load(Cy_XString("none")), -1);
+}
+
+TEST(EnumValueTest, ViewOfAGeneralTableKeepsItsOrderNamesAndCaseFolding)
+{
+    // The locale table: "nn_NO" shares nb_NO's value and comes after it.
+    const Cy_StyleEnumInfo view(g_Enum_LocaleCode);
+    ASSERT_EQ(view.GetCount(), g_Enum_LocaleCode.GetCount());
+    const Cy_NoCaseNamedRefItemHashArrayObject* items = g_Enum_LocaleCode.GetItems();
+    for (int i = 0; i < view.GetCount(); ++i) {
+        const Cy_StyleEnumInfo::Entry* entry = view.GetAt(i);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->name, items->GetAt(i).name.GetString()) << i;  // the source's text, not a copy
+        EXPECT_EQ(entry->value, items->GetAt(i).value) << i;
+        EXPECT_EQ(entry->flag, items->GetAt(i).extra) << i;
+    }
+    EXPECT_EQ(view.GetAt(view.GetCount()), nullptr);
+
+    const int koKR = view.Find("ko_KR");
+    ASSERT_GE(koKR, 0);
+    EXPECT_EQ(view.Find("KO_kr"), koKR);
+    EXPECT_EQ(view.Find("ko-KR"), -1);
+    EXPECT_EQ(view.Find(static_cast<const char*>(nullptr)), -1);
+    EXPECT_EQ(view.ConvToValue("KO_KR", -7), 0x412);
+    EXPECT_EQ(view.ConvToValue("xx_XX", -7), -7);
+    EXPECT_STREQ(view.ConvToName(0x414), "nb_NO");
+    EXPECT_GT(view.Find("nn_NO"), view.Find("nb_NO"));
+
+    // A keyword value over the view keeps the entry it was given.
+    Cy_ObjectPtrT<Cy_Enum> value(new Cy_Enum(nullptr, &view));
+    ASSERT_EQ(value->Load(Cy_XString("nn_no")), 0);
+    EXPECT_EQ(value->GetCurValue(), 0x414);
+    EXPECT_STREQ(SaveOf(*value).GetString(), "nn_NO");
+}
+
+TEST(EnumValueTest, ViewOfAnEmptyTableFindsNothing)
+{
+    const Cy_EnumInfo empty(0);
+    const Cy_StyleEnumInfo view(empty);
+    EXPECT_EQ(view.GetCount(), 0);
+    EXPECT_EQ(view.Find("a"), -1);
+    EXPECT_STREQ(view.ConvToName(0), "");
 }
 
 TEST(EnumMultiValueTest, CombinationEntriesPrintAsOneName)

@@ -1,0 +1,131 @@
+// Cy_Cell: a format cell as the format document and scripts see it. For
+// every property it keeps the source text as written (a literal, "bind:"
+// or "expr:" text) in a bindable holder linked to the value object of its
+// Cy_RawCell layer, and registers bindings and expressions with the grid
+// that owns the format, which evaluates them when it prepares the cell for
+// a data row.
+//
+// A setter always stores the text (and so loads the linked value); only a
+// created cell (status Created) renews the property's registrations and
+// asks its grid to redraw.
+#pragma once
+
+#include "lumsheet/Format/Cy_RawCell.h"
+
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+#include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
+
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
+
+#include <cstdint>
+
+class Cy_Component;
+class Cy_XmlNode;
+
+class Cy_Cell : public Cy_RawCell {
+    CY_DECLARE_WIDGET_CLASS(Cy_Cell, Cy_ClassObject)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    explicit Cy_Cell(Cy_Component* owner = nullptr);
+    ~Cy_Cell() override;
+
+    Cy_Component* GetOwner() const { return m_owner; }
+    void SetOwner(Cy_Component* owner) { m_owner = owner; }
+
+    // The holder of a property (null outside the table).
+    Cy_BindExprProperty* GetHolder(int prop);
+    const Cy_BindExprProperty* GetHolder(int prop) const;
+
+    // Reads an element: its attributes through the member table (names
+    // without a member are dropped), the mask, then each child element as a
+    // sub-cell; the cell ends loaded. 0; -1 when the sub-cells nest deeper
+    // than kMaxDepth (the cell keeps what it read).
+    static constexpr int kMaxDepth = 32;
+    int32_t Load(Cy_XmlNode& node) { return LoadAt(node, 0); }
+    // The same from a text holding one cell element: 0. An empty text
+    // resets the cell; a text that does not parse leaves it as it was.
+    int32_t Load(const Cy_XString& text) override;
+    using Cy_RawCell::Load;
+
+    // Writes the cell element with its sub-cells (tag is the element name;
+    // subLevel 0 for a band's cell, else a sub-cell's deeper indent); empty
+    // for a default cell. 0.
+    int32_t Save(Cy_XString& out, const Cy_XString& tag, int subLevel) const;
+    using Cy_RawCell::Save;
+
+    // Renews the registrations of the cell's own properties (which 0) and
+    // then of every sub-cell; 1. The resolved-style holders (which not 0)
+    // belong to the cell's style resolution, which has none yet.
+    int ResetBindPropInfo(int which);
+    int ResetExprPropInfo(int which);
+    // Analyses the mask again when force is set or the mask is bound or
+    // computed; 0 otherwise.
+    int RefreshMaskInfo(int force);
+
+    // Appends cell (a new one when null) to the sub-cells, owned by this
+    // cell's grid; the sub-cell, or null when memory runs out.
+    Cy_Cell* SubAppend(Cy_Cell* cell);
+
+    // The pseudo states a cell is styled for: focused, mouseover, disabled
+    // and blinked, and the normal state's empty row.
+    int GetObjPseudoMapCount() const override;
+    _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const override;
+    _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
+    // A changed pseudo state makes the resolved style stale; 0.
+    int32_t onchange_pseudo(void* info) override;
+    // Bit kStyleResolved: the resolved style is valid.
+    static constexpr uint16_t kStyleResolved = 0x4;
+    uint16_t GetStyleState() const { return m_styleState; }
+    void SetStyleState(uint16_t state)
+    {
+        m_previousStyleState = m_styleState;
+        m_styleState = state;
+    }
+
+    // Script members.
+    template <int Prop> int32_t GetSource(Cy_Variant& out) const;
+    template <int Prop> int32_t SetSource(const Cy_Variant& value);
+    int32_t get_row(Cy_Variant& out) const;
+    int32_t set_row(const Cy_Variant& value);
+    int32_t get_col(Cy_Variant& out) const;
+    int32_t set_col(const Cy_Variant& value);
+    int32_t get_rowspan(Cy_Variant& out) const;
+    int32_t set_rowspan(const Cy_Variant& value);
+    int32_t get_colspan(Cy_Variant& out) const;
+    int32_t set_colspan(const Cy_Variant& value);
+    int32_t get_subcell(Cy_Variant& out) const;
+    int32_t get_displaytext(Cy_Variant& out) const;
+
+protected:
+    void OnDestroy() override;
+    // Links the property's holder to its new value object.
+    void OnValueMade(int prop) override;
+
+private:
+    int32_t LoadAt(Cy_XmlNode& node, int depth);
+    void SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int depth) const;
+    // What a created cell does after a property's text changed.
+    void OnPropChanged(int prop);
+
+    Cy_BindExprProperty m_props[kCellPropCount];
+    Cy_Component* m_owner;
+    uint16_t m_styleState = 0;
+    uint16_t m_previousStyleState = 0;
+};
+
+template <int Prop> int32_t Cy_Cell::GetSource(Cy_Variant& out) const
+{
+    const Cy_XString& text = m_props[Prop].GetSetValue();
+    if (!text.IsEmpty())
+        out = Cy_Variant(text);
+    return 0;
+}
+
+template <int Prop> int32_t Cy_Cell::SetSource(const Cy_Variant& value)
+{
+    GetValueObject(Prop);  // made and linked before the text reaches it
+    m_props[Prop].SetValue(value);
+    if (HasStatus(Created))
+        OnPropChanged(Prop);
+    return 0;
+}

@@ -1,0 +1,208 @@
+// Cy_CellBand: one band of a grid format (head, body or summary): its
+// cells in list order, the extents and merged blocks derived from them,
+// the list of its suppressed cells, its Band element and its script
+// surface.
+//
+// The extents (row and column count, largest spans) are recomputed by
+// MakeMaxRowCol, Set, SetEx and loading only; appending, inserting and
+// deleting leave them as they were, since the band editing that does so
+// recomputes them once at the end.
+#pragma once
+
+#include "lumsheet/Format/Cy_Cell.h"
+
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+#include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
+
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
+
+#include "lumbase/value/Cy_ArrayObject.h"
+
+#include <cstdint>
+#include <vector>
+
+class Cy_CellSizeList;
+class Cy_Component;
+class Cy_XmlNode;
+
+class Cy_CellBand : public Cy_VisualObject {
+    CY_DECLARE_WIDGET_CLASS(Cy_CellBand, Cy_ClassObject)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    // The band's own properties, in row order.
+    enum Prop : int {
+        kCssclass, kStyle, kBorder, kBordertype, kBackground, kGradation, kSelectborder, kSelectline,
+        kSelectlinetype, kSelectbackground, kSelectgradation, kSelectfont, kSelectcolor, kCellline,
+        kCelllinetype, kCellfont, kCellpadding, kCellalign, kCellbackground, kCellbackground2, kCellgradation,
+        kCellgradation2, kCellcolor, kCellcolor2, kTooltiptype, kTooltiptext, kCellwordwrap, kCelllinespace,
+        kPropCount
+    };
+
+    Cy_CellBand();
+    ~Cy_CellBand() override;
+
+    // Owner (the grid, also the band's parent), id and element names.
+    virtual void Init(Cy_Component* owner, const char* id, const char* bandTag, const char* cellTag);
+    using Cy_VisualObject::Init;
+    Cy_Component* GetOwner() const { return m_owner; }
+
+    // Drops the cells, resets extents and the three tooltip and word-wrap
+    // values, and clears the status word.
+    void SetDefault() override;
+    // 1 for a band without cells: it writes nothing.
+    int ChkDefault() const override;
+
+    // Reads one Band element as the root of text: 0. An empty text resets
+    // the band; a text that does not parse leaves it empty but created.
+    int32_t Load(const Cy_XString& text) override;
+    int32_t Load(Cy_XmlNode& node);
+    using Cy_VisualObject::Load;
+    // The Band element, empty for a band without cells; 0.
+    int32_t Save(Cy_XString& out) const override;
+    using Cy_VisualObject::Save;
+
+    // The cell list.
+    int Count() const { return m_cells ? m_cells->GetCount() : 0; }
+    Cy_Cell* Get(int index) const;
+    int Find(const Cy_Cell* cell) const;
+    Cy_Cell* Append(Cy_Cell* cell);
+    Cy_Cell* AppendEx(Cy_Cell* cell);
+    int Insert(int index, Cy_Cell* cell);
+    int InsertEx(int index, Cy_Cell* cell);
+    int Set(int index, Cy_Cell* cell);
+    int SetEx(int index, Cy_Cell* cell);
+    int Delete(int index);
+    int Clear();
+    Cy_Cell* GetRawCell(int index) const { return Get(index); }
+    Cy_Cell* GetFirstCell() const;
+    Cy_Cell* GetLastCell() const;
+    int GetBindCellIndex(const Cy_XString& columnId) const;
+    // Orders the cells by row, then col, keeping the order of equals.
+    void Sort();
+
+    // Extents and merged blocks.
+    int MakeMaxRowCol();
+    int GetMaxRow() const { return m_rowCount; }
+    int GetMaxCol() const { return m_colCount; }
+    int GetMaxRowSpan() const { return m_maxRowSpan; }
+    int GetMaxColSpan() const { return m_maxColSpan; }
+    int HasMergeRow() const { return m_maxRowSpan > 1 ? 1 : 0; }
+    int HasMergeCol() const { return m_maxColSpan > 1 ? 1 : 0; }
+    int GetMinRowIdx() const;
+    int GetMinColIdx() const;
+    int GetMaxRowIdx() const;
+    int GetMaxColIdx() const;
+    int GetRowCount() const;
+    int GetColCount() const;
+    int IsMergeRow(int row) const;
+    int IsMergeCol(int col) const;
+    int GetMergeColStart(int col, int firstRow, int lastRow) const;
+    int GetMergeColEnd(int col, int firstRow, int lastRow) const;
+    int GetMergeRowStart(int row, int firstCol, int lastCol) const;
+    int GetMergeRowEnd(int row, int firstCol, int lastCol) const;
+    int IsInMergeCol(int col) const;
+    // 1 when a merged cell covers the last left column or the first right
+    // column of cols (the grid's merge check); 0 without a list.
+    int IsMergeOverFixed(const Cy_CellSizeList* cols) const;
+    // 1 when first..last cuts through a merged column block (the contents
+    // editor's merge check); 0 for a negative bound.
+    int IsMergeCrossCols(int first, int last) const;
+
+    // The suppressed cells, ordered by suppress level and, within a level,
+    // by list order.
+    int MakeSuppressList();
+    int GetSuppressCount() const { return static_cast<int>(m_suppress.size()); }
+    Cy_Cell* GetSuppressCell(int position) const;
+    int ResetSuppress();
+    void ResetSuppressRow(int row, int forward);
+    void PetchSuppress(int save);
+
+    // The owner grid's Redraw; 0 without owner.
+    int32_t RedrawBand(int code);
+    // Renew the registrations of the cells and then of the band's own
+    // bindable properties (which 0); 1.
+    int ResetBindPropInfo(int which);
+    int ResetExprPropInfo(int which);
+
+    Cy_BindExprProperty* GetHolder(int prop) { return prop >= 0 && prop < kPropCount ? &m_props[prop] : nullptr; }
+    Cy_ObjectArrayObject* GetCells() const { return m_cells.Get(); }
+
+    // The pseudo states a band is styled for: focused, mouseover and
+    // disabled, and the normal state's empty row.
+    int GetObjPseudoMapCount() const override;
+    _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const override;
+    _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
+
+    // Script members.
+    template <int P>
+    int32_t GetSource(Cy_Variant& out) const;
+    template <int P>
+    int32_t SetSource(const Cy_Variant& value);
+    int32_t get_id(Cy_Variant& out) const;
+    int32_t get_name(Cy_Variant& out) const;
+    int32_t set_name(const Cy_Variant& value);
+    int32_t get_Cell(Cy_Variant& out) const;
+    int32_t method_getCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCellCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // One axis of a cell, so that the column and the row queries share
+    // their code: "at" is the axis searched, "window" the other one.
+    struct Axis {
+        int32_t (Cy_RawCell::*at)() const;
+        int32_t (Cy_RawCell::*span)() const;
+        int32_t (Cy_RawCell::*window)() const;
+    };
+    static const Axis kColAxis;
+    static const Axis kRowAxis;
+    int MergeEdge(const Axis& axis, int c, int first, int last, bool startSide) const;
+
+    Cy_Cell* AppendCell(Cy_Cell* cell, bool adopt);
+    int InsertCell(int index, Cy_Cell* cell, bool adopt);
+    int SetCell(int index, Cy_Cell* cell, bool adopt);
+    void CoverCell(const Cy_Cell& cell);
+    template <class Visit>
+    void ForEachCell(Visit&& visit) const;
+    template <class Visit>
+    void ForEachSuppressed(Visit&& visit) const;
+
+    Cy_ObjectPtrT<Cy_Cell> m_cellObject;
+    Cy_BindExprProperty m_props[kPropCount];
+    Cy_ObjectPtr m_wordWrap;
+    Cy_ObjectPtr m_tooltipType;
+    Cy_ObjectPtr m_tooltipText;
+    Cy_Component* m_owner = nullptr;  // not counted: the grid owns the band
+    Cy_XString m_bandTag;
+    Cy_XString m_cellTag;
+    Cy_ObjectPtrT<Cy_ObjectArrayObject> m_cells;
+    int m_rowCount = 0;
+    int m_colCount = 0;
+    int m_maxRowSpan = 1;
+    int m_maxColSpan = 1;
+    std::vector<int> m_suppress;
+};
+
+template <int P>
+int32_t Cy_CellBand::GetSource(Cy_Variant& out) const
+{
+    const Cy_XString& text = m_props[P].GetSetValue();
+    if (!text.IsEmpty())
+        out = Cy_Variant(text);
+    return 0;
+}
+
+template <int P>
+int32_t Cy_CellBand::SetSource(const Cy_Variant& value)
+{
+    m_props[P].SetValue(value);
+    if (HasStatus(Created)) {
+        m_props[P].InitBindValue(m_owner);
+        m_props[P].InitExprValue(m_owner);
+        RedrawBand(0);
+    }
+    return 0;
+}

@@ -1,0 +1,165 @@
+// The effective values of a format cell.
+#include "lumsheet/Format/Cy_RawCell.h"
+
+#include "lumsheet/Format/Cy_Cell.h"
+#include "lumsheet/Keywords/Cy_GridKeywords.h"
+
+#include "lumcore/PlatformLib/Style/Cy_Boolean.h"
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_Expr.h"
+#include "lumcore/PlatformLib/Style/Cy_Picture.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+
+#include "lumwidgets/TextEdit/Cy_EditKeywords.h"
+
+#include <cstdlib>
+
+CY_IMPLEMENT_TYPE(Cy_RawCell, Cy_VisualObject, "RawCell")
+
+const char* Cy_RawCell::GetTypeName() const { return _TypeName(); }
+
+namespace {
+
+void LoadDefault(Cy_PropertyValue_Interface& value, const Cy_CellPropInfo& info)
+{
+    if (*info.defaultText)
+        value.Load(Cy_XString(info.defaultText));
+    else
+        value.SetDefault();
+}
+
+Cy_PropertyValue_Interface* MakeValue(Cy_VisualObject* owner, const Cy_CellPropInfo& info)
+{
+    switch (info.kind) {
+    case Cy_CellValueKind::kEnum: return new Cy_Enum(owner, info.table);
+    case Cy_CellValueKind::kEnumMulti: return new Cy_EnumMulti(owner, info.table);
+    case Cy_CellValueKind::kText: return new Cy_Text(owner);
+    case Cy_CellValueKind::kExpr: return new Cy_Expr(owner);
+    case Cy_CellValueKind::kScalar: return new Cy_Scalar(owner);
+    case Cy_CellValueKind::kBoolean: return new Cy_Boolean(owner);
+    case Cy_CellValueKind::kPicture: return new Cy_Picture(owner);
+    case Cy_CellValueKind::kSource: break;
+    }
+    return nullptr;
+}
+
+// The keyword value the grid counts edit lengths in: the component
+// library's table, viewed as a style table.
+const Cy_StyleEnumInfo kLengthUnits(g_Enum_LengthUnit);
+
+}  // namespace
+
+Cy_RawCell::Cy_RawCell()
+{
+    m_lengthUnit = new Cy_Enum(this, &kLengthUnits);
+    SetDefault();
+}
+
+Cy_RawCell::~Cy_RawCell() = default;
+
+void Cy_RawCell::SetDefault()
+{
+    m_row = 0;
+    m_col = 0;
+    m_rowSpan = 1;
+    m_colSpan = 1;
+    for (int i = 0; i < kCellValueCount; ++i)
+        if (auto* value = static_cast<Cy_PropertyValue_Interface*>(m_values[i].Get()))
+            LoadDefault(*value, g_CellProps[i]);
+    if (m_lengthUnit)
+        static_cast<Cy_Enum*>(m_lengthUnit.Get())->SetEnum(Cy_XString("utf16"));
+    ParseMaskInfo();
+    SetStatusFlags(0);
+}
+
+int Cy_RawCell::ChkDefault() const
+{
+    return m_row == -1 && m_col == -1 ? 1 : 0;
+}
+
+Cy_PropertyValue_Interface* Cy_RawCell::GetValueObject(int prop) const
+{
+    if (prop < 0 || prop >= kCellValueCount)
+        return nullptr;
+    if (!m_values[prop]) {
+        auto* self = const_cast<Cy_RawCell*>(this);
+        Cy_PropertyValue_Interface* made = MakeValue(self, g_CellProps[prop]);
+        if (!made)
+            return nullptr;
+        LoadDefault(*made, g_CellProps[prop]);
+        m_values[prop] = made;
+        self->OnValueMade(prop);
+    }
+    return static_cast<Cy_PropertyValue_Interface*>(m_values[prop].Get());
+}
+
+int32_t Cy_RawCell::GetScalarValue(int prop) const
+{
+    if (prop < 0 || prop >= kCellValueCount || g_CellProps[prop].kind != Cy_CellValueKind::kScalar)
+        return 0;
+    if (!m_values[prop])
+        return static_cast<int32_t>(std::strtol(g_CellProps[prop].defaultText, nullptr, 10));
+    return static_cast<const Cy_Scalar*>(m_values[prop].Get())->GetValue().ToInt32();
+}
+
+Cy_XString Cy_RawCell::GetTextValue(int prop) const
+{
+    if (prop < 0 || prop >= kCellValueCount || g_CellProps[prop].kind != Cy_CellValueKind::kText)
+        return Cy_XString();
+    if (!m_values[prop])
+        return Cy_XString(g_CellProps[prop].defaultText);
+    return static_cast<const Cy_Text*>(m_values[prop].Get())->GetText();
+}
+
+int32_t Cy_RawCell::GetEnumValue(int prop) const
+{
+    if (prop < 0 || prop >= kCellValueCount || g_CellProps[prop].kind != Cy_CellValueKind::kEnum)
+        return -1;
+    const Cy_CellPropInfo& info = g_CellProps[prop];
+    if (!m_values[prop])
+        return info.table && *info.defaultText ? info.table->ConvToValue(info.defaultText, -1) : -1;
+    return static_cast<const Cy_Enum*>(m_values[prop].Get())->GetCurValue();
+}
+
+int Cy_RawCell::ParseMaskInfo()
+{
+    const int result = m_mask.Parse(GetTextValue(kMask), GetTextValue(kMaskchar));
+    if (result && (m_mask.kind & Cy_CellMaskInfo::kNumber)) {
+        auto* display = static_cast<Cy_Enum*>(GetValueObject(kDisplaytype));
+        const int normal = g_Enum_GridDispType.ConvToValue("normal", 0);
+        if (display && (display->GetCurIdx() < 0 || display->GetCurValue() == normal)) {
+            // With a brace in the mask no keyword has the kind's value, and
+            // the display type ends unset.
+            if (display->SetEnum(static_cast<int>(m_mask.kind)) < 0)
+                display->SetDefault();
+        }
+    }
+    return result;
+}
+
+Cy_Cell* Cy_RawCell::SubGet(int index) const
+{
+    if (!m_subCells || index < 0 || index >= m_subCells->GetCount())
+        return nullptr;
+    return static_cast<Cy_Cell*>(m_subCells->GetAt(index).Get());
+}
+
+int Cy_RawCell::AppendSubCell(Cy_Cell* cell)
+{
+    if (!m_subCells)
+        m_subCells = new Cy_ObjectArrayObject;
+    if (!m_subCells)
+        return -1;
+    return m_subCells->Add(Cy_ObjectPtr(cell));
+}
+
+void Cy_RawCell::OnDestroy()
+{
+    if (m_subCells) {
+        for (int i = 0; i < m_subCells->GetCount(); ++i)
+            if (Cy_Object* sub = m_subCells->GetAt(i).Get())
+                sub->Destroy();
+        m_subCells = nullptr;
+    }
+    Cy_VisualObject::OnDestroy();
+}

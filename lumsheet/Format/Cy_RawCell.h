@@ -1,0 +1,90 @@
+// Cy_RawCell: the effective values of a format cell, the layer the grid's
+// geometry and drawing read. A cell keeps its place in the band (row, col
+// and spans), one value object per non-style property, the analysed mask,
+// its sub-cells and the words the grid's suppression and row preparation
+// fill.
+//
+// A format holds thousands of cells and each sets a handful of its 58
+// properties, so a value object is made when it is first asked for (by a
+// setter or a reader of the object) and holds its default until then; the
+// readers of plain values answer the default without making one. The definitions those values come from (literals, bindings and
+// expressions) are the other layer, Cy_Cell, the only class ever made.
+#pragma once
+
+#include "lumsheet/Format/Cy_CellMaskInfo.h"
+#include "lumsheet/Format/Cy_CellProps.h"
+
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_Variant.h"
+
+#include <cstdint>
+
+class Cy_Cell;
+class Cy_PropertyValue_Interface;
+
+class Cy_RawCell : public Cy_VisualObject {
+    CY_DECLARE_TYPE()
+public:
+    Cy_RawCell();
+    ~Cy_RawCell() override;
+    const char* GetTypeName() const override;
+
+    // Puts every value object to its default, analyses the (empty) mask and
+    // clears the state word; the source texts of Cy_Cell stay.
+    void SetDefault() override;
+    void Init() override { SetDefault(); }
+    // 1 only for a cell at row -1 and col -1: the one that is not written.
+    int ChkDefault() const override;
+
+    int32_t GetRow() const { return m_row; }
+    int32_t GetCol() const { return m_col; }
+    int32_t GetRowSpan() const { return m_rowSpan; }
+    int32_t GetColSpan() const { return m_colSpan; }
+
+    // The value object of a property with one, made with its default when
+    // first asked for; null for the others (or when memory runs out).
+    Cy_PropertyValue_Interface* GetValueObject(int prop) const;
+    // Shorthands over GetValueObject for the kinds of value.
+    int32_t GetScalarValue(int prop) const;
+    Cy_XString GetTextValue(int prop) const;
+    int32_t GetEnumValue(int prop) const;
+
+    // Analyses the mask value: 1 when there was a mask, 0 for none. A
+    // numeric mask turns an unset or normal display type into the one whose
+    // value is the mask's kind.
+    int ParseMaskInfo();
+    const Cy_CellMaskInfo& GetMaskInfo() const { return m_mask; }
+
+    // The sub-cells, in order (null until the first is added).
+    Cy_ObjectArrayObject* GetSubCells() const { return m_subCells.Get(); }
+    int SubCount() const { return m_subCells ? m_subCells->GetCount() : 0; }
+    Cy_Cell* SubGet(int index) const;
+
+    // What the grid fills while it prepares the cell for a row.
+    Cy_Variant& CurrentValue() { return m_currentValue; }
+    Cy_Variant& EditMarker() { return m_editMarker; }
+    uint16_t suppressWords[4] = {0, 0, 0, 0};
+    uint16_t savedSuppressWords[4] = {0, 0, 0, 0};
+    int32_t preparedFrom = 0;  // 1 text, 2 expr, 4 subsumtext
+
+protected:
+    void OnDestroy() override;
+    // Called when the value object of prop has just been made.
+    virtual void OnValueMade(int prop) {}
+    // Appends cell to the sub-cells; its index, or -1 when memory runs out.
+    int AppendSubCell(Cy_Cell* cell);
+
+    int32_t m_row = 0;
+    int32_t m_col = 0;
+    int32_t m_rowSpan = 1;
+    int32_t m_colSpan = 1;
+    mutable Cy_ObjectPtr m_values[kCellValueCount];  // made on first use
+    Cy_ObjectPtrT<Cy_ObjectArrayObject> m_subCells;
+    Cy_CellMaskInfo m_mask;
+    Cy_Variant m_currentValue;
+    Cy_Variant m_editMarker;
+    Cy_ObjectPtr m_lengthUnit;  // the unit the grid counts edit lengths in
+    int32_t m_pseudoSeen = 0;
+};

@@ -1,0 +1,192 @@
+// The Format element: exact text written from the format objects, what
+// the reader accepts, and write-read-write giving the same bytes (checked
+// by xmllint as well, as another reader would see it).
+#include "lumsheet/Format/Cy_GridFormatXml.h"
+
+#include "lumsheet/Format/Cy_CellBand.h"
+#include "lumsheet/Format/Cy_CellSizeList.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The objects of one format, set up as a grid sets up its own.
+struct Format {
+    Format()
+    {
+        cols->Init(Cy_CellSizeList::kCols, Cy_XString("Columns"), Cy_XString("Column"));
+        rows->Init(Cy_CellSizeList::kRows, Cy_XString("Rows"), Cy_XString("Row"));
+        head->Init(nullptr, "head", "Band", "Cell");
+        body->Init(nullptr, "body", "Band", "Cell");
+        summ->Init(nullptr, "summary", "Band", "Cell");
+    }
+    Cy_GridFormatParts Parts() { return {cols.Get(), rows.Get(), head.Get(), body.Get(), summ.Get()}; }
+    std::string Save(const char* id = "")
+    {
+        Cy_XString out;
+        EXPECT_EQ(Cy_GridFormatXml::Save(out, Cy_XString(id), Parts()), 0);
+        return out.GetString();
+    }
+    int32_t Load(const std::string& text) { return Cy_GridFormatXml::Load(Cy_XString(text.c_str()), Parts()); }
+
+    Cy_ObjectPtrT<Cy_CellSizeList> cols{new Cy_CellSizeList()};
+    Cy_ObjectPtrT<Cy_CellSizeList> rows{new Cy_CellSizeList()};
+    Cy_ObjectPtrT<Cy_CellBand> head{new Cy_CellBand()};
+    Cy_ObjectPtrT<Cy_CellBand> body{new Cy_CellBand()};
+    Cy_ObjectPtrT<Cy_CellBand> summ{new Cy_CellBand()};
+};
+
+// Every kind of value the writer meets: bind and expression texts, texts
+// that need escaping, sub-cells, keywords, the two properties without a
+// member, list entries in every band.
+const char kRichFormat[] =
+    "<Format id=\"f1\">"
+    "<Columns><Column size=\"40\" band=\"left\"/><Col size=\"80\"/><Column size=\"30\" band=\"right\"/></Columns>"
+    "<Rows><Row size=\"24\" band=\"head\"/><Row size=\"20\"/><Row size=\"22\" band=\"summ\"/></Rows>"
+    "<Band id=\"head\" tooltiptype=\"hover\"><Cell text=\"Name &amp; &quot;id&quot;\"/>"
+    "<Cell col=\"1\" colspan=\"2\" text=\"a b\" displaytype=\"number\" mask=\"#,##0.00\"/></Band>"
+    "<Band id=\"body\" cellwordwrap=\"char\">"
+    "<Cell text=\"bind:Column0\" expr=\"expr:a+b\" editlimitdec=\"2\" combofilter=\"x&lt;1\" cssclass=\"c1 c2\">"
+    "<Cell text=\"inner\"/><Cell row=\"1\" rowspan=\"2\" suppress=\"1\" locale=\"ko_KR\"/></Cell>"
+    "<Cell col=\"1\" edittype=\"normal\" editlimit=\"10\" editclipmode=\"excludespace\" tooltiptext=\"t&#10;2\"/>"
+    "</Band>"
+    "<Band id=\"SUMM\"><Cell text=\"expr:sum()\" checktruevalue=\"Y\" checkfalsevalue=\"N\"/></Band>"
+    "</Format>";
+
+// xmllint's verdict on text as a whole document: its exit status, -1 when
+// it could not run.
+int XmlLint(const std::string& text)
+{
+    const std::string path = testing::TempDir() + "gridformat_" + std::to_string(getpid()) + ".xml";
+    std::ofstream(path) << text;
+    std::vector<std::string> args = {"xmllint", "--noout", "--nonet", path};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int status = 0;
+    const bool ran = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 &&
+                     waitpid(pid, &status, 0) == pid && WIFEXITED(status);
+    unlink(path.c_str());
+    return ran ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+TEST(CyGridFormatXml, WritesExactly)
+{
+    Format f;
+    EXPECT_EQ(f.Save(), "\t<Format id=\"default\">\n\t</Format>");
+    ASSERT_EQ(f.Load(kRichFormat), 0);
+    EXPECT_EQ(f.Save("f1"),
+              "\t<Format id=\"f1\">\n"
+              "  <Columns>\n"
+              "    <Column size=\"40\" band=\"left\" />\n"
+              "    <Column size=\"80\" />\n"
+              "    <Column size=\"30\" band=\"right\" />\n"
+              "  </Columns>\n"
+              "  <Rows>\n"
+              "    <Row size=\"24\" band=\"head\" />\n"
+              "    <Row size=\"20\" />\n"
+              "    <Row size=\"22\" band=\"summ\" />\n"
+              "  </Rows>\n"
+              "  <Band id=\"head\" tooltiptype=\"hover\">\n"
+              "    <Cell text=\"Name&#32;&amp;&#32;&quot;id&quot;\"/>\n"
+              "    <Cell col=\"1\" colspan=\"2\" displaytype=\"number\" text=\"a&#32;b\" mask=\"#,##0.00\"/>\n"
+              "  </Band>\n"
+              "  <Band id=\"body\" cellwordwrap=\"char\">\n"
+              "    <Cell cssclass=\"c1 c2\" text=\"bind:Column0\" expr=\"expr:a+b\" editlimitdec=\"2\" "
+              "combofilter=\"x&lt;1\">\n"
+              "      <Cell text=\"inner\"/>\n"
+              "      <Cell row=\"1\" rowspan=\"2\" locale=\"ko_KR\" suppress=\"1\"/>\n"
+              "    </Cell>\n"
+              "    <Cell col=\"1\" edittype=\"normal\" editlimit=\"10\" editclipmode=\"excludespace\" "
+              "tooltiptext=\"t&#10;2\"/>\n"
+              "  </Band>\n"
+              "  <Band id=\"summary\">\n"
+              "    <Cell text=\"expr:sum()\" checktruevalue=\"Y\" checkfalsevalue=\"N\"/>\n"
+              "  </Band>\n"
+              "\t</Format>");
+}
+
+TEST(CyGridFormatXml, WriteReadWriteIsByteIdenticalAndWellFormed)
+{
+    Format first;
+    ASSERT_EQ(first.Load(kRichFormat), 0);
+    const std::string once = first.Save("a\"b&c<d");
+    Format second;
+    ASSERT_EQ(second.Load(once), 0);
+    EXPECT_EQ(second.Save("a\"b&c<d"), once);
+    EXPECT_NE(once.find("id=\"a&quot;b&amp;c&lt;d\""), std::string::npos);
+    const int lint = XmlLint("<Formats>\n" + once + "</Formats>\n");
+    if (lint == -1)
+        GTEST_SKIP() << "xmllint is not installed";
+    EXPECT_EQ(lint, 0);
+}
+
+TEST(CyGridFormatXml, ReaderRules)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        int headCells, bodyCells, summCells, cols, rows;
+    };
+    const Case cases[] = {
+        {"Col and Column alike", "<Format><Columns><Col size=\"5\"/><Column size=\"6\"/></Columns></Format>", 0, 0, 0,
+         2, 0},
+        {"cols stands for Columns", "<Format><cols><Col/></cols></Format>", 0, 0, 0, 1, 0},
+        {"Columns before cols", "<Format><cols><C/></cols><COLUMNS><C/><C/></COLUMNS></Format>", 0, 0, 0, 2, 0},
+        {"summ in capitals; rows made at 24",
+         "<Format><Band id=\"SUMM\"><Cell/><Cell row=\"1\"/></Band><Band id=\"Head\"><Cell/></Band></Format>", 1, 0, 2,
+         0, 3},
+        {"a fourth band is not looked at",
+         "<Format><Band id=\"x\"/><Band id=\"y\"/><Band id=\"z\"/><Band id=\"body\"><Cell/></Band></Format>", 0, 0, 0,
+         0, 0},
+        {"the later of one id wins",
+         "<Format><Band id=\"body\"><Cell/></Band><band id=\"BODY\"><Cell/><Cell/></band></Format>", 0, 2, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Format f;
+        ASSERT_EQ(f.Load(c.text), 0);
+        EXPECT_EQ(f.head->Count(), c.headCells);
+        EXPECT_EQ(f.body->Count(), c.bodyCells);
+        EXPECT_EQ(f.summ->Count(), c.summCells);
+        EXPECT_EQ(f.cols->Count(), c.cols);
+        EXPECT_EQ(f.rows->Count(), c.rows);
+    }
+}
+
+TEST(CyGridFormatXml, GeneratedDocumentKeepsTheDisplayTypeNormal)
+{
+    Format f;
+    ASSERT_EQ(f.Load("<Format id=\"default\">\n<Band id=\"body\">\n"
+                     "<Cell col=\"0\" disptype=\"normal\" text=\"bind:C0\"/>\n</Band>\n</Format>"),
+              0);
+    ASSERT_EQ(f.body->Count(), 1);
+    EXPECT_EQ(f.body->Get(0)->GetHolder(kDisplaytype)->GetSetValue(), Cy_XString(""));
+    Cy_XString saved;
+    f.body->Save(saved);
+    EXPECT_STREQ(saved.GetString(), "  <Band id=\"body\">\n    <Cell text=\"bind:C0\"/>\n  </Band>\n");
+}
+
+TEST(CyGridFormatXml, UnreadableAndOversizedTexts)
+{
+    Format f;
+    ASSERT_EQ(f.Load(kRichFormat), 0);
+    EXPECT_EQ(f.Load("<Format><Band"), -1);
+    EXPECT_EQ(f.body->Count(), 2);  // untouched
+    std::string big(Cy_GridFormatXml::kMaxText + 1, ' ');
+    EXPECT_EQ(f.Load(big), -1);
+    EXPECT_EQ(f.body->Count(), 2);
+}
