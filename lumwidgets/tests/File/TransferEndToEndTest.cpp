@@ -309,25 +309,67 @@ TEST_F(TransferEndToEnd, AnUploadOfThreeItemsSendsEachFileOnce)
     ASSERT_TRUE(peer.PutAnswer("/up", lum_transfer_test::Http(
                                           "200 OK", road::AnswerBody(road::Format::Xml, {"stored"},
                                                                      {{"ErrorCode", Cy_Variant(int32_t(0))}}))));
-    EXPECT_EQ(Call(*up, "upload"), "true");
-    EXPECT_TRUE(road::RunUntil([&] { return !heard->log.empty(); }));
-    EXPECT_EQ(heard->log, Log{"onsuccess"});
+    // The same request on both roads; the asynchronous one tells its end
+    // once the messages run.
+    for (const bool async : {false, true}) {
+        SCOPED_TRACE(async ? "async" : "sync");
+        heard->log.clear();
+        ASSERT_EQ(up->SetProperty(Cy_XString("async"), Cy_Variant(async)), 0);
+        EXPECT_EQ(Call(*up, "upload"), "true");
+        if (async)
+            EXPECT_TRUE(heard->log.empty());
+        EXPECT_TRUE(road::RunUntil([&] { return !heard->log.empty(); }));
+        EXPECT_EQ(heard->log, Log{"onsuccess"});
 
-    ASSERT_EQ(peer.RequestCount(), 1);
-    const std::string request = peer.Request(0);
-    SCOPED_TRACE(request);
-    EXPECT_EQ(request.rfind("POST /up HTTP/1.1\r\n", 0), 0u);
-    const std::string body = lumtest::ScriptedHttpPeer::Body(request);
-    for (size_t i = 0; i < files.size(); ++i) {
-        const std::string part = "Content-Disposition: form-data; name=\"upfile" + std::to_string(i) +
-                                 "\"; filename=\"" + files[i].first + "\"\r\n";
-        const size_t at = body.find(part);
-        ASSERT_NE(at, std::string::npos) << files[i].first;
-        EXPECT_EQ(body.find(part, at + 1), std::string::npos) << files[i].first;
-        EXPECT_NE(body.find("\r\n\r\n" + files[i].second + "\r\n", at), std::string::npos) << files[i].first;
+        const int index = async ? 1 : 0;
+        ASSERT_EQ(peer.RequestCount(), index + 1);
+        const std::string request = peer.Request(index);
+        SCOPED_TRACE(request);
+        EXPECT_EQ(request.rfind("POST /up HTTP/1.1\r\n", 0), 0u);
+        const std::string body = lumtest::ScriptedHttpPeer::Body(request);
+        for (size_t i = 0; i < files.size(); ++i) {
+            const std::string part = "Content-Disposition: form-data; name=\"upfile" + std::to_string(i) +
+                                     "\"; filename=\"" + files[i].first + "\"\r\n";
+            const size_t at = body.find(part);
+            ASSERT_NE(at, std::string::npos) << files[i].first;
+            EXPECT_EQ(body.find(part, at + 1), std::string::npos) << files[i].first;
+            EXPECT_NE(body.find("\r\n\r\n" + files[i].second + "\r\n", at), std::string::npos) << files[i].first;
+        }
+        EXPECT_EQ(body.find("upfile3"), std::string::npos);
+        EXPECT_EQ(body.find("A.TXT"), std::string::npos);
     }
-    EXPECT_EQ(body.find("upfile3"), std::string::npos);
-    EXPECT_EQ(body.find("A.TXT"), std::string::npos);
+    ::unsetenv("XDG_DOCUMENTS_DIR");
+}
+
+// A file the user chose in the find dialog goes out wherever it lies, as
+// the dialog's own files do; a path typed beside it outside the documents
+// folder keeps the whole upload back.
+TEST_F(TransferEndToEnd, AnUploadSendsWhatTheUserPickedAndChecksWhatWasTyped)
+{
+    LUM_SKIP_WITHOUT_PEER(serving, why);
+    BuildForm();
+    ASSERT_NE(up, nullptr);
+    std::filesystem::create_directories(folder + "/docs");
+    ::setenv("XDG_DOCUMENTS_DIR", (folder + "/docs").c_str(), 1);
+    std::ofstream(folder + "/picked.txt", std::ios::binary) << "picked";
+    std::ofstream(folder + "/typed.txt", std::ios::binary) << "typed";
+    ASSERT_TRUE(peer.PutAnswer("/up", lum_transfer_test::Http("200 OK", road::AnswerBody(road::Format::Xml, {}, {}))));
+
+    plat::headless::AnswerFileDialog({Wide(folder + "/picked.txt")});
+    Click(up->ButtonAt(0));
+    EXPECT_EQ(Call(*up, "upload"), "true");
+    ASSERT_EQ(peer.RequestCount(), 1);
+    EXPECT_NE(lumtest::ScriptedHttpPeer::Body(peer.Request(0)).find("\r\n\r\npicked\r\n"), std::string::npos);
+
+    ASSERT_EQ(up->EditAt(1)->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString((folder + "/typed.txt").c_str()))),
+              0);
+    EXPECT_EQ(Call(*up, "upload"), "false");
+    // Typed over, the picked path is checked too.
+    ASSERT_EQ(up->EditAt(1)->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString())), 0);
+    ASSERT_EQ(up->EditAt(0)->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString((folder + "/typed.txt").c_str()))),
+              0);
+    EXPECT_EQ(Call(*up, "upload"), "false");
+    EXPECT_EQ(peer.RequestCount(), 1);
     ::unsetenv("XDG_DOCUMENTS_DIR");
 }
 
