@@ -1,12 +1,13 @@
 // One form against the serving peer on 127.0.0.1, as a user meets it: a
-// Dataset loaded from the server's URL in XML, then SSV, then a large
-// answer shown in steps; a file download saved where the save dialog says;
-// a file upload whose three items the open dialog fills, sent as one
-// multipart request; and a TCP socket's echo round trip with the Python
-// socket peer. The dialogs answer as scripted on the headless layer; the
-// form's own script hears the dataset. The painting case shows the form's
-// two transfer components and is compared with scenes/endtoend.png (on
-// the GTK back end too, so it clicks nothing: there a click opens the
+// Dataset loaded from the server in XML, then SSV, then from a URL
+// relative to the form's, then a large answer shown in steps; a file
+// download saved where the save dialog says, twice; a file upload whose
+// three items the open dialog fills, sent as one multipart request on
+// both roads; and a TCP socket's echo round trip with the Python socket
+// peer. The dialogs answer as scripted on the headless layer; the form's
+// own script hears the dataset. The painting case shows the form's two
+// transfer components and is compared with scenes/endtoend.png (on the
+// GTK back end too, so it clicks nothing: there a click opens the
 // desktop's chooser).
 #include "lumwidgets/Dataset/Cy_NormalDatasetObject.h"
 #include "lumwidgets/File/Cy_FileDownload.h"
@@ -139,6 +140,9 @@ protected:
             R"( buttonbackground="#fde68a" uploadurl=")" + peer.Url("/up") + R"("/>)";
         Build(260, 134, layout, R"(<Dataset id="ds" onload="onds"/>)", "",
               R"(var seen = ""; function onds(obj, e) { seen += e.reason + ";"; })");
+        ASSERT_TRUE(form);
+        // The form's own address is the server's, as a form it served.
+        form->SetUrl(Cy_XString(peer.Url("/app/main.xfdl").c_str()));
         down = Get<Cy_FileDownload>("down");
         up = Get<Cy_FileUpload>("up");
         ASSERT_NE(down, nullptr);
@@ -206,9 +210,9 @@ private:
     bool m_started = false;
 };
 
-// XML, then SSV, then 10,000 rows in steps: each answer replaces the rows,
-// the script hears what the native listener hears, and the large one shows
-// its first rows before the rest.
+// XML, SSV, a relative URL, then 10,000 rows in steps: each answer
+// replaces the rows, the script hears what the native listener hears, and
+// the large one shows its first rows before the rest.
 TEST_F(TransferEndToEnd, ADatasetLoadsFromTheServersUrlInEveryFormat)
 {
     LUM_SKIP_WITHOUT_PEER(serving, why);
@@ -227,6 +231,17 @@ TEST_F(TransferEndToEnd, ADatasetLoadsFromTheServersUrlInEveryFormat)
     EXPECT_EQ(heard->log, Log{"ds 0 0 3"});
     EXPECT_EQ(Names(), (std::vector<std::string>{"gamma", "delta", "eps"}));
     EXPECT_EQ(ScriptSaw(), "0;0;");
+
+    // A relative URL is the form's neighbour on the server.
+    ASSERT_TRUE(peer.PutAnswer("/app/data/near.xml",
+                               road::OkAnswer(road::AnswerBody(road::Format::Xml, {"near"}, {}))));
+    heard->log.clear();
+    ASSERT_EQ(dataset->SetProperty(Cy_XString("url"), Cy_Variant(Cy_XString("data/near.xml"))), 0);
+    Cy_Variant started;
+    ASSERT_EQ(dataset->CallMethod(Cy_XString("load"), nullptr, 0, started), 0);
+    EXPECT_TRUE(road::RunUntil([&] { return !heard->log.empty(); }));
+    EXPECT_EQ(heard->log, Log{"ds 0 0 1"});
+    EXPECT_EQ(Names(), std::vector<std::string>{"near"});
 
     std::vector<std::string> many;
     for (int i = 0; i < 10000; ++i)
@@ -274,6 +289,18 @@ TEST_F(TransferEndToEnd, ADownloadClickSavesTheServersBytes)
     EXPECT_EQ(heard->log, (Log{"status 0", "status 100", "load 0 Success", "onsuccess"}));
     ASSERT_EQ(peer.RequestCount(), 1);
     EXPECT_EQ(peer.Request(0).rfind("GET /files/report.bin HTTP/1.1\r\n", 0), 0u);
+
+    // A second click saves the new answer in the new place; the first
+    // file keeps what it got.
+    ASSERT_TRUE(peer.PutAnswer("/files/report.bin", lum_transfer_test::Http("200 OK", "second")));
+    heard->log.clear();
+    const std::string second = folder + "/saved/again.bin";
+    plat::headless::AnswerFileDialog({Wide(second)});
+    Click(down);
+    EXPECT_TRUE(road::RunUntil([&] { return heard->Has("onsuccess") || heard->EndsWith("onerror"); }));
+    EXPECT_EQ(ReadAll(second), "second");
+    EXPECT_EQ(ReadAll(target), bytes);
+    EXPECT_EQ(heard->log, (Log{"status 0", "status 100", "load 0 Success", "onsuccess"}));
 }
 
 // Three find clicks fill the three items; a fourth pick of a file an item
