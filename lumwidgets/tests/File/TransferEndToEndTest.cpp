@@ -365,6 +365,16 @@ TEST_F(TransferEndToEnd, AnUploadOfThreeItemsSendsEachFileOnce)
         EXPECT_EQ(body.find("upfile3"), std::string::npos);
         EXPECT_EQ(body.find("A.TXT"), std::string::npos);
     }
+
+    // An emptied item between two others leaves no gap in the numbers.
+    ASSERT_EQ(up->EditAt(1)->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString())), 0);
+    ASSERT_EQ(up->SetProperty(Cy_XString("async"), Cy_Variant(false)), 0);
+    EXPECT_EQ(Call(*up, "upload"), "true");
+    ASSERT_EQ(peer.RequestCount(), 3);
+    const std::string body = lumtest::ScriptedHttpPeer::Body(peer.Request(2));
+    EXPECT_NE(body.find("name=\"upfile0\"; filename=\"a.txt\""), std::string::npos) << body;
+    EXPECT_NE(body.find("name=\"upfile1\"; filename=\"c.bin\""), std::string::npos) << body;
+    EXPECT_EQ(body.find("upfile2"), std::string::npos);
     ::unsetenv("XDG_DOCUMENTS_DIR");
 }
 
