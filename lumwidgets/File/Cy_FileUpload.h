@@ -176,5 +176,9 @@ private:
     Cy_XString m_itemStyles[kItemStyleCount];
     std::vector<Cy_ObjectPtrT<Cy_Edit>> m_edits;
     std::vector<Cy_ObjectPtrT<Cy_Button>> m_buttons;
+    // The paths the user chose in the find dialog: they are sent without
+    // the access check, as the dialog's own files are. A path typed or set
+    // by script is checked like any other.
+    std::vector<Cy_XString> m_pickedPaths;
     Cy_ObjectPtrT<Cy_HttpObject> m_transfer;
 };

@@ -485,6 +485,8 @@ int32_t Cy_FileUpload::OnFindButtonClick(const Cy_Object* sender, Cy_Object* inf
     if (edit && file && !HasDuplicatePath(file->GetFileName(), 0, -1)) {
         before = PathAt(index);
         (void)edit->SetProperty(Cy_XString("value"), Cy_Variant(file->GetFileName()));
+        if (file->IsPickedByUser())
+            m_pickedPaths.push_back(file->GetFileName());
         changed = true;
     }
     (void)SelectItem(index);
@@ -522,7 +524,8 @@ int32_t Cy_FileUpload::method_upload(const Cy_Variant* args, int argc, Cy_Varian
             static_cast<Cy_VirtualFile*>(Cy_VirtualFile::GetClassObject()->CreateInstanceObject()));
         if (!file)
             continue;
-        file->SetFileName(path, false);
+        const bool picked = std::find(m_pickedPaths.begin(), m_pickedPaths.end(), path) != m_pickedPaths.end();
+        file->SetFileName(path, picked);
         Cy_Variant value;
         value.SetObjectValue(file.Get(), 0);
         (void)files->Add(value);

@@ -30,9 +30,21 @@ inline std::string Narrow(const std::u16string& text)
     return std::string(text.begin(), text.end());
 }
 
+// UTF-8 to UTF-16, for the paths a dialog answers; the tests' texts lie
+// in the basic plane.
 inline std::u16string Wide(const std::string& text)
 {
-    return std::u16string(text.begin(), text.end());
+    std::u16string wide;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+        char16_t unit = length == 1 ? lead : length == 2 ? lead & 0x1F : lead & 0x0F;
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            unit = char16_t((unit << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F));
+        wide.push_back(unit);
+        i += size_t(length);
+    }
+    return wide;
 }
 
 inline std::string ReadAll(const std::string& path)
