@@ -52,12 +52,18 @@ inline uint32_t Fraction(int64_t p)
     return uint32_t(p >> 8) & 255u;
 }
 
-CY_AVX2 void BilinearRow(const uint8_t* pixels, int64_t rowLength, int64_t u, int64_t v, int64_t du, int64_t dv,
-                         int32_t count, uint32_t* out)
+// Turned: the run crosses rows (dv not 0); otherwise every sample reads
+// the same two rows, found once.
+template <bool Turned>
+CY_AVX2 void Run(const uint8_t* pixels, int64_t rowLength, int64_t u, int64_t v, int64_t du, int64_t dv,
+                 int32_t count, uint32_t* out)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i rowWeight = _mm256_set1_epi16(short(Fraction(v)));
-    auto at = [&](int64_t pu, int64_t pv) { return pixels + (pv >> 16) * rowLength + (pu >> 16) * 4; };
+    const uint8_t* row = pixels + (v >> 16) * rowLength;
+    auto at = [&](int64_t pu, int64_t pv) {
+        return (Turned ? pixels + (pv >> 16) * rowLength : row) + (pu >> 16) * 4;
+    };
     int32_t i = 0;
     for (; i + 3 < count; i += 4) {
         const int64_t u1 = u + du, u2 = u1 + du, u3 = u2 + du;
@@ -73,7 +79,7 @@ CY_AVX2 void BilinearRow(const uint8_t* pixels, int64_t rowLength, int64_t u, in
         const __m256i left = _mm256_unpacklo_epi64(t, w);
         const __m256i right = _mm256_unpackhi_epi64(t, w);
         const __m256i fx = Weights(Fraction(u), Fraction(u1), Fraction(u2), Fraction(u3));
-        const __m256i fy = dv == 0 ? rowWeight : Weights(Fraction(v), Fraction(v1), Fraction(v2), Fraction(v3));
+        const __m256i fy = !Turned ? rowWeight : Weights(Fraction(v), Fraction(v1), Fraction(v2), Fraction(v3));
         const __m256i upper = Lerp16(_mm256_unpacklo_epi8(left, zero), _mm256_unpacklo_epi8(right, zero), fx);
         const __m256i lower = Lerp16(_mm256_unpackhi_epi8(left, zero), _mm256_unpackhi_epi8(right, zero), fx);
         const __m256i bytes = _mm256_packus_epi16(Lerp16(upper, lower, fy), zero);
@@ -85,6 +91,15 @@ CY_AVX2 void BilinearRow(const uint8_t* pixels, int64_t rowLength, int64_t u, in
     }
     if (i < count)
         Cy_VGBilinearRowSSE2()(pixels, rowLength, u, v, du, dv, count - i, out + i);
+}
+
+CY_AVX2 void BilinearRow(const uint8_t* pixels, int64_t rowLength, int64_t u, int64_t v, int64_t du, int64_t dv,
+                         int32_t count, uint32_t* out)
+{
+    if (dv != 0)
+        Run<true>(pixels, rowLength, u, v, du, dv, count, out);
+    else
+        Run<false>(pixels, rowLength, u, v, du, dv, count, out);
 }
 
 }  // namespace

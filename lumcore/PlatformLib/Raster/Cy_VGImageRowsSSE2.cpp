@@ -40,13 +40,19 @@ inline uint32_t Fraction(int64_t p)
     return uint32_t(p >> 8) & 255u;
 }
 
-void BilinearRow(const uint8_t* pixels, int64_t rowLength, int64_t u, int64_t v, int64_t du, int64_t dv,
-                 int32_t count, uint32_t* out)
+// Turned: the run crosses rows (dv not 0); otherwise every sample reads
+// the same two rows, found once.
+template <bool Turned>
+void Run(const uint8_t* pixels, int64_t rowLength, int64_t u, int64_t v, int64_t du, int64_t dv,
+         int32_t count, uint32_t* out)
 {
     const __m128i zero = _mm_setzero_si128();
     // Scaled without turning, every sample of the run weighs the rows alike.
     const __m128i rowWeight = _mm_set1_epi16(short(Fraction(v)));
-    auto at = [&](int64_t pu, int64_t pv) { return pixels + (pv >> 16) * rowLength + (pu >> 16) * 4; };
+    const uint8_t* row = pixels + (v >> 16) * rowLength;
+    auto at = [&](int64_t pu, int64_t pv) {
+        return (Turned ? pixels + (pv >> 16) * rowLength : row) + (pu >> 16) * 4;
+    };
     int32_t i = 0;
     for (; i + 1 < count; i += 2) {
         const int64_t u1 = u + du, v1 = v + dv;
@@ -61,7 +67,7 @@ void BilinearRow(const uint8_t* pixels, int64_t rowLength, int64_t u, int64_t v,
         const __m128i left = _mm_unpacklo_epi64(t, d);    // a00 b00 a01 b01
         const __m128i right = _mm_unpackhi_epi64(t, d);   // a10 b10 a11 b11
         const __m128i fx = Weights(Fraction(u), Fraction(u1));
-        const __m128i fy = dv == 0 ? rowWeight : Weights(Fraction(v), Fraction(v1));
+        const __m128i fy = !Turned ? rowWeight : Weights(Fraction(v), Fraction(v1));
         const __m128i upper = Lerp16(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero), fx);
         const __m128i lower = Lerp16(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero), fx);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(Lerp16(upper, lower, fy), zero));
@@ -79,6 +85,15 @@ void BilinearRow(const uint8_t* pixels, int64_t rowLength, int64_t u, int64_t v,
         const int word = _mm_cvtsi128_si32(_mm_packus_epi16(Lerp16(upper, lower, fy), zero));
         std::memcpy(out + i, &word, 4);
     }
+}
+
+void BilinearRow(const uint8_t* pixels, int64_t rowLength, int64_t u, int64_t v, int64_t du, int64_t dv,
+                 int32_t count, uint32_t* out)
+{
+    if (dv != 0)
+        Run<true>(pixels, rowLength, u, v, du, dv, count, out);
+    else
+        Run<false>(pixels, rowLength, u, v, du, dv, count, out);
 }
 
 }  // namespace
