@@ -101,9 +101,19 @@ void Cy_VGNearestRow(const uint8_t* pixels, int64_t rowLength, int64_t u, int64_
 {
     if (dv == 0) {
         // Scaled without turning: one source row for the whole run.
-        const uint8_t* row = pixels + (v >> 16) * rowLength;
-        for (int32_t i = 0; i < count; ++i, u += du)
-            std::memcpy(out + i, row + (u >> 16) * 4, 4);
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(pixels + (v >> 16) * rowLength);
+        int32_t i = 0;
+        // Four independent reads per step keep more loads in flight.
+        for (; i + 3 < count; i += 4, u += 4 * du) {
+            const uint32_t a = row[u >> 16], b = row[(u + du) >> 16];
+            const uint32_t c = row[(u + 2 * du) >> 16], d = row[(u + 3 * du) >> 16];
+            out[i] = a;
+            out[i + 1] = b;
+            out[i + 2] = c;
+            out[i + 3] = d;
+        }
+        for (; i < count; ++i, u += du)
+            out[i] = row[u >> 16];
         return;
     }
     for (int32_t i = 0; i < count; ++i, u += du, v += dv)
