@@ -4,6 +4,9 @@
 // same FreeType face at the same em. Cairo is handed its glyph indices and
 // positions ready made, outside the timing; our side decodes the text and
 // looks every glyph up as it draws. Both draw anti-aliased black on white.
+// Before timing, a check draws every label once on each side into
+// fresh surfaces and compares them (the two rasterise the face's outlines
+// each in their own way, so single pixels may differ).
 #include "lumcore/PlatformLib/Raster/Cy_VGFontFace.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 
@@ -14,6 +17,8 @@
 #include <cairo-ft.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +45,60 @@ Cy_VGFontFace* BenchFace()
 {
     return Cy_VGFontFace::Find(Cy_VGFontInfo("DejaVu Sans", 9, 16));
 }
+
+// Runs first: both sides' labels drawn once into fresh white surfaces and
+// compared by their ink (the darkness summed over the surface) and the
+// largest difference of one pixel; a larger difference than two rasterisers
+// of one outline give is reported as an error.
+void BM_LabelsCheck(benchmark::State& state)
+{
+    const std::vector<Label> labels = MakeLabels();
+    std::vector<uint32_t> ours(size_t(kSide) * kSide, 0xFFFFFFFF), theirs(ours);
+    Cy_VGRasterizer context;
+    context.AttachTarget(ours.data(), kSide, kSide, false);
+    Cy_VGFontFace* face = BenchFace();
+    for (const Label& l : labels)
+        context.DrawText(face, l.x, l.y, l.text.data(), int32_t(l.text.size()), 0xFF000000, nullptr);
+    FT_Face ft = face->Data()->primary->face;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(theirs.data()),
+                                                                   CAIRO_FORMAT_ARGB32, kSide, kSide, kSide * 4);
+    cairo_t* cr = cairo_create(surface);
+    cairo_font_face_t* cface = cairo_ft_font_face_create_for_ft_face(ft, 0);
+    cairo_set_font_face(cr, cface);
+    cairo_set_font_size(cr, face->EmPixels());
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (const Label& l : labels) {
+        std::vector<cairo_glyph_t> run;
+        double x = l.x;
+        for (char c : l.text) {
+            run.push_back({FT_Get_Char_Index(ft, uint8_t(c)), x, double(l.y)});
+            x += face->GetGlyph(uint8_t(c))->advanceX;
+        }
+        cairo_show_glyphs(cr, run.data(), int(run.size()));
+    }
+    cairo_surface_flush(surface);
+    cairo_destroy(cr);
+    cairo_font_face_destroy(cface);
+    cairo_surface_destroy(surface);
+    double inkOurs = 0, inkTheirs = 0;
+    int worst = 0;
+    size_t differing = 0;
+    for (size_t i = 0; i < ours.size(); ++i) {
+        const int a = int(ours[i] & 255), b = int(theirs[i] & 255);
+        inkOurs += 255 - a;
+        inkTheirs += 255 - b;
+        worst = std::max(worst, std::abs(a - b));
+        differing += a != b;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(worst);
+    state.counters["ink_ratio"] = inkTheirs > 0 ? inkOurs / inkTheirs : 0;
+    state.counters["max_diff"] = worst;
+    state.counters["differing_px"] = double(differing);
+    if (inkTheirs <= 0 || std::abs(inkOurs / inkTheirs - 1) > 0.02 || worst > 16)
+        state.SkipWithError("the two sides' labels differ by more than 2% in ink or 16 levels in a pixel");
+}
+BENCHMARK(BM_LabelsCheck)->Iterations(1);
 
 void BM_LabelsRasterizer(benchmark::State& state)
 {

@@ -4,6 +4,8 @@
 
 #include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
 
+#include "PlatformLib/Raster/Cy_VGImageRows_p.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -59,7 +61,64 @@ uint32_t MixFour(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_
     return out;
 }
 
+int64_t FloorDiv(int64_t a, int64_t b)
+{
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// The steps i in [first, end) at which start + i * step lies in [lo, hi];
+// a straight line crosses an interval once, so they form one range.
+void StepsWithin(int64_t start, int64_t step, int64_t lo, int64_t hi, int64_t& first, int64_t& end)
+{
+    if (step == 0) {
+        if (start < lo || start > hi)
+            end = first;
+        return;
+    }
+    const int64_t a = step > 0 ? lo : hi, b = step > 0 ? hi : lo;
+    first = std::max(first, -FloorDiv(-(a - start), step));  // the first i past a
+    end = std::min(end, FloorDiv(b - start, step) + 1);       // one past the last i before b
+}
+
 }  // namespace
+
+void Cy_VGBilinearRowPortable(const uint8_t* pixels, int64_t rowLength, int64_t u, int64_t v, int64_t du, int64_t dv,
+                              int32_t count, uint32_t* out)
+{
+    uint32_t p[4];
+    for (int32_t i = 0; i < count; ++i, u += du, v += dv) {
+        const uint8_t* at = pixels + (v >> 16) * rowLength + (u >> 16) * 4;
+        std::memcpy(p, at, 8);
+        std::memcpy(p + 2, at + rowLength, 8);
+        const uint32_t fx = uint32_t((u >> 8) & 255), fy = uint32_t((v >> 8) & 255);
+        out[i] = Mix(Mix(p[0], p[1], fx), Mix(p[2], p[3], fx), fy);
+    }
+}
+
+void Cy_VGNearestRow(const uint8_t* pixels, int64_t rowLength, int64_t u, int64_t v, int64_t du, int64_t dv,
+                     int32_t count, uint32_t* out)
+{
+    if (dv == 0) {
+        // Scaled without turning: one source row for the whole run.
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(pixels + (v >> 16) * rowLength);
+        int32_t i = 0;
+        // Four independent reads per step keep more loads in flight.
+        for (; i + 3 < count; i += 4, u += 4 * du) {
+            const uint32_t a = row[u >> 16], b = row[(u + du) >> 16];
+            const uint32_t c = row[(u + 2 * du) >> 16], d = row[(u + 3 * du) >> 16];
+            out[i] = a;
+            out[i + 1] = b;
+            out[i + 2] = c;
+            out[i + 3] = d;
+        }
+        for (; i < count; ++i, u += du)
+            out[i] = row[u >> 16];
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i, u += du, v += dv)
+        std::memcpy(out + i, pixels + (v >> 16) * rowLength + (u >> 16) * 4, 4);
+}
 
 Cy_VGImageSource::~Cy_VGImageSource()
 {
@@ -89,7 +148,14 @@ void Cy_VGImageSource::Attach(const Cy_VGTransform& current, Cy_RawImage* newBit
     mode = newMode;
     flipVertical = newFlipVertical;
     flipHorizontal = newFlipHorizontal;
-    twoStageBilinear_ = CyGetSimdLevel() != 0;
+    const int level = CyGetSimdLevel();
+    twoStageBilinear_ = level != 0;
+    // Level 0 keeps its one-rounding formula, sample by sample.
+    bilinearRow_ = nullptr;
+    if (level >= 2)
+        bilinearRow_ = Cy_VGBilinearRowAVX2() ? Cy_VGBilinearRowAVX2() : Cy_VGBilinearRowSSE2();
+    if (level == 1 || (level >= 2 && !bilinearRow_))
+        bilinearRow_ = &Cy_VGBilinearRowPortable;
     SetGeometry(current, source, target);
     xStepU = xStepV = 0;
     usable_ = bitmap && bitmap->pixels && bitmap->format != 1 && bitmap->format != 2 && bitmap->format != 3;
@@ -173,6 +239,32 @@ uint32_t Cy_VGImageSource::Sample(int64_t u, int64_t v) const
     return MixFour(p00, p10, p01, p11, fx, fy);
 }
 
+// The run's samples inside the source (a pixel's whole neighbourhood
+// inside, for bilinear ones) go through a row kernel without edge tests;
+// the rest, at either end, sample one by one.
+void Cy_VGImageSource::SampleRun(int64_t u, int64_t v, int32_t n, uint32_t* out) const
+{
+    const Cy_VGImageRowFn row = mode == kNearest ? &Cy_VGNearestRow : bilinearRow_;
+    int64_t first = 0, end = n;
+    if (row) {
+        const int64_t reach = mode == kNearest ? 1 : 2;  // the last column or row a sample may start at, from the edge
+        const int64_t top = int64_t(sourceRect.top) << 16, bottom = (int64_t(sourceRect.bottom) - reach + 1) << 16;
+        const int64_t left = int64_t(sourceRect.left) << 16, right = (int64_t(sourceRect.right) - reach + 1) << 16;
+        StepsWithin(u, xStepU, left, right - 1, first, end);
+        StepsWithin(v, xStepV, top, bottom - 1, first, end);
+    }
+    if (!row || first >= end) {
+        first = end = n;
+    }
+    for (int64_t i = 0; i < first; ++i)
+        out[i] = Sample(u + i * xStepU, v + i * xStepV);
+    if (first < end)
+        row(bitmap->pixels, bitmap->rowLength, u + first * xStepU, v + first * xStepV, xStepU, xStepV,
+            int32_t(end - first), out + first);
+    for (int64_t i = end; i < n; ++i)
+        out[i] = Sample(u + i * xStepU, v + i * xStepV);
+}
+
 bool Cy_VGImageSource::Direct(int32_t y0, int32_t y1, int32_t x0, int32_t x1, Cy_VGSpanColors& answer)
 {
     const int64_t tx = inverse.kind ? int64_t(Clamp(std::trunc(inverse.tx))) : 0;
@@ -227,9 +319,7 @@ bool Cy_VGImageSource::GenerateSpan(int32_t y0, int32_t y1, int32_t x0, int32_t 
         double u = x0 + 0.5, v = y0 + 0.5;
         inverse.TransformPoint(u, v);
         Flip(u, v);
-        int64_t fu = Fixed(u) - back, fv = Fixed(v) - back;
-        for (int32_t i = 0; i < n; ++i, fu += xStepU, fv += xStepV)
-            out[i] = Sample(fu, fv);
+        SampleRun(Fixed(u) - back, Fixed(v) - back, n, out);
         answer.colours = out;
         return true;
     }

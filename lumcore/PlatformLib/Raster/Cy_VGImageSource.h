@@ -41,11 +41,13 @@ public:
 private:
     uint32_t Pixel(int64_t column, int64_t row) const;
     uint32_t Sample(int64_t u, int64_t v) const;
+    void SampleRun(int64_t u, int64_t v, int32_t n, uint32_t* out) const;
     bool Direct(int32_t y0, int32_t y1, int32_t x0, int32_t x1, Cy_VGSpanColors& answer);
     void Flip(double& u, double& v) const;
 
     bool usable_ = false;
     bool twoStageBilinear_ = false;  // the packed-integer rounding of SIMD levels 1 and 2
+    void (*bilinearRow_)(const uint8_t*, int64_t, int64_t, int64_t, int64_t, int64_t, int32_t, uint32_t*) = nullptr;
     std::vector<int64_t> samplesU_;
     std::vector<int64_t> samplesV_;
 };

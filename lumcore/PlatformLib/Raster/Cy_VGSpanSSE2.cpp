@@ -5,10 +5,13 @@
 // interleaved with the source's, so one multiply-add gives
 // d * (weight of d) + s * (weight of s) per channel in 32 bits, which also
 // keeps the premultiplied formulas exact up to the final saturation.
-// BlendSpan decides by pairs: both source alphas 0 skips the pair, both 255
-// copies it, anything else blends both; the aligning pixel and an odd last
-// pixel are blended without these shortcuts. Slots 6 to 8 give exactly the
-// level-1 results, two pixels per step.
+// BlendSpan and BlendPremulSpan decide by pairs: both source alphas 0 skips
+// the pair, both 255 copies it, anything else blends both; the aligning
+// pixel and an odd last pixel are blended without these shortcuts. Slots 6
+// to 8 give exactly the level-1 results, two pixels per step. In opaque
+// mode slots 4 and 6 go four pixels per step, each pixel as the steps
+// above would leave it, and whole runs of four opaque or clear pixels are
+// decided by one test.
 #include "PlatformLib/Raster/Cy_VGSpanBuilds_p.h"
 
 #if defined(__SSE2__)
@@ -56,6 +59,15 @@ inline uint32_t FirstWord(__m128i bytes) { return uint32_t(_mm_cvtsi128_si32(byt
 inline uint32_t WithAlpha(uint32_t word, uint32_t alpha) { return (word & 0x00FFFFFFu) | (alpha << 24); }
 
 inline uint32_t TableAlpha(uint32_t d, uint32_t w) { return g_VGAlphaTable.entry[d >> 24][w]; }
+
+// The alpha bytes of four source words: 2 all 255, 1 all 0, 0 mixed.
+inline int AlphaOfFour(const uint32_t* src)
+{
+    const __m128i alpha = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src)), 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xFFFF)
+        return 2;
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF ? 1 : 0;
+}
 
 inline bool Misaligned(const uint32_t* dst) { return (reinterpret_cast<uintptr_t>(dst) & 7u) != 0; }
 
@@ -136,6 +148,13 @@ struct Wide {
             x = 1;
         }
         for (; x + 1 < count; x += 2) {
+            // Four at a time while the source is wholly opaque or clear:
+            // what both pairs would do, decided in one test.
+            for (int kind; x + 3 < count && (kind = AlphaOfFour(src + x)) != 0; x += 4)
+                if (kind == 2)
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x)));
+            if (x + 1 >= count)
+                break;
             const uint32_t w0 = src[x] >> 24, w1 = src[x + 1] >> 24;
             if ((w0 | w1) == 0)
                 continue;
@@ -169,6 +188,38 @@ struct Wide {
         }
     }
 
+    // Four pixels of slot 4 in opaque mode, each as PutOne would leave it:
+    // opaque and clear runs decided by one test, anything else computed
+    // for all four and the pixels of source alpha 0 kept.
+    static void PremulFour(uint32_t* dst, const uint32_t* src)
+    {
+        const int kind = AlphaOfFour(src);
+        if (kind == 1)
+            return;
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+        if (kind == 2) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), s);
+            return;
+        }
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+        const __m128i alpha = _mm_srli_epi32(s, 24);
+        // 255 - alpha in every channel lane of its pixel.
+        const __m128i inverse = _mm_sub_epi32(_mm_set1_epi32(255), alpha);
+        const __m128i words = _mm_packs_epi32(inverse, inverse);
+        const __m128i pairs = _mm_unpacklo_epi16(words, words);
+        const __m128i wLow = _mm_unpacklo_epi32(pairs, pairs), wHigh = _mm_unpackhi_epi32(pairs, pairs);
+        // d * (255 - a) stays below 2^16, so the low products are exact.
+        const __m128i low = _mm_adds_epu16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), wLow), 8),
+                                           _mm_unpacklo_epi8(s, zero));
+        const __m128i high = _mm_adds_epu16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), wHigh), 8),
+                                            _mm_unpackhi_epi8(s, zero));
+        const __m128i blended = _mm_packus_epi16(low, high);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst),
+                         _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, blended)));
+    }
+
     static void BlendPremulSpan(uint32_t* dst, int count, const uint32_t* src)
     {
         auto single = [&](int x) {
@@ -181,7 +232,28 @@ struct Wide {
             x = 1;
         }
         for (; x + 1 < count; x += 2) {
+            // Clear pixels leave the target as it is and opaque ones give
+            // the source word itself, so whole pairs of either, and runs of
+            // four, are decided without the arithmetic: the common case of
+            // an opaque image.
+            if (!Keep) {
+                for (; x + 3 < count; x += 4)
+                    PremulFour(dst + x, src + x);
+                if (x + 1 >= count)
+                    break;
+            }
             const uint32_t w0 = src[x] >> 24, w1 = src[x + 1] >> 24;
+            if ((w0 | w1) == 0)
+                continue;
+            if ((w0 & w1) == 255) {
+                if (Keep) {
+                    dst[x] = WithAlpha(src[x], TableAlpha(dst[x], 255));
+                    dst[x + 1] = WithAlpha(src[x + 1], TableAlpha(dst[x + 1], 255));
+                } else {
+                    std::memcpy(dst + x, src + x, 8);
+                }
+                continue;
+            }
             PutPair(dst + x, ScaleAdd(LoadPair(dst + x), LoadPair(src + x), 255 - int(w0), 255 - int(w1)), w0, w1, true);
         }
         if (x < count)
@@ -239,6 +311,43 @@ struct Wide {
         }
     }
 
+    // Four pixels of slot 6 in opaque mode, each as Finish would leave it:
+    // weight 0 keeps the target, 255 takes the colour, anything else
+    // blends. The weights come from the coverage bytes as the scalar
+    // formula gives them; every product stays below 2^16.
+    static void ColourMaskFour(uint32_t* dst, uint32_t c, const __m128i& colours, const __m128i& channels,
+                               const uint8_t* coverage)
+    {
+        uint32_t four;
+        std::memcpy(&four, coverage, 4);
+        if (four == 0)
+            return;
+        const uint32_t cA = c >> 24;
+        if (four == 0xFFFFFFFFu && cA == 255) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), colours);
+            return;
+        }
+        const __m128i zero = _mm_setzero_si128();
+        __m128i w = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
+        if (cA != 255)
+            w = _mm_srli_epi16(_mm_mullo_epi16(_mm_add_epi16(w, _mm_set1_epi16(1)), _mm_set1_epi16(short(cA))), 8);
+        const __m128i pairs = _mm_unpacklo_epi16(w, w);
+        const __m128i wLow = _mm_unpacklo_epi32(pairs, pairs), wHigh = _mm_unpackhi_epi32(pairs, pairs);
+        const __m128i full = _mm_set1_epi16(256);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+        const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, wLow)),
+                                                         _mm_mullo_epi16(channels, wLow)), 8);
+        const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, wHigh)),
+                                                          _mm_mullo_epi16(channels, wHigh)), 8);
+        const __m128i blended = _mm_packus_epi16(low, high);
+        const __m128i w32 = _mm_unpacklo_epi16(w, zero);
+        const __m128i keep = _mm_cmpeq_epi32(w32, zero);
+        const __m128i take = _mm_cmpeq_epi32(w32, _mm_set1_epi32(255));
+        const __m128i mixed = _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, blended));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst),
+                         _mm_or_si128(_mm_and_si128(take, colours), _mm_andnot_si128(take, mixed)));
+    }
+
     static void BlendColorMask(uint32_t* dst, int count, const uint32_t* colour, const uint8_t* coverage)
     {
         const uint32_t c = *colour;
@@ -247,6 +356,11 @@ struct Wide {
         const __m128i cc = _mm_unpacklo_epi64(one, one);
         const uint32_t copies[2] = {c, c};
         int x = 0;
+        if (!Keep) {
+            const __m128i colours = _mm_set1_epi32(int(c));
+            for (; x + 3 < count; x += 4)
+                ColourMaskFour(dst + x, c, colours, cc, coverage + x);
+        }
         auto weight = [&](int i) { return cA == 255 ? uint32_t(coverage[i]) : (cA * (uint32_t(coverage[i]) + 1)) >> 8; };
         for (; x + 1 < count; x += 2) {
             const uint32_t w0 = weight(x), w1 = weight(x + 1);

@@ -196,6 +196,44 @@ TEST_P(SpanBuilds, EverySlotMatchesTheModelOfItsLevel)
     }
 }
 
+// Long runs whose sources come in stretches of opaque, clear and mixed
+// pixels, so the runs of four that are decided by one test meet every
+// neighbour: mixed pixels on either side and stretches that end inside a
+// group.
+TEST_P(SpanBuilds, LongRunsOfOpaqueAndClearStretches)
+{
+    std::mt19937 rng(99 + GetParam());
+    for (int keep = 0; keep <= 1; ++keep) {
+        Cy_VGSurface s = Bound(keep != 0);
+        for (int slot = kRect; slot <= kPremulSpanMask; ++slot) {
+            for (int round = 0; round < 200; ++round) {
+                const int n = 1 + int(rng() % 60);
+                const bool odd = rng() % 2;
+                std::vector<uint32_t> before(n), src(n);
+                std::vector<uint8_t> cov(n);
+                for (int i = 0; i < n;) {
+                    const int kind = int(rng() % 3), length = 1 + int(rng() % 9);
+                    for (int k = 0; k < length && i < n; ++k, ++i) {
+                        const uint32_t alpha = kind == 0 ? 255u : kind == 1 ? 0u : rng() % 256;
+                        src[i] = Pack(rng() % 256, rng() % 256, rng() % 256, alpha);
+                        before[i] = Pack(rng() % 256, rng() % 256, rng() % 256, rng() % 256);
+                        cov[i] = uint8_t(kind == 0 ? 255 : kind == 1 ? 0 : rng() % 256);
+                    }
+                }
+                const uint32_t colour = src[0];
+                const int param = slot == kRect ? 1 + int(rng() % 254) : int(rng() % 256);
+                uint32_t* dst = row + (odd ? 1 : 0);
+                std::copy(before.begin(), before.end(), dst);
+                Run(s, slot, dst, n, src.data(), cov.data(), colour, param);
+                const auto expected = ModelRun(GetParam(), keep != 0, slot, before, src, cov, colour, param, odd);
+                for (int i = 0; i < n; ++i)
+                    ASSERT_EQ(dst[i], expected[i]) << "slot " << slot << " keep " << keep << " pixel " << i << " of " << n
+                                                   << (odd ? " odd" : " even");
+            }
+        }
+    }
+}
+
 TEST_P(SpanBuilds, ExactValues)
 {
     for (int keep = 0; keep <= 1; ++keep) {
