@@ -89,16 +89,24 @@ public:
             return first;
         const std::vector<Cy_ContainerCanvas::ChildBound>& bounds = m_container->ChildBounds();
         const int last = int(std::min<size_t>(size_t(end), bounds.size()));
-        for (int i = first; i < last; ++i) {
-            const Cy_ContainerCanvas::ChildBound& bound = bounds[size_t(i)];
-            const Shift& shift = m_shift[bound.nonClient ? 1 : 0];
-            if (!bound.plain || (paintOnly && !bound.paintsInside) || !shift.known || !InRange(bound.rect, shift))
+        // The next few are looked at in turn (a big clip meets them at once);
+        // past those the grid leaps over the children the clip misses.
+        int i = first;
+        for (const int linear = std::min(last, first + kLinearSteps); i < linear; ++i)
+            if (Meets(bounds[size_t(i)], clip, paintOnly))
                 return i;
-            const Cy_Rect& r = bound.rect;
-            if (clip.left - shift.dx < r.right && r.left < clip.right - shift.dx && clip.top - shift.dy < r.bottom &&
-                r.top < clip.bottom - shift.dy)
+        const Cy_CanvasChildGrid* grid = i < last ? GridFor() : nullptr;
+        while (grid && i < last) {
+            const Shift& shift = m_shift[0];
+            i = grid->NextCandidate(i, last, int64_t(clip.left) - shift.dx, int64_t(clip.top) - shift.dy,
+                                    int64_t(clip.right) - shift.dx, int64_t(clip.bottom) - shift.dy, paintOnly);
+            if (i < last && Meets(bounds[size_t(i)], clip, paintOnly))
                 return i;
+            ++i;
         }
+        for (; i < last; ++i)
+            if (Meets(bounds[size_t(i)], clip, paintOnly))
+                return i;
         return last < end ? last : end;
     }
 
@@ -121,17 +129,19 @@ public:
         int i = first;
         if (size_t(first) >= bounds.size())
             return first;
-        for (; i >= last; --i) {
-            const Cy_ContainerCanvas::ChildBound& bound = bounds[size_t(i)];
-            const Shift& shift = m_shift[bound.nonClient ? 1 : 0];
-            // Unknown offsets are measured by Misses, which may run
-            // component code.
-            if (!bound.plain || !shift.known || !InRange(bound.rect, shift))
+        for (const int linear = std::max(last, first - kLinearSteps); i > linear - 1 && i >= last; --i)
+            if (MayHold(bounds[size_t(i)], point))
                 return i;
-            const int64_t x = int64_t(point.x) - shift.dx, y = int64_t(point.y) - shift.dy;
-            if (x >= bound.rect.left && x < bound.rect.right && y >= bound.rect.top && y < bound.rect.bottom)
+        const Cy_CanvasChildGrid* grid = i >= last ? GridFor() : nullptr;
+        while (grid && i >= last) {
+            i = grid->PrevCandidate(i, last, int64_t(point.x) - m_shift[0].dx, int64_t(point.y) - m_shift[0].dy);
+            if (i >= last && MayHold(bounds[size_t(i)], point))
                 return i;
+            --i;
         }
+        for (; i >= last; --i)
+            if (MayHold(bounds[size_t(i)], point))
+                return i;
         return i;
     }
 
@@ -140,10 +150,51 @@ public:
     void Forget() { m_shift[0].known = m_shift[1].known = false; }
 
 private:
+    static constexpr int kLinearSteps = 8;
     struct Shift {
         int64_t dx = 0, dy = 0;
         bool known = false;
     };
+    // Whether the scan must stop at a child for its clip: it is not plain,
+    // may paint outside (with paintOnly), its offset is not measured, or its
+    // rectangle meets the clip.
+    bool Meets(const Cy_ContainerCanvas::ChildBound& bound, const Cy_Rect& clip, bool paintOnly) const
+    {
+        const Shift& shift = m_shift[bound.nonClient ? 1 : 0];
+        if (!bound.plain || (paintOnly && !bound.paintsInside) || !shift.known || !InRange(bound.rect, shift))
+            return true;
+        const Cy_Rect& r = bound.rect;
+        return clip.left - shift.dx < r.right && r.left < clip.right - shift.dx && clip.top - shift.dy < r.bottom &&
+               r.top < clip.bottom - shift.dy;
+    }
+    // The same for a point. Unknown offsets are measured by Misses, which
+    // may run component code.
+    bool MayHold(const Cy_ContainerCanvas::ChildBound& bound, const Cy_Point& point) const
+    {
+        const Shift& shift = m_shift[bound.nonClient ? 1 : 0];
+        if (!bound.plain || !shift.known || !InRange(bound.rect, shift))
+            return true;
+        const int64_t x = int64_t(point.x) - shift.dx, y = int64_t(point.y) - shift.dy;
+        return x >= bound.rect.left && x < bound.rect.right && y >= bound.rect.top && y < bound.rect.bottom;
+    }
+    // The container's grid when it may stand in for the scan: the client
+    // offset is measured and every filed child shifted by it stays in the
+    // int32 range (the children outside the grid are its candidates
+    // anyway, and the non-client ones are never filed).
+    const Cy_CanvasChildGrid* GridFor() const
+    {
+        if (!m_shift[0].known)
+            return nullptr;
+        const Cy_CanvasChildGrid& grid = m_container->ChildGrid();
+        if (!grid.Usable())
+            return nullptr;
+        constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+        const Shift& s = m_shift[0];
+        if (grid.Left() + s.dx < lo || grid.Top() + s.dy < lo || grid.Right() + s.dx > hi ||
+            grid.Bottom() + s.dy > hi)
+            return nullptr;
+        return &grid;
+    }
     static bool InRange(const Cy_Rect& own, const Shift& shift)
     {
         constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();

@@ -377,6 +377,23 @@ const std::vector<Cy_ContainerCanvas::ChildBound>& Cy_ContainerCanvas::ChildBoun
     return m_childBounds;
 }
 
+const Cy_CanvasChildGrid& Cy_ContainerCanvas::ChildGrid() const
+{
+    const std::vector<ChildBound>& bounds = ChildBounds();
+    const uint64_t era = BoundsEra();
+    if (m_childGridEra == era && m_childBoundsEra == era)
+        return m_childGrid;
+    if (m_childBoundsEra != era) {
+        // No copy of the bounds stands: nothing to file.
+        m_childGrid.Clear();
+        m_childGridEra = 0;
+        return m_childGrid;
+    }
+    m_childGrid.Build(bounds);
+    m_childGridEra = era;
+    return m_childGrid;
+}
+
 void Cy_ContainerCanvas::SetScaleFactor(double factor)
 {
     ForgetWholeInvalidMarks();

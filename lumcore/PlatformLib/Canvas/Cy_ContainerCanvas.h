@@ -17,6 +17,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasChildGrid.h"
 
 #include <cstdint>
 #include <vector>
@@ -86,13 +87,11 @@ public:
     // after it moved. plain: no transform object and no zoom of its own;
     // paintsInside: a plain container with no effect and no animation
     // event, whose paint touches nothing outside its rectangle.
-    struct ChildBound {
-        Cy_Rect rect;
-        bool plain = false;
-        bool nonClient = false;
-        bool paintsInside = false;
-    };
+    using ChildBound = Cy_CanvasChildGrid::Entry;
     const std::vector<ChildBound>& ChildBounds() const;
+    // Those rectangles filed in a grid, made on the first ask while the
+    // same era stands (see Cy_CanvasChildGrid).
+    const Cy_CanvasChildGrid& ChildGrid() const;
 
 private:
     // The zone a list index falls in, and its first and last index.
@@ -107,4 +106,6 @@ private:
     double m_scaleFactor = 1.0;
     mutable std::vector<ChildBound> m_childBounds;
     mutable uint64_t m_childBoundsEra = 0;  // 0: never made
+    mutable Cy_CanvasChildGrid m_childGrid;
+    mutable uint64_t m_childGridEra = 0;  // 0: never made
 };

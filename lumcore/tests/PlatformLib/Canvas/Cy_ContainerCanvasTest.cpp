@@ -518,3 +518,47 @@ TEST(Cy_ContainerCanvasTest, HitTestingAnswersAsTheFullPointTestThroughChanges)
         tree.ExpectAsReference(step.what);
     }
 }
+
+TEST(Cy_ContainerCanvasTest, HitTestingAmongManyChildrenAnswersAsTheFullPointTest)
+{
+    // Enough children that the walk leaps over most of them: a grid of
+    // boxes under a scrolled container with margins, a few overlapping,
+    // hidden, transformed and non-client ones among them.
+    ComponentPtr owner(new Cy_TestComponent);
+    owner->nc[0] = 2, owner->nc[1] = 5, owner->nc[2] = 2, owner->nc[3] = 2;
+    ContainerPtr root(new Cy_ContainerCanvas);
+    root->Create(owner, nullptr, nullptr, Cy_Rect(0, 0, 200, 160), 0, 0);
+    std::vector<ContainerPtr> boxes;
+    for (int i = 0; i < 120; ++i) {
+        ContainerPtr box(new Cy_ContainerCanvas);
+        const int x = i % 12 * 16, y = i / 12 * 14;
+        box->Create(nullptr, root, nullptr, Cy_Rect(x, y, x + 14, y + 12), i % 29 == 5 ? -2 : 0, 0);
+        boxes.push_back(box);
+    }
+    boxes[17]->SetVisible(0, 0);
+    boxes[40]->SetCanvasRect(Cy_Rect(30, 20, 90, 70));  // over its neighbours
+    Cy_Transform scale;
+    scale.SetScale(2, 2);
+    boxes[63]->UpdateTransform(&scale);
+    root->SetHScrollPos(5);
+    root->SetVScrollPos(-3);
+
+    const auto expectAsReference = [&](const char* what) {
+        SCOPED_TRACE(what);
+        int differing = 0;
+        for (int y = -3; y < 165; ++y)
+            for (int x = -3; x < 205; ++x)
+                if (root->HitTestCanvases(Cy_Point(x, y), 0) != ReferenceHit(root, Cy_Point(x, y)) && ++differing < 4)
+                    ADD_FAILURE() << "at " << x << "," << y;
+        EXPECT_EQ(differing, 0);
+    };
+    expectAsReference("as built");
+    boxes[100]->SetCanvasRect(Cy_Rect(0, 0, 20, 20));
+    expectAsReference("moved to the corner");
+    root->SetVScrollPos(9);
+    expectAsReference("scrolled");
+    root->BringChildToFront(boxes[3]);
+    expectAsReference("raised");
+    root->DelChildCanvas(boxes[50]);
+    expectAsReference("removed");
+}

@@ -1,0 +1,64 @@
+// Cy_CanvasChildGrid: a coarse grid over one container's child rectangles,
+// so that a small repaint or a hit test finds the few children under its
+// clip or point without scanning every child of a big form.
+//
+// The grid files each plain client child whose rectangle is not empty and
+// spans few cells under every cell it meets, in list order. Every other
+// child (non-client, transformed or zoomed, empty, very large) is kept in a
+// side list and is always a candidate. Answers are candidates only: the
+// caller still tests each against its clip or point, so a walk that uses
+// the grid visits exactly the children a full scan would.
+//
+// Coordinates are the children's own (the container's client terms); the
+// caller subtracts the offset its walk adds.
+#pragma once
+
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+
+#include <cstdint>
+#include <vector>
+
+class Cy_CanvasChildGrid {
+public:
+    struct Entry {
+        Cy_Rect rect;
+        bool plain = false;
+        bool nonClient = false;
+        bool paintsInside = false;
+    };
+
+    // Files the children; on failure the grid stays unusable and callers
+    // scan in full.
+    void Build(const std::vector<Entry>& children);
+    void Clear();
+    bool Usable() const { return m_usable; }
+
+    // The bounding box of every filed rectangle (empty when none is filed).
+    int64_t Left() const { return m_left; }
+    int64_t Top() const { return m_top; }
+    int64_t Right() const { return m_right; }
+    int64_t Bottom() const { return m_bottom; }
+
+    // The least index from first up to end - 1 that may meet the rectangle
+    // [left, right) x [top, bottom), or end. With paintOnly the children that
+    // may paint outside their rectangle are candidates too.
+    int NextCandidate(int first, int end, int64_t left, int64_t top, int64_t right, int64_t bottom,
+                      bool paintOnly) const;
+    // The greatest index from first down to last that may hold the point,
+    // or last - 1.
+    int PrevCandidate(int first, int last, int64_t x, int64_t y) const;
+
+private:
+    int ColumnOf(int64_t x) const;
+    int RowOf(int64_t y) const;
+    void FileChild(int index, const Cy_Rect& rect, std::vector<uint32_t>& counts, bool count);
+
+    bool m_usable = false;
+    int64_t m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
+    int64_t m_cellWidth = 1, m_cellHeight = 1;
+    int m_columns = 0, m_rows = 0;
+    std::vector<uint32_t> m_cellStart;  // columns * rows + 1 offsets into m_cells
+    std::vector<int32_t> m_cells;       // child indices per cell, ascending
+    std::vector<int32_t> m_spill;       // children never filed, ascending
+    std::vector<int32_t> m_paintsOut;   // filed children that may paint outside, ascending
+};
