@@ -243,6 +243,8 @@ void Cy_Chart::ResetParts()
     for (Cy_ObjectPtr* part : {&m_board, &m_detail, &m_legend, &m_title, &m_xAxis, &m_yAxis, &m_y2Axis,
                                &m_xAxisScroll})
         *part = nullptr;
+    if (m_seriesSet)
+        m_seriesSet->SetParentObject(nullptr);
     m_seriesSet = nullptr;
 }
 

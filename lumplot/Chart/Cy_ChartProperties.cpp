@@ -285,8 +285,11 @@ int32_t Cy_Chart::SetPart(int part, const Cy_Variant& value)
 
 Cy_ChartSeriesSet* Cy_Chart::GetSeriesSet()
 {
-    if (!m_seriesSet)
+    if (!m_seriesSet) {
         m_seriesSet = new Cy_ChartSeriesSet();
+        // The series find their chart through the set.
+        m_seriesSet->SetParentObject(this);
+    }
     return m_seriesSet.Get();
 }
 
@@ -300,7 +303,12 @@ int32_t Cy_Chart::set_seriesset(const Cy_Variant& value)
 {
     Cy_Object* object = value.Deref().ToObject();
     if (object && object != m_seriesSet.Get() && object->IsInstanceOf(Cy_ChartSeriesSet::_TypeCode()))
+    {
+        if (m_seriesSet)
+            m_seriesSet->SetParentObject(nullptr);
         m_seriesSet = static_cast<Cy_ChartSeriesSet*>(object);
+        m_seriesSet->SetParentObject(this);
+    }
     Relayout();
     return 0;
 }
