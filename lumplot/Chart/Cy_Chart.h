@@ -23,6 +23,7 @@ class Cy_ChartAxis;
 class Cy_ChartBoard;
 class Cy_ChartDetail;
 class Cy_ChartLegend;
+class Cy_ChartSeries;
 class Cy_ChartSeriesSet;
 class Cy_ChartTitle;
 class Cy_ScrollBar;
@@ -154,8 +155,16 @@ public:
     int32_t set_seriesset(const Cy_Variant& value);
     int32_t get_xaxisscroll(Cy_Variant& out);
 
+    // --- the series methods (Cy_ChartSeriesMethods.cpp) --------------------------
+    int32_t method_appendSeries(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteSeries(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_updateSeries(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_selectData(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_selectSeries(const Cy_Variant* args, int argc, Cy_Variant& result);
+
     // The slots of the scroll and view range, in the chart's field order.
     enum RangeSlot : int { kViewMin, kViewMax, kViewCount, kScrollMin, kScrollMax, kScrollPos, kRangeSlots };
+    int32_t GetRangeSlot(RangeSlot which) const { return m_range[which]; }
 
     // The chart's own events (the focus and key events are the
     // component's).
@@ -177,6 +186,14 @@ private:
     // A sub-part made by the chart itself (the detail overlay, the scroll
     // bar): named, parented and given a canvas inside the chart's.
     Cy_ObjectPtr MakeInnerPart(Cy_ClassObjectBase* kind, const char* name);
+    // A new series of the set, set up and attached; null when none could be
+    // made.
+    Cy_ObjectPtrT<Cy_ChartSeries> MakeSeries(const Cy_XString& type, const Cy_XString& name,
+                                             const Cy_XString& data);
+    // Tells the series event of a series at position index.
+    void FireSeriesEvent(const Cy_ObjectPtrT<Cy_EventObject>& event, Cy_ChartSeries& series, int index);
+    // Takes every series off the chart and empties the set.
+    void ReleaseSeries();
 
     // The parts, each of its slot's class.
     Cy_ObjectPtr m_board;

@@ -281,7 +281,7 @@ int32_t Cy_ChartSeries::AttachSeries(int32_t index)
     m_seriesIndex = index;
     (void)SetSeriesDataset(dynamic_cast<Cy_Dataset*>(m_chart->GetBindDataset()));
     if (Cy_ChartSeriesSet* set = m_chart->GetSeriesSet())
-        set->Renumber();
+        set->RenumberSeries();
     return 1;
 }
 

@@ -66,6 +66,18 @@ public:
     int32_t ResetExprPropInfo(int32_t flag);
 
     Cy_Chart* GetChart() const { return m_chart; }
+    // The chart lets its series go: they no longer reach it.
+    void ForgetChart() { m_chart = nullptr; }
+    // The column the data binding names; empty for no binding.
+    Cy_XString GetDataColumnID() const { return data.GetBindColID(); }
+    // Whether selectdata is a binding or an expression the selection can
+    // go through.
+    bool HasSelectSource() const { return selectdata.isBindPrefix() > 0 || selectdata.isExprPrefix() > 0; }
+    // Writes the selection of a row through selectdata (not an expression).
+    void WriteSelectData(int row, bool selected);
+    // The whole series' selection as selectSeries sets it: no relayout of
+    // its own.
+    void StoreSelect(bool selected) { m_select = selected; }
     SeriesType GetType() const { return static_cast<SeriesType>(m_type); }
     int32_t GetSeriesIndex() const { return m_seriesIndex; }
     int32_t GetTypeOrdinal() const { return m_typeOrdinal; }
@@ -165,7 +177,8 @@ private:
     // methods).
     void RelayoutAlways();
     // The bindable style's getter and setter (Cy_ChartSeriesProperties.cpp).
-    int32_t GetBindable(Cy_BindExprProperty& holder, Cy_Variant& out, Cy_PropertyValue_Interface* (*make)(Cy_VisualObject*));
+    int32_t GetBindable(Cy_BindExprProperty& holder, Cy_Variant& out,
+                        Cy_PropertyValue_Interface* (*make)(Cy_VisualObject*));
     int32_t SetBindable(Cy_BindExprProperty& holder, const Cy_Variant& value,
                         Cy_PropertyValue_Interface* (*make)(Cy_VisualObject*));
     // A row's raw value of a source through the chart; NULL without one.

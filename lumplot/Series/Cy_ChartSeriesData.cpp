@@ -129,13 +129,18 @@ int32_t Cy_ChartSeries::method_getSelectData(const Cy_Variant* args, int argc, C
     return 0;
 }
 
-int32_t Cy_ChartSeries::WriteSelection(int row, bool selected)
+void Cy_ChartSeries::WriteSelectData(int row, bool selected)
 {
     Cy_Variant value;
     value.Set(int32_t(selected ? 1 : 0));
     // An expression has no column: nothing is stored.
     if (m_chart)
         (void)selectdata.SetBindValue(m_chart, value, row, -1);
+}
+
+int32_t Cy_ChartSeries::WriteSelection(int row, bool selected)
+{
+    WriteSelectData(row, selected);
     RelayoutAlways();
     return 0;
 }
@@ -153,7 +158,7 @@ int32_t Cy_ChartSeries::method_setSelectData(const Cy_Variant* args, int argc, C
     int row = 0;
     if (const int32_t error = CheckRow(args[0], row, result))
         return error;
-    if (selectdata.isBindPrefix() <= 0 && selectdata.isExprPrefix() <= 0) {
+    if (!HasSelectSource()) {
         (void)result.SetNULL();
         return kNoBinding;
     }
@@ -171,7 +176,7 @@ int32_t Cy_ChartSeries::method_toggleSelectData(const Cy_Variant* args, int argc
     int row = 0;
     if (const int32_t error = CheckRow(args[0], row, result))
         return error;
-    if (selectdata.isBindPrefix() <= 0 && selectdata.isExprPrefix() <= 0) {
+    if (!HasSelectSource()) {
         (void)result.SetNULL();
         return kNoBinding;
     }

@@ -290,7 +290,7 @@ int32_t Cy_ChartSeries::set_type(const Cy_Variant& value)
     if (IsInit() || !m_chart)
         return 0;
     if (Cy_ChartSeriesSet* set = m_chart->GetSeriesSet()) {
-        set->Renumber();
+        set->RenumberSeries();
         (void)m_chart->RecalcLayout(4);
     }
     return 0;

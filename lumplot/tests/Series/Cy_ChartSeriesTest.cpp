@@ -132,8 +132,10 @@ TEST_F(ChartSeries, ItsTablesHold85RowsAndSixMethods)
                           {"selectdata", 0, 2, 4, "", "false", "Selectdata Property"},
                           {"height", 0x40, 0, 3, "", "", "Height Property"},
                           {"positiontype", 0x80, 21, 3, "Enum", "position", "PositionType Property"},
-                          {"onmouseup", 0x1000, 37, 6, "", "", "onmouseup(obj:ChartSeries,e:lumetra.ChartMouseEventInfo);"},
-                          {"onclick", 0x1000, 37, 6, "", "", "onclick(obj:ChartSeries,e:lumetra.ChartClickEventInfo)"}}) {
+                          {"onmouseup", 0x1000, 37, 6, "", "",
+                           "onmouseup(obj:ChartSeries,e:lumetra.ChartMouseEventInfo);"},
+                          {"onclick", 0x1000, 37, 6, "", "",
+                           "onclick(obj:ChartSeries,e:lumetra.ChartClickEventInfo)"}}) {
         const _MAP_OBJPROP_INFO* row = series->FindObjPropInfo(l.name);
         ASSERT_NE(row, nullptr) << l.name;
         EXPECT_EQ(row->info.flags, l.flags) << l.name;
@@ -242,7 +244,7 @@ TEST_F(ChartSeries, TheSetNumbersItsMembersByType)
     Cy_ChartSeries* c = AddSeries("c", "line");
     Cy_ChartSeries* d = AddSeries("d", "bar");
     EXPECT_EQ(set->GetSeriesCount(), 4);
-    EXPECT_EQ(set->GetBarSeriesCount(), 2);
+    EXPECT_EQ(set->CountBarSeries(), 2);
     auto places = [&] {
         std::string out;
         for (Cy_ChartSeries* s : {a, b, c, d})
@@ -253,7 +255,7 @@ TEST_F(ChartSeries, TheSetNumbersItsMembersByType)
     // A new type renumbers at once.
     ASSERT_EQ(a->SetProperty(Cy_XString("type"), Text("bar")), 0);
     EXPECT_EQ(places(), "0.0 1.1 2.0 3.2 ");
-    EXPECT_EQ(set->GetBarSeriesCount(), 3);
+    EXPECT_EQ(set->CountBarSeries(), 3);
 }
 
 TEST_F(ChartSeries, ASetOfNoChartLoadsNothing)
