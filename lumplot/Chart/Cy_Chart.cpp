@@ -221,11 +221,19 @@ int32_t Cy_Chart::OnCreated()
         }
     if (m_seriesSet)
         (void)m_seriesSet->RunOnCreated();
+    // A binddataset loaded before the chart (and its form's datasets)
+    // existed binds now.
+    (void)BindInnerDataset();
+    (void)ResetBindExprInfo();
     return 0;
 }
 
 void Cy_Chart::OnDestroy()
 {
+    (void)m_bindInfo.ClearBindInfo();
+    (void)m_exprInfo.ClearExprInfo();
+    m_exprDataset = nullptr;
+    m_boundDataset = nullptr;
     ResetParts();
     Cy_ContainerComponent::OnDestroy();
 }

@@ -13,7 +13,11 @@
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Component/Cy_BindInfo.h"
+#include "lumcore/PlatformLib/Component/Cy_ExprInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_ExprDataset.h"
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
@@ -74,6 +78,26 @@ public:
     int32_t CanColumnChange(const Cy_Object* dataset, Cy_Object* info) override;
     int32_t CanRowPosChange(const Cy_Object* dataset, Cy_Object* info) override;
     int32_t OnLoad(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnColumnChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnRowsetChanged(const Cy_Object* dataset, Cy_Object* info) override;
+
+    // --- the bound dataset (Cy_ChartBinding.cpp) ----------------------------------
+    // binddataset resolved: the dataset object given, or the one of that
+    // name in the chart's form.
+    int32_t BindInnerDataset();
+    // Rebuilds the bind and expression records over the bound dataset and
+    // hands it to the series.
+    int32_t ResetBindExprInfo();
+    Cy_Object* GetBindDataset() override;
+    Cy_Variant GetBindableProperties() override;
+    int SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
+    int SetBindPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
+    Cy_BindItem* GetBindPropInfo(Cy_BindExprProperty* holder) override;
+    int GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
+    int SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
+    int SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
+    Cy_ExprItem* GetExprPropInfo(Cy_BindExprProperty* holder) override;
+    int GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
     int32_t OnRowPosChanged(const Cy_Object* dataset, Cy_Object* info) override;
     int32_t OnValueChanged(const Cy_Object* dataset, Cy_Object* info) override;
 
@@ -194,6 +218,20 @@ private:
     void FireSeriesEvent(const Cy_ObjectPtrT<Cy_EventObject>& event, Cy_ChartSeries& series, int index);
     // Takes every series off the chart and empties the set.
     void ReleaseSeries();
+
+    // Tells ondatachanged of one series' rows (or of the x axis's labels
+    // without a series).
+    void FireDataChanged(int count, int index, const char* seriesId, int seriesIndex);
+    // Redraws every part after a new binding.
+    void RedrawParts();
+
+    // The binding: the dataset bound, its expression context, lumcore's
+    // records, and how often binddataset changed.
+    Cy_ObjectPtrT<Cy_Dataset> m_boundDataset;
+    Cy_ObjectPtrT<Cy_ExprDataset> m_exprDataset;
+    Cy_BindInfo m_bindInfo;
+    Cy_ExprInfo m_exprInfo;
+    int32_t m_bindingChanges = 0;
 
     // The parts, each of its slot's class.
     Cy_ObjectPtr m_board;

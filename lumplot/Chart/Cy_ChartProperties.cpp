@@ -177,12 +177,6 @@ int32_t Cy_Chart::get_binddataset(Cy_Variant& out)
     return 0;
 }
 
-// The binding itself comes with the data binding; the value is kept.
-int32_t Cy_Chart::set_binddataset(const Cy_Variant& value)
-{
-    m_bindDataset = value;
-    return 0;
-}
 
 int32_t Cy_Chart::get_formatid(Cy_Variant& out)
 {

@@ -70,6 +70,7 @@ public:
     void ForgetChart() { m_chart = nullptr; }
     // The column the data binding names; empty for no binding.
     Cy_XString GetDataColumnID() const { return data.GetBindColID(); }
+    Cy_XString GetSelectColumnID() const { return selectdata.GetBindColID(); }
     // Whether selectdata is a binding or an expression the selection can
     // go through.
     bool HasSelectSource() const { return selectdata.isBindPrefix() > 0 || selectdata.isExprPrefix() > 0; }
