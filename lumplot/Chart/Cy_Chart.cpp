@@ -76,7 +76,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Chart>::properties[58] = {
     Row<&C::get_binddataset, &C::set_binddataset>("binddataset", 0x2000, 107, "", "0", kCategoryBinding,
                                                   "Bind Dataset Property", 1),
     Row<&C::get_formatid, &C::set_formatid>("formatid", 0, 1, "", "", kCategoryBinding, "FormatID Property", 1),
-    Row<static_cast<CY_PROP_GETTER>(nullptr)>("formats", 0, 12, "", "", kCategoryBinding, "Formats Property", 1),
+    Row<&C::get_formats, &C::set_formats>("formats", 0, 12, "", "", kCategoryBinding, "Formats Property", 1),
     Row<&C::get_gdidebug, &C::set_gdidebug>("gdidebug", 0x20, 2, "", "false", kCategoryDebug, "Gdi debug Property",
                                             0),
     Row<&C::get_rotateaxis, &C::set_rotateaxis>("rotateaxis", 0, 21, "", "none", kCategoryPlain,

@@ -16,6 +16,7 @@
 #include "lumcore/PlatformLib/Component/Cy_BindInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_ExprInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Cy_ExprDataset.h"
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
@@ -161,6 +162,21 @@ public:
     int32_t set_binddataset(const Cy_Variant& value);
     int32_t get_formatid(Cy_Variant& out);
     int32_t set_formatid(const Cy_Variant& value);
+    // The whole Formats element as text; setting it replaces the formats
+    // and builds the current one again.
+    int32_t get_formats(Cy_Variant& out);
+    int32_t set_formats(const Cy_Variant& value);
+
+    // --- formats (Cy_ChartFormat.cpp) ----------------------------------------------
+    // Loads the element's Formats and builds the format formatid names
+    // ("default" without one); -1 without Formats, -2 without an element.
+    int32_t LoadContents(Cy_XmlNode& node) override;
+    // Builds the format of that id (letter case aside), else the "default"
+    // one; without either the parts stay.
+    void SelectFormat(const Cy_XString& id);
+    int32_t method_getFormatString(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCurFormatString(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setFormat(const Cy_Variant* args, int argc, Cy_Variant& result);
     // The scroll and view range, stored and read as they are given until
     // the scrolling rules take them over.
     int32_t GetRangeValue(int which, Cy_Variant& out);
@@ -222,6 +238,12 @@ private:
     // Tells ondatachanged of one series' rows (or of the x axis's labels
     // without a series).
     void FireDataChanged(int count, int index, const char* seriesId, int seriesIndex);
+    // One part element of a format, made, created and offered to the part
+    // property its id names.
+    void LoadFormatPart(const char* id, Cy_XmlNode& element);
+    // A series set element with its series.
+    Cy_ObjectPtrT<Cy_ChartSeriesSet> LoadSeriesSet(Cy_XmlNode& element);
+    void FireFormatChanged(const Cy_XString& before, const Cy_XString& after, int32_t reason);
     // Redraws every part after a new binding.
     void RedrawParts();
 
@@ -232,6 +254,8 @@ private:
     Cy_BindInfo m_bindInfo;
     Cy_ExprInfo m_exprInfo;
     int32_t m_bindingChanges = 0;
+    // The formats, parsed; null while the chart has none.
+    Cy_ObjectPtrT<Cy_XmlDoc> m_formats;
 
     // The parts, each of its slot's class.
     Cy_ObjectPtr m_board;

@@ -184,12 +184,6 @@ int32_t Cy_Chart::get_formatid(Cy_Variant& out)
     return 0;
 }
 
-int32_t Cy_Chart::set_formatid(const Cy_Variant& value)
-{
-    m_formatId = value.Deref().ToString();
-    return 0;
-}
-
 int32_t Cy_Chart::GetRangeValue(int which, Cy_Variant& out)
 {
     if (which < 0 || which >= kRangeSlots)
