@@ -171,6 +171,9 @@ public:
     // Loads the element's Formats and builds the format formatid names
     // ("default" without one); -1 without Formats, -2 without an element.
     int32_t LoadContents(Cy_XmlNode& node) override;
+    // Sets the element's attributes, then loads its formats; a chart
+    // without formats is created all the same.
+    int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
     // Builds the format of that id (letter case aside), else the "default"
     // one; without either the parts stay.
     void SelectFormat(const Cy_XString& id);

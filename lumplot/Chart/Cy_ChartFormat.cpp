@@ -98,6 +98,14 @@ Cy_XString PrintNode(const Cy_XmlNode& node)
 
 }  // namespace
 
+int32_t Cy_Chart::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc)
+{
+    const int32_t result = Cy_ContainerComponent::OnCreate(parent, node, args, argc);
+    if (result >= 0 && node)
+        (void)LoadContents(*node);
+    return result;
+}
+
 int32_t Cy_Chart::LoadContents(Cy_XmlNode& node)
 {
     if (node.IsNull())

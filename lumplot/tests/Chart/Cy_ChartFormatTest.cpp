@@ -116,6 +116,27 @@ TEST_F(ChartFormat, TheDefaultFormatIsBuiltWithItsSeries)
     EXPECT_EQ(Load("<Other/>"), -1);
 }
 
+TEST_F(ChartFormat, CreatingFromItsElementBuildsTheChosenFormat)
+{
+    for (const char* element : {"<Chart id=\"c\" formatid=\"other\">", "<Chart id=\"c\">"}) {
+        Cy_ObjectPtrT<Cy_Chart> made(static_cast<Cy_Chart*>(Cy_Chart::GetClassObject()->CreateInstanceObject()));
+        ASSERT_TRUE(made);
+        const bool withFormats = element[13] == 'f';
+        const std::string text = std::string(element) + (withFormats ? kFormats : "") + "</Chart>";
+        Cy_XmlDoc document;
+        ASSERT_TRUE(document.LoadXML(text.c_str(), int(text.size())));
+        Cy_XmlNode root(document.GetRootNode());
+        EXPECT_EQ(made->RunOnCreate(nullptr, &root, nullptr, 0), 0) << element;
+        EXPECT_EQ(made->GetTitle() != nullptr, withFormats) << element;
+        if (Cy_ChartTitle* title = made->GetTitle()) {
+            Cy_Variant tip;
+            (void)title->GetProperty(Cy_XString("tooltiptext"), tip);
+            EXPECT_EQ(std::string(tip.ToString().GetString()), "Other");
+        }
+        made->Destroy();
+    }
+}
+
 TEST_F(ChartFormat, ANewIdBuildsAgainAndIsHeard)
 {
     ASSERT_EQ(Load(kFormats), 0);
