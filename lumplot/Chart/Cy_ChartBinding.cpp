@@ -154,8 +154,8 @@ int32_t Cy_Chart::OnLoad(const Cy_Object*, Cy_Object*)
     return 0;
 }
 
-// A cell the selection of a series is bound to tells that series'
-// handlers; the chart lays out again for any cell.
+// A cell the selection of a series or the x axis's labels are bound to
+// tells the handlers; the chart lays out again for any cell.
 int32_t Cy_Chart::OnColumnChanged(const Cy_Object*, Cy_Object* info)
 {
     auto* change = dynamic_cast<Cy_DSColChangeEventInfo*>(info);
@@ -167,6 +167,9 @@ int32_t Cy_Chart::OnColumnChanged(const Cy_Object*, Cy_Object* info)
             if (Cy_ChartSeries* series = set->GetSeries(i);
                 series && SameColumn(series->GetSelectColumnID(), change->columnid))
                 FireDataChanged(1, change->row, series->GetName(), series->GetSeriesIndex());
+        // The category labels changed: no series in particular.
+        if (Cy_ChartAxis* axis = GetXAxis(); axis && SameColumn(axis->GetLabelColumnID(), change->columnid))
+            FireDataChanged(1, change->row, "", -1);
     }
     (void)RecalcLayout(4);
     return 0;

@@ -2,6 +2,7 @@
 // write their selection into it, and the dataset's changes reach the
 // chart's ondatachanged.
 #include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Parts/Cy_ChartAxis.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
 
@@ -181,6 +182,20 @@ TEST_F(ChartBinding, CellAndRowsetChangesReachOndatachanged)
     EXPECT_EQ(Cell(3, 1), "1");
     ASSERT_GE(rows->SetColumn(3, 0, Cy_Variant(int32_t(9))), 0);
     EXPECT_EQ(heard.heard, (std::vector<std::string>{"1 3 a 0", "1 3 c 2"}));
+
+    // A change in the x axis's label column names no series.
+    heard.heard.clear();
+    Cy_ObjectPtrT<Cy_ChartAxis> axis(static_cast<Cy_ChartAxis*>(Cy_ChartAxis::GetClassObject()->CreateInstanceObject()));
+    ASSERT_TRUE(axis);
+    axis->SetName("xaxis");
+    ASSERT_EQ(axis->RunOnCreate(chart.Get(), nullptr, nullptr, 0), 0);
+    ASSERT_EQ(axis->SetProperty(Cy_XString("label"), Text("bind:v")), 0);
+    Cy_Variant part;
+    part.SetObject(axis.Get(), 0);
+    ASSERT_EQ(chart->SetProperty(Cy_XString("xaxis"), part), 0);
+    ASSERT_EQ(chart->GetXAxis(), axis.Get());
+    ASSERT_GE(rows->SetColumn(5, 0, Cy_Variant(int32_t(4))), 0);
+    EXPECT_EQ(heard.heard, (std::vector<std::string>{"1 5  -1"}));
 
     heard.heard.clear();
     Cy_DSColChangeEventInfo whole(-1, 1, 1, Cy_XString("sel"), Cy_Variant(), Cy_Variant());
