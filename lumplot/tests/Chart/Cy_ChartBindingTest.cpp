@@ -185,7 +185,8 @@ TEST_F(ChartBinding, CellAndRowsetChangesReachOndatachanged)
 
     // A change in the x axis's label column names no series.
     heard.heard.clear();
-    Cy_ObjectPtrT<Cy_ChartAxis> axis(static_cast<Cy_ChartAxis*>(Cy_ChartAxis::GetClassObject()->CreateInstanceObject()));
+    Cy_ObjectPtrT<Cy_ChartAxis> axis(
+        static_cast<Cy_ChartAxis*>(Cy_ChartAxis::GetClassObject()->CreateInstanceObject()));
     ASSERT_TRUE(axis);
     axis->SetName("xaxis");
     ASSERT_EQ(axis->RunOnCreate(chart.Get(), nullptr, nullptr, 0), 0);
