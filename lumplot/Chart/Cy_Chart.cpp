@@ -76,7 +76,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Chart>::properties[58] = {
     Row<&C::get_binddataset, &C::set_binddataset>("binddataset", 0x2000, 107, "", "0", kCategoryBinding,
                                                   "Bind Dataset Property", 1),
     Row<&C::get_formatid, &C::set_formatid>("formatid", 0, 1, "", "", kCategoryBinding, "FormatID Property", 1),
-    Row<static_cast<CY_PROP_GETTER>(nullptr)>("formats", 0, 12, "", "", kCategoryBinding, "Formats Property", 1),
+    Row<&C::get_formats, &C::set_formats>("formats", 0, 12, "", "", kCategoryBinding, "Formats Property", 1),
     Row<&C::get_gdidebug, &C::set_gdidebug>("gdidebug", 0x20, 2, "", "false", kCategoryDebug, "Gdi debug Property",
                                             0),
     Row<&C::get_rotateaxis, &C::set_rotateaxis>("rotateaxis", 0, 21, "", "none", kCategoryPlain,
@@ -146,24 +146,24 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Chart>::properties[58] = {
 #undef CY_CHART_PART_ROW
 #undef CY_CHART_EVENT_ROW
 
-// The handlers come with the series, scrolling and selection methods;
-// until then a call answers that the method is not there yet.
+// The scroll and view methods come with scrolling; until then a call
+// answers that the method is not there yet.
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Chart>::methods[9] = {
-    CyOwnMethodRow("appendSeries", "appendSeries(enumSeriesType,strSeriesName,DataColumnID)\nappendSeries(strXML)",
-                   1, 3, 1, 0),
-    CyOwnMethodRow("deleteSeries", "deleteSeries(strSeriesID[,nCount])\ndeleteSeries(nSeriesIdx[,nCount])", 1, 2, 1,
-                   0),
+    CyMethodRow<&Cy_Chart::method_appendSeries>(
+        "appendSeries", "appendSeries(enumSeriesType,strSeriesName,DataColumnID)\nappendSeries(strXML)", 1, 3, 1, 0),
+    CyMethodRow<&Cy_Chart::method_deleteSeries>(
+        "deleteSeries", "deleteSeries(strSeriesID[,nCount])\ndeleteSeries(nSeriesIdx[,nCount])", 1, 2, 1, 0),
     CyOwnMethodRow("getScrollPos", "getScrollPos([strAxisID])\ngetScrollPos([strScrollID])", 1, 1, 0, 0),
-    CyOwnMethodRow("selectData", "selectData(strSeriesID,nDataIdx,bSelect)\nselectData(nSeriesIdx,nDataIdx,bSelect)",
-                   1, 3, 0, 0),
-    CyOwnMethodRow("selectSeries", "selectSeries(strSeriesID,bSelect)\nselectSeries(nSeriesIdx,bSelect)", 1, 2, 0,
-                   0),
+    CyMethodRow<&Cy_Chart::method_selectData>(
+        "selectData", "selectData(strSeriesID,nDataIdx,bSelect)\nselectData(nSeriesIdx,nDataIdx,bSelect)", 1, 3, 0, 0),
+    CyMethodRow<&Cy_Chart::method_selectSeries>(
+        "selectSeries", "selectSeries(strSeriesID,bSelect)\nselectSeries(nSeriesIdx,bSelect)", 1, 2, 0, 0),
     CyOwnMethodRow("setScrollPos", "setScrollPos([strAxisID],nPos)\nsetScrollPos([strScrollID],nPos)", 1, 2, 0, 0),
     CyOwnMethodRow("setViewCount", "setViewCount(strAxisID,nCount)", 1, 2, 0, 0),
     CyOwnMethodRow("setViewRange", "setViewRange(strAxisID,nViewMin,nViewMax)", 1, 3, 0, 0),
-    CyOwnMethodRow("updateSeries",
-                   "updateSeries(strSereisID,strPropID,varValue)\nupdateSeries(nSereisIdx,strPropID,varValue)", 1, 3,
-                   0, 0),
+    CyMethodRow<&Cy_Chart::method_updateSeries>(
+        "updateSeries", "updateSeries(strSereisID,strPropID,varValue)\nupdateSeries(nSereisIdx,strPropID,varValue)", 1,
+        3, 0, 0),
 };
 
 // Sorted by name in place on first use; the empty row counts.
@@ -221,11 +221,19 @@ int32_t Cy_Chart::OnCreated()
         }
     if (m_seriesSet)
         (void)m_seriesSet->RunOnCreated();
+    // A binddataset loaded before the chart (and its form's datasets)
+    // existed binds now.
+    (void)BindInnerDataset();
+    (void)ResetBindExprInfo();
     return 0;
 }
 
 void Cy_Chart::OnDestroy()
 {
+    (void)m_bindInfo.ClearBindInfo();
+    (void)m_exprInfo.ClearExprInfo();
+    m_exprDataset = nullptr;
+    m_boundDataset = nullptr;
     ResetParts();
     Cy_ContainerComponent::OnDestroy();
 }
@@ -243,6 +251,7 @@ void Cy_Chart::ResetParts()
     for (Cy_ObjectPtr* part : {&m_board, &m_detail, &m_legend, &m_title, &m_xAxis, &m_yAxis, &m_y2Axis,
                                &m_xAxisScroll})
         *part = nullptr;
+    ReleaseSeries();
     m_seriesSet = nullptr;
 }
 

@@ -13,7 +13,12 @@
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Component/Cy_BindInfo.h"
+#include "lumcore/PlatformLib/Component/Cy_ExprInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_ExprDataset.h"
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
@@ -23,6 +28,7 @@ class Cy_ChartAxis;
 class Cy_ChartBoard;
 class Cy_ChartDetail;
 class Cy_ChartLegend;
+class Cy_ChartSeries;
 class Cy_ChartSeriesSet;
 class Cy_ChartTitle;
 class Cy_ScrollBar;
@@ -73,6 +79,26 @@ public:
     int32_t CanColumnChange(const Cy_Object* dataset, Cy_Object* info) override;
     int32_t CanRowPosChange(const Cy_Object* dataset, Cy_Object* info) override;
     int32_t OnLoad(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnColumnChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnRowsetChanged(const Cy_Object* dataset, Cy_Object* info) override;
+
+    // --- the bound dataset (Cy_ChartBinding.cpp) ----------------------------------
+    // binddataset resolved: the dataset object given, or the one of that
+    // name in the chart's form.
+    int32_t BindInnerDataset();
+    // Rebuilds the bind and expression records over the bound dataset and
+    // hands it to the series.
+    int32_t ResetBindExprInfo();
+    Cy_Object* GetBindDataset() override;
+    Cy_Variant GetBindableProperties() override;
+    int SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
+    int SetBindPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
+    Cy_BindItem* GetBindPropInfo(Cy_BindExprProperty* holder) override;
+    int GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
+    int SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
+    int SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
+    Cy_ExprItem* GetExprPropInfo(Cy_BindExprProperty* holder) override;
+    int GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
     int32_t OnRowPosChanged(const Cy_Object* dataset, Cy_Object* info) override;
     int32_t OnValueChanged(const Cy_Object* dataset, Cy_Object* info) override;
 
@@ -136,6 +162,24 @@ public:
     int32_t set_binddataset(const Cy_Variant& value);
     int32_t get_formatid(Cy_Variant& out);
     int32_t set_formatid(const Cy_Variant& value);
+    // The whole Formats element as text; setting it replaces the formats
+    // and builds the current one again.
+    int32_t get_formats(Cy_Variant& out);
+    int32_t set_formats(const Cy_Variant& value);
+
+    // --- formats (Cy_ChartFormat.cpp) ----------------------------------------------
+    // Loads the element's Formats and builds the format formatid names
+    // ("default" without one); -1 without Formats, -2 without an element.
+    int32_t LoadContents(Cy_XmlNode& node) override;
+    // Sets the element's attributes, then loads its formats; a chart
+    // without formats is created all the same.
+    int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
+    // Builds the format of that id (letter case aside), else the "default"
+    // one; without either the parts stay.
+    void SelectFormat(const Cy_XString& id);
+    int32_t method_getFormatString(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCurFormatString(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setFormat(const Cy_Variant* args, int argc, Cy_Variant& result);
     // The scroll and view range, stored and read as they are given until
     // the scrolling rules take them over.
     int32_t GetRangeValue(int which, Cy_Variant& out);
@@ -154,8 +198,16 @@ public:
     int32_t set_seriesset(const Cy_Variant& value);
     int32_t get_xaxisscroll(Cy_Variant& out);
 
+    // --- the series methods (Cy_ChartSeriesMethods.cpp) --------------------------
+    int32_t method_appendSeries(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteSeries(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_updateSeries(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_selectData(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_selectSeries(const Cy_Variant* args, int argc, Cy_Variant& result);
+
     // The slots of the scroll and view range, in the chart's field order.
     enum RangeSlot : int { kViewMin, kViewMax, kViewCount, kScrollMin, kScrollMax, kScrollPos, kRangeSlots };
+    int32_t GetRangeSlot(RangeSlot which) const { return m_range[which]; }
 
     // The chart's own events (the focus and key events are the
     // component's).
@@ -177,6 +229,36 @@ private:
     // A sub-part made by the chart itself (the detail overlay, the scroll
     // bar): named, parented and given a canvas inside the chart's.
     Cy_ObjectPtr MakeInnerPart(Cy_ClassObjectBase* kind, const char* name);
+    // A new series of the set, set up and attached; null when none could be
+    // made.
+    Cy_ObjectPtrT<Cy_ChartSeries> MakeSeries(const Cy_XString& type, const Cy_XString& name,
+                                             const Cy_XString& data);
+    // Tells the series event of a series at position index.
+    void FireSeriesEvent(const Cy_ObjectPtrT<Cy_EventObject>& event, Cy_ChartSeries& series, int index);
+    // Takes every series off the chart and empties the set.
+    void ReleaseSeries();
+
+    // Tells ondatachanged of one series' rows (or of the x axis's labels
+    // without a series).
+    void FireDataChanged(int count, int index, const char* seriesId, int seriesIndex);
+    // One part element of a format, made, created and offered to the part
+    // property its id names.
+    void LoadFormatPart(const char* id, Cy_XmlNode& element);
+    // A series set element with its series.
+    Cy_ObjectPtrT<Cy_ChartSeriesSet> LoadSeriesSet(Cy_XmlNode& element);
+    void FireFormatChanged(const Cy_XString& before, const Cy_XString& after, int32_t reason);
+    // Redraws every part after a new binding.
+    void RedrawParts();
+
+    // The binding: the dataset bound, its expression context, lumcore's
+    // records, and how often binddataset changed.
+    Cy_ObjectPtrT<Cy_Dataset> m_boundDataset;
+    Cy_ObjectPtrT<Cy_ExprDataset> m_exprDataset;
+    Cy_BindInfo m_bindInfo;
+    Cy_ExprInfo m_exprInfo;
+    int32_t m_bindingChanges = 0;
+    // The formats, parsed; null while the chart has none.
+    Cy_ObjectPtrT<Cy_XmlDoc> m_formats;
 
     // The parts, each of its slot's class.
     Cy_ObjectPtr m_board;

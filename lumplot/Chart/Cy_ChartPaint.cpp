@@ -68,11 +68,6 @@ int32_t Cy_Chart::CanRowPosChange(const Cy_Object*, Cy_Object*)
     return 1;
 }
 
-int32_t Cy_Chart::OnLoad(const Cy_Object*, Cy_Object*)
-{
-    (void)RecalcLayout(4);
-    return 0;
-}
 
 int32_t Cy_Chart::OnRowPosChanged(const Cy_Object*, Cy_Object*)
 {

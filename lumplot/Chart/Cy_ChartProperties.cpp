@@ -177,22 +177,10 @@ int32_t Cy_Chart::get_binddataset(Cy_Variant& out)
     return 0;
 }
 
-// The binding itself comes with the data binding; the value is kept.
-int32_t Cy_Chart::set_binddataset(const Cy_Variant& value)
-{
-    m_bindDataset = value;
-    return 0;
-}
 
 int32_t Cy_Chart::get_formatid(Cy_Variant& out)
 {
     out.Set(m_formatId);
-    return 0;
-}
-
-int32_t Cy_Chart::set_formatid(const Cy_Variant& value)
-{
-    m_formatId = value.Deref().ToString();
     return 0;
 }
 
@@ -285,8 +273,11 @@ int32_t Cy_Chart::SetPart(int part, const Cy_Variant& value)
 
 Cy_ChartSeriesSet* Cy_Chart::GetSeriesSet()
 {
-    if (!m_seriesSet)
+    if (!m_seriesSet) {
         m_seriesSet = new Cy_ChartSeriesSet();
+        // The series find their chart through the set.
+        m_seriesSet->SetParentObject(this);
+    }
     return m_seriesSet.Get();
 }
 
@@ -300,7 +291,12 @@ int32_t Cy_Chart::set_seriesset(const Cy_Variant& value)
 {
     Cy_Object* object = value.Deref().ToObject();
     if (object && object != m_seriesSet.Get() && object->IsInstanceOf(Cy_ChartSeriesSet::_TypeCode()))
+    {
+        if (m_seriesSet)
+            m_seriesSet->SetParentObject(nullptr);
         m_seriesSet = static_cast<Cy_ChartSeriesSet*>(object);
+        m_seriesSet->SetParentObject(this);
+    }
     Relayout();
     return 0;
 }

@@ -51,6 +51,8 @@ public:
 
     AxisKind GetKind() const { return m_kind; }
     Cy_Chart* GetChart() const { return m_chart; }
+    // The column the label binding names; empty for no binding.
+    Cy_XString GetLabelColumnID() const { return m_label.GetBindColID(); }
     // The kind an axis of that name is.
     static AxisKind KindOfName(const char* name);
 
