@@ -20,6 +20,7 @@
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Edit/Cy_EditPointer.h"
+#include "lumwidgets/Edit/Cy_EditPseudoState.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
@@ -49,10 +50,8 @@ constexpr int kVirtualLButton = 1;
 constexpr int32_t kClipboardUnicodeText = 13;
 
 enum : int {
-    kPseudoNormal = 1,
     kPseudoDisabled = 2,
     kPseudoFocused = 12,
-    kPseudoMouseOver = 17,
 };
 
 // The menu entries, each enabled as code + 1.
@@ -68,6 +67,22 @@ Arg* As(Cy_WinMsgEventInfo* info)
 {
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
     return record && record->size >= sizeof(Arg) ? static_cast<Arg*>(record) : nullptr;
+}
+
+// The status words hold the values the shared machine reads.
+static_assert(int(Cy_TextArea::kReleased) == cy_edit_pseudo::kReleased && int(Cy_TextArea::kPressed) == cy_edit_pseudo::kPressed &&
+              int(Cy_TextArea::kPressedOutside) == cy_edit_pseudo::kPressedOutside &&
+              int(Cy_TextArea::kHoverInside) == cy_edit_pseudo::kHoverInside &&
+              int(Cy_TextArea::kHoverOutside) == cy_edit_pseudo::kHoverOutside);
+
+cy_edit_pseudo::PushHover StateOf(Cy_TextArea& owner)
+{
+    return {owner.pushStatus, owner.previousPushStatus, owner.hoverStatus, owner.previousHoverStatus};
+}
+
+cy_edit_pseudo::Hook MouseOverHook(Cy_TextArea& owner)
+{
+    return [&owner](void* message) { return owner.onchange_mouseover(message); };
 }
 
 }  // namespace
@@ -476,10 +491,7 @@ int Cy_TextArea::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_TextArea> keep(this);
     const int result = Cy_ContainerNcComponent::OnMouseEnter(target, info);
-    if (canvas && (!target || target == canvas.Get())) {
-        Change(hoverStatus, previousHoverStatus, kHoverInside);
-        onchange_mouseover(info);
-    }
+    cy_edit_pseudo::Hover(*this, StateOf(*this), target, kHoverInside, info, MouseOverHook(*this));
     return result;
 }
 
@@ -487,10 +499,7 @@ int Cy_TextArea::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_TextArea> keep(this);
     const int result = Cy_ContainerNcComponent::OnMouseLeave(target, info);
-    if (canvas && (!target || target == canvas.Get())) {
-        Change(hoverStatus, previousHoverStatus, kHoverOutside);
-        onchange_mouseover(info);
-    }
+    cy_edit_pseudo::Hover(*this, StateOf(*this), target, kHoverOutside, info, MouseOverHook(*this));
     return result;
 }
 
@@ -521,50 +530,13 @@ int Cy_TextArea::OnDrag(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int32_t Cy_TextArea::onchange_push(void* info)
 {
-    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    if (record) {
-        if (previousPushStatus == kPressed && pushStatus == kReleased) {
-            ApplyPseudoClass(PointInside(record) ? kPseudoMouseOver : kPseudoFocused);
-        } else if (previousPushStatus == kPressedOutside && pushStatus == kReleased) {
-            Change(hoverStatus, previousHoverStatus, kHoverOutside);
-            onchange_mouseover(nullptr);
-            ApplyPseudoClass(kPseudoFocused);
-        }
-    }
-    Redraw(4);
-    return 0;
+    return cy_edit_pseudo::ChangePush(*this, StateOf(*this), 4, info, MouseOverHook(*this));
 }
 
 int32_t Cy_TextArea::onchange_mouseover(void* info)
 {
-    const CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    if (!record) {
-        Redraw(4);
-        return 0;
-    }
-    const int inside = PointInside(record);
-    if (hoverStatus == kHoverInside) {
-        if (pushStatus == kPressed && !inside) {
-            Change(pushStatus, previousPushStatus, kPressedOutside);
-            onchange_push(nullptr);
-        } else if (pushStatus == kPressedOutside && inside) {
-            Change(pushStatus, previousPushStatus, kPressed);
-            onchange_push(nullptr);
-        }
-        if (previousHoverStatus != kHoverOutside || IsDisabled())
-            return 0;
-        if (!IsFocused() || inside)
-            ApplyPseudoClass(kPseudoMouseOver);
-        else
-            ApplyPseudoClass(pushStatus == kReleased ? kPseudoMouseOver : kPseudoFocused);
-    } else {
-        if (!IsDisabled())
-            ApplyPseudoClass(IsFocused() ? kPseudoFocused : kPseudoNormal);
-        if (previousHoverStatus != kHoverInside)
-            return 0;
-    }
-    Redraw(1);
-    return 0;
+    return cy_edit_pseudo::ChangeMouseOver(*this, StateOf(*this), 4, IsFocused(), IsDisabled(), info,
+                                           [this](void* message) { return onchange_push(message); });
 }
 
 // --- the context menu -------------------------------------------------------------------------
