@@ -60,22 +60,6 @@ Arg* As(Cy_WinMsgEventInfo* info)
     return record && record->size >= sizeof(Arg) ? static_cast<Arg*>(record) : nullptr;
 }
 
-// The status words hold the values the shared machine reads.
-static_assert(int(Cy_Edit::kReleased) == cy_edit_pseudo::kReleased && int(Cy_Edit::kPressed) == cy_edit_pseudo::kPressed &&
-              int(Cy_Edit::kPressedOutside) == cy_edit_pseudo::kPressedOutside &&
-              int(Cy_Edit::kHoverInside) == cy_edit_pseudo::kHoverInside &&
-              int(Cy_Edit::kHoverOutside) == cy_edit_pseudo::kHoverOutside);
-
-cy_edit_pseudo::PushHover StateOf(Cy_Edit& owner)
-{
-    return {owner.pushStatus, owner.previousPushStatus, owner.hoverStatus, owner.previousHoverStatus};
-}
-
-cy_edit_pseudo::Hook MouseOverHook(Cy_Edit& owner)
-{
-    return [&owner](void* message) { return owner.onchange_mouseover(message); };
-}
-
 }  // namespace
 
 int Cy_Edit::PointInside(const CY_WINDOW_MESSAGE_ARGUMENT* record)
@@ -414,7 +398,7 @@ int Cy_Edit::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_Edit> keep(this);
     const int result = Cy_Component::OnMouseEnter(target, info);
-    cy_edit_pseudo::Hover(*this, StateOf(*this), target, kHoverInside, info, MouseOverHook(*this));
+    cy_edit_pseudo::OnHover(*this, target, kHoverInside, info);
     return result;
 }
 
@@ -422,7 +406,7 @@ int Cy_Edit::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_Edit> keep(this);
     const int result = Cy_Component::OnMouseLeave(target, info);
-    cy_edit_pseudo::Hover(*this, StateOf(*this), target, kHoverOutside, info, MouseOverHook(*this));
+    cy_edit_pseudo::OnHover(*this, target, kHoverOutside, info);
     return result;
 }
 
@@ -454,13 +438,12 @@ int Cy_Edit::OnDrag(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int32_t Cy_Edit::onchange_push(void* info)
 {
-    return cy_edit_pseudo::ChangePush(*this, StateOf(*this), 1, info, MouseOverHook(*this));
+    return cy_edit_pseudo::OnPush(*this, 1, info);
 }
 
 int32_t Cy_Edit::onchange_mouseover(void* info)
 {
-    return cy_edit_pseudo::ChangeMouseOver(*this, StateOf(*this), 1, IsFocused(), IsDisabled(), info,
-                                           [this](void* message) { return onchange_push(message); });
+    return cy_edit_pseudo::OnMouseOver(*this, 1, info);
 }
 
 // --- the context menu -------------------------------------------------------------------------

@@ -52,4 +52,40 @@ int32_t ChangeMouseOver(Cy_Component& owner, PushHover state, int redraw, int fo
 void Hover(Cy_Component& owner, PushHover state, Cy_Canvas* target, int16_t hover, void* info,
            const Hook& mouseOver);
 
+// The same for a component with its own status words and hooks: what
+// its onchange_push, onchange_mouseover and enter and leave handlers run.
+template <class Component>
+PushHover StateOf(Component& owner)
+{
+    static_assert(int(Component::kReleased) == kReleased && int(Component::kPressed) == kPressed &&
+                  int(Component::kPressedOutside) == kPressedOutside &&
+                  int(Component::kHoverInside) == kHoverInside && int(Component::kHoverOutside) == kHoverOutside);
+    return {owner.pushStatus, owner.previousPushStatus, owner.hoverStatus, owner.previousHoverStatus};
+}
+
+template <class Component>
+Hook MouseOverHook(Component& owner)
+{
+    return [&owner](void* message) { return owner.onchange_mouseover(message); };
+}
+
+template <class Component>
+int32_t OnPush(Component& owner, int redraw, void* info)
+{
+    return ChangePush(owner, StateOf(owner), redraw, info, MouseOverHook(owner));
+}
+
+template <class Component>
+int32_t OnMouseOver(Component& owner, int redraw, void* info)
+{
+    return ChangeMouseOver(owner, StateOf(owner), redraw, owner.IsFocused(), owner.IsDisabled(), info,
+                           [&owner](void* message) { return owner.onchange_push(message); });
+}
+
+template <class Component>
+void OnHover(Component& owner, Cy_Canvas* target, int16_t hover, void* info)
+{
+    Hover(owner, StateOf(owner), target, hover, info, MouseOverHook(owner));
+}
+
 }  // namespace cy_edit_pseudo

@@ -69,22 +69,6 @@ Arg* As(Cy_WinMsgEventInfo* info)
     return record && record->size >= sizeof(Arg) ? static_cast<Arg*>(record) : nullptr;
 }
 
-// The status words hold the values the shared machine reads.
-static_assert(int(Cy_TextArea::kReleased) == cy_edit_pseudo::kReleased && int(Cy_TextArea::kPressed) == cy_edit_pseudo::kPressed &&
-              int(Cy_TextArea::kPressedOutside) == cy_edit_pseudo::kPressedOutside &&
-              int(Cy_TextArea::kHoverInside) == cy_edit_pseudo::kHoverInside &&
-              int(Cy_TextArea::kHoverOutside) == cy_edit_pseudo::kHoverOutside);
-
-cy_edit_pseudo::PushHover StateOf(Cy_TextArea& owner)
-{
-    return {owner.pushStatus, owner.previousPushStatus, owner.hoverStatus, owner.previousHoverStatus};
-}
-
-cy_edit_pseudo::Hook MouseOverHook(Cy_TextArea& owner)
-{
-    return [&owner](void* message) { return owner.onchange_mouseover(message); };
-}
-
 }  // namespace
 
 int Cy_TextArea::PointInside(const CY_WINDOW_MESSAGE_ARGUMENT* record)
@@ -491,7 +475,7 @@ int Cy_TextArea::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_TextArea> keep(this);
     const int result = Cy_ContainerNcComponent::OnMouseEnter(target, info);
-    cy_edit_pseudo::Hover(*this, StateOf(*this), target, kHoverInside, info, MouseOverHook(*this));
+    cy_edit_pseudo::OnHover(*this, target, kHoverInside, info);
     return result;
 }
 
@@ -499,7 +483,7 @@ int Cy_TextArea::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_TextArea> keep(this);
     const int result = Cy_ContainerNcComponent::OnMouseLeave(target, info);
-    cy_edit_pseudo::Hover(*this, StateOf(*this), target, kHoverOutside, info, MouseOverHook(*this));
+    cy_edit_pseudo::OnHover(*this, target, kHoverOutside, info);
     return result;
 }
 
@@ -530,13 +514,12 @@ int Cy_TextArea::OnDrag(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int32_t Cy_TextArea::onchange_push(void* info)
 {
-    return cy_edit_pseudo::ChangePush(*this, StateOf(*this), 4, info, MouseOverHook(*this));
+    return cy_edit_pseudo::OnPush(*this, 4, info);
 }
 
 int32_t Cy_TextArea::onchange_mouseover(void* info)
 {
-    return cy_edit_pseudo::ChangeMouseOver(*this, StateOf(*this), 4, IsFocused(), IsDisabled(), info,
-                                           [this](void* message) { return onchange_push(message); });
+    return cy_edit_pseudo::OnMouseOver(*this, 4, info);
 }
 
 // --- the context menu -------------------------------------------------------------------------
