@@ -346,8 +346,12 @@ int32_t Cy_Div::get_url(Cy_Variant& out)
 
 int32_t Cy_Div::set_url(const Cy_Variant& value)
 {
-    const Cy_XString url = value.Deref().ToString();
-    if (GetParentFormObject() && GetPlatformGlobal()) {
+    return ChangeUrl(value.Deref().ToString(), GetParentFormObject() && GetPlatformGlobal());
+}
+
+int32_t Cy_Div::ChangeUrl(const Cy_XString& url, bool checkChain)
+{
+    if (checkChain) {
         Cy_XString full;
         if (ResolveUrl(url, full) == 1 && CheckUrlChain(full) != 0)
             return -1;

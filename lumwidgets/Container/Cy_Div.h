@@ -135,6 +135,10 @@ protected:
     // 0 when the Div may load full; otherwise reports 0x8700003A and
     // answers -1.
     int32_t CheckUrlChain(const Cy_XString& full);
+    // set_url's road: with checkChain, a url that resolves into a form
+    // the Div already sits in is refused (-1); then it is recorded, and
+    // after the close events loaded at once or posted when async.
+    int32_t ChangeUrl(const Cy_XString& url, bool checkChain);
 
 private:
     struct Variable {

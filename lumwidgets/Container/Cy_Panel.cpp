@@ -2,6 +2,7 @@
 // arrangement of the components its items name.
 #include "lumwidgets/Container/Cy_Panel.h"
 
+#include "lumwidgets/Common/Cy_ItemList.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Container/Cy_PanelItem.h"
@@ -45,13 +46,6 @@ constexpr int kTop = 0, kBottom = 2;
 Cy_XString TextOf(const Cy_Variant* args, int argc, int index)
 {
     return index < argc ? args[index].Deref().ToString() : Cy_XString();
-}
-
-bool SameText(const Cy_XString& a, const Cy_XString& b)
-{
-    if (a.IsEmpty() || b.IsEmpty())
-        return a.IsEmpty() && b.IsEmpty();
-    return a.CompareNoCase(b.GetString()) == 0;
 }
 
 }  // namespace
@@ -221,37 +215,27 @@ int Cy_Panel::GetAccessibleRole(int)
 
 Cy_PanelItems* Cy_Panel::Items(bool make)
 {
-    if (!m_items && make) {
-        Cy_PanelItems::WidgetClassObject* classObject = Cy_PanelItems::GetClassObject();
-        m_items = classObject ? static_cast<Cy_PanelItems*>(classObject->CreateInstanceObject()) : new Cy_PanelItems();
-    }
-    return m_items.Get();
+    return cy_item_list::Ensure(m_items, make);
 }
 
 int Cy_Panel::Count() const
 {
-    return m_items ? m_items->GetCount() : 0;
+    return cy_item_list::Count(m_items);
 }
 
 Cy_PanelItem* Cy_Panel::ItemAt(int index) const
 {
-    return m_items ? m_items->GetAt(index) : nullptr;
+    return cy_item_list::ItemAt(m_items, index);
 }
 
 int Cy_Panel::FindItem(const Cy_XString& name) const
 {
-    for (int i = 0; i < Count(); ++i)
-        if (SameText(ItemAt(i)->GetItemName(), name))
-            return i;
-    return -1;
+    return cy_item_list::FindByName(m_items, name);
 }
 
 int Cy_Panel::FindItemByCompId(const Cy_XString& componentId) const
 {
-    for (int i = 0; i < Count(); ++i)
-        if (SameText(ItemAt(i)->GetComponentId(), componentId))
-            return i;
-    return -1;
+    return cy_item_list::FindByCompId(m_items, componentId);
 }
 
 int Cy_Panel::InsertItem(int index, const Cy_XString& id, const Cy_XString& componentId, int stretch,
@@ -259,9 +243,7 @@ int Cy_Panel::InsertItem(int index, const Cy_XString& id, const Cy_XString& comp
 {
     if (FindItem(id) >= 0 || FindItemByCompId(componentId) >= 0)
         return -1;
-    Cy_PanelItem::WidgetClassObject* classObject = Cy_PanelItem::GetClassObject();
-    Cy_ObjectPtrT<Cy_PanelItem> item(classObject ? static_cast<Cy_PanelItem*>(classObject->CreateInstanceObject())
-                                                 : new Cy_PanelItem());
+    Cy_ObjectPtrT<Cy_PanelItem> item(cy_item_list::Create<Cy_PanelItem>());
     Cy_PanelItems* items = Items(true);
     if (!item || !items)
         return -1;
@@ -574,7 +556,7 @@ int32_t Cy_Panel::OnItemClick(const Cy_Object* sender, Cy_Object*)
     for (int i = 0; i < Count(); ++i) {
         const Cy_PanelItem* other = ItemAt(i);
         Cy_Component* component = ComponentOf(other);
-        if (component && SameText(other->GetGroupId(), group))
+        if (component && cy_item_list::SameText(other->GetGroupId(), group))
             (void)component->SetSelectStatus(component == clicked ? 1 : 0);
     }
     return 0;

@@ -18,6 +18,7 @@
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Edit/Cy_EditPointer.h"
+#include "lumwidgets/Edit/Cy_EditPseudoState.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
@@ -40,10 +41,8 @@ constexpr int kVirtualLButton = 1;
 constexpr int32_t kClipboardUnicodeText = 13;
 
 enum : int {
-    kPseudoNormal = 1,
     kPseudoDisabled = 2,
     kPseudoFocused = 12,
-    kPseudoMouseOver = 17,
 };
 
 // The menu entries, each enabled as code + 1.
@@ -399,10 +398,7 @@ int Cy_Edit::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_Edit> keep(this);
     const int result = Cy_Component::OnMouseEnter(target, info);
-    if (canvas && (!target || target == canvas.Get())) {
-        Change(hoverStatus, previousHoverStatus, kHoverInside);
-        onchange_mouseover(info);
-    }
+    cy_edit_pseudo::OnHover(*this, target, kHoverInside, info);
     return result;
 }
 
@@ -410,10 +406,7 @@ int Cy_Edit::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_Edit> keep(this);
     const int result = Cy_Component::OnMouseLeave(target, info);
-    if (canvas && (!target || target == canvas.Get())) {
-        Change(hoverStatus, previousHoverStatus, kHoverOutside);
-        onchange_mouseover(info);
-    }
+    cy_edit_pseudo::OnHover(*this, target, kHoverOutside, info);
     return result;
 }
 
@@ -445,50 +438,12 @@ int Cy_Edit::OnDrag(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int32_t Cy_Edit::onchange_push(void* info)
 {
-    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    if (record) {
-        if (previousPushStatus == kPressed && pushStatus == kReleased) {
-            ApplyPseudoClass(PointInside(record) ? kPseudoMouseOver : kPseudoFocused);
-        } else if (previousPushStatus == kPressedOutside && pushStatus == kReleased) {
-            Change(hoverStatus, previousHoverStatus, kHoverOutside);
-            onchange_mouseover(nullptr);
-            ApplyPseudoClass(kPseudoFocused);
-        }
-    }
-    Redraw(1);
-    return 0;
+    return cy_edit_pseudo::OnPush(*this, 1, info);
 }
 
 int32_t Cy_Edit::onchange_mouseover(void* info)
 {
-    const CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    if (!record) {
-        Redraw(1);
-        return 0;
-    }
-    const int inside = PointInside(record);
-    if (hoverStatus == kHoverInside) {
-        if (pushStatus == kPressed && !inside) {
-            Change(pushStatus, previousPushStatus, kPressedOutside);
-            onchange_push(nullptr);
-        } else if (pushStatus == kPressedOutside && inside) {
-            Change(pushStatus, previousPushStatus, kPressed);
-            onchange_push(nullptr);
-        }
-        if (previousHoverStatus != kHoverOutside || IsDisabled())
-            return 0;
-        if (!IsFocused() || inside)
-            ApplyPseudoClass(kPseudoMouseOver);
-        else
-            ApplyPseudoClass(pushStatus == kReleased ? kPseudoMouseOver : kPseudoFocused);
-    } else {
-        if (!IsDisabled())
-            ApplyPseudoClass(IsFocused() ? kPseudoFocused : kPseudoNormal);
-        if (previousHoverStatus != kHoverInside)
-            return 0;
-    }
-    Redraw(1);
-    return 0;
+    return cy_edit_pseudo::OnMouseOver(*this, 1, info);
 }
 
 // --- the context menu -------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Edit/Cy_EditPointer.h"
+#include "lumwidgets/Edit/Cy_EditPseudoState.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
@@ -49,10 +50,8 @@ constexpr int kVirtualLButton = 1;
 constexpr int32_t kClipboardUnicodeText = 13;
 
 enum : int {
-    kPseudoNormal = 1,
     kPseudoDisabled = 2,
     kPseudoFocused = 12,
-    kPseudoMouseOver = 17,
 };
 
 // The menu entries, each enabled as code + 1.
@@ -476,10 +475,7 @@ int Cy_TextArea::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_TextArea> keep(this);
     const int result = Cy_ContainerNcComponent::OnMouseEnter(target, info);
-    if (canvas && (!target || target == canvas.Get())) {
-        Change(hoverStatus, previousHoverStatus, kHoverInside);
-        onchange_mouseover(info);
-    }
+    cy_edit_pseudo::OnHover(*this, target, kHoverInside, info);
     return result;
 }
 
@@ -487,10 +483,7 @@ int Cy_TextArea::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_TextArea> keep(this);
     const int result = Cy_ContainerNcComponent::OnMouseLeave(target, info);
-    if (canvas && (!target || target == canvas.Get())) {
-        Change(hoverStatus, previousHoverStatus, kHoverOutside);
-        onchange_mouseover(info);
-    }
+    cy_edit_pseudo::OnHover(*this, target, kHoverOutside, info);
     return result;
 }
 
@@ -521,50 +514,12 @@ int Cy_TextArea::OnDrag(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int32_t Cy_TextArea::onchange_push(void* info)
 {
-    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    if (record) {
-        if (previousPushStatus == kPressed && pushStatus == kReleased) {
-            ApplyPseudoClass(PointInside(record) ? kPseudoMouseOver : kPseudoFocused);
-        } else if (previousPushStatus == kPressedOutside && pushStatus == kReleased) {
-            Change(hoverStatus, previousHoverStatus, kHoverOutside);
-            onchange_mouseover(nullptr);
-            ApplyPseudoClass(kPseudoFocused);
-        }
-    }
-    Redraw(4);
-    return 0;
+    return cy_edit_pseudo::OnPush(*this, 4, info);
 }
 
 int32_t Cy_TextArea::onchange_mouseover(void* info)
 {
-    const CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    if (!record) {
-        Redraw(4);
-        return 0;
-    }
-    const int inside = PointInside(record);
-    if (hoverStatus == kHoverInside) {
-        if (pushStatus == kPressed && !inside) {
-            Change(pushStatus, previousPushStatus, kPressedOutside);
-            onchange_push(nullptr);
-        } else if (pushStatus == kPressedOutside && inside) {
-            Change(pushStatus, previousPushStatus, kPressed);
-            onchange_push(nullptr);
-        }
-        if (previousHoverStatus != kHoverOutside || IsDisabled())
-            return 0;
-        if (!IsFocused() || inside)
-            ApplyPseudoClass(kPseudoMouseOver);
-        else
-            ApplyPseudoClass(pushStatus == kReleased ? kPseudoMouseOver : kPseudoFocused);
-    } else {
-        if (!IsDisabled())
-            ApplyPseudoClass(IsFocused() ? kPseudoFocused : kPseudoNormal);
-        if (previousHoverStatus != kHoverInside)
-            return 0;
-    }
-    Redraw(1);
-    return 0;
+    return cy_edit_pseudo::OnMouseOver(*this, 4, info);
 }
 
 // --- the context menu -------------------------------------------------------------------------

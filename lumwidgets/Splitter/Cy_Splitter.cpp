@@ -5,6 +5,7 @@
 // Cy_SplitterPaint.cpp.
 #include "lumwidgets/Splitter/Cy_Splitter.h"
 
+#include "lumwidgets/Common/Cy_ItemList.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 #include "lumwidgets/Splitter/Cy_SplitterFormatChangedEventInfo.h"
@@ -57,13 +58,6 @@ constexpr _MAP_OBJPROP_INFO StyleRow(const char* name, const char* editor, const
 Cy_XString TextOf(const Cy_Variant* args, int argc, int index)
 {
     return index < argc ? args[index].Deref().ToString() : Cy_XString();
-}
-
-bool SameText(const Cy_XString& a, const Cy_XString& b)
-{
-    if (a.IsEmpty() || b.IsEmpty())
-        return a.IsEmpty() && b.IsEmpty();
-    return a.CompareNoCase(b.GetString()) == 0;
 }
 
 bool IsText(const Cy_Variant& value)
@@ -341,38 +335,27 @@ int32_t Cy_Splitter::set_type(const Cy_Variant& value)
 
 Cy_SplitterItems* Cy_Splitter::Items(bool make)
 {
-    if (!m_items && make) {
-        Cy_SplitterItems::WidgetClassObject* classObject = Cy_SplitterItems::GetClassObject();
-        m_items = classObject ? static_cast<Cy_SplitterItems*>(classObject->CreateInstanceObject())
-                              : new Cy_SplitterItems();
-    }
-    return m_items.Get();
+    return cy_item_list::Ensure(m_items, make);
 }
 
 int Cy_Splitter::Count() const
 {
-    return m_items ? m_items->GetCount() : 0;
+    return cy_item_list::Count(m_items);
 }
 
 Cy_SplitterItem* Cy_Splitter::ItemAt(int index) const
 {
-    return m_items ? m_items->GetAt(index) : nullptr;
+    return cy_item_list::ItemAt(m_items, index);
 }
 
 int Cy_Splitter::FindItem(const Cy_XString& id) const
 {
-    for (int i = 0; i < Count(); ++i)
-        if (SameText(ItemAt(i)->GetItemName(), id))
-            return i;
-    return -1;
+    return cy_item_list::FindByName(m_items, id);
 }
 
 int Cy_Splitter::FindItemByCompId(const Cy_XString& componentId) const
 {
-    for (int i = 0; i < Count(); ++i)
-        if (SameText(ItemAt(i)->GetComponentId(), componentId))
-            return i;
-    return -1;
+    return cy_item_list::FindByCompId(m_items, componentId);
 }
 
 Cy_XString Cy_Splitter::GetComponentId(int index) const
@@ -389,9 +372,7 @@ Cy_XString Cy_Splitter::GetComponentId(const Cy_XString& id) const
 Cy_SplitterItem* Cy_Splitter::NewItem(const Cy_XString& id, const Cy_XString& componentId,
                                       const Cy_XString& bindType, int offset, const Cy_XString& position)
 {
-    Cy_SplitterItem::WidgetClassObject* classObject = Cy_SplitterItem::GetClassObject();
-    Cy_SplitterItem* item =
-        classObject ? static_cast<Cy_SplitterItem*>(classObject->CreateInstanceObject()) : new Cy_SplitterItem();
+    Cy_SplitterItem* item = cy_item_list::Create<Cy_SplitterItem>();
     if (!item)
         return nullptr;
     item->SetItemName(id);

@@ -176,38 +176,11 @@ int32_t Cy_Tabpage::get_url(Cy_Variant& out)
     return Cy_Div::get_url(out);
 }
 
-// The page's own road, not the Div's: the form around a page is its tab
-// control, no Form, and the chain check has to walk through it too.
+// The form around a page is its tab control, no Form, so the chain check
+// starts from the page's parent object.
 int32_t Cy_Tabpage::set_url(const Cy_Variant& value)
 {
-    const Cy_XString url = value.Deref().ToString();
-    if (GetParentObject() && GetPlatformGlobal()) {
-        Cy_XString full;
-        if (ResolveUrl(url, full) == 1 && CheckUrlChain(full) != 0)
-            return -1;
-    }
-    if (IsInit()) {
-        SetLastSource(1);
-        SetUrlText(url);
-        return 0;
-    }
-    const Cy_XString& current = GetUrlText();
-    const bool same = (url.IsEmpty() && current.IsEmpty()) || url == current;
-    if (same && (IsUrlLoaded() || GetComponentObjectCount() == 0))
-        return 0;
-
-    Cy_Variant answer(int32_t(1));
-    const int32_t asked = FireBeforeCloseEvent(answer, nullptr);
-    if (!answer.Deref().ToBoolean())
-        return asked;
-    (void)FireCloseEvent(answer, nullptr);
-    SetLastSource(1);
-    SetUrlText(url);
-    if (IsAsync() && !IsDesign())
-        RequestDeferredLoad(url);
-    else
-        (void)LoadFormByUrl(0);
-    return 0;
+    return ChangeUrl(value.Deref().ToString(), GetParentObject() && GetPlatformGlobal());
 }
 
 // --- input and focus ------------------------------------------------------------------------
