@@ -2,7 +2,8 @@
 // its request and hands it to the load manager. What the answer does is the
 // dataset resource item's: on the synchronous road it is finished here once
 // the load has ended, on the asynchronous road the platform window finishes
-// it on this thread when the answer has come.
+// it on this thread when the answer has come. A dataset URL load of a global
+// without a platform window always takes the synchronous road.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumbase/text/Cy_Buffer.h"
@@ -109,6 +110,14 @@ int32_t Cy_PlatformGlobal::LoadDatasetUrl(Cy_FormBase* form, Cy_NormalDataset* t
                                           int32_t async, int32_t dataType)
 {
     Cy_ObjectPtr hold(this);
+    // The asynchronous road hands the answer back through the platform
+    // window. A global that has none (never started) would send the request
+    // and never hear of it again, so its load takes this thread's own road:
+    // the dataset hears its answer or its failure before the call returns,
+    // as a dataset's own events are delivered where they arise when there
+    // is no window.
+    if (async != 0 && !GetPlatformWnd())
+        async = 0;
     Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
     Cy_Service* service = nullptr;
     if (request->InitDatasetUrl(this, form, target, url, responseId, arguments, service, async, dataType) != 0)

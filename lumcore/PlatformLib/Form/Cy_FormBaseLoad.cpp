@@ -635,6 +635,16 @@ Cy_FormBase* OutermostBaseForm(Cy_FormBase& form)
     return outer;
 }
 
+// A component whose completion has run already. A form that must have a
+// child set up before its own layout (a main frame's content frame and menu)
+// completes that child ahead of the form; running it again would place the
+// child's own children twice and bind its datasets twice.
+bool IsCompletedComponent(Cy_Object* child)
+{
+    const Cy_Component* component = CyObjectAs<Cy_Component>(child);
+    return component && (component->statusFlags & CY_COMPONENT_CREATED) != 0;
+}
+
 }  // namespace
 
 int32_t Cy_FormBase::OnCreated()
@@ -663,7 +673,8 @@ int32_t Cy_FormBase::OnCreated()
             if (Cy_Object* child = list->GetAt(i))
                 held.emplace_back(child);
         for (const Cy_ObjectPtr& child : held)
-            (void)child->RunOnCreated();
+            if (!IsCompletedComponent(child.Get()))
+                (void)child->RunOnCreated();
     }
     (void)Cy_Component::OnCreated();
     if (manager) {

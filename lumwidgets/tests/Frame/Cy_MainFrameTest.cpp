@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 namespace {
 
 using lum_mainframe_test::MainFrameScene;
@@ -154,6 +157,39 @@ TEST_F(MainFrameTest, TheMenuBarBetweenTheTitleBarAndTheClientArea)
     int l = 0, t = 0, r = 0, b = 0;
     EXPECT_EQ(frame->GetNCSize(l, t, r, b), 1);
     EXPECT_EQ(t, 50);
+}
+
+// Every component of the frame is completed once: the content frame and
+// the menu, which the main frame completes before it lays itself out, the
+// frames inside the frame set and the bars.
+TEST_F(MainFrameTest, EachPartIsCompletedOnce)
+{
+    struct Counter : Cy_Object {
+        std::map<Cy_Component*, int> completions;
+    };
+    Cy_ObjectPtrT<Counter> counter(new Counter());
+    ASSERT_EQ(m_global->SetTestCallback(counter.Get(),
+                                        [](Cy_Object* user, Cy_Component* component) {
+                                            ++static_cast<Counter*>(user)->completions[component];
+                                            return int32_t(0);
+                                        }),
+              0);
+    Cy_MainFrame* frame = MakeShown("<MainFrame showstatusbar=\"true\"><ApplicationMenu/>"
+                                    "<FrameSet id=\"set\"><ChildFrame id=\"a\"/><ChildFrame id=\"b\"/></FrameSet></MainFrame>",
+                                    Cy_Rect(0, 0, 400, 300));
+    (void)m_global->SetTestCallback(nullptr, nullptr);
+    ASSERT_NE(frame, nullptr);
+    Cy_FrameBase* set = frame->GetContentFrame();
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->GetFrames()->GetCount(), 2);
+    std::vector<Cy_Component*> parts{frame, set, frame->GetApplicationMenu(), frame->GetStatusbar(),
+                                     set->GetFrame(0), set->GetFrame(1)};
+    for (Cy_Component* part : parts) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(counter->completions[part], 1) << part->GetTypeName();
+    }
+    for (const auto& [component, count] : counter->completions)
+        EXPECT_EQ(count, 1) << component->GetTypeName();
 }
 
 TEST_F(MainFrameTest, TitleTextOfTheFrameAndItsContent)

@@ -270,6 +270,72 @@ TEST_F(Road, AsyncTransactionWithoutAWindowIsReleasedWithoutACallback)
     windowless->Close();
 }
 
+namespace {
+
+// A dataset that notes how each of its loads ended.
+class EndNotingDataset : public Cy_NormalDataset {
+public:
+    void EndLoad(int32_t reason, int32_t errorCode, const Cy_XString& errorMsg) override
+    {
+        Cy_NormalDataset::EndLoad(reason, errorCode, errorMsg);
+        ends.push_back(errorCode);
+    }
+    std::vector<int32_t> ends;
+};
+
+}  // namespace
+
+// An asynchronous dataset load of a global without a platform window ends
+// before the call returns: its dataset holds the answer's rows and has
+// ended its load, or the call answers -1, which the dataset reports as a
+// failed load. Before, the request went out and nothing ever came back.
+TEST_F(Road, AsyncDatasetLoadWithoutAWindowEndsOnTheCallersThread)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    const struct {
+        const char* what;
+        std::string answer;
+        std::vector<std::string> rows;
+        bool failed;
+    } cases[] = {
+        {"answered", OkAnswer(AnswerBody(Format::Xml, {"alpha", "beta"}, {{"ErrorCode", Cy_Variant(int32_t(0))}},
+                                         "output")),
+         {"alpha", "beta"}, false},
+        {"404", StatusAnswer("404 Not Found"), {}, true},
+    };
+    Cy_ObjectPtrT<WindowlessGlobal> windowless(new WindowlessGlobal());
+    windowless->SetADLUrl(Cy_XString(peer.Url("/app/start.jadl").c_str()));
+    ASSERT_EQ(windowless->GetPlatformWnd(), nullptr);
+    int request = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(peer.PutAnswer("/data", row.answer));
+        Cy_ObjectPtrT<EndNotingDataset> target(new EndNotingDataset());
+        const int32_t result = windowless->LoadDatasetUrl(
+            nullptr, target.Get(), Cy_XString(peer.Url("/data").c_str()), Cy_XString(), Cy_XString(), nullptr, 1, 0);
+        EXPECT_EQ(peer.RequestCount(), ++request);
+        if (row.failed) {
+            EXPECT_EQ(result, -1);
+        } else {
+            EXPECT_GE(result, 0);
+            EXPECT_EQ(target->ends, std::vector<int32_t>{0});
+        }
+        std::vector<std::string> names;
+        for (int i = 0; i < target->GetRowCount(); ++i) {
+            Cy_Variant cell;
+            (void)target->GetColumn(i, 0, cell, -1);
+            names.push_back(Text(cell.ToString()));
+        }
+        EXPECT_EQ(names, row.rows);
+        // Nothing more comes later: the load is over.
+        const size_t ends = target->ends.size();
+        RunPending();
+        EXPECT_LE(ends, 1u);
+        EXPECT_EQ(target->ends.size(), ends);
+    }
+    windowless->Close();
+}
+
 // Every kind of load asks the one trust decision before it sends anything:
 // a second server on another port of this machine is not the application's
 // own and nobody allowed it, so it hears nothing and each load fails as a

@@ -868,6 +868,54 @@ TEST_F(FrameTest, AnIconSetWhileInitialisingIsAppliedOnCompletion)
 
 namespace {
 
+// A component that counts its completions.
+class CountingPart : public Cy_Component {
+public:
+    int32_t OnCreated() override
+    {
+        ++completions;
+        return Cy_Component::OnCreated();
+    }
+    int completions = 0;
+};
+
+// A frame that completes one child itself before its own completion lays
+// it out, as a main frame does with its content frame and its menu.
+class AheadFrame : public TestFrame {
+public:
+    int32_t OnCreated() override
+    {
+        if (ahead)
+            (void)ahead->RunOnCreated();
+        return TestFrame::OnCreated();
+    }
+    Cy_ObjectPtrT<CountingPart> ahead;
+};
+
+}  // namespace
+
+// The frame's completion completes each child once: the one completed
+// ahead is not completed a second time, the others still are.
+TEST_F(FrameTest, AChildCompletedAheadOfItsFrameIsNotCompletedAgain)
+{
+    Cy_ObjectPtrT<AheadFrame> frame(new AheadFrame());
+    const Cy_Variant args[1] = {Object(global.Get())};
+    ASSERT_EQ(frame->RunOnCreate(nullptr, nullptr, args, 1), 0);
+    Cy_ObjectPtrT<CountingPart> ahead(new CountingPart());
+    Cy_ObjectPtrT<CountingPart> late(new CountingPart());
+    ASSERT_GE(frame->AddChild("content", ahead.Get()), 0);
+    ASSERT_GE(frame->AddChild("late", late.Get()), 0);
+    frame->ahead = ahead;
+    ASSERT_NE(frame->CreateComponentCanvas(frame.Get(), nullptr, nullptr), nullptr);
+    frames.emplace_back(frame.Get());
+    (void)frame->RunOnCreated();
+    EXPECT_EQ(ahead->completions, 1);
+    EXPECT_EQ(late->completions, 1);
+    EXPECT_EQ(frame->IsInit(), 0);
+}
+
+namespace {
+
 // A frame set that records the frame switches asked of it.
 class SwitchingFrame : public TestFrame {
 public:
