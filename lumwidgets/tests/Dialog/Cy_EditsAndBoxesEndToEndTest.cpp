@@ -34,6 +34,7 @@
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
+#include "tests/Display/WindowShot.h"
 #include "tests/PlatformLib/App/AppDataFolder_p.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,10 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+using lum_display_test::Over;
+using lum_display_test::ReadShot;
+using lum_display_test::Shot;
 
 namespace {
 
@@ -253,38 +258,6 @@ TEST_F(EditsAndBoxesEndToEnd, TypedValuesReachTheCellsAndTheScriptAsks)
 
 // --- the scenes ----------------------------------------------------------------------------
 
-// What a window shows, with its place on the screen.
-struct Shot {
-    plat::WindowPixels pixels;
-    Cy_Rect at;
-};
-
-Shot ShotOf(Cy_Window& window)
-{
-    Shot shot;
-    EXPECT_TRUE(plat::ReadWindowPixels(window.GetWindowHandle(), &shot.pixels));
-    (void)window.GetWindowRect(shot.at);
-    return shot;
-}
-
-// The top shot laid over the bottom one where the screen shows it,
-// clipped to the bottom one.
-plat::WindowPixels Over(const Shot& bottom, const Shot& top)
-{
-    plat::WindowPixels out = bottom.pixels;
-    const int dx = top.at.left - bottom.at.left;
-    const int dy = top.at.top - bottom.at.top;
-    for (int y = 0; y < top.pixels.height; ++y)
-        for (int x = 0; x < top.pixels.width; ++x) {
-            const int ox = x + dx, oy = y + dy;
-            if (ox < 0 || oy < 0 || ox >= out.width || oy >= out.height)
-                continue;
-            std::memcpy(&out.bgra[(size_t(oy) * out.width + ox) * 4],
-                        &top.pixels.bgra[(size_t(y) * top.pixels.width + x) * 4], 4);
-        }
-    return out;
-}
-
 // Compares the image with scenes/<name>.png; LUM_EDITS_SCENE_SAVE names a
 // folder that takes what was shown as <name>.png (a screen run's
 // screenshots, kept beside the references).
@@ -360,7 +333,7 @@ protected:
         }
         current->seen.push_back("confirm:" + TextOf(*box));
         PaintAll(*window);
-        current->boxShot = ShotOf(*window);
+        current->boxShot = ReadShot(*window);
         (void)SetTimer(nullptr, 0, 50, &OnAlert);
         Click(box->GetOKButton());
     }
@@ -419,7 +392,7 @@ TEST_F(EditsAndBoxesPaint, SceneOfTheFormAndItsConfirmBox)
               0);
     Focus(*save);
     PaintAll(*frame->GetWindow());
-    const Shot formShot = ShotOf(*frame->GetWindow());
+    const Shot formShot = ReadShot(*frame->GetWindow());
     ExpectScene(formShot.pixels, "edits-form");
 
     (void)SetTimer(nullptr, 0, 50, &OnConfirm);
