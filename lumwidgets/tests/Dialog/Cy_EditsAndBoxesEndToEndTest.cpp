@@ -28,12 +28,12 @@
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "platform/image/PngWrite.h"
 #include "platform/module/Module.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
+#include "tests/Display/DisplayScene.h"
 #include "tests/Display/WindowShot.h"
 #include "tests/PlatformLib/App/AppDataFolder_p.h"
 
@@ -41,9 +41,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -263,19 +261,7 @@ TEST_F(EditsAndBoxesEndToEnd, TypedValuesReachTheCellsAndTheScriptAsks)
 // screenshots, kept beside the references).
 void ExpectScene(const plat::WindowPixels& shown, const std::string& name)
 {
-    const std::string png =
-        plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4, plat::PixelOrder::BGRA, true);
-    if (const char* save = std::getenv("LUM_EDITS_SCENE_SAVE"))
-        std::ofstream(std::string(save) + "/" + name + ".png", std::ios::binary | std::ios::trunc) << png;
-    const std::string reference =
-        std::string(LUM_ENGINE_SOURCE_DIR) + "lumwidgets/tests/Dialog/scenes/" + name + ".png";
-    std::ifstream file(reference, std::ios::binary);
-    const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (png != expected) {
-        std::ofstream(name + "-actual.png", std::ios::binary | std::ios::trunc) << png;
-        ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << name
-                      << "-actual.png";
-    }
+    lum_display_test::ExpectSceneIn(shown, name, "Dialog", "LUM_EDITS_SCENE_SAVE");
 }
 
 // The boxes are acted on from a timer, which runs inside their modal loops
