@@ -22,46 +22,31 @@
 // within 3x of it.
 //
 //   lumwidgets_calendar_bench [rounds]
-#include "../../lumcore/bench/BenchTiming_p.h"
+#include "FormBench.h"
 
 #include "lumwidgets/Calendar/Cy_Calendar.h"
 #include "lumwidgets/Calendar/Cy_DatePicker.h"
 #include "lumwidgets/Calendar/Cy_DatePickerLayout.h"
 
 #include "lumbase/value/Cy_DateTime.h"
-#include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
-#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumdata/Cy_Dataset.h"
-#include "platform/module/Module.h"
-#include "platform/window/Headless.h"
-#include "platform/window/WinUser.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+using lum_bench::Fail;
+using lum_bench::FormBench;
+using lum_bench::PerRun;
 using lum_bench::Samples;
-using lum_bench::Time;
 
 namespace {
 
 constexpr int kRows = 10000;
 constexpr int kWidth = 220, kHeight = 220;
 constexpr uint32_t kPaper = 0xFFFFE0E0u;
-
-[[noreturn]] void Fail(const char* what)
-{
-    std::fprintf(stderr, "check failed: %s\n", what);
-    std::exit(1);
-}
 
 constexpr char kDefinition[] =
     R"(<FDL version="2.0"><Form id="main"><Objects><Dataset id="days"/></Objects><Layout>)"
@@ -89,74 +74,34 @@ std::vector<int32_t> ShuffledDays()
     return days;
 }
 
-class Engine {
+class Engine : public FormBench {
 public:
     Engine()
+        : FormBench(kDefinition, sizeof kDefinition - 1, "http://host/app/month.xfdl", kWidth, kHeight,
+                    [](Cy_FormBase& built) { FillRows(built); })
     {
-        plat::headless::Reset();
-        library = plat::LoadModule("lumwidgets");
-        if (!library || global->InitClassRegistry() != 0 || global->RegisterModuleClasses(library) != 0)
-            Fail("the library's classes");
-        formClass->SetOwningManager(&global->GetClassObjectManager());
-        form->SetPlatformGlobal(global.Get());
-        form->SetClassObjectBase(formClass.Get());
-        form->SetUrl(Cy_XString("http://host/app/month.xfdl"));
-        doc = new Cy_XmlDoc();
-        if (!doc->LoadXML(kDefinition, int(sizeof kDefinition - 1)) || form->LoadUrl(doc.Get(), nullptr, 0) != 0)
-            Fail("form build");
-        FillRows();
-        const Cy_Rect all(0, 0, kWidth, kHeight);
-        if (form->CreateCanvas(nullptr, nullptr, nullptr, all, 0,
-                               form->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
-            Fail("form canvas");
-        for (int i = 0; i < form->GetComponentObjectCount(); ++i) {
-            auto* component = static_cast<Cy_Component*>(form->GetComponentObject(i));
-            if (!component->CreateComponentCanvas(component, form->GetComponentCanvas(), form.Get()))
-                Fail("component canvas");
-        }
-        (void)form->RunOnCreated();
-        form->Cy_Component::MovePosition(all);
-        window = new Cy_Window();
-        window->AttachCanvas(form->GetComponentCanvas(), 0);
-        if (window->Create(WS_VISIBLE | WS_POPUP, 0, 0, kWidth, kHeight, nullptr) != 1)
-            Fail("window");
-        calendar = dynamic_cast<Cy_Calendar*>(form->GetComponentObject(Cy_XString("month")));
+        rows = dynamic_cast<Cy_NormalDataset*>(form->GetDatasetObject(Cy_XString("days")));
+        calendar = Get<Cy_Calendar>("month");
         if (!calendar || !calendar->popupcalendar)
             Fail("the calendar");
         Bind(true);
         PaintAll();
     }
-    ~Engine()
-    {
-        window->Destroy();
-        Pump();
-        window->DetachCanvas();
-        for (int i = form->GetComponentObjectCount() - 1; i >= 0; --i) {
-            auto* component = static_cast<Cy_Component*>(form->GetComponentObject(i));
-            (void)component->DestroyComponentCanvas(component);
-        }
-        (void)form->DestroyComponentCanvas(form.Get());
-        form->Destroy();
-        form = nullptr;
-        global->Close();
-        plat::headless::Reset();
-        plat::FreeModule(library);
-    }
 
-    void FillRows()
+    static void FillRows(Cy_FormBase& built)
     {
-        rows = dynamic_cast<Cy_NormalDataset*>(form->GetDatasetObject(Cy_XString("days")));
-        if (!rows || rows->AddColumn(Cy_XString("day"), CY_COLTYPE_STRING, 8, 0) < 0 ||
-            rows->AddColumn(Cy_XString("ink"), CY_COLTYPE_STRING, 9, 0) < 0 ||
-            rows->AddColumn(Cy_XString("paper"), CY_COLTYPE_STRING, 9, 0) < 0)
+        auto* dataset = dynamic_cast<Cy_NormalDataset*>(built.GetDatasetObject(Cy_XString("days")));
+        if (!dataset || dataset->AddColumn(Cy_XString("day"), CY_COLTYPE_STRING, 8, 0) < 0 ||
+            dataset->AddColumn(Cy_XString("ink"), CY_COLTYPE_STRING, 9, 0) < 0 ||
+            dataset->AddColumn(Cy_XString("paper"), CY_COLTYPE_STRING, 9, 0) < 0)
             Fail("the dataset's columns");
         const std::vector<int32_t> days = ShuffledDays();
         for (int i = 0; i < kRows; ++i) {
-            const int row = rows->AppendRow(0);
-            if (row < 0 || rows->SetColumn(row, 0, Cy_Variant(Cy_XString(std::to_string(days[i]).c_str()))) < 0)
+            const int row = dataset->AppendRow(0);
+            if (row < 0 || dataset->SetColumn(row, 0, Cy_Variant(Cy_XString(std::to_string(days[i]).c_str()))) < 0)
                 Fail("a row");
-            if (days[size_t(i)] % 7 == 0 && (rows->SetColumn(row, 1, Cy_Variant(Cy_XString("#ff00ff"))) < 0 ||
-                                              rows->SetColumn(row, 2, Cy_Variant(Cy_XString("#ffe0e0"))) < 0))
+            if (days[size_t(i)] % 7 == 0 && (dataset->SetColumn(row, 1, Cy_Variant(Cy_XString("#ff00ff"))) < 0 ||
+                                              dataset->SetColumn(row, 2, Cy_Variant(Cy_XString("#ffe0e0"))) < 0))
                 Fail("a coloured row");
         }
     }
@@ -172,26 +117,7 @@ public:
             Fail("innerdataset");
     }
 
-    void Pump()
-    {
-        MSG msg{};
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
-    void PaintAll()
-    {
-        (void)form->GetComponentCanvas()->RedrawCanvas(4);
-        window->UpdateWindow();
-        Pump();
-    }
-    void PaintMonth()
-    {
-        calendar->Redraw(4);
-        window->UpdateWindow();
-        Pump();
-    }
+    void PaintMonth() { Repaint(*calendar); }
 
     // The pixel a little inside the top-left corner of a day's box.
     uint32_t DayCorner(int day)
@@ -202,20 +128,9 @@ public:
         const Cy_Rect box = cy_datepicker_layout::DayBox(month, 1 + cell / 7, cell % 7);
         Cy_Rect client;
         (void)picker.GetClientRect(client, CY_COORD_ROOTWINDOW);
-        plat::WindowPixels shown;
-        if (!plat::ReadWindowPixels(window->GetWindowHandle(), &shown))
-            Fail("read back");
-        const int x = client.left + box.left + 2, y = client.top + box.top + 2;
-        const uint8_t* p = &shown.bgra[(size_t(y) * shown.width + x) * 4];
-        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+        return PixelAt(Shown(), client.left + box.left + 2, client.top + box.top + 2);
     }
 
-    plat::ModuleHandle library = nullptr;
-    Cy_ObjectPtrT<Cy_PlatformGlobal> global = new Cy_PlatformGlobal();
-    Cy_ObjectPtrT<Cy_ClassObject> formClass = new Cy_ClassObject();
-    Cy_ObjectPtrT<Cy_FormBase> form = new Cy_FormBase();
-    Cy_ObjectPtrT<Cy_XmlDoc> doc;
-    Cy_ObjectPtrT<Cy_Window> window;
     Cy_NormalDataset* rows = nullptr;
     Cy_Calendar* calendar = nullptr;
 };
@@ -258,12 +173,8 @@ void Check(Engine& engine)
 
 int main(int argc, char** argv)
 {
-#ifdef LUM_FONT_TEST_CONFIG
-    // The bundled fonts, as the tests draw with them.
-    char resolved[PATH_MAX];
-    setenv("FONTCONFIG_FILE", realpath(LUM_FONT_TEST_CONFIG, resolved) ? resolved : LUM_FONT_TEST_CONFIG, 1);
-#endif
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    lum_bench::UseBundledFonts();
+    const int rounds = lum_bench::Rounds(argc, argv);
     constexpr int kRuns = 20;  // of each operation per round
     Engine engine;
     Check(engine);
@@ -271,35 +182,19 @@ int main(int argc, char** argv)
     Samples passed, painted, bare;
     int64_t sum = 0;
     for (int round = 0; round < rounds; ++round) {
-        passed.seconds.push_back(Time([&] {
-                                     for (int i = 0; i < kRuns; ++i)
-                                         (void)ReadDateColumn(*engine.rows, sum);
-                                 }) /
-                                 kRuns);
-        painted.seconds.push_back(Time([&] {
-                                      for (int i = 0; i < kRuns; ++i)
-                                          engine.PaintMonth();
-                                  }) /
-                                  kRuns);
+        passed.seconds.push_back(PerRun(kRuns, [&] { (void)ReadDateColumn(*engine.rows, sum); }));
+        painted.seconds.push_back(PerRun(kRuns, [&] { engine.PaintMonth(); }));
         engine.Bind(false);
-        bare.seconds.push_back(Time([&] {
-                                   for (int i = 0; i < kRuns; ++i)
-                                       engine.PaintMonth();
-                               }) /
-                               kRuns);
+        bare.seconds.push_back(PerRun(kRuns, [&] { engine.PaintMonth(); }));
         engine.Bind(true);
     }
     if (sum <= 0)
         Fail("the passes read the dates");
 
     std::printf("\n%d rows; a month of %d x %d; %d rounds\n", kRows, 190, 200, rounds);
-    std::printf("  %-44s %12s %12s %10s\n", "operation", "min us", "median us", "x pass");
-    const auto row = [&](const char* label, const Samples& s) {
-        std::printf("  %-44s %12.2f %12.2f %10.2f\n", label, s.Min() * 1e6, s.Median() * 1e6,
-                    s.Median() / passed.Median());
-    };
-    row("pass: the date column read once", passed);
-    row("month paint over the dataset (goal: 3x)", painted);
-    row("month paint, no dataset", bare);
+    lum_bench::PrintHeader(44, "x pass");
+    lum_bench::PrintRow(44, "pass: the date column read once", passed, passed);
+    lum_bench::PrintRow(44, "month paint over the dataset (goal: 3x)", painted, passed);
+    lum_bench::PrintRow(44, "month paint, no dataset", bare, passed);
     return 0;
 }

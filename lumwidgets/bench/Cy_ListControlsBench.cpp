@@ -31,35 +31,25 @@
 // the direct drawing of the same rows.
 //
 //   lumwidgets_list_bench [rounds]
-#include "../../lumcore/bench/BenchTiming_p.h"
+#include "FormBench.h"
 
 #include "lumwidgets/List/Cy_Combo.h"
 #include "lumwidgets/List/Cy_ListBox.h"
 
-#include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
-#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
-#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumdata/Cy_Dataset.h"
-#include "platform/module/Module.h"
-#include "platform/window/Headless.h"
-#include "platform/window/WinUser.h"
-#include "platform/window/WindowBackend.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+using lum_bench::Fail;
+using lum_bench::FormBench;
+using lum_bench::PerRun;
 using lum_bench::Samples;
-using lum_bench::Time;
 
 namespace {
 
@@ -70,13 +60,6 @@ constexpr int kWidth = 420, kHeight = 420;
 constexpr int kComboRows = 20;
 const Cy_Colorref kInk(0x1a, 0x20, 0x2c, 255);
 constexpr unsigned kLeftMiddle = 0 | 1;  // the painter's flags for "left middle"
-
-
-[[noreturn]] void Fail(const char* what)
-{
-    std::fprintf(stderr, "check failed: %s\n", what);
-    std::exit(1);
-}
 
 std::string RowText(int row)
 {
@@ -94,39 +77,14 @@ constexpr char kDefinition[] =
 
 // --- the engine's side --------------------------------------------------------------------
 
-class Engine {
+class Engine : public FormBench {
 public:
     Engine()
+        : FormBench(kDefinition, sizeof kDefinition - 1, "http://host/app/list.xfdl", kWidth, kHeight,
+                    [](Cy_FormBase& built) { FillRows(built); })
     {
-        plat::headless::Reset();
-        library = plat::LoadModule("lumwidgets");
-        if (!library || global->InitClassRegistry() != 0 || global->RegisterModuleClasses(library) != 0)
-            Fail("the library's classes");
-        formClass->SetOwningManager(&global->GetClassObjectManager());
-        form->SetPlatformGlobal(global.Get());
-        form->SetClassObjectBase(formClass.Get());
-        form->SetUrl(Cy_XString("http://host/app/list.xfdl"));
-        doc = new Cy_XmlDoc();
-        if (!doc->LoadXML(kDefinition, int(sizeof kDefinition - 1)) || form->LoadUrl(doc.Get(), nullptr, 0) != 0)
-            Fail("form build");
-        FillRows();
-        const Cy_Rect all(0, 0, kWidth, kHeight);
-        if (form->CreateCanvas(nullptr, nullptr, nullptr, all, 0,
-                               form->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
-            Fail("form canvas");
-        for (int i = 0; i < form->GetComponentObjectCount(); ++i) {
-            auto* component = static_cast<Cy_Component*>(form->GetComponentObject(i));
-            if (!component->CreateComponentCanvas(component, form->GetComponentCanvas(), form.Get()))
-                Fail("component canvas");
-        }
-        (void)form->RunOnCreated();
-        form->Cy_Component::MovePosition(all);
-        window = new Cy_Window();
-        window->AttachCanvas(form->GetComponentCanvas(), 0);
-        if (window->Create(WS_VISIBLE | WS_POPUP, 0, 0, kWidth, kHeight, nullptr) != 1)
-            Fail("window");
-        box = dynamic_cast<Cy_ListBox*>(form->GetComponentObject(Cy_XString("box")));
-        combo = dynamic_cast<Cy_Combo*>(form->GetComponentObject(Cy_XString("combo")));
+        box = Get<Cy_ListBox>("box");
+        combo = Get<Cy_Combo>("combo");
         if (!box || !combo)
             Fail("the components");
         for (Cy_Component* component : {static_cast<Cy_Component*>(box), static_cast<Cy_Component*>(combo)})
@@ -136,26 +94,10 @@ public:
             Fail("the rows");
         PaintAll();
     }
-    ~Engine()
-    {
-        window->Destroy();
-        Pump();
-        window->DetachCanvas();
-        for (int i = form->GetComponentObjectCount() - 1; i >= 0; --i) {
-            auto* component = static_cast<Cy_Component*>(form->GetComponentObject(i));
-            (void)component->DestroyComponentCanvas(component);
-        }
-        (void)form->DestroyComponentCanvas(form.Get());
-        form->Destroy();
-        form = nullptr;
-        global->Close();
-        plat::headless::Reset();
-        plat::FreeModule(library);
-    }
 
-    void FillRows()
+    static void FillRows(Cy_FormBase& built)
     {
-        auto* rows = dynamic_cast<Cy_NormalDataset*>(form->GetDatasetObject(Cy_XString("dsRows")));
+        auto* rows = dynamic_cast<Cy_NormalDataset*>(built.GetDatasetObject(Cy_XString("dsRows")));
         if (!rows || rows->AddColumn(Cy_XString("code"), CY_COLTYPE_STRING, 8, 0) < 0 ||
             rows->AddColumn(Cy_XString("data"), CY_COLTYPE_STRING, 40, 0) < 0)
             Fail("the dataset's columns");
@@ -167,29 +109,7 @@ public:
         }
     }
 
-    // The application's loop, the window's own look at each message first.
-    void Pump()
-    {
-        MSG msg{};
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (window && msg.hwnd == window->GetWindowHandle() && window->WalkPreTranslateTree(msg))
-                continue;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
-    void PaintAll()
-    {
-        (void)form->GetComponentCanvas()->RedrawCanvas(4);
-        window->UpdateWindow();
-        Pump();
-    }
-    void PaintBox()
-    {
-        box->Redraw(4);
-        window->UpdateWindow();
-        Pump();
-    }
+    void PaintBox() { Repaint(*box); }
     // One line down, from the top again past the end; the row now at the top.
     int Scroll()
     {
@@ -227,16 +147,11 @@ public:
     // The list box's client area as the window shows it.
     std::vector<uint32_t> BoxPixels(int width, int height)
     {
-        plat::WindowPixels shown;
-        if (!plat::ReadWindowPixels(window->GetWindowHandle(), &shown))
-            Fail("read back");
+        const plat::WindowPixels shown = Shown();
         std::vector<uint32_t> pixels(size_t(width) * height);
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const uint8_t* p = &shown.bgra[(size_t(y) * shown.width + x) * 4];
-                pixels[size_t(y) * width + x] =
-                    uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-            }
+            for (int x = 0; x < width; ++x)
+                pixels[size_t(y) * width + x] = PixelAt(shown, x, y);
         return pixels;
     }
 
@@ -250,12 +165,6 @@ public:
         return font->GetFontInfo();
     }
 
-    plat::ModuleHandle library = nullptr;
-    Cy_ObjectPtrT<Cy_PlatformGlobal> global = new Cy_PlatformGlobal();
-    Cy_ObjectPtrT<Cy_ClassObject> formClass = new Cy_ClassObject();
-    Cy_ObjectPtrT<Cy_FormBase> form = new Cy_FormBase();
-    Cy_ObjectPtrT<Cy_XmlDoc> doc;
-    Cy_ObjectPtrT<Cy_Window> window;
     Cy_ListBox* box = nullptr;
     Cy_Combo* combo = nullptr;
 };
@@ -326,12 +235,8 @@ int TextWidth(Engine& engine)
 
 int main(int argc, char** argv)
 {
-#ifdef LUM_FONT_TEST_CONFIG
-    // The bundled fonts, as the tests draw with them.
-    char resolved[PATH_MAX];
-    setenv("FONTCONFIG_FILE", realpath(LUM_FONT_TEST_CONFIG, resolved) ? resolved : LUM_FONT_TEST_CONFIG, 1);
-#endif
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    lum_bench::UseBundledFonts();
+    const int rounds = lum_bench::Rounds(argc, argv);
     constexpr int kPaints = 50;   // whole-list paints per round
     constexpr int kSteps = 200;   // line steps per round
     constexpr int kOpens = 2;     // combo opens per round (each measures every row)
@@ -352,40 +257,22 @@ int main(int argc, char** argv)
     Samples drawn, painted, scrolled, opened;
     int top = engine.TopRow();
     for (int round = 0; round < rounds; ++round) {
-        drawn.seconds.push_back(Time([&] {
-                                    for (int i = 0; i < kPaints; ++i)
-                                        direct.Draw((round * 131 + i * 17) % (kRows - 30));
-                                }) /
-                                kPaints);
-        painted.seconds.push_back(Time([&] {
-                                      for (int i = 0; i < kPaints; ++i)
-                                          engine.PaintBox();
-                                  }) /
-                                  kPaints);
-        scrolled.seconds.push_back(Time([&] {
-                                       for (int i = 0; i < kSteps; ++i)
-                                           top = engine.Scroll();
-                                   }) /
-                                   kSteps);
-        opened.seconds.push_back(Time([&] {
-                                     for (int i = 0; i < kOpens; ++i)
-                                         (void)engine.OpenCombo();
-                                 }) /
-                                 kOpens);
+        drawn.seconds.push_back(PerRun(kPaints, [&, i = 0]() mutable {
+            direct.Draw((round * 131 + i++ * 17) % (kRows - 30));
+        }));
+        painted.seconds.push_back(PerRun(kPaints, [&] { engine.PaintBox(); }));
+        scrolled.seconds.push_back(PerRun(kSteps, [&] { top = engine.Scroll(); }));
+        opened.seconds.push_back(PerRun(kOpens, [&] { (void)engine.OpenCombo(); }));
     }
     if (top < 0)
         Fail("the walk left the rows");
 
     std::printf("\n%d rows; a list box of %d x %d (%d rows in view), a combo list of %d rows; %d rounds\n", kRows,
                 kBoxWidth, kBoxHeight, kBoxHeight / kItemHeight, kComboRows, rounds);
-    std::printf("  %-40s %12s %12s %10s\n", "operation", "min us", "median us", "x direct");
-    const auto row = [&](const char* label, const Samples& s) {
-        std::printf("  %-40s %12.2f %12.2f %10.2f\n", label, s.Min() * 1e6, s.Median() * 1e6,
-                    s.Median() / drawn.Median());
-    };
-    row("direct: the painter draws the rows", drawn);
-    row("list box paint", painted);
-    row("list box line step and repaint", scrolled);
-    row("combo list open, paint, close", opened);
+    lum_bench::PrintHeader(40, "x direct");
+    lum_bench::PrintRow(40, "direct: the painter draws the rows", drawn, drawn);
+    lum_bench::PrintRow(40, "list box paint", painted, drawn);
+    lum_bench::PrintRow(40, "list box line step and repaint", scrolled, drawn);
+    lum_bench::PrintRow(40, "combo list open, paint, close", opened, drawn);
     return 0;
 }

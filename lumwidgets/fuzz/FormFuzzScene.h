@@ -1,6 +1,6 @@
 // A form for the fuzz targets that drive real components: the engine window
 // on the headless window layer, the library loaded by name with its classes
-// registered, a form built from a layout definition with a dataset "ds" of
+// registered (all a target that makes its components itself needs), a form built from a layout definition with a dataset "ds" of
 // one string column "value" (one row) bound to a component, and the pump
 // of the thread's messages. Built once per process; the target keeps it to
 // the end and resets what an input changed itself.
@@ -40,7 +40,8 @@ inline void Pump()
 }
 
 // Everything it made is held (one count each) for the life of the process,
-// and reachable from here.
+// and reachable from here (the form's part is null when only the window
+// was built).
 struct Scene {
     Cy_PlatformGlobal* global = nullptr;
     plat::ModuleHandle library = nullptr;
@@ -67,12 +68,11 @@ T* Held(T* object)
     return object;
 }
 
-// layout: the form's Layout section; bound: the id of the component whose
-// "value" the column takes (null: none is bound); columnSize: the column's
-// size in bytes.
-inline Scene Build(int width, int height, const std::string& layout, const char* bound, int columnSize = 4000)
+// The engine window on its own: the library's classes registered and an
+// empty root canvas of width x height in a shown window, for a target that
+// makes its components itself. focusable: the root takes the focus.
+inline void BuildWindow(Scene& scene, int width, int height, bool focusable)
 {
-    Scene scene;
     plat::headless::Reset();
     scene.global = Held(new Cy_PlatformGlobal());
     Check(scene.global->InitClassRegistry() == 0);
@@ -83,11 +83,22 @@ inline Scene Build(int width, int height, const std::string& layout, const char*
     auto* rootComponent = scene.rootComponent = Held(new RootComponent());
     rootComponent->SetPlatformGlobal(scene.global);
     root->Create(rootComponent, nullptr, nullptr, Cy_Rect(0, 0, width, height), 0, 0);
-    root->SetFocusAcceptable(1);
+    if (focusable)
+        root->SetFocusAcceptable(1);
     scene.window = Held(new Cy_Window());
     scene.window->AttachCanvas(root, 0);
     Check(scene.window->Create(WS_VISIBLE | WS_POPUP, 0, 0, width, height, nullptr) == 1);
     scene.hwnd = scene.window->GetWindowHandle();
+}
+
+// layout: the form's Layout section; bound: the id of the component whose
+// "value" the column takes (null: none is bound); columnSize: the column's
+// size in bytes.
+inline Scene Build(int width, int height, const std::string& layout, const char* bound, int columnSize = 4000)
+{
+    Scene scene;
+    BuildWindow(scene, width, height, true);
+    auto* root = scene.root;
 
     const std::string definition =
         R"(<FDL version="2.0"><Form id="main"><Layout>)" + layout + "</Layout></Form></FDL>";

@@ -13,20 +13,17 @@
 // pixels), and whether the title bar is turned (bit 6); the second the
 // progress bar's width and height; the rest is the title, a NUL, then the
 // status text (each at most 2 KiB).
+#include "FormFuzzScene.h"
 #include "FuzzFonts.h"
 
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 #include "lumwidgets/Form/Cy_StatusbarForm.h"
 #include "lumwidgets/Form/Cy_TitlebarForm.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "platform/module/Module.h"
-#include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
@@ -41,8 +38,6 @@ namespace {
 constexpr int kWindowWidth = 300;
 constexpr int kWindowHeight = 90;
 constexpr size_t kMaxText = 2048;
-
-class RootComponent : public Cy_Component {};
 
 // A frame that shows the texts the input gives.
 class TextFrame : public Cy_FrameBase {
@@ -63,24 +58,13 @@ public:
 
 // The process-wide scene: built on the first input, kept to the end.
 struct Scene {
-    Cy_PlatformGlobal* global = nullptr;
-    plat::ModuleHandle library = nullptr;
-    RootComponent* rootComponent = nullptr;
-    Cy_ContainerCanvas* root = nullptr;
-    Cy_Window* window = nullptr;
+    form_fuzz::Scene engine;  // the window the bars are painted in
     TextFrame* frame = nullptr;
     Cy_TitlebarForm* title = nullptr;
     Cy_StatusbarForm* status = nullptr;
 };
 
-void Pump()
-{
-    MSG msg{};
-    for (int i = 0; i < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+using form_fuzz::Pump;
 
 void Style(Cy_Component* component, const char* name, const char* value)
 {
@@ -91,41 +75,22 @@ void Style(Cy_Component* component, const char* name, const char* value)
 Scene* Build()
 {
     auto* scene = new Scene;
-    plat::headless::Reset();
-    scene->global = new Cy_PlatformGlobal();
-    scene->global->AddRef();
-    if (scene->global->InitClassRegistry() != 0)
-        std::abort();
-    scene->library = plat::LoadModule("lumwidgets");
-    if (!scene->library || scene->global->RegisterModuleClasses(scene->library) != 0)
-        std::abort();
-
-    auto* root = scene->root = new Cy_ContainerCanvas();
-    auto* rootComponent = scene->rootComponent = new RootComponent();
-    rootComponent->SetPlatformGlobal(scene->global);
-    rootComponent->AddRef();
-    root->AddRef();
-    root->Create(rootComponent, nullptr, nullptr, Cy_Rect(0, 0, kWindowWidth, kWindowHeight), 0, 0);
-    scene->window = new Cy_Window();
-    scene->window->AddRef();
-    scene->window->AttachCanvas(root, 0);
-    if (scene->window->Create(WS_VISIBLE | WS_POPUP, 0, 0, kWindowWidth, kWindowHeight, nullptr) != 1)
-        std::abort();
+    form_fuzz::BuildWindow(scene->engine, kWindowWidth, kWindowHeight, false);
 
     auto* frame = scene->frame = new TextFrame();
     frame->AddRef();
     Cy_Variant args[1];
-    args[0].SetObject(scene->global, 0);
+    args[0].SetObject(scene->engine.global, 0);
     if (frame->RunOnCreate(nullptr, nullptr, args, 1) != 0)
         std::abort();
     frame->position->SetValueRect(Cy_Rect(0, 0, kWindowWidth, kWindowHeight));
     frame->SetShowTitleBarFlag(1);
     frame->SetShowStatusBarFlag(1);
-    if (!frame->CreateComponentCanvas(frame, root, nullptr))
+    if (!frame->CreateComponentCanvas(frame, scene->engine.root, nullptr))
         std::abort();
     frame->statusFlags = CY_COMPONENT_CREATING;
     (void)frame->RunOnCreated();
-    frame->SetWindow(scene->window);
+    frame->SetWindow(scene->engine.window);
     scene->title = dynamic_cast<Cy_TitlebarForm*>(frame->GetTitlebar());
     scene->status = dynamic_cast<Cy_StatusbarForm*>(frame->GetStatusbar());
     if (!scene->title || !scene->status || !scene->status->GetProgressBar())
@@ -187,16 +152,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)scene->frame->OnRecalcLayout();
     (void)scene->title->OnRecalcLayout();
     (void)scene->status->OnRecalcLayout();
-    scene->root->RedrawCanvas(4);
-    scene->window->UpdateWindow();
+    scene->engine.root->RedrawCanvas(4);
+    scene->engine.window->UpdateWindow();
     Pump();
 
     // 1. The title painted is the window's text.
-    if (scene->frame->GetWindow() != scene->window)
+    if (scene->frame->GetWindow() != scene->engine.window)
         std::abort();
     const bool plain = std::all_of(text, text + titleLength, [](uint8_t c) { return c >= 0x20 && c < 0x7F; });
     if (plain && titleLength <= kMaxText) {
-        const std::u16string shown = WindowText(*scene->window);
+        const std::u16string shown = WindowText(*scene->engine.window);
         if (shown != std::u16string(text, text + titleLength))
             std::abort();
     }

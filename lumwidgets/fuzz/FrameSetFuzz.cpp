@@ -16,18 +16,16 @@
 // the actions. In the program "(" opens a set of the class its next byte
 // chooses, ")" closes it, "t" is a tab frame of two pages, and any other
 // byte is a child frame named by its value modulo 8.
+#include "FormFuzzScene.h"
+#include "FuzzLaws.h"
+
 #include "lumwidgets/Frame/Cy_FrameSet.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "platform/module/Module.h"
-#include "platform/window/Headless.h"
-#include "platform/window/WinUser.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -47,53 +45,13 @@ constexpr size_t kMaxActions = 64;
 constexpr size_t kMaxProgram = 64;
 const char* const kSets[] = {"FrameSet", "HFrameSet", "VFrameSet", "TileFrameSet"};
 
-class RootComponent : public Cy_Component {};
+using form_fuzz::Pump;
+using lum_fuzz_laws::Check;
 
-struct Scene {
-    Cy_PlatformGlobal* global = nullptr;
-    plat::ModuleHandle library = nullptr;
-    RootComponent* rootComponent = nullptr;
-    Cy_ContainerCanvas* root = nullptr;
-    Cy_Window* window = nullptr;
-};
-
-void Check(bool law)
+form_fuzz::Scene* Build()
 {
-    if (!law)
-        std::abort();
-}
-
-void Pump()
-{
-    MSG msg{};
-    for (int i = 0; i < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-Scene* Build()
-{
-    auto* scene = new Scene;
-    plat::headless::Reset();
-    scene->global = new Cy_PlatformGlobal();
-    scene->global->AddRef();
-    if (scene->global->InitClassRegistry() != 0)
-        std::abort();
-    scene->library = plat::LoadModule("lumwidgets");
-    if (!scene->library || scene->global->RegisterModuleClasses(scene->library) != 0)
-        std::abort();
-    auto* root = scene->root = new Cy_ContainerCanvas();
-    auto* rootComponent = scene->rootComponent = new RootComponent();
-    rootComponent->SetPlatformGlobal(scene->global);
-    rootComponent->AddRef();
-    root->AddRef();
-    root->Create(rootComponent, nullptr, nullptr, Cy_Rect(0, 0, kWindowWidth, kWindowHeight), 0, 0);
-    scene->window = new Cy_Window();
-    scene->window->AddRef();
-    scene->window->AttachCanvas(root, 0);
-    if (scene->window->Create(WS_VISIBLE | WS_POPUP, 0, 0, kWindowWidth, kWindowHeight, nullptr) != 1)
-        std::abort();
+    auto* scene = new form_fuzz::Scene;
+    form_fuzz::BuildWindow(*scene, kWindowWidth, kWindowHeight, false);
     return scene;
 }
 
@@ -225,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2 || size > kMaxInput)
         return 0;
-    static Scene* const scene = Build();
+    static form_fuzz::Scene* const scene = Build();
     const char* rootTag = kSets[data[0] & 3];
     const int width = 60 + (data[0] >> 2) * 4;
     const int height = 40 + (data[0] >> 3) * 3;

@@ -22,6 +22,7 @@
 //      page;
 //   4. a hit test or getIndex answers an index outside -1 .. count - 1;
 //   5. a page operation that answers success leaves the count it promises.
+#include "FormFuzzInput.h"
 #include "FormFuzzScene.h"
 #include "FuzzFonts.h"
 #include "FuzzLaws.h"
@@ -30,9 +31,7 @@
 #include "lumwidgets/Tab/Cy_Tabpage.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +41,8 @@
 namespace {
 
 using form_fuzz::Pump;
+using form_fuzz::SendKeyDown;
+using form_fuzz::SendMouse;
 using lum_fuzz_laws::Check;
 
 constexpr int kWidth = 320;
@@ -66,19 +67,10 @@ Scene* Build()
     return scene;
 }
 
-// Printable ASCII up to a zero byte (or the end).
+// A title byte 0x01 stays as it is: it marks a broken element.
 std::string TakeText(const uint8_t*& data, size_t& size)
 {
-    std::string text;
-    while (size > 0) {
-        const uint8_t byte = *data++;
-        --size;
-        if (byte == 0)
-            break;
-        if (text.size() < kMaxText)
-            text += byte == 1 ? '\1' : char(0x20 + byte % 0x5F);
-    }
-    return text;
+    return form_fuzz::TakeText(data, size, kMaxText, 1);
 }
 
 std::string PagesText(const std::vector<std::string>& titles)
@@ -114,31 +106,6 @@ void CheckHit(Cy_Tab& tab, int index)
     Check(index >= -1 && index < tab.GetTabPageCount());
 }
 
-template <class Handler>
-void Send(Cy_Tab& tab, Handler handler, uint32_t code, int x, int y)
-{
-    CY_WINMSG_MOUSE_ARG record;
-    record.size = sizeof(record);
-    record.code = code;
-    record.target = tab.GetComponentCanvas();
-    const Cy_Point window = tab.Component2Window(Cy_Point(x, y));
-    record.x = window.x;
-    record.y = window.y;
-    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
-    (void)(tab.*handler)(record.target, info.Get());
-}
-
-void Key(Cy_Tab& tab, int key, int keys)
-{
-    CY_WINMSG_KEY_ARG record;
-    record.size = sizeof(record);
-    record.target = tab.GetComponentCanvas();
-    record.virtualKey = key;
-    record.keys = keys;
-    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
-    (void)tab.OnKeyDown(record.target, info.Get());
-}
-
 int Call(Cy_Tab& tab, const char* method, std::vector<Cy_Variant> args)
 {
     Cy_Variant result;
@@ -151,8 +118,8 @@ void Step(Scene& scene, Cy_Tab& tab, uint8_t kind, uint8_t arg)
     const int x = arg % kWidth, y = (arg * 7) % kHeight;
     const int count = tab.GetTabPageCount();
     switch (kind % 12) {
-    case 0: Send(tab, &Cy_Tab::OnLButtonDown, CYWM_LBUTTONDOWN, x % 160, y % 40); break;
-    case 1: Send(tab, &Cy_Tab::OnLButtonUp, CYWM_LBUTTONUP, x % 160, y % 40); break;
+    case 0: SendMouse(tab, &Cy_Tab::OnLButtonDown, CYWM_LBUTTONDOWN, x % 160, y % 40); break;
+    case 1: SendMouse(tab, &Cy_Tab::OnLButtonUp, CYWM_LBUTTONUP, x % 160, y % 40); break;
     case 2: {
         // Ids repeat on purpose: a taken one is refused.
         const int at = Call(tab, "insertTabpage",
@@ -171,7 +138,7 @@ void Step(Scene& scene, Cy_Tab& tab, uint8_t kind, uint8_t arg)
         (void)Call(tab, "moveTabpage", {Cy_Variant(int32_t(arg % 11) - 2), Cy_Variant(int32_t(arg / 11 % 11) - 2)});
         Check(tab.GetTabPageCount() == count);
         break;
-    case 5: Key(tab, arg & 1 ? 9 : (arg & 2 ? 37 : 8), (arg >> 2) & 3); break;
+    case 5: SendKeyDown(tab, arg & 1 ? 9 : (arg & 2 ? 37 : 8), (arg >> 2) & 3); break;
     case 6: (void)tab.SetCommand(1 + arg % 5); break;
     case 7:
         if (Cy_Tabpage* page = tab.TabpageAt(arg % 9))

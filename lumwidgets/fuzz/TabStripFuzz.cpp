@@ -16,22 +16,16 @@
 //   2. the selected index is outside -1 .. count - 1 after a removal that
 //      succeeded;
 //   3. a hit test answers an index outside -1 .. count - 1.
+#include "FormFuzzInput.h"
+#include "FormFuzzScene.h"
 #include "FuzzFonts.h"
 #include "FuzzLaws.h"
 
 #include "lumwidgets/Container/Cy_TabComponent.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
-#include "platform/module/Module.h"
-#include "platform/window/Headless.h"
-#include "platform/window/WinUser.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +35,9 @@
 
 namespace {
 
+using form_fuzz::Pump;
+using form_fuzz::SendKeyDown;
+using form_fuzz::SendMouse;
 using lum_fuzz_laws::Check;
 
 constexpr int kWidth = 320;
@@ -48,65 +45,18 @@ constexpr int kHeight = 240;
 constexpr size_t kMaxSteps = 40;
 constexpr size_t kMaxText = 64;
 
-class RootComponent : public Cy_Component {};
-
-struct Scene {
-    Cy_PlatformGlobal* global = nullptr;
-    plat::ModuleHandle library = nullptr;
-    RootComponent* rootComponent = nullptr;
-    Cy_ContainerCanvas* root = nullptr;
-    Cy_Window* window = nullptr;
-};
-
-void Pump()
+// The Button class the sub-buttons are made through is registered with
+// the library's classes.
+form_fuzz::Scene* Build()
 {
-    MSG msg{};
-    for (int i = 0; i < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-Scene* Build()
-{
-    auto* scene = new Scene;
-    plat::headless::Reset();
-    scene->global = new Cy_PlatformGlobal();
-    scene->global->AddRef();
-    if (scene->global->InitClassRegistry() != 0)
-        std::abort();
-    // The Button class the sub-buttons are made through.
-    scene->library = plat::LoadModule("lumwidgets");
-    if (!scene->library || scene->global->RegisterModuleClasses(scene->library) != 0)
-        std::abort();
-    scene->root = new Cy_ContainerCanvas();
-    scene->root->AddRef();
-    scene->rootComponent = new RootComponent();
-    scene->rootComponent->AddRef();
-    scene->rootComponent->SetPlatformGlobal(scene->global);
-    scene->root->Create(scene->rootComponent, nullptr, nullptr, Cy_Rect(0, 0, kWidth, kHeight), 0, 0);
-    scene->window = new Cy_Window();
-    scene->window->AddRef();
-    scene->window->AttachCanvas(scene->root, 0);
-    if (scene->window->Create(WS_VISIBLE | WS_POPUP, 0, 0, kWidth, kHeight, nullptr) != 1)
-        std::abort();
+    auto* scene = new form_fuzz::Scene;
+    form_fuzz::BuildWindow(*scene, kWidth, kHeight, false);
     return scene;
 }
 
-// Reads a text up to a zero byte (or the end), keeping printable ASCII so
-// that every title and style text is engine text.
 std::string TakeText(const uint8_t*& data, size_t& size)
 {
-    std::string text;
-    while (size > 0) {
-        const uint8_t byte = *data++;
-        --size;
-        if (byte == 0)
-            break;
-        if (text.size() < kMaxText)
-            text += char(0x20 + byte % 0x5F);
-    }
-    return text;
+    return form_fuzz::TakeText(data, size, kMaxText);
 }
 
 void CheckButtons(Cy_TabComponent& tab)
@@ -120,41 +70,15 @@ void CheckIndex(Cy_TabComponent& tab, int index)
     Check(index >= -1 && index < tab.GetTabPageCount());
 }
 
-// A pointer or key message at the tab's client point, handed to handler.
-template <class Handler>
-void Send(Cy_TabComponent& tab, Handler handler, uint32_t code, int x, int y)
-{
-    CY_WINMSG_MOUSE_ARG record;
-    record.size = sizeof(record);
-    record.code = code;
-    record.target = tab.GetComponentCanvas();
-    const Cy_Point window = tab.Component2Window(Cy_Point(x, y));
-    record.x = window.x;
-    record.y = window.y;
-    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
-    (void)(tab.*handler)(record.target, info.Get());
-}
-
-void Key(Cy_TabComponent& tab, int key, int keys)
-{
-    CY_WINMSG_KEY_ARG record;
-    record.size = sizeof(record);
-    record.target = tab.GetComponentCanvas();
-    record.virtualKey = key;
-    record.keys = keys;
-    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
-    (void)tab.OnKeyDown(record.target, info.Get());
-}
-
-void Step(Scene& scene, Cy_TabComponent& tab, uint8_t kind, uint8_t arg)
+void Step(form_fuzz::Scene& scene, Cy_TabComponent& tab, uint8_t kind, uint8_t arg)
 {
     const int x = arg % kWidth, y = (arg * 7) % kHeight;
     switch (kind % 9) {
-    case 0: Send(tab, &Cy_TabComponent::OnLButtonDown, CYWM_LBUTTONDOWN, x % 120, y % 40); break;
-    case 1: Send(tab, &Cy_TabComponent::OnLButtonUp, CYWM_LBUTTONUP, x % 120, y % 40); break;
-    case 2: Send(tab, &Cy_TabComponent::OnMouseMove, CYWM_MOUSEMOVE, x, y); break;
+    case 0: SendMouse(tab, &Cy_TabComponent::OnLButtonDown, CYWM_LBUTTONDOWN, x % 120, y % 40); break;
+    case 1: SendMouse(tab, &Cy_TabComponent::OnLButtonUp, CYWM_LBUTTONUP, x % 120, y % 40); break;
+    case 2: SendMouse(tab, &Cy_TabComponent::OnMouseMove, CYWM_MOUSEMOVE, x, y); break;
     case 3: (void)(arg & 1 ? tab.SpinUp() : tab.SpinDown()); break;
-    case 4: Key(tab, arg & 1 ? 9 : (arg & 2 ? 37 : 39), (arg >> 2) & 3); break;
+    case 4: SendKeyDown(tab, arg & 1 ? 9 : (arg & 2 ? 37 : 39), (arg >> 2) & 3); break;
     case 5:
         // A definition may store any index; a removal that succeeds leaves
         // one of the pages selected, or none.
@@ -187,7 +111,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Scene* scene = Build();
+    static form_fuzz::Scene* scene = Build();
     if (size < 8)
         return 0;
     const int pages = data[0] % 12;

@@ -28,23 +28,26 @@
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "platform/image/PngWrite.h"
 #include "platform/module/Module.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
+#include "tests/Display/DisplayScene.h"
+#include "tests/Display/WindowShot.h"
 #include "tests/PlatformLib/App/AppDataFolder_p.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
+
+using lum_display_test::Over;
+using lum_display_test::ReadShot;
+using lum_display_test::Shot;
 
 namespace {
 
@@ -253,56 +256,12 @@ TEST_F(EditsAndBoxesEndToEnd, TypedValuesReachTheCellsAndTheScriptAsks)
 
 // --- the scenes ----------------------------------------------------------------------------
 
-// What a window shows, with its place on the screen.
-struct Shot {
-    plat::WindowPixels pixels;
-    Cy_Rect at;
-};
-
-Shot ShotOf(Cy_Window& window)
-{
-    Shot shot;
-    EXPECT_TRUE(plat::ReadWindowPixels(window.GetWindowHandle(), &shot.pixels));
-    (void)window.GetWindowRect(shot.at);
-    return shot;
-}
-
-// The top shot laid over the bottom one where the screen shows it,
-// clipped to the bottom one.
-plat::WindowPixels Over(const Shot& bottom, const Shot& top)
-{
-    plat::WindowPixels out = bottom.pixels;
-    const int dx = top.at.left - bottom.at.left;
-    const int dy = top.at.top - bottom.at.top;
-    for (int y = 0; y < top.pixels.height; ++y)
-        for (int x = 0; x < top.pixels.width; ++x) {
-            const int ox = x + dx, oy = y + dy;
-            if (ox < 0 || oy < 0 || ox >= out.width || oy >= out.height)
-                continue;
-            std::memcpy(&out.bgra[(size_t(oy) * out.width + ox) * 4],
-                        &top.pixels.bgra[(size_t(y) * top.pixels.width + x) * 4], 4);
-        }
-    return out;
-}
-
 // Compares the image with scenes/<name>.png; LUM_EDITS_SCENE_SAVE names a
 // folder that takes what was shown as <name>.png (a screen run's
 // screenshots, kept beside the references).
 void ExpectScene(const plat::WindowPixels& shown, const std::string& name)
 {
-    const std::string png =
-        plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4, plat::PixelOrder::BGRA, true);
-    if (const char* save = std::getenv("LUM_EDITS_SCENE_SAVE"))
-        std::ofstream(std::string(save) + "/" + name + ".png", std::ios::binary | std::ios::trunc) << png;
-    const std::string reference =
-        std::string(LUM_ENGINE_SOURCE_DIR) + "lumwidgets/tests/Dialog/scenes/" + name + ".png";
-    std::ifstream file(reference, std::ios::binary);
-    const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (png != expected) {
-        std::ofstream(name + "-actual.png", std::ios::binary | std::ios::trunc) << png;
-        ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << name
-                      << "-actual.png";
-    }
+    lum_display_test::ExpectSceneIn(shown, name, "Dialog", "LUM_EDITS_SCENE_SAVE");
 }
 
 // The boxes are acted on from a timer, which runs inside their modal loops
@@ -360,7 +319,7 @@ protected:
         }
         current->seen.push_back("confirm:" + TextOf(*box));
         PaintAll(*window);
-        current->boxShot = ShotOf(*window);
+        current->boxShot = ReadShot(*window);
         (void)SetTimer(nullptr, 0, 50, &OnAlert);
         Click(box->GetOKButton());
     }
@@ -419,7 +378,7 @@ TEST_F(EditsAndBoxesPaint, SceneOfTheFormAndItsConfirmBox)
               0);
     Focus(*save);
     PaintAll(*frame->GetWindow());
-    const Shot formShot = ShotOf(*frame->GetWindow());
+    const Shot formShot = ReadShot(*frame->GetWindow());
     ExpectScene(formShot.pixels, "edits-form");
 
     (void)SetTimer(nullptr, 0, 50, &OnConfirm);

@@ -20,13 +20,17 @@
 
 namespace lum_display_test {
 
-inline void ExpectScene(const plat::WindowPixels& shown, const std::string& name)
+// Compares what the window showed with tests/<area>/scenes/<name>.png; the
+// folder saveVariable names, when set, takes every scene as <name>.png.
+inline void ExpectSceneIn(const plat::WindowPixels& shown, const std::string& name, const std::string& area,
+                          const char* saveVariable = "LUM_DISPLAY_SCENE_SAVE")
 {
     const std::string png =
         plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4, plat::PixelOrder::BGRA, true);
-    if (const char* folder = std::getenv("LUM_DISPLAY_SCENE_SAVE"))
+    if (const char* folder = std::getenv(saveVariable))
         std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary | std::ios::trunc) << png;
-    const std::string reference = std::string(LUM_ENGINE_SOURCE_DIR) + "lumwidgets/tests/Display/scenes/" + name + ".png";
+    const std::string reference =
+        std::string(LUM_ENGINE_SOURCE_DIR) + "lumwidgets/tests/" + area + "/scenes/" + name + ".png";
     std::ifstream file(reference, std::ios::binary);
     const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (png != expected) {
@@ -34,6 +38,11 @@ inline void ExpectScene(const plat::WindowPixels& shown, const std::string& name
         ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << name
                       << "-actual.png";
     }
+}
+
+inline void ExpectScene(const plat::WindowPixels& shown, const std::string& name)
+{
+    ExpectSceneIn(shown, name, "Display");
 }
 
 }  // namespace lum_display_test

@@ -9,18 +9,16 @@
 #include "lumwidgets/Form/Cy_Form.h"
 
 #include "tests/Button/ButtonScene.h"
+#include "tests/Display/DisplayScene.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
-#include "platform/image/PngWrite.h"
 #include "platform/module/Module.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,18 +30,7 @@ namespace lum_form_test {
 inline void ExpectFormScene(const plat::WindowPixels& shown, const std::string& name,
                             const std::string& area = "Form")
 {
-    const std::string png =
-        plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4, plat::PixelOrder::BGRA, true);
-    if (const char* folder = std::getenv("LUM_DISPLAY_SCENE_SAVE"))
-        std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary | std::ios::trunc) << png;
-    const std::string reference = std::string(LUM_ENGINE_SOURCE_DIR) + "lumwidgets/tests/" + area + "/scenes/" + name + ".png";
-    std::ifstream file(reference, std::ios::binary);
-    const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (png != expected) {
-        std::ofstream(name + "-actual.png", std::ios::binary | std::ios::trunc) << png;
-        ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << name
-                      << "-actual.png";
-    }
+    lum_display_test::ExpectSceneIn(shown, name, area);
 }
 
 // One event as heard: its name and the sender it came with.

@@ -33,6 +33,7 @@
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
+#include "tests/Display/WindowShot.h"
 #include "tests/Form/FormScene.h"
 #include "tests/PlatformLib/App/TransactionRoad_p.h"
 
@@ -45,6 +46,9 @@
 #include <string>
 
 using namespace cy_transaction_road;
+using lum_display_test::Over;
+using lum_display_test::PaintedShot;
+using lum_display_test::Shot;
 
 namespace {
 
@@ -319,39 +323,6 @@ TEST_F(FrameEndToEnd, DialogsOpenedByClicksCloseWithTheirValues)
 
 // --- the scene -----------------------------------------------------------------------------
 
-// What a window shows, with its place on the screen.
-struct Shot {
-    plat::WindowPixels pixels;
-    Cy_Rect at;
-};
-
-Shot ShotOf(Cy_Window& window)
-{
-    window.GetAttachedCanvas()->RedrawCanvas(4);
-    window.UpdateWindow();
-    RunPending();
-    Shot shot;
-    EXPECT_TRUE(plat::ReadWindowPixels(window.GetWindowHandle(), &shot.pixels));
-    (void)window.GetWindowRect(shot.at);
-    return shot;
-}
-
-// The top shot laid over the bottom one where the screen shows it.
-plat::WindowPixels Over(const Shot& bottom, const Shot& top)
-{
-    plat::WindowPixels out = bottom.pixels;
-    const int dx = top.at.left - bottom.at.left;
-    const int dy = top.at.top - bottom.at.top;
-    for (int y = 0; y < top.pixels.height; ++y)
-        for (int x = 0; x < top.pixels.width; ++x) {
-            const int ox = x + dx, oy = y + dy;
-            if (ox >= 0 && oy >= 0 && ox < out.width && oy < out.height)
-                std::memcpy(&out.bgra[(size_t(oy) * out.width + ox) * 4],
-                            &top.pixels.bgra[(size_t(y) * top.pixels.width + x) * 4], 4);
-        }
-    return out;
-}
-
 // Driven through the components' script methods, so that it runs on
 // either back end.
 class FrameEndToEndPaint : public FrameEndToEnd {
@@ -434,8 +405,8 @@ TEST_F(FrameEndToEndPaint, TheFrameWithItsBarsAndADialogOverItsCover)
     ASSERT_NE(work->GetCoverForm() ? work->GetCoverForm() : main->GetCoverForm(), nullptr);
     Dress(*work);
     Dress(*dialog);
-    const Shot frame = ShotOf(*main->GetFormWindow());
-    const Shot over = ShotOf(*dialog->GetFormWindow());
+    const Shot frame = PaintedShot(*main->GetFormWindow(), RunPending);
+    const Shot over = PaintedShot(*dialog->GetFormWindow(), RunPending);
     lum_form_test::ExpectFormScene(Over(frame, over), "frame-endtoend", "Frame");
 
     Click(ButtonOf(dialog->GetMainForm(), "btnOk"));

@@ -44,6 +44,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
+#include "tests/Display/WindowShot.h"
 #include "tests/Form/FormScene.h"
 #include "tests/PlatformLib/App/TransactionRoad_p.h"
 
@@ -56,6 +57,9 @@
 #include <vector>
 
 using namespace cy_transaction_road;
+using lum_display_test::Over;
+using lum_display_test::PaintedShot;
+using lum_display_test::Shot;
 
 namespace {
 
@@ -547,36 +551,6 @@ TEST_F(MenuEndToEnd, MenusPopupsAndTheTrayAsAUserDrivesThem)
 
 // --- the scene -----------------------------------------------------------------------------
 
-// What a window shows, with its place on the screen.
-struct Shot {
-    plat::WindowPixels pixels;
-    Cy_Rect at;
-};
-
-Shot ShotOf(Cy_Window& window)
-{
-    window.GetAttachedCanvas()->RedrawCanvas(4);
-    window.UpdateWindow();
-    RunPending();
-    Shot shot;
-    EXPECT_TRUE(plat::ReadWindowPixels(window.GetWindowHandle(), &shot.pixels));
-    (void)window.GetWindowRect(shot.at);
-    return shot;
-}
-
-// The top shot laid over the bottom one where the screen shows it.
-void Over(Shot& bottom, const Shot& top)
-{
-    const int dx = top.at.left - bottom.at.left, dy = top.at.top - bottom.at.top;
-    for (int y = 0; y < top.pixels.height; ++y)
-        for (int x = 0; x < top.pixels.width; ++x) {
-            const int ox = x + dx, oy = y + dy;
-            if (ox >= 0 && oy >= 0 && ox < bottom.pixels.width && oy < bottom.pixels.height)
-                std::memcpy(&bottom.pixels.bgra[(size_t(oy) * bottom.pixels.width + ox) * 4],
-                            &top.pixels.bgra[(size_t(y) * top.pixels.width + x) * 4], 4);
-        }
-}
-
 // File's drop-down holds "Recent", whose child is long enough to reach
 // down over the status bar. Driven through the components' own methods,
 // so that it runs on either back end.
@@ -680,9 +654,9 @@ TEST_F(MenuEndToEndPaint, ADropDownAndItsChildOverTheTabsAndTheStatusBar)
     EXPECT_LT(WindowRect(dropDown).top, tabRect.bottom);
     EXPECT_GT(WindowRect(dropDown).bottom, tabRect.top);
 
-    Shot screen = ShotOf(*main->GetFormWindow());
-    Over(screen, ShotOf(*dropDown->GetPopupWindow()->innerWindow));
-    Over(screen, ShotOf(*child->GetPopupWindow()->innerWindow));
+    Shot screen = PaintedShot(*main->GetFormWindow(), RunPending);
+    screen.pixels = Over(screen, PaintedShot(*dropDown->GetPopupWindow()->innerWindow, RunPending));
+    screen.pixels = Over(screen, PaintedShot(*child->GetPopupWindow()->innerWindow, RunPending));
     lum_form_test::ExpectFormScene(screen.pixels, "menu-endtoend", "Menu");
 
     (void)bar->ClosePopupMenu();
