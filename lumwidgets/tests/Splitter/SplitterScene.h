@@ -8,20 +8,17 @@
 #include "lumwidgets/Splitter/Cy_SplitterItem.h"
 
 #include "tests/Form/FormScene.h"
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/Framework/XmlLint.h"
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace lum_splitter_test {
+
+using lum_xml_oracle::HaveXmlLint;
+using lum_xml_oracle::XmlLint;
 
 // One "SplitterItem" element.
 inline std::string Item(const std::string& id, const std::string& component, const std::string& bindType,
@@ -34,39 +31,6 @@ inline std::string Item(const std::string& id, const std::string& component, con
 inline std::string Format(const std::string& id, const std::string& items)
 {
     return "<Format id=\"" + id + "\"><SplitterItems id=\"items\">" + items + "</SplitterItems></Format>";
-}
-
-// 0 when xmllint finds text well-formed, its exit status otherwise; -1
-// when xmllint cannot be run.
-inline int XmlLint(const std::string& text)
-{
-    char path[] = "/tmp/lumsplitterXXXXXX";
-    const int file = mkstemp(path);
-    if (file < 0)
-        return -1;
-    const bool written = write(file, text.data(), text.size()) == ssize_t(text.size());
-    close(file);
-    int status = -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char program[] = "xmllint", quiet[] = "--noout";
-    char* argv[] = {program, quiet, path, nullptr};
-    pid_t pid = -1;
-    if (written && posix_spawnp(&pid, program, &actions, nullptr, argv, environ) == 0 &&
-        waitpid(pid, &status, 0) == pid)
-        status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    else
-        status = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    std::remove(path);
-    return status;
-}
-
-inline bool HaveXmlLint()
-{
-    return XmlLint("<a/>") == 0;
 }
 
 class SplitterScene : public lum_form_test::FormScene {

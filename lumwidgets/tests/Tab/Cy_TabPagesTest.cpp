@@ -4,6 +4,7 @@
 // from "tabpages" text, and the stored form read back.
 #include "lumwidgets/Tab/Cy_Tab.h"
 
+#include "tests/Framework/XmlLint.h"
 #include "tests/Tab/TabFormScene.h"
 
 #include "lumwidgets/Tab/Cy_Tabpage.h"
@@ -285,6 +286,11 @@ TEST_F(TabPagesTest, TheStoredFormReadsBackTheSame)
     };
     const std::string second = rebuild(first, "t2");
     EXPECT_EQ(rebuild(second, "t3"), second);
+    // Both are well-formed XML, as the oracle reads them.
+    if (lum_xml_oracle::HaveXmlLint()) {
+        EXPECT_EQ(lum_xml_oracle::XmlLint(first), 0) << first;
+        EXPECT_EQ(lum_xml_oracle::XmlLint(second), 0) << second;
+    }
     EXPECT_EQ(tab->SerializeXML_Contents(nullptr), -1);
 }
 
