@@ -50,9 +50,9 @@ std::u16string Name(Reader& in)
     return kNames[in.Byte() % std::size(kNames)];
 }
 
-ComTypeSpec Spec(Reader& in)
+ComTypeShape TypeShape(Reader& in)
 {
-    return ComTypeSpec {kTypes[in.Byte() % std::size(kTypes)], in.Byte() % 4, HREFTYPE(in.Byte() % 10)};
+    return ComTypeShape {kTypes[in.Byte() % std::size(kTypes)], in.Byte() % 4, HREFTYPE(in.Byte() % 10)};
 }
 
 ComTypeLibTable Table(Reader& in)
@@ -65,7 +65,7 @@ ComTypeLibTable Table(Reader& in)
         row.kind = TYPEKIND(in.Byte() % 8);
         row.name = Name(in);
         row.flags = in.Byte();
-        row.alias = Spec(in);
+        row.alias = TypeShape(in);
         for (int f = in.Byte() % 7; f > 0; --f) {
             ComFuncRow func;
             func.id = MEMBERID(int8_t(in.Byte()));
@@ -74,15 +74,15 @@ ComTypeLibTable Table(Reader& in)
             func.name = Name(in);
             const INVOKEKIND kinds[] = {INVOKE_FUNC, INVOKE_PROPERTYGET, INVOKE_PROPERTYPUT, INVOKE_PROPERTYPUTREF};
             func.kind = kinds[in.Byte() % 4];
-            func.result = Spec(in);
+            func.result = TypeShape(in);
             func.flags = in.Byte();
             for (int p = in.Byte() % 5; p > 0; --p)
-                func.params.push_back({Name(in), Spec(in), USHORT(in.Byte() & 0x3F)});
+                func.params.push_back({Name(in), TypeShape(in), USHORT(in.Byte() & 0x3F)});
             row.funcs.push_back(func);
         }
         for (int v = in.Byte() % 5; v > 0; --v) {
             const VARKIND kinds[] = {VAR_PERINSTANCE, VAR_STATIC, VAR_CONST, VAR_DISPATCH};
-            row.vars.push_back({MEMBERID(int8_t(in.Byte())), Name(in), Spec(in), kinds[in.Byte() % 4],
+            row.vars.push_back({MEMBERID(int8_t(in.Byte())), Name(in), TypeShape(in), kinds[in.Byte() % 4],
                                 int32_t(int8_t(in.Byte())), (in.Byte() & 1) ? VARTYPE(VT_I2) : VARTYPE(VT_I4),
                                 WORD(in.Byte() << 4)});
         }

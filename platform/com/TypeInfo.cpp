@@ -57,18 +57,18 @@ struct DescriptionStore {
     TYPEATTR attributes {};
 };
 
-void BuildTypeDesc(const ComTypeSpec& spec, DescriptionStore& store, TYPEDESC& out, int pointers)
+void BuildTypeDesc(const ComTypeShape& shape, DescriptionStore& store, TYPEDESC& out, int pointers)
 {
     if (pointers > 0) {
         out.vt = VT_PTR;
         TYPEDESC& inner = store.chain.emplace_back();
         out.lptdesc = &inner;
-        BuildTypeDesc(spec, store, inner, pointers - 1);
+        BuildTypeDesc(shape, store, inner, pointers - 1);
         return;
     }
-    out.vt = spec.vt;
-    if (spec.vt == VT_USERDEFINED)
-        out.hreftype = spec.ref;
+    out.vt = shape.vt;
+    if (shape.vt == VT_USERDEFINED)
+        out.hreftype = shape.ref;
     else
         out.lptdesc = nullptr;
 }

@@ -185,7 +185,7 @@ protected:
 
 // A type as a table writes it: pointers levels of VT_PTR around vt; for
 // VT_USERDEFINED, ref is the index of the type in the library.
-struct ComTypeSpec {
+struct ComTypeShape {
     VARTYPE vt = VT_EMPTY;
     int pointers = 0;
     HREFTYPE ref = 0;
@@ -193,7 +193,7 @@ struct ComTypeSpec {
 
 struct ComParamRow {
     std::u16string name;
-    ComTypeSpec type;
+    ComTypeShape type;
     USHORT flags = PARAMFLAG_FIN;
 };
 
@@ -201,7 +201,7 @@ struct ComFuncRow {
     MEMBERID id = 0;
     std::u16string name;
     INVOKEKIND kind = INVOKE_FUNC;
-    ComTypeSpec result {VT_VOID};
+    ComTypeShape result {VT_VOID};
     std::vector<ComParamRow> params;
     WORD flags = 0;
 };
@@ -211,7 +211,7 @@ struct ComFuncRow {
 struct ComVarRow {
     MEMBERID id = 0;
     std::u16string name;
-    ComTypeSpec type {VT_I4};
+    ComTypeShape type {VT_I4};
     VARKIND kind = VAR_CONST;
     int32_t value = 0;
     VARTYPE constantType = VT_I4;
@@ -231,7 +231,7 @@ struct ComTypeRow {
     std::vector<ComFuncRow> funcs;
     std::vector<ComVarRow> vars;
     std::vector<ComImplRow> impls;
-    ComTypeSpec alias;  // TKIND_ALIAS only
+    ComTypeShape alias;  // TKIND_ALIAS only
 };
 
 struct ComTypeLibTable {

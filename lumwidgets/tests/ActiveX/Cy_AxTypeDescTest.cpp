@@ -263,7 +263,7 @@ TEST(Cy_AxTypeDescTest, OddTypesResolveToNothingWithoutLooping)
     odd.name = u"IOdd";
     struct Row {
         const char16_t* name;
-        ComTypeSpec type;
+        ComTypeShape type;
         VARTYPE expected;
     };
     const Row rows[] = {

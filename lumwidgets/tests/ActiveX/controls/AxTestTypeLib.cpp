@@ -12,9 +12,9 @@ constexpr USHORT kOpt = PARAMFLAG_FIN | PARAMFLAG_FOPT;
 constexpr USHORT kInOut = PARAMFLAG_FIN | PARAMFLAG_FOUT;
 constexpr USHORT kRetval = PARAMFLAG_FOUT | PARAMFLAG_FRETVAL;
 
-ComTypeSpec UserType(HREFTYPE ref, int pointers = 0)
+ComTypeShape UserType(HREFTYPE ref, int pointers = 0)
 {
-    return ComTypeSpec {VT_USERDEFINED, pointers, ref};
+    return ComTypeShape {VT_USERDEFINED, pointers, ref};
 }
 
 // What every dual interface repeats of IUnknown and IDispatch.
