@@ -183,19 +183,23 @@ public:
     int32_t OnCancel() override
     {
         (void)Cy_CommAnyRes::OnCancel();
-        Cy_TransferEnd end;
-        end.code = CY_TRANSFER_CANCELLED;
-        Finish(std::move(end));
+        FinishCancelled();
         return 0;
     }
 
     int32_t OnTerminate() override
     {
         (void)Cy_CommAnyRes::OnTerminate();
+        FinishCancelled();
+        return 0;
+    }
+
+    // A cancel and a stop of the whole queue end alike.
+    void FinishCancelled()
+    {
         Cy_TransferEnd end;
         end.code = CY_TRANSFER_CANCELLED;
         Finish(std::move(end));
-        return 0;
     }
 
     int32_t OnTimeout() override
