@@ -87,6 +87,8 @@ enum : DISPID {
     DISPID_AMBIENT_SUPPORTSMNEMONICS = -714,
 };
 
+struct HACCEL__;
+
 // What a host tells an in-place control of its frame.
 struct OLEINPLACEFRAMEINFO {
     UINT cb;

@@ -133,6 +133,12 @@ ComTypeLibTable AxTestTypeLibTable()
                                    {kControlEvents, IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}}));
     table.types.push_back(GridInterface());
     table.types.push_back(CoClass(u"AxTestGrid", kGridClsid, {{kGridInterface, IMPLTYPEFLAG_FDEFAULT}}));
+    const std::pair<const char16_t*, CLSID> hosted[] = {
+        {u"AxTestWindowless", kWindowlessClsid}, {u"AxTestWindowed", kWindowedClsid}, {u"AxTestInvisible", kInvisibleClsid}};
+    for (const auto& [name, clsid] : hosted)
+        table.types.push_back(CoClass(name, clsid,
+                                      {{kControlInterface, IMPLTYPEFLAG_FDEFAULT},
+                                       {kControlEvents, IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}}));
     return table;
 }
 
