@@ -264,6 +264,12 @@ int32_t Cy_AxCanvas::DeleteAxObject()
     return 0;
 }
 
+void Cy_AxCanvas::OnDestroy()
+{
+    (void)DeleteAxObject();
+    Cy_ContainerCanvas::OnDestroy();
+}
+
 void Cy_AxCanvas::Destroy()
 {
     (void)DeleteAxObject();

@@ -67,6 +67,9 @@ public:
     int32_t OnDrawClient(Cy_Painter& painter) override;
     int CheckSetFocusToRootWindow() override;
     Cy_InputController* GetInputController() override;
+    // Releases the control before the canvas comes down, whichever road
+    // destroys it.
+    void OnDestroy() override;
     using Cy_ContainerCanvas::SetEnable;
     using Cy_ContainerCanvas::SetVisible;
 

@@ -185,7 +185,14 @@ int32_t Cy_AxCanvas::OnDrawClient(Cy_Painter& painter)
     }
     if (IsWindowedCanvas())
         return 0;
-    if (!m_inPlaceActive || !m_view || !m_drawBitmap || !m_memoryDC)
+    if (!m_inPlaceActive || !m_view || !m_memoryDC)
+        return 0;
+    // The sections follow the client size, however the canvas came by it
+    // (a layout may size it without a move).
+    const DibView current = ViewOf(m_drawBitmap);
+    if (current.width != client.Width() || current.height != client.Height())
+        ReCreateBitmap(RECT {0, 0, int32_t(client.Width()), int32_t(client.Height())});
+    if (!m_drawBitmap)
         return 0;
     HGDIOBJ previous = ::SelectObject(m_memoryDC, m_drawBitmap);
     if (m_siteRect.right > m_siteRect.left && m_siteRect.bottom > m_siteRect.top) {
