@@ -145,6 +145,7 @@ TEST_F(AxCanvas, AlphaIsRecoveredFromTwoDrawings)
     EXPECT_EQ(at(5, 5), 0xFFE05020u);
     EXPECT_EQ(at(37, 27), 0xFFE05020u);
     EXPECT_EQ(at(1, 1), 0u);
+    EXPECT_EQ(at(20, 15), 0u);
     EXPECT_EQ(at(38, 5), 0u);
     EXPECT_EQ(at(59, 39), 0u);
 

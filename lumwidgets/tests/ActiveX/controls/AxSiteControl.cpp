@@ -297,8 +297,9 @@ HRESULT AxSiteControl::EnableModeless(BOOL)
     return S_OK;
 }
 
-// Fills the bounds but a two-pixel margin, leaving alpha 0 as plain
-// drawing does; only a DC with a DIB section selected is drawn into.
+// Fills the bounds but a two-pixel margin and a 16 x 16 hole in the
+// middle, leaving alpha 0 as plain drawing does; only a DC with a DIB
+// section selected is drawn into.
 HRESULT AxSiteControl::Draw(DWORD, LONG, void*, DVTARGETDEVICE*, HDC, HDC drawDc, const RECT* bounds, const RECT*,
                             BOOL (*)(ULONG_PTR), ULONG_PTR)
 {
@@ -308,9 +309,11 @@ HRESULT AxSiteControl::Draw(DWORD, LONG, void*, DVTARGETDEVICE*, HDC, HDC drawDc
     const uint32_t pixel = PixelOf(backColor, 0);
     const int right = std::min<int>(bounds->right - 2, view.width);
     const int bottom = std::min<int>(bounds->bottom - 2, view.height);
+    const int midX = (bounds->left + bounds->right) / 2, midY = (bounds->top + bounds->bottom) / 2;
     for (int y = std::max<int>(bounds->top + 2, 0); y < bottom; ++y)
         for (int x = std::max<int>(bounds->left + 2, 0); x < right; ++x)
-            view.pixels[size_t(view.topDown ? y : view.height - 1 - y) * size_t(view.width) + size_t(x)] = pixel;
+            if (x < midX - 8 || x >= midX + 8 || y < midY - 8 || y >= midY + 8)
+                view.pixels[size_t(view.topDown ? y : view.height - 1 - y) * size_t(view.width) + size_t(x)] = pixel;
     return S_OK;
 }
 

@@ -2,8 +2,9 @@
 // OLE faces a host activates, draws and talks to. One class, three kinds:
 //   windowless   draws into the host's DIB (OLEMISC_SETCLIENTSITEFIRST,
 //                property bag 2 and IPersistStreamInit), fills its bounds
-//                but a two-pixel margin with its back colour, alpha 0 as
-//                plain drawing leaves it, and fires Clicked(x) on a press;
+//                but a two-pixel margin and a hole in the middle with its
+//                back colour, alpha 0 as plain drawing leaves it, and
+//                fires Clicked(x) on a press;
 //   windowed     owns a child window of the container window, painted in
 //                its back colour;
 //   invisible    OLEMISC_INVISIBLEATRUNTIME.
