@@ -220,10 +220,14 @@ void Cy_AxCanvas::SetVisible(int visible)
         (void)DoVerbOf(visible ? OLEIVERB_SHOW : OLEIVERB_HIDE);
 }
 
+// The control's own window, asked of the in-place object every in-place
+// control has: a windowed control's window is disabled with its
+// component too, not only a windowless control's.
 void Cy_AxCanvas::SetEnable(int enable)
 {
+    IOleInPlaceObject* object = m_windowlessObject ? m_windowlessObject : m_inPlaceObject;
     HWND window = nullptr;
-    if (m_windowlessObject && SUCCEEDED(m_windowlessObject->GetWindow(&window)) && ::IsWindow(window))
+    if (object && SUCCEEDED(object->GetWindow(&window)) && ::IsWindow(window))
         ::EnableWindow(window, enable ? TRUE : FALSE);
 }
 

@@ -206,4 +206,102 @@ TEST_F(AxCanvas, ReleaseLeavesNoControlReachingAGoneHost)
     control->Release();
 }
 
+// What a control may ask of its client site once active, and the owner's
+// focus, enable and visibility calls.
+TEST_F(AxCanvas, ShowingFocusAndEnable)
+{
+    AxSiteControl* control = Host(kWindowedClsid);
+    IOleClientSite* site = canvas->Site().ClientSite();
+    EXPECT_EQ(site->OnShowWindow(FALSE), S_OK);
+    EXPECT_EQ(canvas->IsShown(), 0);
+    // In-place active: drawn into the container window's context.
+    EXPECT_EQ(site->ShowObject(), S_OK);
+    EXPECT_EQ(canvas->IsShown(), 1);
+    IOleContainer* oleContainer = nullptr;
+    ASSERT_EQ(site->GetContainer(&oleContainer), S_OK);
+    EXPECT_EQ(oleContainer, static_cast<IOleContainer*>(&container));
+    oleContainer->Release();
+    IMoniker* moniker = reinterpret_cast<IMoniker*>(1);
+    EXPECT_EQ(site->GetMoniker(0, 0, &moniker), E_NOINTERFACE);
+    EXPECT_EQ(moniker, nullptr);
+
+    // A windowed canvas with a component takes no focus from the root
+    // window; UI activation goes to the control.
+    EXPECT_EQ(canvas->CheckSetFocusToRootWindow(), 1);
+    Cy_ObjectPtrT<Cy_AxCanvas> windowedCanvas(new Cy_AxCanvas);
+    ASSERT_EQ(windowedCanvas->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 40, 30), 0, Cy_AxCanvas::kWindowedBit), 0);
+    ASSERT_EQ(windowedCanvas->CreateAxObject(host.Get(), kWindowedClsid, &container), S_OK);
+    AxSiteControl* second = AxSiteControl::Last();
+    EXPECT_EQ(windowedCanvas->CheckSetFocusToRootWindow(), 0);
+    ASSERT_EQ(windowedCanvas->ActivateAx(RECT {0, 0, 40, 30}, 0, nullptr), 0);
+    EXPECT_EQ(windowedCanvas->SetFocusAxWindow(), 0);
+    EXPECT_EQ(second->calls.back(), "DoVerb -4");
+    (void)canvas->SetFocusAxWindow();
+    EXPECT_NE(control->calls.back(), "DoVerb -4");
+    windowedCanvas->SetVisible(0);
+    EXPECT_EQ(second->calls.back(), "DoVerb -3");
+    windowedCanvas->Destroy();
+
+    // Enabling reaches the control's own window.
+    ASSERT_NE(control->window, nullptr);
+    canvas->SetEnable(0);
+    EXPECT_FALSE(IsWindowEnabled(control->window));
+    canvas->SetEnable(1);
+    EXPECT_TRUE(IsWindowEnabled(control->window));
+}
+
+namespace {
+std::vector<UINT> g_ownProcMessages;
+LRESULT OwnProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    g_ownProcMessages.push_back(message);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+}  // namespace
+
+// A windowless control that is not in-place active but has a window of
+// its own: showing it subclasses that window, every message still reaches
+// the window's own procedure, and releasing the control gives it back.
+TEST_F(AxCanvas, ShowingAnInactiveWindowlessControlSubclassesItsWindow)
+{
+    AxSiteControl* control = Host(kWindowlessClsid);
+    EXPECT_EQ(canvas->Site().InPlaceSite()->OnInPlaceDeactivate(), S_OK);
+    EXPECT_EQ(canvas->IsInPlaceActive(), 0);
+    WNDCLASSEXW wc {};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &OwnProc;
+    wc.lpszClassName = u"AxTestOwnWindow";
+    (void)RegisterClassExW(&wc);
+    control->window = CreateWindowExW(0, u"AxTestOwnWindow", u"", WS_CHILD, 0, 0, 10, 10, window, nullptr, nullptr,
+                                      nullptr);
+    ASSERT_NE(control->window, nullptr);
+    const LONG_PTR own = GetWindowLongPtrW(control->window, GWLP_WNDPROC);
+    EXPECT_EQ(canvas->Site().ClientSite()->ShowObject(), S_OK);
+    EXPECT_NE(GetWindowLongPtrW(control->window, GWLP_WNDPROC), own);
+    g_ownProcMessages.clear();
+    SendMessageW(control->window, WM_USER + 7, 0, 0);
+    EXPECT_EQ(g_ownProcMessages, std::vector<UINT>{WM_USER + 7});
+    EXPECT_EQ(canvas->DeleteAxObject(), 0);
+}
+
+// Windowless activation only for a control that can be windowless.
+TEST_F(AxCanvas, InPlaceActivationNotices)
+{
+    Host(kWindowedClsid);
+    IOleInPlaceSiteWindowless* site = canvas->Site().InPlaceSite();
+    BOOL noRedraw = TRUE;
+    EXPECT_EQ(site->OnInPlaceActivateEx(&noRedraw, ACTIVATE_WINDOWLESS), S_FALSE);
+    EXPECT_EQ(noRedraw, FALSE);
+    EXPECT_EQ(site->OnInPlaceActivateEx(nullptr, 0), S_FALSE);
+    EXPECT_EQ(canvas->IsInPlaceActive(), 0);
+    // A windowed canvas's control scrolls itself.
+    EXPECT_EQ(site->Scroll(SIZE {5, 5}), S_OK);
+    EXPECT_EQ(site->CanWindowlessActivate(), S_OK);
+    EXPECT_EQ(site->GetFocus(), S_FALSE);
+    EXPECT_EQ(site->ScrollRect(0, 0, nullptr, nullptr), E_NOTIMPL);
+    LRESULT result = -1;
+    EXPECT_EQ(site->OnDefWindowMessage(WM_NULL, 0, 0, &result), S_OK);
+    EXPECT_EQ(result, 0);
+}
+
 }  // namespace
