@@ -20,6 +20,7 @@ enum TypeIndex : HREFTYPE {
     kWindowlessClass = 9,
     kWindowedClass = 10,
     kInvisibleClass = 11,
+    kSignEnum = 12,
 };
 
 // Member ids of the control's interface.
