@@ -105,7 +105,7 @@ int32_t Cy_AxCanvas::ActivateAx(const RECT& rect, int loaded, IStream* stream)
             return set;
     }
     if (!loaded) {
-        const HRESULT state = LoadState(loaded, stream, siteFirst);
+        const HRESULT state = LoadState(stream, siteFirst);
         if (FAILED(state))
             return state;
     }
@@ -117,7 +117,7 @@ int32_t Cy_AxCanvas::ActivateAx(const RECT& rect, int loaded, IStream* stream)
 
 // The arguments through the bag (its outcome does not matter), then the
 // stream; a stream that could not be loaded takes an early site back.
-HRESULT Cy_AxCanvas::LoadState(int, IStream* stream, bool siteSetFirst)
+HRESULT Cy_AxCanvas::LoadState(IStream* stream, bool siteSetFirst)
 {
     m_arguments = Cy_NamedStrArray();
     if (m_component)
@@ -293,10 +293,8 @@ void Cy_AxCanvas::ReleaseControl()
     // no sink advised.
     if (auto* wrap = static_cast<Cy_AxClassWrap*>(m_classWrap.Get()))
         wrap->DetachObject();
-    if (m_inPlaceActive && m_inPlaceObject) {
+    if (m_inPlaceActive && m_inPlaceObject)
         (void)m_inPlaceObject->InPlaceDeactivate();
-        m_inPlaceActive = 0;
-    }
     m_inPlaceActive = 0;
     if (m_view) {
         (void)m_view->SetAdvise(DVASPECT_CONTENT, 0, nullptr);

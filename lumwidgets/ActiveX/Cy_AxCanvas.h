@@ -119,7 +119,7 @@ public:
     static Cy_AxCanvas* GetCaptureHolder();
 
 private:
-    HRESULT LoadState(int loaded, IStream* stream, bool siteSetFirst);
+    HRESULT LoadState(IStream* stream, bool siteSetFirst);
     HRESULT InPlaceStep(const RECT& rect);
     HRESULT VerbStep(LONG verb);
     HRESULT ExtentStep(int width, int height);
