@@ -1,7 +1,8 @@
 // The URL-moniker shapes the control download calls: the bind-status
 // callback a download reports to, the window a download's prompts would
 // use, the bind context the callback is registered on, and
-// CoGetClassObjectFromURL.
+// CoGetClassObjectFromURL, and the URL monikers a control asks its host
+// for.
 //
 // Nothing here fetches, installs or runs code. CoGetClassObjectFromURL
 // answers the class object of a class registered in this process; for any
@@ -11,13 +12,14 @@
 // sees a download that failed, never one that ran.
 #pragma once
 
-#include "platform/com/ComBase.h"
+#include "platform/com/OleAuto.h"
 
 inline constexpr IID IID_IBinding = {0x79EAC9C0, 0xBAF9, 0x11CE, {0x8C, 0x82, 0x00, 0xAA, 0x00, 0x4B, 0xA9, 0x0B}};
 inline constexpr IID IID_IBindStatusCallback = {
     0x79EAC9C1, 0xBAF9, 0x11CE, {0x8C, 0x82, 0x00, 0xAA, 0x00, 0x4B, 0xA9, 0x0B}};
 inline constexpr IID IID_IWindowForBindingUI = {
     0x79EAC9D5, 0xBAFA, 0x11CE, {0x8C, 0x82, 0x00, 0xAA, 0x00, 0x4B, 0xA9, 0x0B}};
+inline constexpr IID IID_IMoniker = {0x0000000F, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 inline constexpr IID IID_IBindCtx = {0x0000000E, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 
 enum : ULONG {
@@ -90,6 +92,25 @@ HRESULT CreateBindCtx(DWORD reserved, IBindCtx** context);
 HRESULT RegisterBindStatusCallback(IBindCtx* context, IBindStatusCallback* callback,
                                    IBindStatusCallback** previous, DWORD reserved);
 HRESULT RevokeBindStatusCallback(IBindCtx* context, IBindStatusCallback* callback);
+
+// A name for a resource; here only URL monikers, which hold their URL.
+// GetDisplayName answers the URL as a BSTR the caller frees (the system
+// hands task memory; nothing here allocates any). BindToStorage fetches
+// nothing: the context's callback, when there is one, sees a binding
+// start and stop with INET_E_DOWNLOAD_FAILURE, and that is the answer.
+class IMoniker : public IUnknown {
+public:
+    virtual HRESULT BindToStorage(IBindCtx* context, IMoniker* left, REFIID iid, void** object) = 0;
+    virtual HRESULT GetDisplayName(IBindCtx* context, IMoniker* left, BSTR* name) = 0;
+
+protected:
+    ~IMoniker() = default;
+};
+
+// A URL moniker of the text with one reference; the base moniker is not
+// used (callers resolve relative names first). E_INVALIDARG for a null
+// or empty URL or a null out pointer.
+HRESULT CreateURLMoniker(IMoniker* base, LPCWSTR url, IMoniker** moniker);
 
 // A class registered in this process: CoGetClassObject's answer, the
 // callback untouched. Any other class: the context's callback, when there

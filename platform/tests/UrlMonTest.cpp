@@ -1,6 +1,6 @@
 // Bind contexts and the class-object-by-URL entry: the callback a context
 // holds is counted, and a class that is not here ends as a failed binding
-// with nothing fetched.
+// with nothing fetched; a URL moniker keeps its URL and binds to nothing.
 #include "platform/com/UrlMon.h"
 
 #include "platform/com/ClassRegistry.h"
@@ -112,6 +112,30 @@ TEST(UrlMon, ClassNotHereEndsAsAFailedBinding)
     EXPECT_EQ(CoGetClassObjectFromURL(kNowhere, nullptr, 0, 0, nullptr, nullptr, CLSCTX_ALL, nullptr,
                                       IID_IClassFactory, nullptr),
               E_INVALIDARG);
+}
+
+TEST(UrlMon, UrlMonikerKeepsItsUrlAndFetchesNothing)
+{
+    IMoniker* moniker = reinterpret_cast<IMoniker*>(1);
+    EXPECT_EQ(CreateURLMoniker(nullptr, u"", &moniker), E_INVALIDARG);
+    EXPECT_EQ(moniker, nullptr);
+    EXPECT_EQ(CreateURLMoniker(nullptr, nullptr, &moniker), E_INVALIDARG);
+    ASSERT_EQ(CreateURLMoniker(nullptr, u"http://host/app/x.dat", &moniker), S_OK);
+    BSTR name = nullptr;
+    ASSERT_EQ(moniker->GetDisplayName(nullptr, nullptr, &name), S_OK);
+    EXPECT_EQ(std::u16string(name), u"http://host/app/x.dat");
+    SysFreeString(name);
+
+    IBindCtx* context = nullptr;
+    ASSERT_EQ(CreateBindCtx(0, &context), S_OK);
+    LoggingCallback callback;
+    ASSERT_EQ(RegisterBindStatusCallback(context, &callback, nullptr, 0), S_OK);
+    void* object = &callback;
+    EXPECT_EQ(moniker->BindToStorage(context, nullptr, IID_IUnknown, &object), INET_E_DOWNLOAD_FAILURE);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(callback.log, (std::vector<std::string>{"start", "stop failed"}));
+    context->Release();
+    EXPECT_EQ(moniker->Release(), 0u);
 }
 
 }  // namespace

@@ -186,7 +186,10 @@ TEST_F(AxClassWrapTest, DescribesTheRegisteredClass)
     int32_t value = 0;
     EXPECT_GE(wrap.GetEnumInfoList().FindEnumValue("shMid", value), 0);
     EXPECT_EQ(value, 2);
-    EXPECT_EQ(wrap.GetEnumInfoList().GetCount(), 3);
+    // A VT_I2 constant of -1 stays -1.
+    EXPECT_GE(wrap.GetEnumInfoList().FindEnumValue("sgMinus", value), 0);
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(wrap.GetEnumInfoList().GetCount(), 4);
 
     // Default value texts: "" until set, null for no such property.
     ASSERT_NE(wrap.GetDefPropValue(kTextId), nullptr);

@@ -42,6 +42,16 @@ ComTypeRow ShadeEnum()
     return row;
 }
 
+// One 16-bit constant below zero, which must stay negative when widened.
+ComTypeRow SignEnum()
+{
+    ComTypeRow row;
+    row.kind = TKIND_ENUM;
+    row.name = u"Sign";
+    row.vars = {{1, u"sgMinus", {VT_I2}, VAR_CONST, -1, VT_I2}};
+    return row;
+}
+
 ComTypeRow ControlInterface()
 {
     ComTypeRow row;
@@ -133,6 +143,13 @@ ComTypeLibTable AxTestTypeLibTable()
                                    {kControlEvents, IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}}));
     table.types.push_back(GridInterface());
     table.types.push_back(CoClass(u"AxTestGrid", kGridClsid, {{kGridInterface, IMPLTYPEFLAG_FDEFAULT}}));
+    const std::pair<const char16_t*, CLSID> hosted[] = {
+        {u"AxTestWindowless", kWindowlessClsid}, {u"AxTestWindowed", kWindowedClsid}, {u"AxTestInvisible", kInvisibleClsid}};
+    for (const auto& [name, clsid] : hosted)
+        table.types.push_back(CoClass(name, clsid,
+                                      {{kControlInterface, IMPLTYPEFLAG_FDEFAULT},
+                                       {kControlEvents, IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}}));
+    table.types.push_back(SignEnum());
     return table;
 }
 
