@@ -155,6 +155,88 @@ public:
     Cy_Grid();
     ~Cy_Grid() override;
 
+    // --- creation and the component's states (Core/Cy_Grid.cpp) ------------------------------
+    int GetObjStatusMapCount() const override;
+    _MAP_OBJSTATUS_INFO* GetObjStatusMap() const override;
+    _MAP_OBJSTATUS_INFO* FindObjStatusInfo(const char* name) const override;
+    int GetObjPseudoMapCount() const override;
+    _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const override;
+    _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
+    // The event objects of the grid's own slots by name, made when missing;
+    // other names go to the base.
+    Cy_EventObject* GetEventObject(const Cy_XString& name) override;
+
+    // Reads the attributes through the member table and then the contents
+    // (LoadContents); a failing attribute skips the contents. The CSS is
+    // applied and the loaded flag set whatever happened.
+    int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
+    // The base's first layout, the CSS, then the full reset with selection
+    // cleared.
+    int32_t OnCreated() override;
+    void OnDestroy() override;
+
+    int32_t onchange_focus(void* info) override;
+    int32_t onchange_capture(void* info) override;
+    // A new pseudo state (not mouseover) goes to the three bands.
+    int32_t onchange_pseudo(void* info) override;
+    using Cy_ContainerNcComponent::OnChangeStyleValue;
+    int32_t OnChangeStyleValue(const Cy_XString& name, const Cy_Variant& value, int flag) override;
+    // Empties the image list and marks the grid and band styles stale.
+    int32_t ClearStyleCache();
+    int OnMouseEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The message is for the grid's own canvas (not the cell editor's).
+    bool IsOwnCanvas(const Cy_Canvas* target) const { return target && target == canvas.Get(); }
+    // Nothing unless the grid is shown and not painting (paint word 201).
+    void Redraw(int kind) override;
+
+    int GetAccessibleRole(int child) override;
+    int GetAccessibleSelection(Cy_VariantArray& selection) override;
+    void GetInplaceEditorPropID(Cy_XString& out) override { out = Cy_XString(); }
+    int GetDlgCode() override { return 0x4002; }
+    int32_t GetScrollType() override;
+
+    // The first style record of a band type: head -1, summary -2, body
+    // for anything else.
+    Cy_GridStyleInfo* GetDefStyleBand(int32_t bandType);
+    int32_t GetDefWordWrap(const Cy_RawCell*) const { return 17; }
+    // The date mask of the cell editor and the mask texts.
+    static const char* GetDateMask() { return "yyyy-MM-dd"; }
+    Cy_Rect GetCellRectDraw(const Cy_Rect& cell, const Cy_Rect& part) const;
+    Cy_Rect GetAreaRect(const Cy_Rect& rect) const { return rect; }
+    Cy_Rect GetPvtRect(Cy_Rect& rect, int, int) const;
+    // The body band's first tree cell, taken at each format reset.
+    void DetectTreeCell();
+    int IsTreeGrid() const { return m_bTreeGrid; }
+    int IsCrossGrid() const { return m_bCrossGrid; }
+    int IsSuppress() const { return m_bSuppress; }
+    void DetectSuppress();
+    void ResetSuppress();
+    void ResetSuppressRow(int32_t row, int forward);
+    void PetchSuppress(int save);
+
+    // --- the operations the grid adds, in their order --------------------------------------------
+    virtual int32_t onchange_mousepush(void* info);
+    virtual int32_t onchange_mouseover(void* info);
+    virtual int32_t onchange_mousedrag(void* info);
+    virtual int32_t onchange_mousepos(void* info);
+    virtual int32_t onchange_paint(void*) { return 0; }
+    virtual int32_t onchange_reset(void* level);
+    virtual int32_t onchange_inset(void*) { return 0; }
+    virtual int32_t onchange_column(void*) { return 0; }
+    virtual int32_t onchange_select(void*) { return 0; }
+    virtual int32_t onchange_style(void*) { return 0; }
+    virtual int32_t onchange_eventfire(void*) { return 0; }
+    // Reset requests; nothing before the component is created. The styled
+    // one resolves the styles again and, at depth 1, clears the selection
+    // and the current position.
+    virtual int32_t RequestStyledReset(uint16_t code, int depth);
+    virtual int32_t RequestReset16(int depth);
+    virtual int32_t RequestReset64(int depth);
+    virtual int32_t RequestReset1(int depth);
+    virtual int32_t RequestReset4(int depth);
+
     // --- scroll arithmetic (Layout/Cy_GridScroll.cpp) -----------------------------------------
     int32_t ResetScrollMarkers(int force);
     int32_t ResetBodyCounts(int force);

@@ -54,3 +54,65 @@ TEST(CyGrid, NewGridStartValues)
     EXPECT_EQ(grid->m_nTreeCellIndex, -1);
     EXPECT_EQ(grid->IsReadonly(), 0);
 }
+
+TEST(CyGrid, StatusAndPseudoMapsHoldFiveRows)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid(new Cy_Grid);
+    EXPECT_EQ(grid->GetObjStatusMapCount(), 5);
+    EXPECT_EQ(grid->GetObjPseudoMapCount(), 5);
+    const _MAP_OBJSTATUS_INFO* status = grid->FindObjStatusInfo("mousemove");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->statusGroup, 88007);
+    EXPECT_EQ(status->statusValue, 16);
+    const _MAP_OBJPSEUDO_INFO* pseudo = grid->FindObjPseudoInfo("readonly");
+    ASSERT_NE(pseudo, nullptr);
+    EXPECT_EQ(pseudo->pseudoValue, 20);
+    EXPECT_EQ(grid->FindObjPseudoInfo("selected"), nullptr);
+}
+
+TEST(CyGrid, LosingTheFocusReleasesTheMouseAndTheDrag)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid(new Cy_Grid);
+    grid->m_wMousePushStatus.Change(Cy_Grid::kMousePushed);
+    grid->m_wMouseDragStatus.Change(17);
+    grid->focusStatus = CY_STATUS_UNFOCUSED;
+    EXPECT_EQ(grid->onchange_focus(nullptr), 0);
+    EXPECT_EQ(grid->m_wMousePushStatus.current, 70);
+    EXPECT_EQ(grid->m_wMousePushStatus.previous, 71);
+    EXPECT_EQ(grid->m_wMouseDragStatus.current, 0);
+
+    // Without a button pushed, too.
+    Cy_ObjectPtrT<Cy_Grid> idle(new Cy_Grid);
+    idle->focusStatus = CY_STATUS_UNFOCUSED;
+    EXPECT_EQ(idle->onchange_focus(nullptr), 0);
+    EXPECT_EQ(idle->m_wMousePushStatus.current, 70);
+    EXPECT_EQ(idle->m_wMouseDragStatus.current, 0);
+}
+
+TEST(CyGrid, MouseOverPseudoStateLeavesTheBandRecords)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid(new Cy_Grid);
+    grid->SetCurPseudo(17);
+    EXPECT_EQ(grid->onchange_pseudo(nullptr), 0);
+    EXPECT_EQ(grid->m_styleBody.pseudo, 0);
+    grid->SetCurPseudo(12);
+    EXPECT_EQ(grid->onchange_pseudo(nullptr), 0);
+    EXPECT_EQ(grid->m_styleBody.pseudo, 12);
+    EXPECT_EQ(grid->m_styleHeadSel.pseudo, 12);
+}
+
+TEST(CyGrid, ResetRequestsWaitForCreation)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid(new Cy_Grid);
+    EXPECT_EQ(grid->RequestReset4(1), 0);
+    EXPECT_EQ(grid->m_wResetStatus.current, 0);
+    grid->m_wStyleStatus.Change(3);
+    grid->statusFlags = CY_COMPONENT_CREATED;
+    EXPECT_EQ(grid->RequestReset4(1), 0);
+    EXPECT_EQ(grid->m_wResetStatus.current, 4);
+    EXPECT_EQ(grid->m_wStyleStatus.current, 1);
+    grid->m_current.m_nRow = 5;
+    EXPECT_EQ(grid->RequestStyledReset(4096, 1), 0);
+    EXPECT_EQ(grid->m_wResetStatus.current, 4096);
+    EXPECT_EQ(grid->m_current.m_nRow, -9);
+}
