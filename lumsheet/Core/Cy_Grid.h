@@ -216,6 +216,54 @@ public:
     void ResetSuppressRow(int32_t row, int forward);
     void PetchSuppress(int save);
 
+    // --- the format store (Core/Cy_GridFormatStore.cpp) -----------------------------------------
+    // The stored formats are the element children of the contents
+    // document's root (a copy of the definition's Formats element); the
+    // current format is the live bands and size lists built from one of
+    // them. Ids are compared without regard to case, absent counting as "".
+    //
+    // -2 for a null node; otherwise the first Formats child (any case) is
+    // copied into the contents and, when that worked, the current format
+    // built (LoadFormatInit). The copy's result.
+    int32_t LoadContents(Cy_XmlNode& node) override;
+    Cy_XmlNode GetFormatRoot() const;
+    int GetFormatCount() const;
+    Cy_XmlNode GetFormatByID(const Cy_XString& id) const;
+    Cy_XmlNode GetFormatByIdx(int index) const;
+    // -1 without a document; the count when no format has the id.
+    int GetFormatIndexByID(const Cy_XString& id) const;
+    int32_t ClearFormat();
+    // The live format as a Format element: tab, <Format id="...">, LF, the
+    // lists and bands, tab, </Format> (no LF).
+    int32_t SaveFormatCurrent(Cy_XString& out) const;
+    // A stored format as it was read, indented; -1 for the null node.
+    static int32_t SaveFormatByNode(const Cy_XmlNode& node, Cy_XString& out);
+    int32_t LoadSizes(Cy_CellSizeList* list, Cy_XmlNode& node);
+    int32_t LoadBands(Cy_CellBand* band, Cy_XmlNode& node);
+    int32_t LoadCells(Cy_CellBand*, Cy_XmlNode&) { return 0; }
+    int32_t LoadFormatByNode(Cy_XmlNode node);
+    int32_t LoadFormatByIdx(int index);
+    int32_t LoadFormatByID(const Cy_XString& id);
+    int32_t LoadFormatDefault();
+    int32_t LoadFormatInit();
+    // <Formats> LF, every stored format in order (the current one from the
+    // live objects), </Formats> LF. When no stored format is current, all
+    // of them are written as stored.
+    int32_t SaveContents(Cy_XString& out) const;
+    // Replaces the stored formats with the default one made from the bound
+    // dataset's columns and shows it.
+    int32_t CreateFormat();
+    int32_t get_formats(Cy_Variant& out);
+    // A text that does not parse is refused (0x5000003): the document, the
+    // shown format and the event stay as they were.
+    int32_t set_formats(const Cy_Variant& value);
+    int32_t get_formatid(Cy_Variant& out);
+    int32_t set_formatid(const Cy_Variant& value);
+    int32_t method_createFormat(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setFormat(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatString(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCurFormatString(const Cy_Variant* args, int argc, Cy_Variant& result);
+
     // --- the operations the grid adds, in their order --------------------------------------------
     virtual int32_t onchange_mousepush(void* info);
     virtual int32_t onchange_mouseover(void* info);
@@ -236,6 +284,16 @@ public:
     virtual int32_t RequestReset64(int depth);
     virtual int32_t RequestReset1(int depth);
     virtual int32_t RequestReset4(int depth);
+    // Format extents: the list's count, else the first band with one.
+    virtual int32_t GetFormatMaxCol(Cy_CellBand* band);
+    virtual int32_t GetFormatMaxRow(Cy_CellBand* band);
+    // Appends a format column (40 px) or row (24 px); the new count, -1
+    // without a list.
+    virtual int32_t NewFormatMaxCol(Cy_CellBand* band);
+    virtual int32_t NewFormatMaxRow(Cy_CellBand* band);
+    // Raises "onformatchanged" (bit 16 of the event-fire word meanwhile).
+    virtual int32_t FireFormatEvent(int32_t reason, int32_t index, const Cy_Variant& oldValue,
+                                    const Cy_Variant& newValue);
 
     // --- scroll arithmetic (Layout/Cy_GridScroll.cpp) -----------------------------------------
     int32_t ResetScrollMarkers(int force);
