@@ -176,9 +176,9 @@ void Cy_Grid::OnDestroy()
     m_pBind.Release();
     // The parts are told first and let go of their parent; the grid's
     // references go with the grid.
-    for (Cy_Object* part : {static_cast<Cy_Object*>(m_pColSizeList.Get()), static_cast<Cy_Object*>(m_pRowSizeList.Get()),
-                            static_cast<Cy_Object*>(m_pHeadBand.Get()), static_cast<Cy_Object*>(m_pBodyBand.Get()),
-                            static_cast<Cy_Object*>(m_pSummBand.Get()), static_cast<Cy_Object*>(m_pBandTemplate.Get())}) {
+    Cy_Object* const parts[] = {m_pColSizeList.Get(), m_pRowSizeList.Get(), m_pHeadBand.Get(),
+                                m_pBodyBand.Get(),    m_pSummBand.Get(),    m_pBandTemplate.Get()};
+    for (Cy_Object* part : parts) {
         if (part) {
             part->Destroy();
             part->SetParentObject(nullptr);

@@ -264,6 +264,64 @@ public:
     int32_t method_getFormatString(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_getCurFormatString(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    // --- bands, format rows and display rows (Core/Cy_GridPositions.cpp) ---------------------
+    // Three ways to name a place: the format (an entry of a size list), the
+    // band (a band code and a sub-row or sub-column in it) and the display
+    // (a data row, a pivot, a cell). Row codes: 0 or more body, -1 head, -2
+    // summary; column band types 0 body, -4 left, -8 right; pivot band
+    // codes 0 body, -1 left, -2 right.
+    Cy_CellBand* GetBand(int32_t row) const;
+    Cy_CellBand* GetBand(const Cy_XString& name) const;
+    Cy_CellBand* GetBandFromType(int32_t bandCode) const;
+    Cy_CellBand* GetBandValid() const;
+    int32_t GetBandType(int32_t row) const;
+    int32_t GetBandType(const Cy_XString& name) const;
+    int32_t GetBandTypePvt(int32_t pivotBand) const;
+    int32_t GetBandRow(int32_t bandCode) const;
+    int32_t GetBandRow(const Cy_CellBand* band) const;
+    int32_t GetBandRow(const Cy_XString& name) const;
+    int32_t GetBandPvt(int32_t colBandType) const;
+    int32_t GetBandTypeFormatRow(int32_t formatRow) const;
+    int32_t GetBandTypeFormatCol(int32_t formatCol) const;
+    int32_t GetBandPvtFormatCol(int32_t formatCol) const;
+    int32_t FmtRow2SubRow(int32_t formatRow) const;
+    int32_t FmtCol2PvtCol(int32_t formatCol) const;
+    int32_t SubRow2FmtRow(int32_t row, int32_t subRow) const;
+    int32_t PvtCol2FmtCol(int32_t pivotBand, int32_t subCol) const;
+    int32_t GetBandFmtRow(int32_t row, int end) const;
+    int32_t GetBandFmtCol(int32_t pivotBand, int end) const;
+    int32_t GetBandRowCount(int32_t row) const;
+    int32_t GetBandColCount(int32_t colBandType) const;
+    Cy_RawCell* GetCell(int32_t cellIndex, int32_t row, int32_t pivot, int32_t unused = 0) const;
+    int32_t GetRowFixSizeLT() const;
+    int32_t GetRowFixSizeRB() const;
+    int32_t GetColFixSizeLT() const;
+    int32_t GetColFixSizeRB() const;
+    int32_t GetHideWidth() const;
+    int32_t GetHideHeight() const;
+    // Display rows and the bound dataset's rows.
+    int32_t GetRealRow(int32_t row) const;
+    int32_t GetRealRowCount() const;
+    int32_t GetRealPvt(int32_t pivot) const { return pivot; }
+    int32_t GetRealPvtCount() const;
+    int32_t GetSelectPvtCount() const { return m_nSelectCount > 0 ? 1 : 0; }
+    int32_t GetRowLevel(int32_t row) const;
+    int32_t GetPvtLevel(int32_t) const { return 0; }
+    // The display row of a bound-dataset row, -1 outside or unbound; the
+    // predicate answers 2 for a row not shown, 1 shown, 0 otherwise.
+    int32_t GetDispRow(int32_t raw) const;
+    int32_t IsDispRow(int32_t raw) const;
+    int IsTreeChildRow(int32_t row) const { return row >= 0 && GetRowLevel(row) > 0 ? 1 : 0; }
+    int IsTreeRootRow(int32_t row) const { return row >= 0 && !IsTreeChildRow(row) ? 1 : 0; }
+    static int IsValidRow(int32_t row) { return row >= -2 ? 1 : 0; }
+    // The keys rows and pivots sort by in display order, and back.
+    int32_t RowToDispKey(int32_t row) const;
+    int32_t DispKeyToRow(int32_t key) const;
+    int32_t PvtToDispKey(int32_t pivot) const;
+    int32_t DispKeyToPvt(int32_t key) const;
+    // A summary sub-row as a format row; other rows pass unchanged.
+    int32_t SummSubRowToFmtRow(int32_t row, int32_t subRow) const;
+
     // --- the operations the grid adds, in their order --------------------------------------------
     virtual int32_t onchange_mousepush(void* info);
     virtual int32_t onchange_mouseover(void* info);
