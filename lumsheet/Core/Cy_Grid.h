@@ -322,6 +322,50 @@ public:
     // A summary sub-row as a format row; other rows pass unchanged.
     int32_t SummSubRowToFmtRow(int32_t row, int32_t subRow) const;
 
+    // --- the dataset binding (Core/Cy_GridBind.cpp) --------------------------------------------
+    // The holder m_pBind keeps the `binddataset` text and the bound dataset;
+    // TakeBinding makes the grid follow it: the filtered views, a new
+    // expression dataset, the grid's own bind and expression records (the
+    // record of binds registers the grid on the dataset's events through
+    // SetBindDataset, and takes it off the one bound before).
+    int GetBindDatasetType() override { return 16; }
+    Cy_Object* GetBindDataset() override;
+    // Registers the eight handlers before the script handlers, first taking
+    // them off a dataset registered before, so a dataset the grid left
+    // never calls it again. -1 for no dataset.
+    int32_t SetBindDataset(Cy_Object* dataset) override;
+    // Takes the grid's handlers off the dataset's event objects that exist;
+    // -1 for no dataset.
+    int32_t DelBindDataset(Cy_Object* dataset) override;
+    int SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
+    int SetBindPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
+    Cy_BindItem* GetBindPropInfo(Cy_BindExprProperty* holder) override;
+    int GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
+    int SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
+    int SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
+    Cy_ExprItem* GetExprPropInfo(Cy_BindExprProperty* holder) override;
+    int GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
+    int32_t OnResetBindPropInfo() override;
+    int32_t OnResetExprPropInfo() override;
+    // Each adds its bit to the dataset word and runs onchange_dataset; the
+    // two "can" handlers answer 1 (never a veto).
+    int32_t OnLoad(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnLoadStarted(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t CanColumnChange(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnColumnChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t CanRowPosChange(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnRowPosChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnRowsetChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnValueChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t TakeBinding();
+    // The edit and display types a cell has by default, from the type of
+    // the column its text is bound to ("text" when unbound); 0 without a
+    // cell.
+    int32_t GetDefEditType(Cy_Cell* cell);
+    int32_t GetDefDispType(Cy_Cell* cell);
+    int32_t get_binddataset(Cy_Variant& out);
+    int32_t set_binddataset(const Cy_Variant& value);
+
     // --- the operations the grid adds, in their order --------------------------------------------
     virtual int32_t onchange_mousepush(void* info);
     virtual int32_t onchange_mouseover(void* info);
@@ -330,6 +374,9 @@ public:
     virtual int32_t onchange_paint(void*) { return 0; }
     virtual int32_t onchange_reset(void* level);
     virtual int32_t onchange_inset(void*) { return 0; }
+    // Acts on the dataset word the handlers set, then leaves it 0 with the
+    // value acted on as its previous value.
+    virtual int32_t onchange_dataset(void* info);
     virtual int32_t onchange_column(void*) { return 0; }
     virtual int32_t onchange_select(void*) { return 0; }
     virtual int32_t onchange_style(void*) { return 0; }
@@ -350,6 +397,12 @@ public:
     virtual int32_t NewFormatMaxCol(Cy_CellBand* band);
     virtual int32_t NewFormatMaxRow(Cy_CellBand* band);
     // Raises "onformatchanged" (bit 16 of the event-fire word meanwhile).
+    // The bound column of a bind-expression property: index (-1), id
+    // (empty), type (0) and declared size (0) when unbound.
+    virtual Cy_XString GetBindColumnID(Cy_BindExprProperty* holder);
+    virtual int32_t GetBindColumnIdx(Cy_BindExprProperty* holder);
+    virtual int32_t GetBindColumnType(Cy_BindExprProperty* holder);
+    virtual int32_t GetBindColumnSize(Cy_BindExprProperty* holder);
     virtual int32_t FireFormatEvent(int32_t reason, int32_t index, const Cy_Variant& oldValue,
                                     const Cy_Variant& newValue);
 
@@ -726,4 +779,7 @@ public:
     Cy_ObjectPtrT<Cy_ExprDataset> m_pExprDataset;
     Cy_ExprInfo m_exprInfo;
     int32_t m_nDrawFlags = 0;
+    // The dataset the grid's handlers are registered on (the base's list
+    // of bound datasets keeps it alive until they are taken off).
+    Cy_Dataset* m_pHookedDataset = nullptr;
 };
