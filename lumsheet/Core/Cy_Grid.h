@@ -36,6 +36,7 @@
 #include "lumcore/PlatformLib/Component/Cy_ExprInfo.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include "lumbase/object/Cy_EventObject.h"
@@ -366,6 +367,80 @@ public:
     int32_t get_binddataset(Cy_Variant& out);
     int32_t set_binddataset(const Cy_Variant& value);
 
+    // --- the property set (Core/Cy_GridProperties.cpp; the generic
+    // accessors in Core/Cy_GridAccessors_p.h) -----------------------------------------------------
+    // What a change of a property asks for: nothing, a redraw of that
+    // level, a re-layout or a format reset of that level once the grid is
+    // laid out.
+    enum PropEffect : int {
+        kStored,
+        kRedraw1,
+        kRedraw4,
+        kLayout1,
+        kLayout5,
+        kLayout6,
+        kFormat1,
+        kClearFillStep,  // the fill-area step of the layout runs again, redraw 1
+    };
+    void ApplyEffect(int effect);
+    // Keyword values kept as numbers: an unknown keyword stores Fallback;
+    // the getter answers the keyword of the number ("" for none).
+    template <auto Field, const Cy_StyleEnumInfo& Table, int32_t Fallback, int Effect>
+    int32_t GetKeyword(Cy_Variant& out) const;
+    template <auto Field, const Cy_StyleEnumInfo& Table, int32_t Fallback, int Effect>
+    int32_t SetKeyword(const Cy_Variant& value);
+    // Keyword values kept as objects: an unknown keyword is refused with
+    // 0x5000003 and the value kept.
+    template <auto Field, int Effect>
+    int32_t GetKeywordObject(Cy_Variant& out) const;
+    template <auto Field, int Effect>
+    int32_t SetKeywordObject(const Cy_Variant& value);
+    template <auto Field, int Effect>
+    int32_t GetBool(Cy_Variant& out) const;
+    template <auto Field, int Effect>
+    int32_t SetBool(const Cy_Variant& value);
+    template <auto Field, int Effect>
+    int32_t GetInt(Cy_Variant& out) const;
+    template <auto Field, int Effect>
+    int32_t SetInt(const Cy_Variant& value);
+    template <auto Field, int Effect>
+    int32_t GetText(Cy_Variant& out) const;
+    template <auto Field, int Effect>
+    int32_t SetText(const Cy_Variant& value);
+    // The objects and counts scripts only read.
+    template <auto Field>
+    int32_t GetObjectOf(Cy_Variant& out) const;
+    int32_t get_head(Cy_Variant& out) const;
+    int32_t get_body(Cy_Variant& out) const;
+    int32_t get_summ(Cy_Variant& out) const;
+    int32_t get_Band(Cy_Variant& out) const;
+    // The cell editor's controls come with the editor: none yet.
+    int32_t get_control(Cy_Variant& out) const;
+    int32_t get_pagerowcount(Cy_Variant& out) const;
+    int32_t get_locale(Cy_Variant& out) const;
+    int32_t set_locale(const Cy_Variant& value);
+    void GetLocaleString(Cy_XString& out) override;
+    int32_t get_scrollbars(Cy_Variant& out) const;
+    int32_t set_scrollbars(const Cy_Variant& value);
+    int32_t set_scrollpixel(const Cy_Variant& value);
+    int32_t set_readonly(const Cy_Variant& value);
+    int32_t set_autoenter(const Cy_Variant& value);
+    int32_t set_autoupdatetype(const Cy_Variant& value);
+    int32_t set_selecttype(const Cy_Variant& value);
+    int32_t set_autofittype(const Cy_Variant& value);
+    int32_t set_autosizingtype(const Cy_Variant& value);
+    int32_t set_nodataimage(const Cy_Variant& value);
+    int32_t set_treeusebutton(const Cy_Variant& value);
+    int32_t set_treeinitstatus(const Cy_Variant& value);
+    int32_t set_treeusestatbind(const Cy_Variant& value);
+    int32_t set_dragscrolltype(const Cy_Variant& value);
+    int32_t get_dragscrolltype(Cy_Variant& out) const;
+    int32_t get_userdata(Cy_Variant& out) const;
+    int32_t set_userdata(const Cy_Variant& value);
+    // The event rows: the grid's event object of that name, made on first
+    // read.
+    int32_t get_event(const char* name, Cy_Variant& out);
+
     // --- the operations the grid adds, in their order --------------------------------------------
     virtual int32_t onchange_mousepush(void* info);
     virtual int32_t onchange_mouseover(void* info);
@@ -381,6 +456,14 @@ public:
     virtual int32_t onchange_select(void*) { return 0; }
     virtual int32_t onchange_style(void*) { return 0; }
     virtual int32_t onchange_eventfire(void*) { return 0; }
+    // The style-valued properties: a null value empties one; any other
+    // goes into its value object, made for the grid on first use; then the
+    // grid and band styles are resolved again and the grid redraws.
+#define CY_GRID_DECLARE_STYLE_ACCESSORS(Name, name) \
+    virtual int32_t get_##name(Cy_Variant& out);    \
+    virtual int32_t set_##name(const Cy_Variant& value);
+    CY_GRID_STYLE_PROPERTIES(CY_GRID_DECLARE_STYLE_ACCESSORS)
+#undef CY_GRID_DECLARE_STYLE_ACCESSORS
     // Reset requests; nothing before the component is created. The styled
     // one resolves the styles again and, at depth 1, clears the selection
     // and the current position.
