@@ -440,6 +440,12 @@ public:
     // The event rows: the grid's event object of that name, made on first
     // read.
     int32_t get_event(const char* name, Cy_Variant& out);
+    // The selection's start and end arrays, made on first read; a field of
+    // the current position.
+    int32_t ReadArray(Cy_ObjectPtrT<Cy_VariantArrayObject>& slot, Cy_Variant& out);
+    int32_t ReadCurrent(const int32_t& value, Cy_Variant& out);
+    // The natives that do nothing: 0, the result untouched.
+    int32_t method_nothing(const Cy_Variant* args, int argc, Cy_Variant& result);
 
     // --- the operations the grid adds, in their order --------------------------------------------
     virtual int32_t onchange_mousepush(void* info);
