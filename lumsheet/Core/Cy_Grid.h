@@ -447,6 +447,33 @@ public:
     // The natives that do nothing: 0, the result untouched.
     int32_t method_nothing(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    // --- cell values, types and masks (Core/Cy_GridValues.cpp) ------------------------------
+    // Each takes a display row (body 0 or more, head -1, summary -2), which
+    // becomes the bound dataset's row first, and answers the neutral value
+    // of its kind for no cell. "real" asks for the stored value instead of
+    // the shown one.
+    //
+    // The cell's effective values refreshed for the row; the same cell.
+    Cy_RawCell* GetEditCell(Cy_Cell* cell, int32_t row, int32_t pivot, int withStyle);
+    // text; on a row of level above 0 subsumtext; then the expression
+    // (never in design mode).
+    Cy_Variant GetCellValue(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetCellValue(Cy_Variant& out, Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    Cy_XString GetCellMask(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetCellCheck(Cy_Cell* cell, int32_t row, int32_t pivot, int real, int datasetRow);
+    int32_t GetCellDispType(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetCellEditType(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetCellBandType(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetCellCursor(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    // The combo cell's data text for its current value (GetEditCell first).
+    Cy_XString GetComboText(Cy_RawCell* cell, int32_t row, int32_t pivot);
+    int32_t GetDefAlign(Cy_Cell* cell, int32_t row, int32_t pivot);
+    int32_t GetDefBodyAlign() const;
+    int32_t GetTreeStatus(Cy_RawCell* cell, int32_t row);
+    int GetCellLocaleString(Cy_RawCell* cell, Cy_XString& out);
+    // The contents editor's grid (bit 1 of the creation status).
+    int IsDesignMode() const { return (statusFlags & 1) != 0; }
+
     // --- the operations the grid adds, in their order --------------------------------------------
     virtual int32_t onchange_mousepush(void* info);
     virtual int32_t onchange_mouseover(void* info);
