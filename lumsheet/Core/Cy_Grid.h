@@ -55,6 +55,7 @@ class Cy_ExprDataset;
 class Cy_FilteredDataset;
 class Cy_InfoFilterDataset;
 class Cy_Picture;
+class Cy_ScrollEventInfo;
 class Cy_VariantArrayObject;
 
 // One change word and the value it had before its last change.
@@ -73,6 +74,19 @@ struct Cy_GridStatus {
     void Clear(uint16_t bits) { Change(static_cast<uint16_t>(current & ~bits)); }
     bool Has(uint16_t bits) const { return (current & bits) != 0; }
     bool Changed() const { return current != previous; }
+};
+
+// What the drawing code fills for a cell of a run of suppressed values:
+// the suppression value (0 none), the cell's `suppressalign` (bit 1 first,
+// 2 middle, 4 last), whether the neighbours show the same value, and the
+// cell's index and the middle index of its vertical and horizontal run.
+struct Cy_GridSuppInfo {
+    int32_t value = 0;
+    int32_t align = 0;
+    int32_t sameAbove = 0, sameBelow = 0;
+    int32_t samePrev = 0, sameNext = 0;
+    int32_t vIndex = 0, hIndex = 0;
+    int32_t vMiddle = 0, hMiddle = 0;
 };
 
 // The grid's 31 event slots, in their order: member m_evt<Name>, script
@@ -216,6 +230,14 @@ public:
     void ResetSuppress();
     void ResetSuppressRow(int32_t row, int forward);
     void PetchSuppress(int save);
+    // Whether a cell of a suppression run shows its text.
+    static bool IsSuppTextShown(const Cy_GridSuppInfo& info);
+    // Before the first layout no bar is needed; afterwards the checks run
+    // and the flags end cleared (the grid lays its bars out itself).
+    int32_t CheckNScroll(Cy_Rect& client, Cy_ScrollEventInfo& horizontal, Cy_ScrollEventInfo& vertical) override;
+    // Once created: the styles become stale, the bands take the style
+    // sheets, and the grid redraws.
+    int32_t OnApplyCSSObject() override;
 
     // --- the format store (Core/Cy_GridFormatStore.cpp) -----------------------------------------
     // The stored formats are the element children of the contents
