@@ -87,6 +87,12 @@ TEST(CyGrid, LosingTheFocusReleasesTheMouseAndTheDrag)
     EXPECT_EQ(idle->onchange_focus(nullptr), 0);
     EXPECT_EQ(idle->m_wMousePushStatus.current, 70);
     EXPECT_EQ(idle->m_wMouseDragStatus.current, 0);
+
+    // Gaining it makes an unset current cell and column the first.
+    idle->focusStatus = CY_STATUS_FOCUSED;
+    EXPECT_EQ(idle->onchange_focus(nullptr), 0);
+    EXPECT_EQ(idle->m_current.m_nCell, 0);
+    EXPECT_EQ(idle->m_current.m_nCol, 0);
 }
 
 TEST(CyGrid, MouseOverPseudoStateLeavesTheBandRecords)
