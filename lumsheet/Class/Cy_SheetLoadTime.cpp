@@ -1,10 +1,11 @@
 // The grid library's load-time list (Cy_SheetLoadTime.h): the class objects
-// of the format cell and band, then the event infos', in the order of the
-// grid's event table. Unload runs the
-// list backwards, emptying each slot before its reference goes.
+// of the grid, the format cell and the band, then the event infos', in the
+// order of the grid's event table. Unload runs the list backwards, emptying
+// each slot before its reference goes.
 #include "lumsheet/Class/Cy_SheetLoadTime.h"
 
 #include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/Core/Cy_Grid.h"
 #include "lumsheet/Format/Cy_CellBand.h"
 #include "lumwidgets/Framework/Cy_LoadTimeInit.h"
 
@@ -14,6 +15,7 @@ namespace {
     Cy_WidgetLoadStep { &Cy_WidgetLoadTime::BuildClassObject<Class>, &Cy_WidgetLoadTime::ReleaseClassObject<Class> }
 
 constexpr Cy_WidgetLoadStep kLoadSteps[] = {
+    CY_SHEET_CLASS_STEP(Cy_Grid),
     CY_SHEET_CLASS_STEP(Cy_Cell),
     CY_SHEET_CLASS_STEP(Cy_CellBand),
     CY_SHEET_CLASS_STEP(Cy_GridMouseEventInfo),

@@ -1,0 +1,923 @@
+// Cy_Grid: the grid component. It shows the rows of a bound dataset through
+// a format (head, body and summary bands of cells with column and row size
+// lists), keeps a store of named formats in its Formats contents, follows
+// its dataset through eight native handlers and lays its rows out on
+// six run-time size tables.
+//
+// Work is asked for through change words: a pair (current, previous) of 16
+// bits. A change copies the current word into the previous one, stores the
+// new value and calls the word's handler, which compares the two:
+//
+//   mouse push 70 / mouse over 81 / mouse drag 0 / mouse position 0 /
+//   paint 201 / reset 0 / layout steps 0 / dataset 0 / column 0 /
+//   select 0 / style 0 / event fire 0          (start values, in order)
+//
+// The reset requests write a reset code into the reset word and run
+// onchange_reset; they do nothing before the component is created.
+//
+// The class is split by area: Core/Cy_Grid.cpp (class, creation, change
+// words), Core/Cy_GridFormatStore.cpp, Core/Cy_GridPositions.cpp,
+// Core/Cy_GridBind.cpp, Core/Cy_GridProperties.cpp, Core/Cy_GridValues.cpp,
+// Class/Cy_GridMembers.cpp (the script rows), and Layout/ (scroll
+// arithmetic, scroll setters, fitting, geometry).
+#pragma once
+
+#include "lumsheet/Format/Cy_Cell.h"
+#include "lumsheet/Format/Cy_CellAutoSizeSet.h"
+#include "lumsheet/Format/Cy_CellBand.h"
+#include "lumsheet/Format/Cy_CellLongArray.h"
+#include "lumsheet/Format/Cy_CellSizeList.h"
+#include "lumsheet/Style/Cy_GridStyleInfo.h"
+
+#include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
+
+#include "lumcore/PlatformLib/Component/Cy_BindInfo.h"
+#include "lumcore/PlatformLib/Component/Cy_ExprInfo.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Cy_Bind;
+class Cy_Dataset;
+class Cy_Enum;
+class Cy_ExprDataset;
+class Cy_FilteredDataset;
+class Cy_InfoFilterDataset;
+class Cy_Picture;
+class Cy_ScrollEventInfo;
+class Cy_VariantArrayObject;
+
+// One change word and the value it had before its last change.
+struct Cy_GridStatus {
+    uint16_t current = 0;
+    uint16_t previous = 0;
+
+    constexpr Cy_GridStatus() = default;
+    constexpr explicit Cy_GridStatus(uint16_t start) : current(start), previous(start) {}
+    void Change(uint16_t value)
+    {
+        previous = current;
+        current = value;
+    }
+    void Set(uint16_t bits) { Change(static_cast<uint16_t>(current | bits)); }
+    void Clear(uint16_t bits) { Change(static_cast<uint16_t>(current & ~bits)); }
+    bool Has(uint16_t bits) const { return (current & bits) != 0; }
+    bool Changed() const { return current != previous; }
+};
+
+// What the drawing code fills for a cell of a run of suppressed values:
+// the suppression value (0 none), the cell's `suppressalign` (bit 1 first,
+// 2 middle, 4 last), whether the neighbours show the same value, and the
+// cell's index and the middle index of its vertical and horizontal run.
+struct Cy_GridSuppInfo {
+    int32_t value = 0;
+    int32_t align = 0;
+    int32_t sameAbove = 0, sameBelow = 0;
+    int32_t samePrev = 0, sameNext = 0;
+    int32_t vIndex = 0, hIndex = 0;
+    int32_t vMiddle = 0, hMiddle = 0;
+};
+
+// The grid's 31 event slots, in their order: member m_evt<Name>, script
+// name "<name>".
+#define CY_GRID_EVENTS(X)                                                                                         \
+    X(OnHScroll, "onhscroll") X(OnVScroll, "onvscroll") X(OnVScrollLastOver, "onvscrolllastover")                \
+    X(OnVTrackLast, "onvtracklast") X(OnSelectChanged, "onselectchanged")                                      \
+    X(OnSubSelectChanged, "onsubselectchanged") X(OnColResizing, "oncolresizing")                              \
+    X(OnRowResizing, "onrowresizing") X(OnFormatChanged, "onformatchanged") X(OnColResized, "oncolresized")    \
+    X(OnRowResized, "onrowresized") X(OnCellClick, "oncellclick") X(OnHeadClick, "onheadclick")                \
+    X(OnSummClick, "onsummclick") X(OnCellDblClick, "oncelldblclick") X(OnHeadDblClick, "onheaddblclick")      \
+    X(OnSummDblClick, "onsummdblclick") X(OnNoDataAreaClick, "onnodataareaclick")                              \
+    X(OnNoDataAreaDblClick, "onnodataareadblclick") X(OnEnterEdit, "onenteredit")                              \
+    X(OnEnterDown, "onenterdown") X(OnDropDown, "ondropdown") X(OnCloseUp, "oncloseup")                        \
+    X(OnExpandDown, "onexpanddown") X(OnExpandUp, "onexpandup") X(CanCharChange, "cancharchange")              \
+    X(OnChar, "onchar") X(OnTextChange, "ontextchange") X(OnTextChanged, "ontextchanged")                      \
+    X(CanTreeStatusChange, "cantreestatuschange") X(OnTreeStatusChanged, "ontreestatuschanged")
+
+// The 13 style-valued properties, in their order: member m_style<Name>,
+// property "<name>".
+#define CY_GRID_STYLE_PROPERTIES(X)                                                                            \
+    X(TreeOpenButtonImage, treeopenbuttonimage) X(TreeCloseButtonImage, treeclosebuttonimage)                  \
+    X(TreeCollapseImage, treecollapseimage) X(TreeExpandImage, treeexpandimage)                                \
+    X(TreeItemImage, treeitemimage) X(TreeLineDirect, treelinedirect) X(TreeLineType, treelinetype)             \
+    X(SelectPointImage, selectpointimage) X(Line, line) X(LineType, linetype) X(SelectLine, selectline)        \
+    X(SelectLineType, selectlinetype) X(TreeItemMargin, treeitemmargin)
+
+class Cy_Grid : public Cy_ContainerNcComponent {
+    CY_DECLARE_WIDGET_CLASS(Cy_Grid, Cy_ClassObject)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    // Values of the change words.
+    enum : uint16_t {
+        kMouseReleased = 70,
+        kMousePushed = 71,
+        kMouseOver = 80,
+        kMouseOutside = 81,
+        kPainting = 200,
+        kPainted = 201,
+    };
+    // Reset codes of the reset word.
+    enum : uint16_t {
+        kResetLayout = 1,
+        kResetFormat = 4,
+        kResetBind = 16,
+        kResetTree = 64,
+        kResetScrollPixel = 256,
+        kResetAll = 4096,
+    };
+    // Bits of the dataset word.
+    enum : uint16_t {
+        kDatasetLoad = 1,
+        kDatasetColumn = 16,
+        kDatasetRowPos = 32,
+        kDatasetRowset = 64,
+        kDatasetValue = 128,
+        kDatasetLoadStart = 256,
+    };
+    // Bits of the style word: the grid record and the band records are
+    // resolved.
+    enum : uint16_t { kGridStyleResolved = 1, kBandStyleResolved = 2 };
+    // Bits of the scroll-end flags (m_nHiddenFlags).
+    enum : int32_t { kHEnd = 1, kVEnd = 2, kHLimit = 4, kVLimit = 8 };
+    // Position codes: rows (body 0 or more, head -1, summary -2), pivots
+    // (body 0 or more, left -1, right -2), band types, and "not set".
+    enum : int32_t {
+        kRowHead = -1,
+        kRowSumm = -2,
+        kNoRow = -9,
+        kPivotLeft = -1,
+        kPivotRight = -2,
+        kNoPivot = -9,
+        kBandBody = 0,
+        kBandHead = -1,
+        kBandSumm = -2,
+        kBandLeft = -4,
+        kBandRight = -8,
+        kNoBand = -99,
+    };
+
+    Cy_Grid();
+    ~Cy_Grid() override;
+
+    // --- creation and the component's states (Core/Cy_Grid.cpp) ------------------------------
+    int GetObjStatusMapCount() const override;
+    _MAP_OBJSTATUS_INFO* GetObjStatusMap() const override;
+    _MAP_OBJSTATUS_INFO* FindObjStatusInfo(const char* name) const override;
+    int GetObjPseudoMapCount() const override;
+    _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const override;
+    _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
+    // The event objects of the grid's own slots by name, made when missing;
+    // other names go to the base.
+    Cy_EventObject* GetEventObject(const Cy_XString& name) override;
+
+    // Reads the attributes through the member table and then the contents
+    // (LoadContents); a failing attribute skips the contents. The CSS is
+    // applied and the loaded flag set whatever happened.
+    int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
+    // The base's first layout, the CSS, then the full reset with selection
+    // cleared.
+    int32_t OnCreated() override;
+    void OnDestroy() override;
+
+    int32_t onchange_focus(void* info) override;
+    int32_t onchange_capture(void* info) override;
+    // A new pseudo state (not mouseover) goes to the three bands.
+    int32_t onchange_pseudo(void* info) override;
+    using Cy_ContainerNcComponent::OnChangeStyleValue;
+    int32_t OnChangeStyleValue(const Cy_XString& name, const Cy_Variant& value, int flag) override;
+    // Empties the image list and marks the grid and band styles stale.
+    int32_t ClearStyleCache();
+    int OnMouseEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The message is for the grid's own canvas (not the cell editor's).
+    bool IsOwnCanvas(const Cy_Canvas* target) const { return target && target == canvas.Get(); }
+    // Nothing unless the grid is shown and not painting (paint word 201).
+    void Redraw(int kind) override;
+
+    int GetAccessibleRole(int child) override;
+    int GetAccessibleSelection(Cy_VariantArray& selection) override;
+    void GetInplaceEditorPropID(Cy_XString& out) override { out = Cy_XString(); }
+    int GetDlgCode() override { return 0x4002; }
+    int32_t GetScrollType() override;
+
+    // The first style record of a band type: head -1, summary -2, body
+    // for anything else.
+    Cy_GridStyleInfo* GetDefStyleBand(int32_t bandType);
+    int32_t GetDefWordWrap(const Cy_RawCell*) const { return 17; }
+    // The date mask of the cell editor and the mask texts.
+    static const char* GetDateMask() { return "yyyy-MM-dd"; }
+    Cy_Rect GetCellRectDraw(const Cy_Rect& cell, const Cy_Rect& part) const;
+    Cy_Rect GetAreaRect(const Cy_Rect& rect) const { return rect; }
+    Cy_Rect GetPvtRect(Cy_Rect& rect, int, int) const;
+    // The body band's first tree cell, taken at each format reset.
+    void DetectTreeCell();
+    int IsTreeGrid() const { return m_bTreeGrid; }
+    int IsCrossGrid() const { return m_bCrossGrid; }
+    int IsSuppress() const { return m_bSuppress; }
+    void DetectSuppress();
+    void ResetSuppress();
+    void ResetSuppressRow(int32_t row, int forward);
+    void PetchSuppress(int save);
+    // Whether a cell of a suppression run shows its text.
+    static bool IsSuppTextShown(const Cy_GridSuppInfo& info);
+    // Before the first layout no bar is needed; afterwards the checks run
+    // and the flags end cleared (the grid lays its bars out itself).
+    int32_t CheckNScroll(Cy_Rect& client, Cy_ScrollEventInfo& horizontal, Cy_ScrollEventInfo& vertical) override;
+    // Once created: the styles become stale, the bands take the style
+    // sheets, and the grid redraws.
+    int32_t OnApplyCSSObject() override;
+
+    // --- the format store (Core/Cy_GridFormatStore.cpp) -----------------------------------------
+    // The stored formats are the element children of the contents
+    // document's root (a copy of the definition's Formats element); the
+    // current format is the live bands and size lists built from one of
+    // them. Ids are compared without regard to case, absent counting as "".
+    //
+    // -2 for a null node; otherwise the first Formats child (any case) is
+    // copied into the contents and, when that worked, the current format
+    // built (LoadFormatInit). The copy's result.
+    int32_t LoadContents(Cy_XmlNode& node) override;
+    Cy_XmlNode GetFormatRoot() const;
+    int GetFormatCount() const;
+    Cy_XmlNode GetFormatByID(const Cy_XString& id) const;
+    Cy_XmlNode GetFormatByIdx(int index) const;
+    // -1 without a document; the count when no format has the id.
+    int GetFormatIndexByID(const Cy_XString& id) const;
+    int32_t ClearFormat();
+    // The live format as a Format element: tab, <Format id="...">, LF, the
+    // lists and bands, tab, </Format> (no LF).
+    int32_t SaveFormatCurrent(Cy_XString& out) const;
+    // A stored format as it was read, indented; -1 for the null node.
+    static int32_t SaveFormatByNode(const Cy_XmlNode& node, Cy_XString& out);
+    int32_t LoadSizes(Cy_CellSizeList* list, Cy_XmlNode& node);
+    int32_t LoadBands(Cy_CellBand* band, Cy_XmlNode& node);
+    int32_t LoadCells(Cy_CellBand*, Cy_XmlNode&) { return 0; }
+    int32_t LoadFormatByNode(Cy_XmlNode node);
+    int32_t LoadFormatByIdx(int index);
+    int32_t LoadFormatByID(const Cy_XString& id);
+    int32_t LoadFormatDefault();
+    int32_t LoadFormatInit();
+    // <Formats> LF, every stored format in order (the current one from the
+    // live objects), </Formats> LF. When no stored format is current, all
+    // of them are written as stored.
+    int32_t SaveContents(Cy_XString& out) const;
+    // Replaces the stored formats with the default one made from the bound
+    // dataset's columns and shows it.
+    int32_t CreateFormat();
+    int32_t get_formats(Cy_Variant& out);
+    // A text that does not parse is refused (0x5000003): the document, the
+    // shown format and the event stay as they were.
+    int32_t set_formats(const Cy_Variant& value);
+    int32_t get_formatid(Cy_Variant& out);
+    int32_t set_formatid(const Cy_Variant& value);
+    int32_t method_createFormat(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setFormat(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatString(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCurFormatString(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // --- bands, format rows and display rows (Core/Cy_GridPositions.cpp) ---------------------
+    // Three ways to name a place: the format (an entry of a size list), the
+    // band (a band code and a sub-row or sub-column in it) and the display
+    // (a data row, a pivot, a cell). Row codes: 0 or more body, -1 head, -2
+    // summary; column band types 0 body, -4 left, -8 right; pivot band
+    // codes 0 body, -1 left, -2 right.
+    Cy_CellBand* GetBand(int32_t row) const;
+    Cy_CellBand* GetBand(const Cy_XString& name) const;
+    Cy_CellBand* GetBandFromType(int32_t bandCode) const;
+    Cy_CellBand* GetBandValid() const;
+    int32_t GetBandType(int32_t row) const;
+    int32_t GetBandType(const Cy_XString& name) const;
+    int32_t GetBandTypePvt(int32_t pivotBand) const;
+    int32_t GetBandRow(int32_t bandCode) const;
+    int32_t GetBandRow(const Cy_CellBand* band) const;
+    int32_t GetBandRow(const Cy_XString& name) const;
+    int32_t GetBandPvt(int32_t colBandType) const;
+    int32_t GetBandTypeFormatRow(int32_t formatRow) const;
+    int32_t GetBandTypeFormatCol(int32_t formatCol) const;
+    int32_t GetBandPvtFormatCol(int32_t formatCol) const;
+    int32_t FmtRow2SubRow(int32_t formatRow) const;
+    int32_t FmtCol2PvtCol(int32_t formatCol) const;
+    int32_t SubRow2FmtRow(int32_t row, int32_t subRow) const;
+    int32_t PvtCol2FmtCol(int32_t pivotBand, int32_t subCol) const;
+    int32_t GetBandFmtRow(int32_t row, int end) const;
+    int32_t GetBandFmtCol(int32_t pivotBand, int end) const;
+    int32_t GetBandRowCount(int32_t row) const;
+    int32_t GetBandColCount(int32_t colBandType) const;
+    Cy_RawCell* GetCell(int32_t cellIndex, int32_t row, int32_t pivot, int32_t unused = 0) const;
+    int32_t GetRowFixSizeLT() const;
+    int32_t GetRowFixSizeRB() const;
+    int32_t GetColFixSizeLT() const;
+    int32_t GetColFixSizeRB() const;
+    int32_t GetHideWidth() const;
+    int32_t GetHideHeight() const;
+    // Display rows and the bound dataset's rows.
+    int32_t GetRealRow(int32_t row) const;
+    int32_t GetRealRowCount() const;
+    int32_t GetRealPvt(int32_t pivot) const { return pivot; }
+    int32_t GetRealPvtCount() const;
+    int32_t GetSelectPvtCount() const { return m_nSelectCount > 0 ? 1 : 0; }
+    int32_t GetRowLevel(int32_t row) const;
+    int32_t GetPvtLevel(int32_t) const { return 0; }
+    // The display row of a bound-dataset row, -1 outside or unbound; the
+    // predicate answers 2 for a row not shown, 1 shown, 0 otherwise.
+    int32_t GetDispRow(int32_t raw) const;
+    int32_t IsDispRow(int32_t raw) const;
+    int IsTreeChildRow(int32_t row) const { return row >= 0 && GetRowLevel(row) > 0 ? 1 : 0; }
+    int IsTreeRootRow(int32_t row) const { return row >= 0 && !IsTreeChildRow(row) ? 1 : 0; }
+    static int IsValidRow(int32_t row) { return row >= -2 ? 1 : 0; }
+    // The keys rows and pivots sort by in display order, and back.
+    int32_t RowToDispKey(int32_t row) const;
+    int32_t DispKeyToRow(int32_t key) const;
+    int32_t PvtToDispKey(int32_t pivot) const;
+    int32_t DispKeyToPvt(int32_t key) const;
+    // A summary sub-row as a format row; other rows pass unchanged.
+    int32_t SummSubRowToFmtRow(int32_t row, int32_t subRow) const;
+
+    // --- the dataset binding (Core/Cy_GridBind.cpp) --------------------------------------------
+    // The holder m_pBind keeps the `binddataset` text and the bound dataset;
+    // TakeBinding makes the grid follow it: the filtered views, a new
+    // expression dataset, the grid's own bind and expression records (the
+    // record of binds registers the grid on the dataset's events through
+    // SetBindDataset, and takes it off the one bound before).
+    int GetBindDatasetType() override { return 16; }
+    Cy_Object* GetBindDataset() override;
+    // Registers the eight handlers before the script handlers, first taking
+    // them off a dataset registered before, so a dataset the grid left
+    // never calls it again. -1 for no dataset.
+    int32_t SetBindDataset(Cy_Object* dataset) override;
+    // Takes the grid's handlers off the dataset's event objects that exist;
+    // -1 for no dataset.
+    int32_t DelBindDataset(Cy_Object* dataset) override;
+    int SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
+    int SetBindPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
+    Cy_BindItem* GetBindPropInfo(Cy_BindExprProperty* holder) override;
+    int GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
+    int SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
+    int SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
+    Cy_ExprItem* GetExprPropInfo(Cy_BindExprProperty* holder) override;
+    int GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
+    int32_t OnResetBindPropInfo() override;
+    int32_t OnResetExprPropInfo() override;
+    // Each adds its bit to the dataset word and runs onchange_dataset; the
+    // two "can" handlers answer 1 (never a veto).
+    int32_t OnLoad(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnLoadStarted(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t CanColumnChange(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnColumnChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t CanRowPosChange(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnRowPosChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnRowsetChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnValueChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t TakeBinding();
+    // The edit and display types a cell has by default, from the type of
+    // the column its text is bound to ("text" when unbound); 0 without a
+    // cell.
+    int32_t GetDefEditType(Cy_Cell* cell);
+    int32_t GetDefDispType(Cy_Cell* cell);
+    int32_t get_binddataset(Cy_Variant& out);
+    int32_t set_binddataset(const Cy_Variant& value);
+
+    // --- the property set (Core/Cy_GridProperties.cpp; the generic
+    // accessors in Core/Cy_GridAccessors_p.h) -----------------------------------------------------
+    // What a change of a property asks for: nothing, a redraw of that
+    // level, a re-layout or a format reset of that level once the grid is
+    // laid out.
+    enum PropEffect : int {
+        kStored,
+        kRedraw1,
+        kRedraw4,
+        kLayout1,
+        kLayout5,
+        kLayout6,
+        kFormat1,
+        kClearFillStep,  // the fill-area step of the layout runs again, redraw 1
+    };
+    void ApplyEffect(int effect);
+    // Keyword values kept as numbers: an unknown keyword stores Fallback;
+    // the getter answers the keyword of the number ("" for none).
+    template <auto Field, const Cy_StyleEnumInfo& Table, int32_t Fallback, int Effect>
+    int32_t GetKeyword(Cy_Variant& out) const;
+    template <auto Field, const Cy_StyleEnumInfo& Table, int32_t Fallback, int Effect>
+    int32_t SetKeyword(const Cy_Variant& value);
+    // Keyword values kept as objects: an unknown keyword is refused with
+    // 0x5000003 and the value kept.
+    template <auto Field, int Effect>
+    int32_t GetKeywordObject(Cy_Variant& out) const;
+    template <auto Field, int Effect>
+    int32_t SetKeywordObject(const Cy_Variant& value);
+    template <auto Field, int Effect>
+    int32_t GetBool(Cy_Variant& out) const;
+    template <auto Field, int Effect>
+    int32_t SetBool(const Cy_Variant& value);
+    template <auto Field, int Effect>
+    int32_t GetInt(Cy_Variant& out) const;
+    template <auto Field, int Effect>
+    int32_t SetInt(const Cy_Variant& value);
+    template <auto Field, int Effect>
+    int32_t GetText(Cy_Variant& out) const;
+    template <auto Field, int Effect>
+    int32_t SetText(const Cy_Variant& value);
+    // The objects and counts scripts only read.
+    template <auto Field>
+    int32_t GetObjectOf(Cy_Variant& out) const;
+    int32_t get_head(Cy_Variant& out) const;
+    int32_t get_body(Cy_Variant& out) const;
+    int32_t get_summ(Cy_Variant& out) const;
+    int32_t get_Band(Cy_Variant& out) const;
+    // The cell editor's controls come with the editor: none yet.
+    int32_t get_control(Cy_Variant& out) const;
+    int32_t get_pagerowcount(Cy_Variant& out) const;
+    int32_t get_locale(Cy_Variant& out) const;
+    int32_t set_locale(const Cy_Variant& value);
+    void GetLocaleString(Cy_XString& out) override;
+    int32_t get_scrollbars(Cy_Variant& out) const;
+    int32_t set_scrollbars(const Cy_Variant& value);
+    int32_t set_scrollpixel(const Cy_Variant& value);
+    int32_t set_readonly(const Cy_Variant& value);
+    int32_t set_autoenter(const Cy_Variant& value);
+    int32_t set_autoupdatetype(const Cy_Variant& value);
+    int32_t set_selecttype(const Cy_Variant& value);
+    int32_t set_autofittype(const Cy_Variant& value);
+    int32_t set_autosizingtype(const Cy_Variant& value);
+    int32_t set_nodataimage(const Cy_Variant& value);
+    int32_t set_treeusebutton(const Cy_Variant& value);
+    int32_t set_treeinitstatus(const Cy_Variant& value);
+    int32_t set_treeusestatbind(const Cy_Variant& value);
+    int32_t set_dragscrolltype(const Cy_Variant& value);
+    int32_t get_dragscrolltype(Cy_Variant& out) const;
+    int32_t get_userdata(Cy_Variant& out) const;
+    int32_t set_userdata(const Cy_Variant& value);
+    // The event rows: the grid's event object of that name, made on first
+    // read.
+    int32_t get_event(const char* name, Cy_Variant& out);
+    // The selection's start and end arrays, made on first read; a field of
+    // the current position.
+    int32_t ReadArray(Cy_ObjectPtrT<Cy_VariantArrayObject>& slot, Cy_Variant& out);
+    int32_t ReadCurrent(const int32_t& value, Cy_Variant& out);
+    // The natives that do nothing: 0, the result untouched.
+    int32_t method_nothing(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // --- cell values, types and masks (Core/Cy_GridValues.cpp) ------------------------------
+    // Each takes a display row (body 0 or more, head -1, summary -2), which
+    // becomes the bound dataset's row first, and answers the neutral value
+    // of its kind for no cell. "real" asks for the stored value instead of
+    // the shown one.
+    //
+    // The cell's effective values refreshed for the row; the same cell.
+    Cy_RawCell* GetEditCell(Cy_Cell* cell, int32_t row, int32_t pivot, int withStyle);
+    // text; on a row of level above 0 subsumtext; then the expression
+    // (never in design mode).
+    Cy_Variant GetCellValue(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetCellValue(Cy_Variant& out, Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    Cy_XString GetCellMask(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetCellCheck(Cy_Cell* cell, int32_t row, int32_t pivot, int real, int datasetRow);
+    int32_t GetCellDispType(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetCellEditType(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetCellBandType(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetCellCursor(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    // The combo cell's data text for its current value (GetEditCell first).
+    Cy_XString GetComboText(Cy_RawCell* cell, int32_t row, int32_t pivot);
+    int32_t GetDefAlign(Cy_Cell* cell, int32_t row, int32_t pivot);
+    int32_t GetDefBodyAlign() const;
+    int32_t GetTreeStatus(Cy_RawCell* cell, int32_t row);
+    int GetCellLocaleString(Cy_RawCell* cell, Cy_XString& out);
+    // The contents editor's grid (bit 1 of the creation status).
+    int IsDesignMode() const { return (statusFlags & 1) != 0; }
+
+    // --- the operations the grid adds, in their order --------------------------------------------
+    virtual int32_t onchange_mousepush(void* info);
+    virtual int32_t onchange_mouseover(void* info);
+    virtual int32_t onchange_mousedrag(void* info);
+    virtual int32_t onchange_mousepos(void* info);
+    virtual int32_t onchange_paint(void*) { return 0; }
+    virtual int32_t onchange_reset(void* level);
+    virtual int32_t onchange_inset(void*) { return 0; }
+    // Acts on the dataset word the handlers set, then leaves it 0 with the
+    // value acted on as its previous value.
+    virtual int32_t onchange_dataset(void* info);
+    virtual int32_t onchange_column(void*) { return 0; }
+    virtual int32_t onchange_select(void*) { return 0; }
+    virtual int32_t onchange_style(void*) { return 0; }
+    virtual int32_t onchange_eventfire(void*) { return 0; }
+    // The style-valued properties: a null value empties one; any other
+    // goes into its value object, made for the grid on first use; then the
+    // grid and band styles are resolved again and the grid redraws.
+#define CY_GRID_DECLARE_STYLE_ACCESSORS(Name, name) \
+    virtual int32_t get_##name(Cy_Variant& out);    \
+    virtual int32_t set_##name(const Cy_Variant& value);
+    CY_GRID_STYLE_PROPERTIES(CY_GRID_DECLARE_STYLE_ACCESSORS)
+#undef CY_GRID_DECLARE_STYLE_ACCESSORS
+    // Reset requests; nothing before the component is created. The styled
+    // one resolves the styles again and, at depth 1, clears the selection
+    // and the current position.
+    virtual int32_t RequestStyledReset(uint16_t code, int depth);
+    virtual int32_t RequestReset16(int depth);
+    virtual int32_t RequestReset64(int depth);
+    virtual int32_t RequestReset1(int depth);
+    virtual int32_t RequestReset4(int depth);
+    // Format extents: the list's count, else the first band with one.
+    virtual int32_t GetFormatMaxCol(Cy_CellBand* band);
+    virtual int32_t GetFormatMaxRow(Cy_CellBand* band);
+    // Appends a format column (40 px) or row (24 px); the new count, -1
+    // without a list.
+    virtual int32_t NewFormatMaxCol(Cy_CellBand* band);
+    virtual int32_t NewFormatMaxRow(Cy_CellBand* band);
+    // Raises "onformatchanged" (bit 16 of the event-fire word meanwhile).
+    // The bound column of a bind-expression property: index (-1), id
+    // (empty), type (0) and declared size (0) when unbound.
+    virtual Cy_XString GetBindColumnID(Cy_BindExprProperty* holder);
+    virtual int32_t GetBindColumnIdx(Cy_BindExprProperty* holder);
+    virtual int32_t GetBindColumnType(Cy_BindExprProperty* holder);
+    virtual int32_t GetBindColumnSize(Cy_BindExprProperty* holder);
+    virtual int32_t FireFormatEvent(int32_t reason, int32_t index, const Cy_Variant& oldValue,
+                                    const Cy_Variant& newValue);
+
+    // --- scroll arithmetic (Layout/Cy_GridScroll.cpp) -----------------------------------------
+    int32_t ResetScrollMarkers(int force);
+    int32_t ResetBodyCounts(int force);
+    int32_t LayoutRowStrips(int body, int head, int summ);
+    int32_t LayoutColStrips(int body, int left, int right);
+    int32_t FindPageEndRow(int32_t height, int32_t startRecord, int32_t startSubRow, int32_t& bottomRecord,
+                           int32_t& bottomSubRow, int extend);
+    int32_t FindPageEndCol(int32_t width, int32_t startPivot, int32_t startSubCol, int32_t& rightPivot,
+                           int32_t& rightSubCol, int unused);
+    int32_t CalcPageRows();
+    int32_t CalcPagePivots();
+    int32_t FindScrollEndRow(int32_t height, int32_t startRecord, int32_t startSubRow, int32_t& record,
+                             int32_t& subRow, int unused);
+    int32_t FindScrollEndCol(int32_t width, int32_t startPivot, int32_t startSubCol, int32_t& pivot,
+                             int32_t& subCol, int unused);
+    int32_t CalcVScrollMax(int request);
+    int32_t CalcHScrollMax(int request);
+    int32_t SubRowToRecord(int32_t position);
+    int32_t SubColToPivot(int32_t position);
+    int32_t GetColWidthAt(int32_t col, int32_t pivot, int relative);
+
+    // --- scroll-position setters (Layout/Cy_GridScrollSetters.cpp) ----------------------------
+    int32_t MoveVScrollCell(int32_t position, int force);
+    int32_t MoveVScrollPixel(int32_t position, int force);
+    int32_t MoveHScrollCell(int32_t position, int force);
+    int32_t MoveHScrollPixel(int32_t position, int force);
+    int32_t CalcVPageStep(int backward);
+    int32_t CalcHPageStep(int backward);
+
+    // --- real-size fitting (Layout/Cy_GridFit.cpp) --------------------------------------------
+    int32_t FitRealSizes();
+    int32_t ApplyAutoSizeRows(int32_t first, int32_t firstEntry, int32_t last, int32_t lastEntry, int replace);
+    int32_t ApplyAutoSizeCols(int32_t first, int32_t firstEntry, int32_t last, int32_t lastEntry, int replace);
+
+    // --- geometry (Layout/Cy_GridGeometry.cpp) ------------------------------------------------
+    Cy_Rect GetHeadDrawRect(int flag);
+    Cy_Rect GetSummDrawRect(int flag);
+    Cy_Rect GetBodyDrawRect(int flag);
+    Cy_Rect GetLeftDrawRect(int flag);
+    Cy_Rect GetRightDrawRect(int flag);
+    Cy_Rect GetCellRect(Cy_Rect& work, Cy_RawCell* cell, Cy_RawCell* subCell, Cy_CellBand* band, int32_t row,
+                        int32_t pivot, int clip, int measure);
+    Cy_Rect GetCellRectBorder(Cy_Rect& rect, Cy_RawCell* cell, Cy_RawCell* subCell, int32_t row, int32_t pivot,
+                              Cy_Object* line, Cy_Object* lineType);
+    Cy_Rect GetCellRectPadding(Cy_Rect& rect, Cy_RawCell* cell, Cy_RawCell* subCell, int32_t row, int32_t pivot,
+                               Cy_Object* padding);
+    Cy_Rect GetCellRectExpand(Cy_Rect& out, Cy_Rect& cellRect, Cy_RawCell* cell, Cy_RawCell* subCell, int32_t row,
+                              int32_t pivot, int clip);
+    Cy_Rect GetCellRectFmt(Cy_Rect& rect, int32_t firstRow, int32_t firstCol, int32_t rowCount, int32_t colCount);
+    Cy_Rect GetRowRect(Cy_Rect& rect, int32_t row, int clip);
+    int IsColInDrawArea(uint32_t areaMask, int32_t col);
+    int IsRowInDrawArea(uint32_t areaMask, int32_t row);
+
+    // --- state --------------------------------------------------------------------------------
+    // The scroll state. Positions are in sub-rows (record × rows per
+    // record + sub-row) and sub-columns; pixel fields in client pixels.
+    struct ScrollState {
+        int32_t m_nTopRow = 0;         // top record; below 0 inside the non-fixed head rows
+        int32_t m_nLeftPivot = 0;      // left pivot; below 0 inside the non-fixed left columns
+        int32_t m_nTopSubRowPos = 0;   // vertical position
+        int32_t m_nLeftCol = 0;        // horizontal position
+        int32_t m_nBottomRow = 0;      // bottom record reached by one page
+        int32_t m_nRightPivot = 0;     // right pivot reached by one page
+        int32_t m_nRightCol = 0;       // right sub-column reached by one page
+        int32_t m_nPageRowCount = 0;   // bottom record - top record + 1
+        int32_t m_nVScrollPixel = 0;   // top pixel: from the first record to the top record's top
+        int32_t m_nHScrollPixel = 0;   // left pixel: from the first body column to the left position
+        int32_t m_nTopRowOffset = 0;   // vertical pixel remainder scrolled out above the body span
+        int32_t m_nLeftColOffset = 0;  // horizontal pixel remainder scrolled out left of the body span
+        int32_t m_nBottomSubRow = 0;
+        int32_t m_nPagePivotCount = 0;  // right pivot - left pivot + 1
+        int32_t m_nMaxTopSubRow = 0;
+        int32_t m_nMaxLeftPivot = 0;
+        int32_t m_nVEndRemainder = 0;  // pixels the first record sticks out at the furthest position
+        int32_t m_nHEndRemainder = 0;
+        int32_t m_nCutRow = 0;         // 0 or 1 when whole records fill the region to that many pixels, else -1
+        int32_t m_bExactFit = 0;       // the backward search for the maximum ended without overshoot
+        int32_t m_bVScrollEnabled = 0;  // the scroll checks found the bar in use
+        int32_t m_bHScrollEnabled = 0;
+    };
+    // The scroll markers and limits.
+    struct ViewRows {
+        int32_t m_nRowScrollStart = 0;  // head scroll marker: -1 (-2) with non-fixed head rows, else 0
+        int32_t m_nColScrollStart = 0;  // left scroll marker
+        int32_t m_nHiddenFlags = 0;     // scroll-end flags: kHEnd, kVEnd, kHLimit, kVLimit
+        int32_t m_nMaxTopRow = 0;       // furthest top record
+        int32_t m_nMaxLeftCol = 0;      // furthest left sub-column
+        int32_t m_nRowScrollEnd = 0;    // summary scroll marker: the row count with non-fixed summary rows
+        int32_t m_nColScrollEnd = 0;    // right scroll marker: the pivot count with non-fixed right columns
+    };
+    // The layout rectangles, in client pixels of the grid's canvas.
+    struct Layout {
+        Cy_Rect m_rcClient;      // (0, 0, W, Hc), canvas coordinate kind 0
+        Cy_Rect m_rcClientView;  // the client rectangle in coordinate kind 5 (the fitting minimums)
+        // The regions between the fixed areas: top and bottom vertical,
+        // left and right horizontal.
+        Cy_Rect m_rcBodyArea;
+        Cy_Rect m_rcHeadArea;
+        Cy_Rect m_rcBodyRect;
+        Cy_Rect m_rcSummArea;
+        Cy_Rect m_rcLeftArea;
+        Cy_Rect m_rcRightArea;
+        Cy_Rect m_rcScrollRows;  // body row span (top, bottom)
+        Cy_Rect m_rcScrollCols;  // body column span (left, right)
+        Cy_Rect m_rcHeadStrip;   // scrolling head strip (top, bottom)
+        Cy_Rect m_rcSummStrip;   // scrolling summary strip (top, bottom)
+        Cy_Rect m_rcLeftStrip;   // scrolling left strip (left, right)
+        Cy_Rect m_rcRightStrip;  // scrolling right strip (left, right)
+        int32_t m_nDataEnd = 0;  // y at which the row after the last one reached would start
+        // Set by the scroll checks: both bars show.
+        int32_t m_bHScrollBoth = 0;
+        int32_t m_bVScrollBoth = 0;
+    };
+    // summarytype, cellsizingtype, extendsizetype, autofittype and
+    // autosizingtype as taken at the last reset.
+    struct LayoutFlags {
+        int32_t m_nSummaryType = 0;
+        int32_t m_nCellSizingType = 0;
+        int32_t m_nExtendSizeType = 0;
+        int32_t m_nAutoFitType = 0;
+        int32_t m_nAutoSizingType = 0;
+    };
+    // A position with its previous value.
+    struct Current {
+        int32_t m_nRow = kNoRow, m_nPrevRow = kNoRow;
+        int32_t m_nSubRow = -1, m_nPrevSubRow = -1;
+        int32_t m_nPivot = kNoPivot, m_nPrevPivot = kNoPivot;
+        int32_t m_nCol = -1, m_nPrevCol = -1;
+        int32_t m_nCell = -1, m_nPrevCell = -1;
+    };
+
+    // The band laid out for the head and for the body (the scroll steps
+    // keep them).
+    Cy_CellBand* GetHeadBand() const { return m_pHead; }
+    Cy_CellBand* GetBodyBand() const { return m_pBody; }
+    Cy_CellBand* GetSummBand() const { return m_pSumm; }
+    Cy_CellBand* GetBandTemplate() const { return m_pBandTemplate.Get(); }
+    Cy_CellSizeList* GetColSizeList() const { return m_pCols; }
+    Cy_CellSizeList* GetRowSizeList() const { return m_pRows; }
+    Cy_Dataset* GetBoundDataset() const { return m_pBindDataset; }
+    Cy_FilteredDataset* GetViewDataset() const { return m_pViewDataset; }
+    Cy_InfoFilterDataset* GetTreeDataset() const { return m_pTreeDataset; }
+
+    // --- members, in their order ---------------------------------------------------------------
+    int32_t m_nSelectState = 0;
+    int32_t m_nSelectAnchorRow = kNoRow;
+    int32_t m_nSelectAnchorCell = -1;
+    int32_t m_nSelectAnchorPivot = kNoPivot;
+
+    Cy_GridStatus m_wMousePushStatus{kMouseReleased};
+    Cy_GridStatus m_wMouseOverStatus{kMouseOutside};
+    Cy_GridStatus m_wMouseDragStatus;
+    Cy_GridStatus m_wMousePosStatus;
+    Cy_GridStatus m_wPaintStatus{kPainted};
+    Cy_GridStatus m_wResetStatus;
+    Cy_GridStatus m_wLayoutStatus;
+    Cy_GridStatus m_wDatasetStatus;
+    Cy_GridStatus m_wColumnStatus;
+    Cy_GridStatus m_wSelectStatus;
+    Cy_GridStatus m_wStyleStatus;
+    Cy_GridStatus m_wEventFireStatus;
+
+    Cy_XString m_strFormatId;
+    int32_t m_nLocale = -1;
+
+    Cy_ObjectPtrT<Cy_CellBand> m_pHeadBand;
+    Cy_ObjectPtrT<Cy_CellBand> m_pBodyBand;
+    Cy_ObjectPtrT<Cy_CellBand> m_pSummBand;
+    Cy_ObjectPtrT<Cy_CellSizeList> m_pColSizeList;
+    Cy_ObjectPtrT<Cy_CellSizeList> m_pRowSizeList;
+    Cy_ObjectPtrT<Cy_CellBand> m_pBandTemplate;
+
+    int32_t m_nScrollFit = 1;
+    int32_t m_nScrollCell = 0;
+    int32_t m_nWheelScrollRow = 3;
+    Cy_ObjectPtrT<Cy_Enum> m_pScrollPixel;
+    int32_t m_nAutoEnter = 0;
+    int32_t m_nAutoUpdateType = 0;
+    int32_t m_bReadOnly = 0;
+    int32_t m_bUseInputPanel = 0;
+    int32_t m_nSummaryType = 0;
+    int32_t m_nSelectType = 1;
+    int32_t m_nSelectBandType = 160;
+    int32_t m_nAreaSelectType = 0;
+    int32_t m_nAutoFitType = 0;
+    int32_t m_nAutoFitBandType = 0;
+    int32_t m_nAutoFitMinWidth = 100;
+    int32_t m_nAutoFitMinHeight = 100;
+    int32_t m_nAutoSizingType = 0;
+    int32_t m_nAutoSizeBandType = 0;
+    int32_t m_nAutoSizeMergeType = 0;
+    int32_t m_nCellSizingType = 0;
+    int32_t m_nCellSizeBandType = 0;
+    int32_t m_nCellMovingType = 0;
+    int32_t m_nExtendSizeType = 0;
+    int32_t m_nSelectChangeType = 0;
+    int32_t m_bUseControlKey = 1;
+
+    // Start and end row, col, sub-row and pivot of each selected range;
+    // made on first use.
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrSelectStartRow;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrSelectStartCol;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrSelectStartSubRow;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrSelectStartPivot;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrSelectEndRow;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrSelectEndCol;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrSelectEndSubRow;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrSelectEndPivot;
+    int32_t m_nSelectCount = 1;
+
+    Cy_ObjectPtrT<Cy_Enum> m_pFillAreaType;
+    Cy_ObjectPtrT<Cy_Enum> m_pHideEndLine;
+    Cy_ObjectPtrT<Cy_Picture> m_pNoDataImage;
+    Cy_XString m_strNoDataText;
+    int32_t m_bUseSelColor = 1;
+    int32_t m_bUseContextMenu = 1;
+    int32_t m_nSuppressLevel = 3;
+    int32_t m_nSuppressView = 2;
+    int32_t m_nMergeView = 2;
+    int32_t m_nCellClickBound = 1;
+    Cy_ObjectPtrT<Cy_Enum> m_pTreeUseButton;
+    int32_t m_bTreeUseLine = 1;
+    int32_t m_bTreeUseCheckBox = 1;
+    int32_t m_bTreeUseImage = 1;
+    int32_t m_bTreeUseStatBind = 0;
+    Cy_XString m_strTreePathDelimiter;
+    int32_t m_nTreeInitStatus = 0;
+    int32_t m_bTreeUseExpandKey = 0;
+    int32_t m_bCreateCellAsync = 0;
+    // Stored and returned unchanged.
+    Cy_Variant m_userData;
+
+#define CY_GRID_DECLARE_STYLE_MEMBER(Name, name) Cy_StyleProperty m_style##Name;
+    CY_GRID_STYLE_PROPERTIES(CY_GRID_DECLARE_STYLE_MEMBER)
+#undef CY_GRID_DECLARE_STYLE_MEMBER
+
+    // Made on first access.
+#define CY_GRID_DECLARE_EVENT_MEMBER(Name, text) Cy_ObjectPtrT<Cy_EventObject> m_evt##Name;
+    CY_GRID_EVENTS(CY_GRID_DECLARE_EVENT_MEMBER)
+#undef CY_GRID_DECLARE_EVENT_MEMBER
+
+    Cy_CellSizeList* m_pCols = nullptr;
+    Cy_CellSizeList* m_pRows = nullptr;
+    // Pixel sizes used: body columns, body rows, left columns, head rows,
+    // right columns, summary rows.
+    Cy_CellLongArray m_arrRealSizes[6];
+    Cy_CellLongArray* m_pBodyColSizes = &m_arrRealSizes[0];
+    Cy_CellLongArray* m_pBodyRowSizes = &m_arrRealSizes[1];
+    Cy_CellLongArray* m_pLeftColSizes = &m_arrRealSizes[2];
+    Cy_CellLongArray* m_pHeadRowSizes = &m_arrRealSizes[3];
+    Cy_CellLongArray* m_pRightColSizes = &m_arrRealSizes[4];
+    Cy_CellLongArray* m_pSummRowSizes = &m_arrRealSizes[5];
+    // Sizes measured by autosize or set by script; made on first use.
+    std::unique_ptr<Cy_CellAutoSizeSet> m_pRealSizeStore;
+
+    Cy_CellBand* m_pHead = nullptr;
+    Cy_CellBand* m_pBody = nullptr;
+    Cy_CellBand* m_pSumm = nullptr;
+    // The bands the scroll steps laid out last (head and body).
+    Cy_CellBand* m_pLayoutHead = nullptr;
+    Cy_CellBand* m_pLayoutBody = nullptr;
+
+    int32_t m_bTreeGrid = 0;
+    int32_t m_bCrossGrid = 0;  // never set: the grid never runs in cross mode
+    int32_t m_bSuppress = 0;
+    int32_t m_nSelectFocusKey = 1;
+    int32_t m_nSelectMouseFlag = 0;
+    int32_t m_bSizePerPivotCol = 0;
+    int32_t m_bSizePerRow = 0;
+    int32_t m_bScrollNeedFit = 0;
+    int32_t m_bBindExprStyle = 0;
+    int32_t m_bBandStylePseudo = 0;
+    int32_t m_bPressOnSelected = 0;
+    int32_t m_bSelectedAtPress = 1;
+    int32_t m_nVScrollAdjust = 0;
+    int32_t m_bRowPosAfterReload = 0;
+    int32_t m_bRowPosAfterDelete = 0;
+    Cy_Point m_ptMouseWnd;
+    Cy_Point m_ptMouse;
+
+    LayoutFlags m_layoutFlags;
+    ScrollState m_scroll;
+    Layout m_layout;
+    ViewRows m_viewRows;
+
+    int32_t m_nRowCount = 0;      // display rows R
+    int32_t m_nPivotCount = 0;    // pivots V
+    int32_t m_nRealRowCount = 0;  // the bound dataset's rows, or R without one
+    int32_t m_nRealColCount = 0;  // real pivots: 1 while a filtered dataset is bound
+    int32_t m_nBodyCellCount = 0;
+    int32_t m_nBodySubRows = 0;   // rows per record P
+    int32_t m_nBodyCols = 0;      // columns per pivot Q
+    int32_t m_nSelectKeyMode = 0;
+
+    Current m_current;
+    Cy_Point m_ptScrollDrag;  // left column and top row before the last scroll change
+    // Current sub-row, sub-column and sub-cell, each with its previous value.
+    int32_t m_subSelect[6] = {-1, -1, -1, -1, -1, -1};
+    // Clicked row, pivot, cell index, cell column and cell row, then the
+    // previous click's.
+    int32_t m_clicked[10] = {kNoRow, kNoPivot, -1, -1, -1, kNoRow, kNoPivot, -1, -1, -1};
+
+    int32_t m_nAreaStartRow = kNoRow;
+    int32_t m_nAreaStartPivot = kNoPivot;
+    int32_t m_nAreaStartCell = -1;
+    Cy_RawCell* m_pAreaStartCell = nullptr;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartRow;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartCol;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartSubRow;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartPivot;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaEndRow;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaEndCol;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaEndSubRow;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaEndPivot;
+    int32_t m_nMultiSelectCount = 1;
+    int32_t m_bLastAreaFree = 1;
+    int32_t m_nLastSelectMode = 0;
+    int32_t m_nLastSelectForce = 0;
+    // The real selection count beside the working one.
+    int32_t m_nRealSelectCount = 1;
+
+    // Pairs of rows to repaint and rows and columns to measure again;
+    // triples of inserted and deleted rows for the tree rebuild.
+    std::vector<int32_t> m_rangesRedraw;
+    std::vector<int32_t> m_rangesAutoSizeRow;
+    std::vector<int32_t> m_rangesAutoSizeCol;
+    std::vector<int32_t> m_treeChanges;
+
+    // The hover record: band row, pivot, band (0 body, -1 head, -2
+    // summary, -99 none), cell index and cell under the mouse.
+    int32_t m_nPseudoRow = kNoRow;
+    int32_t m_nPseudoPivot = kNoPivot;
+    int32_t m_nPseudoBand = kNoBand;
+    int32_t m_nPseudoCell = -1;
+    Cy_Cell* m_pPseudoCell = nullptr;
+
+    // The working cell for display texts and measuring, which also stands
+    // in where a band has no cell.
+    Cy_ObjectPtrT<Cy_Cell> m_cellWork;
+    Cy_Cell* m_pTreeCell = nullptr;
+    int32_t m_nTreeCellIndex = -1;
+    Cy_XString m_strTreeStatusCol;
+    Cy_XString m_strTreeLevelCol;
+    int32_t m_bTreeStatusBound = 0;
+
+    Cy_ObjectPtr m_selBackground;
+    Cy_ObjectPtr m_selGradation;
+    int32_t m_bSelColorsSet = 0;
+
+    // The resolved style records: the grid's two, then a normal and a
+    // selected one for each band (the band reads the pair through
+    // GetDefStyleBand), and a work record for the style passes.
+    Cy_GridStyleInfo m_styleGrid;
+    Cy_GridStyleInfo m_styleGridSel;
+    Cy_GridStyleInfo m_styleHead;
+    Cy_GridStyleInfo m_styleHeadSel;
+    Cy_GridStyleInfo m_styleSumm;
+    Cy_GridStyleInfo m_styleSummSel;
+    Cy_GridStyleInfo m_styleBody;
+    Cy_GridStyleInfo m_styleBodySel;
+    Cy_GridStyleInfo m_styleWork;
+
+    // The cell whose sub-control is shown: row, pivot, cell.
+    int32_t m_dispCell[3] = {0, 0, 0};
+
+    Cy_ObjectPtrT<Cy_Bind> m_pBind;
+    Cy_BindInfo m_bindInfo;
+    Cy_Dataset* m_pBindDataset = nullptr;
+    Cy_FilteredDataset* m_pViewDataset = nullptr;
+    Cy_InfoFilterDataset* m_pTreeDataset = nullptr;
+    Cy_ObjectPtrT<Cy_ExprDataset> m_pExprDataset;
+    Cy_ExprInfo m_exprInfo;
+    int32_t m_nDrawFlags = 0;
+    // The dataset the grid's handlers are registered on (the base's list
+    // of bound datasets keeps it alive until they are taken off).
+    Cy_Dataset* m_pHookedDataset = nullptr;
+};
