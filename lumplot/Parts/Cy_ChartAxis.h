@@ -19,6 +19,7 @@
 #include <cstdint>
 
 class Cy_Chart;
+class Cy_Dataset;
 
 class Cy_ChartAxis : public Cy_Component {
     CY_DECLARE_WIDGET_CLASS(Cy_ChartAxis, Cy_ClassObject)
@@ -55,6 +56,13 @@ public:
     Cy_XString GetLabelColumnID() const { return m_label.GetBindColID(); }
     // The kind an axis of that name is.
     static AxisKind KindOfName(const char* name);
+    // The chart's bound dataset, whose rows the category labels read; the
+    // axis holds its own count on it. Binds the label again.
+    int32_t SetAxisDataset(Cy_Dataset* dataset);
+    Cy_Dataset* GetAxisDataset() const { return m_dataset.Get(); }
+    // With flag 0 nothing happens; both answer 1.
+    virtual int32_t ResetBindPropInfo(int32_t flag);
+    virtual int32_t ResetExprPropInfo(int32_t flag);
 
     // --- style values (virtual, as the rows reach them) --------------------------
 #define CY_AXIS_STYLE_ACCESSORS(name)            \
@@ -138,6 +146,7 @@ private:
     Cy_XString m_titleText;
     int32_t m_view[kViewSlots] = {5, 4, 0};
     Cy_Chart* m_chart = nullptr;
+    Cy_ObjectPtrT<Cy_Dataset> m_dataset;
     AxisKind m_kind = kNone;
     Cy_Variant m_rawRuler[kRulerSlots];
     bool m_reporting = false;

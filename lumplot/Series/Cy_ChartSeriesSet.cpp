@@ -6,6 +6,7 @@
 #include "lumplot/Series/Cy_ChartSeries.h"
 
 #include "lumbase/core/Cy_CString.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <cmath>
@@ -24,6 +25,24 @@ int DataColumn(Cy_ChartSeries& series)
 }
 
 }  // namespace
+
+void Cy_ChartSeriesSet::FromObject(const Cy_Object* other)
+{
+    // Only a set of series: any other array would bring in members the
+    // chart cannot draw.
+    if (dynamic_cast<const Cy_ChartSeriesSet*>(other))
+        Cy_ObjectArrayObject::FromObject(other);
+}
+
+int32_t Cy_ChartSeriesSet::SerializeXML_Contents(Cy_XmlNode* node)
+{
+    if (!node || node->IsNull())
+        return -1;
+    for (int i = 0; i < GetCount(); ++i)
+        if (Cy_Object* member = GetObjectAt(i))
+            (void)SerializeXML_ChildObject(node, Cy_XString(), member, 0);
+    return 0;
+}
 
 Cy_ChartSeries* Cy_ChartSeriesSet::GetSeries(int index) const
 {
