@@ -126,6 +126,10 @@ public:
     // last resort of its parts' text colours and fonts; null for none.
     Cy_Object* GetChartColor();
     Cy_Object* GetChartFont();
+    // The keyword values of seriesextendaxis and lineextendorigin as the
+    // style lookup gives them; 0 ("none") without one.
+    int32_t GetSeriesExtendAxis();
+    int32_t GetLineExtendOrigin();
 
     // --- style values (virtual: a class built on the chart reaches its own
     // through the same rows) -----------------------------------------------------

@@ -17,9 +17,16 @@
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include <cstdint>
+#include <vector>
 
+class Cy_BoxValue;
 class Cy_Chart;
 class Cy_Dataset;
+class Cy_Font;
+struct AxisScale;
+struct AxisStyleSet;
+struct CategoryTick;
+struct LabelDigits;
 
 class Cy_ChartAxis : public Cy_Component {
     CY_DECLARE_WIDGET_CLASS(Cy_ChartAxis, Cy_ClassObject)
@@ -60,6 +67,24 @@ public:
     // axis holds its own count on it. Binds the label again.
     int32_t SetAxisDataset(Cy_Dataset* dataset);
     Cy_Dataset* GetAxisDataset() const { return m_dataset.Get(); }
+    // --- the scale (lumplot/Scale/Cy_ChartAxisScale.cpp) ----------------------------
+    // The scale of this axis for one pass, from the chart's data and the
+    // ruler properties; 0, leaving it, without a scale, styles or chart.
+    int ComputeAxisScale(AxisScale* scale, const AxisStyleSet* styles);
+    bool HasExplicitMin() const { return HasRulerValue(kRulerMin); }
+    bool HasExplicitMax() const { return HasRulerValue(kRulerMax); }
+    double GetExplicitMin() const { return GetRulerValue(kRulerMin); }
+    double GetExplicitMax() const { return GetRulerValue(kRulerMax); }
+    // A value label: through labelmask when one is given, else in the
+    // digits of the scale.
+    Cy_XString FormatAxisLabel(double value, const LabelDigits& digits) const;
+    // The width of the widest value label the scale draws, measured in
+    // the font and padding with every digit as "0".
+    int32_t MeasureValueLabelWidth(const AxisScale& scale, const Cy_Font* font, const Cy_BoxValue* padding) const;
+    // The category ticks of the x axis over a client width: an automatic
+    // major unit becomes 1 first; any other unit not above 0 draws none.
+    std::vector<CategoryTick> GetCategoryTicks(int32_t clientWidth);
+
     // With flag 0 nothing happens; both answer 1.
     virtual int32_t ResetBindPropInfo(int32_t flag);
     virtual int32_t ResetExprPropInfo(int32_t flag);

@@ -112,6 +112,9 @@ public:
     int GetDataRange(SeriesDrawInfo* info) const;
     // The series' place in the chart's set; 0 without a set.
     int GetSeriesOrdinals(SeriesDrawInfo* info) const;
+    // The scale of the series' value axis: yaxis or y2axis as it names,
+    // else the one the chart has; 0 without a record, a chart or either.
+    int GetValueRuler(AxisScale* scale) const;
 
     // --- the script methods ---------------------------------------------------------
     int32_t method_getSelect(const Cy_Variant* args, int argc, Cy_Variant& result);

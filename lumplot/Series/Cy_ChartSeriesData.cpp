@@ -6,6 +6,8 @@
 
 #include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Paint/SeriesDrawInfo.h"
+#include "lumplot/Parts/Cy_ChartAxis.h"
+#include "lumplot/Parts/Cy_ChartAxisStyles.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
@@ -119,6 +121,22 @@ int Cy_ChartSeries::GetSeriesOrdinals(SeriesDrawInfo* info) const
     info->seriesIndex = m_seriesIndex;
     info->barSeriesCount = set->CountBarSeries();
     info->barOrdinal = m_typeOrdinal;
+    return 1;
+}
+
+int Cy_ChartSeries::GetValueRuler(AxisScale* scale) const
+{
+    if (!scale || !m_chart)
+        return 0;
+    Cy_ChartAxis* y = m_chart->GetYAxis();
+    Cy_ChartAxis* y2 = m_chart->GetY2Axis();
+    Cy_ChartAxis* axis = m_yAxis == 1 && y2 ? y2 : y ? y : y2;
+    if (!axis)
+        return 0;
+    AxisStyleSet styles;
+    (void)ResolveAxisStyles(*axis, &styles);
+    (void)axis->ComputeAxisScale(scale, &styles);
+    ReleaseAxisStyles(styles);
     return 1;
 }
 
