@@ -58,6 +58,8 @@ public:
     void OnDestroy() override;
 
     AxisKind GetKind() const { return m_kind; }
+    // 0 "point", 1 "distance".
+    int32_t GetRulerBaseType() const { return m_rulerBaseType; }
     Cy_Chart* GetChart() const { return m_chart; }
     // The column the label binding names; empty for no binding.
     Cy_XString GetLabelColumnID() const { return m_label.GetBindColID(); }
