@@ -21,6 +21,8 @@
 
 class Cy_BoxValue;
 class Cy_Chart;
+class Cy_Painter;
+struct PartBox;
 class Cy_Dataset;
 class Cy_Font;
 struct AxisScale;
@@ -87,6 +89,24 @@ public:
     // major unit becomes 1 first; any other unit not above 0 draws none.
     std::vector<CategoryTick> GetCategoryTicks(int32_t clientWidth);
 
+    // --- texts (Cy_ChartAxisLabels.cpp) ----------------------------------------------
+    // The text of category row for the x axis: its label binding's value.
+    Cy_XString GetCategoryText(int row);
+    // The title's angle: titlerotate snapped to a multiple of 90.
+    int32_t GetAxisTitleAngle(const AxisStyleSet& styles) const;
+    // The thickness of the title band, of the label band of the x axis.
+    int32_t MeasureAxisTitle(const AxisStyleSet& styles);
+    int32_t MeasureCategoryLabelHeight(const AxisStyleSet& styles);
+
+    // --- measuring and drawing (Cy_ChartAxisDraw.cpp) ----------------------------
+    // The axis's box for the chart layout and its bands in the chart's
+    // layout record; 0 without a box or a chart, or for an axis of no kind.
+    int MeasureAxisBox(PartBox* box, const Cy_Rect& available);
+    // The chart's x-axis scroll bar as this axis sees it: scrollbarsize,
+    // else axissize, else the proposal.
+    int32_t GetAxisScrollBarSize(int32_t proposal);
+    int32_t OnDrawClient(Cy_Object* painter) override;
+
     // With flag 0 nothing happens; both answer 1.
     virtual int32_t ResetBindPropInfo(int32_t flag);
     virtual int32_t ResetExprPropInfo(int32_t flag);
@@ -147,6 +167,30 @@ public:
         onaxisrbuttonup;
 
 private:
+    // Where the bands lie across the axis, from the chart's layout record:
+    // each from its first column (row for the x axis) up to, not
+    // including, its end; and the widest value label measured.
+    struct AxisBands {
+        int32_t bandStart = 0, bandEnd = 0;
+        int32_t labelStart = 0, labelEnd = 0;
+        int32_t titleStart = 0, titleEnd = 0;
+        int32_t widest = 0;
+    };
+    AxisBands LayoutBands() const;
+    // --- drawing steps (Cy_ChartAxisDraw.cpp, Cy_ChartAxisLabels.cpp) ---------------
+    int32_t AxisLabelBand(const AxisStyleSet& styles, int32_t widestLabel);
+    void DrawValueAxis(Cy_Painter& painter, const AxisStyleSet& styles, const AxisScale& scale, const Cy_Rect& client);
+    void DrawCategoryAxis(Cy_Painter& painter, const AxisStyleSet& styles, const Cy_Rect& client);
+    void DrawValueTick(Cy_Painter& painter, const AxisStyleSet& styles, int32_t x, int32_t row, bool major);
+    void DrawValueLabel(Cy_Painter& painter, const AxisStyleSet& styles, int32_t x, int32_t row,
+                        const Cy_XString& text);
+    void DrawLineLabel(Cy_Painter& painter, const AxisStyleSet& styles, const AxisScale& scale, const Cy_Rect& range,
+                       bool mark);
+    void DrawCategoryLabel(Cy_Painter& painter, const AxisStyleSet& styles, const CategoryTick& tick, int32_t top,
+                           int32_t bottom);
+    void DrawAxisTitle(Cy_Painter& painter, const AxisStyleSet& styles, const Cy_Rect& band);
+    void DrawAxisBand(Cy_Painter& painter, const AxisStyleSet& styles, const Cy_Rect& band);
+
     friend int ResolveAxisStyles(Cy_ChartAxis& axis, struct AxisStyleSet* set);
     // The property change as the chart hears of it (see SetProperty).
     template <class Set, class Get>
