@@ -188,6 +188,8 @@ private:
                        bool mark);
     void DrawCategoryLabel(Cy_Painter& painter, const AxisStyleSet& styles, const CategoryTick& tick, int32_t top,
                            int32_t bottom);
+    void DrawRotatedCategoryLabel(Cy_Painter& painter, const AxisStyleSet& styles, const Cy_Rect& cell,
+                                  const Cy_Rect& measured, const Cy_XString& text);
     void DrawAxisTitle(Cy_Painter& painter, const AxisStyleSet& styles, const Cy_Rect& band);
     void DrawAxisBand(Cy_Painter& painter, const AxisStyleSet& styles, const Cy_Rect& band);
 

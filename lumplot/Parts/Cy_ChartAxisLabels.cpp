@@ -160,6 +160,10 @@ void Cy_ChartAxis::DrawCategoryLabel(Cy_Painter& painter, const AxisStyleSet& st
     const Cy_Rect cellRect(tick.cellLeft, top, tick.cellRight, bottom);
     Cy_Rect measured;
     (void)cy_chart_measure_text(styles.labelpadding.Get(), styles.labelfont.Get(), text, 0, measured);
+    if (styles.labelrotate) {
+        DrawRotatedCategoryLabel(painter, styles, cellRect, measured, text);
+        return;
+    }
     const int32_t anchor = cy_chart_align_anchor(styles.labelalign.Get());
     Cy_Rect placed;
     if (m_rulerBaseType == CY_CHART_RULER_DISTANCE) {
@@ -174,6 +178,28 @@ void Cy_ChartAxis::DrawCategoryLabel(Cy_Painter& painter, const AxisStyleSet& st
         placed = cy_chart_place_at_point(cy_chart_anchor_point(cellRect, CY_CHART_ANCHOR_CENTER_TOP), h, measured);
     }
     (void)cy_chart_draw_text(&painter, ColorOf(styles.labelcolor), styles.labelfont.Get(), nullptr, placed, text);
+}
+
+void Cy_ChartAxis::DrawRotatedCategoryLabel(Cy_Painter& painter, const AxisStyleSet& styles, const Cy_Rect& cell,
+                                            const Cy_Rect& measured, const Cy_XString& text)
+{
+    // Turned about the cell's top: at its left edge between categories, at
+    // its centre under a point. A positive turn hangs the text from its
+    // left middle, a negative one from its right middle.
+    const Cy_Point turn(m_rulerBaseType == CY_CHART_RULER_DISTANCE ? cell.left : (cell.left + cell.right) / 2,
+                        cell.top);
+    const int32_t rotate = IntOf(styles.labelrotate);
+    int32_t angle = rotate % 180;
+    if (angle == 0 && rotate != 0)
+        angle = 180;
+    const int32_t hangFrom = rotate < 0 ? CY_CHART_ANCHOR_RIGHT_MIDDLE : CY_CHART_ANCHOR_LEFT_MIDDLE;
+    // The rectangle goes where its hanging point meets the turn.
+    const Cy_Rect placed =
+        cy_chart_place_at_point(turn, hangFrom == CY_CHART_ANCHOR_LEFT_MIDDLE ? CY_CHART_ANCHOR_RIGHT_MIDDLE
+                                                                              : CY_CHART_ANCHOR_LEFT_MIDDLE,
+                                measured);
+    (void)cy_chart_draw_rotated_text(&painter, placed, styles.labelpadding.Get(), ColorOf(styles.labelcolor),
+                                     styles.labelfont.Get(), styles.labelalign.Get(), text, turn, angle);
 }
 
 void Cy_ChartAxis::DrawAxisTitle(Cy_Painter& painter, const AxisStyleSet& styles, const Cy_Rect& band)

@@ -217,3 +217,37 @@ TEST_F(ChartAxisPaint, ThreeAxesAroundABoard)
     EXPECT_EQ(PixelAt(10 + bands[2] - 3, board.top + 120) & 0xFFFFFF, 0x404040u);
     CompareWith("Parts", "axes");
 }
+
+TEST_F(ChartAxisPaint, CategoryLabelsTurnedAboutTheirTicks)
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> rows(new Cy_NormalDataset);
+    ASSERT_GE(rows->AddColumn(Cy_XString("c"), CY_COLTYPE_STRING, 16, 0), 0);
+    for (const char* month : {"January", "February", "March", "April"}) {
+        const int row = rows->AppendRow(CY_ROWTYPE_NORMAL);
+        ASSERT_GE(rows->SetColumn(row, 0, Text(month)), 0);
+    }
+    Build(440, 100,
+          std::string(R"(<Chart id="c" left="0" top="0" width="440" height="100" background="#ffffff">)") +
+              R"(<Formats><Format id="Default"><ChartAxis id="xaxis" label="bind:c" axissize="2")"
+              R"( rulermajorsize="4" rulermajorline="1px solid #404040" labelfont="9 DejaVu Sans")"
+              R"( labelcolor="#1a202c" labelrotate="-45"/></Format></Formats></Chart>)" +
+              R"(<Chart id="d" left="220" top="0" width="220" height="100" background="#ffffff">)"
+              R"(<Formats><Format id="Default"><ChartAxis id="xaxis" label="bind:c" axissize="2")"
+              R"( rulermajorsize="4" rulermajorline="1px solid #404040" labelfont="9 DejaVu Sans")"
+              R"( labelcolor="#1a202c" labelrotate="90" rulerbasetype="distance"/></Format></Formats></Chart>)");
+    for (const char* id : {"c", "d"}) {
+        Cy_Chart* chart = Chart(id);
+        ASSERT_NE(chart, nullptr);
+        Cy_Variant bound;
+        bound.SetObject(rows.Get(), 0);
+        ASSERT_EQ(chart->SetProperty(Cy_XString("binddataset"), bound), 0);
+        ASSERT_EQ(chart->SetProperty(Cy_XString("autofit"), Cy_Variant(true)), 0);
+        Cy_ChartAxis* x = chart->GetXAxis();
+        ASSERT_NE(x, nullptr);
+        PartBox box;
+        ASSERT_EQ(x->MeasureAxisBox(&box, Cy_Rect(0, 0, 200, 100)), 1);
+        x->MovePosition(Cy_Rect(10, 4, 210, 4 + box.contentHeight));
+    }
+    PaintAll();
+    CompareWith("Parts", "turned-labels");
+}
