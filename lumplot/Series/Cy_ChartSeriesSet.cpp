@@ -10,6 +10,7 @@
 #include "lumdata/Cy_Dataset.h"
 
 #include <cmath>
+#include <cstdint>
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ChartSeriesSet, Cy_ObjectArrayObject, 1, 0)
 
@@ -139,7 +140,9 @@ int32_t Cy_ChartSeriesSet::ComputeViewRange()
             break;
         }
     // The dataset's ranges end before their last row; the view holds it.
-    WalkRange(first, last + 1, true, m_viewMin, m_viewMax);
+    // A view to the last 32-bit row runs to the end (-1).
+    const int64_t end = int64_t(last) + 1;
+    WalkRange(first, end > INT32_MAX ? -1 : int(end), true, m_viewMin, m_viewMax);
     return 1;
 }
 

@@ -158,3 +158,38 @@ TEST_F(ChartBoardPaint, GridsMarkLineAndTheBorderShift)
     EXPECT_EQ(framedAt(18, 50), 0x00A000u);   // the first category's centre, less 2
     CompareWith("Parts", "boards");
 }
+
+TEST_F(ChartBoardPaint, NoUnitNoGridAndAHugeViewStaysBounded)
+{
+    MakeRows();
+    Build(276, 240, Element("plain", 8, ""));
+    Cy_Chart* chart = Chart("plain");
+    ASSERT_NE(chart, nullptr);
+    Cy_ChartBoard* board = Place(*chart);
+    ASSERT_NE(board, nullptr);
+    const auto at = [this](int x, int y) { return PixelAt(48 + x, 18 + y) & 0xFFFFFF; };
+    ASSERT_EQ(board->SetProperty(Cy_XString("yaxismajorunit"), Cy_Variant(0.0)), 0);
+    ASSERT_EQ(board->SetProperty(Cy_XString("yaxisminorunit"), Cy_Variant(0.0)), 0);
+    ASSERT_EQ(board->SetProperty(Cy_XString("xaxismajorunit"), Cy_Variant(int32_t(0))), 0);
+    PaintAll();
+    EXPECT_EQ(at(10, 160), 0xFFFFFFu);
+    EXPECT_EQ(at(10, 180), 0xFFFFFFu);
+    EXPECT_EQ(at(20, 50), 0xFFFFFFu);
+    EXPECT_EQ(at(10, 100), 0x0000FFu);  // the mark line stays
+
+    // A minor unit of a millionth: at most 1001 lines a run, all on the
+    // origin's row under the client.
+    ASSERT_EQ(board->SetProperty(Cy_XString("yaxisminorunit"), Cy_Variant(1e-6)), 0);
+    PaintAll();
+    EXPECT_EQ(at(10, 199), 0xFFFFFFu);
+    EXPECT_EQ(at(10, 150), 0xFFFFFFu);
+
+    // A view of the whole 32-bit range with a line at every category: one
+    // line a column, in bounded time.
+    ASSERT_EQ(chart->SetProperty(Cy_XString("autofit"), Cy_Variant(false)), 0);
+    ASSERT_EQ(chart->SetProperty(Cy_XString("viewmax"), Cy_Variant(int32_t(2147483647))), 0);
+    ASSERT_EQ(board->SetProperty(Cy_XString("xaxismajorunit"), Cy_Variant(int32_t(1))), 0);
+    PaintAll();
+    for (int x : {0, 37, 111, 199})
+        EXPECT_EQ(at(x, 50), 0x00A000u) << x;
+}
