@@ -233,7 +233,7 @@ TEST_F(ChartAxisPaint, CategoryLabelsTurnedAboutTheirTicks)
               R"( labelcolor="#1a202c" labelrotate="-45"/></Format></Formats></Chart>)" +
               R"(<Chart id="d" left="220" top="0" width="220" height="100" background="#ffffff">)"
               R"(<Formats><Format id="Default"><ChartAxis id="xaxis" label="bind:c" axissize="2")"
-              R"( rulermajorsize="4" rulermajorline="1px solid #404040" labelfont="9 DejaVu Sans")"
+              R"( rulermajorsize="4" rulermajorline="2px solid #404040" labelfont="9 DejaVu Sans")"
               R"( labelcolor="#1a202c" labelrotate="90" rulerbasetype="distance"/></Format></Formats></Chart>)");
     for (const char* id : {"c", "d"}) {
         Cy_Chart* chart = Chart(id);
@@ -249,5 +249,17 @@ TEST_F(ChartAxisPaint, CategoryLabelsTurnedAboutTheirTicks)
         x->MovePosition(Cy_Rect(10, 4, 210, 4 + box.contentHeight));
     }
     PaintAll();
+    // The grey bands: over the category range (columns 20 to 179 of the
+    // axis) under points; between categories with a 2-pixel line, one
+    // column wider on the left and two on the right.
+    const auto grey = [this](int x) { return (PixelAt(x, 5) & 0xFFFFFF) == 0x7F7F7Fu; };
+    EXPECT_FALSE(grey(10 + 19));
+    EXPECT_TRUE(grey(10 + 20));
+    EXPECT_TRUE(grey(10 + 179));
+    EXPECT_FALSE(grey(10 + 180));
+    EXPECT_FALSE(grey(230 + 18));
+    EXPECT_TRUE(grey(230 + 19));
+    EXPECT_TRUE(grey(230 + 181));
+    EXPECT_FALSE(grey(230 + 182));
     CompareWith("Parts", "turned-labels");
 }
