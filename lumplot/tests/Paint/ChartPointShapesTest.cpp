@@ -1,6 +1,6 @@
 // The point shapes: their exact polygons, their half size from the point
-// size, the pen a transparent item gets, and the seven drawn; compared
-// with the reference image.
+// size, the pen a transparent item gets, their fills against Cairo's, and
+// the seven drawn; compared with the reference image.
 #include "lumplot/Paint/ChartPointShapes.h"
 
 #include "../Chart/ChartScene.h"
@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#if defined(LUM_HAVE_CAIRO)
+#include <cairo.h>
+#endif
+
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -106,3 +111,65 @@ TEST_F(ChartShapesPaint, TheSevenShapes)
     EXPECT_EQ(PixelAt(15, 20) & 0xFFFFFF, 0xFFFFFFu);
     CompareWith("Paint", "shapes");
 }
+
+#if defined(LUM_HAVE_CAIRO)
+
+// The polygons filled without antialiasing cover the pixels Cairo's fill
+// of the same points covers: exactly for the upright figures; along the
+// slanted edges of the rhombus and the triangle, whose 45-degree sides run
+// through pixel centres, the painter takes the centres Cairo leaves, at
+// most one an edge a row.
+TEST(ChartPointShapes, FillsCoverWhatCairoCovers)
+{
+    constexpr int kWidth = 240, kHeight = 40;
+    Cy_ObjectPtrT<Cy_Painter> ours(new Cy_Painter);
+    ASSERT_EQ(ours->GetWindowImageBitmap().Init(kWidth, kHeight), 1);
+    const Cy_Rect all(0, 0, kWidth, kHeight);
+    ASSERT_EQ(ours->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(0, 0, 0, 255), 0), 0);
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+
+    Cy_Brush white(Cy_Colorref(255, 255, 255, 255));
+    white.SetAntiAliasing(0);
+    for (int32_t shape = CY_CHART_SHAPE_CROSSLINE; shape <= CY_CHART_SHAPE_VERTLINE; ++shape) {
+        Cy_ObjectPtrT<Cy_PainterPath> path(new Cy_PainterPath());
+        cy_chart_shape_polygon(shape, Cy_Point(15 + 30 * shape, 20), 9, *path);
+        ours->FillPath(white, *path);
+        cairo_move_to(cr, path->GetPoint(0).x, path->GetPoint(0).y);
+        for (int i = 1; i < path->GetCount(); ++i)
+            cairo_line_to(cr, path->GetPoint(i).x, path->GetPoint(i).y);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    cairo_surface_flush(target);
+    const uint8_t* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    const uint32_t* pixels = ours->GetWindowImageBitmap().GetPixels();
+    // Differences by shape (each in its 30-column cell), and whether any
+    // is a pixel Cairo covers and the painter does not.
+    int extra[8] = {}, missing = 0, covered = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        const uint32_t* theirs = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < kWidth; ++x) {
+            const bool mine = (pixels[y * kWidth + x] & 0xFFFFFF) != 0;
+            const bool cairos = (theirs[x] & 0xFFFFFF) != 0;
+            covered += cairos;
+            missing += cairos && !mine;
+            extra[std::min(7, x / 30)] += mine && !cairos;
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(target);
+    EXPECT_GT(covered, 6 * 80);
+    EXPECT_EQ(missing, 0);
+    for (int32_t shape : {CY_CHART_SHAPE_CROSSLINE, CY_CHART_SHAPE_HORZLINE, CY_CHART_SHAPE_RECTANGLE,
+                          CY_CHART_SHAPE_VERTLINE})
+        EXPECT_EQ(extra[shape], 0) << shape;
+    for (int32_t shape : {CY_CHART_SHAPE_RHOMBUS, CY_CHART_SHAPE_TRIANGLE})
+        EXPECT_LE(extra[shape], 2 * (2 * 9 + 1)) << shape;
+}
+#endif
