@@ -126,6 +126,10 @@ public:
     // last resort of its parts' text colours and fonts; null for none.
     Cy_Object* GetChartColor();
     Cy_Object* GetChartFont();
+    // The keyword values of seriesextendaxis and lineextendorigin as the
+    // style lookup gives them; 0 ("none") without one.
+    int32_t GetSeriesExtendAxis();
+    int32_t GetLineExtendOrigin();
 
     // --- style values (virtual: a class built on the chart reaches its own
     // through the same rows) -----------------------------------------------------
@@ -208,6 +212,13 @@ public:
     // The slots of the scroll and view range, in the chart's field order.
     enum RangeSlot : int { kViewMin, kViewMax, kViewCount, kScrollMin, kScrollMax, kScrollPos, kRangeSlots };
     int32_t GetRangeSlot(RangeSlot which) const { return m_range[which]; }
+    bool IsAutofit() const { return m_autofit; }
+    // 0 "alldata", 1 "viewdata".
+    int32_t GetAutoMinMax() const { return m_autoMinMax; }
+    Cy_Dataset* GetBoundDataset() const { return m_boundDataset.Get(); }
+    // The rows the x axis shows: every row of the bound dataset under
+    // autofit (0 and -1 without one), else viewmin to viewmax in order.
+    void GetCategoryRange(int32_t& first, int32_t& last) const;
 
     // The chart's own events (the focus and key events are the
     // component's).

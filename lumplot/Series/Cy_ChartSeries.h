@@ -21,6 +21,8 @@
 
 class Cy_Chart;
 class Cy_Dataset;
+struct AxisScale;
+struct SeriesDrawInfo;
 
 class Cy_ChartSeries : public Cy_ContainerComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_ChartSeries, Cy_ClassObject)
@@ -100,6 +102,19 @@ public:
     bool IsItemSelected(int row);
     // The rows of the series' dataset; 0 without one.
     int GetRowCount() const;
+    // How far the row's pie slice is pulled out: its selectindent, or the
+    // style's while the row's value is the default; 0 for none.
+    int32_t GetItemSelectIndent(int row);
+    // The largest select indent of the rows 0 to count - 1, at least 0.
+    int32_t GetMaxSelectIndent(int count);
+    // The categories shown and the series' rows; 0 without a record or a
+    // chart.
+    int GetDataRange(SeriesDrawInfo* info) const;
+    // The series' place in the chart's set; 0 without a set.
+    int GetSeriesOrdinals(SeriesDrawInfo* info) const;
+    // The scale of the series' value axis: yaxis or y2axis as it names,
+    // else the one the chart has; 0 without a record, a chart or either.
+    int GetValueRuler(AxisScale* scale) const;
 
     // --- the script methods ---------------------------------------------------------
     int32_t method_getSelect(const Cy_Variant* args, int argc, Cy_Variant& result);
