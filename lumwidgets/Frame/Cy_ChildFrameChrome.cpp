@@ -354,10 +354,13 @@ int32_t Cy_ChildFrame::_OnDraw(Cy_Canvas* drawn, Cy_Painter* painter)
     return Cy_FrameBase::_OnDraw(drawn, painter);
 }
 
+// The frame's own background first, as every component paints its own,
+// then its text when no form is there or coming.
 int32_t Cy_ChildFrame::OnDrawClient(Cy_Object* painter)
 {
     if (!painter)
         return -1;
+    (void)Cy_Component::OnDrawClient(painter);
     if (!m_mainForm && m_formUrl.IsEmpty())
         (void)Cy_FrameBase::OnDrawClient(painter);
     return 0;
