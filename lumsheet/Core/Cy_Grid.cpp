@@ -158,6 +158,14 @@ int32_t Cy_Grid::OnCreated()
 {
     const Cy_ObjectPtrT<Cy_Grid> keep(this);
     (void)Cy_ContainerNcComponent::OnCreated();
+    // A form dataset named before the grid stood in its form is looked up
+    // again now.
+    if (m_pBind && !m_pBind->GetBindDataset()) {
+        Cy_Variant named;
+        (void)get_binddataset(named);
+        if (!named.ToString().IsEmpty())
+            (void)set_binddataset(named);
+    }
     ApplyCSSObject(nullptr);
     (void)RequestStyledReset(kResetAll, 1);
     return 0;
@@ -168,17 +176,17 @@ void Cy_Grid::OnDestroy()
     scrollType.Release();
     (void)m_bindInfo.ClearBindInfo();
     (void)m_exprInfo.ClearExprInfo();
-    if (m_pBindDataset)
-        (void)DelBindDataset(m_pBindDataset);
+    if (m_pHookedDataset)
+        (void)DelBindDataset(m_pHookedDataset);
     m_pBindDataset = nullptr;
     m_pViewDataset = nullptr;
     m_pTreeDataset = nullptr;
     m_pBind.Release();
     // The parts are told first and let go of their parent; the grid's
     // references go with the grid.
-    for (Cy_Object* part : {static_cast<Cy_Object*>(m_pColSizeList.Get()), static_cast<Cy_Object*>(m_pRowSizeList.Get()),
-                            static_cast<Cy_Object*>(m_pHeadBand.Get()), static_cast<Cy_Object*>(m_pBodyBand.Get()),
-                            static_cast<Cy_Object*>(m_pSummBand.Get()), static_cast<Cy_Object*>(m_pBandTemplate.Get())}) {
+    Cy_Object* const parts[] = {m_pColSizeList.Get(), m_pRowSizeList.Get(), m_pHeadBand.Get(),
+                                m_pBodyBand.Get(),    m_pSummBand.Get(),    m_pBandTemplate.Get()};
+    for (Cy_Object* part : parts) {
         if (part) {
             part->Destroy();
             part->SetParentObject(nullptr);

@@ -36,6 +36,7 @@
 #include "lumcore/PlatformLib/Component/Cy_ExprInfo.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include "lumbase/object/Cy_EventObject.h"
@@ -264,6 +265,188 @@ public:
     int32_t method_getFormatString(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_getCurFormatString(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    // --- bands, format rows and display rows (Core/Cy_GridPositions.cpp) ---------------------
+    // Three ways to name a place: the format (an entry of a size list), the
+    // band (a band code and a sub-row or sub-column in it) and the display
+    // (a data row, a pivot, a cell). Row codes: 0 or more body, -1 head, -2
+    // summary; column band types 0 body, -4 left, -8 right; pivot band
+    // codes 0 body, -1 left, -2 right.
+    Cy_CellBand* GetBand(int32_t row) const;
+    Cy_CellBand* GetBand(const Cy_XString& name) const;
+    Cy_CellBand* GetBandFromType(int32_t bandCode) const;
+    Cy_CellBand* GetBandValid() const;
+    int32_t GetBandType(int32_t row) const;
+    int32_t GetBandType(const Cy_XString& name) const;
+    int32_t GetBandTypePvt(int32_t pivotBand) const;
+    int32_t GetBandRow(int32_t bandCode) const;
+    int32_t GetBandRow(const Cy_CellBand* band) const;
+    int32_t GetBandRow(const Cy_XString& name) const;
+    int32_t GetBandPvt(int32_t colBandType) const;
+    int32_t GetBandTypeFormatRow(int32_t formatRow) const;
+    int32_t GetBandTypeFormatCol(int32_t formatCol) const;
+    int32_t GetBandPvtFormatCol(int32_t formatCol) const;
+    int32_t FmtRow2SubRow(int32_t formatRow) const;
+    int32_t FmtCol2PvtCol(int32_t formatCol) const;
+    int32_t SubRow2FmtRow(int32_t row, int32_t subRow) const;
+    int32_t PvtCol2FmtCol(int32_t pivotBand, int32_t subCol) const;
+    int32_t GetBandFmtRow(int32_t row, int end) const;
+    int32_t GetBandFmtCol(int32_t pivotBand, int end) const;
+    int32_t GetBandRowCount(int32_t row) const;
+    int32_t GetBandColCount(int32_t colBandType) const;
+    Cy_RawCell* GetCell(int32_t cellIndex, int32_t row, int32_t pivot, int32_t unused = 0) const;
+    int32_t GetRowFixSizeLT() const;
+    int32_t GetRowFixSizeRB() const;
+    int32_t GetColFixSizeLT() const;
+    int32_t GetColFixSizeRB() const;
+    int32_t GetHideWidth() const;
+    int32_t GetHideHeight() const;
+    // Display rows and the bound dataset's rows.
+    int32_t GetRealRow(int32_t row) const;
+    int32_t GetRealRowCount() const;
+    int32_t GetRealPvt(int32_t pivot) const { return pivot; }
+    int32_t GetRealPvtCount() const;
+    int32_t GetSelectPvtCount() const { return m_nSelectCount > 0 ? 1 : 0; }
+    int32_t GetRowLevel(int32_t row) const;
+    int32_t GetPvtLevel(int32_t) const { return 0; }
+    // The display row of a bound-dataset row, -1 outside or unbound; the
+    // predicate answers 2 for a row not shown, 1 shown, 0 otherwise.
+    int32_t GetDispRow(int32_t raw) const;
+    int32_t IsDispRow(int32_t raw) const;
+    int IsTreeChildRow(int32_t row) const { return row >= 0 && GetRowLevel(row) > 0 ? 1 : 0; }
+    int IsTreeRootRow(int32_t row) const { return row >= 0 && !IsTreeChildRow(row) ? 1 : 0; }
+    static int IsValidRow(int32_t row) { return row >= -2 ? 1 : 0; }
+    // The keys rows and pivots sort by in display order, and back.
+    int32_t RowToDispKey(int32_t row) const;
+    int32_t DispKeyToRow(int32_t key) const;
+    int32_t PvtToDispKey(int32_t pivot) const;
+    int32_t DispKeyToPvt(int32_t key) const;
+    // A summary sub-row as a format row; other rows pass unchanged.
+    int32_t SummSubRowToFmtRow(int32_t row, int32_t subRow) const;
+
+    // --- the dataset binding (Core/Cy_GridBind.cpp) --------------------------------------------
+    // The holder m_pBind keeps the `binddataset` text and the bound dataset;
+    // TakeBinding makes the grid follow it: the filtered views, a new
+    // expression dataset, the grid's own bind and expression records (the
+    // record of binds registers the grid on the dataset's events through
+    // SetBindDataset, and takes it off the one bound before).
+    int GetBindDatasetType() override { return 16; }
+    Cy_Object* GetBindDataset() override;
+    // Registers the eight handlers before the script handlers, first taking
+    // them off a dataset registered before, so a dataset the grid left
+    // never calls it again. -1 for no dataset.
+    int32_t SetBindDataset(Cy_Object* dataset) override;
+    // Takes the grid's handlers off the dataset's event objects that exist;
+    // -1 for no dataset.
+    int32_t DelBindDataset(Cy_Object* dataset) override;
+    int SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
+    int SetBindPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
+    Cy_BindItem* GetBindPropInfo(Cy_BindExprProperty* holder) override;
+    int GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
+    int SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
+    int SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
+    Cy_ExprItem* GetExprPropInfo(Cy_BindExprProperty* holder) override;
+    int GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
+    int32_t OnResetBindPropInfo() override;
+    int32_t OnResetExprPropInfo() override;
+    // Each adds its bit to the dataset word and runs onchange_dataset; the
+    // two "can" handlers answer 1 (never a veto).
+    int32_t OnLoad(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnLoadStarted(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t CanColumnChange(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnColumnChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t CanRowPosChange(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnRowPosChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnRowsetChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnValueChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t TakeBinding();
+    // The edit and display types a cell has by default, from the type of
+    // the column its text is bound to ("text" when unbound); 0 without a
+    // cell.
+    int32_t GetDefEditType(Cy_Cell* cell);
+    int32_t GetDefDispType(Cy_Cell* cell);
+    int32_t get_binddataset(Cy_Variant& out);
+    int32_t set_binddataset(const Cy_Variant& value);
+
+    // --- the property set (Core/Cy_GridProperties.cpp; the generic
+    // accessors in Core/Cy_GridAccessors_p.h) -----------------------------------------------------
+    // What a change of a property asks for: nothing, a redraw of that
+    // level, a re-layout or a format reset of that level once the grid is
+    // laid out.
+    enum PropEffect : int {
+        kStored,
+        kRedraw1,
+        kRedraw4,
+        kLayout1,
+        kLayout5,
+        kLayout6,
+        kFormat1,
+        kClearFillStep,  // the fill-area step of the layout runs again, redraw 1
+    };
+    void ApplyEffect(int effect);
+    // Keyword values kept as numbers: an unknown keyword stores Fallback;
+    // the getter answers the keyword of the number ("" for none).
+    template <auto Field, const Cy_StyleEnumInfo& Table, int32_t Fallback, int Effect>
+    int32_t GetKeyword(Cy_Variant& out) const;
+    template <auto Field, const Cy_StyleEnumInfo& Table, int32_t Fallback, int Effect>
+    int32_t SetKeyword(const Cy_Variant& value);
+    // Keyword values kept as objects: an unknown keyword is refused with
+    // 0x5000003 and the value kept.
+    template <auto Field, int Effect>
+    int32_t GetKeywordObject(Cy_Variant& out) const;
+    template <auto Field, int Effect>
+    int32_t SetKeywordObject(const Cy_Variant& value);
+    template <auto Field, int Effect>
+    int32_t GetBool(Cy_Variant& out) const;
+    template <auto Field, int Effect>
+    int32_t SetBool(const Cy_Variant& value);
+    template <auto Field, int Effect>
+    int32_t GetInt(Cy_Variant& out) const;
+    template <auto Field, int Effect>
+    int32_t SetInt(const Cy_Variant& value);
+    template <auto Field, int Effect>
+    int32_t GetText(Cy_Variant& out) const;
+    template <auto Field, int Effect>
+    int32_t SetText(const Cy_Variant& value);
+    // The objects and counts scripts only read.
+    template <auto Field>
+    int32_t GetObjectOf(Cy_Variant& out) const;
+    int32_t get_head(Cy_Variant& out) const;
+    int32_t get_body(Cy_Variant& out) const;
+    int32_t get_summ(Cy_Variant& out) const;
+    int32_t get_Band(Cy_Variant& out) const;
+    // The cell editor's controls come with the editor: none yet.
+    int32_t get_control(Cy_Variant& out) const;
+    int32_t get_pagerowcount(Cy_Variant& out) const;
+    int32_t get_locale(Cy_Variant& out) const;
+    int32_t set_locale(const Cy_Variant& value);
+    void GetLocaleString(Cy_XString& out) override;
+    int32_t get_scrollbars(Cy_Variant& out) const;
+    int32_t set_scrollbars(const Cy_Variant& value);
+    int32_t set_scrollpixel(const Cy_Variant& value);
+    int32_t set_readonly(const Cy_Variant& value);
+    int32_t set_autoenter(const Cy_Variant& value);
+    int32_t set_autoupdatetype(const Cy_Variant& value);
+    int32_t set_selecttype(const Cy_Variant& value);
+    int32_t set_autofittype(const Cy_Variant& value);
+    int32_t set_autosizingtype(const Cy_Variant& value);
+    int32_t set_nodataimage(const Cy_Variant& value);
+    int32_t set_treeusebutton(const Cy_Variant& value);
+    int32_t set_treeinitstatus(const Cy_Variant& value);
+    int32_t set_treeusestatbind(const Cy_Variant& value);
+    int32_t set_dragscrolltype(const Cy_Variant& value);
+    int32_t get_dragscrolltype(Cy_Variant& out) const;
+    int32_t get_userdata(Cy_Variant& out) const;
+    int32_t set_userdata(const Cy_Variant& value);
+    // The event rows: the grid's event object of that name, made on first
+    // read.
+    int32_t get_event(const char* name, Cy_Variant& out);
+    // The selection's start and end arrays, made on first read; a field of
+    // the current position.
+    int32_t ReadArray(Cy_ObjectPtrT<Cy_VariantArrayObject>& slot, Cy_Variant& out);
+    int32_t ReadCurrent(const int32_t& value, Cy_Variant& out);
+    // The natives that do nothing: 0, the result untouched.
+    int32_t method_nothing(const Cy_Variant* args, int argc, Cy_Variant& result);
+
     // --- the operations the grid adds, in their order --------------------------------------------
     virtual int32_t onchange_mousepush(void* info);
     virtual int32_t onchange_mouseover(void* info);
@@ -272,10 +455,21 @@ public:
     virtual int32_t onchange_paint(void*) { return 0; }
     virtual int32_t onchange_reset(void* level);
     virtual int32_t onchange_inset(void*) { return 0; }
+    // Acts on the dataset word the handlers set, then leaves it 0 with the
+    // value acted on as its previous value.
+    virtual int32_t onchange_dataset(void* info);
     virtual int32_t onchange_column(void*) { return 0; }
     virtual int32_t onchange_select(void*) { return 0; }
     virtual int32_t onchange_style(void*) { return 0; }
     virtual int32_t onchange_eventfire(void*) { return 0; }
+    // The style-valued properties: a null value empties one; any other
+    // goes into its value object, made for the grid on first use; then the
+    // grid and band styles are resolved again and the grid redraws.
+#define CY_GRID_DECLARE_STYLE_ACCESSORS(Name, name) \
+    virtual int32_t get_##name(Cy_Variant& out);    \
+    virtual int32_t set_##name(const Cy_Variant& value);
+    CY_GRID_STYLE_PROPERTIES(CY_GRID_DECLARE_STYLE_ACCESSORS)
+#undef CY_GRID_DECLARE_STYLE_ACCESSORS
     // Reset requests; nothing before the component is created. The styled
     // one resolves the styles again and, at depth 1, clears the selection
     // and the current position.
@@ -292,6 +486,12 @@ public:
     virtual int32_t NewFormatMaxCol(Cy_CellBand* band);
     virtual int32_t NewFormatMaxRow(Cy_CellBand* band);
     // Raises "onformatchanged" (bit 16 of the event-fire word meanwhile).
+    // The bound column of a bind-expression property: index (-1), id
+    // (empty), type (0) and declared size (0) when unbound.
+    virtual Cy_XString GetBindColumnID(Cy_BindExprProperty* holder);
+    virtual int32_t GetBindColumnIdx(Cy_BindExprProperty* holder);
+    virtual int32_t GetBindColumnType(Cy_BindExprProperty* holder);
+    virtual int32_t GetBindColumnSize(Cy_BindExprProperty* holder);
     virtual int32_t FireFormatEvent(int32_t reason, int32_t index, const Cy_Variant& oldValue,
                                     const Cy_Variant& newValue);
 
@@ -668,4 +868,7 @@ public:
     Cy_ObjectPtrT<Cy_ExprDataset> m_pExprDataset;
     Cy_ExprInfo m_exprInfo;
     int32_t m_nDrawFlags = 0;
+    // The dataset the grid's handlers are registered on (the base's list
+    // of bound datasets keeps it alive until they are taken off).
+    Cy_Dataset* m_pHookedDataset = nullptr;
 };
