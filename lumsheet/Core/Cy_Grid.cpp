@@ -417,7 +417,6 @@ int32_t Cy_Grid::onchange_mousepush(void*) { return 0; }
 int32_t Cy_Grid::onchange_mouseover(void*) { return 0; }
 int32_t Cy_Grid::onchange_mousedrag(void*) { return 0; }
 int32_t Cy_Grid::onchange_mousepos(void*) { return 0; }
-int32_t Cy_Grid::onchange_reset(void*) { return 0; }
 
 // --- reset requests ---------------------------------------------------------------------------
 
