@@ -123,3 +123,35 @@ TEST(CyGridScrollSetters, ColumnSetters)
     EXPECT_EQ(g->m_layout.m_rcScrollCols.right, 250);
     EXPECT_EQ(g->CalcHPageStep(0), 1);
 }
+
+TEST(CyGridScrollSetters, AMillionRecords)
+{
+    constexpr int32_t kRecords = 1'000'000;
+    Cy_ObjectPtrT<CountingGrid> g(new CountingGrid);
+    Build(*g, {kHeadAndRow, kOneColumn, kRecords});
+    (void)g->CalcVScrollMax(1);
+    EXPECT_EQ(g->MoveVScrollCell(kRecords - 1, 0), 1);
+    EXPECT_TRUE(AtVEnd(*g));
+    EXPECT_EQ(g->m_scroll.m_nTopRow, kRecords - 1);
+    EXPECT_EQ(g->m_layout.m_rcScrollRows.top, 20);
+    EXPECT_EQ(g->MoveVScrollPixel(20 * 500'000 + 7, 0), 1);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 500'000);
+    EXPECT_EQ(g->m_scroll.m_nTopRowOffset, 7);
+    Cy_ObjectPtrT<Cy_Cell> cell(new Cy_Cell(nullptr));
+    cell->SetProperty(Cy_XString("col"), Cy_Variant(0));
+    Cy_Rect work;
+    const Cy_Rect rect = g->GetCellRect(work, cell.Get(), nullptr, nullptr, 500'003, 0, 0, 0);
+    EXPECT_EQ(rect.top, 24 + 3 * 20 - 7);
+
+    // 5,000 px records: the pixel positions stop at the 32-bit range.
+    const char* tall = "<Rows><Row size=\"24\" band=\"head\"/><Row size=\"5000\"/></Rows>";
+    Cy_ObjectPtrT<CountingGrid> big(new CountingGrid);
+    Build(*big, {tall, kOneColumn, kRecords});
+    (void)big->CalcVScrollMax(1);
+    EXPECT_EQ(big->MoveVScrollPixel(INT32_MAX, 1), 1);
+    EXPECT_GE(big->m_scroll.m_nTopRow, 429'000);
+    EXPECT_GE(big->m_scroll.m_nVScrollPixel, 0);
+    const Cy_Rect filler = big->GetCellRect(work, cell.Get(), nullptr, nullptr, INT32_MAX, 0, 0, 0);
+    EXPECT_EQ(filler.top, INT32_MAX);
+    EXPECT_EQ(filler.bottom, INT32_MAX);
+}

@@ -155,3 +155,32 @@ TEST(CyGridScroll, ColumnWidths)
     for (const Case& c : cases)
         EXPECT_EQ(g->GetColWidthAt(c.col, c.pivot, c.relative), c.width) << c.col << "," << c.pivot;
 }
+
+// A million records: every position is reached through the size tables'
+// searches, and pixel sums past 32 bits are clamped, never wrapped.
+TEST(CyGridScroll, AMillionRecords)
+{
+    constexpr int32_t kRecords = 1'000'000;
+    Cy_ObjectPtrT<Cy_Grid> g(new Cy_Grid);
+    Build(*g, {kHeadAndRow, kOneColumn, kRecords});
+    EXPECT_EQ(g->CalcVScrollMax(1), 0);
+    EXPECT_EQ(g->m_viewRows.m_nMaxTopRow, kRecords - 8);
+    g->m_scroll.m_nTopRow = kRecords - 100;
+    EXPECT_EQ(g->LayoutRowStrips(1, 1, 1), 0);
+    EXPECT_EQ(g->CalcPageRows(), 0);
+    EXPECT_EQ(g->m_scroll.m_nBottomRow, kRecords - 92);
+    EXPECT_EQ(g->m_layout.m_nDataEnd, 204);
+
+    // 5,000 px records: 5 * 10^9 px in all.
+    const char* tall = "<Rows><Row size=\"24\" band=\"head\"/><Row size=\"5000\"/></Rows>";
+    Cy_ObjectPtrT<Cy_Grid> big(new Cy_Grid);
+    Build(*big, {tall, kOneColumn, kRecords});
+    EXPECT_EQ(big->m_pBodyRowSizes->GetVisibleTotal(), INT32_MAX);
+    EXPECT_EQ(big->CalcVScrollMax(1), 0);
+    EXPECT_EQ(big->m_viewRows.m_nMaxTopRow, kRecords);
+    EXPECT_NE(big->m_viewRows.m_nHiddenFlags & Cy_Grid::kVLimit, 0);
+    big->m_scroll.m_nTopRow = kRecords - 1;
+    EXPECT_EQ(big->LayoutRowStrips(1, 1, 1), 0);
+    EXPECT_EQ(big->m_layout.m_rcScrollRows.bottom, 200);
+    EXPECT_EQ(big->m_layout.m_nDataEnd, 5024);
+}
