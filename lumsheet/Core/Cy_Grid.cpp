@@ -15,6 +15,7 @@
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Grid, Cy_ContainerNcComponent, 0, 1)
 
@@ -407,6 +408,46 @@ void Cy_Grid::PetchSuppress(int save)
 {
     if (m_bSuppress && m_pBody)
         m_pBody->PetchSuppress(save);
+}
+
+bool Cy_Grid::IsSuppTextShown(const Cy_GridSuppInfo& info)
+{
+    if (info.value == 0)
+        return true;
+    if (info.align & 1)
+        return !info.sameAbove && !info.samePrev;
+    if (info.align & 4)
+        return !info.sameBelow && !info.sameNext;
+    if (info.align & 2)
+        return info.vIndex == info.vMiddle || info.hIndex == info.hMiddle;
+    return true;
+}
+
+// --- scroll bars and style sheets ---------------------------------------------------------------
+
+int32_t Cy_Grid::CheckNScroll(Cy_Rect& client, Cy_ScrollEventInfo& horizontal, Cy_ScrollEventInfo& vertical)
+{
+    if (statusFlags & CY_COMPONENT_LAIDOUT) {
+        (void)CheckHScroll(client, horizontal);
+        (void)CheckVScroll(client, vertical);
+    }
+    horizontal.enabled = vertical.enabled = 0;
+    m_layout.m_bHScrollBoth = horizontal.enabled;
+    m_layout.m_bVScrollBoth = vertical.enabled;
+    m_bScrollNeedFit = m_nScrollFit && m_layout.m_bHScrollBoth && m_layout.m_bVScrollBoth ? 1 : 0;
+    return 0;
+}
+
+int32_t Cy_Grid::OnApplyCSSObject()
+{
+    if (!(statusFlags & CY_COMPONENT_CREATED))
+        return 0;
+    m_wStyleStatus.Clear(kGridStyleResolved | kBandStyleResolved);
+    for (Cy_CellBand* band : {m_pHead, m_pBody, m_pSumm})
+        if (band)
+            (void)band->ApplyCSSObject(nullptr);
+    Redraw(4);
+    return 0;
 }
 
 // --- change words without work here ------------------------------------------------------------

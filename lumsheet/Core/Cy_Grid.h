@@ -55,6 +55,7 @@ class Cy_ExprDataset;
 class Cy_FilteredDataset;
 class Cy_InfoFilterDataset;
 class Cy_Picture;
+class Cy_ScrollEventInfo;
 class Cy_VariantArrayObject;
 
 // One change word and the value it had before its last change.
@@ -73,6 +74,19 @@ struct Cy_GridStatus {
     void Clear(uint16_t bits) { Change(static_cast<uint16_t>(current & ~bits)); }
     bool Has(uint16_t bits) const { return (current & bits) != 0; }
     bool Changed() const { return current != previous; }
+};
+
+// What the drawing code fills for a cell of a run of suppressed values:
+// the suppression value (0 none), the cell's `suppressalign` (bit 1 first,
+// 2 middle, 4 last), whether the neighbours show the same value, and the
+// cell's index and the middle index of its vertical and horizontal run.
+struct Cy_GridSuppInfo {
+    int32_t value = 0;
+    int32_t align = 0;
+    int32_t sameAbove = 0, sameBelow = 0;
+    int32_t samePrev = 0, sameNext = 0;
+    int32_t vIndex = 0, hIndex = 0;
+    int32_t vMiddle = 0, hMiddle = 0;
 };
 
 // The grid's 31 event slots, in their order: member m_evt<Name>, script
@@ -216,6 +230,14 @@ public:
     void ResetSuppress();
     void ResetSuppressRow(int32_t row, int forward);
     void PetchSuppress(int save);
+    // Whether a cell of a suppression run shows its text.
+    static bool IsSuppTextShown(const Cy_GridSuppInfo& info);
+    // Before the first layout no bar is needed; afterwards the checks run
+    // and the flags end cleared (the grid lays its bars out itself).
+    int32_t CheckNScroll(Cy_Rect& client, Cy_ScrollEventInfo& horizontal, Cy_ScrollEventInfo& vertical) override;
+    // Once created: the styles become stale, the bands take the style
+    // sheets, and the grid redraws.
+    int32_t OnApplyCSSObject() override;
 
     // --- the format store (Core/Cy_GridFormatStore.cpp) -----------------------------------------
     // The stored formats are the element children of the contents
@@ -446,6 +468,33 @@ public:
     int32_t ReadCurrent(const int32_t& value, Cy_Variant& out);
     // The natives that do nothing: 0, the result untouched.
     int32_t method_nothing(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // --- cell values, types and masks (Core/Cy_GridValues.cpp) ------------------------------
+    // Each takes a display row (body 0 or more, head -1, summary -2), which
+    // becomes the bound dataset's row first, and answers the neutral value
+    // of its kind for no cell. "real" asks for the stored value instead of
+    // the shown one.
+    //
+    // The cell's effective values refreshed for the row; the same cell.
+    Cy_RawCell* GetEditCell(Cy_Cell* cell, int32_t row, int32_t pivot, int withStyle);
+    // text; on a row of level above 0 subsumtext; then the expression
+    // (never in design mode).
+    Cy_Variant GetCellValue(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetCellValue(Cy_Variant& out, Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    Cy_XString GetCellMask(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetCellCheck(Cy_Cell* cell, int32_t row, int32_t pivot, int real, int datasetRow);
+    int32_t GetCellDispType(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetCellEditType(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetCellBandType(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetCellCursor(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    // The combo cell's data text for its current value (GetEditCell first).
+    Cy_XString GetComboText(Cy_RawCell* cell, int32_t row, int32_t pivot);
+    int32_t GetDefAlign(Cy_Cell* cell, int32_t row, int32_t pivot);
+    int32_t GetDefBodyAlign() const;
+    int32_t GetTreeStatus(Cy_RawCell* cell, int32_t row);
+    int GetCellLocaleString(Cy_RawCell* cell, Cy_XString& out);
+    // The contents editor's grid (bit 1 of the creation status).
+    int IsDesignMode() const { return (statusFlags & 1) != 0; }
 
     // --- the operations the grid adds, in their order --------------------------------------------
     virtual int32_t onchange_mousepush(void* info);

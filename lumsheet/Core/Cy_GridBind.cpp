@@ -124,7 +124,7 @@ int32_t Cy_Grid::set_binddataset(const Cy_Variant& given)
     Cy_XString text;
     if (Cy_Object* object = value.ToObject()) {
         dataset = AsDataset(object);
-        if (dataset)
+        if (dataset && dataset->GetName())
             text = Cy_XString(dataset->GetName());
     } else {
         text = value.IsEmptyOrNull() ? Cy_XString() : value.ToString();

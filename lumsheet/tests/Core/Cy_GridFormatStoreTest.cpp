@@ -184,3 +184,21 @@ TEST(CyGridFormatStore, FormatPropertiesAndTheirEvents)
     EXPECT_FALSE(shown.ToBoolean());
     EXPECT_EQ(log->infos.size(), 3u);
 }
+
+TEST(CyGridFormatStore, CreationReadsAttributesThenTheContents)
+{
+    // formatid is applied before the contents are read, so "b" shows first.
+    const std::string xml = R"(<Grid id="g1" formatid="B" wheelscrollrow="5"><Formats>
+<Format id="a"><Band id="body"><Cell text="A"/></Band></Format>
+<Format id="b"><Band id="body"><Cell text="B"/></Band></Format>
+</Formats></Grid>)";
+    Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc);
+    ASSERT_NE(doc->LoadXML(xml.c_str(), static_cast<int>(xml.size())), 0);
+    Cy_XmlNode root(doc->GetRootNode());
+    Cy_ObjectPtrT<Cy_Grid> grid(new Cy_Grid);
+    EXPECT_EQ(grid->OnCreate(nullptr, &root, nullptr, 0), 0);
+    EXPECT_STREQ(grid->GetName(), "g1");
+    EXPECT_EQ(grid->m_nWheelScrollRow, 5);
+    EXPECT_EQ(FirstBodyText(*grid), "B");
+    EXPECT_TRUE(grid->statusFlags & CY_COMPONENT_LOADED);
+}

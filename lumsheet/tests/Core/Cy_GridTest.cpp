@@ -87,6 +87,12 @@ TEST(CyGrid, LosingTheFocusReleasesTheMouseAndTheDrag)
     EXPECT_EQ(idle->onchange_focus(nullptr), 0);
     EXPECT_EQ(idle->m_wMousePushStatus.current, 70);
     EXPECT_EQ(idle->m_wMouseDragStatus.current, 0);
+
+    // Gaining it makes an unset current cell and column the first.
+    idle->focusStatus = CY_STATUS_FOCUSED;
+    EXPECT_EQ(idle->onchange_focus(nullptr), 0);
+    EXPECT_EQ(idle->m_current.m_nCell, 0);
+    EXPECT_EQ(idle->m_current.m_nCol, 0);
 }
 
 TEST(CyGrid, MouseOverPseudoStateLeavesTheBandRecords)
@@ -116,4 +122,25 @@ TEST(CyGrid, ResetRequestsWaitForCreation)
     EXPECT_EQ(grid->RequestStyledReset(4096, 1), 0);
     EXPECT_EQ(grid->m_wResetStatus.current, 0x20A);
     EXPECT_EQ(grid->m_current.m_nRow, -9);
+}
+
+TEST(CyGrid, SuppressedTextShowsAsTheAlignmentSays)
+{
+    struct Case {
+        const char* what;
+        Cy_GridSuppInfo info;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"no suppression", {.value = 0, .align = 1, .sameAbove = 1}, true},
+        {"first, same above", {.value = 1, .align = 1, .sameAbove = 1}, false},
+        {"first, same before", {.value = 1, .align = 1, .samePrev = 1}, false},
+        {"first, alone", {.value = 1, .align = 1, .sameBelow = 1}, true},
+        {"last, same below", {.value = 1, .align = 4, .sameBelow = 1}, false},
+        {"middle of the run", {.value = 1, .align = 2, .vIndex = 2, .hIndex = 0, .vMiddle = 2, .hMiddle = 1}, true},
+        {"off the middle", {.value = 1, .align = 2, .vIndex = 1, .hIndex = 0, .vMiddle = 2, .hMiddle = 3}, false},
+        {"other alignment", {.value = 1, .align = 0, .sameAbove = 1}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Cy_Grid::IsSuppTextShown(c.info), c.shown) << c.what;
 }
