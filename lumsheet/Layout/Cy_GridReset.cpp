@@ -357,7 +357,8 @@ int32_t Cy_Grid::ResetRowCount(int force)
     (void)ResetBinding(0);
     (void)ResetFormatInfo(0);
     if (IsDesign()) {
-        const int32_t one = m_pBody ? 1 : 0;
+        // The format view shows one record of the format.
+        const int32_t one = m_pBody && m_pBody->HasStatus(Cy_VisualObject::Created) ? 1 : 0;
         m_nRowCount = m_nPivotCount = m_nRealRowCount = m_nRealColCount = one;
     } else if (m_pViewDataset) {
         m_nRowCount = m_pViewDataset->GetRowCount();

@@ -2,6 +2,8 @@
 // created, laid out through its reset word, scrolled and laid out again.
 #include "../Core/GridFixture_p.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
+
 #include "lumdata/Cy_Dataset.h"
 
 #include <gtest/gtest.h>
@@ -132,4 +134,21 @@ TEST(CyGridReset, NoRowsAndNoDataset)
     Cy_ObjectPtrT<SizedGrid> idle(new SizedGrid);
     EXPECT_EQ(idle->RequestReset1(1), 0);
     EXPECT_EQ(idle->m_wLayoutStatus.current, 0);
+}
+
+// The format view lays out one record of the format, none without a body.
+TEST(CyGridReset, FormatViewShowsOneRecord)
+{
+    Cy_DesignMode::Set(1);
+    struct Leave {
+        ~Leave() { Cy_DesignMode::Clear(); }
+    } leave;
+    Cy_ObjectPtrT<SizedGrid> g = LaidOut(nullptr);
+    EXPECT_EQ(g->m_nRowCount, 1);
+    EXPECT_EQ(g->m_nPivotCount, 1);
+    EXPECT_EQ(g->m_layout.m_nDataEnd, 44);
+    Cy_ObjectPtrT<SizedGrid> bare(new SizedGrid);
+    bare->statusFlags = CY_COMPONENT_CREATED;
+    EXPECT_EQ(bare->RequestStyledReset(Cy_Grid::kResetAll, 1), 0);
+    EXPECT_EQ(bare->m_nRowCount, 0);
 }
