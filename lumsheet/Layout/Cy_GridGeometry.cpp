@@ -276,12 +276,15 @@ struct Placer {
                 }
             }
         } else if (!scrolling) {
+            // The fixed rows stay at the bottom, below the strip.
             top = l.m_rcSummArea.top + Before(sizes, i);
             bottom = top + Through(sizes, i, j);
             if (clip && summStrip.Height() > 0)
-                top = std::min(top, summStrip.top);
+                top = std::max(top, summStrip.top);
         } else {
-            top = summStrip.top + summTotal - Before(sizes, i);
+            // The non-fixed rows follow the last body row, the first at the
+            // strip's top.
+            top = summStrip.top + Before(sizes, i);
             bottom = top + Through(sizes, i, j);
             if (clip && summStrip.Height() > 0) {
                 top = std::min(top, summStrip.bottom);
@@ -395,7 +398,8 @@ struct Placer {
             if (cut)
                 left = std::max(left, end ? l.m_rcRightArea.left : strip.left);
         } else {
-            left = strip.left + total - Before(sizes, i);
+            // The non-fixed columns follow the last body column.
+            left = strip.left + Before(sizes, i);
             right = left + Through(sizes, i, j);
             if (cut) {
                 const int32_t edge = end ? l.m_rcRightArea.right : strip.left;

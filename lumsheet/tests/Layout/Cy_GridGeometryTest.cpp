@@ -231,3 +231,33 @@ TEST(CyGridGeometry, AreaTests)
     for (const Case& c : colCases)
         EXPECT_EQ(g->IsColInDrawArea(c.mask, c.index), c.result) << std::hex << c.mask << " " << c.index;
 }
+
+// Three records with a non-fixed summary row of 8 over a fixed one of 16,
+// and a non-fixed right column of 30 beside a fixed one of 40: the
+// non-fixed ones follow the data, the fixed ones keep the edges.
+TEST(CyGridGeometry, NonFixedSummaryRowsAndRightColumns)
+{
+    const char* rows = "<Rows><Row size=\"24\" band=\"head\"/><Row size=\"20\"/>"
+                       "<Row size=\"8\" band=\"summ\" fix=\"none\"/><Row size=\"16\" band=\"summ\"/></Rows>";
+    const char* cols = "<Columns><Column size=\"100\"/><Column size=\"30\" band=\"right\" fix=\"none\"/>"
+                       "<Column size=\"40\" band=\"right\"/></Columns>";
+    Cy_ObjectPtrT<Cy_Grid> g(new Cy_Grid);
+    Build(*g, {rows, cols, 3});
+    EXPECT_EQ(E(g->m_layout.m_rcBodyArea), Edges(0, 24, 260, 184));
+    EXPECT_EQ(g->m_layout.m_rcSummStrip.top, 84);
+    EXPECT_EQ(g->m_layout.m_rcSummStrip.bottom, 92);
+    EXPECT_EQ(g->m_layout.m_rcRightStrip.left, 100);
+    EXPECT_EQ(g->m_layout.m_rcRightStrip.right, 130);
+
+    Cy_ObjectPtrT<Cy_Cell> unfixedSumm = MakeCell(0, 0);
+    Cy_ObjectPtrT<Cy_Cell> fixedSumm = MakeCell(1, 0);
+    Cy_ObjectPtrT<Cy_Cell> unfixedRight = MakeCell(0, 1);
+    Cy_ObjectPtrT<Cy_Cell> fixedRight = MakeCell(0, 2);
+    for (int clip : {0, 1}) {
+        SCOPED_TRACE(clip);
+        EXPECT_EQ(Rect(*g, unfixedSumm.Get(), -2, 0, clip), Edges(0, 84, 100, 92));
+        EXPECT_EQ(Rect(*g, fixedSumm.Get(), -2, 0, clip), Edges(0, 184, 100, 200));
+        EXPECT_EQ(Rect(*g, unfixedRight.Get(), 0, -2, clip), Edges(100, 24, 130, 44));
+        EXPECT_EQ(Rect(*g, fixedRight.Get(), 0, -2, clip), Edges(260, 24, 300, 44));
+    }
+}
