@@ -75,6 +75,74 @@ int32_t FinishCols(Cy_Grid& g)
 
 }  // namespace
 
+// --- the vertical steps ----------------------------------------------------------------------------
+
+namespace {
+
+// Cell scrolling: the position asked for is the one shown (or past the
+// furthest one) and nothing else changed.
+bool SameSubRow(const Cy_Grid& g, int32_t a, bool changed)
+{
+    const int32_t maxSub = g.m_scroll.m_nMaxTopSubRow;
+    return (a == g.m_scroll.m_nTopSubRowPos || a >= maxSub) &&
+           ((g.m_nScrollFit && !changed) || (!g.m_nScrollFit && a != maxSub));
+}
+
+// Pixel scrolling: the view reaches its end within the last page; once
+// there it stays until the bar leaves its maximum.
+void UpdatePixelEnd(Cy_Grid& g, const Axis& rows, int32_t c, int32_t total)
+{
+    const int32_t spanHeight = static_cast<int32_t>(g.m_layout.m_rcScrollRows.Height());
+    if (!(g.m_viewRows.m_nHiddenFlags & Cy_Grid::kVEnd)) {
+        SetEnd(rows, int64_t(c) >= int64_t(total) - spanHeight);
+        return;
+    }
+    Cy_ScrollEventInfo info;
+    int32_t barMax = total - spanHeight;
+    if (Cy_ScrollBar* bar = g.GetVScrollBar(); bar && bar->GetScrollInfo(info) == 0 && info.max >= 0)
+        barMax = info.max;
+    SetEnd(rows, c >= barMax);
+}
+
+// Pixel scrolling: pixel c (inside record r) is already shown.
+bool SamePixel(const Cy_Grid& g, const Axis& rows, int32_t c, int32_t r, bool changed)
+{
+    const int32_t maxTop = g.m_viewRows.m_nMaxTopRow;
+    const int32_t e = Limit(rows) && r != maxTop - 1 ? std::max(maxTop - 1, 0) : maxTop;
+    const int32_t endPixel = PixelTo(rows, e, g.m_scroll.m_nMaxTopSubRow);
+    const int32_t current = g.m_scroll.m_nVScrollPixel + g.m_scroll.m_nTopRowOffset;
+    if (c != current && c < endPixel)
+        return false;
+    if (g.m_nScrollFit)
+        return !changed;
+    return c != PixelTo(rows, maxTop, g.m_scroll.m_nMaxTopSubRow);
+}
+
+// Pixel scrolling: record r at the top with c's remainder; past the data
+// the furthest top record, which is the last one while the limit bit says
+// R is out of reach.
+void PlacePixel(Cy_Grid& g, const Axis& rows, int32_t c, int32_t r, int32_t total)
+{
+    Cy_Grid::ScrollState& s = g.m_scroll;
+    s.m_nTopSubRowPos = 0;
+    if (c < total) {
+        if (r != s.m_nTopRow)
+            s.m_nVScrollPixel = PixelTo(rows, r, 0);
+        s.m_nTopRow = r;
+        s.m_nTopRowOffset = c - s.m_nVScrollPixel;
+        return;
+    }
+    const int32_t R = g.m_nRowCount;
+    int32_t top = R;
+    if (g.m_nScrollFit && R == g.m_viewRows.m_nMaxTopRow && Limit(rows))
+        top = std::max(R - 1, 0);
+    s.m_nTopRow = top;
+    s.m_nVScrollPixel = PixelTo(rows, top, 0);
+    s.m_nTopRowOffset = 0;
+}
+
+}  // namespace
+
 // --- vertical ----------------------------------------------------------------------------------------
 
 int32_t Cy_Grid::MoveVScrollCell(int32_t position, int force)
@@ -104,9 +172,7 @@ int32_t Cy_Grid::MoveVScrollCell(int32_t position, int force)
         const int32_t maxSub = m_scroll.m_nMaxTopSubRow;
         if (m_nScrollFit && maxSub > 0)
             SetEnd(rows, a >= maxSub);
-        const bool changed = flags != m_viewRows.m_nHiddenFlags;
-        if (!force && (a == m_scroll.m_nTopSubRowPos || a >= maxSub) &&
-            ((m_nScrollFit && !changed) || (!m_nScrollFit && a != maxSub)))
+        if (!force && SameSubRow(*this, a, flags != m_viewRows.m_nHiddenFlags))
             return 0;
         a = ClampIntoView(rows, a, R);
         if (a >= 0) {
@@ -134,16 +200,11 @@ int32_t Cy_Grid::MoveVScrollPixel(int32_t position, int force)
     int32_t r = -1, sub = -1;
     if (rows.HasSizes())
         (void)rows.sizes->FindFromStart(int64_t(c) + 1, &r, &sub, 0, -1, 0, -1, kMap);
-    const int32_t maxTop = m_viewRows.m_nMaxTopRow;
-
     if (m_nScrollCell) {
         // Cell scrolling by pixel: the cell setter's rules on the pixel.
-        const int32_t maxSub = m_scroll.m_nMaxTopSubRow;
-        if (m_nScrollFit && maxSub > 0)
-            SetEnd(rows, c >= maxSub);
-        const bool changed = flags != m_viewRows.m_nHiddenFlags;
-        if (!force && (c == m_scroll.m_nTopSubRowPos || c >= maxSub) &&
-            ((m_nScrollFit && !changed) || (!m_nScrollFit && c != maxSub)))
+        if (m_nScrollFit && m_scroll.m_nMaxTopSubRow > 0)
+            SetEnd(rows, c >= m_scroll.m_nMaxTopSubRow);
+        if (!force && SameSubRow(*this, c, flags != m_viewRows.m_nHiddenFlags))
             return 0;
         c = ClampIntoView(rows, c, R);
         if (c >= 0) {
@@ -151,51 +212,13 @@ int32_t Cy_Grid::MoveVScrollPixel(int32_t position, int force)
             m_scroll.m_nTopSubRowPos = Clamp32(int64_t(m_nBodySubRows) * c);
         }
     } else {
-        if (m_nScrollFit && maxTop > 0) {
-            const int32_t spanHeight = static_cast<int32_t>(m_layout.m_rcScrollRows.Height());
-            if (!(m_viewRows.m_nHiddenFlags & kVEnd)) {
-                SetEnd(rows, int64_t(c) >= int64_t(total) - spanHeight);
-            } else {
-                Cy_ScrollEventInfo info;
-                int32_t barMax = total - spanHeight;
-                if (Cy_ScrollBar* bar = GetVScrollBar(); bar && bar->GetScrollInfo(info) == 0 && info.max >= 0)
-                    barMax = info.max;
-                SetEnd(rows, c >= barMax);
-            }
-        }
-        const bool changed = flags != m_viewRows.m_nHiddenFlags;
-        if (!force) {
-            int32_t e = maxTop;
-            if (Limit(rows) && r != maxTop - 1)
-                e = std::max(maxTop - 1, 0);
-            const int32_t endPixel = PixelTo(rows, e, m_scroll.m_nMaxTopSubRow);
-            const int32_t current = m_scroll.m_nVScrollPixel + m_scroll.m_nTopRowOffset;
-            if (!(c != current && c < endPixel)) {
-                if (m_nScrollFit && !changed)
-                    return 0;
-                if (!m_nScrollFit && c != PixelTo(rows, maxTop, m_scroll.m_nMaxTopSubRow))
-                    return 0;
-            }
-        }
+        if (m_nScrollFit && m_viewRows.m_nMaxTopRow > 0)
+            UpdatePixelEnd(*this, rows, c, total);
+        if (!force && SamePixel(*this, rows, c, r, flags != m_viewRows.m_nHiddenFlags))
+            return 0;
         c = ClampIntoView(rows, c, total);
-        if (c >= 0) {
-            m_scroll.m_nTopSubRowPos = 0;
-            if (c < total) {
-                if (r != m_scroll.m_nTopRow)
-                    m_scroll.m_nVScrollPixel = PixelTo(rows, r, 0);
-                m_scroll.m_nTopRow = r;
-                m_scroll.m_nTopRowOffset = c - m_scroll.m_nVScrollPixel;
-            } else {
-                // Past the data: at the furthest top record, which is the
-                // last one while the limit bit says R is out of reach.
-                int32_t top = R;
-                if (m_nScrollFit && R == maxTop && Limit(rows))
-                    top = std::max(R - 1, 0);
-                m_scroll.m_nTopRow = top;
-                m_scroll.m_nVScrollPixel = PixelTo(rows, top, 0);
-                m_scroll.m_nTopRowOffset = 0;
-            }
-        }
+        if (c >= 0)
+            PlacePixel(*this, rows, c, r, total);
     }
     if (m_nScrollFit && (force || flags != m_viewRows.m_nHiddenFlags))
         (void)LayoutRowStrips(1, 1, 1);
