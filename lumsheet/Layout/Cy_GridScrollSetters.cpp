@@ -156,7 +156,9 @@ int32_t Cy_Grid::MoveVScrollCell(int32_t position, int force)
         if (m_nScrollFit && maxTop > 0)
             SetEnd(rows, a >= maxTop);
         const bool changed = flags != m_viewRows.m_nHiddenFlags;
-        if (!force && (a == m_scroll.m_nTopRow || a >= maxTop) && (!m_nScrollFit || !changed))
+        // Without scrollfit the furthest record itself can still be reached.
+        const bool pastEnd = m_nScrollFit ? a >= maxTop : a > maxTop;
+        if (!force && (a == m_scroll.m_nTopRow || pastEnd) && (!m_nScrollFit || !changed))
             return 0;
         a = ClampIntoView(rows, a, R);
         if (a >= 0) {

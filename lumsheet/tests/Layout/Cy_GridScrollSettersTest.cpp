@@ -63,6 +63,20 @@ TEST(CyGridScrollSetters, RecordSetter)
     EXPECT_EQ(g->m_layout.m_rcScrollRows.top, 24);
 }
 
+// Without scrollfit the last record can be brought to the top.
+TEST(CyGridScrollSetters, RecordSetterWithoutScrollFit)
+{
+    Cy_ObjectPtrT<CountingGrid> g(new CountingGrid);
+    g->m_nScrollFit = 0;
+    Build(*g, {kHeadAndRow, kOneColumn, 20});
+    (void)g->CalcVScrollMax(1);
+    ASSERT_EQ(g->m_viewRows.m_nMaxTopRow, 19);
+    EXPECT_EQ(g->MoveVScrollCell(19, 0), 1);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 19);
+    EXPECT_EQ(g->MoveVScrollCell(25, 0), 0);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 19);
+}
+
 TEST(CyGridScrollSetters, PixelSetter)
 {
     Cy_ObjectPtrT<CountingGrid> g = MakeGrid();
