@@ -462,10 +462,14 @@ namespace {
 void Collapse(int32_t& a, int32_t& b)
 {
     if (a > b)
-        a = b = b + (a - b) / 2;
+        a = b = Clamp32(b + (int64_t(a) - b) / 2);
 }
 
 int32_t Side(const Cy_Scalar* side) { return side ? side->GetValue().ToInt32() : 0; }
+
+// Moves an edge by a width from outside, in 64 bits: a style may give any
+// width.
+void Move(int32_t& edge, int64_t by) { edge = Clamp32(edge + by); }
 
 }  // namespace
 
@@ -493,25 +497,25 @@ Cy_Rect Cy_Grid::GetCellRectBorder(Cy_Rect& rect, Cy_RawCell* cell, Cy_RawCell* 
     const bool touchesRightEnd = m_pCols && c.last + 1 == m_pCols->Count();
     if ((type & 1) && rect.Height() > 0) {
         if (row >= kRowHead || summTop) {
-            rect.bottom -= border->GetWidthBottom();
+            Move(rect.bottom, -int64_t(border->GetWidthBottom()));
             if (!touchesTop)
-                rect.top += 1;
+                Move(rect.top, 1);
         } else {
-            rect.top += border->GetWidthTop();
+            Move(rect.top, border->GetWidthTop());
             if (!touchesSummBottom)
-                rect.bottom -= 1;
+                Move(rect.bottom, -1);
         }
         Collapse(rect.top, rect.bottom);
     }
     if ((type & 2) && rect.Width() > 0) {
         if (pivot >= kPivotLeft) {
-            rect.right -= border->GetWidthRight();
+            Move(rect.right, -int64_t(border->GetWidthRight()));
             if (!touchesLeft)
-                rect.left += 1;
+                Move(rect.left, 1);
         } else {
-            rect.left += border->GetWidthLeft();
+            Move(rect.left, border->GetWidthLeft());
             if (!touchesRightEnd)
-                rect.right -= 1;
+                Move(rect.right, -1);
         }
         Collapse(rect.left, rect.right);
     }
@@ -523,10 +527,10 @@ Cy_Rect Cy_Grid::GetCellRectPadding(Cy_Rect& rect, Cy_RawCell*, Cy_RawCell*, int
     const Cy_Padding* box = dynamic_cast<const Cy_Padding*>(padding);
     if (!box || box->ChkDefault())
         return rect;
-    rect.left += Side(box->GetLeft());
-    rect.top += Side(box->GetTop());
-    rect.right -= Side(box->GetRight());
-    rect.bottom -= Side(box->GetBottom());
+    Move(rect.left, Side(box->GetLeft()));
+    Move(rect.top, Side(box->GetTop()));
+    Move(rect.right, -int64_t(Side(box->GetRight())));
+    Move(rect.bottom, -int64_t(Side(box->GetBottom())));
     Collapse(rect.top, rect.bottom);
     Collapse(rect.left, rect.right);
     return rect;

@@ -176,6 +176,11 @@ TEST(CyGridGeometry, BorderPaddingAndExpandButton)
     ASSERT_EQ(padding->Load(Cy_XString("2 30 4 30")), 0);
     r = Cy_Rect(40, 24, 90, 44);
     EXPECT_EQ(E(g->GetCellRectPadding(r, cell.Get(), nullptr, 0, 0, padding.Get())), Edges(65, 26, 65, 40));
+    // Any width a style gives collapses the rectangle without wrapping.
+    ASSERT_EQ(padding->Load(Cy_XString("2147483647 0 0 0")), 0);
+    r = Cy_Rect(40, 24, 90, 44);
+    EXPECT_EQ(E(g->GetCellRectPadding(r, cell.Get(), nullptr, 0, 0, padding.Get())),
+              Edges(40, 44 + (INT32_MAX - 44) / 2, 90, 44 + (INT32_MAX - 44) / 2));
 
     // The expand button: expandsize 13 at the right end, clipped to the
     // shown part.
