@@ -104,6 +104,23 @@ TEST(CyGridReset, BindingLaysTheGridOut)
     EXPECT_EQ(g->m_scroll.m_nTopRow, 0);
 }
 
+// Each column change with row autosizing lays the grid out again, at the
+// position shown.
+TEST(CyGridReset, EveryColumnChangeLaysOutAgain)
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset = Rows(20);
+    Cy_ObjectPtrT<SizedGrid> g = LaidOut(dataset.Get());
+    g->m_nAutoSizingType = 2;
+    ASSERT_EQ(g->MoveVScrollCell(10, 0), 1);
+    for (int value : {1, 2}) {
+        SCOPED_TRACE(value);
+        g->m_scroll.m_nBottomRow = -1;
+        EXPECT_GE(dataset->SetColumn(10, 0, Cy_Variant(value)), 0);
+        EXPECT_EQ(g->m_scroll.m_nTopRow, 10);
+        EXPECT_EQ(g->m_scroll.m_nBottomRow, 18);
+    }
+}
+
 TEST(CyGridReset, AutoFitFollowsTheClientWidth)
 {
     Cy_ObjectPtrT<Cy_NormalDataset> dataset = Rows(3);
