@@ -5,7 +5,7 @@
 // grid's Cy_CellAutoSizeSet into the tables, replacing or only growing.
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Layout/Cy_GridAxis.h"
+#include "Layout/Cy_GridAxis_p.h"
 
 #include "lumcore/PlatformLib/Style/Cy_InfoFilterDataset.h"
 

@@ -15,7 +15,7 @@
 // cells before the view are placed at their real, negative positions.
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Layout/Cy_GridAxis.h"
+#include "Layout/Cy_GridAxis_p.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"

@@ -19,7 +19,7 @@
 // per-record mode); no step walks the rows itself.
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Layout/Cy_GridAxis.h"
+#include "Layout/Cy_GridAxis_p.h"
 
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 

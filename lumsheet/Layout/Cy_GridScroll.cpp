@@ -17,7 +17,7 @@
 // out as B does, so the rows stay in view.
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Layout/Cy_GridAxis.h"
+#include "Layout/Cy_GridAxis_p.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 // position was already shown.
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Layout/Cy_GridAxis.h"
+#include "Layout/Cy_GridAxis_p.h"
 
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
