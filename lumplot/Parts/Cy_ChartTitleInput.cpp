@@ -1,0 +1,75 @@
+// The title's mouse: each button message fires its event with a chart mouse
+// info, and the left button's press and release move the status pair that
+// turns a press and a release inside the title into onclick
+// (Cy_ChartPartInput.h).
+#include "lumplot/Parts/Cy_ChartTitle.h"
+
+#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/EventInfo/Cy_ChartClickEventInfo.h"
+#include "lumplot/EventInfo/Cy_ChartMouseEventInfo.h"
+
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+
+namespace {
+
+using cy_widget_events::MouseOf;
+using cy_widget_events::RecordOf;
+
+constexpr int kVirtualLeftButton = 1;
+
+}  // namespace
+
+int32_t Cy_ChartTitle::CheckClick(void* info)
+{
+    return CyChartCheckClick<Cy_ChartClickEventInfo>(*this, m_mouse, m_chart, onclick, info);
+}
+
+#define CY_TITLE_POINTER_EVENT(handler, event)                                                       \
+    int Cy_ChartTitle::handler(Cy_Canvas*, Cy_WinMsgEventInfo* info)                                 \
+    {                                                                                                \
+        return info ? CyChartFirePointer<Cy_ChartMouseEventInfo>(*this, m_chart, event, RecordOf(info)) : 0; \
+    }
+CY_TITLE_POINTER_EVENT(OnLButtonDblClk, ondblclick)
+CY_TITLE_POINTER_EVENT(OnMouseDown, onmousedown)
+CY_TITLE_POINTER_EVENT(OnMouseUp, onmouseup)
+#undef CY_TITLE_POINTER_EVENT
+
+int Cy_ChartTitle::OnRButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    if (!info || !m_chart)
+        return 0;
+    return CyChartFirePointer<Cy_ChartMouseEventInfo>(*this, m_chart, onrbuttondown, RecordOf(info));
+}
+
+int Cy_ChartTitle::OnRButtonUp(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    if (!info || !m_chart)
+        return 0;
+    return CyChartFirePointer<Cy_ChartMouseEventInfo>(*this, m_chart, onrbuttonup, RecordOf(info));
+}
+
+int Cy_ChartTitle::OnLButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    if (!info)
+        return 0;
+    // A handler may take the title off the chart.
+    const Cy_ObjectPtrT<Cy_ChartTitle> keep(this);
+    const int result = CyChartFirePointer<Cy_ChartMouseEventInfo>(*this, m_chart, onlbuttondown, RecordOf(info));
+    const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(RecordOf(info));
+    if (mouse && (mouse->buttons & CY_MOUSE_LBUTTON) && CheckKeyStatus(kVirtualLeftButton, 0)) {
+        m_mouse.MoveTo(ChartPartMouse::kPressed);
+        (void)CheckClick(info);
+    }
+    return result;
+}
+
+int Cy_ChartTitle::OnLButtonUp(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    if (!info)
+        return 0;
+    const Cy_ObjectPtrT<Cy_ChartTitle> keep(this);
+    const int result = CyChartFirePointer<Cy_ChartMouseEventInfo>(*this, m_chart, onlbuttonup, RecordOf(info));
+    m_mouse.MoveTo(ChartPartMouse::kNormal);
+    (void)CheckClick(info);
+    return result;
+}
