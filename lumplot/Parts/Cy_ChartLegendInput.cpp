@@ -43,7 +43,7 @@ int Cy_ChartLegend::OnLButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     const int result = CyChartFirePointer<Cy_ChartMouseEventInfo>(*this, m_chart, onlbuttondown, RecordOf(info));
     const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(RecordOf(info));
     if (mouse && (mouse->buttons & CY_MOUSE_LBUTTON) && CheckKeyStatus(kVirtualLeftButton, 0)) {
-        m_mouse.MoveTo(ChartPartMouse::kPressed);
+        CyChartPartPress(*this, m_mouse);
         (void)CheckClick(info);
     }
     return result;
@@ -56,7 +56,7 @@ int Cy_ChartLegend::OnLButtonUp(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         return 0;
     const Cy_ObjectPtrT<Cy_ChartLegend> keep(this);
     const int result = CyChartFirePointer<Cy_ChartMouseEventInfo>(*this, m_chart, onlbuttonup, RecordOf(info));
-    m_mouse.MoveTo(ChartPartMouse::kNormal);
+    CyChartPartRelease(*this, m_mouse);
     (void)CheckClick(info);
     return result;
 }

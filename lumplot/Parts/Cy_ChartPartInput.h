@@ -3,6 +3,9 @@
 // 1. Each part keeps a mouse status pair: 70 normal, 71 pressed (72 counts
 //    as pressed too). A left press moves the current status into the
 //    previous one and makes it 71; a left release does the same with 70.
+//    From the press to the release the part holds the pointer, so that a
+//    release outside it still reaches it (and clicks nothing): a release
+//    without a press of its own never finds the part pressed.
 // 2. After each move the part checks for a click: a pair going from
 //    pressed to 70 whose message point lies in the part's region fires
 //    onclick; a fresh press, or any other pair, does nothing.
@@ -15,6 +18,7 @@
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
@@ -26,6 +30,7 @@ struct ChartPartMouse {
 
     int16_t status = kNormal;
     int16_t previous = kNormal;
+    bool holding = false;  // the part took the pointer at its press
 
     void MoveTo(int16_t next)
     {
@@ -34,6 +39,25 @@ struct ChartPartMouse {
     }
     bool IsRelease() const { return (previous == kPressed || previous == kPressedToo) && status == kNormal; }
 };
+
+inline void CyChartPartPress(Cy_Component& part, ChartPartMouse& mouse)
+{
+    mouse.MoveTo(ChartPartMouse::kPressed);
+    Cy_Canvas* own = part.GetComponentCanvas();
+    if (own && !mouse.holding) {
+        (void)own->SetCapture();
+        mouse.holding = true;
+    }
+}
+
+inline void CyChartPartRelease(Cy_Component& part, ChartPartMouse& mouse)
+{
+    mouse.MoveTo(ChartPartMouse::kNormal);
+    Cy_Canvas* own = part.GetComponentCanvas();
+    if (mouse.holding && own)
+        (void)own->ReleaseCapture();
+    mouse.holding = false;
+}
 
 // What the handlers answered, 0 when the event did not fire.
 template <class Info>
