@@ -105,6 +105,11 @@ public:
     int OnRButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A drag from the title carries its text; ondrag's handlers decide
+    // whether it starts (1) and with what.
+    int OnDrag(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDrop(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     // A release after a press inside the title fires onclick.
     virtual int32_t CheckClick(void* info);
     const ChartPartMouse& GetMouseStatus() const { return m_mouse; }
@@ -136,6 +141,10 @@ private:
     // A layout of the chart, unless the title is being set up.
     void Relayout();
     void DrawTitleHorizontal(Cy_Painter& painter, const TitleStyleSet& set, const Cy_Rect& client);
+    // Fires a drag event with a drag info (item -1, empty item text);
+    // then, while the info still reads the record, after(info, result).
+    template <class After>
+    int FireDrag(const Cy_ObjectPtrT<Cy_EventObject>& event, CY_WINDOW_MESSAGE_ARGUMENT* record, After&& after);
     void DrawTitleRotated(Cy_Painter& painter, const TitleStyleSet& set, const Cy_Rect& client, int32_t angle);
 
     ChartPartMouse m_mouse;

@@ -3,14 +3,19 @@
 #include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Parts/Cy_ChartTitle.h"
 
+#include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -204,4 +209,57 @@ TEST_F(ChartTitle, ItsRowsAndTexts)
     ASSERT_EQ(title->GetProperty(Cy_XString("onmousemove"), event), 0);
     EXPECT_NE(event.ToObject(), nullptr);
     EXPECT_NE(title->FindObjPropInfo("onlbuttonup"), nullptr);
+}
+
+namespace {
+
+// Answers ondrag with its result and notes the item the info carried.
+class DragAnswer : public Cy_Object {
+public:
+    int32_t Handle(const Cy_Object*, Cy_Object* info)
+    {
+        Cy_Variant index, value;
+        (void)info->GetProperty(Cy_XString("itemindex"), index);
+        (void)info->GetProperty(Cy_XString("value"), value);
+        heard.push_back(std::to_string(index.ToInt32()) + ":" + value.ToString().GetString());
+        return result;
+    }
+    int32_t result = 0;
+    std::vector<std::string> heard;
+};
+
+}  // namespace
+
+// A drag from the title carries its text when ondrag answers 1; any other
+// answer leaves no drag behind.
+TEST_F(ChartTitle, ADragCarriesItsTextOnlyWhenOndragAnswersOne)
+{
+    Write("text", "Sales");
+    Cy_Variant event;
+    ASSERT_EQ(title->GetProperty(Cy_XString("ondrag"), event), 0);
+    Cy_ObjectPtrT<DragAnswer> answer(new DragAnswer);
+    title->ondrag->AddHandler(answer.Get(), CyEventHandler(&DragAnswer::Handle));
+
+    Cy_Variant dragged;
+    CY_WINMSG_DRAG_ARG record;
+    record.size = sizeof(record);
+    record.code = CYWM_DRAGSTART;
+    record.dragData = &dragged;
+    Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+
+    answer->result = 1;
+    EXPECT_EQ(title->OnDrag(nullptr, info.Get()), 1);
+    EXPECT_STREQ(dragged.ToString().GetString(), "Sales");
+    EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_ENGINE);
+
+    answer->result = 2;
+    EXPECT_EQ(title->OnDrag(nullptr, info.Get()), 2);
+    EXPECT_TRUE(dragged.IsNull());
+    EXPECT_EQ(record.dragSource, nullptr);
+    EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_NONE);
+    EXPECT_EQ(answer->heard, (std::vector<std::string>{"-1:", "-1:"}));
+    // Without a drag the move and the drop reach nothing.
+    EXPECT_EQ(title->OnDragMove(nullptr, info.Get()), 0);
+    EXPECT_EQ(title->OnDrop(nullptr, info.Get()), 0);
+    title->ondrag->RemoveHandler(answer.Get(), CyEventHandler(&DragAnswer::Handle));
 }
