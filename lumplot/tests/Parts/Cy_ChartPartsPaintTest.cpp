@@ -129,6 +129,15 @@ TEST_F(ChartPartsPaint, TitlesAcrossAndTurnedWithTheirLegends)
         ASSERT_NE(chart, nullptr) << id;
         Place(*chart, titleSide, legendSide);
     }
+    // Aligned left, a title turned by 270 degrees starts at the bottom of
+    // its band, one turned by 90 at the top.
+    for (const char* id : {"left", "right"}) {
+        Cy_ChartTitle* title = Chart(id)->GetTitle();
+        (void)title->SetProperty(Cy_XString("size"), Cy_Variant(Cy_XString("80")));
+        (void)title->SetProperty(Cy_XString("align"), Cy_Variant(Cy_XString("left")));
+    }
+    Place(*Chart("left"), "left", "right");
+    Place(*Chart("right"), "right", "bottom");
     PaintAll();
     CompareWith("Parts", "titles-legends");
 }
