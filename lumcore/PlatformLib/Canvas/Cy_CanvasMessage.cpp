@@ -63,7 +63,7 @@ int32_t Cy_Canvas::ProcessMessageMap(void* argument, int& handled)
     const uint32_t code = message->code;
 
     if (const CY_CANVAS_MSGMAP_ROW* row = FindRow(_GetMessageMap(), code)) {
-        Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(message));
+        const Cy_WinMsgEventInfoLease info(message);
         handled = 1;
         if (GetRefCount() > 0 && info) {
             AddRef();
@@ -74,7 +74,7 @@ int32_t Cy_Canvas::ProcessMessageMap(void* argument, int& handled)
     }
 
     if (const CY_CANVAS_MSGMAP_ROW* row = FindRow(_GetMessageMap2(), code)) {
-        Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(message));
+        const Cy_WinMsgEventInfoLease info(message);
         if (GetRefCount() <= 0 || !info)
             return 0;
         AddRef();
