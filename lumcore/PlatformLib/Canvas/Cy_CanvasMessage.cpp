@@ -303,15 +303,15 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
     else
         ++g_focusNesting;
 
-    Cy_Variant* arguments = CreatePostMessageArgs(4);
-    if (arguments) {
-        if (old)
-            arguments[0].SetObject(old, 0);
-        arguments[1].SetObject(this, 0);
-        if (old)
-            arguments[2].SetObject(old, 0);
-        arguments[3].SetObject(this, 0);
-    }
+    // The messages below are sent, never posted: the arguments live here
+    // until the last handler is done with them.
+    Cy_Variant arguments[4];
+    if (old)
+        arguments[0].SetObject(old, 0);
+    arguments[1].SetObject(this, 0);
+    if (old)
+        arguments[2].SetObject(old, 0);
+    arguments[3].SetObject(this, 0);
     Cy_PVOIDArray oldChain, newChain;
     MakeParentList(old, oldChain, 1);
     MakeParentList(target, newChain, 1);
@@ -319,22 +319,21 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
     // The focus handlers may destroy and let go of canvases of either
     // chain; the chains stay walkable until the change is done.
     std::vector<Cy_ObjectPtrT<Cy_Canvas>> chainHold;
+    chainHold.reserve(size_t(oldChain.GetCount() + newChain.GetCount()));
     for (const Cy_PVOIDArray* chain : {&oldChain, &newChain})
         for (int i = 0; i < chain->GetCount(); ++i)
             if (Cy_Canvas* canvas = ChainAt(*chain, i); canvas && canvas->GetRefCount() > 0)
                 chainHold.emplace_back(canvas);
 
-    if (arguments) {
-        if (old)
-            arguments[2].SetObject(BoundaryOf(old), 0);
-        Cy_Canvas* boundary = target;
-        if (HoldsCreationObject(target)) {
-            boundary = BoundaryOf(target);
-            while (boundary && !boundary->CanAcceptFocus() && boundary->m_parent)
-                boundary = boundary->m_parent;
-        }
-        arguments[3].SetObject(boundary, 0);
+    if (old)
+        arguments[2].SetObject(BoundaryOf(old), 0);
+    Cy_Canvas* boundary = target;
+    if (HoldsCreationObject(target)) {
+        boundary = BoundaryOf(target);
+        while (boundary && !boundary->CanAcceptFocus() && boundary->m_parent)
+            boundary = boundary->m_parent;
     }
+    arguments[3].SetObject(boundary, 0);
 
     // The shared top of both chains: only containers that keep focus
     // themselves hear of it.
@@ -379,7 +378,6 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
     if (!focusState || focusState->GetGlobalFocusedWindow() != target) {
         // A handler moved the focus meanwhile: its change has told everyone.
         restPhases();
-        ClearPostMessageArgs(4, arguments);
         return old;
     }
 
@@ -401,7 +399,6 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
         g_focusChanging = 0;
         g_focusNesting = 0;
     }
-    ClearPostMessageArgs(4, arguments);
     return old;
 }
 
