@@ -32,6 +32,9 @@ constexpr int kLevelNone = 0;
 constexpr int kLevelSelf = 1;
 constexpr int kLevelChild = 2;
 
+// The parents a walk up reads at most.
+constexpr int kMaxAncestors = 4096;
+
 constexpr int kStateUnavailable = 0x1;
 constexpr int kStateFocused = 0x4;
 constexpr int kStateInvisible = 0x8000;
@@ -69,15 +72,33 @@ int DescLevel(Cy_Component& component)
 
 }  // namespace
 
+namespace {
+
+// What a component's own value says of it: 0 hides it; otherwise its enable
+// answer, 1 without a value.
+int OwnAccessibleEnable(const Cy_Accessibility* value)
+{
+    if (!value)
+        return 1;
+    if (value->GetDescLevel() == kLevelNone)
+        return 0;
+    return value->GetEnable();
+}
+
+}  // namespace
+
 int Cy_Component::GetAccessibleEnable()
 {
     // A container hides its descendants when it is hidden itself or reads
-    // only itself ("none" or "self").
+    // only itself ("none" or "self"). One walk up the parents asks each of
+    // them once (a focus change asks this of every component it reaches); a
+    // parent chain that loops back ends the walk.
     Cy_Component* ancestor = CyObjectAs<Cy_Component>(GetParentObject());
-    while (ancestor) {
-        if (ancestor->GetAccessibleEnable() == 0)
+    for (int depth = 0; ancestor && ancestor != this && depth < kMaxAncestors; ++depth) {
+        const Cy_Accessibility* value = ancestor->GetAccessibilityValue();
+        if (OwnAccessibleEnable(value) == 0)
             return 0;
-        const int level = DescLevel(*ancestor);
+        const int level = value ? value->GetDescLevel() : -1;
         if (level == kLevelNone || level == kLevelSelf)
             return 0;
         Cy_Object* next = ancestor->GetParentObject();
@@ -85,12 +106,7 @@ int Cy_Component::GetAccessibleEnable()
             break;
         ancestor = CyObjectAs<Cy_Component>(next);
     }
-    const Cy_Accessibility* value = GetAccessibilityValue();
-    if (!value)
-        return 1;
-    if (value->GetDescLevel() == kLevelNone)
-        return 0;
-    return value->GetEnable();
+    return OwnAccessibleEnable(GetAccessibilityValue());
 }
 
 void Cy_Component::SetAccessibleEnable(int enable)

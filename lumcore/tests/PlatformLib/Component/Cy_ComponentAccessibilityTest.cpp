@@ -123,6 +123,22 @@ TEST(Cy_ComponentAccessibilityTest, AContainersLevelDecidesWhatBelowItIsExposed)
     }
 }
 
+// Parent links come from definitions and scripts: a chain that loops back
+// (to the component itself, or through its own descendants) ends the walk
+// up instead of running on, and what it passed still counts.
+TEST(Cy_ComponentAccessibilityTest, AParentChainThatLoopsBackEndsTheWalk)
+{
+    for (const bool throughDescendants : {false, true}) {
+        Tree tree;
+        SetAccessibility(*tree.child, "enable self '' '' ''");
+        tree.container->SetParentObject(throughDescendants ? tree.grandchild.Get() : tree.container.Get());
+        EXPECT_EQ(tree.child->GetAccessibleEnable(), 1) << throughDescendants;
+        EXPECT_EQ(tree.grandchild->GetAccessibleEnable(), 0) << throughDescendants;
+        EXPECT_EQ(tree.container->GetAccessibleEnable(), throughDescendants ? 0 : 1) << throughDescendants;
+        tree.container->SetParentObject(nullptr);
+    }
+}
+
 TEST(Cy_ComponentAccessibilityTest, NamesValuesAndDescriptionsFollowTheValueAndTheTexts)
 {
     struct Case {
