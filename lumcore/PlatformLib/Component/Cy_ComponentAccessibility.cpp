@@ -22,6 +22,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumbase/value/Cy_Variant.h"
@@ -74,6 +75,17 @@ int DescLevel(Cy_Component& component)
 
 namespace {
 
+// The component's accessibility value as GetAccessibilityValue finds it,
+// through the component's remembered style answers: every focus change
+// asks it of the component and each of its parents.
+const Cy_Accessibility* AccessibilityOf(Cy_Component& component)
+{
+    const Cy_Object* value = component.ResolvedStyleValueIn(component.AccessibilityHolder(), "accessibility", 0);
+    if (!CyIsStyleValueSet(value) || !value->IsInstanceOf(Cy_Accessibility::_TypeCode()))
+        return nullptr;
+    return static_cast<const Cy_Accessibility*>(value);
+}
+
 // What a component's own value says of it: 0 hides it; otherwise its enable
 // answer, 1 without a value.
 int OwnAccessibleEnable(const Cy_Accessibility* value)
@@ -95,7 +107,7 @@ int Cy_Component::GetAccessibleEnable()
     // parent chain that loops back ends the walk.
     Cy_Component* ancestor = CyObjectAs<Cy_Component>(GetParentObject());
     for (int depth = 0; ancestor && ancestor != this && depth < kMaxAncestors; ++depth) {
-        const Cy_Accessibility* value = ancestor->GetAccessibilityValue();
+        const Cy_Accessibility* value = AccessibilityOf(*ancestor);
         if (OwnAccessibleEnable(value) == 0)
             return 0;
         const int level = value ? value->GetDescLevel() : -1;
@@ -106,7 +118,7 @@ int Cy_Component::GetAccessibleEnable()
             break;
         ancestor = CyObjectAs<Cy_Component>(next);
     }
-    return OwnAccessibleEnable(GetAccessibilityValue());
+    return OwnAccessibleEnable(AccessibilityOf(*this));
 }
 
 void Cy_Component::SetAccessibleEnable(int enable)
