@@ -32,6 +32,7 @@ class Cy_ChartSeries;
 class Cy_ChartSeriesSet;
 class Cy_ChartTitle;
 class Cy_ScrollBar;
+struct PartBox;
 
 class Cy_Chart : public Cy_ContainerComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_Chart, Cy_ClassObject)
@@ -205,6 +206,31 @@ public:
     // OnXAxisScroll.
     int32_t OnCreateCanvas(Cy_Object* canvas, Cy_Object* parent) override;
 
+    // --- layout (Cy_ChartLayout.cpp) ------------------------------------------------
+    // Divides the client area: the title and the legend off the sides their
+    // locations name, the x axis a band at the bottom, the y axis at the
+    // left, the second y axis at the right, the rest the board, which the
+    // series and the detail overlay share; the scroll bar at the top of the
+    // x axis's band. Only measures and moves; each part lays out its own
+    // contents. 0.
+    int32_t OnRecalcLayout() override;
+    // The bands cut from what the title and the legend left: the x axis's
+    // at the bottom between the y axes', theirs at the sides above it, the
+    // board in between. Each normalised.
+    struct LayoutBands {
+        Cy_Rect x, y, y2, board;
+    };
+    static LayoutBands CutLayoutBands(const Cy_Rect& remaining, int32_t xh, int32_t yw, int32_t y2w);
+    // Which placement table a location is read through.
+    enum class SideTable { Title, Legend };
+    // The box of a part w wide and h high at the location (a keyword of the
+    // table's; an unknown or missing one is the table's default), cut off
+    // remaining. The legend's in-place locations take no room and give the
+    // empty rectangle.
+    static Cy_Rect PlaceSideBox(SideTable table, const char* location, int32_t w, int32_t h, Cy_Rect& remaining);
+    // Where the last layout put the scroll bar; empty before one did.
+    const Cy_Rect& GetScrollBarRect() const { return m_scrollBarRect; }
+
     // --- part properties -----------------------------------------------------------
     // The parts scripts read and assign, by name.
     enum PartSlot : int { kBoardPart, kLegendPart, kTitlePart, kXAxisPart, kYAxisPart, kY2AxisPart };
@@ -279,6 +305,10 @@ private:
     void ApplyRange(int32_t last, int32_t start, int32_t end);
     // Redraws the axes, the board, the legend and every series.
     void RedrawPlot();
+    // The layout's steps: the title and the legend cut off r; the scroll
+    // bar placed at the top of the x band, inside the x axis's margins.
+    void PlaceTitleAndLegend(Cy_Rect& r);
+    void PlaceScrollBar(const Cy_Rect& xBand, const PartBox& xBox);
     // Hooks OnXAxisScroll to the bar's onscroll, or takes it off.
     void WireScrollBar(bool on);
     // Tells the series event of a series at position index.
@@ -333,6 +363,7 @@ private:
     Cy_Variant m_explicitMin, m_explicitMax;
     // The range in force before autofit went on, given back when it goes off.
     int32_t m_savedRange[kRangeSlots] = {0, 4, 5, 0, 5, 0};
+    Cy_Rect m_scrollBarRect;
     int32_t m_scrollVisible = 1;
     int32_t m_firstLayout = 0;
     ChartLayoutRecord m_layoutRecord;
