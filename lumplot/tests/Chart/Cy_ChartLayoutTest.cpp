@@ -320,10 +320,23 @@ TEST_F(ChartLayoutInput, EdgesOfTheLayout)
     EXPECT_EQ(Text(chart->GetBoard()->GetRect()), "(0, 0, 400, 300)");
     EXPECT_FALSE(bar->IsVisible());
 
+    // A view over the whole 32-bit range lays out and paints in bounded
+    // time; the bar's range follows it.
+    for (Cy_Component* part : {static_cast<Cy_Component*>(chart->GetXAxis()),
+                               static_cast<Cy_Component*>(chart->GetYAxis())})
+        ASSERT_EQ(part->SetProperty(Cy_XString("visible"), Cy_Variant(true)), 0);
+    (void)chart->SetProperty(Cy_XString("scrollmax"), Cy_Variant(int32_t(INT32_MAX)));
+    (void)chart->SetProperty(Cy_XString("viewmax"), Cy_Variant(int32_t(INT32_MAX)));
+    PaintAll();
+    (void)bar->GetScrollInfo(*info);
+    EXPECT_EQ(info->max, INT32_MAX);
+    EXPECT_TRUE(bar->IsVisible());
+
     // An empty client moves nothing.
+    const std::string board = Text(record.GetBoard().rect);
     chart->MovePosition(Cy_Rect(0, 0, 0, 300));
-    EXPECT_EQ(Text(record.GetBoard().rect), "(0, 0, 400, 300)");
-    EXPECT_EQ(Text(chart->GetBoard()->GetRect()), "(0, 0, 400, 300)");
+    EXPECT_EQ(Text(record.GetBoard().rect), board);
+    EXPECT_EQ(Text(chart->GetBoard()->GetRect()), board);
 }
 
 TEST_F(ChartLayoutInput, DraggingTheThumbMovesTheViewAtEveryPosition)

@@ -282,6 +282,12 @@ TEST_F(ChartScrollBar, TheBarFollowsTheRange)
     EXPECT_FALSE(bar->IsEnabled());
     ASSERT_EQ(chart->SetProperty(Cy_XString("autofit"), Cy_Variant(false)), 0);
     EXPECT_TRUE(bar->IsEnabled());
+    // A later binding starts the view again, and the bar with it.
+    Cy_Variant none;
+    (void)none.SetNULL();
+    ASSERT_EQ(chart->SetProperty(Cy_XString("binddataset"), none), 0);
+    EXPECT_EQ(Range(*chart), "0 4 5 0 0 0");
+    EXPECT_EQ(BarRange(), "0 0 0 1");
 }
 
 TEST_F(ChartScrollBar, AUserScrollMovesTheViewAndTellsAllButTrackPositions)
