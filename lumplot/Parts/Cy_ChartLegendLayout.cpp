@@ -342,8 +342,14 @@ void ChartLegendPass::Draw(Cy_Painter& painter, const Cy_Rect& client, bool vert
         (void)cy_chart_draw_text(&painter, ColorOf(set.titlecolor), set.titlefont.Get(), set.titlealign.Get(),
                                  band, TitleText());
     }
-    for (int32_t i = 0; i < strip.itemCount; ++i)
+    // Cells that begin past the area show nothing: a legend of many rows
+    // draws (and evaluates the labels of) only the cells it has room for.
+    const int64_t room = vertical ? area.Height() : area.Width();
+    for (int32_t i = 0; i < strip.itemCount; ++i) {
+        if (int64_t(strip.titleSize) + int64_t(i) * strip.cellSize >= room)
+            break;
         DrawItem(painter, area, i, vertical);
+    }
 }
 
 void ChartLegendPass::DrawItem(Cy_Painter& painter, const Cy_Rect& area, int32_t i, bool vertical) const

@@ -3,10 +3,13 @@
 // keeps for drawing.
 #include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Parts/Cy_ChartLegend.h"
+#include "lumplot/Series/Cy_ChartSeries.h"
+#include "lumplot/Series/Cy_ChartSeriesSet.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
+#include "lumdata/Cy_Dataset.h"
 
 #include <gtest/gtest.h>
 
@@ -222,4 +225,44 @@ TEST_F(ChartLegend, TheTitleColourFallsBackToTheLegendsThenTheCharts)
     EXPECT_NE(titleColour(), legendColour);
     Clear("titlecolor");
     EXPECT_EQ(titleColour(), legendColour);
+}
+
+// A "single" legend over a bound dataset: one item a row of its series,
+// labelled with the row's data text; the widest label sizes every cell.
+TEST_F(ChartLegend, ASingleLegendListsTheRowsOfItsSeries)
+{
+    ASSERT_EQ(chart->RunOnCreated(), 0);
+    Cy_ObjectPtrT<Cy_NormalDataset> rows(new Cy_NormalDataset);
+    ASSERT_GE(rows->AddColumn(Cy_XString("month"), CY_COLTYPE_STRING, 16, 0), 0);
+    ASSERT_GE(rows->AddColumn(Cy_XString("v"), CY_COLTYPE_INT, 4, 0), 0);
+    for (const char* month : {"Jan", "February", "Mar"}) {
+        const int row = rows->AppendRow(CY_ROWTYPE_NORMAL);
+        ASSERT_GE(row, 0);
+        ASSERT_GE(rows->SetColumn(row, 0, Cy_Variant(Cy_XString(month))), 0);
+        ASSERT_GE(rows->SetColumn(row, 1, Cy_Variant(int32_t(row + 1))), 0);
+    }
+    Cy_ChartSeries* south = chart->GetSeriesSet()->GetSeries(1);
+    ASSERT_NE(south, nullptr);
+    ASSERT_EQ(south->SetProperty(Cy_XString("datatext"), Cy_Variant(Cy_XString("bind:month"))), 0);
+    Cy_Variant given;
+    given.SetObject(rows.Get(), 0);
+    ASSERT_EQ(chart->SetProperty(Cy_XString("binddataset"), given), 0);
+    Cy_XString label;
+    ASSERT_EQ(south->GetItemText(1, label), 1);
+    ASSERT_STREQ(label.GetString(), "February");
+
+    Write("type", "single");
+    Write("series", "south");
+    Write("location", "right");
+    const Cy_Rect wide = Extent("February");
+    const int32_t h = int32_t(wide.Height());
+    PartBox box = Measure();
+    EXPECT_EQ(Strip().itemCount, 3);
+    EXPECT_EQ(Strip().cellSize, h);
+    EXPECT_EQ(box.contentWidth, wide.Width() + h + 4);
+    EXPECT_EQ(box.contentHeight, 3 * h);
+    Write("location", "bottom");
+    box = Measure();
+    EXPECT_EQ(Strip().cellSize, wide.Width() + h + 4);
+    EXPECT_EQ(box.contentWidth, 3 * (wide.Width() + h + 4));
 }

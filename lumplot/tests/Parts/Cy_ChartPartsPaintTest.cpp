@@ -38,7 +38,7 @@ private:
 
 const char kFormats[] =
     "<Formats><Format id=\"default\">"
-    "<ChartTitle id=\"title\" background=\"#dce6f2\" color=\"#1a3a5c\" font=\"bold 12 DejaVu Sans\""
+    "<ChartTitle id=\"title\" text=\"Sales\" subtext=\"2026\" background=\"#dce6f2\" color=\"#1a3a5c\" font=\"bold 12 DejaVu Sans\""
     " subcolor=\"#6a7a8a\" subfont=\"9 DejaVu Sans\" padding=\"2 4 2 4\"/>"
     "<ChartLegend id=\"legend\" background=\"#ffffff\" border=\"1px solid #8896a4\" padding=\"3\""
     " itemfont=\"9 DejaVu Sans\" itemcolor=\"#333333\" itemborder=\"1px solid #d0d6dc\" itempadding=\"1 2 1 2\"/>"
@@ -63,8 +63,6 @@ protected:
         Cy_ChartTitle* title = chart.GetTitle();
         Cy_ChartLegend* legend = chart.GetLegend();
         ASSERT_TRUE(title && legend);
-        (void)title->SetProperty(Cy_XString("text"), Cy_Variant(Cy_XString("Sales")));
-        (void)title->SetProperty(Cy_XString("subtext"), Cy_Variant(Cy_XString("2026")));
         (void)title->SetProperty(Cy_XString("location"), Cy_Variant(Cy_XString(titleSide)));
         (void)legend->SetProperty(Cy_XString("location"), Cy_Variant(Cy_XString(legendSide)));
         const Cy_Rect client(0, 0, 148, 112);
@@ -129,6 +127,15 @@ TEST_F(ChartPartsPaint, TitlesAcrossAndTurnedWithTheirLegends)
         ASSERT_NE(chart, nullptr) << id;
         Place(*chart, titleSide, legendSide);
     }
+    // Aligned left, a title turned by 270 degrees starts at the bottom of
+    // its band, one turned by 90 at the top.
+    for (const char* id : {"left", "right"}) {
+        Cy_ChartTitle* title = Chart(id)->GetTitle();
+        (void)title->SetProperty(Cy_XString("size"), Cy_Variant(Cy_XString("80")));
+        (void)title->SetProperty(Cy_XString("align"), Cy_Variant(Cy_XString("left")));
+    }
+    Place(*Chart("left"), "left", "right");
+    Place(*Chart("right"), "right", "bottom");
     PaintAll();
     CompareWith("Parts", "titles-legends");
 }
