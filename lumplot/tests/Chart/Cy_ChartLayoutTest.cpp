@@ -301,6 +301,14 @@ TEST_F(ChartLayoutInput, EdgesOfTheLayout)
     EXPECT_EQ(bar->GetDirection(), CY_SCROLLBAR_VERT);
     ASSERT_EQ(chart->SetProperty(Cy_XString("rotateaxis"), Cy_Variant(Cy_XString("none"))), 0);
 
+    // A legend in place takes no room and is moved to the empty rectangle.
+    ASSERT_EQ(chart->GetLegend()->SetProperty(Cy_XString("location"), Cy_Variant(Cy_XString("inplace,left,top"))),
+              0);
+    (void)chart->RecalcLayout(4);
+    EXPECT_EQ(Text(record.GetLegend().rect), "(0, 0, 0, 0)");
+    EXPECT_EQ(Text(chart->GetLegend()->GetRect()), "(0, 0, 0, 0)");
+    EXPECT_EQ(record.GetBoard().rect.right, 400);
+
     // A hidden y axis still moves, into a band of no width.
     ASSERT_EQ(chart->GetYAxis()->SetProperty(Cy_XString("visible"), Cy_Variant(false)), 0);
     (void)chart->RecalcLayout(4);
