@@ -133,6 +133,11 @@ public:
     // style lookup gives them; 0 ("none") without one.
     int32_t GetSeriesExtendAxis();
     int32_t GetLineExtendOrigin();
+    // The bar style values as the style lookup gives them: barspacing and
+    // baritemspacing null for none, bargradationtype 0 ("baritem") for none.
+    Cy_Object* GetBarSpacing();
+    Cy_Object* GetBarItemSpacing();
+    int32_t GetBarGradationType();
 
     // --- style values (virtual: a class built on the chart reaches its own
     // through the same rows) -----------------------------------------------------

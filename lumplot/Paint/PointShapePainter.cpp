@@ -1,0 +1,32 @@
+// The point-shape painter (PointShapePainter.h).
+#include "lumplot/Paint/PointShapePainter.h"
+
+#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Hit/ChartHitState.h"
+#include "lumplot/Paint/ChartPointShapes.h"
+#include "lumplot/Paint/ItemPaintSet.h"
+#include "lumplot/Paint/SeriesStyleSet.h"
+#include "lumplot/Series/Cy_ChartSeries.h"
+
+int PointShapePainter::Draw(Cy_Painter* painter, int32_t seriesIndex, int32_t dataIndex, double value,
+                            const SeriesStyleSet* styles, const ItemPaintSet* paints, const Cy_Point& point,
+                            int32_t shape, bool selected)
+{
+    if (!painter || !styles || !paints)
+        return 0;
+    const int32_t r = cy_chart_point_half_size(selected ? styles->selectpointsize.Get() : styles->pointsize.Get());
+    const int slot = selected ? kPaintSelectPoint : kPaintPoint;
+    Cy_Pen pen = paints->pens[slot];
+    (void)pen.SetCap(vg_line_cap_e(SeriesEnumValue(styles->pointstrokecap.Get(), 0)));
+    (void)pen.SetJoin(vg_line_join_e(SeriesEnumValue(styles->pointstrokejoin.Get(), 2)));
+    (void)cy_chart_draw_point_shape(painter, shape, pen, paints->brushes[slot], point, r);
+
+    Cy_Chart* chart = m_series ? m_series->GetChart() : nullptr;
+    if (!chart)
+        return 1;
+    Cy_XString text;
+    (void)text.Format("%6.2f", value);
+    const Cy_Rect marker(Cy_Point(point.x - 10, point.y - 10), Cy_Point(point.x + 10, point.y + 10));
+    (void)RegisterHitItem(chart->GetHitState(), MakePointShapeHitItem(&text, seriesIndex, dataIndex, &marker));
+    return 1;
+}
