@@ -5,9 +5,11 @@
 #include "lumplot/Paint/DataTextPainter.h"
 #include "lumplot/Paint/LineSeriesPainter.h"
 #include "lumplot/Paint/PieSeriesPainter.h"
+#include "lumplot/Paint/SeriesPainterKit.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -80,8 +82,16 @@ TEST(SeriesPainters, BarWidthsAndCentres)
     EXPECT_EQ(BarCentre(one, 400, 2147483647, 2147483646, 0), 398);
 }
 
-TEST(SeriesPainters, LineColumns)
+TEST(SeriesPainters, LineColumnsAndLabels)
 {
+    // Labels keep the integer part.
+    const struct {
+        double value;
+        const char* text;
+    } labels[] = {{3.9, "3"}, {-2.5, "-2"}, {0, "0"}, {1e300, "9200000000000000000"}, {NAN, "0"}};
+    for (const auto& l : labels)
+        EXPECT_STREQ(IntegerLabel(l.value).GetString(), l.text) << l.value;
+
     std::string columns;
     for (int j = 0; j <= 5; ++j)
         columns += std::to_string(LinePositionX(j, 400, 4)) + " ";
