@@ -163,6 +163,16 @@ TEST_F(ChartSeriesDrawPaint, ALineBreaksAtAMissingValueAndRegistersItsMarkers)
     PaintAll();
     EXPECT_EQ(state.table->Count(), 3);
 
+    // A view of the whole 32-bit range: the pass walks only the rows
+    // (the test ends in its time), the markers squeeze to the left edge.
+    ASSERT_EQ(plain->SetProperty(Cy_XString("autofit"), Cy_Variant(false)), 0);
+    ASSERT_EQ(plain->SetProperty(Cy_XString("viewmax"), Cy_Variant(int32_t(2147483647))), 0);
+    PaintAll();
+    EXPECT_EQ(state.table->Count(), 3);
+    EXPECT_EQ(state.table->Find(Cy_XString("@pointshape_0000_0003"))->data[2], -10);
+    ASSERT_EQ(plain->SetProperty(Cy_XString("autofit"), Cy_Variant(true)), 0);
+    PaintAll();
+
     // "both": from the row of 0 half a category left of the plot into
     // the first value; the right end from 40 down to 0 at x 450.
     EXPECT_EQ(At(450, 390, 104), 0xD04020u);
