@@ -1,6 +1,9 @@
 // The hit items' constructors (ChartHitItem.h).
 #include "lumplot/Hit/ChartHitItem.h"
 
+#include <charconv>
+#include <cstring>
+
 namespace {
 
 ChartHitItem* NewItem()
@@ -44,6 +47,23 @@ const char* ListIdentifierFormat(int32_t kind)
     case kHitBoardRuler: return "@board_ruler_%04d";
     default: return nullptr;
     }
+}
+
+// "%04d" of n appended at out; the end. A repaint registers an item a
+// marker, so this runs once a drawn row.
+char* Append04(char* out, int32_t n)
+{
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    const bool negative = digits[0] == '-';
+    const ptrdiff_t width = end - digits - (negative ? 1 : 0);
+    if (negative)
+        *out++ = '-';
+    for (ptrdiff_t pad = width; pad < (negative ? 3 : 4); ++pad)
+        *out++ = '0';
+    const char* from = digits + (negative ? 1 : 0);
+    std::memcpy(out, from, size_t(end - from));
+    return out + (end - from);
 }
 
 bool HasText(const Cy_XString* text)
@@ -135,6 +155,11 @@ ChartHitItem* MakePointShapeHitItem(const Cy_XString* text, int32_t series, int3
     item->data[3] = marker->top;
     item->data[4] = marker->right;
     item->data[5] = marker->bottom;
-    (void)item->identifier.Format("@pointshape_%04d_%04d", series, row);
+    char identifier[48] = "@pointshape_";
+    char* end = Append04(identifier + 12, series);
+    *end++ = '_';
+    end = Append04(end, row);
+    *end = 0;
+    item->identifier = identifier;
     return item;
 }

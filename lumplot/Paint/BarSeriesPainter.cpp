@@ -179,15 +179,17 @@ int BarSeriesPainter::DrawBarShapes(Cy_Painter* painter, const Cy_Rect& plot, co
         double v = 0;
         if (!m_series->GetItemValue(int(at.row), v))
             continue;
+        const int32_t shape = m_series->ResolveItemPointShape(int(at.row));
         ItemPaintSet paints;
-        (void)m_series->FillItemPaintSet(plot, &styles, int(at.row), &paints);
-        (void)m_shapes->Draw(painter, info.seriesIndex, int32_t(at.row), v, &styles, &paints, at.end,
-                             m_series->ItemPointShape(int(at.row)), m_series->IsItemSelected(int(at.row)));
+        if (DrawsFigure(shape))
+            (void)m_series->FillItemPaintSet(plot, &styles, int(at.row), &paints);
+        (void)m_shapes->Draw(painter, info.seriesIndex, int32_t(at.row), v, &styles, &paints, at.end, shape,
+                             m_series->IsItemSelected(int(at.row)));
     }
     return 1;
 }
 
-int BarSeriesPainter::DrawBarTexts(Cy_Painter* painter, const Cy_Rect& plot, const SeriesStyleSet& styles,
+int BarSeriesPainter::DrawBarTexts(Cy_Painter* painter, const Cy_Rect&, const SeriesStyleSet& styles,
                                    const std::vector<Position>& positions)
 {
     if (!m_texts)
@@ -196,12 +198,10 @@ int BarSeriesPainter::DrawBarTexts(Cy_Painter* painter, const Cy_Rect& plot, con
         double v = 0;
         if (!m_series->GetItemValue(int(at.row), v))
             continue;
-        ItemPaintSet paints;
-        (void)m_series->FillItemPaintSet(plot, &styles, int(at.row), &paints);
         const Cy_XString text = IntegerLabel(v);
         const Cy_Point item(at.foot.x, int32_t((int64_t(at.end.y) + at.foot.y) / 2));
-        (void)m_texts->Draw(painter, m_series->IsItemSelected(int(at.row)), &styles, &paints, text, item, at.foot,
-                            at.end);
+        (void)m_texts->Draw(painter, m_series->IsItemSelected(int(at.row)), &styles, &NoItemPaints(), text, item,
+                            at.foot, at.end);
     }
     return 1;
 }

@@ -118,15 +118,19 @@ int LineSeriesPainter::DrawLineShapes(Cy_Painter* painter, const Cy_Rect& plot, 
     for (const Position& p : positions) {
         if (p.flag != 1)
             continue;
+        // A marker that draws no figure only registers its item: it needs
+        // no pens or brushes.
+        const int32_t shape = m_series->ResolveItemPointShape(int(p.row));
         ItemPaintSet paints;
-        (void)m_series->FillItemPaintSet(plot, &styles, int(p.row), &paints);
-        (void)m_shapes->Draw(painter, info.seriesIndex, int32_t(p.row), p.value, &styles, &paints, p.at,
-                             m_series->ItemPointShape(int(p.row)), m_series->IsItemSelected(int(p.row)));
+        if (DrawsFigure(shape))
+            (void)m_series->FillItemPaintSet(plot, &styles, int(p.row), &paints);
+        (void)m_shapes->Draw(painter, info.seriesIndex, int32_t(p.row), p.value, &styles, &paints, p.at, shape,
+                             m_series->IsItemSelected(int(p.row)));
     }
     return 1;
 }
 
-int LineSeriesPainter::DrawLineTexts(Cy_Painter* painter, const Cy_Rect& plot, const SeriesStyleSet& styles,
+int LineSeriesPainter::DrawLineTexts(Cy_Painter* painter, const Cy_Rect&, const SeriesStyleSet& styles,
                                      const std::vector<Position>& positions)
 {
     if (!m_texts)
@@ -134,10 +138,8 @@ int LineSeriesPainter::DrawLineTexts(Cy_Painter* painter, const Cy_Rect& plot, c
     for (const Position& p : positions) {
         if (p.flag != 1)
             continue;
-        ItemPaintSet paints;
-        (void)m_series->FillItemPaintSet(plot, &styles, int(p.row), &paints);
-        (void)m_texts->Draw(painter, m_series->IsItemSelected(int(p.row)), &styles, &paints, IntegerLabel(p.value),
-                            p.at, p.at, p.at);
+        (void)m_texts->Draw(painter, m_series->IsItemSelected(int(p.row)), &styles, &NoItemPaints(),
+                            IntegerLabel(p.value), p.at, p.at, p.at);
     }
     return 1;
 }

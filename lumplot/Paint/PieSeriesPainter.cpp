@@ -117,15 +117,13 @@ int PieSeriesPainter::Draw(Cy_Painter* painter, const Cy_Rect& plot, const Serie
     if (!m_texts)
         return 1;
     for (size_t i = 0; i < angles.size(); ++i) {
-        ItemPaintSet paints;
-        (void)m_series->FillItemPaintSet(plot, styles, int(i), &paints);
         const bool selected = m_series->IsItemSelected(int(i));
         const int32_t sweep = PieSweep(angles[i]);
         const Cy_Rect slice = SliceRect(base, int(i), selected, angles[i].start, sweep);
         const Cy_Point anchor = cy_chart_pie_label_point(slice, angles[i].start, sweep);
         Cy_XString text;
         (void)text.Format("%3.1f", values[i]);
-        (void)m_texts->Draw(painter, selected, styles, &paints, text, anchor, anchor, anchor);
+        (void)m_texts->Draw(painter, selected, styles, &NoItemPaints(), text, anchor, anchor, anchor);
     }
     return 1;
 }

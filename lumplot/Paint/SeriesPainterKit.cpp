@@ -3,6 +3,7 @@
 
 #include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
+#include "lumplot/Paint/ItemPaintSet.h"
 #include "lumplot/Paint/SeriesStyleSet.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
@@ -51,4 +52,10 @@ Cy_XString IntegerLabel(double value)
         return Cy_XString("0");
     const double whole = std::clamp(std::trunc(value), -9.2e18, 9.2e18);
     return Cy_XString(std::to_string(int64_t(whole)).c_str());
+}
+
+const ItemPaintSet& NoItemPaints()
+{
+    static const ItemPaintSet none;
+    return none;
 }

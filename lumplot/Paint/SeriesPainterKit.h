@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class Cy_ChartSeries;
+struct ItemPaintSet;
 struct SeriesStyleSet;
 
 // 0 without a series or a chart.
@@ -30,6 +31,16 @@ bool ClipToRows(int64_t lowest, int64_t highest, int64_t firstRow, int64_t lastR
 // A value label of bars and lines: the value truncated toward zero as a
 // decimal integer ("3" for 3.9, "-2" for -2.5; NaN "0").
 Cy_XString IntegerLabel(double value);
+
+// Whether a point shape value draws a figure (1 to 7).
+inline bool DrawsFigure(int32_t shape)
+{
+    return shape >= 1 && shape <= 7;
+}
+
+// The paint set a data text is handed: its painter draws with the styles
+// alone, so the row's pens and brushes are not looked up for it.
+const ItemPaintSet& NoItemPaints();
 
 // A number truncated toward zero and held to the 32-bit range (NaN 0).
 int32_t SaturatingTrunc(double value);

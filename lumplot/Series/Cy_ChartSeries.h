@@ -137,6 +137,9 @@ public:
     int FillItemPaintSet(const Cy_Rect& rect, const SeriesStyleSet* styles, int row, ItemPaintSet* paints);
     // The point shape of the row, after FillItemPaintSet for that row.
     int32_t ItemPointShape(int row);
+    // The same without the rest of the paint set: only the row's point
+    // shape is looked up. A marker that draws nothing needs no pens.
+    int32_t ResolveItemPointShape(int row);
     int GetLegendMarkerStyle(int row, LegendMarkerStyle* marker);
     int DrawSeriesBackground(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                              Cy_Gradations* gradation);

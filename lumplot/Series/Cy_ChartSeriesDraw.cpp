@@ -221,6 +221,15 @@ int Cy_ChartSeries::FillItemPaintSet(const Cy_Rect& rect, const SeriesStyleSet* 
     return 1;
 }
 
+int32_t Cy_ChartSeries::ResolveItemPointShape(int row)
+{
+    SeriesPaintState* state = PaintState();
+    if (!state)
+        return 0;
+    RowStyle(*this, m_chart, pointshape, "pointshape", row, state->pointshape);
+    return ItemPointShape(row);
+}
+
 int32_t Cy_ChartSeries::ItemPointShape(int row)
 {
     SeriesPaintState* state = m_paint.get();

@@ -44,6 +44,7 @@ TEST(ChartHitItems, IdentifiersByKind)
     const Case cases[] = {
         {Marker(0, 3, 5, 5), "@pointshape_0000_0003", kHitPointShapeItem, "  1.00"},
         {Marker(12345, 0, 5, 5), "@pointshape_12345_0000", kHitPointShapeItem, "  1.00"},
+        {Marker(-5, 2147483647, 5, 5), "@pointshape_-005_2147483647", kHitPointShapeItem, "  1.00"},
         {MakeBarHitItem(&none, 2, 15, bar), "@series_BAR2D_item_0002_0015", kHitSeriesItem, "..."},
         {MakeLineHitItem(nullptr, 1, 7, bar), "@series_LINE2D_item_0001_0007", kHitSeriesItem, "..."},
         {MakePieHitItem(nullptr, 0, 2, pie), "@series_PIE2D_item_0000_0002", kHitSeriesItem, "..."},
@@ -61,9 +62,9 @@ TEST(ChartHitItems, IdentifiersByKind)
         EXPECT_EQ(c.item->kind, c.kind) << c.identifier;
         EXPECT_STREQ(c.item->text.GetString(), c.text) << c.identifier;
     }
-    EXPECT_EQ(cases[4].item->data[5], 90);
-    EXPECT_EQ(cases[4].item->data[6], 0);
-    EXPECT_EQ(cases[4].item->data[7], 2);
+    EXPECT_EQ(cases[5].item->data[5], 90);
+    EXPECT_EQ(cases[5].item->data[6], 0);
+    EXPECT_EQ(cases[5].item->data[7], 2);
 }
 
 TEST(ChartHitItems, RegisteringAgainMovesTheItemLast)
