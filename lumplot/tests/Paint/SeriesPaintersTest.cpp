@@ -125,6 +125,10 @@ TEST(SeriesPainters, PieAnglesAndOffsets)
     EXPECT_EQ(Str(cy_chart_polar_offset(10, 180)), "(0,10)");
     EXPECT_EQ(Str(cy_chart_polar_offset(10, 270 + 360)), "(-10,0)");
     EXPECT_EQ(Str(cy_chart_polar_offset(10, -90)), "(-10,0)");
+
+    // Labels halfway between the centre and the middle of the arc.
+    EXPECT_EQ(Str(cy_chart_pie_label_point(Cy_Rect(0, 0, 200, 200), 0, 90)), "(135,64)");
+    EXPECT_EQ(Str(cy_chart_pie_label_point(Cy_Rect(0, 0, 200, 200), 180, 180)), "(50,100)");
 }
 
 TEST(SeriesPainters, DataTextGuidesAndBoxes)

@@ -8,6 +8,7 @@
 #include "lumplot/Hit/ChartHitState.h"
 #include "lumplot/Paint/ItemPaintSet.h"
 #include "lumplot/Paint/LegendMarkerStyle.h"
+#include "lumplot/Paint/PointShapePainter.h"
 #include "lumplot/Paint/SeriesStyleSet.h"
 #include "lumplot/Parts/Cy_ChartBoard.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
@@ -290,10 +291,31 @@ TEST_F(ChartSeriesDrawPaint, StylesFallBackAndLegendMarkers)
     EXPECT_EQ(marker.brush.GetColor().r, 255);
     EXPECT_EQ(marker.brush.GetColor().a, 255);
     EXPECT_EQ(line->GetLegendMarkerStyle(0, nullptr), 0);
-
-    // No painter: nothing drawn; a series not yet created: -1.
-    EXPECT_EQ(line->OnDrawClient(nullptr), 0);
     ItemPaintSet paints;
+
+    // A marker of "none" draws nothing and still registers its 20 x 20
+    // item.
+    Cy_ObjectPtrT<Cy_Painter> painter(new Cy_Painter);
+    ASSERT_EQ(painter->GetWindowImageBitmap().Init(100, 100), 1);
+    const Cy_Rect all(0, 0, 100, 100);
+    ASSERT_EQ(painter->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(255, 255, 255, 255), 0), 0);
+    ASSERT_EQ(line->ResolveSeriesStyles(&styles), 1);
+    PointShapePainter shapes(line);
+    EXPECT_EQ(shapes.Draw(nullptr, 0, 3, 2.5, &styles, &paints, Cy_Point(50, 60), 0, false), 0);
+    EXPECT_EQ(shapes.Draw(painter.Get(), 0, 3, 2.5, nullptr, &paints, Cy_Point(50, 60), 0, false), 0);
+    EXPECT_EQ(shapes.Draw(painter.Get(), 0, 3, -2.5, &styles, &paints, Cy_Point(50, 60), 0, false), 1);
+    for (int i = 0; i < 100 * 100; ++i)
+        ASSERT_EQ(painter->GetWindowImageBitmap().GetPixels()[i] & 0xFFFFFF, 0xFFFFFFu) << i;
+    const ChartHitItem* item = chart->GetHitState().table->Find(Cy_XString("@pointshape_0000_0003"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_STREQ(item->text.GetString(), " -2.50");
+    EXPECT_EQ(item->data[2], 40);
+    EXPECT_EQ(item->data[3], 50);
+    EXPECT_EQ(item->data[4], 60);
+    EXPECT_EQ(item->data[5], 70);
+
+    // No painter: nothing drawn.
+    EXPECT_EQ(line->OnDrawClient(nullptr), 0);
     EXPECT_EQ(line->FillItemPaintSet(Cy_Rect(0, 0, 10, 10), nullptr, 0, nullptr), 0);
     EXPECT_EQ(line->FillItemPaintSet(Cy_Rect(0, 0, 10, 10), nullptr, 0, &paints), 1);
     // Without a fill the brushes paint nothing; the pens are the
