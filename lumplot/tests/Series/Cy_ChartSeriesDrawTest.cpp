@@ -323,3 +323,20 @@ TEST_F(ChartSeriesDrawPaint, StylesFallBackAndLegendMarkers)
     EXPECT_EQ(paints.brushes[0].GetColor().a, 0);
     EXPECT_EQ(paints.pens[0].GetWidth(), 1);
 }
+
+TEST_F(ChartSeriesDrawPaint, NoRowsNoCategoriesNothingDrawn)
+{
+    // Autofit over no rows: no categories, so no bar width to divide by.
+    MakeRows({});
+    Build(900, 240,
+          Element("empty", 0, "", "",
+                  std::string(kBar) + R"(<ChartSeries id="l" type="line" data="bind:v" pointshape="circle"/>)"));
+    Cy_Chart* chart = Chart("empty");
+    ASSERT_NE(chart, nullptr);
+    Place(*chart);
+    PaintAll();
+    for (int x : {0, 100, 200, 399})
+        for (int y : {0, 100, 199})
+            EXPECT_EQ(At(0, x, y), 0xFFFFFFu) << x << "," << y;
+    EXPECT_FALSE(chart->GetHitState().table);
+}
