@@ -340,3 +340,35 @@ TEST_F(ChartSeriesDrawPaint, NoRowsNoCategoriesNothingDrawn)
             EXPECT_EQ(At(0, x, y), 0xFFFFFFu) << x << "," << y;
     EXPECT_FALSE(chart->GetHitState().table);
 }
+
+TEST_F(ChartSeriesDrawPaint, ABoundFillIsReadRowByRow)
+{
+    rows = new Cy_NormalDataset;
+    ASSERT_GE(rows->AddColumn(Cy_XString("v"), CY_COLTYPE_INT, 4, 0), 0);
+    ASSERT_GE(rows->AddColumn(Cy_XString("f"), CY_COLTYPE_STRING, 32, 0), 0);
+    for (const char* fill : {"#ff0000", "", "#00ff00"}) {
+        const int row = rows->AppendRow(CY_ROWTYPE_NORMAL);
+        ASSERT_GE(rows->SetColumn(row, 0, Cy_Variant(int32_t(20))), 0);
+        ASSERT_GE(rows->SetColumn(row, 1, Cy_Variant(Cy_XString(fill))), 0);
+    }
+    Build(900, 240,
+          Element("c", 0, "", "", R"(<ChartSeries id="b" type="bar" data="bind:v" fillbrush="bind:f"/>)"));
+    Cy_Chart* chart = Chart("c");
+    ASSERT_NE(chart, nullptr);
+    Place(*chart);
+    Cy_ChartSeries* bar = chart->GetSeriesSet()->GetSeries(0);
+    ASSERT_NE(bar, nullptr);
+    SeriesStyleSet styles;
+    ASSERT_EQ(bar->ResolveSeriesStyles(&styles), 1);
+    const uint32_t expected[] = {0xFFFF0000u, 0x00000000u, 0xFF00FF00u};
+    for (int row = 0; row < 3; ++row) {
+        ItemPaintSet paints;
+        ASSERT_EQ(bar->FillItemPaintSet(Cy_Rect(0, 0, 100, 100), &styles, row, &paints), 1);
+        const Cy_Colorref c = paints.brushes[0].GetColor();
+        EXPECT_EQ(uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b, expected[row]) << row;
+    }
+    PaintAll();
+    EXPECT_EQ(At(0, 66, 150), 0xFF0000u);
+    EXPECT_EQ(At(0, 200, 150), 0xFFFFFFu);
+    EXPECT_EQ(At(0, 332, 150), 0x00FF00u);
+}
