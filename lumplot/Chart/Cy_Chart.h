@@ -9,6 +9,7 @@
 // scrolling and the mouse handling add to it in files of their own.
 #pragma once
 
+#include "lumplot/Hit/ChartHitState.h"
 #include "lumplot/Paint/ChartLayoutRecord.h"
 
 #include "lumbase/object/Cy_EventObject.h"
@@ -123,6 +124,8 @@ public:
     // The series set, made on first demand; null only when memory ran out.
     Cy_ChartSeriesSet* GetSeriesSet();
     ChartLayoutRecord& GetLayoutRecord() { return m_layoutRecord; }
+    // The items drawn that the mouse may ask about.
+    ChartHitState& GetHitState() { return m_hitState; }
     // The chart's own color and font as the style lookup gives them: the
     // last resort of its parts' text colours and fonts; null for none.
     Cy_Object* GetChartColor();
@@ -131,6 +134,11 @@ public:
     // style lookup gives them; 0 ("none") without one.
     int32_t GetSeriesExtendAxis();
     int32_t GetLineExtendOrigin();
+    // The bar style values as the style lookup gives them: barspacing and
+    // baritemspacing null for none, bargradationtype 0 ("baritem") for none.
+    Cy_Object* GetBarSpacing();
+    Cy_Object* GetBarItemSpacing();
+    int32_t GetBarGradationType();
 
     // --- style values (virtual: a class built on the chart reaches its own
     // through the same rows) -----------------------------------------------------
@@ -367,5 +375,6 @@ private:
     int32_t m_scrollVisible = 1;
     int32_t m_firstLayout = 0;
     ChartLayoutRecord m_layoutRecord;
+    ChartHitState m_hitState;
     Cy_ObjectPtrT<Cy_ChartSeriesSet> m_seriesSet;
 };
