@@ -14,6 +14,7 @@
 #include "lumplot/Parts/Cy_ChartLegend.h"
 
 #include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Paint/LegendMarkerStyle.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
 
@@ -72,12 +73,6 @@ enum : int32_t {
 };
 
 }  // namespace
-
-// What a series gives for the marker of one data index: a point shape
-// and the pen and brush it is drawn with.
-struct LegendMarkerStyle {
-    int32_t shape = 0;
-};
 
 // One measuring or drawing pass: the legend, its styles and where its
 // items come from.
