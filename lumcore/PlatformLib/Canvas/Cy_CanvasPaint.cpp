@@ -343,13 +343,27 @@ int32_t Cy_ContainerCanvas::OnPaint(Cy_Painter& painter)
 int32_t Cy_ContainerCanvas::OnPreparePaint(Cy_Painter& painter)
 {
     // With no effect and no own bitmap anywhere, preparing a canvas only
-    // clears its dirty mark: the walk goes only where one was made dirty.
+    // clears its dirty mark: the walk goes only to the children queued as
+    // made dirty or added, and runs no component code. Otherwise every
+    // child is visited in list order, each read afresh, since rendering
+    // effects and bitmaps runs component hooks.
     const bool everywhere = AnyPreparedParts();
     if (everywhere || m_dirtyBelow) {
         m_dirtyBelow = false;
-        for (int i = 0; i < GetChildCount(); ++i)
-            if (Cy_Canvas* child = GetChildCanvas(i); child && (everywhere || child->WantsPreparing()))
-                child->OnPreparePaint(painter);
+        Cy_CanvasChildList& queue = ChildList();
+        bool visitAll = false;
+        const uint32_t round = queue.BeginPrepareRound(visitAll);
+        if (everywhere || visitAll) {
+            for (int i = 0; i < GetChildCount(); ++i)
+                if (Cy_Canvas* child = GetChildCanvas(i); child && (everywhere || child->WantsPreparing()))
+                    child->OnPreparePaint(painter);
+            while (queue.TakeToPrepare(round)) {
+            }
+        } else {
+            while (Cy_Canvas* child = queue.TakeToPrepare(round))
+                if (child->WantsPreparing())
+                    child->OnPreparePaint(painter);
+        }
     }
     if (m_dirty == 1) {
         if (m_effect)
