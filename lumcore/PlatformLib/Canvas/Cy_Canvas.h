@@ -479,6 +479,10 @@ public:
     static void NoteStatusChange();
     // The era of the canvases' tab orders: moves on at every SetTabOrder.
     static uint64_t TabOrderEra();
+    // Non-zero while a paint of this container runs, and another number
+    // for each paint: what a component keeps for the length of one paint
+    // (the skip rectangles both of its passes ask for) is keyed by it.
+    uint64_t PaintSerial() const { return m_paintSerial; }
     Cy_CanvasOwnBitmap* GetOwnBitmap() const { return m_ownBitmap; }
     // Draws the own bitmap's pixels into (0, 0, width, height) of the
     // painter's current coordinate space.
@@ -619,6 +623,7 @@ protected:
     // The era of the whole-invalid mark (see IsWhollyInvalid); 0: none.
     std::atomic<uint64_t> m_wholeInvalidEra{0};
     int32_t m_opacity = 100;
+    uint64_t m_paintSerial = 0;
     Cy_Transform* m_transform = nullptr;
     Cy_CanvasEffect* m_effect = nullptr;
     Cy_CanvasChildList m_children;

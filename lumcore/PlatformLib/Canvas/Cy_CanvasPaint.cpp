@@ -34,7 +34,9 @@
 #include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -383,6 +385,10 @@ int32_t Cy_ContainerCanvas::OnPreparePaint(Cy_Painter& painter)
 
 int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
 {
+    // A paint of the same canvas nested in this one has a number of its
+    // own; this one's comes back when it ends.
+    static std::atomic<uint64_t> paints{0};
+    const uint64_t outerSerial = std::exchange(m_paintSerial, paints.fetch_add(1, std::memory_order_relaxed) + 1);
     SaveMatrix(painter);
     _CallVGPreTranslate(painter, m_rect.left, m_rect.top);
     _CallVGApplyTransform(painter, m_transform);
@@ -436,6 +442,7 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
         painter.EndOpacity(opacity);
     }
     RestoreMatrix(painter);
+    m_paintSerial = outerSerial;
     return 0;
 }
 
