@@ -292,7 +292,9 @@ Cy_PlatformGlobal* Cy_Canvas::GetPlatformGlobal() const
 
 Cy_ContainerCanvas* Cy_Canvas::ContainerCanvas()
 {
-    return IsInstanceOf(Cy_ContainerCanvas::_TypeCode()) ? static_cast<Cy_ContainerCanvas*>(this) : nullptr;
+    // Asked at every step of every walk up the tree: a flag the container's
+    // constructor sets rather than a type test.
+    return m_isContainer ? static_cast<Cy_ContainerCanvas*>(this) : nullptr;
 }
 
 const Cy_ContainerCanvas* Cy_Canvas::ContainerCanvas() const

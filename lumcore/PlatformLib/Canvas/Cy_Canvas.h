@@ -623,6 +623,7 @@ protected:
     // The era of the whole-invalid mark (see IsWhollyInvalid); 0: none.
     std::atomic<uint64_t> m_wholeInvalidEra{0};
     int32_t m_opacity = 100;
+    bool m_isContainer = false;  // a Cy_ContainerCanvas (see ContainerCanvas)
     uint64_t m_paintSerial = 0;
     Cy_Transform* m_transform = nullptr;
     Cy_CanvasEffect* m_effect = nullptr;

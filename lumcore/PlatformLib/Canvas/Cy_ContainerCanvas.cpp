@@ -12,7 +12,7 @@
 
 CY_IMPLEMENT_TYPE(Cy_ContainerCanvas, Cy_Canvas, "ContainerCanvas")
 
-Cy_ContainerCanvas::Cy_ContainerCanvas() = default;
+Cy_ContainerCanvas::Cy_ContainerCanvas() { m_isContainer = true; }
 
 Cy_ContainerCanvas::~Cy_ContainerCanvas() { ReleaseChildList(); }
 

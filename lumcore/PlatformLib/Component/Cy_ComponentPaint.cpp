@@ -332,8 +332,10 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
         GetRunningAnimationCnt() >= 1)
         return 0;
     const uint64_t boundsEra = Cy_Canvas::BoundsEra(), styleEra = CyStyleEra(), statusEra = Cy_Canvas::StatusEra();
+    // Measured once a child has an answer: most components have no
+    // children to ask.
     Cy_Rect own;
-    GetClientRect(own, CY_COORD_ROOTWINDOW);
+    bool ownKnown = false;
     kept.children.clear();
     bool keep = true;
     // Held for the walk: a child's answer may run script.
@@ -363,6 +365,10 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
         const uint64_t boundsBefore = Cy_Canvas::BoundsEra(), styleBefore = CyStyleEra();
         Cy_Rect opaque;
         const int opaqueKnown = child->GetSkipRegion(opaque);
+        if (opaqueKnown && !ownKnown) {
+            GetClientRect(own, CY_COORD_ROOTWINDOW);
+            ownKnown = true;
+        }
         if (Cy_Canvas::BoundsEra() != boundsBefore || CyStyleEra() != styleBefore) {
             bounds.Forget();
             keep = false;
