@@ -292,7 +292,9 @@ Cy_PlatformGlobal* Cy_Canvas::GetPlatformGlobal() const
 
 Cy_ContainerCanvas* Cy_Canvas::ContainerCanvas()
 {
-    return IsInstanceOf(Cy_ContainerCanvas::_TypeCode()) ? static_cast<Cy_ContainerCanvas*>(this) : nullptr;
+    // Asked at every step of every walk up the tree: a flag the container's
+    // constructor sets rather than a type test.
+    return m_isContainer ? static_cast<Cy_ContainerCanvas*>(this) : nullptr;
 }
 
 const Cy_ContainerCanvas* Cy_Canvas::ContainerCanvas() const
@@ -398,8 +400,10 @@ int Cy_Canvas::AddChildCanvas(Cy_Canvas* child, int position)
     if (!child)
         return -1;
     ForgetWholeInvalidMarks();  // a new child is not invalidated yet
-    MarkDirtyBelow(this);        // nor prepared
-    return m_children.Insert(position == CY_CANVASPOS_BOTTOM ? 0 : m_children.GetCount(), child);
+    const int at = m_children.Insert(position == CY_CANVASPOS_BOTTOM ? 0 : m_children.GetCount(), child);
+    if (at >= 0 && child->WantsPreparing())  // nor prepared
+        NoteChildToPrepare(child);
+    return at;
 }
 
 void Cy_Canvas::DelChildCanvas(Cy_Canvas* child)
@@ -933,13 +937,16 @@ void Cy_Canvas::InvalidateAll(int keepOwn)
 void Cy_Canvas::MarkDirty()
 {
     m_dirty = 1;
-    MarkDirtyBelow(m_parent);
+    if (m_parent)
+        m_parent->NoteChildToPrepare(this);
 }
 
-void Cy_Canvas::MarkDirtyBelow(Cy_Canvas* from)
+void Cy_Canvas::NoteChildToPrepare(Cy_Canvas* child)
 {
-    for (Cy_Canvas* ancestor = from; ancestor; ancestor = ancestor->m_parent)
-        ancestor->m_dirtyBelow = 1;
+    for (Cy_Canvas *below = child, *canvas = this; canvas; below = canvas, canvas = canvas->m_parent) {
+        canvas->m_dirtyBelow = true;
+        canvas->m_children.QueueToPrepare(below);
+    }
 }
 
 void Cy_Canvas::InvalidateSelf(int keepOwn)

@@ -28,9 +28,10 @@
 // InvalidateChild than mark dirty state must override InvalidateAll too.
 //
 // Canvases belong to the UI thread of their window and have no lock of
-// their own. The animation thread calls InvalidateCanvas and InvalidateRect,
-// which write only dirty flags and own-bitmap bookkeeping before the window
-// serialises the area with painting.
+// their own. The animation thread asks for its repaints through a message
+// posted to the window, whose thread then calls InvalidateCanvas and
+// InvalidateRect: dirty marks and the preparation queue of the children
+// lists are written on that thread only.
 #pragma once
 
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
@@ -167,6 +168,17 @@ constexpr int CY_CANVAS_MSGMAP_ROWS = int(CY_CANVAS_MSGMAP_LAST - CY_CANVAS_MSGM
 //   4. a child keeps the list and slot it was last listed at; a list that
 //      took a child listed somewhere already finds its children by scanning
 //      until it is empty, and answers the first place of one listed twice.
+// The list also queues the children a paint's preparation has to visit
+// (those made dirty, or with a dirty one below, since they were last
+// prepared), so that a paint visits those and passes over the rest:
+//   5. a child is queued at most once, and only in the list it was last
+//      listed in; it leaves the queue when it leaves that list or is
+//      listed elsewhere, so the queue never names a child it does not
+//      hold;
+//   6. a preparation round takes the children queued before it began,
+//      oldest first; those queued while it runs wait for the next round;
+//   7. a child that cannot be queued here (it is listed here but was
+//      listed elsewhere since) makes the next round visit every child.
 class Cy_CanvasChildList {
 public:
     Cy_CanvasChildList() = default;
@@ -194,6 +206,15 @@ public:
     // Lets every child go.
     void Clear();
 
+    // Queues child for the next preparation round (see 5 to 7 above).
+    void QueueToPrepare(Cy_Canvas* child);
+    // Begins a preparation round and answers its number for TakeToPrepare;
+    // visitAll tells whether the round is to visit every child instead.
+    uint32_t BeginPrepareRound(bool& visitAll);
+    // Takes the oldest child queued before the round began off the queue;
+    // null when none is left.
+    Cy_Canvas* TakeToPrepare(uint32_t round);
+
 private:
     int Append(Cy_Canvas* child);
     void Listed(Cy_Canvas* child, int slot);
@@ -208,6 +229,7 @@ private:
     int Prefix(int slots) const;
     int IndexOfSlot(int slot) const;
     int SlotOf(int index) const;
+    void Dequeue(Cy_Canvas* child);
 
     Cy_ArrayT<Cy_ObjectPtrT<Cy_Canvas>> m_slots;
     Cy_ArrayT<int32_t> m_tree;  // empty while no slot is
@@ -216,6 +238,11 @@ private:
     // The index and slot last looked up (index in the high half), for the
     // walks; readers on another thread only load and store it whole.
     mutable std::atomic<uint64_t> m_cursor{~uint64_t(0)};
+    // The children to prepare, linked through their own members.
+    Cy_Canvas* m_prepareHead = nullptr;
+    Cy_Canvas* m_prepareTail = nullptr;
+    uint32_t m_prepareRound = 0;  // the round children queued now belong to
+    bool m_prepareAll = false;
 };
 
 class Cy_Canvas : public Cy_Object {
@@ -452,6 +479,10 @@ public:
     static void NoteStatusChange();
     // The era of the canvases' tab orders: moves on at every SetTabOrder.
     static uint64_t TabOrderEra();
+    // Non-zero while a paint of this container runs, and another number
+    // for each paint: what a component keeps for the length of one paint
+    // (the skip rectangles both of its passes ask for) is keyed by it.
+    uint64_t PaintSerial() const { return m_paintSerial; }
     Cy_CanvasOwnBitmap* GetOwnBitmap() const { return m_ownBitmap; }
     // Draws the own bitmap's pixels into (0, 0, width, height) of the
     // painter's current coordinate space.
@@ -535,7 +566,10 @@ protected:
     // Marks the canvas dirty, and the canvases above it as having a dirty
     // one below (see WantsPreparing).
     void MarkDirty();
-    static void MarkDirtyBelow(Cy_Canvas* from);
+    // child, listed here, wants preparing: it is queued here, and this
+    // canvas in its parent's list, up to the root, each marked as having a
+    // dirty one below.
+    void NoteChildToPrepare(Cy_Canvas* child);
     // Put a new effect block or own bitmap in place (null for none), freeing
     // the old one and keeping the count of canvases' prepared parts.
     void ReplaceEffect(Cy_CanvasEffect* block);
@@ -589,14 +623,21 @@ protected:
     // The era of the whole-invalid mark (see IsWhollyInvalid); 0: none.
     std::atomic<uint64_t> m_wholeInvalidEra{0};
     int32_t m_opacity = 100;
+    bool m_isContainer = false;  // a Cy_ContainerCanvas (see ContainerCanvas)
+    uint64_t m_paintSerial = 0;
     Cy_Transform* m_transform = nullptr;
     Cy_CanvasEffect* m_effect = nullptr;
     Cy_CanvasChildList m_children;
     // Where this canvas was last listed as a child (see Cy_CanvasChildList)
     // and in how many lists it is.
-    const Cy_CanvasChildList* m_listedIn = nullptr;
+    Cy_CanvasChildList* m_listedIn = nullptr;
     int32_t m_listedSlot = -1;
     int32_t m_listedCount = 0;
+    // This canvas's place in the preparation queue of m_listedIn.
+    Cy_Canvas* m_preparePrev = nullptr;
+    Cy_Canvas* m_prepareNext = nullptr;
+    uint32_t m_queuedRound = 0;
+    bool m_queuedToPrepare = false;
     double m_kineticVelocity[2] = {0, 0};
     // The handle of the last window the canvas was found in, so that a
     // canvas taken out of its tree can still tell that window it is gone.

@@ -98,8 +98,8 @@ public:
         const Cy_CanvasChildGrid* grid = i < last ? GridFor() : nullptr;
         while (grid && i < last) {
             const Shift& shift = m_shift[0];
-            i = grid->NextCandidate(i, last, int64_t(clip.left) - shift.dx, int64_t(clip.top) - shift.dy,
-                                    int64_t(clip.right) - shift.dx, int64_t(clip.bottom) - shift.dy, paintOnly);
+            i = NextGridCandidate(*grid, i, last, int64_t(clip.left) - shift.dx, int64_t(clip.top) - shift.dy,
+                                  int64_t(clip.right) - shift.dx, int64_t(clip.bottom) - shift.dy, paintOnly);
             if (i < last && Meets(bounds[size_t(i)], clip, paintOnly))
                 return i;
             ++i;
@@ -147,10 +147,44 @@ public:
 
     // Measures the offsets afresh at the next ask: for after a call that may
     // have run component handlers, which can move or scroll the container.
+    // The candidates gathered stay: they are in the children's own terms
+    // and kept by the bounds era.
     void Forget() { m_shift[0].known = m_shift[1].known = false; }
 
 private:
     static constexpr int kLinearSteps = 8;
+    static constexpr int kMostCandidates = 32;
+    static constexpr int kNoCandidates = -2;  // none gathered; -1: too many
+    // The grid's candidates for one rectangle (grid terms), gathered at the
+    // first ask under it while the bounds era stands: a walk under one clip
+    // asks once per child it stops at.
+    struct Candidates {
+        int count = kNoCandidates;
+        bool paintOnly = false;
+        uint64_t era = 0;
+        int64_t left = 0, top = 0, right = 0, bottom = 0;
+        int32_t index[kMostCandidates];
+    };
+    int NextGridCandidate(const Cy_CanvasChildGrid& grid, int first, int end, int64_t left, int64_t top,
+                          int64_t right, int64_t bottom, bool paintOnly)
+    {
+        Candidates& c = m_candidates;
+        const uint64_t era = Cy_Canvas::BoundsEra();
+        if (c.count == kNoCandidates || c.era != era || c.paintOnly != paintOnly || c.left != left ||
+            c.top != top || c.right != right || c.bottom != bottom) {
+            c.count = grid.Candidates(left, top, right, bottom, paintOnly, c.index, kMostCandidates);
+            c.era = era;
+            c.paintOnly = paintOnly;
+            c.left = left;
+            c.top = top;
+            c.right = right;
+            c.bottom = bottom;
+        }
+        if (c.count < 0)
+            return grid.NextCandidate(first, end, left, top, right, bottom, paintOnly);
+        const int32_t* at = std::lower_bound(c.index, c.index + c.count, first);
+        return at == c.index + c.count || *at >= end ? end : int(*at);
+    }
     struct Shift {
         int64_t dx = 0, dy = 0;
         bool known = false;
@@ -204,4 +238,5 @@ private:
     const Cy_ContainerCanvas* m_container;
     bool m_plain;
     Shift m_shift[2];
+    Candidates m_candidates;
 };

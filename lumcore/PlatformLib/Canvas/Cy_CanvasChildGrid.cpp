@@ -157,6 +157,34 @@ int Cy_CanvasChildGrid::NextCandidate(int first, int end, int64_t left, int64_t 
     return best < end ? int(best) : end;
 }
 
+int Cy_CanvasChildGrid::Candidates(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
+                                   int32_t* out, int most) const
+{
+    int count = 0;
+    const auto take = [&](const int32_t* begin, const int32_t* end) {
+        if (end - begin > most - count)
+            return false;
+        count = int(std::copy(begin, end, out + count) - out);
+        return true;
+    };
+    if (!take(m_spill.data(), m_spill.data() + m_spill.size()) ||
+        (paintOnly && !take(m_paintsOut.data(), m_paintsOut.data() + m_paintsOut.size())))
+        return -1;
+    // The cells NextCandidate looks in.
+    if (m_columns > 0 && left < m_right && m_left < right && top < m_bottom && m_top < bottom) {
+        const int c0 = ColumnOf(std::min(left, right - 1)), c1 = ColumnOf(std::max(left, right - 1));
+        const int r0 = RowOf(std::min(top, bottom - 1)), r1 = RowOf(std::max(top, bottom - 1));
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const size_t cell = size_t(r) * size_t(m_columns) + size_t(c);
+                if (!take(m_cells.data() + m_cellStart[cell], m_cells.data() + m_cellStart[cell + 1]))
+                    return -1;
+            }
+    }
+    std::sort(out, out + count);
+    return int(std::unique(out, out + count) - out);
+}
+
 int Cy_CanvasChildGrid::PrevCandidate(int first, int last, int64_t x, int64_t y) const
 {
     int32_t best = LastAtOrBelow(m_spill.data(), m_spill.data() + m_spill.size(), first);

@@ -44,6 +44,12 @@ public:
     // may paint outside their rectangle are candidates too.
     int NextCandidate(int first, int end, int64_t left, int64_t top, int64_t right, int64_t bottom,
                       bool paintOnly) const;
+    // Every index NextCandidate may answer for the rectangle, ascending and
+    // each once, into out: how many, or -1 when there are more than most.
+    // A walk that asks again and again under one clip looks its answers up
+    // there instead.
+    int Candidates(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly, int32_t* out,
+                   int most) const;
     // The greatest index from first down to last that may hold the point,
     // or last - 1.
     int PrevCandidate(int first, int last, int64_t x, int64_t y) const;

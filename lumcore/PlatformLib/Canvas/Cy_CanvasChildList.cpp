@@ -143,6 +143,11 @@ void Cy_CanvasChildList::Listed(Cy_Canvas* child, int slot)
     Cy_Canvas::NoteBoundsChange();
     if (child->m_listedCount++ > 0)
         m_scan = true;
+    if (Cy_CanvasChildList* before = child->m_listedIn; before && before != this && child->m_queuedToPrepare) {
+        // The list it was queued in holds it still but may queue it no more.
+        before->Dequeue(child);
+        before->m_prepareAll = true;
+    }
     child->m_listedIn = this;
     child->m_listedSlot = slot;
 }
@@ -154,6 +159,7 @@ void Cy_CanvasChildList::Unlisted(Cy_Canvas* child)
     Cy_Canvas::NoteBoundsChange();
     --child->m_listedCount;
     if (child->m_listedIn == this) {
+        Dequeue(child);
         child->m_listedIn = nullptr;
         child->m_listedSlot = -1;
     }
@@ -242,4 +248,51 @@ int Cy_CanvasChildList::SlotOf(int index) const
         }
     m_cursor.store(PackCursor(index, slot), std::memory_order_relaxed);
     return slot;
+}
+
+// --- the preparation queue ------------------------------------------------------------
+
+void Cy_CanvasChildList::QueueToPrepare(Cy_Canvas* child)
+{
+    if (!child || child->m_queuedToPrepare)
+        return;
+    if (child->m_listedIn != this) {
+        m_prepareAll = true;
+        return;
+    }
+    child->m_queuedToPrepare = true;
+    child->m_queuedRound = m_prepareRound;
+    child->m_prepareNext = nullptr;
+    child->m_preparePrev = m_prepareTail;
+    if (m_prepareTail)
+        m_prepareTail->m_prepareNext = child;
+    else
+        m_prepareHead = child;
+    m_prepareTail = child;
+}
+
+uint32_t Cy_CanvasChildList::BeginPrepareRound(bool& visitAll)
+{
+    visitAll = std::exchange(m_prepareAll, false);
+    return m_prepareRound++;
+}
+
+Cy_Canvas* Cy_CanvasChildList::TakeToPrepare(uint32_t round)
+{
+    // Queued in order: the first child of a later round ends this one.
+    Cy_Canvas* child = m_prepareHead;
+    if (!child || child->m_queuedRound != round)
+        return nullptr;
+    Dequeue(child);
+    return child;
+}
+
+void Cy_CanvasChildList::Dequeue(Cy_Canvas* child)
+{
+    if (!child->m_queuedToPrepare)
+        return;
+    (child->m_preparePrev ? child->m_preparePrev->m_prepareNext : m_prepareHead) = child->m_prepareNext;
+    (child->m_prepareNext ? child->m_prepareNext->m_preparePrev : m_prepareTail) = child->m_preparePrev;
+    child->m_preparePrev = child->m_prepareNext = nullptr;
+    child->m_queuedToPrepare = false;
 }

@@ -198,7 +198,9 @@ int Cy_Canvas::GetCanvasRect(Cy_Rect& out, _CYCANVASCOORDINATE kind, const Cy_Ca
         break;
     }
     case CY_COORD_ROOTWINDOW:
-        GetCanvasRect(out, CY_COORD_ROOTPLAIN, stop, sub);
+        // Kind 6, from the rectangle already in hand, then the path's
+        // transforms and scales.
+        WalkToRootWindow(out, stop);
         ApplyTransform(&out, 0, stop);
         break;
     case CY_COORD_ROOTPLAIN: WalkToRootWindow(out, stop); break;
@@ -227,7 +229,7 @@ int Cy_Canvas::GetClientRect(Cy_Rect& out, _CYCANVASCOORDINATE kind, const Cy_Ca
         break;
     }
     case CY_COORD_ROOTWINDOW:
-        GetClientRect(out, CY_COORD_ROOTPLAIN, stop, sub);
+        WalkToRootWindow(out, stop);  // kind 6 (see GetCanvasRect)
         ApplyTransform(&out, 1, stop);
         break;
     case CY_COORD_ROOTPLAIN: WalkToRootWindow(out, stop); break;

@@ -34,7 +34,9 @@
 #include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -343,13 +345,27 @@ int32_t Cy_ContainerCanvas::OnPaint(Cy_Painter& painter)
 int32_t Cy_ContainerCanvas::OnPreparePaint(Cy_Painter& painter)
 {
     // With no effect and no own bitmap anywhere, preparing a canvas only
-    // clears its dirty mark: the walk goes only where one was made dirty.
+    // clears its dirty mark: the walk goes only to the children queued as
+    // made dirty or added, and runs no component code. Otherwise every
+    // child is visited in list order, each read afresh, since rendering
+    // effects and bitmaps runs component hooks.
     const bool everywhere = AnyPreparedParts();
     if (everywhere || m_dirtyBelow) {
         m_dirtyBelow = false;
-        for (int i = 0; i < GetChildCount(); ++i)
-            if (Cy_Canvas* child = GetChildCanvas(i); child && (everywhere || child->WantsPreparing()))
-                child->OnPreparePaint(painter);
+        Cy_CanvasChildList& queue = ChildList();
+        bool visitAll = false;
+        const uint32_t round = queue.BeginPrepareRound(visitAll);
+        if (everywhere || visitAll) {
+            for (int i = 0; i < GetChildCount(); ++i)
+                if (Cy_Canvas* child = GetChildCanvas(i); child && (everywhere || child->WantsPreparing()))
+                    child->OnPreparePaint(painter);
+            while (queue.TakeToPrepare(round)) {
+            }
+        } else {
+            while (Cy_Canvas* child = queue.TakeToPrepare(round))
+                if (child->WantsPreparing())
+                    child->OnPreparePaint(painter);
+        }
     }
     if (m_dirty == 1) {
         if (m_effect)
@@ -369,6 +385,10 @@ int32_t Cy_ContainerCanvas::OnPreparePaint(Cy_Painter& painter)
 
 int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
 {
+    // A paint of the same canvas nested in this one has a number of its
+    // own; this one's comes back when it ends.
+    static std::atomic<uint64_t> paints{0};
+    const uint64_t outerSerial = std::exchange(m_paintSerial, paints.fetch_add(1, std::memory_order_relaxed) + 1);
     SaveMatrix(painter);
     _CallVGPreTranslate(painter, m_rect.left, m_rect.top);
     _CallVGApplyTransform(painter, m_transform);
@@ -422,6 +442,7 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
         painter.EndOpacity(opacity);
     }
     RestoreMatrix(painter);
+    m_paintSerial = outerSerial;
     return 0;
 }
 

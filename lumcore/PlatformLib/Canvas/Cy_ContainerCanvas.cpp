@@ -12,7 +12,7 @@
 
 CY_IMPLEMENT_TYPE(Cy_ContainerCanvas, Cy_Canvas, "ContainerCanvas")
 
-Cy_ContainerCanvas::Cy_ContainerCanvas() = default;
+Cy_ContainerCanvas::Cy_ContainerCanvas() { m_isContainer = true; }
 
 Cy_ContainerCanvas::~Cy_ContainerCanvas() { ReleaseChildList(); }
 
@@ -82,16 +82,21 @@ int Cy_ContainerCanvas::AddChildCanvas(Cy_Canvas* child, int position)
         at = list.Insert(n, child);
         if (at >= 0)
             ++m_ncChildCount;
-        return at;
+        break;
     case CY_CANVASPOS_TOPMOST:
         at = list.Insert(n - m_ncChildCount, child);
         if (at >= 0)
             ++m_tmChildCount;
-        return at;
-    case CY_CANVASPOS_NORMAL: return list.Insert(n - m_ncChildCount - m_tmChildCount, child);
-    case CY_CANVASPOS_BOTTOM: return list.Insert(0, child);
-    default: return list.Insert(n, child);
+        break;
+    case CY_CANVASPOS_NORMAL: at = list.Insert(n - m_ncChildCount - m_tmChildCount, child); break;
+    case CY_CANVASPOS_BOTTOM: at = list.Insert(0, child); break;
+    default: at = list.Insert(n, child); break;
     }
+    // One with dirty marks of its own (a canvas moved here) is prepared at
+    // the next paint, as a new one is.
+    if (at >= 0 && child->WantsPreparing())
+        NoteChildToPrepare(child);
+    return at;
 }
 
 Cy_ContainerCanvas::Zone Cy_ContainerCanvas::ZoneOf(int index) const

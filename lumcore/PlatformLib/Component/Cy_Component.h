@@ -71,6 +71,7 @@ class Cy_NamedStrArray;
 class Cy_ObjectArrayObject;
 class Cy_Padding;
 class Cy_Painter;
+class Cy_PainterContext;
 class Cy_PlatformGlobal;
 class Cy_Position;
 class Cy_Position2;
@@ -496,8 +497,15 @@ public:
     virtual Cy_Point Screen2Component(const Cy_Point& point);
     virtual Cy_Point Component2Screen(const Cy_Point& point);
     virtual int32_t GetCalcComponentFitSize(Cy_Painter* painter, Cy_Rect& rect);
+    // Lists the skip rectangles of the children under the painter's clip.
+    // Both passes of one paint of the canvas ask for them, the second under
+    // a clip inside the first one's: unless an era moved in between, the
+    // second is answered from the children's answers to the first.
     virtual int DoClipChildren(Cy_Object* painter);
     virtual int DoClipSibling(Cy_Object* painter);
+    // The rectangle (root-window terms) the component's paint surely covers
+    // opaquely, 1 when there is one. Asked at most once per paint of the
+    // parent: the answer stands for that paint unless an era moves.
     virtual int GetSkipRegion(Cy_Rect& rect);
     virtual int32_t RecalcMargin();
     virtual int32_t RedrawRect(Cy_Canvas* canvas, const Cy_Rect& rect, int client, int flag);
@@ -994,6 +1002,23 @@ private:
     uint64_t m_styleAnswersEra = 0;
     const Cy_Object* m_styleAnswersParent = nullptr;
     const Cy_Object* m_styleAnswersSuper = nullptr;
+
+    // The children's skip answers DoClipChildren found in one pass of a
+    // paint of the canvas, with what they were found under; only the
+    // answers that gave a rectangle are kept.
+    struct SkipAnswers {
+        struct Child {
+            Cy_Rect rect;    // the child's rectangle, root-window terms
+            Cy_Rect opaque;  // its answer
+        };
+        uint64_t paint = 0;  // the canvas's PaintSerial then; 0: none kept
+        uint64_t boundsEra = 0, styleEra = 0, statusEra = 0;
+        Cy_Rect clip, own;
+        std::vector<Child> children;
+    };
+    // Lists the kept answers that meet clip; false when none stand for it.
+    bool ReplaySkipAnswers(const Cy_Canvas& self, const Cy_Rect& clip, Cy_PainterContext& context);
+    SkipAnswers m_skipAnswers;
 
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int kind);
     int32_t GetStyleSlot(Cy_StyleProperty& holder, int kind, Cy_Variant& out);

@@ -278,22 +278,66 @@ int Cy_Component::GetRunningAnimationCnt()
     return canvas ? canvas->GetAnimationCount() : 0;
 }
 
+namespace {
+
+bool Encloses(const Cy_Rect& outer, const Cy_Rect& inner)
+{
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// Lists the part of a child's opaque rectangle inside the component's own
+// client rectangle and the permit region's bound.
+void AddSkip(Cy_PainterContext& context, const Cy_Rect& opaque, const Cy_Rect& own)
+{
+    const Cy_VGRect& b = context.skipRegion.bound;
+    const Cy_Rect skip = Intersection(Intersection(opaque, own), Cy_Rect(b.left, b.top, b.right, b.bottom));
+    if (skip.left < skip.right && skip.top < skip.bottom)
+        context.skipRegion.AddRect(Cy_VGRect{skip.left, skip.top, skip.right, skip.bottom});
+}
+
+}  // namespace
+
+// The answers kept from the first pass stand for the second when it runs
+// in the same paint of the same canvas, no era moved, and its clip lies in
+// the first one's: the children the second pass would ask are among those
+// the first asked, and each would answer as it did.
+bool Cy_Component::ReplaySkipAnswers(const Cy_Canvas& self, const Cy_Rect& clip, Cy_PainterContext& context)
+{
+    const SkipAnswers& kept = m_skipAnswers;
+    if (!kept.paint || kept.paint != self.PaintSerial() || kept.boundsEra != Cy_Canvas::BoundsEra() ||
+        kept.styleEra != CyStyleEra() || kept.statusEra != Cy_Canvas::StatusEra() || !Encloses(kept.clip, clip))
+        return false;
+    for (const SkipAnswers::Child& child : kept.children)
+        if (Overlap(child.rect, clip))
+            AddSkip(context, child.opaque, kept.own);
+    return true;
+}
+
 int Cy_Component::DoClipChildren(Cy_Object* object)
 {
     Cy_Painter* painter = PainterOf(object);
     Cy_PainterContext* context = painter ? painter->GetCurrentRasterizer() : nullptr;
     if (!canvas || !context)
         return 0;
+    Cy_Rect clip;
+    painter->GetClipBox(&clip);
+    if (ReplaySkipAnswers(*canvas, clip, *context))
+        return 1;
+    SkipAnswers& kept = m_skipAnswers;
+    kept.paint = 0;
     // A moving or transformed component is not painted where its children
     // stand in root-window terms: nothing may be left out under them.
     if (CyIsStyleValueSet(CyStyleValueOf<Cy_Transformation>(*this, transformation, "transformation")) ||
         GetRunningAnimationCnt() >= 1)
         return 0;
-    Cy_Rect clip, own;
-    painter->GetClipBox(&clip);
-    GetClientRect(own, CY_COORD_ROOTWINDOW);
-    const Cy_VGRect& b = context->skipRegion.bound;
-    const Cy_Rect bound(b.left, b.top, b.right, b.bottom);
+    const uint64_t boundsEra = Cy_Canvas::BoundsEra(), styleEra = CyStyleEra(), statusEra = Cy_Canvas::StatusEra();
+    // Measured once a child has an answer: most components have no
+    // children to ask.
+    Cy_Rect own;
+    bool ownKnown = false;
+    kept.children.clear();
+    bool keep = true;
     // Held for the walk: a child's answer may run script.
     const Cy_ObjectPtrT<Cy_Canvas> self(canvas.Get());
     Cy_CanvasChildBounds bounds(*self);
@@ -316,17 +360,38 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
         if (!Overlap(childRect, clip))
             continue;
         // The answer may run component code, which could move, scroll or
-        // restyle this container: the offsets are measured afresh then.
-        const uint64_t boundsEra = Cy_Canvas::BoundsEra(), styleEra = CyStyleEra();
+        // restyle this container: the offsets are measured afresh then, and
+        // the answers are not kept.
+        const uint64_t boundsBefore = Cy_Canvas::BoundsEra(), styleBefore = CyStyleEra();
         Cy_Rect opaque;
         const int opaqueKnown = child->GetSkipRegion(opaque);
-        if (Cy_Canvas::BoundsEra() != boundsEra || CyStyleEra() != styleEra)
+        if (opaqueKnown && !ownKnown) {
+            GetClientRect(own, CY_COORD_ROOTWINDOW);
+            ownKnown = true;
+        }
+        if (Cy_Canvas::BoundsEra() != boundsBefore || CyStyleEra() != styleBefore) {
             bounds.Forget();
+            keep = false;
+        }
         if (!opaqueKnown || !Overlap(opaque, own))
             continue;
-        const Cy_Rect skip = Intersection(Intersection(opaque, own), bound);
-        if (skip.left < skip.right && skip.top < skip.bottom)
-            context->skipRegion.AddRect(Cy_VGRect{skip.left, skip.top, skip.right, skip.bottom});
+        AddSkip(*context, opaque, own);
+        if (keep) {
+            try {
+                kept.children.push_back({childRect, opaque});
+            } catch (const std::bad_alloc&) {
+                keep = false;
+            }
+        }
+    }
+    if (keep && self->PaintSerial() && boundsEra == Cy_Canvas::BoundsEra() && styleEra == CyStyleEra() &&
+        statusEra == Cy_Canvas::StatusEra()) {
+        kept.paint = self->PaintSerial();
+        kept.boundsEra = boundsEra;
+        kept.styleEra = styleEra;
+        kept.statusEra = statusEra;
+        kept.clip = clip;
+        kept.own = own;
     }
     return 1;
 }

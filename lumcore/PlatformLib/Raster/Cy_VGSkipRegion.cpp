@@ -7,9 +7,22 @@
 
 void Cy_VGSkipRegion::Reset()
 {
-    bands_.clear();
+    // What one build of an unusually tall region took is not kept for good.
+    constexpr size_t kKeptBands = 1024;
+    if (bands_.size() > kKeptBands)
+        bands_.resize(kKeptBands);
+    used_ = 0;
     rects_.clear();
     built_ = false;
+}
+
+Cy_VGSkipBand& Cy_VGSkipRegion::NextBand()
+{
+    if (used_ == bands_.size())
+        bands_.emplace_back();
+    Cy_VGSkipBand& band = bands_[used_];
+    band.intervals.clear();
+    return band;
 }
 
 void Cy_VGSkipRegion::AddRect(const Cy_VGRect& rect)
@@ -25,13 +38,18 @@ void Cy_VGSkipRegion::AddRect(const Cy_VGRect& rect)
 int Cy_VGSkipRegion::Build()
 {
     if (built_)
-        return int(bands_.size());
-    bands_.clear();
+        return int(used_);
+    used_ = 0;
     built_ = true;
     if (rects_.empty()) {
-        if (bound.top < bound.bottom && bound.left < bound.right)
-            bands_.push_back(Cy_VGSkipBand{bound.top, bound.bottom, {{bound.left, bound.right}}});
-        return int(bands_.size());
+        if (bound.top < bound.bottom && bound.left < bound.right) {
+            Cy_VGSkipBand& band = NextBand();
+            band.y0 = bound.top;
+            band.y1 = bound.bottom;
+            band.intervals.push_back({bound.left, bound.right});
+            ++used_;
+        }
+        return int(used_);
     }
     breaks_.clear();
     for (const Cy_VGRect& r : rects_) {
@@ -49,7 +67,11 @@ int Cy_VGSkipRegion::Build()
         if (d >= bound.top && c < bound.bottom) {
             const int32_t y0 = std::max(c, bound.top), y1 = std::min(d, bound.bottom);
             if (y1 > y0) {
-                Cy_VGSkipBand band{y0, y1, {}};
+                // Made in the next slot; it counts once it differs from
+                // the band above.
+                Cy_VGSkipBand& band = NextBand();
+                band.y0 = y0;
+                band.y1 = y1;
                 int32_t g = bound.left;
                 for (const Cy_VGRect& r : rects_) {
                     if (r.top > y0 || y0 >= r.bottom)
@@ -64,7 +86,7 @@ int Cy_VGSkipRegion::Build()
                 if (g < bound.right)
                     band.intervals.push_back({g, bound.right});
                 if (!band.intervals.empty()) {
-                    Cy_VGSkipBand* last = bands_.empty() ? nullptr : &bands_.back();
+                    Cy_VGSkipBand* last = used_ ? &bands_[used_ - 1] : nullptr;
                     const auto same = [](const Cy_VGSkipBand::Interval& a, const Cy_VGSkipBand::Interval& b) {
                         return a.x0 == b.x0 && a.x1 == b.x1;
                     };
@@ -72,12 +94,12 @@ int Cy_VGSkipRegion::Build()
                         std::equal(last->intervals.begin(), last->intervals.end(), band.intervals.begin(), same))
                         last->y1 = y1;
                     else
-                        bands_.push_back(std::move(band));
+                        ++used_;
                 }
             }
         }
         c = d;
     }
     breaks_.clear();
-    return int(bands_.size());
+    return int(used_);
 }

@@ -6,7 +6,9 @@
 
 #include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 struct Cy_VGSkipBand {
@@ -30,13 +32,19 @@ public:
 
     int RectCount() const { return int(rects_.size()); }
     bool IsBuilt() const { return built_; }
-    const std::vector<Cy_VGSkipBand>& Bands() const { return bands_; }
+    std::span<const Cy_VGSkipBand> Bands() const { return {bands_.data(), used_}; }
 
     Cy_VGRect bound{0, 0, 16384, 16384};
 
 private:
+    // The next band, made from a kept one when there is one.
+    Cy_VGSkipBand& NextBand();
+
     std::vector<Cy_VGRect> rects_;
     std::vector<int32_t> breaks_;
+    // Every paint builds bands again: the bands past used_ are kept with
+    // their interval storage for the next build instead of being freed.
     std::vector<Cy_VGSkipBand> bands_;
+    size_t used_ = 0;
     bool built_ = false;
 };

@@ -72,6 +72,7 @@ TEST(Cy_CanvasChildGridTest, CandidatesWalkAsTheFullScan)
         Cy_CanvasChildGrid grid;
         grid.Build(children);
         ASSERT_TRUE(grid.Usable());
+        int gatheredClips = 0;
         for (int q = 0; q < 300; ++q) {
             // Clips from a pixel to more than the whole area, some empty.
             const int64_t l = n.Next(-80, 1250), t = n.Next(-80, 650);
@@ -86,6 +87,16 @@ TEST(Cy_CanvasChildGridTest, CandidatesWalkAsTheFullScan)
                 if (Meets(children[size_t(i)], l, t, r, b, paintOnly))
                     walked.push_back(i);
             ASSERT_EQ(walked, expected) << "clip " << l << "," << t << "," << r << "," << b;
+            // The gathered candidates are the answers of the walk from 0.
+            std::vector<int> answers;
+            for (int i = 0; (i = grid.NextCandidate(i, count, l, t, r, b, paintOnly)) < count; ++i)
+                answers.push_back(i);
+            int32_t gathered[48];
+            const int kept = grid.Candidates(l, t, r, b, paintOnly, gathered, 48);
+            if (kept >= 0) {
+                ASSERT_EQ(std::vector<int>(gathered, gathered + kept), answers);
+                ++gatheredClips;
+            }
 
             const int64_t x = n.Next(-60, 1260), y = n.Next(-60, 660);
             const int top = count - 1 - n.Next(0, count);
@@ -99,6 +110,8 @@ TEST(Cy_CanvasChildGridTest, CandidatesWalkAsTheFullScan)
                     walked.push_back(i);
             ASSERT_EQ(walked, expected) << "point " << x << "," << y;
         }
+        if (count <= 60)  // more odd children than fit in the list: never gathered
+            EXPECT_GT(gatheredClips, 50);
     }
 }
 

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace cy_paint_test;
 
 namespace {
@@ -191,6 +194,89 @@ TEST_F(Cy_CanvasPaintTest, PreparingReachesADirtyCanvasBelowCleanOnes)
     EXPECT_TRUE(root->WantsPreparing());
     PaintAll();
     EXPECT_FALSE(late->IsDirty());
+}
+
+namespace {
+
+// A container that counts the preparations that reach it and the reads of
+// its children.
+class CountingCanvas : public Cy_ContainerCanvas {
+public:
+    int32_t OnPreparePaint(Cy_Painter& painter) override
+    {
+        ++prepared;
+        return Cy_ContainerCanvas::OnPreparePaint(painter);
+    }
+    Cy_Canvas* GetChildCanvas(int index) const override
+    {
+        ++reads;
+        return Cy_ContainerCanvas::GetChildCanvas(index);
+    }
+    int prepared = 0;
+    mutable int reads = 0;
+};
+
+}  // namespace
+
+// A paint's preparation visits the children made dirty, added or moved in
+// since the last one and none of the others: a small repaint reads a few
+// of a row's children, not every one. A queued child that leaves its
+// container before the paint is passed over, one moved to another
+// container is prepared there.
+TEST_F(Cy_CanvasPaintTest, PreparingVisitsOnlyTheChildrenQueuedSinceTheLastPaint)
+{
+    Cy_ContainerCanvas* root = MakeWindow(100, 40, kWhite);
+    CountingCanvas* row = Container<CountingCanvas>(root, Cy_Rect(0, 0, 100, 20), 0);
+    std::vector<CountingCanvas*> boxes;
+    for (int i = 0; i < 40; ++i)
+        boxes.push_back(Container<CountingCanvas>(row, Cy_Rect(i * 2, 0, i * 2 + 2, 10), kRed));
+    CountingCanvas* panel = Container<CountingCanvas>(root, Cy_Rect(0, 20, 100, 40), kBlue);
+    PaintAll();
+    const auto counts = [&] {
+        std::vector<int> seen;
+        for (CountingCanvas* box : boxes)
+            seen.push_back(std::exchange(box->prepared, 0));
+        return seen;
+    };
+    for (int n : counts())
+        EXPECT_EQ(n, 1);
+    panel->prepared = 0;
+
+    (void)boxes[20]->RedrawCanvas(1);
+    row->reads = 0;
+    Paint();
+    EXPECT_LT(row->reads, 8);
+    EXPECT_EQ(boxes[20]->prepared, 1);
+    (void)counts();
+
+    (void)boxes[7]->RedrawCanvas(1);
+    (void)boxes[31]->RedrawCanvas(1);
+    (void)boxes[7]->RedrawCanvas(1);  // queued once
+    Paint();
+    std::vector<int> expected(boxes.size(), 0);
+    expected[7] = expected[31] = 1;
+    EXPECT_EQ(counts(), expected);
+    EXPECT_EQ(panel->prepared, 0);
+
+    // Queued, then gone: the box that left is not reached and nothing else is.
+    (void)boxes[3]->RedrawCanvas(1);
+    (void)boxes[4]->RedrawCanvas(1);
+    Cy_ObjectPtrT<Cy_Canvas> gone(boxes[3]);
+    boxes[3]->DetachCanvas();
+    // Queued in the row, then moved into the panel.
+    (void)boxes[5]->RedrawCanvas(1);
+    (void)boxes[5]->AttachCanvas(panel, 0);
+    Paint();
+    expected.assign(boxes.size(), 0);
+    expected[4] = expected[5] = 1;
+    EXPECT_EQ(counts(), expected);
+    EXPECT_EQ(panel->prepared, 1);
+    EXPECT_FALSE(boxes[5]->IsDirty());
+    EXPECT_FALSE(root->WantsPreparing());
+    gone = nullptr;
+    PaintAll();
+    EXPECT_EQ(PixelAt(6, 5), kWhite);  // box 3 is gone
+    EXPECT_EQ(PixelAt(9, 5), kRed);
 }
 
 // Painting makes the canvases valid: the next whole redraw reaches them

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -510,6 +511,59 @@ TEST_F(ComponentPaintScene, OpaqueRoundChildIsSkippedOnThePaintRoad)
     EXPECT_EQ(PixelAt(15, 10), kBlack);  // under the opaque part nothing is painted
     EXPECT_EQ(PixelAt(15, 29), kBlack);
     EXPECT_EQ(PixelAt(45, 20), kBlue);
+    EXPECT_EQ(PixelAt(30, 20), kRed);
+}
+
+namespace {
+
+// A hollow child that counts the skip questions it is asked.
+class CountedChild : public HollowComponent {
+public:
+    int GetSkipRegion(Cy_Rect& rect) override
+    {
+        ++asked;
+        return HollowComponent::GetSkipRegion(rect);
+    }
+    int asked = 0;
+};
+
+// A parent that runs `between` as it draws its non-client part: between
+// the skip rectangles of the outer pass and those of the client pass.
+class MeddlingParent : public StyledComponent {
+public:
+    int32_t OnDrawNC(Cy_Object* painter) override
+    {
+        if (between)
+            between();
+        return StyledComponent::OnDrawNC(painter);
+    }
+    std::function<void()> between;
+};
+
+}  // namespace
+
+// Both passes of a paint list the children's skip rectangles, the second
+// from the answers of the first: each child is asked once a paint. A child
+// hidden between the passes is not left out of the second: its parent
+// paints where it stood.
+TEST_F(ComponentPaintScene, TheClientPassTakesTheSkipAnswersOfTheOuterOne)
+{
+    Cy_ContainerCanvas* root = MakeWindow(60, 40, kBlack);
+    Tree tree;
+    auto* red = tree.Add<MeddlingParent>(root, nullptr, Cy_Rect(0, 0, 60, 40), "background:#ff0000");
+    auto* left = tree.Add<CountedChild>(red, Cy_Rect(5, 5, 25, 35), "background:#0000ff");
+    auto* right = tree.Add<CountedChild>(red, Cy_Rect(35, 5, 55, 35), "background:#0000ff");
+    PaintAll();
+    EXPECT_EQ(left->asked, 1);
+    EXPECT_EQ(right->asked, 1);
+    EXPECT_EQ(PixelAt(15, 20), kBlack);
+    EXPECT_EQ(PixelAt(45, 20), kBlack);
+    EXPECT_EQ(PixelAt(30, 20), kRed);
+
+    red->between = [&] { right->canvas->SetVisible(0, 0); };
+    PaintAll();
+    EXPECT_EQ(PixelAt(15, 20), kBlack);
+    EXPECT_EQ(PixelAt(45, 20), kRed);
     EXPECT_EQ(PixelAt(30, 20), kRed);
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,8 +107,22 @@ TEST(VGRasterizer, PermitBands)
         // Side to side: those rows have no band.
         {{{-5, 40, 200, 60}}, {{0, 40, {{0, 100}}}, {60, 100, {{0, 100}}}}},
     };
-    for (const Row& r : rows) {
-        Cy_VGSkipRegion region;
+    // Each row in a region of its own, then all of them in one region reset
+    // between them, forwards and backwards: bands kept from a bigger build
+    // show nothing of it.
+    Cy_VGSkipRegion shared;
+    std::vector<std::pair<const Row*, Cy_VGSkipRegion*>> builds;
+    std::vector<Cy_VGSkipRegion> own(std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i)
+        builds.emplace_back(&rows[i], &own[i]);
+    for (const Row& r : rows)
+        builds.emplace_back(&r, &shared);
+    for (size_t i = std::size(rows); i-- > 0;)
+        builds.emplace_back(&rows[i], &shared);
+    for (const auto& [row, target] : builds) {
+        const Row& r = *row;
+        Cy_VGSkipRegion& region = *target;
+        region.Reset();
         region.bound = Cy_VGRect{0, 0, 100, 100};
         for (const Cy_VGRect& s : r.skips)
             region.AddRect(s);

@@ -164,10 +164,12 @@ protected:
     }
 
     // A container child of parent at rect (parent's client coordinates),
-    // filling its client area with fill. position as AddChildCanvas takes it.
-    Cy_ContainerCanvas* Container(Cy_Canvas* parent, const Cy_Rect& rect, uint32_t fill, int position = 0)
+    // filling its client area with fill. position as AddChildCanvas takes it;
+    // Canvas may be a test's own container class.
+    template <class Canvas = Cy_ContainerCanvas>
+    Canvas* Container(Cy_Canvas* parent, const Cy_Rect& rect, uint32_t fill, int position = 0)
     {
-        auto* canvas = new Cy_ContainerCanvas();
+        auto* canvas = new Canvas();
         auto* component = new PaintComponent();
         component->SetPlatformGlobal(m_global);
         component->fill = fill;
