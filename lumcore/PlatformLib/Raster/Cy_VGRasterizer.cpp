@@ -62,6 +62,28 @@ void ScaleCovers(Cy_VGScanline& band, uint32_t opacity)
     }
 }
 
+// One row of a mask over the columns [x0, x1) of a clip span: each byte b
+// under clip coverage m becomes (m * (b + 1)) >> 8 (b itself where m is
+// 255) and then takes the opacity, as the mask renderer's band and the
+// fill loop would leave it; the covers go through a small buffer.
+void BlendMaskRow(Cy_VGSurface& s, uint32_t* dst, int32_t x0, int32_t x1, uint32_t colour, const uint8_t* bytes,
+                  const Cy_VGSpan& span, uint32_t opacity)
+{
+    constexpr int32_t kChunk = 256;
+    uint8_t covers[kChunk];
+    for (int32_t x = x0; x < x1; x += kChunk) {
+        const int32_t n = std::min(kChunk, x1 - x);
+        for (int32_t i = 0; i < n; ++i) {
+            const uint32_t m = span.At(x + i);
+            uint32_t c = m == 255 ? bytes[x - x0 + i] : (m * (bytes[x - x0 + i] + 1u)) >> 8;
+            if (opacity != 255)
+                c = (c * (opacity + 1)) >> 8;
+            covers[i] = uint8_t(c);
+        }
+        s.BlendColorMask(dst + (x - x0), n, &colour, covers);
+    }
+}
+
 }  // namespace
 
 Cy_VGRasterizer::Cy_VGRasterizer()
@@ -107,7 +129,7 @@ int Cy_VGRasterizer::FillBands(Cy_VGRenderer* source, const uint32_t* colour, Cy
 }
 
 template <typename DrawSegment>
-int Cy_VGRasterizer::Fill(Cy_VGRenderer* source, DrawSegment draw)
+int Cy_VGRasterizer::Fill(Cy_VGRenderer* source, DrawSegment draw, bool scaleCovers)
 {
     Cy_VGSurface& s = surface;
     const bool permit = skipRegion.RectCount() > 0;
@@ -132,7 +154,7 @@ int Cy_VGRasterizer::Fill(Cy_VGRenderer* source, DrawSegment draw)
     };
     while (source->Sweep(band_)) {
         const uint8_t opacity = Cy_VGOpacity;
-        if (opacity != 255)
+        if (opacity != 255 && scaleCovers)
             ScaleCovers(band_, opacity);
         if (!permit) {
             for (const Cy_VGSpan& span : band_.spans)
@@ -212,6 +234,38 @@ int Cy_VGRasterizer::FillBandsWithSource(Cy_VGRenderer* source, Cy_VGColorSource
             }
         }
     });
+}
+
+int Cy_VGRasterizer::FillMaskWithColor(const uint8_t* mask, int32_t stride, const Cy_VGRect& box,
+                                       const Cy_VGRect* hole, uint32_t colour)
+{
+    if (Cy_VGOpacity == 0 || !mask || box.left >= box.right || box.top >= box.bottom)
+        return 0;
+    // The rectangle source cuts the mask's box to the clip box and region
+    // and leaves out the hole; its covers are the clip's.
+    UseSource(rectSource);
+    rectSource.SetRect(box.left, box.top, box.right, box.bottom);
+    if (hole)
+        rectSource.SetExcludedRect(*hole);
+    Cy_VGSurface& s = surface;
+    const uint32_t opacity = Cy_VGOpacity;
+    return Fill(
+        &rectSource,
+        [&](const Cy_VGSpan& span, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+            if ((colour >> 24) == 0)
+                return;
+            uint32_t* dst = s.pixels + int64_t(y0) * s.width + x0;
+            const uint8_t* bytes = mask + int64_t(y0 - box.top) * stride + (int64_t(x0) - box.left);
+            if (span.cover == 255 && opacity == 255) {
+                // The mask's rows as they are: the common case of text.
+                for (int32_t y = y0; y < y1; ++y, dst += s.width, bytes += stride)
+                    s.BlendColorMask(dst, x1 - x0, &colour, bytes);
+                return;
+            }
+            for (int32_t y = y0; y < y1; ++y, dst += s.width, bytes += stride)
+                BlendMaskRow(s, dst, x0, x1, colour, bytes, span, opacity);
+        },
+        false);
 }
 
 void Cy_VGRasterizer::ApplyTransform(const Cy_Transform* t)

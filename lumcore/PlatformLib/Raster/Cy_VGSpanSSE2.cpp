@@ -360,6 +360,22 @@ struct Wide {
             const __m128i colours = _mm_set1_epi32(int(c));
             for (; x + 3 < count; x += 4)
                 ColourMaskFour(dst + x, c, colours, cc, coverage + x);
+            if (x == count)
+                return;
+            // The last one to three pixels as a group of four padded with
+            // clear coverage, which leaves the padding as it was.
+            const int n = count - x;
+            uint32_t* p = dst + x;
+            const uint8_t* k = coverage + x;
+            uint32_t pixels[4] = {p[0], n > 1 ? p[1] : 0, n > 2 ? p[2] : 0, 0};
+            const uint8_t covers[4] = {k[0], n > 1 ? k[1] : uint8_t(0), n > 2 ? k[2] : uint8_t(0), 0};
+            ColourMaskFour(pixels, c, colours, cc, covers);
+            p[0] = pixels[0];
+            if (n > 1)
+                p[1] = pixels[1];
+            if (n > 2)
+                p[2] = pixels[2];
+            return;
         }
         auto weight = [&](int i) { return cA == 255 ? uint32_t(coverage[i]) : (cA * (uint32_t(coverage[i]) + 1)) >> 8; };
         for (; x + 1 < count; x += 2) {
