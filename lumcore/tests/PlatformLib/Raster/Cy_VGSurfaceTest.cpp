@@ -197,9 +197,9 @@ TEST_P(SpanBuilds, EverySlotMatchesTheModelOfItsLevel)
 }
 
 // Long runs whose sources come in stretches of opaque, clear and mixed
-// pixels, so the runs of four that are decided by one test meet every
-// neighbour: mixed pixels on either side and stretches that end inside a
-// group.
+// pixels, so the runs of four and of sixteen that are decided by one test
+// meet every neighbour: mixed pixels on either side and stretches that end
+// inside a group.
 TEST_P(SpanBuilds, LongRunsOfOpaqueAndClearStretches)
 {
     std::mt19937 rng(99 + GetParam());
@@ -212,7 +212,7 @@ TEST_P(SpanBuilds, LongRunsOfOpaqueAndClearStretches)
                 std::vector<uint32_t> before(n), src(n);
                 std::vector<uint8_t> cov(n);
                 for (int i = 0; i < n;) {
-                    const int kind = int(rng() % 3), length = 1 + int(rng() % 9);
+                    const int kind = int(rng() % 3), length = 1 + int(rng() % (kind == 0 ? 40 : 9));
                     for (int k = 0; k < length && i < n; ++k, ++i) {
                         const uint32_t alpha = kind == 0 ? 255u : kind == 1 ? 0u : rng() % 256;
                         src[i] = Pack(rng() % 256, rng() % 256, rng() % 256, alpha);
