@@ -6,7 +6,10 @@
 // looks every glyph up as it draws. Both draw anti-aliased black on white.
 // Before timing, a check draws every label once on each side into
 // fresh surfaces and compares them (the two rasterise the face's outlines
-// each in their own way, so single pixels may differ).
+// each in their own way, so single pixels may differ). Without arguments
+// the rows run as eleven repetitions interleaved at random, so both sides
+// meet the same load, and report their median and best; arguments go to
+// the benchmark library instead.
 #include "lumcore/PlatformLib/Raster/Cy_VGFontFace.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 
@@ -40,6 +43,8 @@ std::vector<Label> MakeLabels()
         labels.push_back({"Item " + std::to_string(i), (i % 12) * 84 + 2, 14 + ((i / 12) % 72) * 14});
     return labels;
 }
+
+double Best(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 
 Cy_VGFontFace* BenchFace()
 {
@@ -116,7 +121,7 @@ void BM_LabelsRasterizer(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kLabels);
 }
-BENCHMARK(BM_LabelsRasterizer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelsRasterizer)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Best);
 
 void BM_LabelsCairo(benchmark::State& state)
 {
@@ -154,6 +159,21 @@ void BM_LabelsCairo(benchmark::State& state)
     cairo_font_face_destroy(cface);
     cairo_surface_destroy(surface);
 }
-BENCHMARK(BM_LabelsCairo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelsCairo)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Best);
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> args(argv, argv + argc);
+    static char repetitions[] = "--benchmark_repetitions=11";
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
+    if (argc == 1)
+        args.insert(args.end(), {repetitions, interleaved, aggregates});
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
