@@ -272,6 +272,13 @@ private:
     // opacity to the draw.
     template <typename DrawSegment>
     int Fill(Cy_VGRenderer* source, DrawSegment draw, bool scaleCovers = true);
+    // Whether anything may be drawn: a target is bound, and the permit
+    // bands (built here when skip rectangles are listed) leave something.
+    bool BeginFill();
+    // One band's spans through the permit bands (from first on, which is
+    // advanced past those above the band) and cut to the target.
+    template <typename DrawSegment>
+    void DrawBand(const Cy_VGScanline& band, size_t& first, DrawSegment& draw);
     void ForEachBandSource(void (*set)(Cy_VGRenderer&, const Cy_VGRect&, const Cy_VGRegion*));
 
     Cy_VGScanline band_;

@@ -27,6 +27,14 @@ void LayOut(Cy_VGFontFace& face, const char* text, int32_t length, Place place)
     std::vector<uint32_t> run;
     std::vector<Cy_VGPlacedGlyph> shaped;
     for (int32_t pos = 0; pos < length;) {
+        const auto lead = static_cast<unsigned char>(text[pos]);
+        if (lead < 0x80 && (pos + 1 == length || static_cast<unsigned char>(text[pos + 1]) < 0x80)) {
+            // ASCII before ASCII or the end: no shaping, no mark to join.
+            if (const Cy_VGGlyph* g = face.GetGlyph(lead))
+                place(g, 0, 0, g->advanceX, g->advanceY);
+            ++pos;
+            continue;
+        }
         const Cy_VGTextChar c = Cy_VGNextChar(text, pos, length);
         const uint32_t cp = CodePointOf(c.code);
         bool shape = Cy_VGNeedsShaping(cp);
