@@ -48,7 +48,8 @@ bool Cy_VGRasterizer::WholePixelOffset(int64_t& dx, int64_t& dy) const
         return false;
     dx = dy = 0;
     if (matrix.kind == Cy_VGTransform::kTranslate) {
-        auto whole = [](double v) { return std::isfinite(v) ? int64_t(std::clamp(v, -kFarOffset, kFarOffset)) : 0; };
+        // Endless translations are held off every target too.
+        auto whole = [](double v) { return std::isnan(v) ? 0 : int64_t(std::clamp(v, -kFarOffset, kFarOffset)); };
         dx = whole(matrix.tx);
         dy = whole(matrix.ty);
     }
