@@ -19,12 +19,14 @@
 // Rounds alternate which side goes first; each round times a batch of
 // draws per side, and the table gives the median and best per draw.
 //
-// A second table fills the whole target with a horizontal and a vertical
-// two-colour gradient, once by the rasteriser's gradient source (the ramp
-// built for each fill, as every paint does) and once by
-// pixman_image_composite32 from a linear gradient image made for each fill;
-// the results may differ by a level or two (ramp entries against exact
-// positions).
+// A second table fills with gradients, once by the rasteriser's gradient
+// source and once by pixman_image_composite32 from a linear gradient image
+// (padded at its ends, as our ramps are) made for each fill: the whole
+// target with a horizontal, a vertical and a turned two-colour gradient (a
+// new source each fill, so its ramp is built as on a first paint), and
+// 2,000 button-sized fills of a three-colour gradient through one source,
+// as a painter fills them; the results may differ by a level or two (ramp
+// entries against exact positions).
 //
 //   lumcore_painter_image_bench [rounds]
 #include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
@@ -302,34 +304,88 @@ bool RunCase(const Case& c, int rounds)
 }  // namespace
 
 constexpr uint32_t kGradientFrom = 0xFF102030u, kGradientTo = 0xFFF0E0D0u;
+constexpr uint32_t kGradientMiddle = 0xFF80A040u;
+constexpr int kButtonWidth = 96, kButtonHeight = 24, kButtons = 2000;
+
+// The gradient rows: a horizontal and a vertical gradient over the whole
+// target, a horizontal one turned by 20 degrees about the target's centre
+// (positions stepped along each row through the inverse mapping), and many
+// small fills of a three-colour vertical gradient, a button's background,
+// at places on a grid (each fill sets its gradient up anew).
+enum class GradientKind { kHorizontal, kVertical, kRotated, kButtons };
+
+struct GradientCase {
+    const char* name;
+    GradientKind kind;
+
+    // A button's ramp has an entry per row where pixman takes each row's
+    // centre exactly: they may differ by one entry's step (the widest is
+    // 0x70 over the middle stop's ten rows).
+    int Tolerance() const { return kind == GradientKind::kButtons ? 12 : kTolerance; }
+    double Megapixels() const
+    {
+        return kind == GradientKind::kButtons ? double(kButtons) * kButtonWidth * kButtonHeight / 1e6
+                                              : double(kTarget) * kTarget / 1e6;
+    }
+    // The top-left corner of button i.
+    static void Button(int i, int& x, int& y)
+    {
+        x = (i * 37) % (kTarget - kButtonWidth);
+        y = (i * 53) % (kTarget - kButtonHeight);
+    }
+    // The turn about the target's centre, as device from gradient space.
+    static Cy_VGTransform Turn()
+    {
+        Cy_VGTransform t = Cy_VGTransform::Translation(-kTarget / 2.0, -kTarget / 2.0);
+        t.Multiply(Cy_VGTransform::Rotation(20 * kPi / 180));
+        t.Multiply(Cy_VGTransform::Translation(kTarget / 2.0, kTarget / 2.0));
+        return t;
+    }
+};
 
 class GradientOurs {
 public:
-    explicit GradientOurs(bool horizontal) : pixels_(size_t(kTarget) * kTarget), horizontal_(horizontal)
+    explicit GradientOurs(const GradientCase& c) : pixels_(size_t(kTarget) * kTarget), case_(c)
     {
         context_.AttachTarget(pixels_.data(), kTarget, kTarget, false);
-        rect_.SetRect(0, 0, kTarget, kTarget);
     }
     void Clear() { std::fill(pixels_.begin(), pixels_.end(), kBackground); }
     void Draw()
     {
+        if (case_.kind == GradientKind::kButtons) {
+            const Cy_VGGradientStop middle[1] = {{0.4f, kGradientMiddle}};
+            for (int i = 0; i < kButtons; ++i) {
+                int x, y;
+                GradientCase::Button(i, x, y);
+                gradient_.Init(Cy_VGTransform(), Cy_VGGradientColorSource::kVertical, x, y, x + kButtonWidth,
+                               y + kButtonHeight, kGradientFrom, kGradientTo, middle, 1);
+                rect_.SetRect(x, y, x + kButtonWidth, y + kButtonHeight);
+                context_.FillBandsWithSource(&rect_, &gradient_);
+            }
+            return;
+        }
+        // A new source for each fill: its ramp is built as a first paint's is.
         Cy_VGGradientColorSource g;
-        g.Init(Cy_VGTransform(), horizontal_ ? Cy_VGGradientColorSource::kHorizontal : Cy_VGGradientColorSource::kVertical,
-               0, 0, kTarget, kTarget, kGradientFrom, kGradientTo, nullptr, 0);
+        const bool vertical = case_.kind == GradientKind::kVertical;
+        g.Init(case_.kind == GradientKind::kRotated ? GradientCase::Turn() : Cy_VGTransform(),
+               vertical ? Cy_VGGradientColorSource::kVertical : Cy_VGGradientColorSource::kHorizontal, 0, 0, kTarget,
+               kTarget, kGradientFrom, kGradientTo, nullptr, 0);
+        rect_.SetRect(0, 0, kTarget, kTarget);
         context_.FillBandsWithSource(&rect_, &g);
     }
     const uint32_t* Result() const { return pixels_.data(); }
 
 private:
     std::vector<uint32_t> pixels_;
-    bool horizontal_;
+    const GradientCase& case_;
     Cy_VGRasterizer context_;
     Cy_VGRectRenderer rect_;
+    Cy_VGGradientColorSource gradient_;  // the painter's one source, for the buttons
 };
 
 class GradientPixman {
 public:
-    explicit GradientPixman(bool horizontal) : pixels_(size_t(kTarget) * kTarget), horizontal_(horizontal)
+    explicit GradientPixman(const GradientCase& c) : pixels_(size_t(kTarget) * kTarget), case_(c)
     {
         target_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, kTarget, kTarget, pixels_.data(), kTarget * 4);
     }
@@ -337,12 +393,46 @@ public:
     void Clear() { std::fill(pixels_.begin(), pixels_.end(), kBackground); }
     void Draw()
     {
-        const pixman_gradient_stop_t stops[2] = {{0, {0x1010, 0x2020, 0x3030, 0xFFFF}},
-                                                 {pixman_int_to_fixed(1), {0xF0F0, 0xE0E0, 0xD0D0, 0xFFFF}}};
-        const pixman_point_fixed_t from = {0, 0};
-        const pixman_point_fixed_t to = {horizontal_ ? pixman_int_to_fixed(kTarget) : 0,
-                                         horizontal_ ? 0 : pixman_int_to_fixed(kTarget)};
-        pixman_image_t* source = pixman_image_create_linear_gradient(&from, &to, stops, 2);
+        const pixman_color_t from = {0x1010, 0x2020, 0x3030, 0xFFFF}, to = {0xF0F0, 0xE0E0, 0xD0D0, 0xFFFF};
+        if (case_.kind == GradientKind::kButtons) {
+            const pixman_gradient_stop_t stops[3] = {
+                {0, from}, {pixman_double_to_fixed(0.4), {0x8080, 0xA0A0, 0x4040, 0xFFFF}}, {pixman_int_to_fixed(1), to}};
+            for (int i = 0; i < kButtons; ++i) {
+                int x, y;
+                GradientCase::Button(i, x, y);
+                const pixman_point_fixed_t p1 = {0, pixman_int_to_fixed(y)};
+                const pixman_point_fixed_t p2 = {0, pixman_int_to_fixed(y + kButtonHeight)};
+                pixman_image_t* source = pixman_image_create_linear_gradient(&p1, &p2, stops, 3);
+                pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
+                pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, target_, x, y, 0, 0, x, y, kButtonWidth,
+                                         kButtonHeight);
+                pixman_image_unref(source);
+            }
+            return;
+        }
+        const pixman_gradient_stop_t stops[2] = {{0, from}, {pixman_int_to_fixed(1), to}};
+        const bool vertical = case_.kind == GradientKind::kVertical;
+        const pixman_point_fixed_t p1 = {0, 0};
+        const pixman_point_fixed_t p2 = {vertical ? 0 : pixman_int_to_fixed(kTarget),
+                                         vertical ? pixman_int_to_fixed(kTarget) : 0};
+        pixman_image_t* source = pixman_image_create_linear_gradient(&p1, &p2, stops, 2);
+        pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
+        if (case_.kind == GradientKind::kRotated) {
+            // Pixman maps target points into the gradient: the inverse turn.
+            Cy_VGTransform back = GradientCase::Turn();
+            back.Invert();
+            pixman_f_transform_t f;
+            pixman_f_transform_init_identity(&f);
+            f.m[0][0] = back.a;
+            f.m[0][1] = back.c;
+            f.m[0][2] = back.tx;
+            f.m[1][0] = back.b;
+            f.m[1][1] = back.d;
+            f.m[1][2] = back.ty;
+            pixman_transform_t t;
+            pixman_transform_from_pixman_f_transform(&t, &f);
+            pixman_image_set_transform(source, &t);
+        }
         pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, target_, 0, 0, 0, 0, 0, 0, kTarget, kTarget);
         pixman_image_unref(source);
     }
@@ -350,14 +440,14 @@ public:
 
 private:
     std::vector<uint32_t> pixels_;
-    bool horizontal_;
+    const GradientCase& case_;
     pixman_image_t* target_ = nullptr;
 };
 
-bool RunGradient(const char* name, bool horizontal, int rounds)
+bool RunGradient(const GradientCase& c, int rounds)
 {
-    GradientOurs ours(horizontal);
-    GradientPixman theirs(horizontal);
+    GradientOurs ours(c);
+    GradientPixman theirs(c);
     ours.Clear();
     theirs.Clear();
     ours.Draw();
@@ -366,8 +456,9 @@ bool RunGradient(const char* name, bool horizontal, int rounds)
     for (size_t i = 0; i < size_t(kTarget) * kTarget; ++i)
         for (int shift = 0; shift < 32; shift += 8)
             worst = std::max(worst, std::abs(int(ours.Result()[i] >> shift & 255) - int(theirs.Result()[i] >> shift & 255)));
-    if (worst > kTolerance) {
-        std::fprintf(stderr, "%s: the results differ by %d in some byte (at most %d expected)\n", name, worst, kTolerance);
+    if (worst > c.Tolerance()) {
+        std::fprintf(stderr, "%s: the results differ by %d in some byte (at most %d expected)\n", c.name, worst,
+                     c.Tolerance());
         return false;
     }
     Times mine, pixman;
@@ -380,8 +471,8 @@ bool RunGradient(const char* name, bool horizontal, int rounds)
             mine.seconds.push_back(TimeBatch(ours));
         }
     }
-    const double megapixels = double(kTarget) * kTarget / 1e6;
-    std::printf("%-20s %9.3f %9.3f %9.3f %9.3f %8.2f %9.0f %9.0f %5d\n", name, mine.Median() * 1e3, mine.Min() * 1e3,
+    const double megapixels = c.Megapixels();
+    std::printf("%-20s %9.3f %9.3f %9.3f %9.3f %8.2f %9.0f %9.0f %5d\n", c.name, mine.Median() * 1e3, mine.Min() * 1e3,
                 pixman.Median() * 1e3, pixman.Min() * 1e3, mine.Median() / pixman.Median(), megapixels / mine.Median(),
                 megapixels / pixman.Median(), worst);
     std::fflush(stdout);
@@ -403,8 +494,15 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const Case& c : cases)
         ok = RunCase(c, rounds) && ok;
-    std::printf("\n%d x %d gradient fills\n", kTarget, kTarget);
-    ok = RunGradient("horizontal gradient", true, rounds) && ok;
-    ok = RunGradient("vertical gradient", false, rounds) && ok;
+    std::printf("\ngradient fills into %d x %d (buttons: %d fills of %d x %d)\n", kTarget, kTarget, kButtons,
+                kButtonWidth, kButtonHeight);
+    static const GradientCase gradients[] = {
+        {"horizontal gradient", GradientKind::kHorizontal},
+        {"vertical gradient", GradientKind::kVertical},
+        {"rotated gradient", GradientKind::kRotated},
+        {"gradient buttons", GradientKind::kButtons},
+    };
+    for (const GradientCase& c : gradients)
+        ok = RunGradient(c, rounds) && ok;
     return ok ? 0 : 1;
 }

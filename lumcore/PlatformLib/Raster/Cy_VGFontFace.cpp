@@ -418,17 +418,25 @@ const Cy_VGGlyph* Cy_VGFontFace::GetGlyph(uint32_t character)
 {
     if (!IsOpen())
         return nullptr;
+    std::atomic<const Cy_VGFontFaceData::GlyphNode*>& slot = data_->recent[character & 255];
+    auto answer = [&slot](const Cy_VGFontFaceData::GlyphNode& node) -> const Cy_VGGlyph* {
+        slot.store(&node, std::memory_order_release);
+        return node.second.present ? &node.second.glyph : nullptr;
+    };
+    if (const Cy_VGFontFaceData::GlyphNode* recent = slot.load(std::memory_order_acquire);
+        recent && recent->first == character)
+        return recent->second.present ? &recent->second.glyph : nullptr;
     std::shared_mutex& lock = Cy_VGGlyphLock();
     {
         std::shared_lock guard(lock);
         auto found = data_->glyphs.find(character);
         if (found != data_->glyphs.end())
-            return found->second.present ? &found->second.glyph : nullptr;
+            return answer(*found);
     }
     std::unique_lock guard(lock);
     auto found = data_->glyphs.find(character);
     if (found != data_->glyphs.end())
-        return found->second.present ? &found->second.glyph : nullptr;
+        return answer(*found);
     try {
         Cy_VGGlyphEntry entry;
         uint32_t codePoint = CodePointOf(character);
@@ -444,7 +452,7 @@ const Cy_VGGlyph* Cy_VGFontFace::GetGlyph(uint32_t character)
                                  (info.style & Cy_VGFontInfo::kAntialias) != 0, entry);
         auto inserted = data_->glyphs.emplace(character, std::move(entry)).first;
         inserted->second.glyph.bitmap = inserted->second.bits.get();
-        return inserted->second.present ? &inserted->second.glyph : nullptr;
+        return answer(*inserted);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }

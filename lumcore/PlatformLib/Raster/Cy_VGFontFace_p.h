@@ -10,6 +10,8 @@
 #include <fontconfig/fontconfig.h>
 #include <hb.h>
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <shared_mutex>
@@ -51,6 +53,13 @@ struct Cy_VGFontFaceData {
     // character code.
     std::unordered_map<uint32_t, Cy_VGGlyphEntry> glyphs;
     std::vector<Cy_VGSizedFont*> shapingFonts;
+
+    // The glyph last looked up by character in each of 256 slots (by the
+    // character's low byte), read without the glyph lock: a table entry
+    // never moves or changes once inserted, and a slot is only given an
+    // entry that is complete.
+    using GlyphNode = std::pair<const uint32_t, Cy_VGGlyphEntry>;
+    std::array<std::atomic<const GlyphNode*>, 256> recent{};
 
     ~Cy_VGFontFaceData();
 };

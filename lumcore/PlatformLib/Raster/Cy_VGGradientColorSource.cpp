@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <new>
 
 namespace {
 
@@ -152,9 +154,11 @@ void Cy_VGGradientColorSource::Interpolate(int32_t from, int32_t count, uint32_t
 {
     if (count <= 0)
         return;
-    int64_t value[4], step[4];
+    // Each channel runs from a byte times 65536 by a step of at most that
+    // much, never below the smaller end: 32 bits hold every value.
+    int32_t value[4], step[4];
     for (int i = 0; i < 4; ++i) {
-        const int64_t ab = (a >> (8 * i)) & 255, bb = (b >> (8 * i)) & 255;
+        const int32_t ab = int32_t((a >> (8 * i)) & 255), bb = int32_t((b >> (8 * i)) & 255);
         value[i] = ab * 65536;
         step[i] = ((bb - ab) * 65536) / count;
     }
@@ -203,12 +207,23 @@ void Cy_VGGradientColorSource::BuildRamp(const Cy_VGGradientStop* stops, int32_t
         yStep = -yStep;
         rampStart = (int64_t(length) - w) << 16;
     }
-    if (ramp.size() < size_t(length))
-        ramp.resize((size_t(length) + 63) & ~size_t(63));
+    if (!stops || stopCount < 0)
+        stopCount = 0;
+    try {
+        if (FindRamp(stops, stopCount))
+            return;
+        if (ramp.size() < size_t(length))
+            ramp.resize((size_t(length) + 63) & ~size_t(63));
+    } catch (const std::bad_alloc&) {
+        // Without memory for a ramp the fill takes the end colours.
+        key_.length = -1;
+        length = 0;
+        return;
+    }
 
     int32_t index = 0;
     uint32_t running = firstColour;
-    if (stops && stopCount > 0) {
+    if (stopCount > 0) {
         for (int32_t i = 0; i < stopCount; ++i) {
             // A float position times a length below 2^21 has at most 45
             // significant bits, so the double sum is exact.
@@ -228,12 +243,87 @@ void Cy_VGGradientColorSource::BuildRamp(const Cy_VGGradientStop* stops, int32_t
     Interpolate(index, length - index, running, lastColour);
 }
 
+bool Cy_VGGradientColorSource::RampKey::Is(int32_t n, uint32_t a, uint32_t b, const Cy_VGGradientStop* s,
+                                           int32_t count) const
+{
+    // Stops compare by their bytes: an undefined position matches itself.
+    return length == n && first == a && last == b && stops.size() == size_t(count) &&
+           (count == 0 || std::memcmp(stops.data(), s, size_t(count) * sizeof(Cy_VGGradientStop)) == 0);
+}
+
+bool Cy_VGGradientColorSource::FindRamp(const Cy_VGGradientStop* stops, int32_t stopCount)
+{
+    if (key_.Is(length, firstColour, lastColour, stops, stopCount))
+        return true;
+    KeptRamp* slot = nullptr;
+    for (KeptRamp& k : kept_)
+        if (k.key.Is(length, firstColour, lastColour, stops, stopCount))
+            slot = &k;
+    const bool found = slot != nullptr;
+    if (!found && key_.length >= 0 && key_.length <= kMaxKeptRampLength) {
+        slot = &kept_[0];
+        for (KeptRamp& k : kept_)
+            if (k.used < slot->used)
+                slot = &k;
+    }
+    if (slot) {
+        std::swap(slot->key, key_);
+        std::swap(slot->colours, ramp);
+        slot->used = ++uses_;
+    }
+    if (found)
+        return true;
+    // The key is set before the ramp is built; BuildRamp clears it again
+    // when the ramp cannot be made.
+    key_.length = -1;
+    key_.stops.assign(stops, stops + stopCount);
+    key_.first = firstColour;
+    key_.last = lastColour;
+    key_.length = length;
+    return false;
+}
+
 uint32_t Cy_VGGradientColorSource::ColourAt(int64_t position) const
 {
     if (position < 0)
         return firstColour;
     const int64_t entry = position >> 16;
     return entry < length ? ramp[size_t(entry)] : lastColour;
+}
+
+void Cy_VGGradientColorSource::FillRampRun(uint32_t* out, int32_t n, int64_t p, int64_t step) const
+{
+    // The run in three parts by the positions' direction: the colour of
+    // the end it starts beyond, the ramp, the colour of the end it leaves
+    // by. Positions below 0 take the first colour, those from the ramp's
+    // end on the last, as ColourAt gives them.
+    const int64_t end = int64_t(length) << 16;
+    int32_t a = 0, b = 0;  // the ramp's pixels are [a, b)
+    uint32_t before = firstColour, after = lastColour;
+    if (step == 0) {
+        std::fill(out, out + n, ColourAt(p));
+        return;
+    }
+    if (step > 0) {
+        a = p >= 0 ? 0 : int32_t(std::min<int64_t>(n, (-p + step - 1) / step));
+        b = p >= end ? 0 : int32_t(std::min<int64_t>(n, (end - p + step - 1) / step));
+    } else {
+        before = lastColour;
+        after = firstColour;
+        a = p < end ? 0 : int32_t(std::min<int64_t>(n, (p - end) / -step + 1));
+        b = p < 0 ? 0 : int32_t(std::min<int64_t>(n, p / -step + 1));
+    }
+    b = std::max(a, b);
+    std::fill(out, out + a, before);
+    const uint32_t* entries = ramp.data();
+    if (step == 0x10000 && b > a) {
+        std::memcpy(out + a, entries + ((p + int64_t(a) * step) >> 16), size_t(b - a) * sizeof(uint32_t));
+    } else {
+        int64_t q = p + int64_t(a) * step;
+        for (int32_t i = a; i < b; ++i, q += step)
+            out[i] = entries[q >> 16];
+    }
+    std::fill(out + b, out + n, after);
 }
 
 uint32_t Cy_VGGradientColorSource::RadialColour(int64_t dx, int64_t dy) const
@@ -290,8 +380,7 @@ bool Cy_VGGradientColorSource::GenerateSpan(int32_t y0, int32_t y1, int32_t x0, 
             return false;
         }
         out = SpanBuffer(n);
-        for (int32_t i = 0; i < n; ++i)
-            out[i] = ColourAt(p0 + int64_t(i) * xStep);
+        FillRampRun(out, n, p0, xStep);
         answer.colours = out;
         return true;
     }
@@ -315,9 +404,7 @@ bool Cy_VGGradientColorSource::GenerateSpan(int32_t y0, int32_t y1, int32_t x0, 
             const int64_t p0 = ClampPosition(Position(int64_t(sx), int64_t(sy)));
             const int64_t pe = ClampPosition(Position(int64_t(ex), int64_t(ey)));
             const int64_t step = (((pe >> 16) - (p0 >> 16)) * 65536) / n;
-            int64_t p = p0 & ~int64_t(0xFFFF);
-            for (int32_t i = 0; i < n; ++i, p += step)
-                out[i] = ColourAt(p);
+            FillRampRun(out, n, p0 & ~int64_t(0xFFFF), step);
         }
         answer.colours = out;
         return true;

@@ -18,6 +18,13 @@ int32_t Clamp32(int64_t v)
     return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// A whole-pixel translation (endless ones too) held to kFar, beyond every
+// mask and target.
+int64_t WholeOffset(double v)
+{
+    return std::isnan(v) ? 0 : int64_t(std::clamp(v, -double(kFar), double(kFar)));
+}
+
 // 16.16 position of a mask coordinate, texel centres on whole numbers:
 // rounded half away from zero; undefined or far values land outside.
 int64_t ToPosition(double v)
@@ -44,7 +51,7 @@ void Cy_VGMaskRenderer::SetMask(int32_t x, int32_t y, int32_t width, int32_t hei
     stride = Clamp32((int64_t(maskWidth_) + 3) & ~int64_t(3));
     mode_ = matrix ? matrix->kind : Cy_VGTransform::kIdentity;
     if (CopyMode()) {
-        const int64_t tx = matrix ? int64_t(matrix->tx) : 0, ty = matrix ? int64_t(matrix->ty) : 0;
+        const int64_t tx = matrix ? WholeOffset(matrix->tx) : 0, ty = matrix ? WholeOffset(matrix->ty) : 0;
         inverse = Cy_VGTransform::Translation(-double(tx), -double(ty));
         maskBox = Cy_VGRect{Clamp32(x + tx), Clamp32(y + ty), Clamp32(x + tx + maskWidth_),
                             Clamp32(y + ty + maskHeight_)};

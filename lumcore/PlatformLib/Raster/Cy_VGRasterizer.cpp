@@ -62,6 +62,28 @@ void ScaleCovers(Cy_VGScanline& band, uint32_t opacity)
     }
 }
 
+// One row of a mask over the columns [x0, x1) of a clip span: each byte b
+// under clip coverage m becomes (m * (b + 1)) >> 8 (b itself where m is
+// 255) and then takes the opacity, as the mask renderer's band and the
+// fill loop would leave it; the covers go through a small buffer.
+void BlendMaskRow(Cy_VGSurface& s, uint32_t* dst, int32_t x0, int32_t x1, uint32_t colour, const uint8_t* bytes,
+                  const Cy_VGSpan& span, uint32_t opacity)
+{
+    constexpr int32_t kChunk = 256;
+    uint8_t covers[kChunk];
+    for (int32_t x = x0; x < x1; x += kChunk) {
+        const int32_t n = std::min(kChunk, x1 - x);
+        for (int32_t i = 0; i < n; ++i) {
+            const uint32_t m = span.At(x + i);
+            uint32_t c = m == 255 ? bytes[x - x0 + i] : (m * (bytes[x - x0 + i] + 1u)) >> 8;
+            if (opacity != 255)
+                c = (c * (opacity + 1)) >> 8;
+            covers[i] = uint8_t(c);
+        }
+        s.BlendColorMask(dst + (x - x0), n, &colour, covers);
+    }
+}
+
 }  // namespace
 
 Cy_VGRasterizer::Cy_VGRasterizer()
@@ -106,21 +128,21 @@ int Cy_VGRasterizer::FillBands(Cy_VGRenderer* source, const uint32_t* colour, Cy
     return colour ? FillBandsWithColor(source, *colour) : 0;
 }
 
-template <typename DrawSegment>
-int Cy_VGRasterizer::Fill(Cy_VGRenderer* source, DrawSegment draw)
+bool Cy_VGRasterizer::BeginFill()
 {
-    Cy_VGSurface& s = surface;
+    const Cy_VGSurface& s = surface;
     const bool permit = skipRegion.RectCount() > 0;
     if (permit)
         skipRegion.Build();
-    if (!source || !s.pixels || s.width <= 0 || s.height <= 0)
-        return 0;
-    if (permit && skipRegion.Bands().empty())
-        return 0;
-    if (!source->Rewind())
-        return 0;
-    const auto& permits = skipRegion.Bands();
-    size_t first = 0;  // first permit band that may overlap the current band
+    if (!s.pixels || s.width <= 0 || s.height <= 0)
+        return false;
+    return !permit || !skipRegion.Bands().empty();
+}
+
+template <typename DrawSegment>
+void Cy_VGRasterizer::DrawBand(const Cy_VGScanline& band, size_t& first, DrawSegment& draw)
+{
+    const Cy_VGSurface& s = surface;
     // Cuts a segment to the target before it reaches the span routines.
     auto segment = [&](const Cy_VGSpan& span, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
         x0 = std::max(x0, 0);
@@ -130,29 +152,39 @@ int Cy_VGRasterizer::Fill(Cy_VGRenderer* source, DrawSegment draw)
         if (x0 < x1 && y0 < y1)
             draw(span, x0, x1, y0, y1);
     };
+    if (skipRegion.RectCount() == 0) {
+        for (const Cy_VGSpan& span : band.spans)
+            segment(span, span.x0, span.x1, band.firstRow, band.endRow);
+        return;
+    }
+    const auto& permits = skipRegion.Bands();
+    while (first < permits.size() && permits[first].y1 <= band.firstRow)
+        ++first;
+    for (size_t p = first; p < permits.size() && permits[p].y0 < band.endRow; ++p) {
+        const int32_t y0 = std::max(band.firstRow, permits[p].y0);
+        const int32_t y1 = std::min(band.endRow, permits[p].y1);
+        size_t k = 0;
+        const auto& intervals = permits[p].intervals;
+        for (const Cy_VGSpan& span : band.spans) {
+            while (k < intervals.size() && intervals[k].x1 <= span.x0)
+                ++k;
+            for (size_t j = k; j < intervals.size() && intervals[j].x0 < span.x1; ++j)
+                segment(span, std::max(span.x0, intervals[j].x0), std::min(span.x1, intervals[j].x1), y0, y1);
+        }
+    }
+}
+
+template <typename DrawSegment>
+int Cy_VGRasterizer::Fill(Cy_VGRenderer* source, DrawSegment draw, bool scaleCovers)
+{
+    if (!BeginFill() || !source || !source->Rewind())
+        return 0;
+    size_t first = 0;  // first permit band that may overlap the current band
     while (source->Sweep(band_)) {
         const uint8_t opacity = Cy_VGOpacity;
-        if (opacity != 255)
+        if (opacity != 255 && scaleCovers)
             ScaleCovers(band_, opacity);
-        if (!permit) {
-            for (const Cy_VGSpan& span : band_.spans)
-                segment(span, span.x0, span.x1, band_.firstRow, band_.endRow);
-            continue;
-        }
-        while (first < permits.size() && permits[first].y1 <= band_.firstRow)
-            ++first;
-        for (size_t p = first; p < permits.size() && permits[p].y0 < band_.endRow; ++p) {
-            const int32_t y0 = std::max(band_.firstRow, permits[p].y0);
-            const int32_t y1 = std::min(band_.endRow, permits[p].y1);
-            size_t k = 0;
-            const auto& intervals = permits[p].intervals;
-            for (const Cy_VGSpan& span : band_.spans) {
-                while (k < intervals.size() && intervals[k].x1 <= span.x0)
-                    ++k;
-                for (size_t j = k; j < intervals.size() && intervals[j].x0 < span.x1; ++j)
-                    segment(span, std::max(span.x0, intervals[j].x0), std::min(span.x1, intervals[j].x1), y0, y1);
-            }
-        }
+        DrawBand(band_, first, draw);
     }
     band_.Reset();
     return 1;
@@ -212,6 +244,55 @@ int Cy_VGRasterizer::FillBandsWithSource(Cy_VGRenderer* source, Cy_VGColorSource
             }
         }
     });
+}
+
+int Cy_VGRasterizer::FillMaskWithColor(const uint8_t* mask, int32_t stride, const Cy_VGRect& box,
+                                       const Cy_VGRect* hole, uint32_t colour)
+{
+    if (Cy_VGOpacity == 0 || !mask || box.left >= box.right || box.top >= box.bottom)
+        return 0;
+    Cy_VGSurface& s = surface;
+    const uint32_t opacity = Cy_VGOpacity;
+    auto draw = [&](const Cy_VGSpan& span, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+        if ((colour >> 24) == 0)
+            return;
+        uint32_t* dst = s.pixels + int64_t(y0) * s.width + x0;
+        const uint8_t* bytes = mask + int64_t(y0 - box.top) * stride + (int64_t(x0) - box.left);
+        if (span.cover == 255 && opacity == 255) {
+            // The mask's rows as they are: the common case of text.
+            for (int32_t y = y0; y < y1; ++y, dst += s.width, bytes += stride)
+                s.BlendColorMask(dst, x1 - x0, &colour, bytes);
+            return;
+        }
+        for (int32_t y = y0; y < y1; ++y, dst += s.width, bytes += stride)
+            BlendMaskRow(s, dst, x0, x1, colour, bytes, span, opacity);
+    };
+    if (hole || (clipRegion && !clipRegion->noRows)) {
+        // The rectangle source cuts the mask's box to the clip box and
+        // region and leaves out the hole; its covers are the clip's.
+        UseSource(rectSource);
+        rectSource.SetRect(box.left, box.top, box.right, box.bottom);
+        if (hole)
+            rectSource.SetExcludedRect(*hole);
+        return Fill(&rectSource, draw, false);
+    }
+    // Under the clip box alone the mask's box cut to it is one band of one
+    // solid span, as the rectangle source would give it.
+    if (!BeginFill())
+        return 0;
+    const Cy_VGRect r{std::max({box.left, clipBox.left, bound.left}), std::max({box.top, clipBox.top, bound.top}),
+                      std::min({box.right, clipBox.right, bound.right}),
+                      std::min({box.bottom, clipBox.bottom, bound.bottom})};
+    if (r.left >= r.right || r.top >= r.bottom)
+        return 0;
+    band_.Reset();
+    band_.firstRow = r.top;
+    band_.endRow = r.bottom;
+    band_.AddRun(r.left, r.right, 255);
+    size_t first = 0;
+    DrawBand(band_, first, draw);
+    band_.Reset();
+    return 1;
 }
 
 void Cy_VGRasterizer::ApplyTransform(const Cy_Transform* t)

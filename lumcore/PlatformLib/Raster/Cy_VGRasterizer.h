@@ -61,6 +61,15 @@ public:
     // shape); 1 otherwise.
     int FillBandsWithColor(Cy_VGRenderer* source, uint32_t colour);
     int FillBandsWithSource(Cy_VGRenderer* source, Cy_VGColorSource* colourSource);
+    // A coverage mask (rows stride bytes apart) lying on the device
+    // rectangle box, blended straight into the target in one colour
+    // through the clip, the permit bands and the opacity, with the device
+    // pixels of hole, when given, left as they are. The pixels are those
+    // the mask renderer gives in copy mode through FillBandsWithColor; the
+    // mask's rows go to the span routine as they are, without a band of
+    // covers built from them. Nothing while Cy_VGOpacity is 0.
+    int FillMaskWithColor(const uint8_t* mask, int32_t stride, const Cy_VGRect& box, const Cy_VGRect* hole,
+                          uint32_t colour);
 
     // Folds a transform's parameters into the current matrix with exact
     // radians: a point is moved by minus the origin, flipped, skewed,
@@ -259,8 +268,17 @@ private:
 
     std::unique_ptr<Cy_VGRegion>* collect_ = nullptr;
 
+    // The band loop of the three fills; scaleCovers false leaves the
+    // opacity to the draw.
     template <typename DrawSegment>
-    int Fill(Cy_VGRenderer* source, DrawSegment draw);
+    int Fill(Cy_VGRenderer* source, DrawSegment draw, bool scaleCovers = true);
+    // Whether anything may be drawn: a target is bound, and the permit
+    // bands (built here when skip rectangles are listed) leave something.
+    bool BeginFill();
+    // One band's spans through the permit bands (from first on, which is
+    // advanced past those above the band) and cut to the target.
+    template <typename DrawSegment>
+    void DrawBand(const Cy_VGScanline& band, size_t& first, DrawSegment& draw);
     void ForEachBandSource(void (*set)(Cy_VGRenderer&, const Cy_VGRect&, const Cy_VGRegion*));
 
     Cy_VGScanline band_;

@@ -48,7 +48,8 @@ bool Cy_VGRasterizer::WholePixelOffset(int64_t& dx, int64_t& dy) const
         return false;
     dx = dy = 0;
     if (matrix.kind == Cy_VGTransform::kTranslate) {
-        auto whole = [](double v) { return std::isfinite(v) ? int64_t(std::clamp(v, -kFarOffset, kFarOffset)) : 0; };
+        // Endless translations are held off every target too.
+        auto whole = [](double v) { return std::isnan(v) ? 0 : int64_t(std::clamp(v, -kFarOffset, kFarOffset)); };
         dx = whole(matrix.tx);
         dy = whole(matrix.ty);
     }
@@ -599,6 +600,19 @@ void Cy_VGRasterizer::FillAlphaMask(const uint8_t* mask, int32_t x, int32_t y, i
 {
     if (!Drawing() || !mask || width <= 0 || height <= 0)
         return;
+    int64_t dx = 0, dy = 0;
+    if (!collect_ && !source && WholePixelOffset(dx, dy)) {
+        const Cy_VGRect box{Moved(x, dx), Moved(y, dy), Moved(x, dx + width), Moved(y, dy + height)};
+        const int32_t stride = Moved(width, 3) & ~3;
+        if (!hole) {
+            FillMaskWithColor(mask, stride, box, nullptr, colour);
+            return;
+        }
+        const Cy_VGRect moved{Moved(hole->left, dx), Moved(hole->top, dy), Moved(hole->right, dx),
+                              Moved(hole->bottom, dy)};
+        FillMaskWithColor(mask, stride, box, &moved, colour);
+        return;
+    }
     UseSource(rectSource);
     UseSource(cellRasterizer);
     cellRasterizer.fillRule = Cy_VGPathRenderer::kEvenOdd;

@@ -27,6 +27,14 @@ void LayOut(Cy_VGFontFace& face, const char* text, int32_t length, Place place)
     std::vector<uint32_t> run;
     std::vector<Cy_VGPlacedGlyph> shaped;
     for (int32_t pos = 0; pos < length;) {
+        const auto lead = static_cast<unsigned char>(text[pos]);
+        if (lead < 0x80 && (pos + 1 == length || static_cast<unsigned char>(text[pos + 1]) < 0x80)) {
+            // ASCII before ASCII or the end: no shaping, no mark to join.
+            if (const Cy_VGGlyph* g = face.GetGlyph(lead))
+                place(g, 0, 0, g->advanceX, g->advanceY);
+            ++pos;
+            continue;
+        }
         const Cy_VGTextChar c = Cy_VGNextChar(text, pos, length);
         const uint32_t cp = CodePointOf(c.code);
         bool shape = Cy_VGNeedsShaping(cp);
@@ -68,6 +76,8 @@ void LayOut(Cy_VGFontFace& face, const char* text, int32_t length, Place place)
         }
     }
 }
+
+int32_t Clamp32(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 // A whole-pixel rectangle through the matrix, in one colour.
 void FillBar(Cy_VGRasterizer& c, int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour)
@@ -114,6 +124,11 @@ void Cy_VGRasterizer::DrawGlyphRun(Cy_VGFontFace* face, int32_t x, int32_t y, co
         t = 1;
     const int32_t base = y + face->descent;
     const int32_t middle = base - face->height / 2;
+    // In one colour at whole pixels, glyph rows are blended straight into
+    // the target; a colour source or any other matrix takes the mask
+    // renderer.
+    int64_t offsetX = 0, offsetY = 0;
+    const bool direct = !source && WholePixelOffset(offsetX, offsetY);
     int64_t penX = x, penY = y;
     try {
         bool stopped = false;
@@ -123,7 +138,13 @@ void Cy_VGRasterizer::DrawGlyphRun(Cy_VGFontFace* face, int32_t x, int32_t y, co
             if (stopped)
                 return;
             const int32_t px = int32_t(penX), py = int32_t(penY);
-            if (g && g->bitmap) {
+            if (g && g->bitmap && direct) {
+                const int64_t left = int64_t(px) + dx + g->originX + offsetX;
+                const int64_t top = int64_t(py) - dy - g->originY + offsetY;
+                const Cy_VGRect box{Clamp32(left), Clamp32(top), Clamp32(left + int64_t(g->blackBoxX)),
+                                    Clamp32(top + int64_t(g->blackBoxY))};
+                FillMaskWithColor(g->bitmap, g->Stride(), box, nullptr, colour);
+            } else if (g && g->bitmap) {
                 maskSource.SetMask(px + dx + g->originX, py - dy - g->originY, int32_t(g->blackBoxX),
                                    int32_t(g->blackBoxY), nullptr, g->bitmap);
                 FillBands(&maskSource, &colour, source);

@@ -21,3 +21,8 @@ const Cy_VGSpanSlots& Cy_VGSpanSlotsPortable(int level, bool keepAlpha);
 // The 128-bit build (Cy_VGSpanSSE2.cpp); null when the compiler targets no
 // SSE2, in which case level 2 runs the level-1 build.
 const Cy_VGSpanSlots* Cy_VGSpanSlotsSSE2(bool keepAlpha);
+
+// The 256-bit colour mask routine of opaque mode (Cy_VGSpanAVX2.cpp),
+// giving the 128-bit build's results; null unless the processor has AVX2
+// (probed on the first call) and the 128-bit build exists.
+Cy_VGBlendColorMaskFn Cy_VGBlendColorMaskAVX2();

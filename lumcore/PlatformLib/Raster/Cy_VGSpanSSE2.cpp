@@ -1,17 +1,18 @@
-// The 128-bit build of the span routines. Slots 1 to 5: the level-1 weights and formulas
-// (all four bytes through the colour formula, the alpha byte then replaced
-// in keep-alpha mode), two pixels per step after one single pixel aligns the
-// destination to 8 bytes. Each pixel's channels are widened to 16 bits and
-// interleaved with the source's, so one multiply-add gives
-// d * (weight of d) + s * (weight of s) per channel in 32 bits, which also
-// keeps the premultiplied formulas exact up to the final saturation.
-// BlendSpan and BlendPremulSpan decide by pairs: both source alphas 0 skips
-// the pair, both 255 copies it, anything else blends both; the aligning
-// pixel and an odd last pixel are blended without these shortcuts. Slots 6
-// to 8 give exactly the level-1 results, two pixels per step. In opaque
-// mode slots 4 and 6 go four pixels per step, each pixel as the steps
-// above would leave it, and whole runs of four opaque or clear pixels are
-// decided by one test.
+// The 128-bit build of the span routines. Slots 1 to 5: the level-1
+// weights and formulas (all four bytes through the colour formula, the
+// alpha byte then replaced in keep-alpha mode), two pixels per step after
+// one single pixel aligns the destination to 8 bytes. Each pixel's
+// channels are widened to 16 bits and interleaved with the source's, so
+// one multiply-add gives d * (weight of d) + s * (weight of s) per channel
+// in 32 bits, which also keeps the premultiplied formulas exact up to the
+// final saturation. BlendSpan and BlendPremulSpan decide by pairs: both
+// source alphas 0 skips the pair, both 255 copies it, anything else blends
+// both; the aligning pixel and an odd last pixel are blended without these
+// shortcuts. Slots 6 to 8 give exactly the level-1 results, two pixels per
+// step. In opaque mode slots 4 and 6 go four pixels per step, each pixel as
+// the steps above would leave it; whole runs of four opaque or clear
+// pixels are decided by one test, and slot 2 copies runs of sixteen opaque
+// pixels after one test.
 #include "PlatformLib/Raster/Cy_VGSpanBuilds_p.h"
 
 #if defined(__SSE2__)
@@ -67,6 +68,28 @@ inline int AlphaOfFour(const uint32_t* src)
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xFFFF)
         return 2;
     return _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF ? 1 : 0;
+}
+
+// Copies groups of sixteen source words from x on while every one of them
+// is opaque, and answers where it stopped: a long opaque run (an opaque
+// gradient or colour row) costs one test per sixteen pixels. Callers ask
+// only after four opaque pixels, so rows of other pixels pay nothing.
+inline int CopyOpaqueSixteens(uint32_t* dst, const uint32_t* src, int x, int count)
+{
+    for (; x + 15 < count; x += 16) {
+        const auto* from = reinterpret_cast<const __m128i*>(src + x);
+        const __m128i a = _mm_loadu_si128(from), b = _mm_loadu_si128(from + 1);
+        const __m128i c = _mm_loadu_si128(from + 2), d = _mm_loadu_si128(from + 3);
+        const __m128i all = _mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(all, 24), _mm_set1_epi32(255))) != 0xFFFF)
+            break;
+        auto* to = reinterpret_cast<__m128i*>(dst + x);
+        _mm_storeu_si128(to, a);
+        _mm_storeu_si128(to + 1, b);
+        _mm_storeu_si128(to + 2, c);
+        _mm_storeu_si128(to + 3, d);
+    }
+    return x;
 }
 
 inline bool Misaligned(const uint32_t* dst) { return (reinterpret_cast<uintptr_t>(dst) & 7u) != 0; }
@@ -149,10 +172,14 @@ struct Wide {
         }
         for (; x + 1 < count; x += 2) {
             // Four at a time while the source is wholly opaque or clear:
-            // what both pairs would do, decided in one test.
-            for (int kind; x + 3 < count && (kind = AlphaOfFour(src + x)) != 0; x += 4)
-                if (kind == 2)
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x)));
+            // what both pairs would do, decided in one test; past four
+            // opaque ones, sixteen at a time while all are opaque.
+            for (int kind; x + 3 < count && (kind = AlphaOfFour(src + x)) != 0; x += 4) {
+                if (kind != 2)
+                    continue;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x)));
+                x = CopyOpaqueSixteens(dst, src, x + 4, count) - 4;
+            }
             if (x + 1 >= count)
                 break;
             const uint32_t w0 = src[x] >> 24, w1 = src[x + 1] >> 24;
@@ -360,6 +387,22 @@ struct Wide {
             const __m128i colours = _mm_set1_epi32(int(c));
             for (; x + 3 < count; x += 4)
                 ColourMaskFour(dst + x, c, colours, cc, coverage + x);
+            if (x == count)
+                return;
+            // The last one to three pixels as a group of four padded with
+            // clear coverage, which leaves the padding as it was.
+            const int n = count - x;
+            uint32_t* p = dst + x;
+            const uint8_t* k = coverage + x;
+            uint32_t pixels[4] = {p[0], n > 1 ? p[1] : 0, n > 2 ? p[2] : 0, 0};
+            const uint8_t covers[4] = {k[0], n > 1 ? k[1] : uint8_t(0), n > 2 ? k[2] : uint8_t(0), 0};
+            ColourMaskFour(pixels, c, colours, cc, covers);
+            p[0] = pixels[0];
+            if (n > 1)
+                p[1] = pixels[1];
+            if (n > 2)
+                p[2] = pixels[2];
+            return;
         }
         auto weight = [&](int i) { return cA == 255 ? uint32_t(coverage[i]) : (cA * (uint32_t(coverage[i]) + 1)) >> 8; };
         for (; x + 1 < count; x += 2) {

@@ -74,6 +74,10 @@ void Cy_VGSurface::SelectSpanFunctions()
     BlendPremulSpan = slots.BlendPremulSpan;
     BlendPremulSpanOpacity = slots.BlendPremulSpanOpacity;
     BlendColorMask = slots.BlendColorMask;
+    // Where the processor has it, opaque mode's colour masks (text) take
+    // the 256-bit routine, which gives the same pixels.
+    if (wide && !keep && Cy_VGBlendColorMaskAVX2())
+        BlendColorMask = Cy_VGBlendColorMaskAVX2();
     BlendSpanMask = slots.BlendSpanMask;
     BlendPremulSpanMask = slots.BlendPremulSpanMask;
 }

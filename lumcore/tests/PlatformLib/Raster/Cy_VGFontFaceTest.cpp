@@ -1,6 +1,7 @@
 // Font faces and glyphs over the bundled DejaVu fonts: sizes and metrics,
-// the cache's keys, coverage of both rendering modes, fallback through the
-// face list and the sorted set, the bitmap size limit, and concurrent use.
+// the cache's keys, glyph lookups, coverage of both rendering modes,
+// fallback through the face list and the sorted set, the bitmap size limit,
+// and concurrent use.
 #include "lumcore/PlatformLib/Raster/Cy_VGFontFace.h"
 
 #include "Cy_FontTestFixture.h"
@@ -54,6 +55,26 @@ TEST_F(Cy_VGFontFaceTest, CacheKeys)
     EXPECT_NE(Face("DejaVu Serif", 10), plain);
     // Style 16 changes the rendering, not the font.
     EXPECT_EQ(Face("DejaVu Sans", 10, 16)->height, plain->height);
+}
+
+TEST_F(Cy_VGFontFaceTest, GlyphsSharingARecentSlotKeepTheirOwn)
+{
+    // 'A', U+0141 and U+1041 share the low byte; a missing character with
+    // it (U+E041, private use) answers null without hiding the others.
+    Cy_VGFontFace* face = Face("DejaVu Sans", 10, 16);
+    const Cy_VGGlyph* a = face->GetGlyph('A');
+    const Cy_VGGlyph* l = face->GetGlyph(0x141);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(l, nullptr);
+    EXPECT_NE(a, l);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(face->GetGlyph('A'), a);
+        EXPECT_EQ(face->GetGlyph(0xE041), nullptr);
+        EXPECT_EQ(face->GetGlyph(0xE041), nullptr);
+        EXPECT_EQ(face->GetGlyph(0x141), l);
+        EXPECT_EQ(face->GetGlyph(0x141), l);
+    }
+    EXPECT_NE(face->GetGlyph(0x1041), a);
 }
 
 TEST_F(Cy_VGFontFaceTest, StyleChoosesWeightAndSlant)

@@ -1,7 +1,9 @@
-// Gradient ramps (interpolation, stops, direction), ramp lengths of each
-// kind, the spans of each mapping kind, and points far outside any drawing.
+// Gradient ramps (interpolation, stops, direction, reuse), ramp lengths of
+// each kind, the spans of each mapping kind, and points far outside any
+// drawing.
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -43,6 +45,47 @@ TEST(GradientRamp, StopsAndRepeatedPositions)
     ASSERT_TRUE(g.Init(Cy_VGTransform(), Cy_VGGradientColorSource::kHorizontal, 0, 0, 8, 0, kBlack, kWhite, wild, 3));
     EXPECT_EQ(g.ramp[0], kBlack);
     EXPECT_EQ(B(g.ramp[7], 1), 0xDF);
+}
+
+// One source filling gradient after gradient, as a painter's does, gives
+// each the ramp a fresh source builds for it, whether its ramp was the
+// current one, one kept beside it or one built anew over a kept one's
+// storage: stops that differ only in a colour or a position, an undefined
+// position, ramps too long to keep, and more styles than are kept.
+TEST(GradientRamp, ReusedRampsAreTheRampsOfTheirInputs)
+{
+    const uint32_t red = 0xFFFF0000u, green = 0xFF00FF00u;
+    const Cy_VGGradientStop one[1] = {{0.25f, red}};
+    const Cy_VGGradientStop redder[1] = {{0.25f, 0xFFFF0001u}};
+    const Cy_VGGradientStop later[1] = {{0.5f, red}};
+    const Cy_VGGradientStop odd[2] = {{NAN, green}, {0.75f, red}};
+    struct Style {
+        int32_t kind, x2, y2;
+        uint32_t from, to;
+        const Cy_VGGradientStop* stops;
+        int32_t count;
+    };
+    const Style styles[] = {
+        {Cy_VGGradientColorSource::kHorizontal, 24, 0, kBlack, kWhite, nullptr, 0},
+        {Cy_VGGradientColorSource::kVertical, 0, 24, kBlack, kWhite, one, 1},  // the same length, a stop
+        {Cy_VGGradientColorSource::kVertical, 0, 24, kBlack, kWhite, redder, 1},
+        {Cy_VGGradientColorSource::kVertical, 0, 24, kBlack, kWhite, later, 1},
+        {Cy_VGGradientColorSource::kHorizontal, 24, 0, kBlack, green, odd, 2},
+        {Cy_VGGradientColorSource::kHorizontal, 6000, 0, red, green, one, 1},  // too long to keep
+        {Cy_VGGradientColorSource::kRadial, 30, 40, green, kWhite, later, 1},
+        {Cy_VGGradientColorSource::kHorizontal, 24, 0, kWhite, kBlack, nullptr, 0},
+    };
+    const int order[] = {0, 1, 0, 2, 3, 1, 4, 5, 0, 5, 6, 7, 1, 2, 3, 4, 6, 0, 7, 7, 2, 5, 3, 1, 0};
+    Cy_VGGradientColorSource reused;
+    for (int i : order) {
+        SCOPED_TRACE(i);
+        const Style& st = styles[i];
+        Cy_VGGradientColorSource fresh;
+        ASSERT_TRUE(fresh.Init(Cy_VGTransform(), st.kind, 0, 0, st.x2, st.y2, st.from, st.to, st.stops, st.count));
+        ASSERT_TRUE(reused.Init(Cy_VGTransform(), st.kind, 0, 0, st.x2, st.y2, st.from, st.to, st.stops, st.count));
+        ASSERT_EQ(reused.length, fresh.length);
+        ASSERT_TRUE(std::equal(fresh.ramp.begin(), fresh.ramp.begin() + fresh.length, reused.ramp.begin()));
+    }
 }
 
 TEST(GradientRamp, LengthAndDirectionByKind)
@@ -125,6 +168,42 @@ TEST(GradientSpan, UnmappedHorizontalPointsIntoTheRamp)
                        kWhite, nullptr, 0));
     ASSERT_TRUE(g.GenerateSpan(0, 1, 25, 30, answer));
     EXPECT_EQ(answer.colours, g.ramp.data() + 10);
+}
+
+// Runs that begin before the ramp or end past it, walked forwards (one
+// entry a pixel, unmapped) and backwards (mirrored): the first colour at
+// positions below 0, the ramp's entry, the last colour from its end on.
+TEST(GradientSpan, RunsCrossingTheRampsEnds)
+{
+    const uint32_t from = 0xFF000000u, to = 0xFF0000FFu;
+    Cy_VGGradientColorSource g;
+    ASSERT_TRUE(g.Init(Cy_VGTransform(), Cy_VGGradientColorSource::kHorizontal, 10, 0, 110, 0, from, to, nullptr, 0));
+    struct Run {
+        int32_t x0, x1;
+    };
+    for (const Run& r : {Run{0, 130}, Run{-40, 12}, Run{109, 111}, Run{50, 300}, Run{9, 11}}) {
+        Cy_VGSpanColors answer;
+        ASSERT_TRUE(g.GenerateSpan(2, 3, r.x0, r.x1, answer)) << r.x0;
+        for (int32_t x = r.x0; x < r.x1; ++x) {
+            const uint32_t want = x < 10 ? from : x >= 110 ? to : g.ramp[size_t(x - 10)];
+            ASSERT_EQ(answer.colours[x - r.x0], want) << r.x0 << ": x " << x;
+        }
+    }
+
+    // Mirrored about x = 100: device pixels [50, 250) run from position
+    // 149 back to -50 in 200 steps of -(199 * 65536 / 200), truncated.
+    Cy_VGTransform mirror = Cy_VGTransform::Scaling(-1, 1);
+    mirror.Multiply(Cy_VGTransform::Translation(200, 0));
+    ASSERT_EQ(mirror.kind, Cy_VGTransform::kAffine);
+    ASSERT_TRUE(g.Init(mirror, Cy_VGGradientColorSource::kHorizontal, 0, 0, 100, 0, from, to, nullptr, 0));
+    Cy_VGSpanColors answer;
+    ASSERT_TRUE(g.GenerateSpan(0, 1, 50, 250, answer));
+    const int64_t step = -(int64_t(199) * 65536) / 200;
+    for (int i = 0; i < 200; ++i) {
+        const int64_t entry = (int64_t(149) * 65536 + i * step) >> 16;
+        const uint32_t want = entry < 0 ? from : entry >= 100 ? to : g.ramp[size_t(entry)];
+        ASSERT_EQ(answer.colours[i], want) << i;
+    }
 }
 
 // Affine and perspective spans stay within a ramp entry or two of the

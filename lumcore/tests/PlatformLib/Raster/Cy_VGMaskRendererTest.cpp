@@ -5,6 +5,7 @@
 
 #include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -98,6 +99,26 @@ TEST_F(Cy_VGMaskRendererTest, ExcludedRectangleAndClipCutTheMask)
     got = Sweep(context);
     EXPECT_EQ(got.size(), 32u);
     EXPECT_EQ(got.rbegin()->first.first, 8);
+}
+
+TEST_F(Cy_VGMaskRendererTest, FarWholePixelPlacementsStayOffTheTarget)
+{
+    // Whole-pixel translations past any target, endless ones included,
+    // place the mask nowhere it could be drawn, as the other whole-pixel
+    // roads hold them, and never convert beyond 64 bits.
+    const Mask mask(4, 4, [](int, int) { return 200; });
+    for (double far : {1e300, -1e300, double(INFINITY)}) {
+        SCOPED_TRACE(far);
+        context.matrix = Cy_VGTransform::Translation(far, 0);
+        ASSERT_EQ(context.matrix.kind, Cy_VGTransform::kTranslate);
+        context.maskSource.SetMask(5, 5, mask.width, mask.height, nullptr, mask.bytes.data());
+        const Coverage got = Sweep(context);
+        for (const auto& [at, value] : got)
+            EXPECT_FALSE(at.first >= 0 && at.first < 64) << at.first;
+        // The mask in one colour, blended straight, draws nothing either.
+        context.FillAlphaMask(mask.bytes.data(), 5, 5, mask.width, mask.height, nullptr, 0xFFFFFFFFu, nullptr);
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0u), 64 * 64);
+    }
 }
 
 TEST_F(Cy_VGMaskRendererTest, ClipRegionScalesTheBytes)

@@ -1,6 +1,7 @@
 // The rasteriser context: its initial state, the matrix stack's RemoveAt,
 // the paint-permit bands, the fill loop (opacity scaling, permit clipping,
-// how often colour sources are asked) and folding a transform.
+// masks blended straight, how often colour sources are asked) and folding a
+// transform.
 #include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 
 #include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -201,6 +204,87 @@ TEST(VGRasterizer, OpaqueColoursAndSkipRectangles)
     source.bands = {pixels};
     ctx.FillBandsWithColor(&source, 0x00FFFFFFu);
     EXPECT_EQ(px, before);
+}
+
+// A mask blended straight into the target leaves every pixel as the mask
+// renderer leaves it through the fill loop: under the clip box, an
+// anti-aliased clip region, skip rectangles, opacity, a translucent
+// colour, a hole, a target that keeps its alpha and each SIMD level, for
+// masks with runs of clear and full coverage, rows with one to three
+// pixels past a group of four, rows longer than a span's covers, and masks
+// reaching past the target's edges.
+TEST(VGRasterizer, MasksBlendStraightAsTheMaskRendererDraws)
+{
+    constexpr int W = 40, H = 24;
+    struct Placement {
+        int32_t x, y, w, h;
+    };
+    const Placement placements[] = {{5, 4, 13, 9}, {-3, -2, 7, 6}, {30, 18, 300, 10}, {1, 1, 2, 1}, {-200, 3, 260, 4}};
+    struct Setting {
+        const char* name;
+        int clip;  // 0 none, 1 a box, 2 a rounded region
+        bool skip;
+        uint8_t opacity;
+        uint32_t colour;
+        bool keepAlpha;
+        bool hole;
+    };
+    const Setting settings[] = {
+        {"plain", 0, false, 255, 0xFF102030u, false, false},
+        {"translucent", 0, false, 255, 0x80C08040u, false, false},
+        {"box", 1, false, 255, 0xFF102030u, false, false},
+        {"region", 2, false, 255, 0xFF102030u, false, false},
+        {"skips", 0, true, 255, 0xFF102030u, false, false},
+        {"opacity", 0, false, 128, 0xFF102030u, false, false},
+        {"everything", 2, true, 77, 0xC0306090u, false, true},
+        {"keep alpha", 1, true, 255, 0x80C08040u, true, true},
+        {"keep alpha region", 2, false, 200, 0xFF102030u, true, false},
+    };
+    std::vector<uint8_t> mask;
+    for (int level = 0; level <= 2; ++level) {
+        CySetSimdLevel(level);
+        for (const Placement& p : placements) {
+            const int32_t stride = (p.w + 3) & ~3;
+            mask.assign(size_t(stride) * size_t(p.h), 0);
+            uint32_t seed = 12345;
+            for (int32_t y = 0; y < p.h; ++y)
+                for (int32_t x = 0; x < p.w; ++x) {
+                    seed = seed * 1103515245u + 12345u;
+                    const uint32_t r = (seed >> 16) & 255;
+                    // About a third clear, a third full, a third between.
+                    mask[size_t(y * stride + x)] = uint8_t(r < 85 ? 0 : r < 170 ? 255 : r);
+                }
+            for (const Setting& s : settings) {
+                SCOPED_TRACE(testing::Message() << "level " << level << ", mask at " << p.x << "," << p.y << " "
+                                                << p.w << "x" << p.h << ", " << s.name);
+                std::vector<uint32_t> want(size_t(W) * H), got(size_t(W) * H);
+                for (size_t i = 0; i < want.size(); ++i)
+                    want[i] = got[i] = uint32_t(i * 2654435761u) | (s.keepAlpha ? 0 : 0xFF000000u);
+                Cy_VGRasterizer reference, direct;
+                reference.AttachTarget(want.data(), W, H, s.keepAlpha);
+                direct.AttachTarget(got.data(), W, H, s.keepAlpha);
+                std::unique_ptr<Cy_VGRegion> region = reference.CreateRoundRectClip(Cy_VGRect{3, 2, 36, 22}, 7, 7);
+                for (Cy_VGRasterizer* c : {&reference, &direct}) {
+                    if (s.clip == 1)
+                        c->SetClip(Cy_VGRect{4, 3, 31, 20}, nullptr);
+                    if (s.clip == 2)
+                        c->SetClip(region->box, region.get());
+                    if (s.skip) {
+                        c->skipRegion.AddRect(Cy_VGRect{8, 0, 12, 30});
+                        c->skipRegion.AddRect(Cy_VGRect{0, 6, 50, 7});
+                    }
+                }
+                const Cy_VGRect hole{p.x + 2, p.y + 1, p.x + 5, p.y + 3};
+                OpacityScope opacity(s.opacity);
+                reference.maskSource.SetMask(p.x, p.y, p.w, p.h, s.hole ? &hole : nullptr, mask.data());
+                reference.FillBandsWithColor(&reference.maskSource, s.colour);
+                direct.FillMaskWithColor(mask.data(), stride, Cy_VGRect{p.x, p.y, p.x + p.w, p.y + p.h},
+                                         s.hole ? &hole : nullptr, s.colour);
+                ASSERT_EQ(got, want);
+            }
+        }
+    }
+    CySetSimdLevel(-1);
 }
 
 // Counts its questions; answers either one row at a time or every row.

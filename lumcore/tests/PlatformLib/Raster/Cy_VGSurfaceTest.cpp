@@ -3,9 +3,13 @@
 // (weight 255 stores the word, opacity 255 gives 254, an opaque pixel stays
 // opaque, ...) and the places where the builds are meant to differ. Runs
 // start at even and odd pixels so the 128-bit build takes its aligning
-// pixel and its odd last pixel.
+// pixel and its odd last pixel; the 256-bit colour mask routine is held to
+// the 128-bit one's pixels.
 #include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
 
+#include "PlatformLib/Raster/Cy_VGSpanBuilds_p.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -197,9 +201,9 @@ TEST_P(SpanBuilds, EverySlotMatchesTheModelOfItsLevel)
 }
 
 // Long runs whose sources come in stretches of opaque, clear and mixed
-// pixels, so the runs of four that are decided by one test meet every
-// neighbour: mixed pixels on either side and stretches that end inside a
-// group.
+// pixels, so the runs of four and of sixteen that are decided by one test
+// meet every neighbour: mixed pixels on either side and stretches that end
+// inside a group.
 TEST_P(SpanBuilds, LongRunsOfOpaqueAndClearStretches)
 {
     std::mt19937 rng(99 + GetParam());
@@ -212,7 +216,7 @@ TEST_P(SpanBuilds, LongRunsOfOpaqueAndClearStretches)
                 std::vector<uint32_t> before(n), src(n);
                 std::vector<uint8_t> cov(n);
                 for (int i = 0; i < n;) {
-                    const int kind = int(rng() % 3), length = 1 + int(rng() % 9);
+                    const int kind = int(rng() % 3), length = 1 + int(rng() % (kind == 0 ? 40 : 9));
                     for (int k = 0; k < length && i < n; ++k, ++i) {
                         const uint32_t alpha = kind == 0 ? 255u : kind == 1 ? 0u : rng() % 256;
                         src[i] = Pack(rng() % 256, rng() % 256, rng() % 256, alpha);
@@ -323,6 +327,39 @@ TEST(SpanBuildDifferences, OpaqueAlphaAndPairRules)
     // Level 2 blends a mixed pair whole: the opaque pixel is not copied.
     EXPECT_EQ(got[2][0], 0xFEFEFEFEu);
     EXPECT_EQ(got[2][1], 0x407F7F7Fu);
+}
+
+// The 256-bit colour mask routine leaves the 128-bit build's pixels (the
+// level-1 results) for rows of one to three steps, with coverage runs of
+// 0 and 255 among other values, opaque and translucent colours, coverage
+// that ends with the row (a read past it is caught) and a guard pixel on
+// each side of the row that must stay as it was.
+TEST(SpanBuildDifferences, ColourMaskBuildsAgree)
+{
+    const Cy_VGBlendColorMaskFn wide = Cy_VGBlendColorMaskAVX2();
+    if (!wide)
+        GTEST_SKIP() << "no AVX2 on this processor";
+    const Cy_VGSpanSlots* narrow = Cy_VGSpanSlotsSSE2(false);
+    ASSERT_NE(narrow, nullptr);
+    std::mt19937 rng(61);
+    for (int round = 0; round < 3000; ++round) {
+        const int n = 1 + int(rng() % 23);
+        std::vector<uint8_t> cov(static_cast<size_t>(n));
+        for (uint8_t& c : cov) {
+            const uint32_t kind = rng() % 4;
+            c = uint8_t(kind == 0 ? 0 : kind == 1 ? 255 : rng() % 256);
+        }
+        if (round % 7 == 0)
+            std::fill(cov.begin(), cov.end(), round % 14 ? 255 : 0);
+        const uint32_t colour = Pack(rng() % 256, rng() % 256, rng() % 256, round % 3 ? 255u : rng() % 256);
+        std::vector<uint32_t> want(size_t(n) + 2);
+        for (uint32_t& p : want)
+            p = Pack(rng() % 256, rng() % 256, rng() % 256, rng() % 256);
+        std::vector<uint32_t> got = want;
+        narrow->BlendColorMask(want.data() + 1, n, &colour, cov.data());
+        wide(got.data() + 1, n, &colour, cov.data());
+        ASSERT_EQ(got, want) << "round " << round << ", " << n << " pixels";
+    }
 }
 
 TEST(AlphaTable, Entries)

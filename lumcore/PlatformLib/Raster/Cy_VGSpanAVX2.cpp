@@ -1,0 +1,118 @@
+// The 256-bit colour mask routine (slot 6 in opaque mode): eight pixels a
+// step, each as the 128-bit build leaves it (weight 0 keeps the target,
+// 255 takes the colour, anything else blends all four bytes), and a row's
+// last one to seven pixels in one more step through masked loads and
+// stores, so a glyph row of up to eight pixels is a single step. Built for
+// AVX2 by function attributes, so the rest of the library keeps its
+// baseline; the surface takes it only when the processor has AVX2, probed
+// once.
+#include "PlatformLib/Raster/Cy_VGSpanBuilds_p.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+
+#include <cstring>
+
+#include <immintrin.h>
+
+#define CY_AVX2 __attribute__((target("avx2")))
+
+namespace {
+
+// Up to eight coverage bytes, never reading past the last.
+CY_AVX2 inline uint64_t CoverageBytes(const uint8_t* coverage, int n)
+{
+    if (n >= 8) {
+        uint64_t all;
+        std::memcpy(&all, coverage, 8);
+        return all;
+    }
+    if (n >= 4) {
+        // Two overlapping reads: the bytes they share are the same.
+        uint32_t low, high;
+        std::memcpy(&low, coverage, 4);
+        std::memcpy(&high, coverage + n - 4, 4);
+        return uint64_t(low) | (uint64_t(high) << (8 * (n - 4)));
+    }
+    uint64_t bytes = coverage[0];
+    if (n > 1)
+        bytes |= uint64_t(coverage[1]) << 8;
+    if (n > 2)
+        bytes |= uint64_t(coverage[2]) << 16;
+    return bytes;
+}
+
+// Eight pixels d under eight coverage bytes: the blended pixels.
+CY_AVX2 inline __m256i ColourMaskEight(__m256i d, uint64_t eight, uint32_t cA, __m256i colours,
+                                       __m256i channels)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i w = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(int64_t(eight)));  // one weight a pixel
+    if (cA != 255)
+        w = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_add_epi32(w, _mm256_set1_epi32(1)),
+                                                 _mm256_set1_epi32(int(cA))), 8);
+    // Each weight in both 16-bit halves of its pixel, then four to a pixel
+    // in the order the byte unpacking gives the channels.
+    const __m256i pairs = _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
+    const __m256i wLow = _mm256_unpacklo_epi32(pairs, pairs), wHigh = _mm256_unpackhi_epi32(pairs, pairs);
+    const __m256i full = _mm256_set1_epi16(256);
+    const __m256i low = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, wLow)),
+                         _mm256_mullo_epi16(channels, wLow)),
+        8);
+    const __m256i high = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, wHigh)),
+                         _mm256_mullo_epi16(channels, wHigh)),
+        8);
+    const __m256i blended = _mm256_packus_epi16(low, high);
+    const __m256i keep = _mm256_cmpeq_epi32(w, zero);
+    const __m256i take = _mm256_cmpeq_epi32(w, _mm256_set1_epi32(255));
+    const __m256i mixed = _mm256_blendv_epi8(blended, d, keep);
+    return _mm256_blendv_epi8(mixed, colours, take);
+}
+
+CY_AVX2 void BlendColorMask(uint32_t* dst, int count, const uint32_t* colour, const uint8_t* coverage)
+{
+    const uint32_t c = *colour;
+    const uint32_t cA = c >> 24;
+    const __m256i colours = _mm256_set1_epi32(int(c));
+    // The colour's four bytes as 16-bit channels, twice in each half.
+    const __m256i channels = _mm256_unpacklo_epi8(colours, _mm256_setzero_si256());
+    const bool solid = cA == 255;
+    int x = 0;
+    for (; x + 7 < count; x += 8) {
+        const uint64_t eight = CoverageBytes(coverage + x, 8);
+        if (eight == 0)
+            continue;
+        auto* p = reinterpret_cast<__m256i*>(dst + x);
+        if (eight == ~uint64_t(0) && solid) {
+            _mm256_storeu_si256(p, colours);
+            continue;
+        }
+        _mm256_storeu_si256(p, ColourMaskEight(_mm256_loadu_si256(p), eight, cA, colours, channels));
+    }
+    const int n = count - x;
+    if (n == 0)
+        return;
+    const uint64_t rest = CoverageBytes(coverage + x, n);
+    if (rest == 0)
+        return;
+    // Lanes below n are the row's; the others are neither read nor written.
+    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    int* p = reinterpret_cast<int*>(dst + x);
+    const __m256i d = _mm256_maskload_epi32(p, lanes);
+    _mm256_maskstore_epi32(p, lanes, ColourMaskEight(d, rest, cA, colours, channels));
+}
+
+}  // namespace
+
+Cy_VGBlendColorMaskFn Cy_VGBlendColorMaskAVX2()
+{
+    static const bool present = __builtin_cpu_supports("avx2");
+    return present && Cy_VGSpanSlotsSSE2(false) ? &BlendColorMask : nullptr;
+}
+
+#else
+
+Cy_VGBlendColorMaskFn Cy_VGBlendColorMaskAVX2() { return nullptr; }
+
+#endif
