@@ -492,6 +492,10 @@ public:
     int32_t GetDefAlign(Cy_Cell* cell, int32_t row, int32_t pivot);
     int32_t GetDefBodyAlign() const;
     int32_t GetTreeStatus(Cy_RawCell* cell, int32_t row);
+    // Writes the negation of the cell's tree check at the two positions
+    // (display rows, each mapped to its dataset row when 0 or more) back
+    // through the cell's bound treecheck; 1, or 0 for no cell.
+    int32_t ToggleTreeCheck(Cy_RawCell* cell, int32_t* row, int32_t* position);
     int GetCellLocaleString(Cy_RawCell* cell, Cy_XString& out);
     // The contents editor's grid (bit 1 of the creation status).
     int IsDesignMode() const { return (statusFlags & 1) != 0; }

@@ -309,3 +309,19 @@ Cy_RawCell* Cy_Grid::GetEditCell(Cy_Cell* cell, int32_t row, int32_t pivot, int 
     }
     return cell;
 }
+
+int32_t Cy_Grid::ToggleTreeCheck(Cy_RawCell* raw, int32_t* row, int32_t* position)
+{
+    auto* cell = static_cast<Cy_Cell*>(raw);  // the format holds Cy_Cell objects only
+    if (!cell)
+        return 0;
+    int32_t first = row ? *row : -1;
+    int32_t second = position ? *position : -1;
+    if (first >= 0)
+        first = GetRealRow(first);
+    if (second >= 0)
+        second = GetRealRow(second);
+    const Cy_Variant checked = Plain(cell->GetHolder(kTreecheck)->GetRealVariant(this, first, second));
+    cell->SetTreeCheck(checked.ToInt32() ? 0 : 1, first, second);
+    return 1;
+}

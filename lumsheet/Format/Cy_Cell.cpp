@@ -517,12 +517,6 @@ int32_t Cy_Cell::set_colspan(const Cy_Variant& value)
     return SetInteger(m_colSpan, value);
 }
 
-int32_t Cy_Cell::get_subcell(Cy_Variant& out) const
-{
-    out.SetObject(GetSubCells(), 0);
-    return 0;
-}
-
 // The shown text is the grid's business; scripts read nothing here.
 int32_t Cy_Cell::get_displaytext(Cy_Variant&) const
 {
@@ -556,15 +550,6 @@ int Cy_Cell::RefreshMaskInfo(int force)
     if (force || m_props[kMask].isSetBindExpr())
         return ParseMaskInfo();
     return 0;
-}
-
-Cy_Cell* Cy_Cell::SubAppend(Cy_Cell* cell)
-{
-    Cy_ObjectPtrT<Cy_Cell> sub(cell ? cell : new Cy_Cell(m_owner));
-    if (!sub || AppendSubCell(sub.Get()) < 0)
-        return nullptr;
-    sub->SetParentObject(this);
-    return sub.Get();
 }
 
 int32_t Cy_Cell::Load(const Cy_XString& text)

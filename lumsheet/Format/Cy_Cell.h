@@ -62,9 +62,49 @@ public:
     // computed; 0 otherwise.
     int RefreshMaskInfo(int force);
 
-    // Appends cell (a new one when null) to the sub-cells, owned by this
-    // cell's grid; the sub-cell, or null when memory runs out.
+    // --- sub-cells (Format/Cy_CellSub.cpp) -----------------------------------
+    // A sub-cell's row and col count from the owning cell's first format row
+    // and column. The list keeps the order of adding; an entry may be empty.
+    //
+    // Appends cell (a new one owned by this cell's grid when null); the
+    // sub-cell, or null (an empty entry appended) when memory runs out.
     Cy_Cell* SubAppend(Cy_Cell* cell);
+    // 1 when index names an entry (which now holds cell, none empties it).
+    int SubSet(int index, Cy_Cell* cell);
+    // Flags bit 1 moves the entries at or below cell's row down by its
+    // rowspan first, bit 2 those at or right of its col by its colspan; an
+    // index at or past the end appends. The index cell stands at; -1 when
+    // memory runs out.
+    int SubInsert(int index, Cy_Cell* cell, int flags);
+    // The reverse shift of SubInsert, then the entry goes; 1, or 0 for an
+    // index that names none.
+    int SubDelete(int index, int flags);
+    int SubClear();
+    int SubFind(const Cy_Cell* cell) const;
+    // The first entry whose row (col) is at least the given one; -1.
+    int SubIdxRow(int row) const;
+    int SubIdxCol(int col) const;
+    // The largest row + rowspan (col + colspan) over the entries; 0.
+    int GetSubMaxRowCount() const;
+    int GetSubMaxColCount() const;
+    // Merging and splitting inside a cell are not done: both answer 0 and
+    // change nothing.
+    int SubMerge(int, int, int, int, int, int, int*) { return 0; }
+    int SubSplit(int, int, int, int, int) { return 0; }
+    // The entry as it is, or prepared by the grid for the display row and
+    // pivot; without a grid the raw entry, unevaluated.
+    Cy_RawCell* GetRawSubCell(int index, int row, int pivot) const;
+    Cy_RawCell* GetDispSubCell(int index, int row, int pivot);
+    Cy_RawCell* GetEditSubCell(int index, int row, int pivot);
+
+    // The tree and check writers: the value goes into the dataset column
+    // that treestate, treelevel, treecheck or text is bound to, at the
+    // dataset row; nothing is written for an unbound holder or without a
+    // grid. The cell's own values stay (the grid reads them back). 1.
+    int SetTreeState(int value, int row, int position);
+    int SetTreeLevel(int value, int row, int position);
+    int SetTreeCheck(int value, int row, int position);
+    int SetCheck(int value, int row, int position);
 
     // The pseudo states a cell is styled for: focused, mouseover, disabled
     // and blinked, and the normal state's empty row.

@@ -42,6 +42,15 @@ public:
     int32_t GetCol() const { return m_col; }
     int32_t GetRowSpan() const { return m_rowSpan; }
     int32_t GetColSpan() const { return m_colSpan; }
+    // The place in the band (or in the owning cell), as band editing moves
+    // it; scripts cannot write these.
+    void SetPlace(int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan)
+    {
+        m_row = row;
+        m_col = col;
+        m_rowSpan = rowSpan;
+        m_colSpan = colSpan;
+    }
 
     // The value object of a property with one, made with its default when
     // first asked for; null for the others (or when memory runs out).
