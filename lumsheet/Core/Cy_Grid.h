@@ -45,6 +45,7 @@
 #include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -477,6 +478,9 @@ public:
     //
     // The cell's effective values refreshed for the row; the same cell.
     Cy_RawCell* GetEditCell(Cy_Cell* cell, int32_t row, int32_t pivot, int withStyle);
+    // The effective values of style attributes at the row; what the cell
+    // leaves unset its style gives.
+    void RefreshStyles(Cy_Cell& cell, std::initializer_list<int> props, int32_t raw, int32_t pivot);
     // text; on a row of level above 0 subsumtext; then the expression
     // (never in design mode).
     Cy_Variant GetCellValue(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
@@ -491,6 +495,35 @@ public:
     Cy_XString GetComboText(Cy_RawCell* cell, int32_t row, int32_t pivot);
     int32_t GetDefAlign(Cy_Cell* cell, int32_t row, int32_t pivot);
     int32_t GetDefBodyAlign() const;
+    // The cell editor's nine controls, in the order of the grid's control
+    // properties, as the cells tell them apart when a control asks a cell
+    // for a style value. The editor owns them; the grid only notes them.
+    enum Cy_GridCellControl : int {
+        kCtrlEdit,
+        kCtrlMaskEdit,
+        kCtrlTextArea,
+        kCtrlButton,
+        kCtrlExpand,
+        kCtrlCombo,
+        kCtrlCalendar,
+        kCtrlCheckBox,
+        kCtrlProgressBar,
+        kCtrlCount
+    };
+    void SetCellControl(int kind, const Cy_Object* control)
+    {
+        if (kind >= 0 && kind < kCtrlCount)
+            m_cellControls[kind] = control;
+    }
+    // The kind of the control requester is, or -1.
+    int FindCellControl(const Cy_Object* requester) const
+    {
+        for (int kind = 0; requester && kind < kCtrlCount; ++kind)
+            if (m_cellControls[kind] == requester)
+                return kind;
+        return -1;
+    }
+    const Cy_Object* m_cellControls[kCtrlCount] = {};
     int32_t GetTreeStatus(Cy_RawCell* cell, int32_t row);
     // Writes the negation of the cell's tree check at the two positions
     // (display rows, each mapped to its dataset row when 0 or more) back

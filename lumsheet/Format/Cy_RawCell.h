@@ -13,6 +13,7 @@
 
 #include "lumsheet/Format/Cy_CellMaskInfo.h"
 #include "lumsheet/Format/Cy_CellProps.h"
+#include "lumsheet/Style/Cy_CellStyleInfo.h"
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 
@@ -20,6 +21,7 @@
 #include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
+#include <memory>
 
 class Cy_Cell;
 class Cy_PropertyValue_Interface;
@@ -71,6 +73,16 @@ public:
     int SubCount() const { return m_subCells ? m_subCells->GetCount() : 0; }
     Cy_Cell* SubGet(int index) const;
 
+    // The resolved style records (Style/Cy_CellStyle.cpp), null until the
+    // cell first resolved its style.
+    Cy_CellStyleRecords* GetStyleRecords() const { return m_styleRecords.get(); }
+    // The effective value of a style attribute (kFirstStyleProp on) as the
+    // grid's preparation for a row left it: none before. Set means there
+    // and not at its default.
+    Cy_Object* GetEffectiveValue(int prop) const;
+    int IsEffectiveSet(int prop) const;
+    void SetEffectiveValue(int prop, Cy_Object* value);
+
     // What the grid fills while it prepares the cell for a row.
     Cy_Variant& CurrentValue() { return m_currentValue; }
     Cy_Variant& EditMarker() { return m_editMarker; }
@@ -96,4 +108,6 @@ protected:
     Cy_Variant m_editMarker;
     Cy_ObjectPtr m_lengthUnit;  // the unit the grid counts edit lengths in
     int32_t m_pseudoSeen = 0;
+    std::unique_ptr<Cy_CellStyleRecords> m_styleRecords;
+    std::unique_ptr<Cy_ObjectPtr[]> m_effective;  // kCellStyleCount, made on first write
 };
