@@ -216,6 +216,35 @@ public:
     // The first style record of a band type: head -1, summary -2, body
     // for anything else.
     Cy_GridStyleInfo* GetDefStyleBand(int32_t bandType);
+
+    // --- grid and band style passes (Style/Cy_GridBandStyle.cpp) ----------------------------
+    // With cache set, a pass returns at once while its bit of the style
+    // word is set and sets it when done. All answer 0.
+    int32_t GetGridStyle(Cy_GridStyleInfo& record, int cache);
+    int32_t GetGridStyle(int cache);
+    int32_t GetBandStyle(Cy_GridStyleInfo& headFirst, Cy_GridStyleInfo& headSecond, Cy_GridStyleInfo& bodyFirst,
+                         Cy_GridStyleInfo& bodySecond, Cy_GridStyleInfo& summFirst, Cy_GridStyleInfo& summSecond,
+                         Cy_GridStyleInfo& grid, int cache);
+    int32_t GetBandStyle(int cache);
+    // Some band record follows the data row; some band has pseudo-state
+    // rules (as the last band pass found).
+    int IsBandStyleBindExpr() const { return m_bBandStyleBindExpr; }
+    int IsBandStylePseudo() const { return m_bBandStylePseudo; }
+    // Evaluates the row-following entries of a band's two records for the
+    // row and sub-row; the second form does it for body, head and summary.
+    int32_t GetBandStyleBindExpr(Cy_CellBand* band, Cy_GridStyleInfo& first, Cy_GridStyleInfo& second,
+                                 Cy_GridStyleInfo& grid, int32_t row, int32_t subRow);
+    int32_t GetBandStyleBindExpr(int32_t row, int32_t subRow);
+    template <class V>
+    void ResolveBandEntry(Cy_CellBand& band, int prop, Cy_GridStyleInfo& record, Cy_GridStyleEntry<V>& entry,
+                          const char* typeName);
+    template <class V>
+    void EvaluateBandEntry(Cy_CellBand& band, int prop, Cy_GridStyleEntry<V>& entry, int32_t row, int32_t subRow);
+    void ResolveBandFirst(Cy_CellBand& band, Cy_GridStyleInfo& first);
+    void ApplyDesignDefaults(Cy_GridStyleInfo& headFirst, Cy_GridStyleInfo& headSecond, Cy_GridStyleInfo& bodyFirst,
+                             Cy_GridStyleInfo& bodySecond, Cy_GridStyleInfo& summFirst,
+                             Cy_GridStyleInfo& summSecond);
+    int32_t m_bBandStyleBindExpr = 0;
     int32_t GetDefWordWrap(const Cy_RawCell*) const { return 17; }
     // The date mask of the cell editor and the mask texts.
     static const char* GetDateMask() { return "yyyy-MM-dd"; }
