@@ -25,6 +25,7 @@
 #include "lumsheet/Format/Cy_Cell.h"
 #include "lumsheet/Format/Cy_CellAutoSizeSet.h"
 #include "lumsheet/Format/Cy_CellBand.h"
+#include "lumsheet/Format/Cy_CellBlink.h"
 #include "lumsheet/Format/Cy_CellLongArray.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
 #include "lumsheet/Style/Cy_GridStyleInfo.h"
@@ -245,6 +246,9 @@ public:
                              Cy_GridStyleInfo& bodySecond, Cy_GridStyleInfo& summFirst,
                              Cy_GridStyleInfo& summSecond);
     int32_t m_bBandStyleBindExpr = 0;
+    // The cells of data rows that blink now (the blink worker's table).
+    Cy_CellBlink* GetCellBlink() { return &m_blinkCells; }
+    Cy_CellBlink m_blinkCells;
     int32_t GetDefWordWrap(const Cy_RawCell*) const { return 17; }
     // The date mask of the cell editor and the mask texts.
     static const char* GetDateMask() { return "yyyy-MM-dd"; }
