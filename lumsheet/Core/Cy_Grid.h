@@ -271,6 +271,17 @@ public:
     int32_t FormatRowOf(int32_t bandType, int32_t bandRow) const;
     int32_t AddRowEntry(int design, int32_t bandType, int32_t formatRow);
     int32_t AddColEntry(int design, int32_t bandType, int32_t formatCol);
+    // Their script methods: -1 first, then the operation's result.
+    int32_t method_appendContentsRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_insertContentsRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteContentsRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendContentsCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_insertContentsCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteContentsCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_mergeContentsCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_splitContentsCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t ContentsRowMethod(bool insert, const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t ContentsColMethod(bool insert, const Cy_Variant* args, int argc, Cy_Variant& result);
     // The cells of data rows that blink now (the blink worker's table).
     Cy_CellBlink* GetCellBlink() { return &m_blinkCells; }
     Cy_CellBlink m_blinkCells;

@@ -213,3 +213,164 @@ void Cy_Grid::SyncRowSizes(int design, int added)
                 break;
     }
 }
+
+// --- the script methods of format editing -----------------------------------------------------------
+
+namespace {
+
+bool IsText(const Cy_Variant& value) { return value.Deref().GetTag() == CY_VT_STRING; }
+bool IsNumber(const Cy_Variant& value)
+{
+    const uint8_t tag = value.GetTag();
+    return tag == CY_VT_INT32 || tag == CY_VT_DOUBLE;
+}
+
+}  // namespace
+
+int32_t Cy_Grid::method_appendContentsRow(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(-1);
+    int32_t bandType = kBandBody;
+    if (argc >= 1) {
+        if (IsNumber(args[0]))
+            bandType = GetBandType(args[0].ToInt32());
+        else if (IsText(args[0]))
+            bandType = GetBandType(args[0].Deref().ToString());
+        else
+            return 0;
+    }
+    const bool bandIndex = argc == 2 ? args[1].ToBoolean() : true;
+    if (bandType == -99)
+        return 0;
+    if (!bandIndex && m_pRows) {
+        // The last band that has rows in the list.
+        if (m_pRows->CountSumm() > 0)
+            bandType = kBandSumm;
+        else if (m_pRows->CountBody() > 0)
+            bandType = kBandBody;
+        else if (m_pRows->CountHead() > 0)
+            bandType = kBandHead;
+    }
+    result = Cy_Variant(AppendContentsRow(0, bandType, 0, 0));
+    return 0;
+}
+
+// insertContentsRow and deleteContentsRow: (sub-row), (sub-row, flag) or
+// (band, sub-row[, flag]); a false flag means a format row.
+int32_t Cy_Grid::ContentsRowMethod(bool insert, const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(-1);
+    if (argc < 1)
+        return CY_E_MORE_ARGUMENTS;
+    int32_t bandType = kBandBody, index = 0;
+    bool bandIndex = true;
+    if (argc == 1 || (argc == 2 && args[1].GetTag() == CY_VT_BOOLEAN)) {
+        index = args[0].ToInt32();
+        if (argc == 2)
+            bandIndex = args[1].ToBoolean();
+    } else {
+        bandType = IsText(args[0]) ? GetBandType(args[0].Deref().ToString()) : GetBandType(args[0].ToInt32());
+        index = args[1].ToInt32();
+        if (argc >= 3)
+            bandIndex = args[2].ToBoolean();
+    }
+    if (!bandIndex)
+        index = FmtRow2SubRow(index);
+    result = Cy_Variant(insert ? InsertContentsRow(0, bandType, index, 0, 0) : DeleteContentsRow(0, bandType, index, 0, 0));
+    return 0;
+}
+
+int32_t Cy_Grid::method_insertContentsRow(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return ContentsRowMethod(true, args, argc, result);
+}
+
+int32_t Cy_Grid::method_deleteContentsRow(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return ContentsRowMethod(false, args, argc, result);
+}
+
+int32_t Cy_Grid::method_appendContentsCol(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(-1);
+    int32_t bandType = kBandBody;
+    if (argc >= 1) {
+        if (IsNumber(args[0]))
+            bandType = GetBandTypePvt(args[0].ToInt32());
+        else if (IsText(args[0]))
+            bandType = GetBandType(args[0].Deref().ToString());
+        else
+            return 0;
+    }
+    const bool bandIndex = argc == 2 ? args[1].ToBoolean() : true;
+    if (bandType == -99)
+        return 0;
+    if (!bandIndex) {
+        result = Cy_Variant(AppendContentsCol(0, bandType, 0, 0));
+        return 0;
+    }
+    const int32_t end = GetBandFmtCol(GetBandPvt(bandType), 1);
+    if (end >= 0)
+        result = Cy_Variant(InsertContentsCol(0, bandType, end, 0, 0));
+    return 0;
+}
+
+// insertContentsCol and deleteContentsCol: (column), (column, flag) or
+// (band, column[, flag]); a true flag means a column inside the band.
+int32_t Cy_Grid::ContentsColMethod(bool insert, const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(-1);
+    if (argc < 1)
+        return CY_E_MORE_ARGUMENTS;
+    int32_t bandType = kBandBody, col = 0;
+    bool bandIndex = true;
+    if (argc == 1 || (argc == 2 && args[1].GetTag() == CY_VT_BOOLEAN)) {
+        col = args[0].ToInt32();
+        if (argc == 2)
+            bandIndex = args[1].ToBoolean();
+    } else {
+        // A reference to a text names the band for a delete; an insert
+        // reads it as a pivot code.
+        const bool named = args[0].GetTag() == CY_VT_STRING || (!insert && IsText(args[0]));
+        bandType = named ? GetBandType(args[0].Deref().ToString()) : GetBandTypePvt(args[0].ToInt32());
+        col = args[1].ToInt32();
+        if (argc >= 3)
+            bandIndex = args[2].ToBoolean();
+    }
+    if (bandIndex)
+        col = PvtCol2FmtCol(GetBandPvt(bandType), col);
+    result = Cy_Variant(insert ? InsertContentsCol(0, bandType, col, 0, 0) : DeleteContentsCol(0, bandType, col, 0, 0));
+    return 0;
+}
+
+int32_t Cy_Grid::method_insertContentsCol(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return ContentsColMethod(true, args, argc, result);
+}
+
+int32_t Cy_Grid::method_deleteContentsCol(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return ContentsColMethod(false, args, argc, result);
+}
+
+int32_t Cy_Grid::method_mergeContentsCell(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(-1);
+    if (argc < 7)
+        return CY_E_MORE_ARGUMENTS;
+    result = Cy_Variant(MergeContentsCell(0, args[6].ToBoolean() ? 1 : 2, GetBandType(args[0].Deref().ToString()),
+                                          args[1].ToInt32(), args[2].ToInt32(), args[3].ToInt32(),
+                                          args[4].ToInt32(), args[5].ToInt32()));
+    return 0;
+}
+
+int32_t Cy_Grid::method_splitContentsCell(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(-1);
+    if (argc < 6)
+        return CY_E_MORE_ARGUMENTS;
+    result = Cy_Variant(SplitContentsCell(0, args[5].ToBoolean() ? 2 : 1, GetBandType(args[0].Deref().ToString()),
+                                          args[1].ToInt32(), args[2].ToInt32(), args[3].ToInt32(),
+                                          args[4].ToInt32()));
+    return 0;
+}

@@ -74,3 +74,42 @@ TEST(CyGridFormatMethods, MergeSplitAndTheEmptiedFormat)
     EXPECT_EQ(g.GetColSizeList()->Count(), 0);
     EXPECT_EQ(g.GetRowSizeList()->Count(), 0);
 }
+
+TEST(CyGridFormatMethods, ScriptFormsPickBandAndIndex)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = ThreeBandGrid();
+    Cy_Grid& g = *grid;
+    Cy_Variant result;
+    // appendContentsRow(0, false) on a format with summary rows appends to
+    // the summary band.
+    const Cy_Variant zeroFalse[] = {Cy_Variant(0), Cy_Variant(false)};
+    ASSERT_EQ(g.method_appendContentsRow(zeroFalse, 2, result), 0);
+    EXPECT_EQ(result.ToInt32(), 4);
+    EXPECT_EQ(g.GetRowSizeList()->CountSumm(), 2);
+
+    const Cy_Variant summRow[] = {Cy_Variant(Cy_XString("summary")), Cy_Variant(1)};
+    ASSERT_EQ(g.method_deleteContentsRow(summRow, 2, result), 0);
+    EXPECT_EQ(result.ToInt32(), 4);
+    ASSERT_EQ(g.method_insertContentsRow(nullptr, 0, result), static_cast<int32_t>(0x8500012b));
+    EXPECT_EQ(result.ToInt32(), -1);
+
+    // insertContentsCol(1): before the format column of body column 1.
+    const Cy_Variant one[] = {Cy_Variant(1)};
+    ASSERT_EQ(g.method_insertContentsCol(one, 1, result), 0);
+    EXPECT_EQ(result.ToInt32(), 1);
+    EXPECT_EQ(g.GetColSizeList()->Count(), 4);
+    ASSERT_EQ(g.method_deleteContentsCol(one, 1, result), 0);
+    EXPECT_EQ(result.ToInt32(), 1);
+
+    const Cy_Variant merge[] = {Cy_Variant(Cy_XString("head")), Cy_Variant(0), Cy_Variant(0), Cy_Variant(0),
+                                Cy_Variant(1), Cy_Variant(0), Cy_Variant(false)};
+    ASSERT_EQ(g.method_mergeContentsCell(merge, 6, result), static_cast<int32_t>(0x8500012b));
+    ASSERT_EQ(g.method_mergeContentsCell(merge, 7, result), 0);
+    EXPECT_EQ(result.ToInt32(), 0);
+    EXPECT_EQ(g.GetHeadBand()->Get(0)->GetColSpan(), 2);
+    const Cy_Variant split[] = {Cy_Variant(Cy_XString("head")), Cy_Variant(0), Cy_Variant(0), Cy_Variant(0),
+                                Cy_Variant(0), Cy_Variant(true)};
+    ASSERT_EQ(g.method_splitContentsCell(split, 6, result), 0);
+    EXPECT_EQ(result.ToInt32(), 1);
+    EXPECT_EQ(g.GetHeadBand()->Count(), 3);
+}
