@@ -282,6 +282,19 @@ public:
     int32_t method_splitContentsCell(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t ContentsRowMethod(bool insert, const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t ContentsColMethod(bool insert, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // --- the per-cell style passes (Style/Cy_GridCellStyle.cpp) ---------------------------
+    // The pseudo pass: the state the pointer or a running blink gives the
+    // cell at the row, then its records; -1 for no cell, nothing in design.
+    int32_t GetCellStylePseudo(Cy_Cell* cell, int32_t row, int32_t pivot);
+    // The cell pass (the 20 cell keys) and the control pass (the control
+    // keys of the display type) into the cell's effective values; 0, the
+    // control pass -1 for no cell.
+    int32_t GetCellStyleBindExpr(Cy_Cell* cell, int32_t row, int32_t pivot);
+    int32_t GetCellStyleBindExpr(Cy_Cell* cell, int32_t displayType, int32_t row, int32_t pivot);
+    // The bands into the pointer row's state (or back to their saved one),
+    // then the band pass; the second form only when the row matters.
+    int32_t GetBandStylePseudo(int isPseudoRow);
+    int32_t GetBandStylePseudo(int32_t row, int32_t);
     // The cells of data rows that blink now (the blink worker's table).
     Cy_CellBlink* GetCellBlink() { return &m_blinkCells; }
     Cy_CellBlink m_blinkCells;
