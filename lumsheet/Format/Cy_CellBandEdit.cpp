@@ -3,11 +3,11 @@
 // Only the band's cells change; the callers keep the size lists.
 //
 // Undo protocol:
-//   1. A recording delete copies every cell into the record band (same
-//      index), marks each copy as it treats the cell (-1 untouched, 0
-//      removed whole, 1 cut at its last line, 2 at its first, 3 inside;
-//      a cut copy is narrowed to the removed slice) and then drops the
-//      copies marked -1. Sub-cells of a cut cell are marked alike.
+//   1. A recording delete leaves in the record band, in index order, a
+//      copy of every cell the line touches, marked 0 when removed whole,
+//      1 when cut at its last line, 2 at its first, 3 inside (a cut copy
+//      is narrowed to the removed slice). Sub-cells of a cut copy are
+//      marked alike, and those the line did not touch are dropped.
 //   2. Inserting the same line with that record band and the flag set
 //      first moves and grows the band as for a blank line, then puts each
 //      slice back: a whole cell as a copy, a cut one by growing the cell
@@ -140,48 +140,43 @@ int Cy_CellBand::DeleteLine(bool rows, int line, Cy_CellBand* record, int flag)
 {
     if (flag && !record)
         return 0;
-    if (flag) {
-        // One copy per cell at the same index, whatever the band's order.
-        (void)record->Clear();
-        for (int i = 0; i < Count(); ++i) {
-            Cy_ObjectPtrT<Cy_Cell> copy = Get(i) ? CopyCell(*Get(i)) : Cy_ObjectPtrT<Cy_Cell>(new Cy_Cell(m_owner));
-            if (!copy || !record->Append(copy.Get()))
-                return 0;  // the band is untouched so far
-        }
-    }
+    // Only the cells the line touches leave a slice; the copy of every
+    // other cell would be dropped again at once, so none is made. The
+    // slices are gathered from the last index to the first.
+    std::vector<Cy_ObjectPtrT<Cy_Cell>> slices;
     int removed = 0;
     for (int i = Count() - 1; i >= 0; --i) {
         Cy_Cell* cell = Get(i);
         if (!cell)
             continue;
-        Cy_Cell* copy = flag ? record->Get(i) : nullptr;
-        Mark(copy, -1);
         const int a = At(*cell, rows), s = Span(*cell, rows);
+        const bool touched = a <= line && line < int64_t{a} + s;
+        Cy_ObjectPtrT<Cy_Cell> copy = flag && touched ? CopyCell(*cell) : Cy_ObjectPtrT<Cy_Cell>();
         if (a == line && s == 1) {
-            Mark(copy, 0);
+            Mark(copy.Get(), 0);
             (void)Delete(i);
             ++removed;
         } else if (a > line) {
             Place(*cell, rows, a - 1, s);
-        } else if (a <= line && line < int64_t{a} + s) {
+        } else if (touched) {
             if (copy) {
-                Mark(copy, CutMarker(a, s, line));
+                Mark(copy.Get(), CutMarker(a, s, line));
                 Place(*copy, rows, line, 1);
             }
             Place(*cell, rows, a, s - 1);
-            ShrinkSubs(*cell, line - a, rows, copy);
+            ShrinkSubs(*cell, line - a, rows, copy.Get());
         }
+        if (copy)
+            slices.push_back(copy);
     }
     if (flag) {
-        for (int i = record->Count() - 1; i >= 0; --i) {
-            Cy_Cell* copy = record->Get(i);
-            if (!copy || MarkerOf(*copy) < 0) {
-                (void)record->Delete(i);
-                continue;
-            }
-            for (int j = copy->SubCount() - 1; j >= 0; --j)
-                if (Cy_Cell* sub = copy->SubGet(j); sub && MarkerOf(*sub) != kNoMarker && MarkerOf(*sub) < 0)
-                    (void)copy->SubDelete(j, 0);
+        (void)record->Clear();
+        for (auto it = slices.rbegin(); it != slices.rend(); ++it) {
+            Cy_Cell& slice = **it;
+            for (int j = slice.SubCount() - 1; j >= 0; --j)
+                if (Cy_Cell* sub = slice.SubGet(j); sub && MarkerOf(*sub) != kNoMarker && MarkerOf(*sub) < 0)
+                    (void)slice.SubDelete(j, 0);
+            (void)record->Append(&slice);
         }
     }
     if (removed) {
@@ -566,8 +561,17 @@ void Cy_CellBand::ReplaySlices(bool rows, int line, int insertAt, Cy_CellBand& s
         if (!copy)
             continue;
         Place(*copy, rows, line + sliceAt - base, Span(*slice, rows));
-        if (Insert(std::min(insertAt, Count()), copy.Get()) >= 0)
+        // In sorted place already, so that the closing sort finds little
+        // or nothing to do.
+        int at = rows ? std::min(insertAt, Count()) : 0;
+        if (!rows)
+            while (at < Count() && Get(at) && Before(*Get(at), copy->GetRow(), copy->GetCol() + 1))
+                ++at;
+        if (Insert(at, copy.Get()) >= 0) {
             copy->AddStatusFlags(Created);
+            if (rows)
+                insertAt = at + 1;
+        }
     }
 }
 
@@ -714,18 +718,17 @@ int Cy_CellBand::Sort(int)
         return Count();
     std::vector<Cy_ObjectPtrT<Cy_Cell>> list;
     list.reserve(static_cast<size_t>(Count()));
-    for (int i = 0; i < Count(); ++i) {
-        Cy_Cell* cell = Get(i);
-        if (!cell)
-            continue;
-        auto after = std::upper_bound(list.begin(), list.end(), cell, [](const Cy_Cell* c, const auto& listed) {
-            return Before(*c, listed->GetRow(), listed->GetCol());
-        });
-        if (after != list.begin() && (*(after - 1))->GetRow() == cell->GetRow() &&
-            (*(after - 1))->GetCol() == cell->GetCol())
-            continue;  // of one place, the first stays
-        list.insert(after, Cy_ObjectPtrT<Cy_Cell>(cell));
-    }
+    for (int i = 0; i < Count(); ++i)
+        if (Cy_Cell* cell = Get(i))
+            list.emplace_back(cell);
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        return Before(*a, b->GetRow(), b->GetCol());
+    });
+    // Of several cells at one place, the first in index order stays.
+    const auto samePlace = [](const auto& a, const auto& b) {
+        return a->GetRow() == b->GetRow() && a->GetCol() == b->GetCol();
+    };
+    list.erase(std::unique(list.begin(), list.end(), samePlace), list.end());
     m_cells = nullptr;
     for (const auto& cell : list)
         (void)Append(cell.Get());
