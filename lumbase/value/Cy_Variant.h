@@ -119,6 +119,10 @@ public:
     Cy_Variant(double value) : Cy_Variant() { *this = value; }
     Cy_Variant(const Cy_XString& text) : Cy_Variant() { *this = text; }
     Cy_Variant(const Cy_Buffer& bytes) : Cy_Variant() { *this = bytes; }
+    // A literal text would otherwise become a boolean (a pointer converts to
+    // bool before any constructor of Cy_XString is tried): say Cy_XString.
+    Cy_Variant(const char*) = delete;
+    Cy_Variant(const char16_t*) = delete;
     // Numbers and booleans are set inline: the interpreter stores them on
     // nearly every operation.
     Cy_Variant& operator=(int32_t value)
@@ -142,6 +146,8 @@ public:
     }
     Cy_Variant& operator=(const Cy_XString& text);
     Cy_Variant& operator=(const Cy_Buffer& bytes);
+    Cy_Variant& operator=(const char*) = delete;
+    Cy_Variant& operator=(const char16_t*) = delete;
 
     // The always-EMPTY value members return for "no value".
     static const Cy_Variant _CyNullVariant;

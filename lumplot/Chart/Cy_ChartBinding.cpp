@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdata/Cy_DatasetEventInfo.h"
 
+#include <algorithm>
 #include <strings.h>
 
 namespace {
@@ -48,6 +49,7 @@ int32_t Cy_Chart::set_binddataset(const Cy_Variant& value)
             m_range[kScrollMin] = 0;
             m_range[kScrollMax] = last;
             m_range[kScrollPos] = 0;
+            SyncScrollBar();
         }
         ++m_bindingChanges;
     }
@@ -95,6 +97,9 @@ int32_t Cy_Chart::ResetBindExprInfo()
         if (m_exprDataset)
             (void)m_exprInfo.SetExprInfo(this, 1, m_exprDataset.Get(), this);
     }
+    for (Cy_ChartAxis* axis : {GetXAxis(), GetY2Axis(), GetYAxis()})
+        if (axis)
+            (void)axis->SetAxisDataset(m_boundDataset.Get());
     if (m_seriesSet) {
         for (int i = 0; i < m_seriesSet->GetSeriesCount(); ++i)
             if (Cy_ChartSeries* series = m_seriesSet->GetSeries(i))
@@ -103,6 +108,17 @@ int32_t Cy_Chart::ResetBindExprInfo()
         (void)m_seriesSet->RenumberSeries();
     }
     return 0;
+}
+
+void Cy_Chart::GetCategoryRange(int32_t& first, int32_t& last) const
+{
+    if (m_autofit) {
+        first = 0;
+        last = m_boundDataset ? m_boundDataset->GetRowCount() - 1 : -1;
+        return;
+    }
+    first = std::min(m_range[kViewMin], m_range[kViewMax]);
+    last = std::max(m_range[kViewMin], m_range[kViewMax]);
 }
 
 Cy_Object* Cy_Chart::GetBindDataset()

@@ -2,6 +2,8 @@
 // rectangle. Every part draws itself on its own canvas inside the chart's.
 #include "lumplot/Chart/Cy_Chart.h"
 
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
+
 #include "lumplot/Paint/Cy_ChartToolkit.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -11,6 +13,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
 int32_t Cy_Chart::OnDrawClient(Cy_Object* object)
 {
@@ -48,6 +51,34 @@ Cy_Object* Cy_Chart::GetChartColor()
 Cy_Object* Cy_Chart::GetChartFont()
 {
     return CyStyleValueOf<Cy_Font>(*this, font, "font");
+}
+
+int32_t Cy_Chart::GetSeriesExtendAxis()
+{
+    const Cy_Enum* value = CyStyleValueOf<Cy_Enum>(*this, seriesextendaxis, "seriesextendaxis");
+    return value ? value->GetCurValue() : 0;
+}
+
+int32_t Cy_Chart::GetLineExtendOrigin()
+{
+    const Cy_Enum* value = CyStyleValueOf<Cy_Enum>(*this, lineextendorigin, "lineextendorigin");
+    return value ? value->GetCurValue() : 0;
+}
+
+Cy_Object* Cy_Chart::GetBarSpacing()
+{
+    return CyStyleValueOf<Cy_Scalar>(*this, barspacing, "barspacing");
+}
+
+Cy_Object* Cy_Chart::GetBarItemSpacing()
+{
+    return CyStyleValueOf<Cy_Scalar>(*this, baritemspacing, "baritemspacing");
+}
+
+int32_t Cy_Chart::GetBarGradationType()
+{
+    const Cy_Enum* value = CyStyleValueOf<Cy_Enum>(*this, bargradationtype, "bargradationtype");
+    return value ? value->GetCurValue() : 0;
 }
 
 int32_t Cy_Chart::OnDrawNC(Cy_Object* painter)

@@ -9,6 +9,7 @@
 #include "lumplot/Module/Cy_ChartKeywords.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumdata/Cy_Dataset.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_VariantOps.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
@@ -188,8 +189,10 @@ Cy_ChartAxis::AxisKind Cy_ChartAxis::KindOfName(const char* name)
 
 int32_t Cy_ChartAxis::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc)
 {
-    if (parent)
+    if (parent) {
         m_chart = dynamic_cast<Cy_Chart*>(parent);
+        m_dataset = nullptr;
+    }
     return Cy_Component::OnCreate(parent, node, args, argc);
 }
 
@@ -197,8 +200,33 @@ int32_t Cy_ChartAxis::OnCreated()
 {
     if (!m_chart)
         return 0;
+    m_dataset = dynamic_cast<Cy_Dataset*>(m_chart->GetBindDataset());
+    (void)ResetBindPropInfo(1);
+    (void)ResetExprPropInfo(1);
     m_kind = KindOfName(GetName());
     return Cy_Component::OnCreated();
+}
+
+int32_t Cy_ChartAxis::SetAxisDataset(Cy_Dataset* dataset)
+{
+    m_dataset = dataset;
+    (void)ResetBindPropInfo(1);
+    (void)ResetExprPropInfo(1);
+    return 1;
+}
+
+int32_t Cy_ChartAxis::ResetBindPropInfo(int32_t flag)
+{
+    if (flag != 0)
+        (void)m_label.InitBindValue(m_chart);
+    return 1;
+}
+
+int32_t Cy_ChartAxis::ResetExprPropInfo(int32_t flag)
+{
+    if (flag != 0)
+        (void)m_label.InitExprValue(m_chart);
+    return 1;
 }
 
 void Cy_ChartAxis::OnDestroy()

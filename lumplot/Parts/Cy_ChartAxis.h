@@ -17,8 +17,18 @@
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include <cstdint>
+#include <vector>
 
+class Cy_BoxValue;
 class Cy_Chart;
+class Cy_Painter;
+struct PartBox;
+class Cy_Dataset;
+class Cy_Font;
+struct AxisScale;
+struct AxisStyleSet;
+struct CategoryTick;
+struct LabelDigits;
 
 class Cy_ChartAxis : public Cy_Component {
     CY_DECLARE_WIDGET_CLASS(Cy_ChartAxis, Cy_ClassObject)
@@ -50,11 +60,56 @@ public:
     void OnDestroy() override;
 
     AxisKind GetKind() const { return m_kind; }
+    // 0 "point", 1 "distance".
+    int32_t GetRulerBaseType() const { return m_rulerBaseType; }
     Cy_Chart* GetChart() const { return m_chart; }
     // The column the label binding names; empty for no binding.
     Cy_XString GetLabelColumnID() const { return m_label.GetBindColID(); }
     // The kind an axis of that name is.
     static AxisKind KindOfName(const char* name);
+    // The chart's bound dataset, whose rows the category labels read; the
+    // axis holds its own count on it. Binds the label again.
+    int32_t SetAxisDataset(Cy_Dataset* dataset);
+    Cy_Dataset* GetAxisDataset() const { return m_dataset.Get(); }
+    // --- the scale (lumplot/Scale/Cy_ChartAxisScale.cpp) ----------------------------
+    // The scale of this axis for one pass, from the chart's data and the
+    // ruler properties; 0, leaving it, without a scale, styles or chart.
+    int ComputeAxisScale(AxisScale* scale, const AxisStyleSet* styles);
+    bool HasExplicitMin() const { return HasRulerValue(kRulerMin); }
+    bool HasExplicitMax() const { return HasRulerValue(kRulerMax); }
+    double GetExplicitMin() const { return GetRulerValue(kRulerMin); }
+    double GetExplicitMax() const { return GetRulerValue(kRulerMax); }
+    // A value label: through labelmask when one is given, else in the
+    // digits of the scale.
+    Cy_XString FormatAxisLabel(double value, const LabelDigits& digits) const;
+    // The width of the widest value label the scale draws, measured in
+    // the font and padding with every digit as "0".
+    int32_t MeasureValueLabelWidth(const AxisScale& scale, const Cy_Font* font, const Cy_BoxValue* padding) const;
+    // The category ticks of the x axis over a client width: an automatic
+    // major unit becomes 1 first; any other unit not above 0 draws none.
+    std::vector<CategoryTick> GetCategoryTicks(int32_t clientWidth);
+
+    // --- texts (Cy_ChartAxisLabels.cpp) ----------------------------------------------
+    // The text of category row for the x axis: its label binding's value.
+    Cy_XString GetCategoryText(int row);
+    // The title's angle: titlerotate snapped to a multiple of 90.
+    int32_t GetAxisTitleAngle(const AxisStyleSet& styles) const;
+    // The thickness of the title band, of the label band of the x axis.
+    int32_t MeasureAxisTitle(const AxisStyleSet& styles);
+    int32_t MeasureCategoryLabelHeight(const AxisStyleSet& styles);
+
+    // --- measuring and drawing (Cy_ChartAxisDraw.cpp) ----------------------------
+    // The axis's box for the chart layout and its bands in the chart's
+    // layout record; 0 without a box or a chart, or for an axis of no kind.
+    int MeasureAxisBox(PartBox* box, const Cy_Rect& available);
+    // The chart's x-axis scroll bar as this axis sees it: scrollbarsize,
+    // else axissize, else the proposal.
+    int32_t GetAxisScrollBarSize(int32_t proposal);
+    int32_t OnDrawClient(Cy_Object* painter) override;
+
+    // With flag 0 nothing happens; both answer 1.
+    virtual int32_t ResetBindPropInfo(int32_t flag);
+    virtual int32_t ResetExprPropInfo(int32_t flag);
 
     // --- style values (virtual, as the rows reach them) --------------------------
 #define CY_AXIS_STYLE_ACCESSORS(name)            \
@@ -112,6 +167,32 @@ public:
         onaxisrbuttonup;
 
 private:
+    // Where the bands lie across the axis, from the chart's layout record:
+    // each from its first column (row for the x axis) up to, not
+    // including, its end; and the widest value label measured.
+    struct AxisBands {
+        int32_t bandStart = 0, bandEnd = 0;
+        int32_t labelStart = 0, labelEnd = 0;
+        int32_t titleStart = 0, titleEnd = 0;
+        int32_t widest = 0;
+    };
+    AxisBands LayoutBands() const;
+    // --- drawing steps (Cy_ChartAxisDraw.cpp, Cy_ChartAxisLabels.cpp) ---------------
+    int32_t AxisLabelBand(const AxisStyleSet& styles, int32_t widestLabel);
+    void DrawValueAxis(Cy_Painter& painter, const AxisStyleSet& styles, const AxisScale& scale, const Cy_Rect& client);
+    void DrawCategoryAxis(Cy_Painter& painter, const AxisStyleSet& styles, const Cy_Rect& client);
+    void DrawValueTick(Cy_Painter& painter, const AxisStyleSet& styles, int32_t x, int32_t row, bool major);
+    void DrawValueLabel(Cy_Painter& painter, const AxisStyleSet& styles, int32_t x, int32_t row,
+                        const Cy_XString& text);
+    void DrawLineLabel(Cy_Painter& painter, const AxisStyleSet& styles, const AxisScale& scale, const Cy_Rect& range,
+                       bool mark);
+    void DrawCategoryLabel(Cy_Painter& painter, const AxisStyleSet& styles, const CategoryTick& tick, int32_t top,
+                           int32_t bottom);
+    void DrawRotatedCategoryLabel(Cy_Painter& painter, const AxisStyleSet& styles, const Cy_Rect& cell,
+                                  const Cy_Rect& measured, const Cy_XString& text);
+    void DrawAxisTitle(Cy_Painter& painter, const AxisStyleSet& styles, const Cy_Rect& band);
+    void DrawAxisBand(Cy_Painter& painter, const AxisStyleSet& styles, const Cy_Rect& band);
+
     friend int ResolveAxisStyles(Cy_ChartAxis& axis, struct AxisStyleSet* set);
     // The property change as the chart hears of it (see SetProperty).
     template <class Set, class Get>
@@ -138,6 +219,7 @@ private:
     Cy_XString m_titleText;
     int32_t m_view[kViewSlots] = {5, 4, 0};
     Cy_Chart* m_chart = nullptr;
+    Cy_ObjectPtrT<Cy_Dataset> m_dataset;
     AxisKind m_kind = kNone;
     Cy_Variant m_rawRuler[kRulerSlots];
     bool m_reporting = false;

@@ -1,4 +1,273 @@
-// Cy_ChartBoard's class object.
+// The board's class, its script rows, its lifecycle and its accessors. A
+// change of a line or a switch redraws the board; a change of its border,
+// margin or padding lays the chart out again.
 #include "lumplot/Parts/Cy_ChartBoard.h"
 
+#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartStyleAccess.h"
+
+#include "lumbase/object/Cy_ScriptRows.h"
+#include "lumcore/PlatformLib/Style/Cy_Border.h"
+#include "lumcore/PlatformLib/Style/Cy_Box.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
+
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ChartBoard, Cy_Component, 0, 1)
+
+namespace {
+
+using namespace cy_widget_style_rows;
+using B = Cy_ChartBoard;
+
+constexpr int32_t kCategoryPlain = 2;
+constexpr int32_t kCategoryPosition = 3;
+constexpr int32_t kCategoryDebug = 8;
+constexpr int32_t kCategoryUnit = 1;
+
+}  // namespace
+
+#define CY_BOARD_LINE_ROW(name, help, design) \
+    Row<&B::get_##name, &B::set_##name>(#name, kStyleRow, 100, "LineType", "", kCategoryStyle, help, design)
+#define CY_BOARD_SWITCH_ROW(name, slot, help)                                                                    \
+    Row<CyRead<&B::GetSwitch, B::slot>, CyWrite<&B::SetSwitch, B::slot>>(#name, 0, 2, "", "false", kCategoryDebug, \
+                                                                         help, 0)
+#define CY_BOARD_UNIT_ROW(name, slot, help) \
+    Row<CyRead<&B::GetUnit, B::slot>, CyWrite<&B::SetUnit, B::slot>>(#name, 0, 3, "", "0", kCategoryUnit, help, 0)
+#define CY_BOARD_POSITION_ROW(name, typeCode, help)                                                           \
+    Row<&Cy_Component::get_##name, &Cy_Component::set_##name>(#name, 0x40, typeCode, "", "", kCategoryPosition, \
+                                                              help, 1)
+#define CY_BOARD_EVENT_ROW(slot, name, signature) EventRow<&B::slot, name>(signature)
+
+template <>
+struct Cy_ScriptTable<Cy_ChartBoard> {
+    static const _MAP_OBJPROP_INFO properties[40];
+    static _MAP_OBJSTATUS_INFO status[5];
+    static _MAP_OBJPSEUDO_INFO pseudo[6];
+};
+
+// 7 line rows, 2 debug rows, 7 position rows, the text, 4 switches, 3
+// units, 3 hidden position rows and 12 events, then the closing row the
+// maps do not read.
+const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChartBoard>::properties[40] = {
+    CY_BOARD_LINE_ROW(markliney, "Markliney Property", 1),
+    CY_BOARD_LINE_ROW(markliney2, "Markliney2 Property", 1),
+    CY_BOARD_LINE_ROW(originliney, "Originliney Property", 1),
+    CY_BOARD_LINE_ROW(originliney2, "Originliney2 Property", 1),
+    CY_BOARD_LINE_ROW(xaxismajorline, "Xaxismajorline Property", 0),
+    CY_BOARD_LINE_ROW(yaxismajorline, "Yaxismajorline Property", 1),
+    CY_BOARD_LINE_ROW(yaxisminorline, "Yaxisminorline Property", 0),
+    Row<&B::get_gdidebug, &B::set_gdidebug>("gdidebug", 0x20, 2, "", "false", kCategoryDebug, "Gdi debug Property", 0),
+    Row<&B::get_gdihistory, &B::set_gdihistory>("gdihistory", 0x20, 1, "", "false", kCategoryDebug,
+                                                "Gdi debug Property", 0),
+    CY_BOARD_POSITION_ROW(position, 1, "Position Property"),
+    CY_BOARD_POSITION_ROW(left, 0, "Left Property"),
+    CY_BOARD_POSITION_ROW(top, 0, "Top Property"),
+    CY_BOARD_POSITION_ROW(right, 0, "Right Property"),
+    CY_BOARD_POSITION_ROW(bottom, 0, "Bottom Property"),
+    CY_BOARD_POSITION_ROW(width, 0, "Width Property"),
+    CY_BOARD_POSITION_ROW(height, 0, "Height Property"),
+    Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryPlain, "Text Property", 0),
+    CY_BOARD_SWITCH_ROW(usemarky, kUseMarkY, "Usemarky Property"),
+    CY_BOARD_SWITCH_ROW(usemarky2, kUseMarkY2, "Usemarky2 Property"),
+    CY_BOARD_SWITCH_ROW(useoriginy, kUseOriginY, "Useoriginy Property"),
+    CY_BOARD_SWITCH_ROW(useoriginy2, kUseOriginY2, "Useoriginy2 Property"),
+    Row<&B::get_xaxismajorunit, &B::set_xaxismajorunit>("xaxismajorunit", 0, 3, "", "0", kCategoryUnit,
+                                                        "Xaxismajorunit Property", 0),
+    CY_BOARD_UNIT_ROW(yaxismajorunit, kMajorUnit, "Yaxismajorunit Property"),
+    CY_BOARD_UNIT_ROW(yaxisminorunit, kMinorUnit, "Yaxisminorunit Property"),
+    Row<&Cy_Component::get_position2, &Cy_Component::set_position2>("position2", 0x80, 100, "", "-1",
+                                                                    kCategoryPosition, "Position2 Property", 1),
+    Row<&Cy_Component::get_positiontype, &Cy_Component::set_positiontype>(
+        "positiontype", 0x80, 21, "Enum", "position", kCategoryPosition, "PositionType Property", 1,
+        &g_Enum_PositionUsingType),
+    Row<&Cy_Component::get_positionstep, &Cy_Component::set_positionstep>(
+        "positionstep", 0x80, 0, "", "0", kCategoryPosition, "PositionStep Property", 1, &g_Unit_PositionStep),
+    CY_BOARD_EVENT_ROW(onboardclick, "onclick", "onclick(obj:ChartBoard,e:lumetra.ChartClickEventInfo)"),
+    CY_BOARD_EVENT_ROW(onboarddblclick, "ondblclick", "ondblclick(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    CY_BOARD_EVENT_ROW(onboarddrag, "ondrag", "ondrag(obj:ChartBoard,e:lumetra.ChartDragEventInfo)"),
+    CY_BOARD_EVENT_ROW(onboarddragmove, "ondragmove", "ondragmove(obj:ChartBoard,e:lumetra.ChartDragEventInfo)"),
+    CY_BOARD_EVENT_ROW(onboarddrop, "ondrop", "ondrop(obj:ChartBoard,e:lumetra.ChartDragEventInfo)"),
+    CY_BOARD_EVENT_ROW(onboardlbuttondown, "onlbuttondown",
+                       "onlbuttondown(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    CY_BOARD_EVENT_ROW(onboardlbuttonup, "onlbuttonup", "onlbuttonup(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    CY_BOARD_EVENT_ROW(onboardmousedown, "onmousedown",
+                       "onmousedown(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    CY_BOARD_EVENT_ROW(onboardmousemove, "onmousemove",
+                       "onmousemove(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    CY_BOARD_EVENT_ROW(onboardmouseup, "onmouseup", "onmouseup(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    // Named so, though their handlers read as the right-button events.
+    CY_BOARD_EVENT_ROW(onrbuttdown, "onrbuttdown", "onrbuttondown(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    CY_BOARD_EVENT_ROW(onrbuttup, "onrbuttup", "onrbuttonup(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    {},
+};
+
+#undef CY_BOARD_LINE_ROW
+#undef CY_BOARD_SWITCH_ROW
+#undef CY_BOARD_UNIT_ROW
+#undef CY_BOARD_POSITION_ROW
+#undef CY_BOARD_EVENT_ROW
+
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartBoard>::status[5] = {
+    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
+    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
+    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
+    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
+    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+};
+
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartBoard>::pseudo[6] = {
+    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
+    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
+    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
+    {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
+    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
+    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+};
+
+// The board adds no methods: its method map is the component's.
+CY_IMPLEMENT_MEMBER_MAPS(Cy_ChartBoard, Cy_Component,
+                         std::span<const _MAP_OBJPROP_INFO>(Cy_ScriptTable<Cy_ChartBoard>::properties, 39), {})
+CY_IMPLEMENT_STATUS_MAP(Cy_ChartBoard, Cy_ScriptTable<Cy_ChartBoard>::status)
+CY_IMPLEMENT_PSEUDO_MAP(Cy_ChartBoard, Cy_ScriptTable<Cy_ChartBoard>::pseudo)
+
+// --- lifecycle ------------------------------------------------------------------------------
+
+Cy_ChartBoard::Cy_ChartBoard() = default;
+
+Cy_ChartBoard::~Cy_ChartBoard()
+{
+    OnDestroy();
+    SetParentObject(nullptr);
+}
+
+int32_t Cy_ChartBoard::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc)
+{
+    if (parent)
+        m_chart = dynamic_cast<Cy_Chart*>(parent);
+    return Cy_Component::OnCreate(parent, node, args, argc);
+}
+
+void Cy_ChartBoard::OnDestroy()
+{
+#define CY_BOARD_DROP_LINE(name) name.Destroy();
+    CY_BOARD_LINES(CY_BOARD_DROP_LINE)
+#undef CY_BOARD_DROP_LINE
+    Cy_Component::OnDestroy();
+}
+
+void Cy_ChartBoard::RedrawUnlessInit()
+{
+    if (!IsInit())
+        Redraw(1);
+}
+
+void Cy_ChartBoard::Relayout()
+{
+    if (!IsInit() && m_chart)
+        (void)m_chart->RecalcLayout(4);
+}
+
+// --- style values ---------------------------------------------------------------------------
+
+// The lines redraw the board after every change, also while it is set up.
+#define CY_BOARD_LINE(name)                                                             \
+    int32_t Cy_ChartBoard::get_##name(Cy_Variant& out)                                 \
+    {                                                                                   \
+        return CyChartGetStyle(this, name, &CyChartMake<Cy_LineType>, out);            \
+    }                                                                                   \
+    int32_t Cy_ChartBoard::set_##name(const Cy_Variant& value)                         \
+    {                                                                                   \
+        (void)CyChartSetStyle(this, name, &CyChartMake<Cy_LineType>, value);           \
+        Redraw(1);                                                                      \
+        return 0;                                                                       \
+    }
+CY_BOARD_LINES(CY_BOARD_LINE)
+#undef CY_BOARD_LINE
+
+#define CY_BOARD_BOX_STYLE(name, holder, Value)                            \
+    int32_t Cy_ChartBoard::get_##name(Cy_Variant& out)                     \
+    {                                                                      \
+        return CyChartGetStyle(this, holder, &CyChartMake<Value>, out);    \
+    }                                                                      \
+    int32_t Cy_ChartBoard::set_##name(const Cy_Variant& value)             \
+    {                                                                      \
+        (void)CyChartSetStyle(this, holder, &CyChartMake<Value>, value);   \
+        Relayout();                                                        \
+        return 0;                                                          \
+    }
+CY_BOARD_BOX_STYLE(border, boardBorder, Cy_Border)
+CY_BOARD_BOX_STYLE(margin, boardMargin, Cy_Margin)
+CY_BOARD_BOX_STYLE(padding, boardPadding, Cy_Padding)
+#undef CY_BOARD_BOX_STYLE
+
+// --- plain properties -----------------------------------------------------------------------
+
+int32_t Cy_ChartBoard::get_gdidebug(Cy_Variant& out)
+{
+    out = m_gdiDebug;
+    return 0;
+}
+
+int32_t Cy_ChartBoard::set_gdidebug(const Cy_Variant& value)
+{
+    m_gdiDebug = value.Deref().ToBoolean() != 0;
+    Relayout();
+    return 0;
+}
+
+int32_t Cy_ChartBoard::get_gdihistory(Cy_Variant& out)
+{
+    out.Set(m_gdiHistory);
+    return 0;
+}
+
+int32_t Cy_ChartBoard::set_gdihistory(const Cy_Variant& value)
+{
+    m_gdiHistory = value.Deref().ToString();
+    return 0;
+}
+
+int32_t Cy_ChartBoard::GetSwitch(int which, Cy_Variant& out)
+{
+    if (which >= 0 && which < kSwitches)
+        out = m_switch[which];
+    return 0;
+}
+
+int32_t Cy_ChartBoard::SetSwitch(int which, const Cy_Variant& value)
+{
+    if (which < 0 || which >= kSwitches)
+        return 0;
+    m_switch[which] = value.Deref().ToBoolean() != 0;
+    RedrawUnlessInit();
+    return 0;
+}
+
+int32_t Cy_ChartBoard::get_xaxismajorunit(Cy_Variant& out)
+{
+    out.Set(m_xAxisMajorUnit);
+    return 0;
+}
+
+int32_t Cy_ChartBoard::set_xaxismajorunit(const Cy_Variant& value)
+{
+    m_xAxisMajorUnit = value.Deref().ToInt32();
+    RedrawUnlessInit();
+    return 0;
+}
+
+int32_t Cy_ChartBoard::GetUnit(int which, Cy_Variant& out)
+{
+    if (which >= 0 && which < kUnits)
+        out.Set(m_unit[which]);
+    return 0;
+}
+
+int32_t Cy_ChartBoard::SetUnit(int which, const Cy_Variant& value)
+{
+    if (which < 0 || which >= kUnits)
+        return 0;
+    m_unit[which] = value.Deref().ToDouble();
+    RedrawUnlessInit();
+    return 0;
+}

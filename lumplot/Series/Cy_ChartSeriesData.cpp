@@ -5,8 +5,17 @@
 #include "lumplot/Series/Cy_ChartSeries.h"
 
 #include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Paint/SeriesDrawInfo.h"
+#include "lumplot/Parts/Cy_ChartAxis.h"
+#include "lumplot/Parts/Cy_ChartAxisStyles.h"
+#include "lumplot/Series/Cy_ChartSeriesSet.h"
+
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
 #include "lumdata/Cy_Dataset.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -62,6 +71,73 @@ bool Cy_ChartSeries::IsItemSelected(int row)
     if (!selectdata.isSetted())
         return m_select;
     return RowValue(selectdata, row).Deref().ToBoolean() != 0;
+}
+
+int32_t Cy_ChartSeries::GetItemSelectIndent(int row)
+{
+    const auto scalarOf = [](Cy_Object* object) {
+        return object && object->IsInstanceOf(Cy_Scalar::_TypeCode()) ? static_cast<Cy_Scalar*>(object) : nullptr;
+    };
+    Cy_Variant held;
+    if (m_chart)
+        (void)selectindent.GetRealValue(m_chart, held, row, -1);
+    Cy_ObjectPtr keep(held.Deref().ToObject());
+    Cy_Scalar* scalar = scalarOf(keep.Get());
+    // A row whose binding gave nothing leaves the value at its default:
+    // the style sheets decide then.
+    if (!scalar || scalar->ChkDefault())
+        scalar = CyStyleValueOf<Cy_Scalar>(*this, selectindent, "selectindent");
+    return scalar ? scalar->GetValue().Deref().ToInt32() : 0;
+}
+
+int32_t Cy_ChartSeries::GetMaxSelectIndent(int count)
+{
+    int32_t largest = 0;
+    for (int row = 0; row < count; ++row)
+        largest = std::max(largest, GetItemSelectIndent(row));
+    return largest;
+}
+
+int Cy_ChartSeries::GetDataRange(SeriesDrawInfo* info) const
+{
+    if (!info || !m_chart)
+        return 0;
+    m_chart->GetCategoryRange(info->first, info->last);
+    // In 64 bits: a view of the whole 32-bit range has no 32-bit count.
+    const int64_t count = int64_t(info->last) - info->first + 1;
+    info->visibleCount = int32_t(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX));
+    info->firstDataIndex = 0;
+    info->lastDataIndex = GetRowCount() - 1;
+    info->dataCount = GetRowCount();
+    return 1;
+}
+
+int Cy_ChartSeries::GetSeriesOrdinals(SeriesDrawInfo* info) const
+{
+    Cy_ChartSeriesSet* set = m_chart ? m_chart->GetSeriesSet() : nullptr;
+    if (!info || !set)
+        return 0;
+    info->seriesCount = set->GetSeriesCount();
+    info->seriesIndex = m_seriesIndex;
+    info->barSeriesCount = set->CountBarSeries();
+    info->barOrdinal = m_typeOrdinal;
+    return 1;
+}
+
+int Cy_ChartSeries::GetValueRuler(AxisScale* scale) const
+{
+    if (!scale || !m_chart)
+        return 0;
+    Cy_ChartAxis* y = m_chart->GetYAxis();
+    Cy_ChartAxis* y2 = m_chart->GetY2Axis();
+    Cy_ChartAxis* axis = m_yAxis == 1 && y2 ? y2 : y ? y : y2;
+    if (!axis)
+        return 0;
+    AxisStyleSet styles;
+    (void)ResolveAxisStyles(*axis, &styles);
+    (void)axis->ComputeAxisScale(scale, &styles);
+    ReleaseAxisStyles(styles);
+    return 1;
 }
 
 // --- the selection methods ------------------------------------------------------------------

@@ -6,9 +6,11 @@
 #include "lumplot/Series/Cy_ChartSeries.h"
 
 #include "lumbase/core/Cy_CString.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <cmath>
+#include <cstdint>
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ChartSeriesSet, Cy_ObjectArrayObject, 1, 0)
 
@@ -24,6 +26,24 @@ int DataColumn(Cy_ChartSeries& series)
 }
 
 }  // namespace
+
+void Cy_ChartSeriesSet::FromObject(const Cy_Object* other)
+{
+    // Only a set of series: any other array would bring in members the
+    // chart cannot draw.
+    if (dynamic_cast<const Cy_ChartSeriesSet*>(other))
+        Cy_ObjectArrayObject::FromObject(other);
+}
+
+int32_t Cy_ChartSeriesSet::SerializeXML_Contents(Cy_XmlNode* node)
+{
+    if (!node || node->IsNull())
+        return -1;
+    for (int i = 0; i < GetCount(); ++i)
+        if (Cy_Object* member = GetObjectAt(i))
+            (void)SerializeXML_ChildObject(node, Cy_XString(), member, 0);
+    return 0;
+}
 
 Cy_ChartSeries* Cy_ChartSeriesSet::GetSeries(int index) const
 {
@@ -120,7 +140,9 @@ int32_t Cy_ChartSeriesSet::ComputeViewRange()
             break;
         }
     // The dataset's ranges end before their last row; the view holds it.
-    WalkRange(first, last + 1, true, m_viewMin, m_viewMax);
+    // A view to the last 32-bit row runs to the end (-1).
+    const int64_t end = int64_t(last) + 1;
+    WalkRange(first, end > INT32_MAX ? -1 : int(end), true, m_viewMin, m_viewMax);
     return 1;
 }
 

@@ -19,6 +19,12 @@ public:
     Cy_ChartSeriesSet() = default;
     ~Cy_ChartSeriesSet() override = default;
 
+    // Another series set: this one lets its members go and holds the
+    // other's (one count each); the members keep their parent.
+    void FromObject(const Cy_Object* other) override;
+    // Each member as a child element, in order; -1 without a node.
+    int32_t SerializeXML_Contents(Cy_XmlNode* node) override;
+
     Cy_Object* GetParentObject() const override { return m_parent; }
     void SetParentObject(const Cy_Object* parent) override { m_parent = const_cast<Cy_Object*>(parent); }
     int32_t SetOwnerChart(Cy_Chart* chart)

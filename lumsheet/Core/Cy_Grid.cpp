@@ -458,7 +458,6 @@ int32_t Cy_Grid::onchange_mousepush(void*) { return 0; }
 int32_t Cy_Grid::onchange_mouseover(void*) { return 0; }
 int32_t Cy_Grid::onchange_mousedrag(void*) { return 0; }
 int32_t Cy_Grid::onchange_mousepos(void*) { return 0; }
-int32_t Cy_Grid::onchange_reset(void*) { return 0; }
 
 // --- reset requests ---------------------------------------------------------------------------
 
@@ -498,7 +497,7 @@ int32_t Cy_Grid::RequestReset64(int depth)
 {
     if (!(statusFlags & CY_COMPONENT_CREATED))
         return 0;
-    return Post(*this, static_cast<uint16_t>(m_wResetStatus.current | kResetTree), depth);
+    return Post(*this, kResetTree, depth);
 }
 
 int32_t Cy_Grid::RequestReset1(int depth)

@@ -1039,4 +1039,48 @@ public:
     // The dataset the grid's handlers are registered on (the base's list
     // of bound datasets keeps it alive until they are taken off).
     Cy_Dataset* m_pHookedDataset = nullptr;
+
+    // --- the layout reset (Layout/Cy_GridReset.cpp) -------------------------------------------
+    // The done bits of the reset steps in m_wLayoutStatus: a step sets its
+    // bit on entry and, without force, returns at once while it is set.
+    enum : uint16_t {
+        kStepSizes = 0x0001,
+        kStepAutoFit = 0x0002,
+        kStepAutoSize = 0x0004,
+        kStepTree = 0x0008,
+        kStepHead = 0x0010,
+        kStepBody = 0x0020,
+        kStepSumm = 0x0040,
+        kStepFormatInfo = 0x0080,
+        kStepStyles = 0x0100,
+        kStepBinding = 0x0200,
+        kStepRowCount = 0x0400,
+        kStepCurrent = 0x0800,
+        kStepVScroll = 0x1000,
+        kStepHScroll = 0x2000,
+        kStepAreas = 0x4000,
+        kStepClient = 0x8000,
+    };
+    int32_t ResetBinding(int force);
+    int32_t ResetStyles(int force);
+    int32_t ResetTree(int force);
+    int32_t ResetFormatInfo(int force);
+    int32_t ResetRowCount(int force);
+    int32_t ResetCurrent(int force);
+    int32_t ResetSummBand(int force);
+    int32_t ResetSizeArrays(int force);
+    int32_t ResetRowSizeArrays(int force);
+    int32_t ResetAreaRects(int force);
+    int32_t ResetAutoFit(int force);
+    int32_t ResetAutoSize(int force);
+    int32_t ApplyStylesAndMeasure(int force);
+    int32_t ApplyChangedSizes(int force);
+    int32_t ResetVScroll(int force);
+    int32_t ResetHScroll(int force);
+    int32_t SyncVScroll(int force);
+    int32_t SyncHScroll(int force);
+    // The client rectangles of canvas coordinate kinds 0 and 5.
+    void TakeClientRects();
+    // How deep onchange_reset runs nested in itself.
+    int32_t m_nResetDepth = 0;
 };

@@ -159,8 +159,8 @@ int32_t Cy_Button::OnDrawClient(Cy_Object* object)
         painter->DrawImage(place, picturePixels, 0, uint32_t((ih & 0xC) | (iv & 0x3)), 0);
     }
 
-    if (textFont && colour)
-        painter->CyDrawText(textFont->GetFontInfo(), colour->GetColorref(), textRect, shown, unsigned(h | v),
+    if (textFont)
+        painter->CyDrawText(textFont->GetFontInfo(), TextColourOf(colour), textRect, shown, unsigned(h | v),
                             unsigned(wordWrap), 0);
     if (IsFocused()) {
         Cy_Rect frame(Saturated(int64_t(inner.left) + 1), Saturated(int64_t(inner.top) + 1),

@@ -156,8 +156,8 @@ int32_t Cy_CheckBox::OnDrawClient(Cy_Object* object)
     Cy_XString shown = text;
     if (expr && !expr->GetValue().IsEmpty())
         shown = expr->GetValueExec();
-    if (textFont && colour)
-        painter->CyDrawText(textFont->GetFontInfo(), colour->GetColorref(), drawn, shown, flags, kNoWrap, 0);
+    if (textFont)
+        painter->CyDrawText(textFont->GetFontInfo(), TextColourOf(colour), drawn, shown, flags, kNoWrap, 0);
     painter->EndClipping();
 
     if (IsFocused()) {

@@ -566,8 +566,8 @@ Cy_Radio::ItemAnswer Cy_Radio::DrawItem(Cy_Painter* painter, int row, const Cy_R
     Cy_Variant keep;
     Cy_Align* textAlign = StateValue<Cy_Align>(*this, align, "align", state, keep);
     const unsigned flags = textAlign ? unsigned(textAlign->GetValue(0, 1)) : 0u;
-    if (style.color && style.font)
-        painter->CyDrawText(style.font->GetFontInfo(), style.color->GetColorref(), content, shown, flags, kMultiLine,
+    if (style.font)
+        painter->CyDrawText(style.font->GetFontInfo(), TextColourOf(style.color), content, shown, flags, kMultiLine,
                             0);
     painter->EndClipping();
     if (row == m_index && IsFocused())
@@ -605,8 +605,8 @@ int32_t Cy_Radio::OnDrawClient(Cy_Object* object)
         (void)GetClientRectPadding(area, padded);
         Cy_Color* colour = StateValue<Cy_Color>(*this, itemcolor, "color", state, held[3]);
         Cy_Font* textFont = StateValue<Cy_Font>(*this, itemfont, "font", state, held[4]);
-        if (colour && textFont)
-            painter->CyDrawText(textFont->GetFontInfo(), colour->GetColorref(), area, Cy_XString(GetName()), 5,
+        if (textFont)
+            painter->CyDrawText(textFont->GetFontInfo(), TextColourOf(colour), area, Cy_XString(GetName()), 5,
                                 kNoWrap, 0);
     } else {
         for (int i = 0; i < m_itemCount && i < int(m_itemRects.size()); ++i)

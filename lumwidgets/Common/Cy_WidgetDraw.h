@@ -1,12 +1,14 @@
 // What the components draw alike: a number of a style text, the
 // decoded image of a picture, one cell of a background's four-cell strip
-// (normal, pressed, focused, disabled), and a text measured as one line.
+// (normal, pressed, focused, disabled), a text measured as one line and
+// the colour a text is drawn in.
 #pragma once
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
@@ -45,6 +47,14 @@ inline bool MeasureLine(Cy_Painter& painter, const Cy_VGFontInfo& font, const Cy
         return false;
     out = extent;
     return true;
+}
+
+// The colour of a component's text: its "color" (its own, its style
+// sheet's or its parent's), else opaque black, the colour the text
+// contexts draw in when there is none.
+inline Cy_Colorref TextColourOf(const Cy_Color* colour)
+{
+    return colour ? colour->GetColorref() : Cy_Colorref::FromValue(0xFF000000);
 }
 
 // A text's width as one line; 0 without painter, font or text.

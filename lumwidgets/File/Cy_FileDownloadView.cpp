@@ -12,9 +12,10 @@
 //
 // The text is drawn in one call in the client rectangle, with the font,
 // colour and alignment of the look (disabled, mouse-over, focused or
-// normal) and the label's word wrap.
+// normal; black without a colour) and the label's word wrap.
 #include "lumwidgets/File/Cy_FileDownload.h"
 
+#include "lumwidgets/Common/Cy_WidgetDraw.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -109,10 +110,11 @@ int32_t Cy_FileDownload::OnDrawClient(Cy_Object* object)
     Cy_Align* textAlign = CyStyleValueOf<Cy_Align>(*this, align, "align");
     (void)DrawBackGround(painter, client, back, gradient);
     (void)DrawBackGroundImage(painter, client, back, 0);
-    if (textFont && colour && text.GetLength() > 0) {
+    if (textFont && text.GetLength() > 0) {
         const int h = textAlign ? textAlign->GetHAlign(4) : 4;
         const int v = textAlign ? textAlign->GetVAlign(1) : 1;
-        painter->CyDrawText(textFont->GetFontInfo(), colour->GetColorref(), client, text, unsigned(h | v),
+        painter->CyDrawText(textFont->GetFontInfo(), cy_widget_draw::TextColourOf(colour), client, text,
+                            unsigned(h | v),
                             GetTextWordWrap(), 0);
     }
     return 0;

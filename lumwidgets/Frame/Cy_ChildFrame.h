@@ -110,6 +110,13 @@ public:
     int OnNcHittest(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // One step of a drag inside a frame set: the frame moves by the
+    // pointer's step since the last one. (The canvas form is the drop
+    // target's, as for every component.)
+    using Cy_FrameBase::OnDragMove;
+    virtual int32_t OnDragMove(Cy_WinMsgEventInfo* info);
     void OnNcLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int32_t onminimize(const Cy_Object* sender, Cy_EventInfo* info) override;
     int32_t onmaximize(const Cy_Object* sender, Cy_EventInfo* info) override;

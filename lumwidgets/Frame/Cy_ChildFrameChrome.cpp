@@ -1,19 +1,23 @@
 // Cy_ChildFrame's chrome: the title-bar styles it asks for, the hit tests
 // of its own window's borders and bars, the caption double click, the
-// system commands minimize, maximize and restore, the window region, the
-// layout of the main form in the client area and the client painting.
+// system commands minimize, maximize and restore, the drag inside a frame
+// set, the window region, the layout of the main form in the client area
+// and the client painting.
 #include "lumwidgets/Frame/Cy_ChildFrame.h"
 
 #include "Frame/Cy_ChildFrame_p.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Frame/Cy_SyscommandEventInfo.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
+#include <algorithm>
 #include <cstdint>
 
 using namespace cy_child_frame;
@@ -38,6 +42,14 @@ constexpr int kDiagonalSizeCursor = 32642;
 constexpr int kOwnCursor = -9;
 // How far the corner grips reach past each side border.
 constexpr int kGripWidth = 15;
+// The drag state while the frame follows the pointer.
+constexpr uint16_t kDragStateDragging = 80;
+
+// A coordinate moved by a pointer's step, kept in the int range.
+int32_t Shifted(int32_t value, int64_t by)
+{
+    return int32_t(std::clamp<int64_t>(int64_t(value) + by, INT32_MIN, INT32_MAX));
+}
 // The bar height a hit test takes for a bar that is not shown.
 constexpr int kDefaultBarHeight = 20;
 
@@ -243,6 +255,79 @@ int Cy_ChildFrame::OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
+// A drag by the title bar (started in OnLButtonDown, the frame's canvas
+// holding the capture) moves a frame nested in a frame set by the pointer's
+// steps and reports each step and its end to the set, which may trade the
+// frame's place with the one under it and lays its children out again.
+// Frames move live: there is no outline window to track the drag with.
+int Cy_ChildFrame::OnMouseMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_ChildFrame> keep(this);
+    const int result = Cy_FrameBase::OnMouseMove(canvas, info);
+    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(cy_widget_events::RecordOf(info));
+    if (!mouse || !(mouse->buttons & 1) || !IsDragMoving())
+        return result;
+    if (GetGrabBorder() != 0) {
+        (void)GrabResize(const_cast<CY_WINMSG_MOUSE_ARG*>(mouse));
+        return result;
+    }
+    Cy_FrameBase* parent = GetOwnerFrameField();
+    if (!parent)
+        return result;
+    const Cy_ObjectPtrT<Cy_FrameBase> holdParent(parent);
+    if (!GetFormWindow()) {
+        Cy_Rect area;
+        (void)parent->GetClientRect(area, CY_COORD_ROOTWINDOW);
+        if (mouse->x >= area.left && mouse->x <= area.right && mouse->y >= area.top && mouse->y <= area.bottom) {
+            m_dragStatePrev = m_dragState;
+            m_dragState = kDragStateDragging;
+            (void)OnDragMove(info);
+        }
+    }
+    parent->OnChildMouseMove(this, nullptr);
+    return result;
+}
+
+int32_t Cy_ChildFrame::OnDragMove(Cy_WinMsgEventInfo* info)
+{
+    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(cy_widget_events::RecordOf(info));
+    if (!mouse) {
+        Redraw(1);
+        return 0;
+    }
+    Cy_FrameBase* parent = GetOwnerFrameField();
+    if ((parent && !parent->IsFrameSet()) || GetCurOpenStatus() == CY_OPENSTATUS_MAXIMIZE || !IsDragMoving())
+        return 0;
+    const int64_t dx = int64_t(mouse->x) - m_lastDragPoint.x, dy = int64_t(mouse->y) - m_lastDragPoint.y;
+    const Cy_Rect rect = GetPositionValue() ? GetPositionValue()->GetRect() : Cy_Rect();
+    SetMoved(0);
+    (void)MovePosition(Cy_Rect(Shifted(rect.left, dx), Shifted(rect.top, dy), Shifted(rect.right, dx),
+                               Shifted(rect.bottom, dy)));
+    Redraw(1);
+    m_lastDragPoint = Cy_Point(mouse->x, mouse->y);
+    return 0;
+}
+
+int Cy_ChildFrame::OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
+{
+    if (!IsDragMoving())
+        return Cy_FrameBase::OnLButtonUp(canvas, info);
+    const Cy_ObjectPtrT<Cy_ChildFrame> keep(this);
+    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(cy_widget_events::RecordOf(info));
+    if (GetComponentCanvas())
+        (void)GetComponentCanvas()->ReleaseCapture();
+    const Cy_Point& start = GetDragStartPoint();
+    const int moved = mouse && (mouse->x != start.x || mouse->y != start.y) ? 1 : 0;
+    if (Cy_FrameBase* parent = GetOwnerFrameField()) {
+        const Cy_ObjectPtrT<Cy_FrameBase> holdParent(parent);
+        parent->OnChildLButtonUp(this, moved);
+    }
+    SetGrabBorder(0);
+    m_dragStatePrev = m_dragState;
+    m_dragState = 0;
+    return 0;
+}
+
 int Cy_ChildFrame::OnLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
 {
     Cy_FormBase* titlebar = GetTitlebar();
@@ -354,10 +439,13 @@ int32_t Cy_ChildFrame::_OnDraw(Cy_Canvas* drawn, Cy_Painter* painter)
     return Cy_FrameBase::_OnDraw(drawn, painter);
 }
 
+// The frame's own background first, as every component paints its own,
+// then its text when no form is there or coming.
 int32_t Cy_ChildFrame::OnDrawClient(Cy_Object* painter)
 {
     if (!painter)
         return -1;
+    (void)Cy_Component::OnDrawClient(painter);
     if (!m_mainForm && m_formUrl.IsEmpty())
         (void)Cy_FrameBase::OnDrawClient(painter);
     return 0;

@@ -274,13 +274,13 @@ int32_t Cy_TabFramePage::OnMovePosition(const Cy_Rect& rect)
     return 0;
 }
 
-// Without a form, and without an address one is coming from, the page
-// draws as a frame does.
+// The page's background; then, without a form and without an address one
+// is coming from, the page's text as a frame draws it.
 int32_t Cy_TabFramePage::OnDrawClient(Cy_Object* painter)
 {
+    (void)Cy_Component::OnDrawClient(painter);
     if (!m_mainForm && m_formUrl.IsEmpty())
         return Cy_FrameBase::OnDrawClient(painter);
-    (void)Cy_Component::OnDrawClient(painter);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,24 @@ TEST(CyVariant, LayoutAndEmptiness)
     EXPECT_EQ(v.ToBoolean(), 0);
     EXPECT_EQ(v.ToIntDouble(), 0.0);
     EXPECT_EQ(Cy_Variant::_CyNullVariant.GetTag(), CY_VT_EMPTY);
+}
+
+// A literal text would convert to bool before Cy_XString is tried: it does
+// not compile, by construction, assignment or as an argument; a text
+// given as Cy_XString is a STRING and a bool still a BOOLEAN.
+TEST(CyVariant, LiteralTextsAreNotBooleans)
+{
+    static_assert(!std::is_constructible_v<Cy_Variant, const char*>);
+    static_assert(!std::is_constructible_v<Cy_Variant, const char16_t*>);
+    static_assert(!std::is_convertible_v<const char (&)[5], Cy_Variant>);
+    static_assert(!std::is_convertible_v<const char16_t (&)[5], Cy_Variant>);
+    static_assert(!std::is_assignable_v<Cy_Variant&, const char*>);
+    static_assert(!std::is_assignable_v<Cy_Variant&, const char16_t*>);
+    EXPECT_EQ(Cy_Variant(Cy_XString("text")).GetTag(), CY_VT_STRING);
+    EXPECT_EQ(Cy_Variant(true).GetTag(), CY_VT_BOOLEAN);
+    Cy_Variant v;
+    v = Cy_XString(u"text");
+    EXPECT_EQ(v.GetTag(), CY_VT_STRING);
 }
 
 TEST(CyVariant, TypeNumbers)

@@ -2,8 +2,9 @@
 // its request and hands it to the load manager. What the answer does is the
 // dataset resource item's: on the synchronous road it is finished here once
 // the load has ended, on the asynchronous road the platform window finishes
-// it on this thread when the answer has come. A dataset URL load of a global
-// without a platform window always takes the synchronous road.
+// it on this thread when the answer has come. A transaction or a dataset
+// URL load of a global without a platform window always takes the
+// synchronous road.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumbase/text/Cy_Buffer.h"
@@ -57,6 +58,10 @@ int32_t Cy_PlatformGlobal::Transaction(Cy_FormBase* form, const Cy_XString& id, 
                                        int32_t dataType, int32_t compress)
 {
     Cy_ObjectPtr hold(this);
+    // Without a platform window the answer of the asynchronous road would
+    // reach nobody and the callback would never run (see LoadDatasetUrl).
+    if (async != 0 && !GetPlatformWnd())
+        async = 0;
     Cy_RequestDatasetInfoPtr request(new Cy_RequestDatasetInfo);
     m_transactionErrorCode = 0;
     m_transactionErrorMessage = Cy_XString("");

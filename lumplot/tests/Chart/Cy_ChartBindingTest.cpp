@@ -2,6 +2,7 @@
 // write their selection into it, and the dataset's changes reach the
 // chart's ondatachanged.
 #include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Paint/SeriesDrawInfo.h"
 #include "lumplot/Parts/Cy_ChartAxis.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -210,4 +212,83 @@ TEST_F(ChartBinding, CellAndRowsetChangesReachOndatachanged)
     ASSERT_EQ(chart->SetProperty(Cy_XString("enableevent"), Cy_Variant(false)), 0);
     EXPECT_EQ(chart->OnRowsetChanged(rows.Get(), &reload), 0);
     EXPECT_TRUE(heard.heard.empty());
+}
+
+TEST_F(ChartBinding, TheAxesHoldTheBoundDatasetToo)
+{
+    const auto makeAxis = [this](const char* name) {
+        Cy_ObjectPtrT<Cy_ChartAxis> axis(
+            static_cast<Cy_ChartAxis*>(Cy_ChartAxis::GetClassObject()->CreateInstanceObject()));
+        EXPECT_TRUE(axis);
+        axis->SetName(name);
+        EXPECT_EQ(axis->RunOnCreate(chart.Get(), nullptr, nullptr, 0), 0);
+        EXPECT_EQ(axis->RunOnCreated(), 0);
+        return axis;
+    };
+    Cy_ObjectPtrT<Cy_ChartAxis> x = makeAxis("xaxis");
+    Cy_ObjectPtrT<Cy_ChartAxis> y = makeAxis("yaxis");
+    for (const auto& [slot, axis] : {std::pair{"xaxis", x.Get()}, std::pair{"yaxis", y.Get()}}) {
+        Cy_Variant part;
+        part.SetObject(axis, 0);
+        ASSERT_EQ(chart->SetProperty(Cy_XString(slot), part), 0);
+    }
+    EXPECT_EQ(x->GetAxisDataset(), nullptr);
+    Bind();
+    EXPECT_EQ(x->GetAxisDataset(), rows.Get());
+    EXPECT_EQ(y->GetAxisDataset(), rows.Get());
+    // One made after the binding takes it when it is created.
+    EXPECT_EQ(makeAxis("y2axis")->GetAxisDataset(), rows.Get());
+    // Unbound, every axis lets the rows go.
+    Cy_Variant none;
+    (void)none.SetNULL();
+    ASSERT_EQ(chart->SetProperty(Cy_XString("binddataset"), none), 0);
+    EXPECT_EQ(x->GetAxisDataset(), nullptr);
+    EXPECT_EQ(y->GetAxisDataset(), nullptr);
+}
+
+TEST_F(ChartBinding, RowQueriesOfTheIndentTheRangeAndThePlace)
+{
+    Cy_ChartSeries* a = Append("a");
+    Cy_ChartSeries* s = Append("s");
+    ASSERT_TRUE(a && s);
+    ASSERT_EQ(s->SetProperty(Cy_XString("selectindent"), Text("bind:v")), 0);
+    ASSERT_EQ(a->SetProperty(Cy_XString("selectindent"), Text("4")), 0);
+    Bind();
+    // Values 5, -, 8, -, 2, 7, 1: a row without one takes the style's 0.
+    std::string indents;
+    for (int row = 0; row < 7; ++row)
+        indents += std::to_string(s->GetItemSelectIndent(row)) + " ";
+    EXPECT_EQ(indents, "5 0 8 0 2 7 1 ");
+    EXPECT_EQ(s->GetMaxSelectIndent(2), 5);
+    EXPECT_EQ(s->GetMaxSelectIndent(7), 8);
+    EXPECT_EQ(s->GetMaxSelectIndent(0), 0);
+    EXPECT_EQ(a->GetItemSelectIndent(3), 4);
+
+    // The view in either order; under autofit every row.
+    ASSERT_EQ(chart->SetProperty(Cy_XString("viewmin"), Cy_Variant(int32_t(7))), 0);
+    ASSERT_EQ(chart->SetProperty(Cy_XString("viewmax"), Cy_Variant(int32_t(3))), 0);
+    SeriesDrawInfo info;
+    ASSERT_EQ(s->GetDataRange(&info), 1);
+    EXPECT_EQ(std::vector<int>({info.first, info.last, info.visibleCount, info.firstDataIndex,
+                                info.lastDataIndex, info.dataCount}),
+              std::vector<int>({3, 7, 5, 0, 6, 7}));
+    ASSERT_EQ(chart->SetProperty(Cy_XString("autofit"), Cy_Variant(true)), 0);
+    ASSERT_EQ(s->GetDataRange(&info), 1);
+    EXPECT_EQ(std::vector<int>({info.first, info.last, info.visibleCount}), std::vector<int>({0, 6, 7}));
+    EXPECT_EQ(s->GetDataRange(nullptr), 0);
+
+    // A view to the last 32-bit row holds every row. Autofit made the
+    // scroll maximum explicit: the view may only reach it once it is raised.
+    ASSERT_EQ(chart->SetProperty(Cy_XString("autofit"), Cy_Variant(false)), 0);
+    ASSERT_EQ(chart->SetProperty(Cy_XString("scrollmax"), Cy_Variant(int32_t(2147483647))), 0);
+    ASSERT_EQ(chart->SetProperty(Cy_XString("viewmin"), Cy_Variant(int32_t(0))), 0);
+    ASSERT_EQ(chart->SetProperty(Cy_XString("viewmax"), Cy_Variant(int32_t(2147483647))), 0);
+    ASSERT_EQ(chart->GetSeriesSet()->RenumberSeries(), 1);
+    EXPECT_EQ(chart->GetSeriesSet()->GetViewDataMax(), 8);
+    ASSERT_EQ(s->GetDataRange(&info), 1);
+    EXPECT_EQ(info.visibleCount, 2147483647);
+
+    ASSERT_EQ(s->GetSeriesOrdinals(&info), 1);
+    EXPECT_EQ(std::vector<int>({info.seriesCount, info.seriesIndex, info.barSeriesCount, info.barOrdinal}),
+              std::vector<int>({2, 1, 2, 1}));
 }

@@ -7,6 +7,8 @@
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <gtest/gtest.h>
@@ -325,4 +327,38 @@ TEST_F(ChartSeries, SelectionMethodsCheckTheirArguments)
     EXPECT_FALSE(series->GetItemValue(0, value));
     EXPECT_EQ(value, 0);
     series->SetSeriesDataset(nullptr);
+}
+
+TEST_F(ChartSeries, TheSetCopiesAnotherSetAndWritesItsMembers)
+{
+    Cy_ChartSeries* a = AddSeries("a", "bar");
+    Cy_ChartSeries* b = AddSeries("b");
+    Cy_ObjectPtrT<Cy_ChartSeriesSet> copy = Make<Cy_ChartSeriesSet>();
+    ASSERT_TRUE(copy);
+    copy->FromObject(set);
+    ASSERT_EQ(copy->GetSeriesCount(), 2);
+    EXPECT_EQ(copy->GetSeries(0), a);
+    EXPECT_EQ(copy->GetSeries(1), b);
+    // A plain array is no set of series: the copy keeps what it holds.
+    Cy_ObjectPtrT<Cy_ObjectArrayObject> plain(new Cy_ObjectArrayObject);
+    copy->FromObject(plain.Get());
+    EXPECT_EQ(copy->GetSeriesCount(), 2);
+    copy->RemoveAll();
+    EXPECT_EQ(set->GetSeriesCount(), 2);
+
+    Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc());
+    const std::string shell = "<ChartSeriesSet/>";
+    ASSERT_TRUE(doc->LoadXML(shell.c_str(), int(shell.size())));
+    Cy_XmlNode root(doc->GetRootNode());
+    ASSERT_EQ(set->SerializeXML_Contents(&root), 0);
+    Cy_XString text;
+    (void)root.SaveXML_NODECL(text, 0);
+    const std::string written = text.GetString();
+    const size_t first = written.find("id=\"a\"");
+    const size_t second = written.find("id=\"b\"");
+    ASSERT_NE(first, std::string::npos) << written;
+    ASSERT_NE(second, std::string::npos) << written;
+    EXPECT_LT(first, second);
+    EXPECT_NE(written.find("type=\"bar\""), std::string::npos) << written;
+    EXPECT_EQ(set->SerializeXML_Contents(nullptr), -1);
 }

@@ -93,7 +93,8 @@ TEST(CyGridProperties, ReadOnlyOnceAndObjects)
     EXPECT_EQ(grid->m_wResetStatus.current, 0);
     grid->statusFlags = CY_COMPONENT_CREATED | CY_COMPONENT_LAIDOUT;
     EXPECT_EQ((grid.Get()->*setScrollFit)(Cy_Variant(true)), 0);
-    EXPECT_EQ(grid->m_wResetStatus.current, Cy_Grid::kResetLayout);
+    // The layout phase ran and asked for the scroll phase, which ran too.
+    EXPECT_EQ(grid->m_wResetStatus.current, 0x202);
 }
 
 TEST(CyGridProperties, StyleValuesAreMadeOnFirstUse)

@@ -115,11 +115,12 @@ TEST(CyGrid, ResetRequestsWaitForCreation)
     grid->m_wStyleStatus.Change(3);
     grid->statusFlags = CY_COMPONENT_CREATED;
     EXPECT_EQ(grid->RequestReset4(1), 0);
-    EXPECT_EQ(grid->m_wResetStatus.current, 4);
+    // Format, layout and scroll phases done.
+    EXPECT_EQ(grid->m_wResetStatus.current, 0x20A);
     EXPECT_EQ(grid->m_wStyleStatus.current, 1);
     grid->m_current.m_nRow = 5;
     EXPECT_EQ(grid->RequestStyledReset(4096, 1), 0);
-    EXPECT_EQ(grid->m_wResetStatus.current, 4096);
+    EXPECT_EQ(grid->m_wResetStatus.current, 0x20A);
     EXPECT_EQ(grid->m_current.m_nRow, -9);
 }
 

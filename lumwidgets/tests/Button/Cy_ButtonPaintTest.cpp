@@ -1,8 +1,10 @@
 // What the button paints, read back from the window: the cell of a
 // four-cell background for each draw state, the pushed offset of the image
 // and text (and none for a press whose pointer left a plain button), the
-// image and text standing as one centred group, and a scene of buttons in
-// their states compared with the reference image beside this file
+// image and text standing as one centred group, black text where no
+// colour is given (the check box, radio and file download too), and a
+// scene of buttons in their states compared with the reference image
+// beside this file
 // (scenes/buttons.png) on the headless back end and, with
 // LUM_WINDOW_BACKEND=gtk on an X display, on the screen (scenes/
 // buttons-gtk.png is such a screenshot, taken under Xvfb). A scene that
@@ -192,6 +194,32 @@ TEST_F(ButtonPaint, ImageBesideTheTextStandsWithItAsOneCentredGroup)
     const Cy_Rect alone = BoxOf(kRed, Cy_Rect(0, 0, 200, 40));
     EXPECT_EQ(alone.right, 200 - 6);
     EXPECT_EQ(alone.top, 15);
+}
+
+// Without a "color" anywhere (no theme, none on the form) the text is
+// drawn in black, as the text controls draw theirs.
+TEST_F(ButtonPaint, TextWithoutAColourIsBlack)
+{
+    const char* tags[] = {"Button", "CheckBox", "Radio", "FileDownload"};
+    std::string layout;
+    for (int i = 0; i < 4; ++i)
+        layout += std::string("<") + tags[i] + " id=\"c" + std::to_string(i) + "\" left=\"" +
+                  std::to_string(i * 120) + R"(" top="0" width="120" height="40" background="#ffffff")" +
+                  R"( font="antialias 12 DejaVu Sans" text="Mm" buttonsize="0" codecolumn="code")" +
+                  R"( datacolumn="name"/>)";
+    Build(480, 40, layout);
+    const char kItems[] = "<Dataset id=\"inner\"><ColumnInfo><Column id=\"code\" type=\"STRING\" size=\"4\"/>"
+                          "<Column id=\"name\" type=\"STRING\" size=\"8\"/></ColumnInfo><Rows><Row>"
+                          "<Col id=\"code\">A</Col><Col id=\"name\">Apple</Col></Row></Rows></Dataset>";
+    Cy_Component* radio = Get<Cy_Component>("c2");
+    ASSERT_NE(radio, nullptr);
+    ASSERT_EQ(radio->SetProperty(Cy_XString("innerdataset"), Cy_Variant(Cy_XString(kItems))), 0);
+    PaintAll();
+    for (int i = 0; i < 4; ++i) {
+        const Cy_Rect ink = InkBox(Cy_Rect(i * 120, 0, i * 120 + 120, 40));
+        EXPECT_GT(ink.Width(), 8) << tags[i];
+        EXPECT_GT(ink.Height(), 6) << tags[i];
+    }
 }
 
 // Buttons in their states as a form shows them.

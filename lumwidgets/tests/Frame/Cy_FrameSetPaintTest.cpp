@@ -1,6 +1,7 @@
 // Frame sets as they are drawn inside a window of the scene: three child
-// frames cascaded by "arrange", and a tile set of four children in two
-// rows with one minimised into the bar at the bottom, compared with
+// frames cascaded by "arrange", each hiding what lies under it, and a tile
+// set of four children in two rows with one minimised into the bar at the
+// bottom, compared with
 // scenes/frameset-cascade.png and scenes/frameset-tile.png on the headless
 // back end and, with LUM_WINDOW_BACKEND=gtk on an X display, on the screen.
 #include "tests/Frame/FrameSetScene.h"
@@ -23,6 +24,7 @@ protected:
     {
         for (Cy_FrameBase* child : set->Children()) {
             Write(child, "border", "1px solid #5a6b80");
+            Write(child, "background", "#f4f6f9");
             Write(child, "color", "#303030");
             Write(child, "font", "antialias 9 DejaVu Sans");
             Write(child, "text", child->GetName());
@@ -60,6 +62,8 @@ TEST_F(FrameSetPaint, ThreeChildrenCascaded)
     EXPECT_EQ(RectOf(Child(set, "c0")), Cy_Rect(0, 0, 260, 180));
     EXPECT_EQ(RectOf(Child(set, "c2")), Cy_Rect(40, 40, 300, 220));
     PaintAll();
+    // Each child's client is its own background, hiding the set's.
+    EXPECT_EQ(PixelAt(10, 150), 0xFFF4F6F9u);
     lum_display_test::ExpectScene(Presented(), "frameset-cascade");
 }
 

@@ -1,12 +1,14 @@
 // The frame sets that lay their children out themselves: side by side,
 // one below the other and in lines of a tile set, with minimised and
-// maximised children, the separate sizes, a child dragged over another,
-// and no reordering while a child is maximised.
+// maximised children, the separate sizes, a child dragged over another
+// (by the pointer too), and no reordering while a child is maximised.
 #include "tests/Frame/FrameSetScene.h"
 
 #include "lumwidgets/Frame/Cy_HFrameSet.h"
 #include "lumwidgets/Frame/Cy_TileFrameSet.h"
 #include "lumwidgets/Frame/Cy_VFrameSet.h"
+
+#include "platform/window/Headless.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,35 @@ TEST_F(LineFrameSets, DraggingAChildOverAnother)
         for (const std::string& name : c.order)
             EXPECT_STREQ(Child(set, name.c_str())->GetName(), name.c_str());
     }
+}
+
+// A child dragged by its title bar follows the pointer and tells the set
+// of each step and of the release: it trades places with each child its
+// centre comes over, and the set lays the children out in their new order
+// when the button goes up.
+TEST_F(LineFrameSets, AChildDraggedByItsTitleBarTradesPlaces)
+{
+    Cy_ContainerCanvas* root = MakeWindow(300, 200, 0xFFFFFFFF);
+    Cy_FrameSet* set = Make(SetOf("HFrameSet", 3), Cy_Rect(0, 0, 300, 200), root);
+    ASSERT_NE(set, nullptr);
+    Cy_FrameBase* dragged = Child(set, "c0");
+    PaintAll();
+    plat::headless::MouseMove(10, 8);
+    plat::headless::MouseDown(10, 8);
+    Pump();
+    ASSERT_TRUE(dragged->IsDragMoving());
+    plat::headless::MouseMove(130, 8);
+    Pump();
+    EXPECT_EQ(RectOf(dragged), Cy_Rect(120, 0, 220, 200));
+    EXPECT_EQ(Names(set), (std::vector<std::string>{"c1", "c0", "c2"}));
+    plat::headless::MouseMove(250, 8);
+    Pump();
+    EXPECT_EQ(Names(set), (std::vector<std::string>{"c1", "c2", "c0"}));
+    plat::headless::MouseUp(250, 8);
+    Pump();
+    EXPECT_FALSE(dragged->IsDragMoving());
+    EXPECT_EQ(RectsOf(set), (std::vector<Cy_Rect>{{0, 0, 100, 200}, {100, 0, 200, 200}, {200, 0, 300, 200}}));
+    EXPECT_EQ(RectOf(dragged), Cy_Rect(200, 0, 300, 200));
 }
 
 TEST_F(LineFrameSets, TheDraggedChildFindsItsTargetAlongTheLine)

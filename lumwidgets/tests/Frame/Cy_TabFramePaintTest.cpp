@@ -66,4 +66,21 @@ TEST_F(TabFramePaint, ThreePagesUnderAMainFrame)
     lum_display_test::ExpectScene(Presented(), "tabframe");
 }
 
+// A page with no form to show paints its own background under its text.
+TEST_F(TabFramePaint, APageWithoutAFormShowsItsBackground)
+{
+    Cy_ContainerCanvas* root = MakeWindow(360, 220, 0xFFF4F1EA);
+    Cy_MainFrame* main = MakeShown(kOrders, Cy_Rect(0, 0, 360, 220), root);
+    ASSERT_NE(main, nullptr);
+    auto* frame = dynamic_cast<Cy_TabFrame*>(main->GetContentFrame());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetPageCount(), 3);
+    Style(frame->GetPage(1), {{"background", "#e6f2e6"}});
+    ASSERT_EQ(frame->GetTab()->SelectTab(1), 0);
+    (void)main->OnRecalcLayout();
+    (void)frame->OnRecalcLayout();
+    PaintAll();
+    EXPECT_EQ(PixelAt(180, 160), 0xFFE6F2E6u);
+}
+
 }  // namespace

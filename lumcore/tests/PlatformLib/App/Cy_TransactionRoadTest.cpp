@@ -5,7 +5,8 @@
 // script's callback has run. One table over the envelope (XML, binary,
 // SSV), the road and the server's kind of answer; then the ways a
 // transaction ends without an answer: refused before it is sent, refused
-// as a duplicate, ended by shut-down or by a global without a window.
+// as a duplicate, ended by shut-down; and a global without a window, whose
+// transactions answer before the call returns.
 #include "tests/PlatformLib/App/TransactionRoad_p.h"
 
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
@@ -248,9 +249,10 @@ TEST_F(ShutDown, WhileTheLoadingThreadWaitsInItsSend)
     ShutDownWhileLoading(false);
 }
 
-// Without a platform window the answer has nowhere to go: the transaction
-// is let go of once the load ends, and no script runs.
-TEST_F(Road, AsyncTransactionWithoutAWindowIsReleasedWithoutACallback)
+// Without a platform window an asynchronous transaction takes the
+// synchronous road: the callback has run when the call returns, once, and
+// the transaction lets go of the global.
+TEST_F(Road, AsyncTransactionWithoutAWindowCallsBackBeforeItReturns)
 {
     LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
     ASSERT_TRUE(peer.PutAnswer("/svc?f=list",
@@ -263,10 +265,12 @@ TEST_F(Road, AsyncTransactionWithoutAWindowIsReleasedWithoutACallback)
                                       Cy_XString(), Cy_XString("dsOut=out"), Cy_XString("a=1"), Cy_XString("cb"), 1,
                                       0, 0),
               0);
-    EXPECT_TRUE(RunUntil([&] { return peer.RequestCount() == 1 && windowless->GetRefCount() == count; }));
+    EXPECT_EQ(peer.RequestCount(), 1);
+    EXPECT_EQ(windowless->calls, std::vector<std::string>{"cb|t1|0|SUCCESS"});
+    // The loading thread lets go of its share once its own end has run.
+    EXPECT_TRUE(RunUntil([&] { return windowless->GetRefCount() == count; }));
     RunPending();
-    EXPECT_TRUE(windowless->calls.empty());
-    EXPECT_EQ(windowless->GetRefCount(), count);
+    EXPECT_EQ(windowless->calls.size(), 1u);
     windowless->Close();
 }
 

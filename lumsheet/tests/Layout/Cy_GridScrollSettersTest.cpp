@@ -1,0 +1,171 @@
+// The scroll-position setters and the page steps on hand-laid grids: 20
+// records of 20 px under a head of 24 (region 24 to 200, furthest top
+// record 12), and three 100 px columns in a 250 px client.
+#include "GridLayoutFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace grid_layout_test;
+
+namespace {
+
+class CountingGrid : public Cy_Grid {
+public:
+    void Redraw(int kind) override
+    {
+        ++redraws;
+        lastKind = kind;
+    }
+    int redraws = 0;
+    int lastKind = 0;
+};
+
+Cy_ObjectPtrT<CountingGrid> MakeGrid(const char* rows = kHeadAndRow, const char* cols = kOneColumn,
+                                     int32_t width = 300)
+{
+    Cy_ObjectPtrT<CountingGrid> g(new CountingGrid);
+    Build(*g, {rows, cols, 20, width});
+    (void)g->CalcVScrollMax(1);
+    (void)g->CalcHScrollMax(1);
+    return g;
+}
+
+bool AtVEnd(const Cy_Grid& g) { return (g.m_viewRows.m_nHiddenFlags & Cy_Grid::kVEnd) != 0; }
+
+}  // namespace
+
+TEST(CyGridScrollSetters, RecordSetter)
+{
+    Cy_ObjectPtrT<CountingGrid> g = MakeGrid();
+    ASSERT_EQ(g->m_viewRows.m_nMaxTopRow, 12);
+    // The record already at the top: nothing, not even a redraw.
+    EXPECT_EQ(g->MoveVScrollCell(0, 0), 0);
+    EXPECT_EQ(g->redraws, 0);
+
+    EXPECT_EQ(g->MoveVScrollCell(5, 0), 1);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 5);
+    EXPECT_EQ(g->m_scroll.m_nBottomRow, 13);
+    EXPECT_EQ(g->redraws, 1);
+    EXPECT_EQ(g->lastKind, 4);
+
+    // To the furthest record: the end bit, record 11 sticking out above
+    // the last whole records, which end at the region's bottom.
+    EXPECT_EQ(g->MoveVScrollCell(12, 0), 1);
+    EXPECT_TRUE(AtVEnd(*g));
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 11);
+    EXPECT_EQ(g->m_layout.m_rcScrollRows.top, 20);
+    EXPECT_EQ(g->m_layout.m_rcScrollRows.bottom, 200);
+
+    // Before the first record without non-fixed head rows: record 0.
+    EXPECT_EQ(g->MoveVScrollCell(-3, 0), 1);
+    EXPECT_FALSE(AtVEnd(*g));
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 0);
+    EXPECT_EQ(g->m_layout.m_rcScrollRows.top, 24);
+}
+
+// Without scrollfit the last record can be brought to the top.
+TEST(CyGridScrollSetters, RecordSetterWithoutScrollFit)
+{
+    Cy_ObjectPtrT<CountingGrid> g(new CountingGrid);
+    g->m_nScrollFit = 0;
+    Build(*g, {kHeadAndRow, kOneColumn, 20});
+    (void)g->CalcVScrollMax(1);
+    ASSERT_EQ(g->m_viewRows.m_nMaxTopRow, 19);
+    EXPECT_EQ(g->MoveVScrollCell(19, 0), 1);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 19);
+    EXPECT_EQ(g->MoveVScrollCell(25, 0), 0);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 19);
+}
+
+TEST(CyGridScrollSetters, PixelSetter)
+{
+    Cy_ObjectPtrT<CountingGrid> g = MakeGrid();
+    EXPECT_EQ(g->MoveVScrollPixel(85, 0), 1);
+    EXPECT_EQ(g->m_scroll.m_nTopSubRowPos, 0);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 4);
+    EXPECT_EQ(g->m_scroll.m_nVScrollPixel, 80);
+    EXPECT_EQ(g->m_scroll.m_nTopRowOffset, 5);
+    EXPECT_EQ(g->MoveVScrollPixel(85, 0), 0);
+
+    // Within the last page the view is at its end, without a remainder.
+    EXPECT_EQ(g->MoveVScrollPixel(230, 0), 1);
+    EXPECT_TRUE(AtVEnd(*g));
+    EXPECT_EQ(g->m_scroll.m_nTopRowOffset, 0);
+
+    // Past the data while the furthest record is R and out of reach: the
+    // last record, as the record setter gives.
+    g->m_viewRows.m_nMaxTopRow = 20;
+    g->m_viewRows.m_nHiddenFlags |= Cy_Grid::kVLimit;
+    EXPECT_EQ(g->MoveVScrollPixel(400, 1), 1);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 19);
+    EXPECT_EQ(g->m_scroll.m_nTopRowOffset, 0);
+}
+
+TEST(CyGridScrollSetters, PageSteps)
+{
+    Cy_ObjectPtrT<CountingGrid> g = MakeGrid();
+    EXPECT_EQ(g->CalcVPageStep(0), 8);
+    ASSERT_EQ(g->MoveVScrollCell(11, 0), 1);
+    EXPECT_EQ(g->CalcVPageStep(1), 8);
+
+    // A record taller than the page: one record a page.
+    Cy_ObjectPtrT<CountingGrid> tall =
+        MakeGrid("<Rows><Row size=\"24\" band=\"head\"/><Row size=\"300\"/></Rows>", kOneColumn);
+    EXPECT_EQ(tall->m_scroll.m_nBottomRow, tall->m_scroll.m_nTopRow);
+    EXPECT_EQ(tall->CalcVPageStep(0), 1);
+    EXPECT_EQ(tall->CalcVPageStep(1), 1);
+}
+
+TEST(CyGridScrollSetters, ColumnSetters)
+{
+    const char* cols = "<Columns><Column size=\"100\"/><Column size=\"100\"/><Column size=\"100\"/></Columns>";
+    Cy_ObjectPtrT<CountingGrid> g = MakeGrid(kHeadAndRow, cols, 250);
+    ASSERT_EQ(g->m_viewRows.m_nMaxLeftCol, 1);
+    EXPECT_EQ(g->MoveHScrollCell(0, 0), 0);
+
+    // A pixel inside the first column: its remainder.
+    EXPECT_EQ(g->MoveHScrollPixel(30, 0), 1);
+    EXPECT_EQ(g->m_scroll.m_nLeftCol, 0);
+    EXPECT_EQ(g->m_scroll.m_nLeftColOffset, 30);
+
+    // To the furthest sub-column: the columns end at the region's right.
+    EXPECT_EQ(g->MoveHScrollCell(1, 0), 1);
+    EXPECT_NE(g->m_viewRows.m_nHiddenFlags & Cy_Grid::kHEnd, 0);
+    EXPECT_EQ(g->m_scroll.m_nLeftCol, 1);
+    EXPECT_EQ(g->m_scroll.m_nLeftPivot, 0);
+    EXPECT_EQ(g->m_layout.m_rcScrollCols.left, -50);
+    EXPECT_EQ(g->m_layout.m_rcScrollCols.right, 250);
+    EXPECT_EQ(g->CalcHPageStep(0), 1);
+}
+
+TEST(CyGridScrollSetters, AMillionRecords)
+{
+    constexpr int32_t kRecords = 1'000'000;
+    Cy_ObjectPtrT<CountingGrid> g(new CountingGrid);
+    Build(*g, {kHeadAndRow, kOneColumn, kRecords});
+    (void)g->CalcVScrollMax(1);
+    EXPECT_EQ(g->MoveVScrollCell(kRecords - 1, 0), 1);
+    EXPECT_TRUE(AtVEnd(*g));
+    EXPECT_EQ(g->m_scroll.m_nTopRow, kRecords - 1);
+    EXPECT_EQ(g->m_layout.m_rcScrollRows.top, 20);
+    EXPECT_EQ(g->MoveVScrollPixel(20 * 500'000 + 7, 0), 1);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 500'000);
+    EXPECT_EQ(g->m_scroll.m_nTopRowOffset, 7);
+    Cy_ObjectPtrT<Cy_Cell> cell(new Cy_Cell(nullptr));
+    cell->SetProperty(Cy_XString("col"), Cy_Variant(0));
+    Cy_Rect work;
+    const Cy_Rect rect = g->GetCellRect(work, cell.Get(), nullptr, nullptr, 500'003, 0, 0, 0);
+    EXPECT_EQ(rect.top, 24 + 3 * 20 - 7);
+
+    // 5,000 px records: the pixel positions stop at the 32-bit range.
+    const char* tall = "<Rows><Row size=\"24\" band=\"head\"/><Row size=\"5000\"/></Rows>";
+    Cy_ObjectPtrT<CountingGrid> big(new CountingGrid);
+    Build(*big, {tall, kOneColumn, kRecords});
+    (void)big->CalcVScrollMax(1);
+    EXPECT_EQ(big->MoveVScrollPixel(INT32_MAX, 1), 1);
+    EXPECT_GE(big->m_scroll.m_nTopRow, 429'000);
+    EXPECT_GE(big->m_scroll.m_nVScrollPixel, 0);
+    const Cy_Rect filler = big->GetCellRect(work, cell.Get(), nullptr, nullptr, INT32_MAX, 0, 0, 0);
+    EXPECT_EQ(filler.top, INT32_MAX);
+    EXPECT_EQ(filler.bottom, INT32_MAX);
+}
