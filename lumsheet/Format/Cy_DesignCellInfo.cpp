@@ -1,4 +1,4 @@
-// The design-time format piece (Cy_DesignCellInfo.h) and its merge checks.
+// The detached design-time format (Cy_DesignCellInfo.h) and its merge checks.
 #include "lumsheet/Format/Cy_DesignCellInfo.h"
 
 #include "lumsheet/Keywords/Cy_GridKeywords.h"

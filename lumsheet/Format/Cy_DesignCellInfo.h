@@ -1,4 +1,4 @@
-// Cy_DesignCellInfo: a free-standing format piece for design time: the
+// Cy_DesignCellInfo: a free-standing format for design time: the
 // head, body and summary bands of a format and its column and row size
 // lists, attached to no grid's display. The contents editor keeps one as
 // the real format it edits beside the design view and checks before
