@@ -118,6 +118,38 @@ public:
     void ResetSuppressRow(int row, int forward);
     void PetchSuppress(int save);
 
+    // --- row and column editing (Format/Cy_CellBandEdit.cpp) ------------------
+    // The band's cells alone change; the size lists are the callers'. A
+    // recording delete (flag set, record band given) leaves in the record
+    // band exactly the parts of cells it removed, each with its edit
+    // marker (0 removed whole, 1 the cell's last line, 2 its first, 3 an
+    // inner one); inserting the same line with that record and the flag
+    // puts them back, sub-cells included.
+    int DeleteRow(int row, Cy_CellBand* record, int flag);
+    int DeleteCol(int col, Cy_CellBand* record, int flag);
+    // Blank cells without a source band; the row count afterwards.
+    int InsertRow(int row, Cy_CellBand* source, int flag);
+    int InsertCol(int col, Cy_CellBand* source, int flag);
+    int AppendRow(Cy_CellBand* source, int flag);
+    int AppendCol(Cy_CellBand* source, int flag);
+    // The source's cells as new rows (columns) from row (col); the row
+    // (column) count afterwards, -1 without a source.
+    int CopyToRow(int row, Cy_CellBand* source, int flag);
+    int CopyToCol(int col, Cy_CellBand* source, int flag);
+    // The target, or -1 when refused.
+    int MoveToRow(int from, int to);
+    int MoveToCol(int from, int to);
+    // Mode 1 keeps the merged cells as sub-cells, 2 copies the base cell,
+    // any other takes only its lines, backgrounds and gradations; the
+    // number of cells merged, 0 when none.
+    int MergeCell(int mode, int firstRow, int firstCol, int lastRow, int lastCol, int baseIndex, int* newIndex);
+    // Sub-cells go back into the band; mode 2 splits a cell without them
+    // into copies; the number of merged cells treated.
+    int SplitCell(int mode, int firstRow, int firstCol, int lastRow, int lastCol);
+    // Orders by row and col; of cells at one place the first stays. The
+    // count afterwards.
+    int Sort(int);
+
     // The owner grid's Redraw; 0 without owner.
     int32_t RedrawBand(int code);
     // Renew the registrations of the cells and then of the band's own
@@ -133,6 +165,43 @@ public:
     int GetObjPseudoMapCount() const override;
     _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const override;
     _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
+
+    // --- style (Style/Cy_BandStyleProps.cpp) ---------------------------------
+    // The border group (border, bordertype, background, gradation,
+    // selectborder) and the select and cell group (selectline to
+    // cellcolor2, celllinespace). A NULL value unsets; anything else loads
+    // the value object, made for the band on first need. The change is
+    // announced, and the band asks its grid to redraw (the select and cell
+    // group renew their binding first, and only once created). The getter
+    // of the select and cell group answers a bind or expression text as
+    // text; otherwise both answer the value object, made on first need
+    // unless the result carries the probe tag.
+    // The member name of one of the band's own properties.
+    static const char* PropName(int prop);
+    int32_t GetStyleProp(int prop, Cy_Variant& out);
+    int32_t SetStyleProp(int prop, const Cy_Variant& value);
+    template <int P> int32_t GetStyle(Cy_Variant& out) { return GetStyleProp(P, out); }
+    template <int P> int32_t SetStyle(const Cy_Variant& value) { return SetStyleProp(P, value); }
+    int32_t get_border(Cy_Variant& out) override;
+    int32_t set_border(const Cy_Variant& value) override;
+    int32_t get_bordertype(Cy_Variant& out) override;
+    int32_t set_bordertype(const Cy_Variant& value) override;
+    int32_t get_background(Cy_Variant& out) override;
+    int32_t set_background(const Cy_Variant& value) override;
+    int32_t get_gradation(Cy_Variant& out) override;
+    int32_t set_gradation(const Cy_Variant& value) override;
+    // The three with fixed value objects keep their text; word wrap is a
+    // style change too.
+    int32_t set_cellwordwrap(const Cy_Variant& value);
+    int32_t set_tooltiptype(const Cy_Variant& value);
+    int32_t set_tooltiptext(const Cy_Variant& value);
+    // A created band's change makes the grid's band records stale and
+    // redraws it (code 0).
+    int32_t OnChangeStyleValue(const Cy_XString& name, const Cy_Variant& value, int flag) override;
+    int32_t OnChangeStyleValue(unsigned& cache, const Cy_XString& name, const Cy_Variant& value, int flag) override;
+    // Notes whether the matched rules have pseudo-state rules.
+    int32_t OnApplyCSSObject() override;
+    int HasPseudoStyle() const { return m_hasPseudoStyle; }
 
     // Script members.
     template <int P>
@@ -184,6 +253,21 @@ private:
     int m_maxRowSpan = 1;
     int m_maxColSpan = 1;
     std::vector<int> m_suppress;
+    int m_hasPseudoStyle = 0;
+
+    Cy_Object* HeldStyleValue(int prop);
+
+    // Band editing's two axes share one implementation (rows true).
+    int DeleteLine(bool rows, int at, Cy_CellBand* record, int flag);
+    int InsertBlankRow(int row);
+    int InsertBlankCol(int col);
+    int CopyToLine(bool rows, int at, Cy_CellBand& source, int flag);
+    void ReplaySlices(bool rows, int at, int insertAt, Cy_CellBand& source);
+    int MoveLine(bool rows, int from, int to);
+    // A copy of cell through its element text, made for the band's owner.
+    Cy_ObjectPtrT<Cy_Cell> CopyCell(const Cy_Cell& cell) const;
+    // A new 1x1 cell at (row, col) made for the owner, parented and created.
+    Cy_ObjectPtrT<Cy_Cell> NewCellAt(int row, int col);
 };
 
 template <int P>
