@@ -114,6 +114,15 @@ struct Cy_GridSuppInfo {
     X(SelectPointImage, selectpointimage) X(Line, line) X(LineType, linetype) X(SelectLine, selectline)        \
     X(SelectLineType, selectlinetype) X(TreeItemMargin, treeitemmargin)
 
+// What a check-box cell hands the hit test: the box's size, its alignment
+// (bit 1 centred vertically, 2 bottom, 4 centred horizontally, 8 right) and
+// the check value the box stands for.
+struct Cy_GridCheckInfo {
+    int32_t size = 0;
+    int32_t align = 0;
+    int32_t value = 0;
+};
+
 class Cy_Grid : public Cy_ContainerNcComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_Grid, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
@@ -964,4 +973,70 @@ public:
     void TakeClientRects();
     // How deep onchange_reset runs nested in itself.
     int32_t m_nResetDepth = 0;
+
+    // --- the current cell, sizing and cell checks (Core/Cy_GridCurrent.cpp) -------------------
+    // Stores a window point and the same point in component coordinates.
+    int32_t SetMousePoint(const Cy_Point& window);
+    // The current position becomes (cell, row, pivot), the former one the
+    // previous; without Shift held the selection anchor moves along.
+    int32_t ChangeCurrent(int32_t cell, int32_t row, int32_t pivot, int32_t unused = 0);
+    int32_t ChangeSelectFocusMouse(int32_t, int32_t) { return 0; }
+    int32_t IsSelectChanged() const;
+    int32_t ClearCurrent();
+    int32_t ClearSubSelect();
+    // Ends an interactive resize: end 0 abandons it, end 1 stores the new
+    // size (never below 0), lays out again and reports the change.
+    int32_t MoveColSizing(int end);
+    int32_t MoveRowSizing(int end);
+    int32_t GetCompleteMergeColStart(int32_t& col) const;
+    int32_t GetCompleteMergeColEnd(int32_t& col) const;
+    int32_t MoveCellsRow(int32_t, int32_t, int32_t, int32_t to) { return to; }
+    int32_t CheckMoveCell() const { return 1; }
+    int32_t CheckValidCell(int32_t cell, int32_t row, int32_t pivot, int checkCell) const;
+    int32_t CheckFirstCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell,
+                           int32_t key, int fetch) const;
+    int32_t CheckLastCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell,
+                          int32_t key, int fetch) const;
+    int32_t CheckBoundZeroCellCol(int32_t& pivot, int32_t& col, int forward);
+    int32_t CheckBoundZeroCellRow(int32_t& row, int32_t& subRow, int forward);
+    int32_t CheckMultiCell(int32_t cell, int32_t row, int32_t pivot) const;
+    int32_t CheckCheckCell(Cy_RawCell* cell, Cy_Rect& rect, const Cy_GridCheckInfo* info, int32_t row,
+                           int32_t pivot, const Cy_Point& point) const;
+    int32_t IsInvalidMerge(int32_t bandCode) const;
+    // The select marks of the display rows between two row numbers (either
+    // order): on the filtered view and the bound dataset's raw rows, or on
+    // one of them. Without notify no dataset event is raised meanwhile.
+    int32_t SetSelectMark(int32_t from, int32_t to, int value, int notify);
+    int32_t SetSelectMarkBound(int32_t from, int32_t to, int value, int notify);
+    int32_t SetSelectMarkView(int32_t from, int32_t to, int value, int notify);
+    int32_t InvertSelectMark(int32_t from, int32_t to, int notify);
+    int32_t InvertSelectMarkBound(int32_t from, int32_t to, int notify);
+    int32_t InvertSelectMarkView(int32_t from, int32_t to, int notify);
+    int32_t GetSelectMarkView(int32_t row) const;
+    int32_t GetSelectMarkBound(int32_t row) const;
+    // The height of a body sub-row at a record, the width of a column at a
+    // pivot (format column), 0 for none.
+    int32_t GetRowHeightAt(int32_t row, int32_t subRow) const;
+
+    // The resize under way, set by the mouse hit test when it starts: row
+    // band (-1 head, data row, -2 summary), column band (-1 left, pivot,
+    // -2 right), sub-row, format column, the pointer at the start and the
+    // size the last resize gave.
+    struct Sizing {
+        int32_t m_nRowBand = kNoRow;
+        int32_t m_nColBand = kNoPivot;
+        int32_t m_nSubRow = -1;
+        int32_t m_nFormatCol = -1;
+        Cy_Point m_ptStart;
+        int32_t m_nNewSize = 0;
+    };
+    Sizing m_sizing;
+    // 1 while a resize is abandoned, 0 after one ends.
+    int32_t m_nMouseAction = 0;
+    // What a finished resize reports: kind 1 column, 2 row, then the band
+    // code, the position, the format entry, the old and the new size.
+    // Stored for the real-size event.
+    int32_t m_lastRealSize[6] = {0, 0, 0, 0, 0, 0};
+    virtual int32_t FireRealSizeEvent(int32_t kind, int32_t band, int32_t position, int32_t entry,
+                                      int32_t oldSize, int32_t newSize);
 };
