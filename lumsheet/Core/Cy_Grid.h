@@ -1039,4 +1039,21 @@ public:
     int32_t m_lastRealSize[6] = {0, 0, 0, 0, 0, 0};
     virtual int32_t FireRealSizeEvent(int32_t kind, int32_t band, int32_t position, int32_t entry,
                                       int32_t oldSize, int32_t newSize);
+
+    // --- keyboard navigation and the hit test (Core/Cy_GridNavigate.cpp) -----------------------
+    // One arrow-key step from the current cell to the next cell it can move
+    // to (with wantCell, the next one of some width); 0 without a current
+    // row, display rows or a cell at the position.
+    int32_t CheckNextCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell, int32_t key,
+                          int wantCell);
+    // The band, display row, pivot, cell index and cell under a point in
+    // component coordinates; in drag mode points outside the body clamp to
+    // the rows and cells next to the drag's anchor. 0 when the point lies
+    // in no band (never in drag mode).
+    int32_t CheckBoundCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell,
+                           int32_t& bandType, const Cy_Point& point, int shownCell, int drag);
+    // The drag's anchor: row, pivot and band type the drag started in.
+    int32_t m_nDragAnchorRow = kNoRow;
+    int32_t m_nDragAnchorPivot = kNoPivot;
+    int32_t m_nDragAnchorBand = kNoBand;
 };
