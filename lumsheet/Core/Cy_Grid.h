@@ -1056,4 +1056,71 @@ public:
     int32_t m_nDragAnchorRow = kNoRow;
     int32_t m_nDragAnchorPivot = kNoPivot;
     int32_t m_nDragAnchorBand = kNoBand;
+
+    // --- the selection (Select/Cy_GridSelect.cpp: the change roads;
+    // Select/Cy_GridSelectQuery.cpp: the queries) ------------------------------------------------
+    // One selected rectangle: rows and pivots (as order keys while it is
+    // worked on, as rows and pivots once published), format columns and
+    // band sub-rows at both ends.
+    struct Area {
+        int32_t startRow = kNoRow, startCol = -1, startSubRow = -1, startPivot = kNoPivot;
+        int32_t endRow = kNoRow, endCol = -1, endSubRow = -1, endPivot = kNoPivot;
+    };
+    int32_t SetMultiSelectCount(int32_t count);
+    int32_t AddMultiSelectCount() { return SetMultiSelectCount(m_nMultiSelectCount + 1); }
+    int32_t SetRealSelectCount(int32_t count);
+    int32_t AddRealSelectCount() { return SetRealSelectCount(m_nSelectCount + 1); }
+    int32_t ClearSelect();
+    int32_t FirstSelect();
+    int32_t AppendSelect();
+    int32_t CopyToRealSelect();
+    int32_t UpdateRealSelect(int rebuild);
+    int32_t AreaSeletedCheckSelectBox(int32_t area);
+    int32_t AreaSeletedCheckSelectBox();
+    int32_t AreaSeletedExpandSelectBox(int32_t area);
+    int32_t AreaSeletedExpandSelectBox();
+    // Moves the current cell and changes the selection by the select type;
+    // mode bits 1 Shift, 2 Ctrl (forced multirow calls: 4 rebuild from the
+    // dataset, 8 no event, 16 areas untouched). 1 when the move was made.
+    int32_t ChangeSelect(int32_t cell, int32_t row, int32_t pivot, int32_t mode, int32_t force, int32_t clearRow,
+                         int32_t ignored = 0);
+    int32_t ChangeSubSelect(int32_t subCell, int32_t subRow, int32_t subCol, int32_t, int32_t);
+    int32_t ChangeSelectFocusKey(int32_t direction, uint32_t key);
+    int32_t ChangeCellPos(int32_t cell, int32_t row, int32_t pivot, int32_t mode, int32_t force, int32_t clearRow,
+                          int32_t ignored = 0);
+    // Moves the datasets to the current row; the change bits (4 row, 2
+    // pivot, 1 cell), 0 when the dataset refused and the position went back.
+    int32_t ChangeDataPosition();
+    virtual int32_t FireSelectEvent(int sub);
+    int32_t SelectAll();
+    int32_t method_selectAll(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isSelectedCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t IsInSeletedRow(int32_t row, int working) const;
+    int32_t IsInSeletedPvt(int32_t pivot, int working) const;
+    int32_t GetSeletedRowFirst(int working) const;
+    int32_t GetSeletedRowLast(int working) const;
+    int32_t GetSeletedPvtFirst(int working) const;
+    int32_t GetSeletedPvtLast(int working) const;
+    int32_t GetSeletedSubFirst(int working) const;
+    int32_t GetSeletedSubLast(int working) const;
+    int32_t GetSeletedColFirst(int working) const;
+    int32_t GetSeletedColLast(int working) const;
+    int32_t GetSeletedSubFirst(int32_t row, int working) const;
+    int32_t GetSeletedSubLast(int32_t row, int working) const;
+    int32_t GetSeletedColFirst(int32_t pivot, int working) const;
+    int32_t GetSeletedColLast(int32_t pivot, int working) const;
+    int32_t GetSelectRowCount() const;
+    int32_t CheckSelectedCell(Cy_RawCell* cell, int32_t row, int32_t pivot) const;
+    int32_t CheckSelectedCell(const Cy_Point& point);
+    int32_t CheckAreaCell(const Cy_RawCell* cell, int32_t row, int32_t pivot, int checkRow, int checkPivot) const;
+    int32_t CheckAreaCellLoc(const Cy_RawCell* cell, int32_t row, int32_t pivot, int checkRow,
+                             int checkPivot) const;
+    int32_t CheckAreaLoc(int32_t row, int32_t pivot, int checkRow, int checkPivot) const;
+    int32_t CheckAreaSubCell(const Cy_RawCell* subCell, int32_t, int32_t) const;
+    // The working areas and the published ones (mirrored into the script
+    // arrays selectstartrow ... selectendpivot).
+    std::vector<Area> m_areas = std::vector<Area>(1);
+    std::vector<Area> m_realAreas = std::vector<Area>(1);
+    // The union of the selection's first and last cells, after each change.
+    Cy_Rect m_rcSelect;
 };
