@@ -1123,4 +1123,21 @@ public:
     std::vector<Area> m_realAreas = std::vector<Area>(1);
     // The union of the selection's first and last cells, after each change.
     Cy_Rect m_rcSelect;
+
+    // --- what lies under the mouse (Input/Cy_GridHitTest.cpp) ---------------------------------
+    // Records the clicked position (the former one becomes the previous
+    // click); 1 when the point names a cell.
+    int32_t SetClickPoint(const Cy_Point& point);
+    int32_t IsInCurrentCell();
+    int32_t IsInCurrentCell(const Cy_Point& point);
+    int32_t IsInClickedCell();
+    int32_t IsInClickedCell(const Cy_Point& point);
+    // The clicked part of the clicked cell at the last mouse point: "border"
+    // on its border or padding, "control" on a check box; "" elsewhere.
+    Cy_XString GetClickItem();
+    // The sub-cell of a cell under the point; 0 when the cell, the out
+    // pointer or the row's band is missing.
+    int32_t CheckBoundSubCell(Cy_RawCell* cell, Cy_RawCell** subCell, Cy_Rect* rect, int32_t row, int32_t pivot,
+                              int32_t& subRow, int32_t& subCol, int32_t& subIndex, const Cy_Point& point,
+                              int evaluate);
 };
