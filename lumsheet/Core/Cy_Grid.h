@@ -1033,10 +1033,9 @@ public:
     Sizing m_sizing;
     // 1 while a resize is abandoned, 0 after one ends.
     int32_t m_nMouseAction = 0;
-    // What a finished resize reports: kind 1 column, 2 row, then the band
-    // code, the position, the format entry, the old and the new size.
-    // Stored for the real-size event.
-    int32_t m_lastRealSize[6] = {0, 0, 0, 0, 0, 0};
+    // Raises "oncolresized" (kind 1) or "onrowresized" (kind 2) for a
+    // finished resize: the band code, the position, the format entry, the
+    // old and the new size.
     virtual int32_t FireRealSizeEvent(int32_t kind, int32_t band, int32_t position, int32_t entry,
                                       int32_t oldSize, int32_t newSize);
 
@@ -1140,4 +1139,44 @@ public:
     int32_t CheckBoundSubCell(Cy_RawCell* cell, Cy_RawCell** subCell, Cy_Rect* rect, int32_t row, int32_t pivot,
                               int32_t& subRow, int32_t& subCol, int32_t& subIndex, const Cy_Point& point,
                               int evaluate);
+
+    // --- firing the grid's events (Core/Cy_GridEvents.cpp) ------------------------------------
+    // Bits of the event-fire word while a firing of that kind runs.
+    enum : uint16_t {
+        kFiringClick = 0x01,
+        kFiringSelect = 0x02,
+        kFiringSizing = 0x04,
+        kFiringMoving = 0x08,
+        kFiringFormat = 0x10,
+        kFiringItemChange = 0x20,
+        kFiringRealSize = 0x40,
+    };
+    // An event fires only while enableevent is set and its object exists
+    // with a handler; only then is its info made.
+    bool CanFireEvent(const Cy_EventObject* event) const;
+    // The common firing: the kind's bit set meanwhile, the info made by
+    // make (a new counted instance), FireEvent with the grid as sender and
+    // the cancel flag. The event's answer, or -1 when it did not fire.
+    template <class Make>
+    int32_t FireGridEvent(Cy_EventObject* event, uint16_t kind, Make&& make, int cancel);
+    // A click or double click (dbl) at the clicked position: "oncellclick",
+    // "onheadclick" or "onsummclick" by the row, with the click info of the
+    // current and previous position.
+    int32_t FireClickEvent(int dbl, int32_t row);
 };
+
+template <class Make>
+int32_t Cy_Grid::FireGridEvent(Cy_EventObject* event, uint16_t kind, Make&& make, int cancel)
+{
+    if (!CanFireEvent(event))
+        return -1;
+    const Cy_ObjectPtrT<Cy_EventObject> hold(event);
+    if (kind)
+        m_wEventFireStatus.Set(kind);
+    int32_t result = -1;
+    if (const Cy_ObjectPtr info = make())
+        result = event->FireEvent(this, info.Get(), cancel);
+    if (kind)
+        m_wEventFireStatus.Clear(kind);
+    return result;
+}

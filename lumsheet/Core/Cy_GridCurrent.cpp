@@ -95,14 +95,6 @@ int32_t Grown(int32_t size, int64_t travel)
 
 }  // namespace
 
-int32_t Cy_Grid::FireRealSizeEvent(int32_t kind, int32_t band, int32_t position, int32_t entry, int32_t oldSize,
-                                   int32_t newSize)
-{
-    const int32_t values[6] = {kind, band, position, entry, oldSize, newSize};
-    std::copy(std::begin(values), std::end(values), m_lastRealSize);
-    return 0;
-}
-
 int32_t Cy_Grid::MoveColSizing(int end)
 {
     if (!end) {

@@ -247,7 +247,11 @@ int32_t Cy_Grid::get_pagerowcount(Cy_Variant& out) const
 
 int32_t Cy_Grid::get_event(const char* name, Cy_Variant& out)
 {
-    out.SetObject(GetEventObject(Cy_XString(name)), 0);
+    // The name is set again on every read, as scripts may have renamed it.
+    Cy_EventObject* event = GetEventObject(Cy_XString(name));
+    if (event)
+        event->SetName(name);
+    out.SetObject(event, 0);
     return 0;
 }
 

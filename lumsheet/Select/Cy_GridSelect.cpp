@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int32_t kRowType = 1, kCellType = 4, kMultiRow = 17;
-constexpr uint16_t kFiringSelect = 2, kFiringMove = 8;
+
 
 bool IsAreaType(int32_t type) { return (type & 8) != 0; }
 bool IsRowBased(int32_t type) { return type == kRowType || type == kMultiRow; }
@@ -649,7 +649,7 @@ int32_t Roads::SingleRoad(int32_t cell, int32_t row, int32_t pivot, int32_t mode
     if (!force && cell == c.m_nCell && row == c.m_nRow && pivot == c.m_nPivot)
         return 0;
     const uint16_t drag = g.m_wMouseDragStatus.current;
-    if (drag && !force && !(drag == 2 && g.m_wEventFireStatus.Has(kFiringMove)))
+    if (drag && !force && !(drag == 2 && g.m_wEventFireStatus.Has(Cy_Grid::kFiringMoving)))
         return 0;
     (void)g.ChangeCurrent(cell, row, pivot, mode);
     if (NothingCurrent())

@@ -18,6 +18,13 @@ using Position = std::tuple<int32_t, int32_t, int32_t>;  // row, pivot, cell
 Position CurrentOf(const Cy_Grid& g) { return {g.m_current.m_nRow, g.m_current.m_nPivot, g.m_current.m_nCell}; }
 Position AnchorOf(const Cy_Grid& g) { return {g.m_nSelectAnchorRow, g.m_nSelectAnchorPivot, g.m_nSelectAnchorCell}; }
 
+int32_t Read(Cy_Object& info, const char* name)
+{
+    Cy_Variant value;
+    EXPECT_EQ(info.GetProperty(Cy_XString(name), value), 0) << name;
+    return value.ToInt32();
+}
+
 }  // namespace
 
 TEST(CyGridCurrent, ChangeCurrentMovesTheAnchorUnlessShiftIsHeld)
@@ -116,6 +123,10 @@ TEST(CyGridCurrent, ColumnAndRowResizeEnds)
 {
     Cy_ObjectPtrT<Cy_NormalDataset> rows = Rows(20);
     Cy_ObjectPtrT<CursorGrid> g = LaidOut(rows.Get());
+    g->enableEvent = 1;
+    Cy_ObjectPtrT<grid_test::InfoLog> cols(new grid_test::InfoLog), rowsLog(new grid_test::InfoLog);
+    cols->Listen(*g, "oncolresized");
+    rowsLog->Listen(*g, "onrowresized");
     g->m_sizing.m_nColBand = Cy_Grid::kPivotLeft;
     g->m_sizing.m_nFormatCol = 0;
     g->m_sizing.m_ptStart = Cy_Point(40, 10);
@@ -128,9 +139,12 @@ TEST(CyGridCurrent, ColumnAndRowResizeEnds)
     EXPECT_EQ(g->m_nMouseAction, 0);
     EXPECT_EQ(g->m_pLeftColSizes->GetSize(0, 0, true), 0);
     EXPECT_EQ(g->m_sizing.m_nNewSize, 0);
-    EXPECT_EQ(g->m_lastRealSize[0], 1);
-    EXPECT_EQ(g->m_lastRealSize[4], 40);
-    EXPECT_EQ(g->m_lastRealSize[5], 0);
+    ASSERT_EQ(cols->infos.size(), 1u);
+    EXPECT_EQ(Read(*cols->infos[0], "reason"), 1);
+    EXPECT_EQ(Read(*cols->infos[0], "index"), -1);
+    EXPECT_EQ(Read(*cols->infos[0], "formatindex"), 0);
+    EXPECT_EQ(Read(*cols->infos[0], "oldvalue"), 40);
+    EXPECT_EQ(Read(*cols->infos[0], "newvalue"), 0);
 
     // The second body column of pivot 0, from its right edge at 150 out to
     // 175 (the left area now 0 wide).
@@ -148,8 +162,12 @@ TEST(CyGridCurrent, ColumnAndRowResizeEnds)
     g->m_ptMouse = Cy_Point(0, 10);
     EXPECT_EQ(g->MoveRowSizing(1), 1);
     EXPECT_EQ(g->m_sizing.m_nNewSize, 0);
-    EXPECT_EQ(g->m_lastRealSize[0], 2);
-    EXPECT_EQ(g->m_lastRealSize[3], 2);  // format row: the body's second
+    ASSERT_EQ(rowsLog->infos.size(), 1u);
+    EXPECT_EQ(Read(*rowsLog->infos[0], "reason"), 2);
+    EXPECT_EQ(Read(*rowsLog->infos[0], "index"), 3);
+    EXPECT_EQ(Read(*rowsLog->infos[0], "subindex"), 1);
+    EXPECT_EQ(Read(*rowsLog->infos[0], "formatindex"), 2);  // the body's second row
+    EXPECT_EQ(Read(*rowsLog->infos[0], "oldvalue"), 20);
 }
 
 TEST(CyGridCurrent, ColumnsAndRowsOfNoSizeAreSteppedOver)
