@@ -241,3 +241,43 @@ TEST(CyGridSelect, ForcedRebuildMapsThroughTheView)
     EXPECT_EQ(f.grid->GetSelectMarkView(1), 0);
     EXPECT_EQ(RangeOf(f.grid->m_realAreas.at(0)), Range(2, 2, -1, -1));
 }
+
+// Dragging under "limitband" never leaves the band the drag started in:
+// the head row is refused, a body cell further down extends the area.
+TEST(CyGridSelect, AreaDragStaysInItsBand)
+{
+    Fixture f("area");
+    ASSERT_EQ(f.Select(0, 2), 1);
+    f.grid->m_wMouseDragStatus.Change(1);
+    (void)f.Select(1, -1);
+    EXPECT_EQ(f.grid->m_current.m_nRow, 2);
+    EXPECT_EQ(RangeOf(f.grid->m_realAreas.at(0)), Range(2, 2, 1, 1));
+    (void)f.Select(2, 4);
+    EXPECT_EQ(f.grid->m_current.m_nRow, 4);
+    EXPECT_EQ(RangeOf(f.grid->m_realAreas.at(0)), Range(2, 4, 1, 3));
+    (void)f.grid->ChangeSelect(0, 4, -1, 0, 0, Cy_Grid::kNoRow);  // the left columns
+    EXPECT_EQ(f.grid->m_current.m_nPivot, 0);
+}
+
+// A Shift range over 100 rows sets its flags with the dataset's events off:
+// a handful of notifications, never one a row.
+TEST(CyGridSelect, RangeFlagsRaiseFewNotifications)
+{
+    struct Counter : Cy_Object {
+        int32_t Handle(const Cy_Object*, Cy_Object*)
+        {
+            ++count;
+            return 0;
+        }
+        int count = 0;
+    };
+    Fixture f("multirow", 200);
+    ASSERT_EQ(f.Select(0, 10), 1);
+    Cy_ObjectPtrT<Counter> counter(new Counter);
+    f.dataset->GetEventObject(CY_DSEVENT_ONROWSETCHANGED, 1)->AddHandler(counter.Get(),
+                                                                        CyEventHandler(&Counter::Handle));
+    f.grid->shift = 1;
+    EXPECT_EQ(f.Select(0, 110, 1), 1);
+    EXPECT_EQ(f.Flags().size(), 101u);
+    EXPECT_LT(counter->count, 6);
+}
