@@ -280,8 +280,84 @@ bool Contains(const Cy_Rect& r, const Cy_Point& p)
 
 }  // namespace
 
+namespace {
+
+// A drag under "overband" or "limitband": whether x lies outside the
+// columns the drag may reach; under "limitband" the pivot becomes the
+// anchor's.
+bool DragOutsideH(const Cy_Grid& g, int32_t x, int32_t& pivot)
+{
+    const Cy_Grid::Layout& l = g.m_layout;
+    const int32_t anchor = g.m_nDragAnchorPivot;
+    if (g.m_nAreaSelectType == 1)  // overband
+        return x < l.m_rcScrollCols.left + l.m_rcLeftArea.left - l.m_rcLeftArea.right || x < l.m_rcLeftArea.left ||
+               x > l.m_rcRightArea.right + l.m_rcScrollCols.right - l.m_rcRightArea.left;
+    const bool leftOut = x < l.m_rcScrollCols.left || x < l.m_rcLeftArea.right;
+    const bool outside = pivot == anchor ? anchor >= 0 && leftOut
+                                         : anchor >= 0 && (leftOut || x > l.m_rcScrollCols.right ||
+                                                           x > l.m_rcRightArea.left);
+    pivot = anchor;
+    return outside;
+}
+
+// The first cell of the band whose clipped rectangle holds the point,
+// right and bottom edges included; -1 for none. last gets the last
+// rectangle computed.
+int32_t CellUnder(Cy_Grid& g, Cy_CellBand& band, int32_t row, int32_t pivot, const Cy_Point& p, Cy_Rect& last)
+{
+    for (int i = 0; i < band.Count(); ++i) {
+        Cy_Cell* c = band.Get(i);
+        if (!c)
+            continue;
+        // Only the cells of the pivot's column band can lie there.
+        const int32_t cellPivot = g.GetBandPvtFormatCol(c->GetCol());
+        if ((pivot >= 0) != (cellPivot >= 0) || (pivot < 0 && cellPivot != pivot))
+            continue;
+        Cy_Rect work;
+        last = g.GetCellRect(work, c, nullptr, &band, row, pivot, 1, 0);
+        if (Contains(last, p))
+            return i;
+    }
+    return -1;
+}
+
+// Outside in a drag: the cell of the anchor pivot under x (the band's last
+// row when the point is below it), or past the span's edges the pivot's
+// first or last cell.
+int32_t DragCellUnder(Cy_Grid& g, Cy_CellBand& band, int32_t row, const Cy_Point& p, Cy_Rect& last)
+{
+    const bool over = g.m_nAreaSelectType == 1;
+    const int32_t anchor = g.m_nDragAnchorPivot;
+    int32_t firstNoted = -1, lastNoted = -1;
+    const int32_t firstBody = g.m_pCols ? g.m_pCols->GetFirstScroll() : 0;
+    const int32_t lastBody = g.m_pCols ? g.m_pCols->GetLastScroll() : -1;
+    for (int i = 0; i < band.Count(); ++i) {
+        Cy_Cell* c = band.Get(i);
+        if (!c || (!over && (g.GetBandPvtFormatCol(c->GetCol()) >= 0) != (anchor >= 0)))
+            continue;
+        if (over || c->GetCol() == firstBody)
+            firstNoted = firstNoted < 0 ? i : firstNoted;
+        if (over || c->GetCol() + c->GetColSpan() - 1 == lastBody)
+            lastNoted = i;
+        Cy_Rect work;
+        last = g.GetCellRect(work, c, nullptr, &band, row, anchor, 0, 1);
+        if (p.x < last.left || p.x > last.right)
+            continue;
+        if (band.GetMaxRow() > 1 && p.y > last.bottom)
+            for (int j = 0; j < band.Count(); ++j)
+                if (const Cy_Cell* d = band.Get(j);
+                    d && d->GetRow() + d->GetRowSpan() >= band.GetMaxRow() && InColumn(*d, c->GetCol()))
+                    return j;
+        return i;
+    }
+    const Cy_Grid::Layout& l = g.m_layout;
+    return p.x < l.m_rcScrollCols.left ? firstNoted : p.x >= l.m_rcScrollCols.right ? lastNoted : -1;
+}
+
+}  // namespace
+
 int32_t Cy_Grid::CheckBoundCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell,
-                                int32_t& bandType, const Cy_Point& point, int shownCell, int drag)
+                                int32_t& bandType, const Cy_Point& point, int, int drag)
 {
     if (!out)
         return 0;
@@ -314,95 +390,28 @@ int32_t Cy_Grid::CheckBoundCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, i
             return 0;
         bandType = kBandBody;
     }
-
     pivot = hit.Horizontal();
     if (drag) {
-        const int32_t anchor = m_nDragAnchorPivot;
-        const int32_t x = point.x;
-        if (m_nAreaSelectType == 1) {  // overband
-            outsideH = x < l.m_rcScrollCols.left + l.m_rcLeftArea.left - l.m_rcLeftArea.right ||
-                       x < l.m_rcLeftArea.left ||
-                       x > l.m_rcRightArea.right + l.m_rcScrollCols.right - l.m_rcRightArea.left;
-        } else {  // limitband
-            const bool leftOut = x < l.m_rcScrollCols.left || x < l.m_rcLeftArea.right;
-            if (pivot == anchor)
-                outsideH = anchor >= 0 && leftOut;
-            else
-                outsideH = anchor >= 0 &&
-                           (leftOut || x > l.m_rcScrollCols.right || x > l.m_rcRightArea.left);
-            pivot = anchor;
-        }
+        outsideH = DragOutsideH(*this, point.x, pivot);
         if ((outsideH || outsideV) && row == kNoRow) {
             int32_t again = kNoBand;
             (void)hit.Vertical(row, again);
         }
-        if (outsideH || outsideV) {
-            if ((bandType == kBandBody && row < 0) || m_nRowCount <= 0 || !GetBand(row) ||
-                GetBand(row)->Count() <= 0)
-                return 1;
-        }
+        if ((outsideH || outsideV) && ((bandType == kBandBody && row < 0) || m_nRowCount <= 0 || !GetBand(row) ||
+                                       GetBand(row)->Count() <= 0))
+            return 1;
     }
-
     Cy_CellBand* band = GetBand(bandType == kBandBody ? std::max(row, 0) : bandType);
     if (!band)
         return 1;
     Cy_Rect last;
-    int32_t index = -1;
-    if (!drag || (!outsideH && !outsideV)) {
-        for (int i = 0; i < band->Count() && index < 0; ++i) {
-            Cy_Cell* c = band->Get(i);
-            if (!c)
-                continue;
-            Cy_Rect work;
-            const int32_t cellPivot = GetBandPvtFormatCol(c->GetCol());
-            if ((pivot >= 0) != (cellPivot >= 0) || (pivot < 0 && cellPivot != pivot))
-                continue;
-            last = GetCellRect(work, c, nullptr, band, row, pivot, 1, 0);
-            if (Contains(last, point))
-                index = i;
-        }
-    } else {
-        // Outside in a drag: the cell of the anchor pivot under x, or the
-        // first or last one of the pivot beyond its edges.
-        const bool over = m_nAreaSelectType == 1;
-        int32_t firstNoted = -1, lastNoted = -1;
-        const int32_t firstBody = m_pCols ? m_pCols->GetFirstScroll() : 0;
-        const int32_t lastBody = m_pCols ? m_pCols->GetLastScroll() : -1;
-        for (int i = 0; i < band->Count() && index < 0; ++i) {
-            Cy_Cell* c = band->Get(i);
-            if (!c)
-                continue;
-            const int32_t cellPivot = over ? m_nDragAnchorPivot : GetBandPvtFormatCol(c->GetCol());
-            const bool anchorPivot = over || (cellPivot >= 0) == (m_nDragAnchorPivot >= 0);
-            if (!anchorPivot)
-                continue;
-            if (over || c->GetCol() == firstBody)
-                firstNoted = firstNoted < 0 ? i : firstNoted;
-            if (over || c->GetCol() + c->GetColSpan() - 1 == lastBody)
-                lastNoted = i;
-            Cy_Rect work;
-            last = GetCellRect(work, c, nullptr, band, row, m_nDragAnchorPivot, 0, 1);
-            if (point.x >= last.left && point.x <= last.right) {
-                index = i;
-                if (band->GetMaxRow() > 1 && point.y > last.bottom)
-                    for (int j = 0; j < band->Count(); ++j)
-                        if (const Cy_Cell* d = band->Get(j);
-                            d && d->GetRow() + d->GetRowSpan() >= band->GetMaxRow() && InColumn(*d, c->GetCol()))
-                            index = j;
-            }
-        }
-        if (index < 0)
-            index = point.x < l.m_rcScrollCols.left ? firstNoted
-                    : point.x >= l.m_rcScrollCols.right ? lastNoted
-                                                        : -1;
-    }
-    cell = index;
-    if (index >= 0)
-        *out = band->Get(index);  // no sub-cells are shown over a cell yet
-    (void)shownCell;
-    if (rect) {
+    const bool outside = drag && (outsideH || outsideV);
+    cell = outside ? DragCellUnder(*this, *band, row, point, last) : CellUnder(*this, *band, row, pivot, point, last);
+    // No sub-cells are shown over a cell yet: the shown cell is the raw one.
+    if (cell >= 0)
+        *out = band->Get(cell);
+    if (rect)
         *rect = Cy_Rect(std::min(last.left, last.right), std::min(last.top, last.bottom),
                         std::max(last.left, last.right), std::max(last.top, last.bottom));
-    }
     return 1;
 }

@@ -687,6 +687,44 @@ int32_t Roads::SingleRoad(int32_t cell, int32_t row, int32_t pivot, int32_t mode
 
 }  // namespace
 
+namespace {
+
+// The band's cell that covers a column (in sub-row subRow when it is 0 or
+// more); for the row types the first and the last cell of the band.
+Cy_RawCell* CellAt(const Cy_CellBand* band, int32_t col, int32_t subRow, bool rows, bool last)
+{
+    if (!band || band->Count() <= 0)
+        return nullptr;
+    if (rows)
+        return band->Get(last ? band->Count() - 1 : 0);
+    for (int i = 0; i < band->Count(); ++i) {
+        Cy_Cell* c = band->Get(i);
+        if (c && c->GetCol() <= col && col < c->GetCol() + std::max(c->GetColSpan(), 1) &&
+            (subRow < 0 || (c->GetRow() <= subRow && subRow < c->GetRow() + std::max(c->GetRowSpan(), 1))))
+            return c;
+    }
+    return nullptr;
+}
+
+// The union of the rectangles of the first area's first and last cells.
+Cy_Rect SelectionRect(Cy_Grid& g)
+{
+    const Cy_Grid::Area& a = g.m_realAreas.front();
+    const bool rows = IsRowBased(g.m_nSelectType);
+    Cy_RawCell* first = CellAt(g.GetBand(a.startRow), a.startCol, a.startSubRow, rows, false);
+    Cy_RawCell* last = CellAt(g.GetBand(a.endRow), a.endCol, a.endSubRow, rows, true);
+    Cy_Rect work;
+    const Cy_Rect r1 = first ? g.GetCellRect(work, first, nullptr, g.GetBand(a.startRow), a.startRow,
+                                             std::max(a.startPivot, 0), 0, 0)
+                             : Cy_Rect();
+    const Cy_Rect r2 =
+        last ? g.GetCellRect(work, last, nullptr, g.GetBand(a.endRow), a.endRow, std::max(a.endPivot, 0), 0, 0) : r1;
+    return Cy_Rect(std::min({r1.left, r1.right, r2.left, r2.right}), std::min({r1.top, r1.bottom, r2.top, r2.bottom}),
+                   std::max({r1.left, r1.right, r2.left, r2.right}), std::max({r1.top, r1.bottom, r2.top, r2.bottom}));
+}
+
+}  // namespace
+
 int32_t Cy_Grid::ChangeSelect(int32_t cell, int32_t row, int32_t pivot, int32_t mode, int32_t force,
                               int32_t clearRow, int32_t)
 {
@@ -706,19 +744,7 @@ int32_t Cy_Grid::ChangeSelect(int32_t cell, int32_t row, int32_t pivot, int32_t 
         else
             result = roads.SingleRoad(cell, row, pivot, mode, force, clearRow);
     }
-    // The selection rectangle: the union of the first and last cells.
-    const Area& a = m_realAreas.front();
-    const bool rows = IsRowBased(m_nSelectType);
-    Cy_Rect work;
-    const int32_t lastCol = m_pCols ? m_pCols->Count() - 1 : 0;
-    Cy_RawCell* first = GetCell(rows ? 0 : std::max(m_current.m_nCell, 0), a.startRow, a.startPivot);
-    Cy_RawCell* last = GetCell(rows ? lastCol : std::max(m_current.m_nCell, 0), a.endRow, a.endPivot);
-    const Cy_Rect r1 = first ? GetCellRect(work, first, nullptr, m_pBody, a.startRow, std::max(a.startPivot, 0), 0, 0)
-                             : Cy_Rect();
-    const Cy_Rect r2 =
-        last ? GetCellRect(work, last, nullptr, m_pBody, a.endRow, std::max(a.endPivot, 0), 0, 0) : r1;
-    m_rcSelect = Cy_Rect(std::min({r1.left, r1.right, r2.left, r2.right}), std::min({r1.top, r1.bottom, r2.top, r2.bottom}),
-                         std::max({r1.left, r1.right, r2.left, r2.right}), std::max({r1.top, r1.bottom, r2.top, r2.bottom}));
+    m_rcSelect = SelectionRect(*this);
     m_nSelectState = 0;
     m_wSelectStatus.Change(0);
     (void)onchange_select(nullptr);

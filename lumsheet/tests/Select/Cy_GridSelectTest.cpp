@@ -191,6 +191,10 @@ TEST(CyGridSelect, AreaWidensOverMergedCells)
     const Cy_Grid::Area& a = f.grid->m_realAreas.at(0);
     EXPECT_EQ(RangeOf(a), Range(0, 0, 1, 3));
     EXPECT_EQ(std::make_pair(a.startSubRow, a.endSubRow), std::make_pair(0, 1));
+    // Record 0 (24-64), columns 1 to 3 (40-220).
+    EXPECT_EQ(std::make_tuple(f.grid->m_rcSelect.left, f.grid->m_rcSelect.top, f.grid->m_rcSelect.right,
+                              f.grid->m_rcSelect.bottom),
+              std::make_tuple(40, 24, 220, 64));
     EXPECT_EQ(f.grid->CheckSelectedCell(f.grid->GetBodyBand()->Get(0), 0, 0), 1);
     EXPECT_EQ(f.grid->CheckSelectedCell(f.grid->GetBodyBand()->Get(0), 1, 0), 0);
     EXPECT_EQ(f.grid->CheckAreaCellLoc(f.grid->GetBodyBand()->Get(3), 0, 0, 1, 1), 1 | 8);
