@@ -468,6 +468,7 @@ public:
 
     int32_t AreaRoad(int32_t cell, int32_t row, int32_t pivot, int32_t mode, int32_t force);
     int32_t MultiRowRoad(int32_t cell, int32_t row, int32_t pivot, int32_t mode, int32_t force);
+    int32_t ForcedMultiRow(int32_t mode);
     int32_t SingleRoad(int32_t cell, int32_t row, int32_t pivot, int32_t mode, int32_t force, int32_t clearRow);
     int32_t EventRoad()
     {
@@ -521,49 +522,55 @@ int32_t Roads::AreaRoad(int32_t cell, int32_t row, int32_t pivot, int32_t mode, 
     return 0;
 }
 
+// A forced call: the dataset moved already. Mode bit 4 rebuilds the areas
+// from the bound dataset's flags, bit 16 leaves them alone, bit 8 raises
+// no event.
+int32_t Roads::ForcedMultiRow(int32_t mode)
+{
+    if (mode & 4) {
+        // Rebuilt from the bound dataset's flags, each mapped to the view
+        // row that shows it.
+        (void)g.ClearSelect();
+        for (int32_t i = 0; i < g.m_nRowCount; ++i) {
+            const int32_t flag = g.GetSelectMarkBound(i);
+            (void)g.SetSelectMarkView(i, i, flag, 0);
+            if (flag) {
+                (void)g.AppendSelect();
+                Cy_Grid::Area& a = g.m_areas.back();
+                a.startRow = a.endRow = i;
+            }
+        }
+        (void)g.UpdateRealSelect(1);
+    } else if (!(mode & 16)) {
+        const int32_t N = g.RowToDispKey(c.m_nRow);
+        if (!(mode & 2))
+            for (const Cy_Grid::Area& a : g.m_areas)
+                (void)g.SetSelectMarkView(g.DispKeyToRow(a.startRow), g.DispKeyToRow(a.endRow), 0, 0);
+        (void)g.AppendSelect();
+        Cy_Grid::Area& a = g.m_areas.back();
+        a.startRow = a.endRow = N;
+        (void)g.InvertSelectMarkView(c.m_nRow, c.m_nRow, 0);
+        (void)g.UpdateRealSelect(0);
+    } else {
+        (void)g.UpdateRealSelect(0);
+    }
+    if (c.m_nCell < 0)
+        c.m_nCell = 0;
+    if (!CurrentCell())
+        return 1;
+    const int32_t M = (mode & 8) ? 0 : 8 | TakeAreaStart();
+    return M ? EventRoad() : 0;
+}
+
 int32_t Roads::MultiRowRoad(int32_t cell, int32_t row, int32_t pivot, int32_t mode, int32_t force)
 {
     MoveCurrent(cell, row, pivot, mode);
     Cy_FilteredDataset* view = g.GetViewDataset();
     if (NothingCurrent() || !view)
         return 0;
-    int32_t M = 0;
-    if (force) {
-        if (mode & 4) {
-            // Rebuilt from the bound dataset's flags, each mapped to the view
-            // row that shows it.
-            (void)g.ClearSelect();
-            for (int32_t i = 0; i < g.m_nRowCount; ++i) {
-                const int32_t flag = g.GetSelectMarkBound(i);
-                (void)g.SetSelectMarkView(i, i, flag, 0);
-                if (flag) {
-                    (void)g.AppendSelect();
-                    Cy_Grid::Area& a = g.m_areas.back();
-                    a.startRow = a.endRow = i;
-                }
-            }
-            (void)g.UpdateRealSelect(1);
-        } else if (!(mode & 16)) {
-            const int32_t N = g.RowToDispKey(c.m_nRow);
-            if (!(mode & 2))
-                for (const Cy_Grid::Area& a : g.m_areas)
-                    (void)g.SetSelectMarkView(g.DispKeyToRow(a.startRow), g.DispKeyToRow(a.endRow), 0, 0);
-            (void)g.AppendSelect();
-            Cy_Grid::Area& a = g.m_areas.back();
-            a.startRow = a.endRow = N;
-            (void)g.InvertSelectMarkView(c.m_nRow, c.m_nRow, 0);
-            (void)g.UpdateRealSelect(0);
-        } else {
-            (void)g.UpdateRealSelect(0);
-        }
-        if (c.m_nCell < 0)
-            c.m_nCell = 0;
-        if (!CurrentCell())
-            return 1;
-        M = (mode & 8) ? 0 : 8 | TakeAreaStart();
-        return M ? EventRoad() : 0;
-    }
-    M = g.ChangeDataPosition();
+    if (force)
+        return ForcedMultiRow(mode);
+    int32_t M = g.ChangeDataPosition();
     const int32_t N = g.RowToDispKey(c.m_nRow);
     int32_t O = g.RowToDispKey(c.m_nPrevRow);
     const bool drag = Dragging();
