@@ -1163,6 +1163,18 @@ public:
     // "onheadclick" or "onsummclick" by the row, with the click info of the
     // current and previous position.
     int32_t FireClickEvent(int dbl, int32_t row);
+    // Fills an empty holder with a new info (one reference, held by the
+    // holder); a filled holder stays as it is. Null when memory runs out.
+    template <class Info>
+    static Info* MakeEventInfo(Cy_ObjectPtrT<Info>& holder)
+    {
+        if (!holder)
+            holder = new Info;
+        return holder.Get();
+    }
+    // The message's canvas is the control's canvas or lies inside it; false
+    // for a missing target, control or canvas.
+    static bool IsEditorCanvas(const Cy_Canvas* target, Cy_Component* control);
 };
 
 template <class Make>

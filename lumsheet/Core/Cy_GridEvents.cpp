@@ -6,6 +6,8 @@
 
 #include "lumsheet/Class/Cy_GridEventInfos.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+
 bool Cy_Grid::CanFireEvent(const Cy_EventObject* event) const
 {
     return enableEvent && event && event->GetHandlerCount() > 0;
@@ -61,4 +63,10 @@ int32_t Cy_Grid::FireRealSizeEvent(int32_t kind, int32_t band, int32_t position,
         },
         0);
     return 0;
+}
+
+bool Cy_Grid::IsEditorCanvas(const Cy_Canvas* target, Cy_Component* control)
+{
+    const Cy_Canvas* own = control ? dynamic_cast<const Cy_Canvas*>(control->GetCanvas()) : nullptr;
+    return target && own && (target == own || Cy_Canvas::IsChild(own, target));
 }

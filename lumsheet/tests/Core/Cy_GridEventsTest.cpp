@@ -100,3 +100,18 @@ TEST(CyGridEvents, ClickEventsByRow)
     EXPECT_EQ(info->GetProperty(Cy_XString("oldcell"), value), 0);
     EXPECT_EQ(value.ToInt32(), 1);
 }
+
+TEST(CyGridEvents, InfoHoldersAndEditorCanvases)
+{
+    Cy_ObjectPtrT<Cy_GridEditEventInfo> holder;
+    Cy_GridEditEventInfo* made = Cy_Grid::MakeEventInfo(holder);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetRefCount(), 1);
+    EXPECT_EQ(Cy_Grid::MakeEventInfo(holder), made);  // a filled holder stays
+
+    // No control, or a control without a canvas, holds no message.
+    Cy_ObjectPtrT<Cy_Grid> control(new Cy_Grid);
+    EXPECT_FALSE(Cy_Grid::IsEditorCanvas(nullptr, control.Get()));
+    EXPECT_FALSE(Cy_Grid::IsEditorCanvas(reinterpret_cast<const Cy_Canvas*>(&holder), nullptr));
+    EXPECT_FALSE(Cy_Grid::IsEditorCanvas(reinterpret_cast<const Cy_Canvas*>(&holder), control.Get()));
+}
