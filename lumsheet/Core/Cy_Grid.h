@@ -597,6 +597,28 @@ public:
     int IsColInDrawArea(uint32_t areaMask, int32_t col);
     int IsRowInDrawArea(uint32_t areaMask, int32_t row);
 
+    // --- display texts (Text/Cy_GridDispText.cpp) ----------------------------------------------
+    // Every text the grid shows for a cell comes through here: the cell's
+    // properties are evaluated for one row and pivot into the display cell
+    // (m_cellWork), whose value is then laid out by its display type and
+    // mask. The display cell is shared: UI thread only, no interleaving.
+    //
+    // The text at a display row; no cell gives the empty text.
+    Cy_XString GetCellText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell);
+    // The same at a dataset row (rowIsDatasetRow) or a display row; with
+    // useDispCell the cell's effective values as they stand are laid out.
+    Cy_XString GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell, int rowIsDatasetRow);
+    // Lays out an evaluated display cell: its current value by its display
+    // type and mask.
+    Cy_XString GetMaskText(Cy_RawCell* displayCell);
+    // The same for a date cell, with the rules for an empty date.
+    Cy_XString GetDateText(Cy_RawCell* displayCell, int32_t row, int32_t pivot);
+    // The cell's expression run for a dataset row (a negative row keeps the
+    // row the expression dataset stands on); empty in design mode.
+    Cy_Variant EvalCellExpr(Cy_Cell* cell, int32_t raw, int32_t pivot);
+    // The string-mask engine the display texts share, made on first use.
+    Cy_ObjectPtr m_maskEngine;
+
     // --- state --------------------------------------------------------------------------------
     // The scroll state. Positions are in sub-rows (record × rows per
     // record + sub-row) and sub-columns; pixel fields in client pixels.
