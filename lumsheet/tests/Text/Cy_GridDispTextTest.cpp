@@ -134,3 +134,15 @@ TEST(CyGridDispText, CellLocaleDoesNotTouchOtherThreads)
     EXPECT_FALSE(wrong);
     EXPECT_EQ(shown, "1.234,5");
 }
+
+// A group's summary row shows the sub-total text, as written even for a
+// number cell; its data row the bound value.
+TEST(CyGridDispText, SummaryRowShowsTheSubTotalText)
+{
+    DispGrid g(R"(<Cell text="bind:n" subsumtext="Sum 1" displaytype="number"/>)");
+    g.dataset->SetCurrentKeyStr(Cy_XString("G:s"));
+    ASSERT_EQ(g.dataset->SortOrGroup(), 1);
+    ASSERT_GT(g.dataset->GetRowLevel(1), 0);
+    EXPECT_EQ(g.Text(0, 0), Number("1234", 1234, 3, -1, 20, 1, 0));
+    EXPECT_EQ(g.Text(0, 1), "Sum 1");
+}
