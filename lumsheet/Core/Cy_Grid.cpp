@@ -465,6 +465,8 @@ int32_t Cy_Grid::RequestStyledReset(uint16_t code, int depth)
 {
     if (!(statusFlags & CY_COMPONENT_CREATED))
         return 0;
+    (void)GetGridStyle(1);
+    (void)GetBandStyle(1);
     if (depth == 1) {
         m_nMultiSelectCount = 1;
         m_nRealSelectCount = 1;

@@ -25,6 +25,7 @@
 #include "lumsheet/Format/Cy_Cell.h"
 #include "lumsheet/Format/Cy_CellAutoSizeSet.h"
 #include "lumsheet/Format/Cy_CellBand.h"
+#include "lumsheet/Format/Cy_CellBlink.h"
 #include "lumsheet/Format/Cy_CellLongArray.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
 #include "lumsheet/Style/Cy_GridStyleInfo.h"
@@ -45,6 +46,7 @@
 #include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -215,6 +217,38 @@ public:
     // The first style record of a band type: head -1, summary -2, body
     // for anything else.
     Cy_GridStyleInfo* GetDefStyleBand(int32_t bandType);
+
+    // --- grid and band style passes (Style/Cy_GridBandStyle.cpp) ----------------------------
+    // With cache set, a pass returns at once while its bit of the style
+    // word is set and sets it when done. All answer 0.
+    int32_t GetGridStyle(Cy_GridStyleInfo& record, int cache);
+    int32_t GetGridStyle(int cache);
+    int32_t GetBandStyle(Cy_GridStyleInfo& headFirst, Cy_GridStyleInfo& headSecond, Cy_GridStyleInfo& bodyFirst,
+                         Cy_GridStyleInfo& bodySecond, Cy_GridStyleInfo& summFirst, Cy_GridStyleInfo& summSecond,
+                         Cy_GridStyleInfo& grid, int cache);
+    int32_t GetBandStyle(int cache);
+    // Some band record follows the data row; some band has pseudo-state
+    // rules (as the last band pass found).
+    int IsBandStyleBindExpr() const { return m_bBandStyleBindExpr; }
+    int IsBandStylePseudo() const { return m_bBandStylePseudo; }
+    // Evaluates the row-following entries of a band's two records for the
+    // row and sub-row; the second form does it for body, head and summary.
+    int32_t GetBandStyleBindExpr(Cy_CellBand* band, Cy_GridStyleInfo& first, Cy_GridStyleInfo& second,
+                                 Cy_GridStyleInfo& grid, int32_t row, int32_t subRow);
+    int32_t GetBandStyleBindExpr(int32_t row, int32_t subRow);
+    template <class V>
+    void ResolveBandEntry(Cy_CellBand& band, int prop, Cy_GridStyleInfo& record, Cy_GridStyleEntry<V>& entry,
+                          const char* typeName);
+    template <class V>
+    void EvaluateBandEntry(Cy_CellBand& band, int prop, Cy_GridStyleEntry<V>& entry, int32_t row, int32_t subRow);
+    void ResolveBandFirst(Cy_CellBand& band, Cy_GridStyleInfo& first);
+    void ApplyDesignDefaults(Cy_GridStyleInfo& headFirst, Cy_GridStyleInfo& headSecond, Cy_GridStyleInfo& bodyFirst,
+                             Cy_GridStyleInfo& bodySecond, Cy_GridStyleInfo& summFirst,
+                             Cy_GridStyleInfo& summSecond);
+    int32_t m_bBandStyleBindExpr = 0;
+    // The cells of data rows that blink now (the blink worker's table).
+    Cy_CellBlink* GetCellBlink() { return &m_blinkCells; }
+    Cy_CellBlink m_blinkCells;
     int32_t GetDefWordWrap(const Cy_RawCell*) const { return 17; }
     // The date mask of the cell editor and the mask texts.
     static const char* GetDateMask() { return "yyyy-MM-dd"; }
@@ -477,6 +511,9 @@ public:
     //
     // The cell's effective values refreshed for the row; the same cell.
     Cy_RawCell* GetEditCell(Cy_Cell* cell, int32_t row, int32_t pivot, int withStyle);
+    // The effective values of style attributes at the row; what the cell
+    // leaves unset its style gives.
+    void RefreshStyles(Cy_Cell& cell, std::initializer_list<int> props, int32_t raw, int32_t pivot);
     // text; on a row of level above 0 subsumtext; then the expression
     // (never in design mode).
     Cy_Variant GetCellValue(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
@@ -491,7 +528,40 @@ public:
     Cy_XString GetComboText(Cy_RawCell* cell, int32_t row, int32_t pivot);
     int32_t GetDefAlign(Cy_Cell* cell, int32_t row, int32_t pivot);
     int32_t GetDefBodyAlign() const;
+    // The cell editor's nine controls, in the order of the grid's control
+    // properties, as the cells tell them apart when a control asks a cell
+    // for a style value. The editor owns them; the grid only notes them.
+    enum Cy_GridCellControl : int {
+        kCtrlEdit,
+        kCtrlMaskEdit,
+        kCtrlTextArea,
+        kCtrlButton,
+        kCtrlExpand,
+        kCtrlCombo,
+        kCtrlCalendar,
+        kCtrlCheckBox,
+        kCtrlProgressBar,
+        kCtrlCount
+    };
+    void SetCellControl(int kind, const Cy_Object* control)
+    {
+        if (kind >= 0 && kind < kCtrlCount)
+            m_cellControls[kind] = control;
+    }
+    // The kind of the control requester is, or -1.
+    int FindCellControl(const Cy_Object* requester) const
+    {
+        for (int kind = 0; requester && kind < kCtrlCount; ++kind)
+            if (m_cellControls[kind] == requester)
+                return kind;
+        return -1;
+    }
+    const Cy_Object* m_cellControls[kCtrlCount] = {};
     int32_t GetTreeStatus(Cy_RawCell* cell, int32_t row);
+    // Writes the negation of the cell's tree check at the two positions
+    // (display rows, each mapped to its dataset row when 0 or more) back
+    // through the cell's bound treecheck; 1, or 0 for no cell.
+    int32_t ToggleTreeCheck(Cy_RawCell* cell, int32_t* row, int32_t* position);
     int GetCellLocaleString(Cy_RawCell* cell, Cy_XString& out);
     // The contents editor's grid (bit 1 of the creation status).
     int IsDesignMode() const { return (statusFlags & 1) != 0; }

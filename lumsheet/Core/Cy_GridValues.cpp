@@ -11,10 +11,13 @@
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 
 #include "lumdata/Cy_ColInfo.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Cy_ExprDataset.h"
+
+#include <initializer_list>
 
 namespace {
 
@@ -41,6 +44,28 @@ const int kComboProps[] = {kCombodataset, kCombocodecol, kCombodatacol, kCombodi
                            kCombodisplaynulltext, kCombodisplayrowcount, kCombofilter, kEditautoselect,
                            kEditautoskip, kCombotype};
 const int kTreeProps[] = {kTreelevel, kTreestate, kTreecheck, kTreestartlevel};
+const int kExpandProps[] = {kExpandshow, kExpandchar, kExpandsize, kExpandimage};
+// The style attributes every cell prepared with its style refreshes.
+const std::initializer_list<int> kCellStyleProps = {
+    kAlign, kPadding, kLine, kLinetype, kControlbackground, kControlbackgroundimagemode, kControlgradation,
+    kControlborder, kControlbordertype, kControlimage, kControlcolor, kControlfont, kControlalign, kLinespace};
+// The name the cell's style gives an attribute under.
+const char* StyleNameOf(int prop)
+{
+    switch (prop) {
+    case kControlbackground: return "ctrlbackground";
+    case kControlbackgroundimagemode: return "ctrlbkimagemode";
+    case kControlgradation: return "ctrlgradation";
+    case kControlborder: return "ctrlborder";
+    case kControlbordertype: return "ctrlbordertype";
+    case kControlimage: return "ctrlimage";
+    case kControlcolor: return "ctrlcolor";
+    case kControlfont: return "ctrlfont";
+    case kControlalign: return "ctrlalign";
+    case kControlbuttonsize: return "ctrlbuttonsize";
+    default: return g_CellProps[prop].name;
+    }
+}
 
 }  // namespace
 
@@ -174,9 +199,14 @@ int32_t Cy_Grid::GetCellCursor(Cy_Cell* cell, int32_t row, int32_t pivot, int re
         return kNoCursor;
     const int32_t cursor =
         KeywordAt(*this, cell->GetHolder(kCursor), GetRealRow(row), pivot, real, g_Enum_GridCursorType, kNoCursor);
-    // The cell's style answers for a cursor the cell leaves open; the cell
-    // styles come with their resolution, so none answers yet.
-    return cursor;
+    if (cursor != kNoCursor)
+        return cursor;
+    // The cell's style answers for a cursor the cell leaves open.
+    const Cy_Variant styled = cell->GetStyleValue(*cell->GetHolder(kCursor), Cy_XString("cursor"), nullptr);
+    const Cy_Object* keyword = styled.ToObject();
+    if (!keyword || !keyword->IsInstanceOf(Cy_Enum::_TypeCode()) || !CyIsStyleValueSet(keyword))
+        return kNoCursor;
+    return static_cast<const Cy_Enum*>(keyword)->GetCurValue();
 }
 
 // --- alignment, combo text, tree state, locale -----------------------------------------------------
@@ -286,6 +316,19 @@ void RefreshAll(Cy_Grid& grid, Cy_Cell& cell, const int (&props)[N], int32_t raw
 
 }  // namespace
 
+void Cy_Grid::RefreshStyles(Cy_Cell& cell, std::initializer_list<int> props, int32_t raw, int32_t pivot)
+{
+    for (int prop : props) {
+        Cy_BindExprProperty* holder = cell.GetHolder(prop);
+        cell.SetEffectiveValue(prop, holder->GetRealValue(this, raw, pivot).ToObject());
+        // What the cell leaves open, its style may give.
+        if (!cell.IsEffectiveSet(prop)) {
+            const Cy_Variant styled = cell.GetStyleValue(*holder, Cy_XString(StyleNameOf(prop)), nullptr);
+            cell.SetEffectiveValue(prop, styled.ToObject());
+        }
+    }
+}
+
 Cy_RawCell* Cy_Grid::GetEditCell(Cy_Cell* cell, int32_t row, int32_t pivot, int withStyle)
 {
     if (!cell)
@@ -296,9 +339,8 @@ Cy_RawCell* Cy_Grid::GetEditCell(Cy_Cell* cell, int32_t row, int32_t pivot, int 
     cell->CurrentValue() = Plain(cell->GetHolder(kText)->GetRealVariant(this, raw, pivot));
     for (int prop : {kLocale, kAccessibility, kControlaccessibility})
         (void)cell->GetHolder(prop)->GetRealValue(this, raw, pivot);
-    // The style values and their fallbacks to the cell's style come with
-    // the cell style resolution.
-    (void)withStyle;
+    if (withStyle)
+        RefreshStyles(*cell, kCellStyleProps, raw, pivot);
     int32_t editType = cell->GetEnumValue(kEdittype);
     if (editType < 0)
         editType = 0;
@@ -311,12 +353,50 @@ Cy_RawCell* Cy_Grid::GetEditCell(Cy_Cell* cell, int32_t row, int32_t pivot, int 
     case 3:
         Refresh(*this, *cell, kCalendardisplaynulltype, raw, pivot);
         Refresh(*this, *cell, kMask, raw, pivot);
+        if (withStyle)
+            RefreshStyles(*cell, {kControlbuttonsize}, raw, pivot);
         break;
     case 4:
     case 13: RefreshAll(*this, *cell, kMaskProps, raw, pivot); break;
-    case 6: RefreshAll(*this, *cell, kComboProps, raw, pivot); break;
-    case 8: RefreshAll(*this, *cell, kTreeProps, raw, pivot); break;
+    case 6:
+        RefreshAll(*this, *cell, kComboProps, raw, pivot);
+        if (withStyle)
+            RefreshStyles(*cell, {kControlbuttonsize}, raw, pivot);
+        break;
+    case 7:
+        if (withStyle)
+            RefreshStyles(*cell, {kButtonimagealign}, raw, pivot);
+        break;
+    case 8:
+        if (withStyle)
+            RefreshStyles(*cell, {kCheckboxsize}, raw, pivot);
+        RefreshAll(*this, *cell, kTreeProps, raw, pivot);
+        break;
+    case 9:
+        if (withStyle)
+            RefreshAll(*this, *cell, kExpandProps, raw, pivot);
+        break;
+    case 10:
+        if (withStyle)
+            RefreshStyles(*cell, {kCheckboxsize}, raw, pivot);
+        break;
     default: break;
     }
     return cell;
+}
+
+int32_t Cy_Grid::ToggleTreeCheck(Cy_RawCell* raw, int32_t* row, int32_t* position)
+{
+    auto* cell = static_cast<Cy_Cell*>(raw);  // the format holds Cy_Cell objects only
+    if (!cell)
+        return 0;
+    int32_t first = row ? *row : -1;
+    int32_t second = position ? *position : -1;
+    if (first >= 0)
+        first = GetRealRow(first);
+    if (second >= 0)
+        second = GetRealRow(second);
+    const Cy_Variant checked = Plain(cell->GetHolder(kTreecheck)->GetRealVariant(this, first, second));
+    cell->SetTreeCheck(checked.ToInt32() ? 0 : 1, first, second);
+    return 1;
 }

@@ -37,76 +37,76 @@ constexpr _MAP_OBJPROP_INFO kCellRows[] = {
                                                                             "style Property", 19, 1),
     CyGridPropRow<&Cy_Cell::GetSource<kCssclass>, &Cy_Cell::SetSource<kCssclass>>("cssclass", 0, 26, "", nullptr, "",
                                                                                   "class Property", 19, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kAlign>, &Cy_Cell::SetSource<kAlign>>("align", 0xE, 100, "Align", nullptr, "",
+    CyGridPropRow<&Cy_Cell::get_align, &Cy_Cell::set_align>("align", 0xE, 100, "Align", nullptr, "",
                                                                             "align Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kPadding>, &Cy_Cell::SetSource<kPadding>>("padding", 0xE, 100, "Padding", nullptr,
+    CyGridPropRow<&Cy_Cell::get_padding, &Cy_Cell::set_padding>("padding", 0xE, 100, "Padding", nullptr,
                                                                                 "", "padding Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kLine>, &Cy_Cell::SetSource<kLine>>("line", 0xE, 100, "Border", nullptr, "",
+    CyGridPropRow<&Cy_Cell::GetStyle<kLine>, &Cy_Cell::SetStyle<kLine>>("line", 0xE, 100, "Border", nullptr, "",
                                                                           "line Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kLinetype>, &Cy_Cell::SetSource<kLinetype>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kLinetype>, &Cy_Cell::SetStyle<kLinetype>>(
         "linetype", 0xF, 21, "Enum", &g_Enum_GridLineType, "", "linetype Property", 5, 0),
-    CyGridPropRow<&Cy_Cell::GetSource<kBackground>, &Cy_Cell::SetSource<kBackground>>(
+    CyGridPropRow<&Cy_Cell::get_background, &Cy_Cell::set_background>(
         "background", 0xE, 100, "Background", nullptr, "", "background Property", 5, 2),
-    CyGridPropRow<&Cy_Cell::GetSource<kBackground2>, &Cy_Cell::SetSource<kBackground2>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kBackground2>, &Cy_Cell::SetStyle<kBackground2>>(
         "background2", 0xE, 100, "Background", nullptr, "", "background2 Property", 5, 2),
-    CyGridPropRow<&Cy_Cell::GetSource<kGradation>, &Cy_Cell::SetSource<kGradation>>(
+    CyGridPropRow<&Cy_Cell::get_gradation, &Cy_Cell::set_gradation>(
         "gradation", 0xE, 100, "Gradations", nullptr, "", "gradation Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kGradation2>, &Cy_Cell::SetSource<kGradation2>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kGradation2>, &Cy_Cell::SetStyle<kGradation2>>(
         "gradation2", 0xE, 100, "Gradations", nullptr, "", "gradation2 Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kColor>, &Cy_Cell::SetSource<kColor>>("color", 0xE, 9, "Color", nullptr, "",
+    CyGridPropRow<&Cy_Cell::get_color, &Cy_Cell::set_color>("color", 0xE, 9, "Color", nullptr, "",
                                                                             "color Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kColor2>, &Cy_Cell::SetSource<kColor2>>("color2", 0xE, 9, "Color", nullptr, "",
+    CyGridPropRow<&Cy_Cell::GetStyle<kColor2>, &Cy_Cell::SetStyle<kColor2>>("color2", 0xE, 9, "Color", nullptr, "",
                                                                               "color2 Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kFont>, &Cy_Cell::SetSource<kFont>>("font", 0xE, 8, "Font", nullptr, "",
+    CyGridPropRow<&Cy_Cell::get_font, &Cy_Cell::set_font>("font", 0xE, 8, "Font", nullptr, "",
                                                                           "font Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kCursor>, &Cy_Cell::SetSource<kCursor>>(
+    CyGridPropRow<&Cy_Cell::get_cursor, &Cy_Cell::set_cursor>(
         "cursor", 0xF, 21, "Enum", &g_Enum_GridCursorType, "default", "cursor Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kSelectbackground>, &Cy_Cell::SetSource<kSelectbackground>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kSelectbackground>, &Cy_Cell::SetStyle<kSelectbackground>>(
         "selectbackground", 0xE, 100, "Background", nullptr, "", "selectbackground Property", 5, 2),
-    CyGridPropRow<&Cy_Cell::GetSource<kSelectgradation>, &Cy_Cell::SetSource<kSelectgradation>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kSelectgradation>, &Cy_Cell::SetStyle<kSelectgradation>>(
         "selectgradation", 0xE, 100, "Gradations", nullptr, "", "selectgradation Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kSelectcolor>, &Cy_Cell::SetSource<kSelectcolor>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kSelectcolor>, &Cy_Cell::SetStyle<kSelectcolor>>(
         "selectcolor", 0xE, 9, "Color", nullptr, "", "selectcolor Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kSelectfont>, &Cy_Cell::SetSource<kSelectfont>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kSelectfont>, &Cy_Cell::SetStyle<kSelectfont>>(
         "selectfont", 0xE, 8, "Font", nullptr, "", "selectfont Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kSelectline>, &Cy_Cell::SetSource<kSelectline>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kSelectline>, &Cy_Cell::SetStyle<kSelectline>>(
         "selectline", 0xE, 100, "Border", nullptr, "", "selectline Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kSelectlinetype>, &Cy_Cell::SetSource<kSelectlinetype>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kSelectlinetype>, &Cy_Cell::SetStyle<kSelectlinetype>>(
         "selectlinetype", 0xF, 21, "Enum", &g_Enum_GridLineType, "", "selectlinetype Property", 5, 0),
-    CyGridPropRow<&Cy_Cell::GetSource<kBackgroundimage>, &Cy_Cell::SetSource<kBackgroundimage>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kBackgroundimage>, &Cy_Cell::SetStyle<kBackgroundimage>>(
         "backgroundimage", 0xE, 7, "Picture", nullptr, "", "backgroundimage Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kLinespace>, &Cy_Cell::SetSource<kLinespace>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kLinespace>, &Cy_Cell::SetStyle<kLinespace>>(
         "linespace", 0xE, 0, "Scalar", &g_Unit_Size, "0", "linespace Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kControlalign>, &Cy_Cell::SetSource<kControlalign>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kControlalign>, &Cy_Cell::SetStyle<kControlalign>>(
         "controlalign", 0xE, 100, "Align", nullptr, "", "controlalign Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kControlbackground>, &Cy_Cell::SetSource<kControlbackground>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kControlbackground>, &Cy_Cell::SetStyle<kControlbackground>>(
         "controlbackground", 0xE, 100, "Background", nullptr, "", "controlbackground Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kControlbackgroundimagemode>, &Cy_Cell::SetSource<kControlbackgroundimagemode>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kControlbackgroundimagemode>, &Cy_Cell::SetStyle<kControlbackgroundimagemode>>(
         "controlbackgroundimagemode", 0xE, 21, "Enum", &g_Enum_BackgroundImageMode, "",
         "controlbackgroundimagemode Property", 5, 0),
-    CyGridPropRow<&Cy_Cell::GetSource<kControlgradation>, &Cy_Cell::SetSource<kControlgradation>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kControlgradation>, &Cy_Cell::SetStyle<kControlgradation>>(
         "controlgradation", 0xE, 100, "Gradations", nullptr, "", "controlgradation Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kControlborder>, &Cy_Cell::SetSource<kControlborder>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kControlborder>, &Cy_Cell::SetStyle<kControlborder>>(
         "controlborder", 0xE, 100, "Border", nullptr, "1px solid black", "controlborder Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kControlbordertype>, &Cy_Cell::SetSource<kControlbordertype>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kControlbordertype>, &Cy_Cell::SetStyle<kControlbordertype>>(
         "controlbordertype", 0xE, 100, "BorderType", nullptr, "normal", "controlbordertype Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kControlimage>, &Cy_Cell::SetSource<kControlimage>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kControlimage>, &Cy_Cell::SetStyle<kControlimage>>(
         "controlimage", 0xE, 7, "Picture", nullptr, "", "controlimage Property", 5, 0),
-    CyGridPropRow<&Cy_Cell::GetSource<kCheckboxsize>, &Cy_Cell::SetSource<kCheckboxsize>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kCheckboxsize>, &Cy_Cell::SetStyle<kCheckboxsize>>(
         "checkboxsize", 0xE, 0, "Scalar", &g_Unit_Size, "13", "checkboxsize Property", 5, 0),
-    CyGridPropRow<&Cy_Cell::GetSource<kBardirection>, &Cy_Cell::SetSource<kBardirection>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kBardirection>, &Cy_Cell::SetStyle<kBardirection>>(
         "bardirection", 0xE, 21, "Enum", &g_Enum_ProgressBarDirection, "", "bardirection Property", 5, 0),
-    CyGridPropRow<&Cy_Cell::GetSource<kBarcolor>, &Cy_Cell::SetSource<kBarcolor>>("barcolor", 0xE, 9, "Color", nullptr,
+    CyGridPropRow<&Cy_Cell::GetStyle<kBarcolor>, &Cy_Cell::SetStyle<kBarcolor>>("barcolor", 0xE, 9, "Color", nullptr,
                                                                                   "", "barcolor Property", 5, 0),
-    CyGridPropRow<&Cy_Cell::GetSource<kBargradation>, &Cy_Cell::SetSource<kBargradation>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kBargradation>, &Cy_Cell::SetStyle<kBargradation>>(
         "bargradation", 0xE, 100, "Gradations", nullptr, "", "bargradation Property", 5, 0),
-    CyGridPropRow<&Cy_Cell::GetSource<kControlbuttonsize>, &Cy_Cell::SetSource<kControlbuttonsize>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kControlbuttonsize>, &Cy_Cell::SetStyle<kControlbuttonsize>>(
         "controlbuttonsize", 0xE, 0, "Scalar", &g_Unit_Size, "-1", "controlbuttonsize Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kControlcolor>, &Cy_Cell::SetSource<kControlcolor>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kControlcolor>, &Cy_Cell::SetStyle<kControlcolor>>(
         "controlcolor", 0xE, 9, "Color", nullptr, "", "controlcolor Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kControlfont>, &Cy_Cell::SetSource<kControlfont>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kControlfont>, &Cy_Cell::SetStyle<kControlfont>>(
         "controlfont", 0xE, 8, "Font", nullptr, "", "controlfont Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kControlalign>, &Cy_Cell::SetSource<kControlalign>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kControlalign>, &Cy_Cell::SetStyle<kControlalign>>(
         "controlalign", 0xE, 100, "Align", nullptr, "", "controlalign Property", 5, 0),
     CyGridPropRow<&Cy_Cell::GetSource<kCelltype>, &Cy_Cell::SetSource<kCelltype>>(
         "celltype", 0x5, 21, "", &g_Enum_GridCellType, "none", "celltype Property", 2, 1),
@@ -221,13 +221,13 @@ constexpr _MAP_OBJPROP_INFO kCellRows[] = {
         "checktruevalue", 0x20, 5, "", nullptr, "", "CheckTrueValue Property", 2, 0),
     CyGridPropRow<&Cy_Cell::GetSource<kCheckfalsevalue>, &Cy_Cell::SetSource<kCheckfalsevalue>>(
         "checkfalsevalue", 0x20, 5, "", nullptr, "", "CheckFalseValue Property", 2, 0),
-    CyGridPropRow<&Cy_Cell::GetSource<kAccessibility>, &Cy_Cell::SetSource<kAccessibility>>(
+    CyGridPropRow<&Cy_Cell::get_accessibility, &Cy_Cell::set_accessibility>(
         "accessibility", 0xE, 100, "Accessibility", nullptr, "", "Accessibility Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kControlaccessibility>, &Cy_Cell::SetSource<kControlaccessibility>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kControlaccessibility>, &Cy_Cell::SetStyle<kControlaccessibility>>(
         "controlaccessibility", 0xE, 100, "Accessibility", nullptr, "", "ControlAccessibility Property", 5, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kEditcaretcolor>, &Cy_Cell::SetSource<kEditcaretcolor>>(
+    CyGridPropRow<&Cy_Cell::GetStyle<kEditcaretcolor>, &Cy_Cell::SetStyle<kEditcaretcolor>>(
         "editcaretcolor", 0xE, 9, "Color", nullptr, "#00000080", "Edit Caret Color Property", 5, 0),
-    CyGridPropRow<&Cy_Cell::GetSource<kTreelinesize>, &Cy_Cell::SetSource<kTreelinesize>>(
+    CyGridPropRow<&Cy_Cell::get_treelinesize, &Cy_Cell::set_treelinesize>(
         "treelinesize", 0x8, 0, "Scalar", &g_Unit_Size, "0", "Treelinesize Property", 5, 0),
     CyGridPropRow<&Cy_Cell::get_displaytext, nullptr>("displaytext", 0x40, 28, "", nullptr, "", "DisplayText Property",
                                                       2, 1, -1),
@@ -517,12 +517,6 @@ int32_t Cy_Cell::set_colspan(const Cy_Variant& value)
     return SetInteger(m_colSpan, value);
 }
 
-int32_t Cy_Cell::get_subcell(Cy_Variant& out) const
-{
-    out.SetObject(GetSubCells(), 0);
-    return 0;
-}
-
 // The shown text is the grid's business; scripts read nothing here.
 int32_t Cy_Cell::get_displaytext(Cy_Variant&) const
 {
@@ -534,6 +528,8 @@ int Cy_Cell::ResetBindPropInfo(int which)
     if (which == 0)
         for (int prop : kBindResetOrder)
             m_props[prop].InitBindValue(m_owner);
+    else
+        RenewResolvedSources(false);
     for (int i = 0; i < SubCount(); ++i)
         if (Cy_Cell* sub = SubGet(i))
             sub->ResetBindPropInfo(which);
@@ -545,6 +541,8 @@ int Cy_Cell::ResetExprPropInfo(int which)
     if (which == 0)
         for (int prop : kExprResetOrder)
             m_props[prop].InitExprValue(m_owner);
+    else
+        RenewResolvedSources(true);
     for (int i = 0; i < SubCount(); ++i)
         if (Cy_Cell* sub = SubGet(i))
             sub->ResetExprPropInfo(which);
@@ -556,15 +554,6 @@ int Cy_Cell::RefreshMaskInfo(int force)
     if (force || m_props[kMask].isSetBindExpr())
         return ParseMaskInfo();
     return 0;
-}
-
-Cy_Cell* Cy_Cell::SubAppend(Cy_Cell* cell)
-{
-    Cy_ObjectPtrT<Cy_Cell> sub(cell ? cell : new Cy_Cell(m_owner));
-    if (!sub || AppendSubCell(sub.Get()) < 0)
-        return nullptr;
-    sub->SetParentObject(this);
-    return sub.Get();
 }
 
 int32_t Cy_Cell::Load(const Cy_XString& text)

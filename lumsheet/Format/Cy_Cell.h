@@ -53,18 +53,58 @@ public:
     int32_t Save(Cy_XString& out, const Cy_XString& tag, int subLevel) const;
     using Cy_RawCell::Save;
 
-    // Renews the registrations of the cell's own properties (which 0) and
-    // then of every sub-cell; 1. The resolved-style holders (which not 0)
-    // belong to the cell's style resolution, which has none yet.
+    // Renews the registrations of the cell's own properties (which 0) or
+    // of its resolved records' sources (any other), then of every
+    // sub-cell; 1.
     int ResetBindPropInfo(int which);
     int ResetExprPropInfo(int which);
     // Analyses the mask again when force is set or the mask is bound or
     // computed; 0 otherwise.
     int RefreshMaskInfo(int force);
 
-    // Appends cell (a new one when null) to the sub-cells, owned by this
-    // cell's grid; the sub-cell, or null when memory runs out.
+    // --- sub-cells (Format/Cy_CellSub.cpp) -----------------------------------
+    // A sub-cell's row and col count from the owning cell's first format row
+    // and column. The list keeps the order of adding; an entry may be empty.
+    //
+    // Appends cell (a new one owned by this cell's grid when null); the
+    // sub-cell, or null (an empty entry appended) when memory runs out.
     Cy_Cell* SubAppend(Cy_Cell* cell);
+    // 1 when index names an entry (which now holds cell, none empties it).
+    int SubSet(int index, Cy_Cell* cell);
+    // Flags bit 1 moves the entries at or below cell's row down by its
+    // rowspan first, bit 2 those at or right of its col by its colspan; an
+    // index at or past the end appends. The index cell stands at; -1 when
+    // memory runs out.
+    int SubInsert(int index, Cy_Cell* cell, int flags);
+    // The reverse shift of SubInsert, then the entry goes; 1, or 0 for an
+    // index that names none.
+    int SubDelete(int index, int flags);
+    int SubClear();
+    int SubFind(const Cy_Cell* cell) const;
+    // The first entry whose row (col) is at least the given one; -1.
+    int SubIdxRow(int row) const;
+    int SubIdxCol(int col) const;
+    // The largest row + rowspan (col + colspan) over the entries; 0.
+    int GetSubMaxRowCount() const;
+    int GetSubMaxColCount() const;
+    // Merging and splitting inside a cell are not done: both answer 0 and
+    // change nothing.
+    int SubMerge(int, int, int, int, int, int, int*) { return 0; }
+    int SubSplit(int, int, int, int, int) { return 0; }
+    // The entry as it is, or prepared by the grid for the display row and
+    // pivot; without a grid the raw entry, unevaluated.
+    Cy_RawCell* GetRawSubCell(int index, int row, int pivot) const;
+    Cy_RawCell* GetDispSubCell(int index, int row, int pivot);
+    Cy_RawCell* GetEditSubCell(int index, int row, int pivot);
+
+    // The tree and check writers: the value goes into the dataset column
+    // that treestate, treelevel, treecheck or text is bound to, at the
+    // dataset row; nothing is written for an unbound holder or without a
+    // grid. The cell's own values stay (the grid reads them back). 1.
+    int SetTreeState(int value, int row, int position);
+    int SetTreeLevel(int value, int row, int position);
+    int SetTreeCheck(int value, int row, int position);
+    int SetCheck(int value, int row, int position);
 
     // The pseudo states a cell is styled for: focused, mouseover, disabled
     // and blinked, and the normal state's empty row.
@@ -81,6 +121,59 @@ public:
         m_previousStyleState = m_styleState;
         m_styleState = state;
     }
+
+    // --- style (Style/Cy_CellStyle.cpp) --------------------------------------
+    // A style attribute's script accessors. The setter: NULL unsets the
+    // holder, anything else becomes its text and loads its value object
+    // (made on first need); the change is announced and a created cell
+    // renews the holder's registrations and redraws. The getter answers a
+    // bind or expression text as text, else the value object, made on
+    // first need unless the result carries the probe tag.
+    int32_t GetStyleAttr(int prop, Cy_Variant& out);
+    int32_t SetStyleAttr(int prop, const Cy_Variant& value);
+    template <int Prop> int32_t GetStyle(Cy_Variant& out) { return GetStyleAttr(Prop, out); }
+    template <int Prop> int32_t SetStyle(const Cy_Variant& value) { return SetStyleAttr(Prop, value); }
+    // treelinesize cannot be bound and redraws the grid, created or not.
+    virtual int32_t get_treelinesize(Cy_Variant& out);
+    virtual int32_t set_treelinesize(const Cy_Variant& value);
+#define CY_CELL_DECLARE_STYLE_OVERRIDE(name)          \
+    int32_t get_##name(Cy_Variant& out) override;     \
+    int32_t set_##name(const Cy_Variant& value) override;
+    CY_CELL_DECLARE_STYLE_OVERRIDE(align)
+    CY_CELL_DECLARE_STYLE_OVERRIDE(padding)
+    CY_CELL_DECLARE_STYLE_OVERRIDE(background)
+    CY_CELL_DECLARE_STYLE_OVERRIDE(gradation)
+    CY_CELL_DECLARE_STYLE_OVERRIDE(color)
+    CY_CELL_DECLARE_STYLE_OVERRIDE(font)
+    CY_CELL_DECLARE_STYLE_OVERRIDE(cursor)
+    CY_CELL_DECLARE_STYLE_OVERRIDE(accessibility)
+#undef CY_CELL_DECLARE_STYLE_OVERRIDE
+
+    // A style change makes the resolved records stale; a font or line
+    // space change of an autosizing grid asks it for a layout reset. 0.
+    int32_t OnChangeStyleValue(const Cy_XString& name, const Cy_Variant& value, int flag) override;
+    int32_t OnChangeStyleValue(unsigned& cache, const Cy_XString& name, const Cy_Variant& value, int flag) override;
+    // Notes whether the matched rules have pseudo-state rules; a created
+    // cell's records go stale and its sub-cells apply their rules again.
+    int32_t OnApplyCSSObject() override;
+    // Forwards to the owner grid.
+    void Redraw(int code) override;
+    // Looks every resolved attribute up for the current pseudo state into
+    // the three records, unless they are still valid; 0.
+    virtual int GetCellStyle();
+    // 1 when the rules matched to the cell include pseudo-state rules.
+    int HasPseudoStyle() const { return m_hasPseudoStyle; }
+    // What the cell answers the grid's cell controls, whose style holders
+    // refer to it: its control attributes under the controls' own names,
+    // and the alignment with its fallbacks. -1 without a grid.
+    int32_t OnRequestRefStyleValue(const Cy_Object* requester, const Cy_XString& name, Cy_Variant& out,
+                                   int pseudo) override;
+    int32_t OnRequestRefStyleValue(const Cy_Object* requester, const Cy_XString& name, Cy_Variant& out, int pseudo,
+                                   int a, int b) override;
+    int32_t OnRequestRefStyleValue(const Cy_Object* requester, unsigned& cache, const Cy_XString& name,
+                                   Cy_Variant& out, int pseudo) override;
+    int32_t OnRequestRefStyleValue(const Cy_Object* requester, unsigned& cache, const Cy_XString& name,
+                                   Cy_Variant& out, int pseudo, int a, int b) override;
 
     // Script members.
     template <int Prop> int32_t GetSource(Cy_Variant& out) const;
@@ -106,11 +199,19 @@ private:
     void SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int depth) const;
     // What a created cell does after a property's text changed.
     void OnPropChanged(int prop);
+    // The style holder's value object, made with the cell as owner when
+    // the holder has none; null when memory runs out.
+    Cy_Object* HeldStyleValue(int prop);
+    // Renews the registrations of the resolved records' sources.
+    void RenewResolvedSources(bool expressions);
+    int32_t AnswerFrom(int prop, Cy_Variant& out, int pseudo);
+    int32_t AnswerAlign(int requester, Cy_Variant& out, int pseudo);
 
     Cy_BindExprProperty m_props[kCellPropCount];
     Cy_Component* m_owner;
     uint16_t m_styleState = 0;
     uint16_t m_previousStyleState = 0;
+    int m_hasPseudoStyle = 0;
 };
 
 template <int Prop> int32_t Cy_Cell::GetSource(Cy_Variant& out) const

@@ -28,32 +28,32 @@ constexpr _MAP_OBJPROP_INFO kBandRows[] = {
     CyGridPropRow<&Cy_CellBand::get_name, &Cy_CellBand::set_name>("name", 0x80, 1, "", nullptr, "", "Name Property", 19, 0),
     CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCssclass>, &Cy_CellBand::SetSource<Cy_CellBand::kCssclass>>("cssclass", 0, 26, "", nullptr, "", "Class Property", 19, 1),
     CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kStyle>, &Cy_CellBand::SetSource<Cy_CellBand::kStyle>>("style", 0, 24, "", nullptr, "", "Style Property", 19, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kBorder>, &Cy_CellBand::SetSource<Cy_CellBand::kBorder>>("border", 0x8, 13, "Border", nullptr, "", "Border Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kBordertype>, &Cy_CellBand::SetSource<Cy_CellBand::kBordertype>>("bordertype", 0x8, 100, "BorderType", nullptr, "", "BorderType Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kBackground>, &Cy_CellBand::SetSource<Cy_CellBand::kBackground>>("background", 0x8, 15, "Background", nullptr, "", "Background Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kGradation>, &Cy_CellBand::SetSource<Cy_CellBand::kGradation>>("gradation", 0x8, 14, "Gradations", nullptr, "", "Gradation Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kSelectborder>, &Cy_CellBand::SetSource<Cy_CellBand::kSelectborder>>("selectborder", 0x8, 13, "Border", nullptr, "", "Select Border Property", 5, 0),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kSelectline>, &Cy_CellBand::SetSource<Cy_CellBand::kSelectline>>("selectline", 0xE, 13, "Border", nullptr, "", "Select Line Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kSelectlinetype>, &Cy_CellBand::SetSource<Cy_CellBand::kSelectlinetype>>("selectlinetype", 0xE, 21, "Enum", &g_Enum_GridLineType, "", "Select LineType Property", 5, 0),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kSelectbackground>, &Cy_CellBand::SetSource<Cy_CellBand::kSelectbackground>>("selectbackground", 0xE, 15, "Background", nullptr, "", "Select Background Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kSelectgradation>, &Cy_CellBand::SetSource<Cy_CellBand::kSelectgradation>>("selectgradation", 0xE, 14, "Gradations", nullptr, "", "Select Gradation Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kSelectfont>, &Cy_CellBand::SetSource<Cy_CellBand::kSelectfont>>("selectfont", 0xE, 8, "Font", nullptr, "", "Select Font Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kSelectcolor>, &Cy_CellBand::SetSource<Cy_CellBand::kSelectcolor>>("selectcolor", 0xE, 9, "Color", nullptr, "", "Select Color Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCellline>, &Cy_CellBand::SetSource<Cy_CellBand::kCellline>>("cellline", 0xE, 13, "Border", nullptr, "", "Cell Line Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCelllinetype>, &Cy_CellBand::SetSource<Cy_CellBand::kCelllinetype>>("celllinetype", 0xE, 21, "Enum", &g_Enum_GridLineType, "", "Cell LineType Property", 5, 0),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCellfont>, &Cy_CellBand::SetSource<Cy_CellBand::kCellfont>>("cellfont", 0xE, 8, "Font", nullptr, "", "Cell Font Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCellpadding>, &Cy_CellBand::SetSource<Cy_CellBand::kCellpadding>>("cellpadding", 0xE, 100, "Padding", nullptr, "", "Cell Padding Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCellalign>, &Cy_CellBand::SetSource<Cy_CellBand::kCellalign>>("cellalign", 0xE, 100, "Align", nullptr, "", "Cell Align Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCellbackground>, &Cy_CellBand::SetSource<Cy_CellBand::kCellbackground>>("cellbackground", 0xE, 15, "Background", nullptr, "", "Cell Background Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCellbackground2>, &Cy_CellBand::SetSource<Cy_CellBand::kCellbackground2>>("cellbackground2", 0xE, 15, "Background", nullptr, "", "Cell Background2 Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCellgradation>, &Cy_CellBand::SetSource<Cy_CellBand::kCellgradation>>("cellgradation", 0xE, 14, "Gradations", nullptr, "", "Cell Gradation Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCellgradation2>, &Cy_CellBand::SetSource<Cy_CellBand::kCellgradation2>>("cellgradation2", 0xE, 14, "Gradations", nullptr, "", "Cell Gradation2 Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCellcolor>, &Cy_CellBand::SetSource<Cy_CellBand::kCellcolor>>("cellcolor", 0xE, 9, "Color", nullptr, "", "Cell Color Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCellcolor2>, &Cy_CellBand::SetSource<Cy_CellBand::kCellcolor2>>("cellcolor2", 0xE, 9, "Color", nullptr, "", "Cell Color2 Property", 5, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kTooltiptype>, &Cy_CellBand::SetSource<Cy_CellBand::kTooltiptype>>("tooltiptype", 0x1, 35, "", &g_Enum_GridTooltipType, "none", "TooltipType Property", 1, 0),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kTooltiptext>, &Cy_CellBand::SetSource<Cy_CellBand::kTooltiptext>>("tooltiptext", 0x6, 28, "", nullptr, "", "TooltipText Property", 1, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCellwordwrap>, &Cy_CellBand::SetSource<Cy_CellBand::kCellwordwrap>>("cellwordwrap", 0x6, 21, "Enum", &g_Enum_GridWordWrapType, "none", "Cell Wordwrap Property", 2, 2),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCelllinespace>, &Cy_CellBand::SetSource<Cy_CellBand::kCelllinespace>>("celllinespace", 0xE, 0, "Scalar", &g_Unit_Size, "0", "Cell LineSpace Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::get_border, &Cy_CellBand::set_border>("border", 0x8, 13, "Border", nullptr, "", "Border Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::get_bordertype, &Cy_CellBand::set_bordertype>("bordertype", 0x8, 100, "BorderType", nullptr, "", "BorderType Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::get_background, &Cy_CellBand::set_background>("background", 0x8, 15, "Background", nullptr, "", "Background Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::get_gradation, &Cy_CellBand::set_gradation>("gradation", 0x8, 14, "Gradations", nullptr, "", "Gradation Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kSelectborder>, &Cy_CellBand::SetStyle<Cy_CellBand::kSelectborder>>("selectborder", 0x8, 13, "Border", nullptr, "", "Select Border Property", 5, 0),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kSelectline>, &Cy_CellBand::SetStyle<Cy_CellBand::kSelectline>>("selectline", 0xE, 13, "Border", nullptr, "", "Select Line Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kSelectlinetype>, &Cy_CellBand::SetStyle<Cy_CellBand::kSelectlinetype>>("selectlinetype", 0xE, 21, "Enum", &g_Enum_GridLineType, "", "Select LineType Property", 5, 0),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kSelectbackground>, &Cy_CellBand::SetStyle<Cy_CellBand::kSelectbackground>>("selectbackground", 0xE, 15, "Background", nullptr, "", "Select Background Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kSelectgradation>, &Cy_CellBand::SetStyle<Cy_CellBand::kSelectgradation>>("selectgradation", 0xE, 14, "Gradations", nullptr, "", "Select Gradation Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kSelectfont>, &Cy_CellBand::SetStyle<Cy_CellBand::kSelectfont>>("selectfont", 0xE, 8, "Font", nullptr, "", "Select Font Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kSelectcolor>, &Cy_CellBand::SetStyle<Cy_CellBand::kSelectcolor>>("selectcolor", 0xE, 9, "Color", nullptr, "", "Select Color Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kCellline>, &Cy_CellBand::SetStyle<Cy_CellBand::kCellline>>("cellline", 0xE, 13, "Border", nullptr, "", "Cell Line Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kCelllinetype>, &Cy_CellBand::SetStyle<Cy_CellBand::kCelllinetype>>("celllinetype", 0xE, 21, "Enum", &g_Enum_GridLineType, "", "Cell LineType Property", 5, 0),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kCellfont>, &Cy_CellBand::SetStyle<Cy_CellBand::kCellfont>>("cellfont", 0xE, 8, "Font", nullptr, "", "Cell Font Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kCellpadding>, &Cy_CellBand::SetStyle<Cy_CellBand::kCellpadding>>("cellpadding", 0xE, 100, "Padding", nullptr, "", "Cell Padding Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kCellalign>, &Cy_CellBand::SetStyle<Cy_CellBand::kCellalign>>("cellalign", 0xE, 100, "Align", nullptr, "", "Cell Align Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kCellbackground>, &Cy_CellBand::SetStyle<Cy_CellBand::kCellbackground>>("cellbackground", 0xE, 15, "Background", nullptr, "", "Cell Background Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kCellbackground2>, &Cy_CellBand::SetStyle<Cy_CellBand::kCellbackground2>>("cellbackground2", 0xE, 15, "Background", nullptr, "", "Cell Background2 Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kCellgradation>, &Cy_CellBand::SetStyle<Cy_CellBand::kCellgradation>>("cellgradation", 0xE, 14, "Gradations", nullptr, "", "Cell Gradation Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kCellgradation2>, &Cy_CellBand::SetStyle<Cy_CellBand::kCellgradation2>>("cellgradation2", 0xE, 14, "Gradations", nullptr, "", "Cell Gradation2 Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kCellcolor>, &Cy_CellBand::SetStyle<Cy_CellBand::kCellcolor>>("cellcolor", 0xE, 9, "Color", nullptr, "", "Cell Color Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kCellcolor2>, &Cy_CellBand::SetStyle<Cy_CellBand::kCellcolor2>>("cellcolor2", 0xE, 9, "Color", nullptr, "", "Cell Color2 Property", 5, 1),
+    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kTooltiptype>, &Cy_CellBand::set_tooltiptype>("tooltiptype", 0x1, 35, "", &g_Enum_GridTooltipType, "none", "TooltipType Property", 1, 0),
+    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kTooltiptext>, &Cy_CellBand::set_tooltiptext>("tooltiptext", 0x6, 28, "", nullptr, "", "TooltipText Property", 1, 1),
+    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCellwordwrap>, &Cy_CellBand::set_cellwordwrap>("cellwordwrap", 0x6, 21, "Enum", &g_Enum_GridWordWrapType, "none", "Cell Wordwrap Property", 2, 2),
+    CyGridPropRow<&Cy_CellBand::GetStyle<Cy_CellBand::kCelllinespace>, &Cy_CellBand::SetStyle<Cy_CellBand::kCelllinespace>>("celllinespace", 0xE, 0, "Scalar", &g_Unit_Size, "0", "Cell LineSpace Property", 5, 1),
     CyGridPropRow<&Cy_CellBand::get_Cell, nullptr>("Cell", 0x8080, 100, "", nullptr, "", "Readonly property", 20, 0, -1),
 };
 
@@ -85,6 +85,12 @@ _MAP_OBJPSEUDO_INFO g_bandPseudoRows[] = {
 CY_IMPLEMENT_PSEUDO_MAP(Cy_CellBand, g_bandPseudoRows)
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_CellBand, Cy_VisualObject, kBandRows, kBandMethods)
+
+// The band's properties stand after id and name, in their order.
+const char* Cy_CellBand::PropName(int prop)
+{
+    return prop >= 0 && prop < kPropCount ? kBandRows[prop + 2].item.name : "";
+}
 
 Cy_CellBand::Cy_CellBand()
     : m_cellObject(new Cy_Cell()), m_wordWrap(new Cy_Enum(this, &g_Enum_GridWordWrapType)),

@@ -134,6 +134,43 @@ public:
     _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const override;
     _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
 
+    // --- style (Style/Cy_BandStyleProps.cpp) ---------------------------------
+    // The border group (border, bordertype, background, gradation,
+    // selectborder) and the select and cell group (selectline to
+    // cellcolor2, celllinespace). A NULL value unsets; anything else loads
+    // the value object, made for the band on first need. The change is
+    // announced, and the band asks its grid to redraw (the select and cell
+    // group renew their binding first, and only once created). The getter
+    // of the select and cell group answers a bind or expression text as
+    // text; otherwise both answer the value object, made on first need
+    // unless the result carries the probe tag.
+    // The member name of one of the band's own properties.
+    static const char* PropName(int prop);
+    int32_t GetStyleProp(int prop, Cy_Variant& out);
+    int32_t SetStyleProp(int prop, const Cy_Variant& value);
+    template <int P> int32_t GetStyle(Cy_Variant& out) { return GetStyleProp(P, out); }
+    template <int P> int32_t SetStyle(const Cy_Variant& value) { return SetStyleProp(P, value); }
+    int32_t get_border(Cy_Variant& out) override;
+    int32_t set_border(const Cy_Variant& value) override;
+    int32_t get_bordertype(Cy_Variant& out) override;
+    int32_t set_bordertype(const Cy_Variant& value) override;
+    int32_t get_background(Cy_Variant& out) override;
+    int32_t set_background(const Cy_Variant& value) override;
+    int32_t get_gradation(Cy_Variant& out) override;
+    int32_t set_gradation(const Cy_Variant& value) override;
+    // The three with fixed value objects keep their text; word wrap is a
+    // style change too.
+    int32_t set_cellwordwrap(const Cy_Variant& value);
+    int32_t set_tooltiptype(const Cy_Variant& value);
+    int32_t set_tooltiptext(const Cy_Variant& value);
+    // A created band's change makes the grid's band records stale and
+    // redraws it (code 0).
+    int32_t OnChangeStyleValue(const Cy_XString& name, const Cy_Variant& value, int flag) override;
+    int32_t OnChangeStyleValue(unsigned& cache, const Cy_XString& name, const Cy_Variant& value, int flag) override;
+    // Notes whether the matched rules have pseudo-state rules.
+    int32_t OnApplyCSSObject() override;
+    int HasPseudoStyle() const { return m_hasPseudoStyle; }
+
     // Script members.
     template <int P>
     int32_t GetSource(Cy_Variant& out) const;
@@ -184,6 +221,9 @@ private:
     int m_maxRowSpan = 1;
     int m_maxColSpan = 1;
     std::vector<int> m_suppress;
+    int m_hasPseudoStyle = 0;
+
+    Cy_Object* HeldStyleValue(int prop);
 };
 
 template <int P>

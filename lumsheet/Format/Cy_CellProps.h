@@ -113,6 +113,10 @@ enum Cy_CellProp : int {
     kCellPropCount
 };
 
+// The style attributes run from align to the end of the table.
+constexpr int kFirstStyleProp = kAlign;
+constexpr int kCellStyleCount = kCellPropCount - kFirstStyleProp;
+
 // The class of a property's value object.
 enum class Cy_CellValueKind : uint8_t { kSource, kEnum, kEnumMulti, kText, kExpr, kScalar, kBoolean, kPicture };
 

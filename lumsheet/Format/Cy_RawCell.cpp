@@ -161,5 +161,7 @@ void Cy_RawCell::OnDestroy()
                 sub->Destroy();
         m_subCells = nullptr;
     }
+    m_styleRecords.reset();
+    m_effective.reset();
     Cy_VisualObject::OnDestroy();
 }

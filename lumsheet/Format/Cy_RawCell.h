@@ -13,6 +13,7 @@
 
 #include "lumsheet/Format/Cy_CellMaskInfo.h"
 #include "lumsheet/Format/Cy_CellProps.h"
+#include "lumsheet/Style/Cy_CellStyleInfo.h"
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 
@@ -20,6 +21,7 @@
 #include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
+#include <memory>
 
 class Cy_Cell;
 class Cy_PropertyValue_Interface;
@@ -42,6 +44,15 @@ public:
     int32_t GetCol() const { return m_col; }
     int32_t GetRowSpan() const { return m_rowSpan; }
     int32_t GetColSpan() const { return m_colSpan; }
+    // The place in the band (or in the owning cell), as band editing moves
+    // it; scripts cannot write these.
+    void SetPlace(int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan)
+    {
+        m_row = row;
+        m_col = col;
+        m_rowSpan = rowSpan;
+        m_colSpan = colSpan;
+    }
 
     // The value object of a property with one, made with its default when
     // first asked for; null for the others (or when memory runs out).
@@ -61,6 +72,16 @@ public:
     Cy_ObjectArrayObject* GetSubCells() const { return m_subCells.Get(); }
     int SubCount() const { return m_subCells ? m_subCells->GetCount() : 0; }
     Cy_Cell* SubGet(int index) const;
+
+    // The resolved style records (Style/Cy_CellStyle.cpp), null until the
+    // cell first resolved its style.
+    Cy_CellStyleRecords* GetStyleRecords() const { return m_styleRecords.get(); }
+    // The effective value of a style attribute (kFirstStyleProp on) as the
+    // grid's preparation for a row left it: none before. Set means there
+    // and not at its default.
+    Cy_Object* GetEffectiveValue(int prop) const;
+    int IsEffectiveSet(int prop) const;
+    void SetEffectiveValue(int prop, Cy_Object* value);
 
     // What the grid fills while it prepares the cell for a row.
     Cy_Variant& CurrentValue() { return m_currentValue; }
@@ -87,4 +108,6 @@ protected:
     Cy_Variant m_editMarker;
     Cy_ObjectPtr m_lengthUnit;  // the unit the grid counts edit lengths in
     int32_t m_pseudoSeen = 0;
+    std::unique_ptr<Cy_CellStyleRecords> m_styleRecords;
+    std::unique_ptr<Cy_ObjectPtr[]> m_effective;  // kCellStyleCount, made on first write
 };

@@ -224,7 +224,7 @@ TEST(CyCell, WithoutAnOwnerNothingIsRegistered)
 TEST(CyCell, UnsetGettersLeaveTheResult)
 {
     Cy_ObjectPtrT<Cy_Cell> cell(new Cy_Cell());
-    for (const char* name : {"text", "displaytext", "align", "checktruevalue"})
+    for (const char* name : {"text", "displaytext", "checktruevalue"})
         EXPECT_EQ(Source(*cell, name), "untouched") << name;
     EXPECT_EQ(Source(*cell, "row"), "0");
 }
