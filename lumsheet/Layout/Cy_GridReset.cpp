@@ -484,6 +484,10 @@ int32_t Cy_Grid::ResetRowSizeArrays(int force)
     (void)ResetBodyCounts(1);
     (void)ResetSummBand(1);
     InitRowArrays(*this);
+    // A dataset bound after the first layout brings the first pivot: the
+    // column tables were made for none and follow it.
+    if (m_pBodyColSizes->GetVisibleRecords() != m_nPivotCount)
+        InitColArrays(*this);
     return 0;
 }
 

@@ -1,0 +1,72 @@
+// The grid as a form shows it: its bands, rows and cells painted over a
+// bound dataset, compared with the reference image, and the pixel rules
+// of its lines and backgrounds.
+#include "GridScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class GridPaint : public grid_scene::GridScene {};
+
+constexpr char kFormats[] = R"(<Formats><Format id="default">
+<Columns><Col size="40"/><Col size="90"/><Col size="80"/></Columns>
+<Rows><Row band="head" size="24"/><Row band="body" size="22"/></Rows>
+<Band id="head" cellbackground="#dde3ec" cellline="1px solid #9aa5b5" cellfont="antialias 10 DejaVu Sans" cellcolor="#1a202c">
+<Cell col="0" text="id"/><Cell col="1" text="name"/><Cell col="2" text="amount"/></Band>
+<Band id="body" cellbackground="#f8faff" cellbackground2="#eef3f8" cellline="1px solid #c8ced8" cellfont="antialias 10 DejaVu Sans" cellcolor="#1a202c">
+<Cell col="0" text="bind:id"/><Cell col="1" text="bind:name"/><Cell col="2" text="bind:amount" displaytype="number"/></Band>
+</Format></Formats>)";
+
+}  // namespace
+
+TEST_F(GridPaint, ABoundGridShowsItsHeadAndAlternatingRows)
+{
+    Build(240, 140, std::string(R"(<Grid id="grid" left="10" top="10" width="220" height="120">)") + kFormats +
+                        "</Grid>");
+    Cy_Grid* grid = Grid("grid");
+    ASSERT_NE(grid, nullptr);
+    Bind(*grid, {{"id", CY_COLTYPE_INT}, {"name", CY_COLTYPE_STRING}, {"amount", CY_COLTYPE_INT}},
+         {{"1", "Anna", "1200"}, {"2", "Bert", "35"}, {"3", "Chloe", "1234567"}, {"4", "Dan", "0"}});
+    EXPECT_EQ(grid->m_nRowCount, 4);
+    CompareWith("bound");
+}
+
+// The pixels the line and background rules leave, in window coordinates
+// (the grid's client starts at 10, 10): rows alternate their backgrounds,
+// the head keeps its own, each cell draws its right and bottom line, and a
+// "double" right line of width 3 is two pixels of its colour at the edge
+// and one of its second colour inside.
+TEST_F(GridPaint, LinesAndBackgroundsFollowTheirRules)
+{
+    Build(240, 140, R"(<Grid id="grid" left="10" top="10" width="220" height="120"><Formats><Format id="default">
+<Columns><Col size="40"/><Col size="60"/></Columns>
+<Rows><Row band="head" size="20"/><Row band="body" size="20"/></Rows>
+<Band id="head" cellbackground="#dde3ec" cellline="1px solid #9aa5b5"><Cell col="0"/><Cell col="1"/></Band>
+<Band id="body" cellbackground="#f8faff" cellbackground2="#eef3f8" cellline="1px solid #c8ced8">
+<Cell col="0" line="3px double #ff0000 #0000ff"/><Cell col="1" linetype="onlyhorz"/></Band>
+</Format></Formats></Grid>)");
+    Cy_Grid* grid = Grid("grid");
+    ASSERT_NE(grid, nullptr);
+    Bind(*grid, {{"a", CY_COLTYPE_STRING}}, {{""}, {""}, {""}});
+    struct Case {
+        const char* what;
+        int x, y;
+        uint32_t rgb;
+    } const cases[] = {
+        {"head background", 30, 20, 0xdde3ec},
+        {"head bottom line", 30, 29, 0x9aa5b5},
+        {"row 0 background", 20, 40, 0xf8faff},
+        {"row 1 background2", 20, 60, 0xeef3f8},
+        {"row 2 background again", 20, 80, 0xf8faff},
+        {"double line, outer pixel at the edge", 49, 40, 0xff0000},
+        {"double line, second outer pixel", 48, 40, 0xff0000},
+        {"double line, inner pixel in the second colour", 47, 40, 0x0000ff},
+        {"row 0 bottom line of the second cell", 80, 49, 0xc8ced8},
+        {"onlyhorz: no right line, the grid shows through", 109, 40, 0xffffff},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Pixel(c.x, c.y), c.rgb) << c.what;
+}
