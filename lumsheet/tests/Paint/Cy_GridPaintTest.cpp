@@ -70,3 +70,53 @@ TEST_F(GridPaint, LinesAndBackgroundsFollowTheirRules)
     for (const Case& c : cases)
         EXPECT_EQ(Pixel(c.x, c.y), c.rgb) << c.what;
 }
+
+// The paint entry's refusals and skips, the no-data text against a fill
+// area, and the repaint of rows changed outside the view.
+TEST_F(GridPaint, EntryNoDataAndRedrawOfChangedRows)
+{
+    const std::string grid = R"(<Grid id="grid" left="10" top="10" width="220" height="120" nodatatext="No data")"
+                             R"( font="antialias 10 DejaVu Sans" color="#202020">)";
+    Build(240, 140, grid + kFormats + "</Grid>");
+    Cy_Grid* g = Grid("grid");
+    ASSERT_NE(g, nullptr);
+    Bind(*g, {{"id", CY_COLTYPE_INT}, {"name", CY_COLTYPE_STRING}, {"amount", CY_COLTYPE_INT}}, {});
+    EXPECT_EQ(g->m_nRowCount, 0);
+    CompareWith("nodata");
+    // The middle of the body shows the text.
+    bool ink = false;
+    for (int x = 80; x < 160 && !ink; ++x)
+        ink = Pixel(x, 10 + 24 + 40) == 0x202020;
+    EXPECT_TRUE(ink);
+
+    Cy_Painter* painter = g->GetPainter();
+    ASSERT_NE(painter, nullptr);
+    EXPECT_EQ(g->OnDrawClient(nullptr), -1);
+    g->m_wPaintStatus.Change(Cy_Grid::kPainting);
+    EXPECT_EQ(g->OnDrawClient(painter), -1);  // no re-entry
+    g->m_wPaintStatus.Change(Cy_Grid::kPainted);
+    // A clip box away from the grid paints nothing: the pending ranges stay.
+    g->m_rangesRedraw = {0, 1};
+    painter->SetClipBox(Cy_Rect(500, 500, 520, 520));
+    EXPECT_EQ(g->OnDrawClient(painter), 0);
+    EXPECT_EQ(g->m_wPaintStatus.current, Cy_Grid::kPainted);
+    EXPECT_EQ(g->m_rangesRedraw.size(), 2u);
+
+    // With a fill area the empty rows are painted and the text is not.
+    ASSERT_EQ(g->SetProperty(Cy_XString("fillareatype"), Cy_Variant(Cy_XString("allrow"))), 0);
+    g->m_rangesRedraw.clear();
+    PaintAll();
+    EXPECT_EQ(Pixel(20, 10 + 24 + 10), 0xf8faff);
+    EXPECT_EQ(Pixel(20, 10 + 24 + 30), 0xeef3f8);
+    for (int x = 80; x < 160; ++x)
+        ASSERT_NE(Pixel(x, 10 + 24 + 40), 0x202020u) << x;
+
+    // Changed rows repaint only when one of them is in view.
+    RECT dirty{};
+    g->m_rangesRedraw = {100, 5};
+    g->Redraw(1);
+    EXPECT_FALSE(GetUpdateRect(g->canvas->GetRootWindow()->GetWindowHandle(), &dirty, FALSE));
+    g->m_rangesRedraw = {0, 1};
+    g->Redraw(1);
+    EXPECT_TRUE(GetUpdateRect(g->canvas->GetRootWindow()->GetWindowHandle(), &dirty, FALSE));
+}
