@@ -438,19 +438,6 @@ bool Cy_Grid::IsSuppTextShown(const Cy_GridSuppInfo& info)
 
 // --- scroll bars and style sheets ---------------------------------------------------------------
 
-int32_t Cy_Grid::CheckNScroll(Cy_Rect& client, Cy_ScrollEventInfo& horizontal, Cy_ScrollEventInfo& vertical)
-{
-    if (statusFlags & CY_COMPONENT_LAIDOUT) {
-        (void)CheckHScroll(client, horizontal);
-        (void)CheckVScroll(client, vertical);
-    }
-    horizontal.enabled = vertical.enabled = 0;
-    m_layout.m_bHScrollBoth = horizontal.enabled;
-    m_layout.m_bVScrollBoth = vertical.enabled;
-    m_bScrollNeedFit = m_nScrollFit && m_layout.m_bHScrollBoth && m_layout.m_bVScrollBoth ? 1 : 0;
-    return 0;
-}
-
 int32_t Cy_Grid::OnApplyCSSObject()
 {
     if (!(statusFlags & CY_COMPONENT_CREATED))

@@ -689,6 +689,25 @@ public:
     // The string-mask engine the display texts share, made on first use.
     Cy_ObjectPtr m_maskEngine;
 
+    // --- the scroll bars (Scroll/Cy_GridScrollBars.cpp) ---------------------------------------
+    // 1 when the bar is needed; info takes its range and position, in
+    // pixels when `scrollpixel` is "all", else in records (columns).
+    int32_t CheckVScroll(Cy_Rect& rect, Cy_ScrollEventInfo& info) override;
+    int32_t CheckHScroll(Cy_Rect& rect, Cy_ScrollEventInfo& info) override;
+    // 0 without the bar; else the bar takes the position (clamped) and 1.
+    int32_t ChangeVScrollPos(int32_t pos);
+    int32_t ChangeHScrollPos(int32_t pos);
+    // The bars laid out again for the grid's rows and columns (and the
+    // areas again when a bar came or went); 0 before the bars exist.
+    int32_t SyncScrollBars();
+    void HookScrollBars();
+    // The bars' actions: the first row (column) follows, then the scroll
+    // events; 0.
+    virtual int32_t onvscroll(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t onhscroll(const Cy_Object* sender, Cy_Object* info);
+    // Brings the row into view: 0 for a row outside the data, else 1.
+    int32_t ChangeScroll(int32_t cell, int32_t row, int32_t pivot, int unused);
+
     // --- painting (Paint/Cy_GridPaint.cpp, Cy_GridCellPaint.cpp, Cy_GridPaintUtil.cpp) -------
     // One paint: the three bands' backgrounds, the rows band by band (head,
     // summary on top when asked, body, summary), each row's column parts

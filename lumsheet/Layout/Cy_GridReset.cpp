@@ -263,6 +263,8 @@ void ScrollPhase(Cy_Grid& g, int r)
         (void)g.SyncVScroll(1);
     if (r == 5 || r == 7)
         (void)g.SyncHScroll(1);
+    // The bars follow the position the steps left.
+    (void)g.SyncScrollBars();
     SetField(g.m_wResetStatus, kScrollField, kDone);
 }
 

@@ -81,6 +81,7 @@ Cy_Canvas* Cy_Grid::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCan
     Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
     if (CreateCanvas(owner, container, nullptr, GetRect(), 0, GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
         return nullptr;
+    HookScrollBars();
     return canvas.Get();
 }
 

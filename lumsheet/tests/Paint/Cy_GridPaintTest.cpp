@@ -84,10 +84,15 @@ TEST_F(GridPaint, EntryNoDataAndRedrawOfChangedRows)
     EXPECT_EQ(g->m_nRowCount, 0);
     CompareWith("nodata");
     // The middle of the body shows the text.
-    bool ink = false;
-    for (int x = 80; x < 160 && !ink; ++x)
-        ink = Pixel(x, 10 + 24 + 40) == 0x202020;
-    EXPECT_TRUE(ink);
+    const auto inkInBody = [&] {
+        const plat::WindowPixels shown = Presented();
+        for (int y = 40; y < 125; ++y)
+            for (int x = 60; x < 180; ++x)
+                if (PixelOf(shown, x, y) == 0x202020)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkInBody());
 
     Cy_Painter* painter = g->GetPainter();
     ASSERT_NE(painter, nullptr);
@@ -108,8 +113,7 @@ TEST_F(GridPaint, EntryNoDataAndRedrawOfChangedRows)
     PaintAll();
     EXPECT_EQ(Pixel(20, 10 + 24 + 10), 0xf8faff);
     EXPECT_EQ(Pixel(20, 10 + 24 + 30), 0xeef3f8);
-    for (int x = 80; x < 160; ++x)
-        ASSERT_NE(Pixel(x, 10 + 24 + 40), 0x202020u) << x;
+    EXPECT_FALSE(inkInBody());
 
     // Changed rows repaint only when one of them is in view.
     RECT dirty{};

@@ -7,6 +7,8 @@
 
 #include "lumsheet/Core/Cy_Grid.h"
 
+#include "lumwidgets/Framework/Cy_ScrollBar.h"
+
 #include "lumdata/Cy_ColInfo.h"
 #include "lumdata/Cy_Dataset.h"
 
@@ -105,10 +107,25 @@ protected:
         return dataset.Get();
     }
 
-    // The colour at a pixel of what the window shows, as 0xRRGGBB.
-    uint32_t Pixel(int x, int y)
+    // The bars' parts in colours of their own, as a theme would give.
+    void ColourBars(Cy_Grid& grid)
     {
-        const plat::WindowPixels shown = Presented();
+        for (Cy_ScrollBar* bar : {grid.GetVScrollBar(), grid.GetHScrollBar()}) {
+            if (!bar)
+                continue;
+            for (const auto& [part, colour] : {std::pair<Cy_Component*, const char*>{bar, "#d8dde3"},
+                                               {bar->GetTrackBar(), "#5a6470"},
+                                               {bar->GetDecButton(), "#9aa5b1"},
+                                               {bar->GetIncButton(), "#9aa5b1"}})
+                EXPECT_EQ(part->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString(colour))), 0);
+        }
+        PaintAll();
+    }
+
+    // The colour at a pixel of what the window shows, as 0xRRGGBB.
+    uint32_t Pixel(int x, int y) { return PixelOf(Presented(), x, y); }
+    static uint32_t PixelOf(const plat::WindowPixels& shown, int x, int y)
+    {
         const uint8_t* p = shown.bgra.data() + (size_t(y) * shown.width + size_t(x)) * 4;
         return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
     }
