@@ -131,7 +131,9 @@ protected:
     }
 
     // The window against the reference scene of the folder;
-    // LUM_GRID_SCENE_SAVE names a file that takes what the window showed.
+    // LUM_GRID_SCENE_SAVE names a folder that takes what the window showed
+    // as <scene>.png (how the -gtk screenshots beside the references are
+    // taken under Xvfb).
     void CompareWith(const char* scene)
     {
         const plat::WindowPixels shown = Presented();
@@ -139,7 +141,7 @@ protected:
                                                 plat::PixelOrder::BGRA, true);
         const std::string reference = std::string(LUM_ENGINE_SOURCE_DIR) + "lumsheet/tests/Paint/scenes/" + scene + ".png";
         if (const char* save = std::getenv("LUM_GRID_SCENE_SAVE"))
-            std::ofstream(save, std::ios::binary | std::ios::trunc) << png;
+            std::ofstream(std::string(save) + "/" + scene + ".png", std::ios::binary | std::ios::trunc) << png;
         std::ifstream file(reference, std::ios::binary);
         const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         if (png != expected) {
