@@ -30,6 +30,8 @@
 
 namespace grid_scene {
 
+inline std::string Str(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
+
 class GridScene : public cy_paint_test::PaintScene {
 protected:
     void TearDown() override
