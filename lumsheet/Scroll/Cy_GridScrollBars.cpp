@@ -232,9 +232,10 @@ int32_t Cy_Grid::onvscroll(const Cy_Object*, Cy_Object* object)
         switch (info->code) {
         case kLineUp:
         case kWheelUp:
-            // At the end the partly shown top row is aligned first.
+            // At the end the partly shown top row is aligned first, and
+            // only the next step goes to the row above.
             if (atEnd)
-                (void)ChangeVScrollPos(now.pos == PixelOf(rows, top) ? PixelOf(rows, top - 1) : now.pos);
+                (void)ChangeVScrollPos(now.pos == PixelOf(rows, top) ? PixelOf(rows, top - 1) : PixelOf(rows, top));
             else
                 (void)ChangeVScrollPos(PixelOf(rows, std::max(top - 1, 0)));
             break;

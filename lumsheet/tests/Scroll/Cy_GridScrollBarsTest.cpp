@@ -137,4 +137,13 @@ TEST_F(GridScrollPaint, PixelModeShowsScriptsRecords)
     Act(bar, 2, "linedown", range.max);
     (void)bar->GetScrollInfo(range);
     EXPECT_EQ(range.pos, range.max);
+    // At the end the top row shows in part: a line up aligns it first.
+    const int32_t top = g->m_scroll.m_nTopRow;
+    ASSERT_NE(range.max % 22, 0) << "the end must cut the top row";
+    Act(bar, 1, "lineup", range.pos);
+    (void)bar->GetScrollInfo(range);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, top);
+    EXPECT_EQ(range.pos, top * 22);
+    Act(bar, 1, "lineup", range.pos);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, top - 1);
 }
