@@ -147,3 +147,50 @@ TEST_F(GridScrollPaint, PixelModeShowsScriptsRecords)
     Act(bar, 1, "lineup", range.pos);
     EXPECT_EQ(g->m_scroll.m_nTopRow, top - 1);
 }
+
+namespace {
+
+class GridScrollInput : public GridScrollPaint {};
+
+}  // namespace
+
+// The wheel over the grid steps the vertical bar, and the grid follows
+// it down and back up; the horizontal bar moves the first column.
+TEST_F(GridScrollInput, WheelAndColumnsFollowTheBars)
+{
+    Cy_Grid* g = BuildRows(30);
+    ASSERT_NE(g, nullptr);
+    grid_test::InfoLog log;
+    log.Listen(*g, "onvscroll");
+    plat::headless::MouseMove(60, 60);
+    plat::headless::MouseWheel(60, 60, -120);
+    Pump();
+    const int32_t down = g->m_scroll.m_nTopRow;
+    EXPECT_GT(down, 0);
+    Cy_ScrollEventInfo range;
+    (void)g->GetVScrollBar()->GetScrollInfo(range);
+    EXPECT_EQ(range.pos, down);
+    EXPECT_FALSE(log.infos.empty());
+    plat::headless::MouseWheel(60, 60, 120);
+    Pump();
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 0);
+
+    // Wider columns than the view: the horizontal bar scrolls columns.
+    ASSERT_EQ(g->SetProperty(Cy_XString("formats"), Cy_Variant(Cy_XString(R"(<Formats><Format id="default">
+<Columns><Col size="90"/><Col size="90"/><Col size="90"/><Col size="90"/></Columns>
+<Rows><Row band="body" size="22"/></Rows>
+<Band id="body"><Cell col="0" text="bind:id"/><Cell col="1" text="bind:name"/><Cell col="2" text="bind:amount"/><Cell col="3" text="bind:id"/></Band>
+</Format></Formats>)"))), 0);
+    PaintAll();
+    Cy_ScrollBar* hbar = g->GetHScrollBar();
+    ASSERT_TRUE(hbar->IsVisible());
+    grid_test::InfoLog columns;
+    columns.Listen(*g, "onhscroll");
+    Act(hbar, 12, "track", 1);
+    EXPECT_EQ(g->m_scroll.m_nLeftCol, 1);
+    EXPECT_EQ(columns.infos.size(), 1u);
+    // At the furthest column the one before it shows in part, as the end.
+    Act(hbar, 12, "track", g->m_viewRows.m_nMaxLeftCol);
+    EXPECT_EQ(g->m_scroll.m_nLeftCol, g->m_viewRows.m_nMaxLeftCol - 1);
+    EXPECT_TRUE(g->m_viewRows.m_nHiddenFlags & Cy_Grid::kHEnd);
+}
