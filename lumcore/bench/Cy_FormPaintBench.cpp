@@ -36,9 +36,10 @@
 // changes that component's pixels and nothing else; every move reaches
 // the component under the pointer; a Tab walk visits every component once
 // and comes back to the first. Printed: min and median of each, per
-// operation, and ratios to the floor. Allocations per mouse move and per
-// Tab step are counted as the form bench counts them (glibc's malloc
-// replaced by a counting forwarder; not in sanitizer builds).
+// operation, and ratios to the floor. Allocations per mouse move (in the
+// steady state, and in the first pass after a Tab walk) and per Tab step
+// are counted as the form bench counts them (glibc's malloc replaced by a
+// counting forwarder; not in sanitizer builds).
 //
 //   lumcore_form_paint_bench [rounds]
 #include "BenchTiming_p.h"
@@ -482,15 +483,19 @@ int main(int argc, char** argv)
     CheckMoves(engine);
     CheckTabWalk(engine);
 
-    // Allocations, untimed.
-    uint64_t moveAllocations = 0, tabAllocations = 0;
+    // Allocations, untimed. The first pass of moves after the walk meets
+    // every component in a state its pointer has not seen it in yet (no
+    // longer focused); the second pass is the steady state.
+    uint64_t firstMoveAllocations = 0, moveAllocations = 0, tabAllocations = 0;
     {
-        const uint64_t before = g_allocations.load(std::memory_order_relaxed);
-        for (int i = 0; i < kMoves; ++i) {
-            const Cy_Rect r = BoxRect((i * 7) % kComponents);
-            engine.MoveTo(r.left + 4, r.top + 4);
+        for (uint64_t* count : {&firstMoveAllocations, &moveAllocations}) {
+            const uint64_t before = g_allocations.load(std::memory_order_relaxed);
+            for (int i = 0; i < kMoves; ++i) {
+                const Cy_Rect r = BoxRect((i * 7) % kComponents);
+                engine.MoveTo(r.left + 4, r.top + 4);
+            }
+            *count = g_allocations.load(std::memory_order_relaxed) - before;
         }
-        moveAllocations = g_allocations.load(std::memory_order_relaxed) - before;
         const uint64_t tabBefore = g_allocations.load(std::memory_order_relaxed);
         for (int i = 0; i < kComponents; ++i)
             engine.Tab();
@@ -555,7 +560,8 @@ int main(int argc, char** argv)
     std::printf("  %-34s %12.0f %12.0f ns\n", "Tab step (per key)", tab.Min() * 1e9, tab.Median() * 1e9);
     std::printf("  Tab walk of the form: %.2f ms median\n", tab.Median() * kComponents * 1e3);
     if (kCounting)
-        std::printf("  allocations: %.2f per mouse move, %.2f per Tab step\n", double(moveAllocations) / kMoves,
+        std::printf("  allocations: %.2f per mouse move (%.2f in the first pass after a walk), %.2f per Tab step\n",
+                    double(moveAllocations) / kMoves, double(firstMoveAllocations) / kMoves,
                     double(tabAllocations) / kComponents);
     return 0;
 }

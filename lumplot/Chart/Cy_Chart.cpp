@@ -146,21 +146,22 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Chart>::properties[58] = {
 #undef CY_CHART_PART_ROW
 #undef CY_CHART_EVENT_ROW
 
-// The scroll and view methods come with scrolling; until then a call
-// answers that the method is not there yet.
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Chart>::methods[9] = {
     CyMethodRow<&Cy_Chart::method_appendSeries>(
         "appendSeries", "appendSeries(enumSeriesType,strSeriesName,DataColumnID)\nappendSeries(strXML)", 1, 3, 1, 0),
     CyMethodRow<&Cy_Chart::method_deleteSeries>(
         "deleteSeries", "deleteSeries(strSeriesID[,nCount])\ndeleteSeries(nSeriesIdx[,nCount])", 1, 2, 1, 0),
-    CyOwnMethodRow("getScrollPos", "getScrollPos([strAxisID])\ngetScrollPos([strScrollID])", 1, 1, 0, 0),
+    CyMethodRow<&Cy_Chart::method_getScrollPos>(
+        "getScrollPos", "getScrollPos([strAxisID])\ngetScrollPos([strScrollID])", 1, 1, 0, 0),
     CyMethodRow<&Cy_Chart::method_selectData>(
         "selectData", "selectData(strSeriesID,nDataIdx,bSelect)\nselectData(nSeriesIdx,nDataIdx,bSelect)", 1, 3, 0, 0),
     CyMethodRow<&Cy_Chart::method_selectSeries>(
         "selectSeries", "selectSeries(strSeriesID,bSelect)\nselectSeries(nSeriesIdx,bSelect)", 1, 2, 0, 0),
-    CyOwnMethodRow("setScrollPos", "setScrollPos([strAxisID],nPos)\nsetScrollPos([strScrollID],nPos)", 1, 2, 0, 0),
-    CyOwnMethodRow("setViewCount", "setViewCount(strAxisID,nCount)", 1, 2, 0, 0),
-    CyOwnMethodRow("setViewRange", "setViewRange(strAxisID,nViewMin,nViewMax)", 1, 3, 0, 0),
+    CyMethodRow<&Cy_Chart::method_setScrollPos>(
+        "setScrollPos", "setScrollPos([strAxisID],nPos)\nsetScrollPos([strScrollID],nPos)", 1, 2, 0, 0),
+    CyMethodRow<&Cy_Chart::method_setViewCount>("setViewCount", "setViewCount(strAxisID,nCount)", 1, 2, 0, 0),
+    CyMethodRow<&Cy_Chart::method_setViewRange>(
+        "setViewRange", "setViewRange(strAxisID,nViewMin,nViewMax)", 1, 3, 0, 0),
     CyMethodRow<&Cy_Chart::method_updateSeries>(
         "updateSeries", "updateSeries(strSereisID,strPropID,varValue)\nupdateSeries(nSereisIdx,strPropID,varValue)", 1,
         3, 0, 0),

@@ -9,6 +9,7 @@
 // scrolling and the mouse handling add to it in files of their own.
 #pragma once
 
+#include "lumplot/Hit/ChartHitState.h"
 #include "lumplot/Paint/ChartLayoutRecord.h"
 
 #include "lumbase/object/Cy_EventObject.h"
@@ -32,6 +33,7 @@ class Cy_ChartSeries;
 class Cy_ChartSeriesSet;
 class Cy_ChartTitle;
 class Cy_ScrollBar;
+struct PartBox;
 
 class Cy_Chart : public Cy_ContainerComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_Chart, Cy_ClassObject)
@@ -122,6 +124,8 @@ public:
     // The series set, made on first demand; null only when memory ran out.
     Cy_ChartSeriesSet* GetSeriesSet();
     ChartLayoutRecord& GetLayoutRecord() { return m_layoutRecord; }
+    // The items drawn that the mouse may ask about.
+    ChartHitState& GetHitState() { return m_hitState; }
     // The chart's own color and font as the style lookup gives them: the
     // last resort of its parts' text colours and fonts; null for none.
     Cy_Object* GetChartColor();
@@ -130,6 +134,11 @@ public:
     // style lookup gives them; 0 ("none") without one.
     int32_t GetSeriesExtendAxis();
     int32_t GetLineExtendOrigin();
+    // The bar style values as the style lookup gives them: barspacing and
+    // baritemspacing null for none, bargradationtype 0 ("baritem") for none.
+    Cy_Object* GetBarSpacing();
+    Cy_Object* GetBarItemSpacing();
+    int32_t GetBarGradationType();
 
     // --- style values (virtual: a class built on the chart reaches its own
     // through the same rows) -----------------------------------------------------
@@ -184,10 +193,51 @@ public:
     int32_t method_getFormatString(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_getCurFormatString(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_setFormat(const Cy_Variant* args, int argc, Cy_Variant& result);
-    // The scroll and view range, stored and read as they are given until
-    // the scrolling rules take them over.
+
+    // --- scrolling and the view range (Cy_ChartScroll.cpp) -------------------------
+    // The six range properties by slot; a setter answers 1 when the value
+    // is the one held and nothing changed.
     int32_t GetRangeValue(int which, Cy_Variant& out);
     int32_t SetRangeValue(int which, const Cy_Variant& value);
+    int32_t method_getScrollPos(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setScrollPos(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setViewCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setViewRange(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The chart's handler of its scroll bar's onscroll: the view starts at
+    // the bar's position; onxscroll hears every scroll but the thumb's
+    // intermediate positions.
+    virtual int32_t OnXAxisScroll(const Cy_Object* sender, Cy_Object* info);
+    // Brings the scroll bar's range, position, enabled state and direction
+    // up to date with the chart's; nothing without a bar.
+    void SyncScrollBar();
+    // The component's own, then the scroll bar's onscroll is wired to
+    // OnXAxisScroll.
+    int32_t OnCreateCanvas(Cy_Object* canvas, Cy_Object* parent) override;
+
+    // --- layout (Cy_ChartLayout.cpp) ------------------------------------------------
+    // Divides the client area: the title and the legend off the sides their
+    // locations name, the x axis a band at the bottom, the y axis at the
+    // left, the second y axis at the right, the rest the board, which the
+    // series and the detail overlay share; the scroll bar at the top of the
+    // x axis's band. Only measures and moves; each part lays out its own
+    // contents. 0.
+    int32_t OnRecalcLayout() override;
+    // The bands cut from what the title and the legend left: the x axis's
+    // at the bottom between the y axes', theirs at the sides above it, the
+    // board in between. Each normalised.
+    struct LayoutBands {
+        Cy_Rect x, y, y2, board;
+    };
+    static LayoutBands CutLayoutBands(const Cy_Rect& remaining, int32_t xh, int32_t yw, int32_t y2w);
+    // Which placement table a location is read through.
+    enum class SideTable { Title, Legend };
+    // The box of a part w wide and h high at the location (a keyword of the
+    // table's; an unknown or missing one is the table's default), cut off
+    // remaining. The legend's in-place locations take no room and give the
+    // empty rectangle.
+    static Cy_Rect PlaceSideBox(SideTable table, const char* location, int32_t w, int32_t h, Cy_Rect& remaining);
+    // Where the last layout put the scroll bar; empty before one did.
+    const Cy_Rect& GetScrollBarRect() const { return m_scrollBarRect; }
 
     // --- part properties -----------------------------------------------------------
     // The parts scripts read and assign, by name.
@@ -244,6 +294,31 @@ private:
     // made.
     Cy_ObjectPtrT<Cy_ChartSeries> MakeSeries(const Cy_XString& type, const Cy_XString& name,
                                              const Cy_XString& data);
+    // The range setters' rules, one a slot; given is the value as set (the
+    // explicit bounds keep it).
+    int32_t SetScrollMin(int32_t a, const Cy_Variant& given);
+    int32_t SetScrollMax(int32_t a, const Cy_Variant& given);
+    int32_t SetScrollPosition(int32_t a);
+    int32_t SetViewMin(int32_t a);
+    int32_t SetViewMax(int32_t a);
+    int32_t SetViewCount(int32_t a);
+    bool HasExplicitMin() const;
+    bool HasExplicitMax() const;
+    // The last row under autofit: the bound dataset's row count less one,
+    // 0 without one.
+    int32_t LastRow() const;
+    // Sets the range from the last row L and the view S to E through the
+    // setters: scrollmax L - E + 1, scrollpos S, viewmin S, viewmax E,
+    // viewcount E - S + 1.
+    void ApplyRange(int32_t last, int32_t start, int32_t end);
+    // Redraws the axes, the board, the legend and every series.
+    void RedrawPlot();
+    // The layout's steps: the title and the legend cut off r; the scroll
+    // bar placed at the top of the x band, inside the x axis's margins.
+    void PlaceTitleAndLegend(Cy_Rect& r);
+    void PlaceScrollBar(const Cy_Rect& xBand, const PartBox& xBox);
+    // Hooks OnXAxisScroll to the bar's onscroll, or takes it off.
+    void WireScrollBar(bool on);
     // Tells the series event of a series at position index.
     void FireSeriesEvent(const Cy_ObjectPtrT<Cy_EventObject>& event, Cy_ChartSeries& series, int index);
     // Takes every series off the chart and empties the set.
@@ -291,8 +366,15 @@ private:
     bool m_gdiDebug = false;
     int32_t m_rotateAxis = 0;
     int32_t m_range[kRangeSlots] = {0, 4, 5, 0, 5, 0};
+    // The last values given to scrollmin and scrollmax; a bound is explicit
+    // once its value is neither empty nor null.
+    Cy_Variant m_explicitMin, m_explicitMax;
+    // The range in force before autofit went on, given back when it goes off.
+    int32_t m_savedRange[kRangeSlots] = {0, 4, 5, 0, 5, 0};
+    Cy_Rect m_scrollBarRect;
     int32_t m_scrollVisible = 1;
     int32_t m_firstLayout = 0;
     ChartLayoutRecord m_layoutRecord;
+    ChartHitState m_hitState;
     Cy_ObjectPtrT<Cy_ChartSeriesSet> m_seriesSet;
 };

@@ -49,6 +49,7 @@ int32_t Cy_Chart::set_binddataset(const Cy_Variant& value)
             m_range[kScrollMin] = 0;
             m_range[kScrollMax] = last;
             m_range[kScrollPos] = 0;
+            SyncScrollBar();
         }
         ++m_bindingChanges;
     }

@@ -61,11 +61,15 @@ int32_t Cy_Chart::OnCreateSubCanvas(Cy_Object*, Cy_Object*)
         if (m_xAxisScroll)
             AddControl(m_xAxisScroll.Get());
     }
+    // The bar may be newer than the chart's canvas.
+    WireScrollBar(true);
+    SyncScrollBar();
     return 1;
 }
 
 int32_t Cy_Chart::OnDestroySubCanvas(Cy_Object*)
 {
+    WireScrollBar(false);
     for (Cy_ObjectPtr* held : {&m_board, &m_detail, &m_legend, &m_title, &m_xAxis, &m_yAxis, &m_y2Axis,
                                &m_xAxisScroll}) {
         if (auto* part = static_cast<Cy_Component*>(held->Get())) {

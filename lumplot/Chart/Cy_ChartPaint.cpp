@@ -13,6 +13,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
 int32_t Cy_Chart::OnDrawClient(Cy_Object* object)
 {
@@ -61,6 +62,22 @@ int32_t Cy_Chart::GetSeriesExtendAxis()
 int32_t Cy_Chart::GetLineExtendOrigin()
 {
     const Cy_Enum* value = CyStyleValueOf<Cy_Enum>(*this, lineextendorigin, "lineextendorigin");
+    return value ? value->GetCurValue() : 0;
+}
+
+Cy_Object* Cy_Chart::GetBarSpacing()
+{
+    return CyStyleValueOf<Cy_Scalar>(*this, barspacing, "barspacing");
+}
+
+Cy_Object* Cy_Chart::GetBarItemSpacing()
+{
+    return CyStyleValueOf<Cy_Scalar>(*this, baritemspacing, "baritemspacing");
+}
+
+int32_t Cy_Chart::GetBarGradationType()
+{
+    const Cy_Enum* value = CyStyleValueOf<Cy_Enum>(*this, bargradationtype, "bargradationtype");
     return value ? value->GetCurValue() : 0;
 }
 

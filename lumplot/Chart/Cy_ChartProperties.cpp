@@ -115,13 +115,6 @@ int32_t Cy_Chart::get_autofit(Cy_Variant& out)
     return 0;
 }
 
-int32_t Cy_Chart::set_autofit(const Cy_Variant& value)
-{
-    m_autofit = value.Deref().ToBoolean() != 0;
-    Relayout();
-    return 0;
-}
-
 int32_t Cy_Chart::get_autominmax(Cy_Variant& out)
 {
     return ReadKeyword(g_Enum_Chart_AutoMinMax, m_autoMinMax, out);
@@ -181,23 +174,6 @@ int32_t Cy_Chart::get_binddataset(Cy_Variant& out)
 int32_t Cy_Chart::get_formatid(Cy_Variant& out)
 {
     out.Set(m_formatId);
-    return 0;
-}
-
-int32_t Cy_Chart::GetRangeValue(int which, Cy_Variant& out)
-{
-    if (which < 0 || which >= kRangeSlots)
-        return 0;
-    out.Set(m_range[which]);
-    return 0;
-}
-
-int32_t Cy_Chart::SetRangeValue(int which, const Cy_Variant& value)
-{
-    if (which < 0 || which >= kRangeSlots)
-        return 0;
-    m_range[which] = value.Deref().ToInt32();
-    Relayout();
     return 0;
 }
 

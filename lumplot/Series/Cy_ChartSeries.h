@@ -18,11 +18,18 @@
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include <cstdint>
+#include <memory>
 
 class Cy_Chart;
 class Cy_Dataset;
 struct AxisScale;
+struct ItemPaintSet;
 struct SeriesDrawInfo;
+struct SeriesPaintState;
+struct SeriesStyleSet;
+
+// A series' point shape, pen and brush for a legend marker.
+struct LegendMarkerStyle;
 
 class Cy_ChartSeries : public Cy_ContainerComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_ChartSeries, Cy_ClassObject)
@@ -115,6 +122,28 @@ public:
     // The scale of the series' value axis: yaxis or y2axis as it names,
     // else the one the chart has; 0 without a record, a chart or either.
     int GetValueRuler(AxisScale* scale) const;
+
+    // --- drawing (Cy_ChartSeriesDraw.cpp) -----------------------------------------
+    // The background, the items by the painter of the series' type (a pie
+    // without series or sum shows why instead), then the series' text. 0
+    // after drawing and without a painter or chart; -1 before the series
+    // is created with a dataset, or for an empty client area.
+    int32_t OnDrawClient(Cy_Object* painter) override;
+    // 1, or 0 without a set.
+    int ResolveSeriesStyles(SeriesStyleSet* styles);
+    static void ReleaseSeriesStyles(SeriesStyleSet& styles);
+    // The pens, brushes and hatches of the row, gradients laid over rect;
+    // 1, or 0 without a paint set.
+    int FillItemPaintSet(const Cy_Rect& rect, const SeriesStyleSet* styles, int row, ItemPaintSet* paints);
+    // The point shape of the row, after FillItemPaintSet for that row.
+    int32_t ItemPointShape(int row);
+    // The same without the rest of the paint set: only the row's point
+    // shape is looked up. A marker that draws nothing needs no pens.
+    int32_t ResolveItemPointShape(int row);
+    int GetLegendMarkerStyle(int row, LegendMarkerStyle* marker);
+    int DrawSeriesBackground(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
+                             Cy_Gradations* gradation);
+    int DrawSeriesBorder(Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border, Cy_BorderType* type);
 
     // --- the script methods ---------------------------------------------------------
     int32_t method_getSelect(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -227,4 +256,11 @@ private:
     int32_t m_seriesIndex = -1;
     int32_t m_typeOrdinal = 0;
     bool m_reporting = false;
+    // The painters and the row values the last paint set was filled from;
+    // made on the first drawing.
+    struct PaintStateDeleter {
+        void operator()(SeriesPaintState* state) const;
+    };
+    std::unique_ptr<SeriesPaintState, PaintStateDeleter> m_paint;
+    SeriesPaintState* PaintState();
 };

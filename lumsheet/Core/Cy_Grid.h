@@ -246,6 +246,55 @@ public:
                              Cy_GridStyleInfo& bodySecond, Cy_GridStyleInfo& summFirst,
                              Cy_GridStyleInfo& summSecond);
     int32_t m_bBandStyleBindExpr = 0;
+
+    // --- format editing (Core/Cy_GridFormatMethods.cpp) -------------------------------------
+    // Band types: rows head -1, body 0, summary -2; columns body 0, left
+    // -4, right -8. Each answers the format row or column it changed, -1
+    // when refused; the merge the merged cell's index, the split the
+    // number of cells split.
+    int32_t DeleteContentsRow(int design, int32_t bandType, int32_t row, int32_t, int32_t);
+    int32_t DeleteContentsCol(int design, int32_t bandType, int32_t col, int32_t, int32_t);
+    int32_t InsertContentsRow(int design, int32_t bandType, int32_t row, int32_t, int32_t);
+    int32_t AppendContentsRow(int design, int32_t bandType, int32_t, int32_t);
+    int32_t InsertContentsCol(int design, int32_t bandType, int32_t col, int32_t, int32_t);
+    int32_t AppendContentsCol(int design, int32_t bandType, int32_t, int32_t);
+    int32_t MergeContentsCell(int design, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
+                              int32_t lastRow, int32_t lastCol, int32_t firstCell);
+    int32_t SplitContentsCell(int design, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
+                              int32_t lastRow, int32_t lastCol);
+    // After a row was added, a grid without columns gets a body column;
+    // after a column was added, the bands' rows get their size entries.
+    // After a delete that left all three bands empty, the list is cleared.
+    void SyncColSizes(int design, int added);
+    void SyncRowSizes(int design, int added);
+    Cy_CellBand* BandOfRowType(int32_t bandType) const;
+    int32_t FormatRowOf(int32_t bandType, int32_t bandRow) const;
+    int32_t AddRowEntry(int design, int32_t bandType, int32_t formatRow);
+    int32_t AddColEntry(int design, int32_t bandType, int32_t formatCol);
+    // Their script methods: -1 first, then the operation's result.
+    int32_t method_appendContentsRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_insertContentsRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteContentsRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendContentsCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_insertContentsCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteContentsCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_mergeContentsCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_splitContentsCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t ContentsRowMethod(bool insert, const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t ContentsColMethod(bool insert, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // --- the per-cell style passes (Style/Cy_GridCellStyle.cpp) ---------------------------
+    // The pseudo pass: the state the pointer or a running blink gives the
+    // cell at the row, then its records; -1 for no cell, nothing in design.
+    int32_t GetCellStylePseudo(Cy_Cell* cell, int32_t row, int32_t pivot);
+    // The cell pass (the 20 cell keys) and the control pass (the control
+    // keys of the display type) into the cell's effective values; 0, the
+    // control pass -1 for no cell.
+    int32_t GetCellStyleBindExpr(Cy_Cell* cell, int32_t row, int32_t pivot);
+    int32_t GetCellStyleBindExpr(Cy_Cell* cell, int32_t displayType, int32_t row, int32_t pivot);
+    // The bands into the pointer row's state (or back to their saved one),
+    // then the band pass; the second form only when the row matters.
+    int32_t GetBandStylePseudo(int isPseudoRow);
+    int32_t GetBandStylePseudo(int32_t row, int32_t);
     // The cells of data rows that blink now (the blink worker's table).
     Cy_CellBlink* GetCellBlink() { return &m_blinkCells; }
     Cy_CellBlink m_blinkCells;

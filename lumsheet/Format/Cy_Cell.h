@@ -163,6 +163,16 @@ public:
     virtual int GetCellStyle();
     // 1 when the rules matched to the cell include pseudo-state rules.
     int HasPseudoStyle() const { return m_hasPseudoStyle; }
+    void SetPseudoStyle(int has) { m_hasPseudoStyle = has; }
+    // The state to return to when the mouse leaves the cell's row, kept in
+    // the first field of the three records (1, enabled, before any).
+    int GetSavedPseudo() const;
+    void SetSavedPseudo(int pseudo);
+    // The style attribute's effective value for the row and pivot: the own
+    // attribute and then the record's source, or (in a pseudo state other
+    // than normal, with pseudo-state rules, unless propertyFirst) the
+    // source, the own attribute and the normal state's style value.
+    void ResolveStyleForRow(Cy_Component* grid, int prop, int row, int pivot, bool propertyFirst);
     // What the cell answers the grid's cell controls, whose style holders
     // refer to it: its control attributes under the controls' own names,
     // and the alignment with its fallbacks. -1 without a grid.

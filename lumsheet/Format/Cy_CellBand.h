@@ -118,6 +118,38 @@ public:
     void ResetSuppressRow(int row, int forward);
     void PetchSuppress(int save);
 
+    // --- row and column editing (Format/Cy_CellBandEdit.cpp) ------------------
+    // The band's cells alone change; the size lists are the callers'. A
+    // recording delete (flag set, record band given) leaves in the record
+    // band exactly the parts of cells it removed, each with its edit
+    // marker (0 removed whole, 1 the cell's last line, 2 its first, 3 an
+    // inner one); inserting the same line with that record and the flag
+    // puts them back, sub-cells included.
+    int DeleteRow(int row, Cy_CellBand* record, int flag);
+    int DeleteCol(int col, Cy_CellBand* record, int flag);
+    // Blank cells without a source band; the row count afterwards.
+    int InsertRow(int row, Cy_CellBand* source, int flag);
+    int InsertCol(int col, Cy_CellBand* source, int flag);
+    int AppendRow(Cy_CellBand* source, int flag);
+    int AppendCol(Cy_CellBand* source, int flag);
+    // The source's cells as new rows (columns) from row (col); the row
+    // (column) count afterwards, -1 without a source.
+    int CopyToRow(int row, Cy_CellBand* source, int flag);
+    int CopyToCol(int col, Cy_CellBand* source, int flag);
+    // The target, or -1 when refused.
+    int MoveToRow(int from, int to);
+    int MoveToCol(int from, int to);
+    // Mode 1 keeps the merged cells as sub-cells, 2 copies the base cell,
+    // any other takes only its lines, backgrounds and gradations; the
+    // number of cells merged, 0 when none.
+    int MergeCell(int mode, int firstRow, int firstCol, int lastRow, int lastCol, int baseIndex, int* newIndex);
+    // Sub-cells go back into the band; mode 2 splits a cell without them
+    // into copies; the number of merged cells treated.
+    int SplitCell(int mode, int firstRow, int firstCol, int lastRow, int lastCol);
+    // Orders by row and col; of cells at one place the first stays. The
+    // count afterwards.
+    int Sort(int);
+
     // The owner grid's Redraw; 0 without owner.
     int32_t RedrawBand(int code);
     // Renew the registrations of the cells and then of the band's own
@@ -224,6 +256,18 @@ private:
     int m_hasPseudoStyle = 0;
 
     Cy_Object* HeldStyleValue(int prop);
+
+    // Band editing's two axes share one implementation (rows true).
+    int DeleteLine(bool rows, int at, Cy_CellBand* record, int flag);
+    int InsertBlankRow(int row);
+    int InsertBlankCol(int col);
+    int CopyToLine(bool rows, int at, Cy_CellBand& source, int flag);
+    void ReplaySlices(bool rows, int at, int insertAt, Cy_CellBand& source);
+    int MoveLine(bool rows, int from, int to);
+    // A copy of cell through its element text, made for the band's owner.
+    Cy_ObjectPtrT<Cy_Cell> CopyCell(const Cy_Cell& cell) const;
+    // A new 1x1 cell at (row, col) made for the owner, parented and created.
+    Cy_ObjectPtrT<Cy_Cell> NewCellAt(int row, int col);
 };
 
 template <int P>

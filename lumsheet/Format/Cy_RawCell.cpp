@@ -69,6 +69,7 @@ void Cy_RawCell::SetDefault()
     if (m_lengthUnit)
         static_cast<Cy_Enum*>(m_lengthUnit.Get())->SetEnum(Cy_XString("utf16"));
     ParseMaskInfo();
+    m_subCells = nullptr;  // a default cell has no sub-cells
     SetStatusFlags(0);
 }
 

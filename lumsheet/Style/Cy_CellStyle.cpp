@@ -584,3 +584,50 @@ int32_t Cy_Cell::OnRequestRefStyleValue(const Cy_Object* requester, unsigned&, c
 {
     return OnRequestRefStyleValue(requester, name, out, pseudo);
 }
+
+// --- the per-row resolution -------------------------------------------------------------------------
+
+int Cy_Cell::GetSavedPseudo() const
+{
+    return m_styleRecords ? m_styleRecords->normal.pseudo : 1;
+}
+
+void Cy_Cell::SetSavedPseudo(int pseudo)
+{
+    if (!m_styleRecords)
+        m_styleRecords.reset(new (std::nothrow) Cy_CellStyleRecords);
+    if (!m_styleRecords)
+        return;
+    m_styleRecords->normal.pseudo = pseudo;
+    m_styleRecords->selection.pseudo = pseudo;
+    m_styleRecords->control.pseudo = pseudo;
+}
+
+void Cy_Cell::ResolveStyleForRow(Cy_Component* grid, int prop, int row, int pivot, bool propertyFirst)
+{
+    const StyleAttr* attr = AttrOf(prop);
+    if (!attr)
+        return;
+    Cy_BindExprProperty* member = m_styleRecords ? SourceOf(*m_styleRecords, *attr) : nullptr;
+    auto evaluate = [&](Cy_BindExprProperty* holder) -> Cy_Object* {
+        if (!holder)
+            return nullptr;
+        Cy_Object* value = holder->GetRealValue(grid, row, pivot).ToObject();
+        return value && value->IsInstanceOf(attr->typeCode()) ? value : nullptr;
+    };
+    const bool stateFirst = !propertyFirst && m_hasPseudoStyle && GetCurPseudo() > 1;
+    if (!stateFirst) {
+        SetEffectiveValue(prop, evaluate(&m_props[prop]));
+        if (!IsEffectiveSet(prop))
+            SetEffectiveValue(prop, evaluate(member));
+        return;
+    }
+    SetEffectiveValue(prop, evaluate(member));
+    if (!IsEffectiveSet(prop))
+        SetEffectiveValue(prop, evaluate(&m_props[prop]));
+    if (!IsEffectiveSet(prop)) {
+        const Cy_Variant normal = GetStyleValue(m_props[prop], Cy_XString(attr->resolvedAs), 1, nullptr);
+        Cy_Object* value = normal.ToObject();
+        SetEffectiveValue(prop, value && value->IsInstanceOf(attr->typeCode()) ? value : nullptr);
+    }
+}

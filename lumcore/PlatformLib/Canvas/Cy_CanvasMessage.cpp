@@ -21,6 +21,7 @@
 #include "lummempool/CyMemPool.h"
 #include "platform/window/WinUser.h"
 
+#include <array>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -63,7 +64,7 @@ int32_t Cy_Canvas::ProcessMessageMap(void* argument, int& handled)
     const uint32_t code = message->code;
 
     if (const CY_CANVAS_MSGMAP_ROW* row = FindRow(_GetMessageMap(), code)) {
-        Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(message));
+        const Cy_WinMsgEventInfoLease info(message);
         handled = 1;
         if (GetRefCount() > 0 && info) {
             AddRef();
@@ -74,7 +75,7 @@ int32_t Cy_Canvas::ProcessMessageMap(void* argument, int& handled)
     }
 
     if (const CY_CANVAS_MSGMAP_ROW* row = FindRow(_GetMessageMap2(), code)) {
-        Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(message));
+        const Cy_WinMsgEventInfoLease info(message);
         if (GetRefCount() <= 0 || !info)
             return 0;
         AddRef();
@@ -202,7 +203,69 @@ Cy_Canvas* BoundaryOf(Cy_Canvas* canvas)
     return canvas;
 }
 
-Cy_Canvas* ChainAt(const Cy_PVOIDArray& chain, int index) { return static_cast<Cy_Canvas*>(chain.GetAt(index)); }
+// Calls visit for canvas (when includeSelf) and each container canvas above
+// it, nearest first.
+template <class Visit>
+void ForEachParent(Cy_Canvas* canvas, int includeSelf, Visit visit)
+{
+    if (!canvas)
+        return;
+    if (includeSelf)
+        visit(canvas);
+    for (Cy_Canvas* p = canvas->GetParent(); p && p->IsInstanceOf("ContainerCanvas"); p = p->GetParent())
+        visit(p);
+}
+
+// The canvases of a focus change's chain: one canvas and the containers
+// above it, nearest first. Each is held while the chain stands, even once
+// the change has left it out of its walks: the focus handlers may destroy
+// and let go of canvases of either chain, which stay walkable until the
+// change is done. Every focus change makes two, so an ordinary nesting
+// fits in place and only a deeper one goes on in a vector.
+class CanvasChain {
+public:
+    explicit CanvasChain(Cy_Canvas* canvas)
+    {
+        ForEachParent(canvas, 1, [this](Cy_Canvas* entry) { Add(entry); });
+    }
+    CanvasChain(const CanvasChain&) = delete;
+    CanvasChain& operator=(const CanvasChain&) = delete;
+
+    int GetCount() const { return m_count; }
+    Cy_Canvas* At(int index) const
+    {
+        return size_t(index) < kInPlace ? m_near[size_t(index)] : m_far[size_t(index) - kInPlace];
+    }
+    // Leaves the outermost canvas out of the walks; it stays held.
+    void DropOutermost() { --m_count; }
+
+private:
+    static constexpr size_t kInPlace = 16;
+
+    void Add(Cy_Canvas* canvas)
+    {
+        const size_t index = size_t(m_count);
+        if (index < kInPlace)
+            m_near[index] = canvas;
+        else
+            m_far.push_back(canvas);
+        if (canvas->GetRefCount() > 0) {
+            if (index < kInPlace)
+                m_nearHold[index] = canvas;
+            else
+                m_farHold.emplace_back(canvas);
+        }
+        ++m_count;
+    }
+
+    int m_count = 0;
+    Cy_Canvas* m_near[kInPlace] = {};
+    std::array<Cy_ObjectPtrT<Cy_Canvas>, kInPlace> m_nearHold;
+    std::vector<Cy_Canvas*> m_far;
+    std::vector<Cy_ObjectPtrT<Cy_Canvas>> m_farHold;
+};
+
+Cy_Canvas* ChainAt(const CanvasChain& chain, int index) { return chain.At(index); }
 
 // What a running focus change still owes its new chain: the canvases it
 // made part of the focus but has not yet told so (1536). A change nested
@@ -211,7 +274,7 @@ Cy_Canvas* ChainAt(const Cy_PVOIDArray& chain, int index) { return static_cast<C
 // innermost on top.
 class FocusAnnouncement {
 public:
-    explicit FocusAnnouncement(const Cy_PVOIDArray& chain) : m_chain(chain), m_outer(s_top) { s_top = this; }
+    explicit FocusAnnouncement(const CanvasChain& chain) : m_chain(chain), m_outer(s_top) { s_top = this; }
     ~FocusAnnouncement() { s_top = m_outer; }
     FocusAnnouncement(const FocusAnnouncement&) = delete;
     FocusAnnouncement& operator=(const FocusAnnouncement&) = delete;
@@ -234,7 +297,7 @@ public:
 
 private:
     static thread_local FocusAnnouncement* s_top;
-    const Cy_PVOIDArray& m_chain;
+    const CanvasChain& m_chain;
     int m_untold = -1;
     FocusAnnouncement* m_outer;
 };
@@ -245,12 +308,7 @@ thread_local FocusAnnouncement* FocusAnnouncement::s_top = nullptr;
 
 void Cy_Canvas::MakeParentList(Cy_Canvas* canvas, Cy_PVOIDArray& list, int includeSelf)
 {
-    if (!canvas)
-        return;
-    if (includeSelf)
-        (void)list.Add(canvas);
-    for (Cy_Canvas* p = canvas->m_parent; p && p->IsInstanceOf("ContainerCanvas"); p = p->m_parent)
-        (void)list.Add(p);
+    ForEachParent(canvas, includeSelf, [&list](Cy_Canvas* entry) { (void)list.Add(entry); });
 }
 
 int Cy_Canvas::CanFireFocusEvent(int kind)
@@ -303,38 +361,27 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
     else
         ++g_focusNesting;
 
-    Cy_Variant* arguments = CreatePostMessageArgs(4);
-    if (arguments) {
-        if (old)
-            arguments[0].SetObject(old, 0);
-        arguments[1].SetObject(this, 0);
-        if (old)
-            arguments[2].SetObject(old, 0);
-        arguments[3].SetObject(this, 0);
-    }
-    Cy_PVOIDArray oldChain, newChain;
-    MakeParentList(old, oldChain, 1);
-    MakeParentList(target, newChain, 1);
+    // The messages below are sent, never posted: the arguments live here
+    // until the last handler is done with them.
+    Cy_Variant arguments[4];
+    if (old)
+        arguments[0].SetObject(old, 0);
+    arguments[1].SetObject(this, 0);
+    if (old)
+        arguments[2].SetObject(old, 0);
+    arguments[3].SetObject(this, 0);
+    CanvasChain oldChain(old), newChain(target);
     FocusAnnouncement announcement(newChain);
-    // The focus handlers may destroy and let go of canvases of either
-    // chain; the chains stay walkable until the change is done.
-    std::vector<Cy_ObjectPtrT<Cy_Canvas>> chainHold;
-    for (const Cy_PVOIDArray* chain : {&oldChain, &newChain})
-        for (int i = 0; i < chain->GetCount(); ++i)
-            if (Cy_Canvas* canvas = ChainAt(*chain, i); canvas && canvas->GetRefCount() > 0)
-                chainHold.emplace_back(canvas);
 
-    if (arguments) {
-        if (old)
-            arguments[2].SetObject(BoundaryOf(old), 0);
-        Cy_Canvas* boundary = target;
-        if (HoldsCreationObject(target)) {
-            boundary = BoundaryOf(target);
-            while (boundary && !boundary->CanAcceptFocus() && boundary->m_parent)
-                boundary = boundary->m_parent;
-        }
-        arguments[3].SetObject(boundary, 0);
+    if (old)
+        arguments[2].SetObject(BoundaryOf(old), 0);
+    Cy_Canvas* boundary = target;
+    if (HoldsCreationObject(target)) {
+        boundary = BoundaryOf(target);
+        while (boundary && !boundary->CanAcceptFocus() && boundary->m_parent)
+            boundary = boundary->m_parent;
     }
+    arguments[3].SetObject(boundary, 0);
 
     // The shared top of both chains: only containers that keep focus
     // themselves hear of it.
@@ -344,8 +391,8 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
         Cy_Component* component = shared->GetComponent();
         if (component && component->CanHaveContainerOnlyFocus() && g_focusChanging)
             SendWindowMessage(shared, CYWM_SETFOCUS, 2, arguments, nullptr);
-        oldChain.RemoveAt(oldChain.GetCount() - 1);
-        newChain.RemoveAt(newChain.GetCount() - 1);
+        oldChain.DropOutermost();
+        newChain.DropOutermost();
     }
 
     for (int i = newChain.GetCount() - 1; i >= 0; --i) {
@@ -379,7 +426,6 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
     if (!focusState || focusState->GetGlobalFocusedWindow() != target) {
         // A handler moved the focus meanwhile: its change has told everyone.
         restPhases();
-        ClearPostMessageArgs(4, arguments);
         return old;
     }
 
@@ -401,7 +447,6 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
         g_focusChanging = 0;
         g_focusNesting = 0;
     }
-    ClearPostMessageArgs(4, arguments);
     return old;
 }
 

@@ -971,6 +971,8 @@ public:
     // whose lookups answer from state of its own moves the era
     // (CyNoteStyleChange) when that state changes.
     Cy_Object* ResolvedStyleValue(Cy_StyleProperty& holder, const char* name);
+    // The same in the given pseudo state instead of the current one.
+    Cy_Object* ResolvedStyleValueIn(Cy_StyleProperty& holder, const char* name, int pseudo);
     // Lets go of the remembered answers and the values they hold.
     void ForgetStyleAnswers();
 
@@ -987,6 +989,7 @@ private:
         int8_t valueState = 0;
     };
     Cy_Object* AnswerStyleValue(StyleAnswer& answer, Cy_StyleProperty& holder, int pseudo, int readonly);
+    int32_t LookUpStyleValue(Cy_StyleProperty& holder, const Cy_XString& name, Cy_Variant& out, int pseudo);
     std::vector<StyleAnswer> m_styleAnswers;
     uint64_t m_styleAnswersEra = 0;
     const Cy_Object* m_styleAnswersParent = nullptr;

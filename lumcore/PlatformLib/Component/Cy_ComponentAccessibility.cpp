@@ -22,6 +22,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumbase/value/Cy_Variant.h"
@@ -31,6 +32,9 @@ namespace {
 constexpr int kLevelNone = 0;
 constexpr int kLevelSelf = 1;
 constexpr int kLevelChild = 2;
+
+// The parents a walk up reads at most.
+constexpr int kMaxAncestors = 4096;
 
 constexpr int kStateUnavailable = 0x1;
 constexpr int kStateFocused = 0x4;
@@ -69,15 +73,44 @@ int DescLevel(Cy_Component& component)
 
 }  // namespace
 
+namespace {
+
+// The component's accessibility value as GetAccessibilityValue finds it,
+// through the component's remembered style answers: every focus change
+// asks it of the component and each of its parents.
+const Cy_Accessibility* AccessibilityOf(Cy_Component& component)
+{
+    const Cy_Object* value = component.ResolvedStyleValueIn(component.AccessibilityHolder(), "accessibility", 0);
+    if (!CyIsStyleValueSet(value) || !value->IsInstanceOf(Cy_Accessibility::_TypeCode()))
+        return nullptr;
+    return static_cast<const Cy_Accessibility*>(value);
+}
+
+// What a component's own value says of it: 0 hides it; otherwise its enable
+// answer, 1 without a value.
+int OwnAccessibleEnable(const Cy_Accessibility* value)
+{
+    if (!value)
+        return 1;
+    if (value->GetDescLevel() == kLevelNone)
+        return 0;
+    return value->GetEnable();
+}
+
+}  // namespace
+
 int Cy_Component::GetAccessibleEnable()
 {
     // A container hides its descendants when it is hidden itself or reads
-    // only itself ("none" or "self").
+    // only itself ("none" or "self"). One walk up the parents asks each of
+    // them once (a focus change asks this of every component it reaches); a
+    // parent chain that loops back ends the walk.
     Cy_Component* ancestor = CyObjectAs<Cy_Component>(GetParentObject());
-    while (ancestor) {
-        if (ancestor->GetAccessibleEnable() == 0)
+    for (int depth = 0; ancestor && ancestor != this && depth < kMaxAncestors; ++depth) {
+        const Cy_Accessibility* value = AccessibilityOf(*ancestor);
+        if (OwnAccessibleEnable(value) == 0)
             return 0;
-        const int level = DescLevel(*ancestor);
+        const int level = value ? value->GetDescLevel() : -1;
         if (level == kLevelNone || level == kLevelSelf)
             return 0;
         Cy_Object* next = ancestor->GetParentObject();
@@ -85,12 +118,7 @@ int Cy_Component::GetAccessibleEnable()
             break;
         ancestor = CyObjectAs<Cy_Component>(next);
     }
-    const Cy_Accessibility* value = GetAccessibilityValue();
-    if (!value)
-        return 1;
-    if (value->GetDescLevel() == kLevelNone)
-        return 0;
-    return value->GetEnable();
+    return OwnAccessibleEnable(AccessibilityOf(*this));
 }
 
 void Cy_Component::SetAccessibleEnable(int enable)

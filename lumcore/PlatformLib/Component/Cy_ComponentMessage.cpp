@@ -1,6 +1,6 @@
 // How an engine message record reaches a component's handlers: the
-// dispatch of ProcessMessageMap (double-click folding, one event-info
-// wrapper per message, the notify handlers that always consume, the answer
+// dispatch of ProcessMessageMap (double-click folding, one event info lent
+// per message, the notify handlers that always consume, the answer
 // handlers that decide), the bubbling of an unconsumed message to the
 // component of the parent container canvas, the super-object fallback, and
 // the engine calls posted to the component.
@@ -50,7 +50,7 @@ int32_t Cy_Component::ProcessMessageMap(void* message, int& handled)
 
     // A component on its way out handles nothing itself.
     if (record && GetRefCount() >= 1) {
-        Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(record));
+        const Cy_WinMsgEventInfoLease info(record);
         // A canvas telling of its own end holds no reference any more and
         // must not be given one to lose.
         Cy_Canvas* held = record->target && record->target->GetRefCount() > 0 ? record->target : nullptr;

@@ -42,13 +42,27 @@ bool SameState(const Cy_Object* value, int8_t state)
 
 }  // namespace
 
+// The lookup by name: an ask in the current state goes through the
+// overload classes override for their own lookups.
+int32_t Cy_Component::LookUpStyleValue(Cy_StyleProperty& holder, const Cy_XString& name, Cy_Variant& out, int pseudo)
+{
+    if (pseudo == GetCurPseudo())
+        return GetStyleValue(holder, name, out, nullptr);
+    return GetStyleValue(holder, name, out, pseudo, nullptr);
+}
+
 Cy_Object* Cy_Component::ResolvedStyleValue(Cy_StyleProperty& holder, const char* name)
+{
+    return ResolvedStyleValueIn(holder, name, GetCurPseudo());
+}
+
+Cy_Object* Cy_Component::ResolvedStyleValueIn(Cy_StyleProperty& holder, const char* name, int pseudo)
 {
     if (!name)
         return nullptr;
     if (holder.IsRefComp()) {
         Cy_Variant value;
-        (void)GetStyleValue(holder, Cy_XString(name), value, nullptr);
+        (void)LookUpStyleValue(holder, Cy_XString(name), value, pseudo);
         // The value is the referred object's: it keeps it.
         return value.ToObject();
     }
@@ -61,7 +75,6 @@ Cy_Object* Cy_Component::ResolvedStyleValue(Cy_StyleProperty& holder, const char
         m_styleAnswersParent = parent;
         m_styleAnswersSuper = super;
     }
-    const int pseudo = GetCurPseudo();
     const int readonly = CanApplyReadonlyPseudo() ? 1 : 0;
     // A pointer that comes and goes asks in two or three pseudo states in
     // turn: each has an answer of its own.
@@ -89,7 +102,7 @@ Cy_Object* Cy_Component::ResolvedStyleValue(Cy_StyleProperty& holder, const char
 Cy_Object* Cy_Component::AnswerStyleValue(StyleAnswer& answer, Cy_StyleProperty& holder, int pseudo, int readonly)
 {
     Cy_Variant found;
-    (void)GetStyleValue(holder, Cy_XString(answer.name), found, nullptr);
+    (void)LookUpStyleValue(holder, Cy_XString(answer.name), found, pseudo);
     Cy_ObjectPtr value(found.ToObject());
     answer.value = value;
     answer.own = holder.GetObject();

@@ -421,7 +421,10 @@ public:
     Cy_Accessible* GetExistingAccessible() const { return m_accessible; }
     // The "accessibility" value in force (own or from the style sheets),
     // not counted; null when none is set, as an empty value says nothing.
+    // It is looked up in the normal state, whatever the current one.
     Cy_Accessibility* GetAccessibilityValue();
+    // The holder of the own "accessibility" value.
+    Cy_StyleProperty& AccessibilityHolder() { return m_accessibility; }
 
     // The creation-status bits (Creating 0x02, Loaded 0x04, Created 0x08,
     // LaidOut 0x10, Printing 0x20) and their value before the last change.

@@ -34,9 +34,11 @@ int32_t Cy_VisualObject::set_accessibility(const Cy_Variant& value)
 
 Cy_Accessibility* Cy_VisualObject::GetAccessibilityValue()
 {
-    // Reading the property makes an empty value, which counts as none.
+    // Reading the property makes an empty value, which counts as none. Every
+    // focus change asks this along the parents: the name is made once.
+    static const Cy_XString name("accessibility");
     Cy_Variant out;
-    (void)GetStyleValue(m_accessibility, Cy_XString("accessibility"), out, 0, nullptr);
+    (void)GetStyleValue(m_accessibility, name, out, 0, nullptr);
     Cy_Object* value = out.ToObject();
     if (!CyIsStyleValueSet(value) || !value->IsInstanceOf(Cy_Accessibility::_TypeCode()))
         return nullptr;

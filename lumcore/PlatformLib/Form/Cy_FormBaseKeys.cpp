@@ -148,7 +148,7 @@ int Cy_FormBase::ProcessHotKey(void* record, int& handled)
     const Cy_ObjectPtr owner(winner->GetPropComp());
     Cy_Component* component = CyObjectAs<Cy_Component>(owner.Get());
     if (component && component->visible && component->enable) {
-        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(message));
+        const Cy_WinMsgEventInfoLease info(message);
         handled = component->CanIgnoreWinMsgChar(info.Get());
         (void)component->OnHotKeyDown(nullptr, info.Get());
     }

@@ -66,21 +66,31 @@ int IsUserInstance(const Cy_Object* object)
     return object && object->IsInstanceOf("UserInstanceCreator") ? 1 : 0;
 }
 
-// The objects a walk along links has passed.
+// The objects a walk along links has passed. Every Tab step walks a few
+// such links, so the first ones are kept in place; a longer walk goes on in
+// a vector.
 class Passed {
 public:
     // False for an object passed before, or once the walk is too long.
     bool Enter(const Cy_Object* object)
     {
-        if (m_seen.size() >= size_t(kMaxChainLength) ||
-            std::find(m_seen.begin(), m_seen.end(), object) != m_seen.end())
+        const size_t near = std::min(m_count, kInPlace);
+        if (m_count >= size_t(kMaxChainLength) || std::find(m_near, m_near + near, object) != m_near + near ||
+            std::find(m_far.begin(), m_far.end(), object) != m_far.end())
             return false;
-        m_seen.push_back(object);
+        if (m_count < kInPlace)
+            m_near[m_count] = object;
+        else
+            m_far.push_back(object);
+        ++m_count;
         return true;
     }
 
 private:
-    std::vector<const Cy_Object*> m_seen;
+    static constexpr size_t kInPlace = 8;
+    size_t m_count = 0;
+    const Cy_Object* m_near[kInPlace] = {};
+    std::vector<const Cy_Object*> m_far;
 };
 
 // The super objects of start, nearest first, ending at a cycle.

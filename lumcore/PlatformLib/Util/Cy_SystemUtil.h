@@ -83,6 +83,14 @@ public:
     // Empty when the file (name in folder) is missing or has no note, and
     // when the name is absolute or leads out of the folder ("../x").
     static Cy_XString LoadResourceVersion(const Cy_XString& name, const Cy_XString& folder);
+    // The version note of the loaded module that holds the address (any
+    // function or datum of it), written into version: 0 when found. A file
+    // without a note answers 0x80070002 ("file not found") and an address
+    // outside every module 0x8007007E ("module not found"), memory running
+    // out 0x80070008; the text is left alone on every failure. Each library
+    // publishes its GetModuleVersion through this, so the answer is what
+    // its file on disk says.
+    static int32_t LoadModuleVersion(const void* addressInModule, Cy_XString& version);
 
     // 1 when the name ends in "ico" (any case): bytes of such a name are
     // decoded as an icon.

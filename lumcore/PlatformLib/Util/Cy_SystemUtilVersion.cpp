@@ -6,8 +6,11 @@
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/io/Cy_Path.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -94,4 +97,28 @@ Cy_XString Cy_SystemUtil::LoadResourceVersion(const Cy_XString& name, const Cy_X
             buffer.erase(buffer.begin(), buffer.end() - std::ptrdiff_t(kOverlap));
     }
     return Cy_XString();
+}
+
+int32_t Cy_SystemUtil::LoadModuleVersion(const void* addressInModule, Cy_XString& version)
+{
+    constexpr int32_t kNoVersion = int32_t(0x80070000u | 2u);
+    constexpr int32_t kModuleNotFound = int32_t(0x80070000u | 126u);
+    constexpr int32_t kOutOfMemory = int32_t(0x80070000u | 8u);
+    Dl_info info{};
+    if (!addressInModule || !dladdr(addressInModule, &info) || !info.dli_fname || !*info.dli_fname)
+        return kModuleNotFound;
+    try {
+        std::error_code ec;
+        const std::filesystem::path file = std::filesystem::absolute(info.dli_fname, ec);
+        if (ec)
+            return kModuleNotFound;
+        const Cy_XString found = LoadResourceVersion(Cy_XString(file.filename().string().c_str()),
+                                                     Cy_XString(file.parent_path().string().c_str()));
+        if (found.IsEmpty())
+            return kNoVersion;
+        version = found;
+        return 0;
+    } catch (...) {
+        return kOutOfMemory;
+    }
 }

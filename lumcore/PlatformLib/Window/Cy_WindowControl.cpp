@@ -21,7 +21,7 @@
 // dispatch (RefuseControlRecord), make the sender's call answer -1.
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
-#include "lummempool/CyMemPool.h"
+#include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/sync/Event.h"
@@ -210,7 +210,9 @@ CY_WINDOW_CONTROL_RECORD* Cy_Window::CreateControlRecord(Cy_Canvas* target, UINT
                                                          Cy_Variant* arguments, Cy_Variant* result,
                                                          CY_WINDOW_MESSAGE_CALLBACK callback)
 {
-    void* block = CyMemAlloc(sizeof(CY_WINDOW_CONTROL_RECORD));
+    // Every focus change sends two and many notices post one: the blocks
+    // are kept by the thread that frees them for its next records.
+    void* block = Cy_CachedStorage::Allocate(sizeof(CY_WINDOW_CONTROL_RECORD));
     if (!block)
         return nullptr;
     auto* record = new (block) CY_WINDOW_CONTROL_RECORD{};
@@ -225,7 +227,8 @@ CY_WINDOW_CONTROL_RECORD* Cy_Window::CreateControlRecord(Cy_Canvas* target, UINT
 
 void Cy_Window::FreeControlRecord(CY_WINDOW_CONTROL_RECORD* record)
 {
-    CyMemFree(record);
+    if (record)
+        Cy_CachedStorage::Free(record, sizeof(CY_WINDOW_CONTROL_RECORD));
 }
 
 int Cy_Window::PostControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record)

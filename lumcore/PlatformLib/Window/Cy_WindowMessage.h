@@ -266,8 +266,8 @@ using CY_WINDOW_MESSAGE_CALLBACK = void (*)(int parameter, Cy_Variant* arguments
 struct CY_WINDOW_MESSAGE_COMPLETION;
 
 // The heap record whose address is the lParam of a control message; it
-// comes from the memory pool (CyMemAlloc, as Cy_Window::CreateControlRecord
-// makes it) and is freed with CyMemFree. A
+// comes from Cy_Window::CreateControlRecord (the thread's cached storage in
+// front of the memory pool) and goes back through FreeControlRecord. A
 // posted record belongs to the window from delivery and is freed by it
 // after dispatch (callback first); a record sent from another thread
 // carries a completion and goes back to the sender once that is set.

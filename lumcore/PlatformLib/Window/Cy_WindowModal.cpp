@@ -21,6 +21,7 @@
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -346,9 +347,18 @@ int Cy_Window::WalkPreTranslateTree(MSG& msg)
         return 0;
 
     Cy_ObjectPtrT<Cy_Window> hold(this);
-    std::vector<Cy_ObjectPtrT<Cy_Canvas>> chain;
+    // Every key and pointer message walks this chain: the canvases of an
+    // ordinary form fit in place, a deeper nesting goes on in the vector.
+    constexpr size_t kInPlace = 16;
+    std::array<Cy_ObjectPtrT<Cy_Canvas>, kInPlace> near;
+    std::vector<Cy_ObjectPtrT<Cy_Canvas>> far;
+    size_t length = 0;
     for (Cy_Canvas* canvas = record->target; canvas; canvas = Cy_Canvas::QueryCanvas(canvas, CY_QRY_PARENT)) {
-        chain.emplace_back(canvas);
+        if (length < kInPlace)
+            near[length] = canvas;
+        else
+            far.emplace_back(canvas);
+        ++length;
         if (canvas == m_rootCanvas)
             break;
     }
@@ -381,7 +391,8 @@ int Cy_Window::WalkPreTranslateTree(MSG& msg)
         return 1;
     }
 
-    for (auto& canvas : chain) {
+    for (size_t i = 0; i < length; ++i) {
+        Cy_Canvas* canvas = i < kInPlace ? near[i].Get() : far[i - kInPlace].Get();
         Cy_Object* object = canvas->GetAttachedObject();
         if (object && object->ProcessPreTranslateMsg(record)) {
             if (IsControlMessage(msg.message) && msg.lParam)

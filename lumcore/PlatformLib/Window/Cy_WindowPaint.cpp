@@ -267,6 +267,11 @@ LRESULT Cy_Window::OnPaintWnd()
                     for (const Cy_Rect& area : areas)
                         if (buffer.CopyBufferToImage(&area, background, 0) == 0)
                             OnPaint(*painter);
+                    // The list's storage goes back for the next invalidations.
+                    areas.clear();
+                    plat::CriticalSectionLock lock(m_listLock);
+                    if (m_dirtyList.empty())
+                        m_dirtyList.swap(areas);
                 }
             }
             buffer.Draw(&presenter, clip);

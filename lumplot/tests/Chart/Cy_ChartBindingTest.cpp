@@ -277,12 +277,14 @@ TEST_F(ChartBinding, RowQueriesOfTheIndentTheRangeAndThePlace)
     EXPECT_EQ(std::vector<int>({info.first, info.last, info.visibleCount}), std::vector<int>({0, 6, 7}));
     EXPECT_EQ(s->GetDataRange(nullptr), 0);
 
-    // A view to the last 32-bit row holds every row.
+    // A view to the last 32-bit row holds every row. Autofit made the
+    // scroll maximum explicit: the view may only reach it once it is raised.
+    ASSERT_EQ(chart->SetProperty(Cy_XString("autofit"), Cy_Variant(false)), 0);
+    ASSERT_EQ(chart->SetProperty(Cy_XString("scrollmax"), Cy_Variant(int32_t(2147483647))), 0);
     ASSERT_EQ(chart->SetProperty(Cy_XString("viewmin"), Cy_Variant(int32_t(0))), 0);
     ASSERT_EQ(chart->SetProperty(Cy_XString("viewmax"), Cy_Variant(int32_t(2147483647))), 0);
     ASSERT_EQ(chart->GetSeriesSet()->RenumberSeries(), 1);
     EXPECT_EQ(chart->GetSeriesSet()->GetViewDataMax(), 8);
-    ASSERT_EQ(chart->SetProperty(Cy_XString("autofit"), Cy_Variant(false)), 0);
     ASSERT_EQ(s->GetDataRange(&info), 1);
     EXPECT_EQ(info.visibleCount, 2147483647);
 

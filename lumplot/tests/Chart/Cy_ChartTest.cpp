@@ -134,10 +134,6 @@ TEST_F(ChartObject, ItsTablesHoldTheChartsRowsAboveTheContainers)
     }
     // The component's methods come along.
     EXPECT_GT(chart->GetObjMethodMapCount(), 9);
-    // The scroll and view methods are not there yet.
-    Cy_Variant result;
-    EXPECT_EQ(chart->CallMethod(Cy_XString("getScrollPos"), nullptr, 0, result), int32_t(0x85000002));
-
     // An event reads as its event object, named for the row.
     Cy_Object* onclick = ReadObject("onclick");
     ASSERT_NE(onclick, nullptr);

@@ -187,6 +187,7 @@ TEST_F(ChartBoardPaint, NoUnitNoGridAndAHugeViewStaysBounded)
     // A view of the whole 32-bit range with a line at every category: one
     // line a column, in bounded time.
     ASSERT_EQ(chart->SetProperty(Cy_XString("autofit"), Cy_Variant(false)), 0);
+    ASSERT_EQ(chart->SetProperty(Cy_XString("scrollmax"), Cy_Variant(int32_t(2147483647))), 0);
     ASSERT_EQ(chart->SetProperty(Cy_XString("viewmax"), Cy_Variant(int32_t(2147483647))), 0);
     ASSERT_EQ(board->SetProperty(Cy_XString("xaxismajorunit"), Cy_Variant(int32_t(1))), 0);
     PaintAll();

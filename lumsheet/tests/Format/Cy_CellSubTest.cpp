@@ -131,6 +131,9 @@ TEST(CyCellSub, InsertDeleteAndSearchTable)
     EXPECT_EQ(spans->SubClear(), 1);
     EXPECT_EQ(spans->SubCount(), 0);
     EXPECT_EQ(spans->GetSubCells(), nullptr);
+    spans->SubAppend(nullptr);
+    spans->SetDefault();
+    EXPECT_EQ(spans->GetSubCells(), nullptr);
 }
 
 TEST(CyCellSub, WritersReachOnlyBoundColumns)

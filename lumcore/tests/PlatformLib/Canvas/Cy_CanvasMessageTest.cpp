@@ -357,6 +357,35 @@ TEST_F(CanvasWindowTest, FocusMovesBetweenContainersOfOneForm)
     EXPECT_TRUE(FocusLog().empty());
 }
 
+// Chains deeper than an ordinary form's nesting: the focus leaves a canvas
+// 20 containers down one branch for one 18 down another, each container
+// hearing of it once, innermost first on the way out and outermost first
+// on the way in, the shared form not at all.
+TEST_F(CanvasWindowTest, FocusMovesBetweenDeeplyNestedBranches)
+{
+    Cy_ContainerCanvas* form = MakeWindow("form");
+    const auto branch = [&](const std::string& name, int depth) {
+        std::vector<Cy_ContainerCanvas*> levels;
+        for (int level = 0; level < depth; ++level)
+            levels.push_back(Add(name + std::to_string(level), level ? levels.back() : form));
+        return levels;
+    };
+    const std::vector<Cy_ContainerCanvas*> from = branch("a", 20), to = branch("b", 18);
+    from.back()->SetFocus(1);
+    m_log.clear();
+
+    EXPECT_EQ(to.back()->SetFocus(1), from.back());
+    std::vector<std::string> expected;
+    for (int level = 19; level >= 0; --level)
+        expected.push_back("a" + std::to_string(level) + " 1537");
+    for (int level = 0; level < 18; ++level)
+        expected.push_back("b" + std::to_string(level) + " 1536");
+    EXPECT_EQ(FocusLog(), expected);
+    EXPECT_EQ(m_global->GetGlobalFocusedWindow(), to.back());
+    EXPECT_EQ(form->GetLastFocusedChild(), to.front());
+    EXPECT_EQ(to[16]->GetLastFocusedChild(), to[17]);
+}
+
 TEST_F(CanvasWindowTest, FocusMessagesCarryTheFocusForm)
 {
     Cy_ContainerCanvas* form = MakeWindow("form");

@@ -123,6 +123,42 @@ TEST(Cy_ComponentAccessibilityTest, AContainersLevelDecidesWhatBelowItIsExposed)
     }
 }
 
+// The answers are remembered between focus changes: each later change of
+// a value, replaced, cleared or loaded in place, is seen at the next ask.
+TEST(Cy_ComponentAccessibilityTest, ValuesChangedAfterAnAskAreSeen)
+{
+    Tree tree;
+    EXPECT_EQ(tree.grandchild->GetAccessibleEnable(), 1);
+    SetAccessibility(*tree.container, "enable self '' '' ''");
+    EXPECT_EQ(tree.grandchild->GetAccessibleEnable(), 0);
+    EXPECT_EQ(tree.container->GetAccessibleEnable(), 1);
+    SetAccessibility(*tree.container, "disable all '' '' ''");  // loaded into the same value
+    EXPECT_EQ(tree.container->GetAccessibleEnable(), 0);
+    EXPECT_EQ(tree.grandchild->GetAccessibleEnable(), 0);
+    (void)tree.container->set_accessibility(Cy_Variant());
+    EXPECT_EQ(tree.container->GetAccessibleEnable(), 1);
+    EXPECT_EQ(tree.grandchild->GetAccessibleEnable(), 1);
+    SetAccessibility(*tree.grandchild, "enable none '' '' ''");
+    EXPECT_EQ(tree.grandchild->GetAccessibleEnable(), 0);
+    EXPECT_EQ(tree.child->GetAccessibleEnable(), 1);
+}
+
+// Parent links come from definitions and scripts: a chain that loops back
+// (to the component itself, or through its own descendants) ends the walk
+// up instead of running on, and what it passed still counts.
+TEST(Cy_ComponentAccessibilityTest, AParentChainThatLoopsBackEndsTheWalk)
+{
+    for (const bool throughDescendants : {false, true}) {
+        Tree tree;
+        SetAccessibility(*tree.child, "enable self '' '' ''");
+        tree.container->SetParentObject(throughDescendants ? tree.grandchild.Get() : tree.container.Get());
+        EXPECT_EQ(tree.child->GetAccessibleEnable(), 1) << throughDescendants;
+        EXPECT_EQ(tree.grandchild->GetAccessibleEnable(), 0) << throughDescendants;
+        EXPECT_EQ(tree.container->GetAccessibleEnable(), throughDescendants ? 0 : 1) << throughDescendants;
+        tree.container->SetParentObject(nullptr);
+    }
+}
+
 TEST(Cy_ComponentAccessibilityTest, NamesValuesAndDescriptionsFollowTheValueAndTheTexts)
 {
     struct Case {

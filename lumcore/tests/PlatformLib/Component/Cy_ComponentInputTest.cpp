@@ -27,6 +27,7 @@
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 
+#include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/Headless.h"
@@ -414,7 +415,7 @@ TEST(Cy_ComponentInputTest, AContainerThatDestroysItsCanvasWhileAMessageBubblesE
     EXPECT_EQ(nest.outer->canvas.Get(), nullptr);
 }
 
-TEST(Cy_ComponentInputTest, AMouseMoveNobodyListensToAllocatesOneWrapper)
+TEST(Cy_ComponentInputTest, AMouseMoveNobodyListensToAllocatesNothingOnceAnInfoIsKept)
 {
     Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal);
     Cy_ObjectPtrT<Probe> component(new Probe);
@@ -422,10 +423,12 @@ TEST(Cy_ComponentInputTest, AMouseMoveNobodyListensToAllocatesOneWrapper)
     EXPECT_EQ(component->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 50, 50), 0, 0), 0);
     CY_WINMSG_MOUSE_ARG record = MouseRecord(1024, component->canvas.Get(), 0, 5, 5);
     int handled = -1;
+    Dispatch(*component, record, handled);  // the thread's first dispatch may make the info
+    EXPECT_GE(Cy_WinMsgEventInfoLease::KeptCount(), 1);
     {
         AllocationCount count;
         Dispatch(*component, record, handled);
-        EXPECT_EQ(count.Taken(), 1);
+        EXPECT_EQ(count.Taken(), 0);
     }
     EXPECT_TRUE(component->onmousemove.IsNull());
 
@@ -435,11 +438,91 @@ TEST(Cy_ComponentInputTest, AMouseMoveNobodyListensToAllocatesOneWrapper)
     {
         AllocationCount count;
         Dispatch(*component, record, handled);
-        EXPECT_GT(count.Taken(), 1);
+        EXPECT_GT(count.Taken(), 0);
     }
     component->Destroy();
     component->DestroyComponentCanvas(component.Get());
     component->SetPlatformGlobal(nullptr);
+}
+
+namespace {
+
+// A component whose mouse-move handler remembers the info it was handed,
+// marks it as a script would, holds on to it when asked, or dispatches a
+// second move from inside the first.
+class InfoProbe : public Probe {
+public:
+    int OnMouseMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info) override
+    {
+        seen.push_back(info);
+        Cy_Variant mark;
+        freshOnArrival.push_back(info->GetEventID().IsEmpty() && !info->GetFromObject() &&
+                                 info->GetVariable(Cy_XString("mark"), mark, 0) != CY_OK);
+        if (keep)
+            kept.emplace_back(info);
+        info->SetEventID(Cy_XString("onmousemove"));
+        info->SetFromObject(this);
+        (void)info->AddVariable(Cy_XString("mark"), Cy_Variant(int32_t(7)), 0);
+        if (nest && !nested) {
+            nested = true;
+            CY_WINMSG_MOUSE_ARG inner = MouseRecord(1024, target, 0, 1, 1);
+            int handled = 0;
+            (void)ProcessMessageMap(&inner, handled);
+            outerRecordAfterNested = info->GetMessageArgument();
+        }
+        return Cy_Component::OnMouseMove(target, info);
+    }
+
+    std::vector<Cy_WinMsgEventInfo*> seen;
+    std::vector<bool> freshOnArrival;
+    std::vector<Cy_ObjectPtrT<Cy_WinMsgEventInfo>> kept;
+    bool keep = false, nest = false, nested = false;
+    CY_WINDOW_MESSAGE_ARGUMENT* outerRecordAfterNested = nullptr;
+};
+
+}  // namespace
+
+// An info is lent again only when the dispatch held its last reference,
+// and then it arrives as a new one would; one a handler keeps stays its
+// own, points at no record once the dispatch is over, and keeps what was
+// written into it; a nested dispatch gets an info of its own.
+TEST(Cy_ComponentInputTest, DispatchInfosAreLentAgainOnlyWhenNobodyKeptThem)
+{
+    Cy_ObjectPtrT<InfoProbe> component(new InfoProbe);
+    CY_WINMSG_MOUSE_ARG record = MouseRecord(1024, nullptr, 0, 5, 5);
+    int handled = -1;
+    for (int i = 0; i < 3; ++i)
+        Dispatch(*component, record, handled);
+    ASSERT_EQ(component->seen.size(), 3u);
+    EXPECT_EQ(component->seen[1], component->seen[2]);  // the same storage...
+    EXPECT_EQ(component->freshOnArrival, (std::vector<bool>{true, true, true}));  // ...built afresh
+
+    component->keep = true;
+    Dispatch(*component, record, handled);
+    Dispatch(*component, record, handled);
+    component->keep = false;
+    ASSERT_EQ(component->kept.size(), 2u);
+    EXPECT_NE(component->kept[0].Get(), component->kept[1].Get());
+    for (const auto& info : component->kept) {
+        EXPECT_EQ(info->GetRefCount(), 1);
+        EXPECT_EQ(info->GetMessageArgument(), nullptr);
+        Cy_Variant mark;
+        EXPECT_EQ(info->GetVariable(Cy_XString("mark"), mark, 0), CY_OK);
+        EXPECT_EQ(mark.ToInt32(), 7);
+    }
+    Dispatch(*component, record, handled);
+    EXPECT_NE(component->seen.back(), component->kept[0].Get());
+    EXPECT_NE(component->seen.back(), component->kept[1].Get());
+
+    component->nest = true;
+    const size_t before = component->seen.size();
+    Dispatch(*component, record, handled);
+    ASSERT_EQ(component->seen.size(), before + 2);
+    EXPECT_NE(component->seen[before], component->seen[before + 1]);
+    EXPECT_EQ(component->outerRecordAfterNested, &record);
+    EXPECT_EQ(component->freshOnArrival.back(), true);
+    component->kept.clear();
+    component->Destroy();
 }
 
 TEST(Cy_ComponentInputTest, TheTopOfTheTreeEndsTheWalkAndTakesADrop)

@@ -234,6 +234,23 @@ TEST_F(Cy_FormBaseTabTest, TabLeavesADivForItsNextSiblingAndWrapsInTheMainForm)
     outer->DeleteComponentObject(beyond);
 }
 
+// Tab climbs out of divs nested deeper than a walk keeps in place, to the
+// next sibling of the outermost, and Shift+Tab goes all the way back in.
+TEST_F(Cy_FormBaseTabTest, TabClimbsOutOfDeeplyNestedDivs)
+{
+    Cy_TestFocusComponent* a = CyTestAddComponent(*form, "a", 0);
+    Cy_FormBase* parent = form;
+    for (int level = 0; level < 12; ++level)
+        parent = AddDiv(*parent, ("div" + std::to_string(level)).c_str(), level ? 0 : 1);
+    Cy_TestFocusComponent* inner = CyTestAddComponent(*parent, "inner", 0);
+    Cy_TestFocusComponent* b = CyTestAddComponent(*form, "b", 2);
+
+    EXPECT_EQ(Next(a, 1), inner);
+    EXPECT_EQ(Next(inner, 1), b);
+    EXPECT_EQ(Next(b, 0), inner);
+    EXPECT_EQ(Next(inner, 0), a);
+}
+
 // A super form's components come before its derived form's; a cycle of
 // super and derived links ends every search.
 TEST_F(Cy_FormBaseTabTest, InheritanceOrderAndLinkCycles)

@@ -4,6 +4,8 @@
 // the names a version is read under.
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
+#include "lumbase/text/Cy_TextEscape.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -166,6 +168,18 @@ TEST_F(Cy_SystemUtilTest, ResourceVersionNamesStayInsideTheFolder)
             Cy_SystemUtil::LoadResourceVersion(Cy_XString(row.name.c_str()), Cy_XString(folder.c_str()));
         EXPECT_STREQ(version.GetString() ? version.GetString() : "", row.version) << row.name;
     }
+}
+
+// A module is found by an address inside it: the base library carries no
+// version note, and an address in no module names none.
+TEST(Cy_SystemUtilVersionTest, AModulesVersionIsReadFromTheFileHoldingTheAddress)
+{
+    Cy_XString version("kept");
+    EXPECT_EQ(Cy_SystemUtil::LoadModuleVersion(reinterpret_cast<const void*>(&CyEncodeXml), version),
+              int32_t(0x80070002u));
+    EXPECT_STREQ(version.GetString(), "kept");
+    EXPECT_EQ(Cy_SystemUtil::LoadModuleVersion(nullptr, version), int32_t(0x8007007Eu));
+    EXPECT_STREQ(version.GetString(), "kept");
 }
 
 }  // namespace

@@ -1,0 +1,270 @@
+// The chart's hit table, its registration and the walk that finds the
+// item under a point (ChartHitState.h).
+#include "lumplot/Hit/ChartHitState.h"
+
+#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Parts/Cy_ChartAxis.h"
+#include "lumplot/Parts/Cy_ChartBoard.h"
+#include "lumplot/Parts/Cy_ChartDetail.h"
+#include "lumplot/Parts/Cy_ChartLegend.h"
+#include "lumplot/Parts/Cy_ChartTitle.h"
+
+#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
+
+#include <algorithm>
+#include <new>
+
+// --- the table -------------------------------------------------------------------------
+
+bool ChartHitTable::Register(ChartHitItem* item)
+{
+    const std::string_view key(item->identifier.GetString(), size_t(item->identifier.GetLength()));
+    try {
+        // The new node first: when it cannot be made the old item stays.
+        Order fresh;
+        fresh.emplace_back(item);
+        const auto found = m_byId.find(key);
+        if (found != m_byId.end()) {
+            m_order.splice(m_order.end(), fresh);
+            // The key viewed the old item's text: it goes with the old item.
+            const Order::iterator old = found->second;
+            m_byId.erase(found);
+            m_byId.emplace(key, std::prev(m_order.end()));
+            m_order.erase(old);
+            return true;
+        }
+        m_byId.emplace(key, fresh.begin());
+        m_order.splice(m_order.end(), fresh);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+ChartHitItem* ChartHitTable::Find(const Cy_XString& identifier) const
+{
+    const auto found = m_byId.find(std::string_view(identifier.GetString(), size_t(identifier.GetLength())));
+    return found == m_byId.end() ? nullptr : found->second->Get();
+}
+
+ChartHitItem* ChartHitTable::At(int position) const
+{
+    if (position < 0 || position >= Count())
+        return nullptr;
+    auto it = m_order.begin();
+    std::advance(it, position);
+    return it->Get();
+}
+
+int RegisterHitItem(ChartHitState& state, ChartHitItem* item)
+{
+    if (!item)
+        return 0;
+    // Held for the call: a fresh item the table cannot take is freed here.
+    Cy_ObjectPtrT<ChartHitItem> keep(item);
+    if (!state.table) {
+        state.table.reset(new (std::nothrow) ChartHitTable());
+        if (!state.table)
+            return 0;
+    }
+    return state.table->Register(item) ? 1 : 0;
+}
+
+// --- the tests by kind ---------------------------------------------------------------------
+
+namespace {
+
+// The part whose canvas and rectangle the test of a kind uses.
+Cy_Component* PartOfKind(Cy_Chart& chart, int32_t kind)
+{
+    switch (kind) {
+    case kHitTitleText:
+    case kHitTitleSubtext:
+    case kHitTitleBody: return chart.GetTitle();
+    case kHitLegendTitle:
+    case kHitLegendItem:
+    case kHitLegendBody: return chart.GetLegend();
+    case kHitAxisXItem:
+    case kHitAxisXTitle:
+    case kHitAxisXBody: return chart.GetXAxis();
+    case kHitAxisYItem:
+    case kHitAxisYTitle:
+    case kHitAxisYBody: return chart.GetYAxis();
+    case kHitAxisY2Item:
+    case kHitAxisY2Title:
+    case kHitAxisY2Body: return chart.GetY2Axis();
+    case kHitSeriesItem:
+    case kHitPointShapeItem: return chart.GetDetail();
+    case kHitBoardRuler:
+    case kHitBoardBody: return chart.GetBoard();
+    default: return nullptr;
+    }
+}
+
+// Whether the message went to the canvas of the item's part.
+bool OnPartCanvas(Cy_Chart& chart, int32_t kind, Cy_Object* canvas)
+{
+    Cy_Component* part = PartOfKind(chart, kind);
+    return part && part->GetCanvas() == canvas;
+}
+
+Cy_Point Relative(const Cy_Point& point, const Cy_Rect& origin)
+{
+    return Cy_Point(int32_t(int64_t(point.x) - origin.left), int32_t(int64_t(point.y) - origin.top));
+}
+
+bool InRect(const Cy_Rect& rect, const Cy_Point& p)
+{
+    return Cy_Rect(Cy_Point(rect.left, rect.top), Cy_Point(rect.right, rect.bottom)).Contains(p.x, p.y);
+}
+
+// Even-odd test of the point against the closed polygon of the path.
+bool InPolygon(const Cy_PainterPath& path, const Cy_Point& p)
+{
+    bool inside = false;
+    const int n = path.GetCount();
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        const Cy_PointF a = path.GetPoint(i), b = path.GetPoint(j);
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Whether the segment meets the rectangle (Liang-Barsky clipping).
+bool SegmentMeetsRect(double x1, double y1, double x2, double y2, const Cy_Rect& r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - r.left, r.right - x1, y1 - r.top, r.bottom - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int HitTestPartRect(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart)
+{
+    if (!OnPartCanvas(chart, item.kind, canvas))
+        return 0;
+    const Cy_Point p = Relative(point, chart.GetLayoutRecord().GetLegend().rect);
+    const Cy_Rect& b = item.bounds;
+    return b.left <= p.x && p.x < b.right && b.top <= p.y && p.y < b.bottom ? 1 : 0;
+}
+
+int HitTestSeriesItem(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart)
+{
+    if (!OnPartCanvas(chart, item.kind, canvas))
+        return 0;
+    const Cy_Point p = Relative(point, chart.GetLayoutRecord().GetDetail().rect);
+    const int32_t* g = item.data + 1;
+    switch (item.data[0]) {
+    case kHitShapeBar: return InRect(Cy_Rect(g[0], g[1], g[2], g[3]), p) ? 1 : 0;
+    case kHitShapeLine: {
+        // The band one pixel above and below the segment against the
+        // 27-pixel square around the point.
+        const Cy_Rect square(p.x - 13, p.y - 14, p.x + 13, p.y + 14);
+        return SegmentMeetsRect(g[0], g[1], g[2], g[3], square) ? 1 : 0;
+    }
+    case kHitShapePie: {
+        const Cy_Rect r(Cy_Point(g[0], g[1]), Cy_Point(g[2], g[3]));
+        Cy_ObjectPtrT<Cy_PainterPath> wedge(new Cy_PainterPath());
+        if (!wedge)
+            return 0;
+        wedge->AddArc(r, g[4], g[5]);
+        wedge->AddPoint((r.left + r.right) >> 1, (r.top + r.bottom) >> 1);
+        return InPolygon(*wedge, p) ? 1 : 0;
+    }
+    default: return 0;
+    }
+}
+
+int HitTestPointShape(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart)
+{
+    if (!OnPartCanvas(chart, item.kind, canvas))
+        return 0;
+    const Cy_Point p = Relative(point, chart.GetLayoutRecord().GetDetail().rect);
+    return InRect(Cy_Rect(item.data[2], item.data[3], item.data[4], item.data[5]), p) ? 1 : 0;
+}
+
+int HitTestNothing(const ChartHitItem&, Cy_Object*, const Cy_Point&, Cy_Chart&)
+{
+    return 0;
+}
+
+// --- the walk ------------------------------------------------------------------------------
+
+namespace {
+
+int TestOfKind(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart)
+{
+    switch (item.kind) {
+    case kHitLegendTitle:
+    case kHitLegendItem: return HitTestPartRect(item, canvas, point, chart);
+    case kHitSeriesItem: return HitTestSeriesItem(item, canvas, point, chart);
+    case kHitPointShapeItem: return HitTestPointShape(item, canvas, point, chart);
+    default: return HitTestNothing(item, canvas, point, chart);
+    }
+}
+
+void FillRecord(const ChartHitItem& item, Cy_Chart& chart, ChartHitRecord& record, Cy_XString* text)
+{
+    record.kind = item.kind;
+    switch (item.kind) {
+    case kHitSeriesItem:
+        record.series = item.data[6];
+        record.row = record.index = item.data[7];
+        break;
+    case kHitPointShapeItem:
+        record.series = item.data[0];
+        record.row = record.index = item.data[1];
+        break;
+    case kHitLegendItem:
+    case kHitAxisXItem:
+    case kHitAxisYItem:
+    case kHitAxisY2Item:
+    case kHitBoardRuler: record.index = item.data[0]; break;
+    default: break;
+    }
+    Cy_Component* part = PartOfKind(chart, item.kind);
+    record.canvas = part ? part->GetCanvas() : nullptr;
+    if (text)
+        *text = item.text;
+}
+
+}  // namespace
+
+int HitTestItems(ChartHitState& state, Cy_Object* canvas, const Cy_Point& point, Cy_Chart* chart,
+                 ChartHitRecord* record, Cy_XString* text)
+{
+    if (!canvas || !chart || !record)
+        return 0;
+    if (!state.table)
+        return 1;
+    int result = 1;
+    state.table->WalkNewestFirst([&](const ChartHitItem* item) {
+        if (!item || item->kind < kHitTitleText || item->kind > kHitBoardBody) {
+            result = 0;
+            return false;
+        }
+        if (!TestOfKind(*item, canvas, point, *chart))
+            return true;
+        FillRecord(*item, *chart, *record, text);
+        return false;
+    });
+    return result;
+}

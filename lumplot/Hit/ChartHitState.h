@@ -1,0 +1,88 @@
+// ChartHitState: what a chart keeps for hit testing: its table of hit
+// items, the last press point and the text its detail overlay shows there.
+//
+// The table holds each item under its identifier, in registration order:
+//   1. Registering under an identifier already held drops the old item and
+//      puts the new one last, as if the old one had never been there.
+//   2. The walk goes from the last item to the first, so the item drawn
+//      last (on top) wins where two overlap.
+// Both steps are constant time: a hash from identifier to a node of a
+// linked order, so a repaint of n markers costs O(n), not O(n^2).
+#pragma once
+
+#include "lumplot/Hit/ChartHitItem.h"
+
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class Cy_Chart;
+class Cy_Object;
+
+// What the walk found: the kind, the series, the row, the item's index
+// (the row of a series or point-shape item, the index of a list item) and
+// a spare 0; beside them the canvas of the part the item belongs to.
+struct ChartHitRecord {
+    int32_t kind = 0;
+    int32_t series = 0;
+    int32_t row = 0;
+    int32_t index = 0;
+    int32_t spare = 0;
+    Cy_Object* canvas = nullptr;
+};
+
+class ChartHitTable {
+public:
+    // False, leaving the table as it was, when memory ran out.
+    bool Register(ChartHitItem* item);
+    int Count() const { return int(m_order.size()); }
+    // The items newest first; the callback stops the walk by answering
+    // false.
+    template <class Visit>
+    void WalkNewestFirst(Visit&& visit) const
+    {
+        for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
+            if (!visit(it->Get()))
+                return;
+    }
+    ChartHitItem* Find(const Cy_XString& identifier) const;
+    ChartHitItem* At(int position) const;
+
+private:
+    using Order = std::list<Cy_ObjectPtrT<ChartHitItem>>;
+    Order m_order;
+    // Keyed by a view of the identifier held by the item itself.
+    std::unordered_map<std::string_view, Order::iterator> m_byId;
+};
+
+struct ChartHitState {
+    // Made on the first registration.
+    std::unique_ptr<ChartHitTable> table;
+    int32_t pressX = 0;
+    int32_t pressY = 0;
+    Cy_XString hitText;
+};
+
+// Keeps the item under its identifier; 0 without an item or when memory
+// ran out (the table stays as it was), else 1.
+int RegisterHitItem(ChartHitState& state, ChartHitItem* item);
+
+// The item under the point (in the chart's client coordinates) of a
+// message to canvas: its kind and numbers into record, its text into
+// text. 0 without a canvas, chart or record, or at an item of kind 0 (the
+// walk stops there); else 1, the record untouched when nothing is hit.
+int HitTestItems(ChartHitState& state, Cy_Object* canvas, const Cy_Point& point, Cy_Chart* chart,
+                 ChartHitRecord* record, Cy_XString* text);
+
+// The tests by kind: 1 for a hit.
+int HitTestPartRect(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart);
+int HitTestSeriesItem(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart);
+int HitTestPointShape(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart);
+int HitTestNothing(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart);

@@ -1,0 +1,145 @@
+// The line painter (LineSeriesPainter.h).
+#include "lumplot/Paint/LineSeriesPainter.h"
+
+#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Paint/Cy_ChartToolkit.h"
+#include "lumplot/Paint/DataTextPainter.h"
+#include "lumplot/Paint/ItemPaintSet.h"
+#include "lumplot/Paint/PointShapePainter.h"
+#include "lumplot/Paint/SeriesPainterKit.h"
+#include "lumplot/Paint/SeriesStyleSet.h"
+#include "lumplot/Series/Cy_ChartSeries.h"
+
+#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+
+#include <new>
+
+namespace {
+
+// lineextendorigin
+enum : int32_t { kExtendNone = 0, kExtendStart = 1, kExtendEnd = 2, kExtendBoth = 3 };
+
+}  // namespace
+
+int32_t LinePositionX(int64_t j, int32_t w, int64_t n)
+{
+    const double cw = n != 0 ? double(w) / double(n) : double(w);
+    return cy_chart_round(double(j) * cw - cw * 0.5);
+}
+
+LineSeriesPainter::LineSeriesPainter(Cy_ChartSeries* series)
+    : m_series(series),
+      m_texts(new (std::nothrow) DataTextPainter(series)),
+      m_shapes(new (std::nothrow) PointShapePainter(series))
+{
+}
+
+LineSeriesPainter::~LineSeriesPainter() = default;
+
+int LineSeriesPainter::Draw(Cy_Painter* painter, const Cy_Rect& plot, const SeriesStyleSet* styles)
+{
+    if (!painter || !styles || !m_series)
+        return 0;
+    SeriesDrawInfo info;
+    if (!PrepareSeriesPass(*m_series, info))
+        return 0;
+    std::vector<Position> positions;
+    (void)ComputeLinePositions(plot, *styles, info, positions);
+    (void)StrokeLine(painter, plot, *styles, positions);
+    (void)DrawLineShapes(painter, plot, *styles, info, positions);
+    (void)DrawLineTexts(painter, plot, *styles, positions);
+    return 1;
+}
+
+int LineSeriesPainter::ComputeLinePositions(const Cy_Rect& plot, const SeriesStyleSet& styles,
+                                            const SeriesDrawInfo& info, std::vector<Position>& positions)
+{
+    int64_t from = 0, to = 0;
+    if (!ClipToRows(int64_t(info.first) - 1, int64_t(info.last) + 1, int64_t(info.firstDataIndex) - 1,
+                    int64_t(info.lastDataIndex) + 1, from, to))
+        return 1;
+    const Cy_Point shift = SeriesBorderShift(styles);
+    const int32_t w = int32_t(plot.Width());
+    for (int64_t i = from; i <= to; ++i) {
+        double v = 0;
+        const bool inRows = i >= info.firstDataIndex && i <= info.lastDataIndex;
+        const bool has = inRows && m_series->GetItemValue(int(i), v);
+        const int32_t flag = !inRows ? 0 : has ? 1 : -1;
+        const int32_t x = LinePositionX(i - (int64_t(info.first) - 1), w, info.visibleCount);
+        const int32_t y = cy_chart_round(cy_chart_value_to_pixel(plot, info.ruler, CY_CHART_PIXEL_VALUE, v));
+        positions.push_back({Cy_Point(x - shift.x, y - shift.y), flag, i, v});
+    }
+    return 1;
+}
+
+int LineSeriesPainter::StrokeLine(Cy_Painter* painter, const Cy_Rect& plot, const SeriesStyleSet& styles,
+                                  const std::vector<Position>& positions)
+{
+    Cy_Pen pen;
+    {
+        ItemPaintSet paints;
+        (void)m_series->FillItemPaintSet(plot, &styles, 0, &paints);
+        pen = paints.pens[m_series->IsSelected() ? kPaintSelectItem : kPaintItem];
+    }
+    (void)pen.SetCap(vg_line_cap_e(SeriesEnumValue(styles.strokecap.Get(), 0)));
+    (void)pen.SetJoin(vg_line_join_e(SeriesEnumValue(styles.strokejoin.Get(), 2)));
+    Cy_Chart* chart = m_series->GetChart();
+    const int32_t extend = chart ? chart->GetLineExtendOrigin() : kExtendNone;
+    Cy_ObjectPtrT<Cy_PainterPath> path(new Cy_PainterPath());
+    if (!path)
+        return 0;
+    // A stroked run starts a fresh path: the old one may stay in use.
+    const auto stroke = [&] {
+        if (path && path->GetCount() > 0) {
+            painter->DrawPath(pen, *path, 0);
+            path = new Cy_PainterPath();
+        }
+    };
+    for (const Position& p : positions) {
+        bool add = p.flag == 1;
+        if (p.flag == 0)
+            add = extend == kExtendBoth || (extend == kExtendStart && p.row < 0) ||
+                  (extend == kExtendEnd && p.row >= 0);
+        if (p.flag == -1)
+            stroke();
+        else if (add && path)
+            path->AddPoint(p.at.x, p.at.y);
+    }
+    stroke();
+    return 1;
+}
+
+int LineSeriesPainter::DrawLineShapes(Cy_Painter* painter, const Cy_Rect& plot, const SeriesStyleSet& styles,
+                                      const SeriesDrawInfo& info, const std::vector<Position>& positions)
+{
+    if (!m_shapes)
+        return 1;
+    for (const Position& p : positions) {
+        if (p.flag != 1)
+            continue;
+        // A marker that draws no figure only registers its item: it needs
+        // no pens or brushes.
+        const int32_t shape = m_series->ResolveItemPointShape(int(p.row));
+        ItemPaintSet paints;
+        if (DrawsFigure(shape))
+            (void)m_series->FillItemPaintSet(plot, &styles, int(p.row), &paints);
+        (void)m_shapes->Draw(painter, info.seriesIndex, int32_t(p.row), p.value, &styles, &paints, p.at, shape,
+                             m_series->IsItemSelected(int(p.row)));
+    }
+    return 1;
+}
+
+int LineSeriesPainter::DrawLineTexts(Cy_Painter* painter, const Cy_Rect&, const SeriesStyleSet& styles,
+                                     const std::vector<Position>& positions)
+{
+    if (!m_texts)
+        return 1;
+    for (const Position& p : positions) {
+        if (p.flag != 1)
+            continue;
+        (void)m_texts->Draw(painter, m_series->IsItemSelected(int(p.row)), &styles, &NoItemPaints(),
+                            IntegerLabel(p.value), p.at, p.at, p.at);
+    }
+    return 1;
+}

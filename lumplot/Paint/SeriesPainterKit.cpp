@@ -1,0 +1,61 @@
+// The series painters' shared steps (SeriesPainterKit.h).
+#include "lumplot/Paint/SeriesPainterKit.h"
+
+#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Paint/Cy_ChartToolkit.h"
+#include "lumplot/Paint/ItemPaintSet.h"
+#include "lumplot/Paint/SeriesStyleSet.h"
+#include "lumplot/Series/Cy_ChartSeries.h"
+#include "lumplot/Series/Cy_ChartSeriesSet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+int PrepareSeriesPass(Cy_ChartSeries& series, SeriesDrawInfo& info)
+{
+    Cy_Chart* chart = series.GetChart();
+    if (!chart)
+        return 0;
+    if (series.GetSeriesIndex() == 0)
+        if (Cy_ChartSeriesSet* set = chart->GetSeriesSet())
+            (void)set->ComputeViewRange();
+    info = SeriesDrawInfo();
+    (void)series.GetSeriesOrdinals(&info);
+    (void)series.GetValueRuler(&info.ruler);
+    (void)series.GetDataRange(&info);
+    return 1;
+}
+
+Cy_Point SeriesBorderShift(const SeriesStyleSet& styles)
+{
+    return Cy_Point(cy_chart_border_width(styles.border.Get(), 3), cy_chart_border_width(styles.border.Get(), 0));
+}
+
+bool ClipToRows(int64_t lowest, int64_t highest, int64_t firstRow, int64_t lastRow, int64_t& from, int64_t& to)
+{
+    from = std::max(lowest, firstRow);
+    to = std::min(highest, lastRow);
+    return from <= to;
+}
+
+int32_t SaturatingTrunc(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return int32_t(std::clamp(std::trunc(value), double(INT32_MIN), double(INT32_MAX)));
+}
+
+Cy_XString IntegerLabel(double value)
+{
+    if (std::isnan(value))
+        return Cy_XString("0");
+    const double whole = std::clamp(std::trunc(value), -9.2e18, 9.2e18);
+    return Cy_XString(std::to_string(int64_t(whole)).c_str());
+}
+
+const ItemPaintSet& NoItemPaints()
+{
+    static const ItemPaintSet none;
+    return none;
+}

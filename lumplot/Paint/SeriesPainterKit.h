@@ -1,0 +1,46 @@
+// What the three series painters share: the preparation of a pass (the
+// first series has the set recompute its view range, then the series
+// fills the drawing context), the border shift of bar and line positions,
+// and the shape of an item.
+#pragma once
+
+#include "lumplot/Paint/SeriesDrawInfo.h"
+
+#include "lumbase/text/Cy_XString.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+
+#include <cstdint>
+
+class Cy_ChartSeries;
+struct ItemPaintSet;
+struct SeriesStyleSet;
+
+// 0 without a series or a chart.
+int PrepareSeriesPass(Cy_ChartSeries& series, SeriesDrawInfo& info);
+
+// How far bar and line positions move left and up: the widths of the
+// left and top sides of the series' border.
+Cy_Point SeriesBorderShift(const SeriesStyleSet& styles);
+
+// The part of the positions lowest to highest (data indexes, both
+// included) that lies in firstRow to lastRow; false when none does. A
+// view far wider than the data must not cost a step a category: outside
+// the rows (and their neighbours, for lines) nothing is drawn.
+bool ClipToRows(int64_t lowest, int64_t highest, int64_t firstRow, int64_t lastRow, int64_t& from, int64_t& to);
+
+// A value label of bars and lines: the value truncated toward zero as a
+// decimal integer ("3" for 3.9, "-2" for -2.5; NaN "0").
+Cy_XString IntegerLabel(double value);
+
+// Whether a point shape value draws a figure (1 to 7).
+inline bool DrawsFigure(int32_t shape)
+{
+    return shape >= 1 && shape <= 7;
+}
+
+// The paint set a data text is handed: its painter draws with the styles
+// alone, so the row's pens and brushes are not looked up for it.
+const ItemPaintSet& NoItemPaints();
+
+// A number truncated toward zero and held to the 32-bit range (NaN 0).
+int32_t SaturatingTrunc(double value);

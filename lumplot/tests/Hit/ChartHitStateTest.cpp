@@ -1,0 +1,175 @@
+// The hit table: identifiers by kind, registration under an identifier
+// already held (one item, now the newest), the walk newest first, its
+// stops, and the tests of the point-shape, bar, line and legend kinds on
+// a chart whose detail overlay and legend have canvases.
+#include "lumplot/Hit/ChartHitState.h"
+
+#include "../Chart/ChartScene.h"
+
+#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Parts/Cy_ChartDetail.h"
+#include "lumplot/Parts/Cy_ChartLegend.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+Cy_XString Text(const char* text)
+{
+    return Cy_XString(text);
+}
+
+ChartHitItem* Marker(int32_t series, int32_t row, int x, int y, const char* text = "  1.00")
+{
+    const Cy_Rect rect(x - 10, y - 10, x + 10, y + 10);
+    const Cy_XString value(text);
+    return MakePointShapeHitItem(&value, series, row, &rect);
+}
+
+}  // namespace
+
+TEST(ChartHitItems, IdentifiersByKind)
+{
+    const Cy_XString none;
+    const int32_t bar[4] = {1, 2, 3, 4};
+    const int32_t pie[6] = {0, 0, 10, 10, 90, 45};
+    struct Case {
+        Cy_ObjectPtrT<ChartHitItem> item;
+        const char* identifier;
+        int32_t kind;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Marker(0, 3, 5, 5), "@pointshape_0000_0003", kHitPointShapeItem, "  1.00"},
+        {Marker(12345, 0, 5, 5), "@pointshape_12345_0000", kHitPointShapeItem, "  1.00"},
+        {Marker(-5, 2147483647, 5, 5), "@pointshape_-005_2147483647", kHitPointShapeItem, "  1.00"},
+        {MakeBarHitItem(&none, 2, 15, bar), "@series_BAR2D_item_0002_0015", kHitSeriesItem, "..."},
+        {MakeLineHitItem(nullptr, 1, 7, bar), "@series_LINE2D_item_0001_0007", kHitSeriesItem, "..."},
+        {MakePieHitItem(nullptr, 0, 2, pie), "@series_PIE2D_item_0000_0002", kHitSeriesItem, "..."},
+        {MakeBarHitItem(nullptr, 2, 15, nullptr), "", kHitNone, ""},
+        {MakeListHitItem(kHitLegendItem, 7, Cy_Rect(), nullptr), "@legend_item_0007", kHitLegendItem, ""},
+        {MakeListHitItem(kHitBoardRuler, 3, Cy_Rect(), nullptr), "@board_ruler_0003", kHitBoardRuler, ""},
+        {MakeListHitItem(kHitTitleText, 3, Cy_Rect(), nullptr), "", kHitNone, ""},
+        {MakeAreaHitItem(kHitAxisY2Title, Cy_Rect(), nullptr), "@axis_y2_title", kHitAxisY2Title, "NO_VALUE"},
+        {MakeAreaHitItem(kHitBoardBody, Cy_Rect(), &none), "@board_body", kHitBoardBody, "NO_VALUE"},
+        {MakeAreaHitItem(kHitLegendItem, Cy_Rect(), nullptr), "", kHitNone, "NO_VALUE"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.item) << c.identifier;
+        EXPECT_STREQ(c.item->identifier.GetString(), c.identifier);
+        EXPECT_EQ(c.item->kind, c.kind) << c.identifier;
+        EXPECT_STREQ(c.item->text.GetString(), c.text) << c.identifier;
+    }
+    EXPECT_EQ(cases[5].item->data[5], 90);
+    EXPECT_EQ(cases[5].item->data[6], 0);
+    EXPECT_EQ(cases[5].item->data[7], 2);
+}
+
+TEST(ChartHitItems, RegisteringAgainMovesTheItemLast)
+{
+    ChartHitState state;
+    EXPECT_EQ(RegisterHitItem(state, nullptr), 0);
+    EXPECT_FALSE(state.table);
+    for (int row = 0; row < 5; ++row)
+        ASSERT_EQ(RegisterHitItem(state, Marker(0, row, 10 * row, 0)), 1);
+    ASSERT_EQ(RegisterHitItem(state, Marker(0, 3, 99, 99, "  7.00")), 1);
+    ASSERT_EQ(state.table->Count(), 5);
+    const std::string order[] = {"0000", "0001", "0002", "0004", "0003"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(std::string(state.table->At(i)->identifier.GetString()), "@pointshape_0000_" + order[i]);
+    EXPECT_STREQ(state.table->Find(Text("@pointshape_0000_0003"))->text.GetString(), "  7.00");
+
+    // A repaint of many markers in another order: each once, in the new
+    // order, and in time linear in the markers.
+    constexpr int kMany = 20000;
+    for (int row = kMany - 1; row >= 0; --row)
+        ASSERT_EQ(RegisterHitItem(state, Marker(1, row, 0, 0)), 1);
+    for (int row = kMany - 1; row >= 0; --row)
+        ASSERT_EQ(RegisterHitItem(state, Marker(1, row, 0, 0)), 1);
+    ASSERT_EQ(state.table->Count(), 5 + kMany);
+    EXPECT_STREQ(state.table->At(5)->identifier.GetString(), "@pointshape_0001_19999");
+    EXPECT_STREQ(state.table->At(5 + kMany - 1)->identifier.GetString(), "@pointshape_0001_0000");
+}
+
+namespace {
+
+class ChartHitPaint : public chart_scene::ChartScene {};
+
+}  // namespace
+
+TEST_F(ChartHitPaint, TheWalkFindsTheNewestItemOnItsPartsCanvas)
+{
+    Build(200, 160,
+          R"(<Chart id="c" left="0" top="0" width="200" height="160"><Formats><Format id="Default">)"
+          R"(<ChartLegend id="legend"/></Format></Formats></Chart>)");
+    Cy_Chart* chart = Chart("c");
+    ASSERT_NE(chart, nullptr);
+    Cy_Object* detail = chart->GetDetail() ? chart->GetDetail()->GetCanvas() : nullptr;
+    ASSERT_NE(detail, nullptr);
+    (void)chart->GetLayoutRecord().SetDetail(1, Cy_Rect(20, 10, 180, 150));
+    ChartHitState& state = chart->GetHitState();
+    ChartHitRecord record;
+    Cy_XString text;
+
+    // Nothing registered yet: a completed walk, the record untouched.
+    EXPECT_EQ(HitTestItems(state, detail, Cy_Point(50, 50), chart, &record, &text), 1);
+    EXPECT_EQ(record.kind, 0);
+    EXPECT_EQ(HitTestItems(state, nullptr, Cy_Point(50, 50), chart, &record, &text), 0);
+
+    // Two overlapping markers (detail coordinates): the later one wins.
+    ASSERT_EQ(RegisterHitItem(state, Marker(0, 1, 30, 30, "  1.00")), 1);
+    ASSERT_EQ(RegisterHitItem(state, Marker(1, 4, 40, 40, "  2.50")), 1);
+    EXPECT_EQ(HitTestItems(state, detail, Cy_Point(20 + 35, 10 + 35), chart, &record, &text), 1);
+    EXPECT_EQ(record.kind, kHitPointShapeItem);
+    EXPECT_EQ(record.series, 1);
+    EXPECT_EQ(record.index, 4);
+    EXPECT_EQ(record.canvas, detail);
+    EXPECT_STREQ(text.GetString(), "  2.50");
+    // Only the first marker there; the right edge is outside.
+    record = ChartHitRecord();
+    EXPECT_EQ(HitTestItems(state, detail, Cy_Point(20 + 21, 10 + 21), chart, &record, &text), 1);
+    EXPECT_EQ(record.index, 1);
+    record = ChartHitRecord();
+    EXPECT_EQ(HitTestItems(state, detail, Cy_Point(20 + 50, 10 + 35), chart, &record, &text), 1);
+    EXPECT_EQ(record.kind, 0);
+    // Another canvas than the detail's: no point-shape item answers.
+    EXPECT_EQ(HitTestItems(state, chart->GetCanvas(), Cy_Point(20 + 35, 10 + 35), chart, &record, &text), 1);
+    EXPECT_EQ(record.kind, 0);
+
+    // A line item: near either end of its segment a hit, on another
+    // canvas none.
+    const int32_t segment[4] = {100, 100, 150, 120};
+    ASSERT_EQ(RegisterHitItem(state, MakeLineHitItem(nullptr, 2, 6, segment)), 1);
+    for (const Cy_Point& p : {Cy_Point(101, 100), Cy_Point(149, 119), Cy_Point(125, 123)}) {
+        record = ChartHitRecord();
+        EXPECT_EQ(HitTestItems(state, detail, Cy_Point(20 + p.x, 10 + p.y), chart, &record, &text), 1);
+        EXPECT_EQ(record.kind, kHitSeriesItem) << p.x;
+        EXPECT_EQ(record.series, 2);
+    }
+    record = ChartHitRecord();
+    EXPECT_EQ(HitTestItems(state, detail, Cy_Point(20 + 125, 10 + 80), chart, &record, &text), 1);
+    EXPECT_EQ(record.kind, 0);
+
+    // A legend item: its left and top edges inside, right and bottom not.
+    Cy_Object* legend = chart->GetLegend() ? chart->GetLegend()->GetCanvas() : nullptr;
+    ASSERT_NE(legend, nullptr);
+    (void)chart->GetLayoutRecord().SetLegend(1, Cy_Rect(0, 140, 200, 160));
+    ASSERT_EQ(RegisterHitItem(state, MakeListHitItem(kHitLegendItem, 2, Cy_Rect(10, 2, 50, 12), nullptr)), 1);
+    const struct {
+        Cy_Point at;
+        int32_t kind;
+    } edges[] = {{{10, 142}, kHitLegendItem}, {{49, 151}, kHitLegendItem}, {{50, 145}, 0}, {{20, 152}, 0}};
+    for (const auto& e : edges) {
+        record = ChartHitRecord();
+        EXPECT_EQ(HitTestItems(state, legend, e.at, chart, &record, &text), 1);
+        EXPECT_EQ(record.kind, e.kind) << e.at.x << "," << e.at.y;
+    }
+
+    // An item of kind 0 stops the walk: nothing before it is tested.
+    ASSERT_EQ(RegisterHitItem(state, MakeListHitItem(kHitTitleText, 0, Cy_Rect(), nullptr)), 1);
+    record = ChartHitRecord();
+    EXPECT_EQ(HitTestItems(state, detail, Cy_Point(20 + 35, 10 + 35), chart, &record, &text), 0);
+    EXPECT_EQ(record.kind, 0);
+}

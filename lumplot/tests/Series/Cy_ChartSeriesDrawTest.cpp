@@ -1,0 +1,374 @@
+// Series drawing on real charts: each series on a canvas of its own over
+// a 400 x 200 plot, a y axis of unit 10 from 0 to 50 (4 rows a unit).
+// Bars with their spacing, borders and the board's origin line; a line
+// broken at a missing value, its extensions and the markers it registers;
+// pie slices and the messages in place of them; data-text boxes; the
+// styles a series resolves. Compared with the reference image.
+#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Hit/ChartHitState.h"
+#include "lumplot/Paint/ItemPaintSet.h"
+#include "lumplot/Paint/LegendMarkerStyle.h"
+#include "lumplot/Paint/PointShapePainter.h"
+#include "lumplot/Paint/SeriesStyleSet.h"
+#include "lumplot/Parts/Cy_ChartBoard.h"
+#include "lumplot/Series/Cy_ChartSeries.h"
+#include "lumplot/Series/Cy_ChartSeriesSet.h"
+
+#include "../Chart/ChartScene.h"
+
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumdata/Cy_Dataset.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ChartSeriesDrawPaint : public chart_scene::ChartScene {
+protected:
+    // Rows of column v (NaN for a row without a value) and column s.
+    void MakeRows(const std::vector<double>& values)
+    {
+        rows = new Cy_NormalDataset;
+        ASSERT_GE(rows->AddColumn(Cy_XString("v"), CY_COLTYPE_FLOAT, 8, 0), 0);
+        ASSERT_GE(rows->AddColumn(Cy_XString("s"), CY_COLTYPE_INT, 4, 0), 0);
+        ASSERT_GE(rows->AddColumn(Cy_XString("z"), CY_COLTYPE_INT, 4, 0), 0);
+        for (double value : values) {
+            const int row = rows->AppendRow(CY_ROWTYPE_NORMAL);
+            ASSERT_GE(row, 0);
+            if (!std::isnan(value))
+                ASSERT_GE(rows->SetColumn(row, 0, Cy_Variant(value)), 0);
+            ASSERT_GE(rows->SetColumn(row, 1, Cy_Variant(int32_t(0))), 0);
+            ASSERT_GE(rows->SetColumn(row, 2, Cy_Variant(int32_t(0))), 0);
+        }
+    }
+    // A chart of one format: a y axis 0 to 50, the board and the series
+    // elements given; at left in the window.
+    static std::string Element(const char* id, int left, const std::string& chartExtra, const std::string& board,
+                               const std::string& series)
+    {
+        return std::string("<Chart id=\"") + id + "\" left=\"" + std::to_string(left) +
+               R"(" top="0" width="440" height="240" background="#ffffff" )" + chartExtra +
+               R"(><Formats><Format id="Default">)" + board +
+               R"(<ChartAxis id="yaxis" rulermajorunit="10" rulermin="0" rulermax="50"/><ChartAxis id="xaxis"/>)"
+               R"(<ChartSeriesSet id="seriesset">)" +
+               series + R"(</ChartSeriesSet></Format></Formats></Chart>)";
+    }
+    // Binds the chart, shows every row and gives each series its canvas
+    // at (20, 20) in the chart, 400 x 200, and creates it, as the chart's
+    // layout will.
+    void Place(Cy_Chart& chart)
+    {
+        Cy_Variant given;
+        given.SetObject(rows.Get(), 0);
+        ASSERT_EQ(chart.SetProperty(Cy_XString("binddataset"), given), 0);
+        ASSERT_EQ(chart.SetProperty(Cy_XString("autofit"), Cy_Variant(true)), 0);
+        Cy_ChartSeriesSet* set = chart.GetSeriesSet();
+        ASSERT_NE(set, nullptr);
+        for (int i = 0; i < set->GetSeriesCount(); ++i) {
+            Cy_ChartSeries* series = set->GetSeries(i);
+            ASSERT_NE(series, nullptr);
+            ASSERT_EQ(series->CreateCanvas(series, chart.canvas->ContainerCanvas(), nullptr, Cy_Rect(20, 20, 420, 220),
+                                           0, 0),
+                      0);
+            ASSERT_EQ(series->RunOnCreated(), 0);
+            series->MovePosition(Cy_Rect(20, 20, 420, 220));
+        }
+        if (Cy_ChartBoard* board = chart.GetBoard())
+            board->MovePosition(Cy_Rect(20, 20, 420, 220));
+    }
+    // The colour in the plot of the chart at left.
+    uint32_t At(int left, int x, int y) { return PixelAt(left + 20 + x, 20 + y) & 0xFFFFFF; }
+
+    Cy_ObjectPtrT<Cy_NormalDataset> rows;
+};
+
+const char* kBar = R"(<ChartSeries id="b" type="bar" data="bind:v" strokepen="1px solid #000000" fillbrush="#4a90d9"/>)";
+
+}  // namespace
+
+TEST_F(ChartSeriesDrawPaint, BarsStandOnTheOriginAndKeepClearOfItsLine)
+{
+    MakeRows({10, 40, 20, 30});
+    Build(900, 240, Element("bars", 0, "", "", kBar) +
+                        Element("hung", 450, "",
+                                R"(<ChartBoard id="board" useoriginy="true" originliney="3px solid #ff0000"/>)",
+                                kBar));
+    Cy_Chart* bars = Chart("bars");
+    Cy_Chart* hung = Chart("hung");
+    ASSERT_TRUE(bars && hung);
+    Place(*bars);
+    Place(*hung);
+    PaintAll();
+
+    // Category 100 wide, side spacing 25, bar 50: the first bar's centre
+    // at 49, its fill from 24 to 74 inclusive under the outline; its top
+    // at the row of 10 (160), its foot on the origin row (200).
+    EXPECT_EQ(At(0, 49, 180), 0x4A90D9u);
+    EXPECT_EQ(At(0, 25, 180), 0x4A90D9u);
+    EXPECT_EQ(At(0, 22, 180), 0xFFFFFFu);
+    EXPECT_EQ(At(0, 76, 180), 0xFFFFFFu);
+    EXPECT_EQ(At(0, 49, 155), 0xFFFFFFu);
+    EXPECT_EQ(At(0, 49, 160), 0x000000u);
+    // The second bar reaches the row of 40 (40); the fourth is centred
+    // at 349.
+    EXPECT_EQ(At(0, 149, 45), 0x4A90D9u);
+    EXPECT_EQ(At(0, 149, 38), 0xFFFFFFu);
+    EXPECT_EQ(At(0, 349, 100), 0x4A90D9u);
+
+    // With the board's origin line of 3 the bars' feet move up by 2 and
+    // lose their bottom border.
+    EXPECT_EQ(At(450, 49, 198), 0x4A90D9u);
+    EXPECT_EQ(At(450, 49, 199), 0xFF0000u);
+    EXPECT_EQ(At(0, 49, 199), 0x4A90D9u);
+    CompareWith("Series", "bars");
+}
+
+TEST_F(ChartSeriesDrawPaint, ALineBreaksAtAMissingValueAndRegistersItsMarkers)
+{
+    MakeRows({10, NAN, 30, 40});
+    const std::string line =
+        R"(<ChartSeries id="l" type="line" data="bind:v" strokepen="3px solid #d04020" pointshape="rectangle")"
+        R"( pointsize="9" pointfillbrush="#20a020" pointstrokepen="1px solid #000000"/>)";
+    Build(900, 240, Element("line", 0, "", "", line) + Element("both", 450, "", "", line));
+    Cy_Chart* plain = Chart("line");
+    Cy_Chart* both = Chart("both");
+    ASSERT_TRUE(plain && both);
+    Place(*plain);
+    Place(*both);
+    ASSERT_EQ(both->SetProperty(Cy_XString("lineextendorigin"), Cy_Variant(Cy_XString("both"))), 0);
+    PaintAll();
+
+    // Points at x 50, 150, 250, 350: the first alone (a one-point path),
+    // then 30 to 40 from (250, 80) to (350, 40).
+    EXPECT_EQ(At(0, 300, 60), 0xD04020u);
+    EXPECT_EQ(At(0, 100, 120), 0xFFFFFFu);
+    EXPECT_EQ(At(0, 200, 100), 0xFFFFFFu);
+    // Markers (r 4) at the three values only.
+    EXPECT_EQ(At(0, 50 + 2, 160 + 2), 0x20A020u);
+    EXPECT_EQ(At(0, 250 + 2, 80 + 2), 0x20A020u);
+    EXPECT_EQ(At(0, 150, 200 - 2), 0xFFFFFFu);
+    const ChartHitState& state = plain->GetHitState();
+    ASSERT_TRUE(state.table);
+    EXPECT_EQ(state.table->Count(), 3);
+    for (const char* id : {"@pointshape_0000_0000", "@pointshape_0000_0002", "@pointshape_0000_0003"})
+        EXPECT_NE(state.table->Find(Cy_XString(id)), nullptr) << id;
+    const ChartHitItem* last = state.table->Find(Cy_XString("@pointshape_0000_0003"));
+    EXPECT_STREQ(last->text.GetString(), " 40.00");
+    EXPECT_EQ(last->data[2], 340);
+    EXPECT_EQ(last->data[3], 30);
+    // A second paint keeps one item a marker.
+    PaintAll();
+    EXPECT_EQ(state.table->Count(), 3);
+
+    // A view of the whole 32-bit range: the pass walks only the rows
+    // (the test ends in its time), the markers squeeze to the left edge.
+    ASSERT_EQ(plain->SetProperty(Cy_XString("autofit"), Cy_Variant(false)), 0);
+    ASSERT_EQ(plain->SetProperty(Cy_XString("viewmax"), Cy_Variant(int32_t(2147483647))), 0);
+    PaintAll();
+    EXPECT_EQ(state.table->Count(), 3);
+    EXPECT_EQ(state.table->Find(Cy_XString("@pointshape_0000_0003"))->data[2], -10);
+    ASSERT_EQ(plain->SetProperty(Cy_XString("autofit"), Cy_Variant(true)), 0);
+    PaintAll();
+
+    // "both": from the row of 0 half a category left of the plot into
+    // the first value; the right end from 40 down to 0 at x 450.
+    EXPECT_EQ(At(450, 390, 104), 0xD04020u);
+    EXPECT_EQ(At(450, 10, 176), 0xD04020u);
+    CompareWith("Series", "lines");
+}
+
+TEST_F(ChartSeriesDrawPaint, PieSlicesAndTheirMessages)
+{
+    MakeRows({1, 1, 2});
+    const std::string pie =
+        R"(<ChartSeries id="p" type="pie" data="bind:v" strokepen="1px solid #000000" fillbrush="#e0a030")"
+        R"( selectfillbrush="#3060c0" selectdata="bind:s" selectindent="10"/>)";
+    std::string zero = pie;
+    zero.replace(zero.find("bind:v"), 6, "bind:z");
+    Build(900, 240,
+          Element("pie", 0, "", "", pie) +
+              Element("zero", 450, R"(font="9 DejaVu Sans" color="#1a202c")", "", zero));
+    Cy_Chart* chart = Chart("pie");
+    ASSERT_NE(chart, nullptr);
+    Place(*chart);
+    Place(*Chart("zero"));
+    // The first slice (0 to 90, bisector 45) selected and pulled out.
+    ASSERT_GE(rows->SetColumn(0, 1, Cy_Variant(int32_t(1))), 0);
+    PaintAll();
+    // The base pie is inset by the largest indent (10): centre (200, 100).
+    // The slice from 90 to 180 fills the lower right, 180 to 360 the left.
+    EXPECT_EQ(At(0, 230, 130), 0xE0A030u);
+    EXPECT_EQ(At(0, 150, 100), 0xE0A030u);
+    // The selected slice in its select fill, moved out by (7, -7).
+    EXPECT_EQ(At(0, 240, 50), 0x3060C0u);
+    EXPECT_EQ(At(0, 203, 97), 0xFFFFFFu);
+    // A sum of 0: no slices, the message in the middle.
+    int fills = 0, inked = 0;
+    const plat::WindowPixels shown = Presented();
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const uint8_t* p = &shown.bgra[(size_t(20 + y) * shown.width + 470 + x) * 4];
+            const uint32_t c = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+            fills += c == 0xE0A030u || c == 0x3060C0u;
+            inked += c != 0xFFFFFFu && y > 90 && y < 110 && x > 150 && x < 250;
+        }
+    EXPECT_EQ(fills, 0);
+    EXPECT_GT(inked, 20);
+    CompareWith("Series", "pies");
+}
+
+TEST_F(ChartSeriesDrawPaint, DataTextBoxesFollowTheirGuides)
+{
+    MakeRows({10, NAN, NAN, NAN});
+    const std::string labelled =
+        R"(<ChartSeries id="l" type="line" data="bind:v" datatextalign="left top" datatextguidesize="20")"
+        R"( datatextguideline="1px solid #ff00ff" datatextbackground="#ffe080" datatextpadding="2")"
+        R"( datatextfont="9 DejaVu Sans" datatextcolor="#1a202c"%s/>)";
+    std::string plain = labelled, margined = labelled;
+    plain.replace(plain.find("%s"), 2, "");
+    margined.replace(margined.find("%s"), 2, R"( datatextmargin="5")");
+    Build(900, 240, Element("plain", 0, "", "", plain) + Element("margin", 450, "", "", margined));
+    Place(*Chart("plain"));
+    Place(*Chart("margin"));
+    PaintAll();
+    // From the point (50, 160) the guide runs through (40, 150) to (30,
+    // 140); the box lies left of the end, its right edge on it.
+    // (The guide is drawn smoothed: its red and blue are full.)
+    EXPECT_EQ(At(0, 45, 155) & 0xFF00FF, 0xFF00FFu);
+    EXPECT_EQ(At(0, 35, 145) & 0xFF00FF, 0xFF00FFu);
+    EXPECT_EQ(At(0, 45, 145), 0xFFFFFFu);
+    EXPECT_EQ(At(0, 28, 140), 0xFFE080u);
+    EXPECT_EQ(At(0, 31, 136), 0xFFFFFFu);
+    // A margin of 5 on every side: 10 left and 10 down.
+    EXPECT_EQ(At(450, 18, 150), 0xFFE080u);
+    EXPECT_EQ(At(450, 21, 150), 0xFFFFFFu);
+    EXPECT_EQ(At(450, 28, 140), 0xFFFFFFu);
+    CompareWith("Series", "datatexts");
+}
+
+TEST_F(ChartSeriesDrawPaint, StylesFallBackAndLegendMarkers)
+{
+    MakeRows({1, 2});
+    Build(900, 240,
+          Element("c", 0, R"(color="#102030" font="9 DejaVu Sans")", "",
+                  R"(<ChartSeries id="l" type="line" data="bind:v" pointshape="none" datatextfont="bold 9 DejaVu Sans"/>)"
+                  R"(<ChartSeries id="b" type="bar" data="bind:v" color="#405060" pointfillbrush="#ff0000"/>)"));
+    Cy_Chart* chart = Chart("c");
+    ASSERT_NE(chart, nullptr);
+    Place(*chart);
+    Cy_ChartSeries* line = chart->GetSeriesSet()->GetSeries(0);
+    Cy_ChartSeries* bar = chart->GetSeriesSet()->GetSeries(1);
+    ASSERT_TRUE(line && bar);
+    SeriesStyleSet styles;
+    ASSERT_EQ(line->ResolveSeriesStyles(&styles), 1);
+    // Colour and font from the chart; the select ones and the data text
+    // colour follow; the data text font is the series' own.
+    ASSERT_TRUE(styles.color && styles.font && styles.datatextfont);
+    EXPECT_EQ(styles.color->GetColorref().r, 0x10);
+    EXPECT_FALSE(styles.selectcolor);
+    EXPECT_EQ(styles.datatextcolor.Get(), styles.color.Get());
+    EXPECT_EQ(styles.selectfont.Get(), styles.font.Get());
+    EXPECT_NE(styles.datatextfont.Get(), styles.font.Get());
+    EXPECT_EQ(styles.selectdatatextfont.Get(), styles.font.Get());
+    Cy_ChartSeries::ReleaseSeriesStyles(styles);
+    EXPECT_FALSE(styles.color);
+    ASSERT_EQ(bar->ResolveSeriesStyles(&styles), 1);
+    EXPECT_EQ(styles.color->GetColorref().r, 0x40);
+    EXPECT_EQ(styles.selectcolor.Get(), styles.color.Get());
+    EXPECT_EQ(line->ResolveSeriesStyles(nullptr), 0);
+
+    // "none" shows a horzline for a line and, without a shape, nothing
+    // resolved: a bar's legend marker falls to the rectangle.
+    LegendMarkerStyle marker;
+    ASSERT_EQ(line->GetLegendMarkerStyle(0, &marker), 1);
+    EXPECT_EQ(marker.shape, 3);
+    ASSERT_EQ(bar->GetLegendMarkerStyle(1, &marker), 1);
+    EXPECT_EQ(marker.shape, 4);
+    EXPECT_EQ(marker.brush.GetColor().r, 255);
+    EXPECT_EQ(marker.brush.GetColor().a, 255);
+    EXPECT_EQ(line->GetLegendMarkerStyle(0, nullptr), 0);
+    ItemPaintSet paints;
+
+    // A marker of "none" draws nothing and still registers its 20 x 20
+    // item.
+    Cy_ObjectPtrT<Cy_Painter> painter(new Cy_Painter);
+    ASSERT_EQ(painter->GetWindowImageBitmap().Init(100, 100), 1);
+    const Cy_Rect all(0, 0, 100, 100);
+    ASSERT_EQ(painter->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(255, 255, 255, 255), 0), 0);
+    ASSERT_EQ(line->ResolveSeriesStyles(&styles), 1);
+    PointShapePainter shapes(line);
+    EXPECT_EQ(shapes.Draw(nullptr, 0, 3, 2.5, &styles, &paints, Cy_Point(50, 60), 0, false), 0);
+    EXPECT_EQ(shapes.Draw(painter.Get(), 0, 3, 2.5, nullptr, &paints, Cy_Point(50, 60), 0, false), 0);
+    EXPECT_EQ(shapes.Draw(painter.Get(), 0, 3, -2.5, &styles, &paints, Cy_Point(50, 60), 0, false), 1);
+    for (int i = 0; i < 100 * 100; ++i)
+        ASSERT_EQ(painter->GetWindowImageBitmap().GetPixels()[i] & 0xFFFFFF, 0xFFFFFFu) << i;
+    const ChartHitItem* item = chart->GetHitState().table->Find(Cy_XString("@pointshape_0000_0003"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_STREQ(item->text.GetString(), " -2.50");
+    EXPECT_EQ(item->data[2], 40);
+    EXPECT_EQ(item->data[3], 50);
+    EXPECT_EQ(item->data[4], 60);
+    EXPECT_EQ(item->data[5], 70);
+
+    // No painter: nothing drawn.
+    EXPECT_EQ(line->OnDrawClient(nullptr), 0);
+    EXPECT_EQ(line->FillItemPaintSet(Cy_Rect(0, 0, 10, 10), nullptr, 0, nullptr), 0);
+    EXPECT_EQ(line->FillItemPaintSet(Cy_Rect(0, 0, 10, 10), nullptr, 0, &paints), 1);
+    // Without a fill the brushes paint nothing; the pens are the
+    // toolkit's default.
+    EXPECT_EQ(paints.brushes[0].GetColor().a, 0);
+    EXPECT_EQ(paints.pens[0].GetWidth(), 1);
+}
+
+TEST_F(ChartSeriesDrawPaint, NoRowsNoCategoriesNothingDrawn)
+{
+    // Autofit over no rows: no categories, so no bar width to divide by.
+    MakeRows({});
+    Build(900, 240,
+          Element("empty", 0, "", "",
+                  std::string(kBar) + R"(<ChartSeries id="l" type="line" data="bind:v" pointshape="circle"/>)"));
+    Cy_Chart* chart = Chart("empty");
+    ASSERT_NE(chart, nullptr);
+    Place(*chart);
+    PaintAll();
+    for (int x : {0, 100, 200, 399})
+        for (int y : {0, 100, 199})
+            EXPECT_EQ(At(0, x, y), 0xFFFFFFu) << x << "," << y;
+    EXPECT_FALSE(chart->GetHitState().table);
+}
+
+TEST_F(ChartSeriesDrawPaint, ABoundFillIsReadRowByRow)
+{
+    rows = new Cy_NormalDataset;
+    ASSERT_GE(rows->AddColumn(Cy_XString("v"), CY_COLTYPE_INT, 4, 0), 0);
+    ASSERT_GE(rows->AddColumn(Cy_XString("f"), CY_COLTYPE_STRING, 32, 0), 0);
+    for (const char* fill : {"#ff0000", "", "#00ff00"}) {
+        const int row = rows->AppendRow(CY_ROWTYPE_NORMAL);
+        ASSERT_GE(rows->SetColumn(row, 0, Cy_Variant(int32_t(20))), 0);
+        ASSERT_GE(rows->SetColumn(row, 1, Cy_Variant(Cy_XString(fill))), 0);
+    }
+    Build(900, 240,
+          Element("c", 0, "", "", R"(<ChartSeries id="b" type="bar" data="bind:v" fillbrush="bind:f"/>)"));
+    Cy_Chart* chart = Chart("c");
+    ASSERT_NE(chart, nullptr);
+    Place(*chart);
+    Cy_ChartSeries* bar = chart->GetSeriesSet()->GetSeries(0);
+    ASSERT_NE(bar, nullptr);
+    SeriesStyleSet styles;
+    ASSERT_EQ(bar->ResolveSeriesStyles(&styles), 1);
+    const uint32_t expected[] = {0xFFFF0000u, 0x00000000u, 0xFF00FF00u};
+    for (int row = 0; row < 3; ++row) {
+        ItemPaintSet paints;
+        ASSERT_EQ(bar->FillItemPaintSet(Cy_Rect(0, 0, 100, 100), &styles, row, &paints), 1);
+        const Cy_Colorref c = paints.brushes[0].GetColor();
+        EXPECT_EQ(uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b, expected[row]) << row;
+    }
+    PaintAll();
+    EXPECT_EQ(At(0, 66, 150), 0xFF0000u);
+    EXPECT_EQ(At(0, 200, 150), 0xFFFFFFu);
+    EXPECT_EQ(At(0, 332, 150), 0x00FF00u);
+}

@@ -1,0 +1,376 @@
+// The grid's format editing: band rows and columns deleted, inserted and
+// appended together with their size entries, band cells merged and split,
+// and the size lists kept in step with the bands. Each edit ends with a
+// format reset.
+#include "lumsheet/Core/Cy_Grid.h"
+
+#include <algorithm>
+
+Cy_CellBand* Cy_Grid::BandOfRowType(int32_t bandType) const
+{
+    switch (bandType) {
+    case kBandHead: return m_pHead;
+    case kBandBody: return m_pBody;
+    case kBandSumm: return m_pSumm;
+    default: return nullptr;
+    }
+}
+
+// The format row of a band row: head rows first, then body rows, the
+// summary rows last.
+int32_t Cy_Grid::FormatRowOf(int32_t bandType, int32_t bandRow) const
+{
+    const int head = m_pRows ? m_pRows->CountHead() : 0;
+    switch (bandType) {
+    case kBandHead: return bandRow;
+    case kBandBody: return head + bandRow;
+    default: return (m_pRows ? m_pRows->Count() - m_pRows->CountSumm() : 0) + bandRow;
+    }
+}
+
+int32_t Cy_Grid::DeleteContentsRow(int design, int32_t bandType, int32_t row, int32_t, int32_t)
+{
+    Cy_CellBand* band = BandOfRowType(bandType);
+    if (row < 0 || !band || !band->Count() || row >= band->GetMaxRow())
+        return -1;
+    const int32_t formatRow = FormatRowOf(bandType, row);
+    // A row only crossed by merged cells removes no cell but is gone all
+    // the same: the list loses its entry too.
+    if (band->DeleteRow(row, nullptr, 0) <= 0)
+        band->MakeMaxRowCol();
+    if (m_pRows)
+        (void)m_pRows->Delete(formatRow);
+    SyncColSizes(design, 0);
+    (void)RequestReset4(1);
+    return formatRow;
+}
+
+int32_t Cy_Grid::DeleteContentsCol(int design, int32_t bandType, int32_t col, int32_t, int32_t)
+{
+    if (col < 0 || !m_pCols)
+        return -1;
+    const int left = m_pCols->CountLeft(), body = m_pCols->CountBody(), count = m_pCols->Count();
+    switch (bandType) {
+    case kBandBody:
+        if (body <= 0 || col < left || col >= left + body)
+            return -1;
+        break;
+    case kBandLeft:
+        if (left <= 0 || col >= left)
+            return -1;
+        break;
+    case kBandRight:
+        if (count - left - body <= 0 || col < left + body || col >= count)
+            return -1;
+        break;
+    default: break;
+    }
+    bool deleted = false;
+    for (Cy_CellBand* band : {m_pHead, m_pBody, m_pSumm}) {
+        if (!band || !band->Count() || col >= band->GetMaxCol())
+            continue;
+        if (band->DeleteCol(col, nullptr, 0) <= 0)
+            band->MakeMaxRowCol();
+        deleted = true;
+    }
+    if (!deleted)
+        return -1;
+    (void)m_pCols->Delete(col);
+    SyncRowSizes(design, 0);
+    (void)RequestReset4(1);
+    return col;
+}
+
+int32_t Cy_Grid::AddRowEntry(int design, int32_t bandType, int32_t formatRow)
+{
+    if (!m_pRows)
+        return -1;
+    Cy_ObjectPtrT<Cy_CellSizeRow> entry(new Cy_CellSizeRow);
+    if (!entry)
+        return -1;
+    entry->SetBand(bandType);
+    entry->SetFix(bandType == kBandBody ? 0 : 1);
+    entry->SetSize(design ? 20 : 24);
+    return formatRow >= m_pRows->Count() ? m_pRows->Append(entry.Get()) : m_pRows->Insert(formatRow, entry.Get());
+}
+
+int32_t Cy_Grid::AddColEntry(int design, int32_t bandType, int32_t formatCol)
+{
+    if (!m_pCols)
+        return -1;
+    Cy_ObjectPtrT<Cy_CellSizeCol> entry(new Cy_CellSizeCol);
+    if (!entry)
+        return -1;
+    entry->SetBand(bandType);
+    entry->SetFix(bandType == kBandBody ? 0 : 1);
+    entry->SetSize(design ? 28 : 40);
+    return formatCol >= m_pCols->Count() ? m_pCols->Append(entry.Get()) : m_pCols->Insert(formatCol, entry.Get());
+}
+
+int32_t Cy_Grid::InsertContentsRow(int design, int32_t bandType, int32_t row, int32_t, int32_t)
+{
+    Cy_CellBand* band = BandOfRowType(bandType);
+    if (!band || row < 0)
+        return -1;
+    const int32_t bandRow = std::min(row, std::max(band->GetMaxRow(), 0));
+    if (band->InsertRow(bandRow, nullptr, 0) < 0)
+        return -1;
+    const int32_t formatRow = FormatRowOf(bandType, bandRow);
+    if (AddRowEntry(design, bandType, formatRow) < 0)
+        return -1;
+    SyncColSizes(design, 1);
+    (void)RequestReset4(1);
+    return formatRow;
+}
+
+int32_t Cy_Grid::AppendContentsRow(int design, int32_t bandType, int32_t, int32_t)
+{
+    Cy_CellBand* band = BandOfRowType(bandType);
+    return band ? InsertContentsRow(design, bandType, std::max(band->GetMaxRow(), 0), 0, 0) : -1;
+}
+
+int32_t Cy_Grid::InsertContentsCol(int design, int32_t bandType, int32_t col, int32_t, int32_t)
+{
+    if (col < 0 || !m_pCols)
+        return -1;
+    const int32_t at = std::min(col, m_pCols->Count());
+    for (Cy_CellBand* band : {m_pHead, m_pBody, m_pSumm})
+        if (band && band->Count())
+            (void)band->InsertCol(at, nullptr, 0);
+    if (AddColEntry(design, bandType, at) < 0)
+        return -1;
+    SyncRowSizes(design, 1);
+    (void)RequestReset4(1);
+    return at;
+}
+
+int32_t Cy_Grid::AppendContentsCol(int design, int32_t bandType, int32_t, int32_t)
+{
+    return m_pCols ? InsertContentsCol(design, bandType, m_pCols->Count(), 0, 0) : -1;
+}
+
+int32_t Cy_Grid::MergeContentsCell(int, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
+                                   int32_t lastRow, int32_t lastCol, int32_t firstCell)
+{
+    Cy_CellBand* band = BandOfRowType(bandType);
+    if (!band)
+        return -1;
+    int index = -1;
+    if (band->MergeCell(mode, firstRow, firstCol, lastRow, lastCol, firstCell, &index) <= 0)
+        return -1;
+    (void)RequestReset4(1);
+    return index;
+}
+
+int32_t Cy_Grid::SplitContentsCell(int, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
+                                   int32_t lastRow, int32_t lastCol)
+{
+    Cy_CellBand* band = BandOfRowType(bandType);
+    if (!band)
+        return -1;
+    const int treated = band->SplitCell(mode, firstRow, firstCol, lastRow, lastCol);
+    if (treated <= 0)
+        return -1;
+    (void)RequestReset4(1);
+    return treated;
+}
+
+void Cy_Grid::SyncColSizes(int design, int added)
+{
+    if (!m_pCols)
+        return;
+    if (added) {
+        if (m_pCols->Count() == 0)
+            (void)AddColEntry(design, kBandBody, 0);
+        return;
+    }
+    if ((!m_pHead || !m_pHead->Count()) && (!m_pBody || !m_pBody->Count()) && (!m_pSumm || !m_pSumm->Count()))
+        (void)m_pCols->Clear();
+}
+
+void Cy_Grid::SyncRowSizes(int design, int added)
+{
+    if (!m_pRows)
+        return;
+    if (!added) {
+        if ((!m_pHead || !m_pHead->Count()) && (!m_pBody || !m_pBody->Count()) && (!m_pSumm || !m_pSumm->Count()))
+            (void)m_pRows->Clear();
+        return;
+    }
+    // Rows a band with cells has beyond the list's rows of that band.
+    const struct {
+        Cy_CellBand* band;
+        int32_t type;
+    } bands[] = {{m_pHead, kBandHead}, {m_pBody, kBandBody}, {m_pSumm, kBandSumm}};
+    for (const auto& b : bands) {
+        if (!b.band || !b.band->Count())
+            continue;
+        const int listed = b.type == kBandHead   ? m_pRows->CountHead()
+                           : b.type == kBandSumm ? m_pRows->CountSumm()
+                                                 : m_pRows->CountBody();
+        for (int row = listed; row < b.band->GetMaxRow(); ++row)
+            if (AddRowEntry(design, b.type, FormatRowOf(b.type, row)) < 0)
+                break;
+    }
+}
+
+// --- the script methods of format editing -----------------------------------------------------------
+
+namespace {
+
+bool IsText(const Cy_Variant& value) { return value.Deref().GetTag() == CY_VT_STRING; }
+bool IsNumber(const Cy_Variant& value)
+{
+    const uint8_t tag = value.GetTag();
+    return tag == CY_VT_INT32 || tag == CY_VT_DOUBLE;
+}
+
+}  // namespace
+
+int32_t Cy_Grid::method_appendContentsRow(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(-1);
+    int32_t bandType = kBandBody;
+    if (argc >= 1) {
+        if (IsNumber(args[0]))
+            bandType = GetBandType(args[0].ToInt32());
+        else if (IsText(args[0]))
+            bandType = GetBandType(args[0].Deref().ToString());
+        else
+            return 0;
+    }
+    const bool bandIndex = argc == 2 ? args[1].ToBoolean() : true;
+    if (bandType == -99)
+        return 0;
+    if (!bandIndex && m_pRows) {
+        // The last band that has rows in the list.
+        if (m_pRows->CountSumm() > 0)
+            bandType = kBandSumm;
+        else if (m_pRows->CountBody() > 0)
+            bandType = kBandBody;
+        else if (m_pRows->CountHead() > 0)
+            bandType = kBandHead;
+    }
+    result = Cy_Variant(AppendContentsRow(0, bandType, 0, 0));
+    return 0;
+}
+
+// insertContentsRow and deleteContentsRow: (sub-row), (sub-row, flag) or
+// (band, sub-row[, flag]); a false flag means a format row.
+int32_t Cy_Grid::ContentsRowMethod(bool insert, const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(-1);
+    if (argc < 1)
+        return CY_E_MORE_ARGUMENTS;
+    int32_t bandType = kBandBody, index = 0;
+    bool bandIndex = true;
+    if (argc == 1 || (argc == 2 && args[1].GetTag() == CY_VT_BOOLEAN)) {
+        index = args[0].ToInt32();
+        if (argc == 2)
+            bandIndex = args[1].ToBoolean();
+    } else {
+        bandType = IsText(args[0]) ? GetBandType(args[0].Deref().ToString()) : GetBandType(args[0].ToInt32());
+        index = args[1].ToInt32();
+        if (argc >= 3)
+            bandIndex = args[2].ToBoolean();
+    }
+    if (!bandIndex)
+        index = FmtRow2SubRow(index);
+    result = Cy_Variant(insert ? InsertContentsRow(0, bandType, index, 0, 0) : DeleteContentsRow(0, bandType, index, 0, 0));
+    return 0;
+}
+
+int32_t Cy_Grid::method_insertContentsRow(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return ContentsRowMethod(true, args, argc, result);
+}
+
+int32_t Cy_Grid::method_deleteContentsRow(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return ContentsRowMethod(false, args, argc, result);
+}
+
+int32_t Cy_Grid::method_appendContentsCol(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(-1);
+    int32_t bandType = kBandBody;
+    if (argc >= 1) {
+        if (IsNumber(args[0]))
+            bandType = GetBandTypePvt(args[0].ToInt32());
+        else if (IsText(args[0]))
+            bandType = GetBandType(args[0].Deref().ToString());
+        else
+            return 0;
+    }
+    const bool bandIndex = argc == 2 ? args[1].ToBoolean() : true;
+    if (bandType == -99)
+        return 0;
+    if (!bandIndex) {
+        result = Cy_Variant(AppendContentsCol(0, bandType, 0, 0));
+        return 0;
+    }
+    const int32_t end = GetBandFmtCol(GetBandPvt(bandType), 1);
+    if (end >= 0)
+        result = Cy_Variant(InsertContentsCol(0, bandType, end, 0, 0));
+    return 0;
+}
+
+// insertContentsCol and deleteContentsCol: (column), (column, flag) or
+// (band, column[, flag]); a true flag means a column inside the band.
+int32_t Cy_Grid::ContentsColMethod(bool insert, const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(-1);
+    if (argc < 1)
+        return CY_E_MORE_ARGUMENTS;
+    int32_t bandType = kBandBody, col = 0;
+    bool bandIndex = true;
+    if (argc == 1 || (argc == 2 && args[1].GetTag() == CY_VT_BOOLEAN)) {
+        col = args[0].ToInt32();
+        if (argc == 2)
+            bandIndex = args[1].ToBoolean();
+    } else {
+        // A reference to a text names the band for a delete; an insert
+        // reads it as a pivot code.
+        const bool named = args[0].GetTag() == CY_VT_STRING || (!insert && IsText(args[0]));
+        bandType = named ? GetBandType(args[0].Deref().ToString()) : GetBandTypePvt(args[0].ToInt32());
+        col = args[1].ToInt32();
+        if (argc >= 3)
+            bandIndex = args[2].ToBoolean();
+    }
+    if (bandIndex)
+        col = PvtCol2FmtCol(GetBandPvt(bandType), col);
+    result = Cy_Variant(insert ? InsertContentsCol(0, bandType, col, 0, 0) : DeleteContentsCol(0, bandType, col, 0, 0));
+    return 0;
+}
+
+int32_t Cy_Grid::method_insertContentsCol(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return ContentsColMethod(true, args, argc, result);
+}
+
+int32_t Cy_Grid::method_deleteContentsCol(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return ContentsColMethod(false, args, argc, result);
+}
+
+int32_t Cy_Grid::method_mergeContentsCell(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(-1);
+    if (argc < 7)
+        return CY_E_MORE_ARGUMENTS;
+    result = Cy_Variant(MergeContentsCell(0, args[6].ToBoolean() ? 1 : 2, GetBandType(args[0].Deref().ToString()),
+                                          args[1].ToInt32(), args[2].ToInt32(), args[3].ToInt32(),
+                                          args[4].ToInt32(), args[5].ToInt32()));
+    return 0;
+}
+
+int32_t Cy_Grid::method_splitContentsCell(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(-1);
+    if (argc < 6)
+        return CY_E_MORE_ARGUMENTS;
+    result = Cy_Variant(SplitContentsCell(0, args[5].ToBoolean() ? 2 : 1, GetBandType(args[0].Deref().ToString()),
+                                          args[1].ToInt32(), args[2].ToInt32(), args[3].ToInt32(),
+                                          args[4].ToInt32()));
+    return 0;
+}

@@ -1,0 +1,185 @@
+// Band row and column editing: the edge cases one table at a time, and a
+// recorded delete replayed back to the very same format text.
+#include "../Core/GridFixture_p.h"
+
+#include "lumsheet/Format/Cy_CellBand.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using grid_test::GridFrom;
+using grid_test::Str;
+
+namespace {
+
+Cy_ObjectPtrT<Cy_CellBand> BandOf(const std::string& cells, Cy_Component* owner = nullptr)
+{
+    Cy_ObjectPtrT<Cy_CellBand> band(new Cy_CellBand());
+    band->Init(owner, "body", "Band", "Cell");
+    EXPECT_EQ(band->Load(Cy_XString(("<Band id=\"body\">" + cells + "</Band>").c_str())), 0);
+    return band;
+}
+
+// "row,col,rowspan x colspan" of every cell, in index order; sub-cells in
+// brackets.
+std::string Layout(const Cy_Cell& cell)
+{
+    std::string text = std::to_string(cell.GetRow()) + "," + std::to_string(cell.GetCol());
+    if (cell.GetRowSpan() != 1 || cell.GetColSpan() != 1)
+        text += "," + std::to_string(cell.GetRowSpan()) + "x" + std::to_string(cell.GetColSpan());
+    if (cell.SubCount()) {
+        text += "[";
+        for (int j = 0; j < cell.SubCount(); ++j)
+            text += (j ? " " : "") + (cell.SubGet(j) ? Layout(*cell.SubGet(j)) : std::string("-"));
+        text += "]";
+    }
+    return text;
+}
+
+std::string Layout(const Cy_CellBand& band)
+{
+    std::string text;
+    for (int i = 0; i < band.Count(); ++i)
+        text += (i ? " " : "") + (band.Get(i) ? Layout(*band.Get(i)) : std::string("-"));
+    return text;
+}
+
+int Marker(Cy_Cell* cell)
+{
+    return cell ? cell->EditMarker().ToInt32() : -100;
+}
+
+}  // namespace
+
+TEST(CyCellBandEdit, EdgeCasesTable)
+{
+    struct Case {
+        const char* what;
+        std::string cells;
+        std::function<int(Cy_CellBand&)> edit;
+        int result;
+        std::string layout;
+    };
+    const Case cases[] = {
+        {"delete row 1 through a cell spanning rows 0 to 2", R"(<Cell rowspan="3"/>)",
+         [](Cy_CellBand& b) { return b.DeleteRow(1, nullptr, 0); }, 0, "0,0,2x1"},
+        {"delete the first row of a rowspan-3 cell: its lower sub-cells move up",
+         R"(<Cell rowspan="3"><Cell/><Cell row="1"/><Cell row="2"/></Cell><Cell col="1"/><Cell row="1" col="1"/>)",
+         [](Cy_CellBand& b) { return b.DeleteRow(0, nullptr, 0); }, 1, "0,0,2x1[0,0 1,0] 0,1"},
+        {"insert at the row count appends, flag or not", R"(<Cell/><Cell col="1"/>)",
+         [](Cy_CellBand& b) { return b.InsertRow(1, nullptr, 1); }, 2, "0,0 0,1 1,0 1,1"},
+        {"insert inside a merged cell grows it, new cells beside it",
+         R"(<Cell rowspan="2"/><Cell col="1"/><Cell row="1" col="1"/>)",
+         [](Cy_CellBand& b) { return b.InsertRow(1, nullptr, 0); }, 3, "0,0,3x1[1,0] 0,1 1,1 2,1"},
+        {"append into an empty band without a grid: one column", "",
+         [](Cy_CellBand& b) { return b.AppendRow(nullptr, 0); }, 1, "0,0"},
+        {"merge mode 1: the cells become sub-cells", R"(<Cell/><Cell col="1"/><Cell row="1"/>)",
+         [](Cy_CellBand& b) { return b.MergeCell(1, 0, 0, 0, 1, 0, nullptr); }, 2, "0,0,1x2[0,0 0,1] 1,0"},
+        {"merge mode 2: a copy of the base cell", R"(<Cell/><Cell col="1"/>)",
+         [](Cy_CellBand& b) { return b.MergeCell(2, 0, 0, 0, 1, 1, nullptr); }, 2, "0,0,1x2"},
+        {"split mode 2 of a 2x3 cell: six copies in row order", R"(<Cell rowspan="2" colspan="3"/>)",
+         [](Cy_CellBand& b) { return b.SplitCell(2, 0, 0, 0, 0); }, 1, "0,0 0,1 0,2 1,0 1,1 1,2"},
+        {"split mode 0 without sub-cells: unchanged but counted", R"(<Cell rowspan="2" colspan="3"/>)",
+         [](Cy_CellBand& b) { return b.SplitCell(0, 0, 0, 0, 0); }, 1, "0,0,2x3"},
+        {"sort drops a second cell at one place", "",
+         [](Cy_CellBand& b) {
+             for (auto [r, c] : {std::pair{1, 0}, {0, 1}, {0, 0}, {0, 1}}) {
+                 Cy_ObjectPtrT<Cy_Cell> cell(new Cy_Cell());
+                 cell->SetPlace(r, c, 1, 1);
+                 (void)b.AppendEx(cell.Get());
+             }
+             return b.Sort(1);
+         },
+         3, "0,0 0,1 1,0"},
+        {"move row 0 to 2", R"(<Cell/><Cell row="1"/><Cell row="2"/>)",
+         [](Cy_CellBand& b) { return b.MoveToRow(0, 2); }, 2, "0,0 1,0 2,0"},
+        {"a refused move changes nothing", R"(<Cell/><Cell row="1"/>)",
+         [](Cy_CellBand& b) { return b.MoveToRow(0, 3); }, -1, "0,0 1,0"},
+    };
+    for (const Case& c : cases) {
+        Cy_ObjectPtrT<Cy_CellBand> band = BandOf(c.cells);
+        EXPECT_EQ(c.edit(*band), c.result) << c.what;
+        EXPECT_EQ(Layout(*band), c.layout) << c.what;
+    }
+}
+
+TEST(CyCellBandEdit, MoveKeepsTheCellsAndMergeModeZeroKeepsTheLook)
+{
+    Cy_ObjectPtrT<Cy_CellBand> moved = BandOf(R"(<Cell text="a"/><Cell row="1" text="b"/><Cell row="2" text="c"/>)");
+    ASSERT_EQ(moved->MoveToRow(0, 2), 2);
+    std::string texts;
+    for (int i = 0; i < moved->Count(); ++i)
+        texts += Str(moved->Get(i)->GetHolder(kText)->GetSetValue());
+    EXPECT_EQ(texts, "bca");
+
+    Cy_ObjectPtrT<Cy_CellBand> band = BandOf(R"(<Cell text="keep"/><Cell col="1"/>)");
+    ASSERT_EQ(band->Get(0)->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("red"))), 0);
+    int index = -1;
+    ASSERT_EQ(band->MergeCell(0, 0, 0, 0, 1, 0, &index), 2);
+    EXPECT_EQ(index, 0);
+    Cy_Cell* merged = band->Get(0);
+    EXPECT_TRUE(merged->GetHolder(kText)->GetSetValue().IsEmpty());
+    Cy_Variant background;
+    ASSERT_EQ(merged->GetProperty(Cy_XString("background"), background), 0);
+    ASSERT_NE(background.ToObject(), nullptr);
+    EXPECT_EQ(merged->SubCount(), 0);
+
+    // Another column count: nothing is appended.
+    Cy_ObjectPtrT<Cy_CellBand> wide = BandOf(R"(<Cell/><Cell col="1"/><Cell col="2"/>)");
+    EXPECT_EQ(band->AppendRow(wide.Get(), 0), 1);
+    EXPECT_EQ(band->Count(), 1);
+}
+
+TEST(CyCellBandEdit, RecordingDeleteMarksTheSlices)
+{
+    Cy_ObjectPtrT<Cy_CellBand> band =
+        BandOf(R"(<Cell rowspan="2"/><Cell col="1"><Cell/><Cell col="1"/></Cell><Cell row="1" col="1"/>)");
+    Cy_ObjectPtrT<Cy_CellBand> record(new Cy_CellBand());
+    record->Init(nullptr, "body", "Band", "Cell");
+    EXPECT_EQ(band->DeleteRow(1, nullptr, 1), 0);  // nowhere to record: nothing
+    EXPECT_EQ(Layout(*band), "0,0,2x1 0,1[0,0 0,1] 1,1");
+    EXPECT_EQ(band->DeleteRow(1, record.Get(), 1), 1);
+    EXPECT_EQ(Layout(*band), "0,0 0,1[0,0 0,1]");
+    EXPECT_EQ(Layout(*record), "1,0 1,1");
+    EXPECT_EQ(Marker(record->Get(0)), 1);
+    EXPECT_EQ(Marker(record->Get(1)), 0);
+
+    // A cell removed whole keeps its sub-cells in the record.
+    EXPECT_EQ(band->DeleteRow(0, record.Get(), 1), 2);
+    EXPECT_EQ(Layout(*record), "0,0 0,1[0,0 0,1]");
+    EXPECT_EQ(band->Count(), 0);
+}
+
+TEST(CyCellBandEdit, RecordedDeletesReplayToTheSameFormat)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = GridFrom(R"(<Grid><Formats><Format id="default">
+        <Columns><Column size="40"/><Column size="50"/><Column size="60"/></Columns>
+        <Rows><Row size="24" band="head"/><Row size="24"/><Row size="24"/><Row size="24"/><Row size="24"/></Rows>
+        <Band id="head"><Cell text="h0"/><Cell col="1" colspan="2" text="h1"/></Band>
+        <Band id="body"><Cell rowspan="3" text="m"><Cell text="s0"/><Cell row="1" rowspan="2" text="s1"/></Cell>
+        <Cell col="1" text="a"/><Cell col="2" rowspan="2" text="b"/><Cell row="1" col="1" text="c"/>
+        <Cell row="2" col="1" colspan="2" text="d"><Cell text="t0"/><Cell col="1" text="t1"/></Cell>
+        <Cell row="3" text="e"/><Cell row="3" col="1" colspan="2" text="f"/></Band>
+        </Format></Formats></Grid>)");
+    Cy_XString before;
+    ASSERT_EQ(grid->SaveFormatCurrent(before), 0);
+    Cy_CellBand* body = grid->GetBodyBand();
+    for (bool rows : {true, false}) {
+        const int lines = rows ? body->GetMaxRow() : body->GetMaxCol();
+        for (int line = 0; line < lines; ++line) {
+            Cy_ObjectPtrT<Cy_CellBand> record(new Cy_CellBand());
+            record->Init(grid.Get(), "body", "Band", "Cell");
+            const int removed = rows ? body->DeleteRow(line, record.Get(), 1) : body->DeleteCol(line, record.Get(), 1);
+            EXPECT_GE(removed, 0);
+            if (rows)
+                (void)body->InsertRow(line, record.Get(), 1);
+            else
+                (void)body->InsertCol(line, record.Get(), 1);
+            Cy_XString after;
+            ASSERT_EQ(grid->SaveFormatCurrent(after), 0);
+            EXPECT_EQ(Str(after), Str(before)) << (rows ? "row " : "col ") << line;
+        }
+    }
+}
