@@ -12,12 +12,12 @@
 namespace {
 
 // A cell's format row and column, plus its sub-cell's; -1 without a cell.
-int32_t FormatRowOf(const Cy_RawCell* cell, const Cy_RawCell* subCell)
+int32_t CellFormatRow(const Cy_RawCell* cell, const Cy_RawCell* subCell)
 {
     return cell ? cell->GetRow() + (subCell ? subCell->GetRow() : 0) : -1;
 }
 
-int32_t FormatColOf(const Cy_RawCell* cell, const Cy_RawCell* subCell)
+int32_t CellFormatCol(const Cy_RawCell* cell, const Cy_RawCell* subCell)
 {
     return cell ? cell->GetCol() + (subCell ? subCell->GetCol() : 0) : -1;
 }
@@ -66,7 +66,7 @@ int32_t Cy_Grid::EndCellClip(Cy_Painter* painter, const Cy_Rect&)
 
 bool Cy_Grid::IsCellTopEdge(int32_t row, const Cy_RawCell* cell, const Cy_RawCell* subCell) const
 {
-    const int32_t r = FormatRowOf(cell, subCell);
+    const int32_t r = CellFormatRow(cell, subCell);
     const bool headRows = m_pRows && m_pRows->CountHead() > 0;
     if (row == kRowHead || row == kRowSumm)
         return r == 0 && headRows;
@@ -75,7 +75,7 @@ bool Cy_Grid::IsCellTopEdge(int32_t row, const Cy_RawCell* cell, const Cy_RawCel
 
 bool Cy_Grid::IsCellLeftEdge(int32_t pivot, const Cy_RawCell* cell, const Cy_RawCell* subCell) const
 {
-    const int32_t c = FormatColOf(cell, subCell);
+    const int32_t c = CellFormatCol(cell, subCell);
     const bool leftCols = m_pCols && m_pCols->CountLeft() > 0;
     if (pivot == kPivotLeft || pivot == kPivotRight)
         return c == 0 && leftCols;
@@ -97,7 +97,7 @@ bool Cy_Grid::IsCellRightOfColumns(int32_t pivot, const Cy_RawCell* cell, const 
 {
     if (!cell || !m_pCols)
         return false;
-    const int32_t end = FormatColOf(cell, subCell) + (subCell ? subCell->GetColSpan() : cell->GetColSpan());
+    const int32_t end = CellFormatCol(cell, subCell) + (subCell ? subCell->GetColSpan() : cell->GetColSpan());
     if (body)
         return pivot >= 0 && end == m_pCols->Count() - m_pCols->CountRight();
     return pivot == kPivotRight && end == m_pCols->Count();
