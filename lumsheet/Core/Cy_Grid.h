@@ -725,6 +725,96 @@ public:
     int IsColInDrawArea(uint32_t areaMask, int32_t col);
     int IsRowInDrawArea(uint32_t areaMask, int32_t row);
 
+    // --- display texts (Text/Cy_GridDispText.cpp) ----------------------------------------------
+    // Every text the grid shows for a cell comes through here: the cell's
+    // properties are evaluated for one row and pivot into the display cell
+    // (m_cellWork), whose value is then laid out by its display type and
+    // mask. The display cell is shared: UI thread only, no interleaving.
+    //
+    // The text at a display row; no cell gives the empty text.
+    Cy_XString GetCellText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell);
+    // The same at a dataset row (rowIsDatasetRow) or a display row; with
+    // useDispCell the cell's effective values as they stand are laid out.
+    Cy_XString GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell, int rowIsDatasetRow);
+    // Lays out an evaluated display cell: its current value by its display
+    // type and mask.
+    Cy_XString GetMaskText(Cy_RawCell* displayCell);
+    // The same for a date cell, with the rules for an empty date.
+    Cy_XString GetDateText(Cy_RawCell* displayCell, int32_t row, int32_t pivot);
+    // The cell's expression run for a dataset row (a negative row keeps the
+    // row the expression dataset stands on); empty in design mode.
+    Cy_Variant EvalCellExpr(Cy_Cell* cell, int32_t raw, int32_t pivot);
+    // The string-mask engine the display texts share, made on first use.
+    Cy_ObjectPtr m_maskEngine;
+
+    // --- the scroll bars (Scroll/Cy_GridScrollBars.cpp) ---------------------------------------
+    // 1 when the bar is needed; info takes its range and position, in
+    // pixels when `scrollpixel` is "all", else in records (columns).
+    int32_t CheckVScroll(Cy_Rect& rect, Cy_ScrollEventInfo& info) override;
+    int32_t CheckHScroll(Cy_Rect& rect, Cy_ScrollEventInfo& info) override;
+    // 0 without the bar; else the bar takes the position (clamped) and 1.
+    int32_t ChangeVScrollPos(int32_t pos);
+    int32_t ChangeHScrollPos(int32_t pos);
+    // The bars laid out again for the grid's rows and columns (and the
+    // areas again when a bar came or went); 0 before the bars exist.
+    int32_t SyncScrollBars();
+    void HookScrollBars();
+    // The bars' actions: the first row (column) follows, then the scroll
+    // events; 0.
+    virtual int32_t onvscroll(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t onhscroll(const Cy_Object* sender, Cy_Object* info);
+    // Brings the row into view: 0 for a row outside the data, else 1.
+    int32_t ChangeScroll(int32_t cell, int32_t row, int32_t pivot, int unused);
+
+    // --- painting (Paint/Cy_GridPaint.cpp, Cy_GridCellPaint.cpp, Cy_GridPaintUtil.cpp) -------
+    // One paint: the three bands' backgrounds, the rows band by band (head,
+    // summary on top when asked, body, summary), each row's column parts
+    // and their cells, the band borders over the cells, then the no-data
+    // text. -1 refused (no painter, not created, re-entered, empty
+    // client); 0 otherwise, also when the clip box misses the grid.
+    int32_t OnDrawClient(Cy_Object* painter) override;
+    // The grid's own canvas in the parent's container, taking the focus.
+    Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
+    int32_t DrawRows(Cy_Painter* painter, int selectType, Cy_GridStyleInfo& gridStyle);
+    // One display row (-1 head, -2 summary); pivot -9 for every visible
+    // column part.
+    int32_t DrawRow(Cy_Painter* painter, Cy_CellBand* band, int part, int selectType, int32_t row, int32_t pivot);
+    int32_t DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int selectType, int32_t row, int32_t pivot,
+                      int edgeFlags, int selectFlags, int rowStatus, int emptyFlags);
+    // The display type painted, -1 for no painter or cell or an empty
+    // rectangle.
+    int32_t DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, int selectFlags, int rowStatus,
+                     int emptyFlags, int isSubCell, int selectType, int32_t row, int32_t pivot, int edgeFlags,
+                     Cy_GridStyleInfo& bandStyle, Cy_GridStyleInfo& selectStyle);
+    // flags: 0x400 paint at all, bit 1 omit the bottom line, bit 2 the
+    // right line. 0 painted, -1 nothing to paint.
+    int32_t DrawCellBorder(Cy_Painter* painter, Cy_Rect& rect, Cy_RawCell* cell, unsigned flags, int32_t row,
+                           int32_t pivot, Cy_GridSuppInfo* supp, Cy_BorderPtr& line, Cy_EnumPtr& lineType);
+    int32_t DrawCellBackGround(Cy_Painter* painter, Cy_Rect rect, Cy_BackGroundPtr& background,
+                               Cy_GradationsPtr& gradation);
+    int32_t DrawGridFocusRect(Cy_Painter* painter, Cy_Rect rect);
+    int32_t DrawGridSelectBorder(Cy_Painter* painter, Cy_Rect rect, Cy_GridStyleInfo* selStyle);
+    // The text "nodatatext" in the middle of the empty body.
+    int32_t DrawNoData(Cy_Painter* painter, const Cy_Rect& rect, Cy_GridStyleInfo& gridStyle);
+    Cy_Rect GetBandDrawRect(int32_t bandRow, int clip);
+    bool IsCellTopEdge(int32_t row, const Cy_RawCell* cell, const Cy_RawCell* subCell) const;
+    bool IsCellLeftEdge(int32_t pivot, const Cy_RawCell* cell, const Cy_RawCell* subCell) const;
+    bool IsCellBottomOfBand(int32_t row, const Cy_RawCell* cell, const Cy_RawCell* subCell, int body) const;
+    bool IsCellRightOfColumns(int32_t pivot, const Cy_RawCell* cell, const Cy_RawCell* subCell, int body) const;
+    // Pixels of a cell scrolled out of view: width × 65536 + height; -1
+    // when it is not visible at all.
+    int32_t GetCellHiddenSize(int32_t row, int32_t pivot, Cy_RawCell* cell, Cy_RawCell* subCell);
+    int32_t GetCellHiddenHeight(int32_t row, int32_t pivot, Cy_RawCell* cell, Cy_RawCell* subCell);
+    int32_t GetCellHiddenWidth(int32_t row, int32_t pivot, Cy_RawCell* cell, Cy_RawCell* subCell);
+    int32_t GetRowHiddenHeight(int32_t row);
+    // Clips to the rectangle with its right and bottom edges inclusive; the
+    // edge bits (1 top, 2 bottom, 4 left, 8 right) first pull the edges
+    // onto the scrolling area.
+    int32_t BeginCellClip(Cy_Painter* painter, int left, int top, int right, int bottom, int edges);
+    int32_t BeginBorderClip(Cy_Painter* painter, int left, int top, int right, int bottom, int edges);
+    int32_t BeginPlainClip(Cy_Painter* painter, int left, int top, int right, int bottom, int edges);
+    int32_t EndCellClip(Cy_Painter* painter, const Cy_Rect& rect);
+
     // --- state --------------------------------------------------------------------------------
     // The scroll state. Positions are in sub-rows (record × rows per
     // record + sub-row) and sub-columns; pixel fields in client pixels.

@@ -61,6 +61,8 @@ void Cy_Grid::ApplyEffect(int effect)
         break;
     case kClearFillStep:
         m_wLayoutStatus.Clear(2);
+        // The band records carry the value to the painters.
+        m_wStyleStatus.Clear(kBandStyleResolved);
         Redraw(1);
         break;
     default:
