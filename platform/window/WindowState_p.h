@@ -16,6 +16,7 @@
 #include "platform/error/LastError.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
+#include "window/RingQueue_p.h"
 
 #include <algorithm>
 #include <array>
@@ -111,7 +112,7 @@ struct ThreadQueue {
     bool alive = true;
     std::deque<std::shared_ptr<SentMessage>> sends;
     std::deque<MSG> posted;
-    std::deque<InputEvent> input;
+    RingQueue<InputEvent> input;
     bool quitPending = false;
     int quitCode = 0;
     HWND focus = nullptr;
