@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -107,6 +108,26 @@ struct Timer {
     DWORD threadId;
 };
 
+// A thread's key state as of the last input message it retrieved. Only the
+// thread itself stores it (as it takes its input), always under the lock,
+// besides the reset of the whole layer; so the thread reads single keys
+// without the lock (a window asks for several keys on every pointer move)
+// and each read gives the value of one store or the other, as under the lock.
+class KeyStateTable {
+public:
+    BYTE operator[](size_t vk) const { return keys_[vk & 0xFF].load(std::memory_order_relaxed); }
+    void Store(const std::array<BYTE, 256>& keys)
+    {
+        for (size_t i = 0; i < keys.size(); ++i) {
+            keys_[i].store(keys[i], std::memory_order_relaxed);
+        }
+    }
+    void Clear() { Store(std::array<BYTE, 256>{}); }
+
+private:
+    std::array<std::atomic<BYTE>, 256> keys_{};
+};
+
 struct ThreadQueue {
     DWORD id = 0;
     bool alive = true;
@@ -119,8 +140,7 @@ struct ThreadQueue {
     HWND active = nullptr;
     DWORD lastMessageTime = 0;
     DWORD lastMessagePos = 0;
-    // Key state as of the last input message this thread retrieved.
-    std::array<BYTE, 256> keyState{};
+    KeyStateTable keyState;
 };
 
 struct MouseTracking {
@@ -188,6 +208,9 @@ uint32_t SlotOf(HWND hwnd);
 // The calling thread's queue, made on first use (lock held).
 ThreadQueue& Current();
 std::shared_ptr<ThreadQueue> CurrentShared();
+// The calling thread's queue without making one (null before its first use
+// of the layer); needs no lock.
+const ThreadQueue* CurrentIfMade();
 
 // The window's top-level ancestor (lock held).
 Window* TopLevelOf(Window* w);
