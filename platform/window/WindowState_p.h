@@ -23,6 +23,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -115,17 +116,26 @@ struct Timer {
 // and each read gives the value of one store or the other, as under the lock.
 class KeyStateTable {
 public:
-    BYTE operator[](size_t vk) const { return keys_[vk & 0xFF].load(std::memory_order_relaxed); }
+    BYTE operator[](size_t vk) const
+    {
+        const uint64_t word = words_[(vk & 0xFF) / 8].load(std::memory_order_relaxed);
+        BYTE bytes[8];
+        std::memcpy(bytes, &word, sizeof bytes);
+        return bytes[vk % 8];
+    }
+    // Eight keys a store: the state is stored on every input message taken.
     void Store(const std::array<BYTE, 256>& keys)
     {
-        for (size_t i = 0; i < keys.size(); ++i) {
-            keys_[i].store(keys[i], std::memory_order_relaxed);
+        for (size_t i = 0; i < words_.size(); ++i) {
+            uint64_t word;
+            std::memcpy(&word, keys.data() + i * 8, sizeof word);
+            words_[i].store(word, std::memory_order_relaxed);
         }
     }
     void Clear() { Store(std::array<BYTE, 256>{}); }
 
 private:
-    std::array<std::atomic<BYTE>, 256> keys_{};
+    std::array<std::atomic<uint64_t>, 32> words_{};
 };
 
 struct ThreadQueue {
