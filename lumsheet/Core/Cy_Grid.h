@@ -304,6 +304,27 @@ public:
     // then the band pass; the second form only when the row matters.
     int32_t GetBandStylePseudo(int isPseudoRow);
     int32_t GetBandStylePseudo(int32_t row, int32_t);
+    // --- one style value of a cell at a row (Style/Cy_GridCellStyleValues.cpp) ----------
+    // The cell's own property, its style-sheet value, then the band's
+    // record (the selection record for a selected cell, when asked with
+    // considerSelection and "useselcolor" on); realForm 1 reloads a bound
+    // property's own value object. A null cell answers -1 (alignment),
+    // "dotum" 9 (font), 0 (colours) or null.
+    int32_t GetCellAlign(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                         Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_VGFontInfo GetCellFontInfo(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                                  Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_Colorref GetCellGradationColor(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                                      Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_Colorref GetCellFgColor(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                               Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_Colorref GetCellBkColor(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                               Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_BorderPtr GetCellLine(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                             Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_EnumPtr GetCellLineType(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                               Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    struct CellStyleQuery;
     // The cells of data rows that blink now (the blink worker's table).
     Cy_CellBlink* GetCellBlink() { return &m_blinkCells; }
     Cy_CellBlink m_blinkCells;
