@@ -802,6 +802,10 @@ public:
     int32_t DrawRow(Cy_Painter* painter, Cy_CellBand* band, int part, int selectType, int32_t row, int32_t pivot);
     int32_t DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int selectType, int32_t row, int32_t pivot,
                       int edgeFlags, int selectFlags, int rowStatus, int emptyFlags);
+    // The cell's style passes for a painted row, in their order: its
+    // pseudo state (or only its records), its cell keys and the control
+    // keys of its display type; what the control pass answers.
+    int32_t ResolveCellForPaint(Cy_Cell& cell, int32_t displayType, int32_t row, int32_t pivot);
     // The display type painted, -1 for no painter or cell or an empty
     // rectangle.
     int32_t DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, int selectFlags, int rowStatus,
