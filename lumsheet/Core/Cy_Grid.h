@@ -304,6 +304,27 @@ public:
     // then the band pass; the second form only when the row matters.
     int32_t GetBandStylePseudo(int isPseudoRow);
     int32_t GetBandStylePseudo(int32_t row, int32_t);
+    // --- one style value of a cell at a row (Style/Cy_GridCellStyleValues.cpp) ----------
+    // The cell's own property, its style-sheet value, then the band's
+    // record (the selection record for a selected cell, when asked with
+    // considerSelection and "useselcolor" on); realForm 1 reloads a bound
+    // property's own value object. A null cell answers -1 (alignment),
+    // "dotum" 9 (font), 0 (colours) or null.
+    int32_t GetCellAlign(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                         Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_VGFontInfo GetCellFontInfo(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                                  Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_Colorref GetCellGradationColor(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                                      Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_Colorref GetCellFgColor(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                               Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_Colorref GetCellBkColor(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                               Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_BorderPtr GetCellLine(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                             Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_EnumPtr GetCellLineType(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                               Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    struct CellStyleQuery;
     // The cells of data rows that blink now (the blink worker's table).
     Cy_CellBlink* GetCellBlink() { return &m_blinkCells; }
     Cy_CellBlink m_blinkCells;
@@ -781,6 +802,10 @@ public:
     int32_t DrawRow(Cy_Painter* painter, Cy_CellBand* band, int part, int selectType, int32_t row, int32_t pivot);
     int32_t DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int selectType, int32_t row, int32_t pivot,
                       int edgeFlags, int selectFlags, int rowStatus, int emptyFlags);
+    // The cell's style passes for a painted row, in their order: its
+    // pseudo state (or only its records), its cell keys and the control
+    // keys of its display type; what the control pass answers.
+    int32_t ResolveCellForPaint(Cy_Cell& cell, int32_t displayType, int32_t row, int32_t pivot);
     // The display type painted, -1 for no painter or cell or an empty
     // rectangle.
     int32_t DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, int selectFlags, int rowStatus,

@@ -1,7 +1,7 @@
-// One cell of one band row: its look for the row (the cell's own values
-// over the band's, chosen by selection and row parity), the rectangles
-// inside its lines and padding, its background, its text and its border
-// lines.
+// One cell of one band row: its look for the row (the cell's style
+// resolved for the row and its pseudo state, over the band's values,
+// chosen by selection and row parity), the rectangles inside its lines
+// and padding, its background, its text and its border lines.
 //
 // Lines are shared: each cell draws only its right and bottom line (a
 // right fixed column its left one, a bottom summary row its top one), and
@@ -21,6 +21,8 @@
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+
+#include "lumdata/Cy_FilteredDataset.h"
 
 #include <algorithm>
 
@@ -182,6 +184,19 @@ int32_t Cy_Grid::DrawCellBorder(Cy_Painter* painter, Cy_Rect& rect, Cy_RawCell* 
     return 0;
 }
 
+int32_t Cy_Grid::ResolveCellForPaint(Cy_Cell& cell, int32_t displayType, int32_t row, int32_t pivot)
+{
+    // The pointer or a blink gives a cell with pseudo-state rules its
+    // state first: the records then hold that state's values.
+    if (cell.HasPseudoStyle())
+        (void)GetCellStylePseudo(&cell, row, pivot);
+    else
+        (void)cell.GetCellStyle();
+    const int32_t raw = m_pViewDataset && row >= 0 ? m_pViewDataset->GetRawIndex(row, -1) : row;
+    (void)GetCellStyleBindExpr(&cell, raw, pivot);
+    return GetCellStyleBindExpr(&cell, displayType, raw, pivot);
+}
+
 int32_t Cy_Grid::DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, int selectFlags, int rowStatus,
                           int emptyFlags, int isSubCell, int selectType, int32_t row, int32_t pivot, int,
                           Cy_GridStyleInfo& bandStyle, Cy_GridStyleInfo& selectStyle)
@@ -214,10 +229,7 @@ int32_t Cy_Grid::DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, 
     const bool odd = row >= 0 && (row % 2) == 1;
 
     if (source && !fillRow)
-        RefreshStyles(*source,
-                      {kBackground, kBackground2, kGradation, kGradation2, kColor, kColor2, kFont, kSelectbackground,
-                       kSelectgradation, kSelectcolor, kSelectfont, kSelectline, kSelectlinetype},
-                      GetRealRow(row), pivot);
+        (void)ResolveCellForPaint(*source, type, row, pivot);
     Cy_BackGroundPtr background = Pick(*cell, kBackground, bandStyle.background);
     Cy_GradationsPtr gradation = Pick(*cell, kGradation, bandStyle.gradation);
     Cy_BackGroundPtr background2 = Pick(*cell, kBackground2, bandStyle.background2);

@@ -225,6 +225,15 @@ int32_t Cy_Grid::DrawRow(Cy_Painter* painter, Cy_CellBand* band, int part, int s
     if (row >= 0)
         edges = (row == m_scroll.m_nTopRow ? 0x01 : 0) | (row == m_scroll.m_nBottomRow ? 0x02 : 0);
     const int selectFlags = rowSelected ? 0x02 : 0;
+    // Band styles that follow the pointer row or the data row are resolved
+    // again for this row (bound ones at its dataset row) before its cells.
+    if (m_bBandStylePseudo && (selectType & 0x01))
+        (void)GetBandStylePseudo(row, pivot);
+    const int32_t bandRow = row >= 0 ? raw : row;
+    const auto bandStylesFor = [&](int32_t p) {
+        if (IsBandStyleBindExpr())
+            (void)GetBandStyleBindExpr(bandRow, p);
+    };
 
     const Cy_CellSizeList& cols = *m_pCols;
     const Cy_Rect& bodyCols = m_layout.m_rcScrollCols;
@@ -234,6 +243,7 @@ int32_t Cy_Grid::DrawRow(Cy_Painter* painter, Cy_CellBand* band, int part, int s
         for (int32_t p = from; p <= to; ++p) {
             const int pivotEdges =
                 edges | (p == m_scroll.m_nLeftPivot ? 0x04 : 0) | (p == m_scroll.m_nRightPivot ? 0x08 : 0);
+            bandStylesFor(p);
             (void)DrawCells(painter, band, part, selectType, row, p, pivotEdges, selectFlags, rowStatus,
                             emptyRow | (p >= m_nPivotCount ? 0x01 : 0));
         }
@@ -241,6 +251,7 @@ int32_t Cy_Grid::DrawRow(Cy_Painter* painter, Cy_CellBand* band, int part, int s
     const int32_t fixedLeft = cols.GetLeadSize() - cols.GetUnfixedLeadSize();
     const int32_t fixedRight = cols.GetTrailSize() - cols.GetUnfixedTrailSize();
     if (pivot == kNoPivot || pivot == kPivotLeft) {
+        bandStylesFor(kPivotLeft);
         if (fixedLeft > 0 && cols.GetLeadSize() > 0)
             (void)DrawCells(painter, band, part | kPartLeftFixed, selectType, row, kPivotLeft, edges, selectFlags,
                             rowStatus, emptyRow);
@@ -249,6 +260,7 @@ int32_t Cy_Grid::DrawRow(Cy_Painter* painter, Cy_CellBand* band, int part, int s
                             rowStatus, emptyRow);
     }
     if (pivot == kNoPivot || pivot == kPivotRight) {
+        bandStylesFor(kPivotRight);
         if (cols.GetUnfixedTrailCount() > 0 && fixedRight < cols.GetTrailSize())
             (void)DrawCells(painter, band, part | kPartRightScroll, selectType, row, kPivotRight, edges, selectFlags,
                             rowStatus, emptyRow);

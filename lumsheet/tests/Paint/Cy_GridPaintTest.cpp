@@ -3,6 +3,8 @@
 // of its lines and backgrounds.
 #include "GridScene.h"
 
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -233,4 +235,45 @@ TEST_F(GridPaint, NormalCellsPaintAsTheirColumnType)
     Cy_Rect empty(5, 5, 5, 20);
     EXPECT_EQ(g->DrawCell(painter, date, empty, 0, 0, 0, 0, 1, 0, 0, 0, g->m_styleBody, g->m_styleBodySel), -1);
     EXPECT_EQ(g->DrawCell(nullptr, date, rect, 0, 0, 0, 0, 1, 0, 0, 0, g->m_styleBody, g->m_styleBodySel), -1);
+}
+
+// Each painted row takes its cells' style for that row: a bound
+// background paints each row's own colour (the band's where the row has
+// none), and the row under the pointer paints the mouseover look of the
+// cells with pseudo-state rules.
+TEST_F(GridPaint, CellsPaintEachRowsBoundAndPointerLook)
+{
+    Build(240, 140, R"(<Grid id="grid" left="10" top="10" width="220" height="120"><Formats><Format id="default">
+<Columns><Col size="60"/><Col size="60"/></Columns><Rows><Row band="body" size="20"/></Rows>
+<Band id="body" cellbackground="#f8faff" cellline="1px solid #c8ced8"><Cell col="0" background="bind:bg"/><Cell col="1"/></Band>
+</Format></Formats></Grid>)");
+    Cy_Grid* g = Grid("grid");
+    ASSERT_NE(g, nullptr);
+    Cy_Cell* hover = g->GetBodyBand()->Get(1);
+    ASSERT_EQ(hover->GetStyleObject()->SetStyleProperty("background:#e0e0e0 :mouseover{background:#ffcc00}"), 0);
+    (void)hover->ApplyCSSObject(nullptr);
+    ASSERT_TRUE(hover->HasPseudoStyle());
+    Bind(*g, {{"bg", CY_COLTYPE_STRING}}, {{"#ff0000"}, {"#00ff00"}, {""}});
+    const auto rowPixels = [&](int col) {
+        std::vector<uint32_t> out;
+        for (int row = 0; row < 3; ++row)
+            out.push_back(Pixel(10 + 60 * col + 20, 10 + 20 * row + 10));
+        return out;
+    };
+    EXPECT_EQ(rowPixels(0), (std::vector<uint32_t>{0xff0000, 0x00ff00, 0xf8faff}));
+    EXPECT_EQ(rowPixels(1), (std::vector<uint32_t>{0xe0e0e0, 0xe0e0e0, 0xe0e0e0}));
+    // The pointer over row 1, then over row 2: a row kind of selection
+    // shows the whole pointer row in mouseover.
+    for (int32_t pointer : {1, 2}) {
+        g->m_nPseudoRow = pointer;
+        g->m_nPseudoPivot = 0;
+        g->m_pPseudoCell = hover;
+        g->Redraw(0);
+        PaintAll();
+        std::vector<uint32_t> expected(3, 0xe0e0e0);
+        expected[size_t(pointer)] = 0xffcc00;
+        EXPECT_EQ(rowPixels(1), expected) << "pointer over row " << pointer;
+        EXPECT_EQ(rowPixels(0), (std::vector<uint32_t>{0xff0000, 0x00ff00, 0xf8faff})) << pointer;
+    }
+    CompareWith("pointer-row");
 }
