@@ -222,10 +222,14 @@ int32_t Cy_Chart::OnCreated()
         }
     if (m_seriesSet)
         (void)m_seriesSet->RunOnCreated();
+    FinishSeriesCreation();
     // A binddataset loaded before the chart (and its form's datasets)
     // existed binds now.
     (void)BindInnerDataset();
     (void)ResetBindExprInfo();
+    // Each part's and series' own creation put it back at its own
+    // position (none): the chart's bands are placed again over them.
+    (void)RecalcLayout(4);
     return 0;
 }
 

@@ -4,6 +4,8 @@
 #include "lumplot/Chart/Cy_Chart.h"
 
 #include "lumplot/Parts/Cy_ChartDetail.h"
+#include "lumplot/Series/Cy_ChartSeries.h"
+#include "lumplot/Series/Cy_ChartSeriesSet.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
@@ -38,6 +40,15 @@ Cy_ObjectPtr Cy_Chart::MakeInnerPart(Cy_ClassObjectBase* kind, const char* name)
     return made;
 }
 
+void Cy_Chart::FinishSeriesCreation()
+{
+    if (!m_seriesSet)
+        return;
+    for (int i = 0; i < m_seriesSet->GetSeriesCount(); ++i)
+        if (Cy_ChartSeries* series = m_seriesSet->GetSeries(i); series && series->IsInit())
+            (void)series->RunOnCreated();
+}
+
 int32_t Cy_Chart::OnCreateSubCanvas(Cy_Object*, Cy_Object*)
 {
     if (!canvas || !canvas->ContainerCanvas())
@@ -46,6 +57,23 @@ int32_t Cy_Chart::OnCreateSubCanvas(Cy_Object*, Cy_Object*)
     for (Cy_ObjectPtr* held : {&m_title, &m_legend, &m_xAxis, &m_y2Axis, &m_yAxis, &m_board})
         if (auto* part = static_cast<Cy_Component*>(held->Get()))
             (void)part->CreateCanvas(part, inside, nullptr, kNewPartRect, 0, 0);
+    // Every series draws on a canvas of its own over the board; attaching
+    // numbers it and makes its painters.
+    if (m_seriesSet) {
+        (void)m_seriesSet->SetOwnerChart(this);
+        for (int i = 0; i < m_seriesSet->GetSeriesCount(); ++i)
+            if (Cy_ChartSeries* series = m_seriesSet->GetSeries(i)) {
+                // A series keeps a canvas it already has: a second one
+                // would leave the first showing what it last drew.
+                if (!series->canvas)
+                    (void)series->CreateCanvas(series, inside, nullptr, kNewPartRect, 0, 0);
+                (void)series->AttachSeries(i);
+            }
+    }
+    // A format chosen after the chart was created brings series that no
+    // creation pass will reach any more.
+    if (!IsInit())
+        FinishSeriesCreation();
 
     // A detail overlay of its own for every canvas the chart gets.
     if (Cy_Component* old = static_cast<Cy_Component*>(m_detail.Get())) {

@@ -14,6 +14,7 @@
 #include "lumplot/Parts/Cy_ChartLegend.h"
 
 #include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Paint/ChartPointShapes.h"
 #include "lumplot/Paint/LegendMarkerStyle.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
@@ -109,6 +110,20 @@ struct ChartLegendPass {
         return true;
     }
 
+    // The series whose marker item i shows and the data index it shows it
+    // for: the listed series at row i, or series i at the first row of the
+    // view; null for none.
+    Cy_ChartSeries* MarkerSource(int32_t i, int32_t& row) const
+    {
+        if (dataItems) {
+            row = i;
+            return listed;
+        }
+        row = chart.GetRangeSlot(Cy_Chart::kViewMin);
+        Cy_ChartSeriesSet* series = chart.GetSeriesSet();
+        return series ? series->GetSeries(i) : nullptr;
+    }
+
     Cy_XString TitleText() const { return set.titletext ? set.titletext->GetText() : Cy_XString(); }
 
     // The content size of the box; writes the strip and the marker size.
@@ -119,14 +134,26 @@ struct ChartLegendPass {
                          const Cy_XString& label) const;
 };
 
-// The marker of an item. Until the series give their marker styles the
-// item shows no marker: its place stays free beside the label.
+// The marker of an item: the series' point shape about the centre, half
+// the marker size across. The pen is drawn 2 wide; a transparent pen or
+// brush would leave the marker invisible, so they take the chart's
+// default colours (a thin dark red outline, a red fill).
 static int DrawLegendMarker(Cy_Painter* painter, const Cy_Point& centre, int32_t size, const LegendMarkerStyle& style)
 {
-    (void)centre;
-    (void)size;
-    (void)style;
-    return painter ? 1 : 0;
+    if (!painter)
+        return 0;
+    Cy_Pen pen(style.pen);
+    (void)pen.SetWidth(2);
+    if (pen.GetColor().a == 0) {
+        (void)pen.SetColor(Cy_Colorref(128, 0, 0, 255));
+        (void)pen.SetStyle(_Cy_PenStyle(1));
+        (void)pen.SetWidth(1);
+    }
+    Cy_Brush brush(style.brush);
+    if (brush.GetColor().a == 0)
+        (void)brush.SetColor(Cy_Colorref(255, 0, 0, 255));
+    (void)cy_chart_draw_point_shape(painter, style.shape, pen, brush, centre, cy_chart_half(size));
+    return 1;
 }
 
 // --- styles and arrangement --------------------------------------------------------------------
@@ -361,7 +388,11 @@ void ChartLegendPass::DrawItem(Cy_Painter& painter, const Cy_Rect& area, int32_t
     Cy_XString label;
     if (!Label(i, label))
         return;
-    DrawItemContent(painter, cell, LegendMarkerStyle(), label);
+    LegendMarkerStyle marker;
+    int32_t row = 0;
+    if (Cy_ChartSeries* series = MarkerSource(i, row))
+        (void)series->GetLegendMarkerStyle(row, &marker);
+    DrawItemContent(painter, cell, marker, label);
 }
 
 void ChartLegendPass::DrawItemContent(Cy_Painter& painter, const Cy_Rect& cell, const LegendMarkerStyle& marker,

@@ -57,21 +57,25 @@ const char* Cy_PainterPath::GetTypeName() const
 }
 
 // A failed allocation keeps the points held so far and drops only the new
-// one, so a path never loses what it had.
+// one, so a path never loses what it had. When doubling cannot be had, a
+// step of kGrowBy points is tried before giving up.
 bool Cy_PainterPath::Grow()
 {
     if (m_capacity > INT_MAX - kGrowBy)
         return false;
-    const int32_t capacity = m_capacity + kGrowBy;
-    auto* points = static_cast<Cy_PointF*>(CyMemAlloc(size_t(capacity) * sizeof(Cy_PointF)));
-    if (!points)
-        return false;
-    if (m_count > 0)
-        std::memcpy(points, m_points, size_t(m_count) * sizeof(Cy_PointF));
-    CyMemFree(m_points);
-    m_points = points;
-    m_capacity = capacity;
-    return true;
+    const int32_t step = m_capacity > INT_MAX / 2 ? INT_MAX : std::max<int32_t>(kGrowBy, m_capacity * 2);
+    for (const int32_t capacity : {step, m_capacity + kGrowBy}) {
+        auto* points = static_cast<Cy_PointF*>(CyMemAlloc(size_t(capacity) * sizeof(Cy_PointF)));
+        if (!points)
+            continue;
+        if (m_count > 0)
+            std::memcpy(points, m_points, size_t(m_count) * sizeof(Cy_PointF));
+        CyMemFree(m_points);
+        m_points = points;
+        m_capacity = capacity;
+        return true;
+    }
+    return false;
 }
 
 void Cy_PainterPath::AddPoint(double x, double y)

@@ -24,7 +24,8 @@ public:
         kOpen = 1,
         kClosed = 2,
     };
-    // Storage grows by this many points at a time.
+    // Storage starts at this many points and doubles whenever it is full,
+    // so a path of n points costs O(n) copying however long it gets.
     static constexpr int kGrowBy = 64;
 
     Cy_PainterPath() = default;

@@ -252,22 +252,18 @@ void Cy_Painter::DrawPath(const Cy_Pen& pen, const Cy_PainterPath& path, int clo
 {
     if (!m_current || !PenDraws(pen) || path.GetCount() <= 0)
         return;
-    // The point kinds are not looked at: the path is one polyline.
-    std::vector<Cy_PointF> points;
-    try {
-        points.assign(path.GetPoints(), path.GetPoints() + path.GetCount());
-    } catch (const std::bad_alloc&) {
-        return;
-    }
+    // The point kinds are not looked at: the path is one polyline, read
+    // where it is stored (x and y pairs), not copied.
+    const double* points = &path.GetPoints()->x;
     const uint32_t colour = ColourWord(pen.GetColor());
     if (IsSolid(pen)) {
-        m_current->DrawPolyline(&points.data()->x, int(points.size()), pen.GetWidth(), closed != 0, vg_butt_cap,
-                                  pen.GetJoin(), colour, nullptr);
+        m_current->DrawPolyline(points, path.GetCount(), pen.GetWidth(), closed != 0, vg_butt_cap, pen.GetJoin(),
+                                colour, nullptr);
         return;
     }
     const Cy_VGDashPattern dash = DashOf(pen);
-    m_current->DrawDashedPolyline(&points.data()->x, int(points.size()), pen.GetWidth(), closed != 0, &dash, vg_butt_cap,
-                            pen.GetJoin(), colour, nullptr);
+    m_current->DrawDashedPolyline(points, path.GetCount(), pen.GetWidth(), closed != 0, &dash, vg_butt_cap,
+                                  pen.GetJoin(), colour, nullptr);
 }
 
 // --- ellipses and circles ---------------------------------------------------

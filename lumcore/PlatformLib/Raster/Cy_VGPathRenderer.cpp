@@ -513,11 +513,41 @@ void Cy_VGPathRenderer::SortCells()
     std::vector<int32_t> fill(rowStart_);
     for (const Cy_VGCell& c : cells_)
         sortedCells_[size_t(fill[size_t(c.y - minY_)]++)] = &c;
-    for (size_t r = 0; r < rows; ++r) {
-        auto first = sortedCells_.begin() + rowStart_[r];
-        std::sort(first, first + rowCount_[r], [](const Cy_VGCell* a, const Cy_VGCell* b) { return a->x < b->x; });
-    }
+    for (size_t r = 0; r < rows; ++r)
+        SortRow(sortedCells_.data() + rowStart_[r], rowCount_[r]);
     sorted_ = true;
+}
+
+// A row of many cells over few columns (a long polyline crosses each
+// pixel many times) is sorted by counting its columns: linear where a
+// comparison sort is not. The sweep adds up cells of one column whatever
+// their order, so both orders draw the same.
+void Cy_VGPathRenderer::SortRow(const Cy_VGCell** first, int32_t count)
+{
+    const auto byColumn = [](const Cy_VGCell* a, const Cy_VGCell* b) { return a->x < b->x; };
+    if (count < 64) {
+        std::sort(first, first + count, byColumn);
+        return;
+    }
+    int32_t low = first[0]->x, high = first[0]->x;
+    for (int32_t i = 1; i < count; ++i) {
+        low = std::min(low, first[i]->x);
+        high = std::max(high, first[i]->x);
+    }
+    const int64_t columns = int64_t(high) - low + 1;
+    if (columns > 4 * int64_t(count)) {
+        std::sort(first, first + count, byColumn);
+        return;
+    }
+    columnStart_.assign(size_t(columns) + 1, 0);
+    for (int32_t i = 0; i < count; ++i)
+        ++columnStart_[size_t(int64_t(first[i]->x) - low) + 1];
+    for (size_t c = 1; c < columnStart_.size(); ++c)
+        columnStart_[c] += columnStart_[c - 1];
+    rowScratch_.resize(size_t(count));
+    for (int32_t i = 0; i < count; ++i)
+        rowScratch_[size_t(columnStart_[size_t(int64_t(first[i]->x) - low)]++)] = first[i];
+    std::copy(rowScratch_.begin(), rowScratch_.end(), first);
 }
 
 bool Cy_VGPathRenderer::Rewind()

@@ -78,6 +78,8 @@ public:
 private:
     bool StartIfNeeded();
     void SortCells();
+    // Orders one row's cells by column.
+    void SortRow(const Cy_VGCell** first, int32_t count);
     void SetCurrentCell(int64_t x, int64_t y);
     void LineToCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
     // The covers of the pieces on one side of the clip box, per row from
@@ -116,6 +118,10 @@ private:
     std::vector<const Cy_VGCell*> sortedCells_;
     std::vector<int32_t> rowStart_;  // per row from minY_: first index into sortedCells_
     std::vector<int32_t> rowCount_;
+    // Scratch of the per-row counting sort: one count a column from minX_,
+    // and the row's cells in their new order.
+    std::vector<int32_t> columnStart_;
+    std::vector<const Cy_VGCell*> rowScratch_;
     bool sorted_ = false;
 
     int64_t clipX1_ = 0, clipY1_ = 0, clipX2_ = 16384 * 256, clipY2_ = 16384 * 256;

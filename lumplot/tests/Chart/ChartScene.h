@@ -5,6 +5,8 @@
 #pragma once
 
 #include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Series/Cy_ChartSeries.h"
+#include "lumplot/Series/Cy_ChartSeriesSet.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -41,13 +43,15 @@ protected:
     }
 
     // A window of the size holding a form of the layout, its components on
-    // canvases of their own, painted once.
-    void Build(int width, int height, const std::string& layout)
+    // canvases of their own, painted once; objects, when given, is the
+    // form's Objects section.
+    void Build(int width, int height, const std::string& layout, const std::string& objects = "")
     {
         Cy_ContainerCanvas* root = MakeWindow(width, height, 0xFFF4F1EA);
         root->SetFocusAcceptable(1);
-        const std::string definition =
-            "<FDL version=\"2.0\"><Form id=\"main\"><Layout>" + layout + "</Layout></Form></FDL>";
+        const std::string definition = "<FDL version=\"2.0\"><Form id=\"main\">" +
+                                       (objects.empty() ? "" : "<Objects>" + objects + "</Objects>") + "<Layout>" +
+                                       layout + "</Layout></Form></FDL>";
         Cy_ClassObjectManager& classes = m_global->GetClassObjectManager();
         ASSERT_EQ(m_global->InitClassRegistry(), 0);
         for (const char* name : {"lumwidgets", "lumplot"}) {
@@ -75,6 +79,16 @@ protected:
         (void)form->RunOnCreated();
         form->Cy_Component::MovePosition(all);
         PaintAll();
+    }
+
+    // Every series of the chart onto the rectangle, where a test has
+    // placed the board by hand.
+    static void MoveSeries(Cy_Chart& chart, const Cy_Rect& rect)
+    {
+        if (Cy_ChartSeriesSet* set = chart.GetSeriesSet())
+            for (int i = 0; i < set->GetSeriesCount(); ++i)
+                if (Cy_ChartSeries* series = set->GetSeries(i))
+                    series->MovePosition(rect);
     }
 
     Cy_Chart* Chart(const char* id) { return dynamic_cast<Cy_Chart*>(form->GetComponentObject(Cy_XString(id))); }

@@ -205,6 +205,7 @@ TEST_F(ChartAxisPaint, ThreeAxesAroundABoard)
     y2->MovePosition(Cy_Rect(board.right, board.top - 20, board.right + y2Box.contentWidth, board.bottom + 20));
     x->MovePosition(Cy_Rect(board.left - 20, board.bottom, board.right + 20, board.bottom + xBox.contentHeight));
     chart->GetBoard()->MovePosition(board);
+    MoveSeries(*chart, board);
     PaintAll();
 
     // The y axis's band is its last three columns, in its background.

@@ -90,8 +90,11 @@ protected:
         EXPECT_EQ(chart.SetProperty(Cy_XString("autofit"), Cy_Variant(true)), 0);
         Cy_ChartBoard* board = chart.GetBoard();
         EXPECT_NE(board, nullptr);
-        if (board)
-            board->MovePosition(Cy_Rect(40, 10, 240 + 2 * Border(*board), 210 + 2 * Border(*board)));
+        if (board) {
+            const Cy_Rect rect(40, 10, 240 + 2 * Border(*board), 210 + 2 * Border(*board));
+            board->MovePosition(rect);
+            MoveSeries(chart, rect);
+        }
         return board;
     }
     static int Border(Cy_ChartBoard& board) { return Read(board, "border").empty() ? 0 : 2; }

@@ -57,9 +57,9 @@ protected:
                R"(<ChartSeriesSet id="seriesset">)" +
                series + R"(</ChartSeriesSet></Format></Formats></Chart>)";
     }
-    // Binds the chart, shows every row and gives each series its canvas
-    // at (20, 20) in the chart, 400 x 200, and creates it, as the chart's
-    // layout will.
+    // Binds the chart, shows every row and moves each series (on the
+    // canvas the chart gave it) and the board to (20, 20) in the chart,
+    // 400 x 200, a plot of a known size.
     void Place(Cy_Chart& chart)
     {
         Cy_Variant given;
@@ -71,15 +71,15 @@ protected:
         for (int i = 0; i < set->GetSeriesCount(); ++i) {
             Cy_ChartSeries* series = set->GetSeries(i);
             ASSERT_NE(series, nullptr);
-            ASSERT_EQ(series->CreateCanvas(series, chart.canvas->ContainerCanvas(), nullptr, Cy_Rect(20, 20, 420, 220),
-                                           0, 0),
-                      0);
-            ASSERT_EQ(series->RunOnCreated(), 0);
-            series->MovePosition(Cy_Rect(20, 20, 420, 220));
+            ASSERT_NE(series->canvas.Get(), nullptr);
+            series->MovePosition(kPlot);
         }
         if (Cy_ChartBoard* board = chart.GetBoard())
             board->MovePosition(Cy_Rect(20, 20, 420, 220));
     }
+    // The plot the series are placed on; a relayout puts them back on the
+    // board the chart's own layout gives.
+    static constexpr Cy_Rect kPlot = Cy_Rect(20, 20, 420, 220);
     // The colour in the plot of the chart at left.
     uint32_t At(int left, int x, int y) { return PixelAt(left + 20 + x, 20 + y) & 0xFFFFFF; }
 
@@ -140,6 +140,7 @@ TEST_F(ChartSeriesDrawPaint, ALineBreaksAtAMissingValueAndRegistersItsMarkers)
     Place(*plain);
     Place(*both);
     ASSERT_EQ(both->SetProperty(Cy_XString("lineextendorigin"), Cy_Variant(Cy_XString("both"))), 0);
+    MoveSeries(*both, kPlot);
     PaintAll();
 
     // Points at x 50, 150, 250, 350: the first alone (a one-point path),
@@ -167,11 +168,14 @@ TEST_F(ChartSeriesDrawPaint, ALineBreaksAtAMissingValueAndRegistersItsMarkers)
     // A view of the whole 32-bit range: the pass walks only the rows
     // (the test ends in its time), the markers squeeze to the left edge.
     ASSERT_EQ(plain->SetProperty(Cy_XString("autofit"), Cy_Variant(false)), 0);
+    ASSERT_EQ(plain->SetProperty(Cy_XString("scrollmax"), Cy_Variant(int32_t(2147483647))), 0);
     ASSERT_EQ(plain->SetProperty(Cy_XString("viewmax"), Cy_Variant(int32_t(2147483647))), 0);
+    MoveSeries(*plain, kPlot);
     PaintAll();
     EXPECT_EQ(state.table->Count(), 3);
     EXPECT_EQ(state.table->Find(Cy_XString("@pointshape_0000_0003"))->data[2], -10);
     ASSERT_EQ(plain->SetProperty(Cy_XString("autofit"), Cy_Variant(true)), 0);
+    MoveSeries(*plain, kPlot);
     PaintAll();
 
     // "both": from the row of 0 half a category left of the plot into
@@ -198,6 +202,8 @@ TEST_F(ChartSeriesDrawPaint, PieSlicesAndTheirMessages)
     Place(*Chart("zero"));
     // The first slice (0 to 90, bisector 45) selected and pulled out.
     ASSERT_GE(rows->SetColumn(0, 1, Cy_Variant(int32_t(1))), 0);
+    MoveSeries(*chart, kPlot);
+    MoveSeries(*Chart("zero"), kPlot);
     PaintAll();
     // The base pie is inset by the largest indent (10): centre (200, 100).
     // The slice from 90 to 180 fills the lower right, 180 to 360 the left.

@@ -53,15 +53,18 @@ TEST_F(Cy_PainterPathTest, BoundsAlwaysHoldTheOrigin)
     EXPECT_EQ(path->GetCount(), 4);
 }
 
-TEST_F(Cy_PainterPathTest, StorageGrowsBy64AndKeepsThePoints)
+TEST_F(Cy_PainterPathTest, StorageStartsAt64ThenDoublesAndKeepsThePoints)
 {
     for (int i = 0; i < 64; ++i)
         path->AddPoint(i, -i);
     EXPECT_EQ(path->GetCapacity(), 64);
     path->AddPoint(64, -64);
     EXPECT_EQ(path->GetCapacity(), 128);
-    ASSERT_EQ(path->GetCount(), 65);
-    for (int i = 0; i < 65; ++i)
+    for (int i = 65; i < 129; ++i)
+        path->AddPoint(i, -i);
+    EXPECT_EQ(path->GetCapacity(), 256);
+    ASSERT_EQ(path->GetCount(), 129);
+    for (int i = 0; i < 129; ++i)
         ASSERT_EQ(path->GetPoint(i), Cy_PointF(i, -i)) << i;
 }
 
