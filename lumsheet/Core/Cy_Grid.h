@@ -282,6 +282,51 @@ public:
     int32_t method_splitContentsCell(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t ContentsRowMethod(bool insert, const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t ContentsColMethod(bool insert, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The rest of the format methods: cells, sub-cells, format columns and
+    // rows, bands.
+    int32_t method_getCellCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCellProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setCellProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCellRect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSubCellCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSubCellProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setSubCellProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSubCellRect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatColProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setFormatColProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setFormatRowProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRealColFullSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRealRowFullSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setBandProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getBandProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getBindCellIndex(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t CellRectMethod(bool sub, const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t SetFormatEntryProperty(bool cols, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The band a method names by text; none for an unknown name.
+    Cy_CellBand* NamedBand(const Cy_Variant& name) const { return GetBand(name.Deref().ToString()); }
+
+    // --- the core script methods (Core/Cy_GridMethods.cpp) ----------------------------------
+    int32_t method_getCellPos(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatColCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatRowCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatColSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatRowSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatRowProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRealColSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setRealColSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRealRowSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setRealRowSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_autoFitCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_autoFitRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getDatasetRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t FormatCount(Cy_CellSizeList* list, Cy_Variant& result);
+    int32_t FormatSize(Cy_CellSizeList* list, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Adds the fit kind to autofittype for one layout.
+    int32_t AutoFitOnce(int32_t kind, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Kind 1 raises "oncolresized", 2 "onrowresized" (bit 0x40 of the
+    // event-fire word meanwhile); 0.
+    int32_t FireRealSizeEvent(int32_t kind, int32_t outer, int32_t index, int32_t formatIndex, int32_t oldSize,
+                              int32_t newSize);
     // --- the per-cell style passes (Style/Cy_GridCellStyle.cpp) ---------------------------
     // The pseudo pass: the state the pointer or a running blink gives the
     // cell at the row, then its records; -1 for no cell, nothing in design.
