@@ -210,6 +210,12 @@ public:
 
     int GetAccessibleRole(int child) override;
     int GetAccessibleSelection(Cy_VariantArray& selection) override;
+    // The bands with cells are the grid's children; the grid names and
+    // describes only itself (Access/Cy_GridAccess.cpp).
+    int GetAccessibleChildCount() override;
+    Cy_XString GetAccessibleValue(int child) override;
+    Cy_XString GetAccessibleName(int child) override;
+    Cy_XString GetAccessibleDescription(int child) override;
     void GetInplaceEditorPropID(Cy_XString& out) override { out = Cy_XString(); }
     int GetDlgCode() override { return 0x4002; }
     int32_t GetScrollType() override;
