@@ -57,6 +57,7 @@ class Cy_ExprDataset;
 class Cy_FilteredDataset;
 class Cy_InfoFilterDataset;
 class Cy_Picture;
+class Cy_Painter;
 class Cy_ScrollEventInfo;
 class Cy_VariantArrayObject;
 
@@ -216,6 +217,18 @@ public:
     Cy_XString GetAccessibleValue(int child) override;
     Cy_XString GetAccessibleName(int child) override;
     Cy_XString GetAccessibleDescription(int child) override;
+
+    // --- no-data drawing and small services (Core/Cy_GridNoData.cpp) -----------------------
+    // Draws nodataimage and nodatatext into rect, less the record's
+    // padding, in the record's font, color and align (centred both ways
+    // without one); 0.
+    int32_t DrawNoData(Cy_Painter* painter, Cy_Rect rect, Cy_GridStyleInfo& style);
+    // Code 1: whether the current cell's drop-down is open; 1 with the
+    // answer in *out (an int32_t). Other codes 0, out untouched.
+    int32_t ReservedMethod(int code, void* data, int size, void* out) override;
+    // A new row (kind 1) or column (kind 2) entry the caller owns; none for
+    // another kind.
+    static Cy_CellSize* NewCellSize(int32_t kind, int32_t band, int32_t fix, int32_t size);
     void GetInplaceEditorPropID(Cy_XString& out) override { out = Cy_XString(); }
     int GetDlgCode() override { return 0x4002; }
     int32_t GetScrollType() override;
