@@ -57,6 +57,10 @@ public:
     int AccessibleLocation(int child, Cy_Rect& rect) override;
     int GetAccessibleDefaultAction(int child, Cy_XString& text) override;
     int GetAccessibleState(int child) override;
+    // The band's own name for child 0 (else its id); for a cell, its text
+    // with the row and column headers, composed by the application's
+    // screen-reader mode (Access/Cy_CellBandName.cpp).
+    Cy_XString GetAccessibleName(int child) override;
     Cy_XString GetAccessibleDescription(int child) override;
     // The child id of a cell index at a display row; 0 for row -9 or less
     // or a band without cells.

@@ -97,3 +97,30 @@ TEST(CyCellBandAccess, StatesOfCheckBoxesCurrentAndHiddenCells)
     EXPECT_EQ(body.GetAccessibleDefaultAction(5, action), 0);
     EXPECT_EQ(Str(action), "kept");
 }
+
+namespace {
+
+// A left fixed column showing A, a head cell B over the scrolling column,
+// and the body cell C at row 4.
+Cy_ObjectPtrT<Cy_Grid> HeaderGrid()
+{
+    constexpr const char* rows = "<Rows><Row size=\"20\" band=\"head\"/><Row size=\"24\"/></Rows>";
+    constexpr const char* cols = "<Columns><Column size=\"40\" band=\"left\"/><Column size=\"50\"/></Columns>";
+    Cy_ObjectPtrT<Cy_Grid> grid = GridFrom(std::string(R"(<Grid><Formats><Format id="default">)") + cols + rows +
+                                           R"(<Band id="head"><Cell/><Cell col="1" text="B"/></Band>
+        <Band id="body"><Cell text="A"/><Cell col="1" text="C"/></Band></Format></Formats></Grid>)");
+    grid_layout_test::Build(*grid, {rows, cols, 6});
+    return grid;
+}
+
+}  // namespace
+
+TEST(CyCellBandAccess, NamesWithRowAndColumnHeaders)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = HeaderGrid();
+    Cy_CellBand& body = *grid->GetBodyBand();
+    const int child = body.ConvertCellToChildID(1, 4);
+    EXPECT_EQ(Str(body.GetAccessibleName(child)), " C A B");
+    EXPECT_EQ(Str(body.GetAccessibleName(body.ConvertCellToChildID(0, 4))), " A");  // a fixed cell alone
+    EXPECT_EQ(Str(body.GetAccessibleName(0)), "body");
+}
