@@ -319,6 +319,16 @@ public:
     int32_t method_setBandProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_getBandProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_getBindCellIndex(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTreeStatus(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTreeRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isTreeExpandedRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isTreeCollapsedRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The first display row whose tree text equals the path's last
+    // segment (what follows the last delimiter); -1 for none.
+    int32_t FindTreePathRow(Cy_Cell* treeCell, const Cy_XString& path);
+    // The tree display state of a row or path argument: 0 outside, 2
+    // hidden, 1 shown.
+    int32_t TreeRowState(const Cy_Variant* args, int argc);
     int32_t CellRectMethod(bool sub, const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t SetFormatEntryProperty(bool cols, const Cy_Variant* args, int argc, Cy_Variant& result);
     // The band a method names by text; none for an unknown name.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 Cy_CellBand* Cy_Grid::BandOfRowType(int32_t bandType) const
 {
@@ -679,5 +680,80 @@ int32_t Cy_Grid::method_getBindCellIndex(const Cy_Variant* args, int argc, Cy_Va
     if (!band)
         return kOutOfRange;
     result = Cy_Variant(band->GetBindCellIndex(args[1].Deref().ToString()));
+    return 0;
+}
+
+// --- tree questions -----------------------------------------------------------------------------
+
+int32_t Cy_Grid::method_getTreeStatus(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1)
+        return CY_E_MORE_ARGUMENTS;
+    const int32_t row = args[0].ToInt32();
+    const bool valid = m_pTreeCell && m_bTreeGrid && row >= 0 && row < m_nRowCount;
+    result = Cy_Variant(valid ? GetTreeStatus(m_pTreeCell, row) : -1);
+    return 0;
+}
+
+// The path is cut behind each delimiter in turn, so only its last segment
+// is looked up, whatever its parents are. An empty delimiter occurs
+// everywhere and cuts the path away to the empty text (taken at once, so
+// the cutting cannot run on at the end of the path).
+int32_t Cy_Grid::FindTreePathRow(Cy_Cell* treeCell, const Cy_XString& path)
+{
+    if (!treeCell || !m_pViewDataset || !m_pBindDataset)
+        return -1;
+    std::string segment = path.GetString() ? path.GetString() : "";
+    const std::string delimiter = m_strTreePathDelimiter.GetString() ? m_strTreePathDelimiter.GetString() : "";
+    if (delimiter.empty())
+        segment.clear();
+    else
+        for (size_t at = segment.find(delimiter); at != std::string::npos; at = segment.find(delimiter))
+            segment.erase(0, at + 1);
+    for (int32_t row = 0; row < m_nRowCount; ++row)
+        if (TextOf(GetCellValue(treeCell, row, kNoPivot, 1)) == segment)
+            return row;
+    return -1;
+}
+
+int32_t Cy_Grid::method_getTreeRow(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1)
+        return CY_E_MORE_ARGUMENTS;
+    result = Cy_Variant(-1);
+    if (!m_pTreeCell || !m_bTreeGrid)
+        return 0;
+    const int32_t row = IsText(args[0]) ? FindTreePathRow(m_pTreeCell, args[0].Deref().ToString())
+                                        : GetDispRow(args[0].ToInt32());
+    result = Cy_Variant(argc >= 2 && args[1].ToBoolean() && row >= 0 ? GetRealRow(row) : row);
+    return 0;
+}
+
+int32_t Cy_Grid::TreeRowState(const Cy_Variant* args, int argc)
+{
+    int32_t raw = -1;
+    if (IsText(args[0])) {
+        const int32_t row = FindTreePathRow(m_pTreeCell, args[0].Deref().ToString());
+        raw = row >= 0 ? GetRealRow(row) : -1;
+    } else {
+        const bool datasetRow = argc < 2 || args[1].ToBoolean();
+        raw = datasetRow ? args[0].ToInt32() : GetRealRow(args[0].ToInt32());
+    }
+    return IsDispRow(raw);
+}
+
+int32_t Cy_Grid::method_isTreeExpandedRow(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1)
+        return CY_E_MORE_ARGUMENTS;
+    result = Cy_Variant(m_pTreeCell && m_bTreeGrid && TreeRowState(args, argc) == 1);
+    return 0;
+}
+
+int32_t Cy_Grid::method_isTreeCollapsedRow(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1)
+        return CY_E_MORE_ARGUMENTS;
+    result = Cy_Variant(m_pTreeCell && m_bTreeGrid && TreeRowState(args, argc) == 2);
     return 0;
 }

@@ -248,3 +248,26 @@ TEST(CyGridMethods, FormatEntryPropertiesCheckTheValueFirst)
     EXPECT_FALSE(r.ToBoolean());
     EXPECT_EQ(log->infos.size(), 2u);
 }
+
+TEST(CyGridMethods, TreeQuestionsOutsideATreeGrid)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = LaidOutGrid();
+    Cy_Grid& g = *grid;
+    Cy_Variant r;
+    for (const char* name : {"getTreeStatus", "getTreeRow", "isTreeExpandedRow", "isTreeCollapsedRow"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Call(g, name, {}, r), CY_E_MORE_ARGUMENTS);
+        r = Cy_Variant(Cy_XString("unset"));
+        EXPECT_EQ(Call(g, name, {Cy_Variant(1)}, r), 0);
+        EXPECT_EQ(r.ToInt32(), name[0] == 'g' ? -1 : 0);
+    }
+    // A tree cell without a bound dataset finds no path.
+    g.m_pTreeCell = g.GetBodyBand()->Get(0);
+    g.m_bTreeGrid = 1;
+    EXPECT_EQ(Call(g, "getTreeRow", {T("a.b.c")}, r), 0);
+    EXPECT_EQ(r.ToInt32(), -1);
+    EXPECT_EQ(Call(g, "isTreeCollapsedRow", {T("a.b.c")}, r), 0);
+    EXPECT_FALSE(r.ToBoolean());
+    g.m_pTreeCell = nullptr;
+    g.m_bTreeGrid = 0;
+}
