@@ -5,6 +5,8 @@
 // cost nothing to address) and a band without cells has no children.
 #include "lumsheet/Core/Cy_Grid.h"
 
+#include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
+#include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <climits>
@@ -164,4 +166,25 @@ int Cy_CellBand::GetAccessibleState(int child)
     if (display == kDispCheckBox && grid->GetCellValue(cell, row, Cy_Grid::kNoPivot, 0).ToBoolean())
         state |= kStateChecked;
     return state;
+}
+
+Cy_XString Cy_CellBand::GetAccessibleValue(int child)
+{
+    Cy_Grid* grid = GridOf(*this);
+    int index = 0;
+    int32_t row = 0;
+    if (!grid || !grid->m_bTreeGrid || !IsBodyBand() || !ChildCell(child, index, row))
+        return Cy_XString();
+    Cy_Cell* cell = Get(index);
+    if (!cell)
+        return Cy_XString();
+    // A cell kept out of the reading (level none or child, or disabled).
+    const auto* access = dynamic_cast<const Cy_Accessibility*>(cell->GetValueObject(kAccessibility));
+    if (access && !access->ChkDefault() &&
+        (access->GetDescLevel() == 0 || access->GetDescLevel() == 2 || !access->GetEnable()))
+        return Cy_XString();
+    Cy_BindExprProperty* level = cell->GetHolder(kTreelevel);
+    if (grid->GetCellDispType(cell, row, Cy_Grid::kNoPivot, 0) != kDispTree || !level || !level->isSetted())
+        return Cy_XString();
+    return level->GetRealValue(grid, grid->GetRealRow(row), Cy_Grid::kNoPivot).ToString();
 }

@@ -57,6 +57,8 @@ public:
     int AccessibleLocation(int child, Cy_Rect& rect) override;
     int GetAccessibleDefaultAction(int child, Cy_XString& text) override;
     int GetAccessibleState(int child) override;
+    // A tree cell's level in a tree grid's body; the null text otherwise.
+    Cy_XString GetAccessibleValue(int child) override;
     // The band's own name for child 0 (else its id); for a cell, its text
     // with the row and column headers, composed by the application's
     // screen-reader mode (Access/Cy_CellBandName.cpp).

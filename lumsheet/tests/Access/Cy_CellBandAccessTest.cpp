@@ -124,3 +124,14 @@ TEST(CyCellBandAccess, NamesWithRowAndColumnHeaders)
     EXPECT_EQ(Str(body.GetAccessibleName(body.ConvertCellToChildID(0, 4))), " A");  // a fixed cell alone
     EXPECT_EQ(Str(body.GetAccessibleName(0)), "body");
 }
+
+TEST(CyCellBandAccess, TheValueIsATreeCellsLevel)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = Grid(4, R"(<Cell displaytype="tree" treelevel="2"/><Cell col="1" treelevel="1"/><Cell col="2"/>)");
+    Cy_CellBand& body = *grid->GetBodyBand();
+    EXPECT_EQ(Str(body.GetAccessibleValue(4)), "");  // not a tree grid
+    grid->m_bTreeGrid = 1;
+    EXPECT_EQ(Str(body.GetAccessibleValue(4)), "2");
+    EXPECT_EQ(Str(body.GetAccessibleValue(5)), "");  // not a tree cell
+    EXPECT_EQ(Str(grid->GetHeadBand()->GetAccessibleValue(1)), "");
+}
