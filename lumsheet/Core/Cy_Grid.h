@@ -348,6 +348,11 @@ public:
     int32_t method_autoFitCol(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_autoFitRow(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_getDatasetRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getHeadValue(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSummValue(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The value of the column a head or summary cell's text is bound to,
+    // at the current row and pivot; nothing without band, cell or dataset.
+    int32_t BandValue(Cy_CellBand* band, const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t FormatCount(Cy_CellSizeList* list, Cy_Variant& result);
     int32_t FormatSize(Cy_CellSizeList* list, const Cy_Variant* args, int argc, Cy_Variant& result);
     // Adds the fit kind to autofittype for one layout.

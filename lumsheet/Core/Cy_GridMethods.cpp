@@ -8,6 +8,8 @@
 #include "lumsheet/Class/Cy_GridEventInfos.h"
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 
+#include "lumdata/Cy_FilteredDataset.h"
+
 #include "lumbase/core/Cy_ResultCodes.h"
 
 namespace {
@@ -319,6 +321,29 @@ int32_t Cy_Grid::method_getDatasetRow(const Cy_Variant* args, int argc, Cy_Varia
         return CY_E_MORE_ARGUMENTS;
     result = Cy_Variant(GetRealRow(args[0].ToInt32()));
     return 0;
+}
+
+int32_t Cy_Grid::BandValue(Cy_CellBand* band, const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1)
+        return CY_E_MORE_ARGUMENTS;
+    Cy_Cell* cell = band ? band->Get(args[0].ToInt32()) : nullptr;
+    if (!cell || !m_pViewDataset)
+        return 0;
+    const int32_t column = GetBindColumnIdx(cell->GetHolder(kText));
+    if (column >= 0)
+        (void)m_pViewDataset->GetColumn(m_current.m_nRow, column, result, m_current.m_nPivot);
+    return 0;
+}
+
+int32_t Cy_Grid::method_getHeadValue(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return BandValue(m_pHead, args, argc, result);
+}
+
+int32_t Cy_Grid::method_getSummValue(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return BandValue(m_pSumm, args, argc, result);
 }
 
 int32_t Cy_Grid::FireRealSizeEvent(int32_t kind, int32_t outer, int32_t index, int32_t formatIndex, int32_t oldSize,

@@ -6,6 +6,7 @@
 #include "lumsheet/Class/Cy_GridEventInfos.h"
 
 #include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
+#include "lumdata/Cy_Dataset.h"
 
 #include <gtest/gtest.h>
 
@@ -270,4 +271,35 @@ TEST(CyGridMethods, TreeQuestionsOutsideATreeGrid)
     EXPECT_FALSE(r.ToBoolean());
     g.m_pTreeCell = nullptr;
     g.m_bTreeGrid = 0;
+}
+
+TEST(CyGridMethods, HeadAndSummaryValuesReadTheBoundColumnAtTheCurrentRow)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = GridFrom(R"(<Grid><Formats><Format id="default">
+        <Band id="head"><Cell text="bind:n"/><Cell col="1" text="plain"/></Band>
+        <Band id="body"><Cell text="bind:n"/><Cell col="1"/></Band>
+        </Format></Formats></Grid>)");
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
+    dataset->SetName("ds");
+    ASSERT_GE(dataset->AddColumn(Cy_XString("n"), CY_COLTYPE_INT, 4, 0), 0);
+    for (int value : {5, 8}) {
+        const int row = dataset->AppendRow(0);
+        ASSERT_GE(row, 0);
+        ASSERT_GE(dataset->SetColumn(row, 0, Cy_Variant(value)), 0);
+    }
+    Cy_Variant bind;
+    bind.SetObject(dataset.Get(), 0);
+    ASSERT_EQ(grid->set_binddataset(bind), 0);
+    Cy_Grid& g = *grid;
+    g.m_current.m_nRow = 1;
+    g.m_current.m_nPivot = 0;
+    Cy_Variant r;
+    EXPECT_EQ(Call(g, "getHeadValue", {Cy_Variant(0)}, r), 0);
+    EXPECT_EQ(r.ToInt32(), 8);
+    r = Cy_Variant(Cy_XString("kept"));
+    EXPECT_EQ(Call(g, "getHeadValue", {Cy_Variant(1)}, r), 0);  // not bound
+    EXPECT_EQ(Str(r.ToString()), "kept");
+    EXPECT_EQ(Call(g, "getSummValue", {Cy_Variant(0)}, r), 0);  // no summary band cells
+    EXPECT_EQ(Str(r.ToString()), "kept");
+    EXPECT_EQ(Call(g, "getHeadValue", {}, r), CY_E_MORE_ARGUMENTS);
 }
