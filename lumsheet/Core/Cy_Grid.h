@@ -229,6 +229,9 @@ public:
     // A new row (kind 1) or column (kind 2) entry the caller owns; none for
     // another kind.
     static Cy_CellSize* NewCellSize(int32_t kind, int32_t band, int32_t fix, int32_t size);
+    // Copies every Format of the contents into node, in order; -1 for a
+    // null node, else 0 (nothing written without contents).
+    int32_t SerializeXML_Contents(Cy_XmlNode* node) override;
     void GetInplaceEditorPropID(Cy_XString& out) override { out = Cy_XString(); }
     int GetDlgCode() override { return 0x4002; }
     int32_t GetScrollType() override;

@@ -1,9 +1,12 @@
 // The grid's stand-alone services: the placeholder drawn where a grid has
 // no rows (nodataimage and nodatatext), the reserved question whether the
-// current cell's drop-down is open, and new size entries for the tools.
+// current cell's drop-down is open, new size entries for the tools, and
+// the grid's formats written into a form's XML.
 #include "lumsheet/Core/Cy_Grid.h"
 
 #include "lumwidgets/Common/Cy_WidgetDraw.h"
+
+#include "lumbase/xml/Cy_XmlNode.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
@@ -60,4 +63,22 @@ Cy_CellSize* Cy_Grid::NewCellSize(int32_t kind, int32_t band, int32_t fix, int32
     entry->SetFix(fix);
     entry->SetSize(size);
     return entry;
+}
+
+int32_t Cy_Grid::SerializeXML_Contents(Cy_XmlNode* node)
+{
+    if (!node || node->IsNull())
+        return -1;
+    const Cy_XmlNode root = GetFormatRoot();
+    if (root.IsNull())
+        return 0;
+    for (_xmlNode* child = root.GetFirstChild(); child; child = Cy_XmlNode(child).GetNext()) {
+        Cy_XmlNode source(child);
+        if (!source.GetName())
+            continue;
+        Cy_XmlNode copy(node->AppendChild(source.GetName()));
+        if (!copy.IsNull())
+            (void)source.CopyAllTo(&copy);
+    }
+    return 0;
 }

@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "platform/image/PngWrite.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 
 #include <gtest/gtest.h>
 
@@ -98,4 +99,24 @@ TEST(CyGridNoData, ReservedQuestionAndNewSizeEntries)
     EXPECT_EQ(row->GetFix(), 1);
     Cy_ObjectPtrT<Cy_CellSize> col(Cy_Grid::NewCellSize(2, 0, 0, 40));
     EXPECT_NE(dynamic_cast<Cy_CellSizeCol*>(col.Get()), nullptr);
+}
+
+TEST(CyGridNoData, TheFormatsAreCopiedIntoTheFormsXml)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = grid_test::GridFrom(R"(<Grid><Formats><Format id="a"><Columns><Column size="40"/></Columns></Format><Format id="b"/></Formats></Grid>)");
+    Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc);
+    const char xml[] = "<Grid/>";
+    ASSERT_NE(doc->LoadXML(xml, int(sizeof xml - 1)), 0);
+    Cy_XmlNode target(doc->GetRootNode());
+    EXPECT_EQ(grid->SerializeXML_Contents(nullptr), -1);
+    EXPECT_EQ(grid->SerializeXML_Contents(&target), 0);
+    ASSERT_EQ(target.GetChildCount(), 2);
+    Cy_XmlNode first(target.GetChild(0));
+    EXPECT_STREQ(first.GetName(), "Format");
+    EXPECT_STREQ(first.GetAttrStr("id"), "a");
+    Cy_XmlNode column(Cy_XmlNode(first.GetChild(0)).GetChild(0));
+    EXPECT_STREQ(column.GetAttrStr("size"), "40");
+    Cy_ObjectPtrT<Cy_Grid> empty(new Cy_Grid);
+    EXPECT_EQ(empty->SerializeXML_Contents(&target), 0);
+    EXPECT_EQ(target.GetChildCount(), 2);
 }
