@@ -11,6 +11,7 @@
 
 #include "lumplot/Hit/ChartHitState.h"
 #include "lumplot/Paint/ChartLayoutRecord.h"
+#include "lumplot/Parts/Cy_ChartPartInput.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -239,6 +240,26 @@ public:
     // Where the last layout put the scroll bar; empty before one did.
     const Cy_Rect& GetScrollBarRect() const { return m_scrollBarRect; }
 
+    // --- the mouse and drags (Cy_ChartMouse.cpp) ----------------------------------
+    // Each fires the chart's event of the message with a chart info and
+    // answers what its handlers answered, 0 when it did not fire. The left
+    // press and release move the status pair that makes a click.
+    int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnRButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnRButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // ondrag's handlers answering 1 start the drag; any other answer ends it.
+    int OnDrag(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A drop ondrop's handlers take is reported to the drag manager.
+    int OnDrop(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A release after a press of the chart's, inside it, fires onclick.
+    virtual int32_t CheckClick(void* info);
+    const ChartPartMouse& GetMouseStatus() const { return m_mouse; }
+
     // --- part properties -----------------------------------------------------------
     // The parts scripts read and assign, by name.
     enum PartSlot : int { kBoardPart, kLegendPart, kTitlePart, kXAxisPart, kYAxisPart, kY2AxisPart };
@@ -355,8 +376,7 @@ private:
     Cy_ObjectPtr m_y2Axis;
     Cy_ObjectPtr m_yAxis;
     Cy_ObjectPtr m_xAxisScroll;
-    int16_t m_mouseStatus = 70;
-    int16_t m_previousMouseStatus = 70;
+    ChartPartMouse m_mouse;
     Cy_StyleProperty baritemminsize, baritemspacing, barspacing, lineextendorigin, chartMargin, chartPadding,
         scrollbarsize, seriesextendaxis, bargradationtype;
     bool m_autofit = false;

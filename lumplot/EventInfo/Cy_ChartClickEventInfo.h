@@ -22,10 +22,15 @@ public:
     Cy_Object* GetChart() const { return m_chart; }
     void SetChart(Cy_Object* chart) { m_chart = chart; }
 
-    // What the event carries; the firing code fills them, scripts read them.
+    // Finds the item under the message's pointer, once; nothing once the
+    // firing has let go of the message, or without a chart.
+    void Resolve();
+
+    // The item resolved; -1 and NULL until it is.
     int32_t itemindex = -1;
     Cy_Variant value;
 
 private:
     Cy_Object* m_chart = nullptr;
+    bool m_resolved = false;
 };

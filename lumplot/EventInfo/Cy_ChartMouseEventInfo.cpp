@@ -3,6 +3,7 @@
 #include "lumplot/EventInfo/Cy_ChartMouseEventInfo.h"
 
 #include "lumplot/EventInfo/Cy_ChartInfoRows.h"
+#include "lumplot/EventInfo/Cy_ChartItemResolve.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ChartMouseEventInfo, Cy_MouseEventInfo, 1, 0)
 
@@ -12,8 +13,8 @@ using I = Cy_ChartMouseEventInfo;
 using cy_chart_info::Row;
 
 constexpr _MAP_OBJPROP_INFO kRows[] = {
-    Row<CyReadMember<&I::itemindex>>("itemindex", cy_chart_info::kInteger),
-    Row<cy_chart_info::kReadVariant<I, &I::value>>("value", cy_chart_info::kAnyValue),
+    Row<&Cy_Object::GetThrough<&cy_chart_info::ReadResolvedIndex<I>>>("itemindex", cy_chart_info::kInteger),
+    Row<&Cy_Object::GetThrough<&cy_chart_info::ReadResolvedValue<I>>>("value", cy_chart_info::kAnyValue),
 };
 
 }  // namespace
@@ -26,3 +27,9 @@ Cy_ChartMouseEventInfo::Cy_ChartMouseEventInfo(Cy_Object* chart) : m_chart(chart
 }
 
 Cy_ChartMouseEventInfo::~Cy_ChartMouseEventInfo() = default;
+
+void Cy_ChartMouseEventInfo::Resolve()
+{
+    if (!m_resolved)
+        m_resolved = CyResolveChartItem(GetMessageArgument(), m_chart, ChartItemRetarget::Mouse, itemindex, value);
+}

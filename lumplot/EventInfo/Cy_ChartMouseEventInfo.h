@@ -2,7 +2,8 @@
 // argument of the chart parts' pointer events: a mouse info over the
 // message, with the item under the pointer (`itemindex`, -1 for none) and
 // its value. Each firing makes a fresh info; the chart it carries is not
-// counted and is only kept for the firing code, never read through here.
+// counted. The item is found the first time a handler reads itemindex or
+// value, while the firing still holds the message (Cy_ChartItemResolve.h).
 #pragma once
 
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -22,10 +23,15 @@ public:
     Cy_Object* GetChart() const { return m_chart; }
     void SetChart(Cy_Object* chart) { m_chart = chart; }
 
-    // What the event carries; the firing code fills them, scripts read them.
+    // Finds the item under the message's pointer, once; nothing once the
+    // firing has let go of the message, or without a chart.
+    void Resolve();
+
+    // The item resolved; -1 and NULL until it is.
     int32_t itemindex = -1;
     Cy_Variant value;
 
 private:
     Cy_Object* m_chart = nullptr;
+    bool m_resolved = false;
 };

@@ -163,7 +163,7 @@ int Cy_CellBand::GetAccessibleState(int child)
     }
     if (grid->m_current.m_nRow == row && grid->m_current.m_nCell == index)
         state |= kStateSelected;
-    if (display == kDispCheckBox && grid->GetCellValue(cell, row, Cy_Grid::kNoPivot, 0).ToBoolean())
+    if (display == kDispCheckBox && Cy_Variant(grid->GetCellText(cell, row, Cy_Grid::kNoPivot, 0)).ToBoolean())
         state |= kStateChecked;
     return state;
 }

@@ -63,7 +63,7 @@ public:
     {
         if (m_grid.GetCellDispType(&cell, row, pivot, 0) == kDispCheckBox)
             return {};
-        return " " + Std(m_grid.GetCellValue(&cell, row, pivot, 0).ToString());
+        return " " + Std(m_grid.GetCellText(&cell, row, pivot, 0));
     }
     // The sub-cells' texts, trimmed; empty for a cell without sub-cells.
     std::string SubTexts(Cy_Cell& cell, int32_t row, int32_t pivot)

@@ -26,14 +26,14 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_GridMouseEventInfo, Cy_MouseEventInfo, 1, 0)
 
 namespace {
 constexpr _MAP_OBJPROP_INFO kMouseEventInfoRows[] = {
-    InfoRow<&Cy_GridMouseEventInfo::Get<Cy_GridMouseEventInfo::kRow>>("row", 1),
-    InfoRow<&Cy_GridMouseEventInfo::Get<Cy_GridMouseEventInfo::kCell>>("cell", 1),
-    InfoRow<&Cy_GridMouseEventInfo::Get<Cy_GridMouseEventInfo::kCol>>("col", 1),
-    InfoRow<&Cy_GridMouseEventInfo::Get<Cy_GridMouseEventInfo::kPivotindex>>("pivotindex", 1),
-    InfoRow<&Cy_GridMouseEventInfo::Get<Cy_GridMouseEventInfo::kSubrow>>("subrow", 1),
-    InfoRow<&Cy_GridMouseEventInfo::Get<Cy_GridMouseEventInfo::kMergerow>>("mergerow", 1),
-    InfoRow<&Cy_GridMouseEventInfo::Get<Cy_GridMouseEventInfo::kMergecol>>("mergecol", 1),
-    InfoRow<&Cy_GridMouseEventInfo::Get<Cy_GridMouseEventInfo::kMergecell>>("mergecell", 1),
+    InfoRow<&Cy_GridMouseEventInfo::GetHit<Cy_GridMouseEventInfo::kRow>>("row", 1),
+    InfoRow<&Cy_GridMouseEventInfo::GetHit<Cy_GridMouseEventInfo::kCell>>("cell", 1),
+    InfoRow<&Cy_GridMouseEventInfo::GetHit<Cy_GridMouseEventInfo::kCol>>("col", 1),
+    InfoRow<&Cy_GridMouseEventInfo::GetHit<Cy_GridMouseEventInfo::kPivotindex>>("pivotindex", 1),
+    InfoRow<&Cy_GridMouseEventInfo::GetHit<Cy_GridMouseEventInfo::kSubrow>>("subrow", 1),
+    InfoRow<&Cy_GridMouseEventInfo::GetHit<Cy_GridMouseEventInfo::kMergerow>>("mergerow", 1),
+    InfoRow<&Cy_GridMouseEventInfo::GetHit<Cy_GridMouseEventInfo::kMergecol>>("mergecol", 1),
+    InfoRow<&Cy_GridMouseEventInfo::GetHit<Cy_GridMouseEventInfo::kMergecell>>("mergecell", 1),
 };
 } // namespace
 
@@ -45,14 +45,14 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_GridDragEventInfo, Cy_DragEventInfo, 1, 0)
 
 namespace {
 constexpr _MAP_OBJPROP_INFO kDragEventInfoRows[] = {
-    InfoRow<&Cy_GridDragEventInfo::Get<Cy_GridDragEventInfo::kRow>>("row", 1),
-    InfoRow<&Cy_GridDragEventInfo::Get<Cy_GridDragEventInfo::kCell>>("cell", 1),
-    InfoRow<&Cy_GridDragEventInfo::Get<Cy_GridDragEventInfo::kCol>>("col", 1),
-    InfoRow<&Cy_GridDragEventInfo::Get<Cy_GridDragEventInfo::kPivotindex>>("pivotindex", 1),
-    InfoRow<&Cy_GridDragEventInfo::Get<Cy_GridDragEventInfo::kSubrow>>("subrow", 1),
-    InfoRow<&Cy_GridDragEventInfo::Get<Cy_GridDragEventInfo::kMergerow>>("mergerow", 1),
-    InfoRow<&Cy_GridDragEventInfo::Get<Cy_GridDragEventInfo::kMergecol>>("mergecol", 1),
-    InfoRow<&Cy_GridDragEventInfo::Get<Cy_GridDragEventInfo::kMergecell>>("mergecell", 1),
+    InfoRow<&Cy_GridDragEventInfo::GetHit<Cy_GridDragEventInfo::kRow>>("row", 1),
+    InfoRow<&Cy_GridDragEventInfo::GetHit<Cy_GridDragEventInfo::kCell>>("cell", 1),
+    InfoRow<&Cy_GridDragEventInfo::GetHit<Cy_GridDragEventInfo::kCol>>("col", 1),
+    InfoRow<&Cy_GridDragEventInfo::GetHit<Cy_GridDragEventInfo::kPivotindex>>("pivotindex", 1),
+    InfoRow<&Cy_GridDragEventInfo::GetHit<Cy_GridDragEventInfo::kSubrow>>("subrow", 1),
+    InfoRow<&Cy_GridDragEventInfo::GetHit<Cy_GridDragEventInfo::kMergerow>>("mergerow", 1),
+    InfoRow<&Cy_GridDragEventInfo::GetHit<Cy_GridDragEventInfo::kMergecol>>("mergecol", 1),
+    InfoRow<&Cy_GridDragEventInfo::GetHit<Cy_GridDragEventInfo::kMergecell>>("mergecell", 1),
 };
 } // namespace
 
@@ -64,17 +64,17 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_GridClickEventInfo, Cy_MouseEventInfo, 1, 0)
 
 namespace {
 constexpr _MAP_OBJPROP_INFO kClickEventInfoRows[] = {
-    InfoRow<&Cy_GridClickEventInfo::Get<Cy_GridClickEventInfo::kRow>>("row", 1),
+    InfoRow<&Cy_GridClickEventInfo::GetRow<Cy_GridClickEventInfo::kRow>>("row", 1),
     InfoRow<&Cy_GridClickEventInfo::Get<Cy_GridClickEventInfo::kCell>>("cell", 1),
-    InfoRow<&Cy_GridClickEventInfo::Get<Cy_GridClickEventInfo::kPivotindex>>("pivotindex", 1),
+    InfoRow<&Cy_GridClickEventInfo::GetPvt<Cy_GridClickEventInfo::kPivotindex>>("pivotindex", 1),
     InfoRow<&Cy_GridClickEventInfo::Get<Cy_GridClickEventInfo::kCol>>("col", 1),
     InfoRow<&Cy_GridClickEventInfo::Get<Cy_GridClickEventInfo::kSubrow>>("subrow", 1),
-    InfoRow<&Cy_GridClickEventInfo::Get<Cy_GridClickEventInfo::kOldrow>>("oldrow", 1),
+    InfoRow<&Cy_GridClickEventInfo::GetRow<Cy_GridClickEventInfo::kOldrow>>("oldrow", 1),
     InfoRow<&Cy_GridClickEventInfo::Get<Cy_GridClickEventInfo::kOldcell>>("oldcell", 1),
-    InfoRow<&Cy_GridClickEventInfo::Get<Cy_GridClickEventInfo::kOldpivotindex>>("oldpivotindex", 1),
+    InfoRow<&Cy_GridClickEventInfo::GetPvt<Cy_GridClickEventInfo::kOldpivotindex>>("oldpivotindex", 1),
     InfoRow<&Cy_GridClickEventInfo::Get<Cy_GridClickEventInfo::kOldcol>>("oldcol", 1),
     InfoRow<&Cy_GridClickEventInfo::Get<Cy_GridClickEventInfo::kOldsubrow>>("oldsubrow", 1),
-    InfoRow<&Cy_GridClickEventInfo::Get<Cy_GridClickEventInfo::kClickitem>>("clickitem", 0),
+    InfoRow<&Cy_GridClickEventInfo::GetClickItem>("clickitem", 0),
 };
 } // namespace
 
@@ -99,46 +99,46 @@ constexpr _MAP_OBJPROP_INFO kSubClickEventInfoRows[] = {
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_GridSubClickEventInfo, Cy_GridClickEventInfo, kSubClickEventInfoRows, {})
 
-void Cy_GridSubClickEventInfo::Start() { StartFields(m_fields, {-1, -1, -1, -1, -1, -1, 0, 0}, {}); }
+void Cy_GridSubClickEventInfo::Start() { StartFields(m_fields, {-1, -1, -1, -1, -1, -1, -1, -1}, {}); }
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_GridSelectEventInfo, Cy_EventInfo, 1, 0)
 
 namespace {
 constexpr _MAP_OBJPROP_INFO kSelectEventInfoRows[] = {
-    InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kRow>>("row", 1),
+    InfoRow<&Cy_GridSelectEventInfo::GetRow<Cy_GridSelectEventInfo::kRow>>("row", 1),
     InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kCell>>("cell", 1),
-    InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kPivotindex>>("pivotindex", 1),
+    InfoRow<&Cy_GridSelectEventInfo::GetPvt<Cy_GridSelectEventInfo::kPivotindex>>("pivotindex", 1),
     InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kCol>>("col", 1),
     InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kSubrow>>("subrow", 1),
-    InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kOldrow>>("oldrow", 1),
+    InfoRow<&Cy_GridSelectEventInfo::GetRow<Cy_GridSelectEventInfo::kOldrow>>("oldrow", 1),
     InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kOldcell>>("oldcell", 1),
-    InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kOldpivotindex>>("oldpivotindex", 1),
+    InfoRow<&Cy_GridSelectEventInfo::GetPvt<Cy_GridSelectEventInfo::kOldpivotindex>>("oldpivotindex", 1),
     InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kOldcol>>("oldcol", 1),
     InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kOldsubrow>>("oldsubrow", 1),
-    InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kSelectstartrow>>("selectstartrow", 1),
-    InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kSelectendrow>>("selectendrow", 1),
+    InfoRow<&Cy_GridSelectEventInfo::GetRow<Cy_GridSelectEventInfo::kSelectstartrow>>("selectstartrow", 1),
+    InfoRow<&Cy_GridSelectEventInfo::GetRow<Cy_GridSelectEventInfo::kSelectendrow>>("selectendrow", 1),
     InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kSelectstartcol>>("selectstartcol", 1),
     InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kSelectendcol>>("selectendcol", 1),
     InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kSelectstartsubrow>>("selectstartsubrow", 1),
     InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kSelectendsubrow>>("selectendsubrow", 1),
-    InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kSelectstartpivot>>("selectstartpivot", 1),
-    InfoRow<&Cy_GridSelectEventInfo::Get<Cy_GridSelectEventInfo::kSelectendpivot>>("selectendpivot", 1),
+    InfoRow<&Cy_GridSelectEventInfo::GetPvt<Cy_GridSelectEventInfo::kSelectstartpivot>>("selectstartpivot", 1),
+    InfoRow<&Cy_GridSelectEventInfo::GetPvt<Cy_GridSelectEventInfo::kSelectendpivot>>("selectendpivot", 1),
 };
 } // namespace
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_GridSelectEventInfo, Cy_EventInfo, kSelectEventInfoRows, {})
 
 void Cy_GridSelectEventInfo::Start() {
-    StartFields(m_fields, {-9, -1, -9, -1, -1, -9, -1, -9, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}, {});
+    StartFields(m_fields, {-9, -1, -9, -1, -1, -9, -1, -9, -1, -1, -9, -9, -1, -1, -1, -1, -9, -9}, {});
 }
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_GridEditEventInfo, Cy_EventInfo, 1, 0)
 
 namespace {
 constexpr _MAP_OBJPROP_INFO kEditEventInfoRows[] = {
-    InfoRow<&Cy_GridEditEventInfo::Get<Cy_GridEditEventInfo::kRow>>("row", 1),
+    InfoRow<&Cy_GridEditEventInfo::GetRow<Cy_GridEditEventInfo::kRow>>("row", 1),
     InfoRow<&Cy_GridEditEventInfo::Get<Cy_GridEditEventInfo::kCell>>("cell", 1),
-    InfoRow<&Cy_GridEditEventInfo::Get<Cy_GridEditEventInfo::kPivotindex>>("pivotindex", 1),
+    InfoRow<&Cy_GridEditEventInfo::GetPvt<Cy_GridEditEventInfo::kPivotindex>>("pivotindex", 1),
     InfoRow<&Cy_GridEditEventInfo::Get<Cy_GridEditEventInfo::kCol>>("col", 1),
     InfoRow<&Cy_GridEditEventInfo::Get<Cy_GridEditEventInfo::kSubrow>>("subrow", 1),
     InfoRow<&Cy_GridEditEventInfo::Get<Cy_GridEditEventInfo::kValue>>("value", 1),
@@ -162,7 +162,7 @@ constexpr _MAP_OBJPROP_INFO kFormatChangedEventInfoRows[] = {
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_GridFormatChangedEventInfo, Cy_EventInfo, kFormatChangedEventInfoRows, {})
 
-void Cy_GridFormatChangedEventInfo::Start() { StartFields(m_fields, {0, 0, 0, 0}, {2, 3}); }
+void Cy_GridFormatChangedEventInfo::Start() { StartFields(m_fields, {-1, -1, 0, 0}, {2, 3}); }
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_GridTreeStatusEventInfo, Cy_EventInfo, 1, 0)
 
@@ -177,15 +177,15 @@ constexpr _MAP_OBJPROP_INFO kTreeStatusEventInfoRows[] = {
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_GridTreeStatusEventInfo, Cy_EventInfo, kTreeStatusEventInfoRows, {})
 
-void Cy_GridTreeStatusEventInfo::Start() { StartFields(m_fields, {0, -9, -9, -1}, {}); }
+void Cy_GridTreeStatusEventInfo::Start() { StartFields(m_fields, {-1, -9, -9, -1}, {}); }
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_GridEditCharEventInfo, Cy_CharEventInfo, 1, 0)
 
 namespace {
 constexpr _MAP_OBJPROP_INFO kEditCharEventInfoRows[] = {
-    InfoRow<&Cy_GridEditCharEventInfo::Get<Cy_GridEditCharEventInfo::kRow>>("row", 0),
+    InfoRow<&Cy_GridEditCharEventInfo::GetRow<Cy_GridEditCharEventInfo::kRow>>("row", 0),
     InfoRow<&Cy_GridEditCharEventInfo::Get<Cy_GridEditCharEventInfo::kCell>>("cell", 0),
-    InfoRow<&Cy_GridEditCharEventInfo::Get<Cy_GridEditCharEventInfo::kPivotindex>>("pivotindex", 0),
+    InfoRow<&Cy_GridEditCharEventInfo::GetPvt<Cy_GridEditCharEventInfo::kPivotindex>>("pivotindex", 0),
     InfoRow<&Cy_GridEditCharEventInfo::Get<Cy_GridEditCharEventInfo::kCol>>("col", 0),
     InfoRow<&Cy_GridEditCharEventInfo::Get<Cy_GridEditCharEventInfo::kSubrow>>("subrow", 0),
 };
@@ -199,9 +199,9 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_GridEditTextChangeEventInfo, Cy_TextChangeEventInfo
 
 namespace {
 constexpr _MAP_OBJPROP_INFO kEditTextChangeEventInfoRows[] = {
-    InfoRow<&Cy_GridEditTextChangeEventInfo::Get<Cy_GridEditTextChangeEventInfo::kRow>>("row", 1),
+    InfoRow<&Cy_GridEditTextChangeEventInfo::GetRow<Cy_GridEditTextChangeEventInfo::kRow>>("row", 1),
     InfoRow<&Cy_GridEditTextChangeEventInfo::Get<Cy_GridEditTextChangeEventInfo::kCell>>("cell", 1),
-    InfoRow<&Cy_GridEditTextChangeEventInfo::Get<Cy_GridEditTextChangeEventInfo::kPivotindex>>("pivotindex", 1),
+    InfoRow<&Cy_GridEditTextChangeEventInfo::GetPvt<Cy_GridEditTextChangeEventInfo::kPivotindex>>("pivotindex", 1),
     InfoRow<&Cy_GridEditTextChangeEventInfo::Get<Cy_GridEditTextChangeEventInfo::kCol>>("col", 1),
     InfoRow<&Cy_GridEditTextChangeEventInfo::Get<Cy_GridEditTextChangeEventInfo::kSubrow>>("subrow", 1),
 };
@@ -215,9 +215,9 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_GridEditTextChangedEventInfo, Cy_TextChangedEventIn
 
 namespace {
 constexpr _MAP_OBJPROP_INFO kEditTextChangedEventInfoRows[] = {
-    InfoRow<&Cy_GridEditTextChangedEventInfo::Get<Cy_GridEditTextChangedEventInfo::kRow>>("row", 1),
+    InfoRow<&Cy_GridEditTextChangedEventInfo::GetRow<Cy_GridEditTextChangedEventInfo::kRow>>("row", 1),
     InfoRow<&Cy_GridEditTextChangedEventInfo::Get<Cy_GridEditTextChangedEventInfo::kCell>>("cell", 1),
-    InfoRow<&Cy_GridEditTextChangedEventInfo::Get<Cy_GridEditTextChangedEventInfo::kPivotindex>>("pivotindex", 1),
+    InfoRow<&Cy_GridEditTextChangedEventInfo::GetPvt<Cy_GridEditTextChangedEventInfo::kPivotindex>>("pivotindex", 1),
     InfoRow<&Cy_GridEditTextChangedEventInfo::Get<Cy_GridEditTextChangedEventInfo::kCol>>("col", 1),
     InfoRow<&Cy_GridEditTextChangedEventInfo::Get<Cy_GridEditTextChangedEventInfo::kSubrow>>("subrow", 1),
 };
@@ -238,4 +238,4 @@ constexpr _MAP_OBJPROP_INFO kSizeChangedEventInfoRows[] = {
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_GridSizeChangedEventInfo, Cy_GridFormatChangedEventInfo, kSizeChangedEventInfoRows, {})
 
-void Cy_GridSizeChangedEventInfo::Start() { StartFields(m_fields, {0, 0}, {}); }
+void Cy_GridSizeChangedEventInfo::Start() { StartFields(m_fields, {-1, -1}, {}); }

@@ -20,8 +20,12 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_TextChangeEventInfo.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumsheet/EventInfo/Cy_GridInfoGrid.h"
 
 #include <cstdint>
+
+class Cy_Grid;
 
 // The members every grid event info declares over its field list.
 #define CY_GRID_EVENT_FIELDS(...)                                          \
@@ -35,10 +39,69 @@ public:                                                                    \
     }                                                                      \
     const Cy_Variant& GetField(Field field) const { return m_fields[field]; } \
     void SetField(Field field, const Cy_Variant& value) { m_fields[field] = value; } \
+    /* rows and pivots reach scripts as the dataset's */                   \
+    template <int F>                                                       \
+    int32_t GetRow(Cy_Variant& out) const                                  \
+    {                                                                      \
+        out = Cy_Variant(cy_grid_info::RealRow(m_pGrid, m_fields[F].ToInt32())); \
+        return 0;                                                          \
+    }                                                                      \
+    template <int F>                                                       \
+    int32_t GetPvt(Cy_Variant& out) const                                  \
+    {                                                                      \
+        out = Cy_Variant(cy_grid_info::RealPvt(m_pGrid, m_fields[F].ToInt32())); \
+        return 0;                                                          \
+    }                                                                      \
+    void SetGrid(Cy_Grid* grid) { m_pGrid = grid; }                        \
+    Cy_Grid* GetGrid() const { return m_pGrid; }                           \
                                                                            \
 private:                                                                   \
     void Start();                                                          \
     Cy_Variant m_fields[kFieldCount];                                      \
+    Cy_Grid* m_pGrid = nullptr;                                            \
+                                                                           \
+public:
+
+// The mouse and drag infos find their position on first read, from the
+// point of their mouse record.
+#define CY_GRID_HIT_FIELDS()                                               \
+public:                                                                    \
+    template <int F>                                                       \
+    int32_t GetHit(Cy_Variant& out) const                                  \
+    {                                                                      \
+        Resolve();                                                         \
+        if constexpr (F == kRow)                                           \
+            return GetRow<F>(out);                                         \
+        else if constexpr (F == kPivotindex)                               \
+            return GetPvt<F>(out);                                         \
+        else                                                               \
+            return Get<F>(out);                                            \
+    }                                                                      \
+    /* the firing knew the position: the getters keep it */                \
+    void SetResolved() { m_bResolved = true; }                             \
+                                                                           \
+private:                                                                   \
+    void Resolve() const;                                                  \
+    mutable bool m_bResolved = false;                                      \
+                                                                           \
+public:
+
+// The click and mouse infos keep their own copy of the mouse record, so an
+// info a script keeps past the firing still reads the firing's values, never
+// the window message's record after it is gone.
+#define CY_GRID_MOUSE_COPY()                                               \
+public:                                                                    \
+    void TakeMouseRecord(const CY_WINMSG_MOUSE_ARG* record)                \
+    {                                                                      \
+        if (!record)                                                       \
+            return;                                                        \
+        m_mouseCopy = *record;                                             \
+        m_mouseCopy.size = sizeof(CY_WINMSG_MOUSE_ARG);                    \
+        SetMessageArgument(&m_mouseCopy);                                  \
+    }                                                                      \
+                                                                           \
+private:                                                                   \
+    CY_WINMSG_MOUSE_ARG m_mouseCopy;                                       \
                                                                            \
 public:
 
@@ -46,6 +109,8 @@ class Cy_GridMouseEventInfo : public Cy_MouseEventInfo {
     CY_DECLARE_WIDGET_CLASS(Cy_GridMouseEventInfo, Cy_ClassObjectBase)
     CY_DECLARE_MEMBER_MAPS()
     CY_GRID_EVENT_FIELDS(kRow, kCell, kCol, kPivotindex, kSubrow, kMergerow, kMergecol, kMergecell)
+    CY_GRID_HIT_FIELDS()
+    CY_GRID_MOUSE_COPY()
     Cy_GridMouseEventInfo() { Start(); }
     explicit Cy_GridMouseEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) : Cy_MouseEventInfo(record) { Start(); }
 };
@@ -54,6 +119,7 @@ class Cy_GridDragEventInfo : public Cy_DragEventInfo {
     CY_DECLARE_WIDGET_CLASS(Cy_GridDragEventInfo, Cy_ClassObjectBase)
     CY_DECLARE_MEMBER_MAPS()
     CY_GRID_EVENT_FIELDS(kRow, kCell, kCol, kPivotindex, kSubrow, kMergerow, kMergecol, kMergecell)
+    CY_GRID_HIT_FIELDS()
     Cy_GridDragEventInfo() { Start(); }
     explicit Cy_GridDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) : Cy_DragEventInfo(record) { Start(); }
 };
@@ -62,6 +128,10 @@ class Cy_GridClickEventInfo : public Cy_MouseEventInfo {
     CY_DECLARE_WIDGET_CLASS(Cy_GridClickEventInfo, Cy_ClassObjectBase)
     CY_DECLARE_MEMBER_MAPS()
     CY_GRID_EVENT_FIELDS(kRow, kCell, kPivotindex, kCol, kSubrow, kOldrow, kOldcell, kOldpivotindex, kOldcol, kOldsubrow, kClickitem)
+    CY_GRID_MOUSE_COPY()
+    // The clicked part, worked out when read: a kept info reports the
+    // grid's latest click.
+    int32_t GetClickItem(Cy_Variant& out) const;
     Cy_GridClickEventInfo() { Start(); }
     explicit Cy_GridClickEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) : Cy_MouseEventInfo(record) { Start(); }
 };

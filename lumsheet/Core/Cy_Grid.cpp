@@ -17,6 +17,8 @@
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
+#include <algorithm>
+
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Grid, Cy_ContainerNcComponent, 0, 1)
 
 namespace {
@@ -330,6 +332,17 @@ void Cy_Grid::Redraw(int kind)
 {
     if (m_wPaintStatus.current != kPainted || !IsVisible())
         return;
+    // Rows changed since the last paint repaint only when one is in view.
+    if (!IsDesignMode() && !m_rangesRedraw.empty()) {
+        const int32_t top = m_scroll.m_nTopRow, bottom = std::min(m_nRowCount, m_scroll.m_nBottomRow);
+        bool inView = false;
+        for (size_t i = 0; i + 1 < m_rangesRedraw.size() && !inView; i += 2) {
+            const int64_t first = m_rangesRedraw[i], last = first + m_rangesRedraw[i + 1] - 1;
+            inView = first <= bottom && last >= top;
+        }
+        if (!inView)
+            return;
+    }
     Cy_ContainerNcComponent::Redraw(kind);
 }
 
@@ -424,19 +437,6 @@ bool Cy_Grid::IsSuppTextShown(const Cy_GridSuppInfo& info)
 }
 
 // --- scroll bars and style sheets ---------------------------------------------------------------
-
-int32_t Cy_Grid::CheckNScroll(Cy_Rect& client, Cy_ScrollEventInfo& horizontal, Cy_ScrollEventInfo& vertical)
-{
-    if (statusFlags & CY_COMPONENT_LAIDOUT) {
-        (void)CheckHScroll(client, horizontal);
-        (void)CheckVScroll(client, vertical);
-    }
-    horizontal.enabled = vertical.enabled = 0;
-    m_layout.m_bHScrollBoth = horizontal.enabled;
-    m_layout.m_bVScrollBoth = vertical.enabled;
-    m_bScrollNeedFit = m_nScrollFit && m_layout.m_bHScrollBoth && m_layout.m_bVScrollBoth ? 1 : 0;
-    return 0;
-}
 
 int32_t Cy_Grid::OnApplyCSSObject()
 {

@@ -117,6 +117,15 @@ struct Cy_GridSuppInfo {
     X(SelectPointImage, selectpointimage) X(Line, line) X(LineType, linetype) X(SelectLine, selectline)        \
     X(SelectLineType, selectlinetype) X(TreeItemMargin, treeitemmargin)
 
+// What a check-box cell hands the hit test: the box's size, its alignment
+// (bit 1 centred vertically, 2 bottom, 4 centred horizontally, 8 right) and
+// the check value the box stands for.
+struct Cy_GridCheckInfo {
+    int32_t size = 0;
+    int32_t align = 0;
+    int32_t value = 0;
+};
+
 class Cy_Grid : public Cy_ContainerNcComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_Grid, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
@@ -360,10 +369,6 @@ public:
     int32_t FormatSize(Cy_CellSizeList* list, const Cy_Variant* args, int argc, Cy_Variant& result);
     // Adds the fit kind to autofittype for one layout.
     int32_t AutoFitOnce(int32_t kind, const Cy_Variant* args, int argc, Cy_Variant& result);
-    // Kind 1 raises "oncolresized", 2 "onrowresized" (bit 0x40 of the
-    // event-fire word meanwhile); 0.
-    int32_t FireRealSizeEvent(int32_t kind, int32_t outer, int32_t index, int32_t formatIndex, int32_t oldSize,
-                              int32_t newSize);
     // --- the per-cell style passes (Style/Cy_GridCellStyle.cpp) ---------------------------
     // The pseudo pass: the state the pointer or a running blink gives the
     // cell at the row, then its records; -1 for no cell, nothing in design.
@@ -377,6 +382,27 @@ public:
     // then the band pass; the second form only when the row matters.
     int32_t GetBandStylePseudo(int isPseudoRow);
     int32_t GetBandStylePseudo(int32_t row, int32_t);
+    // --- one style value of a cell at a row (Style/Cy_GridCellStyleValues.cpp) ----------
+    // The cell's own property, its style-sheet value, then the band's
+    // record (the selection record for a selected cell, when asked with
+    // considerSelection and "useselcolor" on); realForm 1 reloads a bound
+    // property's own value object. A null cell answers -1 (alignment),
+    // "dotum" 9 (font), 0 (colours) or null.
+    int32_t GetCellAlign(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                         Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_VGFontInfo GetCellFontInfo(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                                  Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_Colorref GetCellGradationColor(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                                      Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_Colorref GetCellFgColor(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                               Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_Colorref GetCellBkColor(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                               Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_BorderPtr GetCellLine(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                             Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    Cy_EnumPtr GetCellLineType(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
+                               Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
+    struct CellStyleQuery;
     // The cells of data rows that blink now (the blink worker's table).
     Cy_CellBlink* GetCellBlink() { return &m_blinkCells; }
     Cy_CellBlink m_blinkCells;
@@ -798,6 +824,98 @@ public:
     int IsColInDrawArea(uint32_t areaMask, int32_t col);
     int IsRowInDrawArea(uint32_t areaMask, int32_t row);
 
+    // --- display texts (Text/Cy_GridDispText.cpp) ----------------------------------------------
+    // Every text the grid shows for a cell comes through here: the cell's
+    // properties are evaluated for one row and pivot into the display cell
+    // (m_cellWork), whose value is then laid out by its display type and
+    // mask. The display cell is shared: UI thread only, no interleaving.
+    //
+    // The text at a display row; no cell gives the empty text.
+    Cy_XString GetCellText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell);
+    // The same at a dataset row (rowIsDatasetRow) or a display row; with
+    // useDispCell the cell's effective values as they stand are laid out.
+    Cy_XString GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell, int rowIsDatasetRow);
+    // Lays out an evaluated display cell: its current value by its display
+    // type and mask.
+    Cy_XString GetMaskText(Cy_RawCell* displayCell);
+    // The same for a date cell, with the rules for an empty date.
+    Cy_XString GetDateText(Cy_RawCell* displayCell, int32_t row, int32_t pivot);
+    // The cell's expression run for a dataset row (a negative row keeps the
+    // row the expression dataset stands on); empty in design mode.
+    Cy_Variant EvalCellExpr(Cy_Cell* cell, int32_t raw, int32_t pivot);
+    // The string-mask engine the display texts share, made on first use.
+    Cy_ObjectPtr m_maskEngine;
+
+    // --- the scroll bars (Scroll/Cy_GridScrollBars.cpp) ---------------------------------------
+    // 1 when the bar is needed; info takes its range and position, in
+    // pixels when `scrollpixel` is "all", else in records (columns).
+    int32_t CheckVScroll(Cy_Rect& rect, Cy_ScrollEventInfo& info) override;
+    int32_t CheckHScroll(Cy_Rect& rect, Cy_ScrollEventInfo& info) override;
+    // 0 without the bar; else the bar takes the position (clamped) and 1.
+    int32_t ChangeVScrollPos(int32_t pos);
+    int32_t ChangeHScrollPos(int32_t pos);
+    // The bars laid out again for the grid's rows and columns (and the
+    // areas again when a bar came or went); 0 before the bars exist.
+    int32_t SyncScrollBars();
+    void HookScrollBars();
+    // The bars' actions: the first row (column) follows, then the scroll
+    // events; 0.
+    virtual int32_t onvscroll(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t onhscroll(const Cy_Object* sender, Cy_Object* info);
+    // Brings the row into view: 0 for a row outside the data, else 1.
+    int32_t ChangeScroll(int32_t cell, int32_t row, int32_t pivot, int unused);
+
+    // --- painting (Paint/Cy_GridPaint.cpp, Cy_GridCellPaint.cpp, Cy_GridPaintUtil.cpp) -------
+    // One paint: the three bands' backgrounds, the rows band by band (head,
+    // summary on top when asked, body, summary), each row's column parts
+    // and their cells, the band borders over the cells, then the no-data
+    // text. -1 refused (no painter, not created, re-entered, empty
+    // client); 0 otherwise, also when the clip box misses the grid.
+    int32_t OnDrawClient(Cy_Object* painter) override;
+    // The grid's own canvas in the parent's container, taking the focus.
+    Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
+    int32_t DrawRows(Cy_Painter* painter, int selectType, Cy_GridStyleInfo& gridStyle);
+    // One display row (-1 head, -2 summary); pivot -9 for every visible
+    // column part.
+    int32_t DrawRow(Cy_Painter* painter, Cy_CellBand* band, int part, int selectType, int32_t row, int32_t pivot);
+    int32_t DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int selectType, int32_t row, int32_t pivot,
+                      int edgeFlags, int selectFlags, int rowStatus, int emptyFlags);
+    // The cell's style passes for a painted row, in their order: its
+    // pseudo state (or only its records), its cell keys and the control
+    // keys of its display type; what the control pass answers.
+    int32_t ResolveCellForPaint(Cy_Cell& cell, int32_t displayType, int32_t row, int32_t pivot);
+    // The display type painted, -1 for no painter or cell or an empty
+    // rectangle.
+    int32_t DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, int selectFlags, int rowStatus,
+                     int emptyFlags, int isSubCell, int selectType, int32_t row, int32_t pivot, int edgeFlags,
+                     Cy_GridStyleInfo& bandStyle, Cy_GridStyleInfo& selectStyle);
+    // flags: 0x400 paint at all, bit 1 omit the bottom line, bit 2 the
+    // right line. 0 painted, -1 nothing to paint.
+    int32_t DrawCellBorder(Cy_Painter* painter, Cy_Rect& rect, Cy_RawCell* cell, unsigned flags, int32_t row,
+                           int32_t pivot, Cy_GridSuppInfo* supp, Cy_BorderPtr& line, Cy_EnumPtr& lineType);
+    int32_t DrawCellBackGround(Cy_Painter* painter, Cy_Rect rect, Cy_BackGroundPtr& background,
+                               Cy_GradationsPtr& gradation);
+    int32_t DrawGridFocusRect(Cy_Painter* painter, Cy_Rect rect);
+    int32_t DrawGridSelectBorder(Cy_Painter* painter, Cy_Rect rect, Cy_GridStyleInfo* selStyle);
+    Cy_Rect GetBandDrawRect(int32_t bandRow, int clip);
+    bool IsCellTopEdge(int32_t row, const Cy_RawCell* cell, const Cy_RawCell* subCell) const;
+    bool IsCellLeftEdge(int32_t pivot, const Cy_RawCell* cell, const Cy_RawCell* subCell) const;
+    bool IsCellBottomOfBand(int32_t row, const Cy_RawCell* cell, const Cy_RawCell* subCell, int body) const;
+    bool IsCellRightOfColumns(int32_t pivot, const Cy_RawCell* cell, const Cy_RawCell* subCell, int body) const;
+    // Pixels of a cell scrolled out of view: width × 65536 + height; -1
+    // when it is not visible at all.
+    int32_t GetCellHiddenSize(int32_t row, int32_t pivot, Cy_RawCell* cell, Cy_RawCell* subCell);
+    int32_t GetCellHiddenHeight(int32_t row, int32_t pivot, Cy_RawCell* cell, Cy_RawCell* subCell);
+    int32_t GetCellHiddenWidth(int32_t row, int32_t pivot, Cy_RawCell* cell, Cy_RawCell* subCell);
+    int32_t GetRowHiddenHeight(int32_t row);
+    // Clips to the rectangle with its right and bottom edges inclusive; the
+    // edge bits (1 top, 2 bottom, 4 left, 8 right) first pull the edges
+    // onto the scrolling area.
+    int32_t BeginCellClip(Cy_Painter* painter, int left, int top, int right, int bottom, int edges);
+    int32_t BeginBorderClip(Cy_Painter* painter, int left, int top, int right, int bottom, int edges);
+    int32_t BeginPlainClip(Cy_Painter* painter, int left, int top, int right, int bottom, int edges);
+    int32_t EndCellClip(Cy_Painter* painter, const Cy_Rect& rect);
+
     // --- state --------------------------------------------------------------------------------
     // The scroll state. Positions are in sub-rows (record × rows per
     // record + sub-row) and sub-columns; pixel fields in client pixels.
@@ -1165,4 +1283,222 @@ public:
     void TakeClientRects();
     // How deep onchange_reset runs nested in itself.
     int32_t m_nResetDepth = 0;
+
+    // --- the current cell, sizing and cell checks (Core/Cy_GridCurrent.cpp) -------------------
+    // Stores a window point and the same point in component coordinates.
+    int32_t SetMousePoint(const Cy_Point& window);
+    // The current position becomes (cell, row, pivot), the former one the
+    // previous; without Shift held the selection anchor moves along.
+    int32_t ChangeCurrent(int32_t cell, int32_t row, int32_t pivot, int32_t unused = 0);
+    int32_t ChangeSelectFocusMouse(int32_t, int32_t) { return 0; }
+    int32_t IsSelectChanged() const;
+    int32_t ClearCurrent();
+    int32_t ClearSubSelect();
+    // Ends an interactive resize: end 0 abandons it, end 1 stores the new
+    // size (never below 0), lays out again and reports the change.
+    int32_t MoveColSizing(int end);
+    int32_t MoveRowSizing(int end);
+    int32_t GetCompleteMergeColStart(int32_t& col) const;
+    int32_t GetCompleteMergeColEnd(int32_t& col) const;
+    int32_t MoveCellsRow(int32_t, int32_t, int32_t, int32_t to) { return to; }
+    int32_t CheckMoveCell() const { return 1; }
+    int32_t CheckValidCell(int32_t cell, int32_t row, int32_t pivot, int checkCell) const;
+    int32_t CheckFirstCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell,
+                           int32_t key, int fetch) const;
+    int32_t CheckLastCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell,
+                          int32_t key, int fetch) const;
+    int32_t CheckBoundZeroCellCol(int32_t& pivot, int32_t& col, int forward);
+    int32_t CheckBoundZeroCellRow(int32_t& row, int32_t& subRow, int forward);
+    int32_t CheckMultiCell(int32_t cell, int32_t row, int32_t pivot) const;
+    int32_t CheckCheckCell(Cy_RawCell* cell, Cy_Rect& rect, const Cy_GridCheckInfo* info, int32_t row,
+                           int32_t pivot, const Cy_Point& point) const;
+    int32_t IsInvalidMerge(int32_t bandCode) const;
+    // The select marks of the display rows between two row numbers (either
+    // order): on the filtered view and the bound dataset's raw rows, or on
+    // one of them. Without notify no dataset event is raised meanwhile.
+    int32_t SetSelectMark(int32_t from, int32_t to, int value, int notify);
+    int32_t SetSelectMarkBound(int32_t from, int32_t to, int value, int notify);
+    int32_t SetSelectMarkView(int32_t from, int32_t to, int value, int notify);
+    int32_t InvertSelectMark(int32_t from, int32_t to, int notify);
+    int32_t InvertSelectMarkBound(int32_t from, int32_t to, int notify);
+    int32_t InvertSelectMarkView(int32_t from, int32_t to, int notify);
+    int32_t GetSelectMarkView(int32_t row) const;
+    int32_t GetSelectMarkBound(int32_t row) const;
+    // The height of a body sub-row at a record, the width of a column at a
+    // pivot (format column), 0 for none.
+    int32_t GetRowHeightAt(int32_t row, int32_t subRow) const;
+
+    // The resize under way, set by the mouse hit test when it starts: row
+    // band (-1 head, data row, -2 summary), column band (-1 left, pivot,
+    // -2 right), sub-row, format column, the pointer at the start and the
+    // size the last resize gave.
+    struct Sizing {
+        int32_t m_nRowBand = kNoRow;
+        int32_t m_nColBand = kNoPivot;
+        int32_t m_nSubRow = -1;
+        int32_t m_nFormatCol = -1;
+        Cy_Point m_ptStart;
+        int32_t m_nNewSize = 0;
+    };
+    Sizing m_sizing;
+    // 1 while a resize is abandoned, 0 after one ends.
+    int32_t m_nMouseAction = 0;
+    // Raises "oncolresized" (kind 1) or "onrowresized" (kind 2) for a
+    // finished resize: the band code, the position, the format entry, the
+    // old and the new size.
+    virtual int32_t FireRealSizeEvent(int32_t kind, int32_t band, int32_t position, int32_t entry,
+                                      int32_t oldSize, int32_t newSize);
+
+    // --- keyboard navigation and the hit test (Core/Cy_GridNavigate.cpp) -----------------------
+    // One arrow-key step from the current cell to the next cell it can move
+    // to (with wantCell, the next one of some width); 0 without a current
+    // row, display rows or a cell at the position.
+    int32_t CheckNextCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell, int32_t key,
+                          int wantCell);
+    // The band, display row, pivot, cell index and cell under a point in
+    // component coordinates; in drag mode points outside the body clamp to
+    // the rows and cells next to the drag's anchor. 0 when the point lies
+    // in no band (never in drag mode).
+    int32_t CheckBoundCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell,
+                           int32_t& bandType, const Cy_Point& point, int shownCell, int drag);
+    // The drag's anchor: row, pivot and band type the drag started in.
+    int32_t m_nDragAnchorRow = kNoRow;
+    int32_t m_nDragAnchorPivot = kNoPivot;
+    int32_t m_nDragAnchorBand = kNoBand;
+
+    // --- the selection (Select/Cy_GridSelect.cpp: the change roads;
+    // Select/Cy_GridSelectQuery.cpp: the queries) ------------------------------------------------
+    // One selected rectangle: rows and pivots (as order keys while it is
+    // worked on, as rows and pivots once published), format columns and
+    // band sub-rows at both ends.
+    struct Area {
+        int32_t startRow = kNoRow, startCol = -1, startSubRow = -1, startPivot = kNoPivot;
+        int32_t endRow = kNoRow, endCol = -1, endSubRow = -1, endPivot = kNoPivot;
+    };
+    int32_t SetMultiSelectCount(int32_t count);
+    int32_t AddMultiSelectCount() { return SetMultiSelectCount(m_nMultiSelectCount + 1); }
+    int32_t SetRealSelectCount(int32_t count);
+    int32_t AddRealSelectCount() { return SetRealSelectCount(m_nSelectCount + 1); }
+    int32_t ClearSelect();
+    int32_t FirstSelect();
+    int32_t AppendSelect();
+    int32_t CopyToRealSelect();
+    int32_t UpdateRealSelect(int rebuild);
+    int32_t AreaSeletedCheckSelectBox(int32_t area);
+    int32_t AreaSeletedCheckSelectBox();
+    int32_t AreaSeletedExpandSelectBox(int32_t area);
+    int32_t AreaSeletedExpandSelectBox();
+    // Moves the current cell and changes the selection by the select type;
+    // mode bits 1 Shift, 2 Ctrl (forced multirow calls: 4 rebuild from the
+    // dataset, 8 no event, 16 areas untouched). 1 when the move was made.
+    int32_t ChangeSelect(int32_t cell, int32_t row, int32_t pivot, int32_t mode, int32_t force, int32_t clearRow,
+                         int32_t ignored = 0);
+    int32_t ChangeSubSelect(int32_t subCell, int32_t subRow, int32_t subCol, int32_t, int32_t);
+    int32_t ChangeSelectFocusKey(int32_t direction, uint32_t key);
+    int32_t ChangeCellPos(int32_t cell, int32_t row, int32_t pivot, int32_t mode, int32_t force, int32_t clearRow,
+                          int32_t ignored = 0);
+    // Moves the datasets to the current row; the change bits (4 row, 2
+    // pivot, 1 cell), 0 when the dataset refused and the position went back.
+    int32_t ChangeDataPosition();
+    virtual int32_t FireSelectEvent(int sub);
+    int32_t SelectAll();
+    int32_t method_selectAll(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isSelectedCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t IsInSeletedRow(int32_t row, int working) const;
+    int32_t IsInSeletedPvt(int32_t pivot, int working) const;
+    int32_t GetSeletedRowFirst(int working) const;
+    int32_t GetSeletedRowLast(int working) const;
+    int32_t GetSeletedPvtFirst(int working) const;
+    int32_t GetSeletedPvtLast(int working) const;
+    int32_t GetSeletedSubFirst(int working) const;
+    int32_t GetSeletedSubLast(int working) const;
+    int32_t GetSeletedColFirst(int working) const;
+    int32_t GetSeletedColLast(int working) const;
+    int32_t GetSeletedSubFirst(int32_t row, int working) const;
+    int32_t GetSeletedSubLast(int32_t row, int working) const;
+    int32_t GetSeletedColFirst(int32_t pivot, int working) const;
+    int32_t GetSeletedColLast(int32_t pivot, int working) const;
+    int32_t GetSelectRowCount() const;
+    int32_t CheckSelectedCell(Cy_RawCell* cell, int32_t row, int32_t pivot) const;
+    int32_t CheckSelectedCell(const Cy_Point& point);
+    int32_t CheckAreaCell(const Cy_RawCell* cell, int32_t row, int32_t pivot, int checkRow, int checkPivot) const;
+    int32_t CheckAreaCellLoc(const Cy_RawCell* cell, int32_t row, int32_t pivot, int checkRow,
+                             int checkPivot) const;
+    int32_t CheckAreaLoc(int32_t row, int32_t pivot, int checkRow, int checkPivot) const;
+    int32_t CheckAreaSubCell(const Cy_RawCell* subCell, int32_t, int32_t) const;
+    // The working areas and the published ones (mirrored into the script
+    // arrays selectstartrow ... selectendpivot).
+    std::vector<Area> m_areas = std::vector<Area>(1);
+    std::vector<Area> m_realAreas = std::vector<Area>(1);
+    // The union of the selection's first and last cells, after each change.
+    Cy_Rect m_rcSelect;
+
+    // --- what lies under the mouse (Input/Cy_GridHitTest.cpp) ---------------------------------
+    // Records the clicked position (the former one becomes the previous
+    // click); 1 when the point names a cell.
+    int32_t SetClickPoint(const Cy_Point& point);
+    int32_t IsInCurrentCell();
+    int32_t IsInCurrentCell(const Cy_Point& point);
+    int32_t IsInClickedCell();
+    int32_t IsInClickedCell(const Cy_Point& point);
+    // The clicked part of the clicked cell at the last mouse point: "border"
+    // on its border or padding, "control" on a check box; "" elsewhere.
+    Cy_XString GetClickItem();
+    // The sub-cell of a cell under the point; 0 when the cell, the out
+    // pointer or the row's band is missing.
+    int32_t CheckBoundSubCell(Cy_RawCell* cell, Cy_RawCell** subCell, Cy_Rect* rect, int32_t row, int32_t pivot,
+                              int32_t& subRow, int32_t& subCol, int32_t& subIndex, const Cy_Point& point,
+                              int evaluate);
+
+    // --- firing the grid's events (Core/Cy_GridEvents.cpp) ------------------------------------
+    // Bits of the event-fire word while a firing of that kind runs.
+    enum : uint16_t {
+        kFiringClick = 0x01,
+        kFiringSelect = 0x02,
+        kFiringSizing = 0x04,
+        kFiringMoving = 0x08,
+        kFiringFormat = 0x10,
+        kFiringItemChange = 0x20,
+        kFiringRealSize = 0x40,
+    };
+    // An event fires only while enableevent is set and its object exists
+    // with a handler; only then is its info made.
+    bool CanFireEvent(const Cy_EventObject* event) const;
+    // The common firing: the kind's bit set meanwhile, the info made by
+    // make (a new counted instance), FireEvent with the grid as sender and
+    // the cancel flag. The event's answer, or -1 when it did not fire.
+    template <class Make>
+    int32_t FireGridEvent(Cy_EventObject* event, uint16_t kind, Make&& make, int cancel);
+    // A click or double click (dbl) at the clicked position: "oncellclick",
+    // "onheadclick" or "onsummclick" by the row, with the click info of the
+    // current and previous position.
+    int32_t FireClickEvent(int dbl, int32_t row);
+    // Fills an empty holder with a new info (one reference, held by the
+    // holder); a filled holder stays as it is. Null when memory runs out.
+    template <class Info>
+    static Info* MakeEventInfo(Cy_ObjectPtrT<Info>& holder)
+    {
+        if (!holder)
+            holder = new Info;
+        return holder.Get();
+    }
+    // The message's canvas is the control's canvas or lies inside it; false
+    // for a missing target, control or canvas.
+    static bool IsEditorCanvas(const Cy_Canvas* target, Cy_Component* control);
 };
+
+template <class Make>
+int32_t Cy_Grid::FireGridEvent(Cy_EventObject* event, uint16_t kind, Make&& make, int cancel)
+{
+    if (!CanFireEvent(event))
+        return -1;
+    const Cy_ObjectPtrT<Cy_EventObject> hold(event);
+    if (kind)
+        m_wEventFireStatus.Set(kind);
+    int32_t result = -1;
+    if (const Cy_ObjectPtr info = make())
+        result = event->FireEvent(this, info.Get(), cancel);
+    if (kind)
+        m_wEventFireStatus.Clear(kind);
+    return result;
+}

@@ -19,6 +19,8 @@
 #include "lumdata/Cy_DatasetEventInfo.h"
 #include "lumdata/Cy_ExprDataset.h"
 
+#include <algorithm>
+
 namespace {
 
 Cy_Dataset* AsDataset(Cy_Object* object)
@@ -312,11 +314,15 @@ int32_t Cy_Grid::onchange_dataset(void* info)
         break;
     case kDatasetRowPos:
         if (const auto* move = InfoAs<Cy_DSRowPosChangeEventInfo>(info)) {
+            // The dataset moved: the selection follows (a move the grid made
+            // itself finds its own selection change running and ends there).
             const int32_t row = m_bTreeGrid ? GetDispRow(move->newrow) : move->newrow;
-            m_current.m_nPrevRow = m_current.m_nRow;
-            m_current.m_nRow = row < 0 ? kNoRow : row;
+            const int32_t flags = (m_bRowPosAfterReload ? 56 : 32) | (m_bRowPosAfterDelete ? 16 : 0);
             m_bRowPosAfterReload = 0;
             m_bRowPosAfterDelete = 0;
+            if (row >= 0)
+                (void)ChangeCellPos(std::max(m_current.m_nCell, 0), row, std::max(m_current.m_nPivot, 0), flags, 1,
+                                    m_current.m_nRow);
             Redraw(4);
         }
         break;

@@ -1,11 +1,10 @@
 // The grid's script methods of its core: the format size lists, the real
 // (pixel) sizes of columns and rows, the fit operations, the data-row
-// mapping and the real-size event. Every handler takes (arguments, count,
+// mapping and the head and summary values. Every handler takes (arguments, count,
 // out result) and returns a result code; a failing one leaves the result
 // as it set it first.
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 
 #include "lumdata/Cy_FilteredDataset.h"
@@ -344,27 +343,4 @@ int32_t Cy_Grid::method_getHeadValue(const Cy_Variant* args, int argc, Cy_Varian
 int32_t Cy_Grid::method_getSummValue(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     return BandValue(m_pSumm, args, argc, result);
-}
-
-int32_t Cy_Grid::FireRealSizeEvent(int32_t kind, int32_t outer, int32_t index, int32_t formatIndex, int32_t oldSize,
-                                   int32_t newSize)
-{
-    Cy_EventObject* event = kind == 1 ? m_evtOnColResized.Get() : kind == 2 ? m_evtOnRowResized.Get() : nullptr;
-    m_wEventFireStatus.Set(0x40);
-    if (enableEvent && event && event->GetHandlerCount() > 0) {
-        const Cy_ObjectPtrT<Cy_EventObject> hold(event);
-        const Cy_ObjectPtrT<Cy_GridSizeChangedEventInfo> info(new Cy_GridSizeChangedEventInfo);
-        if (info) {
-            using Base = Cy_GridFormatChangedEventInfo;
-            info->Base::SetField(Base::kReason, Cy_Variant(kind));
-            info->Base::SetField(Base::kIndex, Cy_Variant(outer));
-            info->Base::SetField(Base::kOldvalue, Cy_Variant(oldSize));
-            info->Base::SetField(Base::kNewvalue, Cy_Variant(newSize));
-            info->SetField(Cy_GridSizeChangedEventInfo::kSubindex, Cy_Variant(index));
-            info->SetField(Cy_GridSizeChangedEventInfo::kFormatindex, Cy_Variant(formatIndex));
-            (void)hold->FireEvent(this, info.Get(), 1);
-        }
-    }
-    m_wEventFireStatus.Clear(0x40);
-    return 0;
 }

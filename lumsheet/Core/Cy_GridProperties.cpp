@@ -61,6 +61,8 @@ void Cy_Grid::ApplyEffect(int effect)
         break;
     case kClearFillStep:
         m_wLayoutStatus.Clear(2);
+        // The band records carry the value to the painters.
+        m_wStyleStatus.Clear(kBandStyleResolved);
         Redraw(1);
         break;
     default:
@@ -135,11 +137,12 @@ int32_t Cy_Grid::set_autoupdatetype(const Cy_Variant& value)
 int32_t Cy_Grid::set_selecttype(const Cy_Variant& value)
 {
     (void)SetKeyword<&Cy_Grid::m_nSelectType, g_Enum_GridSelectType, 1, kStored>(value);
-    // The selection starts over: one range, one area, nothing selected.
-    m_nMultiSelectCount = 1;
-    m_nRealSelectCount = 1;
-    m_nSelectCount = 1;
-    m_nSelectState = 0;
+    // The selection starts over: the rows of every area lose their select
+    // flags, and one empty area is left.
+    for (const Area& a : m_areas)
+        (void)SetSelectMark(DispKeyToRow(a.startRow), DispKeyToRow(a.endRow), 0, 0);
+    (void)ClearSelect();
+    (void)UpdateRealSelect(0);
     Redraw(4);
     return 0;
 }
@@ -246,7 +249,11 @@ int32_t Cy_Grid::get_pagerowcount(Cy_Variant& out) const
 
 int32_t Cy_Grid::get_event(const char* name, Cy_Variant& out)
 {
-    out.SetObject(GetEventObject(Cy_XString(name)), 0);
+    // The name is set again on every read, as scripts may have renamed it.
+    Cy_EventObject* event = GetEventObject(Cy_XString(name));
+    if (event)
+        event->SetName(name);
+    out.SetObject(event, 0);
     return 0;
 }
 

@@ -88,21 +88,32 @@ int32_t Cy_Grid::GetCellValue(Cy_Variant& out, Cy_Cell* cell, int32_t row, int32
         out = Plain(text->GetDispVariant(this, raw, pivot));
     } else if (level > 0 && subsum->isSetted()) {
         out = Plain(subsum->GetDispVariant(this, raw, pivot));
-    } else if (expr->isSetted() && !IsDesignMode()) {
-        auto* compiled = dynamic_cast<Cy_Expr*>(cell->GetValueObject(kExpr));
-        // The expression runs for the grid: a cell made it with no component
-        // of its own, and it is compiled again once for the grid.
-        if (compiled && compiled->GetComponent() != this)
-            compiled->Init(this, Cy_XString(compiled->GetValue()));
-        if (compiled && m_pExprDataset) {
-            m_pExprDataset->SetRow(raw);
-            m_pExprDataset->SetPivotIdx(pivot);
-            out = compiled->GetVariantExec(m_pExprDataset.Get());
-        } else if (compiled) {
-            out = compiled->GetVariantExec();
-        }
+    } else if (expr->isSetted()) {
+        out = EvalCellExpr(cell, raw, pivot);
     }
     return 0;
+}
+
+Cy_Variant Cy_Grid::EvalCellExpr(Cy_Cell* cell, int32_t raw, int32_t pivot)
+{
+    Cy_Variant out;
+    if (!cell || IsDesignMode())
+        return out;
+    auto* compiled = dynamic_cast<Cy_Expr*>(cell->GetValueObject(kExpr));
+    // The expression runs for the grid: a cell made it with no component
+    // of its own, and it is compiled again once for the grid.
+    if (compiled && compiled->GetComponent() != this)
+        compiled->Init(this, Cy_XString(compiled->GetValue()));
+    if (compiled && m_pExprDataset) {
+        // A head or summary row runs on the row the dataset stands on.
+        if (raw >= 0)
+            m_pExprDataset->SetRow(raw);
+        m_pExprDataset->SetPivotIdx(pivot);
+        out = compiled->GetVariantExec(m_pExprDataset.Get());
+    } else if (compiled) {
+        out = compiled->GetVariantExec();
+    }
+    return out;
 }
 
 Cy_Variant Cy_Grid::GetCellValue(Cy_Cell* cell, int32_t row, int32_t pivot, int real)

@@ -263,6 +263,8 @@ void ScrollPhase(Cy_Grid& g, int r)
         (void)g.SyncVScroll(1);
     if (r == 5 || r == 7)
         (void)g.SyncHScroll(1);
+    // The bars follow the position the steps left.
+    (void)g.SyncScrollBars();
     SetField(g.m_wResetStatus, kScrollField, kDone);
 }
 
@@ -484,6 +486,10 @@ int32_t Cy_Grid::ResetRowSizeArrays(int force)
     (void)ResetBodyCounts(1);
     (void)ResetSummBand(1);
     InitRowArrays(*this);
+    // A dataset bound after the first layout brings the first pivot: the
+    // column tables were made for none and follow it.
+    if (m_pBodyColSizes->GetVisibleRecords() != m_nPivotCount)
+        InitColArrays(*this);
     return 0;
 }
 

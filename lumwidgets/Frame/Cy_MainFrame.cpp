@@ -282,12 +282,7 @@ Cy_EventObject* Cy_MainFrame::GetEventObject(const Cy_XString& name)
 
 int32_t Cy_MainFrame::get_onactivateapp(Cy_Variant& out)
 {
-    if (!m_onactivateapp) {
-        m_onactivateapp = new Cy_EventObject();
-        if (m_onactivateapp)
-            m_onactivateapp->SetName("onactivateapp");
-    }
-    out.SetObject(m_onactivateapp.Get(), 0);
+    out.SetObject(GetActivateAppEvent(1), 0);
     return 0;
 }
 
@@ -679,9 +674,10 @@ int Cy_MainFrame::OnDeActivate(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 int Cy_MainFrame::OnActivateApp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     (void)Cy_FrameBase::OnActivateApp(target, info);
-    if (!cy_widget_events::CanFire(*this, m_onactivateapp))
+    // The event lives in the base frame, where a menu bar finds it too.
+    const Cy_ObjectPtrT<Cy_EventObject> event(GetActivateAppEvent(0));
+    if (!cy_widget_events::CanFire(*this, event))
         return 0;
-    const Cy_ObjectPtrT<Cy_EventObject> event(m_onactivateapp);
     const Cy_ObjectPtrT<Cy_ActivateEventInfo> activate(new Cy_ActivateEventInfo());
     if (!activate)
         return 0;
@@ -979,7 +975,7 @@ void Cy_MainFrame::OnDestroy()
             (void)onmove->RemoveHandlerByIndex(0);
         onmove = nullptr;
     }
-    m_onactivateapp = nullptr;
+    ReleaseActivateAppEvent();
     if (window) {
         (void)window->DetachCanvas();
         (void)m_icons.DestroyIcon();

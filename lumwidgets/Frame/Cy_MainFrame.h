@@ -214,5 +214,4 @@ private:
     int32_t m_inSizeMove = 0;
     int32_t m_dragState = 0;
     Cy_Icon m_icons;
-    Cy_ObjectPtrT<Cy_EventObject> m_onactivateapp;
 };

@@ -28,6 +28,7 @@
 
 #include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_ActivateEventInfo.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
@@ -637,11 +638,15 @@ int Cy_Menu::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 namespace {
 
 // A frame's or form's event the bar listens to, made when missing; null
-// for one the frame does not publish.
+// for one the frame does not publish. onactivateapp is no form event: it
+// lives in the frame.
 Cy_EventObject* FrameEvent(Cy_FormBase& form, const char* name)
 {
     if (std::strcmp(name, "onlbuttondown") == 0)
         return form.RequestEventObject(&Cy_Component::onlbuttondown, name);
+    if (std::strcmp(name, "onactivateapp") == 0)
+        return form.IsInstanceOf(Cy_FrameBase::_TypeCode()) ? static_cast<Cy_FrameBase&>(form).GetActivateAppEvent(1)
+                                                             : nullptr;
     return form.GetFormEvent(name, 1);
 }
 
@@ -786,7 +791,11 @@ int32_t Cy_Menu::OnFrameLButtonDown(const Cy_Object*, Cy_Object*)
 
 int32_t Cy_Menu::OnFrameActivateApp(const Cy_Object*, Cy_Object* info)
 {
-    // Becoming the active application closes nothing.
+    // Becoming the active application closes nothing. The main frame fires
+    // the flag in an activate event information; a native message carries
+    // it in its first parameter.
+    if (const auto* activate = dynamic_cast<const Cy_ActivateEventInfo*>(info); activate && activate->GetState() != 0)
+        return 0;
     const CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(dynamic_cast<Cy_WinMsgEventInfo*>(info));
     if (record && record->wParam != 0)
         return 0;

@@ -124,6 +124,20 @@ TEST_F(WindowPaint, PresentFillsTheWindowImage)
         }
     }
 
+    // Rows long enough for the wide copy, with a tail after it, and a left
+    // edge off the buffer's alignment: every pixel but the alpha byte as
+    // drawn.
+    HWND wideWindow = Top(0, 0, 21, 2);
+    const std::vector<uint8_t> drawn = Pixels(21, 2, 3);
+    ASSERT_TRUE(plat::PresentWindow(wideWindow, RECT{1, 0, 21, 2}, drawn.data(), 84, 21, 2, false));
+    ASSERT_TRUE(plat::headless::GetWindowImage(wideWindow, &image));
+    for (size_t at = 0; at < drawn.size(); ++at) {
+        const bool presented = at % 84 >= 4;
+        const uint8_t want = !presented ? 0 : at % 4 == 3 ? 0xFF : drawn[at];
+        ASSERT_EQ(image.bgra[at], want) << "byte " << at;
+    }
+    DestroyWindow(wideWindow);
+
     // A layered window takes the whole buffer, alpha and all.
     const std::vector<uint8_t> layered = Pixels(2, 2, 9);
     ASSERT_TRUE(plat::PresentWindow(h, RECT{}, layered.data(), 8, 2, 2, true));

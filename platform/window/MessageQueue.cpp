@@ -165,8 +165,8 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
             return Got::Quit;
         }
         bool cooked = false;
-        for (auto it = q.input.begin(); it != q.input.end(); ++it) {
-            const MSG preview = PreviewInput(*it);
+        for (size_t i = 0; i < q.input.size(); ++i) {
+            const MSG preview = PreviewInput(q.input[i]);
             // A filter names the message the input becomes; a press may
             // turn into a double click (two numbers further on).
             const bool mayBeDouble = preview.message == WM_LBUTTONDOWN || preview.message == WM_RBUTTONDOWN ||
@@ -179,8 +179,8 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
                 *out = preview;
                 return Got::Message;
             }
-            const InputEvent ev = *it;
-            q.input.erase(it);
+            const InputEvent ev = q.input[i];
+            q.input.erase_at(i);
             held.unlock();
             MSG m{};
             const bool produced = CookInput(ev, &m);
@@ -250,7 +250,7 @@ void ForgetWindow(HWND hwnd)
             }
         }
         std::erase_if(q->posted, [&](const MSG& m) { return m.hwnd == hwnd; });
-        std::erase_if(q->input, [&](const InputEvent& e) { return e.hwnd == hwnd; });
+        q->input.erase_if([&](const InputEvent& e) { return e.hwnd == hwnd; });
         if (q->focus == hwnd) {
             q->focus = nullptr;
         }
@@ -439,7 +439,8 @@ DWORD GetQueueStatus(UINT flags)
     if (!q.posted.empty() || q.quitPending) {
         status |= QS_POSTMESSAGE;
     }
-    for (const InputEvent& e : q.input) {
+    for (size_t i = 0; i < q.input.size(); ++i) {
+        const InputEvent& e = q.input[i];
         status |= e.kind == InputEvent::Mouse ? (e.message == WM_MOUSEMOVE ? QS_MOUSEMOVE : QS_MOUSEBUTTON) : QS_KEY;
     }
     if (FindPaintWindow(q, nullptr) != nullptr) {

@@ -310,6 +310,11 @@ std::shared_ptr<ThreadQueue> CurrentShared()
     return t_thread.queue;
 }
 
+const ThreadQueue* CurrentIfMade()
+{
+    return t_thread.queue.get();
+}
+
 ThreadQueue& Current()
 {
     return *CurrentShared();
@@ -375,7 +380,7 @@ void ResetAll()
             q->input.clear();
             q->quitPending = false;
             q->focus = q->active = nullptr;
-            q->keyState.fill(0);
+            q->keyState.Clear();
         }
         s.timers.clear();
         s.capture = s.foreground = s.mouseWindow = nullptr;

@@ -350,7 +350,7 @@ bool CookInput(const InputEvent& ev, MSG* out)
     {
         std::lock_guard<std::mutex> held(s.lock);
         ThreadQueue& q = Current();
-        q.keyState = ev.keys;
+        q.keyState.Store(ev.keys);
         if (ev.kind != InputEvent::Mouse) {
             // Keys go where the focus is when they are taken.
             const bool alt = (ev.keys[VK_MENU] & 0x80) != 0;
@@ -807,8 +807,9 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
 
 SHORT GetKeyState(int virtualKey)
 {
-    std::lock_guard<std::mutex> held(S().lock);
-    const BYTE k = Current().keyState[static_cast<BYTE>(virtualKey)];
+    // A thread that has no queue yet has taken no input: every key is up.
+    const ThreadQueue* q = CurrentIfMade();
+    const BYTE k = q ? q->keyState[static_cast<BYTE>(virtualKey)] : 0;
     return static_cast<SHORT>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
 }
 
@@ -826,8 +827,10 @@ BOOL GetKeyboardState(BYTE* keyState)
         return FALSE;
     }
     std::lock_guard<std::mutex> held(S().lock);
-    const auto& k = Current().keyState;
-    std::copy(k.begin(), k.end(), keyState);
+    const KeyStateTable& k = Current().keyState;
+    for (size_t i = 0; i < 256; ++i) {
+        keyState[i] = k[i];
+    }
     return TRUE;
 }
 

@@ -16,11 +16,14 @@
 #include "platform/error/LastError.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
+#include "window/RingQueue_p.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -106,20 +109,48 @@ struct Timer {
     DWORD threadId;
 };
 
+// A thread's key state as of the last input message it retrieved. Only the
+// thread itself stores it (as it takes its input), always under the lock,
+// besides the reset of the whole layer; so the thread reads single keys
+// without the lock (a window asks for several keys on every pointer move)
+// and each read gives the value of one store or the other, as under the lock.
+class KeyStateTable {
+public:
+    BYTE operator[](size_t vk) const
+    {
+        const uint64_t word = words_[(vk & 0xFF) / 8].load(std::memory_order_relaxed);
+        BYTE bytes[8];
+        std::memcpy(bytes, &word, sizeof bytes);
+        return bytes[vk % 8];
+    }
+    // Eight keys a store: the state is stored on every input message taken.
+    void Store(const std::array<BYTE, 256>& keys)
+    {
+        for (size_t i = 0; i < words_.size(); ++i) {
+            uint64_t word;
+            std::memcpy(&word, keys.data() + i * 8, sizeof word);
+            words_[i].store(word, std::memory_order_relaxed);
+        }
+    }
+    void Clear() { Store(std::array<BYTE, 256>{}); }
+
+private:
+    std::array<std::atomic<uint64_t>, 32> words_{};
+};
+
 struct ThreadQueue {
     DWORD id = 0;
     bool alive = true;
     std::deque<std::shared_ptr<SentMessage>> sends;
     std::deque<MSG> posted;
-    std::deque<InputEvent> input;
+    RingQueue<InputEvent> input;
     bool quitPending = false;
     int quitCode = 0;
     HWND focus = nullptr;
     HWND active = nullptr;
     DWORD lastMessageTime = 0;
     DWORD lastMessagePos = 0;
-    // Key state as of the last input message this thread retrieved.
-    std::array<BYTE, 256> keyState{};
+    KeyStateTable keyState;
 };
 
 struct MouseTracking {
@@ -187,6 +218,9 @@ uint32_t SlotOf(HWND hwnd);
 // The calling thread's queue, made on first use (lock held).
 ThreadQueue& Current();
 std::shared_ptr<ThreadQueue> CurrentShared();
+// The calling thread's queue without making one (null before its first use
+// of the layer); needs no lock.
+const ThreadQueue* CurrentIfMade();
 
 // The window's top-level ancestor (lock held).
 Window* TopLevelOf(Window* w);

@@ -454,11 +454,10 @@ int Cy_Canvas::HitTestCanvas(const Cy_Point& point, _CYCANVASCOORDINATE kind) co
 
 void Cy_Canvas::_CallVGPreTranslate(Cy_Painter& painter, double dx, double dy)
 {
-    if (Cy_PainterContext* context = painter.GetCurrentRasterizer()) {
-        Cy_VGTransform translation = Cy_VGTransform::Translation(dx, dy);
-        translation.Normalize();
-        context->matrix.PreMultiply(translation);
-    }
+    // Zero scrolls and margins are the common case; PreTranslate passes
+    // them by without a matrix product.
+    if (Cy_PainterContext* context = painter.GetCurrentRasterizer())
+        context->matrix.PreTranslate(dx, dy);
 }
 
 void Cy_Canvas::_CallVGPreScale(Cy_Painter& painter, double sx, double sy)

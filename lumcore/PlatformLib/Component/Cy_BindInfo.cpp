@@ -121,6 +121,7 @@ int Cy_BindInfo::SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& 
     const Cy_XString source = BindSource(text);
     const int count = parts.Parse(source.GetString(), source.GetLength(), "=", '\\', 1, 1, 1, 1, 0);
     Cy_BindItem item;
+    item.holder = holder;
     if (count >= 2) {
         item.key = parts.GetAt(0);
         item.column = parts.GetAt(1);

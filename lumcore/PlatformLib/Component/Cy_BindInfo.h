@@ -35,6 +35,8 @@ struct Cy_BindItem {
     // The column's index in the bound dataset; -1 until resolved or when the
     // dataset has no such column.
     int32_t columnIndex = -1;
+    // The holder that registered the item: compared, never followed.
+    const Cy_BindExprProperty* holder = nullptr;
 
     static const Cy_BindItem _CyNullBindItem;
 };
@@ -114,10 +116,16 @@ private:
 // follow: a holder that never registered appends and keeps the new index,
 // one whose index is inside the array replaces that entry, one beyond it
 // grows the array to reach it. The index used, or -1 when memory runs out.
+//
+// Dropping the items leaves every holder with its old index, and holders
+// come back in any order, so an old index may meanwhile hold a newcomer's
+// item: a holder whose slot was taken by another one (item.holder tells
+// them apart) appends instead, so no two holders ever share a slot.
 template <class ITEM, class ARRAY>
 int CyStoreHolderItem(ARRAY& array, int holderIndex, const ITEM& item)
 {
-    if (holderIndex < 0)
+    const ITEM* present = holderIndex >= 0 ? array.GetPtrAt(holderIndex) : nullptr;
+    if (holderIndex < 0 || (present && present->holder && present->holder != item.holder))
         return array.Add(item);
     if (holderIndex >= array.GetCount() && !array.SetSize(holderIndex + 1))
         return -1;

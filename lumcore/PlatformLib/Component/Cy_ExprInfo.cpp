@@ -77,8 +77,12 @@ int Cy_ExprInfo::SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& 
     if (!holder || !items)
         return 0;
     const int at = holder->GetExprColIdx();
-    // A holder that registers again compiles its new text into its item.
-    Cy_ExprItem item = items->GetAt(at);
+    // A holder that registers again compiles its new text into its own
+    // item; a slot another holder has taken keeps that holder's module.
+    Cy_ExprItem item;
+    if (const Cy_ExprItem* own = at >= 0 ? items->GetPtrAt(at) : nullptr; own && own->holder == holder)
+        item = *own;
+    item.holder = holder;
     item.text = ExprSource(text);
     if (!item.module)
         item.module = new Cy_ScriptModule;

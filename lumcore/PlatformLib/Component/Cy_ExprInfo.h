@@ -33,6 +33,8 @@ class Cy_ExprDataset;
 struct Cy_ExprItem {
     Cy_XString text;
     Cy_ObjectPtrT<Cy_ScriptModule> module;
+    // The holder that registered the item: compared, never followed.
+    const Cy_BindExprProperty* holder = nullptr;
 
     static const Cy_ExprItem _CyNullExprItem;
 };

@@ -124,6 +124,10 @@ public:
     int OnActivate(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnDeActivate(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnActivateApp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The frame's "onactivateapp", made and named on first use when create
+    // is set: the frames that publish it fire it, and a menu bar listens to
+    // it to close its drop-down when the application is left.
+    Cy_EventObject* GetActivateAppEvent(int create);
     int OnSysCommand(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnBeforeClose(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnClose(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
@@ -152,6 +156,7 @@ protected:
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
     int32_t OnCreated() override;
     void OnDestroy() override;
+    void ReleaseActivateAppEvent() { m_onactivateapp = nullptr; }
 
 public:
     // --- the operations a frame adds, in their fixed order ---------------------------

@@ -373,6 +373,16 @@ int Cy_FrameBase::OnActivateApp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     return 0;
 }
 
+Cy_EventObject* Cy_FrameBase::GetActivateAppEvent(int create)
+{
+    if (!m_onactivateapp && create) {
+        m_onactivateapp = new Cy_EventObject();
+        if (m_onactivateapp)
+            m_onactivateapp->SetName("onactivateapp");
+    }
+    return m_onactivateapp.Get();
+}
+
 int32_t Cy_FrameBase::onchange_activatestatus(void*)
 {
     const Cy_ObjectPtrT<Cy_FrameBase> keep(this);

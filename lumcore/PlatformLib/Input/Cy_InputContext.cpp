@@ -116,11 +116,28 @@ void Cy_InputContext::RestoreImeStatus()
     }
     m_restored = 1;
     const bool korean = IsKoreanLayout();
+    bool windowHasIme = false;
     if (m_hwnd) {
         Cy_WindowImc current(m_hwnd);
-        if (!current)
-            ImmAssociateContext(m_hwnd, m_imc);
+        windowHasIme = current;
     }
+    // Focus moving between canvases that take no IME input (labels,
+    // buttons) finds the window already without an IME. Giving it this
+    // canvas's context only to read the state back and take it away again
+    // would end where it began, so the state is read from the context.
+    if (holdOff && !korean && m_hwnd && !windowHasIme) {
+        DWORD conversion = 0, sentence = 0;
+        if (m_imc && ImmGetConversionStatus(m_imc, &conversion, &sentence)) {
+            m_openStatus = ImmGetOpenStatus(m_imc);
+            m_conversion = conversion;
+            m_sentence = sentence;
+        }
+        if (imeService)
+            imeService->GetImeState().heldOff = 1;
+        return;
+    }
+    if (m_hwnd && !windowHasIme)
+        ImmAssociateContext(m_hwnd, m_imc);
 
     if (holdOff) {
         {

@@ -183,6 +183,19 @@ void Cy_VGTransform::PreMultiply(const Cy_VGTransform& other)
     Normalize();
 }
 
+void Cy_VGTransform::PreTranslate(double dx, double dy)
+{
+    // Translation() snaps its entries; a shift it would drop is dropped here.
+    Snap(dx, 0);
+    Snap(dy, 0);
+    if (dx != 0 || dy != 0) {
+        tx = dx * a + dy * c + tx;
+        ty = dx * b + dy * d + ty;
+        w2 = dx * w0 + dy * w1 + w2;
+    }
+    Normalize();
+}
+
 bool Cy_VGTransform::SetRectToQuad(double left, double top, double right, double bottom, const double q[8])
 {
     *this = Cy_VGTransform();

@@ -70,6 +70,10 @@ struct Cy_VGTransform {
     void Multiply(const Cy_VGTransform& other);
     // this = other × this (other first), then Normalize.
     void PreMultiply(const Cy_VGTransform& other);
+    // PreMultiply by Translation(dx, dy), in the same sums but only for the
+    // row a translation changes; a zero shift leaves the entries alone. The
+    // matrix is normalised either way, as it may have been set directly.
+    void PreTranslate(double dx, double dy);
     // The projective matrix taking the rectangle's corners (left, top),
     // (right, top), (right, bottom), (left, bottom) to the four points;
     // false (and all zeros) for an empty rectangle.

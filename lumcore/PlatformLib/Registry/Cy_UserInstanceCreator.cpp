@@ -549,6 +549,10 @@ int32_t Cy_UserInstanceCreator::ProcessMessageMap(void* message, int& handled)
             continue;
         Cy_ObjectPtr holdFunction(function);
         Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(record));
+        // Out of memory: the handler cannot be called without its info, so
+        // the message stays unhandled and takes its default road.
+        if (info.IsNull())
+            return -1;
         info->SetEventID(Cy_XString(name));
         info->SetFromObject(this);
         info->SetFromReferenceObject(this);

@@ -162,7 +162,9 @@ TEST(CyGridMemberRows, EventInfoClassObjects)
     EXPECT_EQ(subx.ToInt32(), 12);
     EXPECT_EQ(oldrow.ToInt32(), -9);
     EXPECT_EQ(sub->GetProperty(Cy_XString("clickitem"), clickitem), 0);
-    EXPECT_EQ(clickitem.GetTag(), CY_VT_EMPTY);
+    // Without a grid the click item is the empty text.
+    EXPECT_EQ(clickitem.GetTag(), CY_VT_STRING);
+    EXPECT_EQ(clickitem.ToString().GetLength(), 0);
 }
 
 TEST(CyGridMemberRows, CellAndBandClassObjects)

@@ -5,7 +5,10 @@
 // script methods.
 #include "tests/Menu/MenuScene.h"
 
+#include "lumwidgets/Frame/Cy_MainFrame.h"
+
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 
@@ -334,6 +337,8 @@ TEST_F(MenuInputTest, ThePressesAndCommandsOfTheFramesCloseTheDropDown)
     ASSERT_NE(bar->CreateComponentCanvas(bar, form->GetComponentCanvas(), form.Get()), nullptr);
     PaintAll();
     const auto eventOf = [](Cy_FormBase* source, const char* name) {
+        if (std::string(name) == "onactivateapp")
+            return static_cast<Cy_FrameBase*>(source)->GetActivateAppEvent(1);
         return std::string(name) == "onlbuttondown" ? source->RequestEventObject(&Cy_Component::onlbuttondown, name)
                                                     : source->GetFormEvent(name, 1);
     };
@@ -346,8 +351,10 @@ TEST_F(MenuInputTest, ThePressesAndCommandsOfTheFramesCloseTheDropDown)
         {owner.Get(), "onlbuttondown", 0},
         {form.Get(), "onlbuttondown", 0},
         {owner.Get(), "onsyscommand", 1},
+        {owner.Get(), "onactivateapp", 0},
         {mainFrame.Get(), "onlbuttondown", 0},
         {mainFrame.Get(), "onsyscommand", 1},
+        {mainFrame.Get(), "onactivateapp", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
@@ -368,6 +375,40 @@ TEST_F(MenuInputTest, ThePressesAndCommandsOfTheFramesCloseTheDropDown)
     for (const Case& c : cases)
         EXPECT_EQ(eventOf(c.source, c.event)->GetHandlerCount(), 0) << c.event;
     form->SetOwnerFrame(nullptr);
+    m_global->SetMainFrame(nullptr);
+}
+
+// The main frame publishes onactivateapp with the activation flag of the
+// native message: leaving the application closes an open drop-down,
+// coming back to it leaves the bar as it is.
+TEST_F(MenuInputTest, LeavingTheApplicationClosesTheDropDown)
+{
+    Cy_ObjectPtrT<Cy_MainFrame> mainFrame(new Cy_MainFrame);
+    m_global->SetMainFrame(mainFrame.Get());
+    bar->DestroyComponentCanvas(bar);
+    ASSERT_NE(bar->CreateComponentCanvas(bar, form->GetComponentCanvas(), form.Get()), nullptr);
+    PaintAll();
+    const auto activateApp = [&](int active) {
+        CY_WINDOW_MESSAGE_ARGUMENT record;
+        record.wParam = active;
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+        return mainFrame->OnActivateApp(nullptr, info.Get());
+    };
+    Press(ItemPoint(0));
+    Release(ItemPoint(0));
+    ASSERT_EQ(bar->IsPopupShown(), 1);
+    EXPECT_EQ(activateApp(1), 0);
+    EXPECT_EQ(bar->IsPopupShown(), 1);
+    EXPECT_EQ(activateApp(0), 0);
+    EXPECT_EQ(bar->IsPopupShown(), 0);
+    EXPECT_EQ(bar->selectedRow, -1);
+    EXPECT_EQ(bar->pressed, 0);
+
+    bar->DestroyComponentCanvas(bar);
+    Cy_Variant event;
+    EXPECT_EQ(mainFrame->get_onactivateapp(event), 0);
+    ASSERT_NE(event.ToObject(), nullptr);
+    EXPECT_EQ(static_cast<Cy_EventObject*>(event.ToObject())->GetHandlerCount(), 0);
     m_global->SetMainFrame(nullptr);
 }
 

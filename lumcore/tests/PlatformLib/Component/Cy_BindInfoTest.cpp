@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,44 @@ TEST(BindInfo, RebindingTakesTheComponentOffTheFirstDataset)
     EXPECT_EQ(b.edit->bindInfo.GetBindKind(), Cy_BindInfo::kUnbound);
 }
 
+// Re-binding drops the items while the holders keep their indexes; a holder
+// that registers for the first time after that must not take a slot an
+// earlier holder comes back to.
+TEST(BindInfo, EveryHolderKeepsItsOwnColumnAcrossRebinds)
+{
+    Bound b;
+    Cy_BindExprProperty num, name;
+    EXPECT_EQ(b.edit->bindInfo.SetBindPropInfo(&num, Cy_XString("bind:num")), 1);
+    EXPECT_EQ(b.edit->bindInfo.SetBindPropInfo(&name, Cy_XString("bind:name")), 1);
+    std::vector<Cy_BindExprProperty> late(3);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(b.edit->bindInfo.SetBindInfo(b.edit.Get(), Cy_BindInfo::kDataset, b.ds.Get()), 1);
+        // The newcomer first, then the earlier holders in reverse order.
+        const auto text = [](int i) { return Cy_XString(i % 2 ? "bind:num" : "bind:name"); };
+        EXPECT_EQ(b.edit->bindInfo.SetBindPropInfo(&late[round], text(round)), 1);
+        for (int i = round - 1; i >= 0; --i)
+            EXPECT_EQ(b.edit->bindInfo.SetBindPropInfo(&late[i], text(i)), 1);
+        EXPECT_EQ(b.edit->bindInfo.SetBindPropInfo(&name, Cy_XString("bind:name")), 1);
+        EXPECT_EQ(b.edit->bindInfo.SetBindPropInfo(&num, Cy_XString("bind:num")), 1);
+
+        Cy_Variant out;
+        EXPECT_EQ(b.edit->bindInfo.GetBindPropValue(&num, out, 2, -1), 1);
+        EXPECT_EQ(out.ToInt32(), 3);
+        EXPECT_EQ(b.edit->bindInfo.GetBindPropValue(&name, out, 2, -1), 1);
+        EXPECT_STREQ(out.ToString().GetString(), "three");
+        for (int i = 0; i <= round; ++i) {
+            EXPECT_EQ(b.edit->bindInfo.GetBindPropValue(&late[i], out, 0, -1), 1);
+            EXPECT_STREQ(out.ToString().GetString(), i % 2 ? "1" : "one") << "late " << i;
+        }
+        std::vector<int> slots{num.GetBindColIdx(), name.GetBindColIdx()};
+        for (int i = 0; i <= round; ++i)
+            slots.push_back(late[i].GetBindColIdx());
+        std::sort(slots.begin(), slots.end());
+        EXPECT_EQ(std::adjacent_find(slots.begin(), slots.end()), slots.end()) << "two holders share a slot";
+    }
+}
+
 // A form that is its own base, as a loaded form is.
 class TestForm : public Cy_FormBase {
 public:
@@ -393,6 +432,29 @@ TEST(ExprInfo, AnExpressionSeesTheAskedRow)
     EXPECT_EQ(b.edit->exprInfo.GetExprPropValue(&bare, out, 2, -1), 1);
     EXPECT_EQ(out.ToInt32(), 2);
     EXPECT_EQ(b.edit->exprInfo.GetItemCount(), 2);
+}
+
+// The expression record follows the same slot rule: a newcomer after
+// SetExprInfo neither takes nor recompiles an earlier holder's item.
+TEST(ExprInfo, EveryHolderKeepsItsOwnExpressionAcrossRebinds)
+{
+    ExprBound b;
+    Cy_BindExprProperty tens, ones, newcomer;
+    EXPECT_EQ(b.edit->exprInfo.SetExprPropInfo(&tens, Cy_XString("expr:num * 10")), 1);
+    EXPECT_EQ(b.edit->exprInfo.SetExprPropInfo(&ones, Cy_XString("expr:num")), 1);
+    EXPECT_EQ(b.edit->exprInfo.SetExprInfo(b.edit.Get(), Cy_ExprInfo::kExprDataset, b.rows.Get(), b.edit.Get()), 1);
+    EXPECT_EQ(b.edit->exprInfo.SetExprPropInfo(&newcomer, Cy_XString("expr:num + 100")), 1);
+    EXPECT_EQ(b.edit->exprInfo.SetExprPropInfo(&tens, Cy_XString("expr:num * 10")), 1);
+    EXPECT_EQ(b.edit->exprInfo.SetExprPropInfo(&ones, Cy_XString("expr:num")), 1);
+    const struct {
+        Cy_BindExprProperty* holder;
+        int expected;
+    } reads[] = {{&tens, 30}, {&ones, 3}, {&newcomer, 103}};
+    for (const auto& r : reads) {
+        Cy_Variant out;
+        EXPECT_EQ(b.edit->exprInfo.GetExprPropValue(r.holder, out, 2, -1), 1);
+        EXPECT_EQ(out.ToInt32(), r.expected);
+    }
 }
 
 TEST(ExprInfo, FailingExpressionsReadAsNoValue)

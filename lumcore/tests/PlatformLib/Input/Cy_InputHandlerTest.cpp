@@ -390,6 +390,46 @@ TEST_F(Cy_InputHandlerTest, FocusDetachesAndReattachesTheIme)
     EXPECT_EQ(field->GetConversionMode(), DWORD(IME_CMODE_HANGUL));
 }
 
+// Focus moving between canvases without IME input leaves the window without
+// an IME all along; each canvas still takes its own context's state, as it
+// does when the window had one to take away.
+TEST_F(Cy_InputHandlerTest, FocusBetweenCanvasesWithoutImeKeepsTheImeAway)
+{
+    plat::headless::SetKeyboardLayout(kJapanese);
+    Cy_Canvas* label = AddCanvas("label", m_window->GetAttachedCanvas(), Cy_Rect(10, 50, 110, 80), false);
+    Cy_InputController* field = Controller(m_field);
+    ASSERT_TRUE(ImmSetOpenStatus(field->GetImc(), TRUE));
+    ASSERT_TRUE(ImmSetConversionStatus(field->GetImc(), IME_CMODE_NATIVE | IME_CMODE_KATAKANA, IME_SMODE_NONE));
+    label->SetFocus(1);
+    Pump();
+    ASSERT_EQ(ImmGetContext(m_hwnd), nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        m_field->SetFocus(1);
+        Pump();
+        EXPECT_EQ(ImmGetContext(m_hwnd), nullptr);
+        EXPECT_EQ(m_global->GetImeState().heldOff, 1);
+        EXPECT_EQ(field->GetOpenStatus(), TRUE);
+        EXPECT_EQ(field->GetConversionMode(), DWORD(IME_CMODE_NATIVE | IME_CMODE_KATAKANA));
+        EXPECT_EQ(field->GetSentenceMode(), DWORD(IME_SMODE_NONE));
+        label->SetFocus(1);
+        Pump();
+        EXPECT_EQ(ImmGetContext(m_hwnd), nullptr);
+        EXPECT_EQ(m_global->GetImeState().heldOff, 1);
+    }
+    // A text input given focus then gets its own context back.
+    Cy_InputController* text = Controller(label);
+    text->SetInputEnabled(1);
+    text->ChangeImeContext(CY_USEIME_LOCAL, 2);
+    m_field->SetFocus(1);
+    Pump();
+    label->SetFocus(1);
+    Pump();
+    EXPECT_EQ(ImmGetContext(m_hwnd), text->GetImc());
+    EXPECT_EQ(Ime().open, TRUE);
+    EXPECT_EQ(m_global->GetImeState().heldOff, 0);
+}
+
 // A Korean IME is switched off, not detached, while a canvas without IME
 // input has focus; switching it to Hangul then is undone through the
 // posted 1554, and focus out turns it back on with the saved mode.

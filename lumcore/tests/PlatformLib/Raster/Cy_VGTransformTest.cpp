@@ -51,6 +51,42 @@ TEST(VGTransform, MultiplyAppliesThisFirst)
     EXPECT_DOUBLE_EQ(x, 22);
 }
 
+// PreTranslate must give exactly what PreMultiply by a translation gives,
+// and still normalise a matrix whose entries were set by hand.
+TEST(VGTransform, PreTranslateMatchesPreMultiply)
+{
+    Cy_VGTransform turned = Cy_VGTransform::Rotation(0.3);
+    turned.tx = 7.25;
+    Cy_VGTransform persp = Cy_VGTransform::Scaling(2, 3);
+    persp.w0 = 0.001;
+    persp.w1 = -0.002;
+    const Cy_VGTransform starts[] = {Cy_VGTransform(), Cy_VGTransform::Translation(3, -2), turned, persp};
+    const double shifts[][2] = {{0, 0}, {5, -4}, {0.1, 1e-3}, {1e-15, -1e-15}, {-1e9, 2.5}};
+    for (const Cy_VGTransform& start : starts) {
+        for (const auto& shift : shifts) {
+            Cy_VGTransform want = start;
+            want.PreMultiply(Cy_VGTransform::Translation(shift[0], shift[1]));
+            Cy_VGTransform got = start;
+            got.PreTranslate(shift[0], shift[1]);
+            const double w[9] = {want.a, want.b, want.w0, want.c, want.d, want.w1, want.tx, want.ty, want.w2};
+            const double g[9] = {got.a, got.b, got.w0, got.c, got.d, got.w1, got.tx, got.ty, got.w2};
+            for (int i = 0; i < 9; ++i)
+                EXPECT_EQ(g[i], w[i]) << "entry " << i << " shift " << shift[0] << "," << shift[1];
+            EXPECT_EQ(got.kind, want.kind);
+        }
+    }
+
+    Cy_VGTransform direct;
+    direct.a = 1 + 1e-15;
+    direct.ty = 1e-15;
+    direct.tx = 4;
+    direct.kind = Cy_VGTransform::kAffine;
+    direct.PreTranslate(0, 0);
+    EXPECT_EQ(direct.a, 1);
+    EXPECT_EQ(direct.ty, 0);
+    EXPECT_EQ(direct.kind, Cy_VGTransform::kTranslate);
+}
+
 TEST(VGTransform, InvertAndBounds)
 {
     Cy_VGTransform t = Cy_VGTransform::Scaling(2, 4);

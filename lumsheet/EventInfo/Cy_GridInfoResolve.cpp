@@ -1,0 +1,45 @@
+// The position the mouse and drag infos find on their first read, and the
+// click info's click item (the rest of the infos is Class/Cy_GridEventInfos).
+#include "lumsheet/Class/Cy_GridEventInfos.h"
+
+namespace {
+
+// One hit test for all the fields of the info.
+template <class Info>
+bool ResolveInto(Info& info, Cy_Grid* grid)
+{
+    cy_grid_info::Hit hit;
+    if (!cy_grid_info::HitOf(grid, info.GetMessageArgument(), hit))
+        return false;
+    using F = typename Info::Field;
+    const std::pair<F, int32_t> values[] = {
+        {Info::kRow, hit.row},           {Info::kCell, hit.cell},         {Info::kCol, hit.col},
+        {Info::kPivotindex, hit.pivot},  {Info::kSubrow, hit.subRow},     {Info::kMergerow, hit.mergeRow},
+        {Info::kMergecol, hit.mergeCol}, {Info::kMergecell, hit.mergeCell},
+    };
+    for (const auto& [field, value] : values)
+        info.SetField(field, Cy_Variant(value));
+    return true;
+}
+
+}  // namespace
+
+void Cy_GridMouseEventInfo::Resolve() const
+{
+    // Without a grid or a mouse record the fields keep what they hold.
+    if (!m_bResolved && ResolveInto(const_cast<Cy_GridMouseEventInfo&>(*this), GetGrid()))
+        m_bResolved = true;
+}
+
+void Cy_GridDragEventInfo::Resolve() const
+{
+    // Without a grid or a mouse record the fields keep what they hold.
+    if (!m_bResolved && ResolveInto(const_cast<Cy_GridDragEventInfo&>(*this), GetGrid()))
+        m_bResolved = true;
+}
+
+int32_t Cy_GridClickEventInfo::GetClickItem(Cy_Variant& out) const
+{
+    out = Cy_Variant(cy_grid_info::ClickItem(GetGrid()));
+    return 0;
+}

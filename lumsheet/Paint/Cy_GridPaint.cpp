@@ -1,0 +1,368 @@
+// The grid's paint road: the paint entry the canvas calls, the order in
+// which bands, rows and column parts are painted, the one-pixel overlap
+// that lets neighbouring cells share a line, the clips of partly
+// scrolled cells, the row selection border and the focus rectangle, the
+// band borders drawn over the cells and the no-data text.
+//
+// One paint, in order:
+//   1. the band backgrounds (head, body, summary);
+//   2. the rows: head, the summary when it sits on top, the visible body
+//      rows (and, with a fill area, the empty rows to the last visible
+//      one), the summary at the bottom; each row's body pivots, then its
+//      left and right columns;
+//   3. the band borders, over the cells;
+//   4. with no rows and no fill area, the no-data text.
+#include "lumsheet/Core/Cy_Grid.h"
+
+#include "lumsheet/Format/Cy_CellBand.h"
+
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_BorderType.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+
+#include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_ExprDataset.h"
+#include "lumdata/Cy_FilteredDataset.h"
+
+#include <algorithm>
+
+namespace {
+
+// Row parts and column parts of DrawCells.
+enum : int {
+    kPartHeadFixed = 0x10,
+    kPartHeadScroll = 0x12,
+    kPartSummFixed = 0x20,
+    kPartSummScroll = 0x22,
+    kPartLeftFixed = 0x40,
+    kPartLeftScroll = 0x41,
+    kPartRightFixed = 0x80,
+    kPartRightScroll = 0x81,
+};
+
+// A band's own style value of the type, or none.
+template <class V>
+Cy_ObjectPtrT<V> BandValue(Cy_CellBand* band, int prop)
+{
+    if (!band)
+        return Cy_ObjectPtrT<V>();
+    Cy_Variant value;
+    (void)band->GetStyleProp(prop, value);
+    auto* object = dynamic_cast<V*>(value.Deref().ToObject());
+    return object && CyIsStyleValueSet(object) ? Cy_ObjectPtrT<V>(object) : Cy_ObjectPtrT<V>();
+}
+
+struct BandLook {
+    Cy_BackGroundPtr background;
+    Cy_GradationsPtr gradation;
+    Cy_BorderPtr border;
+    Cy_ObjectPtrT<Cy_BorderType> borderType;
+};
+
+BandLook LookOf(Cy_CellBand* band)
+{
+    return {BandValue<Cy_BackGround>(band, Cy_CellBand::kBackground),
+            BandValue<Cy_Gradations>(band, Cy_CellBand::kGradation), BandValue<Cy_Border>(band, Cy_CellBand::kBorder),
+            BandValue<Cy_BorderType>(band, Cy_CellBand::kBordertype)};
+}
+
+bool Meets(const Cy_Rect& a, const Cy_Rect& b)
+{
+    return !(a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top);
+}
+
+}  // namespace
+
+Cy_Canvas* Cy_Grid::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
+{
+    SetBaseFormObject(form);
+    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
+    if (CreateCanvas(owner, container, nullptr, GetRect(), 0, GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
+        return nullptr;
+    HookScrollBars();
+    return canvas.Get();
+}
+
+int32_t Cy_Grid::OnDrawClient(Cy_Object* object)
+{
+    auto* painter = dynamic_cast<Cy_Painter*>(object);
+    if (!painter || !(statusFlags & CY_COMPONENT_CREATED) || m_wPaintStatus.current == kPainting)
+        return -1;
+    const Cy_ObjectPtrT<Cy_Grid> keep(this);
+    TakeClientRects();
+    const Cy_Rect client = m_layout.m_rcClient;
+    if (client.Width() <= 0 || client.Height() <= 0) {
+        m_wPaintStatus.Change(kPainted);
+        (void)onchange_paint(nullptr);
+        return -1;
+    }
+    constexpr uint32_t kPrinting = 0x20;
+    if (!(statusFlags & kPrinting) && !IsDesignMode()) {
+        Cy_Rect box;
+        painter->GetClipBox(&box);
+        if (!Meets(m_layout.m_rcClientView, box)) {
+            m_wPaintStatus.Change(kPainted);
+            (void)onchange_paint(nullptr);
+            return 0;
+        }
+    }
+    m_wPaintStatus.Change(kPainting);
+    (void)onchange_paint(nullptr);
+    ResetImageList();
+    ResetSuppress();
+    (void)Cy_ContainerNcComponent::OnDrawClient(object);
+    (void)GetGridStyle(m_styleGridSel, 1);
+
+    // The summary without its own look takes the head's.
+    BandLook head = LookOf(m_pHead), body = LookOf(m_pBody), summ = LookOf(m_pSumm);
+    if (m_pSumm) {
+        summ.background = summ.background ? summ.background : head.background;
+        summ.gradation = summ.gradation ? summ.gradation : head.gradation;
+        summ.border = summ.border ? summ.border : head.border;
+        summ.borderType = summ.borderType ? summ.borderType : head.borderType;
+    }
+    const struct {
+        Cy_CellBand* band;
+        int32_t row;
+        BandLook& look;
+    } bands[] = {{m_pHead, kRowHead, head}, {m_pBody, 0, body}, {m_pSumm, kRowSumm, summ}};
+    for (const auto& b : bands) {
+        if (!b.band || !(b.look.background || b.look.gradation))
+            continue;
+        const Cy_Rect rect = GetBandDrawRect(b.row, 1);
+        if (rect.Width() > 0 && rect.Height() > 0)
+            (void)DrawBackGround(painter, rect, b.look.background.Get(), b.look.gradation.Get());
+    }
+    (void)DrawRows(painter, m_nSelectType, m_styleGridSel);
+    for (const auto& b : bands) {
+        const Cy_Rect rect = GetBandDrawRect(b.row, 1);
+        if (b.band && b.look.border && rect.Width() > 0 && rect.Height() > 0)
+            (void)DrawBorder(painter, rect, b.look.border.Get(), b.look.borderType.Get());
+    }
+    const int32_t fillArea = m_styleBody.fillAreaType;
+    if ((GetFormatCount() <= 0 || m_nRowCount < 1) && fillArea == 0)
+        (void)DrawNoData(painter, m_layout.m_rcBodyArea, m_styleGridSel);
+    m_rangesRedraw.clear();
+    m_wPaintStatus.Change(kPainted);
+    (void)onchange_paint(nullptr);
+    return 0;
+}
+
+Cy_Rect Cy_Grid::GetBandDrawRect(int32_t bandRow, int clip)
+{
+    switch (bandRow) {
+    case kRowHead: return GetHeadDrawRect(clip);
+    case kRowSumm: return GetSummDrawRect(clip);
+    case 0: return GetBodyDrawRect(clip);
+    default: return Cy_Rect();
+    }
+}
+
+int32_t Cy_Grid::DrawRows(Cy_Painter* painter, int selectType, Cy_GridStyleInfo& gridStyle)
+{
+    m_dispCell[0] = m_dispCell[1] = 0;
+    m_dispCell[2] = 1;
+    (void)GetBandStyle(m_styleHead, m_styleHeadSel, m_styleBody, m_styleBodySel, m_styleSumm, m_styleSummSel,
+                       gridStyle, 1);
+    if (!m_pRows)
+        return 0;
+    const Cy_CellSizeList& rows = *m_pRows;
+    const int32_t fixedHead = rows.GetLeadSize() - rows.GetUnfixedLeadSize();
+    if (rows.CountHead() > 0) {
+        if (fixedHead > 0)
+            (void)DrawRow(painter, m_pHead, kPartHeadFixed, selectType, kRowHead, kNoPivot);
+        if (fixedHead < rows.GetLeadSize())
+            (void)DrawRow(painter, m_pHead, kPartHeadScroll, selectType, kRowHead, kNoPivot);
+    }
+    const bool summTop = m_layoutFlags.m_nSummaryType == 1;
+    const auto drawSumm = [&] {
+        if (rows.CountSumm() <= 0)
+            return;
+        if (summTop) {
+            if (rows.GetFixedLeadCount() > rows.CountHead())
+                (void)DrawRow(painter, m_pSumm, kPartSummFixed, selectType, kRowSumm, kNoPivot);
+            if (m_viewRows.m_nRowScrollStart < 0)
+                (void)DrawRow(painter, m_pSumm, kPartSummScroll, selectType, kRowSumm, kNoPivot);
+            return;
+        }
+        if (rows.GetFixedTrailCount() > 0)
+            (void)DrawRow(painter, m_pSumm, kPartSummFixed, selectType, kRowSumm, kNoPivot);
+        if (rows.GetUnfixedTrailCount() > 0)
+            (void)DrawRow(painter, m_pSumm, kPartSummScroll, selectType, kRowSumm, kNoPivot);
+    };
+    if (summTop)
+        drawSumm();
+    if (rows.CountBody() > 0 && m_pBody) {
+        const int32_t first = std::max(m_scroll.m_nTopRow, 0);
+        int32_t last = m_scroll.m_nBottomRow;
+        // Rows past the data are painted only for a fill area.
+        if (m_styleBody.fillAreaType == 0)
+            last = std::min(last, m_nRowCount - 1);
+        for (int32_t row = first; row <= last; ++row)
+            (void)DrawRow(painter, m_pBody, 0, selectType, row, kNoPivot);
+    }
+    if (!summTop)
+        drawSumm();
+    return 0;
+}
+
+int32_t Cy_Grid::DrawRow(Cy_Painter* painter, Cy_CellBand* band, int part, int selectType, int32_t row,
+                         int32_t pivot)
+{
+    if (!band || !m_pCols)
+        return 0;
+    const int32_t raw = row >= 0 && row < m_nRowCount ? GetRealRow(row) : -1;
+    const bool current = row >= 0 && row == m_current.m_nRow;
+    const bool rowSelected = raw >= 0 && m_pBindDataset && m_pBindDataset->GetSelect(raw);
+    const int rowStatus = (current ? 0x02 : 0) | (raw >= 0 && m_pViewDataset && raw == m_pViewDataset->GetRowPosition() ? 0x04 : 0);
+    const int emptyRow = row >= m_nRowCount ? 0x02 : 0;
+    (void)ResetSuppressRow(row, 1);
+    if (m_pExprDataset && raw >= 0)
+        m_pExprDataset->SetRow(raw);
+    int edges = 0;
+    if (row >= 0)
+        edges = (row == m_scroll.m_nTopRow ? 0x01 : 0) | (row == m_scroll.m_nBottomRow ? 0x02 : 0);
+    const int selectFlags = rowSelected ? 0x02 : 0;
+    // Band styles that follow the pointer row or the data row are resolved
+    // again for this row (bound ones at its dataset row) before its cells.
+    if (m_bBandStylePseudo && (selectType & 0x01))
+        (void)GetBandStylePseudo(row, pivot);
+    const int32_t bandRow = row >= 0 ? raw : row;
+    const auto bandStylesFor = [&](int32_t p) {
+        if (IsBandStyleBindExpr())
+            (void)GetBandStyleBindExpr(bandRow, p);
+    };
+
+    const Cy_CellSizeList& cols = *m_pCols;
+    const Cy_Rect& bodyCols = m_layout.m_rcScrollCols;
+    if ((pivot == kNoPivot || pivot >= 0) && cols.CountBody() > 0 && bodyCols.right > bodyCols.left) {
+        const int32_t from = pivot >= 0 ? pivot : std::max(m_scroll.m_nLeftPivot, 0);
+        const int32_t to = pivot >= 0 ? pivot : std::min(m_scroll.m_nRightPivot, m_nPivotCount - 1);
+        for (int32_t p = from; p <= to; ++p) {
+            const int pivotEdges =
+                edges | (p == m_scroll.m_nLeftPivot ? 0x04 : 0) | (p == m_scroll.m_nRightPivot ? 0x08 : 0);
+            bandStylesFor(p);
+            (void)DrawCells(painter, band, part, selectType, row, p, pivotEdges, selectFlags, rowStatus,
+                            emptyRow | (p >= m_nPivotCount ? 0x01 : 0));
+        }
+    }
+    const int32_t fixedLeft = cols.GetLeadSize() - cols.GetUnfixedLeadSize();
+    const int32_t fixedRight = cols.GetTrailSize() - cols.GetUnfixedTrailSize();
+    if (pivot == kNoPivot || pivot == kPivotLeft) {
+        bandStylesFor(kPivotLeft);
+        if (fixedLeft > 0 && cols.GetLeadSize() > 0)
+            (void)DrawCells(painter, band, part | kPartLeftFixed, selectType, row, kPivotLeft, edges, selectFlags,
+                            rowStatus, emptyRow);
+        if (cols.GetUnfixedLeadCount() > 0 && m_scroll.m_nLeftPivot < 0)
+            (void)DrawCells(painter, band, part | kPartLeftScroll, selectType, row, kPivotLeft, edges, selectFlags,
+                            rowStatus, emptyRow);
+    }
+    if (pivot == kNoPivot || pivot == kPivotRight) {
+        bandStylesFor(kPivotRight);
+        if (cols.GetUnfixedTrailCount() > 0 && fixedRight < cols.GetTrailSize())
+            (void)DrawCells(painter, band, part | kPartRightScroll, selectType, row, kPivotRight, edges, selectFlags,
+                            rowStatus, emptyRow);
+        if ((fixedLeft > 0 || fixedRight > 0) && cols.GetTrailSize() > 0)
+            (void)DrawCells(painter, band, part | kPartRightFixed, selectType, row, kPivotRight, edges, selectFlags,
+                            rowStatus, emptyRow);
+    }
+    if (row < 0 || emptyRow || !(current || rowSelected))
+        return 0;
+    // The row's selection border and focus, for the row kinds.
+    if (!(selectType & 0x01))
+        return 0;
+    Cy_Rect work;
+    Cy_Rect rowRect = GetRowRect(work, row, 0);
+    if (!(selectType & 0x10) && current)
+        (void)DrawGridSelectBorder(painter, rowRect, &m_styleBodySel);
+    if (current && focusStatus == CY_STATUS_FOCUSED) {
+        if (rowRect.top != 0 && row == m_scroll.m_nTopRow)
+            rowRect.top += 1;
+        (void)DrawGridFocusRect(painter, rowRect);
+    }
+    return 0;
+}
+
+int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int selectType, int32_t row,
+                           int32_t pivot, int edgeFlags, int selectFlags, int rowStatus, int emptyFlags)
+{
+    if (!painter || !band)
+        return -1;
+    const bool summ = row == kRowSumm, head = row == kRowHead;
+    Cy_GridStyleInfo& style = summ ? m_styleSumm : head ? m_styleHead : m_styleBody;
+    Cy_GridStyleInfo& selStyle = summ ? m_styleSummSel : head ? m_styleHeadSel : m_styleBodySel;
+    const bool hasRight = m_pCols && m_pCols->CountRight() > 0;
+    for (int i = 0; i < band->Count(); ++i) {
+        Cy_Cell* cell = band->Get(i);
+        if (!cell || !IsColInDrawArea(static_cast<uint32_t>(part), cell->GetCol()) ||
+            !IsRowInDrawArea(static_cast<uint32_t>(part), cell->GetRow()))
+            continue;
+        const int32_t hidden = GetCellHiddenSize(row, pivot, cell, nullptr);
+        if (hidden == -1)
+            continue;
+        const int clipEdges = hidden != 0 ? edgeFlags : 0;
+        Cy_RawCell* shown = emptyFlags ? cell : GetEditCell(cell, row, pivot, 1);
+        const bool cellSelected = (selectType & 0x04) && row == m_current.m_nRow && i == m_current.m_nCell;
+
+        // Neighbours overlap by a pixel so that each inner line is drawn once.
+        Cy_Rect work;
+        Cy_Rect rect = GetCellRect(work, cell, nullptr, band, row, pivot, 0, 0);
+        if (!summ) {
+            rect.bottom -= 1;
+            if (!IsCellTopEdge(row, cell, nullptr))
+                rect.top -= 1;
+        }
+        if (pivot != kPivotRight) {
+            if (!IsCellLeftEdge(pivot, cell, nullptr))
+                rect.left -= 1;
+            if (!IsCellRightOfColumns(pivot, cell, nullptr, 1) || !hasRight)
+                rect.right -= 1;
+        }
+        const bool clipped = clipEdges != 0;
+        if (clipped) {
+            const Cy_Rect visible = GetCellRect(work, cell, nullptr, band, row, pivot, 1, 0);
+            (void)BeginCellClip(painter, visible.left, visible.top, visible.right, visible.bottom, clipEdges);
+        }
+        (void)DrawCell(painter, shown, rect, selectFlags | (cellSelected ? 0x01 : 0), rowStatus, emptyFlags, 0,
+                       selectType, row, pivot, clipEdges, style, selStyle);
+        if (cellSelected && row >= 0) {
+            (void)DrawGridSelectBorder(painter, rect, &selStyle);
+            if (focusStatus == CY_STATUS_FOCUSED)
+                (void)DrawGridFocusRect(painter, rect);
+        }
+        if (clipped)
+            (void)EndCellClip(painter, rect);
+    }
+    return 0;
+}
+
+int32_t Cy_Grid::DrawGridSelectBorder(Cy_Painter* painter, Cy_Rect rect, Cy_GridStyleInfo* selStyle)
+{
+    if (!painter || !selStyle || selStyle->border.IsUnset())
+        return -1;
+    if (!IsDesignMode()) {
+        rect.left = std::max(rect.left, m_layout.m_rcClient.left);
+        rect.right = std::min(rect.right, m_layout.m_rcClient.right);
+        rect.top = std::max(rect.top, m_layout.m_rcScrollRows.top);
+        rect.bottom = std::min(rect.bottom, m_layout.m_rcScrollRows.bottom);
+    }
+    rect.right += 1;
+    rect.bottom += 1;
+    return DrawBorder(painter, rect, selStyle->border.value.Get(), nullptr);
+}
+
+int32_t Cy_Grid::DrawGridFocusRect(Cy_Painter* painter, Cy_Rect rect)
+{
+    rect = Cy_Rect(rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1);
+    if (!IsDesignMode()) {
+        rect.left = std::max(rect.left, m_layout.m_rcClient.left);
+        rect.right = std::min(rect.right, m_layout.m_rcClient.right);
+        rect.top = std::max(rect.top, m_layout.m_rcScrollRows.top);
+        rect.bottom = std::min(rect.bottom, m_layout.m_rcScrollRows.bottom);
+    }
+    rect.right += 1;
+    rect.bottom += 1;
+    return DrawFocusRect(painter, rect, 0, 0);
+}

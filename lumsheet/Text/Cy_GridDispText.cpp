@@ -1,0 +1,369 @@
+// The one road every shown or compared cell text takes: the cell's
+// properties evaluated for a row and pivot into the grid's display cell,
+// and the display cell's value laid out by its display type and mask
+// (numbers, currency, exponents, dates, combo lookups and string masks).
+//
+// Locale-dependent layouts read the locale's conventions from the table
+// and never switch a locale, so other threads formatting at the same time
+// keep their own.
+#include "lumsheet/Core/Cy_Grid.h"
+
+#include "lumsheet/Keywords/Cy_GridKeywords.h"
+
+#include "lumwidgets/TextEdit/Cy_MEStrLogic.h"
+
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
+
+#include "lumdata/Cy_Dataset.h"
+
+#include "lumbase/format/Cy_Mask.h"
+#include "lumbase/text/Cy_Locale.h"
+#include "lumbase/text/Cy_NumberScan.h"
+#include "lumbase/value/Cy_DateTime.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Display types and date null types by value.
+enum : int32_t {
+    kDispNone = 0,
+    kDispNormal = 1,
+    kDispText = 2,
+    kDispNumber = 3,
+    kDispExponent = 4,
+    kDispDate = 5,
+    kDispCurrency = 6,
+    kDispCombo = 9,
+    kDispDecorateText = 15,
+};
+enum : int32_t { kNullNone = 0, kNullText = 1, kNullMask = 2 };
+constexpr int32_t kFromText = 1, kFromExpr = 2, kFromSubsum = 4;
+
+// A value as a property hands it out: a value object gives its value.
+Cy_Variant Plain(const Cy_Variant& given)
+{
+    const Cy_Variant& value = given.Deref();
+    Cy_Object* object = value.ToObject();
+    if (!object)
+        return value;
+    Cy_Variant plain;
+    object->ConvToValue(plain);
+    return plain;
+}
+
+std::string Str(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
+
+// The property of source evaluated for the row, stored as the display
+// cell's literal; an empty result leaves the display cell's default.
+template <int Prop>
+void CopyProp(Cy_Grid& grid, Cy_Cell& source, Cy_Cell& display, int32_t raw, int32_t pivot)
+{
+    const Cy_Variant value = Plain(source.GetHolder(Prop)->GetDispVariant(&grid, raw, pivot));
+    if (!value.IsEmptyOrNull())
+        display.SetSource<Prop>(value);
+}
+
+// Whether text is a whole number in the classic grammar (white space may
+// follow); its value in *value.
+bool ScanNumber(const std::string& text, double* value)
+{
+    const char* end = nullptr;
+    const double scanned = CyScanDouble(text.c_str(), &end);
+    if (end == text.c_str())
+        return false;
+    while (*end == ' ' || (*end >= '\t' && *end <= '\r'))
+        ++end;
+    if (*end != '\0')
+        return false;
+    *value = scanned;
+    return true;
+}
+
+// Whether text is the plain digit text the layouts take: an optional minus,
+// digits, optionally a point and more digits.
+bool IsPlainDigits(const std::string& text)
+{
+    size_t at = text.empty() || text[0] != '-' ? 0 : 1;
+    const size_t first = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+        ++at;
+    if (at == first)
+        return false;
+    if (at == text.size())
+        return true;
+    if (text[at++] != '.' || at == text.size())
+        return false;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+        ++at;
+    return at == text.size();
+}
+
+// The value as the layouts see it: its text T, its number V and the
+// digit text handed to the number layouts.
+struct NumberInput {
+    Cy_XString text;
+    double value = 0.0;
+    bool numeric = false;  // T reads as a number (or the value is one)
+    Cy_XString digits;
+};
+
+NumberInput ReadNumber(const Cy_Variant& given, int32_t dispType)
+{
+    NumberInput in;
+    const Cy_Variant& value = given.Deref();
+    if (value.IsEmptyOrNull())
+        return in;
+    in.text = value.ToString();
+    const std::string text = Str(in.text);
+    if (value.GetTag() == CY_VT_STRING || (dispType != kDispNumber && value.GetTag() != CY_VT_DECIMAL &&
+                                            value.GetTag() != CY_VT_INT32 && value.GetTag() != CY_VT_DOUBLE)) {
+        in.numeric = ScanNumber(text, &in.value);
+    } else {
+        in.value = value.ToDouble();
+        in.numeric = !std::isnan(in.value);
+    }
+    if (IsPlainDigits(text))
+        in.digits = in.text;
+    else
+        in.digits.Set(in.value, nullptr);
+    return in;
+}
+
+// A C lconv over the table's conventions (the texts stay in the table).
+lconv LconvOf(const CY_LOCALE_CONV& from)
+{
+    lconv to{};
+    to.decimal_point = const_cast<char*>(from.decimal_point);
+    to.thousands_sep = const_cast<char*>(from.thousands_sep);
+    to.grouping = const_cast<char*>(from.grouping);
+    to.int_curr_symbol = const_cast<char*>(from.int_curr_symbol);
+    to.currency_symbol = const_cast<char*>(from.currency_symbol);
+    to.mon_decimal_point = const_cast<char*>(from.mon_decimal_point);
+    to.mon_thousands_sep = const_cast<char*>(from.mon_thousands_sep);
+    to.mon_grouping = const_cast<char*>(from.mon_grouping);
+    to.positive_sign = const_cast<char*>(from.positive_sign);
+    to.negative_sign = const_cast<char*>(from.negative_sign);
+    to.int_frac_digits = from.int_frac_digits;
+    to.frac_digits = from.frac_digits;
+    to.p_cs_precedes = from.p_cs_precedes;
+    to.p_sep_by_space = from.p_sep_by_space;
+    to.n_cs_precedes = from.n_cs_precedes;
+    to.n_sep_by_space = from.n_sep_by_space;
+    to.p_sign_posn = from.p_sign_posn;
+    to.n_sign_posn = from.n_sign_posn;
+    return to;
+}
+
+// The five layout values of a number layout.
+struct Layout {
+    int groupSize, integerMode, maxFraction, minInteger, minFraction;
+};
+
+Cy_XString LayNumber(const NumberInput& in, const Layout& l, const lconv* locale)
+{
+    Cy_XString out;
+    if (locale)
+        SetMaskNumberLoc(out, locale, in.digits, in.value, l.groupSize > 1, l.integerMode, l.maxFraction,
+                         l.minInteger, l.minFraction);
+    else
+        SetMaskNumber(out, in.digits, in.value, l.groupSize, l.integerMode, l.maxFraction, l.minInteger,
+                      l.minFraction);
+    return out;
+}
+
+Cy_XString LayCurrency(const NumberInput& in, const Layout& l, const lconv* locale)
+{
+    Cy_XString out;
+    if (locale)
+        SetMaskCurrencyLoc(out, locale, 0, in.digits, in.value, l.groupSize > 1, l.integerMode, l.maxFraction,
+                           l.minInteger, l.minFraction);
+    else
+        SetMaskCurrency(out, in.digits, in.value, l.groupSize, l.integerMode, l.maxFraction, l.minInteger,
+                        l.minFraction, nullptr, nullptr, nullptr);
+    return out;
+}
+
+Layout MaskLayout(const Cy_CellMaskInfo& mask)
+{
+    return {mask.groupSize, mask.intDigits, mask.decDigits, mask.reqIntDigits, mask.reqDecDigits};
+}
+
+// The date of a non-empty value as milliseconds since 1970, read as the
+// format's kind: a date, a time of day or both.
+double DateValue(const Cy_Variant& value, uint16_t formatKind)
+{
+    const bool date = formatKind & Cy_CellMaskInfo::kDate, time = formatKind & Cy_CellMaskInfo::kTime;
+    const Cy_DateTimePtr read = date && time ? value.ToDateTime() : time ? value.ToTime() : value.ToDate();
+    return read ? read->ToDouble() : 0.0;
+}
+
+}  // namespace
+
+Cy_XString Cy_Grid::GetCellText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell)
+{
+    if (!cell)
+        return Cy_XString();
+    return GetCellDispText(cell, GetRealRow(row), pivot, useDispCell, 1);
+}
+
+Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell, int rowIsDatasetRow)
+{
+    if (!cell || !m_cellWork)
+        return Cy_XString();
+    const int32_t raw = rowIsDatasetRow || row < 0 ? row : GetRealRow(row);
+    if (useDispCell)
+        return GetMaskText(GetEditCell(cell, row, pivot, 0));
+
+    Cy_Cell& display = *m_cellWork;
+    display.SetDefault();
+    // The value: a group row's sub-total text, else the expression, else
+    // the text.
+    Cy_BindExprProperty* subsum = cell->GetHolder(kSubsumtext);
+    const int32_t level = m_pBindDataset && raw >= 0 ? m_pBindDataset->GetRowLevel(raw) : 0;
+    if (level > 0 && subsum->isSetted()) {
+        display.CurrentValue() = Plain(subsum->GetDispVariant(this, raw, pivot));
+        display.preparedFrom = kFromSubsum;
+    } else if (cell->GetHolder(kExpr)->isSetted()) {
+        display.CurrentValue() = Plain(EvalCellExpr(cell, raw, pivot));
+        display.preparedFrom = kFromExpr;
+    } else {
+        display.CurrentValue() = Plain(cell->GetHolder(kText)->GetDispVariant(this, raw, pivot));
+        display.preparedFrom = kFromText;
+    }
+    CopyProp<kLocale>(*this, *cell, display, raw, pivot);
+    CopyProp<kDisplaytype>(*this, *cell, display, raw, pivot);
+    int32_t type = display.GetEnumValue(kDisplaytype);
+    if (type < 0 || type == kDispNormal) {
+        type = GetDefDispType(cell);
+        if (const char* keyword = g_Enum_GridDispType.ConvToName(type))
+            display.SetSource<kDisplaytype>(Cy_Variant(Cy_XString(keyword)));
+    }
+
+    switch (type) {
+    case kDispNormal:
+    case kDispText:
+    case kDispDecorateText:
+        CopyProp<kMask>(*this, *cell, display, raw, pivot);
+        CopyProp<kMaskchar>(*this, *cell, display, raw, pivot);
+        CopyProp<kEditclipmode>(*this, *cell, display, raw, pivot);
+        break;
+    case kDispNumber:
+    case kDispCurrency: CopyProp<kMask>(*this, *cell, display, raw, pivot); break;
+    case kDispExponent:
+        CopyProp<kMask>(*this, *cell, display, raw, pivot);
+        CopyProp<kDisplayexpdec>(*this, *cell, display, raw, pivot);
+        break;
+    case kDispDate:
+        CopyProp<kCalendardisplaynulltype>(*this, *cell, display, raw, pivot);
+        CopyProp<kCalendardisplaynulltext>(*this, *cell, display, raw, pivot);
+        CopyProp<kMask>(*this, *cell, display, raw, pivot);
+        display.ParseMaskInfo();
+        return GetDateText(&display, -1, -1);
+    case kDispCombo:
+        CopyProp<kCombodataset>(*this, *cell, display, raw, pivot);
+        CopyProp<kCombocodecol>(*this, *cell, display, raw, pivot);
+        CopyProp<kCombodatacol>(*this, *cell, display, raw, pivot);
+        CopyProp<kCombodisplaynulltype>(*this, *cell, display, raw, pivot);
+        CopyProp<kCombodisplaynulltext>(*this, *cell, display, raw, pivot);
+        return GetComboText(&display, raw, pivot);
+    default: break;
+    }
+    display.ParseMaskInfo();
+    return GetMaskText(&display);
+}
+
+Cy_XString Cy_Grid::GetDateText(Cy_RawCell* displayCell, int32_t, int32_t)
+{
+    if (!displayCell)
+        return Cy_XString();
+    const Cy_Variant& value = displayCell->CurrentValue().Deref();
+    const bool empty = value.IsEmptyOrNull() || (value.GetTag() == CY_VT_STRING && value.ToString().IsEmpty());
+    if (empty) {
+        switch (displayCell->GetEnumValue(kCalendardisplaynulltype)) {
+        case kNullNone: return Cy_XString();
+        case kNullText: return displayCell->GetTextValue(kCalendardisplaynulltext);
+        case kNullMask: return displayCell->GetMaskInfo().editPattern;
+        default: break;
+        }
+    }
+    return GetMaskText(displayCell);
+}
+
+Cy_XString Cy_Grid::GetMaskText(Cy_RawCell* displayCell)
+{
+    if (!displayCell)
+        return Cy_XString();
+    int32_t type = displayCell->GetEnumValue(kDisplaytype);
+    if (type < 0 || type == kDispNormal)
+        type = GetDefDispType(dynamic_cast<Cy_Cell*>(displayCell));
+    const Cy_Variant& value = displayCell->CurrentValue().Deref();
+    const NumberInput in = ReadNumber(value, type);
+    const Cy_CellMaskInfo& mask = displayCell->GetMaskInfo();
+    const bool numberMask = mask.kind & Cy_CellMaskInfo::kNumber;
+
+    // A sub-total text stays as written.
+    const bool textual = value.GetTag() == CY_VT_STRING || value.GetTag() == CY_VT_OBJECT;
+    if (textual && displayCell->preparedFrom == kFromSubsum &&
+        (type == kDispNumber || type == kDispDate || type == kDispCurrency))
+        return in.text;
+
+    Cy_XString localeName;
+    const bool hasLocale = GetCellLocaleString(displayCell, localeName) != 0;
+    const lconv conventions = LconvOf(*CyLocaleConventions(localeName.GetString()));
+    const lconv* locale = hasLocale ? &conventions : nullptr;
+
+    switch (type) {
+    case kDispNumber:
+        if (!numberMask)
+            return in.numeric ? LayNumber(in, {3, -1, 20, in.text.IsEmpty() ? 0 : 1, 0}, locale) : in.text;
+        if (!in.text.IsEmpty() || mask.zeroFill) {
+            Cy_XString out = mask.prefix;
+            out += LayNumber(in, MaskLayout(mask), locale);
+            out += mask.suffix;
+            return out;
+        }
+        return in.text;
+    case kDispExponent: {
+        Cy_XString out;
+        SetMaskExponent(out, in.digits, in.value, displayCell->GetScalarValue(kDisplayexpdec));
+        return out;
+    }
+    case kDispCurrency:
+        if (numberMask)
+            return LayCurrency(in, MaskLayout(mask), locale);
+        return in.numeric ? LayCurrency(in, {3, -1, 4, in.text.IsEmpty() ? 0 : 1, 2}, locale) : in.text;
+    case kDispDate: {
+        const bool dated = mask.kind & (Cy_CellMaskInfo::kDate | Cy_CellMaskInfo::kTime);
+        const Cy_XString format = dated ? displayCell->GetTextValue(kMask) : Cy_XString(GetDateMask());
+        Cy_CellMaskInfo formatKind;
+        formatKind.Parse(format, Cy_XString());
+        const bool empty = value.IsEmptyOrNull() || in.text.IsEmpty();
+        const double ms = empty ? 0.0 : DateValue(value, formatKind.kind);
+        Cy_XString out;
+        if (empty)
+            return out;
+        if (locale)
+            SetMaskDateLoc(out, locale, format, ms);
+        else
+            SetMaskDate(out, format, ms);
+        return out;
+    }
+    case kDispCombo: return in.text;
+    default: break;
+    }
+    const Cy_XString maskText = displayCell->GetTextValue(kMask);
+    if (maskText.IsEmpty())
+        return in.text;
+    if (!m_maskEngine)
+        m_maskEngine = new Cy_MEStrLogic;
+    auto* engine = static_cast<Cy_MEStrLogic*>(m_maskEngine.Get());
+    engine->SetPropW(Cy_XString("mask"), Cy_Variant(maskText));
+    engine->SetPropW(Cy_XString("maskchar"), Cy_Variant(displayCell->GetTextValue(kMaskchar)));
+    const int32_t clip = displayCell->GetEnumValue(kEditclipmode);
+    engine->SetPropW(Cy_XString("clipmode"), Cy_Variant(Cy_XString(clip <= 0 ? " " : "")));
+    engine->SetValue(in.text, 0);
+    return engine->GetText();
+}

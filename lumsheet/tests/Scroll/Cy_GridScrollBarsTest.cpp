@@ -1,0 +1,196 @@
+// The grid's scroll bars over thirty bound rows: their ranges from the
+// grid's layout, the bars' actions moving the first row and telling
+// scripts, and bringing a row into view.
+#include "../Core/GridFixture_p.h"
+#include "../Paint/GridScene.h"
+
+#include "lumwidgets/Framework/Cy_ScrollBar.h"
+#include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kGrid[] = R"(<Grid id="grid" left="10" top="10" width="220" height="120"><Formats><Format id="default">
+<Columns><Col size="40"/><Col size="80"/><Col size="70"/></Columns>
+<Rows><Row band="head" size="24"/><Row band="body" size="22"/></Rows>
+<Band id="head" cellbackground="#dde3ec" cellline="1px solid #9aa5b5" cellfont="antialias 10 DejaVu Sans">
+<Cell col="0" text="id"/><Cell col="1" text="name"/><Cell col="2" text="amount"/></Band>
+<Band id="body" cellbackground="#f8faff" cellbackground2="#eef3f8" cellline="1px solid #c8ced8" cellfont="antialias 10 DejaVu Sans">
+<Cell col="0" text="bind:id"/><Cell col="1" text="bind:name"/><Cell col="2" text="bind:amount" displaytype="number"/></Band>
+</Format></Formats></Grid>)";
+
+class GridScrollPaint : public grid_scene::GridScene {
+protected:
+    Cy_Grid* BuildRows(int count)
+    {
+        Build(240, 140, kGrid);
+        Cy_Grid* grid = Grid("grid");
+        EXPECT_NE(grid, nullptr);
+        if (!grid)
+            return nullptr;
+        for (int i = 0; i < count; ++i)
+            m_texts.push_back({std::to_string(i), "row " + std::to_string(i), std::to_string(i * 100)});
+        std::vector<std::vector<const char*>> rows;
+        for (const auto& t : m_texts)
+            rows.push_back({t[0].c_str(), t[1].c_str(), t[2].c_str()});
+        Bind(*grid, {{"id", CY_COLTYPE_INT}, {"name", CY_COLTYPE_STRING}, {"amount", CY_COLTYPE_INT}}, rows);
+        return grid;
+    }
+    // The bar reports an action, as it does when clicked or dragged.
+    static void Act(Cy_ScrollBar* bar, int32_t code, const char* type, int32_t pos)
+    {
+        Cy_ScrollEventInfo* own = bar->GetScrollEventInfo();
+        ASSERT_NE(own, nullptr);
+        (void)bar->GetScrollInfo(*own);
+        own->SetType(code, type);
+        own->pos = pos;
+        if (code != 1 && code != 2)
+            (void)bar->SetScrollInfo(*own);
+        bar->FireScrollEvent();
+    }
+    std::vector<std::vector<std::string>> m_texts;
+};
+
+Cy_ScrollEventInfo* InfoAt(grid_test::InfoLog& log, size_t i)
+{
+    return i < log.infos.size() ? dynamic_cast<Cy_ScrollEventInfo*>(log.infos[i].Get()) : nullptr;
+}
+
+}  // namespace
+
+// Record mode: the bar's range is the records, a drag that keeps the row
+// tells nobody, a step moves the row and the bar and tells the script.
+TEST_F(GridScrollPaint, RecordModeFollowsTheBar)
+{
+    Cy_Grid* g = BuildRows(30);
+    ASSERT_NE(g, nullptr);
+    Cy_ScrollBar* bar = g->GetVScrollBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsVisible());
+    EXPECT_FALSE(g->GetHScrollBar()->IsVisible());
+    Cy_ScrollEventInfo range;
+    (void)bar->GetScrollInfo(range);
+    EXPECT_EQ(range.min, 0);
+    EXPECT_EQ(range.max, g->m_viewRows.m_nMaxTopRow);
+    EXPECT_GT(range.max, 20);
+    EXPECT_EQ(range.pos, 0);
+
+    grid_test::InfoLog log;
+    log.Listen(*g, "onvscroll");
+    Act(bar, 12, "track", 5);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 5);
+    ASSERT_EQ(log.infos.size(), 1u);
+    Act(bar, 12, "track", 5);  // the same row: nothing to tell
+    EXPECT_EQ(log.infos.size(), 1u);
+    Act(bar, 2, "linedown", 6);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 6);
+    (void)bar->GetScrollInfo(range);
+    EXPECT_EQ(range.pos, 6);
+    ASSERT_EQ(log.infos.size(), 2u);
+    EXPECT_EQ(InfoAt(log, 1)->pos, 6);
+    ColourBars(*g);
+    CompareWith("scrolled");
+
+    // Bringing a row into view: below the page it becomes the last row,
+    // outside the data nothing moves, with scrollcell only a repaint.
+    EXPECT_EQ(g->ChangeScroll(0, 20, 0, 0), 1);
+    EXPECT_GE(g->m_scroll.m_nBottomRow, 20);
+    EXPECT_LE(g->m_scroll.m_nTopRow, 20);
+    const int32_t top = g->m_scroll.m_nTopRow;
+    EXPECT_EQ(g->ChangeScroll(0, 30, 0, 0), 0);
+    EXPECT_EQ(g->ChangeScroll(0, -1, 0, 0), 0);
+    g->m_nScrollCell = 1;
+    EXPECT_EQ(g->ChangeScroll(0, 0, 0, 0), 1);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, top);
+}
+
+// Pixel mode: the bar counts pixels, a line down at the end puts it at its
+// maximum, and scripts see records, and only when the top record changed.
+TEST_F(GridScrollPaint, PixelModeShowsScriptsRecords)
+{
+    Cy_Grid* g = BuildRows(30);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->SetProperty(Cy_XString("scrollpixel"), Cy_Variant(Cy_XString("all"))), 0);
+    (void)g->SyncScrollBars();
+    Cy_ScrollBar* bar = g->GetVScrollBar();
+    Cy_ScrollEventInfo range;
+    (void)bar->GetScrollInfo(range);
+    EXPECT_GT(range.max, 30 * 22 - 120);
+    grid_test::InfoLog log;
+    log.Listen(*g, "onvscroll");
+
+    Act(bar, 12, "track", 10);  // inside the first record
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 0);
+    EXPECT_TRUE(log.infos.empty());
+    Act(bar, 12, "track", 22 * 4 + 3);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 4);
+    ASSERT_EQ(log.infos.size(), 1u);
+    EXPECT_EQ(InfoAt(log, 0)->min, 0);
+    EXPECT_EQ(InfoAt(log, 0)->max, g->m_viewRows.m_nMaxTopRow);
+    EXPECT_EQ(InfoAt(log, 0)->pos, 4);
+
+    Act(bar, 12, "track", range.max);
+    Act(bar, 2, "linedown", range.max);
+    (void)bar->GetScrollInfo(range);
+    EXPECT_EQ(range.pos, range.max);
+    // At the end the top row shows in part: a line up aligns it first.
+    const int32_t top = g->m_scroll.m_nTopRow;
+    ASSERT_NE(range.max % 22, 0) << "the end must cut the top row";
+    Act(bar, 1, "lineup", range.pos);
+    (void)bar->GetScrollInfo(range);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, top);
+    EXPECT_EQ(range.pos, top * 22);
+    Act(bar, 1, "lineup", range.pos);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, top - 1);
+}
+
+namespace {
+
+class GridScrollInput : public GridScrollPaint {};
+
+}  // namespace
+
+// The wheel over the grid steps the vertical bar, and the grid follows
+// it down and back up; the horizontal bar moves the first column.
+TEST_F(GridScrollInput, WheelAndColumnsFollowTheBars)
+{
+    Cy_Grid* g = BuildRows(30);
+    ASSERT_NE(g, nullptr);
+    grid_test::InfoLog log;
+    log.Listen(*g, "onvscroll");
+    plat::headless::MouseMove(60, 60);
+    plat::headless::MouseWheel(60, 60, -120);
+    Pump();
+    const int32_t down = g->m_scroll.m_nTopRow;
+    EXPECT_GT(down, 0);
+    Cy_ScrollEventInfo range;
+    (void)g->GetVScrollBar()->GetScrollInfo(range);
+    EXPECT_EQ(range.pos, down);
+    EXPECT_FALSE(log.infos.empty());
+    plat::headless::MouseWheel(60, 60, 120);
+    Pump();
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 0);
+
+    // Wider columns than the view: the horizontal bar scrolls columns.
+    ASSERT_EQ(g->SetProperty(Cy_XString("formats"), Cy_Variant(Cy_XString(R"(<Formats><Format id="default">
+<Columns><Col size="90"/><Col size="90"/><Col size="90"/><Col size="90"/></Columns>
+<Rows><Row band="body" size="22"/></Rows>
+<Band id="body"><Cell col="0" text="bind:id"/><Cell col="1" text="bind:name"/><Cell col="2" text="bind:amount"/><Cell col="3" text="bind:id"/></Band>
+</Format></Formats>)"))), 0);
+    PaintAll();
+    Cy_ScrollBar* hbar = g->GetHScrollBar();
+    ASSERT_TRUE(hbar->IsVisible());
+    grid_test::InfoLog columns;
+    columns.Listen(*g, "onhscroll");
+    Act(hbar, 12, "track", 1);
+    EXPECT_EQ(g->m_scroll.m_nLeftCol, 1);
+    EXPECT_EQ(columns.infos.size(), 1u);
+    // At the furthest column the one before it shows in part, as the end.
+    Act(hbar, 12, "track", g->m_viewRows.m_nMaxLeftCol);
+    EXPECT_EQ(g->m_scroll.m_nLeftCol, g->m_viewRows.m_nMaxLeftCol - 1);
+    EXPECT_TRUE(g->m_viewRows.m_nHiddenFlags & Cy_Grid::kHEnd);
+}
