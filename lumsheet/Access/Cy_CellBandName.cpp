@@ -32,6 +32,14 @@ bool Silent(int level) { return level == 0 || level == 2; }
 
 std::string Std(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
 
+// One contribution to a name: a blank, then the text.
+std::string Blank(const std::string& text)
+{
+    std::string out(1, ' ');
+    out += text;
+    return out;
+}
+
 // 1 for "sensereader", else 0 (standard and jaws read alike).
 bool SenseReader(Cy_Grid& grid)
 {
@@ -63,7 +71,7 @@ public:
     {
         if (m_grid.GetCellDispType(&cell, row, pivot, 0) == kDispCheckBox)
             return {};
-        return " " + Std(m_grid.GetCellText(&cell, row, pivot, 0));
+        return Blank(Std(m_grid.GetCellText(&cell, row, pivot, 0)));
     }
     // The sub-cells' texts, trimmed; empty for a cell without sub-cells.
     std::string SubTexts(Cy_Cell& cell, int32_t row, int32_t pivot)
@@ -119,7 +127,7 @@ Cy_XString Cy_CellBand::GetAccessibleName(int child)
         if (!sense && access && Std(access->GetLabel()) == " ")
             ;  // a blank label keeps the cell out of the standard reading
         else
-            rowHeader += !label.empty() ? " " + label : read.SubOrText(*y, row, row, Cy_Grid::kPivotLeft);
+            rowHeader += !label.empty() ? Blank(label) : read.SubOrText(*y, row, row, Cy_Grid::kPivotLeft);
         j += std::max(y->GetColSpan(), 1);
     }
     // The column header: the head cells over the cell's column.
@@ -132,7 +140,7 @@ Cy_XString Cy_CellBand::GetAccessibleName(int child)
         if (access && (Silent(access->GetDescLevel()) || (!sense && Std(access->GetLabel()) == " ")))
             continue;
         const std::string label = access && sense ? Std(access->GetLabel()) : std::string();
-        colHeader += !label.empty() ? " " + label : read.SubOrText(*h, row, Cy_Grid::kRowHead, 0);
+        colHeader += !label.empty() ? Blank(label) : read.SubOrText(*h, row, Cy_Grid::kRowHead, 0);
     }
 
     std::string name;
@@ -145,11 +153,11 @@ Cy_XString Cy_CellBand::GetAccessibleName(int child)
             if (access && Silent(access->GetDescLevel()))
                 return Cy_XString();
             if (access)
-                part = " " + Std(access->GetLabel());
+                part = Blank(Std(access->GetLabel()));
             if (part.empty())
                 part = read.Text(*cell, row, 0);
         }
-        name = headers ? rowHeader + " " + colHeader + " " + part : part;
+        name = headers ? rowHeader + Blank(colHeader) + Blank(part) : part;
     } else {
         name = read.SubOrText(*cell, row, row, 0);
         if (headers) {
