@@ -188,3 +188,19 @@ Cy_XString Cy_CellBand::GetAccessibleValue(int child)
         return Cy_XString();
     return level->GetRealValue(grid, grid->GetRealRow(row), Cy_Grid::kNoPivot).ToString();
 }
+
+int Cy_CellBand::AccessibleHitTest(int x, int y)
+{
+    Cy_Grid* grid = GridOf(*this);
+    if (!grid)
+        return 0;
+    const Cy_Point point = grid->Window2Component(Cy_Point(x, y));
+    Cy_RawCell* cell = nullptr;
+    int32_t row = Cy_Grid::kNoRow, pivot = Cy_Grid::kNoPivot, index = -1, band = Cy_Grid::kNoBand;
+    if (!grid->CheckBoundCell(&cell, nullptr, row, pivot, index, band, point, 0, 0) || !cell || index < 0)
+        return 0;
+    if (row == Cy_Grid::kRowHead || row == Cy_Grid::kRowSumm)
+        return index + 1;
+    const int64_t id = int64_t(row) * Count() + index + 1;
+    return row < 0 || id > INT_MAX ? 0 : static_cast<int>(id);
+}

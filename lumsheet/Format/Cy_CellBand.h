@@ -54,6 +54,8 @@ public:
     int GetAccessibleRole(int child) override;
     int GetAccessibleChildCount() override;
     Cy_Accessible* GetAccessibleChild(int child) override;
+    // The child under a point in window coordinates, 0 for none.
+    int AccessibleHitTest(int x, int y) override;
     int AccessibleLocation(int child, Cy_Rect& rect) override;
     int GetAccessibleDefaultAction(int child, Cy_XString& text) override;
     int GetAccessibleState(int child) override;

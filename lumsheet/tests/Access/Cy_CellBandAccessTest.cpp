@@ -135,3 +135,12 @@ TEST(CyCellBandAccess, TheValueIsATreeCellsLevel)
     EXPECT_EQ(Str(body.GetAccessibleValue(5)), "");  // not a tree cell
     EXPECT_EQ(Str(grid->GetHeadBand()->GetAccessibleValue(1)), "");
 }
+
+TEST(CyCellBandAccess, TheHitTestAnswersTheSameIds)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = Grid(10);
+    // Head row 0..20, body rows of 24 below; columns 0..40, 40..90, 90..150.
+    EXPECT_EQ(grid->GetHeadBand()->AccessibleHitTest(100, 10), 3);
+    EXPECT_EQ(grid->GetBodyBand()->AccessibleHitTest(60, 20 + 24 + 5), 5);
+    EXPECT_EQ(grid->GetBodyBand()->AccessibleHitTest(290, 190), 0);  // past the last column
+}
