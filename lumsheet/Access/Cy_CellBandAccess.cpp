@@ -149,6 +149,11 @@ int Cy_CellBand::GetAccessibleState(int child)
         return state;
     Cy_Rect place, area;
     (void)AccessibleLocation(child, place);
+    // A cell kept out of the reading shows only the grid's own state.
+    const auto* access = dynamic_cast<const Cy_Accessibility*>(cell->GetValueObject(kAccessibility));
+    if (access && !access->ChkDefault() &&
+        (access->GetDescLevel() == 0 || access->GetDescLevel() == 2 || !access->GetEnable()))
+        return state;
     (void)AccessibleLocation(0, area);
     if (place.right <= area.left || place.left >= area.right || place.bottom <= area.top || place.top >= area.bottom)
         state |= kStateOffArea;
@@ -161,7 +166,12 @@ int Cy_CellBand::GetAccessibleState(int child)
         const int32_t tree = grid->GetTreeStatus(cell, row);
         state |= tree == 0 ? kStateCollapsed : tree == 1 ? kStateExpanded : 0;
     }
-    if (grid->m_current.m_nRow == row && grid->m_current.m_nCell == index)
+    // Selected by the select type: the row, the cell in an area, or the
+    // current cell.
+    const bool selected = grid->m_nSelectType & 1   ? grid->IsInSeletedRow(row, 0) != 0
+                          : grid->m_nSelectType & 8 ? grid->CheckSelectedCell(cell, row, Cy_Grid::kNoPivot) != 0
+                                                    : grid->m_current.m_nRow == row && grid->m_current.m_nCell == index;
+    if (selected)
         state |= kStateSelected;
     if (display == kDispCheckBox && Cy_Variant(grid->GetCellText(cell, row, Cy_Grid::kNoPivot, 0)).ToBoolean())
         state |= kStateChecked;

@@ -91,6 +91,8 @@ TEST(CyCellBandAccess, StatesOfCheckBoxesCurrentAndHiddenCells)
     EXPECT_EQ(body.GetAccessibleState(30 * 3 + 2) & 0x18000, 0x18000);
     grid->m_current.m_nRow = 1;
     grid->m_current.m_nCell = 1;
+    EXPECT_EQ(body.GetAccessibleState(5) & 0x2, 0);  // row selection, no row selected
+    grid->m_nSelectType = 0;                         // neither rows nor areas: the current cell
     EXPECT_EQ(body.GetAccessibleState(5) & 0x2, 0x2);
     EXPECT_EQ(body.GetAccessibleState(4) & 0x2, 0);
     Cy_XString action("kept");
