@@ -57,6 +57,7 @@ class Cy_ExprDataset;
 class Cy_FilteredDataset;
 class Cy_InfoFilterDataset;
 class Cy_Picture;
+class Cy_Painter;
 class Cy_ScrollEventInfo;
 class Cy_VariantArrayObject;
 
@@ -219,6 +220,27 @@ public:
 
     int GetAccessibleRole(int child) override;
     int GetAccessibleSelection(Cy_VariantArray& selection) override;
+    // The bands with cells are the grid's children; the grid names and
+    // describes only itself (Access/Cy_GridAccess.cpp).
+    int GetAccessibleChildCount() override;
+    Cy_XString GetAccessibleValue(int child) override;
+    Cy_XString GetAccessibleName(int child) override;
+    Cy_XString GetAccessibleDescription(int child) override;
+
+    // --- no-data drawing and small services (Core/Cy_GridNoData.cpp) -----------------------
+    // Draws nodataimage and nodatatext into rect, less the record's
+    // padding, in the record's font, color and align (centred both ways
+    // without one); 0.
+    int32_t DrawNoData(Cy_Painter* painter, Cy_Rect rect, Cy_GridStyleInfo& style);
+    // Code 1: whether the current cell's drop-down is open; 1 with the
+    // answer in *out (an int32_t). Other codes 0, out untouched.
+    int32_t ReservedMethod(int code, void* data, int size, void* out) override;
+    // A new row (kind 1) or column (kind 2) entry the caller owns; none for
+    // another kind.
+    static Cy_CellSize* NewCellSize(int32_t kind, int32_t band, int32_t fix, int32_t size);
+    // Copies every Format of the contents into node, in order; -1 for a
+    // null node, else 0 (nothing written without contents).
+    int32_t SerializeXML_Contents(Cy_XmlNode* node) override;
     void GetInplaceEditorPropID(Cy_XString& out) override { out = Cy_XString(); }
     int GetDlgCode() override { return 0x4002; }
     int32_t GetScrollType() override;
@@ -291,6 +313,62 @@ public:
     int32_t method_splitContentsCell(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t ContentsRowMethod(bool insert, const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t ContentsColMethod(bool insert, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The rest of the format methods: cells, sub-cells, format columns and
+    // rows, bands.
+    int32_t method_getCellCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCellProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setCellProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCellRect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSubCellCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSubCellProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setSubCellProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSubCellRect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatColProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setFormatColProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setFormatRowProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRealColFullSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRealRowFullSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setBandProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getBandProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getBindCellIndex(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTreeStatus(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTreeRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isTreeExpandedRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isTreeCollapsedRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The first display row whose tree text equals the path's last
+    // segment (what follows the last delimiter); -1 for none.
+    int32_t FindTreePathRow(Cy_Cell* treeCell, const Cy_XString& path);
+    // The tree display state of a row or path argument: 0 outside, 2
+    // hidden, 1 shown.
+    int32_t TreeRowState(const Cy_Variant* args, int argc);
+    int32_t CellRectMethod(bool sub, const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t SetFormatEntryProperty(bool cols, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The band a method names by text; none for an unknown name.
+    Cy_CellBand* NamedBand(const Cy_Variant& name) const { return GetBand(name.Deref().ToString()); }
+
+    // --- the core script methods (Core/Cy_GridMethods.cpp) ----------------------------------
+    int32_t method_getCellPos(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatColCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatRowCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatColSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatRowSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatRowProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRealColSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setRealColSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRealRowSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setRealRowSize(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_autoFitCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_autoFitRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getDatasetRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getHeadValue(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSummValue(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The value of the column a head or summary cell's text is bound to,
+    // at the current row and pivot; nothing without band, cell or dataset.
+    int32_t BandValue(Cy_CellBand* band, const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t FormatCount(Cy_CellSizeList* list, Cy_Variant& result);
+    int32_t FormatSize(Cy_CellSizeList* list, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Adds the fit kind to autofittype for one layout.
+    int32_t AutoFitOnce(int32_t kind, const Cy_Variant* args, int argc, Cy_Variant& result);
     // --- the per-cell style passes (Style/Cy_GridCellStyle.cpp) ---------------------------
     // The pseudo pass: the state the pointer or a running blink gives the
     // cell at the row, then its records; -1 for no cell, nothing in design.
@@ -819,8 +897,6 @@ public:
                                Cy_GradationsPtr& gradation);
     int32_t DrawGridFocusRect(Cy_Painter* painter, Cy_Rect rect);
     int32_t DrawGridSelectBorder(Cy_Painter* painter, Cy_Rect rect, Cy_GridStyleInfo* selStyle);
-    // The text "nodatatext" in the middle of the empty body.
-    int32_t DrawNoData(Cy_Painter* painter, const Cy_Rect& rect, Cy_GridStyleInfo& gridStyle);
     Cy_Rect GetBandDrawRect(int32_t bandRow, int clip);
     bool IsCellTopEdge(int32_t row, const Cy_RawCell* cell, const Cy_RawCell* subCell) const;
     bool IsCellLeftEdge(int32_t pivot, const Cy_RawCell* cell, const Cy_RawCell* subCell) const;

@@ -1,10 +1,15 @@
 // The grid's format editing: band rows and columns deleted, inserted and
 // appended together with their size entries, band cells merged and split,
 // and the size lists kept in step with the bands. Each edit ends with a
-// format reset.
+// format reset. Below them the script methods that read and write the
+// cells, sub-cells, format columns and rows and the bands of the format.
 #include "lumsheet/Core/Cy_Grid.h"
 
+#include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
+
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 Cy_CellBand* Cy_Grid::BandOfRowType(int32_t bandType) const
 {
@@ -218,7 +223,41 @@ void Cy_Grid::SyncRowSizes(int design, int added)
 
 namespace {
 
+constexpr int32_t kOutOfRange = 0x5000002;
+constexpr int32_t kUnknownBand = 0x5000003;
+constexpr int32_t kNoSizeList = 0x7fffffff;
+
 bool IsText(const Cy_Variant& value) { return value.Deref().GetTag() == CY_VT_STRING; }
+
+// An integer, a number without fraction, or a text that reads as an
+// integer whole (a size must be one).
+bool IsIntegral(const Cy_Variant& value)
+{
+    const Cy_Variant& v = value.Deref();
+    switch (v.GetTag()) {
+    case CY_VT_INT32:
+    case CY_VT_BOOLEAN: return true;
+    case CY_VT_DOUBLE: return true;
+    case CY_VT_STRING: {
+        const Cy_XString text = v.ToString();
+        const char* begin = text.GetString();
+        if (!begin || !*begin)
+            return false;
+        char* end = nullptr;
+        (void)std::strtol(begin, &end, 10);
+        while (end && (*end == ' ' || *end == '\t'))
+            ++end;
+        return end && end != begin && *end == 0;
+    }
+    default: return false;
+    }
+}
+
+std::string TextOf(const Cy_Variant& value)
+{
+    const Cy_XString text = value.Deref().ToString();
+    return text.GetString() ? text.GetString() : "";
+}
 bool IsNumber(const Cy_Variant& value)
 {
     const uint8_t tag = value.GetTag();
@@ -372,5 +411,349 @@ int32_t Cy_Grid::method_splitContentsCell(const Cy_Variant* args, int argc, Cy_V
     result = Cy_Variant(SplitContentsCell(0, args[5].ToBoolean() ? 2 : 1, GetBandType(args[0].Deref().ToString()),
                                           args[1].ToInt32(), args[2].ToInt32(), args[3].ToInt32(),
                                           args[4].ToInt32()));
+    return 0;
+}
+
+// --- cells and sub-cells ------------------------------------------------------------------------
+
+int32_t Cy_Grid::method_getCellCount(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1)
+        return CY_E_MORE_ARGUMENTS;
+    Cy_CellBand* band = NamedBand(args[0]);
+    if (!band)
+        return kUnknownBand;
+    result = Cy_Variant(band->Count());
+    return 0;
+}
+
+int32_t Cy_Grid::method_getCellProperty(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 3)
+        return CY_E_MORE_ARGUMENTS;
+    Cy_CellBand* band = NamedBand(args[0]);
+    if (!band)
+        return kUnknownBand;
+    Cy_Cell* cell = band->Get(args[1].ToInt32());
+    if (!cell)
+        return kOutOfRange;
+    return cell->GetProperty(args[2].Deref().ToString(), result);
+}
+
+int32_t Cy_Grid::method_setCellProperty(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(false);
+    if (argc < 4)
+        return CY_E_MORE_ARGUMENTS;
+    Cy_CellBand* band = NamedBand(args[0]);
+    if (!band)
+        return kUnknownBand;
+    Cy_Cell* cell = band->Get(args[1].ToInt32());
+    if (!cell)
+        return kOutOfRange;
+    if (cell->SetProperty(args[2].Deref().ToString(), args[3]) != 0)
+        return 0;
+    (void)RequestReset1(8);
+    result = Cy_Variant(true);
+    return 0;
+}
+
+int32_t Cy_Grid::method_getSubCellCount(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 2)
+        return CY_E_MORE_ARGUMENTS;
+    Cy_CellBand* band = NamedBand(args[0]);
+    if (!band)
+        return kUnknownBand;
+    Cy_Cell* cell = band->Get(args[1].ToInt32());
+    if (!cell)
+        return kOutOfRange;
+    result = Cy_Variant(cell->SubCount());
+    return 0;
+}
+
+int32_t Cy_Grid::method_getSubCellProperty(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 4)
+        return CY_E_MORE_ARGUMENTS;
+    Cy_CellBand* band = NamedBand(args[0]);
+    if (!band)
+        return kUnknownBand;
+    Cy_Cell* cell = band->Get(args[1].ToInt32());
+    Cy_Cell* sub = cell ? cell->SubGet(args[2].ToInt32()) : nullptr;
+    if (!sub)
+        return kOutOfRange;
+    return sub->GetProperty(args[3].Deref().ToString(), result);
+}
+
+// A sub-cell's change never resets the layout: the cell's own rectangle
+// does not move.
+int32_t Cy_Grid::method_setSubCellProperty(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(false);
+    if (argc < 5)
+        return CY_E_MORE_ARGUMENTS;
+    Cy_CellBand* band = NamedBand(args[0]);
+    if (!band)
+        return kUnknownBand;
+    Cy_Cell* cell = band->Get(args[1].ToInt32());
+    Cy_Cell* sub = cell ? cell->SubGet(args[2].ToInt32()) : nullptr;
+    if (!sub)
+        return kOutOfRange;
+    result = Cy_Variant(sub->SetProperty(args[3].Deref().ToString(), args[4]) == 0);
+    return 0;
+}
+
+// getCellRect (row, cell[, pivot]) and getSubCellRect (row, cell,
+// sub-cell[, pivot]): the result is a rectangle object from the start, so
+// every failure still answers an empty one. The pivot counts only when it
+// is the last argument; a further argument leaves it 0.
+int32_t Cy_Grid::CellRectMethod(bool sub, const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    const Cy_ObjectPtrT<Cy_RectObject> rect(new Cy_RectObject);
+    if (!rect)
+        return kOutOfRange;
+    result.SetObject(rect.Get(), 0);
+    const int needed = sub ? 3 : 2;
+    if (argc < needed)
+        return CY_E_MORE_ARGUMENTS;
+    const int32_t row = args[0].ToInt32();
+    const int32_t pivot = argc == needed + 1 ? args[needed].ToInt32() : 0;
+    Cy_CellBand* band = GetBand(row);
+    Cy_Cell* cell = band ? band->Get(args[1].ToInt32()) : nullptr;
+    Cy_Cell* subCell = cell && sub ? cell->SubGet(args[2].ToInt32()) : nullptr;
+    if (!cell || (sub && !subCell))
+        return kOutOfRange;
+    Cy_Rect work;
+    rect->rect = GetCellRect(work, cell, subCell, band, row, pivot, 0, 0);
+    return 0;
+}
+
+int32_t Cy_Grid::method_getCellRect(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return CellRectMethod(false, args, argc, result);
+}
+
+int32_t Cy_Grid::method_getSubCellRect(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return CellRectMethod(true, args, argc, result);
+}
+
+// --- format columns and rows --------------------------------------------------------------------
+
+int32_t Cy_Grid::method_getFormatColProperty(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 2)
+        return CY_E_MORE_ARGUMENTS;
+    if (!m_pCols)
+        return kNoSizeList;
+    Cy_CellSize* entry = m_pCols->Get(args[0].ToInt32());
+    if (!entry)
+        return kOutOfRange;
+    Cy_Variant value;
+    const int32_t code = entry->GetProperty(args[1].Deref().ToString(), value);
+    const uint8_t tag = value.Deref().GetTag();
+    if (tag == CY_VT_STRING || tag == CY_VT_OBJECT)
+        result = Cy_Variant(value.Deref().ToString());
+    else
+        result = Cy_Variant(value.Deref().ToInt32());
+    return code;
+}
+
+// setFormatColProperty and setFormatRowProperty (index, name, value).
+// The format event is raised for a changed value whether or not the entry
+// took it, so a script sees what it asked for.
+int32_t Cy_Grid::SetFormatEntryProperty(bool cols, const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(false);
+    if (argc < 3)
+        return CY_E_MORE_ARGUMENTS;
+    const std::string name = TextOf(args[1]);
+    const bool isBand = name == "band", isSize = name == "size";
+    if ((isBand && !IsText(args[2])) || (isSize && !IsIntegral(args[2])))
+        return 0;
+    Cy_CellSizeList* list = cols ? m_pCols : m_pRows;
+    if (!list)
+        return kNoSizeList;
+    const int32_t index = args[0].ToInt32();
+    Cy_CellSize* entry = list->Get(index);
+    if (!entry)
+        return kOutOfRange;
+    const Cy_XString propName(name.c_str());
+    Cy_Variant old;
+    (void)entry->GetProperty(propName, old);
+    const bool same = isSize ? old.Deref().ToInt32() == args[2].Deref().ToInt32() : TextOf(old) == TextOf(args[2]);
+    if (same)
+        return 0;
+    const Cy_Variant oldValue = isSize ? Cy_Variant(old.Deref().ToInt32()) : Cy_Variant(old.Deref().ToString());
+    const int32_t code = entry->SetProperty(propName, args[2]);
+    if (isBand) {
+        (void)RequestReset4(2);
+        (void)FireFormatEvent(cols ? 24 : 25, index, oldValue, args[2]);
+    } else if (isSize) {
+        (void)RequestReset4(cols ? 6 : 5);
+        (void)FireFormatEvent(cols ? 22 : 23, index, oldValue, args[2]);
+    }
+    result = Cy_Variant(code == 0);
+    return 0;
+}
+
+int32_t Cy_Grid::method_setFormatColProperty(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return SetFormatEntryProperty(true, args, argc, result);
+}
+
+int32_t Cy_Grid::method_setFormatRowProperty(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return SetFormatEntryProperty(false, args, argc, result);
+}
+
+namespace {
+
+int32_t Total(const Cy_CellLongArray& sizes) { return sizes.GetVisibleTotal(); }
+
+int32_t Clamped(int64_t sum) { return static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX)); }
+
+}  // namespace
+
+int32_t Cy_Grid::method_getRealColFullSize(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    const int64_t body = Total(*m_pBodyColSizes), left = Total(*m_pLeftColSizes), right = Total(*m_pRightColSizes);
+    if (argc < 1) {
+        result = Cy_Variant(Clamped(body + left + right));
+        return 0;
+    }
+    const std::string band = TextOf(args[0]);
+    result = Cy_Variant(band == "body" ? Clamped(body) : band == "left" ? Clamped(left) : band == "right" ? Clamped(right) : 0);
+    return 0;
+}
+
+int32_t Cy_Grid::method_getRealRowFullSize(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    const int64_t body = Total(*m_pBodyRowSizes), head = Total(*m_pHeadRowSizes), summ = Total(*m_pSummRowSizes);
+    if (argc < 1) {
+        result = Cy_Variant(Clamped(body + head + summ));
+        return 0;
+    }
+    const std::string band = TextOf(args[0]);
+    result = Cy_Variant(band == "body"                         ? Clamped(body)
+                        : band == "head"                       ? Clamped(head)
+                        : band == "summ" || band == "summary" ? Clamped(summ)
+                                                               : 0);
+    return 0;
+}
+
+// --- bands --------------------------------------------------------------------------------------
+
+int32_t Cy_Grid::method_setBandProperty(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(false);
+    if (argc < 3)
+        return CY_E_MORE_ARGUMENTS;
+    Cy_CellBand* band = NamedBand(args[0]);
+    if (!band)
+        return kUnknownBand;
+    const int32_t code = band->SetProperty(args[1].Deref().ToString(), args[2]);
+    // The band records are resolved again on their next use.
+    m_wStyleStatus.Clear(kBandStyleResolved);
+    result = Cy_Variant(code == 0);
+    return 0;
+}
+
+int32_t Cy_Grid::method_getBandProperty(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 2)
+        return CY_E_MORE_ARGUMENTS;
+    Cy_CellBand* band = NamedBand(args[0]);
+    if (!band)
+        return kUnknownBand;
+    return band->GetProperty(args[1].Deref().ToString(), result);
+}
+
+// Unlike the other band methods, an unknown band answers 0x5000002 here.
+int32_t Cy_Grid::method_getBindCellIndex(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(-1);
+    if (argc < 2)
+        return CY_E_MORE_ARGUMENTS;
+    Cy_CellBand* band = NamedBand(args[0]);
+    if (!band)
+        return kOutOfRange;
+    result = Cy_Variant(band->GetBindCellIndex(args[1].Deref().ToString()));
+    return 0;
+}
+
+// --- tree questions -----------------------------------------------------------------------------
+
+int32_t Cy_Grid::method_getTreeStatus(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1)
+        return CY_E_MORE_ARGUMENTS;
+    const int32_t row = args[0].ToInt32();
+    const bool valid = m_pTreeCell && m_bTreeGrid && row >= 0 && row < m_nRowCount;
+    result = Cy_Variant(valid ? GetTreeStatus(m_pTreeCell, row) : -1);
+    return 0;
+}
+
+// The path is cut behind each delimiter in turn, so only its last segment
+// is looked up, whatever its parents are. An empty delimiter occurs
+// everywhere and cuts the path away to the empty text (taken at once, so
+// the cutting cannot run on at the end of the path).
+int32_t Cy_Grid::FindTreePathRow(Cy_Cell* treeCell, const Cy_XString& path)
+{
+    if (!treeCell || !m_pViewDataset || !m_pBindDataset)
+        return -1;
+    std::string segment = path.GetString() ? path.GetString() : "";
+    const std::string delimiter = m_strTreePathDelimiter.GetString() ? m_strTreePathDelimiter.GetString() : "";
+    if (delimiter.empty())
+        segment.clear();
+    else
+        for (size_t at = segment.find(delimiter); at != std::string::npos; at = segment.find(delimiter))
+            segment.erase(0, at + 1);
+    for (int32_t row = 0; row < m_nRowCount; ++row)
+        if (TextOf(GetCellValue(treeCell, row, kNoPivot, 1)) == segment)
+            return row;
+    return -1;
+}
+
+int32_t Cy_Grid::method_getTreeRow(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1)
+        return CY_E_MORE_ARGUMENTS;
+    result = Cy_Variant(-1);
+    if (!m_pTreeCell || !m_bTreeGrid)
+        return 0;
+    const int32_t row = IsText(args[0]) ? FindTreePathRow(m_pTreeCell, args[0].Deref().ToString())
+                                        : GetDispRow(args[0].ToInt32());
+    result = Cy_Variant(argc >= 2 && args[1].ToBoolean() && row >= 0 ? GetRealRow(row) : row);
+    return 0;
+}
+
+int32_t Cy_Grid::TreeRowState(const Cy_Variant* args, int argc)
+{
+    int32_t raw = -1;
+    if (IsText(args[0])) {
+        const int32_t row = FindTreePathRow(m_pTreeCell, args[0].Deref().ToString());
+        raw = row >= 0 ? GetRealRow(row) : -1;
+    } else {
+        const bool datasetRow = argc < 2 || args[1].ToBoolean();
+        raw = datasetRow ? args[0].ToInt32() : GetRealRow(args[0].ToInt32());
+    }
+    return IsDispRow(raw);
+}
+
+int32_t Cy_Grid::method_isTreeExpandedRow(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1)
+        return CY_E_MORE_ARGUMENTS;
+    result = Cy_Variant(m_pTreeCell && m_bTreeGrid && TreeRowState(args, argc) == 1);
+    return 0;
+}
+
+int32_t Cy_Grid::method_isTreeCollapsedRow(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc < 1)
+        return CY_E_MORE_ARGUMENTS;
+    result = Cy_Variant(m_pTreeCell && m_bTreeGrid && TreeRowState(args, argc) == 2);
     return 0;
 }

@@ -31,6 +31,10 @@ public:
 
     Cy_Component* GetOwner() const { return m_owner; }
     void SetOwner(Cy_Component* owner) { m_owner = owner; }
+    // The role by the display type: the grid's drawing control of a
+    // check box, combo, button or bar answers for it; 41 otherwise
+    // (Access/Cy_CellAccess.cpp).
+    int GetAccessibleRole(int child) override;
 
     // The holder of a property (null outside the table).
     Cy_BindExprProperty* GetHolder(int prop);

@@ -47,6 +47,34 @@ public:
     using Cy_VisualObject::Init;
     Cy_Component* GetOwner() const { return m_owner; }
 
+    // --- accessibility (Access/Cy_CellBandAccess.cpp) -----------------------------------
+    // The cells are the band's children, numbered from 1: child k is cell
+    // (k - 1) mod n of display row (k - 1) div n in the body, of row -1 in
+    // the head and -2 in the summary. Ids are arithmetic, never listed.
+    int GetAccessibleRole(int child) override;
+    int GetAccessibleChildCount() override;
+    Cy_Accessible* GetAccessibleChild(int child) override;
+    // The child under a point in window coordinates, 0 for none.
+    int AccessibleHitTest(int x, int y) override;
+    int AccessibleLocation(int child, Cy_Rect& rect) override;
+    int GetAccessibleDefaultAction(int child, Cy_XString& text) override;
+    int GetAccessibleState(int child) override;
+    // A tree cell's level in a tree grid's body; the null text otherwise.
+    Cy_XString GetAccessibleValue(int child) override;
+    // The band's own name for child 0 (else its id); for a cell, its text
+    // with the row and column headers, composed by the application's
+    // screen-reader mode (Access/Cy_CellBandName.cpp).
+    Cy_XString GetAccessibleName(int child) override;
+    Cy_XString GetAccessibleDescription(int child) override;
+    // The child id of a cell index at a display row; 0 for row -9 or less
+    // or a band without cells.
+    int ConvertCellToChildID(int cellIndex, int32_t row) const;
+    // The cell and display row a child id names; false for id 0 and for
+    // any id of a band without cells.
+    bool ChildCell(int child, int& cellIndex, int32_t& row) const;
+    bool IsHeadBand() const;
+    bool IsBodyBand() const;
+
     // Drops the cells, resets extents and the three tooltip and word-wrap
     // values, and clears the status word.
     void SetDefault() override;

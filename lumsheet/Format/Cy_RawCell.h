@@ -40,6 +40,17 @@ public:
     // 1 only for a cell at row -1 and col -1: the one that is not written.
     int ChkDefault() const override;
 
+    // What a screen reader asks a cell (Access/Cy_CellAccess.cpp): the
+    // table cell role 29, a location only for the cell itself, and the
+    // names "head cell %d" and "body cell %d" by the band it sits in.
+    int GetAccessibleRole(int child) override;
+    int GetAccessibleChildCount() override { return 0; }
+    int AccessibleHitTest(int, int) override { return 0; }
+    int AccessibleLocation(int child, Cy_Rect& rect) override;
+    Cy_XString GetAccessibleValue(int) override { return Cy_XString(); }
+    Cy_XString GetAccessibleName(int child) override;
+    Cy_XString GetAccessibleDescription(int) override { return Cy_XString(); }
+
     int32_t GetRow() const { return m_row; }
     int32_t GetCol() const { return m_col; }
     int32_t GetRowSpan() const { return m_rowSpan; }

@@ -366,17 +366,3 @@ int32_t Cy_Grid::DrawGridFocusRect(Cy_Painter* painter, Cy_Rect rect)
     rect.bottom += 1;
     return DrawFocusRect(painter, rect, 0, 0);
 }
-
-int32_t Cy_Grid::DrawNoData(Cy_Painter* painter, const Cy_Rect& rect, Cy_GridStyleInfo& gridStyle)
-{
-    if (!painter || m_strNoDataText.IsEmpty() || rect.Width() <= 0 || rect.Height() <= 0)
-        return 0;
-    const Cy_Colorref ink =
-        gridStyle.color.value ? gridStyle.color.value->GetColorref() : Cy_Colorref::FromValue(0xff000000);
-    const Cy_VGFontInfo face = gridStyle.font.value ? gridStyle.font.value->GetFontInfo() : Cy_VGFontInfo();
-    painter->BeginClipping();
-    painter->SetClippingRect(rect);
-    painter->CyDrawText(face, ink, rect, m_strNoDataText, 4 | 1, 1, 0);
-    painter->EndClipping();
-    return 0;
-}

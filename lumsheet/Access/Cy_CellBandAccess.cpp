@@ -1,0 +1,216 @@
+// A band answers a screen reader for its cells: the cells are children
+// addressed by number, never objects of their own, so every answer is
+// computed from the child id, the band's cells and the grid's state at
+// the time of the question. The numbering is arithmetic (a million rows
+// cost nothing to address) and a band without cells has no children.
+#include "lumsheet/Core/Cy_Grid.h"
+
+#include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
+#include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+
+#include <climits>
+#include <strings.h>
+
+namespace {
+
+constexpr int kRoleRow = 28;
+constexpr int kRoleOutlineItem = 36;
+constexpr int kRoleStaticText = 41;
+constexpr int kStateCollapsed = 0x400;
+constexpr int kStateExpanded = 0x200;
+constexpr int kStateSelected = 0x2;
+constexpr int kStateChecked = 0x10;
+constexpr int kStateOffArea = 0x8000 | 0x10000;
+constexpr int kStateInvisible = 0x8000;
+constexpr int kStateSelectable = 0x200000;
+constexpr int kDispCheckBox = 7;
+constexpr int kDispTree = 13;
+
+Cy_Grid* GridOf(const Cy_CellBand& band) { return dynamic_cast<Cy_Grid*>(band.GetOwner()); }
+
+bool IdIs(const Cy_CellBand& band, const char* id)
+{
+    const char* name = band.GetName();
+    return name && *name && !strcasecmp(name, id);
+}
+
+}  // namespace
+
+bool Cy_CellBand::IsHeadBand() const { return IdIs(*this, "head"); }
+bool Cy_CellBand::IsBodyBand() const { return IdIs(*this, "body"); }
+
+bool Cy_CellBand::ChildCell(int child, int& cellIndex, int32_t& row) const
+{
+    const int n = Count();
+    if (child < 1 || n <= 0)
+        return false;
+    cellIndex = (child - 1) % n;
+    row = IsHeadBand() ? Cy_Grid::kRowHead : IsBodyBand() ? (child - 1) / n : Cy_Grid::kRowSumm;
+    return true;
+}
+
+int Cy_CellBand::ConvertCellToChildID(int cellIndex, int32_t row) const
+{
+    const int n = Count();
+    if (row <= Cy_Grid::kNoRow || n <= 0)
+        return 0;
+    if (row == Cy_Grid::kRowHead || row == Cy_Grid::kRowSumm)
+        return cellIndex + 1;
+    const int64_t id = int64_t(row) * n + cellIndex + 1;
+    return id > INT_MAX ? 0 : static_cast<int>(id);
+}
+
+int Cy_CellBand::GetAccessibleChildCount()
+{
+    const int n = Count();
+    if (!IsBodyBand())
+        return n;
+    const Cy_Grid* grid = GridOf(*this);
+    const int64_t count = grid ? int64_t(n) * std::max(grid->m_nRowCount, 0) : 0;
+    return static_cast<int>(std::min<int64_t>(count, INT_MAX));
+}
+
+int Cy_CellBand::GetAccessibleRole(int child)
+{
+    const Cy_Grid* grid = GridOf(*this);
+    if (grid && grid->m_bTreeGrid)
+        return kRoleOutlineItem;
+    if (child == 0)
+        return kRoleRow;
+    int index = 0;
+    int32_t row = 0;
+    Cy_Cell* cell = ChildCell(child, index, row) ? Get(index) : nullptr;
+    return cell ? cell->GetAccessibleRole(child) : kRoleStaticText;
+}
+
+// Cells have no accessible children of their own.
+Cy_Accessible* Cy_CellBand::GetAccessibleChild(int) { return nullptr; }
+
+Cy_XString Cy_CellBand::GetAccessibleDescription(int) { return Cy_XString(); }
+
+int Cy_CellBand::AccessibleLocation(int child, Cy_Rect& rect)
+{
+    rect = Cy_Rect();
+    Cy_Grid* grid = GridOf(*this);
+    if (!grid)
+        return 0;
+    Cy_Rect work;
+    if (child == 0) {
+        work = IsHeadBand() ? grid->GetHeadDrawRect(0) : IsBodyBand() ? grid->GetBodyDrawRect(0)
+                                                                        : grid->GetSummDrawRect(0);
+    } else {
+        int index = 0;
+        int32_t row = 0;
+        Cy_Cell* cell = ChildCell(child, index, row) ? Get(index) : nullptr;
+        if (cell) {
+            const Cy_CellSizeList* cols = grid->GetColSizeList();
+            const int left = cols ? cols->CountLeft() : 0, right = cols ? cols->CountRight() : 0;
+            // Every cell of the right fixed columns is placed with pivot
+            // -2, as the cell rectangle expects.
+            const int32_t pivot = cell->GetCol() < left                  ? Cy_Grid::kPivotLeft
+                                  : right > 0 && cell->GetCol() >= Count() - right ? Cy_Grid::kPivotRight
+                                                                                   : 0;
+            Cy_Rect scratch;
+            work = grid->GetCellRect(scratch, cell, nullptr, this, row, pivot, 0, 0);
+        }
+    }
+    Cy_Point origin = grid->Component2Window(Cy_Point(work.left, work.top));
+    if (Cy_Window* window = grid->GetWindow())
+        (void)window->ClientToScreen(origin);
+    rect = Cy_Rect(origin.x, origin.y, origin.x + static_cast<int32_t>(work.Width()),
+                   origin.y + static_cast<int32_t>(work.Height()));
+    return 0;
+}
+
+int Cy_CellBand::GetAccessibleDefaultAction(int child, Cy_XString& text)
+{
+    const int state = GetAccessibleState(child);
+    if (state & kStateCollapsed)
+        text = Cy_XString("Expand");
+    else if (state & kStateExpanded)
+        text = Cy_XString("Collapse");
+    return 0;
+}
+
+// The grid's own state bits, then what the child adds: off the band's
+// area, selectable, the tree state of a tree cell, selected (the current
+// cell) and checked.
+int Cy_CellBand::GetAccessibleState(int child)
+{
+    Cy_Grid* grid = GridOf(*this);
+    if (!grid)
+        return 0;
+    int state = grid->GetAccessibleState(child);
+    int index = 0;
+    int32_t row = 0;
+    Cy_Cell* cell = child > 0 && ChildCell(child, index, row) ? Get(index) : nullptr;
+    if (!cell)
+        return state;
+    Cy_Rect place, area;
+    (void)AccessibleLocation(child, place);
+    // A cell kept out of the reading shows only the grid's own state.
+    const auto* access = dynamic_cast<const Cy_Accessibility*>(cell->GetValueObject(kAccessibility));
+    if (access && !access->ChkDefault() &&
+        (access->GetDescLevel() == 0 || access->GetDescLevel() == 2 || !access->GetEnable()))
+        return state;
+    (void)AccessibleLocation(0, area);
+    if (place.right <= area.left || place.left >= area.right || place.bottom <= area.top || place.top >= area.bottom)
+        state |= kStateOffArea;
+    if (grid->IsEnabled() || grid->GetCellEditType(cell, row, Cy_Grid::kNoPivot, 0) == 0)
+        state |= kStateSelectable;
+    const int32_t display = grid->GetCellDispType(cell, row, Cy_Grid::kNoPivot, 0);
+    if (grid->m_bTreeGrid && display == kDispTree) {
+        if (row >= 0 && grid->m_pBodyRowSizes->GetSize(row, 0, true) < 0)
+            state |= kStateInvisible;
+        const int32_t tree = grid->GetTreeStatus(cell, row);
+        state |= tree == 0 ? kStateCollapsed : tree == 1 ? kStateExpanded : 0;
+    }
+    // Selected by the select type: the row, the cell in an area, or the
+    // current cell.
+    const bool selected = grid->m_nSelectType & 1   ? grid->IsInSeletedRow(row, 0) != 0
+                          : grid->m_nSelectType & 8 ? grid->CheckSelectedCell(cell, row, Cy_Grid::kNoPivot) != 0
+                                                    : grid->m_current.m_nRow == row && grid->m_current.m_nCell == index;
+    if (selected)
+        state |= kStateSelected;
+    if (display == kDispCheckBox && Cy_Variant(grid->GetCellText(cell, row, Cy_Grid::kNoPivot, 0)).ToBoolean())
+        state |= kStateChecked;
+    return state;
+}
+
+Cy_XString Cy_CellBand::GetAccessibleValue(int child)
+{
+    Cy_Grid* grid = GridOf(*this);
+    int index = 0;
+    int32_t row = 0;
+    if (!grid || !grid->m_bTreeGrid || !IsBodyBand() || !ChildCell(child, index, row))
+        return Cy_XString();
+    Cy_Cell* cell = Get(index);
+    if (!cell)
+        return Cy_XString();
+    // A cell kept out of the reading (level none or child, or disabled).
+    const auto* access = dynamic_cast<const Cy_Accessibility*>(cell->GetValueObject(kAccessibility));
+    if (access && !access->ChkDefault() &&
+        (access->GetDescLevel() == 0 || access->GetDescLevel() == 2 || !access->GetEnable()))
+        return Cy_XString();
+    Cy_BindExprProperty* level = cell->GetHolder(kTreelevel);
+    if (grid->GetCellDispType(cell, row, Cy_Grid::kNoPivot, 0) != kDispTree || !level || !level->isSetted())
+        return Cy_XString();
+    return level->GetRealValue(grid, grid->GetRealRow(row), Cy_Grid::kNoPivot).ToString();
+}
+
+int Cy_CellBand::AccessibleHitTest(int x, int y)
+{
+    Cy_Grid* grid = GridOf(*this);
+    if (!grid)
+        return 0;
+    const Cy_Point point = grid->Window2Component(Cy_Point(x, y));
+    Cy_RawCell* cell = nullptr;
+    int32_t row = Cy_Grid::kNoRow, pivot = Cy_Grid::kNoPivot, index = -1, band = Cy_Grid::kNoBand;
+    if (!grid->CheckBoundCell(&cell, nullptr, row, pivot, index, band, point, 0, 0) || !cell || index < 0)
+        return 0;
+    if (row == Cy_Grid::kRowHead || row == Cy_Grid::kRowSumm)
+        return index + 1;
+    const int64_t id = int64_t(row) * Count() + index + 1;
+    return row < 0 || id > INT_MAX ? 0 : static_cast<int>(id);
+}

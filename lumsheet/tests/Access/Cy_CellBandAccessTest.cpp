@@ -1,0 +1,148 @@
+// The bands' and cells' answers to a screen reader: the arithmetic child
+// ids, roles, states and names.
+#include "../Core/GridFixture_p.h"
+#include "../Layout/GridLayoutFixture.h"
+
+#include <gtest/gtest.h>
+
+using grid_test::GridFrom;
+using grid_test::Str;
+
+namespace {
+
+constexpr const char* kRows = "<Rows><Row size=\"20\" band=\"head\"/><Row size=\"24\"/></Rows>";
+constexpr const char* kCols = "<Columns><Column size=\"40\"/><Column size=\"50\"/><Column size=\"60\"/></Columns>";
+
+Cy_ObjectPtrT<Cy_Grid> Grid(int records, const char* bodyCells = R"(<Cell/><Cell col="1"/><Cell col="2"/>)")
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = GridFrom(std::string(R"(<Grid><Formats><Format id="default">)") + kCols + kRows +
+                                           R"(<Band id="head"><Cell/><Cell col="1"/><Cell col="2"/></Band><Band id="body">)" +
+                                           bodyCells + "</Band></Format></Formats></Grid>");
+    grid_layout_test::Build(*grid, {kRows, kCols, records});
+    return grid;
+}
+
+}  // namespace
+
+TEST(CyCellBandAccess, ChildIdsAreArithmetic)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = Grid(10);
+    Cy_CellBand& body = *grid->GetBodyBand();
+    Cy_CellBand& head = *grid->GetHeadBand();
+    EXPECT_EQ(body.GetAccessibleChildCount(), 30);
+    EXPECT_EQ(head.GetAccessibleChildCount(), 3);
+    const struct {
+        Cy_CellBand* band;
+        int child, cell;
+        int32_t row;
+    } cases[] = {
+        {&body, 1, 0, 0}, {&body, 5, 1, 1}, {&body, 30, 2, 9}, {&head, 1, 0, -1}, {&head, 3, 2, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.child);
+        int cell = -1;
+        int32_t row = -9;
+        ASSERT_TRUE(c.band->ChildCell(c.child, cell, row));
+        EXPECT_EQ(cell, c.cell);
+        EXPECT_EQ(row, c.row);
+        EXPECT_EQ(c.band->ConvertCellToChildID(c.cell, c.row), c.child);
+    }
+    EXPECT_EQ(body.ConvertCellToChildID(1, -9), 0);
+    int cell = 0;
+    int32_t row = 0;
+    EXPECT_FALSE(body.ChildCell(0, cell, row));
+    // A band without cells has no children and answers nothing for them.
+    EXPECT_EQ(grid->GetSummBand()->GetAccessibleChildCount(), 0);
+    EXPECT_FALSE(grid->GetSummBand()->ChildCell(4, cell, row));
+    EXPECT_EQ(grid->GetSummBand()->ConvertCellToChildID(0, -2), 0);
+    EXPECT_EQ(grid->GetSummBand()->GetAccessibleRole(4), 41);
+    EXPECT_EQ(grid->GetAccessibleChildCount(), 2);
+}
+
+TEST(CyCellBandAccess, RolesNamesAndDescriptions)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = Grid(4);
+    Cy_CellBand& body = *grid->GetBodyBand();
+    EXPECT_EQ(body.GetAccessibleRole(0), 28);
+    EXPECT_EQ(body.GetAccessibleRole(2), 41);
+    EXPECT_EQ(Str(grid->GetHeadBand()->Get(2)->GetAccessibleName(3)), "head cell 3");
+    EXPECT_EQ(Str(body.Get(0)->GetAccessibleName(0)), "body cell 0");
+    Cy_ObjectPtrT<Cy_Cell> loose(new Cy_Cell);
+    EXPECT_EQ(Str(loose->GetAccessibleName(1)), "");
+    EXPECT_EQ(loose->GetAccessibleRole(0), 41);
+    Cy_Rect rect(1, 2, 3, 4);
+    EXPECT_EQ(loose->AccessibleLocation(1, rect), 0);
+    EXPECT_EQ(rect, Cy_Rect());
+    EXPECT_EQ(Str(body.GetAccessibleDescription(5)), "");
+    grid->m_bTreeGrid = 1;
+    EXPECT_EQ(body.GetAccessibleRole(0), 36);
+    EXPECT_EQ(body.GetAccessibleRole(5), 36);
+}
+
+TEST(CyCellBandAccess, StatesOfCheckBoxesCurrentAndHiddenCells)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid =
+        Grid(40, R"(<Cell displaytype="checkbox" text="true"/><Cell col="1" text="x"/><Cell col="2"/>)");
+    Cy_CellBand& body = *grid->GetBodyBand();
+    EXPECT_EQ(body.GetAccessibleState(1) & 0x10, 0x10);
+    EXPECT_EQ(body.GetAccessibleState(2) & 0x10, 0);
+    EXPECT_EQ(body.GetAccessibleState(2) & 0x18000, 0);
+    // Row 30 lies below the 200-pixel area.
+    EXPECT_EQ(body.GetAccessibleState(30 * 3 + 2) & 0x18000, 0x18000);
+    grid->m_current.m_nRow = 1;
+    grid->m_current.m_nCell = 1;
+    EXPECT_EQ(body.GetAccessibleState(5) & 0x2, 0);  // row selection, no row selected
+    grid->m_nSelectType = 0;                         // neither rows nor areas: the current cell
+    EXPECT_EQ(body.GetAccessibleState(5) & 0x2, 0x2);
+    EXPECT_EQ(body.GetAccessibleState(4) & 0x2, 0);
+    Cy_XString action("kept");
+    EXPECT_EQ(body.GetAccessibleDefaultAction(5, action), 0);
+    EXPECT_EQ(Str(action), "kept");
+}
+
+namespace {
+
+// A left fixed column showing A, a head cell B over the scrolling column,
+// and the body cell C at row 4.
+Cy_ObjectPtrT<Cy_Grid> HeaderGrid()
+{
+    constexpr const char* rows = "<Rows><Row size=\"20\" band=\"head\"/><Row size=\"24\"/></Rows>";
+    constexpr const char* cols = "<Columns><Column size=\"40\" band=\"left\"/><Column size=\"50\"/></Columns>";
+    Cy_ObjectPtrT<Cy_Grid> grid = GridFrom(std::string(R"(<Grid><Formats><Format id="default">)") + cols + rows +
+                                           R"(<Band id="head"><Cell/><Cell col="1" text="B"/></Band>
+        <Band id="body"><Cell text="A"/><Cell col="1" text="C"/></Band></Format></Formats></Grid>)");
+    grid_layout_test::Build(*grid, {rows, cols, 6});
+    return grid;
+}
+
+}  // namespace
+
+TEST(CyCellBandAccess, NamesWithRowAndColumnHeaders)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = HeaderGrid();
+    Cy_CellBand& body = *grid->GetBodyBand();
+    const int child = body.ConvertCellToChildID(1, 4);
+    EXPECT_EQ(Str(body.GetAccessibleName(child)), " C A B");
+    EXPECT_EQ(Str(body.GetAccessibleName(body.ConvertCellToChildID(0, 4))), " A");  // a fixed cell alone
+    EXPECT_EQ(Str(body.GetAccessibleName(0)), "body");
+}
+
+TEST(CyCellBandAccess, TheValueIsATreeCellsLevel)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = Grid(4, R"(<Cell displaytype="tree" treelevel="2"/><Cell col="1" treelevel="1"/><Cell col="2"/>)");
+    Cy_CellBand& body = *grid->GetBodyBand();
+    EXPECT_EQ(Str(body.GetAccessibleValue(4)), "");  // not a tree grid
+    grid->m_bTreeGrid = 1;
+    EXPECT_EQ(Str(body.GetAccessibleValue(4)), "2");
+    EXPECT_EQ(Str(body.GetAccessibleValue(5)), "");  // not a tree cell
+    EXPECT_EQ(Str(grid->GetHeadBand()->GetAccessibleValue(1)), "");
+}
+
+TEST(CyCellBandAccess, TheHitTestAnswersTheSameIds)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = Grid(10);
+    // Head row 0..20, body rows of 24 below; columns 0..40, 40..90, 90..150.
+    EXPECT_EQ(grid->GetHeadBand()->AccessibleHitTest(100, 10), 3);
+    EXPECT_EQ(grid->GetBodyBand()->AccessibleHitTest(60, 20 + 24 + 5), 5);
+    EXPECT_EQ(grid->GetBodyBand()->AccessibleHitTest(290, 190), 0);  // past the last column
+}
