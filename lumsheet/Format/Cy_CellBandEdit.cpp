@@ -68,7 +68,7 @@ bool Before(const Cy_RawCell& a, int row, int col)
     return a.GetRow() != row ? a.GetRow() < row : a.GetCol() < col;
 }
 
-// Step 1 of a delete on the sub-cells of a cut cell: the sub-line q goes;
+// A delete's first move on the sub-cells of a cut cell: the sub-line q goes;
 // copy (the record's copy of the cell) gets the marks of its sub-cells.
 void ShrinkSubs(Cy_Cell& cell, int q, bool rows, Cy_Cell* copy)
 {

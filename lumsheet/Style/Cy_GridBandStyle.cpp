@@ -39,8 +39,8 @@ void CopyEntry(Cy_GridStyleEntry<V>& to, const Cy_GridStyleEntry<V>& from)
     to.source = from.source;
 }
 
-// Step 5 and 9 of the band pass: an unset, unbound entry takes the other
-// record's value and source.
+// Where the band pass fills one record from another: an unset, unbound
+// entry takes the other record's value and source.
 template <class V>
 void FromHead(Cy_GridStyleEntry<V>& to, const Cy_GridStyleEntry<V>& from)
 {
@@ -48,8 +48,8 @@ void FromHead(Cy_GridStyleEntry<V>& to, const Cy_GridStyleEntry<V>& from)
         CopyEntry(to, from);
 }
 
-// Step 11: only the value, only where unset and the body record's entry
-// of the same name does not follow the row.
+// The grid record's turn, last in the band pass: only the value, only where
+// unset and the body record's entry of the same name does not follow the row.
 template <class V>
 void FromGrid(Cy_GridStyleEntry<V>& to, const Cy_GridStyleEntry<V>& bodyEntry, const Cy_GridStyleEntry<V>& from)
 {
