@@ -53,6 +53,7 @@
 class Cy_Bind;
 class Cy_Dataset;
 class Cy_Enum;
+class Cy_EnumMulti;
 class Cy_ExprDataset;
 class Cy_FilteredDataset;
 class Cy_InfoFilterDataset;
@@ -823,6 +824,21 @@ public:
     Cy_Rect GetRowRect(Cy_Rect& rect, int32_t row, int clip);
     int IsColInDrawArea(uint32_t areaMask, int32_t col);
     int IsRowInDrawArea(uint32_t areaMask, int32_t row);
+
+    // --- tooltips (Core/Cy_GridTooltip.cpp) ---------------------------------------------------
+    // The completed tooltip type (0 for none) and the text (empty for
+    // none) of a cell, or of its band, at a display row.
+    int32_t GetCellTooltipType(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    Cy_XString GetCellTooltipText(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetBandTooltipType(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    Cy_XString GetBandTooltipText(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    // The band whose tooltip a cell falls back on: by the cell's band type,
+    // else by the row.
+    Cy_CellBand* GetTooltipBand(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    static int32_t AdjustTooltipType(const Cy_EnumMulti* type);
+    // The cell's visible rectangle moved onto the screen; empty without a
+    // canvas.
+    Cy_Rect GetCellTooltipRect(Cy_Cell* cell, int32_t row, int32_t pivot);
 
     // --- display texts (Text/Cy_GridDispText.cpp) ----------------------------------------------
     // Every text the grid shows for a cell comes through here: the cell's
