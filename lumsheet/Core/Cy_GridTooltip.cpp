@@ -74,10 +74,10 @@ Cy_XString TextOf(const Cy_Variant& value)
 
 Cy_CellBand* Cy_Grid::GetTooltipBand(Cy_Cell* cell, int32_t row, int32_t pivot, int real)
 {
-    int32_t type = GetCellBandType(cell, row, pivot, real);
+    const int32_t type = GetCellBandType(cell, row, pivot, real);
     // A cell that names no band type takes the band of its row.
     if (type == kNoBand)
-        type = row >= 0 ? kBandBody : row == kRowHead ? kBandHead : row == kRowSumm ? kBandSumm : kNoBand;
+        return GetBand(row);
     switch (type) {
     case kBandBody: return m_pBody;
     case kBandHead: return m_pHead;
@@ -144,9 +144,8 @@ Cy_Rect Cy_Grid::GetCellTooltipRect(Cy_Cell* cell, int32_t row, int32_t pivot)
     Cy_Canvas* own = canvas.Get();
     if (!own)
         return Cy_Rect::CyEmptyRect;
-    Cy_CellBand* band = row >= 0 ? m_pBody : row == kRowHead ? m_pHead : row == kRowSumm ? m_pSumm : nullptr;
     Cy_Rect rect;
-    (void)GetCellRect(rect, cell, nullptr, band, row, pivot, 1, 0);
+    (void)GetCellRect(rect, cell, nullptr, GetBand(row), row, pivot, 1, 0);
     Cy_Rect client, converted;
     (void)GetClientRect(client, CY_COORD_ROOTWINDOW);
     (void)own->ConvertRootWindowRect(client, &converted, CY_CONVERT_TO_SCREEN);
