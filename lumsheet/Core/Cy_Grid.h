@@ -53,6 +53,7 @@
 class Cy_Bind;
 class Cy_Dataset;
 class Cy_Enum;
+class Cy_EnumMulti;
 class Cy_ExprDataset;
 class Cy_FilteredDataset;
 class Cy_InfoFilterDataset;
@@ -823,6 +824,56 @@ public:
     Cy_Rect GetRowRect(Cy_Rect& rect, int32_t row, int clip);
     int IsColInDrawArea(uint32_t areaMask, int32_t col);
     int IsRowInDrawArea(uint32_t areaMask, int32_t row);
+
+    // --- tooltips (Core/Cy_GridTooltip.cpp) ---------------------------------------------------
+    // The completed tooltip type (0 for none) and the text (empty for
+    // none) of a cell, or of its band, at a display row.
+    int32_t GetCellTooltipType(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    Cy_XString GetCellTooltipText(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    int32_t GetBandTooltipType(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    Cy_XString GetBandTooltipText(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    // The band whose tooltip a cell falls back on: by the cell's band type,
+    // else by the row.
+    Cy_CellBand* GetTooltipBand(Cy_Cell* cell, int32_t row, int32_t pivot, int real);
+    static int32_t AdjustTooltipType(const Cy_EnumMulti* type);
+    // The cell's visible rectangle moved onto the screen; empty without a
+    // canvas.
+    Cy_Rect GetCellTooltipRect(Cy_Cell* cell, int32_t row, int32_t pivot);
+
+    // --- suppressed runs (Core/Cy_GridSuppRect.cpp) ---------------------------------------------
+    // The text area of a cell at (row, pivot): its rectangle inside its
+    // line and padding, or the body band's where the cell has none.
+    Cy_Rect GetSuppTextRect(Cy_RawCell* cell, int32_t row, int32_t pivot);
+    Cy_Rect& InsetSuppText(Cy_Rect& rect, Cy_RawCell* cell, int32_t row, int32_t pivot);
+    // The text area of a run down the rows (V) or across the pivots (H).
+    Cy_Rect GetVSuppRect(Cy_RawCell* cell, int32_t first, int32_t last, int32_t pivot);
+    Cy_Rect GetHSuppRect(Cy_RawCell* cell, int32_t first, int32_t last, int32_t row);
+    // The same seen from the cell being drawn, keeping the given
+    // rectangle's cross extent.
+    Cy_Rect GetVSuppRect(Cy_RawCell* cell, Cy_Rect rect, int32_t first, int32_t last, int32_t current,
+                         int32_t pivot);
+    Cy_Rect GetHSuppRect(Cy_RawCell* cell, Cy_Rect rect, int32_t first, int32_t last, int32_t row,
+                         int32_t currentPivot);
+    // The Cy_Align code content is drawn with once across its run.
+    static int32_t GetSuppAlign(const Cy_GridSuppInfo* supp, int32_t align);
+    // Whether a part of a suppressed cell is drawn: 0 not, 1 in the cell,
+    // 3 across the run's rectangle; one test a display type.
+    int32_t GetSuppTextPartMask(Cy_RawCell* cell, const Cy_GridSuppInfo* supp, const Cy_GridStyleInfo* style,
+                                int32_t row, int32_t pivot);
+    int32_t GetSuppCheckPartMask(Cy_RawCell* cell, const Cy_GridSuppInfo* supp, const Cy_GridStyleInfo* style,
+                                 int32_t row, int32_t pivot);
+    int32_t GetSuppComboPartMask(Cy_RawCell* cell, const Cy_GridSuppInfo* supp, const Cy_GridStyleInfo* style,
+                                 int32_t row, int32_t pivot);
+    int32_t GetSuppDatePartMask(Cy_RawCell* cell, const Cy_GridSuppInfo* supp, const Cy_GridStyleInfo* style,
+                                int32_t row, int32_t pivot);
+    int32_t GetSuppImagePartMask(Cy_RawCell* cell, const Cy_GridSuppInfo* supp, const Cy_GridStyleInfo* style,
+                                 int32_t row, int32_t pivot);
+    int32_t GetSuppBarPartMask(Cy_RawCell* cell, const Cy_GridSuppInfo* supp, const Cy_GridStyleInfo* style,
+                               int32_t row, int32_t pivot);
+    int32_t GetSuppButtonPartMask(Cy_RawCell* cell, const Cy_GridSuppInfo* supp, const Cy_GridStyleInfo* style,
+                                  int32_t row, int32_t pivot);
+    int32_t GetSuppTreePartMask(Cy_RawCell* cell, const Cy_GridSuppInfo* supp, const Cy_GridStyleInfo* style,
+                                int32_t row, int32_t pivot);
 
     // --- display texts (Text/Cy_GridDispText.cpp) ----------------------------------------------
     // Every text the grid shows for a cell comes through here: the cell's
