@@ -3,7 +3,10 @@
 // chart drawn with its flags on and off.
 #include "lumplot/Paint/ChartLayoutRecord.h"
 #include "lumplot/Paint/Cy_ChartDebug.h"
+#include "lumplot/Parts/Cy_ChartAxis.h"
 #include "lumplot/Parts/Cy_ChartDetail.h"
+#include "lumplot/Parts/Cy_ChartLegend.h"
+#include "lumplot/Parts/Cy_ChartTitle.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
 #include "tests/Chart/ChartScene.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -272,8 +276,8 @@ TEST(ChartDebugTrace, TheScrollAndSeriesTraces)
 
 namespace {
 
-// Two charts side by side: bars and a title and legend with the chart's
-// flag on, a pie with its series' flag on.
+// Two charts side by side: bars, a title, a legend and a y axis with the
+// flags of the chart and of those parts on, a pie with its series' flag on.
 class ChartDebugPaint : public chart_scene::ChartScene {
 protected:
     void SetUp() override
@@ -285,9 +289,9 @@ protected:
             std::string(R"(<Chart id="bars" left="0" top="0" width="300" height="220" background="#ffffff")"
                         R"( font="10 DejaVu Sans" gdidebug="true"><Formats><Format id="Default">)"
                         R"(<ChartTitle id="title" text="Sales" font="bold 12 DejaVu Sans" color="#1a3a5c")"
-                        R"( padding="2 6 2 6"/><ChartLegend id="legend" border="1px solid #8896a4")"
-                        R"( padding="3" itemfont="9 DejaVu Sans" itemcolor="#333333"/>)"
-                        R"(<ChartAxis id="yaxis" rulermajorunit="5" rulermin="0" rulermax="10")") +
+                        R"( padding="2 6 2 6" gdidebug="true"/><ChartLegend id="legend" border="1px solid #8896a4")"
+                        R"( padding="3" itemfont="9 DejaVu Sans" itemcolor="#333333" gdidebug="true"/>)"
+                        R"(<ChartAxis id="yaxis" rulermajorunit="5" rulermin="0" rulermax="10" gdidebug="true")") +
             look + R"(/><ChartAxis id="xaxis")" + look +
             R"(/><ChartSeriesSet id="seriesset">)"
             R"(<ChartSeries id="b" type="bar" label="B" data="bind:v" fillbrush="#4a90d9"/>)"
@@ -311,6 +315,19 @@ protected:
             (void)Chart(id)->RecalcLayout(4);
         }
         PaintAll();
+    }
+    // How many pixels in the rectangle lean to the colour.
+    int Leaning(const Cy_Rect& r, uint32_t rgb)
+    {
+        // Read once: on a screen every read is a whole capture.
+        const plat::WindowPixels shown = Presented();
+        int count = 0;
+        for (int y = std::max(0, r.top); y < std::min(shown.height, r.bottom); ++y)
+            for (int x = std::max(0, r.left); x < std::min(shown.width, r.right); ++x) {
+                const uint8_t* p = &shown.bgra[(size_t(y) * shown.width + x) * 4];
+                count += Toward(uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0], rgb);
+            }
+        return count;
     }
     // How many pixels inside the chart show the colour exactly.
     int Count(int left, int width, uint32_t rgb)
@@ -339,13 +356,22 @@ TEST_F(ChartDebugPaint, TheFlagsDrawTheOverlayAndMoveNothing)
     EXPECT_EQ(PixelAt(180, 70) & 0xFFFFFF, 0x7F7F7Fu);
     EXPECT_EQ(PixelAt(190, 60) & 0xFFFFFF, 0x7F7F7Fu);
     const plat::WindowPixels withMarkers = Presented();
+    // The title's band crossed in red, the y axis's labels in blue.
+    const Cy_Rect title = before.GetTitle().rect, yAxis = before.GetYAxisRect();
+    EXPECT_GT(Leaning(title, 0xFF0000), 20);
+    EXPECT_GT(Leaning(yAxis, 0x0000FF), 20);
     CompareWith("Paint", "debug");
 
     ASSERT_EQ(bars.SetProperty(Cy_XString("gdidebug"), Cy_Variant(false)), 0);
+    ASSERT_EQ(bars.GetTitle()->SetProperty(Cy_XString("gdidebug"), Cy_Variant(false)), 0);
+    ASSERT_EQ(bars.GetLegend()->SetProperty(Cy_XString("gdidebug"), Cy_Variant(false)), 0);
+    ASSERT_EQ(bars.GetYAxis()->SetProperty(Cy_XString("gdidebug"), Cy_Variant(false)), 0);
     Cy_ChartSeries* pie = Chart("pie")->GetSeriesSet()->GetSeries(0);
     ASSERT_EQ(pie->SetProperty(Cy_XString("gdidebug"), Cy_Variant(false)), 0);
     PaintAll();
     EXPECT_EQ(Count(0, 300, 0xFF0064), 0);
+    EXPECT_EQ(Leaning(title, 0xFF0000), 0);
+    EXPECT_EQ(Leaning(yAxis, 0x0000FF), 0);
     EXPECT_EQ(PixelAt(180, 70) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(PixelAt(190, 60) & 0xFFFFFF, 0xFFFFFFu);
     // The pie's three small crosses, 7 pixels across, are all that went.
