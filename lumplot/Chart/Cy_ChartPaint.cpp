@@ -4,6 +4,7 @@
 
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 
+#include "lumplot/Paint/Cy_ChartDebug.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -40,6 +41,7 @@ int32_t Cy_Chart::OnDrawClient(Cy_Object* object)
     if (focusStatus == CY_STATUS_FOCUSED)
         (void)DrawFocusRect(painter, Cy_Rect(client.left + 1, client.top + 1, client.right - 1, client.bottom - 1), 1,
                             1);
+    (void)cy_chart_debug_chart(*this, painter, client);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Paint/ChartPointShapes.h"
+#include "lumplot/Paint/Cy_ChartDebug.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
 #include "lumplot/Paint/DataTextPainter.h"
 #include "lumplot/Paint/ItemPaintSet.h"
@@ -124,6 +125,7 @@ int PieSeriesPainter::Draw(Cy_Painter* painter, const Cy_Rect& plot, const Serie
         Cy_XString text;
         (void)text.Format("%3.1f", values[i]);
         (void)m_texts->Draw(painter, selected, styles, &NoItemPaints(), text, anchor, anchor, anchor);
+        (void)cy_chart_debug_marker(cy_chart_debug_flag(*m_series), painter, anchor, 2, 6);
     }
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "lumplot/Parts/Cy_ChartAxis.h"
 
 #include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Paint/Cy_ChartDebug.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
 #include "lumplot/Parts/Cy_ChartAxisStyles.h"
 #include "lumplot/Scale/AxisRuler.h"
@@ -104,7 +105,9 @@ void Cy_ChartAxis::DrawValueLabel(Cy_Painter& painter, const AxisStyleSet& style
     const AxisBands bands = LayoutBands();
     Cy_Rect cell = m_kind == kY2 ? Cy_Rect(x + tick, row - half, bands.labelEnd, row + half)
                                  : Cy_Rect(x - bands.widest - tick, row - half, x - tick, row + half);
+    (void)cy_chart_debug_padding(m_gdiDebug, &painter, cell, styles.labelpadding.Get(), m_kind == kY2 ? 0 : 3);
     (void)GetClientRectPadding(cell, styles.labelpadding.Get());
+    (void)cy_chart_debug_cross(m_gdiDebug, &painter, cell, 3);
     (void)cy_chart_draw_text(&painter, ColorOf(styles.labelcolor), styles.labelfont.Get(), styles.labelalign.Get(),
                              cell, text);
 }
@@ -142,7 +145,10 @@ void Cy_ChartAxis::DrawLineLabel(Cy_Painter& painter, const AxisStyleSet& styles
     const int32_t half = cy_chart_text_height(&painter, font, text) / 2;
     Cy_Rect cell = right ? Cy_Rect(first + length, row - half, last, row + half)
                          : Cy_Rect(first, row - half, last - length, row + half);
-    (void)GetClientRectPadding(cell, mark ? styles.markpadding.Get() : styles.originpadding.Get());
+    const Cy_Padding* padding = mark ? styles.markpadding.Get() : styles.originpadding.Get();
+    (void)cy_chart_debug_padding(m_gdiDebug, &painter, cell, padding, 6);
+    (void)GetClientRectPadding(cell, padding);
+    (void)cy_chart_debug_cross(m_gdiDebug, &painter, cell, 6);
     // Left of the line on the y axis, right of it on the second.
     const Cy_ObjectPtrT<Cy_Align> align(new Cy_Align());
     align->Init(right ? 0 : 8, 1);
@@ -232,6 +238,10 @@ void Cy_ChartAxis::DrawAxisTitle(Cy_Painter& painter, const AxisStyleSet& styles
         else if (anchor == 6 || anchor == 7 || anchor == 8)
             point = Cy_Point(inner.right - across / 2, inner.top + down / 2);
     }
+    (void)cy_chart_debug_padding(m_gdiDebug, &painter, band, styles.titlepadding.Get(), 0);
+    (void)cy_chart_debug_marker(m_gdiDebug, &painter, point, 3, 1);
+    const Cy_Rect shown = QuarterTurned(drawn) ? Cy_Rect(0, 0, h, w) : Cy_Rect(0, 0, w, h);
+    (void)cy_chart_debug_cross(m_gdiDebug, &painter, cy_chart_place_at_point(point, CY_CHART_ANCHOR_CENTER, shown), 3);
     // Centred on the point, turned about it.
     (void)cy_chart_draw_rotated_text(&painter, Cy_Rect(point.x, point.y, point.x, point.y), nullptr,
                                      ColorOf(styles.titlecolor), styles.titlefont.Get(), nullptr, m_titleText, point,

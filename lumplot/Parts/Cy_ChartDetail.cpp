@@ -17,6 +17,7 @@
 #include "lumplot/EventInfo/Cy_ChartClickEventInfo.h"
 #include "lumplot/EventInfo/Cy_ChartMouseEventInfo.h"
 #include "lumplot/Hit/ChartHitState.h"
+#include "lumplot/Paint/Cy_ChartDebug.h"
 #include "lumplot/Parts/Cy_ChartBoard.h"
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
@@ -82,6 +83,7 @@ int32_t Cy_ChartDetail::OnDrawClient(Cy_Object* object)
     (void)GetClientRect(client, CY_COORD_CLIENT);
     if (client.Width() <= 0 || client.Height() <= 0)
         return -1;
+    (void)cy_chart_debug_detail(*m_chart, painter);
     const ChartHitState& tip = m_chart->GetHitState();
     if (tip.pressX <= 0 || tip.pressY <= 0 || tip.hitText.IsEmpty())
         return 0;

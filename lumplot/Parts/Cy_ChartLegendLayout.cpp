@@ -15,6 +15,7 @@
 
 #include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Paint/ChartPointShapes.h"
+#include "lumplot/Paint/Cy_ChartDebug.h"
 #include "lumplot/Paint/LegendMarkerStyle.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
@@ -363,6 +364,7 @@ void ChartLegendPass::Draw(Cy_Painter& painter, const Cy_Rect& client, bool vert
         // The title padding counts only in measuring.
         (void)cy_chart_draw_text(&painter, ColorOf(set.titlecolor), set.titlefont.Get(), set.titlealign.Get(),
                                  band, TitleText());
+        (void)cy_chart_debug_cross(legend.m_gdiDebug, &painter, band, 1);
     }
     // Cells that begin past the area show nothing: a legend of many rows
     // draws (and evaluates the labels of) only the cells it has room for.
@@ -372,6 +374,7 @@ void ChartLegendPass::Draw(Cy_Painter& painter, const Cy_Rect& client, bool vert
             break;
         DrawItem(painter, area, i, vertical);
     }
+    (void)cy_chart_debug_padding(legend.m_gdiDebug, &painter, client, set.padding.Get(), 1);
 }
 
 void ChartLegendPass::DrawItem(Cy_Painter& painter, const Cy_Rect& area, int32_t i, bool vertical) const
@@ -402,6 +405,7 @@ void ChartLegendPass::DrawItemContent(Cy_Painter& painter, const Cy_Rect& cell, 
     Cy_Rect content = cy_chart_normalize(Cy_Rect(
         cell.left + cy_chart_border_width(border, 3), cell.top + cy_chart_border_width(border, 0),
         cell.right - cy_chart_border_width(border, 1), cell.bottom - cy_chart_border_width(border, 2)));
+    const Cy_Rect inner = content;
     if (set.itempadding)
         (void)legend.GetClientRectPadding(content, set.itempadding.Get());
     const int32_t m = chart.GetLayoutRecord().GetLegendMarkerSize();
@@ -414,4 +418,7 @@ void ChartLegendPass::DrawItemContent(Cy_Painter& painter, const Cy_Rect& cell, 
     (void)DrawLegendMarker(&painter, centre, m, marker);
     (void)cy_chart_draw_text(&painter, ColorOf(set.itemcolor), set.itemfont.Get(), set.itemalign.Get(), labelArea,
                              label);
+    (void)cy_chart_debug_cross(legend.m_gdiDebug, &painter, markerArea, 3);
+    (void)cy_chart_debug_cross(legend.m_gdiDebug, &painter, labelArea, 1);
+    (void)cy_chart_debug_padding(legend.m_gdiDebug, &painter, inner, set.itempadding.Get(), 0);
 }

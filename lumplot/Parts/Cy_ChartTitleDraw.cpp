@@ -14,6 +14,7 @@
 #include "lumplot/Parts/Cy_ChartTitle.h"
 
 #include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Paint/Cy_ChartDebug.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
@@ -212,8 +213,10 @@ void Cy_ChartTitle::DrawTitleHorizontal(Cy_Painter& painter, const TitleStyleSet
         if (what.IsEmpty())
             return;
         Cy_Rect r(client.left, client.top + offset, client.right, client.top + offset + thickness);
+        (void)cy_chart_debug_padding(m_gdiDebug, &painter, r, padding, 0);
         if (padding)
             (void)GetClientRectPadding(r, padding);
+        (void)cy_chart_debug_cross(m_gdiDebug, &painter, r, 1);
         (void)cy_chart_draw_text(&painter, color ? &color->GetColorref() : nullptr, font, align, r, what);
     };
     band(bands.first, bands.text, text, set.padding.Get(), set.color.Get(), set.font.Get(), set.align.Get());
@@ -243,6 +246,9 @@ void Cy_ChartTitle::DrawTitleRotated(Cy_Painter& painter, const TitleStyleSet& s
         const Cy_Point at = angle == 270 ? cy_chart_rotated_anchor_270(band, turned.Get(), align, extent)
                                          : cy_chart_rotated_anchor_90(band, turned.Get(), align, extent);
         const Cy_Rect square(at.x - 10, at.y - 10, at.x + 10, at.y + 10);
+        (void)cy_chart_debug_padding(m_gdiDebug, &painter, band, turned.Get(), 0);
+        (void)cy_chart_debug_marker(m_gdiDebug, &painter, at, 3, 1);
+        (void)cy_chart_debug_cross(m_gdiDebug, &painter, cy_chart_deflate_by_padding(band, turned.Get()), 1);
         (void)cy_chart_draw_rotated_text(&painter, square, nullptr, ColorOf(color), font, nullptr, what, at, angle);
     };
     // Turned by 90 degrees the subtext lies first.
