@@ -13,11 +13,11 @@
 
 #include "lumplot/EventInfo/Cy_ChartClickEventInfo.h"
 #include "lumplot/EventInfo/Cy_ChartDragEventInfo.h"
+#include "lumplot/EventInfo/Cy_ChartDragStart.h"
 #include "lumplot/EventInfo/Cy_ChartMouseEventInfo.h"
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
-#include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 namespace {
@@ -26,14 +26,6 @@ using cy_widget_events::MouseOf;
 using cy_widget_events::RecordOf;
 
 constexpr int kVirtualLeftButton = 1;
-constexpr int kStartDrag = 1;
-
-CY_WINMSG_DRAG_ARG* DragOf(CY_WINDOW_MESSAGE_ARGUMENT* record)
-{
-    return MouseOf(record) && record->size >= sizeof(CY_WINMSG_DRAG_ARG) ? static_cast<CY_WINMSG_DRAG_ARG*>(record)
-                                                                         : nullptr;
-}
-
 bool PointerTaken(const CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
     return record && record->window && record->window->GetCapture();
@@ -124,36 +116,10 @@ int Cy_Chart::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     if (!info || !cy_widget_events::CanFire(*this, onchartdrag))
         return 0;
     const Cy_ObjectPtrT<Cy_Chart> keep(this);
-    CY_WINMSG_DRAG_ARG* drag = DragOf(RecordOf(info));
-    if (drag) {
-        drag->dragSource = canvas.Get();
-        if (drag->dragData)
-            *drag->dragData = Cy_Variant(text);
-    }
+    CY_WINMSG_DRAG_ARG* drag = CyChartDragOf(RecordOf(info));
+    CyChartOfferDrag(drag, canvas.Get(), text);
     return FireChartDrag(*this, onchartdrag, RecordOf(info), [&](Cy_ChartDragEventInfo* fired, int result) {
-        if (fired && result == kStartDrag) {
-            if (drag)
-                drag->dragSource = canvas.Get();
-            if (fired->ChkDragDataObject(nullptr)) {
-                // The handler gave a data object: the system carries the drag.
-                const Cy_Align* align = fired->GetDragImageAlign();
-                const int alignment = align ? align->GetValue(4, 1) : (4 | 1);
-                (void)g_DragDropMgr.DoDragDrop(canvas.Get(), fired->GetDragDataObject(),
-                                               fired->GetDragImageObject(), alignment);
-            } else if (drag && drag->dragData) {
-                g_DragDropMgr.SetDragMode(CY_DRAGMODE_ENGINE);
-                *drag->dragData = Cy_Variant(text);
-            }
-            return;
-        }
-        // No drag: nothing of a started one stays behind.
-        if (drag) {
-            drag->dragSource = nullptr;
-            if (drag->dragData) {
-                g_DragDropMgr.SetDragMode(CY_DRAGMODE_NONE);
-                (void)drag->dragData->SetNULL();
-            }
-        }
+        CyChartSettleDrag(drag, canvas.Get(), text, fired, result, nullptr);
     });
 }
 
