@@ -1045,6 +1045,17 @@ public:
     Cy_GridExpandInfo& GetExpandInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row, int32_t pivot,
                                      int fill);
 
+    // The click item of a cell's content at the mouse point (1 image, 2
+    // text, 4 control, 0 none), and the text and image placement it
+    // measures with.
+    int32_t GetContentClickItem(Cy_RawCell* cell, int32_t type, const Cy_Rect& content, int32_t row, int32_t pivot);
+    static Cy_Rect PlaceExtent(const Cy_Rect& area, int width, int height, int32_t align);
+    static Cy_Rect PlaceText(const Cy_VGFontInfo& font, const Cy_XString& text, const Cy_Rect& area, int32_t align);
+    static int32_t FitTextAlign(const Cy_VGFontInfo& font, const Cy_XString& text, const Cy_Rect& area,
+                                int32_t align);
+    // The alignment of a combo's or a date's text: in control look the
+    // edit part's (left and middle when it has none), else the cell's.
+    static int32_t GetComboTextAlign(const Cy_GridComboInfo& info, bool controlLook);
     // Content painters: the content rectangle, the background rectangle
     // (what over text is clipped to), the cell's font and colour (either
     // may be null), the record, the suppression record and the content

@@ -409,6 +409,11 @@ Cy_Grid::ComboParts Cy_Grid::GetComboParts(const Cy_Rect& content, const Cy_Grid
     return parts;
 }
 
+int32_t Cy_Grid::GetComboTextAlign(const Cy_GridComboInfo& info, bool controlLook)
+{
+    return controlLook ? AlignOf(info.editAlign.Get(), 4, 1, 1) : info.align;
+}
+
 // --- content painters -------------------------------------------------------------------------------------
 
 int32_t Cy_Grid::DrawCheckContent(Cy_Painter* painter, Cy_Rect content, const Cy_Rect& back, const Cy_FontPtr& font,
@@ -463,9 +468,8 @@ int32_t Cy_Grid::DrawComboContent(Cy_Painter* painter, Cy_Rect content, const Cy
         DrawOverText(painter, back, supp, face, ink, info.text, info.align, textFlags);
         return 0;
     }
-    int32_t align = info.align;
+    int32_t align = GetComboTextAlign(info, controlLook);
     if (controlLook) {
-        align = AlignOf(info.editAlign.Get(), 4, 1, 1);
         Cy_Rect extent;
         if (painter->GetTextExtent(face, &extent, info.text) >= 0) {
             if (extent.Height() > textRect.Height())
