@@ -81,6 +81,26 @@ struct Cy_GridStatus {
     bool Changed() const { return current != previous; }
 };
 
+// What the drawing code fills for a cell of a run of suppressed values:
+// the suppression value (0 none), the cell's `suppressalign` (bit 1 first,
+// 2 middle, 4 last), whether the neighbours show the same value (above: 1,
+// below: 4, previous and next pivot: 1), the cell's index and the middle
+// index of its vertical and horizontal run, the runs' lengths (-1 when
+// not counted), the run's text area, the cell's `suppressedit`, and
+// whether a scrolled-to-the-end view shows the run's text one row lower.
+struct Cy_GridSuppInfo {
+    int32_t value = 0;
+    int32_t align = 0;
+    int32_t sameAbove = 0, sameBelow = 0;
+    int32_t samePrev = 0, sameNext = 0;
+    int32_t vIndex = 0, hIndex = 0;
+    int32_t vMiddle = 0, hMiddle = 0;
+    int32_t vLength = -1, hLength = -1;
+    Cy_Rect runRect;
+    int32_t editAll = 0;
+    int32_t overState = -1;
+};
+
 // The grid's 31 event slots, in their order: member m_evt<Name>, script
 // name "<name>".
 #define CY_GRID_EVENTS(X)                                                                                         \
@@ -854,6 +874,50 @@ public:
     int32_t GetSuppTreePartMask(Cy_RawCell* cell, const Cy_GridSuppInfo* supp, const Cy_GridStyleInfo* style,
                                 int32_t row, int32_t pivot);
 
+    // --- suppression of repeated values (Text/Cy_GridSuppress.cpp) -----------------------------
+    // A cell with `suppress` shows a text once for a run of rows (positive
+    // level) or pivots (negative) that display the same text. view: 1 runs
+    // may reach over every row or pivot, 2 they stop at the visible ones.
+    // With useText the given text stands for the cell's own at (row, pivot).
+    enum : int32_t { kSuppFullView = 1, kSuppScrollView = 2 };
+    // 1 when the text repeats the row above; 4 when the run goes on into
+    // the next row; 1 when the text equals the previous (next) pivot's.
+    int32_t GetVSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                         int32_t view);
+    int32_t GetVSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                         int32_t view);
+    int32_t GetHSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                         int32_t view);
+    int32_t GetHSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                         int32_t view);
+    // The rows (pivots) of the run above or left of the cell (up 1), or
+    // below or right of it (up 0). The edit forms clear every cell's marks
+    // before each step, for the editor and clicks outside a paint.
+    int32_t GetVSuppIdx(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up, int32_t view);
+    int32_t GetHSuppIdx(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up, int32_t view);
+    int32_t GetVSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
+                               int32_t view);
+    int32_t GetHSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
+                               int32_t view);
+    // The run's length; the plain forms keep the marks of the row being
+    // painted.
+    int32_t GetVSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view);
+    int32_t GetHSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view);
+    int32_t GetVSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view);
+    int32_t GetHSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view);
+    // The vertical run of the cell at row into m_suppInfo (index, length,
+    // middle, text area), from the cell's cached run when it covers the
+    // row. The horizontal form leaves the record as it is.
+    void GetVSuppCache(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, const Cy_Rect& rect,
+                       int32_t view);
+    void GetHSuppCache(Cy_RawCell*, const Cy_XString&, int32_t, int32_t, const Cy_Rect&, int32_t) {}
+    // Refills m_suppInfo for the cell about to be drawn at (row, pivot):
+    // text is what it shows there, content its rectangle inside border
+    // and padding.
+    Cy_GridSuppInfo& BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text, const Cy_Rect& content, int32_t row,
+                                   int32_t pivot);
+    Cy_GridSuppInfo m_suppInfo;
+
     // --- display texts (Text/Cy_GridDispText.cpp) ----------------------------------------------
     // Every text the grid shows for a cell comes through here: the cell's
     // properties are evaluated for one row and pivot into the display cell
@@ -1000,9 +1064,6 @@ public:
     Cy_BackGroundPtr GetCellBackImage(Cy_RawCell* cell, const Cy_BackGroundPtr& chosen, int32_t row);
     // Bit 1 paint the content, bit 2 paint it in its control look.
     int GetCellContentFlags(Cy_RawCell* cell, int32_t displayType, const Cy_GridSuppInfo& supp, int ctrlDisplay);
-    // The suppression record of the cell being painted.
-    Cy_GridSuppInfo& BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text, const Cy_Rect& content, int32_t row,
-                                   int32_t pivot);
 
     // The display text a painted cell shows at the row: none past the
     // data rows and pivots.

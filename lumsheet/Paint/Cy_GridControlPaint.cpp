@@ -494,7 +494,7 @@ int32_t Cy_Grid::DrawImageContent(Cy_Painter* painter, Cy_Rect content, const Cy
     if ((supp.align & kSuppOver) && supp.value != 0) {
         painter->BeginClipping();
         painter->SetClippingRect(Inclusive(back));
-        painter->DrawImage(Inclusive(supp.rect), info.image, 0, static_cast<uint32_t>(GetSuppAlign(&supp, info.align)),
+        painter->DrawImage(Inclusive(supp.runRect), info.image, 0, static_cast<uint32_t>(GetSuppAlign(&supp, info.align)),
                            0);
         painter->EndClipping();
         return 0;
