@@ -855,11 +855,6 @@ public:
     // Evaluates what display needs of the cell for one row and pivot into
     // its current values; the same cell, null for none.
     Cy_RawCell* GetDispCell(Cy_RawCell* cell, int32_t row, int32_t pivot, int withStyle);
-    // How far a suppressed run reaches for an edit: rows above (up 1) or
-    // below (up 0) the row, pivots left or right. They answer 0 (a run of
-    // one) until the suppression counts are built.
-    int32_t GetVSuppIdxForEdit(Cy_RawCell*, const Cy_XString&, int32_t, int32_t, int, int32_t) { return 0; }
-    int32_t GetHSuppIdxForEdit(Cy_RawCell*, const Cy_XString&, int32_t, int32_t, int, int32_t) { return 0; }
 
     // --- tooltips (Core/Cy_GridTooltip.cpp) ---------------------------------------------------
     // The completed tooltip type (0 for none) and the text (empty for

@@ -6,13 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Edit/Cy_Edit.h"
+#include "lumwidgets/List/Cy_Combo.h"
+
 #include <string>
+#include <tuple>
 
 namespace {
 
 // The looks the cells hand their controls.
 constexpr char kDisplayLook[] =
     R"(controlbackground="#eef4ff" controlborder="1px solid #5a78a0" controlcolor="#0b3d91")";
+constexpr char kCheckLook[] = R"(controlbackground="#fffbe6" controlborder="1px solid #4a5568")";
 constexpr char kButtonLook[] = R"(controlbackground="#d8dde3" controlborder="1px solid #707a86")";
 constexpr char kBarLook[] = R"(controlbackground="#f0f0f0" barcolor="#3cb371" controlborder="1px solid #909090")";
 
@@ -28,7 +34,7 @@ protected:
 <Band id="head" cellbackground="#dde3ec" cellline="1px solid #9aa5b5" cellfont="antialias 10 DejaVu Sans">
 <Cell col="0"/><Cell col="1" text="edit"/><Cell col="2" text="display"/><Cell col="3" text="button"/><Cell col="4" text="bar"/><Cell col="5" text="text"/></Band>
 <Band id="body" cellbackground="#ffffff" cellline="1px solid #c8ced8" cellfont="antialias 10 DejaVu Sans" cellcolor="#1a202c">
-<Cell col="0" displaytype="checkbox" text="bind:chk"/>
+<Cell col="0" displaytype="checkbox" text="bind:chk" )" + kCheckLook + R"(/>
 <Cell col="1" displaytype="combo" combodisplay="edit" text="bind:city" combodataset="cities" combocodecol="code" combodatacol="name" combodisplaynulltype="nulltext" combodisplaynulltext="Seoul"/>
 <Cell col="2" displaytype="combo" combodisplay="display" text="bind:city" combodataset="cities" combocodecol="code" combodatacol="name" combodisplaynulltype="nulltext" combodisplaynulltext="Busan" )" +
                             kDisplayLook + R"(/>
@@ -51,6 +57,19 @@ protected:
         }
         EXPECT_GE(form->AddChild("cities", cities.Get()), 0);
         m_datasets.push_back(cities);
+        // The combo's drop button and edit part in a look of their own, as
+        // a theme would give them.
+        if (grid) {
+            grid->PrepareCellControl(Cy_CellEdit::kCombo, nullptr);
+            if (auto* combo = dynamic_cast<Cy_Combo*>(grid->m_cellEdit.GetControl(Cy_CellEdit::kCombo))) {
+                for (const auto& [part, name, value] :
+                     {std::tuple<Cy_Component*, const char*, const char*>{combo->GetDropButton(), "background",
+                                                                          "#9aa5b1"},
+                      {combo->GetDropButton(), "border", "1px solid #5a6470"},
+                      {combo->GetEditPart(), "background", "#ffffff"}})
+                    EXPECT_EQ(part->SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(value))), 0) << name;
+            }
+        }
         if (grid)
             Bind(*grid,
                  {{"chk", CY_COLTYPE_STRING}, {"city", CY_COLTYPE_STRING}, {"label", CY_COLTYPE_STRING},
@@ -239,7 +258,8 @@ TEST_F(GridControlPaint, ClickItemsNameThePartUnderTheMouse)
         {"beside the check box", 0, 0, 2, 3, ""},
         {"an edit combo's text", 1, 0, 45, 11, "text"},
         {"beside it", 1, 0, 3, 11, "control"},
-        {"a display combo's text", 2, 0, 8, 11, "text"},
+        {"a display combo's text", 2, 0, 38, 11, "text"},
+        {"its edit part beside the text", 2, 0, 6, 11, "control"},
         {"its drop button", 2, 0, -6, -8, "control"},
         {"the button's label", 3, 0, 40, 11, "text"},
         {"the button beside it", 3, 0, 4, 11, "control"},
