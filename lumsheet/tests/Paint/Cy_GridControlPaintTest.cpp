@@ -78,6 +78,28 @@ protected:
         return grid;
     }
 
+    // Decorated text, a text cell in "display" and an expand button.
+    Cy_Grid* BuildTextCells()
+    {
+        Build(360, 90, R"(<Grid id="grid" left="10" top="10" width="340" height="70"><Formats><Format id="default">
+<Columns><Col size="130"/><Col size="100"/><Col size="90"/></Columns>
+<Rows><Row band="head" size="20"/><Row band="body" size="24"/></Rows>
+<Band id="head" cellbackground="#dde3ec" cellline="1px solid #9aa5b5" cellfont="antialias 10 DejaVu Sans">
+<Cell col="0" text="decorated"/><Cell col="1" text="display"/><Cell col="2" text="expand"/></Band>
+<Band id="body" cellbackground="#ffffff" cellline="1px solid #c8ced8" cellfont="antialias 10 DejaVu Sans" cellcolor="#1a202c">
+<Cell col="0" displaytype="decoratetext" text="bind:deco"/>
+<Cell col="1" text="bind:name" editdisplay="display" )" +
+                           std::string(kDisplayLook) + R"(/>
+<Cell col="2" text="bind:name" expandshow="show" expandsize="18" expandchar="+"/></Band>
+</Format></Formats></Grid>)");
+        Cy_Grid* grid = Grid("grid");
+        EXPECT_NE(grid, nullptr);
+        if (grid)
+            Bind(*grid, {{"deco", CY_COLTYPE_STRING}, {"name", CY_COLTYPE_STRING}},
+                 {{"<b v='true'>bold</b> and <fc v='#c53030'>red</fc>", "Anna"}, {"plain", "Bert"}});
+        return grid;
+    }
+
     static Cy_GridSuppInfo Supp(int32_t value, int32_t align, int32_t sameAbove = 0)
     {
         Cy_GridSuppInfo supp;
@@ -284,22 +306,44 @@ TEST_F(GridControlPaint, ClickItemsNameThePartUnderTheMouse)
 // an expand button takes the right end of its cell.
 TEST_F(GridControlPaint, TextCellsShowMarkupControlBoxesAndExpandButtons)
 {
-    Build(360, 90, R"(<Grid id="grid" left="10" top="10" width="340" height="70"><Formats><Format id="default">
-<Columns><Col size="130"/><Col size="100"/><Col size="90"/></Columns>
-<Rows><Row band="head" size="20"/><Row band="body" size="24"/></Rows>
-<Band id="head" cellbackground="#dde3ec" cellline="1px solid #9aa5b5" cellfont="antialias 10 DejaVu Sans">
-<Cell col="0" text="decorated"/><Cell col="1" text="display"/><Cell col="2" text="expand"/></Band>
-<Band id="body" cellbackground="#ffffff" cellline="1px solid #c8ced8" cellfont="antialias 10 DejaVu Sans" cellcolor="#1a202c">
-<Cell col="0" displaytype="decoratetext" text="bind:deco"/>
-<Cell col="1" text="bind:name" editdisplay="display" )" +
-                       std::string(kDisplayLook) + R"(/>
-<Cell col="2" text="bind:name" expandshow="show" expandsize="18" expandchar="+"/></Band>
-</Format></Formats></Grid>)");
-    Cy_Grid* grid = Grid("grid");
-    ASSERT_NE(grid, nullptr);
-    Bind(*grid, {{"deco", CY_COLTYPE_STRING}, {"name", CY_COLTYPE_STRING}},
-         {{"<b v='true'>bold</b> and <fc v='#c53030'>red</fc>", "Anna"}, {"plain", "Bert"}});
+    ASSERT_NE(BuildTextCells(), nullptr);
     CompareWith("text-cells");
+}
+
+// The in-cell editor covers its cell: the cell paints its background and
+// lines but neither its text nor its control box.
+TEST_F(GridControlPaint, ACellUnderTheEditorPaintsNoContent)
+{
+    Cy_Grid* grid = BuildTextCells();
+    ASSERT_NE(grid, nullptr);
+    Cy_Cell* cell = grid->GetBodyBand()->Get(1);
+    Cy_Rect work;
+    Cy_Rect content = grid->GetCellRect(work, cell, nullptr, grid->GetBodyBand(), 0, 0, 0, 0);
+    (void)grid->InsetSuppText(content, cell, 0, 0);
+    const auto painted = [&] {
+        const plat::WindowPixels shown = Presented();
+        int count = 0;
+        for (int y = content.top; y < content.bottom; ++y)
+            for (int x = content.left; x < content.right; ++x)
+                count += PixelOf(shown, x + 10, y + 10) != 0xffffff ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(painted(), 0);
+    Cy_CellEdit& editor = grid->m_cellEdit;
+    editor.m_bEditing = 1;
+    editor.m_pEditCell = grid->GetEditCell(cell, 0, 0, 1);
+    editor.m_nRow = 0;
+    editor.m_nPivot = 0;
+    grid->Redraw(1);
+    PaintAll();
+    EXPECT_EQ(painted(), 0);
+    // A read-only grid shows no editor over the cell: its content is back.
+    (void)grid->SetProperty(Cy_XString("readonly"), Cy_Variant(Cy_XString("true")));
+    grid->Redraw(1);
+    PaintAll();
+    EXPECT_GT(painted(), 0);
+    editor.m_bEditing = 0;
+    editor.m_pEditCell = nullptr;
 }
 
 }  // namespace
