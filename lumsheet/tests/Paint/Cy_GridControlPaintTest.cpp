@@ -40,7 +40,7 @@ protected:
                             kDisplayLook + R"(/>
 <Cell col="3" displaytype="button" text="bind:label" suppress="1" )" + kButtonLook + R"(/>
 <Cell col="4" displaytype="bar" text="bind:pct" )" + kBarLook + R"(/>
-<Cell col="5" text="bind:label" align="center middle"/></Band>
+<Cell col="5" text="bind:label" align="center middle" suppress="1" suppressalign="middle,over"/></Band>
 </Format></Formats></Grid>)");
         Cy_Grid* grid = Grid("grid");
         EXPECT_NE(grid, nullptr);
@@ -248,7 +248,8 @@ TEST_F(GridControlPaint, PlacedExtentsRoundTowardZero)
 // What the window shows: the combo in "edit" only its text, in "display"
 // its box, edit part and drop button; the button's label on the button;
 // the second row's button repeats the first and paints nothing; the bar of
-// 150 full, of -5 empty.
+// 150 full, of -5 empty; the text column's repeated "Go" drawn once across
+// its two rows ("middle,over"), each cell painting its part.
 TEST_F(GridControlPaint, ControlCellsShowTheirControls)
 {
     Cy_Grid* grid = BuildControls();
