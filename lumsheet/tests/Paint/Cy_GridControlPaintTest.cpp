@@ -10,6 +10,8 @@
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/List/Cy_Combo.h"
 
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+
 #include <string>
 #include <tuple>
 
@@ -345,6 +347,49 @@ TEST_F(GridControlPaint, ACellUnderTheEditorPaintsNoContent)
     EXPECT_GT(painted(), 0);
     editor.m_bEditing = 0;
     editor.m_pEditCell = nullptr;
+}
+
+// The look follows: the box under the mouse paints in the cell's
+// mouseover look, pressed in its pushed look, with "autoenter" "select"
+// and "key" alike.
+TEST_F(GridControlPaint, CheckBoxesPaintTheirHoverAndPressedLooks)
+{
+    Cy_Grid* grid = BuildControls(R"( autoenter="select")");
+    ASSERT_NE(grid, nullptr);
+    Cy_Cell* cell = grid->GetBodyBand()->Get(0);
+    ASSERT_EQ(cell->GetStyleObject()->SetStyleProperty(
+                  "controlbackground:#fffbe6 :mouseover{controlbackground:#ffcc00} :pushed{controlbackground:#cc3300}"),
+              0);
+    (void)cell->ApplyCSSObject(nullptr);
+    // The unchecked box of the second row, well inside its border.
+    Cy_Rect content = grid->GetCheckContentRect(cell, 1, 0);
+    content.right += 1;
+    content.bottom += 1;
+    const Cy_Rect box = Cy_Grid::GetCheckBoxRect(content, 12, 5);
+    const int x = box.left + 3, y = box.top + 3;
+    const auto paintWith = [&](int32_t pointerRow, uint16_t push) {
+        grid->m_nPseudoRow = pointerRow;
+        grid->m_nPseudoPivot = 0;
+        grid->m_pPseudoCell = cell;
+        grid->m_ptMouse = Cy_Point(x, y);
+        grid->m_wMousePushStatus.Change(push);
+        grid->Redraw(1);
+        PaintAll();
+        return Pixel(x + 10, y + 10);
+    };
+    for (int32_t autoenter : {1, 2}) {  // "select", "key"
+        grid->m_nAutoEnter = autoenter;
+        EXPECT_EQ(paintWith(Cy_Grid::kNoRow, Cy_Grid::kMouseReleased), 0xfffbe6u) << autoenter;
+        EXPECT_EQ(paintWith(1, Cy_Grid::kMouseReleased), 0xffcc00u) << autoenter;
+        EXPECT_EQ(paintWith(1, 71), 0xcc3300u) << autoenter;
+    }
+    grid->m_nAutoEnter = 1;
+    EXPECT_EQ(paintWith(1, 71), 0xcc3300u);
+    CompareWith("check-pressed");
+    // Without "autoenter" the box keeps its plain look under the mouse.
+    grid->m_nAutoEnter = 0;
+    EXPECT_EQ(paintWith(1, Cy_Grid::kMouseReleased), 0xfffbe6u);
+    grid->m_wMousePushStatus.Change(Cy_Grid::kMouseReleased);
 }
 
 }  // namespace
