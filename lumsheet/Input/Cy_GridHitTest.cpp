@@ -75,7 +75,10 @@ Cy_XString Cy_Grid::GetClickItem()
     if (!Inside(content, m_ptMouse))
         return Cy_XString(g_Enum_GridClickItem.ConvToName(16));
     if (GetCellDispType(cell, row, pivot, 0) == kDispCheckBox) {
-        const Cy_GridCheckInfo box{12, 1 | 4, 1};
+        Cy_GridCheckInfo box;
+        box.size = 12;
+        box.align = 1 | 4;
+        box.value = 1;
         Cy_Rect rect = content;
         if (CheckCheckCell(cell, rect, &box, m_current.m_nRow, m_current.m_nPivot, m_ptMouse) >= 0)
             return Cy_XString(g_Enum_GridClickItem.ConvToName(4));
