@@ -81,6 +81,26 @@ struct Cy_GridStatus {
     bool Changed() const { return current != previous; }
 };
 
+// What the drawing code fills for a cell of a run of suppressed values:
+// the suppression value (0 none), the cell's `suppressalign` (bit 1 first,
+// 2 middle, 4 last), whether the neighbours show the same value (above: 1,
+// below: 4, previous and next pivot: 1), the cell's index and the middle
+// index of its vertical and horizontal run, the runs' lengths (-1 when
+// not counted), the run's text area, the cell's `suppressedit`, and
+// whether a scrolled-to-the-end view shows the run's text one row lower.
+struct Cy_GridSuppInfo {
+    int32_t value = 0;
+    int32_t align = 0;
+    int32_t sameAbove = 0, sameBelow = 0;
+    int32_t samePrev = 0, sameNext = 0;
+    int32_t vIndex = 0, hIndex = 0;
+    int32_t vMiddle = 0, hMiddle = 0;
+    int32_t vLength = -1, hLength = -1;
+    Cy_Rect runRect;
+    int32_t editAll = 0;
+    int32_t overState = -1;
+};
+
 // The grid's 31 event slots, in their order: member m_evt<Name>, script
 // name "<name>".
 #define CY_GRID_EVENTS(X)                                                                                         \
@@ -885,13 +905,18 @@ public:
     int32_t GetHSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view);
     int32_t GetVSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view);
     int32_t GetHSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view);
-    // The vertical run of the cell at row into the suppression record of
-    // the draw caches (index, length,
+    // The vertical run of the cell at row into m_suppInfo (index, length,
     // middle, text area), from the cell's cached run when it covers the
     // row. The horizontal form leaves the record as it is.
     void GetVSuppCache(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, const Cy_Rect& rect,
                        int32_t view);
     void GetHSuppCache(Cy_RawCell*, const Cy_XString&, int32_t, int32_t, const Cy_Rect&, int32_t) {}
+    // Refills m_suppInfo for the cell about to be drawn at (row, pivot):
+    // text is what it shows there, content its rectangle inside border
+    // and padding.
+    Cy_GridSuppInfo& BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text, const Cy_Rect& content, int32_t row,
+                                   int32_t pivot);
+    Cy_GridSuppInfo m_suppInfo;
 
     // --- display texts (Text/Cy_GridDispText.cpp) ----------------------------------------------
     // Every text the grid shows for a cell comes through here: the cell's
@@ -1039,9 +1064,6 @@ public:
     Cy_BackGroundPtr GetCellBackImage(Cy_RawCell* cell, const Cy_BackGroundPtr& chosen, int32_t row);
     // Bit 1 paint the content, bit 2 paint it in its control look.
     int GetCellContentFlags(Cy_RawCell* cell, int32_t displayType, const Cy_GridSuppInfo& supp, int ctrlDisplay);
-    // The suppression record of the cell being painted.
-    Cy_GridSuppInfo& BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text, const Cy_Rect& content, int32_t row,
-                                   int32_t pivot);
 
     // The display text a painted cell shows at the row: none past the
     // data rows and pivots.
@@ -1084,6 +1106,17 @@ public:
     Cy_GridExpandInfo& GetExpandInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row, int32_t pivot,
                                      int fill);
 
+    // The click item of a cell's content at the mouse point (1 image, 2
+    // text, 4 control, 0 none), and the text and image placement it
+    // measures with.
+    int32_t GetContentClickItem(Cy_RawCell* cell, int32_t type, const Cy_Rect& content, int32_t row, int32_t pivot);
+    static Cy_Rect PlaceExtent(const Cy_Rect& area, int width, int height, int32_t align);
+    static Cy_Rect PlaceText(const Cy_VGFontInfo& font, const Cy_XString& text, const Cy_Rect& area, int32_t align);
+    static int32_t FitTextAlign(const Cy_VGFontInfo& font, const Cy_XString& text, const Cy_Rect& area,
+                                int32_t align);
+    // The alignment of a combo's or a date's text: in control look the
+    // edit part's (left and middle when it has none), else the cell's.
+    static int32_t GetComboTextAlign(const Cy_GridComboInfo& info, bool controlLook);
     // Content painters: the content rectangle, the background rectangle
     // (what over text is clipped to), the cell's font and colour (either
     // may be null), the record, the suppression record and the content

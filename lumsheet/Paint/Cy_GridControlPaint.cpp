@@ -409,6 +409,11 @@ Cy_Grid::ComboParts Cy_Grid::GetComboParts(const Cy_Rect& content, const Cy_Grid
     return parts;
 }
 
+int32_t Cy_Grid::GetComboTextAlign(const Cy_GridComboInfo& info, bool controlLook)
+{
+    return controlLook ? AlignOf(info.editAlign.Get(), 4, 1, 1) : info.align;
+}
+
 // --- content painters -------------------------------------------------------------------------------------
 
 int32_t Cy_Grid::DrawCheckContent(Cy_Painter* painter, Cy_Rect content, const Cy_Rect& back, const Cy_FontPtr& font,
@@ -463,9 +468,8 @@ int32_t Cy_Grid::DrawComboContent(Cy_Painter* painter, Cy_Rect content, const Cy
         DrawOverText(painter, back, supp, face, ink, info.text, info.align, textFlags);
         return 0;
     }
-    int32_t align = info.align;
+    int32_t align = GetComboTextAlign(info, controlLook);
     if (controlLook) {
-        align = AlignOf(info.editAlign.Get(), 4, 1, 1);
         Cy_Rect extent;
         if (painter->GetTextExtent(face, &extent, info.text) >= 0) {
             if (extent.Height() > textRect.Height())
@@ -490,7 +494,7 @@ int32_t Cy_Grid::DrawImageContent(Cy_Painter* painter, Cy_Rect content, const Cy
     if ((supp.align & kSuppOver) && supp.value != 0) {
         painter->BeginClipping();
         painter->SetClippingRect(Inclusive(back));
-        painter->DrawImage(Inclusive(supp.rect), info.image, 0, static_cast<uint32_t>(GetSuppAlign(&supp, info.align)),
+        painter->DrawImage(Inclusive(supp.runRect), info.image, 0, static_cast<uint32_t>(GetSuppAlign(&supp, info.align)),
                            0);
         painter->EndClipping();
         return 0;

@@ -1,7 +1,7 @@
 // The records the cell painters fill for the cell being painted and then
-// paint from: one per kind of content (text, check box, combo, date,
-// image, button, bar, expand button), the suppression record, and the
-// argument bundle every display-type painter takes. The grid owns one set
+// paint from, one per kind of content (text, check box, combo, date,
+// image, button, bar, expand button), and the argument bundle every
+// display-type painter takes. The grid owns one set
 // (Cy_Grid::m_drawCaches); each record is refilled for every painted cell
 // of its kind, so between cells it holds the last cell's values and no
 // record is made per cell.
@@ -26,28 +26,6 @@ class Cy_RawCell;
 
 using Cy_BorderTypePtr = Cy_ObjectPtrT<Cy_BorderType>;
 using Cy_MarginPtr = Cy_ObjectPtrT<Cy_Margin>;
-
-// What the drawing code fills for a cell of a run of suppressed values:
-// the suppression value (0 none, above 0 a run down the rows, below 0
-// across the pivots), the cell's `suppressalign` (bit 1 first, 2 middle, 4
-// last; 0x20 plain, 0x40 over: drawn once across the run), whether the
-// neighbours show the same value (above 1, below 4, previous and next
-// pivot 1), the cell's index and the middle index of its vertical and
-// horizontal run, and the run's text rectangle; then the runs' lengths (-1
-// when not counted), the cell's `suppressedit`, and 1 while a view
-// scrolled to its end shows a run's text a row lower (-1 otherwise).
-struct Cy_GridSuppInfo {
-    int32_t value = 0;
-    int32_t align = 0;
-    int32_t sameAbove = 0, sameBelow = 0;
-    int32_t samePrev = 0, sameNext = 0;
-    int32_t vIndex = 0, hIndex = 0;
-    int32_t vMiddle = 0, hMiddle = 0;
-    Cy_Rect rect;
-    int32_t vLength = -1, hLength = -1;
-    int32_t editAll = 0;
-    int32_t overState = -1;
-};
 
 // The check box of a "checkbox" cell (and of a tree cell): its size, its
 // alignment (bit 1 centred vertically, 2 bottom, 4 centred horizontally, 8
@@ -182,7 +160,6 @@ struct Cy_GridDrawCaches {
     Cy_GridButtonInfo button;
     Cy_GridBarInfo bar;
     Cy_GridExpandInfo expand;
-    Cy_GridSuppInfo supp;
     // The check-box status DrawCell leaves for the check-box step.
     int32_t checkStatus = 1;
     // The text a plain ("no keyword") cell hands the suppression builder.

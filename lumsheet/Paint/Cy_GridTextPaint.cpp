@@ -151,7 +151,7 @@ int32_t Cy_Grid::DrawTextContent(Cy_Painter* painter, Cy_Rect content, const Cy_
     Cy_Rect target = rect, clip = rect;
     if ((supp.align & kSuppOver) && supp.value != 0) {
         // One text across the merged cells, each cell showing its part.
-        target = Inclusive(supp.rect);
+        target = Inclusive(supp.runRect);
         clip = Inclusive(back);
         align = GetSuppAlign(&supp, align);
     } else if (controlLook) {
@@ -184,7 +184,7 @@ void Cy_Grid::DrawOverText(Cy_Painter* painter, const Cy_Rect& back, const Cy_Gr
         return;
     painter->BeginClipping();
     painter->SetClippingRect(Inclusive(back));
-    painter->CyDrawText(font, colour, Inclusive(supp.rect), text, static_cast<unsigned>(GetSuppAlign(&supp, align)),
+    painter->CyDrawText(font, colour, Inclusive(supp.runRect), text, static_cast<unsigned>(GetSuppAlign(&supp, align)),
                         static_cast<unsigned>(textFlags), 0);
     painter->EndClipping();
 }

@@ -1,7 +1,7 @@
 // Suppression of repeated values: whether a suppressed cell's display text
 // repeats its neighbour, how far its run of equal texts reaches down the
 // rows or across the pivots, and the record the cell painter reads for the
-// cell being drawn (Cy_GridSuppInfo in m_drawCaches.supp).
+// cell being drawn (Cy_GridSuppInfo in m_suppInfo).
 //
 // Every comparison is of display texts. Formatting is the cost, so each
 // suppressed cell of the body band keeps marks for the row being
@@ -406,11 +406,11 @@ void Cy_Grid::GetVSuppCache(Cy_RawCell* cell, const Cy_XString& text, int32_t ro
         RunStart(*cell) = row - up;
         RunLength(*cell) = up + down + 1;
     }
-    Cy_GridSuppInfo& s = m_drawCaches.supp;
+    Cy_GridSuppInfo& s = m_suppInfo;
     s.vIndex = up;
     s.vLength = up + down + 1;
     s.vMiddle = MiddleOf(s.vLength);
-    s.rect = GetVSuppRect(cell, rect, row - up, row + down, row, pivot);
+    s.runRect = GetVSuppRect(cell, rect, row - up, row + down, row, pivot);
 }
 
 // --- the record of the cell being drawn -----------------------------------------------------------------
@@ -451,7 +451,7 @@ bool IsSuppTextMovedDown(Cy_Grid& g, Cy_RawCell* cell, int32_t row)
 Cy_GridSuppInfo& Cy_Grid::BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text, const Cy_Rect& content, int32_t row,
                                         int32_t pivot)
 {
-    Cy_GridSuppInfo& s = m_drawCaches.supp;
+    Cy_GridSuppInfo& s = m_suppInfo;
     const int32_t align = cell ? cell->GetEnumValue(kSuppressalign) : -1;
     const auto* edit = cell ? dynamic_cast<const Cy_Boolean*>(cell->GetValueObject(kSuppressedit)) : nullptr;
     s.value = cell ? cell->GetScalarValue(kSuppress) : 0;
@@ -460,7 +460,7 @@ Cy_GridSuppInfo& Cy_Grid::BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text
     s.vMiddle = s.hMiddle = s.samePrev = s.sameNext = s.sameAbove = s.sameBelow = 0;
     s.editAll = edit && !edit->GetValue().IsEmptyOrNull() && edit->GetValue().Deref().ToBoolean() ? 1 : 0;
     // The run's area is the cell's own until a count widens it.
-    s.rect = content;
+    s.runRect = content;
     if (!m_bSuppress || !cell)
         return s;
 
@@ -494,7 +494,7 @@ Cy_GridSuppInfo& Cy_Grid::BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text
             s.hIndex = before;
             s.hLength = before + after + 1;
             s.hMiddle = MiddleOf(s.hLength);
-            s.rect = GetHSuppRect(cell, content, pivot - before, pivot + after, row, pivot);
+            s.runRect = GetHSuppRect(cell, content, pivot - before, pivot + after, row, pivot);
         }
     }
     return s;

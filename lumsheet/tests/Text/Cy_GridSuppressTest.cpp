@@ -251,25 +251,25 @@ TEST(CyGridSuppress, MiddleOfARun)
     // The run's text area spans its rows: x covers records 0 to 3, from
     // y 20 to 100 less the lines.
     const Cy_GridSuppInfo s = f.Build(0, 2);
-    EXPECT_GE(s.rect.top, 20);
-    EXPECT_LE(s.rect.top, 22);
-    EXPECT_GE(s.rect.bottom, 96);
-    EXPECT_LE(s.rect.bottom, 100);
+    EXPECT_GE(s.runRect.top, 20);
+    EXPECT_LE(s.runRect.top, 22);
+    EXPECT_GE(s.runRect.bottom, 96);
+    EXPECT_LE(s.runRect.bottom, 100);
 
     // The cache answers for the rows it covers without counting.
     f.Cell(0)->suppressWords[2] = 1;
     f.Cell(0)->suppressWords[3] = 6;
     f.grid->GetVSuppCache(f.Cell(0), Cy_XString(), 3, 0, Cy_Rect(0, 0, 60, 20), kFull);
-    EXPECT_EQ(f.grid->m_drawCaches.supp.vIndex, 2);
-    EXPECT_EQ(f.grid->m_drawCaches.supp.vLength, 6);
-    EXPECT_EQ(f.grid->m_drawCaches.supp.vMiddle, 2);
+    EXPECT_EQ(f.grid->m_suppInfo.vIndex, 2);
+    EXPECT_EQ(f.grid->m_suppInfo.vLength, 6);
+    EXPECT_EQ(f.grid->m_suppInfo.vMiddle, 2);
 }
 
 TEST(CyGridSuppress, RecordOfAPlainCell)
 {
     Fixture f(R"(<Cell text="bind:a" suppress="1"/><Cell col="1" text="bind:b" suppressedit="true"/>)");
     f.grid->m_nSuppressLevel = kAllSkip;
-    f.grid->m_drawCaches.supp.vIndex = 7;
+    f.grid->m_suppInfo.vIndex = 7;
     const Cy_GridSuppInfo plain = f.Build(1, 1);
     EXPECT_EQ(plain.value, 0);
     EXPECT_EQ(plain.align, 33);
@@ -336,15 +336,15 @@ TEST(CyGridSuppress, AcrossThePivots)
     EXPECT_TRUE(Cy_Grid::IsSuppTextShown(first));
 
     // The horizontal cache leaves the record as it was.
-    f.grid->m_drawCaches.supp.hIndex = 5;
-    f.grid->m_drawCaches.supp.rect = Cy_Rect(1, 2, 3, 4);
-    const Cy_GridSuppInfo before = f.grid->m_drawCaches.supp;
+    f.grid->m_suppInfo.hIndex = 5;
+    f.grid->m_suppInfo.runRect = Cy_Rect(1, 2, 3, 4);
+    const Cy_GridSuppInfo before = f.grid->m_suppInfo;
     f.grid->GetHSuppCache(f.Cell(0), none, 0, 2, Cy_Rect(0, 0, 60, 20), kFull);
-    const Cy_GridSuppInfo& after = f.grid->m_drawCaches.supp;
+    const Cy_GridSuppInfo& after = f.grid->m_suppInfo;
     EXPECT_EQ(after.hIndex, before.hIndex);
     EXPECT_EQ(after.hLength, before.hLength);
     EXPECT_EQ(after.samePrev, before.samePrev);
-    EXPECT_TRUE(after.rect == before.rect);
+    EXPECT_TRUE(after.runRect == before.runRect);
 }
 
 TEST(CyGridSuppress, EditCountsClearTheMarks)
