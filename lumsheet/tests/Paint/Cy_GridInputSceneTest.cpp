@@ -255,10 +255,15 @@ TEST_F(GridInputScene, EventsOffSilenceTheScriptButNotTheGrid)
     wheels.answer = downs.answer = 7;
     wheels.Listen(*g, "onmousewheel");
     downs.Listen(*g, "onmousedown");
+    downs.Listen(*g, "onmouseup");
     rights.Listen(*g, "onrbuttondown");
     const Message down(CYWM_LBUTTONDOWN, own, CY_MOUSE_LBUTTON, 60, 60);
     EXPECT_EQ(g->OnMouseDown(own, down()), 7);
     EXPECT_EQ(g->OnMouseDown(nullptr, down()), 0);
+    // A sub-control's canvas (the bar's) reports its own presses.
+    Cy_Canvas* bar = g->GetVScrollBar()->GetComponentCanvas();
+    ASSERT_NE(bar->GetStatus() & CY_CANVAS_SUBWINDOW, 0u);
+    EXPECT_EQ(g->OnMouseUp(bar, down()), 0);
 
     g->enableEvent = 0;
     EXPECT_EQ(g->OnMouseDown(own, down()), 0);
@@ -270,7 +275,6 @@ TEST_F(GridInputScene, EventsOffSilenceTheScriptButNotTheGrid)
 
     // The right button notes the point on any canvas.
     g->enableEvent = 1;
-    Cy_Canvas* bar = g->GetVScrollBar()->GetComponentCanvas();
     const Message right(CYWM_RBUTTONDOWN, bar, CY_MOUSE_RBUTTON, 225, 70);
     EXPECT_EQ(g->OnRButtonDown(bar, right()), 0);
     EXPECT_EQ(rights.infos.size(), 1u);
