@@ -60,6 +60,9 @@ class Cy_FilteredDataset;
 class Cy_InfoFilterDataset;
 class Cy_Picture;
 class Cy_Painter;
+class Cy_ScrollBar;
+struct CY_WINDOW_MESSAGE_ARGUMENT;
+struct CY_WINMSG_MOUSE_ARG;
 class Cy_ScrollEventInfo;
 class Cy_VariantArrayObject;
 
@@ -1601,6 +1604,37 @@ public:
     int32_t m_nDragAnchorRow = kNoRow;
     int32_t m_nDragAnchorPivot = kNoPivot;
     int32_t m_nDragAnchorBand = kNoBand;
+
+    // --- the grid's own window messages (Core/Cy_GridInput.cpp) --------------------------------
+    // Each raises its script event under the firing rule, then keeps the
+    // mouse words; a missing message info gives 0 (OnSize reads none).
+    void OnSize(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnRButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnRButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnRButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // 1 without an event while the grid draws.
+    int OnMouseMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnKeyUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A nonzero "onmousewheel" answer, 1 for a zoom, else 1 when the
+    // vertical bar moved and 0 when it did not.
+    int OnMouseWheel(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The pointer after a move or a wheel turn: with the capture and the
+    // left button a drag step (onchange_mousedrag), otherwise a hover
+    // (onchange_mouseover). With retest, storing the point may have opened
+    // the editor under autoenter "select", which ends the step as well.
+    void TrackPointer(const CY_WINMSG_MOUSE_ARG& mouse, Cy_WinMsgEventInfo* info, int retest);
+    // The wheel's notches on the vertical bar: one move of wheelscrollrow
+    // whatever their count, reported through the bar's scroll event with
+    // the ends reached or pushed against; 1 when the bar moved.
+    int32_t WheelScroll(Cy_ScrollBar& bar, CY_WINDOW_MESSAGE_ARGUMENT* record, int32_t steps);
+    // Whether the cell editor shows its controls (none is shown while the
+    // grid has no editor).
+    virtual int32_t IsCellEditorShown() const { return 0; }
 
     // --- the selection (Select/Cy_GridSelect.cpp: the change roads;
     // Select/Cy_GridSelectQuery.cpp: the queries) ------------------------------------------------
