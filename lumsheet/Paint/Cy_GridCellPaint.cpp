@@ -37,6 +37,7 @@ enum : int32_t {
     kDispDate = 5,
     kDispCurrency = 6,
     kDispCombo = 9,
+    kDispTree = 13,
     kDispDecorateText = 15,
 };
 constexpr unsigned kPaintBorder = 0x400, kOmitBottom = 0x01, kOmitRight = 0x02;
@@ -305,6 +306,11 @@ int32_t Cy_Grid::DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, 
             painter->CyDrawText(face, ink, area, text, static_cast<unsigned>(align), 17, 0);
             painter->EndClipping();
         }
+    }
+    if (type == kDispTree && !linesOnly && !fillRow) {
+        const Cy_ColorPtr shown = !m_bSelColorsSet && odd && colour2 ? colour2 : colour;
+        (void)DrawTreeContent(painter, cell, rect, content, 0, font.Get(), shown.Get(),
+                              GetTreeInfo(cell, align, 0, row, pivot, 1), row, pivot);
     }
     if (line && (borderFlags & kPaintBorder))
         (void)DrawCellBorder(painter, rect, cell, borderFlags, row, pivot, nullptr, line, lineType);
