@@ -402,7 +402,11 @@ void Cy_Grid::DetectTreeCell()
 
 void Cy_Grid::DetectSuppress()
 {
-    m_bSuppress = m_pBody && m_pBody->GetSuppressCount() > 0 ? 1 : 0;
+    // Each format reset lists the bands' suppressed cells afresh.
+    int count = 0;
+    for (Cy_CellBand* band : {m_pHead, m_pBody, m_pSumm})
+        count += band ? band->MakeSuppressList() : 0;
+    m_bSuppress = count > 0 ? 1 : 0;
 }
 
 void Cy_Grid::ResetSuppress()

@@ -29,6 +29,7 @@
 #include "lumsheet/Format/Cy_CellLongArray.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
 #include "lumsheet/Paint/Cy_GridTreeInfo.h"
+#include "lumsheet/Paint/Cy_GridDrawCaches.h"
 #include "lumsheet/Style/Cy_GridStyleInfo.h"
 
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
@@ -83,8 +84,11 @@ struct Cy_GridStatus {
 
 // What the drawing code fills for a cell of a run of suppressed values:
 // the suppression value (0 none), the cell's `suppressalign` (bit 1 first,
-// 2 middle, 4 last), whether the neighbours show the same value, and the
-// cell's index and the middle index of its vertical and horizontal run.
+// 2 middle, 4 last), whether the neighbours show the same value (above: 1,
+// below: 4, previous and next pivot: 1), the cell's index and the middle
+// index of its vertical and horizontal run, the runs' lengths (-1 when
+// not counted), the run's text area, the cell's `suppressedit`, and
+// whether a scrolled-to-the-end view shows the run's text one row lower.
 struct Cy_GridSuppInfo {
     int32_t value = 0;
     int32_t align = 0;
@@ -92,6 +96,10 @@ struct Cy_GridSuppInfo {
     int32_t samePrev = 0, sameNext = 0;
     int32_t vIndex = 0, hIndex = 0;
     int32_t vMiddle = 0, hMiddle = 0;
+    int32_t vLength = -1, hLength = -1;
+    Cy_Rect runRect;
+    int32_t editAll = 0;
+    int32_t overState = -1;
 };
 
 // The grid's 31 event slots, in their order: member m_evt<Name>, script
@@ -118,15 +126,6 @@ struct Cy_GridSuppInfo {
     X(TreeItemImage, treeitemimage) X(TreeLineDirect, treelinedirect) X(TreeLineType, treelinetype)             \
     X(SelectPointImage, selectpointimage) X(Line, line) X(LineType, linetype) X(SelectLine, selectline)        \
     X(SelectLineType, selectlinetype) X(TreeItemMargin, treeitemmargin)
-
-// What a check-box cell hands the hit test: the box's size, its alignment
-// (bit 1 centred vertically, 2 bottom, 4 centred horizontally, 8 right) and
-// the check value the box stands for.
-struct Cy_GridCheckInfo {
-    int32_t size = 0;
-    int32_t align = 0;
-    int32_t value = 0;
-};
 
 class Cy_Grid : public Cy_ContainerNcComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_Grid, Cy_ClassObject)
@@ -876,6 +875,50 @@ public:
     int32_t GetSuppTreePartMask(Cy_RawCell* cell, const Cy_GridSuppInfo* supp, const Cy_GridStyleInfo* style,
                                 int32_t row, int32_t pivot);
 
+    // --- suppression of repeated values (Text/Cy_GridSuppress.cpp) -----------------------------
+    // A cell with `suppress` shows a text once for a run of rows (positive
+    // level) or pivots (negative) that display the same text. view: 1 runs
+    // may reach over every row or pivot, 2 they stop at the visible ones.
+    // With useText the given text stands for the cell's own at (row, pivot).
+    enum : int32_t { kSuppFullView = 1, kSuppScrollView = 2 };
+    // 1 when the text repeats the row above; 4 when the run goes on into
+    // the next row; 1 when the text equals the previous (next) pivot's.
+    int32_t GetVSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                         int32_t view);
+    int32_t GetVSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                         int32_t view);
+    int32_t GetHSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                         int32_t view);
+    int32_t GetHSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                         int32_t view);
+    // The rows (pivots) of the run above or left of the cell (up 1), or
+    // below or right of it (up 0). The edit forms clear every cell's marks
+    // before each step, for the editor and clicks outside a paint.
+    int32_t GetVSuppIdx(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up, int32_t view);
+    int32_t GetHSuppIdx(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up, int32_t view);
+    int32_t GetVSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
+                               int32_t view);
+    int32_t GetHSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
+                               int32_t view);
+    // The run's length; the plain forms keep the marks of the row being
+    // painted.
+    int32_t GetVSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view);
+    int32_t GetHSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view);
+    int32_t GetVSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view);
+    int32_t GetHSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view);
+    // The vertical run of the cell at row into m_suppInfo (index, length,
+    // middle, text area), from the cell's cached run when it covers the
+    // row. The horizontal form leaves the record as it is.
+    void GetVSuppCache(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, const Cy_Rect& rect,
+                       int32_t view);
+    void GetHSuppCache(Cy_RawCell*, const Cy_XString&, int32_t, int32_t, const Cy_Rect&, int32_t) {}
+    // Refills m_suppInfo for the cell about to be drawn at (row, pivot):
+    // text is what it shows there, content its rectangle inside border
+    // and padding.
+    Cy_GridSuppInfo& BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text, const Cy_Rect& content, int32_t row,
+                                   int32_t pivot);
+    Cy_GridSuppInfo m_suppInfo;
+
     // --- display texts (Text/Cy_GridDispText.cpp) ----------------------------------------------
     // Every text the grid shows for a cell comes through here: the cell's
     // properties are evaluated for one row and pivot into the display cell
@@ -967,6 +1010,148 @@ public:
     int32_t BeginBorderClip(Cy_Painter* painter, int left, int top, int right, int bottom, int edges);
     int32_t BeginPlainClip(Cy_Painter* painter, int left, int top, int right, int bottom, int edges);
     int32_t EndCellClip(Cy_Painter* painter, const Cy_Rect& rect);
+
+    // --- cell painting by display type (Paint/Cy_GridCellPaint.cpp, Cy_GridTextPaint.cpp,
+    //     Cy_GridControlPaint.cpp) --------------------------------------------------------------
+    // The records the painters fill and paint from (see Cy_GridDrawCaches.h).
+    Cy_GridDrawCaches m_drawCaches;
+    // The display-type painters DrawCell dispatches to; each paints the
+    // background, the expand button, its content and the border lines, and
+    // answers 0.
+    int32_t DrawCellNone(Cy_GridCellDraw& d);
+    int32_t DrawCellText(Cy_GridCellDraw& d);
+    int32_t DrawCellPlain(Cy_GridCellDraw& d);
+    int32_t DrawCellCheck(Cy_GridCellDraw& d);
+    int32_t DrawCellCombo(Cy_GridCellDraw& d);
+    int32_t DrawCellDate(Cy_GridCellDraw& d);
+    int32_t DrawCellImage(Cy_GridCellDraw& d);
+    int32_t DrawCellButton(Cy_GridCellDraw& d);
+    int32_t DrawCellBar(Cy_GridCellDraw& d);
+    int32_t DrawCellTree(Cy_GridCellDraw& d);
+    // The frame every display-type painter shares, around its content:
+    // background and expand button first (true when the content is to be
+    // painted, into content, with back the background rectangle), the
+    // border last.
+    bool IsCellPaintedSelected(Cy_RawCell* cell, int isSubCell, int selectFlags, int rowStatus, int selectType,
+                               int32_t row, bool fillRow);
+    // The word-wrap value with bit 1 set: the cell's own, else the band's;
+    // 17 for neither. OwnWordWrap: -1 unless the cell's own property
+    // holds a value.
+    static int32_t CellTextFlags(const Cy_RawCell& cell, const Cy_GridStyleInfo& bandStyle);
+    static int32_t OwnWordWrap(const Cy_RawCell& cell);
+    void DispatchCell(Cy_GridCellDraw& d, int32_t displayType, int32_t fillArea);
+    // The editor over a cell: `under` while it shows a control for this
+    // cell, row and pivot in an editable grid, `expand` when that control
+    // is the expand button's.
+    struct EditorHold {
+        bool under = false;
+        bool expand = false;
+    };
+    EditorHold GetEditorHold(Cy_RawCell* cell, int32_t row, int32_t pivot);
+    // The font of a style value, else the grid's; opaque black without a
+    // colour.
+    Cy_VGFontInfo FontInfoOf(const Cy_FontPtr& font) const;
+    static Cy_Colorref ColourOf(const Cy_ColorPtr& colour);
+    bool BeginCellFrame(Cy_GridCellDraw& d, const Cy_GridSuppInfo& supp, int contentFlags, bool tree,
+                        Cy_Rect& content, Cy_Rect& back);
+    void EndCellFrame(Cy_GridCellDraw& d, Cy_GridSuppInfo& supp);
+    // The background rectangle: the rectangle inside the lines, reaching
+    // over the lines the border flags or the suppression run leave out.
+    void GetCellBackRect(int flags, const Cy_Rect& full, const Cy_Rect& own, Cy_Rect& out, Cy_GridSuppInfo* supp);
+    int32_t DrawCellExpandButton(Cy_Painter* painter, Cy_Rect rect, const Cy_FontPtr& font, const Cy_ColorPtr& colour,
+                                 Cy_GridExpandInfo& expand, int contentFlags);
+    // The cell's background for the row with its "backgroundimage": a
+    // temporary copy of the chosen background holding the cell's picture.
+    Cy_BackGroundPtr GetCellBackImage(Cy_RawCell* cell, const Cy_BackGroundPtr& chosen, int32_t row);
+    // Bit 1 paint the content, bit 2 paint it in its control look.
+    int GetCellContentFlags(Cy_RawCell* cell, int32_t displayType, const Cy_GridSuppInfo& supp, int ctrlDisplay);
+
+    // The display text a painted cell shows at the row: none past the
+    // data rows and pivots.
+    Cy_XString GetCellPaintText(Cy_RawCell* cell, int32_t row, int32_t pivot);
+    Cy_GridTextInfo& FillTextInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int fill);
+    Cy_GridComboInfo& FillComboInfo(Cy_GridComboInfo& info, int kind, Cy_RawCell* cell, int32_t align,
+                                    int32_t textFlags, int32_t row, int32_t pivot, int fill);
+    void FillButtonInfo(Cy_GridButtonInfo& info, Cy_Component* control, Cy_RawCell& cell, int32_t align,
+                        int32_t textFlags);
+    Cy_Rect GetCheckContentRect(Cy_RawCell* cell, int32_t row, int32_t pivot);
+    // The editor's control of a kind prepared for the cell (null when the
+    // editor has none), and the editor put back to the cell it edits.
+    Cy_Component* PrepareCellControl(int kind, Cy_RawCell* cell);
+    void RestoreCellControl(int kind);
+    // The text control's look for a text cell shown in "display" (full:
+    // also its padding, alignment, font and colour); cleared otherwise.
+    void BorrowTextControl(Cy_GridTextInfo& info, Cy_RawCell* cell, bool display, bool full);
+    // Information steps: each fills its record for the cell at the row
+    // and pivot (with fill 0 only the text, value or image) and returns it.
+    Cy_GridTextInfo& GetTextInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row, int32_t pivot,
+                                 int fill);
+    Cy_GridTextInfo& GetNoneInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row, int32_t pivot,
+                                 int fill);
+    // The text step of measuring: the cell's plain value text unless it
+    // has a mask.
+    Cy_GridTextInfo& GetTextInfoMeasure(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row,
+                                        int32_t pivot, int fill);
+    Cy_GridCheckInfo& GetCheckInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row, int32_t pivot,
+                                   int fill);
+    Cy_GridComboInfo& GetComboInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row, int32_t pivot,
+                                   int fill);
+    Cy_GridComboInfo& GetDateInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row, int32_t pivot,
+                                  int fill);
+    Cy_GridImageInfo& GetImageInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row, int32_t pivot,
+                                   int fill);
+    Cy_GridButtonInfo& GetButtonInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row, int32_t pivot,
+                                     int fill);
+    Cy_GridBarInfo& GetBarInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row, int32_t pivot,
+                               int fill);
+    Cy_GridExpandInfo& GetExpandInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row, int32_t pivot,
+                                     int fill);
+
+    // The click item of a cell's content at the mouse point (1 image, 2
+    // text, 4 control, 0 none), and the text and image placement it
+    // measures with.
+    int32_t GetContentClickItem(Cy_RawCell* cell, int32_t type, const Cy_Rect& content, int32_t row, int32_t pivot);
+    static Cy_Rect PlaceExtent(const Cy_Rect& area, int width, int height, int32_t align);
+    static Cy_Rect PlaceText(const Cy_VGFontInfo& font, const Cy_XString& text, const Cy_Rect& area, int32_t align);
+    static int32_t FitTextAlign(const Cy_VGFontInfo& font, const Cy_XString& text, const Cy_Rect& area,
+                                int32_t align);
+    // The alignment of a combo's or a date's text: in control look the
+    // edit part's (left and middle when it has none), else the cell's.
+    static int32_t GetComboTextAlign(const Cy_GridComboInfo& info, bool controlLook);
+    // Content painters: the content rectangle, the background rectangle
+    // (what over text is clipped to), the cell's font and colour (either
+    // may be null), the record, the suppression record and the content
+    // flags; nothing for flags 0. Each answers 0.
+    int32_t DrawTextContent(Cy_Painter* painter, Cy_Rect content, const Cy_Rect& back, const Cy_FontPtr& font,
+                            const Cy_ColorPtr& colour, Cy_GridTextInfo& info, const Cy_GridSuppInfo& supp,
+                            int flags);
+    int32_t DrawCheckContent(Cy_Painter* painter, Cy_Rect content, const Cy_Rect& back, const Cy_FontPtr& font,
+                             const Cy_ColorPtr& colour, Cy_GridCheckInfo& info, const Cy_GridSuppInfo& supp,
+                             int flags);
+    int32_t DrawComboContent(Cy_Painter* painter, Cy_Rect content, const Cy_Rect& back, const Cy_FontPtr& font,
+                             const Cy_ColorPtr& colour, Cy_GridComboInfo& info, const Cy_GridSuppInfo& supp,
+                             int flags, bool date);
+    int32_t DrawImageContent(Cy_Painter* painter, Cy_Rect content, const Cy_Rect& back, Cy_GridImageInfo& info,
+                             const Cy_GridSuppInfo& supp, int flags);
+    int32_t DrawButtonContent(Cy_Painter* painter, Cy_Rect content, const Cy_Rect& back, const Cy_FontPtr& font,
+                              const Cy_ColorPtr& colour, Cy_GridButtonInfo& info, const Cy_GridSuppInfo& supp,
+                              int flags);
+    int32_t DrawBarContent(Cy_Painter* painter, Cy_Rect content, const Cy_Rect& back, const Cy_FontPtr& font,
+                           const Cy_ColorPtr& colour, Cy_GridBarInfo& info, const Cy_GridSuppInfo& supp, int flags);
+    // Over text: the run's text drawn once into the run's rectangle,
+    // aligned to the cell's place in the run and clipped to back.
+    void DrawOverText(Cy_Painter* painter, const Cy_Rect& back, const Cy_GridSuppInfo& supp,
+                      const Cy_VGFontInfo& font, const Cy_Colorref& colour, const Cy_XString& text, int32_t align,
+                      int32_t textFlags);
+    // The check box's place in a content rectangle (right and bottom one
+    // pixel out).
+    static Cy_Rect GetCheckBoxRect(const Cy_Rect& content, int32_t size, int32_t align);
+    // The combo's parts laid out in a content rectangle: box, drop button,
+    // edit part and the text rectangle inside the edit part's padding.
+    struct ComboParts {
+        Cy_Rect box, button, edit, text;
+    };
+    static ComboParts GetComboParts(const Cy_Rect& content, const Cy_GridComboInfo& info);
 
     // --- state --------------------------------------------------------------------------------
     // The scroll state. Positions are in sub-rows (record × rows per
@@ -1517,11 +1702,6 @@ public:
     int32_t DrawTreeItem(Cy_Painter* painter, int left, int top, int right, int bottom, Cy_Rect& cellRect,
                          Cy_Font* font, Cy_Color* colour, Cy_GridTreeInfo* info, Cy_GridSuppInfo* supp, int,
                          int32_t row, int32_t pivot);
-    // A tree cell: background, the tree part, border; 0.
-    int32_t DrawCellTree(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, Cy_Rect& inner, Cy_Rect& content,
-                         int edgeFlags, unsigned borderFlags, int align, int textFlags, Cy_BackGroundPtr& background,
-                         Cy_GradationsPtr& gradation, Cy_BorderPtr& line, Cy_EnumPtr& lineType, Cy_FontPtr& font,
-                         Cy_ColorPtr& colour, int32_t row, int32_t pivot);
     // The tree part clipped to the cell (right and bottom included); none
     // for a cell whose sub-cells carry its content.
     int32_t DrawTreeContent(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, const Cy_Rect& content,
@@ -1582,7 +1762,7 @@ public:
     int32_t ApplyTreeItemVMargin(Cy_Rect& rect, const Cy_GridTreeInfo* info);
     void GetTreeItemMargins(int& left, int& top, int& right, int& bottom, const Cy_GridTreeInfo* info);
     void GetTreeButtonMargins(int& left, int& right, const Cy_GridTreeInfo* info);
-    Cy_XString TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot);
+    int32_t TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot);
 
     // Tree rows. Rows are dataset rows, except for the status changes,
     // which take display rows. Queries answer -1, 0 or "" for a row

@@ -483,8 +483,8 @@ void Cy_CellBand::ResetSuppressRow(int row, int forward)
     if (row < 0)
         return;
     ForEachSuppressed([&](Cy_Cell& cell) {
-        const int start = static_cast<int16_t>(cell.suppressWords[2]);
-        const int length = static_cast<int16_t>(cell.suppressWords[3]);
+        const int start = cell.suppressWords[2];
+        const int length = cell.suppressWords[3];
         const bool clear = length <= 0 || (forward ? int64_t(start) + length <= row : start > row);
         if (clear)
             std::fill(std::begin(cell.suppressWords), std::end(cell.suppressWords), 0);

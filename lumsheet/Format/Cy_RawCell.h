@@ -97,8 +97,11 @@ public:
     // What the grid fills while it prepares the cell for a row.
     Cy_Variant& CurrentValue() { return m_currentValue; }
     Cy_Variant& EditMarker() { return m_editMarker; }
-    uint16_t suppressWords[4] = {0, 0, 0, 0};
-    uint16_t savedSuppressWords[4] = {0, 0, 0, 0};
+    // Suppression: the marks of the row being evaluated, the pivot marks,
+    // the cached run's first display row and its length in rows (full
+    // width: a grid holds more rows than a 16-bit word counts).
+    int32_t suppressWords[4] = {0, 0, 0, 0};
+    int32_t savedSuppressWords[4] = {0, 0, 0, 0};
     int32_t preparedFrom = 0;  // 1 text, 2 expr, 4 subsumtext
 
 protected:

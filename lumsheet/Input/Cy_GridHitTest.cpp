@@ -2,11 +2,19 @@
 // locator (CheckBoundCell) names the cell; here the grid records the
 // clicked cell, tells whether a point lies in the current or the clicked
 // cell, finds the sub-cell under a point and names the clicked part of a
-// cell for the click infos' "clickitem".
+// cell for the click infos' "clickitem": the border and padding, the
+// text, the image or the control, where the cell painter lays them out.
 #include "lumsheet/Core/Cy_Grid.h"
 
 #include "lumsheet/Format/Cy_CellProps.h"
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
+#include "Paint/Cy_GridPaint_p.h"
+
+#include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
+
+using namespace cy_grid_paint;
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
@@ -14,8 +22,8 @@
 
 namespace {
 
-constexpr int32_t kDispCheckBox = 7;
-constexpr int32_t kDispTree = 13;
+// The click items of g_Enum_GridClickItem.
+constexpr int32_t kItemImage = 1, kItemText = 2, kItemControl = 4, kItemTreeButton = 8, kItemBorder = 16;
 
 struct Located {
     Cy_RawCell* cell = nullptr;
@@ -38,8 +46,6 @@ bool InsideInclusive(const Cy_Rect& r, const Cy_Point& p)
 {
     return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
 }
-
-Cy_XString ItemName(int32_t value) { return Cy_XString(g_Enum_GridClickItem.ConvToName(value)); }
 
 }  // namespace
 
@@ -87,18 +93,127 @@ Cy_XString Cy_Grid::GetClickItem()
     (void)GetCellRectPadding(content, cell, nullptr, m_current.m_nRow, m_current.m_nPivot,
                              dynamic_cast<Cy_Object*>(cell->GetValueObject(kPadding)));
     if (!Inside(content, m_ptMouse))
-        return Cy_XString(g_Enum_GridClickItem.ConvToName(16));
-    if (GetCellDispType(cell, row, pivot, 0) == kDispTree)
+        return Cy_XString(g_Enum_GridClickItem.ConvToName(kItemBorder));
+    const int32_t type = GetCellDispType(cell, row, pivot, 0);
+    const int32_t item = GetContentClickItem(GetEditCell(cell, row, pivot, 1), type, content, row, pivot);
+    return item ? Cy_XString(g_Enum_GridClickItem.ConvToName(item)) : Cy_XString();
+}
+
+// Which part of a cell's content lies under the mouse, laid out as the
+// cell painter lays it out: the text parts and the image by their measured
+// extent placed by their alignment, the control's box around them.
+int32_t Cy_Grid::GetContentClickItem(Cy_RawCell* cell, int32_t type, const Cy_Rect& content, int32_t row,
+                                     int32_t pivot)
+{
+    if (!cell)
+        return 0;
+    Cy_GridStyleInfo& body = m_styleBody;
+    int32_t align = GetDefAlign(dynamic_cast<Cy_Cell*>(cell), row, pivot);
+    if (Cy_AlignPtr own = Pick(*cell, kAlign, body.align))
+        align = own->GetValue(align & kAlignHorz, align & kAlignVert);
+    const int32_t textFlags = CellTextFlags(*cell, body);
+    const Cy_VGFontInfo font = FontInfoOf(Pick(*cell, kFont, body.font));
+    const Cy_Point& at = m_ptMouse;
+    const auto onText = [&](const Cy_XString& text, const Cy_Rect& area, int32_t textAlign) {
+        return Inside(PlaceText(font, text, area, textAlign), at);
+    };
+    switch (type) {
+    case kDispTree:
         return TreeClickItem(cell, row, pivot);
-    if (GetCellDispType(cell, row, pivot, 0) == kDispCheckBox) {
-        const Cy_GridCheckInfo box{12, 1 | 4, 1};
-        Cy_Rect rect = content;
-        if (CheckCheckCell(cell, rect, &box, m_current.m_nRow, m_current.m_nPivot, m_ptMouse) >= 0)
-            return Cy_XString(g_Enum_GridClickItem.ConvToName(4));
+    case kDispCheckBox: {
+        Cy_GridCheckInfo& info = GetCheckInfo(cell, align, textFlags, row, pivot, 1);
+        Cy_Rect box = content;
+        return CheckCheckCell(cell, box, &info, m_current.m_nRow, m_current.m_nPivot, at) >= 0 ? kItemControl : 0;
     }
-    // The text, image and control parts are told apart where the cell
-    // painter lays them out.
-    return Cy_XString();
+    case kDispCombo:
+    case kDispDate: {
+        Cy_GridComboInfo& info = type == kDispCombo ? GetComboInfo(cell, align, textFlags, row, pivot, 1)
+                                                    : GetDateInfo(cell, align, textFlags, row, pivot, 1);
+        const int flags = GetCellContentFlags(cell, type, BuildSuppInfo(cell, info.text, content, row, pivot),
+                                              info.ctrlDisplay);
+        if (!(flags & 1) || info.text.IsEmpty())
+            return kItemControl;
+        const bool look = flags & 2;
+        const Cy_Rect area = look ? Inclusive(GetComboParts(content, info).text) : Inclusive(content);
+        return onText(info.text, area, GetComboTextAlign(info, look)) ? kItemText : kItemControl;
+    }
+    case kDispButton:
+    case kDispBar: {
+        Cy_GridButtonInfo& info = type == kDispButton
+                                      ? GetButtonInfo(cell, align, textFlags, row, pivot, 1)
+                                      : static_cast<Cy_GridButtonInfo&>(GetBarInfo(cell, align, textFlags, row,
+                                                                                   pivot, 1));
+        const int flags = GetCellContentFlags(cell, type, BuildSuppInfo(cell, info.text, content, row, pivot), 0);
+        // A bar is a control only where its control shows.
+        if (flags == 0 || (type == kDispBar && !(flags & 2)))
+            return 0;
+        Cy_Rect area = content;
+        if ((flags & 2) && info.margin)
+            (void)GetRectDeflateMargin(area, info.margin.Get(), 1);
+        return !info.text.IsEmpty() && onText(info.text, Inclusive(area), info.align) ? kItemText : kItemControl;
+    }
+    case kDispImage: {
+        Cy_GridImageInfo& info = GetImageInfo(cell, align, textFlags, row, pivot, 1);
+        const int flags = GetCellContentFlags(cell, type, BuildSuppInfo(cell, info.text, content, row, pivot), 0);
+        int width = 0, height = 0;
+        if (!(flags & 1) || !info.image || Cy_Painter::GetImageSize(info.image, &width, &height, 0) < 0)
+            return 0;
+        return Inside(PlaceExtent(Inclusive(content), width, height, info.align), at) ? kItemImage : 0;
+    }
+    default: {
+        Cy_GridTextInfo& info = GetTextInfo(cell, align, textFlags, row, pivot, 1);
+        const int flags = GetCellContentFlags(cell, type, BuildSuppInfo(cell, info.dispText, content, row, pivot),
+                                              info.ctrlDisplay);
+        if (!(flags & 1) || info.dispText.IsEmpty())
+            return 0;
+        Cy_Rect area = Inclusive(content);
+        int32_t textAlign = align;
+        if (flags & 2) {
+            if (info.ctrlPadding)
+                (void)GetRectDeflatePadding(area, info.ctrlPadding.Get(), 1);
+            textAlign = FitTextAlign(font, info.dispText, area, AlignOf(info.ctrlAlign.Get(), 4, 1, 1));
+        }
+        return onText(info.dispText, area, textAlign) ? kItemText : 0;
+    }
+    }
+}
+
+Cy_Rect Cy_Grid::PlaceExtent(const Cy_Rect& area, int width, int height, int32_t align)
+{
+    // Integer halves round toward zero, also for a text wider than its
+    // area.
+    int left = area.left, top = area.top;
+    if (align & 4)
+        left += (area.Width() - width) / 2;
+    else if (align & 8)
+        left = area.right - width;
+    if (align & 1)
+        top += (area.Height() - height) / 2;
+    else if (align & 2)
+        top = area.bottom - height;
+    return Cy_Rect(left, top, left + width, top + height);
+}
+
+Cy_Rect Cy_Grid::PlaceText(const Cy_VGFontInfo& font, const Cy_XString& text, const Cy_Rect& area, int32_t align)
+{
+    Cy_Rect extent;
+    Cy_StaticFontRender measure;
+    if (text.IsEmpty() || measure.GetTextExtent(&extent, text, &font) < 0)
+        return Cy_Rect();
+    return PlaceExtent(area, extent.Width(), extent.Height(), align);
+}
+
+int32_t Cy_Grid::FitTextAlign(const Cy_VGFontInfo& font, const Cy_XString& text, const Cy_Rect& area, int32_t align)
+{
+    Cy_Rect extent;
+    Cy_StaticFontRender measure;
+    if (text.IsEmpty() || measure.GetTextExtent(&extent, text, &font) < 0)
+        return align;
+    if (extent.Height() > area.Height())
+        align &= ~kAlignVert;
+    if (extent.Width() > area.Width())
+        align &= ~kAlignHorz;
+    return align;
 }
 
 int32_t Cy_Grid::CheckBoundSubCell(Cy_RawCell* cell, Cy_RawCell** subCell, Cy_Rect* rect, int32_t row, int32_t pivot,
@@ -238,7 +353,7 @@ int32_t Cy_Grid::CheckTreeCheck(Cy_RawCell*, Cy_Rect& rect, Cy_GridTreeInfo* inf
     return InsideInclusive(rect, point) ? info->checkValue : -1;
 }
 
-Cy_XString Cy_Grid::TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot)
+int32_t Cy_Grid::TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot)
 {
     const int32_t currentRow = m_current.m_nRow, currentPivot = m_current.m_nPivot;
     Cy_RawCell* shown = GetEditCell(dynamic_cast<Cy_Cell*>(cell), row, pivot, 1);
@@ -246,9 +361,9 @@ Cy_XString Cy_Grid::TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot)
                                         currentPivot, 1);
     Cy_Rect rect;
     if (CheckTreeButton(shown, rect, info, row, pivot, m_ptMouse) >= 0)
-        return ItemName(8);
+        return kItemTreeButton;
     if (info->useCheckBox && CheckTreeCheck(shown, rect, info, currentRow, currentPivot, m_ptMouse) >= 0)
-        return ItemName(4);
+        return kItemControl;
     // The image and the text where the painter puts them.
     const Cy_Rect content = GetTreeContentRect(shown, currentRow, currentPivot);
     const TreeLayout layout = LayoutTreeItem(content.left, content.top, content.bottom, *info);
@@ -258,7 +373,7 @@ Cy_XString Cy_Grid::TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot)
         image.top = (info->align & 3) == 1 ? content.top + spare / 2 : (info->align & 3) == 2 ? content.top + spare : content.top;
         image.bottom = image.top + layout.imageHeight;
         if (Inside(Cy_Rect(image.left, image.top, image.right + 1, image.bottom + 1), m_ptMouse))
-            return ItemName(1);
+            return kItemImage;
     }
     Cy_Painter* painter = GetPainter();
     const Cy_Font* font = dynamic_cast<const Cy_Font*>(shown ? shown->GetEffectiveValue(kFont) : nullptr);
@@ -266,10 +381,10 @@ Cy_XString Cy_Grid::TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot)
         font = m_styleBody.font.value ? m_styleBody.font.value.Get() : m_styleGrid.font.value.Get();
     Cy_Rect extent;
     if (!painter || !font || info->text.IsEmpty() || painter->GetTextExtent(font->GetFontInfo(), &extent, info->text) < 0)
-        return Cy_XString();
+        return 0;
     const int32_t spare = static_cast<int32_t>(content.Height() - extent.Height());
     const int32_t top = (info->align & 3) == 1 ? content.top + spare / 2 : (info->align & 3) == 2 ? content.top + spare : content.top;
     const Cy_Rect text(layout.text - 3, top - 3, layout.text + static_cast<int32_t>(extent.Width()) + 3,
                        top + static_cast<int32_t>(extent.Height()) + 3);
-    return Inside(text, m_ptMouse) ? ItemName(2) : Cy_XString();
+    return Inside(text, m_ptMouse) ? kItemText : 0;
 }

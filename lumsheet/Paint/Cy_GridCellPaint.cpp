@@ -1,7 +1,16 @@
 // One cell of one band row: its look for the row (the cell's style
 // resolved for the row and its pseudo state, over the band's values,
 // chosen by selection and row parity), the rectangles inside its lines
-// and padding, its background, its text and its border lines.
+// and padding, and the display-type painter that paints it. Every painter
+// runs the same frame:
+//
+//   1. its information step fills the record of its kind;
+//   2. the suppression record for the record's text;
+//   3. the content flags (bit 1 paint the content, bit 2 in control look);
+//   4. the background, then the expand button where the cell shows one;
+//   5. the content, unless the in-cell editor covers the cell or the cell's
+//      sub-cells carry it;
+//   6. the border lines.
 //
 // Lines are shared: each cell draws only its right and bottom line (a
 // right fixed column its left one, a bottom summary row its top one), and
@@ -15,56 +24,27 @@
 //   115    both ("nocross")    neither: the corner pixel stays empty
 #include "lumsheet/Core/Cy_Grid.h"
 
+#include "Paint/Cy_GridPaint_p.h"
+
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_Image.h"
+#include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 
 #include "lumdata/Cy_FilteredDataset.h"
 
 #include <algorithm>
 
+using namespace cy_grid_paint;
+
 namespace {
 
-enum : int32_t {
-    kDispNone = 0,
-    kDispNormal = 1,
-    kDispText = 2,
-    kDispNumber = 3,
-    kDispExponent = 4,
-    kDispDate = 5,
-    kDispCurrency = 6,
-    kDispCombo = 9,
-    kDispTree = 13,
-    kDispDecorateText = 15,
-};
 constexpr unsigned kPaintBorder = 0x400, kOmitBottom = 0x01, kOmitRight = 0x02;
 constexpr int32_t kExVert = 51, kStyleDouble = 10;
-
-// The cell's own value when set, else the band record's entry when set,
-// else none.
-template <class V>
-Cy_ObjectPtrT<V> Pick(const Cy_RawCell& cell, int prop, const Cy_GridStyleEntry<V>& entry)
-{
-    if (auto* own = dynamic_cast<V*>(cell.GetEffectiveValue(prop)); own && CyIsStyleValueSet(own))
-        return Cy_ObjectPtrT<V>(own);
-    return entry.IsUnset() ? Cy_ObjectPtrT<V>() : entry.value;
-}
-
-template <class V>
-Cy_ObjectPtrT<V> Pick(const Cy_RawCell& cell, int prop)
-{
-    auto* own = dynamic_cast<V*>(cell.GetEffectiveValue(prop));
-    return own && CyIsStyleValueSet(own) ? Cy_ObjectPtrT<V>(own) : Cy_ObjectPtrT<V>();
-}
-
-template <class V>
-Cy_ObjectPtrT<V> Either(const Cy_ObjectPtrT<V>& first, const Cy_ObjectPtrT<V>& second)
-{
-    return first ? first : second;
-}
 
 int32_t NumberOf(const Cy_Scalar* scalar)
 {
@@ -198,36 +178,33 @@ int32_t Cy_Grid::ResolveCellForPaint(Cy_Cell& cell, int32_t displayType, int32_t
     return GetCellStyleBindExpr(&cell, displayType, raw, pivot);
 }
 
+// --- the cell's look for the row ----------------------------------------------------------------
+
 int32_t Cy_Grid::DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, int selectFlags, int rowStatus,
-                          int emptyFlags, int isSubCell, int selectType, int32_t row, int32_t pivot, int,
+                          int emptyFlags, int isSubCell, int selectType, int32_t row, int32_t pivot, int edgeFlags,
                           Cy_GridStyleInfo& bandStyle, Cy_GridStyleInfo& selectStyle)
 {
     if (!painter || !cell || rect.Width() < 1 || rect.Height() < 1)
         return -1;
     auto* source = dynamic_cast<Cy_Cell*>(cell);
+    const bool design = IsDesignMode();
     int32_t type = cell->GetEnumValue(kDisplaytype);
     if (type < 0 || type == kDispNormal)
         type = GetDefDispType(source);
-    const bool fillRow = row >= 0 && emptyFlags != 0;
+    const bool fillRow = !design && row >= 0 && emptyFlags != 0;
     const bool linesOnly = fillRow && (bandStyle.fillAreaType & 0x01);
 
     // The last display row and the last pivot may hide their end lines.
-    const bool hideBottom = !isSubCell && row >= 0 && row + 1 == m_nRowCount && (bandStyle.hideEndLineType & 0x02) &&
-                            m_pRows && cell->GetRow() + cell->GetRowSpan() == m_pRows->CountBody();
-    const bool hideRight = !isSubCell && pivot >= 0 && pivot + 1 == m_nPivotCount &&
-                           (bandStyle.hideEndLineType & 0x01) && IsCellRightOfColumns(pivot, cell, nullptr, 1);
+    const bool hideBottom = !isSubCell && row + 1 == m_nRowCount && (bandStyle.hideEndLineType & 0x02) &&
+                            (design || (row >= 0 && m_pRows &&
+                                        cell->GetRow() + cell->GetRowSpan() == m_pRows->CountBody()));
+    const bool hideRight = !isSubCell && pivot + 1 == m_nPivotCount && (bandStyle.hideEndLineType & 0x01) &&
+                           (design || (pivot >= 0 && IsCellRightOfColumns(pivot, cell, nullptr, 1)));
 
-    // Selected: only body rows with data; row kinds need the current row.
-    bool selected = false;
-    if (row >= 0 && !fillRow) {
-        if (selectType == 1)
-            selected = (rowStatus & 0x02) && (selectFlags & 0x02);
-        else if (selectType & 0x04)
-            selected = selectFlags & 0x01;
-        else if (selectType == 17)
-            selected = selectFlags & 0x02;
-    }
+    const bool selected = IsCellPaintedSelected(cell, isSubCell, selectFlags, rowStatus, selectType, row, fillRow);
     const bool odd = row >= 0 && (row % 2) == 1;
+    if (type == kDispCheckBox || (type == kDispTree && m_bTreeUseCheckBox))
+        m_drawCaches.checkStatus = selected && focusStatus == CY_STATUS_FOCUSED ? 12 : 1;
 
     if (source && !fillRow)
         (void)ResolveCellForPaint(*source, type, row, pivot);
@@ -243,76 +220,365 @@ int32_t Cy_Grid::DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, 
     Cy_PaddingPtr padding = Pick(*cell, kPadding, bandStyle.padding);
     m_bSelColorsSet = 0;
     if (selected && m_bUseSelColor) {
-        // A missing selection colour keeps the row's own.
-        m_selBackground = Either(Pick(*cell, kSelectbackground, selectStyle.background),
-                                 odd && background2 ? background2 : background);
-        m_selGradation = Either(Pick(*cell, kSelectgradation, selectStyle.gradation), odd ? gradation2 : gradation);
-        colour = Either(Pick(*cell, kSelectcolor, selectStyle.color), odd && colour2 ? colour2 : colour);
+        Cy_BackGroundPtr selBack = Pick(*cell, kSelectbackground, selectStyle.background);
+        Cy_GradationsPtr selGrad = Pick(*cell, kSelectgradation, selectStyle.gradation);
+        Cy_ColorPtr selColour = Pick(*cell, kSelectcolor, selectStyle.color);
+        if (design) {
+            // The contents editor shows its own selection colours, a
+            // sub-cell's in the record's alternate slots.
+            const auto slot = [](const auto& entry) { return entry.IsUnset() ? decltype(entry.value)() : entry.value; };
+            selBack = isSubCell ? slot(selectStyle.background2) : slot(selectStyle.background);
+            selGrad = isSubCell ? slot(selectStyle.gradation2) : slot(selectStyle.gradation);
+            selColour = isSubCell ? slot(selectStyle.color2) : slot(selectStyle.color);
+        } else {
+            // A missing selection colour keeps the row's own.
+            selBack = Either(selBack, odd && background2 ? background2 : background);
+            selGrad = Either(selGrad, odd ? gradation2 : gradation);
+            selColour = Either(selColour, odd && colour2 ? colour2 : colour);
+        }
+        colour = selColour;
         font = Either(Pick(*cell, kSelectfont, selectStyle.font), font);
         line = Either(Pick(*cell, kSelectline, selectStyle.line), line);
         lineType = Either(Pick(*cell, kSelectlinetype, selectStyle.linetype), lineType);
+        m_selBackground = Cy_ObjectPtr(selBack.Get());
+        m_selGradation = Cy_ObjectPtr(selGrad.Get());
         m_bSelColorsSet = 1;
     }
 
-    int32_t align = GetDefAlign(source, row, pivot);
+    Cy_GridCellDraw d;
+    d.painter = painter;
+    d.cell = cell;
+    d.cellRect = rect;
+    d.edgeFlags = edgeFlags;
+    d.row = row;
+    d.pivot = pivot;
+    d.align = GetDefAlign(source, row, pivot);
     if (Cy_AlignPtr own = Pick(*cell, kAlign, bandStyle.align))
-        align = own->GetValue(align & 12, align & 3);
+        d.align = own->GetValue(d.align & 12, d.align & 3);
+    d.textFlags = CellTextFlags(*cell, bandStyle);
     m_nDrawFlags = lineType && !lineType->ChkDefault() ? lineType->GetCurValue() : kExVert;
 
-    Cy_Rect inner = rect;
-    (void)GetClientRectBorder(inner, line.Get());
-    Cy_Rect content = inner;
-    (void)GetClientRectPadding(content, padding.Get());
+    d.borderRect = rect;
+    (void)GetClientRectBorder(d.borderRect, line.Get());
+    d.contentRect = d.borderRect;
+    (void)GetClientRectPadding(d.contentRect, padding.Get());
 
-    unsigned borderFlags = 0;
-    if (!isSubCell) {
-        Cy_BackGroundPtr back = background;
-        Cy_GradationsPtr grad = gradation;
+    // Sub-cells take no background and no lines of their own, unless the
+    // sub-cell selection made with Alt shows them.
+    if (!isSubCell || (selected && m_nSelectMouseFlag)) {
         if (m_bSelColorsSet) {
-            back = Cy_ObjectPtrT<Cy_BackGround>(dynamic_cast<Cy_BackGround*>(m_selBackground.Get()));
-            grad = Cy_ObjectPtrT<Cy_Gradations>(dynamic_cast<Cy_Gradations*>(m_selGradation.Get()));
-        } else if (odd && background2) {
-            back = background2;
-            grad = gradation2;
+            d.background = Cy_ObjectPtrT<Cy_BackGround>(dynamic_cast<Cy_BackGround*>(m_selBackground.Get()));
+            d.gradation = Cy_ObjectPtrT<Cy_Gradations>(dynamic_cast<Cy_Gradations*>(m_selGradation.Get()));
+        } else if (!design && odd && background2) {
+            d.background = background2;
+            d.gradation = gradation2;
+        } else {
+            d.background = background;
+            d.gradation = gradation;
         }
-        borderFlags = kPaintBorder | (hideBottom ? kOmitBottom : 0) | (hideRight ? kOmitRight : 0);
-        // The background reaches over the lines the cell leaves out.
-        Cy_Rect backRect = inner;
-        if (borderFlags & kOmitRight)
-            backRect.right = rect.right;
-        if (borderFlags & kOmitBottom)
-            backRect.bottom = rect.bottom;
-        if (back || grad)
-            (void)DrawCellBackGround(painter, backRect, back, grad);
+        if (d.background && cell->IsEffectiveSet(kBackgroundimage))
+            d.background = GetCellBackImage(cell, d.background, row);
+        d.borderFlags = kPaintBorder | (hideBottom ? kOmitBottom : 0) | (hideRight ? kOmitRight : 0);
+        d.line = line;
+        d.lineType = lineType;
     }
-
-    // Text: not for lines-only fill cells, nor for a cell whose sub-cells
-    // carry its content.
-    const bool textType = type == kDispText || type == kDispNumber || type == kDispExponent ||
-                          type == kDispCurrency || type == kDispDecorateText || type == kDispDate ||
-                          type == kDispCombo;
-    const bool textAllowed = !fillRow || (bandStyle.fillAreaType & 0x02);
-    if (textType && textAllowed && !linesOnly && cell->SubCount() == 0 && source && !fillRow) {
-        const Cy_XString text = GetCellDispText(source, row, pivot, 0, 0);
-        if (!text.IsEmpty()) {
-            const Cy_ColorPtr shown = !m_bSelColorsSet && odd && colour2 ? colour2 : colour;
-            const Cy_Colorref ink = shown ? shown->GetColorref() : Cy_Colorref::FromValue(0xff000000);
-            const Cy_VGFontInfo face = font ? font->GetFontInfo()
-                                            : m_styleGrid.font.value ? m_styleGrid.font.value->GetFontInfo()
-                                                                     : Cy_VGFontInfo();
-            const Cy_Rect area(content.left, content.top, content.right + 1, content.bottom + 1);
-            painter->BeginClipping();
-            painter->SetClippingRect(area);
-            painter->CyDrawText(face, ink, area, text, static_cast<unsigned>(align), 17, 0);
-            painter->EndClipping();
-        }
+    // A lines-only fill cell and a cell whose sub-cells carry its content
+    // paint no text of their own.
+    if (!linesOnly && cell->SubCount() == 0) {
+        d.font = font;
+        const bool plainColour = m_bSelColorsSet || design || row < 0 || !odd;
+        d.colour = plainColour || !colour2 ? colour : colour2;
     }
-    if (type == kDispTree && !linesOnly && !fillRow) {
-        const Cy_ColorPtr shown = !m_bSelColorsSet && odd && colour2 ? colour2 : colour;
-        (void)DrawTreeContent(painter, cell, rect, content, 0, font.Get(), shown.Get(),
-                              GetTreeInfo(cell, align, 0, row, pivot, 1), row, pivot);
-    }
-    if (line && (borderFlags & kPaintBorder))
-        (void)DrawCellBorder(painter, rect, cell, borderFlags, row, pivot, nullptr, line, lineType);
+    DispatchCell(d, type, fillRow && m_pViewDataset ? bandStyle.fillAreaType : -1);
     return type;
+}
+
+bool Cy_Grid::IsCellPaintedSelected(Cy_RawCell* cell, int isSubCell, int selectFlags, int rowStatus, int selectType,
+                                    int32_t row, bool fillRow)
+{
+    if (IsDesignMode())
+        return selectFlags != 0;
+    if (row < 0 || fillRow)
+        return false;
+    bool selected = false;
+    if (selectType == 1)
+        selected = (rowStatus & 0x02) && (selectFlags & 0x02);
+    else if (selectType & 0x04)
+        selected = selectFlags & 0x01;
+    else if (selectType == 17)
+        selected = selectFlags & 0x02;
+    // With the sub-cell selection only the sub-cells inside its area stay
+    // selected.
+    if (selected && m_nSelectMouseFlag)
+        selected = isSubCell && CheckAreaSubCell(cell, 1, 1);
+    return selected;
+}
+
+int32_t Cy_Grid::CellTextFlags(const Cy_RawCell& cell, const Cy_GridStyleInfo& bandStyle)
+{
+    if (const int32_t own = OwnWordWrap(cell); own >= 0)
+        return own | 1;
+    if (!bandStyle.wordwrap.IsUnset())
+        return bandStyle.wordwrap.value->GetCurValue() | 1;
+    return 17;
+}
+
+int32_t Cy_Grid::OwnWordWrap(const Cy_RawCell& cell)
+{
+    // The evaluated value counts only while the cell's own property holds
+    // one.
+    const auto* source = dynamic_cast<const Cy_Cell*>(&cell);
+    if (source && !source->GetHolder(kWordwrap)->isSetted())
+        return -1;
+    return cell.GetEnumValue(kWordwrap);
+}
+
+// A fill-area row (fillArea the band's fill-area type, -1 for a row with
+// data): bit 1 asks for backgrounds and lines, bit 2 lets text cells
+// paint, bit 4 control cells; a cell refused, or asking for a trailing
+// pass, gets the background-only painter.
+void Cy_Grid::DispatchCell(Cy_GridCellDraw& d, int32_t type, int32_t fillArea)
+{
+    const bool fill = fillArea >= 0;
+    bool trailing = fill && (fillArea & 0x01);
+    const bool controls = !fill || (fillArea & 0x04), texts = !fill || (fillArea & 0x02);
+    switch (type) {
+    case kDispDate: controls ? (void)DrawCellDate(d) : void(trailing = fill); break;
+    case kDispCheckBox: controls ? (void)DrawCellCheck(d) : void(trailing = fill); break;
+    case kDispPlain: controls ? (void)DrawCellPlain(d) : void(trailing = fill); break;
+    case kDispCombo: controls ? (void)DrawCellCombo(d) : void(trailing = fill); break;
+    case kDispImage: controls ? (void)DrawCellImage(d) : void(trailing = fill); break;
+    case kDispButton: controls ? (void)DrawCellButton(d) : void(trailing = fill); break;
+    case kDispBar: controls ? (void)DrawCellBar(d) : void(trailing = fill); break;
+    case kDispTree: controls ? (void)DrawCellTree(d) : void(trailing = fill); break;
+    case kDispNone: texts ? (void)DrawCellNone(d) : void(trailing = fill); break;
+    case kDispText:
+    case kDispNumber:
+    case kDispExponent:
+    case kDispCurrency:
+    case kDispDecorateText: texts ? (void)DrawCellText(d) : void(trailing = fill); break;
+    default: trailing = fill; break;
+    }
+    if (fill && trailing)
+        (void)DrawCellNone(d);
+}
+
+// --- the frame around the content ---------------------------------------------------------------
+
+// The in-cell editor's hold on the cell: whether it shows a control over
+// this cell (and then whether that is the expand button's editor).
+Cy_Grid::EditorHold Cy_Grid::GetEditorHold(Cy_RawCell* cell, int32_t row, int32_t pivot)
+{
+    EditorHold hold;
+    (void)cell;
+    (void)row;
+    (void)pivot;
+    return hold;
+}
+
+bool Cy_Grid::BeginCellFrame(Cy_GridCellDraw& d, const Cy_GridSuppInfo& supp, int contentFlags, bool tree,
+                             Cy_Rect& content, Cy_Rect& back)
+{
+    const EditorHold hold = GetEditorHold(d.cell, d.row, d.pivot);
+    content = d.contentRect;
+    GetCellBackRect(static_cast<int>(d.borderFlags), d.cellRect, d.borderRect, back,
+                    const_cast<Cy_GridSuppInfo*>(&supp));
+    if (d.background || d.gradation)
+        (void)DrawCellBackGround(d.painter, back, d.background, d.gradation);
+    const bool own = d.cell->SubCount() == 0;
+    if (d.cell->GetEnumValue(kExpandshow) == 1 || hold.expand) {
+        if (hold.under && !hold.expand && !tree)
+            return false;
+        Cy_GridExpandInfo& expand = GetExpandInfo(d.cell, d.align, d.textFlags, d.row, d.pivot, 1);
+        Cy_Rect button;
+        (void)GetCellRectExpand(button, d.borderRect, d.cell, nullptr, d.row, d.pivot, 0);
+        content = GetCellRectDraw(content, button);
+        if (!hold.expand)
+            (void)DrawCellExpandButton(d.painter, button, d.font, d.colour, expand, contentFlags);
+        return own;
+    }
+    return own && (tree || !hold.under);
+}
+
+void Cy_Grid::EndCellFrame(Cy_GridCellDraw& d, Cy_GridSuppInfo& supp)
+{
+    // An unset line type counts as "exvert".
+    if (d.line)
+        (void)DrawCellBorder(d.painter, d.cellRect, d.cell, d.borderFlags, d.row, d.pivot, &supp, d.line, d.lineType);
+}
+
+void Cy_Grid::GetCellBackRect(int flags, const Cy_Rect& full, const Cy_Rect& own, Cy_Rect& out,
+                              Cy_GridSuppInfo* supp)
+{
+    out = own;
+    if (flags & kPaintBorder) {
+        if (flags & kOmitRight)
+            out.right = full.right;
+        if (flags & kOmitBottom)
+            out.bottom = full.bottom;
+    }
+    if (supp) {
+        if (supp->sameBelow)
+            out.bottom = full.bottom;
+        if (supp->sameNext)
+            out.right = full.right;
+    }
+}
+
+int32_t Cy_Grid::DrawCellExpandButton(Cy_Painter* painter, Cy_Rect rect, const Cy_FontPtr& font,
+                                      const Cy_ColorPtr& colour, Cy_GridExpandInfo& expand, int contentFlags)
+{
+    if (!painter || contentFlags == 0)
+        return 0;
+    const Cy_FontPtr shownFont = expand.font ? expand.font : font;
+    const Cy_ColorPtr shownColour = expand.colour ? expand.colour : colour;
+    if (expand.margin)
+        (void)GetRectDeflateMargin(rect, expand.margin.Get(), 1);
+    rect.right += 1;
+    rect.bottom += 1;
+    (void)DrawButton(canvas, painter, rect, expand.background.Get(), expand.gradation.Get(), expand.imageMode.Get(),
+                     expand.border.Get(), expand.borderType.Get(), FontInfoOf(shownFont), ColourOf(shownColour),
+                     expand.label, expand.image, static_cast<unsigned>(expand.align),
+                     static_cast<unsigned>(expand.textFlags), 0);
+    return 0;
+}
+
+Cy_BackGroundPtr Cy_Grid::GetCellBackImage(Cy_RawCell* cell, const Cy_BackGroundPtr& chosen, int32_t)
+{
+    auto* picture = dynamic_cast<Cy_Picture*>(cell->GetEffectiveValue(kBackgroundimage));
+    Cy_ImagePtr image = picture ? picture->GetImageObject() : Cy_ImagePtr();
+    if (!image || !image->GetLoadedImage())
+        return chosen;
+    // A copy of every setting but the image, which is the cell's.
+    Cy_BackGroundPtr copy(new Cy_BackGround());
+    Cy_XString settings;
+    (void)chosen->Save(settings, Cy_XString(" "));
+    (void)copy->Load(settings, Cy_XString(" "));
+    Cy_Variant value;
+    value.SetObject(image.Get(), 0);
+    (void)copy->set_image(value);
+    return copy;
+}
+
+// --- content flags ----------------------------------------------------------------------------------
+
+int Cy_Grid::GetCellContentFlags(Cy_RawCell* cell, int32_t displayType, const Cy_GridSuppInfo& supp,
+                                 int ctrlDisplay)
+{
+    const bool shown = IsSuppTextShown(supp);
+    const bool over = (supp.align & kSuppOver) != 0;
+    switch (displayType) {
+    case kDispCheckBox: {
+        const int32_t suppress = cell ? cell->GetScalarValue(kSuppress) : 0;
+        return over || shown || (suppress >= -1 && suppress <= 1) ? 1 : 0;
+    }
+    case kDispCombo:
+    case kDispDate:
+        if (over)
+            return 1;
+        return !shown ? 0 : ctrlDisplay == 1 ? 3 : 1;
+    case kDispImage: return !shown && !over ? 0 : 1;
+    case kDispButton:
+    case kDispBar:
+        if (over)
+            return 1;
+        return shown ? 3 : 0;
+    case kDispTree: return 3;
+    default:
+        // The text types and "none".
+        if (!shown)
+            return over ? 1 : 0;
+        return ctrlDisplay == 1 && (supp.value == 0 || !over) ? 3 : 1;
+    }
+}
+
+// --- the display-type painters -------------------------------------------------------------------------
+
+namespace {
+
+// One display-type painter: the suppression record for the information
+// step's text, the content flags, the frame, and the content through
+// paint(content, back, flags) where the frame lets it.
+template <class Paint>
+int32_t PaintInFrame(Cy_Grid& grid, Cy_GridCellDraw& d, int32_t type, const Cy_XString& text, int ctrlDisplay,
+                     Paint paint)
+{
+    Cy_GridSuppInfo& supp = grid.BuildSuppInfo(d.cell, text, d.contentRect, d.row, d.pivot);
+    const int flags = grid.GetCellContentFlags(d.cell, type, supp, ctrlDisplay);
+    Cy_Rect content, back;
+    if (grid.BeginCellFrame(d, supp, flags, type == kDispTree, content, back))
+        paint(content, back, supp, flags);
+    grid.EndCellFrame(d, supp);
+    return 0;
+}
+
+}  // namespace
+
+int32_t Cy_Grid::DrawCellNone(Cy_GridCellDraw& d)
+{
+    Cy_GridTextInfo& info = GetNoneInfo(d.cell, d.align, d.textFlags, d.row, d.pivot, 1);
+    return PaintInFrame(*this, d, kDispNone, info.dispText, info.ctrlDisplay, [&](auto c, auto& b, auto& s, int f) {
+        (void)DrawTextContent(d.painter, c, b, d.font, d.colour, info, s, f);
+    });
+}
+
+int32_t Cy_Grid::DrawCellText(Cy_GridCellDraw& d)
+{
+    Cy_GridTextInfo& info = GetTextInfo(d.cell, d.align, d.textFlags, d.row, d.pivot, 1);
+    return PaintInFrame(*this, d, kDispText, info.dispText, info.ctrlDisplay, [&](auto c, auto& b, auto& s, int f) {
+        (void)DrawTextContent(d.painter, c, b, d.font, d.colour, info, s, f);
+    });
+}
+
+int32_t Cy_Grid::DrawCellPlain(Cy_GridCellDraw& d)
+{
+    return PaintInFrame(*this, d, kDispPlain, m_drawCaches.plainText, 0, [](auto, auto&, auto&, int) {});
+}
+
+int32_t Cy_Grid::DrawCellCheck(Cy_GridCellDraw& d)
+{
+    Cy_GridCheckInfo& info = GetCheckInfo(d.cell, d.align, d.textFlags, d.row, d.pivot, 1);
+    return PaintInFrame(*this, d, kDispCheckBox, info.valueText, 0, [&](auto c, auto& b, auto& s, int f) {
+        (void)DrawCheckContent(d.painter, c, b, d.font, d.colour, info, s, f);
+    });
+}
+
+int32_t Cy_Grid::DrawCellCombo(Cy_GridCellDraw& d)
+{
+    Cy_GridComboInfo& info = GetComboInfo(d.cell, d.align, d.textFlags, d.row, d.pivot, 1);
+    return PaintInFrame(*this, d, kDispCombo, info.text, info.ctrlDisplay, [&](auto c, auto& b, auto& s, int f) {
+        (void)DrawComboContent(d.painter, c, b, d.font, d.colour, info, s, f, false);
+    });
+}
+
+int32_t Cy_Grid::DrawCellDate(Cy_GridCellDraw& d)
+{
+    Cy_GridComboInfo& info = GetDateInfo(d.cell, d.align, d.textFlags, d.row, d.pivot, 1);
+    return PaintInFrame(*this, d, kDispDate, info.text, info.ctrlDisplay, [&](auto c, auto& b, auto& s, int f) {
+        (void)DrawComboContent(d.painter, c, b, d.font, d.colour, info, s, f, true);
+    });
+}
+
+int32_t Cy_Grid::DrawCellImage(Cy_GridCellDraw& d)
+{
+    Cy_GridImageInfo& info = GetImageInfo(d.cell, d.align, d.textFlags, d.row, d.pivot, 1);
+    return PaintInFrame(*this, d, kDispImage, info.text, 0, [&](auto c, auto& b, auto& s, int f) {
+        (void)DrawImageContent(d.painter, c, b, info, s, f);
+    });
+}
+
+int32_t Cy_Grid::DrawCellButton(Cy_GridCellDraw& d)
+{
+    Cy_GridButtonInfo& info = GetButtonInfo(d.cell, d.align, d.textFlags, d.row, d.pivot, 1);
+    return PaintInFrame(*this, d, kDispButton, info.text, 0, [&](auto c, auto& b, auto& s, int f) {
+        (void)DrawButtonContent(d.painter, c, b, d.font, d.colour, info, s, f);
+    });
+}
+
+int32_t Cy_Grid::DrawCellBar(Cy_GridCellDraw& d)
+{
+    Cy_GridBarInfo& info = GetBarInfo(d.cell, d.align, d.textFlags, d.row, d.pivot, 1);
+    return PaintInFrame(*this, d, kDispBar, info.text, 0, [&](auto c, auto& b, auto& s, int f) {
+        (void)DrawBarContent(d.painter, c, b, d.font, d.colour, info, s, f);
+    });
 }

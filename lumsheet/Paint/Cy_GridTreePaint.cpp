@@ -230,19 +230,28 @@ Cy_GridTreeInfo* Cy_Grid::GetTreeInfo(Cy_RawCell* cell, int defaultAlign, int, i
 
 int32_t Cy_Grid::FillTreeCheckStyle(Cy_RawCell* cell, int32_t row, int32_t pivot)
 {
-    // The box keeps the size and look the check-box control last gave it;
-    // what a hovered or pressed box shows follows the pointer.
+    // The box takes the check-box control's look; under the pointer, with
+    // cells entered on a click or key, its hover and pressed looks.
     Cy_GridTreeCheckStyle& style = m_treeCheckStyle;
-    style.status = 1;
-    if (!cell || m_nAutoEnter == 0 || row < 0 || cell->GetCurPseudo() != 17)
-        return style.status;
-    Cy_Rect button = GetTreeContentRect(cell, row, pivot);
-    (void)CheckTreeButton(cell, button, &m_treeInfo, row, pivot, m_ptMouse);
-    const int32_t hit = CheckTreeCheck(cell, button, &m_treeInfo, row, pivot, m_ptMouse);
-    if (hit != -1)
-        style.status = 17;
-    if (m_wMousePushStatus.current == kMousePushed && (m_nCellClickBound == 2 || style.status == 17))
-        style.status = 15;
+    const int32_t status = m_drawCaches.checkStatus;
+    if (cell && m_nAutoEnter != 0 && row >= 0 && cell->GetCurPseudo() == 17) {
+        Cy_Rect button;
+        (void)CheckTreeButton(cell, button, &m_treeInfo, row, pivot, m_ptMouse);
+        if (CheckTreeCheck(cell, button, &m_treeInfo, row, pivot, m_ptMouse) != -1)
+            m_drawCaches.checkStatus = 17;
+        if (m_wMousePushStatus.current == kMousePushed && (m_nCellClickBound == 2 || m_drawCaches.checkStatus == 17))
+            m_drawCaches.checkStatus = 15;
+    }
+    const Cy_GridCheckInfo& box = GetCheckInfo(cell, m_treeInfo.align, 17, row, pivot, 1);
+    m_drawCaches.checkStatus = status;
+    style.background = box.boxBackground;
+    style.gradation = box.boxGradation;
+    style.imageMode = box.boxImageMode;
+    style.border = box.boxBorder;
+    style.borderType = box.boxBorderType;
+    style.image = box.checkImage;
+    style.size = box.size;
+    style.status = box.status;
     return style.status;
 }
 
@@ -366,24 +375,16 @@ int32_t Cy_Grid::DrawTreeItem(Cy_Painter* painter, int left, int top, int right,
     return 0;
 }
 
-int32_t Cy_Grid::DrawCellTree(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, Cy_Rect& inner, Cy_Rect& content,
-                              int edgeFlags, unsigned borderFlags, int align, int, Cy_BackGroundPtr& background,
-                              Cy_GradationsPtr& gradation, Cy_BorderPtr& line, Cy_EnumPtr& lineType, Cy_FontPtr& font,
-                              Cy_ColorPtr& colour, int32_t row, int32_t pivot)
+int32_t Cy_Grid::DrawCellTree(Cy_GridCellDraw& d)
 {
-    if (!painter || !cell)
-        return 0;
-    Cy_GridTreeInfo* info = GetTreeInfo(cell, align, 0, row, pivot, 1);
-    Cy_Rect back = inner;
-    if (borderFlags & 0x02)
-        back.right = rect.right;
-    if (borderFlags & 0x01)
-        back.bottom = rect.bottom;
-    if (background || gradation)
-        (void)DrawCellBackGround(painter, back, background, gradation);
-    (void)DrawTreeContent(painter, cell, rect, content, edgeFlags, font.Get(), colour.Get(), info, row, pivot);
-    if (line && (borderFlags & 0x400))
-        (void)DrawCellBorder(painter, rect, cell, borderFlags, row, pivot, nullptr, line, lineType);
+    Cy_GridTreeInfo* info = GetTreeInfo(d.cell, d.align, 0, d.row, d.pivot, 1);
+    Cy_GridSuppInfo& supp = BuildSuppInfo(d.cell, info->text, d.contentRect, d.row, d.pivot);
+    Cy_Rect content, back;
+    // The tree paints its button and content under the editor too.
+    if (BeginCellFrame(d, supp, GetCellContentFlags(d.cell, kDispTree, supp, 0), true, content, back))
+        (void)DrawTreeContent(d.painter, d.cell, d.cellRect, content, d.edgeFlags, d.font.Get(), d.colour.Get(), info,
+                              d.row, d.pivot);
+    EndCellFrame(d, supp);
     return 0;
 }
 

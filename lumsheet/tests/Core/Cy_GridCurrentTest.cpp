@@ -198,11 +198,20 @@ TEST(CyGridCurrent, ColumnsAndRowsOfNoSizeAreSteppedOver)
     EXPECT_EQ(g->CheckBoundZeroCellRow(row, sub, 0), 0);
 }
 
+static Cy_GridCheckInfo Box(int32_t size, int32_t align, int32_t value)
+{
+    Cy_GridCheckInfo info;
+    info.size = size;
+    info.align = align;
+    info.value = value;
+    return info;
+}
+
 TEST(CyGridCurrent, CheckBoxHit)
 {
     Cy_ObjectPtrT<Cy_NormalDataset> rows = Rows(20);
     Cy_ObjectPtrT<CursorGrid> g = LaidOut(rows.Get());
-    const Cy_GridCheckInfo centred{12, 1 | 4, 1};
+    const Cy_GridCheckInfo centred = Box(12, 1 | 4, 1);
     struct Case {
         Cy_GridCheckInfo info;
         Cy_Point point;
@@ -212,8 +221,8 @@ TEST(CyGridCurrent, CheckBoxHit)
         {centred, {9, 4}, 1, 9, 4},      // the box's corner, inclusive
         {centred, {21, 16}, 1, 9, 4},    // the far corner too
         {centred, {8, 4}, -1, 9, 4},
-        {{12, 8 | 2, 2}, {29, 19}, 2, 18, 8},
-        {{12, 0, 3}, {0, 0}, 3, 0, 0},
+        {Box(12, 8 | 2, 2), {29, 19}, 2, 18, 8},
+        {Box(12, 0, 3), {0, 0}, 3, 0, 0},
     };
     for (const Case& c : cases) {
         Cy_Rect rect(0, 0, 30, 20);

@@ -191,8 +191,8 @@ TEST(CyCellBand, SuppressList)
         for (int i = 0; i < 4; ++i) {
             Cy_Cell* cell = band->GetSuppressCell(i);
             cell->suppressWords[0] = 1;
-            cell->suppressWords[2] = static_cast<uint16_t>(runs[i].start);
-            cell->suppressWords[3] = static_cast<uint16_t>(runs[i].length);
+            cell->suppressWords[2] = runs[i].start;
+            cell->suppressWords[3] = runs[i].length;
         }
         band->ResetSuppressRow(5, forward);
         for (int i = 0; i < 4; ++i)
@@ -201,8 +201,17 @@ TEST(CyCellBand, SuppressList)
                 << "run " << i << " forward " << forward;
     }
 
+    // A run far down a long grid keeps its place.
     Cy_Cell* cell = band->GetSuppressCell(0);
-    const uint16_t words[4] = {3, 4, 5, 6};
+    cell->suppressWords[0] = 1;
+    cell->suppressWords[2] = 70000;
+    cell->suppressWords[3] = 3;
+    band->ResetSuppressRow(70001, 1);
+    EXPECT_EQ(cell->suppressWords[0], 1);
+    band->ResetSuppressRow(70003, 1);
+    EXPECT_EQ(cell->suppressWords[0], 0);
+
+    const int32_t words[4] = {3, 4, 5, 6};
     std::copy(words, words + 4, cell->suppressWords);
     band->PetchSuppress(1);
     EXPECT_EQ(cell->suppressWords[2], 0);

@@ -1,0 +1,488 @@
+// Suppression of repeated values: whether a suppressed cell's display text
+// repeats its neighbour, how far its run of equal texts reaches down the
+// rows or across the pivots, and the record the cell painter reads for the
+// cell being drawn (Cy_GridSuppInfo in m_suppInfo).
+//
+// Every comparison is of display texts. Formatting is the cost, so each
+// suppressed cell of the body band keeps marks for the row being
+// evaluated (suppressWords[0]) and the painting of one row asks each
+// cell's texts at most once, however many higher-level cells consult it:
+//
+//   mark  meaning                         set by
+//   1     text equals the row above       the text test
+//   2     text differs from the row above the text test
+//   4     run goes on into the next row   the line test
+//   8     run ends at this row            the line test
+//
+// A cell may also cache its run (first row suppressWords[2], length
+// suppressWords[3]); a cached run that covers a row answers for it without
+// formatting. The row painter clears the marks between rows, the counts
+// clear them between steps, and PetchSuppress saves and restores them
+// around a nested count so that the row being painted keeps its own.
+//
+// Levels: `suppresslevel` "allcompare" makes a cell's run depend on every
+// suppressed cell of its level and below, "sameskip" on the lower levels
+// and itself, "allskip" on itself alone. Horizontal runs consult only the
+// cell itself.
+#include "lumsheet/Core/Cy_Grid.h"
+
+#include "lumsheet/Keywords/Cy_GridKeywords.h"
+
+#include "lumcore/PlatformLib/Style/Cy_Boolean.h"
+#include "lumcore/PlatformLib/Style/Cy_Border.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kMarkSame = 1, kMarkDiffers = 2, kMarkGoesOn = 4, kMarkEnds = 8;
+constexpr int32_t kLevelAllCompare = 1, kLevelAllSkip = 2, kLevelSameSkip = 3;
+constexpr int32_t kDispNormal = 1, kDispCheckBox = 7;
+constexpr int32_t kAlignFirstUnset = 33, kAlignMiddleOrOver = 0x42;
+constexpr int32_t kCellTypeHead = -1, kCellTypeSumm = -2;
+
+int32_t& Marks(Cy_RawCell& cell) { return cell.suppressWords[0]; }
+int32_t& RunStart(Cy_RawCell& cell) { return cell.suppressWords[2]; }
+int32_t& RunLength(Cy_RawCell& cell) { return cell.suppressWords[3]; }
+
+bool CacheCovers(Cy_RawCell& cell, int32_t row)
+{
+    return RunLength(cell) > 0 && row >= RunStart(cell) && int64_t(row) < int64_t(RunStart(cell)) + RunLength(cell);
+}
+
+void SetMark(Cy_RawCell& cell, int32_t pair, int32_t mark) { Marks(cell) = (Marks(cell) & ~pair) | mark; }
+
+// run(view)'s middle index: the row inside a run of `length` that shows
+// the text for "middle".
+int32_t MiddleOf(int32_t length) { return static_cast<int32_t>(length * 0.5 - 0.5); }
+
+int32_t DisplayTypeOf(Cy_Grid& grid, Cy_RawCell* cell)
+{
+    int32_t type = cell->GetEnumValue(kDisplaytype);
+    if (type < 0 || type == kDispNormal)
+        type = grid.GetDefDispType(dynamic_cast<Cy_Cell*>(cell));
+    return type;
+}
+
+// The cell's vertical (1) or horizontal (-1) suppression, 0 for none: a
+// check box needs a level beyond 1, for one level shows a plain column.
+int32_t DirectionOf(Cy_Grid& grid, Cy_RawCell* cell)
+{
+    const int32_t level = cell ? cell->GetScalarValue(kSuppress) : 0;
+    const int32_t floor = level != 0 && DisplayTypeOf(grid, cell) == kDispCheckBox ? 1 : 0;
+    return level > floor ? 1 : level < -floor ? -1 : 0;
+}
+
+// The comparisons one row at a time. Each records its answer in the cell's
+// marks; a mark already there, or a cached run covering the row, answers
+// without formatting.
+struct SuppCompare {
+    Cy_Grid& grid;
+    int32_t pivot;
+
+    Cy_XString TextAt(Cy_RawCell& cell, int32_t row) const
+    {
+        return grid.GetCellDispText(dynamic_cast<Cy_Cell*>(&cell), row, pivot, 0, 0);
+    }
+    // Whether the cell's text at row repeats row - 1.
+    bool Repeats(Cy_RawCell& cell, int32_t row) const
+    {
+        if (CacheCovers(cell, row)) {
+            const bool same = RunStart(cell) < row;
+            SetMark(cell, kMarkSame | kMarkDiffers, same ? kMarkSame : kMarkDiffers);
+            return same;
+        }
+        if (Marks(cell) & kMarkSame)
+            return true;
+        if (Marks(cell) & kMarkDiffers)
+            return false;
+        return Record(cell, TextAt(cell, row) == TextAt(cell, row - 1));
+    }
+    bool Record(Cy_RawCell& cell, bool same) const
+    {
+        SetMark(cell, kMarkSame | kMarkDiffers, same ? kMarkSame : kMarkDiffers);
+        return same;
+    }
+    // Whether the cell's run goes on from row into row + 1.
+    bool GoesOn(Cy_RawCell& cell, int32_t row) const
+    {
+        if (CacheCovers(cell, row)) {
+            const bool on = int64_t(RunStart(cell)) + RunLength(cell) > int64_t(row) + 1;
+            SetMark(cell, kMarkGoesOn | kMarkEnds, on ? kMarkGoesOn : kMarkEnds);
+            return on;
+        }
+        if (Marks(cell) & kMarkGoesOn)
+            return true;
+        if (Marks(cell) & kMarkEnds)
+            return false;
+        return RecordLine(cell, TextAt(cell, row) == TextAt(cell, row + 1));
+    }
+    bool RecordLine(Cy_RawCell& cell, bool on) const
+    {
+        SetMark(cell, kMarkGoesOn | kMarkEnds, on ? kMarkGoesOn : kMarkEnds);
+        return on;
+    }
+    // Every listed cell of a level in (0, limit] (inclusive) or (0, limit)
+    // agrees by test.
+    template <class Test>
+    bool LowerLevelsAgree(int32_t limit, bool inclusive, Test test) const
+    {
+        Cy_CellBand* body = grid.GetBodyBand();
+        for (int i = 0; body && i < body->GetSuppressCount(); ++i) {
+            Cy_Cell* other = body->GetSuppressCell(i);
+            const int32_t level = other ? other->GetScalarValue(kSuppress) : 0;
+            if (level <= 0 || level > limit || (!inclusive && level == limit))
+                continue;
+            if (!test(*other))
+                return false;
+        }
+        return true;
+    }
+    // The level rule around the cell's own test.
+    template <class Test, class Own>
+    int32_t ByLevel(int32_t level, Test test, Own own) const
+    {
+        switch (grid.m_nSuppressLevel) {
+        case kLevelAllCompare: return LowerLevelsAgree(level, true, test) ? 1 : 0;
+        case kLevelSameSkip: return LowerLevelsAgree(level, false, test) && own() ? 1 : 0;
+        case kLevelAllSkip: return own() ? 1 : 0;
+        default: return 0;
+        }
+    }
+};
+
+}  // namespace
+
+// --- one row --------------------------------------------------------------------------------------
+
+int32_t Cy_Grid::GetVSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                              int32_t view)
+{
+    const int32_t level = cell ? cell->GetScalarValue(kSuppress) : 0;
+    // A run's first visible row always shows the text.
+    if (level <= 0 || row <= 0 || row >= m_nRowCount || (view != kSuppFullView && row <= m_scroll.m_nTopRow))
+        return 0;
+    const SuppCompare compare{*this, pivot};
+    return compare.ByLevel(
+        level, [&](Cy_RawCell& other) { return compare.Repeats(other, row); },
+        [&] {
+            if (useText)
+                return compare.Record(*cell, text == compare.TextAt(*cell, row - 1));
+            return compare.Repeats(*cell, row);
+        });
+}
+
+int32_t Cy_Grid::GetVSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                              int32_t view)
+{
+    const int32_t level = cell ? cell->GetScalarValue(kSuppress) : 0;
+    // The last visible row draws its line: a run seen in part ends there.
+    if (level <= 0 || row < 0 || row >= m_nRowCount - 1 ||
+        (view != kSuppFullView && row >= m_scroll.m_nBottomRow))
+        return 0;
+    const SuppCompare compare{*this, pivot};
+    const int32_t on = compare.ByLevel(
+        level, [&](Cy_RawCell& other) { return compare.GoesOn(other, row); },
+        [&] {
+            if (useText)
+                return compare.RecordLine(*cell, text == compare.TextAt(*cell, row + 1));
+            return compare.GoesOn(*cell, row);
+        });
+    return on ? 4 : 0;
+}
+
+namespace {
+
+// Whether a pivot can take part in a horizontal run at all: never the
+// first pivot, nor the last one while runs stop at the visible pivots. A
+// test between two pivots answers only when both can.
+bool PivotMayJoin(const Cy_Grid& grid, int32_t pivot, int32_t view)
+{
+    return pivot > 0 && pivot < grid.m_nPivotCount &&
+           !(pivot == grid.m_nPivotCount - 1 && view != Cy_Grid::kSuppFullView);
+}
+
+bool PivotsMayJoin(const Cy_Grid& grid, Cy_RawCell* cell, int32_t pivot, int32_t other, int32_t view)
+{
+    const int32_t level = grid.m_nSuppressLevel;
+    return cell && cell->GetScalarValue(kSuppress) != 0 && level >= kLevelAllCompare && level <= kLevelSameSkip &&
+           PivotMayJoin(grid, pivot, view) && PivotMayJoin(grid, other, view);
+}
+
+}  // namespace
+
+int32_t Cy_Grid::GetHSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                              int32_t view)
+{
+    if (!PivotsMayJoin(*this, cell, pivot, pivot - 1, view))
+        return 0;
+    const Cy_XString own = useText ? text : SuppCompare{*this, pivot}.TextAt(*cell, row);
+    return own == SuppCompare{*this, pivot - 1}.TextAt(*cell, row) ? 1 : 0;
+}
+
+int32_t Cy_Grid::GetHSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                              int32_t view)
+{
+    if (!PivotsMayJoin(*this, cell, pivot, pivot + 1, view))
+        return 0;
+    const Cy_XString own = useText ? text : SuppCompare{*this, pivot}.TextAt(*cell, row);
+    return own == SuppCompare{*this, pivot + 1}.TextAt(*cell, row) ? 1 : 0;
+}
+
+// --- run counts -------------------------------------------------------------------------------------
+//
+// Up (left) counts the rows above that the text test joins, stopping at the
+// first that differs or at the lower bound; down (right) counts the rows
+// below into which the line test carries the run, up to the upper bound:
+//
+//   bound   fullview              scrollview
+//   lower   0                     the first visible row (pivot)
+//   upper   the row (pivot) count the last visible row (pivot)
+
+namespace {
+
+struct SuppCount {
+    Cy_Grid& grid;
+    Cy_RawCell* cell;
+    const Cy_XString& text;
+    int32_t view;
+    // 0 per-row marks kept where a cached run covers the row; 1 every
+    // mark cleared before each step.
+    int clearAll;
+
+    int32_t Up(int32_t row, int32_t pivot) const
+    {
+        const int32_t lower = view == Cy_Grid::kSuppFullView ? 0 : std::max(grid.m_scroll.m_nTopRow, 0);
+        int32_t count = 0;
+        for (int32_t r = row; r > lower; --r, ++count) {
+            Clear(r, 0);
+            if (!grid.GetVSuppText(cell, text, r, pivot, 0, view))
+                break;
+        }
+        return count;
+    }
+    int32_t Down(int32_t row, int32_t pivot) const
+    {
+        const int32_t upper = view == Cy_Grid::kSuppFullView ? grid.m_nRowCount : grid.m_scroll.m_nBottomRow;
+        int32_t count = 0;
+        while (row + count < upper) {
+            Clear(row + count, 1);
+            const bool on = grid.GetVSuppLine(cell, text, row + count, pivot, 0, view) != 0;
+            ++count;
+            if (!on)
+                return count - 1;
+        }
+        return count;
+    }
+    int32_t Left(int32_t row, int32_t pivot, int32_t lower) const
+    {
+        int32_t count = 0;
+        for (int32_t p = pivot; p > lower; --p, ++count) {
+            grid.ResetSuppress();
+            if (!grid.GetHSuppText(cell, text, row, p, 0, view))
+                break;
+        }
+        return count;
+    }
+    int32_t Right(int32_t row, int32_t pivot, int32_t upper) const
+    {
+        int32_t count = 0;
+        while (pivot + count < upper) {
+            grid.ResetSuppress();
+            const bool on = grid.GetHSuppLine(cell, text, row, pivot + count, 0, view) != 0;
+            ++count;
+            if (!on)
+                return count - 1;
+        }
+        return count;
+    }
+    int32_t Pivots(int32_t row, int32_t pivot, int up, bool visible) const
+    {
+        const Cy_Grid::ScrollState& s = grid.m_scroll;
+        if (up)
+            return Left(row, pivot, visible ? std::max(s.m_nLeftPivot, 0) : 0);
+        return Right(row, pivot, visible ? std::min(s.m_nRightPivot, grid.m_nPivotCount) : grid.m_nPivotCount);
+    }
+    void Clear(int32_t row, int forward) const
+    {
+        if (clearAll)
+            grid.ResetSuppress();
+        else
+            grid.ResetSuppressRow(row, forward);
+    }
+};
+
+}  // namespace
+
+int32_t Cy_Grid::GetVSuppIdx(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
+                             int32_t view)
+{
+    const SuppCount count{*this, cell, text, view, 0};
+    return up ? count.Up(row, pivot) : count.Down(row, pivot);
+}
+
+int32_t Cy_Grid::GetHSuppIdx(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
+                             int32_t view)
+{
+    return SuppCount{*this, cell, text, view, 1}.Pivots(row, pivot, up, view != kSuppFullView);
+}
+
+int32_t Cy_Grid::GetVSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
+                                    int32_t view)
+{
+    // A check box of level 1 shows no runs, so editing it edits one row.
+    if (DirectionOf(*this, cell) <= 0)
+        return 0;
+    const SuppCount count{*this, cell, text, view, 1};
+    return up ? count.Up(row, pivot) : count.Down(row, pivot);
+}
+
+int32_t Cy_Grid::GetHSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
+                                    int32_t view)
+{
+    if (DirectionOf(*this, cell) >= 0)
+        return 0;
+    return SuppCount{*this, cell, text, view, 1}.Pivots(row, pivot, up, true);
+}
+
+int32_t Cy_Grid::GetVSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view)
+{
+    PetchSuppress(1);
+    const int32_t length = GetVSuppIdx(cell, text, row, pivot, 1, view) + GetVSuppIdx(cell, text, row, pivot, 0, view) + 1;
+    PetchSuppress(0);
+    return length;
+}
+
+int32_t Cy_Grid::GetHSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view)
+{
+    PetchSuppress(1);
+    const int32_t length = GetHSuppIdx(cell, text, row, pivot, 1, view) + GetHSuppIdx(cell, text, row, pivot, 0, view) + 1;
+    PetchSuppress(0);
+    return length;
+}
+
+int32_t Cy_Grid::GetVSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot,
+                                    int32_t view)
+{
+    return GetVSuppIdxForEdit(cell, text, row, pivot, 1, view) + GetVSuppIdxForEdit(cell, text, row, pivot, 0, view) +
+           1;
+}
+
+int32_t Cy_Grid::GetHSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot,
+                                    int32_t view)
+{
+    return GetHSuppIdxForEdit(cell, text, row, pivot, 1, view) + GetHSuppIdxForEdit(cell, text, row, pivot, 0, view) +
+           1;
+}
+
+void Cy_Grid::GetVSuppCache(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, const Cy_Rect& rect,
+                            int32_t view)
+{
+    if (!cell)
+        return;
+    int32_t up = 0, down = 0;
+    if (CacheCovers(*cell, row)) {
+        up = row - RunStart(*cell);
+        down = RunLength(*cell) - up - 1;
+    } else {
+        PetchSuppress(1);
+        up = GetVSuppIdx(cell, text, row, pivot, 1, view);
+        down = GetVSuppIdx(cell, text, row, pivot, 0, view);
+        PetchSuppress(0);
+        RunStart(*cell) = row - up;
+        RunLength(*cell) = up + down + 1;
+    }
+    Cy_GridSuppInfo& s = m_suppInfo;
+    s.vIndex = up;
+    s.vLength = up + down + 1;
+    s.vMiddle = MiddleOf(s.vLength);
+    s.runRect = GetVSuppRect(cell, rect, row - up, row + down, row, pivot);
+}
+
+// --- the record of the cell being drawn -----------------------------------------------------------------
+
+namespace {
+
+int32_t BottomLineWidth(Cy_Grid& grid, Cy_RawCell* cell)
+{
+    auto* border = dynamic_cast<Cy_Border*>(cell->GetEffectiveValue(kLine));
+    if (!border || !cell->IsEffectiveSet(kLine)) {
+        const int32_t band = cell->GetEnumValue(kCelltype);
+        const Cy_GridStyleInfo& style = band == kCellTypeHead ? grid.m_styleHead
+                                        : band == kCellTypeSumm ? grid.m_styleSumm
+                                                                : grid.m_styleBody;
+        border = style.line.value.Get();
+    }
+    const Cy_LineType* bottom = border ? border->GetBottomDrawValue() : nullptr;
+    const Cy_Scalar* width = bottom ? bottom->GetWidth() : nullptr;
+    return width && !width->GetValue().IsEmptyOrNull() ? std::max(0, width->GetValue().Deref().ToInt32()) : 0;
+}
+
+// Scrolled to its end, the view may show only the lower part of its first
+// row; when the rows after it fill the body, that row is as good as hidden
+// and the row after it starts the visible part of a run, showing its text.
+bool IsSuppTextMovedDown(Cy_Grid& g, Cy_RawCell* cell, int32_t row)
+{
+    if (row < 0 || !(g.m_viewRows.m_nHiddenFlags & Cy_Grid::kVEnd) || row > g.m_viewRows.m_nMaxTopRow + 1 ||
+        !g.m_pBodyRowSizes)
+        return false;
+    const int32_t subRow = g.m_nBodySubRows > 0 ? std::max(g.m_scroll.m_nTopSubRowPos, 0) % g.m_nBodySubRows : 0;
+    const int64_t height = int64_t(g.m_layout.m_rcBodyArea.bottom) - g.m_layout.m_rcBodyArea.top;
+    const int64_t before = g.m_pBodyRowSizes->SumSizesTo(0, g.m_scroll.m_nTopRow + 1, 0, subRow, true);
+    return height + before - g.m_pBodyRowSizes->GetVisibleTotal() - BottomLineWidth(g, cell) <= 0;
+}
+
+}  // namespace
+
+Cy_GridSuppInfo& Cy_Grid::BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text, const Cy_Rect& content, int32_t row,
+                                        int32_t pivot)
+{
+    Cy_GridSuppInfo& s = m_suppInfo;
+    const int32_t align = cell ? cell->GetEnumValue(kSuppressalign) : -1;
+    const auto* edit = cell ? dynamic_cast<const Cy_Boolean*>(cell->GetValueObject(kSuppressedit)) : nullptr;
+    s.value = cell ? cell->GetScalarValue(kSuppress) : 0;
+    s.align = align > 0 ? align : kAlignFirstUnset;
+    s.vIndex = s.hIndex = s.vLength = s.hLength = -1;
+    s.vMiddle = s.hMiddle = s.samePrev = s.sameNext = s.sameAbove = s.sameBelow = 0;
+    s.editAll = edit && !edit->GetValue().IsEmptyOrNull() && edit->GetValue().Deref().ToBoolean() ? 1 : 0;
+    // The run's area is the cell's own until a count widens it.
+    s.runRect = content;
+    if (!m_bSuppress || !cell)
+        return s;
+
+    const int32_t direction = DirectionOf(*this, cell);
+    const bool counted = (s.align & kAlignMiddleOrOver) != 0;
+    if (direction > 0) {
+        bool movedDown = false;
+        if (counted) {
+            GetVSuppCache(cell, text, row, pivot, content, m_nSuppressView);
+            RunStart(*cell) = RunLength(*cell) = 0;
+        } else {
+            s.overState = -1;
+            if (IsSuppTextMovedDown(*this, cell, row)) {
+                s.overState = 1;
+                movedDown = true;
+            }
+        }
+        s.sameBelow = GetVSuppLine(cell, text, row, pivot, 1, m_nSuppressView);
+        const bool firstShown = movedDown && m_nSuppressView != kSuppFullView && row == m_scroll.m_nTopRow + 1;
+        s.sameAbove = firstShown ? 0 : GetVSuppText(cell, text, row, pivot, 1, m_nSuppressView);
+    } else if (direction < 0) {
+        // Neighbours as the pivots inside the first and the last see them,
+        // whatever the view.
+        if (PivotsMayJoin(*this, cell, pivot, pivot - 1, kSuppScrollView))
+            s.samePrev = GetHSuppText(cell, text, row, pivot, 1, kSuppScrollView);
+        if (PivotsMayJoin(*this, cell, pivot, pivot + 1, kSuppScrollView))
+            s.sameNext = GetHSuppLine(cell, text, row, pivot, 1, kSuppScrollView);
+        if (counted) {
+            const int32_t before = GetHSuppIdx(cell, text, row, pivot, 1, kSuppScrollView);
+            const int32_t after = GetHSuppIdx(cell, text, row, pivot, 0, kSuppScrollView);
+            s.hIndex = before;
+            s.hLength = before + after + 1;
+            s.hMiddle = MiddleOf(s.hLength);
+            s.runRect = GetHSuppRect(cell, content, pivot - before, pivot + after, row, pivot);
+        }
+    }
+    return s;
+}
