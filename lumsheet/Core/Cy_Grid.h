@@ -1799,6 +1799,19 @@ public:
     };
     std::vector<TreeNodeState> m_treeRows;
     int32_t m_bTreeStatesReady = 0;
+    // The tree's script methods (Tree/Cy_GridTreeMethods.cpp) and the
+    // dataset row their first argument names (flagAt: where the
+    // bIsDatasetRow flag goes; path: a text names a tree path).
+    int32_t method_setTreeStatus(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTreeChildCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTreeChildRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTreeParentRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTreeSiblingRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTreePath(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isTreeLeafRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isTreeRootRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t TreeMethodRow(const Cy_Variant* args, int argc, int flagAt, bool path);
+    bool HasTreeMethods() const;
 
     // --- firing the grid's events (Core/Cy_GridEvents.cpp) ------------------------------------
     // Bits of the event-fire word while a firing of that kind runs.

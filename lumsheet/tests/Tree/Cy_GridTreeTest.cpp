@@ -6,6 +6,8 @@
 
 #include "lumsheet/Class/Cy_GridEventInfos.h"
 
+#include "lumbase/core/Cy_ResultCodes.h"
+
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Cy_FilteredDataset.h"
 
@@ -218,4 +220,42 @@ TEST(GridTreeBare, WithoutATreeCellQueriesFindNothing)
     EXPECT_EQ(grid->OpenTreeRow(0, 0, 1), 0);
     EXPECT_EQ(grid->ApplyTreeCollapse(), 0);
     EXPECT_EQ(grid->m_nRowCount, 7);
+    Cy_Variant result;
+    const Cy_Variant args[] = {Cy_Variant(1), Cy_Variant(true)};
+    ASSERT_EQ(grid->CallMethod(Cy_XString("getTreeParentRow"), args, 1, result), 0);
+    EXPECT_EQ(result.ToInt32(), -1);
+    ASSERT_EQ(grid->CallMethod(Cy_XString("setTreeStatus"), args, 2, result), 0);
+    EXPECT_FALSE(result.ToBoolean());
+}
+
+// The script methods over the same rows, by their rows in the member
+// table: dataset rows by default, display rows with bIsDatasetRow false,
+// paths where allowed.
+TEST_F(GridTree, ScriptMethodsWrapTheQueries)
+{
+    const auto call = [this](const char* name, std::vector<Cy_Variant> args) {
+        Cy_Variant result;
+        const int32_t code = grid->CallMethod(Cy_XString(name), args.data(), int(args.size()), result);
+        EXPECT_EQ(code, 0) << name;
+        return result;
+    };
+    EXPECT_EQ(call("getTreeChildCount", {Cy_Variant(0)}).ToInt32(), 2);
+    EXPECT_EQ(call("getTreeChildCount", {Cy_Variant(0), Cy_Variant(true), Cy_Variant(true)}).ToInt32(), 4);
+    EXPECT_EQ(call("getTreeChildRow", {Cy_Variant(0), Cy_Variant(-1)}).ToInt32(), 4);
+    EXPECT_EQ(call("getTreeChildRow", {Cy_Variant(Cy_XString("a.b"))}).ToInt32(), 3);
+    EXPECT_EQ(call("getTreeParentRow", {Cy_Variant(3)}).ToInt32(), 1);
+    EXPECT_EQ(call("getTreeSiblingRow", {Cy_Variant(1)}).ToInt32(), 4);
+    EXPECT_EQ(Str(call("getTreePath", {Cy_Variant(2)}).ToString()), "a.b.c");
+    EXPECT_TRUE(call("isTreeLeafRow", {Cy_Variant(2)}).ToBoolean());
+    EXPECT_FALSE(call("isTreeLeafRow", {Cy_Variant(1)}).ToBoolean());
+    EXPECT_TRUE(call("isTreeRootRow", {Cy_Variant(Cy_XString("f"))}).ToBoolean());
+
+    EXPECT_TRUE(call("setTreeStatus", {Cy_Variant(1), Cy_Variant(false)}).ToBoolean());
+    EXPECT_EQ(Shown(*grid), "abefg");
+    // Display row 2 is now e, dataset row 4.
+    EXPECT_EQ(call("getTreeParentRow", {Cy_Variant(2), Cy_Variant(false)}).ToInt32(), 0);
+    EXPECT_FALSE(call("setTreeStatus", {Cy_Variant(9), Cy_Variant(true)}).ToBoolean());
+    Cy_Variant result;
+    const Cy_Variant one(1);
+    EXPECT_EQ(grid->CallMethod(Cy_XString("setTreeStatus"), &one, 1, result), CY_E_MORE_ARGUMENTS);
 }
