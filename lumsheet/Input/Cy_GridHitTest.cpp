@@ -84,14 +84,11 @@ Cy_XString Cy_Grid::GetClickItem()
     auto* cell = static_cast<Cy_Cell*>(raw);
     if (!cell)
         return Cy_XString();
-    // The content rectangle, measured at the current row and pivot.
+    // The content rectangle, measured at the current row and pivot; what
+    // the cell leaves unset of its line and padding the body band gives.
     Cy_Rect work;
     Cy_Rect content = GetCellRect(work, cell, nullptr, GetBand(row), m_current.m_nRow, m_current.m_nPivot, 0, 0);
-    (void)GetCellRectBorder(content, cell, nullptr, m_current.m_nRow, m_current.m_nPivot,
-                            dynamic_cast<Cy_Object*>(cell->GetValueObject(kLine)),
-                            dynamic_cast<Cy_Object*>(cell->GetValueObject(kLinetype)));
-    (void)GetCellRectPadding(content, cell, nullptr, m_current.m_nRow, m_current.m_nPivot,
-                             dynamic_cast<Cy_Object*>(cell->GetValueObject(kPadding)));
+    (void)InsetSuppText(content, cell, m_current.m_nRow, m_current.m_nPivot);
     if (!Inside(content, m_ptMouse))
         return Cy_XString(g_Enum_GridClickItem.ConvToName(kItemBorder));
     const int32_t type = GetCellDispType(cell, row, pivot, 0);
@@ -122,7 +119,9 @@ int32_t Cy_Grid::GetContentClickItem(Cy_RawCell* cell, int32_t type, const Cy_Re
         return TreeClickItem(cell, row, pivot);
     case kDispCheckBox: {
         Cy_GridCheckInfo& info = GetCheckInfo(cell, align, textFlags, row, pivot, 1);
-        Cy_Rect box = content;
+        // The box lies where the painter puts it, in the content rectangle
+        // with its right and bottom edges.
+        Cy_Rect box = Inclusive(content);
         return CheckCheckCell(cell, box, &info, m_current.m_nRow, m_current.m_nPivot, at) >= 0 ? kItemControl : 0;
     }
     case kDispCombo:
