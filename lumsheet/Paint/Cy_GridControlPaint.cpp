@@ -144,7 +144,8 @@ Cy_GridCheckInfo& Cy_Grid::GetCheckInfo(Cy_RawCell* cell, int32_t align, int32_t
     // its hover and pressed looks.
     const bool hovered = m_nPseudoRow == row && m_nPseudoPivot == pivot && m_pPseudoCell == cell;
     if (m_nAutoEnter != 0 && hovered && cell->GetEnumValue(kDisplaytype) != kDispTree) {
-        const Cy_Rect place = GetCheckBoxRect(GetCheckContentRect(cell, row, pivot), info.size, info.align);
+        const Cy_Rect content = Inclusive(GetCheckContentRect(cell, row, pivot));
+        const Cy_Rect place = GetCheckBoxRect(content, info.size, info.align);
         const Cy_Rect edges(place.left, place.top, place.right - 1, place.bottom - 1);
         if (m_ptMouse.x >= edges.left && m_ptMouse.x <= edges.right && m_ptMouse.y >= edges.top &&
             m_ptMouse.y <= edges.bottom)
@@ -494,8 +495,8 @@ int32_t Cy_Grid::DrawImageContent(Cy_Painter* painter, Cy_Rect content, const Cy
     if ((supp.align & kSuppOver) && supp.value != 0) {
         painter->BeginClipping();
         painter->SetClippingRect(Inclusive(back));
-        painter->DrawImage(Inclusive(supp.runRect), info.image, 0, static_cast<uint32_t>(GetSuppAlign(&supp, info.align)),
-                           0);
+        const auto align = static_cast<uint32_t>(GetSuppAlign(&supp, info.align));
+        painter->DrawImage(Inclusive(supp.runRect), info.image, 0, align, 0);
         painter->EndClipping();
         return 0;
     }

@@ -164,6 +164,9 @@ struct Cy_GridDrawCaches {
     int32_t checkStatus = 1;
     // The text a plain ("no keyword") cell hands the suppression builder.
     Cy_XString plainText;
+    // The text context decorated cells are laid out and painted through,
+    // made on first use.
+    Cy_ObjectPtr decorateContext;
 };
 
 // What DrawCell hands a display-type painter: the cell and its three

@@ -162,7 +162,9 @@ int32_t Cy_Grid::DrawTextContent(Cy_Painter* painter, Cy_Rect content, const Cy_
     if (info.decorate) {
         // Decorated text keeps the cell's own font and colour values: the
         // markup runs resolve against them.
-        Cy_ObjectPtrT<Cy_TextCompCtx> context(new Cy_TextCompCtx());
+        if (!m_drawCaches.decorateContext)
+            m_drawCaches.decorateContext = Cy_ObjectPtr(new Cy_TextCompCtx());
+        auto* context = static_cast<Cy_TextCompCtx*>(m_drawCaches.decorateContext.Get());
         (void)context->SetCompProp(target, static_cast<uint32_t>(align), font.Get(), colour.Get(),
                                    static_cast<uint32_t>(info.textFlags & ~1), 1);
         context->SetString(text, 1);
