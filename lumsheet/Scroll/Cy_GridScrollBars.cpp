@@ -302,8 +302,9 @@ int32_t Cy_Grid::onhscroll(const Cy_Object*, Cy_Object* object)
         (void)MoveHScrollPixel(now.pos, 0);
     } else {
         (void)MoveHScrollCell(info->pos, 0);
+        // As for rows: the bar keeps the position it reported.
         if (info->code != kTrack)
-            (void)ChangeHScrollPos(m_scroll.m_nLeftCol);
+            (void)ChangeHScrollPos(info->pos);
     }
     const bool moved = m_scroll.m_nLeftCol != oldLeft;
     FireScroll(*this, m_evtOnHScroll, *info, pixel, m_scroll.m_nLeftCol, m_viewRows.m_nMaxLeftCol, moved);
