@@ -5,6 +5,8 @@
 // cost nothing to address) and a band without cells has no children.
 #include "lumsheet/Core/Cy_Grid.h"
 
+#include "lumsheet/Keywords/Cy_GridKeywords.h"
+
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -130,6 +132,33 @@ int Cy_CellBand::GetAccessibleDefaultAction(int child, Cy_XString& text)
         text = Cy_XString("Expand");
     else if (state & kStateExpanded)
         text = Cy_XString("Collapse");
+    return 0;
+}
+
+// The default action of a tree cell whose edit type is "tree" (an
+// unknown edit type counts as "normal"): a collapsed row opens, an
+// expanded one closes, asking "cantreestatuschange" first.
+int Cy_CellBand::AccessibleDoDefaultAction(int child)
+{
+    constexpr int32_t kEditNormal = 15, kEditTree = 8;
+    Cy_Grid* grid = GridOf(*this);
+    int index = 0;
+    int32_t row = 0;
+    if (!grid || !grid->GetBoundDataset() || !ChildCell(child, index, row))
+        return 0;
+    const int state = GetAccessibleState(child);
+    Cy_Cell* cell = Get(index);
+    if (!cell)
+        return 0;
+    const Cy_Variant edit =
+        cell->GetHolder(kEdittype)->GetRealVariant(grid, grid->GetRealRow(row), Cy_Grid::kNoPivot).Deref();
+    const Cy_XString name = edit.ToString();
+    if (g_Enum_GridEditType.ConvToValue(name.GetString() ? name.GetString() : "", kEditNormal) != kEditTree)
+        return 0;
+    if (state & kStateCollapsed)
+        (void)grid->OpenTreeRow(row, Cy_Grid::kNoPivot, 1);
+    else if (state & kStateExpanded)
+        (void)grid->CloseTreeRow(row, Cy_Grid::kNoPivot, 1);
     return 0;
 }
 

@@ -135,6 +135,24 @@ Cy_EventObject* Cy_Grid::GetEventObject(const Cy_XString& name)
         }
         return event.Get();
     }
+    // The grid's rows of these names reach the component's own slots, which
+    // the component's handlers and the grid's input handlers fire.
+    struct BaseSlot {
+        const char* name;
+        Cy_ObjectPtrT<Cy_EventObject> Cy_Component::*member;
+    };
+#define CY_GRID_BASE_SLOT(name) {#name, &Cy_Component::name},
+    static constexpr BaseSlot kBaseSlots[] = {
+        CY_GRID_BASE_SLOT(onsetfocus) CY_GRID_BASE_SLOT(onkillfocus) CY_GRID_BASE_SLOT(onlbuttondown)
+        CY_GRID_BASE_SLOT(onlbuttonup) CY_GRID_BASE_SLOT(onrbuttondown) CY_GRID_BASE_SLOT(onrbuttonup)
+        CY_GRID_BASE_SLOT(onmousemove) CY_GRID_BASE_SLOT(onmousedown) CY_GRID_BASE_SLOT(onmouseup)
+        CY_GRID_BASE_SLOT(onkeydown) CY_GRID_BASE_SLOT(onkeyup) CY_GRID_BASE_SLOT(ondrag)
+        CY_GRID_BASE_SLOT(ondragenter) CY_GRID_BASE_SLOT(ondragmove) CY_GRID_BASE_SLOT(ondragleave)
+        CY_GRID_BASE_SLOT(ondrop)};
+#undef CY_GRID_BASE_SLOT
+    for (const BaseSlot& slot : kBaseSlots)
+        if (name == slot.name)
+            return RequestEventObject(slot.member, slot.name);
     return Cy_ContainerNcComponent::GetEventObject(name);
 }
 

@@ -29,6 +29,7 @@
 #include "lumsheet/Format/Cy_CellBlink.h"
 #include "lumsheet/Format/Cy_CellLongArray.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
+#include "lumsheet/Paint/Cy_GridTreeInfo.h"
 #include "lumsheet/Paint/Cy_GridDrawCaches.h"
 #include "lumsheet/Style/Cy_GridStyleInfo.h"
 
@@ -61,6 +62,9 @@ class Cy_FilteredDataset;
 class Cy_InfoFilterDataset;
 class Cy_Picture;
 class Cy_Painter;
+class Cy_ScrollBar;
+struct CY_WINDOW_MESSAGE_ARGUMENT;
+struct CY_WINMSG_MOUSE_ARG;
 class Cy_ScrollEventInfo;
 class Cy_VariantArrayObject;
 
@@ -1634,6 +1638,37 @@ public:
     int32_t m_nDragAnchorPivot = kNoPivot;
     int32_t m_nDragAnchorBand = kNoBand;
 
+    // --- the grid's own window messages (Core/Cy_GridInput.cpp) --------------------------------
+    // Each raises its script event under the firing rule, then keeps the
+    // mouse words; a missing message info gives 0 (OnSize reads none).
+    void OnSize(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnRButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnRButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnRButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // 1 without an event while the grid draws.
+    int OnMouseMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnKeyUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A nonzero "onmousewheel" answer, 1 for a zoom, else 1 when the
+    // vertical bar moved and 0 when it did not.
+    int OnMouseWheel(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The pointer after a move or a wheel turn: with the capture and the
+    // left button a drag step (onchange_mousedrag), otherwise a hover
+    // (onchange_mouseover). With retest, storing the point may have opened
+    // the editor under autoenter "select", which ends the step as well.
+    void TrackPointer(const CY_WINMSG_MOUSE_ARG& mouse, Cy_WinMsgEventInfo* info, int retest);
+    // The wheel's notches on the vertical bar: one move of wheelscrollrow
+    // whatever their count, reported through the bar's scroll event with
+    // the ends reached or pushed against; 1 when the bar moved.
+    int32_t WheelScroll(Cy_ScrollBar& bar, CY_WINDOW_MESSAGE_ARGUMENT* record, int32_t steps);
+    // Whether the cell editor shows its controls (none is shown while the
+    // grid has no editor).
+    virtual int32_t IsCellEditorShown() const { return 0; }
+
     // --- the selection (Select/Cy_GridSelect.cpp: the change roads;
     // Select/Cy_GridSelectQuery.cpp: the queries) ------------------------------------------------
     // One selected rectangle: rows and pivots (as order keys while it is
@@ -1717,6 +1752,132 @@ public:
     int32_t CheckBoundSubCell(Cy_RawCell* cell, Cy_RawCell** subCell, Cy_Rect* rect, int32_t row, int32_t pivot,
                               int32_t& subRow, int32_t& subCol, int32_t& subIndex, const Cy_Point& point,
                               int evaluate);
+
+    // --- the tree (Paint/Cy_GridTreePaint.cpp: the tree record, the tree
+    // part of a cell and the order of tree rows; Tree/Cy_GridTree.cpp: tree
+    // states, the view under closed nodes and the row queries; the tree
+    // lines of Input/Cy_GridHitTest.cpp: the button and check-box tests) ---
+    // The grid's tree record: with a cell, the settings refreshed and the
+    // row's values filled (feeding its level into the markers); without a
+    // cell it comes back as it is while valid for a row or pivot of 0 or
+    // more, else refreshed (and with row and pivot both negative, its
+    // markers reset).
+    Cy_GridTreeInfo* GetTreeInfo(Cy_RawCell* cell, int defaultAlign, int, int32_t row, int32_t pivot, int);
+    // The tree part of one cell inside (left, top, right, bottom) of the
+    // cell's rectangle; -1 without a record.
+    int32_t DrawTreeItem(Cy_Painter* painter, int left, int top, int right, int bottom, Cy_Rect& cellRect,
+                         Cy_Font* font, Cy_Color* colour, Cy_GridTreeInfo* info, Cy_GridSuppInfo* supp, int,
+                         int32_t row, int32_t pivot);
+    // The tree part clipped to the cell (right and bottom included); none
+    // for a cell whose sub-cells carry its content.
+    int32_t DrawTreeContent(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, const Cy_Rect& content,
+                            int edgeFlags, Cy_Font* font, Cy_Color* colour, Cy_GridTreeInfo* info, int32_t row,
+                            int32_t pivot);
+    // Feeds a row that is not painted to the record; -1 without band, 0.
+    int32_t DrawRowTree(Cy_Painter* painter, Cy_CellBand* band, int part, int selectType, int32_t row,
+                        int32_t pivot);
+    // The visible body rows first..last of a tree grid: top-down without
+    // connector lines, else bottom-up after seeding the markers.
+    int32_t DrawTreeRows(Cy_Painter* painter, int selectType, int32_t first, int32_t last);
+    // The markers the rows from `below` on leave, from the cached levels;
+    // the steps it took.
+    int32_t SeedTreeMarkers(int32_t below);
+    struct TreeMargins {
+        int32_t set = 0, left = 0, top = 0, right = 0, bottom = 0;  // absolute values
+    };
+    // Where the parts of the tree item go from a left edge, as painted.
+    struct TreeLayout {
+        int32_t belowStart = 0;
+        int32_t button = 0;  // left of the button (and of the connector)
+        int32_t top = 0, bottom = 0;
+        Cy_Rect check;       // the box, right and bottom inclusive
+        Cy_Rect image;       // left and right of the item image
+        int32_t imageHeight = 0;
+        int32_t text = 0;    // left of the text
+        int32_t marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
+        int32_t padLeft = 0, padRight = 0;
+    };
+    TreeLayout LayoutTreeItem(int left, int top, int bottom, Cy_GridTreeInfo& info);
+    void DrawTreeLines(Cy_Painter& painter, const Cy_Rect& cellRect, int x, const Cy_GridTreeInfo& info);
+    void RefreshTreeSettings(Cy_RawCell* cell);
+    void FillTreeRow(Cy_RawCell& cell, int defaultAlign, int32_t row, int32_t pivot);
+    // The tree check box's look for the row and its status (1 normal, 17
+    // under the pointer, 15 pressed).
+    int32_t FillTreeCheckStyle(Cy_RawCell* cell, int32_t row, int32_t pivot);
+    Cy_ObjectPtr TreeStyleValue(Cy_StyleProperty& holder, const char* name);
+    void* TreeStyleImage(Cy_StyleProperty& holder, const char* name);
+    TreeMargins GetTreeMargins();
+    // A tree property of the cell evaluated for a dataset row.
+    int32_t TreeCellValue(Cy_RawCell* cell, int prop, int32_t raw, int32_t pivot);
+    void* TreeCellImage(Cy_RawCell* cell, int prop, int32_t raw, int32_t pivot, void* fallback);
+    Cy_GridTreeInfo m_treeInfo;
+    Cy_GridTreeCheckStyle m_treeCheckStyle;
+    Cy_GridTreeLevels m_treeLevels;
+    // Steps taken on the level markers: rows fed and seed steps.
+    int64_t m_nTreeMarkerSteps = 0;
+
+    // Hit tests of the tree cell: the cell's content rectangle at a row;
+    // the button's state value or the box's check value when the point is
+    // on it (edges inclusive), else -1, the rectangle left for the next
+    // test; the tree's margins; the click item of a tree cell.
+    Cy_Rect GetTreeContentRect(Cy_RawCell* cell, int32_t row, int32_t pivot);
+    int32_t CheckTreeButton(Cy_RawCell* cell, Cy_Rect& rect, Cy_GridTreeInfo* info, int32_t row, int32_t pivot,
+                            const Cy_Point& point);
+    int32_t CheckTreeCheck(Cy_RawCell* cell, Cy_Rect& rect, Cy_GridTreeInfo* info, int32_t row, int32_t pivot,
+                           const Cy_Point& point);
+    int32_t ApplyTreeItemVMargin(Cy_Rect& rect, const Cy_GridTreeInfo* info);
+    void GetTreeItemMargins(int& left, int& top, int& right, int& bottom, const Cy_GridTreeInfo* info);
+    void GetTreeButtonMargins(int& left, int& right, const Cy_GridTreeInfo* info);
+    int32_t TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot);
+
+    // Tree rows. Rows are dataset rows, except for the status changes,
+    // which take display rows. Queries answer -1, 0 or "" for a row
+    // outside the data or without a tree cell.
+    int32_t InitTreeStates(Cy_Cell* cell);
+    int32_t OnTreeDataChanged(int flag);
+    // Filters the rows under closed nodes out of the view; 0 when the grid
+    // or its datasets are not ready.
+    int32_t ApplyTreeCollapse();
+    // Status changes (open 1, close 0, clear 3) with "cantreestatuschange"
+    // first when asked and "ontreestatuschanged" after; 1 done, 0 refused.
+    int32_t OpenTreeRow(int32_t row, int32_t pivot, int ask);
+    int32_t CloseTreeRow(int32_t row, int32_t pivot, int ask);
+    int32_t ClearTreeRowStatus(int32_t row, int32_t pivot, int ask);
+    int32_t ChangeTreeRowStatus(int32_t reason, int32_t row, int32_t pivot, int ask);
+    int32_t GetTreeChildCount(int32_t row, int32_t pivot, int all);
+    int32_t GetTreeChildRow(int32_t row, int32_t pivot, int32_t index);
+    int32_t GetTreeParentRow(int32_t row, int32_t pivot);
+    int32_t GetTreeSiblingRow(int32_t row, int32_t pivot, int32_t offset);
+    Cy_XString GetTreePath(int32_t row, int32_t pivot);
+    // 1 with children, 3 without, plus 4 without a parent; 0 invalid.
+    int32_t GetTreeRowKind(int32_t row, int32_t pivot);
+    int32_t GetTreeRowLevel(int32_t raw, int32_t pivot);
+    int32_t GetTreeRowStatus(int32_t raw, int32_t pivot);
+    int IsTreeStatusBound() const;
+    int32_t TreeRowCount() const;
+    void BuildTreeLevels();
+    // Per dataset row: status, whether it is hidden under a closed node and
+    // the display row it has (or had, when hidden).
+    struct TreeNodeState {
+        int8_t status = 3;
+        uint8_t hidden = 0;
+        int32_t dispRow = -1;
+    };
+    std::vector<TreeNodeState> m_treeRows;
+    int32_t m_bTreeStatesReady = 0;
+    // The tree's script methods (Tree/Cy_GridTreeMethods.cpp) and the
+    // dataset row their first argument names (flagAt: where the
+    // bIsDatasetRow flag goes; path: a text names a tree path).
+    int32_t method_setTreeStatus(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTreeChildCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTreeChildRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTreeParentRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTreeSiblingRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getTreePath(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isTreeLeafRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isTreeRootRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t TreeMethodRow(const Cy_Variant* args, int argc, int flagAt, bool path);
+    bool HasTreeMethods() const;
 
     // --- firing the grid's events (Core/Cy_GridEvents.cpp) ------------------------------------
     // Bits of the event-fire word while a firing of that kind runs.

@@ -290,6 +290,10 @@ int32_t Cy_Grid::onchange_dataset(void* info)
         m_wLayoutStatus.Clear(128 | 256);
         break;
     case kDatasetColumn:
+        // A changed level moves connector lines: the levels painting keeps
+        // are taken again at the next paint.
+        if (m_bTreeGrid)
+            m_treeLevels.Invalidate();
         if (const auto* change = InfoAs<Cy_DSColChangeEventInfo>(info)) {
             const bool everyRow = change->row < 0 && change->col >= 0;
             const int32_t first = everyRow ? 0 : GetDispRow(change->row) >= 0 ? GetDispRow(change->row) : change->row;

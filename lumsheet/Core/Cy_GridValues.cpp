@@ -274,14 +274,10 @@ int32_t Cy_Grid::GetTreeStatus(Cy_RawCell* cell, int32_t row)
     constexpr int32_t kNoStatus = 3;
     if (!cell)
         return kNoStatus;
-    if (m_bTreeStatusBound)
-        return cell->GetScalarValue(kTreestate);
-    if (!m_pTreeDataset)
-        return kNoStatus;
-    // The info view keeps no tree record of its own yet, so the cell's
-    // effective state answers for the row.
-    (void)row;
-    return cell->GetScalarValue(kTreestate);
+    const int32_t raw = GetRealRow(row);
+    if (m_bTreeStatusBound || !m_bTreeStatesReady)
+        return TreeCellValue(cell, kTreestate, raw, -1);
+    return GetTreeRowStatus(raw, -1);
 }
 
 int Cy_Grid::GetCellLocaleString(Cy_RawCell* cell, Cy_XString& out)

@@ -58,6 +58,8 @@ public:
     int AccessibleHitTest(int x, int y) override;
     int AccessibleLocation(int child, Cy_Rect& rect) override;
     int GetAccessibleDefaultAction(int child, Cy_XString& text) override;
+    // Opens a collapsed tree row, closes an expanded one; 0.
+    int AccessibleDoDefaultAction(int child) override;
     int GetAccessibleState(int child) override;
     // A tree cell's level in a tree grid's body; the null text otherwise.
     Cy_XString GetAccessibleValue(int child) override;

@@ -16,10 +16,14 @@
 
 using namespace cy_grid_paint;
 
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+
+#include <algorithm>
+
 namespace {
 
 // The click items of g_Enum_GridClickItem.
-constexpr int32_t kItemImage = 1, kItemText = 2, kItemControl = 4, kItemBorder = 16;
+constexpr int32_t kItemImage = 1, kItemText = 2, kItemControl = 4, kItemTreeButton = 8, kItemBorder = 16;
 
 struct Located {
     Cy_RawCell* cell = nullptr;
@@ -35,6 +39,13 @@ Located Locate(Cy_Grid& g, const Cy_Point& point)
 
 // Inside with the right and bottom edges left out.
 bool Inside(const Cy_Rect& r, const Cy_Point& p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+// Inside with the right and bottom edges counted: the tree's button and
+// check box are small targets.
+bool InsideInclusive(const Cy_Rect& r, const Cy_Point& p)
+{
+    return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
+}
 
 }  // namespace
 
@@ -104,6 +115,8 @@ int32_t Cy_Grid::GetContentClickItem(Cy_RawCell* cell, int32_t type, const Cy_Re
         return Inside(PlaceText(font, text, area, textAlign), at);
     };
     switch (type) {
+    case kDispTree:
+        return TreeClickItem(cell, row, pivot);
     case kDispCheckBox: {
         Cy_GridCheckInfo& info = GetCheckInfo(cell, align, textFlags, row, pivot, 1);
         // The box lies where the painter puts it, in the content rectangle
@@ -146,7 +159,6 @@ int32_t Cy_Grid::GetContentClickItem(Cy_RawCell* cell, int32_t type, const Cy_Re
             return 0;
         return Inside(PlaceExtent(Inclusive(content), width, height, info.align), at) ? kItemImage : 0;
     }
-    case kDispTree: return 0;
     default: {
         Cy_GridTextInfo& info = GetTextInfo(cell, align, textFlags, row, pivot, 1);
         const int flags = GetCellContentFlags(cell, type, BuildSuppInfo(cell, info.dispText, content, row, pivot),
@@ -233,4 +245,145 @@ int32_t Cy_Grid::CheckBoundSubCell(Cy_RawCell* cell, Cy_RawCell** subCell, Cy_Re
     if (rect)
         *rect = last;
     return 1;
+}
+
+// --- the tree cell's parts -------------------------------------------------------------------------------
+
+Cy_Rect Cy_Grid::GetTreeContentRect(Cy_RawCell* cell, int32_t row, int32_t pivot)
+{
+    Cy_Rect work;
+    Cy_Rect content = GetCellRect(work, cell, nullptr, m_pBody, row, pivot, 0, 0);
+    if (!cell)
+        return content;
+    Cy_GridStyleInfo* band = GetDefStyleBand(GetCellBandType(dynamic_cast<Cy_Cell*>(cell), row, pivot, 0));
+    const auto own = [cell](int prop, Cy_Object* fallback) {
+        Cy_Object* value = cell->GetEffectiveValue(prop);
+        return value && cell->IsEffectiveSet(prop) ? value : fallback;
+    };
+    (void)GetCellRectBorder(content, cell, nullptr, row, pivot, own(kLine, band ? band->line.value.Get() : nullptr),
+                            own(kLinetype, band ? band->linetype.value.Get() : nullptr));
+    (void)GetCellRectPadding(content, cell, nullptr, row, pivot,
+                             own(kPadding, band ? band->padding.value.Get() : nullptr));
+    return content;
+}
+
+int32_t Cy_Grid::ApplyTreeItemVMargin(Cy_Rect& rect, const Cy_GridTreeInfo* info)
+{
+    if (!info || info->useLine)
+        return -1;
+    const TreeMargins margin = GetTreeMargins();
+    if (!margin.set)
+        return 0;
+    if (margin.top > margin.bottom)
+        rect.top += margin.top;
+    else if (margin.bottom > margin.top)
+        rect.bottom -= margin.bottom;
+    return 0;
+}
+
+void Cy_Grid::GetTreeItemMargins(int& left, int& top, int& right, int& bottom, const Cy_GridTreeInfo* info)
+{
+    left = top = right = bottom = 0;
+    const TreeMargins margin = info && !info->useLine ? GetTreeMargins() : TreeMargins();
+    if (!margin.set)
+        return;
+    left = margin.left;
+    top = margin.top;
+    right = margin.right;
+    bottom = margin.bottom;
+}
+
+void Cy_Grid::GetTreeButtonMargins(int& left, int& right, const Cy_GridTreeInfo* info)
+{
+    left = right = 0;
+    if (!info || !info->useLine || info->connectorLength - info->leftGap >= info->buttonWidth / 2 - 1)
+        return;
+    const TreeMargins margin = GetTreeMargins();
+    left = margin.set ? std::max(margin.left, 2) : 2;
+    right = margin.set ? std::max(margin.right, 2) : 2;
+}
+
+int32_t Cy_Grid::CheckTreeButton(Cy_RawCell* cell, Cy_Rect& rect, Cy_GridTreeInfo* info, int32_t row, int32_t pivot,
+                                 const Cy_Point& point)
+{
+    if (row < 0 || !info || m_wMouseDragStatus.current != 0)
+        return -1;
+    Cy_Rect content = GetTreeContentRect(cell, row, pivot);
+    content = Cy_Rect(content.left - 1, content.top - 1, content.right + 1, content.bottom + 1);
+    (void)ApplyTreeItemVMargin(content, info);
+    int padLeft = 0, padRight = 0;
+    GetTreeButtonMargins(padLeft, padRight, info);
+    const int32_t size = info->buttonWidth;
+    rect.left = content.left + info->leftGap +
+                std::max(0, info->level - info->startLevel) * (info->indent + padLeft + padRight);
+    rect.right = rect.left + size;
+    rect.top = content.top + static_cast<int32_t>(content.Height() - size) / 2;
+    rect.bottom = rect.top + size;
+    // A row without a button still leaves the place of one: the check box
+    // test goes on from there.
+    if (info->buttonImage && InsideInclusive(rect, point))
+        return info->state;
+    rect.left += 1;
+    rect.right -= 1;
+    rect.top = content.top;
+    rect.bottom = content.bottom;
+    return -1;
+}
+
+int32_t Cy_Grid::CheckTreeCheck(Cy_RawCell*, Cy_Rect& rect, Cy_GridTreeInfo* info, int32_t row, int32_t,
+                                const Cy_Point& point)
+{
+    if (row < 0 || !info || m_wMouseDragStatus.current != 0)
+        return -1;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    GetTreeItemMargins(left, top, right, bottom, info);
+    if (info->useLine)
+        rect.left += info->buttonWidth / 2 + info->connectorLength - 4;
+    else
+        rect.left += info->buttonWidth + right + left;
+    (void)ApplyTreeItemVMargin(rect, info);
+    int padLeft = 0, padRight = 0;
+    GetTreeButtonMargins(padLeft, padRight, info);
+    rect.left += padLeft + padRight;
+    const int32_t size = m_treeCheckStyle.size;
+    rect.right = rect.left + size;
+    rect.top += static_cast<int32_t>(rect.Height() - size) / 2;
+    rect.bottom = rect.top + size;
+    return InsideInclusive(rect, point) ? info->checkValue : -1;
+}
+
+int32_t Cy_Grid::TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot)
+{
+    const int32_t currentRow = m_current.m_nRow, currentPivot = m_current.m_nPivot;
+    Cy_RawCell* shown = GetEditCell(dynamic_cast<Cy_Cell*>(cell), row, pivot, 1);
+    Cy_GridTreeInfo* info = GetTreeInfo(shown, GetDefAlign(dynamic_cast<Cy_Cell*>(cell), row, pivot), 0, currentRow,
+                                        currentPivot, 1);
+    Cy_Rect rect;
+    if (CheckTreeButton(shown, rect, info, row, pivot, m_ptMouse) >= 0)
+        return kItemTreeButton;
+    if (info->useCheckBox && CheckTreeCheck(shown, rect, info, currentRow, currentPivot, m_ptMouse) >= 0)
+        return kItemControl;
+    // The image and the text where the painter puts them.
+    const Cy_Rect content = GetTreeContentRect(shown, currentRow, currentPivot);
+    const TreeLayout layout = LayoutTreeItem(content.left, content.top, content.bottom, *info);
+    if (info->useImage && info->itemImage) {
+        Cy_Rect image = layout.image;
+        const int32_t spare = static_cast<int32_t>(content.Height()) + 1 - layout.imageHeight;
+        image.top = (info->align & 3) == 1 ? content.top + spare / 2 : (info->align & 3) == 2 ? content.top + spare : content.top;
+        image.bottom = image.top + layout.imageHeight;
+        if (Inside(Cy_Rect(image.left, image.top, image.right + 1, image.bottom + 1), m_ptMouse))
+            return kItemImage;
+    }
+    Cy_Painter* painter = GetPainter();
+    const Cy_Font* font = dynamic_cast<const Cy_Font*>(shown ? shown->GetEffectiveValue(kFont) : nullptr);
+    if (!font)
+        font = m_styleBody.font.value ? m_styleBody.font.value.Get() : m_styleGrid.font.value.Get();
+    Cy_Rect extent;
+    if (!painter || !font || info->text.IsEmpty() || painter->GetTextExtent(font->GetFontInfo(), &extent, info->text) < 0)
+        return 0;
+    const int32_t spare = static_cast<int32_t>(content.Height() - extent.Height());
+    const int32_t top = (info->align & 3) == 1 ? content.top + spare / 2 : (info->align & 3) == 2 ? content.top + spare : content.top;
+    const Cy_Rect text(layout.text - 3, top - 3, layout.text + static_cast<int32_t>(extent.Width()) + 3,
+                       top + static_cast<int32_t>(extent.Height()) + 3);
+    return Inside(text, m_ptMouse) ? kItemText : 0;
 }

@@ -304,6 +304,7 @@ int32_t Cy_Grid::ResetBinding(int force)
     if (!Enter(*this, kStepBinding, force))
         return 0;
     (void)TakeBinding();
+    m_bTreeStatesReady = 0;
     if (m_pBindDataset) {
         (void)ResetStyles(1);
         (void)ResetCurrent(1);
@@ -341,6 +342,7 @@ int32_t Cy_Grid::ResetFormatInfo(int force)
     if (m_bTreeGrid || wasTree)
         m_wLayoutStatus.Clear(kStepRowCount);
     m_wLayoutStatus.Set(kStepTree);
+    (void)InitTreeStates(m_bTreeGrid ? m_pTreeCell : nullptr);
     return 0;
 }
 
@@ -349,6 +351,7 @@ int32_t Cy_Grid::ResetTree(int force)
     if (!Enter(*this, kStepTree, force))
         return 0;
     (void)ResetStyles(0);
+    (void)InitTreeStates(m_bTreeGrid ? m_pTreeCell : nullptr);
     return 0;
 }
 
@@ -363,6 +366,9 @@ int32_t Cy_Grid::ResetRowCount(int force)
         const int32_t one = m_pBody && m_pBody->HasStatus(Cy_VisualObject::Created) ? 1 : 0;
         m_nRowCount = m_nPivotCount = m_nRealRowCount = m_nRealColCount = one;
     } else if (m_pViewDataset) {
+        // A tree shows only the rows that no closed node hides.
+        if (m_bTreeGrid)
+            (void)ApplyTreeCollapse();
         m_nRowCount = m_pViewDataset->GetRowCount();
         m_nPivotCount = 1;
         m_nRealRowCount = m_pBindDataset ? m_pBindDataset->GetRowCount() : m_nRowCount;

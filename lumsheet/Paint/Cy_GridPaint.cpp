@@ -200,8 +200,12 @@ int32_t Cy_Grid::DrawRows(Cy_Painter* painter, int selectType, Cy_GridStyleInfo&
         // Rows past the data are painted only for a fill area.
         if (m_styleBody.fillAreaType == 0)
             last = std::min(last, m_nRowCount - 1);
-        for (int32_t row = first; row <= last; ++row)
-            (void)DrawRow(painter, m_pBody, 0, selectType, row, kNoPivot);
+        if (m_bTreeGrid && m_pViewDataset) {
+            (void)DrawTreeRows(painter, selectType, first, last);
+        } else {
+            for (int32_t row = first; row <= last; ++row)
+                (void)DrawRow(painter, m_pBody, 0, selectType, row, kNoPivot);
+        }
     }
     if (!summTop)
         drawSumm();

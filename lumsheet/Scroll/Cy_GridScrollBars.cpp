@@ -251,8 +251,11 @@ int32_t Cy_Grid::onvscroll(const Cy_Object*, Cy_Object* object)
         (void)MoveVScrollPixel(now.pos, 0);
     } else {
         (void)MoveVScrollCell(info->pos, 0);
+        // The bar keeps the position it reported: at the furthest one the
+        // top record steps back one to show the last rows whole, and a bar
+        // put back on it would never reach its end.
         if (info->code != kTrack)
-            (void)ChangeVScrollPos(m_scroll.m_nTopRow);
+            (void)ChangeVScrollPos(info->pos);
     }
     const bool moved = m_scroll.m_nTopRow != oldTop;
     FireScroll(*this, m_evtOnVScroll, *info, pixel, m_scroll.m_nTopRow, m_viewRows.m_nMaxTopRow, moved);
@@ -299,8 +302,9 @@ int32_t Cy_Grid::onhscroll(const Cy_Object*, Cy_Object* object)
         (void)MoveHScrollPixel(now.pos, 0);
     } else {
         (void)MoveHScrollCell(info->pos, 0);
+        // As for rows: the bar keeps the position it reported.
         if (info->code != kTrack)
-            (void)ChangeHScrollPos(m_scroll.m_nLeftCol);
+            (void)ChangeHScrollPos(info->pos);
     }
     const bool moved = m_scroll.m_nLeftCol != oldLeft;
     FireScroll(*this, m_evtOnHScroll, *info, pixel, m_scroll.m_nLeftCol, m_viewRows.m_nMaxLeftCol, moved);

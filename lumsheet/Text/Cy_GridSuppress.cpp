@@ -53,8 +53,8 @@ bool CacheCovers(Cy_RawCell& cell, int32_t row)
 
 void SetMark(Cy_RawCell& cell, int32_t pair, int32_t mark) { Marks(cell) = (Marks(cell) & ~pair) | mark; }
 
-// run(view)'s middle index: the row inside a run of `length` that shows
-// the text for "middle".
+// The row inside a run of `length` rows (pivots) that shows the text for
+// "middle": 0 for 1 and 2, 1 for 3 and 4, ...
 int32_t MiddleOf(int32_t length) { return static_cast<int32_t>(length * 0.5 - 0.5); }
 
 int32_t DisplayTypeOf(Cy_Grid& grid, Cy_RawCell* cell)
@@ -88,11 +88,9 @@ struct SuppCompare {
     // Whether the cell's text at row repeats row - 1.
     bool Repeats(Cy_RawCell& cell, int32_t row) const
     {
-        if (CacheCovers(cell, row)) {
-            const bool same = RunStart(cell) < row;
-            SetMark(cell, kMarkSame | kMarkDiffers, same ? kMarkSame : kMarkDiffers);
-            return same;
-        }
+        // Inside a cached run every row but its first repeats.
+        if (CacheCovers(cell, row))
+            return Record(cell, RunStart(cell) < row);
         if (Marks(cell) & kMarkSame)
             return true;
         if (Marks(cell) & kMarkDiffers)
@@ -107,11 +105,8 @@ struct SuppCompare {
     // Whether the cell's run goes on from row into row + 1.
     bool GoesOn(Cy_RawCell& cell, int32_t row) const
     {
-        if (CacheCovers(cell, row)) {
-            const bool on = int64_t(RunStart(cell)) + RunLength(cell) > int64_t(row) + 1;
-            SetMark(cell, kMarkGoesOn | kMarkEnds, on ? kMarkGoesOn : kMarkEnds);
-            return on;
-        }
+        if (CacheCovers(cell, row))
+            return RecordLine(cell, int64_t(RunStart(cell)) + RunLength(cell) > int64_t(row) + 1);
         if (Marks(cell) & kMarkGoesOn)
             return true;
         if (Marks(cell) & kMarkEnds)
@@ -124,9 +119,9 @@ struct SuppCompare {
         return on;
     }
     // Every listed cell of a level in (0, limit] (inclusive) or (0, limit)
-    // agrees by test.
+    // agrees by test; seen tells whether self was among them.
     template <class Test>
-    bool LowerLevelsAgree(int32_t limit, bool inclusive, Test test) const
+    bool LowerLevelsAgree(int32_t limit, bool inclusive, const Cy_RawCell* self, bool& seen, Test test) const
     {
         Cy_CellBand* body = grid.GetBodyBand();
         for (int i = 0; body && i < body->GetSuppressCount(); ++i) {
@@ -134,23 +129,39 @@ struct SuppCompare {
             const int32_t level = other ? other->GetScalarValue(kSuppress) : 0;
             if (level <= 0 || level > limit || (!inclusive && level == limit))
                 continue;
+            seen = seen || other == self;
             if (!test(*other))
                 return false;
         }
         return true;
     }
-    // The level rule around the cell's own test.
+    // The level rule around the cell's own test. "allcompare" tests the
+    // cell among its level; one its band does not list yet (its suppress
+    // set since the last format reset) gets its own test after the walk.
     template <class Test, class Own>
-    int32_t ByLevel(int32_t level, Test test, Own own) const
+    int32_t ByLevel(const Cy_RawCell* self, int32_t level, Test test, Own own) const
     {
+        bool seen = false;
         switch (grid.m_nSuppressLevel) {
-        case kLevelAllCompare: return LowerLevelsAgree(level, true, test) ? 1 : 0;
-        case kLevelSameSkip: return LowerLevelsAgree(level, false, test) && own() ? 1 : 0;
+        case kLevelAllCompare: return LowerLevelsAgree(level, true, self, seen, test) && (seen || own()) ? 1 : 0;
+        case kLevelSameSkip: return LowerLevelsAgree(level, false, self, seen, test) && own() ? 1 : 0;
         case kLevelAllSkip: return own() ? 1 : 0;
         default: return 0;
         }
     }
 };
+
+// A cell its band does not list yet (its suppress set since the last
+// format reset) has nothing clearing its marks between rows: it starts
+// every test without them.
+void ForgetUnlisted(Cy_Grid& grid, Cy_RawCell& cell)
+{
+    Cy_CellBand* body = grid.GetBodyBand();
+    for (int i = 0; body && i < body->GetSuppressCount(); ++i)
+        if (body->GetSuppressCell(i) == &cell)
+            return;
+    Marks(cell) = 0;
+}
 
 }  // namespace
 
@@ -163,9 +174,10 @@ int32_t Cy_Grid::GetVSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t 
     // A run's first visible row always shows the text.
     if (level <= 0 || row <= 0 || row >= m_nRowCount || (view != kSuppFullView && row <= m_scroll.m_nTopRow))
         return 0;
+    ForgetUnlisted(*this, *cell);
     const SuppCompare compare{*this, pivot};
     return compare.ByLevel(
-        level, [&](Cy_RawCell& other) { return compare.Repeats(other, row); },
+        cell, level, [&](Cy_RawCell& other) { return compare.Repeats(other, row); },
         [&] {
             if (useText)
                 return compare.Record(*cell, text == compare.TextAt(*cell, row - 1));
@@ -181,9 +193,10 @@ int32_t Cy_Grid::GetVSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t 
     if (level <= 0 || row < 0 || row >= m_nRowCount - 1 ||
         (view != kSuppFullView && row >= m_scroll.m_nBottomRow))
         return 0;
+    ForgetUnlisted(*this, *cell);
     const SuppCompare compare{*this, pivot};
     const int32_t on = compare.ByLevel(
-        level, [&](Cy_RawCell& other) { return compare.GoesOn(other, row); },
+        cell, level, [&](Cy_RawCell& other) { return compare.GoesOn(other, row); },
         [&] {
             if (useText)
                 return compare.RecordLine(*cell, text == compare.TextAt(*cell, row + 1));

@@ -193,4 +193,11 @@ TEST_F(GridScrollInput, WheelAndColumnsFollowTheBars)
     Act(hbar, 12, "track", g->m_viewRows.m_nMaxLeftCol);
     EXPECT_EQ(g->m_scroll.m_nLeftCol, g->m_viewRows.m_nMaxLeftCol - 1);
     EXPECT_TRUE(g->m_viewRows.m_nHiddenFlags & Cy_Grid::kHEnd);
+    // A page step to the end leaves the bar at its end, not on the column
+    // shown first.
+    Act(hbar, 4, "pagedown", g->m_viewRows.m_nMaxLeftCol);
+    EXPECT_EQ(g->m_scroll.m_nLeftCol, g->m_viewRows.m_nMaxLeftCol - 1);
+    Cy_ScrollEventInfo at;
+    (void)hbar->GetScrollInfo(at);
+    EXPECT_EQ(at.pos, g->m_viewRows.m_nMaxLeftCol);
 }

@@ -181,6 +181,15 @@ TEST(CyGridSuppress, LevelRules)
         EXPECT_EQ(f.TextTests(c.cell, kFull), c.want) << c.name;
     }
 
+    // A cell given its suppress after the format was laid out is not
+    // listed yet, and still counts for itself under "allcompare".
+    {
+        Fixture late(R"(<Cell text="bind:a" suppress="1"/><Cell col="1" text="bind:b"/>)");
+        late.grid->m_nSuppressLevel = kAllCompare;
+        late.Cell(1)->SetProperty(Cy_XString("suppress"), Cy_Variant(1));
+        EXPECT_EQ(late.TextTests(1, kFull), (Rows{0, 1, 0, 1, 0, 1, 0, 1, 1, 0}));
+    }
+
     // The marks a row's first cell leaves answer for the next cell without
     // formatting again, and a cached run answers for its rows.
     Fixture f(R"(<Cell text="bind:a" suppress="1"/><Cell col="1" text="bind:b" suppress="2"/>)");
@@ -350,4 +359,37 @@ TEST(CyGridSuppress, EditCountsClearTheMarks)
     EXPECT_EQ(f.grid->GetVSuppIdxForEdit(f.Cell(0), none, 2, 0, 0, kFull), 1);
     EXPECT_EQ(f.grid->GetVSuppCntForEdit(f.Cell(0), none, 7, 0, kFull), 3);
     EXPECT_EQ(f.grid->GetVSuppCntForEdit(f.Cell(0), none, 9, 0, kFull), 1);
+}
+
+// Scrolled to its end, a view whose rows after the first fill the body
+// shows a run's text in the row after the first visible one.
+TEST(CyGridSuppress, TextMovesDownAtTheViewsEnd)
+{
+    Fixture f(R"(<Cell text="bind:a" suppress="1"/>)");
+    f.grid->m_nSuppressLevel = kAllSkip;
+    Cy_Grid& g = *f.grid;
+    // Rows 7 to 9 (60 pixels) fill a body of 60 with row 6 on top: row 7
+    // repeats row 6 ("z") and takes the text.
+    const auto endView = [&](int hiddenFlags) {
+        g.m_scroll.m_nTopRow = 6;
+        g.m_scroll.m_nTopSubRowPos = 6;
+        g.m_scroll.m_nBottomRow = 9;
+        g.m_viewRows.m_nMaxTopRow = 6;
+        g.m_viewRows.m_nHiddenFlags = hiddenFlags;
+        g.m_layout.m_rcBodyArea = Cy_Rect(0, 20, 180, 80);
+    };
+    endView(Cy_Grid::kVEnd);
+    const Cy_GridSuppInfo moved = f.Build(0, 7);
+    EXPECT_EQ(moved.overState, 1);
+    EXPECT_EQ(moved.sameAbove, 0);
+    EXPECT_TRUE(Cy_Grid::IsSuppTextShown(moved));
+    EXPECT_EQ(f.Build(0, 8).sameAbove, 1);
+    // Not at the end, or a body taller than those rows: the plain rule.
+    endView(0);
+    const Cy_GridSuppInfo plain = f.Build(0, 7);
+    EXPECT_EQ(plain.overState, -1);
+    EXPECT_EQ(plain.sameAbove, 1);
+    endView(Cy_Grid::kVEnd);
+    g.m_layout.m_rcBodyArea = Cy_Rect(0, 20, 180, 85);
+    EXPECT_EQ(f.Build(0, 7).sameAbove, 1);
 }

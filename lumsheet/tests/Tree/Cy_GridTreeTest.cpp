@@ -1,0 +1,261 @@
+// The grid's tree rows over a dataset of levels 0 1 2 2 1 0 1 with the
+// texts a to g: initial statuses, rows hidden under closed nodes, the row
+// queries, the status changes with their events, and the accessible
+// default action that opens and closes a row.
+#include "../Core/GridCursorFixture_p.h"
+
+#include "lumsheet/Class/Cy_GridEventInfos.h"
+
+#include "lumbase/core/Cy_ResultCodes.h"
+
+#include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_FilteredDataset.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using grid_cursor_test::CursorGrid;
+using grid_test::Str;
+
+constexpr const char* kTreeFormat = R"(<Grid><Formats><Format id="default">
+    <Columns><Column size="120"/></Columns>
+    <Rows><Row size="20"/></Rows>
+    <Band id="body"><Cell displaytype="tree" edittype="tree" text="bind:name" treelevel="bind:lvl"/></Band>
+    </Format></Formats></Grid>)";
+
+constexpr const char* kPlainFormat = R"(<Grid><Formats><Format id="default">
+    <Columns><Column size="120"/></Columns><Rows><Row size="20"/></Rows>
+    <Band id="body"><Cell text="bind:name"/></Band></Format></Formats></Grid>)";
+
+Cy_ObjectPtrT<Cy_NormalDataset> TreeRows()
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
+    dataset->SetName("tree");
+    EXPECT_GE(dataset->AddColumn(Cy_XString("name"), CY_COLTYPE_STRING, 8, 0), 0);
+    EXPECT_GE(dataset->AddColumn(Cy_XString("lvl"), CY_COLTYPE_INT, 4, 0), 0);
+    const char* names[] = {"a", "b", "c", "d", "e", "f", "g"};
+    const int levels[] = {0, 1, 2, 2, 1, 0, 1};
+    for (int i = 0; i < 7; ++i) {
+        const int row = dataset->AppendRow(0);
+        EXPECT_GE(dataset->SetColumn(row, 0, Cy_Variant(Cy_XString(names[i]))), 0);
+        EXPECT_GE(dataset->SetColumn(row, 1, Cy_Variant(levels[i])), 0);
+    }
+    return dataset;
+}
+
+// The names of the display rows, in order.
+std::string Shown(Cy_Grid& grid)
+{
+    std::string out;
+    for (int row = 0; row < grid.m_nRowCount; ++row)
+        out += Str(grid.GetCellText(grid.GetBodyBand()->Get(0), row, 0, 0));
+    return out;
+}
+
+class GridTree : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rows = TreeRows();
+        grid = grid_cursor_test::LaidOut(rows.Get(), kTreeFormat);
+        ASSERT_TRUE(grid->IsTreeGrid());
+        SetInitStatus("expand,null");
+    }
+    // The statuses made again for another treeinitstatus.
+    void SetInitStatus(const char* status)
+    {
+        ASSERT_EQ(grid->SetProperty(Cy_XString("treeinitstatus"), Cy_Variant(Cy_XString(status))), 0);
+        ASSERT_EQ(grid->OnTreeDataChanged(1), 1);
+    }
+    Cy_ObjectPtrT<Cy_NormalDataset> rows;
+    Cy_ObjectPtrT<CursorGrid> grid;
+};
+
+// Notes the infos and answers what it is told.
+class Answer : public Cy_Object {
+public:
+    int32_t Handle(const Cy_Object*, Cy_Object* info)
+    {
+        names.push_back(Str(static_cast<Cy_EventInfo*>(info)->GetEventID()));
+        infos.emplace_back(info);
+        return answer;
+    }
+    int32_t answer = 1;
+    std::vector<std::string> names;
+    std::vector<Cy_ObjectPtr> infos;
+};
+
+}  // namespace
+
+TEST_F(GridTree, ParentsStartByTreeInitStatusAndLeavesHaveNoChildren)
+{
+    EXPECT_EQ(grid->m_nRowCount, 7);
+    EXPECT_EQ(Shown(*grid), "abcdefg");
+    const int32_t expected[] = {1, 1, 3, 3, 3, 1, 3};
+    for (int raw = 0; raw < 7; ++raw)
+        EXPECT_EQ(grid->GetTreeRowStatus(raw, -1), expected[raw]) << raw;
+
+    SetInitStatus("collapse,null");
+    EXPECT_EQ(grid->GetTreeRowStatus(0, -1), 0);
+    EXPECT_EQ(grid->GetTreeRowStatus(2, -1), 3);
+    EXPECT_EQ(Shown(*grid), "af");
+}
+
+// A closed node hides every deeper row below it, open nodes included; the
+// first row is never hidden; reopening shows them again.
+TEST_F(GridTree, ClosedNodesHideTheirDescendants)
+{
+    ASSERT_EQ(grid->CloseTreeRow(1, 0, 0), 1);  // b
+    EXPECT_EQ(Shown(*grid), "abefg");
+    ASSERT_EQ(grid->CloseTreeRow(0, 0, 0), 1);  // a: b stays open below it
+    EXPECT_EQ(Shown(*grid), "afg");
+    EXPECT_EQ(grid->GetDispRow(2), -1);
+    EXPECT_EQ(grid->GetDispRow(5), 1);
+    ASSERT_EQ(grid->OpenTreeRow(0, 0, 0), 1);
+    EXPECT_EQ(Shown(*grid), "abefg");
+
+    // The first row stays shown when it is closed itself.
+    ASSERT_EQ(grid->CloseTreeRow(0, 0, 0), 1);
+    EXPECT_EQ(grid->m_nRowCount, 3);
+    EXPECT_EQ(Str(grid->GetCellText(grid->GetBodyBand()->Get(0), 0, 0, 0)), "a");
+}
+
+TEST_F(GridTree, QueriesWalkTheLevels)
+{
+    struct Case {
+        const char* what;
+        int32_t got, expected;
+    } const cases[] = {
+        {"children of a", grid->GetTreeChildCount(0, -1, 0), 2},
+        {"descendants of a", grid->GetTreeChildCount(0, -1, 1), 4},
+        {"children of c (next row same level)", grid->GetTreeChildCount(2, -1, 0), 0},
+        {"children of g (last row)", grid->GetTreeChildCount(6, -1, 0), 0},
+        {"second child of a", grid->GetTreeChildRow(0, -1, 1), 4},
+        {"last row below a", grid->GetTreeChildRow(0, -1, -1), 4},
+        {"last row below b", grid->GetTreeChildRow(1, -1, -1), 3},
+        {"a third child of a", grid->GetTreeChildRow(0, -1, 2), -1},
+        {"child of a leaf", grid->GetTreeChildRow(2, -1, -1), -1},
+        {"parent of d", grid->GetTreeParentRow(3, -1), 1},
+        {"parent of a root", grid->GetTreeParentRow(5, -1), -1},
+        {"sibling 0", grid->GetTreeSiblingRow(3, -1, 0), 3},
+        {"next sibling of b", grid->GetTreeSiblingRow(1, -1, 1), 4},
+        {"previous sibling of e", grid->GetTreeSiblingRow(4, -1, -1), 1},
+        {"no sibling past the parent's end", grid->GetTreeSiblingRow(3, -1, 1), -1},
+        {"kind of a: children, root", grid->GetTreeRowKind(0, -1), 5},
+        {"kind of b: children", grid->GetTreeRowKind(1, -1), 1},
+        {"kind of c: leaf", grid->GetTreeRowKind(2, -1), 3},
+        {"kind of a lone root", grid->GetTreeRowKind(5, -1), 5},
+        {"kind outside", grid->GetTreeRowKind(7, -1), 0},
+        {"parent outside", grid->GetTreeParentRow(-1, -1), -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.what;
+    EXPECT_EQ(Str(grid->GetTreePath(2, -1)), "a.b.c");
+    EXPECT_EQ(Str(grid->GetTreePath(5, -1)), "f");
+    EXPECT_EQ(Str(grid->GetTreePath(9, -1)), "");
+    // A lone leaf root (1 + 2 for no children, + 4) comes from a row of
+    // its own.
+    ASSERT_GE(rows->SetColumn(6, 1, Cy_Variant(0)), 0);
+    EXPECT_EQ(grid->GetTreeRowKind(6, -1), 7);
+}
+
+// The ask-first change fires "cantreestatuschange" then
+// "ontreestatuschanged" with one info; a false answer changes nothing.
+TEST_F(GridTree, StatusChangesFireTheirEvents)
+{
+    Cy_ObjectPtrT<Answer> answer(new Answer);
+    for (const char* name : {"cantreestatuschange", "ontreestatuschanged"})
+        grid->GetEventObject(Cy_XString(name))->AddHandler(answer.Get(), CyEventHandler(&Answer::Handle));
+    ASSERT_EQ(grid->CloseTreeRow(1, 0, 1), 1);
+    ASSERT_EQ(answer->names.size(), 2u);
+    EXPECT_EQ(answer->names[0], "cantreestatuschange");
+    EXPECT_EQ(answer->names[1], "ontreestatuschanged");
+    EXPECT_EQ(answer->infos[0].Get(), answer->infos[1].Get());
+    auto* info = dynamic_cast<Cy_GridTreeStatusEventInfo*>(answer->infos[0].Get());
+    ASSERT_NE(info, nullptr);
+    using I = Cy_GridTreeStatusEventInfo;
+    EXPECT_EQ(info->GetField(I::kReason).ToInt32(), 0);
+    EXPECT_EQ(info->GetField(I::kRow).ToInt32(), 1);
+    EXPECT_EQ(info->GetField(I::kRealrow).ToInt32(), 1);
+    EXPECT_EQ(info->GetField(I::kCell).ToInt32(), 0);
+    EXPECT_EQ(Shown(*grid), "abefg");
+
+    answer->answer = 0;
+    answer->names.clear();
+    EXPECT_EQ(grid->OpenTreeRow(1, 0, 1), 0);
+    EXPECT_EQ(answer->names, std::vector<std::string>{"cantreestatuschange"});
+    EXPECT_EQ(grid->GetTreeRowStatus(1, -1), 0);
+    EXPECT_EQ(Shown(*grid), "abefg");
+}
+
+TEST_F(GridTree, AccessibleDefaultActionOpensAndClosesARow)
+{
+    Cy_CellBand* body = grid->GetBodyBand();
+    Cy_XString text;
+    // Child ids count cells row by row from 1: row 1's cell is child 2.
+    ASSERT_EQ(body->GetAccessibleDefaultAction(2, text), 0);
+    EXPECT_EQ(Str(text), "Collapse");
+    EXPECT_EQ(body->AccessibleDoDefaultAction(2), 0);
+    EXPECT_EQ(Shown(*grid), "abefg");
+    ASSERT_EQ(body->GetAccessibleDefaultAction(2, text), 0);
+    EXPECT_EQ(Str(text), "Expand");
+    EXPECT_EQ(body->AccessibleDoDefaultAction(2), 0);
+    EXPECT_EQ(Shown(*grid), "abcdefg");
+}
+
+TEST(GridTreeBare, WithoutATreeCellQueriesFindNothing)
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> rows = TreeRows();
+    Cy_ObjectPtrT<CursorGrid> grid = grid_cursor_test::LaidOut(rows.Get(), kPlainFormat);
+    EXPECT_FALSE(grid->IsTreeGrid());
+    EXPECT_EQ(grid->GetTreeParentRow(3, -1), -1);
+    EXPECT_EQ(grid->GetTreeChildRow(0, -1, 0), -1);
+    EXPECT_EQ(grid->GetTreeSiblingRow(1, -1, 0), -1);
+    EXPECT_EQ(grid->GetTreeRowKind(0, -1), 0);
+    EXPECT_EQ(Str(grid->GetTreePath(2, -1)), "");
+    EXPECT_EQ(grid->OpenTreeRow(0, 0, 1), 0);
+    EXPECT_EQ(grid->ApplyTreeCollapse(), 0);
+    EXPECT_EQ(grid->m_nRowCount, 7);
+    Cy_Variant result;
+    const Cy_Variant args[] = {Cy_Variant(1), Cy_Variant(true)};
+    ASSERT_EQ(grid->CallMethod(Cy_XString("getTreeParentRow"), args, 1, result), 0);
+    EXPECT_EQ(result.ToInt32(), -1);
+    ASSERT_EQ(grid->CallMethod(Cy_XString("setTreeStatus"), args, 2, result), 0);
+    EXPECT_FALSE(result.ToBoolean());
+}
+
+// The script methods over the same rows, by their rows in the member
+// table: dataset rows by default, display rows with bIsDatasetRow false,
+// paths where allowed.
+TEST_F(GridTree, ScriptMethodsWrapTheQueries)
+{
+    const auto call = [this](const char* name, std::vector<Cy_Variant> args) {
+        Cy_Variant result;
+        const int32_t code = grid->CallMethod(Cy_XString(name), args.data(), int(args.size()), result);
+        EXPECT_EQ(code, 0) << name;
+        return result;
+    };
+    EXPECT_EQ(call("getTreeChildCount", {Cy_Variant(0)}).ToInt32(), 2);
+    EXPECT_EQ(call("getTreeChildCount", {Cy_Variant(0), Cy_Variant(true), Cy_Variant(true)}).ToInt32(), 4);
+    EXPECT_EQ(call("getTreeChildRow", {Cy_Variant(0), Cy_Variant(-1)}).ToInt32(), 4);
+    EXPECT_EQ(call("getTreeChildRow", {Cy_Variant(Cy_XString("a.b"))}).ToInt32(), 3);
+    EXPECT_EQ(call("getTreeParentRow", {Cy_Variant(3)}).ToInt32(), 1);
+    EXPECT_EQ(call("getTreeSiblingRow", {Cy_Variant(1)}).ToInt32(), 4);
+    EXPECT_EQ(Str(call("getTreePath", {Cy_Variant(2)}).ToString()), "a.b.c");
+    EXPECT_TRUE(call("isTreeLeafRow", {Cy_Variant(2)}).ToBoolean());
+    EXPECT_FALSE(call("isTreeLeafRow", {Cy_Variant(1)}).ToBoolean());
+    EXPECT_TRUE(call("isTreeRootRow", {Cy_Variant(Cy_XString("f"))}).ToBoolean());
+
+    EXPECT_TRUE(call("setTreeStatus", {Cy_Variant(1), Cy_Variant(false)}).ToBoolean());
+    EXPECT_EQ(Shown(*grid), "abefg");
+    // Display row 2 is now e, dataset row 4.
+    EXPECT_EQ(call("getTreeParentRow", {Cy_Variant(2), Cy_Variant(false)}).ToInt32(), 0);
+    EXPECT_FALSE(call("setTreeStatus", {Cy_Variant(9), Cy_Variant(true)}).ToBoolean());
+    Cy_Variant result;
+    const Cy_Variant one(1);
+    EXPECT_EQ(grid->CallMethod(Cy_XString("setTreeStatus"), &one, 1, result), CY_E_MORE_ARGUMENTS);
+}
