@@ -22,6 +22,7 @@
 // arithmetic, scroll setters, fitting, geometry).
 #pragma once
 
+#include "lumsheet/Edit/Cy_CellEdit.h"
 #include "lumsheet/Format/Cy_Cell.h"
 #include "lumsheet/Format/Cy_CellAutoSizeSet.h"
 #include "lumsheet/Format/Cy_CellBand.h"
@@ -827,6 +828,37 @@ public:
     Cy_Rect GetRowRect(Cy_Rect& rect, int32_t row, int clip);
     int IsColInDrawArea(uint32_t areaMask, int32_t col);
     int IsRowInDrawArea(uint32_t areaMask, int32_t row);
+
+    // --- the in-cell editor (Edit/) ------------------------------------------------------------
+    // The editor and the controls it owns; its owner is set when the grid
+    // is made, and OnDestroy detaches its controls.
+    Cy_CellEdit m_cellEdit;
+    Cy_CellEdit* GetCellEdit() { return &m_cellEdit; }
+    // The edit controls' events, hooked by the editor when it makes a
+    // control (sender the control, the control's event info). Virtual, so
+    // that a derived grid receives them.
+    virtual int32_t oneditenter(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditkeydown(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditchar(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t onedittextchange(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t onedittextchanged(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditkeyup(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditlbtndown(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditlbtnup(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditclick(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditdblclick(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t onedititemchanged(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditdropdown(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditcloseup(const Cy_Object* sender, Cy_Object* info);
+    // The editor's rectangle over a cell (right and bottom inclusive), and
+    // the expand button's (Edit/Cy_GridEditOps.cpp).
+    Cy_Rect GetCellRectEdit(Cy_Rect& out, Cy_RawCell* cell, Cy_RawCell* subCell, int32_t row, int32_t pivot,
+                            int clip);
+    Cy_Rect GetCellRectExpand(Cy_Rect& out, Cy_RawCell* cell, Cy_RawCell* subCell, int32_t row, int32_t pivot,
+                              int flag);
+    // Evaluates what display needs of the cell for one row and pivot into
+    // its current values; the same cell, null for none.
+    Cy_RawCell* GetDispCell(Cy_RawCell* cell, int32_t row, int32_t pivot, int withStyle);
 
     // --- tooltips (Core/Cy_GridTooltip.cpp) ---------------------------------------------------
     // The completed tooltip type (0 for none) and the text (empty for
