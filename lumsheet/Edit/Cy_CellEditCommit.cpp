@@ -122,7 +122,7 @@ int32_t Cy_CellEdit::WriteValue(const Cy_Variant& given)
         return target.GetHolder(kText)->SetBindValue(grid, value, dataRow, pivot) ? 1 : 0;
     };
     const int32_t suppress = cell->GetScalarValue(kSuppress);
-    if (!SuppressEditOf(*cell) || (suppress <= 1 && suppress >= -1)) {
+    if (!SuppressEditOf(*cell) || suppress == 0) {
         const int32_t result = writeAt(*cell, m_nRow);
         return result == 0 ? 0 : 1;
     }

@@ -446,7 +446,10 @@ int32_t Cy_CellEdit::FinishComposition()
     Cy_EditCompCtx* context = GetEditContext(kind);
     if (!context)
         return 0;
-    context->ClearSelect();
+    // The selection closes at the caret, not at the start: a commit the
+    // dataset refuses leaves the caret where the user left it.
+    const int caret = context->Method_GetCaretPos();
+    context->SetSelect(caret, caret);
     context->CompositeCompleteFire();
     return 1;
 }
