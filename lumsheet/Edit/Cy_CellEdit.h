@@ -193,6 +193,9 @@ private:
     Cy_Rect InnerRect(Cy_RawCell& cell, const Cy_Rect& expand);
     void KeepOffGridLines(Cy_RawCell& cell, Cy_Rect& rect) const;
     Cy_Rect PlaceOf(Cy_RawCell& cell, const Cy_Rect& edit, const Cy_Rect& expand);
+    // Where the shown control and the expand button go over the cell: off
+    // the grid lines, and out of sight when too small to be seen.
+    void Placement(Cy_RawCell& cell, Cy_Rect& place, Cy_Rect& expand);
     // The cell's date format: its "mask" when it has one, else the grid's
     // date mask.
     Cy_XString DateFormatOf(Cy_RawCell* cell) const;

@@ -256,15 +256,11 @@ int32_t Cy_CellEdit::ShowEditor(Cy_RawCell* cell)
     if (!HasEditor(m_nEditType))
         return 0;
 
-    Cy_Rect edit, expand;
-    (void)grid->GetCellRectEdit(edit, cell, nullptr, m_nRow, m_nPivot, 1);
-    (void)grid->GetCellRectExpand(expand, cell, nullptr, m_nRow, m_nPivot, 1);
     Cy_Variant value = grid->GetCellValue(static_cast<Cy_Cell*>(cell), m_nRow, m_nPivot, 1);
     (void)grid->GetDispCell(cell, m_nRow, m_nPivot, 1);
     (void)CreateControl(m_nEditType, cell);
-    const bool tooSmall = Shrunk(edit).IsEmpty();
-    KeepOffGridLines(*cell, edit);
-    KeepOffGridLines(*cell, expand);
+    Cy_Rect place, expand;
+    Placement(*cell, place, expand);
 
     switch (m_nEditType) {
     case kEditText:
@@ -282,9 +278,6 @@ int32_t Cy_CellEdit::ShowEditor(Cy_RawCell* cell)
     }
 
     if (Cy_Component* control = m_nEditType != kEditExpand ? GetControl(m_nEditType) : nullptr) {
-        Cy_Rect place = PlaceOf(*cell, edit, expand);
-        if (tooSmall)
-            place = kHiddenPlace;
         if (m_nEditType == kEditCombo)
             (void)control->RecalcLayout(1);
         (void)control->MovePosition(place);
@@ -347,21 +340,29 @@ Cy_Rect Cy_CellEdit::PlaceOf(Cy_RawCell& cell, const Cy_Rect& edit, const Cy_Rec
     return cell.GetEnumValue(displayProp) == kShowAsDisplay ? InnerRect(cell, expand) : Shrunk(edit);
 }
 
+void Cy_CellEdit::Placement(Cy_RawCell& cell, Cy_Rect& place, Cy_Rect& expand)
+{
+    Cy_Rect edit;
+    (void)m_pGrid->GetCellRectEdit(edit, &cell, nullptr, m_nRow, m_nPivot, 1);
+    (void)m_pGrid->GetCellRectExpand(expand, &cell, nullptr, m_nRow, m_nPivot, 1);
+    const bool tooSmall = Shrunk(edit).IsEmpty();
+    KeepOffGridLines(cell, edit);
+    KeepOffGridLines(cell, expand);
+    place = PlaceOf(cell, edit, expand);
+    if (tooSmall || place.IsEmpty())
+        place = kHiddenPlace;
+}
+
+// The control goes where ShowEditor put it for the cell's new rectangle,
+// so a scroll or a resize never moves it against the cell's lines.
 int32_t Cy_CellEdit::MoveEditor()
 {
     Cy_RawCell* cell = m_pEditCell;
     if (!m_bEditing || !cell || !m_pGrid)
         return 0;
-    Cy_Grid& grid = *m_pGrid;
-    Cy_Rect edit, expand;
-    (void)grid.GetCellRectEdit(edit, cell, nullptr, m_nRow, m_nPivot, 1);
-    (void)grid.GetCellRectExpand(expand, cell, nullptr, m_nRow, m_nPivot, 1);
-    (void)grid.GetDispCell(cell, m_nRow, m_nPivot, 1);
-    const bool tooSmall = edit.Width() <= 2 || edit.Height() <= 2;
-    Cy_Rect place = cell->GetEnumValue(kEditdisplay) == kShowAsDisplay && !tooSmall ? InnerRect(*cell, expand)
-                                                                                    : Shrunk(edit);
-    if (tooSmall || place.IsEmpty())
-        place = kHiddenPlace;
+    (void)m_pGrid->GetDispCell(cell, m_nRow, m_nPivot, 1);
+    Cy_Rect place, expand;
+    Placement(*cell, place, expand);
     (void)CreateControl(m_nEditType, cell);
     if (Cy_Component* control = m_nEditType != kEditExpand ? GetControl(m_nEditType) : nullptr)
         (void)control->MovePosition(place);

@@ -18,6 +18,15 @@ namespace {
 
 using cell_edit_test::Str;
 
+// A combo's two items as an inline dataset, escaped for an attribute.
+const char kItems[] =
+    "&lt;Dataset id=&quot;items&quot;&gt;&lt;ColumnInfo&gt;&lt;Column id=&quot;code&quot; type=&quot;STRING&quot;"
+    " size=&quot;10&quot;/&gt;&lt;Column id=&quot;data&quot; type=&quot;STRING&quot; size=&quot;40&quot;/&gt;"
+    "&lt;/ColumnInfo&gt;&lt;Rows&gt;"
+    "&lt;Row&gt;&lt;Col id=&quot;code&quot;&gt;alpha&lt;/Col&gt;&lt;Col id=&quot;data&quot;&gt;Alpha&lt;/Col&gt;&lt;/Row&gt;"
+    "&lt;Row&gt;&lt;Col id=&quot;code&quot;&gt;beta&lt;/Col&gt;&lt;Col id=&quot;data&quot;&gt;Beta&lt;/Col&gt;&lt;/Row&gt;"
+    "&lt;/Rows&gt;&lt;/Dataset&gt;";
+
 class CellEditShow : public cell_edit_test::CellEditScene {
 protected:
     // One column a kind: text, "normal" on a date-time and on a blob
@@ -33,7 +42,8 @@ protected:
             R"(<Cell col="4" text="bind:s" edittype="tree" displaytype="tree"/>)"
             R"(<Cell col="5" text="bind:n" edittype="checkbox" displaytype="checkbox"/>)"
             R"(<Cell col="6" text="bind:n" edittype="mask" editfilter="integer" mask="9999" maskchar="#"/>)"
-            R"(<Cell col="7" text="bind:s" edittype="combo"/><Cell col="8" text="bind:s" edittype="text"/>)",
+            R"(<Cell col="7" text="bind:s" edittype="combo" combocodecol="code" combodatacol="data" combodataset=")" +
+                std::string(kItems) + R"("/><Cell col="8" text="bind:s" edittype="text"/>)",
             560);
         if (grid)
             Bind(*grid, {{"s", CY_COLTYPE_STRING}, {"d", CY_COLTYPE_DATETIME}, {"b", CY_COLTYPE_BLOB},
@@ -164,4 +174,60 @@ TEST_F(CellEditShow, TheCellsControlStylesReachTheShownEdit)
     EXPECT_EQ(grid->m_cellEdit.m_nRow, Cy_Grid::kNoRow);
     EXPECT_EQ(grid->m_cellEdit.m_nPivot, Cy_Grid::kNoPivot);
     EXPECT_EQ(grid->m_cellEdit.m_nCellIdx, -1);
+}
+
+// After a resize the control follows its cell, placed as it was shown; a
+// cell shrunk to a pixel puts it out of sight. Without an edit nothing
+// moves.
+TEST_F(CellEditShow, MoveEditorFollowsTheCell)
+{
+    Cy_Grid* grid = BuildKinds();
+    ASSERT_NE(grid, nullptr);
+    Cy_CellEdit& editor = grid->m_cellEdit;
+    EXPECT_EQ(editor.MoveEditor(), 0);
+    ASSERT_EQ(Open(*grid, 0, 1), 1);
+    Cy_Edit* edit = editor.m_pEdit.Get();
+    ASSERT_NE(edit, nullptr);
+    struct Case {
+        int32_t width;
+        Cy_Rect place;
+    } const cases[] = {{30, Cy_Rect(1, 42, 29, 63)}, {1, Cy_Rect(-100, -100, -101, -101)}, {60, Cy_Rect(1, 42, 59, 63)}};
+    for (const Case& c : cases) {
+        const Cy_Variant args[2] = {Cy_Variant(0), Cy_Variant(c.width)};
+        Cy_Variant result;
+        ASSERT_EQ(grid->CallMethod(Cy_XString("setRealColSize"), args, 2, result), 0);
+        ASSERT_TRUE(result.ToBoolean()) << c.width;
+        EXPECT_EQ(editor.MoveEditor(), 1);
+        EXPECT_EQ(edit->GetRect(), c.place) << c.width;
+    }
+}
+
+// A combo cell has a list to open and a closed one answers so; a text cell
+// has none. Readying the IME makes the text cell's edit without showing it.
+TEST_F(CellEditShow, DropDownAndTheImeBeforeAnEdit)
+{
+    Cy_Grid* grid = BuildKinds();
+    ASSERT_NE(grid, nullptr);
+    Cy_CellEdit& editor = grid->m_cellEdit;
+    Cy_Cell* combo = grid->GetBodyBand()->Get(7);
+    Cy_Cell* text = grid->GetBodyBand()->Get(0);
+    ASSERT_EQ(Open(*grid, 7, 0), 1);
+    EXPECT_EQ(editor.IsDroppedDown(combo), 0);
+    EXPECT_EQ(editor.DropDown(combo), 1);
+    EXPECT_EQ(editor.DropDown(text), 0);
+    EXPECT_EQ(editor.IsDroppedDown(text), 0);
+    EXPECT_EQ(editor.m_nEditType, 6) << "asking about a cell changes no edit";
+    int32_t committed = 0;
+    EXPECT_EQ(editor.EndEdit(committed, 1), 0);
+
+    EXPECT_EQ(editor.PrepareIme(text), 0) << "no position yet";
+    editor.m_nRow = 0;
+    editor.m_nCellIdx = 0;
+    editor.m_nPivot = 0;
+    EXPECT_EQ(editor.PrepareIme(nullptr), 1);
+    ASSERT_NE(editor.m_pEdit, nullptr);
+    EXPECT_FALSE(editor.m_pEdit->IsVisible());
+    EXPECT_FALSE(editor.IsEditing());
+    EXPECT_EQ(editor.PrepareIme(grid->GetBodyBand()->Get(5)), 0) << "a check box takes no typing";
+    EXPECT_EQ(editor.m_nEditType, 10);
 }
