@@ -109,7 +109,10 @@ int32_t Cy_CellEdit::WriteValue(const Cy_Variant& given)
     if (IsUnchanged(m_varOrgValue, value))
         return 1;
     Cy_CellBand* body = grid->GetBodyBand();
-    Cy_Cell* cell = body ? body->Get(m_nCellIdx) : nullptr;
+    // Held: the dataset's handlers run while the rows are written and may
+    // change the format under the editor.
+    const Cy_ObjectPtrT<Cy_CellBand> holdBody(body);
+    const Cy_ObjectPtrT<Cy_Cell> cell(body ? body->Get(m_nCellIdx) : nullptr);
     if (!cell)
         return 1;
     const int32_t pivot = grid->GetRealPvt(m_nPivot);
@@ -130,8 +133,8 @@ int32_t Cy_CellEdit::WriteValue(const Cy_Variant& given)
     const int32_t view = grid->m_nSuppressView;
     if (suppress > 0) {
         // The whole vertical run, first row to last.
-        const int32_t up = grid->GetVSuppIdxForEdit(cell, text, m_nRow, m_nPivot, 1, view);
-        const int32_t down = grid->GetVSuppIdxForEdit(cell, text, m_nRow, m_nPivot, 0, view);
+        const int32_t up = grid->GetVSuppIdxForEdit(cell.Get(), text, m_nRow, m_nPivot, 1, view);
+        const int32_t down = grid->GetVSuppIdxForEdit(cell.Get(), text, m_nRow, m_nPivot, 0, view);
         for (int32_t row = m_nRow - up; row <= m_nRow + down; ++row) {
             const int32_t result = writeAt(*cell, row);
             if (result != 1)
@@ -140,8 +143,8 @@ int32_t Cy_CellEdit::WriteValue(const Cy_Variant& given)
         return 1;
     }
     // The cells of the horizontal run, left to right, at the edited row.
-    const int32_t left = grid->GetHSuppIdxForEdit(cell, text, m_nRow, m_nPivot, 1, view);
-    const int32_t right = grid->GetHSuppIdxForEdit(cell, text, m_nRow, m_nPivot, 0, view);
+    const int32_t left = grid->GetHSuppIdxForEdit(cell.Get(), text, m_nRow, m_nPivot, 1, view);
+    const int32_t right = grid->GetHSuppIdxForEdit(cell.Get(), text, m_nRow, m_nPivot, 0, view);
     for (int32_t index = m_nCellIdx - left; index <= m_nCellIdx + right; ++index) {
         Cy_Cell* target = body->Get(index);
         if (!target)
