@@ -305,7 +305,8 @@ int32_t Cy_CellEdit::ShowEditor(Cy_RawCell* cell)
 
 bool Cy_CellEdit::HasEditor(int32_t kind)
 {
-    return kind != kEditNone && kind != kEditTree && kind != kEditCheckBox && kind != kEditProgressBar && kind != kEditDrawMask;
+    return kind != kEditNone && kind != kEditTree && kind != kEditCheckBox && kind != kEditProgressBar &&
+           kind != kEditDrawMask;
 }
 
 int32_t Cy_CellEdit::MaxLengthOf(Cy_RawCell& cell) const

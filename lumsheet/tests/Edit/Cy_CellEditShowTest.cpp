@@ -133,10 +133,10 @@ TEST_F(CellEditShow, AnIntegerFilterMakesANumberMask)
 // first weekday part.
 TEST_F(CellEditShow, ADateFormatEditsWithoutItsWeekday)
 {
-    Cy_Grid* grid = BuildGrid(R"(<Col size="120"/>)", R"(<Cell col="0" text="bind:d" edittype="date" mask="yyyy-MM-dd ddd"/>)");
+    Cy_Grid* grid =
+        BuildGrid(R"(<Col size="120"/>)", R"(<Cell col="0" text="bind:d" edittype="date" mask="yyyy-MM-dd ddd"/>)");
     ASSERT_NE(grid, nullptr);
     Bind(*grid, {{"d", CY_COLTYPE_DATE}}, {{"20240105"}});
-    (void)grid->GetEditCell(grid->GetBodyBand()->Get(0), 0, 0, 1);
     ASSERT_EQ(Open(*grid, 0, 0), 1);
     Cy_Calendar* calendar = grid->m_cellEdit.m_pCalendar.Get();
     ASSERT_NE(calendar, nullptr);
@@ -191,7 +191,8 @@ TEST_F(CellEditShow, MoveEditorFollowsTheCell)
     struct Case {
         int32_t width;
         Cy_Rect place;
-    } const cases[] = {{30, Cy_Rect(1, 42, 29, 63)}, {1, Cy_Rect(-100, -100, -101, -101)}, {60, Cy_Rect(1, 42, 59, 63)}};
+    } const cases[] = {
+        {30, Cy_Rect(1, 42, 29, 63)}, {1, Cy_Rect(-100, -100, -101, -101)}, {60, Cy_Rect(1, 42, 59, 63)}};
     for (const Case& c : cases) {
         const Cy_Variant args[2] = {Cy_Variant(0), Cy_Variant(c.width)};
         Cy_Variant result;
