@@ -128,21 +128,21 @@ void HookAll(Cy_Component* control, Cy_Component* inner, const InnerHook (&hooks
 void HookControl(Cy_CellEdit& editor, int32_t kind, Cy_Grid* grid, bool on)
 {
     switch (kind) {
-    case Cy_CellEdit::kText: HookAll(editor.m_pEdit.Get(), kEditHooks, grid, on); break;
-    case Cy_CellEdit::kTextArea:
-    case Cy_CellEdit::kReadOnly: HookAll(editor.m_pTextArea.Get(), kTextAreaHooks, grid, on); break;
-    case Cy_CellEdit::kMask:
-    case Cy_CellEdit::kMaskNumber: HookAll(editor.m_pMaskEdit.Get(), kMaskEditHooks, grid, on); break;
-    case Cy_CellEdit::kDate:
+    case Cy_CellEdit::kEditText: HookAll(editor.m_pEdit.Get(), kEditHooks, grid, on); break;
+    case Cy_CellEdit::kEditTextArea:
+    case Cy_CellEdit::kEditReadOnly: HookAll(editor.m_pTextArea.Get(), kTextAreaHooks, grid, on); break;
+    case Cy_CellEdit::kEditMask:
+    case Cy_CellEdit::kEditMaskNumber: HookAll(editor.m_pMaskEdit.Get(), kMaskEditHooks, grid, on); break;
+    case Cy_CellEdit::kEditDate:
         if (Cy_Calendar* calendar = editor.m_pCalendar.Get())
             HookAll(calendar, calendar->calendaredit.Get(), kCalendarHooks, grid, on);
         break;
-    case Cy_CellEdit::kCombo:
+    case Cy_CellEdit::kEditCombo:
         if (Cy_Combo* combo = editor.m_pCombo.Get())
             HookAll(combo, combo->GetEditPart(), kComboHooks, grid, on);
         break;
-    case Cy_CellEdit::kButton: HookAll(editor.m_pButton.Get(), kButtonHooks, grid, on); break;
-    case Cy_CellEdit::kExpand: HookAll(editor.m_pExpandButton.Get(), kExpandHooks, grid, on); break;
+    case Cy_CellEdit::kEditButton: HookAll(editor.m_pButton.Get(), kButtonHooks, grid, on); break;
+    case Cy_CellEdit::kEditExpand: HookAll(editor.m_pExpandButton.Get(), kExpandHooks, grid, on); break;
     default: break;
     }
 }
@@ -152,17 +152,17 @@ void HookControl(Cy_CellEdit& editor, int32_t kind, Cy_Grid* grid, bool on)
 int CellControlOf(int32_t kind)
 {
     switch (kind) {
-    case Cy_CellEdit::kText: return Cy_Grid::kCtrlEdit;
-    case Cy_CellEdit::kTextArea:
-    case Cy_CellEdit::kReadOnly: return Cy_Grid::kCtrlTextArea;
-    case Cy_CellEdit::kDate: return Cy_Grid::kCtrlCalendar;
-    case Cy_CellEdit::kMask:
-    case Cy_CellEdit::kMaskNumber: return Cy_Grid::kCtrlMaskEdit;
-    case Cy_CellEdit::kCombo: return Cy_Grid::kCtrlCombo;
-    case Cy_CellEdit::kButton: return Cy_Grid::kCtrlButton;
-    case Cy_CellEdit::kExpand: return Cy_Grid::kCtrlExpand;
-    case Cy_CellEdit::kCheckBox: return Cy_Grid::kCtrlCheckBox;
-    case Cy_CellEdit::kProgressBar: return Cy_Grid::kCtrlProgressBar;
+    case Cy_CellEdit::kEditText: return Cy_Grid::kCtrlEdit;
+    case Cy_CellEdit::kEditTextArea:
+    case Cy_CellEdit::kEditReadOnly: return Cy_Grid::kCtrlTextArea;
+    case Cy_CellEdit::kEditDate: return Cy_Grid::kCtrlCalendar;
+    case Cy_CellEdit::kEditMask:
+    case Cy_CellEdit::kEditMaskNumber: return Cy_Grid::kCtrlMaskEdit;
+    case Cy_CellEdit::kEditCombo: return Cy_Grid::kCtrlCombo;
+    case Cy_CellEdit::kEditButton: return Cy_Grid::kCtrlButton;
+    case Cy_CellEdit::kEditExpand: return Cy_Grid::kCtrlExpand;
+    case Cy_CellEdit::kEditCheckBox: return Cy_Grid::kCtrlCheckBox;
+    case Cy_CellEdit::kEditProgressBar: return Cy_Grid::kCtrlProgressBar;
     default: return -1;
     }
 }
@@ -193,16 +193,19 @@ Cy_Cell* Cy_CellEdit::GetEditingCell() const
     return m_bEditing ? static_cast<Cy_Cell*>(m_pEditCell) : nullptr;
 }
 
+int32_t Cy_CellEdit::EditTypeOf(Cy_RawCell* cell) const
+{
+    if (!cell)
+        return kEditNone;
+    const int32_t type = cell->GetEnumValue(kEdittype);
+    if (type == kEditNormal)
+        return m_pGrid ? m_pGrid->GetDefEditType(static_cast<Cy_Cell*>(cell)) : kEditText;
+    return type > 0 ? type : kEditNone;
+}
+
 int32_t Cy_CellEdit::ResolveEditType(Cy_RawCell* cell)
 {
-    m_nEditType = kNone;
-    if (!cell)
-        return m_nEditType;
-    const int32_t type = cell->GetEnumValue(kEdittype);
-    if (type == kNormal)
-        m_nEditType = m_pGrid ? m_pGrid->GetDefEditType(static_cast<Cy_Cell*>(cell)) : kText;
-    else if (type > 0)
-        m_nEditType = type;
+    m_nEditType = EditTypeOf(cell);
     return m_nEditType;
 }
 
@@ -216,41 +219,41 @@ int32_t Cy_CellEdit::ReadEditFilter(Cy_RawCell* cell)
 Cy_Component* Cy_CellEdit::GetControl(int32_t kind) const
 {
     switch (kind) {
-    case kText: return m_pEdit.Get();
-    case kTextArea:
-    case kReadOnly: return m_pTextArea.Get();
-    case kDate: return m_pCalendar.Get();
-    case kMask:
-    case kMaskNumber: return m_pMaskEdit.Get();
-    case kCombo: return m_pCombo.Get();
-    case kButton: return m_pButton.Get();
-    case kExpand: return m_pExpandButton.Get();
-    case kCheckBox: return m_pCheckBox.Get();
-    case kProgressBar: return m_pProgressBar.Get();
-    case kDrawMask: return m_pDrawMaskEdit.Get();
+    case kEditText: return m_pEdit.Get();
+    case kEditTextArea:
+    case kEditReadOnly: return m_pTextArea.Get();
+    case kEditDate: return m_pCalendar.Get();
+    case kEditMask:
+    case kEditMaskNumber: return m_pMaskEdit.Get();
+    case kEditCombo: return m_pCombo.Get();
+    case kEditButton: return m_pButton.Get();
+    case kEditExpand: return m_pExpandButton.Get();
+    case kEditCheckBox: return m_pCheckBox.Get();
+    case kEditProgressBar: return m_pProgressBar.Get();
+    case kEditDrawMask: return m_pDrawMaskEdit.Get();
     default: return nullptr;
     }
 }
 
 Cy_Component* Cy_CellEdit::GetEditControl(int32_t& kind) const
 {
-    kind = m_bEditing ? m_nEditType : kNone;
+    kind = m_bEditing ? m_nEditType : kEditNone;
     return m_bEditing ? GetControl(kind) : nullptr;
 }
 
 Cy_EditCompCtx* Cy_CellEdit::GetEditContext(int32_t& kind) const
 {
-    kind = m_bEditing ? m_nEditType : kNone;
+    kind = m_bEditing ? m_nEditType : kEditNone;
     if (!m_bEditing)
         return nullptr;
     switch (kind) {
-    case kText: return m_pEdit ? m_pEdit->GetEditContext() : nullptr;
-    case kTextArea:
-    case kReadOnly: return m_pTextArea ? m_pTextArea->GetEditContext() : nullptr;
-    case kDate: return m_pCalendar ? m_pCalendar->GetEditContext() : nullptr;
-    case kMask:
-    case kMaskNumber: return m_pMaskEdit ? m_pMaskEdit->GetEditContext() : nullptr;
-    case kCombo: return m_pCombo ? m_pCombo->GetEditContext() : nullptr;
+    case kEditText: return m_pEdit ? m_pEdit->GetEditContext() : nullptr;
+    case kEditTextArea:
+    case kEditReadOnly: return m_pTextArea ? m_pTextArea->GetEditContext() : nullptr;
+    case kEditDate: return m_pCalendar ? m_pCalendar->GetEditContext() : nullptr;
+    case kEditMask:
+    case kEditMaskNumber: return m_pMaskEdit ? m_pMaskEdit->GetEditContext() : nullptr;
+    case kEditCombo: return m_pCombo ? m_pCombo->GetEditContext() : nullptr;
     default: return nullptr;
     }
 }
@@ -283,7 +286,7 @@ Control* Cy_CellEdit::MakeControl(Cy_ObjectPtrT<Control>& slot, const char* name
     if (name)
         control->SetName(name);
     (void)control->OnCreate(m_pGrid, nullptr, nullptr, 0);
-    if (kind == kDrawMask)
+    if (kind == kEditDrawMask)
         (void)control->SetRedraw(0);
     // The combo and the calendar take their type before their parts are
     // laid out on the canvas.
@@ -295,7 +298,7 @@ Control* Cy_CellEdit::MakeControl(Cy_ObjectPtrT<Control>& slot, const char* name
         (void)control->CreateCanvas(control, container, m_pGrid, Cy_Rect(), 0, flags);
     (void)control->OnCreated();
     (void)control->set_visible(Flag(0));
-    if (kind != kDrawMask) {
+    if (kind != kEditDrawMask) {
         control->SetStyleUseType(0);
         (void)control->ApplyCSSObject(nullptr);
     }
@@ -307,9 +310,9 @@ Control* Cy_CellEdit::MakeControl(Cy_ObjectPtrT<Control>& slot, const char* name
 
 void Cy_CellEdit::MakeExpandButton()
 {
-    if (m_pExpandButton || !MakeControl(m_pExpandButton, "controlexpand", kEditorCanvasFlags, kExpand))
+    if (m_pExpandButton || !MakeControl(m_pExpandButton, "controlexpand", kEditorCanvasFlags, kEditExpand))
         return;
-    HookControl(*this, kExpand, m_pGrid, true);
+    HookControl(*this, kEditExpand, m_pGrid, true);
     (void)m_pGrid->AddControl(m_pExpandButton.Get());
 }
 
@@ -321,24 +324,24 @@ int32_t Cy_CellEdit::CreateControl(int32_t kind, Cy_RawCell* cell)
     Cy_Component* made = nullptr;
     if (!GetControl(kind)) {
         switch (kind) {
-        case kText:
+        case kEditText:
             if (Cy_Edit* edit = MakeControl(m_pEdit, "controledit", kEditorCanvasFlags, kind)) {
                 (void)edit->set_usecontextmenu(contextMenu);
                 made = edit;
             }
             break;
-        case kTextArea:
-        case kReadOnly:
+        case kEditTextArea:
+        case kEditReadOnly:
             if (Cy_TextArea* area = MakeControl(m_pTextArea, "controltextarea", kEditorCanvasFlags, kind)) {
                 (void)area->set_usecontextmenu(contextMenu);
-                if (kind == kReadOnly) {
+                if (kind == kEditReadOnly) {
                     (void)area->set_scrollbars(Cy_Variant(Cy_XString("hidden")));
                     (void)area->set_readonly(Flag(1));
                 }
                 made = area;
             }
             break;
-        case kDate:
+        case kEditDate:
             if (Cy_Calendar* calendar = MakeControl(m_pCalendar, "controlcalendar", kEditorCanvasFlags, kind)) {
                 const Cy_Variant format(DateFormatOf(cell));
                 (void)calendar->set_dateformat(format);
@@ -347,23 +350,23 @@ int32_t Cy_CellEdit::CreateControl(int32_t kind, Cy_RawCell* cell)
                 made = calendar;
             }
             break;
-        case kMask:
-        case kMaskNumber:
+        case kEditMask:
+        case kEditMaskNumber:
             if (Cy_MaskEdit* mask = MakeControl(m_pMaskEdit, "controlmaskedit", kEditorCanvasFlags, kind)) {
                 (void)mask->set_usecontextmenu(contextMenu);
                 (void)mask->set_locale(Cy_Variant(LocaleOf(cell)));
                 made = mask;
             }
             break;
-        case kCombo:
+        case kEditCombo:
             if (Cy_Combo* combo = MakeControl(m_pCombo, "controlcombo", kEditorCanvasFlags, kind)) {
                 (void)combo->set_usecontextmenu(contextMenu);
                 made = combo;
             }
             break;
-        case kButton: made = MakeControl(m_pButton, "controlbutton", kEditorCanvasFlags, kind); break;
-        case kExpand: MakeExpandButton(); break;
-        case kCheckBox:
+        case kEditButton: made = MakeControl(m_pButton, "controlbutton", kEditorCanvasFlags, kind); break;
+        case kEditExpand: MakeExpandButton(); break;
+        case kEditCheckBox:
             if (Cy_CheckBox* check = MakeControl(m_pCheckBox, "controlcheckbox", kBorrowedCanvasFlags, kind)) {
                 if (cell) {
                     (void)check->set_truevalue(cell->GetTextValue(kChecktruevalue));
@@ -372,10 +375,10 @@ int32_t Cy_CellEdit::CreateControl(int32_t kind, Cy_RawCell* cell)
                 made = check;
             }
             break;
-        case kProgressBar:
+        case kEditProgressBar:
             made = MakeControl(m_pProgressBar, "controlprogressbar", kBorrowedCanvasFlags, kind);
             break;
-        case kDrawMask: made = MakeControl(m_pDrawMaskEdit, nullptr, kBorrowedCanvasFlags, kind); break;
+        case kEditDrawMask: made = MakeControl(m_pDrawMaskEdit, nullptr, kBorrowedCanvasFlags, kind); break;
         default: break;
         }
     }
@@ -383,7 +386,7 @@ int32_t Cy_CellEdit::CreateControl(int32_t kind, Cy_RawCell* cell)
         HookControl(*this, kind, m_pGrid, true);
         (void)m_pGrid->AddControl(made);
     }
-    if (!m_pExpandButton && (kind == kExpand || (cell && cell->GetEnumValue(kExpandshow) == 1)))
+    if (!m_pExpandButton && (kind == kEditExpand || (cell && cell->GetEnumValue(kExpandshow) == 1)))
         MakeExpandButton();
     (void)BindControlStyles(kind, cell);
     return 1;
@@ -394,25 +397,25 @@ int32_t Cy_CellEdit::CreateControl(int32_t kind, Cy_RawCell* cell)
 int32_t Cy_CellEdit::BindControlStyles(int32_t kind, Cy_RawCell* cell)
 {
     const bool all = kind == kAllKinds;
-    if ((all || kind == kText) && m_pEdit) {
+    if ((all || kind == kEditText) && m_pEdit) {
         Cy_Edit& c = *m_pEdit;
         Refer({&c.background, &c.gradation, &c.border, &c.bordertype, &c.align, &c.AccessibilityHolder(), &c.color,
                &c.font, &c.caretcolor},
               cell);
     }
-    if ((all || kind == kTextArea || kind == kReadOnly) && m_pTextArea) {
+    if ((all || kind == kEditTextArea || kind == kEditReadOnly) && m_pTextArea) {
         Cy_TextArea& c = *m_pTextArea;
         Refer({&c.background, &c.gradation, &c.border, &c.bordertype, &c.align, &c.AccessibilityHolder(),
                &c.caretcolor, &c.color, &c.font, &c.linespace},
               cell);
     }
-    if ((all || kind == kMask || kind == kMaskNumber) && m_pMaskEdit) {
+    if ((all || kind == kEditMask || kind == kEditMaskNumber) && m_pMaskEdit) {
         Cy_MaskEdit& c = *m_pMaskEdit;
         Refer({&c.background, &c.gradation, &c.border, &c.bordertype, &c.align, &c.AccessibilityHolder(), &c.color,
                &c.font, &c.caretcolor},
               cell);
     }
-    if ((all || kind == kCombo) && m_pCombo) {
+    if ((all || kind == kEditCombo) && m_pCombo) {
         // The combo keeps its button size and its edit's caret colour to
         // itself; the rest follows the cell.
         Cy_Combo& c = *m_pCombo;
@@ -420,15 +423,15 @@ int32_t Cy_CellEdit::BindControlStyles(int32_t kind, Cy_RawCell* cell)
                &c.font},
               cell);
     }
-    if ((all || kind == kDate) && m_pCalendar) {
+    if ((all || kind == kEditDate) && m_pCalendar) {
         Cy_Calendar& c = *m_pCalendar;
         Refer({&c.background, &c.gradation, &c.border, &c.bordertype, &c.align, &c.buttonsize,
                &c.AccessibilityHolder(), &c.color, &c.font, &c.editcaretcolor},
               cell);
     }
     for (Cy_Button* button : {m_pButton.Get(), m_pExpandButton.Get()}) {
-        const bool wanted = all || (kind == kButton && button == m_pButton.Get()) ||
-                            (kind == kExpand && button == m_pExpandButton.Get());
+        const bool wanted = all || (kind == kEditButton && button == m_pButton.Get()) ||
+                            (kind == kEditExpand && button == m_pExpandButton.Get());
         if (!wanted || !button)
             continue;
         Cy_Button& c = *button;
@@ -436,13 +439,13 @@ int32_t Cy_CellEdit::BindControlStyles(int32_t kind, Cy_RawCell* cell)
                &c.AccessibilityHolder(), &c.align, &c.color, &c.font},
               cell);
     }
-    if ((all || kind == kCheckBox) && m_pCheckBox) {
+    if ((all || kind == kEditCheckBox) && m_pCheckBox) {
         Cy_CheckBox& c = *m_pCheckBox;
         Refer({&c.buttonbackground, &c.buttonbackgroundimagemode, &c.buttongradation, &c.buttonborder,
                &c.buttonbordertype, &c.buttonimage, &c.AccessibilityHolder(), &c.buttonsize, &c.align},
               cell);
     }
-    if ((all || kind == kProgressBar) && m_pProgressBar) {
+    if ((all || kind == kEditProgressBar) && m_pProgressBar) {
         Cy_ProgressBar& c = *m_pProgressBar;
         Refer({&c.background, &c.gradation, &c.border, &c.bordertype, &c.progressimage, &c.AccessibilityHolder(),
                &c.direction, &c.barcolor, &c.bargradation, &c.align, &c.color, &c.font},
@@ -469,7 +472,7 @@ void Cy_CellEdit::ReleaseControls()
     m_pEditCell = nullptr;
     if (!m_pGrid)
         return;
-    for (int32_t kind : {kText, kTextArea, kMask, kButton, kExpand, kCombo, kDate})
+    for (int32_t kind : {kEditText, kEditTextArea, kEditMask, kEditButton, kEditExpand, kEditCombo, kEditDate})
         HookControl(*this, kind, m_pGrid, false);
     for (Cy_Component* control : std::initializer_list<Cy_Component*>{
              m_pEdit.Get(), m_pMaskEdit.Get(), m_pTextArea.Get(), m_pButton.Get(), m_pExpandButton.Get(),
@@ -486,7 +489,7 @@ void Cy_CellEdit::ReleaseControls()
 void Cy_CellEdit::ResetPosition()
 {
     m_pEditCell = nullptr;
-    m_nEditType = kNone;
+    m_nEditType = kEditNone;
     m_nRow = Cy_Grid::kNoRow;
     m_nPivot = Cy_Grid::kNoPivot;
     m_nCellIdx = -1;

@@ -51,21 +51,21 @@ public:
     // The edit types of a cell's "edittype", and the two kinds that are no
     // edit type (11 the painters' progress bar, 12 their mask edit).
     enum Kind : int32_t {
-        kNone = 0,
-        kText = 1,
-        kTextArea = 2,
-        kDate = 3,
-        kMask = 4,
-        kCombo = 6,
-        kButton = 7,
-        kTree = 8,
-        kExpand = 9,
-        kCheckBox = 10,
-        kProgressBar = 11,
-        kDrawMask = 12,
-        kMaskNumber = 13,
-        kNormal = 15,
-        kReadOnly = 16,
+        kEditNone = 0,
+        kEditText = 1,
+        kEditTextArea = 2,
+        kEditDate = 3,
+        kEditMask = 4,
+        kEditCombo = 6,
+        kEditButton = 7,
+        kEditTree = 8,
+        kEditExpand = 9,
+        kEditCheckBox = 10,
+        kEditProgressBar = 11,
+        kEditDrawMask = 12,
+        kEditMaskNumber = 13,
+        kEditNormal = 15,
+        kEditReadOnly = 16,
         kAllKinds = 0xFFFF,  // BindControlStyles: every control
     };
     // Where a control too small to be seen is put: out of sight, still able
@@ -178,6 +178,24 @@ private:
     template <class Control>
     Control* MakeControl(Cy_ObjectPtrT<Control>& slot, const char* name, int flags, int32_t kind);
     void MakeExpandButton();
+    // The cell's edit type, "normal" resolved, without keeping it.
+    int32_t EditTypeOf(Cy_RawCell* cell) const;
+    // Kinds 0, 8, 10, 11 and 12 never get an editor.
+    static bool HasEditor(int32_t kind);
+    // Setting up the shown control for the cell (Cy_CellEditShow.cpp);
+    // the calendar may turn an empty text value into null.
+    void ConfigureText(Cy_RawCell& cell, int32_t maxLength);
+    void ConfigureCombo(Cy_RawCell& cell);
+    void ConfigureCalendar(Cy_RawCell& cell, Cy_Variant& value);
+    // The typing limit: the cell's "editlimit" when positive, else the
+    // bound column's size (0 no limit).
+    int32_t MaxLengthOf(Cy_RawCell& cell) const;
+    Cy_Rect InnerRect(Cy_RawCell& cell, const Cy_Rect& expand);
+    void KeepOffGridLines(Cy_RawCell& cell, Cy_Rect& rect) const;
+    Cy_Rect PlaceOf(Cy_RawCell& cell, const Cy_Rect& edit, const Cy_Rect& expand);
+    // Where the shown control and the expand button go over the cell: off
+    // the grid lines, and out of sight when too small to be seen.
+    void Placement(Cy_RawCell& cell, Cy_Rect& place, Cy_Rect& expand);
     // The cell's date format: its "mask" when it has one, else the grid's
     // date mask.
     Cy_XString DateFormatOf(Cy_RawCell* cell) const;

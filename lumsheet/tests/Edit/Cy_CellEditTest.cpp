@@ -1,9 +1,7 @@
 // The grid's in-cell editor: its controls, made once per kind on the grid's
 // canvas with their names and canvas flags, hooked to the grid's edit
 // relays, and their styles referred to the cell they serve.
-#include "../Paint/GridScene.h"
-
-#include "lumsheet/Edit/Cy_CellEdit.h"
+#include "CellEditScene_p.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Calendar/Cy_Calendar.h"
@@ -22,41 +20,17 @@
 
 namespace {
 
-using grid_scene::Str;
+using cell_edit_test::Str;
 
-// The scene registers the grid library's classes, which names their class
-// objects and so the type names of grids, cells and bands; the fixture puts
-// the names back, so that the tests after it see the classes as they were.
-class CellEdit : public grid_scene::GridScene {
+class CellEdit : public cell_edit_test::CellEditScene {
 protected:
-    void SetUp() override
-    {
-        grid_scene::GridScene::SetUp();
-        for (size_t i = 0; i < std::size(m_classes); ++i)
-            m_names[i] = Cy_ClassObjectBase::NameOf(m_classes[i], nullptr);
-    }
-    void TearDown() override
-    {
-        grid_scene::GridScene::TearDown();
-        for (size_t i = 0; i < std::size(m_classes); ++i)
-            if (m_classes[i])
-                m_classes[i]->SetClassName(m_names[i]);
-    }
-
     Cy_Grid* BuildGrid()
     {
-        Build(240, 140, R"(<Grid id="grid" left="10" top="10" width="220" height="120"><Formats><Format id="default">
-<Columns><Col size="80"/><Col size="80"/></Columns><Rows><Row band="body" size="22"/></Rows>
-<Band id="body"><Cell col="0" text="bind:a" edittype="text"/><Cell col="1" text="bind:b" edittype="text"/></Band>
-</Format></Formats></Grid>)");
-        Cy_Grid* grid = Grid("grid");
-        EXPECT_NE(grid, nullptr);
-        return grid;
+        return CellEditScene::BuildGrid(R"(<Col size="80"/><Col size="80"/>)",
+                                        R"(<Cell col="0" text="bind:a" edittype="text"/>)"
+                                        R"(<Cell col="1" text="bind:b" edittype="text"/>)",
+                                        220);
     }
-
-    Cy_ClassObjectBase* const m_classes[3] = {Cy_Grid::GetClassObject(), Cy_Cell::GetClassObject(),
-                                              Cy_CellBand::GetClassObject()};
-    const char* m_names[3] = {};
 };
 
 // A grid that notes which of its edit relays the controls' events reach.
