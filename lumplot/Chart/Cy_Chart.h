@@ -306,6 +306,10 @@ private:
     Cy_Component* ControlAt(int index) const;
     static constexpr int kControlParts = 8;
     void ResetParts();
+    // The bound dataset handed to the axes and the series, whose bindings
+    // then find their columns afresh, and the value axes' data ranges
+    // taken again.
+    void HandDatasetToParts();
     // A layout pass after a change, unless the chart is being set up.
     void Relayout();
     // A sub-part made by the chart itself (the detail overlay, the scroll

@@ -97,6 +97,12 @@ int32_t Cy_Chart::ResetBindExprInfo()
         if (m_exprDataset)
             (void)m_exprInfo.SetExprInfo(this, 1, m_exprDataset.Get(), this);
     }
+    HandDatasetToParts();
+    return 0;
+}
+
+void Cy_Chart::HandDatasetToParts()
+{
     for (Cy_ChartAxis* axis : {GetXAxis(), GetY2Axis(), GetYAxis()})
         if (axis)
             (void)axis->SetAxisDataset(m_boundDataset.Get());
@@ -107,7 +113,6 @@ int32_t Cy_Chart::ResetBindExprInfo()
         // The value axes scale to the new rows.
         (void)m_seriesSet->RenumberSeries();
     }
-    return 0;
 }
 
 void Cy_Chart::GetCategoryRange(int32_t& first, int32_t& last) const
@@ -164,8 +169,14 @@ void Cy_Chart::FireDataChanged(int count, int index, const char* seriesId, int s
     });
 }
 
+// A binding finds its column when it is made: a dataset that a load or a
+// new layout gave its columns only now (a transaction's answer into a
+// dataset declared empty) must be looked up again, or the chart would
+// show none of the rows it was sent.
 int32_t Cy_Chart::OnLoad(const Cy_Object*, Cy_Object*)
 {
+    if (m_boundDataset)
+        HandDatasetToParts();
     (void)RecalcLayout(4);
     return 0;
 }
@@ -197,6 +208,10 @@ int32_t Cy_Chart::OnRowsetChanged(const Cy_Object*, Cy_Object* info)
     if (!change)
         return -1;
     if (change->row == -1) {
+        // The columns may have changed with the rows (a new layout, a
+        // cleared one).
+        if (m_boundDataset)
+            HandDatasetToParts();
         const Cy_ObjectPtrT<Cy_ChartSeriesSet> set(m_seriesSet);
         for (int i = 0; set && i < set->GetSeriesCount(); ++i)
             if (Cy_ChartSeries* series = set->GetSeries(i))
