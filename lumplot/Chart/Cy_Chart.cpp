@@ -258,6 +258,7 @@ void Cy_Chart::ResetParts()
         *part = nullptr;
     ReleaseSeries();
     m_seriesSet = nullptr;
+    ForgetAllHitItems(m_hitState);
 }
 
 // --- children ---------------------------------------------------------------------------

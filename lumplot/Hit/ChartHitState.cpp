@@ -56,6 +56,35 @@ ChartHitItem* ChartHitTable::At(int position) const
     return it->Get();
 }
 
+void ChartHitTable::ForgetSeries(int32_t series)
+{
+    for (auto it = m_order.begin(); it != m_order.end();) {
+        const ChartHitItem* item = it->Get();
+        const bool own = item && ((item->kind == kHitSeriesItem && item->data[6] == series) ||
+                                  (item->kind == kHitPointShapeItem && item->data[0] == series));
+        if (!own) {
+            ++it;
+            continue;
+        }
+        m_byId.erase(std::string_view(item->identifier.GetString(), size_t(item->identifier.GetLength())));
+        it = m_order.erase(it);
+    }
+}
+
+void ForgetSeriesHitItems(ChartHitState& state, int32_t series)
+{
+    if (state.table)
+        state.table->ForgetSeries(series);
+}
+
+void ForgetAllHitItems(ChartHitState& state)
+{
+    state.table.reset();
+    state.pressX = 0;
+    state.pressY = 0;
+    state.hitText = Cy_XString();
+}
+
 int RegisterHitItem(ChartHitState& state, ChartHitItem* item)
 {
     if (!item)

@@ -8,6 +8,14 @@
 //      last (on top) wins where two overlap.
 // Both steps are constant time: a hash from identifier to a node of a
 // linked order, so a repaint of n markers costs O(n), not O(n^2).
+//
+// The table holds what is drawn now, not all that was ever drawn:
+//   3. A series drops its own items as it starts a drawing pass and
+//      registers the markers it draws, so a marker scrolled out of view no
+//      longer answers a click on the empty plot where it was.
+//   4. A new format, or a series added or deleted (which renumbers the
+//      series), empties the table and the value tip; the redraw that
+//      follows fills it again.
 #pragma once
 
 #include "lumplot/Hit/ChartHitItem.h"
@@ -54,6 +62,8 @@ public:
     }
     ChartHitItem* Find(const Cy_XString& identifier) const;
     ChartHitItem* At(int position) const;
+    // Drops the series and point-shape items of the series.
+    void ForgetSeries(int32_t series);
 
 private:
     using Order = std::list<Cy_ObjectPtrT<ChartHitItem>>;
@@ -73,6 +83,10 @@ struct ChartHitState {
 // Keeps the item under its identifier; 0 without an item or when memory
 // ran out (the table stays as it was), else 1.
 int RegisterHitItem(ChartHitState& state, ChartHitItem* item);
+// The series' items out of the table (rule 3 above).
+void ForgetSeriesHitItems(ChartHitState& state, int32_t series);
+// The whole table and the value tip (rule 4 above).
+void ForgetAllHitItems(ChartHitState& state);
 
 // The item under the point (in the chart's client coordinates) of a
 // message to canvas: its kind and numbers into record, its text into
