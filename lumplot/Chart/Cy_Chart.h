@@ -315,9 +315,9 @@ private:
     // A sub-part made by the chart itself (the detail overlay, the scroll
     // bar): named, parented and given a canvas inside the chart's.
     Cy_ObjectPtr MakeInnerPart(Cy_ClassObjectBase* kind, const char* name);
-    // Ends the creation of every series of the set not yet created: a
-    // series draws only once created.
-    void FinishSeriesCreation();
+    // Ends the creation of every part and every series of the set not yet
+    // created: a part draws only once created.
+    void FinishPartCreation();
     // A new series of the set, set up and attached; null when none could be
     // made.
     Cy_ObjectPtrT<Cy_ChartSeries> MakeSeries(const Cy_XString& type, const Cy_XString& name,
