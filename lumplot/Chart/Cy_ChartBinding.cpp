@@ -182,7 +182,8 @@ int32_t Cy_Chart::OnLoad(const Cy_Object*, Cy_Object*)
 }
 
 // A cell the selection of a series or the x axis's labels are bound to
-// tells the handlers; the chart lays out again for any cell.
+// tells the handlers; the chart takes its data ranges again and lays out
+// again for any cell.
 int32_t Cy_Chart::OnColumnChanged(const Cy_Object*, Cy_Object* info)
 {
     auto* change = dynamic_cast<Cy_DSColChangeEventInfo*>(info);
@@ -197,6 +198,12 @@ int32_t Cy_Chart::OnColumnChanged(const Cy_Object*, Cy_Object* info)
         // The category labels changed: no series in particular.
         if (Cy_ChartAxis* axis = GetXAxis(); axis && SameColumn(axis->GetLabelColumnID(), change->columnid))
             FireDataChanged(1, change->row, "", -1);
+    }
+    // The value axes scale to the data as they are now: a value beyond the
+    // old range would otherwise be drawn off the board.
+    if (m_seriesSet) {
+        (void)m_seriesSet->ComputeDataRange();
+        (void)m_seriesSet->ComputeViewRange();
     }
     (void)RecalcLayout(4);
     return 0;

@@ -184,6 +184,14 @@ TEST_F(ChartBinding, CellAndRowsetChangesReachOndatachanged)
     EXPECT_EQ(Cell(3, 1), "1");
     ASSERT_GE(rows->SetColumn(3, 0, Cy_Variant(int32_t(9))), 0);
     EXPECT_EQ(heard.heard, (std::vector<std::string>{"1 3 a 0", "1 3 c 2"}));
+    // The value axes follow a value beyond the range, and one that leaves
+    // it; so does the range of the view (rows 0 to 4).
+    EXPECT_EQ(chart->GetSeriesSet()->GetDataMax(), 9);
+    EXPECT_EQ(chart->GetSeriesSet()->GetViewDataMax(), 9);
+    ASSERT_GE(rows->SetColumn(2, 0, Cy_Variant(int32_t(-3))), 0);
+    EXPECT_EQ(chart->GetSeriesSet()->GetDataMax(), 9);
+    EXPECT_EQ(chart->GetSeriesSet()->GetDataMin(), -3);
+    EXPECT_EQ(chart->GetSeriesSet()->GetViewDataMin(), -3);
 
     // A change in the x axis's label column names no series.
     heard.heard.clear();
