@@ -243,11 +243,12 @@ void Cy_Chart::OnDestroy()
     Cy_ContainerComponent::OnDestroy();
 }
 
-void Cy_Chart::ResetParts()
+void Cy_Chart::ResetParts(bool keepStyles)
 {
-    for (Cy_StyleProperty* held : {&baritemminsize, &baritemspacing, &barspacing, &lineextendorigin,
-                                   &seriesextendaxis, &scrollbarsize})
-        held->Destroy();
+    if (!keepStyles)
+        for (Cy_StyleProperty* held : {&baritemminsize, &baritemspacing, &barspacing, &lineextendorigin,
+                                       &seriesextendaxis, &scrollbarsize})
+            held->Destroy();
     // The parts go with their canvases: a canvas left behind would go on
     // showing what its part last drew (a second value tip, a scroll bar in
     // a format without an x axis).

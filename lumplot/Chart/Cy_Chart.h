@@ -305,7 +305,9 @@ private:
     // not there.
     Cy_Component* ControlAt(int index) const;
     static constexpr int kControlParts = 8;
-    void ResetParts();
+    // keepStyles leaves the chart's own style values (the first format,
+    // built while the chart is created, keeps those its element gave).
+    void ResetParts(bool keepStyles = false);
     // The bound dataset handed to the axes and the series, whose bindings
     // then find their columns afresh, and the value axes' data ranges
     // taken again.
