@@ -47,6 +47,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -293,6 +295,23 @@ protected:
         (void)detail->OnLButtonDown(press.target, info.Get());
     }
 
+    // The pixel (0xRRGGBB) beyond the edge of the pie by the distance along
+    // the direction (degrees clockwise from the top), the pie inset in its
+    // series' area by the largest indent, 10.
+    static uint32_t PieEdgePixel(Cy_Chart& chart, const plat::WindowPixels& shown, double degrees, int beyond)
+    {
+        const Cy_Rect area = chart.GetDetail()->GetRect();
+        const double a = area.Width() / 2.0 - 10, b = area.Height() / 2.0 - 10;
+        const double ux = std::sin(degrees * M_PI / 180), uy = -std::cos(degrees * M_PI / 180);
+        const double r = 1 / std::sqrt(ux * ux / (a * a) + uy * uy / (b * b)) + beyond;
+        const POINT at = OnScreen(chart, area.left + int(std::lround(area.Width() / 2.0 + ux * r)),
+                                  area.top + int(std::lround(area.Height() / 2.0 + uy * r)));
+        if (at.x < 0 || at.y < 0 || at.x >= shown.width || at.y >= shown.height)
+            return 0xDEADBEEF;
+        const uint8_t* p = &shown.bgra[(size_t(at.y) * shown.width + at.x) * 4];
+        return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+    }
+
     // What the window shows, painted afresh.
     plat::WindowPixels Shown()
     {
@@ -457,6 +476,13 @@ TEST_F(ChartEndToEnd, TheServedChartLoadsScrollsClicksSelectsAndTurnsToPie)
     EXPECT_STREQ(chart->GetHitState().hitText.GetString(), "");
     EXPECT_TRUE(!chart->GetHitState().table || chart->GetHitState().table->Count() == 0);
     CompareWith("pie");
+    // The shares add up to 100, clockwise from the top: row 4 takes 26 to
+    // 34, around 108 degrees, row 5 34 to 43, around 139. Five pixels
+    // beyond the pie's edge along the middle of row 4 lies its own fill,
+    // pulled out by 10; along the middle of row 5, the board.
+    const plat::WindowPixels shown = Shown();
+    EXPECT_EQ(PieEdgePixel(*chart, shown, 108.0, 5), 0xF0A030u);
+    EXPECT_EQ(PieEdgePixel(*chart, shown, 138.6, 5), 0xFBFBF8u);
 }
 
 // The same states reached through the chart's script methods and the
