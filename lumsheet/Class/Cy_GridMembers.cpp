@@ -331,7 +331,7 @@ constexpr _MAP_OBJMETHOD_INFO kGridMethods[] = {
     CyOwnMethodRow("getSubCellValue", "getSubCellValue(nRow,nCellIdx,nSubCellIdx[,nPivotIdx])", 1, 4, 1, 0),
     CyMethodRow<&G::method_setSubCellProperty>("setSubCellProperty", "setSubCellProperty(strBand,nColIdx,nSubCellIdx,strPropID,varValue)", 0, 5, 1,
                    0),
-    CyOwnMethodRow("blinkCell",
+    CyMethodRow<&G::method_blinkCell>("blinkCell",
                    "blinkCell(nRow,nCell,[nPivot,],nMilisec)\nblinkCell(nRow,strColumnIDs,[nPivot],nMilisec)", 4, 0, 0,
                    0),
     CyMethodRow<&G::method_setFormatColProperty>("setFormatColProperty",

@@ -1720,6 +1720,14 @@ public:
                               int32_t& subRow, int32_t& subCol, int32_t& subIndex, const Cy_Point& point,
                               int evaluate);
 
+    // --- blinking cells (Blink/Cy_GridBlink.cpp) ------------------------------------------------
+    // The cell blinks (its style resolves in the "blinked" state) for
+    // period milliseconds from now; a cell blinking already starts its
+    // period again. The grid redraws now and when the blink ends. 0.
+    int32_t BlinkCell(int32_t row, int32_t cell, int32_t pivot, int32_t period);
+    // blinkCell(row, cell or "id,id", [pivot,] period).
+    int32_t method_blinkCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+
     // --- firing the grid's events (Core/Cy_GridEvents.cpp) ------------------------------------
     // Bits of the event-fire word while a firing of that kind runs.
     enum : uint16_t {
