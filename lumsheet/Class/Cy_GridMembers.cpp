@@ -425,7 +425,7 @@ constexpr _MAP_OBJMETHOD_INFO kGridMethods[] = {
     CyOwnMethodRow("isTreeRootRow", "isTreeRootRow(nRowIndex[,bIsDatasetRow])", 1, 1, 1, 0),
     CyMethodRow<&G::method_isTreeExpandedRow>("isTreeExpandedRow", "isTreeExpandedRow(nRowIndex[,bIsDatasetRow])", 1, 1, 1, 0),
     CyMethodRow<&G::method_isTreeCollapsedRow>("isTreeCollapsedRow", "isTreeCollapsedRow(nRowIndex[,bIsDatasetRow])", 1, 1, 1, 0),
-    CyOwnMethodRow("getCsvData", "getCsvData([bSelOnly])", 1, 0, 0, 0),
+    CyMethodRow<&G::method_getCsvData>("getCsvData", "getCsvData([bSelOnly])", 1, 0, 0, 0),
     CyMethodRow<&G::method_nothing>("getSelectedRows", "getSelectedRows()", 1, 0, 1),
     CyMethodRow<&G::method_nothing>("selectRow", "selectRow(nRow[,bCheck])", 1, 1, 1),
     CyMethodRow<&G::method_nothing>("clearSelect", "clearSelect()", 1, 0, 1),
