@@ -93,6 +93,9 @@ public:
                     continue;
                 if (any)
                     m_text += ',';
+                // Checked a field at a time: one line may hold long texts.
+                if (m_text.size() + field.size() > m_limit)
+                    return Fail(CY_E_INTERNAL);
                 m_text += field;
                 any = true;
             }
