@@ -61,9 +61,9 @@ Cy_CellBlinkThread::~Cy_CellBlinkThread()
     m_stop.store(true);
     m_wake.Set();
     m_thread.StopThread(-1);
-    // Blinks still running at unload end with the library: their grids
-    // are let go here, on the unloading thread, which is the process's
-    // last one.
+    // Blinks still running when the library goes end with it: their grids
+    // are let go here, on the thread that unloads it, after the worker
+    // has stopped.
     Entries left;
     {
         plat::CriticalSectionLock lock(CyCellBlinkLock());
