@@ -1878,6 +1878,24 @@ public:
     int32_t method_isTreeRootRow(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t TreeMethodRow(const Cy_Variant* args, int argc, int flagAt, bool path);
     bool HasTreeMethods() const;
+    // --- blinking cells (Blink/Cy_GridBlink.cpp) ------------------------------------------------
+    // The cell blinks (its style resolves in the "blinked" state) for
+    // period milliseconds from now; a cell blinking already starts its
+    // period again. The grid redraws now and when the blink ends. 0.
+    int32_t BlinkCell(int32_t row, int32_t cell, int32_t pivot, int32_t period);
+    // blinkCell(row, cell or "id,id", [pivot,] period).
+    int32_t method_blinkCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // --- the body as comma-separated text (Text/Cy_GridCsv.cpp) --------------------------------
+    // One line a band row of each display row (all, or with selOnly the
+    // selection's), one quoted field a format column; keepRepeats writes
+    // suppressed values on every line. Empty without a dataset or rows.
+    Cy_XString GetCsvData(int selOnly, int keepRepeats);
+    // The same into out: 0, or 0x85000002 with out empty for a text past
+    // 256 MiB (or m_nCsvTextLimit when set, as tests set it).
+    int32_t WriteCsv(Cy_XString& out, int selOnly, int keepRepeats);
+    size_t m_nCsvTextLimit = 0;
+    int32_t method_getCsvData(const Cy_Variant* args, int argc, Cy_Variant& result);
 
     // --- firing the grid's events (Core/Cy_GridEvents.cpp) ------------------------------------
     // Bits of the event-fire word while a firing of that kind runs.
