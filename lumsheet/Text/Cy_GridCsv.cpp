@@ -18,6 +18,8 @@
 // shows fewer rows than the dataset holds, and only those are written.
 #include "lumsheet/Core/Cy_Grid.h"
 
+#include "lumbase/ScriptLib/Cy_ScriptBudget.h"
+#include "lumbase/ScriptLib/Cy_ScriptErrors.h"
 #include "lumbase/core/Cy_ResultCodes.h"
 
 #include <algorithm>
@@ -81,6 +83,10 @@ public:
     // Appends the lines of one row; false once the text passes its limit.
     bool WriteRow(const RowPart& part, int32_t firstCol, int32_t lastCol, bool firstRow)
     {
+        // Each position costs what a script loop reading it would: a
+        // budgeted run stops here as it would in its own loop.
+        if (!CyScriptChargeSteps(int64_t(part.lastSub - part.firstSub + 1) * (lastCol - firstCol + 1)))
+            return Fail(CY_SCRIPT_STOP);
         // The suppression marks hold for one row at a time.
         m_grid.ResetSuppress();
         for (int32_t sub = part.firstSub; sub <= part.lastSub; ++sub) {

@@ -3,6 +3,8 @@
 // the selection by select type, display rows only, and the text limit.
 #include "../Core/GridCursorFixture_p.h"
 
+#include "lumbase/ScriptLib/Cy_ScriptBudget.h"
+#include "lumbase/ScriptLib/Cy_ScriptErrors.h"
 #include "lumdata/Cy_FilteredDataset.h"
 
 #include <gtest/gtest.h>
@@ -168,4 +170,19 @@ TEST(CyGridCsv, TextPastTheLimitIsRefusedWhole)
     Cy_Variant result(Cy_XString("kept"));
     EXPECT_EQ(f.grid->CallMethod(Cy_XString("getCsvData"), nullptr, 0, result), 0x85000002);
     EXPECT_EQ(Str(result.ToString()), "");
+}
+
+// A script run under an operation budget stops in the export as it would in
+// a loop of its own, with no text.
+TEST(CyGridCsv, AnOperationBudgetStopsTheExport)
+{
+    CsvGrid f;
+    const std::string whole = f.Csv();
+    CyScriptSetStepBudget(3);
+    Cy_Variant result(Cy_XString("kept"));
+    const int32_t code = f.grid->CallMethod(Cy_XString("getCsvData"), nullptr, 0, result);
+    CyScriptSetStepBudget(0);
+    EXPECT_EQ(code, CY_SCRIPT_STOP);
+    EXPECT_EQ(Str(result.ToString()), "");
+    EXPECT_EQ(f.Csv(), whole);
 }
