@@ -143,6 +143,42 @@ TEST_F(CyGridEditSearch, FirstSkipsAHiddenCellWhenTheCellIsWanted)
     EXPECT_EQ(out, grid->GetBodyBand()->Get(3));
 }
 
+// The grid entered by key takes the first editable cell in the key's
+// direction, in its column's band; a grid without one the first or last
+// selectable cell.
+TEST_F(CyGridEditSearch, TheFocusKeyTakesTheFirstEditableCell)
+{
+    At(1, 3);
+    EXPECT_EQ(grid->ChangeSelectFocusKey(2, 0x09), 1);
+    EXPECT_EQ(grid->m_current.m_nRow, 3);
+    EXPECT_EQ(grid->m_current.m_nCell, 4);
+    EXPECT_EQ(grid->m_current.m_nPivot, Cy_Grid::kPivotRight);
+    EXPECT_EQ(grid->ChangeSelectFocusKey(0, 0x09), 1);
+    EXPECT_EQ(grid->m_current.m_nRow, 0);
+    EXPECT_EQ(grid->m_current.m_nCell, 0);
+    EXPECT_EQ(grid->m_current.m_nPivot, Cy_Grid::kPivotLeft);
+
+    grid->m_bReadOnly = 1;
+    At(1, 3);
+    EXPECT_EQ(grid->ChangeSelectFocusKey(2, 0x09), 1);
+    EXPECT_EQ(grid->m_current.m_nRow, 4);
+    EXPECT_EQ(grid->m_current.m_nCell, 4);
+}
+
+// A group row's cell with "subsumtext" shows that text, not the bound
+// value; a data row the bound value.
+TEST_F(CyGridEditSearch, AGroupRowShowsTheSubSumText)
+{
+    ASSERT_EQ(grid->GetBodyBand()->Get(3)->SetProperty(Cy_XString("subsumtext"), Cy_Variant(Cy_XString("Sum"))), 0);
+    Cy_RawCell* cell = grid->GetDispCell(grid->GetBodyBand()->Get(3), 2, 0, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(Str(cell->CurrentValue().ToString()), "Sum");
+    EXPECT_EQ(cell->preparedFrom, 4);
+    cell = grid->GetDispCell(grid->GetBodyBand()->Get(3), 3, 0, 1);
+    EXPECT_EQ(Str(cell->CurrentValue().ToString()), "y");
+    EXPECT_EQ(cell->preparedFrom, 1);
+}
+
 // Nothing is searched in a read-only grid, without a current body row, from
 // a row past the data, or without rows.
 TEST_F(CyGridEditSearch, NothingToSearch)
@@ -220,7 +256,7 @@ protected:
     {
         const std::vector<Cy_Variant> list(args);
         Cy_Variant result;
-        EXPECT_EQ(grid.method_showEditor(list.data(), int(list.size()), result), 0);
+        EXPECT_EQ(grid.CallMethod(Cy_XString("showEditor"), list.data(), int(list.size()), result), 0);
         return result;
     }
     // The script's view of an info's field.
@@ -422,6 +458,35 @@ TEST_F(GridEditOpsPaint, AMoveReadiesTheImeUnderAutoEnterKey)
     Cy_Variant mode;
     ASSERT_EQ(editor.m_pEdit->GetProperty(Cy_XString("imemode"), mode), 0);
     EXPECT_EQ(Str(mode.ToString()), "hangul");
+}
+
+// The editor of an "expand" cell is its expand button; beside a button
+// that "expandshow" shows, the editor ends one pixel left of it. Both
+// include their right and bottom edge.
+TEST_F(GridEditOpsPaint, TheEditRectangleBesideTheExpandButton)
+{
+    Cy_Grid* grid = BuildGrid(R"(<Col size="80"/><Col size="80"/><Col size="80"/>)",
+                              R"(<Cell col="0" text="a" edittype="expand" expandsize="14"/>)"
+                              R"(<Cell col="1" text="a" edittype="text" expandshow="show" expandsize="14"/>)"
+                              R"(<Cell col="2" text="a" edittype="text"/>)");
+    ASSERT_NE(grid, nullptr);
+    Bind(*grid, {{"s", CY_COLTYPE_STRING}}, {{"x"}});
+    Cy_RawCell* cells[3];
+    Cy_Rect full[3], edit[3], expand[3];
+    for (int i = 0; i < 3; ++i) {
+        cells[i] = grid->GetDispCell(grid->GetBodyBand()->Get(i), 0, 0, 1);
+        Cy_Rect work;
+        full[i] = grid->GetCellRect(work, cells[i], nullptr, grid->GetBodyBand(), 0, 0, 0, 0);
+        (void)grid->GetCellRectEdit(edit[i], cells[i], nullptr, 0, 0, 0);
+        (void)grid->GetCellRectExpand(expand[i], cells[i], nullptr, 0, 0, 0);
+    }
+    ASSERT_FALSE(expand[0].IsEmpty());
+    EXPECT_EQ(edit[0], Cy_Rect(expand[0].left, expand[0].top, expand[0].right + 1, expand[0].bottom + 1));
+    EXPECT_EQ(edit[1], Cy_Rect(full[1].left, full[1].top, expand[1].left, full[1].bottom + 1));
+    EXPECT_LT(expand[1].left, full[1].right);
+    EXPECT_EQ(edit[2], Cy_Rect(full[2].left, full[2].top, full[2].right + 1, full[2].bottom + 1));
+    Cy_Rect none;
+    EXPECT_TRUE(grid->GetCellRectEdit(none, nullptr, nullptr, 0, 0, 1).IsEmpty());
 }
 
 // Under "autoenter" "select" a move from outside opens the editor at the
