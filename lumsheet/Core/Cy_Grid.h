@@ -892,7 +892,7 @@ public:
                                int32_t direction, int wantCell);
     int32_t CheckLastEditCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell,
                               int32_t direction, int wantCell);
-    // Whether the edits start guards let one begin at the current position.
+    // Whether an edit may begin at the current position (the start guards).
     bool CanStartEdit() const;
     // Fires "onenteredit" for the current position with the value.
     void FireEnterEdit(const Cy_Variant& value);
