@@ -395,7 +395,7 @@ constexpr _MAP_OBJMETHOD_INFO kGridMethods[] = {
     CyOwnMethodRow("moveToNextCell", "moveToNextCell()", 1, 0, 1, 0),
     CyOwnMethodRow("moveToPrevCell", "moveToPrevCell()", 1, 0, 1, 0),
     CyMethodRow<&G::method_selectAll>("selectAll", "selectAll()", 0, 0, 0, 0),
-    CyOwnMethodRow("showEditor", "showEditor(bShow)", 1, 1, 1, 0),
+    CyMethodRow<&G::method_showEditor>("showEditor", "showEditor(bShow)", 1, 1, 1, 0),
     CyOwnMethodRow("dropdownCombo", "dropdownCombo()", 1, 0, 1, 0),
     CyOwnMethodRow("dropdownCalendar", "dropdownCalendar()", 1, 0, 1, 0),
     CyOwnMethodRow("getCurEditType", "getCurEditType()", 1, 0, 1, 0),

@@ -860,6 +860,49 @@ public:
     // its current values; the same cell, null for none.
     Cy_RawCell* GetDispCell(Cy_RawCell* cell, int32_t row, int32_t pivot, int withStyle);
 
+    // --- starting and ending an edit, the editable-cell searches
+    // (Edit/Cy_GridEditStart.cpp, Edit/Cy_GridEditOps.cpp) ---------------------------------------
+    // Opens the editor at the current position (the given cell, else the
+    // body's edit cell there) and fires "onenteredit"; 1 when a control was
+    // shown. 0 in a design or read-only grid, on a group row, without a
+    // current body position, or while the running edit's commit is refused.
+    int32_t StartCellEdit(Cy_RawCell* cell);
+    // The same for a suppressed cell: the editor opens at the row of its
+    // run where the run's text is drawn.
+    int32_t StartCellEditInGroup(Cy_RawCell* cell);
+    // End the running edit; 1 when a refused commit keeps it open.
+    int32_t EndCellEdit(int32_t& committed, int focusGrid);
+    int32_t CloseCellEdit();
+    // The IME of the current cell's control made ready under autoenter
+    // "key", so that the first typed key lands in the cell's input mode. 0.
+    int32_t PrepareEditIme(int cellKnown);
+    int32_t method_showEditor(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Puts a value into the current cell and the shown control without
+    // committing it; 0 without a current cell.
+    int32_t SetEditValue(const Cy_Variant& value);
+    // The next (direction other than 2) or previous editable body cell from
+    // the current position, rows wrapping and group rows skipped; with
+    // wantCell the cell must also be visible and comes back in *out. 1 when
+    // one was found, with row, pivot and cell index set to it.
+    int32_t CheckNextEditCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell,
+                              int32_t direction, int wantCell);
+    // The first (last) editable body cell of the grid in that direction;
+    // the pivot stays the current one.
+    int32_t CheckFirstEditCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell,
+                               int32_t direction, int wantCell);
+    int32_t CheckLastEditCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell,
+                              int32_t direction, int wantCell);
+    // Whether an edit may begin at the current position (the start guards).
+    bool CanStartEdit() const;
+    // Fires "onenteredit" for the current position with the value.
+    void FireEnterEdit(const Cy_Variant& value);
+    // One step of the editable-cell searches; false past either end.
+    bool StepEditCell(int32_t& row, int32_t& cell, bool backward) const;
+    // The editable-cell search from (row, cell) onwards, the start cell
+    // excluded; see CheckNextEditCell.
+    int32_t SearchEditCell(Cy_RawCell** out, int32_t& row, int32_t& pivot, int32_t& cell, bool backward,
+                           int wantCell, bool movePivot);
+
     // --- tooltips (Core/Cy_GridTooltip.cpp) ---------------------------------------------------
     // The completed tooltip type (0 for none) and the text (empty for
     // none) of a cell, or of its band, at a display row.

@@ -2,7 +2,8 @@
 // editor takes over it, the expand button's rectangle beside it, and the
 // cell evaluated for display at one row (GetDispCell), which the editor
 // runs before it configures a control so that every property it reads
-// holds the edited row's value.
+// holds the edited row's value. Also the searches for the next, first and
+// last editable cell that Tab and the focus keys move by.
 #include "lumsheet/Core/Cy_Grid.h"
 
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
@@ -206,4 +207,116 @@ Cy_RawCell* Cy_Grid::GetDispCell(Cy_RawCell* raw, int32_t row, int32_t pivot, in
     if (cell->GetEnumValue(kExpandshow) == 1 || cell->GetEnumValue(kEdittype) == Cy_CellEdit::kEditExpand)
         Evaluate(*this, *cell, {kExpandchar, kExpandsize, kExpandimage}, dataRow, pivot);
     return cell;
+}
+
+// --- the editable-cell searches -------------------------------------------------------------------
+//
+// The body's cells are walked in list order, row after row (backwards: the
+// mirror), group rows left out. A cell stops the walk when its edit type at
+// the row is not "none"; asked for the cell, the walk also wants it visible
+// and goes on past a hidden one, at most once for every cell of the grid.
+
+bool Cy_Grid::StepEditCell(int32_t& row, int32_t& cell, bool backward) const
+{
+    const int32_t cells = m_pBody ? m_pBody->Count() : 0;
+    if (!backward) {
+        if (++cell < cells)
+            return true;
+        cell = 0;
+        do
+            ++row;
+        while (row < m_nRowCount && GetRowLevel(row) > 0);
+        return row < m_nRowCount;
+    }
+    if (--cell >= 0)
+        return true;
+    cell = cells - 1;
+    do
+        --row;
+    while (row >= 0 && GetRowLevel(row) > 0);
+    return row >= 0;
+}
+
+int32_t Cy_Grid::SearchEditCell(Cy_RawCell** out, int32_t& row, int32_t& pivot, int32_t& cell, bool backward,
+                                int wantCell, bool movePivot)
+{
+    int64_t budget = int64_t(m_nRowCount) * m_pBody->Count();
+    while (budget > 0) {
+        Cy_Cell* found = nullptr;
+        do {
+            if (!StepEditCell(row, cell, backward))
+                return 0;
+            found = m_pBody->Get(cell);
+        } while (!found || GetRowLevel(row) > 0 || GetCellEditType(found, row, pivot, 0) == 0);
+        if (movePivot)
+            pivot = GetBandPvtFormatCol(found->GetCol());
+        if (!wantCell)
+            return 1;
+        Cy_RawCell* shown = GetDispCell(found, row, pivot, 1);
+        bool visible = false;
+        if (movePivot) {
+            visible = GetColWidthAt(found->GetCol(), pivot, 0) >= 1;
+        } else {
+            // A left or right column cell is measured in its own band.
+            const int32_t band = GetBandPvtFormatCol(found->GetCol());
+            Cy_Rect work;
+            visible = GetCellRect(work, shown, nullptr, m_pBody, row, band >= 0 ? pivot : band, 0, 1).Width() > 0;
+        }
+        if (visible) {
+            if (out)
+                *out = shown;
+            return 1;
+        }
+        --budget;
+    }
+    return 0;
+}
+
+namespace {
+
+// What every search needs before it starts: a body, rows, a current row
+// inside them and an editable grid.
+bool CanSearch(const Cy_Grid& g)
+{
+    return g.GetBodyBand() && g.m_current.m_nRow >= 0 && g.m_current.m_nRow < g.m_nRowCount && g.m_nRowCount > 0 &&
+           !g.m_bReadOnly;
+}
+
+}  // namespace
+
+int32_t Cy_Grid::CheckNextEditCell(Cy_RawCell** out, Cy_Rect*, int32_t& row, int32_t& pivot, int32_t& cell,
+                                   int32_t direction, int wantCell)
+{
+    if (out)
+        *out = nullptr;
+    row = m_current.m_nRow;
+    pivot = m_current.m_nPivot;
+    cell = m_current.m_nCell;
+    if (!CanSearch(*this))
+        return 0;
+    return SearchEditCell(out, row, pivot, cell, direction == 2, wantCell, true);
+}
+
+int32_t Cy_Grid::CheckFirstEditCell(Cy_RawCell** out, Cy_Rect*, int32_t& row, int32_t& pivot, int32_t& cell,
+                                    int32_t direction, int wantCell)
+{
+    if (out)
+        *out = nullptr;
+    row = m_current.m_nRow;
+    pivot = m_current.m_nPivot;
+    cell = -1;
+    if (!CanSearch(*this))
+        return 0;
+    // Forward from before row 0's first cell, backward from past the last
+    // row's last cell.
+    const bool backward = direction == 2;
+    row = backward ? m_nRowCount - 1 : 0;
+    cell = backward ? m_pBody->Count() : -1;
+    return SearchEditCell(out, row, pivot, cell, backward, wantCell, false);
+}
+
+int32_t Cy_Grid::CheckLastEditCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell,
+                                   int32_t direction, int wantCell)
+{
+    return CheckFirstEditCell(out, rect, row, pivot, cell, direction == 2 ? 1 : 2, wantCell);
 }

@@ -753,6 +753,7 @@ int32_t Cy_Grid::ChangeSelect(int32_t cell, int32_t row, int32_t pivot, int32_t 
     }
     m_rcSelect = SelectionRect(*this);
     m_nSelectState = 0;
+    (void)PrepareEditIme(0);
     m_wSelectStatus.Change(0);
     (void)onchange_select(nullptr);
     return result;
@@ -854,14 +855,16 @@ int32_t Cy_Grid::ChangeSubSelect(int32_t subCell, int32_t subRow, int32_t subCol
 
 int32_t Cy_Grid::ChangeSelectFocusKey(int32_t direction, uint32_t)
 {
-    // No cell is editable before the cell editor comes: the first (or,
+    // The first editable cell in the direction, else the first (or,
     // backwards, the last) selectable cell takes the focus.
     Cy_RawCell* found = nullptr;
     int32_t row = kNoRow, pivot = kNoPivot, cell = -1;
-    if (direction == 2)
-        (void)CheckLastCell(&found, nullptr, row, pivot, cell, 0, 1);
-    else
-        (void)CheckFirstCell(&found, nullptr, row, pivot, cell, 0, 1);
+    if (!CheckFirstEditCell(&found, nullptr, row, pivot, cell, direction, 1)) {
+        if (direction == 2)
+            (void)CheckLastCell(&found, nullptr, row, pivot, cell, 0, 1);
+        else
+            (void)CheckFirstCell(&found, nullptr, row, pivot, cell, 0, 1);
+    }
     if (!found)
         return 0;
     pivot = GetBandPvtFormatCol(found->GetCol());
@@ -879,7 +882,15 @@ int32_t Cy_Grid::ChangeCellPos(int32_t cell, int32_t row, int32_t pivot, int32_t
         change = !IsInSeletedRow(c.m_nRow, 0);
     if (!change)
         return 0;
-    (void)ChangeSelect(cell, row, pivot, mode, force, clearRow, ignored);
+    // The open edit commits first; a refused commit keeps the cell.
+    int32_t committed = 0;
+    if (EndCellEdit(committed, 1))
+        return 0;
+    // A move the dataset's row change makes while this one runs is no
+    // move of its own: the editor opens once, for the outer one.
+    const int32_t moved = ChangeSelect(cell, row, pivot, mode, force, clearRow, ignored);
+    if (moved && m_nAutoEnter == 1 && focusStatus == CY_STATUS_FOCUSED && m_wMouseDragStatus.current == 0)
+        (void)StartCellEdit(nullptr);
     return 1;
 }
 
