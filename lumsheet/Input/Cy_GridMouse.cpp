@@ -13,7 +13,8 @@
 //     │     102 → 33 column move                    104 → 34 row move
 //     │
 //   push 70 ── drag word 2 commits the sizing or drops the move, then 0;
-//              at most one click event, never on a sizing edge
+//              at most one click event, never on a sizing edge nor after
+//              a drop that moved something
 //
 // Losing the focus or the capture sets push 70 and drag 0 without a
 // message: a sizing or a move under way ends without being committed.
@@ -119,11 +120,19 @@ int32_t Cy_Grid::onchange_mousepush(void* info)
         if (m_nAutoEnter == 1 && !SendExpandButtonDown())
             (void)SendCellButtonDown();
     } else if (push.current == kMouseReleased && push.previous == kMousePushed) {
-        bool dragEnded = false;
-        if (m_wMouseDragStatus.current != kDragNone) {
+        bool dragEnded = false, lineMoved = false;
+        if (const uint16_t drag = m_wMouseDragStatus.current; drag != kDragNone) {
             m_wMouseDragStatus.Change(kDragEnding);
             (void)onchange_mousedrag(info);
             dragEnded = true;
+            const MouseAction& a = m_mouseAction;
+            lineMoved = (drag == kDragColMoving || drag == kDragRowMoving) && a.target != -9 && a.source != a.target;
+        }
+        // A drop that moved a column or row is no click: the cell under the
+        // pointer is another one now, whatever its index says.
+        if (lineMoved) {
+            Redraw(kRedrawAll);
+            return 0;
         }
         // The click counts in the cell pressed, or elsewhere when the grid
         // scrolled that cell away from under the pointer.

@@ -122,6 +122,48 @@ TEST(CyGridEvents, ClickEventsByClickedPosition)
     }
 }
 
+// The design grid's sizing notice: "oncolresizing" when it has handlers,
+// then "onformatchanged", both with kind, index, old and new size; nothing
+// while events are off. A move notice fires only for a move that changed
+// something.
+TEST(CyGridEvents, SizingAndMovingNotices)
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> rows = Rows(3);
+    Cy_ObjectPtrT<CursorGrid> g = LaidOut(rows.Get());
+    Cy_ObjectPtrT<InfoLog> resizing(new InfoLog), format(new InfoLog);
+    resizing->Listen(*g, "oncolresizing");
+    format->Listen(*g, "onformatchanged");
+    const auto fields = [](Cy_Object* info) {
+        std::vector<int32_t> out;
+        for (const char* name : {"reason", "index", "oldvalue", "newvalue"}) {
+            Cy_Variant value;
+            EXPECT_EQ(info->GetProperty(Cy_XString(name), value), 0) << name;
+            out.push_back(value.Deref().ToInt32());
+        }
+        return out;
+    };
+    g->enableEvent = 0;
+    EXPECT_EQ(g->FireSizingEvent(22, 1, 40, 60), 0);
+    EXPECT_TRUE(resizing->infos.empty() && format->infos.empty());
+    g->enableEvent = 1;
+    EXPECT_EQ(g->FireSizingEvent(22, 1, 40, 60), 0);
+    EXPECT_EQ(g->FireSizingEvent(23, 0, 22, 30), 0);  // no "onrowresizing" handler
+    ASSERT_EQ(resizing->infos.size(), 1u);
+    EXPECT_EQ(fields(resizing->infos[0].Get()), (std::vector<int32_t>{22, 1, 40, 60}));
+    ASSERT_EQ(format->infos.size(), 2u);
+    EXPECT_EQ(fields(format->infos[1].Get()), (std::vector<int32_t>{23, 0, 22, 30}));
+    EXPECT_FALSE(g->m_wEventFireStatus.Has(Cy_Grid::kFiringSizing));
+
+    g->m_mouseAction.source = g->m_mouseAction.target = 2;
+    EXPECT_EQ(g->FireMovingEvent(21, 2, 2), 0);
+    EXPECT_EQ(format->infos.size(), 2u);
+    g->m_mouseAction.target = 0;
+    EXPECT_EQ(g->FireMovingEvent(21, 2, 0), 0);
+    ASSERT_EQ(format->infos.size(), 3u);
+    EXPECT_EQ(fields(format->infos[2].Get()), (std::vector<int32_t>{21, -1, 2, 0}));
+    EXPECT_FALSE(g->m_wEventFireStatus.Has(Cy_Grid::kFiringMoving));
+}
+
 TEST(CyGridEvents, InfoHoldersAndEditorCanvases)
 {
     Cy_ObjectPtrT<Cy_GridEditEventInfo> holder;

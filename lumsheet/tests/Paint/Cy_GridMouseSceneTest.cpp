@@ -348,6 +348,35 @@ TEST_F(GridMousePaint, AColumnDroppedOnAHeadCellMovesItsCells)
     EXPECT_FALSE(IsActionCursor(g->cursorType));
 }
 
+// A column dropped on a merged head cell lands at the merge's start going
+// left and at its end going right, never inside it.
+TEST_F(GridMousePaint, AColumnDroppedOnAMergedHeadTakesItsEdge)
+{
+    const std::string merged = R"(<Formats><Format id="default"><Columns><Col size="40"/><Col size="40"/><Col size="40"/><Col size="40"/></Columns>
+<Rows><Row band="head" size="24"/><Row band="body" size="22"/></Rows>
+<Band id="head"><Cell col="0" text="a"/><Cell col="1" colspan="2" text="bc"/><Cell col="3" text="d"/></Band>
+<Band id="body"><Cell col="0" text="bind:id"/><Cell col="1" text="bind:name"/><Cell col="2" text="bind:amount"/><Cell col="3"/></Band>
+</Format></Formats>)";
+    Cy_Grid* g = Show();
+    ASSERT_NE(g, nullptr);
+    const struct {
+        int from, to;
+        const char* heard;
+    } drops[] = {{20, 60, "onformatchanged 21 0 2"}, {140, 100, "onformatchanged 21 3 1"}};
+    for (const auto& d : drops) {
+        Reset(*g, merged, 2);
+        Set(*g, "cellmovingtype", "col");
+        Move(d.from, 10);
+        Down(d.from, 10);
+        Move(d.from + 4, 10);
+        Move(d.to, 10);
+        Up(d.to, 10);
+        Pump();
+        EXPECT_EQ(m_events, (std::vector<std::string>{d.heard})) << d.from;
+        ApartInTime();
+    }
+}
+
 // The dotted guide follows the pointer while a head border is dragged; the
 // column keeps its width until the release. Also run on the GTK back end.
 TEST_F(GridMousePaint, TheResizeGuideFollowsAColumnDrag)
