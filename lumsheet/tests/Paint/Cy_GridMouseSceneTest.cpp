@@ -38,6 +38,8 @@ std::string Formats(const char* columns, const char* summary = "")
 const std::string kPlain = Formats(R"(<Col size="40"/><Col size="80"/><Col size="70"/>)");
 const std::string kCollapsed = Formats(R"(<Col size="40"/><Col size="0"/><Col size="70"/>)");
 const std::string kAllZero = Formats(R"(<Col size="0"/><Col size="0"/><Col size="0"/>)");
+const std::string kLeftSummaryRow =
+    Formats(R"(<Col band="left" size="40"/><Col size="80"/><Col size="70"/>)", R"(<Row band="summ" size="20"/>)");
 const std::string kLeftSummary =
     Formats(R"(<Col band="left" size="40"/><Col size="80"/><Col size="70"/>)", R"(<Row band="summ" size="0"/>)");
 
@@ -98,6 +100,7 @@ protected:
         Set(g, "cellsizingtype", "none");
         Set(g, "cellsizebandtype", "body");
         Set(g, "cellmovingtype", "none");
+        Set(g, "summarytype", "default");
         m_texts.clear();
         for (int i = 0; i < count; ++i)
             m_texts.push_back({std::to_string(i), "row " + std::to_string(i), std::to_string(i * 10)});
@@ -182,6 +185,9 @@ TEST_F(GridMousePaint, InjectedSequencesLeaveTheirWordsCursorAndEvents)
          {{'m', 118, 10}, {'d', 118, 10}, {'m', 10, 10}, {'u', 10, 10}}, 70, 0, 101, 0, {"oncolresized 1 80 0"}},
         {"a row border released", &kLeftSummary, 30, both,
          {{'m', 20, 44}, {'d', 20, 44}, {'m', 20, 54}, {'u', 20, 54}}, 70, 0, 103, 0, {"onrowresized 2 22 30"}},
+        {"a summary row on top dragged down grows", &kLeftSummaryRow, 30,
+         {{"cellsizingtype", "both"}, {"cellsizebandtype", "allband"}, {"summarytype", "top"}},
+         {{'m', 20, 42}, {'d', 20, 42}, {'m', 20, 52}, {'u', 20, 52}}, 70, 0, 103, 0, {"onrowresized 2 20 28"}},
         {"a click on a sizing edge fires none", &kPlain, 5, col, {{'m', 43, 10}, {'d', 43, 10}, {'u', 43, 10}}, 70,
          0, 101, 108, {}},
         {"a head click", &kPlain, 5, col, {{'m', 80, 10}, {'d', 80, 10}, {'u', 80, 10}}, 70, 0, 100, 0,
