@@ -109,10 +109,10 @@ int32_t Cy_Grid::onchange_mousepush(void* info)
         m_bPressOnSelected = CheckSelectedCell(point);
         // A press on a selected cell waits for the release, so that it can
         // still start dragging the selection away.
-        bool selectNow = false;
-        if (!touch)
-            selectNow = (m_nSelectChangeType == 0 && !m_bPressOnSelected) ||
-                        ((m_nSelectType & 8) && !m_bPressOnSelected) || ((m_nSelectType & 0x11) && (keys & CY_KEY_CTRL));
+        const bool onSelected = m_bPressOnSelected != 0;
+        const bool selectNow = !touch && ((m_nSelectChangeType == 0 && !onSelected) ||
+                                          ((m_nSelectType & 8) && !onSelected) ||
+                                          ((m_nSelectType & 0x11) && (keys & CY_KEY_CTRL)));
         m_bSelectedAtPress = selectNow ? 1 : 0;
         if (selectNow)
             (void)SelectCellMouse(1, keys);
@@ -355,7 +355,8 @@ Edge MouseProbe::Columns()
     bool rightEdge = false;
     // Every left and body column collapsed: the grid's left edge reopens
     // the last of them.
-    if (p.x >= 0 && p.x < kNear && inHeadRows && g.GetColFixSizeLT() == 0 && g.m_pBodyColSizes->GetVisibleTotal() == 0) {
+    const bool leftAndBodyCollapsed = g.GetColFixSizeLT() == 0 && g.m_pBodyColSizes->GetVisibleTotal() == 0;
+    if (p.x >= 0 && p.x < kNear && inHeadRows && leftAndBodyCollapsed) {
         if (cols.CountBody() > 0 && g.m_nPivotCount > 0)
             e.line = LastBody(), e.band = g.m_nPivotCount - 1;
         else if (cols.CountLeft() > 0)

@@ -22,10 +22,10 @@ namespace {
 
 // The head row is 24 pixels, body rows 22; the grid's client starts at the
 // window's (10, 10).
-std::string Formats(const char* columns, const char* summary = "")
+std::string Formats(const char* columns, const char* summary = "", const char* moreHead = "")
 {
     return std::string(R"(<Formats><Format id="default"><Columns>)") + columns +
-           R"(</Columns><Rows><Row band="head" size="24"/><Row band="body" size="22"/>)" + summary +
+           R"(</Columns><Rows><Row band="head" size="24"/>)" + moreHead + R"(<Row band="body" size="22"/>)" + summary +
            R"(</Rows>
 <Band id="head" cellbackground="#dde3ec" cellline="1px solid #9aa5b5" cellfont="antialias 10 DejaVu Sans">
 <Cell col="0" text="id"/><Cell col="1" text="name"/><Cell col="2" text="amount"/></Band>
@@ -38,6 +38,9 @@ std::string Formats(const char* columns, const char* summary = "")
 const std::string kPlain = Formats(R"(<Col size="40"/><Col size="80"/><Col size="70"/>)");
 const std::string kCollapsed = Formats(R"(<Col size="40"/><Col size="0"/><Col size="70"/>)");
 const std::string kAllZero = Formats(R"(<Col size="0"/><Col size="0"/><Col size="0"/>)");
+const std::string kRightZero = Formats(R"(<Col size="40"/><Col size="80"/><Col band="right" size="0"/>)");
+const std::string kHeadZero =
+    Formats(R"(<Col band="left" size="40"/><Col size="80"/><Col size="70"/>)", "", R"(<Row band="head" size="0"/>)");
 const std::string kLeftSummaryRow =
     Formats(R"(<Col band="left" size="40"/><Col size="80"/><Col size="70"/>)", R"(<Row band="summ" size="20"/>)");
 const std::string kLeftSummary =
@@ -157,6 +160,8 @@ struct Sequence {
 TEST_F(GridMousePaint, InjectedSequencesLeaveTheirWordsCursorAndEvents)
 {
     const std::vector<std::pair<const char*, const char*>> col = {{"cellsizingtype", "col"}};
+    const std::vector<std::pair<const char*, const char*>> colAll = {{"cellsizingtype", "col"},
+                                                                      {"cellsizebandtype", "allband"}};
     const std::vector<std::pair<const char*, const char*>> both = {{"cellsizingtype", "both"},
                                                                     {"cellsizebandtype", "allband"}};
     const Sequence table[] = {
@@ -171,6 +176,11 @@ TEST_F(GridMousePaint, InjectedSequencesLeaveTheirWordsCursorAndEvents)
         {"a head border without cellsizingtype", &kPlain, 5, {}, {{'m', 43, 10}}, 70, 0, 100, 0, {}},
         {"a body border is no sizing edge", &kPlain, 5, col, {{'m', 43, 50}}, 70, 0, 100, 0, {}},
         {"all columns collapsed: the head's first pixels", &kAllZero, 5, col, {{'m', 3, 10}}, 70, 0, 101, 109, {}, 2},
+        {"collapsed right columns: the grid's right edge", &kRightZero, 5, colAll, {{'m', 218, 10}}, 70, 0, 101, 110,
+         {}, 2},
+        {"the right columns need their band bit", &kRightZero, 5, col, {{'m', 218, 10}}, 70, 0, 100, 0, {}},
+        {"7 px below a collapsed head row", &kHeadZero, 5, both, {{'m', 20, 31}}, 70, 0, 103, 113, {}, -9, 1},
+        {"7 px below a tall head row", &kLeftSummary, 5, both, {{'m', 20, 31}}, 70, 0, 100, 0, {}},
         {"a left cell's bottom border", &kLeftSummary, 30, both, {{'m', 20, 44}}, 70, 0, 103, 111, {}, -9, 1},
         {"a collapsed summary: the bottom pixels", &kLeftSummary, 30, both, {{'m', 20, 117}}, 70, 0, 103, 112, {},
          -9, 2},
