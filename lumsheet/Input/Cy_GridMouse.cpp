@@ -814,11 +814,10 @@ int32_t Cy_Grid::MoveCellsCol(int32_t fromBand, int32_t toBand, int32_t from, in
     const int32_t moved = m_pCols->Move(from, to);
     if (moved < 0)
         return moved;
-    // Per-pivot body widths and moves between bands are laid out again by
-    // the format reset the caller asks for; a move inside a shared band
-    // keeps the user's width.
-    if (source && source == target && !source->IsShared() && source->GetPerRecord() > 0 &&
-        source->GetRecordCount() <= 1 && sourceAt >= 0 && targetAt >= 0) {
+    // Inside one band the width moves along (per-pivot widths take the
+    // first pivot's); a move between bands is laid out again by the format
+    // reset the caller asks for.
+    if (source && source == target && sourceAt >= 0 && targetAt >= 0) {
         (void)source->DeleteEntry(sourceAt);
         (void)source->InsertEntry(targetAt, width);
         source->RecalcTotals();

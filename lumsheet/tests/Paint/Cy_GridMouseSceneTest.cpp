@@ -346,6 +346,7 @@ TEST_F(GridMousePaint, AColumnDroppedOnAHeadCellMovesItsCells)
     ASSERT_NE(g, nullptr);
     Reset(*g, kPlain, 3);
     Set(*g, "cellmovingtype", "col");
+    Set(*g, "cellsizingtype", "col");
     Move(20, 10);
     Down(20, 10);
     Move(30, 10);
@@ -362,6 +363,26 @@ TEST_F(GridMousePaint, AColumnDroppedOnAHeadCellMovesItsCells)
                 head.push_back(grid_scene::Str(g->m_pHead->Get(i)->GetTextValue(kText)));
     EXPECT_EQ(head, (std::vector<std::string>{"name", "amount", "id"}));
     EXPECT_FALSE(IsActionCursor(g->cursorType));
+    // The widths go with their columns, a width the user gave too.
+    EXPECT_EQ(std::vector<int32_t>({g->GetColWidthAt(0, 0, 0), g->GetColWidthAt(1, 0, 0), g->GetColWidthAt(2, 0, 0)}),
+              (std::vector<int32_t>{80, 70, 40}));
+    ApartInTime();
+    Move(188, 10);  // the right border of "id", now last, at 190
+    Down(188, 10);
+    Move(208, 10);
+    Up(208, 10);
+    Pump();
+    ASSERT_EQ(m_events.back(), "oncolresized 1 40 58");
+    ApartInTime();
+    Move(170, 10);
+    Down(170, 10);
+    Move(160, 10);
+    Move(20, 10);
+    Up(20, 10);
+    Pump();
+    EXPECT_EQ(m_events.back(), "onformatchanged 21 2 0");
+    EXPECT_EQ(std::vector<int32_t>({g->GetColWidthAt(0, 0, 0), g->GetColWidthAt(1, 0, 0), g->GetColWidthAt(2, 0, 0)}),
+              (std::vector<int32_t>{58, 80, 70}));
 }
 
 // A column dropped on a merged head cell lands at the merge's start going
