@@ -521,11 +521,14 @@ int Cy_NormalDataset::LookupDataRowNF(int col, const Cy_XString& value, int star
 {
     if (col < 0)
         return -1;
-    const int live = GetCountNF(-1, -1);
+    // The range is of stored positions: bounding it by the live-row count
+    // would cut off the last rows whenever a deleted or unset row comes
+    // before them. The rows that do not count are passed over below.
+    const int stored = GetRawCount();
     if (start < 0)
         start = 0;
-    if (end < 0 || end > live)
-        end = live;
+    if (end < 0 || end > stored)
+        end = stored;
     Cy_Variant cell;
     for (int raw = start; raw < end; ++raw) {
         if (!IsCountedRowType(GetRawRowType(raw)))

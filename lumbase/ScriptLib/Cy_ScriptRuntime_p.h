@@ -5,6 +5,7 @@
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_Object.h"
+#include "lumbase/ScriptLib/Cy_ScriptBudget.h"
 #include "lumbase/ScriptLib/Cy_ScriptErrors.h"
 #include "lumbase/ScriptLib/Cy_ScriptOperators.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -37,28 +38,6 @@ int32_t CyScriptConvertDeclared(const Cy_Variant& value, Cy_Variant& target);
 // String, Date), made with the global constructor of context's global
 // object; objects and values without a wrapper are copied as they are.
 void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& out);
-
-// A budget of operations for the runs of the calling thread (0: none, the
-// default). Once spent, every run ends with the stop result: hosts that run
-// untrusted or generated text (the fuzz harness) bound the work this way.
-// A run that started without a budget is not counted by one set while it
-// runs (from a native call); the runs that start after it are.
-void CyScriptSetStepBudget(int64_t steps);
-// Charges n operations' worth of native work (an element loop) to the
-// budget: false once it is spent, and the caller then returns
-// CY_SCRIPT_STOP. Without a budget it costs nothing and answers true.
-bool CyScriptChargeSteps(int64_t n);
-// Building a text is such work too: each CY_SCRIPT_TEXT_BYTES_PER_STEP bytes
-// a text gains cost one operation (fewer cost nothing). A budgeted run thus
-// builds about that many bytes of text per operation of its budget at most,
-// in all, whatever it keeps alive; the text limit below bounds each text.
-inline constexpr int64_t CY_SCRIPT_TEXT_BYTES_PER_STEP = 1024;
-// Charges bytes of text about to be built (or just built, where the size is
-// known only then): false once the budget is spent, as CyScriptChargeSteps.
-inline bool CyScriptChargeText(int64_t bytes)
-{
-    return bytes < CY_SCRIPT_TEXT_BYTES_PER_STEP || CyScriptChargeSteps(bytes / CY_SCRIPT_TEXT_BYTES_PER_STEP);
-}
 
 // The longest text the engine builds for a script: `+` and `+=` end the run
 // (as when memory runs out), Array join fails and the text forms stop short

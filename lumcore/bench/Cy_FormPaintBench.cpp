@@ -20,6 +20,9 @@
 //   alone   that component drawn alone with Cairo as its repaint has it
 //           drawn: the form's background over its rectangle, its border
 //           and its background
+//   two     two components in opposite corners of the window ask to be
+//           repainted and the window paints what they invalidated in one
+//           paint; beside it Cairo draws the two alone
 //   move    one mouse move given to the window layer as a user's pointer
 //           gives it and dispatched: hit test, the canvas's message record,
 //           the component's dispatch, leaving one component and entering
@@ -33,7 +36,8 @@
 // is checked once: ours and Cairo's images agree on every pixel, and so
 // do they after Cairo draws one cleared component alone; known
 // pixels of known components carry their colours; a one-component repaint
-// changes that component's pixels and nothing else; every move reaches
+// changes that component's pixels and nothing else, and so does a
+// two-component repaint with its two; every move reaches
 // the component under the pointer; a Tab walk visits every component once
 // and comes back to the first. Printed: min and median of each, per
 // operation, and ratios to the floor. Allocations per mouse move (in the
@@ -274,6 +278,14 @@ public:
         Pump();
     }
 
+    void PaintTwo(int i, int j)
+    {
+        Box(i)->Redraw(4);
+        Box(j)->Redraw(4);
+        window->UpdateWindow();
+        Pump();
+    }
+
     // The pointer moved as a user moves it: the window layer's cursor goes
     // along, so the window keeps the pointer and reports no leave.
     void MoveTo(int x, int y)
@@ -421,24 +433,35 @@ void CheckPaint(Engine& engine, Cairo& cairo)
             if (At(shown, x, y) != cairo.pixels[size_t(y) * kWidth + x])
                 Fail("Cairo's drawing of one component alone");
 
-    // A component given another colour repaints its own pixels and no others.
-    constexpr int kTarget = 517;
-    const Cy_Rect target = BoxRect(kTarget);
-    (void)engine.Box(kTarget)->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#102030")));
-    engine.window->UpdateWindow();
-    engine.Pump();
-    const plat::WindowPixels changed = engine.Shown();
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const bool inside = x > target.left && x < target.right - 1 && y > target.top && y < target.bottom - 1;
-            if (At(changed, x, y) != (inside ? 0xFF102030u : At(shown, x, y)))
-                Fail("a one-component repaint");
-        }
-    (void)engine.Box(kTarget)->SetProperty(Cy_XString("background"),
-                                           Cy_Variant(Cy_XString(Hex(BoxColour(kTarget)).c_str())));
-    engine.PaintOne(kTarget);
-    if (engine.Shown().bgra != shown.bgra)
-        Fail("the component's own colour back");
+    // Components given another colour repaint their own pixels and no
+    // others: one, then two in opposite corners in one paint.
+    const std::vector<int> targetSets[] = {{517}, {3, kComponents - 1 - 3}};
+    for (const std::vector<int>& targets : targetSets) {
+        for (int i : targets)
+            (void)engine.Box(i)->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#102030")));
+        engine.window->UpdateWindow();
+        engine.Pump();
+        const plat::WindowPixels changed = engine.Shown();
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                bool inside = false;
+                for (int i : targets) {
+                    const Cy_Rect r = BoxRect(i);
+                    inside = inside || (x > r.left && x < r.right - 1 && y > r.top && y < r.bottom - 1);
+                }
+                if (At(changed, x, y) != (inside ? 0xFF102030u : At(shown, x, y)))
+                    Fail(targets.size() == 1 ? "a one-component repaint" : "a two-component repaint");
+            }
+        for (int i : targets)
+            (void)engine.Box(i)->SetProperty(Cy_XString("background"),
+                                             Cy_Variant(Cy_XString(Hex(BoxColour(i)).c_str())));
+        if (targets.size() == 1)
+            engine.PaintOne(targets[0]);
+        else
+            engine.PaintTwo(targets[0], targets[1]);
+        if (engine.Shown().bgra != shown.bgra)
+            Fail("the components' own colours back");
+    }
 }
 
 void CheckMoves(Engine& engine)
@@ -502,7 +525,10 @@ int main(int argc, char** argv)
         tabAllocations = g_allocations.load(std::memory_order_relaxed) - tabBefore;
     }
 
-    Samples fill, drawCairo, full, one, alone, move, tab;
+    Samples fill, drawCairo, full, one, alone, two, twoAlone, move, tab;
+    // Two components in opposite corners: one of the first row's first
+    // columns and its mirror in the last row's last columns.
+    const auto far = [](int round, int i) { return (round * 7 + i * 3) % 10; };
     for (int round = 0; round < rounds; ++round) {
         fill.seconds.push_back(Time([&] {
                                    for (int i = 0; i < kPaints; ++i)
@@ -529,6 +555,18 @@ int main(int argc, char** argv)
                                         cairo.DrawOne((round * 131 + i * 17) % kComponents);
                                 }) /
                                 kOnes);
+        two.seconds.push_back(Time([&] {
+                                  for (int i = 0; i < kOnes; ++i)
+                                      engine.PaintTwo(far(round, i), kComponents - 1 - far(round, i));
+                              }) /
+                              kOnes);
+        twoAlone.seconds.push_back(Time([&] {
+                                       for (int i = 0; i < kOnes; ++i) {
+                                           cairo.DrawOne(far(round, i));
+                                           cairo.DrawOne(kComponents - 1 - far(round, i));
+                                       }
+                                   }) /
+                                   kOnes);
         move.seconds.push_back(Time([&] {
                                    for (int i = 0; i < kMoves; ++i) {
                                        const Cy_Rect r = BoxRect((round + i * 7) % kComponents);
@@ -554,8 +592,11 @@ int main(int argc, char** argv)
     row("full repaint", full);
     row("one-component repaint", one);
     row("cairo: that component alone", alone);
+    row("two far components' repaint", two);
+    row("cairo: those two alone", twoAlone);
     std::printf("  full repaint / cairo (median): %.2f\n", full.Median() / drawCairo.Median());
     std::printf("  one-component repaint / cairo alone (median): %.2f\n", one.Median() / alone.Median());
+    std::printf("  two far components / cairo those two (median): %.2f\n", two.Median() / twoAlone.Median());
     std::printf("  %-34s %12.0f %12.0f ns\n", "mouse move (per message)", move.Min() * 1e9, move.Median() * 1e9);
     std::printf("  %-34s %12.0f %12.0f ns\n", "Tab step (per key)", tab.Min() * 1e9, tab.Median() * 1e9);
     std::printf("  Tab walk of the form: %.2f ms median\n", tab.Median() * kComponents * 1e3);

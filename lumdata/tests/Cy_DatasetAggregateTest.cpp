@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -207,6 +208,26 @@ TEST(DatasetAggregate, StoredRowFormsSeeFilteredRows)
     empty->GetAvgNF(0, 0, -1, out, -1);
     ASSERT_EQ(out.GetTag(), CY_VT_DECIMAL);
     EXPECT_STREQ(out.GetDecimalRaw()->ToString().GetString(), "Infinity");
+}
+
+// The stored-row lookup (a grid combo's code search) walks stored
+// positions: rows that do not count before the match do not shorten it.
+TEST(DatasetAggregate, StoredLookupReachesRowsAfterUncountedOnes)
+{
+    DatasetPtr ds(new Cy_NormalDataset());
+    ds->AddColumn(Cy_XString("code"), CY_COLTYPE_STRING, 10, 0);
+    const std::pair<const char*, int> rows[] = {
+        {"a", CY_ROWTYPE_NONE}, {"b", CY_ROWTYPE_DELETE}, {"c", CY_ROWTYPE_NORMAL}, {"d", CY_ROWTYPE_INSERT}};
+    for (const auto& [code, type] : rows) {
+        const int raw = lumtest::AddRawRow(*ds, type);
+        ds->GetRecordset().WritableRecordset()->SetColumnValue(raw, 0, Text(code));
+    }
+    ASSERT_EQ(ds->GetCountNF(-1, -1), 2);
+    const std::pair<const char*, int> cases[] = {{"a", -1}, {"b", -1}, {"c", 2}, {"d", 3}};
+    for (const auto& [code, found] : cases)
+        EXPECT_EQ(ds->LookupDataRowNF(0, Cy_XString(code), -1, -1, -1), found) << code;
+    EXPECT_EQ(ds->LookupDataRowNF(0, Cy_XString("d"), 0, 3, -1), -1);
+    EXPECT_EQ(ds->LookupDataRowNF(0, Cy_XString("d"), 3, 99, -1), 3);
 }
 
 TEST(DatasetAggregate, ViewsAnswerThroughTheirSource)

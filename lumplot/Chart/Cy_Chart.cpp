@@ -222,7 +222,7 @@ int32_t Cy_Chart::OnCreated()
         }
     if (m_seriesSet)
         (void)m_seriesSet->RunOnCreated();
-    FinishSeriesCreation();
+    FinishPartCreation();
     // A binddataset loaded before the chart (and its form's datasets)
     // existed binds now.
     (void)BindInnerDataset();
@@ -243,14 +243,20 @@ void Cy_Chart::OnDestroy()
     Cy_ContainerComponent::OnDestroy();
 }
 
-void Cy_Chart::ResetParts()
+void Cy_Chart::ResetParts(bool keepStyles)
 {
-    for (Cy_StyleProperty* held : {&baritemminsize, &baritemspacing, &barspacing, &lineextendorigin,
-                                   &seriesextendaxis, &scrollbarsize})
-        held->Destroy();
+    if (!keepStyles)
+        for (Cy_StyleProperty* held : {&baritemminsize, &baritemspacing, &barspacing, &lineextendorigin,
+                                       &seriesextendaxis, &scrollbarsize})
+            held->Destroy();
+    // The parts go with their canvases: a canvas left behind would go on
+    // showing what its part last drew (a second value tip, a scroll bar in
+    // a format without an x axis).
+    WireScrollBar(false);
     for (int i = 0; i < kControlParts; ++i)
         if (Cy_Component* part = ControlAt(i)) {
             DelControl(part);
+            part->Destroy();
             part->SetParentObject(nullptr);
         }
     for (Cy_ObjectPtr* part : {&m_board, &m_detail, &m_legend, &m_title, &m_xAxis, &m_yAxis, &m_y2Axis,
@@ -258,6 +264,7 @@ void Cy_Chart::ResetParts()
         *part = nullptr;
     ReleaseSeries();
     m_seriesSet = nullptr;
+    ForgetAllHitItems(m_hitState);
 }
 
 // --- children ---------------------------------------------------------------------------

@@ -305,15 +305,21 @@ private:
     // not there.
     Cy_Component* ControlAt(int index) const;
     static constexpr int kControlParts = 8;
-    void ResetParts();
+    // keepStyles leaves the chart's own style values (the first format,
+    // built while the chart is created, keeps those its element gave).
+    void ResetParts(bool keepStyles = false);
+    // The bound dataset handed to the axes and the series, whose bindings
+    // then find their columns afresh, and the value axes' data ranges
+    // taken again.
+    void HandDatasetToParts();
     // A layout pass after a change, unless the chart is being set up.
     void Relayout();
     // A sub-part made by the chart itself (the detail overlay, the scroll
     // bar): named, parented and given a canvas inside the chart's.
     Cy_ObjectPtr MakeInnerPart(Cy_ClassObjectBase* kind, const char* name);
-    // Ends the creation of every series of the set not yet created: a
-    // series draws only once created.
-    void FinishSeriesCreation();
+    // Ends the creation of every part and every series of the set not yet
+    // created: a part draws only once created.
+    void FinishPartCreation();
     // A new series of the set, set up and attached; null when none could be
     // made.
     Cy_ObjectPtrT<Cy_ChartSeries> MakeSeries(const Cy_XString& type, const Cy_XString& name,

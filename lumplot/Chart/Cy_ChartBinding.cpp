@@ -97,6 +97,12 @@ int32_t Cy_Chart::ResetBindExprInfo()
         if (m_exprDataset)
             (void)m_exprInfo.SetExprInfo(this, 1, m_exprDataset.Get(), this);
     }
+    HandDatasetToParts();
+    return 0;
+}
+
+void Cy_Chart::HandDatasetToParts()
+{
     for (Cy_ChartAxis* axis : {GetXAxis(), GetY2Axis(), GetYAxis()})
         if (axis)
             (void)axis->SetAxisDataset(m_boundDataset.Get());
@@ -107,7 +113,6 @@ int32_t Cy_Chart::ResetBindExprInfo()
         // The value axes scale to the new rows.
         (void)m_seriesSet->RenumberSeries();
     }
-    return 0;
 }
 
 void Cy_Chart::GetCategoryRange(int32_t& first, int32_t& last) const
@@ -164,14 +169,21 @@ void Cy_Chart::FireDataChanged(int count, int index, const char* seriesId, int s
     });
 }
 
+// A binding finds its column when it is made: a dataset that a load or a
+// new layout gave its columns only now (a transaction's answer into a
+// dataset declared empty) must be looked up again, or the chart would
+// show none of the rows it was sent.
 int32_t Cy_Chart::OnLoad(const Cy_Object*, Cy_Object*)
 {
+    if (m_boundDataset)
+        HandDatasetToParts();
     (void)RecalcLayout(4);
     return 0;
 }
 
 // A cell the selection of a series or the x axis's labels are bound to
-// tells the handlers; the chart lays out again for any cell.
+// tells the handlers; the chart takes its data ranges again and lays out
+// again for any cell.
 int32_t Cy_Chart::OnColumnChanged(const Cy_Object*, Cy_Object* info)
 {
     auto* change = dynamic_cast<Cy_DSColChangeEventInfo*>(info);
@@ -187,6 +199,12 @@ int32_t Cy_Chart::OnColumnChanged(const Cy_Object*, Cy_Object* info)
         if (Cy_ChartAxis* axis = GetXAxis(); axis && SameColumn(axis->GetLabelColumnID(), change->columnid))
             FireDataChanged(1, change->row, "", -1);
     }
+    // The value axes scale to the data as they are now: a value beyond the
+    // old range would otherwise be drawn off the board.
+    if (m_seriesSet) {
+        (void)m_seriesSet->ComputeDataRange();
+        (void)m_seriesSet->ComputeViewRange();
+    }
     (void)RecalcLayout(4);
     return 0;
 }
@@ -197,6 +215,10 @@ int32_t Cy_Chart::OnRowsetChanged(const Cy_Object*, Cy_Object* info)
     if (!change)
         return -1;
     if (change->row == -1) {
+        // The columns may have changed with the rows (a new layout, a
+        // cleared one).
+        if (m_boundDataset)
+            HandDatasetToParts();
         const Cy_ObjectPtrT<Cy_ChartSeriesSet> set(m_seriesSet);
         for (int i = 0; set && i < set->GetSeriesCount(); ++i)
             if (Cy_ChartSeries* series = set->GetSeries(i))

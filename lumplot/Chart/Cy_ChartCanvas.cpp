@@ -40,8 +40,11 @@ Cy_ObjectPtr Cy_Chart::MakeInnerPart(Cy_ClassObjectBase* kind, const char* name)
     return made;
 }
 
-void Cy_Chart::FinishSeriesCreation()
+void Cy_Chart::FinishPartCreation()
 {
+    for (Cy_ObjectPtr* held : {&m_title, &m_legend, &m_xAxis, &m_y2Axis, &m_yAxis, &m_board})
+        if (auto* part = static_cast<Cy_Component*>(held->Get()); part && part->IsInit())
+            (void)part->RunOnCreated();
     if (!m_seriesSet)
         return;
     for (int i = 0; i < m_seriesSet->GetSeriesCount(); ++i)
@@ -70,10 +73,11 @@ int32_t Cy_Chart::OnCreateSubCanvas(Cy_Object*, Cy_Object*)
                 (void)series->AttachSeries(i);
             }
     }
-    // A format chosen after the chart was created brings series that no
-    // creation pass will reach any more.
+    // A format chosen after the chart was created brings parts and series
+    // that no creation pass will reach any more: a part draws only once
+    // created.
     if (!IsInit())
-        FinishSeriesCreation();
+        FinishPartCreation();
 
     // A detail overlay of its own for every canvas the chart gets.
     if (Cy_Component* old = static_cast<Cy_Component*>(m_detail.Get())) {

@@ -137,7 +137,10 @@ void Cy_Chart::SelectFormat(const Cy_XString& id)
     if (chosen.IsNull())
         return;
 
-    ResetParts();
+    // A format chosen later starts the chart's own style values afresh;
+    // the first, built while the chart is created from its element, must
+    // not drop the values that element has just given.
+    ResetParts(IsInit() != 0);
     Cy_XmlNode part(chosen.GetNode());
     if (part.MoveToChild())
         do {

@@ -15,6 +15,7 @@
 #include "lumplot/EventInfo/Cy_ChartDragEventInfo.h"
 #include "lumplot/EventInfo/Cy_ChartDragStart.h"
 #include "lumplot/EventInfo/Cy_ChartMouseEventInfo.h"
+#include "lumwidgets/Framework/Cy_ScrollBar.h"
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
@@ -29,6 +30,12 @@ constexpr int kVirtualLeftButton = 1;
 bool PointerTaken(const CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
     return record && record->window && record->window->GetCapture();
+}
+
+// Whether the message was meant for the bar or one of its buttons.
+bool MeantFor(const Cy_Component* bar, const CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    return bar && record && Cy_Canvas::IsChild(bar->canvas.Get(), record->target);
 }
 
 }  // namespace
@@ -59,6 +66,10 @@ int Cy_Chart::OnLButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
     const int result = CyChartFirePointer<Cy_ChartMouseEventInfo>(*this, this, onchartlbuttondown, record);
     const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
+    // A press on the x axis's scroll bar scrolls: it is the bar's, and
+    // letting the thumb go must not make a click of the chart's.
+    if (MeantFor(GetXAxisScroll(), record))
+        return result;
     if (mouse && (mouse->buttons & CY_MOUSE_LBUTTON) && CheckKeyStatus(kVirtualLeftButton, 0)) {
         m_mouse.MoveTo(ChartPartMouse::kPressed);
         if (canvas && !m_mouse.holding && !PointerTaken(record)) {

@@ -141,6 +141,7 @@ int32_t Cy_Chart::method_appendSeries(const Cy_Variant* args, int argc, Cy_Varia
         if (auto* part = static_cast<Cy_Component*>(front->Get()); part && part->canvas)
             (void)part->canvas->BringToFront();
     (void)set->RenumberSeries();
+    ForgetAllHitItems(m_hitState);
     if (Cy_ChartSeries* added = set->GetSeries(position))
         FireSeriesEvent(onappendseries, *added, position);
     (void)RecalcLayout(4);
@@ -185,6 +186,7 @@ int32_t Cy_Chart::method_deleteSeries(const Cy_Variant* args, int argc, Cy_Varia
         (void)set->RemoveAt(position);
     }
     (void)set->RenumberSeries();
+    ForgetAllHitItems(m_hitState);
     (void)RecalcLayout(4);
     result.Set(int32_t(count));
     return 0;

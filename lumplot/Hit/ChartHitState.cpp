@@ -16,44 +16,127 @@
 
 // --- the table -------------------------------------------------------------------------
 
+namespace {
+
+std::string_view KeyOf(const ChartHitItem& item)
+{
+    return std::string_view(item.identifier.GetString(), size_t(item.identifier.GetLength()));
+}
+
+int32_t SeriesOf(const ChartHitItem& item)
+{
+    return item.kind == kHitSeriesItem ? item.data[6] : item.data[0];
+}
+
+}  // namespace
+
 bool ChartHitTable::Register(ChartHitItem* item)
 {
-    const std::string_view key(item->identifier.GetString(), size_t(item->identifier.GetLength()));
+    const std::string_view key = KeyOf(*item);
+    Slot slot;
+    slot.item = item;
+    slot.kind = item->kind;
+    if (item->kind == kHitPointShapeItem) {
+        const int32_t* m = item->data + 2;
+        slot.marker[0] = std::min(m[0], m[2]);
+        slot.marker[1] = std::min(m[1], m[3]);
+        slot.marker[2] = std::max(m[0], m[2]);
+        slot.marker[3] = std::max(m[1], m[3]);
+    }
     try {
-        // The new node first: when it cannot be made the old item stays.
-        Order fresh;
-        fresh.emplace_back(item);
+        // The new slot first: when it cannot be made the old item stays.
+        m_slots.push_back(std::move(slot));
+        const size_t at = m_slots.size() - 1;
         const auto found = m_byId.find(key);
         if (found != m_byId.end()) {
-            m_order.splice(m_order.end(), fresh);
-            // The key viewed the old item's text: it goes with the old item.
-            const Order::iterator old = found->second;
-            m_byId.erase(found);
-            m_byId.emplace(key, std::prev(m_order.end()));
-            m_order.erase(old);
-            return true;
+            // The key viewed the old item's text: it is put back viewing
+            // the new one's, which takes no memory.
+            const size_t old = found->second;
+            auto node = m_byId.extract(found);
+            node.key() = key;
+            node.mapped() = at;
+            m_byId.insert(std::move(node));
+            Drop(old);
+        } else {
+            try {
+                m_byId.emplace(key, at);
+            } catch (const std::bad_alloc&) {
+                m_slots.pop_back();
+                throw;
+            }
         }
-        m_byId.emplace(key, fresh.begin());
-        m_order.splice(m_order.end(), fresh);
+        ++m_live;
+        CloseUp();
         return true;
     } catch (const std::bad_alloc&) {
         return false;
     }
 }
 
+void ChartHitTable::Drop(size_t slot)
+{
+    m_slots[slot].item = nullptr;
+    m_slots[slot].kind = 0;
+    --m_live;
+}
+
+void ChartHitTable::CloseUp()
+{
+    const size_t empty = m_slots.size() - size_t(m_live);
+    if (empty < 1024 || empty < size_t(m_live))
+        return;
+    size_t to = 0;
+    for (size_t from = 0; from < m_slots.size(); ++from) {
+        if (!m_slots[from].item)
+            continue;
+        if (to != from)
+            m_slots[to] = std::move(m_slots[from]);
+        m_byId.find(KeyOf(*m_slots[to].item))->second = to;
+        ++to;
+    }
+    m_slots.resize(to);
+}
+
 ChartHitItem* ChartHitTable::Find(const Cy_XString& identifier) const
 {
     const auto found = m_byId.find(std::string_view(identifier.GetString(), size_t(identifier.GetLength())));
-    return found == m_byId.end() ? nullptr : found->second->Get();
+    return found == m_byId.end() ? nullptr : m_slots[found->second].item.Get();
 }
 
 ChartHitItem* ChartHitTable::At(int position) const
 {
     if (position < 0 || position >= Count())
         return nullptr;
-    auto it = m_order.begin();
-    std::advance(it, position);
-    return it->Get();
+    for (const Slot& slot : m_slots)
+        if (slot.item && position-- == 0)
+            return slot.item.Get();
+    return nullptr;
+}
+
+void ChartHitTable::ForgetSeries(int32_t series)
+{
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        const ChartHitItem* item = m_slots[i].item.Get();
+        if (!item || (item->kind != kHitSeriesItem && item->kind != kHitPointShapeItem) || SeriesOf(*item) != series)
+            continue;
+        m_byId.erase(KeyOf(*item));
+        Drop(i);
+    }
+    CloseUp();
+}
+
+void ForgetSeriesHitItems(ChartHitState& state, int32_t series)
+{
+    if (state.table)
+        state.table->ForgetSeries(series);
+}
+
+void ForgetAllHitItems(ChartHitState& state)
+{
+    state.table.reset();
+    state.pressX = 0;
+    state.pressY = 0;
+    state.hitText = Cy_XString();
 }
 
 int RegisterHitItem(ChartHitState& state, ChartHitItem* item)
@@ -210,13 +293,33 @@ int HitTestNothing(const ChartHitItem&, Cy_Object*, const Cy_Point&, Cy_Chart&)
 
 namespace {
 
-int TestOfKind(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart)
+// What every point-shape test of one walk shares, looked up once: a click
+// walks every marker of a large chart, so the test of each compares four
+// integers the slot keeps (the test of HitTestPointShape).
+struct MarkerWalk {
+    bool onDetail = false;
+    Cy_Point p;
+    MarkerWalk(Cy_Chart& chart, Cy_Object* canvas, const Cy_Point& point)
+        : onDetail(OnPartCanvas(chart, kHitPointShapeItem, canvas)),
+          p(Relative(point, chart.GetLayoutRecord().GetDetail().rect))
+    {
+    }
+    bool Hits(const ChartHitTable::Slot& slot) const
+    {
+        const int32_t* m = slot.marker;
+        return onDetail && m[0] <= p.x && p.x < m[2] && m[1] <= p.y && p.y < m[3];
+    }
+};
+
+int TestOfKind(const ChartHitTable::Slot& slot, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart,
+               const MarkerWalk& markers)
 {
-    switch (item.kind) {
+    const ChartHitItem& item = *slot.item;
+    switch (slot.kind) {
     case kHitLegendTitle:
     case kHitLegendItem: return HitTestPartRect(item, canvas, point, chart);
     case kHitSeriesItem: return HitTestSeriesItem(item, canvas, point, chart);
-    case kHitPointShapeItem: return HitTestPointShape(item, canvas, point, chart);
+    case kHitPointShapeItem: return markers.Hits(slot) ? 1 : 0;
     default: return HitTestNothing(item, canvas, point, chart);
     }
 }
@@ -256,14 +359,15 @@ int HitTestItems(ChartHitState& state, Cy_Object* canvas, const Cy_Point& point,
     if (!state.table)
         return 1;
     int result = 1;
-    state.table->WalkNewestFirst([&](const ChartHitItem* item) {
-        if (!item || item->kind < kHitTitleText || item->kind > kHitBoardBody) {
+    const MarkerWalk markers(*chart, canvas, point);
+    state.table->WalkSlotsNewestFirst([&](const ChartHitTable::Slot& slot) {
+        if (slot.kind < kHitTitleText || slot.kind > kHitBoardBody) {
             result = 0;
             return false;
         }
-        if (!TestOfKind(*item, canvas, point, *chart))
+        if (!TestOfKind(slot, canvas, point, *chart, markers))
             return true;
-        FillRecord(*item, *chart, *record, text);
+        FillRecord(*slot.item, *chart, *record, text);
         return false;
     });
     return result;

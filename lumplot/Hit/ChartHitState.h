@@ -6,8 +6,20 @@
 //      puts the new one last, as if the old one had never been there.
 //   2. The walk goes from the last item to the first, so the item drawn
 //      last (on top) wins where two overlap.
-// Both steps are constant time: a hash from identifier to a node of a
-// linked order, so a repaint of n markers costs O(n), not O(n^2).
+// Both steps are constant time: a hash from identifier to a slot of an
+// array in registration order, so a repaint of n markers costs O(n), not
+// O(n^2). A replaced or dropped item leaves its slot empty; the array is
+// closed up once the empty slots outnumber the items. Each slot keeps the
+// kind and a marker's rectangle beside the item, so that the walk of a
+// click over a large chart reads one array from its end.
+//
+// The table holds what is drawn now, not all that was ever drawn:
+//   3. A series drops its own items as it starts a drawing pass and
+//      registers the markers it draws, so a marker scrolled out of view no
+//      longer answers a click on the empty plot where it was.
+//   4. A new format, or a series added or deleted (which renumbers the
+//      series), empties the table and the value tip; the redraw that
+//      follows fills it again.
 #pragma once
 
 #include "lumplot/Hit/ChartHitItem.h"
@@ -17,11 +29,11 @@
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class Cy_Chart;
 class Cy_Object;
@@ -40,26 +52,46 @@ struct ChartHitRecord {
 
 class ChartHitTable {
 public:
+    // One slot of the order: the item (null once replaced or dropped), its
+    // kind, and for a point shape its marker rectangle, normalised.
+    struct Slot {
+        Cy_ObjectPtrT<ChartHitItem> item;
+        int32_t kind = 0;
+        int32_t marker[4] = {};
+    };
+
     // False, leaving the table as it was, when memory ran out.
     bool Register(ChartHitItem* item);
-    int Count() const { return int(m_order.size()); }
+    int Count() const { return m_live; }
     // The items newest first; the callback stops the walk by answering
     // false.
     template <class Visit>
     void WalkNewestFirst(Visit&& visit) const
     {
-        for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
-            if (!visit(it->Get()))
+        WalkSlotsNewestFirst([&](const Slot& slot) { return visit(slot.item.Get()); });
+    }
+    // The same walk over the slots.
+    template <class Visit>
+    void WalkSlotsNewestFirst(Visit&& visit) const
+    {
+        for (size_t i = m_slots.size(); i-- > 0;)
+            if (m_slots[i].item && !visit(m_slots[i]))
                 return;
     }
     ChartHitItem* Find(const Cy_XString& identifier) const;
     ChartHitItem* At(int position) const;
+    // Drops the series and point-shape items of the series.
+    void ForgetSeries(int32_t series);
 
 private:
-    using Order = std::list<Cy_ObjectPtrT<ChartHitItem>>;
-    Order m_order;
+    // Empties the slot, whose key is already out of the hash.
+    void Drop(size_t slot);
+    // Closes the array up once its empty slots outnumber the items.
+    void CloseUp();
+    std::vector<Slot> m_slots;
+    int m_live = 0;
     // Keyed by a view of the identifier held by the item itself.
-    std::unordered_map<std::string_view, Order::iterator> m_byId;
+    std::unordered_map<std::string_view, size_t> m_byId;
 };
 
 struct ChartHitState {
@@ -73,6 +105,10 @@ struct ChartHitState {
 // Keeps the item under its identifier; 0 without an item or when memory
 // ran out (the table stays as it was), else 1.
 int RegisterHitItem(ChartHitState& state, ChartHitItem* item);
+// The series' items out of the table (rule 3 above).
+void ForgetSeriesHitItems(ChartHitState& state, int32_t series);
+// The whole table and the value tip (rule 4 above).
+void ForgetAllHitItems(ChartHitState& state);
 
 // The item under the point (in the chart's client coordinates) of a
 // message to canvas: its kind and numbers into record, its text into

@@ -5,6 +5,7 @@
 #include "lumplot/Series/Cy_ChartSeries.h"
 
 #include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Hit/ChartHitState.h"
 #include "lumplot/Module/Cy_ChartKeywords.h"
 #include "lumplot/Paint/BarSeriesPainter.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
@@ -269,6 +270,8 @@ int32_t Cy_ChartSeries::OnDrawClient(Cy_Object* object)
     auto* painter = dynamic_cast<Cy_Painter*>(object);
     if (!painter || !m_chart)
         return 0;
+    // What this pass draws replaces what the last one left for the mouse.
+    ForgetSeriesHitItems(m_chart->GetHitState(), m_seriesIndex);
     if (!HasStatus(Created) || !m_dataset)
         return -1;
     SeriesStyleSet styles;

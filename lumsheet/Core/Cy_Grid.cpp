@@ -61,6 +61,7 @@ Cy_Enum* NewKeyword(Cy_VisualObject* owner, const Cy_StyleEnumInfo& table, const
 
 Cy_Grid::Cy_Grid()
 {
+    m_cellEdit.m_pGrid = this;
     readonlyStatus = previousReadonlyStatus = kWritable;
     dragScrollType = 4;
     scrollType = NewKeyword(this, g_Enum_ScrollType, "autoboth");
@@ -194,6 +195,7 @@ int32_t Cy_Grid::OnCreated()
 
 void Cy_Grid::OnDestroy()
 {
+    m_cellEdit.ReleaseControls();
     scrollType.Release();
     (void)m_bindInfo.ClearBindInfo();
     (void)m_exprInfo.ClearExprInfo();

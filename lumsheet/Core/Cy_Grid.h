@@ -22,6 +22,7 @@
 // arithmetic, scroll setters, fitting, geometry).
 #pragma once
 
+#include "lumsheet/Edit/Cy_CellEdit.h"
 #include "lumsheet/Format/Cy_Cell.h"
 #include "lumsheet/Format/Cy_CellAutoSizeSet.h"
 #include "lumsheet/Format/Cy_CellBand.h"
@@ -827,6 +828,37 @@ public:
     Cy_Rect GetRowRect(Cy_Rect& rect, int32_t row, int clip);
     int IsColInDrawArea(uint32_t areaMask, int32_t col);
     int IsRowInDrawArea(uint32_t areaMask, int32_t row);
+
+    // --- the in-cell editor (Edit/) ------------------------------------------------------------
+    // The editor and the controls it owns; its owner is set when the grid
+    // is made, and OnDestroy detaches its controls.
+    Cy_CellEdit m_cellEdit;
+    Cy_CellEdit* GetCellEdit() { return &m_cellEdit; }
+    // The edit controls' events, hooked by the editor when it makes a
+    // control (sender the control, the control's event info). Virtual, so
+    // that a derived grid receives them.
+    virtual int32_t oneditenter(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditkeydown(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditchar(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t onedittextchange(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t onedittextchanged(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditkeyup(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditlbtndown(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditlbtnup(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditclick(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditdblclick(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t onedititemchanged(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditdropdown(const Cy_Object* sender, Cy_Object* info);
+    virtual int32_t oneditcloseup(const Cy_Object* sender, Cy_Object* info);
+    // The editor's rectangle over a cell (right and bottom inclusive), and
+    // the expand button's (Edit/Cy_GridEditOps.cpp).
+    Cy_Rect GetCellRectEdit(Cy_Rect& out, Cy_RawCell* cell, Cy_RawCell* subCell, int32_t row, int32_t pivot,
+                            int clip);
+    Cy_Rect GetCellRectExpand(Cy_Rect& out, Cy_RawCell* cell, Cy_RawCell* subCell, int32_t row, int32_t pivot,
+                              int flag);
+    // Evaluates what display needs of the cell for one row and pivot into
+    // its current values; the same cell, null for none.
+    Cy_RawCell* GetDispCell(Cy_RawCell* cell, int32_t row, int32_t pivot, int withStyle);
 
     // --- tooltips (Core/Cy_GridTooltip.cpp) ---------------------------------------------------
     // The completed tooltip type (0 for none) and the text (empty for
@@ -1925,6 +1957,24 @@ public:
     int32_t method_isTreeRootRow(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t TreeMethodRow(const Cy_Variant* args, int argc, int flagAt, bool path);
     bool HasTreeMethods() const;
+    // --- blinking cells (Blink/Cy_GridBlink.cpp) ------------------------------------------------
+    // The cell blinks (its style resolves in the "blinked" state) for
+    // period milliseconds from now; a cell blinking already starts its
+    // period again. The grid redraws now and when the blink ends. 0.
+    int32_t BlinkCell(int32_t row, int32_t cell, int32_t pivot, int32_t period);
+    // blinkCell(row, cell or "id,id", [pivot,] period).
+    int32_t method_blinkCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // --- the body as comma-separated text (Text/Cy_GridCsv.cpp) --------------------------------
+    // One line a band row of each display row (all, or with selOnly the
+    // selection's), one quoted field a format column; keepRepeats writes
+    // suppressed values on every line. Empty without a dataset or rows.
+    Cy_XString GetCsvData(int selOnly, int keepRepeats);
+    // The same into out: 0, or 0x85000002 with out empty for a text past
+    // 256 MiB (or m_nCsvTextLimit when set, as tests set it).
+    int32_t WriteCsv(Cy_XString& out, int selOnly, int keepRepeats);
+    size_t m_nCsvTextLimit = 0;
+    int32_t method_getCsvData(const Cy_Variant* args, int argc, Cy_Variant& result);
 
     // --- firing the grid's events (Core/Cy_GridEvents.cpp) ------------------------------------
     // Bits of the event-fire word while a firing of that kind runs.

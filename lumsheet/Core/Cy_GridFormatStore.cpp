@@ -448,7 +448,8 @@ int32_t Cy_Grid::FireFormatEvent(int32_t reason, int32_t index, const Cy_Variant
             info->SetField(Cy_GridFormatChangedEventInfo::kIndex, Cy_Variant(index));
             info->SetField(Cy_GridFormatChangedEventInfo::kOldvalue, oldValue.Deref());
             info->SetField(Cy_GridFormatChangedEventInfo::kNewvalue, newValue.Deref());
-            (void)hold->FireEvent(this, info.Get(), 1);
+            // A format change cannot be refused: every handler hears it.
+            (void)hold->FireEvent(this, info.Get(), 0);
         }
     }
     m_wEventFireStatus.Clear(16);

@@ -233,7 +233,10 @@ constexpr _MAP_OBJPROP_INFO kCellRows[] = {
                                                       2, 1, -1),
 };
 
-// The properties each reset renews, in the order it renews them.
+// The properties each reset renews, in the order it renews them. The
+// three type properties are renewed as bindings too: a format is read
+// before its cells are created, so the reset is the only registration a
+// "bind:" type from the document gets.
 constexpr int kBindResetOrder[] = {
     kText,
     kExpr,
@@ -241,6 +244,9 @@ constexpr int kBindResetOrder[] = {
     kSubsumtext,
     kDisplayexpdec,
     kWordwrap,
+    kDisplaytype,
+    kEdittype,
+    kCelltype,
     kLocale,
     kTreestartlevel,
     kTreelevel,

@@ -109,6 +109,10 @@ private:
     void RebuildTree();
     void TreeAdd(int64_t index, int64_t delta);
     static int64_t Visible(int32_t value) { return value > 0 ? value : 0; }
+    // A negative value marks a hidden record only where records can be
+    // hidden (per-record rows, see 2 above); elsewhere, as in the fixed
+    // tables of measured sizes, -1 is a value of its own ("not measured").
+    bool IsHiddenValue(int32_t value) const { return !m_shared && m_kind == 1 && value < 0; }
     static int32_t Hide(int32_t value) { return value == 0 ? kHiddenZero : -value; }
     static int32_t Unhide(int32_t value) { return value == kHiddenZero ? 0 : value < 0 ? -value : value; }
 

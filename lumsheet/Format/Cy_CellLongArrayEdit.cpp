@@ -20,8 +20,8 @@ int32_t Cy_CellLongArray::SetSize(int32_t record, int32_t entry, int32_t size, b
     size = std::max(size, 0);
     const int64_t index = m_shared ? entry : Flat(record, entry);
     int32_t& value = m_values[size_t(index)];
-    const int64_t difference = int64_t(size) - Unhide(value);
-    const bool hidden = !m_shared && value < 0;
+    const bool hidden = IsHiddenValue(value);
+    const int64_t difference = int64_t(size) - (hidden ? Unhide(value) : value);
     if (m_shared) {
         // The one set serves the shown and the hidden records alike.
         m_visibleTotal += difference * m_visibleRecords;
@@ -57,7 +57,7 @@ int32_t Cy_CellLongArray::InsertEntry(int32_t index, int32_t size)
     values.reserve(size_t((int64_t(m_perRecord) + 1) * records));
     for (int32_t r = 0; r < records; ++r) {
         const auto begin = m_values.begin() + std::ptrdiff_t(int64_t(r) * m_perRecord);
-        const bool hidden = !m_shared && m_perRecord > 0 && *begin < 0;
+        const bool hidden = m_perRecord > 0 && IsHiddenValue(*begin);
         values.insert(values.end(), begin, begin + index);
         values.push_back(hidden ? Hide(size) : size);
         values.insert(values.end(), begin + index, begin + m_perRecord);
@@ -83,7 +83,7 @@ int32_t Cy_CellLongArray::DeleteEntry(int32_t index)
         if (m_shared) {
             m_visibleTotal -= int64_t(gone) * m_visibleRecords;
             m_hiddenTotal -= int64_t(gone) * m_hiddenRecords;
-        } else if (gone < 0) {
+        } else if (IsHiddenValue(gone)) {
             m_hiddenTotal -= Unhide(gone);
         } else {
             m_visibleTotal -= gone;
@@ -130,7 +130,8 @@ int32_t Cy_CellLongArray::ShowAll()
     m_hiddenRecords = 0;
     if (!m_shared) {
         for (int32_t& value : m_values)
-            value = Unhide(value);
+            if (IsHiddenValue(value))
+                value = Unhide(value);
         RebuildTree();
     }
     return m_recordCount;

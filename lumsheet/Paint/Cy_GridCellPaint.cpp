@@ -370,9 +370,11 @@ void Cy_Grid::DispatchCell(Cy_GridCellDraw& d, int32_t type, int32_t fillArea)
 Cy_Grid::EditorHold Cy_Grid::GetEditorHold(Cy_RawCell* cell, int32_t row, int32_t pivot)
 {
     EditorHold hold;
-    (void)cell;
-    (void)row;
-    (void)pivot;
+    const Cy_CellEdit& editor = m_cellEdit;
+    if (!editor.m_bEditing || editor.m_pEditCell != cell || editor.m_nRow != row || editor.m_nPivot != pivot)
+        return hold;
+    hold.expand = editor.m_nEditType == Cy_CellEdit::kEditExpand;
+    hold.under = !m_bReadOnly;
     return hold;
 }
 

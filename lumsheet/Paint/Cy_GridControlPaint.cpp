@@ -37,9 +37,6 @@ using namespace cy_grid_paint;
 
 namespace {
 
-// The editor's control kinds the painters borrow.
-enum : int { kKindText = 1, kKindDate = 3, kKindCombo = 6, kKindButton = 7, kKindExpand = 9, kKindCheck = 10,
-             kKindBar = 11 };
 constexpr int32_t kStatusPressed = 15, kStatusOver = 17;
 constexpr uint16_t kMousePressed = 71;
 
@@ -52,11 +49,14 @@ Cy_ObjectPtrT<T> StyleOf(C* control, Cy_StyleProperty H::*holder, const char* na
 {
     if (!control)
         return Cy_ObjectPtrT<T>();
-    Cy_Object* found = pseudo ? control->ResolvedStyleValueIn(control->*holder, name, pseudo)
-                              : control->ResolvedStyleValue(control->*holder, name);
+    // The answer is held from the variant on: a value the cell makes for
+    // the question lives no longer than that.
+    const Cy_Variant answer = pseudo ? control->GetStyleValue(control->*holder, Cy_XString(name), pseudo, nullptr)
+                                     : control->GetStyleValue(control->*holder, Cy_XString(name), nullptr);
+    const Cy_ObjectPtr found(answer.Deref().ToObject());
     if (!found || !found->IsInstanceOf(T::_TypeCode()))
         return Cy_ObjectPtrT<T>();
-    auto* value = static_cast<T*>(found);
+    auto* value = static_cast<T*>(found.Get());
     return CyIsStyleValueSet(value) ? Cy_ObjectPtrT<T>(value) : Cy_ObjectPtrT<T>();
 }
 
@@ -83,9 +83,13 @@ int32_t ControlAlign(const Cy_RawCell& cell, int prop, int32_t fallback)
 
 // --- borrowing the editor's controls --------------------------------------------------------------------
 
-Cy_Component* Cy_Grid::PrepareCellControl(int, Cy_RawCell*) { return nullptr; }
+Cy_Component* Cy_Grid::PrepareCellControl(int kind, Cy_RawCell* cell)
+{
+    (void)m_cellEdit.CreateControl(kind, cell);
+    return m_cellEdit.GetControl(kind);
+}
 
-void Cy_Grid::RestoreCellControl(int) {}
+void Cy_Grid::RestoreCellControl(int kind) { (void)m_cellEdit.BindControlStyles(kind, m_cellEdit.GetEditingCell()); }
 
 void Cy_Grid::BorrowTextControl(Cy_GridTextInfo& info, Cy_RawCell* cell, bool display, bool full)
 {
@@ -100,7 +104,7 @@ void Cy_Grid::BorrowTextControl(Cy_GridTextInfo& info, Cy_RawCell* cell, bool di
     info.ctrlColor = {};
     if (!display)
         return;
-    Cy_Component* edit = PrepareCellControl(kKindText, cell);
+    Cy_Component* edit = PrepareCellControl(Cy_CellEdit::kEditText, cell);
     if (edit) {
         info.ctrlBackground = StyleOf<Cy_BackGround>(edit, &Cy_Component::background, "background");
         info.ctrlGradation = StyleOf<Cy_Gradations>(edit, &Cy_Component::gradation, "gradation");
@@ -114,7 +118,7 @@ void Cy_Grid::BorrowTextControl(Cy_GridTextInfo& info, Cy_RawCell* cell, bool di
             info.ctrlColor = StyleOf<Cy_Color>(edit, &Cy_Component::color, "color");
         }
     }
-    RestoreCellControl(kKindText);
+    RestoreCellControl(Cy_CellEdit::kEditText);
 }
 
 // --- information steps ---------------------------------------------------------------------------------
@@ -137,7 +141,7 @@ Cy_GridCheckInfo& Cy_Grid::GetCheckInfo(Cy_RawCell* cell, int32_t align, int32_t
     info.checkImage = nullptr;
     info.checkColour = Cy_Colorref::FromValue(0xff000000);
 
-    auto* box = dynamic_cast<Cy_CheckBox*>(PrepareCellControl(kKindCheck, cell));
+    auto* box = dynamic_cast<Cy_CheckBox*>(PrepareCellControl(Cy_CellEdit::kEditCheckBox, cell));
     info.align = AlignOf(StyleOf<Cy_Align>(box, &Cy_Component::align, "align").Get(), 4, 1,
                          ControlAlign(*cell, kAlign, align));
     // Under the mouse, with cells entered on a click or key, the box takes
@@ -168,7 +172,7 @@ Cy_GridCheckInfo& Cy_Grid::GetCheckInfo(Cy_RawCell* cell, int32_t align, int32_t
         if (auto image = StyleOf<Cy_Picture>(box, &Cy_CheckBox::buttonimage, "buttonimage", pseudo))
             info.checkImage = LoadedImageOf(image.Get());
     }
-    RestoreCellControl(kKindCheck);
+    RestoreCellControl(Cy_CellEdit::kEditCheckBox);
     return info;
 }
 
@@ -187,7 +191,7 @@ Cy_GridComboInfo& Cy_Grid::FillComboInfo(Cy_GridComboInfo& info, int kind, Cy_Ra
     info.text = GetCellPaintText(cell, row, pivot);
     if (!fill || !cell)
         return info;
-    const bool date = kind == kKindDate;
+    const bool date = kind == Cy_CellEdit::kEditDate;
     info.ctrlDisplay = std::max(0, cell->GetEnumValue(date ? kCalendardisplay : kCombodisplay));
     info.align = ControlAlign(*cell, kAlign, align);
     const int32_t wrap = OwnWordWrap(*cell);
@@ -247,13 +251,13 @@ Cy_GridComboInfo& Cy_Grid::FillComboInfo(Cy_GridComboInfo& info, int kind, Cy_Ra
 Cy_GridComboInfo& Cy_Grid::GetComboInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row,
                                         int32_t pivot, int fill)
 {
-    return FillComboInfo(m_drawCaches.combo, kKindCombo, cell, align, textFlags, row, pivot, fill);
+    return FillComboInfo(m_drawCaches.combo, Cy_CellEdit::kEditCombo, cell, align, textFlags, row, pivot, fill);
 }
 
 Cy_GridComboInfo& Cy_Grid::GetDateInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row,
                                        int32_t pivot, int fill)
 {
-    return FillComboInfo(m_drawCaches.date, kKindDate, cell, align, textFlags, row, pivot, fill);
+    return FillComboInfo(m_drawCaches.date, Cy_CellEdit::kEditDate, cell, align, textFlags, row, pivot, fill);
 }
 
 Cy_GridImageInfo& Cy_Grid::GetImageInfo(Cy_RawCell* cell, int32_t align, int32_t, int32_t row, int32_t pivot,
@@ -307,11 +311,11 @@ Cy_GridButtonInfo& Cy_Grid::GetButtonInfo(Cy_RawCell* cell, int32_t align, int32
     info.text = GetCellPaintText(cell, row, pivot);
     if (!fill || !cell)
         return info;
-    Cy_Component* button = PrepareCellControl(kKindButton, cell);
+    Cy_Component* button = PrepareCellControl(Cy_CellEdit::kEditButton, cell);
     FillButtonInfo(info, button, *cell, align, textFlags);
     auto* push = dynamic_cast<Cy_Button*>(button);
     info.imageMode = StyleOf<Cy_Enum>(push, &Cy_Button::backgroundimagemode, "backgroundimagemode");
-    RestoreCellControl(kKindButton);
+    RestoreCellControl(Cy_CellEdit::kEditButton);
     return info;
 }
 
@@ -324,13 +328,13 @@ Cy_GridBarInfo& Cy_Grid::GetBarInfo(Cy_RawCell* cell, int32_t align, int32_t tex
     info.value = source && (row < 0 || row < m_nRowCount) ? GetCellValue(source, row, pivot, 0).ToInt32() : 0;
     if (!fill || !cell)
         return info;
-    Cy_Component* control = PrepareCellControl(kKindBar, cell);
+    Cy_Component* control = PrepareCellControl(Cy_CellEdit::kEditProgressBar, cell);
     FillButtonInfo(info, control, *cell, align, textFlags);
     auto* bar = dynamic_cast<Cy_ProgressBar*>(control);
     info.barColour = StyleOf<Cy_Color>(bar, &Cy_ProgressBar::barcolor, "barcolor");
     info.barGradation = StyleOf<Cy_Gradations>(bar, &Cy_ProgressBar::bargradation, "bargradation");
     info.direction = StyleOf<Cy_Enum>(bar, &Cy_ProgressBar::direction, "direction");
-    RestoreCellControl(kKindBar);
+    RestoreCellControl(Cy_CellEdit::kEditProgressBar);
     return info;
 }
 
@@ -344,7 +348,7 @@ Cy_GridExpandInfo& Cy_Grid::GetExpandInfo(Cy_RawCell* cell, int32_t, int32_t, in
     info.image = LoadedImageOf(info.imageHolder.Get());
     if (!fill)
         return info;
-    Cy_Component* control = PrepareCellControl(kKindExpand, cell);
+    Cy_Component* control = PrepareCellControl(Cy_CellEdit::kEditExpand, cell);
     info.initialised = 1;
     info.background = StyleOf<Cy_BackGround>(control, &Cy_Component::background, "background");
     info.gradation = StyleOf<Cy_Gradations>(control, &Cy_Component::gradation, "gradation");
@@ -357,7 +361,7 @@ Cy_GridExpandInfo& Cy_Grid::GetExpandInfo(Cy_RawCell* cell, int32_t, int32_t, in
     info.imageMode = StyleOf<Cy_Enum>(button, &Cy_Button::backgroundimagemode, "backgroundimagemode");
     info.align = kAlignCentreMiddle;
     info.textFlags = 17;
-    RestoreCellControl(kKindExpand);
+    RestoreCellControl(Cy_CellEdit::kEditExpand);
     return info;
 }
 

@@ -162,9 +162,13 @@ int32_t Cy_Grid::SyncScrollBars()
     const Cy_Rect before = m_layout.m_rcClient;
     (void)OnResetScrollBar();
     TakeClientRects();
-    // A bar that came or went changed the client: the areas and the page
-    // follow, and the bars take the position again.
+    // A bar that came or went changed the client: the canvas measures its
+    // margins again (else the window's hit test would give presses on the
+    // bar to the rows beneath), the areas and the page follow, and the bars
+    // take the position again.
     if (m_layout.m_rcClient.Width() != before.Width() || m_layout.m_rcClient.Height() != before.Height()) {
+        if (canvas)
+            canvas->ResetNCSize(0);
         (void)ResetAreaRects(1);
         (void)LayoutRowStrips(1, 1, 1);
         (void)LayoutColStrips(1, 1, 1);

@@ -508,6 +508,17 @@ bool IsSetAlign(Cy_Object* object)
 
 int32_t Cy_Cell::AnswerFrom(int prop, Cy_Variant& out, int pseudo)
 {
+    // A control asking for a state of its own (a check box under the mouse
+    // or pressed) takes that state's rule where the cell has one: the
+    // effective values hold the cell's control keys in its plain state.
+    if (HasPseudoStyle() && pseudo > 1) {
+        Cy_Variant styled;
+        (void)GetStyleValue(m_props[prop], Cy_XString(g_CellProps[prop].name), styled, pseudo, nullptr);
+        if (Cy_Object* value = styled.Deref().ToObject(); value && CyIsStyleValueSet(value)) {
+            out = styled;
+            return 0;
+        }
+    }
     if (IsEffectiveSet(prop)) {
         out.SetObject(GetEffectiveValue(prop), 0);
         return 0;

@@ -6,6 +6,7 @@
 
 #include "platform/image/PngWrite.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -83,6 +84,90 @@ TEST_F(WindowPaint, PaintComesWhileTheUpdateRegionIsNotEmpty)
     EXPECT_EQ(CountPaints(Pump()), 0);
     ShowWindow(h, SW_SHOW);
     EXPECT_EQ(CountPaints(Pump()), 1);
+}
+
+std::vector<RECT> UpdateRects(HWND h)
+{
+    RECT rects[plat::kUpdateRects];
+    const int count = plat::GetUpdateRects(h, rects, plat::kUpdateRects);
+    return std::vector<RECT>(rects, rects + std::min(count, plat::kUpdateRects));
+}
+
+std::vector<LONG> Edges(const std::vector<RECT>& rects)
+{
+    std::vector<LONG> out;
+    for (const RECT& r : rects)
+        out.insert(out.end(), {r.left, r.top, r.right, r.bottom});
+    return out;
+}
+
+TEST_F(WindowPaint, UpdateRegionKeepsItsRectangles)
+{
+    HWND h = Top(0, 0, 200, 100);
+    Pump();
+    ASSERT_EQ(plat::GetUpdateRects(h, nullptr, 0), 0);
+    const struct {
+        const char* what;
+        std::vector<RECT> invalidated;
+        std::vector<LONG> rects;  // left, top, right, bottom of each
+    } rows[] = {
+        {"far areas stay apart", {{0, 0, 10, 10}, {150, 80, 160, 90}}, {0, 0, 10, 10, 150, 80, 160, 90}},
+        {"overlapping areas whose box costs little more merge", {{0, 0, 10, 10}, {2, 0, 12, 10}}, {0, 0, 12, 10}},
+        {"an area inside another adds nothing", {{0, 0, 50, 50}, {10, 10, 20, 20}}, {0, 0, 50, 50}},
+        {"an area around others replaces them",
+         {{0, 0, 10, 10}, {40, 40, 50, 50}, {0, 0, 60, 60}},
+         {0, 0, 60, 60}},
+        {"areas are cut to the client area", {{190, 90, 300, 300}}, {190, 90, 200, 100}},
+        // An empty rectangle here stands for the whole window.
+        {"the whole window", {{0, 0, 10, 10}, {0, 0, 0, 0}}, {0, 0, 200, 100}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (const RECT& r : row.invalidated)
+            InvalidateRect(h, r.right <= r.left ? nullptr : &r, FALSE);
+        EXPECT_EQ(Edges(UpdateRects(h)), row.rects);
+        ValidateRect(h, nullptr);
+    }
+
+    // Past the list's length the region stays a union of few rectangles
+    // covering every area, inside the bounding rectangle.
+    for (int i = 0; i < 40; ++i) {
+        const RECT r{i * 5, (i % 2) * 60, i * 5 + 2, (i % 2) * 60 + 2};
+        InvalidateRect(h, &r, FALSE);
+    }
+    const std::vector<RECT> many = UpdateRects(h);
+    EXPECT_LE(plat::GetUpdateRects(h, nullptr, 0), plat::kUpdateRects);
+    RECT update{};
+    ASSERT_TRUE(GetUpdateRect(h, &update, FALSE));
+    EXPECT_EQ(Edges({update}), (std::vector<LONG>{0, 0, 197, 62}));
+    for (int i = 0; i < 40; ++i) {
+        const POINT p{i * 5, (i % 2) * 60};
+        EXPECT_TRUE(std::any_of(many.begin(), many.end(), [&](const RECT& r) {
+            return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+        })) << i;
+    }
+    ValidateRect(h, nullptr);
+
+    // Validating one of two areas leaves the other, and the update
+    // rectangle shrinks to it; the window made visible again is invalid
+    // whole.
+    const RECT a{0, 0, 10, 10}, b{150, 80, 160, 90};
+    InvalidateRect(h, &a, FALSE);
+    InvalidateRect(h, &b, FALSE);
+    ValidateRect(h, &a);
+    EXPECT_EQ(Edges(UpdateRects(h)), (std::vector<LONG>{150, 80, 160, 90}));
+    EXPECT_TRUE(GetUpdateRect(h, &update, FALSE));
+    EXPECT_EQ(Edges({update}), (std::vector<LONG>{150, 80, 160, 90}));
+    ShowWindow(h, SW_HIDE);
+    ShowWindow(h, SW_SHOW);
+    EXPECT_EQ(Edges(UpdateRects(h)), (std::vector<LONG>{0, 0, 200, 100}));
+    InvalidateRect(h, &b, FALSE);
+    EXPECT_EQ(Edges(UpdateRects(h)), (std::vector<LONG>{0, 0, 200, 100}));
+    PAINTSTRUCT ps{};
+    BeginPaint(h, &ps);
+    EndPaint(h, &ps);
+    EXPECT_EQ(plat::GetUpdateRects(h, nullptr, 0), 0);
+    EXPECT_EQ(plat::GetUpdateRects(nullptr, nullptr, 0), 0);
 }
 
 std::vector<uint8_t> Pixels(int width, int height, uint8_t seed)

@@ -228,6 +228,16 @@ inline constexpr uint32_t ERROR_INVALID_THREAD_ID = 1444;
 bool PresentWindow(HWND hwnd, const RECT& area, const void* bgra, int stride, int width, int height,
                    bool layeredWithAlpha);
 
+// The rectangles whose union is a window's update region (client
+// coordinates; a region holds at most kUpdateRects of them): up to
+// `capacity` are written to `rects`, and the answer is how many the region
+// holds, 0 when it is empty or the handle names no window. Asked before
+// BeginPaint, it tells the painter which parts the paint is for; their
+// bounding rectangle is the paint's rcPaint unless the region grew in
+// between.
+inline constexpr int kUpdateRects = 16;
+int GetUpdateRects(HWND hwnd, RECT* rects, int capacity);
+
 // What a window shows, read back from where its back end put it: the
 // headless back end's image of the window, or the screen itself under a
 // native back end. width x height pixels, top-down, 4 bytes a pixel in B,

@@ -1412,6 +1412,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         }
         if ((shown || (sized && !(pos.flags & SWP_NOREDRAW))) && !IsEmptyRect(w->rect)) {
             w->update = RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+            w->updateRects.clear();
             w->erasePending = true;
             Wake(*w->thread);
         }

@@ -2,10 +2,14 @@
 // attributes and the present call that hands a window's pixels to the back
 // end.
 //
-// A window's update region is kept as its bounding rectangle in client
-// coordinates. While it is not empty and the window is visible, the
-// window's thread gets WM_PAINT after its other queued messages;
-// BeginPaint empties it.
+// A window's update region is kept in client coordinates as a short list
+// of rectangles and their bounding rectangle. A new area inside a listed
+// one adds nothing, listed ones inside it go, and two whose bounding box
+// covers little more than the two of them become that box; past
+// kUpdateRects the new area joins the rectangle it grows least. While the
+// region is not empty and the window is visible, the window's thread gets
+// WM_PAINT after its other queued messages; BeginPaint empties it, and
+// plat::GetUpdateRects tells a painter beforehand which parts it holds.
 #include "window/WindowState_p.h"
 
 #include "platform/error/LastError.h"
@@ -20,12 +24,80 @@ RECT ClientRectOf(const Window* w)
     return RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
 }
 
+bool Encloses(const RECT& outer, const RECT& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// As a double: the product of two 32-bit spans does not fit 64 bits signed.
+double AreaOf(const RECT& r)
+{
+    return double(r.right - r.left) * double(r.bottom - r.top);
+}
+
+// The update rectangle again as the bounding box of the list.
+void BoundUpdateRects(Window* w)
+{
+    RECT box{};
+    for (const RECT& r : w->updateRects) {
+        box = Union(box, r);
+    }
+    w->update = box;
+}
+
+// Adds an area (inside the client area, not empty) to the list; see the
+// file's opening comment for the merging.
+void AddUpdateRect(Window* w, RECT area)
+{
+    std::vector<RECT>& rects = w->updateRects;
+    if (rects.empty() && !IsEmptyRect(w->update)) {
+        // The whole rectangle was invalid: it is the list's first entry.
+        rects.reserve(plat::kUpdateRects);
+        rects.push_back(w->update);
+    }
+    for (size_t i = 0; i < rects.size();) {
+        const RECT& entry = rects[i];
+        if (Encloses(entry, area)) {
+            return;
+        }
+        const RECT bounds = Union(entry, area);
+        if (Encloses(area, entry) || 3 * AreaOf(bounds) <= 4 * (AreaOf(entry) + AreaOf(area))) {
+            rects.erase(rects.begin() + std::ptrdiff_t(i));
+            area = bounds;
+            i = 0;
+            continue;
+        }
+        ++i;
+    }
+    if (rects.size() < size_t(plat::kUpdateRects)) {
+        rects.push_back(area);
+        return;
+    }
+    size_t best = 0;
+    double growth = 0;
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const double g = AreaOf(Union(rects[i], area)) - AreaOf(rects[i]);
+        if (i == 0 || g < growth) {
+            best = i;
+            growth = g;
+        }
+    }
+    rects[best] = Union(rects[best], area);
+}
+
 void Invalidate(Window* w, const RECT* rect, bool erase)
 {
     const RECT client = ClientRectOf(w);
     const RECT area = rect != nullptr ? Intersect(*rect, client) : client;
     if (IsEmptyRect(area)) {
         return;
+    }
+    try {
+        AddUpdateRect(w, area);
+    } catch (...) {
+        // Without room for the list the region is its bounding rectangle.
+        w->updateRects.clear();
     }
     w->update = Union(w->update, area);
     w->erasePending = w->erasePending || erase;
@@ -51,26 +123,17 @@ void InvalidateTree(Window* w, const RECT* rect, bool erase, bool children)
     }
 }
 
-// Takes `rect` out of the update region where what is left is still one
-// rectangle; otherwise the region stays as it is (it is only a bound).
-void Validate(Window* w, const RECT* rect)
+// Takes `v` out of `u` where what is left is still one rectangle; otherwise
+// `u` stays as it is (it is only a bound). An emptied `u` becomes RECT{}.
+void TakeOut(RECT& u, const RECT& v)
 {
-    if (rect == nullptr) {
-        w->update = RECT{};
-        w->erasePending = false;
-        w->internalPaint = false;
-        return;
-    }
-    RECT& u = w->update;
     if (IsEmptyRect(u)) {
         return;
     }
-    const RECT& v = *rect;
     const bool coversX = v.left <= u.left && v.right >= u.right;
     const bool coversY = v.top <= u.top && v.bottom >= u.bottom;
     if (coversX && coversY) {
         u = RECT{};
-        w->erasePending = false;
     } else if (coversX && v.top <= u.top && v.bottom > u.top) {
         u.top = v.bottom;
     } else if (coversX && v.bottom >= u.bottom && v.top < u.bottom) {
@@ -82,6 +145,33 @@ void Validate(Window* w, const RECT* rect)
     }
     if (IsEmptyRect(u)) {
         u = RECT{};
+    }
+}
+
+// Takes `rect` out of each of the update region's rectangles, as TakeOut
+// does; no rectangle leaves the whole region.
+void Validate(Window* w, const RECT* rect)
+{
+    if (rect == nullptr) {
+        w->update = RECT{};
+        w->updateRects.clear();
+        w->erasePending = false;
+        w->internalPaint = false;
+        return;
+    }
+    if (w->updateRects.empty()) {
+        TakeOut(w->update, *rect);
+    } else {
+        std::vector<RECT>& rects = w->updateRects;
+        for (RECT& r : rects) {
+            TakeOut(r, *rect);
+        }
+        rects.erase(std::remove_if(rects.begin(), rects.end(), [](const RECT& r) { return IsEmptyRect(r); }),
+                    rects.end());
+        BoundUpdateRects(w);
+    }
+    if (IsEmptyRect(w->update)) {
+        w->erasePending = false;
     }
 }
 
@@ -168,6 +258,26 @@ BOOL UpdateWindow(HWND hwnd)
         Send(hwnd, WM_PAINT, 0, 0);
     }
     return TRUE;
+}
+
+int plat::GetUpdateRects(HWND hwnd, RECT* rects, int capacity)
+{
+    std::lock_guard<std::mutex> held(S().lock);
+    const Window* w = FindOrFail(hwnd);
+    if (w == nullptr || IsEmptyRect(w->update)) {
+        return 0;
+    }
+    if (w->updateRects.empty()) {
+        if (rects != nullptr && capacity > 0) {
+            rects[0] = w->update;
+        }
+        return 1;
+    }
+    const int count = int(w->updateRects.size());
+    for (int i = 0; rects != nullptr && i < std::min(count, capacity); ++i) {
+        rects[i] = w->updateRects[size_t(i)];
+    }
+    return count;
 }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)

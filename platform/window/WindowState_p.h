@@ -64,8 +64,11 @@ struct Window {
     bool destroying = false;
     bool minimized = false;
     bool maximized = false;
-    // Update region, kept as its bounding rectangle.
+    // Update region: its bounding rectangle, and the rectangles whose union
+    // it is (at most kUpdateRects, update their bounding rectangle). No
+    // rectangles with a non-empty update means the whole rectangle.
     RECT update{};
+    std::vector<RECT> updateRects;
     bool erasePending = false;
     bool internalPaint = false;
     HWND lastActivePopup = nullptr;

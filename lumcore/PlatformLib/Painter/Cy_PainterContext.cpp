@@ -1,6 +1,7 @@
 // The painter's drawing state over the rasteriser context: pass
-// preparation, clip regions (built and owned here, held by the context),
-// the matrix stack and the fills through the context's band loop.
+// preparation, the clip stack with its regions (built and owned here, held
+// by the context), the matrix stack and the fills through the context's
+// band loop.
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 
 #include <algorithm>
@@ -16,6 +17,14 @@ Cy_VGRect Intersect(const Cy_VGRect& a, const Cy_VGRect& b)
     if (r.left >= r.right || r.top >= r.bottom)
         return Cy_VGRect{0, 0, 0, 0};
     return r;
+}
+
+bool IsEmpty(const Cy_VGRect& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+// An edge moved as the rasteriser moves it under a whole-pixel translation.
+int32_t Moved(int32_t v, int64_t by)
+{
+    return int32_t(std::clamp<int64_t>(int64_t(v) + by, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -37,14 +46,16 @@ Cy_PainterContext::Cy_PainterContext()
 
 Cy_PainterContext::~Cy_PainterContext()
 {
-    delete clipRegion;
-    for (const Cy_VGRegion* saved : clipRegionStack)
-        delete saved;
+    ReleaseClipRegion();
+    for (const SavedClip& saved : clipStack_)
+        if (saved.owned)
+            regionPool.Give(const_cast<Cy_VGRegion*>(saved.region));
 }
 
 void Cy_PainterContext::BindSurface(uint32_t* pixels, int32_t width, int32_t height, bool keepAlpha)
 {
     AttachTarget(pixels, width, height, keepAlpha);
+    ApplyClipRectangle();
 }
 
 void Cy_PainterContext::BindRegionArea(int32_t width, int32_t height)
@@ -54,6 +65,7 @@ void Cy_PainterContext::BindRegionArea(int32_t width, int32_t height)
     surface.width = std::max(width, 0);
     surface.height = std::max(height, 0);
     AttachTarget(nullptr, width, height, false);
+    ApplyClipRectangle();
 }
 
 void Cy_PainterContext::PreparePass(const Cy_VGRect& rect)
@@ -71,13 +83,14 @@ void Cy_PainterContext::PreparePass(const Cy_VGRect& rect)
     approximationScale = std::hypot(x1 - x0, y1 - y0) / std::sqrt(2.0) * 2.0;
 
     SetClip(bound, clipRegion);
+    ApplyClipRectangle();
     baseClipBox = Intersect(rect, bound);
 }
 
 void Cy_PainterContext::SetClipRectangle(const Cy_VGRect& rect)
 {
-    delete clipRegion;
-    clipRegion = nullptr;
+    ReleaseClipRegion();
+    clipKind_ = ClipKind::kBox;
     SetClip(Intersect(rect, bound), nullptr);
 }
 
@@ -87,19 +100,76 @@ void Cy_PainterContext::ConfigureRenderer(Cy_VGRenderer& renderer) const
     renderer.clipBox = Intersect(clipBox, renderer.deviceBox);
 }
 
+void Cy_PainterContext::ReleaseClipRegion()
+{
+    if (clipOwned_)
+        regionPool.Give(const_cast<Cy_VGRegion*>(clipRegion));
+    clipRegion = nullptr;
+    clipOwned_ = false;
+}
+
+void Cy_PainterContext::ApplyClipRectangle()
+{
+    if (clipKind_ == ClipKind::kRectangle)
+        SetClip(clipRect_, nullptr);
+}
+
 bool Cy_PainterContext::AdoptClipRegion(std::unique_ptr<Cy_VGRegion> region)
 {
     if (!region)
         return false;
-    delete clipRegion;
+    ReleaseClipRegion();
     clipRegion = region.release();
+    clipOwned_ = true;
+    clipKind_ = ClipKind::kRegion;
     SetClip(Intersect(clipRegion->box, bound), clipRegion);
     return true;
 }
 
 bool Cy_PainterContext::ClipToRect(const Cy_VGRect& rect)
 {
-    return AdoptClipRegion(CreateRectClip(rect));
+    int64_t dx = 0, dy = 0;
+    if (clipKind_ == ClipKind::kRegion || !WholePixelOffset(dx, dy))
+        return AdoptClipRegion(CreateRectClip(rect));
+    // The rectangle source would sweep the moved rectangle cut to the clip
+    // box into one row of full cover: a rectangle again, kept as its box.
+    Cy_VGRect r{0, 0, 0, 0};
+    if (!IsEmpty(rect)) {
+        const int32_t l = Moved(rect.left, dx), t = Moved(rect.top, dy);
+        const int32_t rr = Moved(rect.right, dx), b = Moved(rect.bottom, dy);
+        const Cy_VGRect moved{std::min(l, rr), std::min(t, b), std::max(l, rr), std::max(t, b)};
+        r = Intersect(Intersect(moved, clipBox), bound);
+    }
+    ReleaseClipRegion();
+    clipKind_ = ClipKind::kRectangle;
+    clipRect_ = r;
+    SetClip(r, nullptr);
+    return true;
+}
+
+const Cy_VGRegion* Cy_PainterContext::CurrentClipRegion()
+{
+    if (clipKind_ != ClipKind::kRectangle)
+        return clipRegion;
+    // The region the rectangle stands for: one row of full cover, or no
+    // rows with an empty box.
+    try {
+        std::unique_ptr<Cy_VGRegion> region(regionPool.Take());
+        if (IsEmpty(clipRect_)) {
+            region->box = Cy_VGRect{0, 0, 0, 0};
+        } else {
+            Cy_VGScanline& row = region->rows.emplace_back(regionPool.TakeRow());
+            row.firstRow = clipRect_.top;
+            row.endRow = clipRect_.bottom;
+            row.AddRun(clipRect_.left, clipRect_.right, 255);
+            region->box = clipRect_;
+            region->noRows = 0;
+        }
+        AdoptClipRegion(std::move(region));
+    } catch (...) {
+        return nullptr;
+    }
+    return clipRegion;
 }
 
 bool Cy_PainterContext::ClipToRoundRect(const Cy_VGRect& rect, int32_t rx, int32_t ry, int32_t corners)
@@ -140,7 +210,7 @@ bool Cy_PainterContext::ClipToRoundRect(const Cy_VGRect& rect, int32_t rx, int32
         }
     }
     pathRenderer.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
-    return AdoptClipRegion(Cy_VGRegionFromRenderer(pathRenderer));
+    return AdoptClipRegion(Cy_VGRegionFromRenderer(pathRenderer, &regionPool));
 }
 
 bool Cy_PainterContext::ClipToPolygon(const Cy_PointF* points, int32_t count)
@@ -154,34 +224,51 @@ bool Cy_PainterContext::ClipToPolygon(const Cy_PointF* points, int32_t count)
     for (int32_t i = 0; i < count; ++i)
         pathRenderer.AddVertex(points[i].x, points[i].y, i == 0 ? uint32_t(Cy_VGPathRenderer::kMoveTo) : 2u);
     pathRenderer.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
-    return AdoptClipRegion(Cy_VGRegionFromRenderer(pathRenderer));
+    return AdoptClipRegion(Cy_VGRegionFromRenderer(pathRenderer, &regionPool));
 }
 
 void Cy_PainterContext::PushClip()
 {
-    // Drawing and the next clip inside the pair must still be limited by
-    // the region being saved, so the current region becomes a copy of it
-    // (its own, freed when replaced like any other). Without memory for the
-    // copy only the clip box still limits them.
-    const Cy_VGRegion* saved = clipRegion;
-    clipRegionStack.push_back(saved);
-    clipRegion = saved ? Cy_VGCloneRegion(*saved).release() : nullptr;
-    SetClip(clipBox, clipRegion);
+    // The clip stays in force inside the pair, borrowed from the entry: it
+    // limits drawing and narrows the next clip, and is freed only when the
+    // entry is popped.
+    try {
+        clipStack_.push_back(SavedClip{clipRegion, clipRect_, clipKind_, clipOwned_});
+    } catch (...) {
+        // Without memory for the entry the pair saves nothing, and its pop
+        // leaves the clip as the pair made it rather than taking the entry
+        // of an outer pair.
+        ++unsavedClips_;
+        return;
+    }
+    clipOwned_ = false;
 }
 
 void Cy_PainterContext::PopClip()
 {
-    delete clipRegion;
-    clipRegion = nullptr;
-    if (!clipRegionStack.empty()) {
-        std::unique_ptr<Cy_VGRegion> saved(const_cast<Cy_VGRegion*>(clipRegionStack.back()));
-        clipRegionStack.pop_back();
-        if (saved) {
-            AdoptClipRegion(std::move(saved));
+    if (unsavedClips_ > 0) {
+        --unsavedClips_;
+        return;
+    }
+    ReleaseClipRegion();
+    if (!clipStack_.empty()) {
+        const SavedClip saved = clipStack_.back();
+        clipStack_.pop_back();
+        clipKind_ = saved.kind;
+        if (saved.kind == ClipKind::kRegion && saved.region) {
+            clipRegion = saved.region;
+            clipOwned_ = saved.owned;
+            SetClip(Intersect(saved.region->box, bound), saved.region);
+            return;
+        }
+        if (saved.kind == ClipKind::kRectangle) {
+            clipRect_ = saved.rect;
+            SetClip(saved.rect, nullptr);
             return;
         }
     }
     // Nothing was in force before: the clip returns to the pass rectangle.
+    clipKind_ = ClipKind::kBox;
     SetClip(baseClipBox, nullptr);
 }
 

@@ -2,10 +2,24 @@
 // context itself (Cy_VGRasterizer) owns the target, the device and pass
 // rectangles, the clip box, the clip region with its stack, the current
 // matrix with its stack, the paint-permit region and the fill loop; this
-// class adds what the painter keeps on top of it: ownership of the clip
-// regions it builds and the approximation scale of a pass. Every place
-// where the painter reaches the rasteriser goes through this class, so the
-// painter does not depend on how regions are built or spans are blended.
+// class adds what the painter keeps on top of it: the clip stack with the
+// clip regions it builds, and the approximation scale of a pass. Every
+// place where the painter reaches the rasteriser goes through this class,
+// so the painter does not depend on how regions are built or spans are
+// blended.
+//
+// The clip in force is one of three kinds:
+//   1. box: no clip region, only the clip box (the pass rectangle or what
+//      SetClipRectangle gave);
+//   2. rectangle: a rectangular clip region, held as its box alone. A
+//      rectangle clipped under the identity or a whole-pixel translation
+//      while no region is in force stays one; drawing under it is drawing
+//      under the box, pixel for pixel what the region would give;
+//   3. region: a clip region built through the band sources, owned here
+//      or borrowed from the saved entry below it.
+// PushClip saves the clip as it is and the current clip borrows it, so
+// saving copies nothing; PopClip frees what the pair built and brings the
+// saved clip back. Regions go back to the rasteriser's region pool.
 //
 // The master alpha is the rasteriser's process-wide opacity byte
 // (Cy_VGOpacity, 255 at start) that the painter's opacity groups set; the
@@ -22,6 +36,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class Cy_VGColorSource;
 
@@ -85,7 +100,11 @@ public:
     // an empty rectangle.
     void FillRect(const Cy_VGRect& rect, Cy_VGColorSource& source);
 
-    const Cy_VGRegion* CurrentClipRegion() const { return clipRegion; }
+    // The clip region in force, null under a clip box alone. A rectangle
+    // held as its box is built into a region first.
+    const Cy_VGRegion* CurrentClipRegion();
+    // The clip regions saved by PushClip and not yet popped.
+    size_t ClipDepth() const { return clipStack_.size(); }
 
     double approximationScale = 1.0;
 
@@ -96,5 +115,25 @@ public:
     Cy_VGDotGridRenderer& dotGridRenderer = dotGridSource;
 
 private:
+    enum class ClipKind : uint8_t { kBox, kRectangle, kRegion };
+    struct SavedClip {
+        const Cy_VGRegion* region;  // kRegion only
+        Cy_VGRect rect;             // kRectangle only
+        ClipKind kind;
+        bool owned;                 // the entry frees the region
+    };
+
     bool AdoptClipRegion(std::unique_ptr<Cy_VGRegion> region);
+    // Frees the current region when it is the context's own (not borrowed)
+    // and leaves no region in force.
+    void ReleaseClipRegion();
+    // The rectangle kind's clip box given to the renderers again after the
+    // bound or the clip box changed.
+    void ApplyClipRectangle();
+
+    ClipKind clipKind_ = ClipKind::kBox;
+    bool clipOwned_ = false;
+    Cy_VGRect clipRect_{0, 0, 0, 0};
+    std::vector<SavedClip> clipStack_;
+    int32_t unsavedClips_ = 0;  // pushes that found no memory for their entry
 };

@@ -184,9 +184,14 @@ public:
     // to the dasher and the stroker.
     Cy_VGCullBox StrokeCullBox(const Cy_VGStroker& stroker) const;
 
+    // The truncated translation of an identity or whole-pixel matrix; false
+    // for any other matrix.
+    bool WholePixelOffset(int64_t& dx, int64_t& dy) const;
+
     // Clip regions: the shape as the matching fill would cover it, within
     // the clip box and region in force, collected into a new region the
-    // caller owns (empty, never null, unless memory runs out).
+    // caller owns (empty, never null, unless memory runs out). The region
+    // comes from the context's pool; freeing it with delete is fine.
     std::unique_ptr<Cy_VGRegion> CreateRectClip(const Cy_VGRect& rect);
     std::unique_ptr<Cy_VGRegion> CreateRoundRectClip(const Cy_VGRect& rect, int32_t rx, int32_t ry);
     std::unique_ptr<Cy_VGRegion> CreateRoundRectClipCorners(const Cy_VGRect& rect, int32_t rx, int32_t ry,
@@ -203,7 +208,9 @@ public:
     Cy_ArrayT<Cy_VGTransform> matrixStack;
 
     const Cy_VGRegion* clipRegion = nullptr;  // the painter's, never freed here
-    std::vector<const Cy_VGRegion*> clipRegionStack;
+    // Storage for the clip regions built here, kept by whoever frees them
+    // through it.
+    Cy_VGRegionPool regionPool;
 
     Cy_VGSkipRegion skipRegion;
 
@@ -231,9 +238,6 @@ public:
     Cy_VGStroker stroker;
 
 private:
-    // The truncated translation of an identity or whole-pixel matrix; false
-    // for any other matrix.
-    bool WholePixelOffset(int64_t& dx, int64_t& dy) const;
     // Gives a band source the clip box (within the bound) and region.
     void UseSource(Cy_VGRenderer& source);
     // Whether an operation has anything to do: always while a clip region

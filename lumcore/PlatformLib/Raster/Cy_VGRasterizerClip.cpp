@@ -28,9 +28,12 @@ std::unique_ptr<Cy_VGRegion> Cy_VGRasterizer::Collect(const std::function<void()
     if (!region) {
         // Nothing to sweep (an empty rectangle, too few points): an empty
         // region with an empty box.
-        region.reset(new (std::nothrow) Cy_VGRegion());
-        if (region)
+        try {
+            region.reset(regionPool.Take());
             region->box = Cy_VGRect{0, 0, 0, 0};
+        } catch (...) {
+            return nullptr;
+        }
     }
     return region;
 }

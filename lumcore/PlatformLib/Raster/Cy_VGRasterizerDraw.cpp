@@ -69,7 +69,7 @@ void Cy_VGRasterizer::Draw(Cy_VGRenderer& source, uint32_t colour, Cy_VGColorSou
         return;
     if (collect_) {
         // A clip is being built: the source goes into the region instead.
-        *collect_ = Cy_VGRegionFromRenderer(source);
+        *collect_ = Cy_VGRegionFromRenderer(source, &regionPool);
         return;
     }
     FillBands(&source, &colour, colourSource);

@@ -1,11 +1,12 @@
 // Building scan lines (cells, runs, byte rows, intersections with a region
-// row) and regions made of them.
+// row), regions made of them and the pool that keeps their storage.
 #include "lumcore/PlatformLib/Raster/Cy_VGScanline.h"
 
 #include "lumcore/PlatformLib/Raster/Cy_VGRenderer.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -170,11 +171,70 @@ std::unique_ptr<Cy_VGRegion> Cy_VGCloneRegion(const Cy_VGRegion& region)
     return copy;
 }
 
-std::unique_ptr<Cy_VGRegion> Cy_VGRegionFromRenderer(Cy_VGRenderer& renderer)
+Cy_VGRegionPool::~Cy_VGRegionPool()
 {
-    auto region = std::make_unique<Cy_VGRegion>();
+    for (Cy_VGRegion* region : regions_)
+        delete region;
+}
+
+Cy_VGRegion* Cy_VGRegionPool::Take()
+{
+    if (regions_.empty())
+        return new Cy_VGRegion();
+    Cy_VGRegion* region = regions_.back();
+    regions_.pop_back();
+    return region;
+}
+
+void Cy_VGRegionPool::Give(Cy_VGRegion* region)
+{
+    if (!region)
+        return;
+    // The rows go to the spare rows first, spans emptied, so a region taken
+    // again starts without rows and a row taken again without spans.
+    for (Cy_VGScanline& row : region->rows) {
+        const size_t capacity = row.spans.capacity();
+        if (capacity == 0 || rows_.size() >= kMaxRows || keptSpans_ + capacity > kMaxSpans)
+            continue;
+        row.spans.clear();
+        try {
+            rows_.push_back(std::move(row));
+            keptSpans_ += capacity;
+        } catch (...) {
+            // Kept rows are an economy only.
+        }
+    }
+    region->rows.clear();
+    region->box = Cy_VGRegion().box;
+    region->noRows = 1;
+    if (regions_.size() < kMaxRegions) {
+        try {
+            regions_.push_back(region);
+            return;
+        } catch (...) {
+        }
+    }
+    delete region;
+}
+
+Cy_VGScanline Cy_VGRegionPool::TakeRow()
+{
+    if (rows_.empty())
+        return Cy_VGScanline();
+    Cy_VGScanline row = std::move(rows_.back());
+    rows_.pop_back();
+    keptSpans_ -= std::min(keptSpans_, row.spans.capacity());
+    row.firstRow = row.endRow = 0;
+    row.spans.clear();
+    return row;
+}
+
+std::unique_ptr<Cy_VGRegion> Cy_VGRegionFromRenderer(Cy_VGRenderer& renderer, Cy_VGRegionPool* pool)
+{
+    std::unique_ptr<Cy_VGRegion> region(pool ? pool->Take() : new Cy_VGRegion());
     if (renderer.Rewind()) {
-        Cy_VGScanline band;
+        Cy_VGScanline own;
+        Cy_VGScanline& band = pool ? pool->Band() : own;
         while (renderer.Sweep(band)) {
             if (band.spans.empty())
                 continue;
@@ -185,8 +245,12 @@ std::unique_ptr<Cy_VGRegion> Cy_VGRegionFromRenderer(Cy_VGRenderer& renderer)
                     continue;
                 }
             }
-            region->rows.push_back(band);
+            Cy_VGScanline& row = region->rows.emplace_back(pool ? pool->TakeRow() : Cy_VGScanline());
+            row.firstRow = band.firstRow;
+            row.endRow = band.endRow;
+            row.spans.assign(band.spans.begin(), band.spans.end());
         }
+        band.Reset();
     }
     region->noRows = region->rows.empty() ? 1 : 0;
     if (region->rows.empty()) {

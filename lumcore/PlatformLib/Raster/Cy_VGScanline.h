@@ -76,14 +76,55 @@ struct Cy_VGRegion {
 
 class Cy_VGRenderer;
 
+// Regions and rows kept by one rasteriser context for the clips it builds
+// next, so that a paint which opens and closes thousands of clips reuses
+// the storage of the first ones instead of allocating per clip. A row
+// handed back keeps its span storage and nothing else: rows and regions
+// taken again are empty. What is kept is bounded (a few regions, a few
+// thousand rows and span records); beyond that storage is freed as before.
+// One thread at a time, as its context.
+class Cy_VGRegionPool {
+public:
+    Cy_VGRegionPool() = default;
+    ~Cy_VGRegionPool();
+    Cy_VGRegionPool(const Cy_VGRegionPool&) = delete;
+    Cy_VGRegionPool& operator=(const Cy_VGRegionPool&) = delete;
+
+    // An empty region with the creation box; throws std::bad_alloc as new
+    // does when none is kept and memory runs out.
+    Cy_VGRegion* Take();
+    // Takes a region made by Take or by new (null is ignored). Never throws:
+    // what cannot be kept is freed.
+    void Give(Cy_VGRegion* region);
+    // A row without spans, with the span storage of a row given back when
+    // one is kept.
+    Cy_VGScanline TakeRow();
+    // A band record the region builder sweeps into, kept between builds.
+    Cy_VGScanline& Band() { return band_; }
+
+    size_t KeptRegions() const { return regions_.size(); }
+    size_t KeptRows() const { return rows_.size(); }
+
+    static constexpr size_t kMaxRegions = 16;
+    static constexpr size_t kMaxRows = 4096;
+    static constexpr size_t kMaxSpans = 16384;  // span records over all kept rows
+
+private:
+    std::vector<Cy_VGRegion*> regions_;
+    std::vector<Cy_VGScanline> rows_;
+    size_t keptSpans_ = 0;
+    Cy_VGScanline band_;
+};
+
 // A copy of every row of a region; the copy's box is the creation value.
 std::unique_ptr<Cy_VGRegion> Cy_VGCloneRegion(const Cy_VGRegion& region);
 
 // Builds a region from everything a renderer produces. Bands that continue
 // the previous band with equal spans extend it. The box is the bounds of the
 // kept rows, (0, 0, 0, 0) when there are none; an empty region is still a
-// region.
-std::unique_ptr<Cy_VGRegion> Cy_VGRegionFromRenderer(Cy_VGRenderer& renderer);
+// region. With a pool, the region, its rows and the band swept into come
+// from it.
+std::unique_ptr<Cy_VGRegion> Cy_VGRegionFromRenderer(Cy_VGRenderer& renderer, Cy_VGRegionPool* pool = nullptr);
 
 // Compares two byte runs: 1 or -1 by the first differing byte (unsigned), 0
 // when equal or when length is 0. A null run compares as one whose bytes

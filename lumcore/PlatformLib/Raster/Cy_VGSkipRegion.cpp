@@ -1,6 +1,9 @@
 // Building the paint-permit bands: the rows are cut at every skip
 // rectangle's top and bottom; within each cut the rectangles, in order of
 // their left edges, leave the gaps between them as permitted intervals.
+// Going down the cuts, only the rectangles across the current one are
+// looked at: they enter by their tops and leave by their bottoms, so a
+// form of many rows of children reads each child in its own rows only.
 #include "lumcore/PlatformLib/Raster/Cy_VGSkipRegion.h"
 
 #include <algorithm>
@@ -58,12 +61,23 @@ int Cy_VGSkipRegion::Build()
     }
     breaks_.push_back(bound.bottom);
     std::sort(breaks_.begin(), breaks_.end());
-    std::sort(rects_.begin(), rects_.end(), [](const Cy_VGRect& a, const Cy_VGRect& b) { return a.left < b.left; });
+    std::sort(rects_.begin(), rects_.end(), [](const Cy_VGRect& a, const Cy_VGRect& b) { return a.top < b.top; });
+    const auto byLeft = [](const Cy_VGRect& a, const Cy_VGRect& b) { return a.left < b.left; };
+    active_.clear();
+    size_t entering = 0;  // the next rectangle by top not yet active
 
     int32_t c = bound.top;
     for (int32_t d : breaks_) {
         if (d <= c)
             continue;
+        // Every top and bottom is a cut, so a rectangle lies across the
+        // whole cut [c, d) or misses it.
+        std::erase_if(active_, [&](const Cy_VGRect& r) { return r.bottom <= c; });
+        for (; entering < rects_.size() && rects_[entering].top <= c; ++entering) {
+            const Cy_VGRect& r = rects_[entering];
+            if (r.bottom > c)
+                active_.insert(std::upper_bound(active_.begin(), active_.end(), r, byLeft), r);
+        }
         if (d >= bound.top && c < bound.bottom) {
             const int32_t y0 = std::max(c, bound.top), y1 = std::min(d, bound.bottom);
             if (y1 > y0) {
@@ -73,9 +87,7 @@ int Cy_VGSkipRegion::Build()
                 band.y0 = y0;
                 band.y1 = y1;
                 int32_t g = bound.left;
-                for (const Cy_VGRect& r : rects_) {
-                    if (r.top > y0 || y0 >= r.bottom)
-                        continue;
+                for (const Cy_VGRect& r : active_) {
                     if (g < r.left) {
                         band.intervals.push_back({g, r.left});
                         g = r.right;
@@ -101,5 +113,6 @@ int Cy_VGSkipRegion::Build()
         c = d;
     }
     breaks_.clear();
+    active_.clear();
     return int(used_);
 }

@@ -42,6 +42,7 @@ private:
 
     std::vector<Cy_VGRect> rects_;
     std::vector<int32_t> breaks_;
+    std::vector<Cy_VGRect> active_;  // the rectangles across the cut being built, by left edge
     // Every paint builds bands again: the bands past used_ are kept with
     // their interval storage for the next build instead of being freed.
     std::vector<Cy_VGSkipBand> bands_;

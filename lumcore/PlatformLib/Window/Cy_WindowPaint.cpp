@@ -13,6 +13,15 @@
 //      again, for the next paint; none is lost between the two.
 // Every paint of every engine window runs inside the process-wide paint
 // lock: the painters share the rasteriser's opacity byte and glyph caches.
+//
+// What a paint presents: the dirty areas it rendered and the rectangles of
+// the window layer's update region, whether the engine invalidated them or
+// the layer asks for them again (shown, resized, uncovered); a rectangle
+// inside a rendered area is presented with it. The bounding rectangle of
+// everything invalid is presented instead when the back buffer is out of
+// date without an area to render (marked stale alone, or canvases blocked),
+// when areas were invalidated that this paint does not render, or (for the
+// layer's part) when the layer's rectangles do not cover the paint.
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -75,6 +84,56 @@ bool Encloses(const Cy_Rect& outer, const Cy_Rect& inner)
 
 // As a double: the product of two 32-bit spans does not fit 64 bits signed.
 double AreaOf(const Cy_Rect& r) { return double(r.Width()) * double(r.Height()); }
+
+Cy_Rect FromRECT(const RECT& r)
+{
+    return Cy_Rect(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                   std::max(r.top, r.bottom));
+}
+
+// The window layer's update rectangles, taken before BeginPaint empties
+// the region; trusted only while their bounding box is the paint's
+// rectangle, else (the region grew in between, or held more than the
+// list takes) the paint's rectangle stands alone.
+struct UpdateRects {
+    RECT rects[plat::kUpdateRects];
+    int count = 0;
+
+    void Take(HWND hwnd) { count = plat::GetUpdateRects(hwnd, rects, plat::kUpdateRects); }
+    void Check(const RECT& paint)
+    {
+        RECT box{0, 0, 0, 0};
+        bool trusted = count > 0 && count <= plat::kUpdateRects;
+        for (int i = 0; trusted && i < count; ++i) {
+            const RECT& r = rects[i];
+            box = i == 0 ? r
+                         : RECT{std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+                                std::max(box.bottom, r.bottom)};
+        }
+        trusted = trusted && box.left == paint.left && box.top == paint.top && box.right == paint.right &&
+                  box.bottom == paint.bottom;
+        if (!trusted) {
+            const bool empty = paint.left == paint.right || paint.top == paint.bottom;
+            rects[0] = paint;
+            count = empty ? 0 : 1;
+        }
+    }
+};
+
+// The rendered areas, then each update rectangle not inside one of them.
+void PresentAreas(Cy_WindowImageBitmap& buffer, Cy_WindowPresenter& presenter, const std::vector<Cy_Rect>& rendered,
+                  const RECT* updates, int count)
+{
+    for (const Cy_Rect& area : rendered)
+        buffer.Draw(&presenter, area);
+    for (int i = 0; i < count; ++i) {
+        const Cy_Rect update = FromRECT(updates[i]);
+        const bool presented = std::any_of(rendered.begin(), rendered.end(),
+                                           [&](const Cy_Rect& area) { return Encloses(area, update); });
+        if (!presented)
+            buffer.Draw(&presenter, update);
+    }
+}
 
 }  // namespace
 
@@ -224,8 +283,11 @@ LRESULT Cy_Window::OnPaintWnd()
     if (painter)
         OnPaintBefore(*painter);
 
+    UpdateRects updates;
+    updates.Take(hwnd);
     PAINTSTRUCT ps{};
     BeginPaint(hwnd, &ps);
+    updates.Check(ps.rcPaint);
     if (painter) {
         Cy_WindowImageBitmap& buffer = painter->GetWindowImageBitmap();
         WindowHandlePresenter presenter(hwnd);
@@ -243,9 +305,11 @@ LRESULT Cy_Window::OnPaintWnd()
         } else {
             Cy_Rect clip;
             int outOfDate = 0;
+            bool invalidated = false;
             std::vector<Cy_Rect> areas;
             {
                 plat::CriticalSectionLock lock(m_listLock);
+                invalidated = m_invalidateRect != Cy_Rect::CyEmptyRect;
                 const RECT& p = ps.rcPaint;
                 if (p.left != p.right && p.top != p.bottom)
                     ExpandInvalidateRect(Cy_Rect(std::min(p.left, p.right), std::min(p.top, p.bottom),
@@ -257,16 +321,21 @@ LRESULT Cy_Window::OnPaintWnd()
             }
             // White under the tree; a plain window ignores the alpha byte.
             const Cy_Colorref background = Cy_Colorref::FromValue(0x00FFFFFF);
-            if (outOfDate) {
-                if (m_canvasDispatchBlocked) {
-                    if (buffer.CopyBufferToImage(&clip, background, 0) == 0)
+            // Invalidated areas whose pixels this paint does not render
+            // (rendered for another window's request) are known only by
+            // their bounding rectangle.
+            if (outOfDate ? m_canvasDispatchBlocked || areas.empty() : invalidated) {
+                if (outOfDate && m_canvasDispatchBlocked && buffer.CopyBufferToImage(&clip, background, 0) == 0)
+                    OnPaint(*painter);
+                buffer.Draw(&presenter, clip);
+            } else {
+                // The painter's clip box is the area: the tree renders
+                // only there.
+                for (const Cy_Rect& area : areas)
+                    if (buffer.CopyBufferToImage(&area, background, 0) == 0)
                         OnPaint(*painter);
-                } else {
-                    // The painter's clip box is the area: the tree renders
-                    // only there.
-                    for (const Cy_Rect& area : areas)
-                        if (buffer.CopyBufferToImage(&area, background, 0) == 0)
-                            OnPaint(*painter);
+                PresentAreas(buffer, presenter, areas, updates.rects, updates.count);
+                if (outOfDate) {
                     // The list's storage goes back for the next invalidations.
                     areas.clear();
                     plat::CriticalSectionLock lock(m_listLock);
@@ -274,7 +343,6 @@ LRESULT Cy_Window::OnPaintWnd()
                         m_dirtyList.swap(areas);
                 }
             }
-            buffer.Draw(&presenter, clip);
         }
     }
     EndPaint(hwnd, &ps);

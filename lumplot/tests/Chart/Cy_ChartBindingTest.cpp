@@ -184,6 +184,14 @@ TEST_F(ChartBinding, CellAndRowsetChangesReachOndatachanged)
     EXPECT_EQ(Cell(3, 1), "1");
     ASSERT_GE(rows->SetColumn(3, 0, Cy_Variant(int32_t(9))), 0);
     EXPECT_EQ(heard.heard, (std::vector<std::string>{"1 3 a 0", "1 3 c 2"}));
+    // The value axes follow a value beyond the range, and one that leaves
+    // it; so does the range of the view (rows 0 to 4).
+    EXPECT_EQ(chart->GetSeriesSet()->GetDataMax(), 9);
+    EXPECT_EQ(chart->GetSeriesSet()->GetViewDataMax(), 9);
+    ASSERT_GE(rows->SetColumn(2, 0, Cy_Variant(int32_t(-3))), 0);
+    EXPECT_EQ(chart->GetSeriesSet()->GetDataMax(), 9);
+    EXPECT_EQ(chart->GetSeriesSet()->GetDataMin(), -3);
+    EXPECT_EQ(chart->GetSeriesSet()->GetViewDataMin(), -3);
 
     // A change in the x axis's label column names no series.
     heard.heard.clear();
@@ -291,4 +299,41 @@ TEST_F(ChartBinding, RowQueriesOfTheIndentTheRangeAndThePlace)
     ASSERT_EQ(s->GetSeriesOrdinals(&info), 1);
     EXPECT_EQ(std::vector<int>({info.seriesCount, info.seriesIndex, info.barSeriesCount, info.barOrdinal}),
               std::vector<int>({2, 1, 2, 1}));
+}
+
+// A dataset declared without columns and filled by a load (a
+// transaction's answer): the columns arrive with the rows, after the
+// series bound their values, and the load makes them find the columns. So
+// does a new layout, announced as a whole-rowset change outside a load.
+TEST_F(ChartBinding, ColumnsThatArriveWithALoadAreFound)
+{
+    Cy_ChartSeries* series = Append("s");
+    ASSERT_NE(series, nullptr);
+    Cy_ObjectPtrT<Cy_NormalDataset> empty(new Cy_NormalDataset);
+    rows = empty;
+    Bind();
+    DataLog& heard = Listen();
+    double value = -1;
+    EXPECT_FALSE(series->GetItemValue(0, value));
+
+    rows->StartLoad();
+    ASSERT_GE(rows->AddColumn(Cy_XString("k"), CY_COLTYPE_INT, 4, 0), 0);
+    ASSERT_GE(rows->AddColumn(Cy_XString("v"), CY_COLTYPE_INT, 4, 0), 0);
+    for (int v : {4, 9, 6})
+        ASSERT_GE(rows->SetColumn(rows->AppendRow(CY_ROWTYPE_NORMAL), 1, Cy_Variant(int32_t(v))), 0);
+    rows->EndLoad(0, 0, Cy_XString());
+    // The load's onload, as the form's thread hands it over.
+    EXPECT_EQ(chart->OnLoad(rows.Get(), nullptr), 0);
+    ASSERT_TRUE(series->GetItemValue(1, value));
+    EXPECT_EQ(value, 9);
+    EXPECT_EQ(chart->GetSeriesSet()->GetDataMax(), 9);
+    // The load announces no rowset change of its own.
+    EXPECT_TRUE(heard.heard.empty());
+
+    // The column in front of it deleted: "v" is the first now.
+    ASSERT_GE(rows->DeleteColumn(0), 0);
+    ASSERT_EQ(rows->GetColIndex("v"), 0);
+    ASSERT_TRUE(series->GetItemValue(2, value));
+    EXPECT_EQ(value, 6);
+    EXPECT_EQ(heard.heard, (std::vector<std::string>{"-1 -1 s 0"}));
 }

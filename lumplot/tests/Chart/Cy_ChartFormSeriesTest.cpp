@@ -6,14 +6,18 @@
 #include "lumplot/Chart/Cy_Chart.h"
 
 #include "ChartScene.h"
+#include "lumplot/Hit/ChartHitState.h"
 #include "lumplot/Parts/Cy_ChartBoard.h"
+#include "lumplot/Parts/Cy_ChartAxis.h"
 #include "lumplot/Parts/Cy_ChartLegend.h"
+#include "lumplot/Parts/Cy_ChartTitle.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -147,4 +151,44 @@ TEST_F(ChartFormSeriesPaint, LegendMarkersOutlineTwoWideOrThinDarkRed)
         TearDown();
         SetUp();
     }
+}
+
+// A format chosen once the chart shows: its title, legend and board are
+// created and draw, the parts of the format before leave with their
+// canvases, and the markers and value tip of the old series go with them.
+TEST_F(ChartFormSeriesPaint, AFormatChosenLaterReplacesEveryPartOnScreen)
+{
+    Cy_Chart* chart = BuildQuarters();
+    ASSERT_NE(chart, nullptr);
+    Cy_Canvas* inside = chart->canvas ? chart->canvas->ContainerCanvas() : nullptr;
+    ASSERT_NE(inside, nullptr);
+    const int canvases = inside->GetChildCount();
+    const Cy_XString tip(" 44.00");
+    const Cy_Rect marker = chart->GetBoard()->GetRect();
+    ASSERT_EQ(RegisterHitItem(chart->GetHitState(), MakePointShapeHitItem(&tip, 7, 3, &marker)), 1);
+    chart->GetHitState().hitText = tip;
+
+    Cy_Variant formats;
+    ASSERT_EQ(chart->GetProperty(Cy_XString("formats"), formats), 0);
+    std::string text = formats.ToString().GetString();
+    const size_t at = text.find("id=\"default\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 12, "id=\"second\"");
+    ASSERT_EQ(chart->SetProperty(Cy_XString("formats"), Cy_Variant(Cy_XString(text.c_str()))), 0);
+    ASSERT_EQ(chart->SetProperty(Cy_XString("formatid"), Cy_Variant(Cy_XString("second"))), 0);
+    PaintAll();
+
+    for (Cy_Component* part : std::initializer_list<Cy_Component*>{chart->GetTitle(), chart->GetLegend(),
+                                                                  chart->GetBoard(), chart->GetXAxis()}) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->IsInit(), 0) << part->GetName();
+    }
+    EXPECT_EQ(inside->GetChildCount(), canvases);
+    ASSERT_TRUE(chart->GetHitState().table);
+    EXPECT_EQ(chart->GetHitState().table->Find(Cy_XString("@pointshape_0007_0003")), nullptr);
+    EXPECT_NE(chart->GetHitState().table->Find(Cy_XString("@pointshape_0001_0003")), nullptr);
+    EXPECT_STREQ(chart->GetHitState().hitText.GetString(), "");
+    // The board's own background above the first bar.
+    const Cy_Rect board = chart->GetBoard()->GetRect();
+    EXPECT_EQ(PixelAt(board.left + board.Width() / 10, board.top + 3), 0xFFFBFBF8u);
 }

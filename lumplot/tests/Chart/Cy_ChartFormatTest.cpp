@@ -9,6 +9,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
 #include <gtest/gtest.h>
 
@@ -180,4 +181,29 @@ TEST_F(ChartFormat, FormatsTextReplacesThemAndABadTextKeepsTheParts)
     Cy_Variant text;
     ASSERT_EQ(chart->GetProperty(Cy_XString("formats"), text), 0);
     EXPECT_NE(std::string(text.ToString().GetString()).find("Only"), std::string::npos);
+}
+
+// The chart's own style values its element gives survive the first
+// format, built while the chart is created; a format chosen later starts
+// them afresh.
+TEST_F(ChartFormat, TheElementsStyleValuesOutliveTheFirstFormat)
+{
+    const std::string text = std::string("<Chart id=\"c\" scrollbarsize=\"9\" barspacing=\"4\">") + kFormats +
+                             "</Chart>";
+    Cy_XmlDoc document;
+    ASSERT_TRUE(document.LoadXML(text.c_str(), int(text.size())));
+    Cy_XmlNode root(document.GetRootNode());
+    ASSERT_EQ(chart->RunOnCreate(nullptr, &root, nullptr, 0), 0);
+    ASSERT_EQ(chart->RunOnCreated(), 0);
+    const auto value = [&](const char* name) {
+        Cy_Variant out;
+        EXPECT_EQ(chart->GetProperty(Cy_XString(name), out), 0);
+        auto* scalar = dynamic_cast<Cy_Scalar*>(out.Deref().ToObject());
+        return scalar ? scalar->GetValue().Deref().ToInt32() : -99;
+    };
+    EXPECT_EQ(value("scrollbarsize"), 9);
+    EXPECT_EQ(value("barspacing"), 4);
+    Write("formatid", "other");
+    EXPECT_NE(value("scrollbarsize"), 9);
+    EXPECT_NE(value("barspacing"), 4);
 }

@@ -2,13 +2,15 @@
 // inside click, the releases that must not, the status pair with events
 // off, the item a click or press info resolves (a bar, a point shape and a
 // legend item, registered by hand where the painters would), what a kept
-// info reads afterwards, and drags: refused, carried, and drag moves and
-// drops that reach nothing without a drag.
+// info reads afterwards, drags: refused, carried, and drag moves and
+// drops that reach nothing without a drag; and the presses of the x
+// axis's scroll bar, which are the bar's.
 #include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Hit/ChartHitState.h"
 #include "lumplot/Parts/Cy_ChartBoard.h"
 #include "lumplot/Parts/Cy_ChartDetail.h"
 #include "lumplot/Parts/Cy_ChartLegend.h"
+#include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "tests/Chart/ChartScene.h"
 
 #include "lumbase/object/Cy_EventObject.h"
@@ -285,4 +287,55 @@ TEST_F(ChartMouseInput, DragsGoOnOnlyWhenOndragAnswersOne)
     (void)chart->OnDrop(nullptr, info.Get());
     EXPECT_EQ(log, (Log{"ondragmove", "ondrop"}));
     g_DragDropMgr.SetDragMode(CY_DRAGMODE_NONE);
+}
+
+// A chart with an x axis, whose band holds the scroll bar: pressing and
+// letting go of the bar's buttons or thumb scrolls and is no click of the
+// chart's, though the messages bubble on to it; a click on the plot
+// beside still is one.
+class ChartScrollBarInput : public ChartMouseInput {
+protected:
+    void SetUp() override
+    {
+        chart_scene::ChartScene::SetUp();
+        Build(220, 170,
+              R"(<Chart id="c" left="10" top="10" width="200" height="150" scrollmax="9"><Formats>)"
+              R"(<Format id="default"><ChartBoard id="board"/><ChartAxis id="xaxis" axissize="15"/>)"
+              R"(</Format></Formats></Chart>)");
+        chart = Chart("c");
+        ASSERT_NE(chart, nullptr);
+        (void)chart->RecalcLayout(4);
+        PaintAll();
+        ASSERT_TRUE(chart->GetXAxisScroll() && chart->GetXAxisScroll()->IsVisible());
+    }
+    // The middle of a part of the bar on the window.
+    static POINT Middle(Cy_Component* part)
+    {
+        Cy_Rect at;
+        if (part && part->GetComponentCanvas())
+            (void)part->GetComponentCanvas()->GetCanvasRect(at, CY_COORD_SCREEN);
+        return POINT{(at.left + at.right) / 2, (at.top + at.bottom) / 2};
+    }
+};
+
+TEST_F(ChartScrollBarInput, ThePressesOfTheBarAreNoClicksOfTheChart)
+{
+    for (const char* event : {"onlbuttonup", "onclick"})
+        Listen(*chart, event);
+    Cy_ScrollBar* bar = chart->GetXAxisScroll();
+    const POINT increment = Middle(bar->GetIncButton());
+    Click(increment.x, increment.y);
+    const POINT thumb = Middle(bar->GetTrackBar());
+    Press(thumb.x, thumb.y);
+    plat::headless::MouseMove(thumb.x + 30, thumb.y);
+    Pump();
+    Release(thumb.x + 30, thumb.y);
+    EXPECT_EQ(log, (Log{"onlbuttonup", "onlbuttonup"}));
+    Cy_Variant pos;
+    ASSERT_EQ(chart->GetProperty(Cy_XString("scrollpos"), pos), 0);
+    EXPECT_GT(pos.ToInt32(), 0);
+
+    log.clear();
+    Click(10 + 100, 10 + 40);
+    EXPECT_EQ(log, (Log{"onlbuttonup", "onclick"}));
 }

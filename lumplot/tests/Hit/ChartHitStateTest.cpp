@@ -1,7 +1,8 @@
 // The hit table: identifiers by kind, registration under an identifier
-// already held (one item, now the newest), the walk newest first, its
-// stops, and the tests of the point-shape, bar, line and legend kinds on
-// a chart whose detail overlay and legend have canvases.
+// already held (one item, now the newest), what a series' drawing pass
+// drops, the walk newest first, its stops, and the tests of the
+// point-shape, bar, line and legend kinds on a chart whose detail overlay
+// and legend have canvases.
 #include "lumplot/Hit/ChartHitState.h"
 
 #include "../Chart/ChartScene.h"
@@ -91,6 +92,39 @@ TEST(ChartHitItems, RegisteringAgainMovesTheItemLast)
     ASSERT_EQ(state.table->Count(), 5 + kMany);
     EXPECT_STREQ(state.table->At(5)->identifier.GetString(), "@pointshape_0001_19999");
     EXPECT_STREQ(state.table->At(5 + kMany - 1)->identifier.GetString(), "@pointshape_0001_0000");
+}
+
+// A series' drawing pass drops what it left before: its point shapes and
+// series items go, those of other series and of other kinds stay, and the
+// order of what stays is kept. The whole table and the tip go at once.
+TEST(ChartHitItems, ASeriesForgetsOnlyItsOwnItems)
+{
+    ChartHitState state;
+    ForgetSeriesHitItems(state, 0);
+    EXPECT_FALSE(state.table);
+    const int32_t bar[4] = {1, 2, 3, 4};
+    ASSERT_EQ(RegisterHitItem(state, Marker(0, 1, 0, 0)), 1);
+    ASSERT_EQ(RegisterHitItem(state, MakeListHitItem(kHitLegendItem, 0, Cy_Rect(), nullptr)), 1);
+    ASSERT_EQ(RegisterHitItem(state, Marker(1, 1, 0, 0)), 1);
+    ASSERT_EQ(RegisterHitItem(state, MakeBarHitItem(nullptr, 0, 2, bar)), 1);
+    ASSERT_EQ(RegisterHitItem(state, MakeBarHitItem(nullptr, 1, 2, bar)), 1);
+    ASSERT_EQ(RegisterHitItem(state, Marker(0, 5, 0, 0)), 1);
+    ForgetSeriesHitItems(state, 0);
+    std::string left;
+    for (int i = 0; i < state.table->Count(); ++i)
+        left += std::string(state.table->At(i)->identifier.GetString()) + " ";
+    EXPECT_EQ(left, "@legend_item_0000 @pointshape_0001_0001 @series_BAR2D_item_0001_0002 ");
+    EXPECT_EQ(state.table->Find(Text("@pointshape_0000_0005")), nullptr);
+    // Drawn again, a marker registers as new.
+    ASSERT_EQ(RegisterHitItem(state, Marker(0, 5, 0, 0)), 1);
+    EXPECT_STREQ(state.table->At(3)->identifier.GetString(), "@pointshape_0000_0005");
+
+    state.pressX = state.pressY = 7;
+    state.hitText = Text(" 42.00");
+    ForgetAllHitItems(state);
+    EXPECT_FALSE(state.table);
+    EXPECT_EQ(state.pressX, 0);
+    EXPECT_STREQ(state.hitText.GetString(), "");
 }
 
 namespace {

@@ -137,6 +137,21 @@ TEST(CyGridFormatStore, GeneratedDefaultFormat)
     grid->m_pBindDataset = nullptr;
 }
 
+// A format change cannot be refused: a handler that answers false (as the
+// log does) leaves the later handlers their turn.
+TEST(CyGridFormatStore, EveryFormatHandlerHearsTheChange)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = GridFrom(kTwoFormats);
+    grid->enableEvent = 1;
+    Cy_ObjectPtrT<grid_test::InfoLog> first(new grid_test::InfoLog);
+    Cy_ObjectPtrT<grid_test::InfoLog> second(new grid_test::InfoLog);
+    first->Listen(*grid, "onformatchanged");
+    second->Listen(*grid, "onformatchanged");
+    EXPECT_EQ(grid->FireFormatEvent(10, 1, Cy_Variant(Cy_XString("a")), Cy_Variant(Cy_XString("b"))), 0);
+    EXPECT_EQ(first->infos.size(), 1u);
+    EXPECT_EQ(second->infos.size(), 1u);
+}
+
 TEST(CyGridFormatStore, FormatPropertiesAndTheirEvents)
 {
     Cy_ObjectPtrT<Cy_Grid> grid = GridFrom(kTwoFormats);

@@ -69,3 +69,28 @@ TEST(CyGridValues, ValuesTypesChecksAndAlignmentAtARow)
     EXPECT_EQ(body(3)->CurrentValue().ToInt32(), 5);
     EXPECT_EQ(g.GetEditCell(nullptr, 0, 0, 0), nullptr);
 }
+
+// The format is read before its cells are created, so a "bind:" type from
+// the document is registered by the binding reset alone.
+TEST(CyGridValues, TypesBoundInTheDocumentFollowTheColumns)
+{
+    Cy_ObjectPtrT<Cy_Grid> grid = GridFrom(R"(<Grid><Formats><Format id="default">
+        <Columns><Column size="40"/></Columns><Rows><Row size="20"/></Rows>
+        <Band id="body"><Cell displaytype="bind:d" edittype="bind:e" celltype="bind:c"/></Band>
+        </Format></Formats></Grid>)");
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
+    dataset->SetName("ds");
+    for (const char* column : {"d", "e", "c"})
+        ASSERT_GE(dataset->AddColumn(Cy_XString(column), CY_COLTYPE_STRING, 32, 0), 0);
+    ASSERT_GE(dataset->AppendRow(CY_ROWTYPE_NORMAL), 0);
+    ASSERT_GE(dataset->SetColumn(0, 0, Cy_Variant(Cy_XString("number"))), 0);
+    ASSERT_GE(dataset->SetColumn(0, 1, Cy_Variant(Cy_XString("textarea"))), 0);
+    ASSERT_GE(dataset->SetColumn(0, 2, Cy_Variant(Cy_XString("summary"))), 0);
+    Cy_Variant bind;
+    bind.SetObject(dataset.Get(), 0);
+    ASSERT_EQ(grid->set_binddataset(bind), 0);
+    Cy_Cell* cell = grid->GetBodyBand()->Get(0);
+    EXPECT_EQ(grid->GetCellDispType(cell, 0, 0, 0), 3);
+    EXPECT_EQ(grid->GetCellEditType(cell, 0, 0, 0), 2);
+    EXPECT_EQ(grid->GetCellBandType(cell, 0, 0, 0), -2);
+}

@@ -238,3 +238,23 @@ TEST(CyCellAutoSizeSet, GroupsBuildOnce)
     EXPECT_EQ(Cy_CellAutoSizeSet::GetSize(sizes.cols, Cy_CellAutoSizeSet::kLeading, 0, 0), 9);
     EXPECT_EQ(Cy_CellAutoSizeSet::GetSize(sizes.cols, Cy_CellAutoSizeSet::kTrailing, 0, 0), -1);
 }
+
+// Built with -1 ("not measured") in per-record mode: the first measured
+// size reads back as measured, never as a hidden record's negated one.
+TEST(CyCellAutoSizeSet, UnmeasuredEntriesTakeMeasuredSizes)
+{
+    Cy_ObjectPtrT<Cy_CellSizeList> list = Columns("<Columns><Column/><Column/></Columns>");
+    Cy_CellAutoSizeSet sizes;
+    Cy_CellAutoSizeSet::Build(sizes.cols, *list, 3, -1, true);
+    Cy_CellAutoSizeSet::SetBodySize(sizes.cols, 1, 1, 1, 1, 50);
+    Cy_CellAutoSizeSet::SetBodySize(sizes.cols, 1, 1, 1, 1, 60);
+    EXPECT_EQ(Cy_CellAutoSizeSet::GetSize(sizes.cols, Cy_CellAutoSizeSet::kBody, 1, 1), 60);
+    EXPECT_EQ(Cy_CellAutoSizeSet::GetSize(sizes.cols, Cy_CellAutoSizeSet::kBody, 1, 0), -1);
+    EXPECT_EQ(Cy_CellAutoSizeSet::GetSize(sizes.cols, Cy_CellAutoSizeSet::kBody, 2, 1), -1);
+    // Five entries still -1, one 60; nothing counts as hidden.
+    EXPECT_EQ(sizes.cols.body.GetVisibleTotal(), 55);
+    EXPECT_EQ(sizes.cols.body.GetHiddenTotal(), 0);
+    EXPECT_EQ(sizes.cols.body.SumSizes(1, 1, 0, -1, false), 60);
+    EXPECT_EQ(sizes.cols.body.ShowAll(), 3);
+    EXPECT_EQ(Cy_CellAutoSizeSet::GetSize(sizes.cols, Cy_CellAutoSizeSet::kBody, 0, 0), -1);
+}

@@ -240,7 +240,7 @@ TEST(CyCell, ResetsRenewTheirOwnSetsAndTheSubCells)
     sub->SetProperty(Cy_XString("mask"), Cy_Variant(Cy_XString("expr:m")));
 
     EXPECT_EQ(cell->ResetBindPropInfo(0), 1);
-    EXPECT_EQ(grid->calls, (std::vector<std::string>{"bind bind:Sum"}));  // displaytype is renewed as an expression only
+    EXPECT_EQ(grid->calls, (std::vector<std::string>{"bind bind:Sum", "bind bind:Kind"}));
     grid->calls.clear();
     EXPECT_EQ(cell->ResetExprPropInfo(0), 1);
     EXPECT_EQ(grid->calls, (std::vector<std::string>{"expr expr:m"}));

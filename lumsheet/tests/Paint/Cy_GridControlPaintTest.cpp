@@ -6,13 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Edit/Cy_Edit.h"
+#include "lumwidgets/List/Cy_Combo.h"
+
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+
 #include <string>
+#include <tuple>
 
 namespace {
 
 // The looks the cells hand their controls.
 constexpr char kDisplayLook[] =
     R"(controlbackground="#eef4ff" controlborder="1px solid #5a78a0" controlcolor="#0b3d91")";
+constexpr char kCheckLook[] = R"(controlbackground="#fffbe6" controlborder="1px solid #4a5568")";
 constexpr char kButtonLook[] = R"(controlbackground="#d8dde3" controlborder="1px solid #707a86")";
 constexpr char kBarLook[] = R"(controlbackground="#f0f0f0" barcolor="#3cb371" controlborder="1px solid #909090")";
 
@@ -28,13 +36,13 @@ protected:
 <Band id="head" cellbackground="#dde3ec" cellline="1px solid #9aa5b5" cellfont="antialias 10 DejaVu Sans">
 <Cell col="0"/><Cell col="1" text="edit"/><Cell col="2" text="display"/><Cell col="3" text="button"/><Cell col="4" text="bar"/><Cell col="5" text="text"/></Band>
 <Band id="body" cellbackground="#ffffff" cellline="1px solid #c8ced8" cellfont="antialias 10 DejaVu Sans" cellcolor="#1a202c">
-<Cell col="0" displaytype="checkbox" text="bind:chk"/>
+<Cell col="0" displaytype="checkbox" text="bind:chk" )" + kCheckLook + R"(/>
 <Cell col="1" displaytype="combo" combodisplay="edit" text="bind:city" combodataset="cities" combocodecol="code" combodatacol="name" combodisplaynulltype="nulltext" combodisplaynulltext="Seoul"/>
 <Cell col="2" displaytype="combo" combodisplay="display" text="bind:city" combodataset="cities" combocodecol="code" combodatacol="name" combodisplaynulltype="nulltext" combodisplaynulltext="Busan" )" +
                             kDisplayLook + R"(/>
 <Cell col="3" displaytype="button" text="bind:label" suppress="1" )" + kButtonLook + R"(/>
 <Cell col="4" displaytype="bar" text="bind:pct" )" + kBarLook + R"(/>
-<Cell col="5" text="bind:label" align="center middle"/></Band>
+<Cell col="5" text="bind:label" align="center middle" suppress="1" suppressalign="middle,over"/></Band>
 </Format></Formats></Grid>)");
         Cy_Grid* grid = Grid("grid");
         EXPECT_NE(grid, nullptr);
@@ -51,11 +59,46 @@ protected:
         }
         EXPECT_GE(form->AddChild("cities", cities.Get()), 0);
         m_datasets.push_back(cities);
+        // The combo's drop button and edit part in a look of their own, as
+        // a theme would give them.
+        if (grid) {
+            grid->PrepareCellControl(Cy_CellEdit::kEditCombo, nullptr);
+            if (auto* combo = dynamic_cast<Cy_Combo*>(grid->m_cellEdit.GetControl(Cy_CellEdit::kEditCombo))) {
+                for (const auto& [part, name, value] :
+                     {std::tuple<Cy_Component*, const char*, const char*>{combo->GetDropButton(), "background",
+                                                                          "#9aa5b1"},
+                      {combo->GetDropButton(), "border", "1px solid #5a6470"},
+                      {combo->GetEditPart(), "background", "#ffffff"}})
+                    EXPECT_EQ(part->SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(value))), 0) << name;
+            }
+        }
         if (grid)
             Bind(*grid,
                  {{"chk", CY_COLTYPE_STRING}, {"city", CY_COLTYPE_STRING}, {"label", CY_COLTYPE_STRING},
                   {"pct", CY_COLTYPE_INT}},
                  {{"1", "x", "Go", "150"}, {"0", "y", "Go", "-5"}, {"1", "x", "Run", "40"}});
+        return grid;
+    }
+
+    // Decorated text, a text cell in "display" and an expand button.
+    Cy_Grid* BuildTextCells()
+    {
+        Build(360, 90, R"(<Grid id="grid" left="10" top="10" width="340" height="70"><Formats><Format id="default">
+<Columns><Col size="130"/><Col size="100"/><Col size="90"/></Columns>
+<Rows><Row band="head" size="20"/><Row band="body" size="24"/></Rows>
+<Band id="head" cellbackground="#dde3ec" cellline="1px solid #9aa5b5" cellfont="antialias 10 DejaVu Sans">
+<Cell col="0" text="decorated"/><Cell col="1" text="display"/><Cell col="2" text="expand"/></Band>
+<Band id="body" cellbackground="#ffffff" cellline="1px solid #c8ced8" cellfont="antialias 10 DejaVu Sans" cellcolor="#1a202c">
+<Cell col="0" displaytype="decoratetext" text="bind:deco"/>
+<Cell col="1" text="bind:name" editdisplay="display" )" +
+                           std::string(kDisplayLook) + R"(/>
+<Cell col="2" text="bind:name" expandshow="show" expandsize="18" expandchar="+"/></Band>
+</Format></Formats></Grid>)");
+        Cy_Grid* grid = Grid("grid");
+        EXPECT_NE(grid, nullptr);
+        if (grid)
+            Bind(*grid, {{"deco", CY_COLTYPE_STRING}, {"name", CY_COLTYPE_STRING}},
+                 {{"<b v='true'>bold</b> and <fc v='#c53030'>red</fc>", "Anna"}, {"plain", "Bert"}});
         return grid;
     }
 
@@ -207,7 +250,8 @@ TEST_F(GridControlPaint, PlacedExtentsRoundTowardZero)
 // What the window shows: the combo in "edit" only its text, in "display"
 // its box, edit part and drop button; the button's label on the button;
 // the second row's button repeats the first and paints nothing; the bar of
-// 150 full, of -5 empty.
+// 150 full, of -5 empty; the text column's repeated "Go" drawn once across
+// its two rows ("middle,over"), each cell painting its part.
 TEST_F(GridControlPaint, ControlCellsShowTheirControls)
 {
     Cy_Grid* grid = BuildControls();
@@ -239,7 +283,8 @@ TEST_F(GridControlPaint, ClickItemsNameThePartUnderTheMouse)
         {"beside the check box", 0, 0, 2, 3, ""},
         {"an edit combo's text", 1, 0, 45, 11, "text"},
         {"beside it", 1, 0, 3, 11, "control"},
-        {"a display combo's text", 2, 0, 8, 11, "text"},
+        {"a display combo's text", 2, 0, 38, 11, "text"},
+        {"its edit part beside the text", 2, 0, 6, 11, "control"},
         {"its drop button", 2, 0, -6, -8, "control"},
         {"the button's label", 3, 0, 40, 11, "text"},
         {"the button beside it", 3, 0, 4, 11, "control"},
@@ -264,22 +309,87 @@ TEST_F(GridControlPaint, ClickItemsNameThePartUnderTheMouse)
 // an expand button takes the right end of its cell.
 TEST_F(GridControlPaint, TextCellsShowMarkupControlBoxesAndExpandButtons)
 {
-    Build(360, 90, R"(<Grid id="grid" left="10" top="10" width="340" height="70"><Formats><Format id="default">
-<Columns><Col size="130"/><Col size="100"/><Col size="90"/></Columns>
-<Rows><Row band="head" size="20"/><Row band="body" size="24"/></Rows>
-<Band id="head" cellbackground="#dde3ec" cellline="1px solid #9aa5b5" cellfont="antialias 10 DejaVu Sans">
-<Cell col="0" text="decorated"/><Cell col="1" text="display"/><Cell col="2" text="expand"/></Band>
-<Band id="body" cellbackground="#ffffff" cellline="1px solid #c8ced8" cellfont="antialias 10 DejaVu Sans" cellcolor="#1a202c">
-<Cell col="0" displaytype="decoratetext" text="bind:deco"/>
-<Cell col="1" text="bind:name" editdisplay="display" )" +
-                       std::string(kDisplayLook) + R"(/>
-<Cell col="2" text="bind:name" expandshow="show" expandsize="18" expandchar="+"/></Band>
-</Format></Formats></Grid>)");
-    Cy_Grid* grid = Grid("grid");
-    ASSERT_NE(grid, nullptr);
-    Bind(*grid, {{"deco", CY_COLTYPE_STRING}, {"name", CY_COLTYPE_STRING}},
-         {{"<b v='true'>bold</b> and <fc v='#c53030'>red</fc>", "Anna"}, {"plain", "Bert"}});
+    ASSERT_NE(BuildTextCells(), nullptr);
     CompareWith("text-cells");
+}
+
+// The in-cell editor covers its cell: the cell paints its background and
+// lines but neither its text nor its control box.
+TEST_F(GridControlPaint, ACellUnderTheEditorPaintsNoContent)
+{
+    Cy_Grid* grid = BuildTextCells();
+    ASSERT_NE(grid, nullptr);
+    Cy_Cell* cell = grid->GetBodyBand()->Get(1);
+    Cy_Rect work;
+    Cy_Rect content = grid->GetCellRect(work, cell, nullptr, grid->GetBodyBand(), 0, 0, 0, 0);
+    (void)grid->InsetSuppText(content, cell, 0, 0);
+    const auto painted = [&] {
+        const plat::WindowPixels shown = Presented();
+        int count = 0;
+        for (int y = content.top; y < content.bottom; ++y)
+            for (int x = content.left; x < content.right; ++x)
+                count += PixelOf(shown, x + 10, y + 10) != 0xffffff ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(painted(), 0);
+    Cy_CellEdit& editor = grid->m_cellEdit;
+    editor.m_bEditing = 1;
+    editor.m_pEditCell = grid->GetEditCell(cell, 0, 0, 1);
+    editor.m_nRow = 0;
+    editor.m_nPivot = 0;
+    grid->Redraw(1);
+    PaintAll();
+    EXPECT_EQ(painted(), 0);
+    // A read-only grid shows no editor over the cell: its content is back.
+    (void)grid->SetProperty(Cy_XString("readonly"), Cy_Variant(Cy_XString("true")));
+    grid->Redraw(1);
+    PaintAll();
+    EXPECT_GT(painted(), 0);
+    editor.m_bEditing = 0;
+    editor.m_pEditCell = nullptr;
+}
+
+// The look follows: the box under the mouse paints in the cell's
+// mouseover look, pressed in its pushed look, with "autoenter" "select"
+// and "key" alike.
+TEST_F(GridControlPaint, CheckBoxesPaintTheirHoverAndPressedLooks)
+{
+    Cy_Grid* grid = BuildControls(R"( autoenter="select")");
+    ASSERT_NE(grid, nullptr);
+    Cy_Cell* cell = grid->GetBodyBand()->Get(0);
+    ASSERT_EQ(cell->GetStyleObject()->SetStyleProperty(
+                  "controlbackground:#fffbe6 :mouseover{controlbackground:#ffcc00} :pushed{controlbackground:#cc3300}"),
+              0);
+    (void)cell->ApplyCSSObject(nullptr);
+    // The unchecked box of the second row, well inside its border.
+    Cy_Rect content = grid->GetCheckContentRect(cell, 1, 0);
+    content.right += 1;
+    content.bottom += 1;
+    const Cy_Rect box = Cy_Grid::GetCheckBoxRect(content, 12, 5);
+    const int x = box.left + 3, y = box.top + 3;
+    const auto paintWith = [&](int32_t pointerRow, uint16_t push) {
+        grid->m_nPseudoRow = pointerRow;
+        grid->m_nPseudoPivot = 0;
+        grid->m_pPseudoCell = cell;
+        grid->m_ptMouse = Cy_Point(x, y);
+        grid->m_wMousePushStatus.Change(push);
+        grid->Redraw(1);
+        PaintAll();
+        return Pixel(x + 10, y + 10);
+    };
+    for (int32_t autoenter : {1, 2}) {  // "select", "key"
+        grid->m_nAutoEnter = autoenter;
+        EXPECT_EQ(paintWith(Cy_Grid::kNoRow, Cy_Grid::kMouseReleased), 0xfffbe6u) << autoenter;
+        EXPECT_EQ(paintWith(1, Cy_Grid::kMouseReleased), 0xffcc00u) << autoenter;
+        EXPECT_EQ(paintWith(1, 71), 0xcc3300u) << autoenter;
+    }
+    grid->m_nAutoEnter = 1;
+    EXPECT_EQ(paintWith(1, 71), 0xcc3300u);
+    CompareWith("check-pressed");
+    // Without "autoenter" the box keeps its plain look under the mouse.
+    grid->m_nAutoEnter = 0;
+    EXPECT_EQ(paintWith(1, Cy_Grid::kMouseReleased), 0xfffbe6u);
+    grid->m_wMousePushStatus.Change(Cy_Grid::kMouseReleased);
 }
 
 }  // namespace

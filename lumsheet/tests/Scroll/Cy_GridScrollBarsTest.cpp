@@ -201,3 +201,39 @@ TEST_F(GridScrollInput, WheelAndColumnsFollowTheBars)
     (void)hbar->GetScrollInfo(at);
     EXPECT_EQ(at.pos, g->m_viewRows.m_nMaxLeftCol);
 }
+
+// A bar that comes with the rows takes its place from the rows: presses
+// through the window on its buttons step it, and once the rows fit again
+// the place is the rows' once more.
+TEST_F(GridScrollInput, PressesOnABarsButtonsReachTheBar)
+{
+    Cy_Grid* g = BuildRows(30);
+    ASSERT_NE(g, nullptr);
+    Cy_ScrollBar* bar = g->GetVScrollBar();
+    ASSERT_TRUE(bar->IsVisible());
+    auto centre = [](Cy_Component* part) {
+        Cy_Rect shown;
+        (void)part->GetCanvasRect(shown, CY_COORD_ROOTWINDOW);
+        return Cy_Point((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2);
+    };
+    auto click = [&](const Cy_Point& at) {
+        plat::headless::MouseMove(at.x, at.y);
+        plat::headless::MouseDown(at.x, at.y);
+        Pump();
+        plat::headless::MouseUp(at.x, at.y);
+        Pump();
+    };
+    const Cy_Point down = centre(bar->GetIncButton()), up = centre(bar->GetDecButton());
+    EXPECT_EQ(Window()->GetHitTestCanvases(down), bar->GetIncButton()->GetComponentCanvas());
+    click(down);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 1);
+    click(down);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 2);
+    click(up);
+    EXPECT_EQ(g->m_scroll.m_nTopRow, 1);
+
+    // Three rows fit: the bar goes and its place is the grid's own.
+    Bind(*g, {{"id", CY_COLTYPE_INT}}, {{"1"}, {"2"}, {"3"}});
+    ASSERT_FALSE(bar->IsVisible());
+    EXPECT_EQ(Window()->GetHitTestCanvases(down), g->GetComponentCanvas());
+}

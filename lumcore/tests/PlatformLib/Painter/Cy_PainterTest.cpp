@@ -143,11 +143,14 @@ TEST_F(PainterTest, MasterAlphaIsTheRasterizerOpacityAppliedOnce)
 
 TEST_F(PainterTest, ClipAndMatrixStacksAreTheRasterizers)
 {
-    Cy_VGRasterizer& context = *painter->GetCurrentRasterizer();
+    Cy_PainterContext& context = *painter->GetCurrentRasterizer();
     painter->BeginClipping();
     painter->SetClippingRect(Cy_Rect(2, 2, 12, 8));
-    ASSERT_NE(context.clipRegion, nullptr);
-    EXPECT_EQ(context.clipRegionStack.size(), 1u);
+    // A rectangle under the identity is held as the clip box alone.
+    EXPECT_EQ(context.clipRegion, nullptr);
+    EXPECT_EQ(context.clipBox.left, 2);
+    EXPECT_EQ(context.clipBox.bottom, 8);
+    EXPECT_EQ(context.ClipDepth(), 1u);
     // A fill through the context's own band source obeys the painter's clip.
     context.rectSource.SetRect(0, 0, kWidth, kHeight);
     context.rectSource.SetExcludedRect(Cy_VGRect{});
@@ -158,7 +161,7 @@ TEST_F(PainterTest, ClipAndMatrixStacksAreTheRasterizers)
             EXPECT_EQ(drawn[y * kWidth + x], x >= 2 && x < 12 && y >= 2 && y < 8 ? 255 : 0) << x << "," << y;
     painter->EndClipping();
     EXPECT_EQ(context.clipRegion, nullptr);
-    EXPECT_TRUE(context.clipRegionStack.empty());
+    EXPECT_EQ(context.ClipDepth(), 0u);
     EXPECT_EQ(context.clipBox.right, kWidth);
     EXPECT_EQ(context.clipBox.bottom, kHeight);
 

@@ -74,7 +74,6 @@ TEST(VGRasterizer, NewContextAndMatrixStack)
     EXPECT_EQ(ctx.matrix.kind, Cy_VGTransform::kIdentity);
     EXPECT_EQ(ctx.matrixStack.GetCount(), 0);
     EXPECT_EQ(ctx.clipRegion, nullptr);
-    EXPECT_TRUE(ctx.clipRegionStack.empty());
     EXPECT_EQ(ctx.cellRasterizer.matrix, &ctx.matrix);
 
     struct Row {

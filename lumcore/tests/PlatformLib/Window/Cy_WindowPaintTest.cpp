@@ -134,9 +134,9 @@ TEST_F(Cy_WindowPaintTest, InvalidateRectangleGrowsEvenForAreasTheListIgnores)
     EXPECT_EQ(window->GetInvalidateRect(), Cy_Rect::CyEmptyRect);
 }
 
-// Each dirty area is cleared to white and rendered on its own; the union of
-// what was invalidated reaches the screen.
-TEST_F(Cy_WindowPaintTest, PaintRendersEachDirtyAreaAndPresentsTheUnion)
+// Each dirty area is cleared to white and rendered on its own, and reaches
+// the screen.
+TEST_F(Cy_WindowPaintTest, PaintRendersEachDirtyAreaAndPresentsIt)
 {
     InkWindow* window = MakeInkWindow(120, 120);
     HWND hwnd = window->GetWindowHandle();
@@ -158,6 +158,57 @@ TEST_F(Cy_WindowPaintTest, PaintRendersEachDirtyAreaAndPresentsTheUnion)
     window->UpdateWindow();
     EXPECT_EQ(window->clips.size(), 2u);
     EXPECT_EQ(PixelAt(hwnd, 5, 5), 0xFF2040C0u);
+}
+
+// Far areas reach the screen on their own, not with what lies between
+// them; what the window layer asks for again (an uncovering) reaches it
+// whole, and so does the bounding rectangle of a paint whose buffer was
+// marked stale without an area. A back-buffer pixel no paint renders shows
+// which parts were presented.
+TEST_F(Cy_WindowPaintTest, PaintPresentsTheDirtyAreasAndWhatTheLayerAsksFor)
+{
+    InkWindow* window = MakeInkWindow(120, 120);
+    HWND hwnd = window->GetWindowHandle();
+    uint32_t* back = window->GetPainter()->GetWindowImageBitmap().GetPixels();
+    const uint32_t shown = PixelAt(hwnd, 60, 60);
+    ASSERT_EQ(shown, 0xFF2040C0u);
+    back[60 * 120 + 60] = 0xFF123456;
+    window->ink = 0xFF00FF00;
+    const Cy_Rect a(0, 0, 10, 10), b(100, 100, 110, 110);
+    window->InvalidateRect(&a, 1);
+    window->InvalidateRect(&b, 1);
+    window->UpdateWindow();
+    EXPECT_EQ(window->clips, (std::vector<Cy_Rect>{a, b}));
+    EXPECT_EQ(PixelAt(hwnd, 5, 5), 0xFF00FF00u);
+    EXPECT_EQ(PixelAt(hwnd, 105, 105), 0xFF00FF00u);
+    EXPECT_EQ(PixelAt(hwnd, 60, 60), shown);
+
+    // The layer asks for two corners again: just those, nothing rendered.
+    back[0] = back[119 * 120 + 119] = 0xFF654321;
+    const RECT c{0, 0, 4, 4}, d{116, 116, 120, 120};
+    ::InvalidateRect(hwnd, &c, FALSE);
+    ::InvalidateRect(hwnd, &d, FALSE);
+    window->UpdateWindow();
+    EXPECT_EQ(window->clips.size(), 2u);
+    EXPECT_EQ(PixelAt(hwnd, 0, 0), 0xFF654321u);
+    EXPECT_EQ(PixelAt(hwnd, 119, 119), 0xFF654321u);
+    EXPECT_EQ(PixelAt(hwnd, 60, 60), shown);
+
+    // Stale without an area: the bounding rectangle of what the layer asks
+    // for is presented.
+    window->ExchangeUpdateBitmap(1);
+    ::InvalidateRect(hwnd, &c, FALSE);
+    ::InvalidateRect(hwnd, &d, FALSE);
+    window->UpdateWindow();
+    EXPECT_EQ(window->clips.size(), 2u);
+    EXPECT_EQ(PixelAt(hwnd, 60, 60), 0xFF123456u);
+
+    // Uncovered whole, the window shows the whole buffer.
+    back[60 * 120 + 60] = 0xFF0A0B0C;
+    ::InvalidateRect(hwnd, nullptr, FALSE);
+    window->UpdateWindow();
+    EXPECT_EQ(window->clips.size(), 2u);
+    EXPECT_EQ(PixelAt(hwnd, 60, 60), 0xFF0A0B0Cu);
 }
 
 TEST_F(Cy_WindowPaintTest, LayeredPaintClearsToTransparentAndPresentsTheWholeBuffer)

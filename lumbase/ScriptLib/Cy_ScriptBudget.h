@@ -1,0 +1,29 @@
+// The operation budget of script runs, for native code that does a script's
+// work in bulk: a grid writing its rows as text, a chart evaluating a label
+// expression per row. Such loops charge their work here so that a budgeted
+// run stops as it would had the script looped itself.
+#pragma once
+
+#include <cstdint>
+
+// A budget of operations for the runs of the calling thread (0: none, the
+// default). Once spent, every run ends with the stop result: hosts that run
+// untrusted or generated text (the fuzz harness) bound the work this way.
+// A run that started without a budget is not counted by one set while it
+// runs (from a native call); the runs that start after it are.
+void CyScriptSetStepBudget(int64_t steps);
+// Charges n operations' worth of native work (an element loop) to the
+// budget: false once it is spent, and the caller then returns
+// CY_SCRIPT_STOP. Without a budget it costs nothing and answers true.
+bool CyScriptChargeSteps(int64_t n);
+// Building a text is such work too: each CY_SCRIPT_TEXT_BYTES_PER_STEP bytes
+// a text gains cost one operation (fewer cost nothing). A budgeted run thus
+// builds about that many bytes of text per operation of its budget at most,
+// in all, whatever it keeps alive; the text limit below bounds each text.
+inline constexpr int64_t CY_SCRIPT_TEXT_BYTES_PER_STEP = 1024;
+// Charges bytes of text about to be built (or just built, where the size is
+// known only then): false once the budget is spent, as CyScriptChargeSteps.
+inline bool CyScriptChargeText(int64_t bytes)
+{
+    return bytes < CY_SCRIPT_TEXT_BYTES_PER_STEP || CyScriptChargeSteps(bytes / CY_SCRIPT_TEXT_BYTES_PER_STEP);
+}

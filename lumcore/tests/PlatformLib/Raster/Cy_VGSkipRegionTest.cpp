@@ -1,0 +1,107 @@
+// The paint-permit bands against the pixels they stand for: random sets of
+// skip rectangles (overlapping, touching, sharing edges, reaching past the
+// bound, in rows and columns like a form's children) are built, and the
+// bands must be exactly the maximal runs of rows whose permitted columns
+// are the same and not empty.
+#include "lumcore/PlatformLib/Raster/Cy_VGSkipRegion.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Intervals = std::vector<Cy_VGSkipBand::Interval>;
+
+struct Band {
+    int32_t y0, y1;
+    Intervals intervals;
+};
+
+bool Same(std::span<const Cy_VGSkipBand::Interval> a, const Intervals& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].x0 != b[i].x0 || a[i].x1 != b[i].x1)
+            return false;
+    return true;
+}
+
+// The bands the rectangles leave, worked out pixel by pixel.
+std::vector<Band> Expected(const std::vector<Cy_VGRect>& rects, const Cy_VGRect& bound)
+{
+    std::vector<Band> out;
+    for (int32_t y = bound.top; y < bound.bottom; ++y) {
+        Intervals row;
+        for (int32_t x = bound.left; x < bound.right; ++x) {
+            bool skipped = false;
+            for (const Cy_VGRect& r : rects)
+                skipped = skipped || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+            if (skipped)
+                continue;
+            if (!row.empty() && row.back().x1 == x)
+                ++row.back().x1;
+            else
+                row.push_back({x, x + 1});
+        }
+        if (row.empty())
+            continue;
+        if (!out.empty() && out.back().y1 == y && Same(out.back().intervals, row))
+            ++out.back().y1;
+        else
+            out.push_back({y, y + 1, row});
+    }
+    return out;
+}
+
+std::string Describe(const std::vector<Cy_VGRect>& rects)
+{
+    std::string s;
+    for (const Cy_VGRect& r : rects)
+        s += "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+             std::to_string(r.bottom) + ") ";
+    return s;
+}
+
+}  // namespace
+
+TEST(VGSkipRegion, BandsAreTheRowsThePixelsLeave)
+{
+    const Cy_VGRect bound{0, 0, 40, 30};
+    std::mt19937 random(61);
+    Cy_VGSkipRegion region;  // shared: each build starts from what the last one kept
+    for (int round = 0; round < 400; ++round) {
+        std::vector<Cy_VGRect> rects;
+        if (round % 4 == 0) {
+            // A grid of children with gaps, some of them missing.
+            const int w = 2 + int(random() % 5), h = 2 + int(random() % 5), gap = int(random() % 3);
+            for (int y = -2; y < bound.bottom; y += h + gap)
+                for (int x = -1; x < bound.right; x += w + gap)
+                    if (random() % 5)
+                        rects.push_back(Cy_VGRect{x, y, x + w, y + h});
+        } else {
+            const int n = int(random() % 12);
+            for (int i = 0; i < n; ++i) {
+                const int l = int(random() % 50) - 5, t = int(random() % 40) - 5;
+                rects.push_back(Cy_VGRect{l, t, l + int(random() % 25), t + int(random() % 20)});
+            }
+        }
+        region.Reset();
+        region.bound = bound;
+        for (const Cy_VGRect& r : rects)
+            region.AddRect(r);
+        region.Build();
+        const std::vector<Band> want = Expected(rects, bound);
+        const auto got = region.Bands();
+        ASSERT_EQ(got.size(), want.size()) << "round " << round << ": " << Describe(rects);
+        for (size_t i = 0; i < want.size(); ++i) {
+            EXPECT_EQ(got[i].y0, want[i].y0) << "round " << round << ", band " << i;
+            EXPECT_EQ(got[i].y1, want[i].y1) << "round " << round << ", band " << i;
+            EXPECT_TRUE(Same(got[i].intervals, want[i].intervals)) << "round " << round << ", band " << i;
+        }
+    }
+}

@@ -1,0 +1,428 @@
+// The grid end to end, as a served application shows a large table: the
+// form of rows.xfdl (a grid bound to dsRows, its Formats holding a number
+// cell in a fixed left column, a currency, a date and a text-mask cell)
+// asks the serving peer on 127.0.0.1 for 100,000 rows (id, name, amount,
+// day, code) by transaction, in SSV and in the binary format. The wheel
+// and the scroll bar, driven through the headless window layer, bring row
+// 50,000 to the top; the top row, the texts the visible rows show and the
+// window (scenes/endtoend.png; endtoend-gtk.png is the same scene taken
+// under Xvfb) are checked. A second transaction that delivers 1,000 rows
+// more, announced as rows appended (load reason 1), must leave the rows
+// on screen alone: the new rows lie below the view.
+#include "lumsheet/Class/Cy_SheetLoadTime.h"
+#include "lumsheet/Core/Cy_Grid.h"
+
+#include "lumwidgets/Framework/Cy_ScrollBar.h"
+#include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
+
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumdata/Cy_DatasetEventInfo.h"
+#include "platform/image/PngWrite.h"
+#include "platform/module/Module.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
+#include "tests/PlatformLib/App/TransactionRoad_p.h"
+#include "tests/PlatformLib/Window/Cy_PaintScene.h"
+#include "tests/doubles/Cy_TestTabForm.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace road = cy_transaction_road;
+using lumtest::ScriptedHttpPeer;
+
+constexpr int kRows = 100000;
+constexpr int kMore = 1000;
+
+std::string Folder() { return std::string(LUM_ENGINE_SOURCE_DIR) + "lumsheet/tests/EndToEnd/"; }
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// What row i of the server's table holds, as the server writes it.
+struct Row {
+    int32_t id;
+    std::string name, amount, day, code;
+};
+
+Row ServerRow(int i)
+{
+    char amount[32], day[16], code[16];
+    std::snprintf(amount, sizeof amount, "%d.%02d", i * 3, i % 100);
+    std::snprintf(day, sizeof day, "2024%02d%02d", i % 12 + 1, i % 28 + 1);
+    std::snprintf(code, sizeof code, "%06d", (i * 7919) % 1000000);
+    return {i, "item " + std::to_string(i), amount, day, code};
+}
+
+// The server's answers, written once for the program: the table's first
+// 100,000 rows as the server's dataset "out" in SSV and in the binary
+// envelope, and in SSV with 1,000 rows more.
+struct Answers {
+    std::string ssv, bin, moreSsv;
+};
+
+const Answers& ServerAnswers()
+{
+    static const Answers answers = [] {
+        Cy_ObjectPtrT<Cy_NormalDataset> out(new Cy_NormalDataset);
+        out->SetName(Cy_XString("out"));
+        out->AddColumn(Cy_XString("id"), CY_COLTYPE_INT, 4, 0);
+        out->AddColumn(Cy_XString("name"), CY_COLTYPE_STRING, 32, 0);
+        out->AddColumn(Cy_XString("amount"), CY_COLTYPE_BIGDECIMAL, 16, 0);
+        out->AddColumn(Cy_XString("day"), CY_COLTYPE_DATE, 8, 0);
+        out->AddColumn(Cy_XString("code"), CY_COLTYPE_STRING, 6, 0);
+        auto append = [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                const Row row = ServerRow(i);
+                const int at = out->AppendRow(CY_ROWTYPE_NORMAL);
+                out->SetColumn(at, 0, Cy_Variant(row.id));
+                out->SetColumn(at, 1, Cy_Variant(Cy_XString(row.name.c_str())));
+                out->SetColumn(at, 2, Cy_Variant(Cy_XString(row.amount.c_str())));
+                out->SetColumn(at, 3, Cy_Variant(Cy_XString(row.day.c_str())));
+                out->SetColumn(at, 4, Cy_Variant(Cy_XString(row.code.c_str())));
+            }
+        };
+        auto write = [&](bool binary) {
+            Cy_VariableArray variables;
+            Cy_DatasetArray datasets;
+            (void)datasets.Add("out", out.Get());
+            Cy_Buffer bytes;
+            if (binary)
+                (void)CyBinStreamSave(variables, datasets, bytes, 65001, 0);
+            else
+                (void)CySsvStreamSave(variables, datasets, bytes, 65001, 0);
+            return road::Bytes(bytes);
+        };
+        Answers made;
+        append(0, kRows);
+        made.ssv = write(false);
+        made.bin = write(true);
+        append(kRows, kRows + kMore);
+        made.moreSsv = write(false);
+        return made;
+    }();
+    return answers;
+}
+
+// The texts a body row shows, cell by cell.
+std::vector<std::string> Shown(Cy_Grid& grid, int row)
+{
+    std::vector<std::string> texts;
+    for (int cell = 0; cell < grid.GetBodyBand()->Count(); ++cell)
+        texts.push_back(road::Text(grid.GetCellDispText(grid.GetBodyBand()->Get(cell), row, 0, 0, 1)));
+    return texts;
+}
+
+// What the grid did at each announcement of appended rows (load reason
+// 1), noted by a handler that runs after the grid's own: the rows it will
+// repaint, its current row, and whether its rows on screen were marked
+// for painting. After each note the window counts as painted, so that
+// the next note sees only what that announcement asked for.
+class AppendProbe : public Cy_Object {
+public:
+    int32_t OnLoad(const Cy_Object*, Cy_Object* info)
+    {
+        const auto* load = dynamic_cast<Cy_DSLoadEventInfo*>(info);
+        if (!load || load->reason != 1 || !grid)
+            return 0;
+        ranges.push_back(grid->m_rangesRedraw);
+        currentRows.push_back(grid->m_current.m_nRow);
+        RECT dirty{};
+        bodyDirty.push_back(GetUpdateRect(window, &dirty, FALSE) && dirty.left < body.right && body.left < dirty.right &&
+                            dirty.top < body.bottom && body.top < dirty.bottom);
+        (void)ValidateRect(window, nullptr);
+        return 0;
+    }
+
+    Cy_Grid* grid = nullptr;
+    HWND window = nullptr;
+    RECT body{};  // the grid's rows in window coordinates, the bar left out
+    std::vector<std::vector<int32_t>> ranges;
+    std::vector<int32_t> currentRows;
+    std::vector<bool> bodyDirty;
+};
+
+// A window holding the form of rows.xfdl with the component and grid
+// libraries loaded by name, the process's load managers started and the
+// peer serving the answers.
+class GridEndToEnd : public cy_paint_test::PaintScene {
+protected:
+    void SetUp() override
+    {
+        PaintScene::SetUp();
+        if (IsSkipped())
+            return;
+        char pattern[] = "/tmp/lum-gridroad-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = pattern;
+        ASSERT_EQ(CyGetApp()->InitManagers(2, -1, Cy_XString((m_folder + "/").c_str()), Cy_XString(), 0), 1);
+        m_serving = peer.StartServing(m_why);
+    }
+
+    void TearDown() override
+    {
+        if (form) {
+            CyTestTearDownForm(*form);
+            form->Destroy();
+            form = nullptr;
+        }
+        if (m_started)
+            m_global->OnDestroy();
+        if (m_global && !m_folder.empty())
+            m_global->Close();
+        PaintScene::TearDown();
+        for (plat::ModuleHandle library : m_libraries)
+            if (library)
+                plat::FreeModule(library);
+        // Registered by name, the grid library's classes answer to the
+        // script's names ("Band", "Cell"); the program links the library,
+        // so they stay so for the tests after this one unless the class
+        // objects are made afresh.
+        if (!m_libraries.empty()) {
+            CySheetUnload();
+            CySheetLoad();
+        }
+        if (m_folder.empty())
+            return;
+        CyGetApp()->CloseManagers(-1);
+        peer.Stop();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    // The form, its grid painted over no rows yet.
+    Cy_Grid* Build()
+    {
+        const Cy_XString start(peer.Url("/app/start.jadl").c_str());
+        m_global->SetADLUrl(start);
+        EXPECT_EQ(m_global->Init(Cy_XString((m_folder + "/").c_str()), Cy_XString(), start), 0);
+        m_started = true;
+        Cy_ContainerCanvas* root = MakeWindow(kWidth, kHeight, 0xFFFFFFFF);
+        root->SetFocusAcceptable(1);
+        Cy_ClassObjectManager& classes = m_global->GetClassObjectManager();
+        EXPECT_EQ(m_global->InitClassRegistry(), 0);
+        for (const char* name : {"lumwidgets", "lumsheet"}) {
+            m_libraries.push_back(plat::LoadModule(name));
+            EXPECT_NE(m_libraries.back(), nullptr) << name;
+            if (!m_libraries.back() || m_global->RegisterModuleClasses(m_libraries.back()) != 0)
+                return nullptr;
+        }
+        m_formClass->SetOwningManager(&classes);
+        form = new Cy_FormBase();
+        form->SetPlatformGlobal(m_global);
+        form->SetClassObjectBase(m_formClass.Get());
+        form->SetUrl(Cy_XString(peer.Url("/app/rows.xfdl").c_str()));
+        const std::string definition = ReadFile(Folder() + "rows.xfdl");
+        m_doc = new Cy_XmlDoc();
+        if (!m_doc->LoadXML(definition.c_str(), int(definition.size())) || form->LoadUrl(m_doc.Get(), nullptr, 0) != 0)
+            return nullptr;
+        const Cy_Rect all(0, 0, kWidth, kHeight);
+        EXPECT_EQ(form->CreateCanvas(nullptr, root, nullptr, all, 0, form->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT),
+                  0);
+        (void)form->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#ffffff")));
+        for (int i = 0; i < form->GetComponentObjectCount(); ++i) {
+            auto* component = static_cast<Cy_Component*>(form->GetComponentObject(i));
+            EXPECT_NE(component->CreateComponentCanvas(component, form->GetComponentCanvas(), form.Get()), nullptr);
+        }
+        (void)form->RunOnCreated();
+        form->Cy_Component::MovePosition(all);
+        PaintAll();
+        return dynamic_cast<Cy_Grid*>(form->GetComponentObject(Cy_XString("grid")));
+    }
+
+    Cy_NormalDataset* Rows() { return dynamic_cast<Cy_NormalDataset*>(form->GetDatasetObject(Cy_XString("dsRows"))); }
+
+    std::string Calls()
+    {
+        Cy_Variant calls;
+        (void)form->GetVariable(Cy_XString("calls"), calls, 0);
+        return road::Text(calls.Deref().ToString());
+    }
+
+    // The form's transaction for the served file at path, sent in format
+    // (0 XML, 1 binary, 2 SSV), run until its callback; what it told.
+    std::string Fetch(const std::string& path, int32_t format)
+    {
+        (void)form->SetVariable(Cy_XString("calls"), Cy_Variant(Cy_XString("")));
+        const Cy_Variant arguments[] = {Cy_Variant(Cy_XString(peer.Url(path).c_str())), Cy_Variant(format)};
+        Cy_Variant result;
+        EXPECT_EQ(form->CallMethod(Cy_XString("fetch"), arguments, 2, result), 0);
+        EXPECT_TRUE(road::RunUntil([&] { return !Calls().empty(); }, 60000));
+        road::RunPending();
+        return Calls();
+    }
+
+    // The bar's thumb dragged to pos, as its track bar reports a drag.
+    static void Track(Cy_ScrollBar* bar, int32_t pos)
+    {
+        Cy_ScrollEventInfo* own = bar->GetScrollEventInfo();
+        ASSERT_NE(own, nullptr);
+        (void)bar->GetScrollInfo(*own);
+        own->SetType(12, "track");
+        own->pos = pos;
+        (void)bar->SetScrollInfo(*own);
+        bar->FireScrollEvent();
+    }
+
+    static Cy_Rect OnWindow(Cy_Component* part)
+    {
+        Cy_Rect shown;
+        (void)part->GetCanvasRect(shown, CY_COORD_ROOTWINDOW);
+        return shown;
+    }
+
+    // The bar's parts in colours of their own, as a theme would give.
+    static void ColourBar(Cy_ScrollBar* bar)
+    {
+        for (const auto& [part, colour] : {std::pair<Cy_Component*, const char*>{bar, "#d8dde3"},
+                                           {bar->GetTrackBar(), "#5a6470"},
+                                           {bar->GetDecButton(), "#9aa5b1"},
+                                           {bar->GetIncButton(), "#9aa5b1"}})
+            EXPECT_EQ(part->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString(colour))), 0);
+    }
+
+    // The window against scenes/<scene>.png; LUM_GRID_SCENE_SAVE names a
+    // folder that takes what the window showed (how the -gtk screenshot is
+    // taken under Xvfb).
+    void CompareWith(const char* scene)
+    {
+        const plat::WindowPixels shown = Presented();
+        const std::string png = plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4,
+                                                plat::PixelOrder::BGRA, true);
+        if (const char* save = std::getenv("LUM_GRID_SCENE_SAVE"))
+            std::ofstream(std::string(save) + "/" + scene + ".png", std::ios::binary | std::ios::trunc) << png;
+        const std::string reference = Folder() + "scenes/" + scene + ".png";
+        if (png != ReadFile(reference)) {
+            std::ofstream(std::string(scene) + "-actual.png", std::ios::binary | std::ios::trunc) << png;
+            ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << scene
+                          << "-actual.png";
+        }
+    }
+
+    static constexpr int kWidth = 460;
+    static constexpr int kHeight = 210;
+
+    ScriptedHttpPeer peer;
+    bool m_serving = false;
+    std::string m_why;
+    Cy_ObjectPtrT<Cy_FormBase> form;
+
+private:
+    std::string m_folder;
+    bool m_started = false;
+    Cy_ObjectPtrT<Cy_ClassObject> m_formClass = new Cy_ClassObject();
+    Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
+    std::vector<plat::ModuleHandle> m_libraries;
+};
+
+// What row 50,000 shows: the number grouped, the amount as currency (the
+// C locale groups no money), the day through its mask, the code through
+// the text mask.
+const std::vector<std::string> kRow50000 = {"50,000", "item 50000", "150000.00", "21.09.2024", "95-0000"};
+
+// Binary on the wire: the rows land, each cell laid out by its cell.
+TEST_F(GridEndToEnd, AHundredThousandBinaryRowsReachTheGrid)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    ASSERT_TRUE(peer.PutFile("/data/rows.bin", ServerAnswers().bin));
+    Cy_Grid* grid = Build();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(Fetch("/data/rows.bin", 1), "rows|0|SUCCESS;");
+    ASSERT_EQ(Rows()->GetRowCount(), kRows);
+    EXPECT_EQ(grid->m_nRowCount, kRows);
+    EXPECT_EQ(Shown(*grid, 50000), kRow50000);
+    EXPECT_EQ(Shown(*grid, kRows - 1), (std::vector<std::string>{"99,999", "item 99999", "299997.99", "12.04.2024",
+                                                                 "89-2081"}));
+}
+
+// SSV on the wire, then the user's way down: the thumb dragged, the bar's
+// down button, two wheel turns; then 1,000 rows more.
+class GridEndToEndPaint : public GridEndToEnd {};
+
+TEST_F(GridEndToEndPaint, ScrolledToRowFiftyThousandAndAppendedBelowTheView)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    ASSERT_TRUE(peer.PutFile("/data/rows.ssv", ServerAnswers().ssv));
+    ASSERT_TRUE(peer.PutFile("/data/more.ssv", ServerAnswers().moreSsv));
+    Cy_Grid* grid = Build();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(Fetch("/data/rows.ssv", 2), "rows|0|SUCCESS;");
+    ASSERT_EQ(grid->m_nRowCount, kRows);
+    Cy_ScrollBar* bar = grid->GetVScrollBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsVisible());
+    ColourBar(bar);
+    PaintAll();
+
+    Track(bar, 49993);
+    Pump();
+    EXPECT_EQ(grid->m_scroll.m_nTopRow, 49993);
+    const Cy_Rect down = OnWindow(bar->GetIncButton());
+    const int x = (down.left + down.right) / 2, y = (down.top + down.bottom) / 2;
+    plat::headless::MouseMove(x, y);
+    plat::headless::MouseDown(x, y);
+    Pump();
+    plat::headless::MouseUp(x, y);
+    Pump();
+    EXPECT_EQ(grid->m_scroll.m_nTopRow, 49994);
+    const Cy_Rect rows = OnWindow(grid);
+    for (int turn = 0; turn < 2; ++turn) {
+        plat::headless::MouseMove(rows.left + 100, rows.top + 80);
+        plat::headless::MouseWheel(rows.left + 100, rows.top + 80, -120);
+        Pump();
+    }
+    ASSERT_EQ(grid->m_scroll.m_nTopRow, 50000);
+    Cy_ScrollEventInfo range;
+    (void)bar->GetScrollInfo(range);
+    EXPECT_EQ(range.pos, 50000);
+    EXPECT_EQ(Shown(*grid, grid->m_scroll.m_nTopRow), kRow50000);
+    EXPECT_EQ(Shown(*grid, 50001), (std::vector<std::string>{"50,001", "item 50001", "150003.01", "22.10.2024",
+                                                             "95-7919"}));
+    PaintAll();
+    CompareWith("endtoend");
+
+    // The second answer holds the same rows and 1,000 more. The dataset
+    // shows the answer's first 100,000 rows at once and the rest as
+    // appended: the grid, told of rows appended (load reason 1), notes
+    // their range and leaves the rows in view alone. What the grid did is
+    // noted as each announcement arrives.
+    Cy_ObjectPtrT<AppendProbe> probe(new AppendProbe);
+    probe->grid = grid;
+    probe->window = Window()->GetWindowHandle();
+    const Cy_Rect body = OnWindow(grid);
+    const Cy_Rect track = OnWindow(bar);
+    probe->body = RECT{body.left, body.top, track.left, body.bottom};
+    Rows()->GetEventObject(CY_DSEVENT_ONLOAD, 1)->AddHandler(probe.Get(), CyEventHandler(&AppendProbe::OnLoad));
+    ASSERT_EQ(Rows()->SetProperty(Cy_XString("firefirstcount"), Cy_Variant(int32_t(kRows))), 0);
+    ASSERT_EQ(Rows()->SetProperty(Cy_XString("firenextcount"), Cy_Variant(int32_t(kMore))), 0);
+    EXPECT_EQ(Fetch("/data/more.ssv", 2), "rows|0|SUCCESS;");
+    // First the 100,000 rows the grid knew (nothing to add), then the
+    // range of the 1,000 (first row, count less one), below the view:
+    // the rows on screen are not painted again and the current row stays.
+    ASSERT_EQ(probe->ranges.size(), 2u);
+    EXPECT_EQ(probe->ranges[0], std::vector<int32_t>{});
+    EXPECT_EQ(probe->ranges[1], (std::vector<int32_t>{kRows, kMore - 1}));
+    EXPECT_FALSE(probe->bodyDirty[1]);
+    EXPECT_EQ(probe->currentRows[1], probe->currentRows[0]);
+    // The load's end lays the grid out afresh over all the rows.
+    EXPECT_EQ(grid->m_nRowCount, kRows + kMore);
+    Rows()->GetEventObject(CY_DSEVENT_ONLOAD, 1)->RemoveHandler(probe.Get());
+}
+
+}  // namespace
