@@ -474,15 +474,6 @@ int32_t Cy_Grid::OnApplyCSSObject()
     return 0;
 }
 
-// --- change words without work here ------------------------------------------------------------
-
-// The mouse actions and the layout pass act on these words; a change
-// stays recorded in the word until they run.
-int32_t Cy_Grid::onchange_mousepush(void*) { return 0; }
-int32_t Cy_Grid::onchange_mouseover(void*) { return 0; }
-int32_t Cy_Grid::onchange_mousedrag(void*) { return 0; }
-int32_t Cy_Grid::onchange_mousepos(void*) { return 0; }
-
 // --- reset requests ---------------------------------------------------------------------------
 
 int32_t Cy_Grid::RequestStyledReset(uint16_t code, int depth)

@@ -1712,6 +1712,85 @@ public:
     // grid has no editor).
     virtual int32_t IsCellEditorShown() const { return 0; }
 
+    // --- mouse actions: sizing, moving, clicks (Input/Cy_GridMouse.cpp) -----------------------
+    // Values of the drag and position words, and where a probe comes from.
+    enum : uint16_t {
+        kMousePushOutside = 72,
+        kDragNone = 0,
+        kDragSelect = 1,
+        kDragEnding = 2,
+        kDragColSizing = 17,
+        kDragRowSizing = 18,
+        kDragColMoving = 33,
+        kDragRowMoving = 34,
+        kPosPlain = 100,
+        kPosColSizing = 101,
+        kPosColMoving = 102,
+        kPosRowSizing = 103,
+        kPosRowMoving = 104,
+    };
+    enum : int { kProbePress = 71, kProbeHover = 80, kProbeLeave = 81 };
+    // Cursors the mouse actions show.
+    enum : int {
+        kCursorMoving = 107,
+        kCursorColSizing = 108,
+        kCursorColCollapsed = 109,
+        kCursorRightCollapsed = 110,
+        kCursorRowSizing = 111,
+        kCursorSummCollapsed = 112,
+        kCursorRowCollapsed = 113,
+        kCursorDefault = -9,
+    };
+    // What the last probe found under the pointer (-9: none). The variant
+    // tells an ordinary edge (0) from a collapsed column in the left area
+    // or the body (4) or the right area (1), and a collapsed row in the
+    // head, the body or a summary on top (8) or a summary at the bottom (2).
+    struct MouseAction {
+        int32_t sizing = 0, variant = 0;
+        int32_t row = kNoRow, pivot = kNoPivot, cell = -1;
+        int32_t sizingRow = -9, sizingCol = -9;  // format row and column
+        int32_t edge = 0, newSize = 0;
+        int32_t hoverCell = -1;
+        int32_t rowMoving = 0, colMoving = 0;
+        int32_t probeRow = kNoRow, probePivot = kNoPivot, probeCell = -1;
+        int32_t movingRow = -9, movingCol = -9, source = -9, target = -9;
+    };
+    MouseAction m_mouseAction;
+    // Locates the point into the hover record and fills the action record;
+    // 1 when the point lies on a sizing edge (origin: kProbe*).
+    int32_t CheckMouseAction(Cy_Point& point, int origin);
+    // A column or row drop (finish 1) moves the format column or row to the
+    // cell under the pointer; a drag step (finish 0) only keeps it going.
+    virtual int32_t MoveColMoving(int finish);
+    virtual int32_t MoveRowMoving(int finish);
+    // Moves a format column with its cells and real width (band types of
+    // the source and target); the target, or the list's failure.
+    int32_t MoveCellsCol(int32_t fromBand, int32_t toBand, int32_t from, int32_t to);
+    // "oncellclick", "onheadclick", "onsummclick" or the no-data area's, by
+    // the clicked position (dbl: the double-click events), with the click
+    // info of the clicked and previous clicked positions.
+    virtual int32_t FireClickEvent(int dbl, const CY_WINMSG_MOUSE_ARG* mouse);
+    // The design grid's sizing notice (kind 22 column, 23 row).
+    virtual int32_t FireSizingEvent(int32_t kind, int32_t index, int32_t oldSize, int32_t newSize);
+    // "onformatchanged" for a move that changed something.
+    virtual int32_t FireMovingEvent(int32_t reason, int32_t from, int32_t to);
+    // The plain selection by the mouse: the cell under the pointer becomes
+    // current and selected (press 1 at a press, 0 for a drag step; key
+    // flags CY_KEY_*). The check-box, tree and editor parts of a press come
+    // with the selection input.
+    int32_t SelectCellMouse(int press, int keyFlags);
+    // The expand button and button cells under autoenter "select" take a
+    // press or release when the cell editor shows them; 1 when taken. No
+    // editor shows them yet, so nothing takes one.
+    int32_t SendExpandButtonDown() { return 0; }
+    int32_t SendExpandButtonUp() { return 0; }
+    int32_t SendCellButtonDown() { return 0; }
+    int32_t SendCellButtonUp() { return 0; }
+    // The dotted guide of a column or row resize under way; -1 when none
+    // (Paint/Cy_GridPaint.cpp).
+    int32_t DrawResizeLine(Cy_Painter* painter, Cy_Rect clientRect);
+    bool IsTouchMode() const;
+
     // --- the selection (Select/Cy_GridSelect.cpp: the change roads;
     // Select/Cy_GridSelectQuery.cpp: the queries) ------------------------------------------------
     // One selected rectangle: rows and pivots (as order keys while it is
@@ -1959,10 +2038,6 @@ public:
     // the cancel flag. The event's answer, or -1 when it did not fire.
     template <class Make>
     int32_t FireGridEvent(Cy_EventObject* event, uint16_t kind, Make&& make, int cancel);
-    // A click or double click (dbl) at the clicked position: "oncellclick",
-    // "onheadclick" or "onsummclick" by the row, with the click info of the
-    // current and previous position.
-    int32_t FireClickEvent(int dbl, int32_t row);
     // Fills an empty holder with a new info (one reference, held by the
     // holder); a filled holder stays as it is. Null when memory runs out.
     template <class Info>

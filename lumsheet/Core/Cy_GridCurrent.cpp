@@ -165,7 +165,11 @@ int32_t Cy_Grid::MoveRowSizing(int end)
         record = band;
         formatRow = m_pRows->GetFirstScroll() + s.m_nSubRow;
     } else if (band == kRowSumm) {
+        // A summary at the bottom grows upwards from its top edge; one on
+        // top grows downwards like the head.
         travel = int64_t(s.m_ptStart.y) - m_ptMouse.y + m_layout.m_rcSummArea.top;
+        if (m_nSummaryType == 1)
+            travel = -travel;
         sizes = m_pSummRowSizes;
         formatRow = m_pRows->GetFirstTrail() + s.m_nSubRow;
     }

@@ -1,7 +1,8 @@
 // Cy_Grid: firing the grid's script events. The event objects live in the
 // grid's slots (Core/Cy_Grid.cpp makes them on first read); this file holds
 // the rule every firing follows (Cy_Grid::FireGridEvent in the header) and
-// the click and resize firings that fill the grid's infos.
+// the resize firing that fills the grid's info; the click, sizing and
+// moving firings are with the mouse actions (Input/Cy_GridMouse.cpp).
 #include "lumsheet/Core/Cy_Grid.h"
 
 #include "lumsheet/Class/Cy_GridEventInfos.h"
@@ -11,34 +12,6 @@
 bool Cy_Grid::CanFireEvent(const Cy_EventObject* event) const
 {
     return enableEvent && event && event->GetHandlerCount() > 0;
-}
-
-int32_t Cy_Grid::FireClickEvent(int dbl, int32_t row)
-{
-    Cy_EventObject* event = row >= 0        ? (dbl ? m_evtOnCellDblClick : m_evtOnCellClick).Get()
-                            : row == kRowHead ? (dbl ? m_evtOnHeadDblClick : m_evtOnHeadClick).Get()
-                            : row == kRowSumm ? (dbl ? m_evtOnSummDblClick : m_evtOnSummClick).Get()
-                                              : nullptr;
-    return FireGridEvent(
-        event, kFiringClick,
-        [this] {
-            auto* info = new Cy_GridClickEventInfo;
-            if (!info)
-                return info;
-            using I = Cy_GridClickEventInfo;
-            const Current& c = m_current;
-            const std::pair<I::Field, int32_t> values[] = {
-                {I::kRow, c.m_nRow},         {I::kCell, c.m_nCell},         {I::kPivotindex, c.m_nPivot},
-                {I::kCol, c.m_nCol},         {I::kSubrow, c.m_nSubRow},     {I::kOldrow, c.m_nPrevRow},
-                {I::kOldcell, c.m_nPrevCell}, {I::kOldpivotindex, c.m_nPrevPivot}, {I::kOldcol, c.m_nPrevCol},
-                {I::kOldsubrow, c.m_nPrevSubRow},
-            };
-            for (const auto& [field, value] : values)
-                info->SetField(field, Cy_Variant(value));
-            info->SetGrid(this);
-            return info;
-        },
-        0);
 }
 
 int32_t Cy_Grid::FireRealSizeEvent(int32_t kind, int32_t band, int32_t position, int32_t entry, int32_t oldSize,

@@ -175,13 +175,13 @@ int Cy_Grid::OnLButtonUp(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     const int result = RaiseMouse(*this, onlbuttonup, record);
     if (!IsOwnMessage(*this, record))
         return result;
-    // Letting the capture go closes the push through onchange_capture
-    // already; what the press left is read before.
+    // The release is handled before the capture goes: letting it go closes
+    // the push through onchange_capture, which abandons a drag under way.
     const uint16_t pushed = m_wMousePushStatus.current;
-    if (canvas && GetCapture() == canvas.Get())
-        (void)ReleaseCapture();
     m_wMousePushStatus.Change(kMouseReleased);
     (void)onchange_mousepush(info);
+    if (canvas && GetCapture() == canvas.Get())
+        (void)ReleaseCapture();
     if (Cy_SystemUtil::IsMobileDevice() && pushed == kMousePushed && m_wMousePushStatus.current == kMouseReleased &&
         touchScrollStatus == CY_STATUS_TOUCHSCROLL_NONE)
         (void)SetFocusCapture(0, 0);
@@ -197,7 +197,7 @@ int Cy_Grid::OnLButtonDblClk(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     const int result = RaiseMouse(*this, ondblclick, record);
     // The press before the double click recorded the clicked cell.
     if (IsOwnMessage(*this, record))
-        (void)FireClickEvent(1, m_clicked[0]);
+        (void)FireClickEvent(1, MouseOf(record));
     return result;
 }
 

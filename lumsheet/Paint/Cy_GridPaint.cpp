@@ -2,7 +2,8 @@
 // which bands, rows and column parts are painted, the one-pixel overlap
 // that lets neighbouring cells share a line, the clips of partly
 // scrolled cells, the row selection border and the focus rectangle, the
-// band borders drawn over the cells and the no-data text.
+// band borders drawn over the cells, the no-data text and the guide of a
+// column or row resize.
 //
 // One paint, in order:
 //   1. the band backgrounds (head, body, summary);
@@ -11,13 +12,15 @@
 //      one), the summary at the bottom; each row's body pivots, then its
 //      left and right columns;
 //   3. the band borders, over the cells;
-//   4. with no rows and no fill area, the no-data text.
+//   4. with no rows and no fill area, the no-data text;
+//   5. while a column or row border is dragged, its dotted guide.
 #include "lumsheet/Core/Cy_Grid.h"
 
 #include "lumsheet/Format/Cy_CellBand.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
@@ -144,6 +147,8 @@ int32_t Cy_Grid::OnDrawClient(Cy_Object* object)
     const int32_t fillArea = m_styleBody.fillAreaType;
     if ((GetFormatCount() <= 0 || m_nRowCount < 1) && fillArea == 0)
         (void)DrawNoData(painter, m_layout.m_rcBodyArea, m_styleGridSel);
+    if (m_wMouseDragStatus.current & 0x10)
+        (void)DrawResizeLine(painter, m_layout.m_rcClient);
     m_rangesRedraw.clear();
     m_wPaintStatus.Change(kPainted);
     (void)onchange_paint(nullptr);
@@ -158,6 +163,26 @@ Cy_Rect Cy_Grid::GetBandDrawRect(int32_t bandRow, int clip)
     case 0: return GetBodyDrawRect(clip);
     default: return Cy_Rect();
     }
+}
+
+// The guide follows the pointer while a column or row border is dragged;
+// the sizes change only at the release.
+int32_t Cy_Grid::DrawResizeLine(Cy_Painter* painter, Cy_Rect clientRect)
+{
+    const uint16_t drag = m_wMouseDragStatus.current;
+    if (!painter || (drag != kDragColSizing && drag != kDragRowSizing))
+        return -1;
+    // Dotted: one pixel on, one off, along the pointer's column or row from
+    // edge to edge. Each dot is set on its own, since a stroked one-pixel
+    // dot pattern on pixel centres smears into an even half-tone.
+    const Cy_Pen pen(Cy_Colorref(50, 50, 50, 255), CY_PS_SOLID);
+    if (drag == kDragColSizing)
+        for (int32_t y = clientRect.top; y < clientRect.bottom; y += 2)
+            painter->DrawLineVL(pen, m_ptMouse.x, y, y);
+    else
+        for (int32_t x = clientRect.left; x < clientRect.right; x += 2)
+            painter->DrawLineHT(pen, x, m_ptMouse.y, x);
+    return 0;
 }
 
 int32_t Cy_Grid::DrawRows(Cy_Painter* painter, int selectType, Cy_GridStyleInfo& gridStyle)

@@ -154,6 +154,8 @@ TEST_F(GridInputScene, ADoubleClickAndAKeyReleaseRaiseTheirEvents)
     cells.Listen(*g, "oncelldblclick");
     keys.Listen(*g, "onkeyup");
     g->m_clicked[0] = 1;
+    g->m_clicked[1] = 0;
+    g->m_clicked[2] = 0;
     const Message onBar(CYWM_LBUTTONDBLCLK, bar, CY_MOUSE_LBUTTON, 225, 60);
     EXPECT_EQ(g->OnLButtonDblClk(bar, onBar()), 0);
     EXPECT_EQ(doubles.infos.size(), 1u);
