@@ -373,7 +373,7 @@ Cy_Grid::EditorHold Cy_Grid::GetEditorHold(Cy_RawCell* cell, int32_t row, int32_
     const Cy_CellEdit& editor = m_cellEdit;
     if (!editor.m_bEditing || editor.m_pEditCell != cell || editor.m_nRow != row || editor.m_nPivot != pivot)
         return hold;
-    hold.expand = editor.m_nEditType == Cy_CellEdit::kExpand;
+    hold.expand = editor.m_nEditType == Cy_CellEdit::kEditExpand;
     hold.under = !m_bReadOnly;
     return hold;
 }

@@ -104,7 +104,7 @@ void Cy_Grid::BorrowTextControl(Cy_GridTextInfo& info, Cy_RawCell* cell, bool di
     info.ctrlColor = {};
     if (!display)
         return;
-    Cy_Component* edit = PrepareCellControl(Cy_CellEdit::kText, cell);
+    Cy_Component* edit = PrepareCellControl(Cy_CellEdit::kEditText, cell);
     if (edit) {
         info.ctrlBackground = StyleOf<Cy_BackGround>(edit, &Cy_Component::background, "background");
         info.ctrlGradation = StyleOf<Cy_Gradations>(edit, &Cy_Component::gradation, "gradation");
@@ -118,7 +118,7 @@ void Cy_Grid::BorrowTextControl(Cy_GridTextInfo& info, Cy_RawCell* cell, bool di
             info.ctrlColor = StyleOf<Cy_Color>(edit, &Cy_Component::color, "color");
         }
     }
-    RestoreCellControl(Cy_CellEdit::kText);
+    RestoreCellControl(Cy_CellEdit::kEditText);
 }
 
 // --- information steps ---------------------------------------------------------------------------------
@@ -141,7 +141,7 @@ Cy_GridCheckInfo& Cy_Grid::GetCheckInfo(Cy_RawCell* cell, int32_t align, int32_t
     info.checkImage = nullptr;
     info.checkColour = Cy_Colorref::FromValue(0xff000000);
 
-    auto* box = dynamic_cast<Cy_CheckBox*>(PrepareCellControl(Cy_CellEdit::kCheckBox, cell));
+    auto* box = dynamic_cast<Cy_CheckBox*>(PrepareCellControl(Cy_CellEdit::kEditCheckBox, cell));
     info.align = AlignOf(StyleOf<Cy_Align>(box, &Cy_Component::align, "align").Get(), 4, 1,
                          ControlAlign(*cell, kAlign, align));
     // Under the mouse, with cells entered on a click or key, the box takes
@@ -172,7 +172,7 @@ Cy_GridCheckInfo& Cy_Grid::GetCheckInfo(Cy_RawCell* cell, int32_t align, int32_t
         if (auto image = StyleOf<Cy_Picture>(box, &Cy_CheckBox::buttonimage, "buttonimage", pseudo))
             info.checkImage = LoadedImageOf(image.Get());
     }
-    RestoreCellControl(Cy_CellEdit::kCheckBox);
+    RestoreCellControl(Cy_CellEdit::kEditCheckBox);
     return info;
 }
 
@@ -191,7 +191,7 @@ Cy_GridComboInfo& Cy_Grid::FillComboInfo(Cy_GridComboInfo& info, int kind, Cy_Ra
     info.text = GetCellPaintText(cell, row, pivot);
     if (!fill || !cell)
         return info;
-    const bool date = kind == Cy_CellEdit::kDate;
+    const bool date = kind == Cy_CellEdit::kEditDate;
     info.ctrlDisplay = std::max(0, cell->GetEnumValue(date ? kCalendardisplay : kCombodisplay));
     info.align = ControlAlign(*cell, kAlign, align);
     const int32_t wrap = OwnWordWrap(*cell);
@@ -251,13 +251,13 @@ Cy_GridComboInfo& Cy_Grid::FillComboInfo(Cy_GridComboInfo& info, int kind, Cy_Ra
 Cy_GridComboInfo& Cy_Grid::GetComboInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row,
                                         int32_t pivot, int fill)
 {
-    return FillComboInfo(m_drawCaches.combo, Cy_CellEdit::kCombo, cell, align, textFlags, row, pivot, fill);
+    return FillComboInfo(m_drawCaches.combo, Cy_CellEdit::kEditCombo, cell, align, textFlags, row, pivot, fill);
 }
 
 Cy_GridComboInfo& Cy_Grid::GetDateInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row,
                                        int32_t pivot, int fill)
 {
-    return FillComboInfo(m_drawCaches.date, Cy_CellEdit::kDate, cell, align, textFlags, row, pivot, fill);
+    return FillComboInfo(m_drawCaches.date, Cy_CellEdit::kEditDate, cell, align, textFlags, row, pivot, fill);
 }
 
 Cy_GridImageInfo& Cy_Grid::GetImageInfo(Cy_RawCell* cell, int32_t align, int32_t, int32_t row, int32_t pivot,
@@ -311,11 +311,11 @@ Cy_GridButtonInfo& Cy_Grid::GetButtonInfo(Cy_RawCell* cell, int32_t align, int32
     info.text = GetCellPaintText(cell, row, pivot);
     if (!fill || !cell)
         return info;
-    Cy_Component* button = PrepareCellControl(Cy_CellEdit::kButton, cell);
+    Cy_Component* button = PrepareCellControl(Cy_CellEdit::kEditButton, cell);
     FillButtonInfo(info, button, *cell, align, textFlags);
     auto* push = dynamic_cast<Cy_Button*>(button);
     info.imageMode = StyleOf<Cy_Enum>(push, &Cy_Button::backgroundimagemode, "backgroundimagemode");
-    RestoreCellControl(Cy_CellEdit::kButton);
+    RestoreCellControl(Cy_CellEdit::kEditButton);
     return info;
 }
 
@@ -328,13 +328,13 @@ Cy_GridBarInfo& Cy_Grid::GetBarInfo(Cy_RawCell* cell, int32_t align, int32_t tex
     info.value = source && (row < 0 || row < m_nRowCount) ? GetCellValue(source, row, pivot, 0).ToInt32() : 0;
     if (!fill || !cell)
         return info;
-    Cy_Component* control = PrepareCellControl(Cy_CellEdit::kProgressBar, cell);
+    Cy_Component* control = PrepareCellControl(Cy_CellEdit::kEditProgressBar, cell);
     FillButtonInfo(info, control, *cell, align, textFlags);
     auto* bar = dynamic_cast<Cy_ProgressBar*>(control);
     info.barColour = StyleOf<Cy_Color>(bar, &Cy_ProgressBar::barcolor, "barcolor");
     info.barGradation = StyleOf<Cy_Gradations>(bar, &Cy_ProgressBar::bargradation, "bargradation");
     info.direction = StyleOf<Cy_Enum>(bar, &Cy_ProgressBar::direction, "direction");
-    RestoreCellControl(Cy_CellEdit::kProgressBar);
+    RestoreCellControl(Cy_CellEdit::kEditProgressBar);
     return info;
 }
 
@@ -348,7 +348,7 @@ Cy_GridExpandInfo& Cy_Grid::GetExpandInfo(Cy_RawCell* cell, int32_t, int32_t, in
     info.image = LoadedImageOf(info.imageHolder.Get());
     if (!fill)
         return info;
-    Cy_Component* control = PrepareCellControl(Cy_CellEdit::kExpand, cell);
+    Cy_Component* control = PrepareCellControl(Cy_CellEdit::kEditExpand, cell);
     info.initialised = 1;
     info.background = StyleOf<Cy_BackGround>(control, &Cy_Component::background, "background");
     info.gradation = StyleOf<Cy_Gradations>(control, &Cy_Component::gradation, "gradation");
@@ -361,7 +361,7 @@ Cy_GridExpandInfo& Cy_Grid::GetExpandInfo(Cy_RawCell* cell, int32_t, int32_t, in
     info.imageMode = StyleOf<Cy_Enum>(button, &Cy_Button::backgroundimagemode, "backgroundimagemode");
     info.align = kAlignCentreMiddle;
     info.textFlags = 17;
-    RestoreCellControl(Cy_CellEdit::kExpand);
+    RestoreCellControl(Cy_CellEdit::kEditExpand);
     return info;
 }
 

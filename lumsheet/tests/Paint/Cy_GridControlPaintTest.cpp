@@ -62,8 +62,8 @@ protected:
         // The combo's drop button and edit part in a look of their own, as
         // a theme would give them.
         if (grid) {
-            grid->PrepareCellControl(Cy_CellEdit::kCombo, nullptr);
-            if (auto* combo = dynamic_cast<Cy_Combo*>(grid->m_cellEdit.GetControl(Cy_CellEdit::kCombo))) {
+            grid->PrepareCellControl(Cy_CellEdit::kEditCombo, nullptr);
+            if (auto* combo = dynamic_cast<Cy_Combo*>(grid->m_cellEdit.GetControl(Cy_CellEdit::kEditCombo))) {
                 for (const auto& [part, name, value] :
                      {std::tuple<Cy_Component*, const char*, const char*>{combo->GetDropButton(), "background",
                                                                           "#9aa5b1"},
