@@ -6,6 +6,8 @@
 
 #include "lumsheet/Class/Cy_GridEventInfos.h"
 
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
+
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
 bool Cy_Grid::CanFireEvent(const Cy_EventObject* event) const
@@ -13,7 +15,7 @@ bool Cy_Grid::CanFireEvent(const Cy_EventObject* event) const
     return enableEvent && event && event->GetHandlerCount() > 0;
 }
 
-int32_t Cy_Grid::FireClickEvent(int dbl, int32_t row)
+int32_t Cy_Grid::FireClickEvent(int dbl, int32_t row, CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
     Cy_EventObject* event = row >= 0        ? (dbl ? m_evtOnCellDblClick : m_evtOnCellClick).Get()
                             : row == kRowHead ? (dbl ? m_evtOnHeadDblClick : m_evtOnHeadClick).Get()
@@ -21,10 +23,14 @@ int32_t Cy_Grid::FireClickEvent(int dbl, int32_t row)
                                               : nullptr;
     return FireGridEvent(
         event, kFiringClick,
-        [this] {
+        [this, record] {
             auto* info = new Cy_GridClickEventInfo;
             if (!info)
                 return info;
+            if (const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(record))
+                info->TakeMouseRecord(mouse);
+            else if (record)
+                info->SetMessageArgument(record);
             using I = Cy_GridClickEventInfo;
             const Current& c = m_current;
             const std::pair<I::Field, int32_t> values[] = {
