@@ -895,6 +895,9 @@ public:
     int32_t CloseDropDownMethod(int32_t kind);
     // The shown editor's control when it is of the kind, else null.
     Cy_Component* ShownControlOf(int32_t kind);
+    // The click item of the clicked cell while the editor holds it
+    // (Input/Cy_GridHitTest.cpp).
+    int32_t EditorClickItem(Cy_Cell* cell, const Cy_Rect& content, int32_t row, int32_t pivot);
 
     // --- tooltips (Core/Cy_GridTooltip.cpp) ---------------------------------------------------
     // The completed tooltip type (0 for none) and the text (empty for
@@ -1863,7 +1866,7 @@ public:
     int32_t ApplyTreeItemVMargin(Cy_Rect& rect, const Cy_GridTreeInfo* info);
     void GetTreeItemMargins(int& left, int& top, int& right, int& bottom, const Cy_GridTreeInfo* info);
     void GetTreeButtonMargins(int& left, int& right, const Cy_GridTreeInfo* info);
-    int32_t TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot);
+    int32_t TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot, bool editorCase = false);
 
     // Tree rows. Rows are dataset rows, except for the status changes,
     // which take display rows. Queries answer -1, 0 or "" for a row
