@@ -632,8 +632,6 @@ public:
     int32_t get_body(Cy_Variant& out) const;
     int32_t get_summ(Cy_Variant& out) const;
     int32_t get_Band(Cy_Variant& out) const;
-    // The cell editor's controls come with the editor: none yet.
-    int32_t get_control(Cy_Variant& out) const;
     int32_t get_pagerowcount(Cy_Variant& out) const;
     int32_t get_locale(Cy_Variant& out) const;
     int32_t set_locale(const Cy_Variant& value);
@@ -902,6 +900,46 @@ public:
     // excluded; see CheckNextEditCell.
     int32_t SearchEditCell(Cy_RawCell** out, int32_t& row, int32_t& pivot, int32_t& cell, bool backward,
                            int wantCell, bool movePivot);
+    // --- the editor's relays and script methods (Edit/Cy_GridEditRelays.cpp,
+    //     Edit/Cy_GridEditMethods.cpp) ---------------------------------------------------------
+    // The button editor's click or double click as the current row's click
+    // event; the expand button's press or release as the slot's event,
+    // with the cell under the pointer. Each answers 0.
+    int32_t RelayEditClick(int dbl, const Cy_Object* sender, Cy_Object* info);
+    int32_t RelayExpandButton(const Cy_ObjectPtrT<Cy_EventObject>& slot, const Cy_Object* sender, Cy_Object* info);
+    bool HasEditType(int32_t cellIndex, int32_t row, int32_t pivot);
+    // "onexpanddown" or "onexpandup" at a position, over the record; the
+    // event's answer, -1 when it did not fire.
+    int32_t FireExpandEvent(const Cy_ObjectPtrT<Cy_EventObject>& slot, CY_WINDOW_MESSAGE_ARGUMENT* record,
+                            int32_t row, int32_t cell, int32_t pivot, int32_t col, int32_t subRow);
+    // The control properties: the editor's control of the kind, made on
+    // first read.
+    int32_t get_control(int32_t kind, Cy_Variant& out);
+    int32_t method_dropdownCombo(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_dropdownCalendar(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isDropdownCombo(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isDropdownCalendar(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_closeDropdownCombo(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_closeDropdownCalendar(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCurEditType(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getEditText(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getEditSelectedText(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getEditCaret(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setEditCaret(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getEditSelect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setEditSelect(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setEditText(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setEditSelectedText(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_updateToDataset(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The drop-down methods of a kind (combo 6, date 3).
+    int32_t DropDownMethod(int32_t kind, Cy_Variant& result);
+    int32_t IsDropDownMethod(int32_t kind, int askReadOnly, Cy_Variant& result);
+    int32_t CloseDropDownMethod(int32_t kind);
+    // The shown editor's control when it is of the kind, else null.
+    Cy_Component* ShownControlOf(int32_t kind);
+    // The click item of the clicked cell while the editor holds it
+    // (Input/Cy_GridHitTest.cpp).
+    int32_t EditorClickItem(Cy_Cell* cell, const Cy_Rect& content, int32_t row, int32_t pivot);
 
     // --- tooltips (Core/Cy_GridTooltip.cpp) ---------------------------------------------------
     // The completed tooltip type (0 for none) and the text (empty for
@@ -1708,9 +1746,8 @@ public:
     // whatever their count, reported through the bar's scroll event with
     // the ends reached or pushed against; 1 when the bar moved.
     int32_t WheelScroll(Cy_ScrollBar& bar, CY_WINDOW_MESSAGE_ARGUMENT* record, int32_t steps);
-    // Whether the cell editor shows its controls (none is shown while the
-    // grid has no editor).
-    virtual int32_t IsCellEditorShown() const { return 0; }
+    // Whether the cell editor shows a control over a cell.
+    virtual int32_t IsCellEditorShown() const { return m_cellEdit.IsEditing(); }
 
     // --- mouse actions: sizing, moving, clicks (Input/Cy_GridMouse.cpp) -----------------------
     // Values of the drag and position words, and where a probe comes from.
@@ -1950,7 +1987,7 @@ public:
     int32_t ApplyTreeItemVMargin(Cy_Rect& rect, const Cy_GridTreeInfo* info);
     void GetTreeItemMargins(int& left, int& top, int& right, int& bottom, const Cy_GridTreeInfo* info);
     void GetTreeButtonMargins(int& left, int& right, const Cy_GridTreeInfo* info);
-    int32_t TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot);
+    int32_t TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot, bool editorCase = false);
 
     // Tree rows. Rows are dataset rows, except for the status changes,
     // which take display rows. Queries answer -1, 0 or "" for a row
@@ -2038,6 +2075,10 @@ public:
     // the cancel flag. The event's answer, or -1 when it did not fire.
     template <class Make>
     int32_t FireGridEvent(Cy_EventObject* event, uint16_t kind, Make&& make, int cancel);
+    // The editor button's click or double click (dbl) at a row: "oncellclick",
+    // "onheadclick" or "onsummclick" by the row, with the click info of the
+    // current and previous position, over the message's record when given.
+    int32_t FireEditClickEvent(int dbl, int32_t row, CY_WINDOW_MESSAGE_ARGUMENT* record = nullptr);
     // Fills an empty holder with a new info (one reference, held by the
     // holder); a filled holder stays as it is. Null when memory runs out.
     template <class Info>

@@ -7,11 +7,45 @@
 
 #include "lumsheet/Class/Cy_GridEventInfos.h"
 
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
+
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
 bool Cy_Grid::CanFireEvent(const Cy_EventObject* event) const
 {
     return enableEvent && event && event->GetHandlerCount() > 0;
+}
+
+int32_t Cy_Grid::FireEditClickEvent(int dbl, int32_t row, CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    Cy_EventObject* event = row >= 0        ? (dbl ? m_evtOnCellDblClick : m_evtOnCellClick).Get()
+                            : row == kRowHead ? (dbl ? m_evtOnHeadDblClick : m_evtOnHeadClick).Get()
+                            : row == kRowSumm ? (dbl ? m_evtOnSummDblClick : m_evtOnSummClick).Get()
+                                              : nullptr;
+    return FireGridEvent(
+        event, kFiringClick,
+        [this, record] {
+            auto* info = new Cy_GridClickEventInfo;
+            if (!info)
+                return info;
+            if (const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(record))
+                info->TakeMouseRecord(mouse);
+            else if (record)
+                info->SetMessageArgument(record);
+            using I = Cy_GridClickEventInfo;
+            const Current& c = m_current;
+            const std::pair<I::Field, int32_t> values[] = {
+                {I::kRow, c.m_nRow},         {I::kCell, c.m_nCell},         {I::kPivotindex, c.m_nPivot},
+                {I::kCol, c.m_nCol},         {I::kSubrow, c.m_nSubRow},     {I::kOldrow, c.m_nPrevRow},
+                {I::kOldcell, c.m_nPrevCell}, {I::kOldpivotindex, c.m_nPrevPivot}, {I::kOldcol, c.m_nPrevCol},
+                {I::kOldsubrow, c.m_nPrevSubRow},
+            };
+            for (const auto& [field, value] : values)
+                info->SetField(field, Cy_Variant(value));
+            info->SetGrid(this);
+            return info;
+        },
+        0);
 }
 
 int32_t Cy_Grid::FireRealSizeEvent(int32_t kind, int32_t band, int32_t position, int32_t entry, int32_t oldSize,

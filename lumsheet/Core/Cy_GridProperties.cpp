@@ -234,12 +234,6 @@ int32_t Cy_Grid::get_summ(Cy_Variant& out) const { return GetObjectOf<&Cy_Grid::
 
 int32_t Cy_Grid::get_Band(Cy_Variant& out) const { return GetObjectOf<&Cy_Grid::m_pBandTemplate>(out); }
 
-int32_t Cy_Grid::get_control(Cy_Variant& out) const
-{
-    out.SetObject(nullptr, 0);
-    return 0;
-}
-
 int32_t Cy_Grid::get_pagerowcount(Cy_Variant& out) const
 {
     const int32_t rows = m_scroll.m_nPageRowCount - (m_scroll.m_nCutRow == -1 ? 1 : 0);

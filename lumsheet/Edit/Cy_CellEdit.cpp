@@ -416,11 +416,9 @@ int32_t Cy_CellEdit::BindControlStyles(int32_t kind, Cy_RawCell* cell)
               cell);
     }
     if ((all || kind == kEditCombo) && m_pCombo) {
-        // The combo keeps its button size and its edit's caret colour to
-        // itself; the rest follows the cell.
         Cy_Combo& c = *m_pCombo;
-        Refer({&c.background, &c.gradation, &c.border, &c.bordertype, &c.align, &c.AccessibilityHolder(), &c.color,
-               &c.font},
+        Refer({&c.background, &c.gradation, &c.border, &c.bordertype, &c.align, &c.ButtonSizeHolder(),
+               &c.AccessibilityHolder(), &c.color, &c.font, &c.EditCaretColorHolder()},
               cell);
     }
     if ((all || kind == kEditDate) && m_pCalendar) {

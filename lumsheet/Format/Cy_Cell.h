@@ -226,6 +226,10 @@ private:
     uint16_t m_styleState = 0;
     uint16_t m_previousStyleState = 0;
     int m_hasPseudoStyle = 0;
+    // The alignment a button or bar control is answered when the cell sets
+    // none: the control reads the answer after the call, so the cell keeps
+    // it (a Cy_Align).
+    Cy_ObjectPtr m_controlAlign;
 };
 
 template <int Prop> int32_t Cy_Cell::GetSource(Cy_Variant& out) const

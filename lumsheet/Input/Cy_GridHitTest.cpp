@@ -47,6 +47,8 @@ bool InsideInclusive(const Cy_Rect& r, const Cy_Point& p)
     return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
 }
 
+Cy_XString ItemName(int32_t item) { return item ? Cy_XString(g_Enum_GridClickItem.ConvToName(item)) : Cy_XString(); }
+
 }  // namespace
 
 int32_t Cy_Grid::SetClickPoint(const Cy_Point& point)
@@ -89,11 +91,27 @@ Cy_XString Cy_Grid::GetClickItem()
     Cy_Rect work;
     Cy_Rect content = GetCellRect(work, cell, nullptr, GetBand(row), m_current.m_nRow, m_current.m_nPivot, 0, 0);
     (void)InsetSuppText(content, cell, m_current.m_nRow, m_current.m_nPivot);
+    const Cy_CellEdit& editor = m_cellEdit;
+    if (editable && editor.m_bEditing && editor.m_pEditCell == raw && editor.m_nRow == row &&
+        editor.m_nPivot == pivot)
+        return ItemName(EditorClickItem(cell, content, row, pivot));
     if (!Inside(content, m_ptMouse))
-        return Cy_XString(g_Enum_GridClickItem.ConvToName(kItemBorder));
+        return ItemName(kItemBorder);
     const int32_t type = GetCellDispType(cell, row, pivot, 0);
-    const int32_t item = GetContentClickItem(GetEditCell(cell, row, pivot, 1), type, content, row, pivot);
-    return item ? Cy_XString(g_Enum_GridClickItem.ConvToName(item)) : Cy_XString();
+    return ItemName(GetContentClickItem(GetEditCell(cell, row, pivot, 1), type, content, row, pivot));
+}
+
+// A cell the editor holds answers by its edit type as it stands ("normal"
+// not resolved): a tree by its button and box, elsewhere its border; a
+// check box by its box; any other editor nothing.
+int32_t Cy_Grid::EditorClickItem(Cy_Cell* cell, const Cy_Rect& content, int32_t row, int32_t pivot)
+{
+    switch (GetCellEditType(cell, row, pivot, 0)) {
+    case Cy_CellEdit::kEditTree: return TreeClickItem(cell, row, pivot, true);
+    case Cy_CellEdit::kEditCheckBox:
+        return GetContentClickItem(GetEditCell(cell, row, pivot, 1), kDispCheckBox, content, row, pivot);
+    default: return 0;
+    }
 }
 
 // Which part of a cell's content lies under the mouse, laid out as the
@@ -352,17 +370,23 @@ int32_t Cy_Grid::CheckTreeCheck(Cy_RawCell*, Cy_Rect& rect, Cy_GridTreeInfo* inf
     return InsideInclusive(rect, point) ? info->checkValue : -1;
 }
 
-int32_t Cy_Grid::TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot)
+int32_t Cy_Grid::TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot, bool editorCase)
 {
     const int32_t currentRow = m_current.m_nRow, currentPivot = m_current.m_nPivot;
     Cy_RawCell* shown = GetEditCell(dynamic_cast<Cy_Cell*>(cell), row, pivot, 1);
     Cy_GridTreeInfo* info = GetTreeInfo(shown, GetDefAlign(dynamic_cast<Cy_Cell*>(cell), row, pivot), 0, currentRow,
                                         currentPivot, 1);
     Cy_Rect rect;
-    if (CheckTreeButton(shown, rect, info, row, pivot, m_ptMouse) >= 0)
-        return kItemTreeButton;
-    if (info->useCheckBox && CheckTreeCheck(shown, rect, info, currentRow, currentPivot, m_ptMouse) >= 0)
-        return kItemControl;
+    // A state or check value below -1 ends the search with nothing.
+    if (const int32_t button = CheckTreeButton(shown, rect, info, row, pivot, m_ptMouse); button != -1)
+        return button >= 0 ? kItemTreeButton : 0;
+    if (info->useCheckBox) {
+        if (const int32_t check = CheckTreeCheck(shown, rect, info, currentRow, currentPivot, m_ptMouse); check != -1)
+            return check >= 0 ? kItemControl : 0;
+    }
+    // Under the editor the rest of the cell is its border.
+    if (editorCase)
+        return kItemBorder;
     // The image and the text where the painter puts them.
     const Cy_Rect content = GetTreeContentRect(shown, currentRow, currentPivot);
     const TreeLayout layout = LayoutTreeItem(content.left, content.top, content.bottom, *info);

@@ -555,10 +555,11 @@ int32_t Cy_Cell::AnswerAlign(int kind, Cy_Variant& out, int pseudo)
     int32_t code = grid->GetDefBodyAlign();
     if (code < 0)
         code = grid->GetDefAlign(this, 0, 0);
-    Cy_ObjectPtrT<Cy_Align> align(new Cy_Align(this));
-    if (align) {
+    if (!dynamic_cast<Cy_Align*>(m_controlAlign.Get()))
+        m_controlAlign = Cy_ObjectPtr(new Cy_Align(this));
+    if (auto* align = dynamic_cast<Cy_Align*>(m_controlAlign.Get())) {
         align->Init(code & 0xC, code & 0x3);
-        out.SetObject(align.Get(), 0);
+        out.SetObject(align, 0);
     }
     return 0;
 }

@@ -47,8 +47,8 @@ public:
     int GetAccessibleRole(int child) override;
 
     // --- property accessors ---------------------------------------------------------------
+    // The value is set through the single-line edit's setter.
     int32_t get_value(Cy_Variant& out);
-    int32_t set_value(const Cy_Variant& value);
     int32_t get_type(Cy_Variant& out);
     int32_t set_type(const Cy_Variant& value);
     int32_t get_mask(Cy_Variant& out);

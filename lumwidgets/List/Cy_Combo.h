@@ -261,6 +261,11 @@ public:
     Cy_Button* GetDropButton() const { return m_dropButton.Get(); }
     Cy_ListBox* GetList() const { return m_list.Get(); }
     Cy_PopupComponent* GetPopup() const { return m_popup.Get(); }
+    // The style holders an owner points at a component of its own (the
+    // grid's cell editor at the cell it edits): the drop button's size and
+    // the edit part's caret colour.
+    Cy_StyleProperty& ButtonSizeHolder() { return m_buttonsize; }
+    Cy_StyleProperty& EditCaretColorHolder() { return m_editcaretcolor; }
     int GetType() const { return m_type; }
     int IsReadonlySet() const { return m_readonly; }
     int IsFocused() const { return focusStatus == CY_STATUS_FOCUSED ? 1 : 0; }

@@ -159,13 +159,15 @@ TEST_F(CellEdit, StylesReferToTheCellUntilReleased)
     ASSERT_NE(grid, nullptr);
     Cy_CellEdit& editor = grid->m_cellEdit;
     Cy_Cell* cell = grid->GetBodyBand()->Get(0);
-    for (int32_t kind : {1, 3, 7, 9})
+    for (int32_t kind : {1, 3, 6, 7, 9})
         editor.CreateControl(kind, cell);
     Cy_Edit& edit = *editor.m_pEdit;
     Cy_Calendar& calendar = *editor.m_pCalendar;
+    Cy_Combo& combo = *editor.m_pCombo;
     Cy_Button& button = *editor.m_pButton;
     for (Cy_StyleProperty* held : {&edit.background, &edit.font, &edit.caretcolor, &edit.AccessibilityHolder(),
-                                   &calendar.buttonsize, &calendar.editcaretcolor, &button.image,
+                                   &calendar.buttonsize, &calendar.editcaretcolor, &combo.ButtonSizeHolder(),
+                                   &combo.EditCaretColorHolder(), &button.image,
                                    &editor.m_pExpandButton->backgroundimagemode})
         EXPECT_EQ(held->GetRefObject(), cell);
     EXPECT_EQ(edit.selectcolor.GetRefObject(), nullptr);
@@ -181,8 +183,8 @@ TEST_F(CellEdit, StylesReferToTheCellUntilReleased)
     EXPECT_EQ(edit.background.GetRefObject(), other);
 
     EXPECT_EQ(editor.BindControlStyles(Cy_CellEdit::kAllKinds, nullptr), 1);
-    for (Cy_StyleProperty* held : {&edit.background, &edit.caretcolor, &calendar.font, &button.image,
-                                   &editor.m_pExpandButton->image})
+    for (Cy_StyleProperty* held : {&edit.background, &edit.caretcolor, &calendar.font, &combo.ButtonSizeHolder(),
+                                   &combo.EditCaretColorHolder(), &button.image, &editor.m_pExpandButton->image})
         EXPECT_EQ(held->GetRefObject(), nullptr);
 }
 

@@ -42,23 +42,27 @@ const std::vector<std::vector<const char*>> kRows = {{"a", "0", "0"}, {"b", "1",
                                                      {"d", "2", "0"}, {"e", "1", "0"}, {"f", "0", "0"},
                                                      {"g", "1", "1"}};
 
-std::string TreeGrid(const std::string& attributes)
+// The tree cell's check box takes the editor's check-box control's look,
+// which the cell's control styles give.
+constexpr char kCheckLook[] = R"( controlbackground="#fffbe6" controlborder="1px solid #4a5568")";
+
+std::string TreeGrid(const std::string& attributes, const std::string& cellAttributes = "")
 {
     return R"(<Grid id="grid" left="10" top="10" width="200" height="170" treeinitstatus="expand,null" )" + attributes +
            R"(><Formats><Format id="default">
 <Columns><Col size="180"/></Columns>
 <Rows><Row band="body" size="22"/></Rows>
 <Band id="body" cellbackground="#ffffff" cellfont="antialias 10 DejaVu Sans" cellcolor="#1a202c">
-<Cell col="0" displaytype="tree" edittype="tree" text="bind:name" treelevel="bind:lvl" treecheck="bind:chk"/></Band>
+<Cell col="0" displaytype="tree" edittype="tree" text="bind:name" treelevel="bind:lvl" treecheck="bind:chk")" + cellAttributes + R"(/></Band>
 </Format></Formats></Grid>)";
 }
 
 class GridTreePaint : public grid_scene::GridScene {
 protected:
     Cy_Grid* Show(const std::string& attributes, const std::vector<std::vector<const char*>>& rows = kRows,
-                  bool buttons = true)
+                  bool buttons = true, const std::string& cellAttributes = "")
     {
-        Build(220, 190, TreeGrid(attributes));
+        Build(220, 190, TreeGrid(attributes, cellAttributes));
         Cy_Grid* grid = Grid("grid");
         if (!grid)
             return nullptr;
@@ -98,7 +102,7 @@ constexpr uint32_t kLineInk = 0x7f7f7f;
 
 TEST_F(GridTreePaint, AThreeLevelTreeShowsLinesButtonsBoxesAndTexts)
 {
-    Cy_Grid* grid = Show(R"(treelinetype="1px solid #7f7f7f")");
+    Cy_Grid* grid = Show(R"(treelinetype="1px solid #7f7f7f")", kRows, true, kCheckLook);
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->m_nRowCount, 7);
     CompareWith("tree");
@@ -256,6 +260,55 @@ TEST_F(GridTreePaint, ClickItemsOfTheTreeParts)
         grid->m_ptMouse = c.point;
         EXPECT_EQ(grid_scene::Str(grid->GetClickItem()), c.item) << c.what;
     }
+}
+
+// While the editor holds the clicked tree cell, its button and box answer
+// as before and the rest of the cell is its border; a grid that is not
+// editable answers as without an editor.
+TEST_F(GridTreePaint, ClickItemsOfATreeCellTheEditorHolds)
+{
+    Cy_Grid* grid = Show(R"(treelinetype="1px solid #7f7f7f")");
+    ASSERT_NE(grid, nullptr);
+    Cy_Cell* cell = grid->GetBodyBand()->Get(0);
+    ASSERT_EQ(grid->SetClickPoint(Cy_Point(60, 11)), 1);
+    grid->m_current.m_nRow = 0;
+    grid->m_current.m_nPivot = 0;
+    Cy_GridTreeInfo* info = grid->GetTreeInfo(cell, 1, 0, 0, 0, 1);
+    ASSERT_NE(info, nullptr);
+    Cy_Rect check;
+    (void)grid->CheckTreeButton(cell, check, info, 0, 0, Cy_Point(-100, -100));
+    (void)grid->CheckTreeCheck(cell, check, info, 0, 0, Cy_Point(-100, -100));
+    const Cy_Point text(int(check.right) + 12, 11);
+
+    // The editor's hold on the cell, as the edit start leaves it.
+    Cy_CellEdit& editor = grid->m_cellEdit;
+    editor.m_bEditing = 1;
+    editor.m_pEditCell = cell;
+    editor.m_nRow = 0;
+    editor.m_nPivot = 0;
+    editor.m_nEditType = Cy_CellEdit::kEditTree;
+    struct Case {
+        const char* what;
+        Cy_Point point;
+        int editable;
+        const char* item;
+    } const cases[] = {
+        {"the button", Cy_Point(5, 11), 1, "treebutton"},
+        {"the box", Cy_Point(int(check.left), int(check.top)), 1, "control"},
+        {"the text", text, 1, "border"},
+        {"far right", Cy_Point(170, 11), 1, "border"},
+        {"the text, not editable", text, 0, "text"},
+        {"far right, not editable", Cy_Point(170, 11), 0, ""},
+    };
+    for (const Case& c : cases) {
+        grid->editable = c.editable;
+        grid->m_ptMouse = c.point;
+        EXPECT_EQ(grid_scene::Str(grid->GetClickItem()), c.item) << c.what;
+    }
+    grid->editable = 1;
+    editor.m_bEditing = 0;
+    editor.m_pEditCell = nullptr;
+    editor.m_nEditType = Cy_CellEdit::kEditNone;
 }
 
 // A paint walks the rows it paints, the first row and one seed step per
