@@ -470,8 +470,11 @@ public:
     int32_t MultiRowRoad(int32_t cell, int32_t row, int32_t pivot, int32_t mode, int32_t force);
     int32_t ForcedMultiRow(int32_t mode);
     int32_t SingleRoad(int32_t cell, int32_t row, int32_t pivot, int32_t mode, int32_t force, int32_t clearRow);
+    // The moved selection's end: its current cell brought into view, the
+    // event, the repaint.
     int32_t EventRoad()
     {
+        (void)g.ChangeScroll(c.m_nCell, c.m_nRow, c.m_nPivot, 0);
         (void)g.FireSelectEvent(0);
         g.Redraw(4);
         return 1;
@@ -686,8 +689,10 @@ int32_t Roads::SingleRoad(int32_t cell, int32_t row, int32_t pivot, int32_t mode
         a.startSubRow = a.endSubRow = c.m_nSubRow;
         (void)g.UpdateRealSelect(0);
     }
-    if (L)
+    if (L) {
+        (void)g.ChangeScroll(c.m_nCell, c.m_nRow, c.m_nPivot, 0);
         (void)g.FireSelectEvent(0);
+    }
     g.Redraw(4);
     return 1;
 }

@@ -285,3 +285,21 @@ TEST(CyGridSelect, RangeFlagsRaiseFewNotifications)
     EXPECT_EQ(f.Flags().size(), 101u);
     EXPECT_LT(counter->count, 6);
 }
+
+// A move to a row out of view scrolls it in, on every road, before the
+// handlers hear of it.
+TEST(CyGridSelect, AMoveBringsTheRowIntoView)
+{
+    for (const char* type : {"row", "cell", "area", "multirow"}) {
+        Fixture f(type, 200);
+        // The bar as a laid-out window gives it.
+        f.grid->m_scroll.m_bVScrollEnabled = 1;
+        ASSERT_EQ(f.grid->m_scroll.m_nTopRow, 0) << type;
+        EXPECT_EQ(f.Select(1, 150), 1) << type;
+        EXPECT_GT(f.grid->m_scroll.m_nTopRow, 0) << type;
+        EXPECT_LE(f.grid->m_scroll.m_nTopRow, 150) << type;
+        EXPECT_GE(f.grid->m_scroll.m_nBottomRow, 150) << type;
+        EXPECT_EQ(f.Select(1, 3, 2), 1) << type;
+        EXPECT_EQ(f.grid->m_scroll.m_nTopRow, 3) << type;
+    }
+}

@@ -1,0 +1,289 @@
+// The cost of a large selection: an 800 x 600 grid in "multirow" over
+// 1,000,000 bound rows in a window of the headless window layer, beside
+// the same select flags set on the dataset alone.
+//
+//   shift     the grid: from a plain move to the anchor, a Shift move
+//             that spans 100,000 rows (the rows flagged in the view and
+//             the bound dataset, the areas published), then the repaint
+//             of the rows in view
+//   flags     the dataset alone: the same 100,000 flags set, row by row,
+//             events off as the grid has them
+//   move      the Shift move alone, without the repaint
+//   repaint   the grid repainted with the run on screen, no change
+//   member    the selection test painting asks of every cell in view, with
+//             one run of 100,000 rows, one of 10 rows and 1,000 runs
+//
+// Before any time counts: the Shift move flags exactly the rows from the
+// anchor to the target in the dataset and publishes one area over them.
+// Printed: min and median per operation and the ratio to the dataset
+// alone; then the goals: the Shift move and its repaint within 1.2 times
+// the flags on the dataset alone, and the membership tests costing by
+// areas, not rows (100,000 against 10 rows within 10 %).
+//
+//   lumsheet_select_bench [rounds]
+#include "../../lumwidgets/bench/FormBench.h"
+
+#include "lumsheet/Core/Cy_Grid.h"
+
+#include "lumdata/Cy_Dataset.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using lum_bench::Fail;
+using lum_bench::PerRun;
+using lum_bench::Samples;
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 600;
+constexpr int kRows = 1000000, kSpan = 100000, kAnchor = 200000;
+
+constexpr char kDefinition[] =
+    R"(<FDL version="2.0"><Form id="main"><Layout><Grid id="grid" left="0" top="0" width="800" height="600")"
+    R"( selecttype="multirow"><Formats><Format id="default"><Columns><Col size="80"/><Col size="160"/>)"
+    R"(<Col size="160"/><Col size="160"/></Columns><Rows><Row band="head" size="24"/><Row band="body" size="20"/>)"
+    R"(</Rows><Band id="head" cellline="1px solid #9aa5b5" cellfont="antialias 10 DejaVu Sans"><Cell col="0")"
+    R"( text="id"/><Cell col="1" text="name"/><Cell col="2" text="id"/><Cell col="3" text="name"/></Band>)"
+    R"(<Band id="body" cellline="1px solid #c8ced8" cellfont="antialias 10 DejaVu Sans")"
+    R"( selectbackground="#3d6fb4" selectcolor="#ffffff"><Cell col="0" text="bind:id"/><Cell col="1")"
+    R"( text="bind:name"/><Cell col="2" text="bind:id"/><Cell col="3" text="bind:name"/></Band>)"
+    R"(</Format></Formats></Grid></Layout></Form></FDL>)";
+
+// The form in its window, the component and grid libraries loaded by
+// name, the grid bound to the rows.
+class GridFrame {
+public:
+    GridFrame()
+    {
+        plat::headless::Reset();
+        for (const char* name : {"lumwidgets", "lumsheet"}) {
+            m_libraries.push_back(plat::LoadModule(name));
+            if (!m_libraries.back())
+                Fail("a library");
+        }
+        if (m_global->InitClassRegistry() != 0)
+            Fail("the class registry");
+        for (plat::ModuleHandle library : m_libraries)
+            if (m_global->RegisterModuleClasses(library) != 0)
+                Fail("the libraries' classes");
+        m_formClass->SetOwningManager(&m_global->GetClassObjectManager());
+        m_form->SetPlatformGlobal(m_global.Get());
+        m_form->SetClassObjectBase(m_formClass.Get());
+        m_form->SetUrl(Cy_XString("http://host/app/select.xfdl"));
+        m_doc = new Cy_XmlDoc();
+        if (!m_doc->LoadXML(kDefinition, int(sizeof kDefinition - 1)) || m_form->LoadUrl(m_doc.Get(), nullptr, 0) != 0)
+            Fail("form build");
+        const Cy_Rect all(0, 0, kWidth, kHeight);
+        if (m_form->CreateCanvas(nullptr, nullptr, nullptr, all, 0, m_form->GetCanvasCreateFlag()) != 0)
+            Fail("form canvas");
+        grid = dynamic_cast<Cy_Grid*>(m_form->GetComponentObject(Cy_XString("grid")));
+        if (!grid || !grid->CreateComponentCanvas(grid, m_form->GetComponentCanvas(), m_form.Get()))
+            Fail("the grid");
+        (void)m_form->RunOnCreated();
+        m_form->Cy_Component::MovePosition(all);
+        m_window = new Cy_Window();
+        m_window->AttachCanvas(m_form->GetComponentCanvas(), 0);
+        if (m_window->Create(WS_VISIBLE | WS_POPUP, 0, 0, kWidth, kHeight, nullptr) != 1)
+            Fail("window");
+
+        rows = new Cy_NormalDataset;
+        rows->SetName("rows");
+        if (rows->AddColumn(Cy_XString("id"), CY_COLTYPE_INT, 4, 0) < 0 ||
+            rows->AddColumn(Cy_XString("name"), CY_COLTYPE_STRING, 16, 0) < 0)
+            Fail("the dataset's columns");
+        for (int i = 0; i < kRows; ++i) {
+            const int row = rows->AppendRow(0);
+            if (row < 0 || rows->SetColumn(row, 0, Cy_Variant(int32_t(i))) < 0 ||
+                rows->SetColumn(row, 1, Cy_Variant(Cy_XString(("row " + std::to_string(i)).c_str()))) < 0)
+                Fail("a row");
+        }
+        Cy_Variant bind;
+        bind.SetObject(rows.Get(), 0);
+        if (grid->set_binddataset(bind) != 0 || grid->m_nRowCount != kRows)
+            Fail("the binding");
+        Paint();
+    }
+    ~GridFrame()
+    {
+        (void)grid->set_binddataset(Cy_Variant());
+        m_window->Destroy();
+        Pump();
+        m_window->DetachCanvas();
+        (void)grid->DestroyComponentCanvas(grid);
+        (void)m_form->DestroyComponentCanvas(m_form.Get());
+        m_form->Destroy();
+        m_form = nullptr;
+        m_global->Close();
+        plat::headless::Reset();
+        for (plat::ModuleHandle library : m_libraries)
+            plat::FreeModule(library);
+    }
+    GridFrame(const GridFrame&) = delete;
+    GridFrame& operator=(const GridFrame&) = delete;
+
+    static void Pump()
+    {
+        MSG msg{};
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    // Whatever the grid asked to repaint, painted now.
+    void Paint()
+    {
+        m_window->UpdateWindow();
+        Pump();
+    }
+    void Repaint()
+    {
+        grid->Redraw(4);
+        Paint();
+    }
+    int32_t Select(int32_t row, int32_t mode)
+    {
+        const int32_t moved = grid->ChangeSelect(0, row, 0, mode, 0, Cy_Grid::kNoRow);
+        Paint();
+        return moved;
+    }
+    // The selection test of every body cell in view.
+    int32_t Members()
+    {
+        int32_t selected = 0;
+        Cy_CellBand* body = grid->GetBodyBand();
+        for (int32_t row = grid->m_scroll.m_nTopRow; row <= grid->m_scroll.m_nBottomRow; ++row)
+            for (int32_t cell = 0; cell < body->Count(); ++cell)
+                selected += grid->CheckSelectedCell(body->Get(cell), row, 0);
+        return selected;
+    }
+
+    Cy_Grid* grid = nullptr;
+    Cy_ObjectPtrT<Cy_NormalDataset> rows;
+
+private:
+    std::vector<plat::ModuleHandle> m_libraries;
+    Cy_ObjectPtrT<Cy_PlatformGlobal> m_global = new Cy_PlatformGlobal();
+    Cy_ObjectPtrT<Cy_ClassObject> m_formClass = new Cy_ClassObject();
+    Cy_ObjectPtrT<Cy_FormBase> m_form = new Cy_FormBase();
+    Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
+    Cy_ObjectPtrT<Cy_Window> m_window;
+};
+
+// The flags of first..last, and the count set in the dataset.
+bool OnlyFlagged(Cy_Dataset& rows, int32_t first, int32_t last)
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < kRows; ++i)
+        if (rows.GetSelect(i)) {
+            if (i < first || i > last)
+                return false;
+            ++count;
+        }
+    return count == last - first + 1;
+}
+
+// The flags of first..last set to value on the dataset alone, its events
+// off as the grid has them.
+void SetFlags(Cy_Dataset& rows, int32_t first, int32_t last, int value)
+{
+    const int was = rows.IsEnableEvent();
+    rows.EnableEvent(0);
+    for (int32_t i = first; i <= last; ++i)
+        rows.SetSelect(i, value);
+    rows.EnableEvent(was);
+}
+
+const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    lum_bench::UseBundledFonts();
+    const int rounds = lum_bench::Rounds(argc, argv);
+    constexpr int kRuns = 4;
+    GridFrame frame;
+    Cy_Grid& grid = *frame.grid;
+
+    // The anchor, then Shift to 100,000 rows below it: exactly those rows
+    // flagged, one area, the target in view.
+    if (frame.Select(kAnchor, 0) != 1 || frame.Select(kAnchor + kSpan - 1, 1) != 1)
+        Fail("the moves are made");
+    if (!OnlyFlagged(*frame.rows, kAnchor, kAnchor + kSpan - 1) || grid.m_nSelectCount != 1 ||
+        grid.m_realAreas[0].startRow != kAnchor || grid.m_realAreas[0].endRow != kAnchor + kSpan - 1)
+        Fail("a Shift move flags the rows from the anchor and publishes one area");
+    if (grid.m_scroll.m_nBottomRow < kAnchor + kSpan - 1 || frame.Members() == 0)
+        Fail("the target row is in view and painted selected");
+
+    // Each timed Shift move starts from the plain move to the anchor (one
+    // row flagged, made before the clock runs) and flags 100,000 rows;
+    // the dataset alone sets the same flags on cleared rows.
+    Samples shift, move, flags, repaint, wide, narrow, many;
+    const int32_t last = kAnchor + kSpan - 1;
+    for (int round = 0; round < rounds; ++round) {
+        double seconds = 0, moving = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            (void)frame.Select(kAnchor, 0);
+            const double moved = lum_bench::Time([&] {
+                (void)grid.ChangeSelect(0, last, 0, 1, 0, Cy_Grid::kNoRow);
+            });
+            moving += moved;
+            seconds += moved + lum_bench::Time([&] { frame.Paint(); });
+        }
+        shift.seconds.push_back(seconds / kRuns);
+        move.seconds.push_back(moving / kRuns);
+        repaint.seconds.push_back(PerRun(kRuns, [&] { frame.Repaint(); }));
+        wide.seconds.push_back(PerRun(kRuns * 50, [&] { (void)frame.Members(); }));
+    }
+    if (!OnlyFlagged(*frame.rows, kAnchor, last))
+        Fail("the Shift moves leave the rows from the anchor flagged");
+    (void)frame.Select(kAnchor, 0);
+    (void)frame.Select(kAnchor + 9, 1);
+    for (int round = 0; round < rounds; ++round)
+        narrow.seconds.push_back(PerRun(kRuns * 50, [&] { (void)frame.Members(); }));
+    // 1,000 runs of one row, every tenth row from the anchor, by Ctrl.
+    (void)frame.Select(kAnchor, 0);
+    for (int i = 1; i < 1000; ++i)
+        (void)grid.ChangeSelect(0, kAnchor + i * 10, 0, 2, 0, Cy_Grid::kNoRow);
+    frame.Paint();
+    if (grid.m_nSelectCount != 1000)
+        Fail("Ctrl adds a run a row");
+    for (int round = 0; round < rounds; ++round)
+        many.seconds.push_back(PerRun(kRuns * 50, [&] { (void)frame.Members(); }));
+
+    // The dataset alone: the grid lets go of it first, so that no view
+    // and no grid hear of its flags.
+    (void)grid.SetProperty(Cy_XString("selecttype"), Cy_Variant(Cy_XString("row")));
+    (void)grid.set_binddataset(Cy_Variant());
+    for (int round = 0; round < rounds; ++round) {
+        double seconds = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            SetFlags(*frame.rows, kAnchor, last, 0);
+            seconds += lum_bench::Time([&] { SetFlags(*frame.rows, kAnchor, last, 1); });
+        }
+        flags.seconds.push_back(seconds / kRuns);
+    }
+    if (!OnlyFlagged(*frame.rows, kAnchor, last))
+        Fail("the dataset alone flags the same rows");
+
+    std::printf("\n%d rows, a %d x %d grid in multirow, Shift over %d rows; %d rounds\n", kRows, kWidth, kHeight,
+                kSpan, rounds);
+    lum_bench::PrintHeader(44, "x flags");
+    lum_bench::PrintRow(44, "flags: the dataset alone", flags, flags);
+    lum_bench::PrintRow(44, "grid Shift move and repaint", shift, flags);
+    lum_bench::PrintRow(44, "grid Shift move alone, no repaint", move, flags);
+    lum_bench::PrintRow(44, "grid repaint, nothing changed", repaint, flags);
+    lum_bench::PrintRow(44, "member tests in view, a 100,000-row run", wide, flags);
+    lum_bench::PrintRow(44, "member tests in view, a 10-row run", narrow, flags);
+    lum_bench::PrintRow(44, "member tests in view, 1,000 runs", many, flags);
+
+    const double ratio = shift.Median() / flags.Median();
+    const double rowsRatio = wide.Min() / narrow.Min();
+    std::printf("\ngoals (medians; the member tests by their fastest runs):\n");
+    std::printf("  Shift move and repaint within 1.2 x the dataset alone: %.2f x, %s\n", ratio, Verdict(ratio <= 1.2));
+    std::printf("  member tests by areas, not rows (100,000 against 10 rows within 10 %%): %.2f, %s\n", rowsRatio,
+                Verdict(rowsRatio <= 1.10 && rowsRatio >= 0.90));
+    return 0;
+}
