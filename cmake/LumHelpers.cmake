@@ -224,6 +224,9 @@ endfunction()
 # go on mutating, still from seed 1, until that many runs in all. Open-ended
 # fuzzing, which writes what it finds outside the corpus, is scripts/fuzz.sh;
 # it finds each target's corpus through fuzz-targets/<name> in the build.
+# A replayed input may take 30 seconds: the suite runs beside every other
+# test, and on a loaded machine the deepest seeds (40 nested frame sets)
+# took past 10 seconds of wall time for about 3 of work.
 set(LUM_FUZZ_RUNS 0 CACHE STRING "Runs in all of each fuzz target in the test suite (0: the corpus once)")
 function(lum_fuzz name)
   if(NOT LUM_FUZZ)
@@ -241,7 +244,7 @@ function(lum_fuzz name)
   set(work ${CMAKE_BINARY_DIR}/fuzz-work/replay/${name})
   add_test(NAME fuzz.${name}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
-      $<TARGET_FILE:${name}> -seed=1 -runs=${LUM_FUZZ_RUNS} -reload=0 -timeout=10
+      $<TARGET_FILE:${name}> -seed=1 -runs=${LUM_FUZZ_RUNS} -reload=0 -timeout=30
       -rss_limit_mb=2048 -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz-work/replay/${name}- ${work} ${ARG_CORPUS})
   set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120 LABELS fuzz
     FIXTURES_REQUIRED fuzzwork.${name})
