@@ -209,6 +209,37 @@ TEST(CyCellBandAccess, SelectedAreasAreReadOut)
     }
 }
 
+TEST(CyCellBandAccess, AnAreaReadsTheBandRowsBetweenItsEnds)
+{
+    // Records of two band rows: C over D in the scrolling column.
+    constexpr const char* rows = "<Rows><Row size=\"20\" band=\"head\"/><Row size=\"24\"/><Row size=\"24\"/></Rows>";
+    constexpr const char* cols = "<Columns><Column size=\"40\" band=\"left\"/><Column size=\"50\"/></Columns>";
+    ReaderMode reader("sensereader");
+    reader.grid = GridFrom(std::string(R"(<Grid><Formats><Format id="default">)") + cols + rows +
+                           R"(<Band id="head"><Cell/><Cell col="1" text="B"/></Band>
+        <Band id="body"><Cell rowspan="2" text="A"/><Cell col="1" text="C"/><Cell row="1" col="1" text="D"/></Band>
+        </Format></Formats></Grid>)");
+    grid_layout_test::Build(*reader.grid, {rows, cols, 6});
+    reader.grid->SetPlatformGlobal(reader.global.Get());
+    reader.grid->m_nSelectType = 8;
+    const struct {
+        int32_t r0, s0, r1, s1;
+        const char* name;
+    } cases[] = {
+        {2, 1, 3, 0, " D C"},  // from the second band row of 2 to the first of 3
+        {2, 0, 3, 0, " C D C"},
+        {2, 0, 4, 1, " C D C D C D"},
+        {2, 0, 2, 1, " A  B  C"},  // one record and column: the cell alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reader.Drag(c.r0, 1, c.r1, 1);
+        reader.grid->m_realAreas.back().startSubRow = c.s0;
+        reader.grid->m_realAreas.back().endSubRow = c.s1;
+        EXPECT_EQ(reader.Name(1, 2), c.name);
+    }
+}
+
 TEST(CyCellBandAccess, TheValueIsATreeCellsLevel)
 {
     Cy_ObjectPtrT<Cy_Grid> grid = Grid(4, R"(<Cell displaytype="tree" treelevel="2"/><Cell col="1" treelevel="1"/><Cell col="2"/>)");
