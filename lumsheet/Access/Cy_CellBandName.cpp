@@ -215,6 +215,90 @@ Cy_Cell* CellOver(Cy_CellBand& band, int32_t col)
     return nullptr;
 }
 
+// What a name is composed from: the band, the cell asked for at its display
+// row, the grid's left fixed column count and its last selection area.
+struct NameInput {
+    Cy_Grid& grid;
+    Cy_CellBand& band;
+    Cy_Cell& cell;
+    int32_t row;
+    int left;
+    bool hasArea;
+    AreaBounds area;
+};
+
+// The row and column headers of the cell at the position.
+std::string Headers(Reader& read, const NameInput& in, int32_t row, int32_t col, bool sense)
+{
+    return read.RowHeader(in.band, row, in.left, sense) + read.ColHeader(in.grid.GetHeadBand(), col, row, sense);
+}
+
+Cy_XString SenseReaderName(Reader& read, NameInput in)
+{
+    Cy_Grid& grid = in.grid;
+    const bool rowSelect = (grid.m_nSelectType & 1) != 0;
+    if (in.hasArea && rowSelect) {
+        in.area.c0 = in.area.s0 = 0;
+        in.area.c1 = in.band.GetColCount();
+        in.area.s1 = in.band.GetRowCount();
+    }
+    if (in.hasArea && in.area.Valid() && (Dragging(grid, in.area) || (&in.band == grid.GetBodyBand() && rowSelect)))
+        return ReadArea(read, in.band, in.area);
+
+    Cy_Cell& cell = in.cell;
+    std::string part;
+    if (cell.SubCount() > 0) {
+        part = read.SubTexts(cell, in.row, 0);
+    } else {
+        const Cy_Accessibility* access = Reader::AccessOf(cell);
+        if (access && Silent(access->GetDescLevel()))
+            return Cy_XString();
+        if (access)
+            part = Blank(Std(access->GetLabel()));
+        if (part.empty())
+            part = read.Text(cell, in.row, 0);
+    }
+    if (cell.GetCol() < in.left || in.row < 0)
+        return Cy_XString(part.c_str());
+    const std::string rows = read.RowHeader(in.band, in.row, in.left, true);
+    const std::string cols = read.ColHeader(grid.GetHeadBand(), cell.GetCol(), in.row, true);
+    return Cy_XString((rows + Blank(cols) + Blank(part)).c_str());
+}
+
+// "standard" and "jaws". Over a dragged area: its first and last cells,
+// each with its headers unless it lies in the fixed columns or outside the
+// body, where the name ends.
+Cy_XString StandardName(Reader& read, const NameInput& in, int child)
+{
+    if (in.hasArea && Dragging(in.grid, in.area)) {
+        const AreaBounds& a = in.area;
+        Cy_Cell* first = CellOver(in.band, a.c0);
+        Cy_Cell* last = CellOver(in.band, a.c1);
+        if (first && last) {
+            std::string name = read.SubOrText(*first, a.r0, a.r0, 0);
+            if (a.c0 < in.left || a.r0 < 0)
+                return Cy_XString(name.c_str());
+            name += Headers(read, in, a.r0, first->GetCol(), false);
+            name += read.SubOrText(*last, a.r1, a.r1, 0);
+            if (a.c1 >= in.left && a.r1 >= 0)
+                name += Headers(read, in, a.r1, last->GetCol(), false);
+            return Cy_XString(name.c_str());
+        }
+    }
+    Cy_Cell& cell = in.cell;
+    std::string name = read.SubOrText(cell, in.row, in.row, 0);
+    if (cell.GetCol() < in.left || in.row < 0)
+        return Cy_XString(name.c_str());
+    name += Headers(read, in, in.row, cell.GetCol(), false);
+    const bool staticText = in.band.GetAccessibleRole(child) == kRoleStaticText;
+    const int32_t display = in.grid.GetCellDispType(&cell, in.row, 0, 0);
+    if (staticText && display == kDispDate)
+        name += " Calendar";
+    else if (staticText && display == kDispBar)
+        name += " Progressbar";
+    return Cy_XString(name.c_str());
+}
+
 }  // namespace
 
 Cy_XString Cy_CellBand::GetAccessibleName(int child)
@@ -229,65 +313,9 @@ Cy_XString Cy_CellBand::GetAccessibleName(int child)
     Cy_Cell* cell = grid && ChildCell(child, index, row) ? Get(index) : nullptr;
     if (!cell)
         return Cy_XString();
-    Reader read(*grid);
     const Cy_CellSizeList* cols = grid->GetColSizeList();
-    const int left = cols ? cols->CountLeft() : 0;
-    const bool sense = SenseReader(*grid);
-    Cy_CellBand* head = grid->GetHeadBand();
-    AreaBounds area{};
-    const bool hasArea = LastArea(*grid, area);
-
-    if (sense) {
-        if (hasArea && (grid->m_nSelectType & 1)) {
-            area.c0 = area.s0 = 0;
-            area.c1 = GetColCount();
-            area.s1 = GetRowCount();
-        }
-        if (hasArea && area.Valid() && (Dragging(*grid, area) || (this == grid->GetBodyBand() && (grid->m_nSelectType & 1))))
-            return ReadArea(read, *this, area);
-
-        std::string part;
-        if (cell->SubCount() > 0) {
-            part = read.SubTexts(*cell, row, 0);
-        } else {
-            const Cy_Accessibility* access = Reader::AccessOf(*cell);
-            if (access && Silent(access->GetDescLevel()))
-                return Cy_XString();
-            if (access)
-                part = Blank(Std(access->GetLabel()));
-            if (part.empty())
-                part = read.Text(*cell, row, 0);
-        }
-        if (cell->GetCol() < left || row < 0)
-            return Cy_XString(part.c_str());
-        const std::string name = read.RowHeader(*this, row, left, true) + Blank(read.ColHeader(head, cell->GetCol(), row, true)) + Blank(part);
-        return Cy_XString(name.c_str());
-    }
-
-    // "standard": over a dragged area, its first and last cells, each with
-    // its headers unless it lies in the fixed columns or outside the body.
-    if (hasArea && Dragging(*grid, area)) {
-        Cy_Cell* first = CellOver(*this, area.c0);
-        Cy_Cell* last = CellOver(*this, area.c1);
-        if (first && last) {
-            std::string name = read.SubOrText(*first, area.r0, area.r0, 0);
-            if (area.c0 < left || area.r0 < 0)
-                return Cy_XString(name.c_str());
-            name += read.RowHeader(*this, area.r0, left, false) + read.ColHeader(head, first->GetCol(), area.r0, false);
-            name += read.SubOrText(*last, area.r1, area.r1, 0);
-            if (area.c1 >= left && area.r1 >= 0)
-                name += read.RowHeader(*this, area.r1, left, false) + read.ColHeader(head, last->GetCol(), area.r1, false);
-            return Cy_XString(name.c_str());
-        }
-    }
-    std::string name = read.SubOrText(*cell, row, row, 0);
-    if (cell->GetCol() < left || row < 0)
-        return Cy_XString(name.c_str());
-    name += read.RowHeader(*this, row, left, false) + read.ColHeader(head, cell->GetCol(), row, false);
-    const int32_t display = grid->GetCellDispType(cell, row, 0, 0);
-    if (GetAccessibleRole(child) == kRoleStaticText && display == kDispDate)
-        name += " Calendar";
-    else if (GetAccessibleRole(child) == kRoleStaticText && display == kDispBar)
-        name += " Progressbar";
-    return Cy_XString(name.c_str());
+    NameInput in{*grid, *this, *cell, row, cols ? cols->CountLeft() : 0, false, {}};
+    in.hasArea = LastArea(*grid, in.area);
+    Reader read(*grid);
+    return SenseReader(*grid) ? SenseReaderName(read, in) : StandardName(read, in, child);
 }
