@@ -9,15 +9,20 @@
 //                    the cells' accessibility values count first, and a
 //                    cell read as "none" or "child" gives the empty name
 //
+// While the left button drags a selection over more than one position
+// (from a cell that was not selected), the grid's last selection area is
+// read instead: in "standard" its first and last cells with their headers,
+// in "sensereader" every cell inside it, row by row. "sensereader" also
+// reads the body's selected rows that way under row selection.
+//
 // Each contribution is one blank and a text, so parts keep their leading
-// blank; the whole name is not trimmed. Reading a selected area needs the
-// grid's selection, which the grid does not keep yet: the single cell is
-// named.
+// blank; the whole name is not trimmed.
 #include "lumsheet/Core/Cy_Grid.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 
+#include <algorithm>
 #include <string>
 #include <strings.h>
 
@@ -29,6 +34,9 @@ constexpr int kDispBar = 12;
 constexpr int kRoleStaticText = 41;
 // Description levels that keep a cell out of what is read.
 bool Silent(int level) { return level == 0 || level == 2; }
+// A selected area read out in full stops growing here, as the script
+// runtime's texts do.
+constexpr size_t kMaxNameBytes = size_t(256) << 20;
 
 std::string Std(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
 
@@ -89,9 +97,207 @@ public:
         return cell.SubCount() > 0 ? SubTexts(cell, subRow, pivot) : Text(cell, row, pivot);
     }
 
+    // The row header of a record: the band's left fixed cells in list
+    // order. "sensereader" skips a silent cell and reads labels first;
+    // "standard" skips a cell labelled with a single blank.
+    std::string RowHeader(Cy_CellBand& band, int32_t row, int left, bool sense)
+    {
+        std::string out;
+        for (int j = 0; j < left && j < band.Count();) {
+            Cy_Cell* y = band.Get(j);
+            const Cy_Accessibility* access = y ? AccessOf(*y) : nullptr;
+            if (!y || (sense && access && Silent(access->GetDescLevel()))) {
+                ++j;
+                continue;
+            }
+            out += Contribution(*y, access, sense, row, row, Cy_Grid::kPivotLeft);
+            j += std::max(y->GetColSpan(), 1);
+        }
+        return out;
+    }
+    // The column header: the head cells over the column, tested as the row
+    // header's.
+    std::string ColHeader(Cy_CellBand* head, int32_t col, int32_t row, bool sense)
+    {
+        std::string out;
+        for (int i = 0; head && i < head->Count(); ++i) {
+            Cy_Cell* h = head->Get(i);
+            if (!h || h->GetCol() > col || h->GetCol() + std::max(h->GetColSpan(), 1) - 1 < col)
+                continue;
+            const Cy_Accessibility* access = AccessOf(*h);
+            if (sense && access && Silent(access->GetDescLevel()))
+                continue;
+            out += Contribution(*h, access, sense, row, Cy_Grid::kRowHead, 0);
+        }
+        return out;
+    }
+
 private:
+    std::string Contribution(Cy_Cell& cell, const Cy_Accessibility* access, bool sense, int32_t subRow, int32_t row,
+                             int32_t pivot)
+    {
+        const std::string label = access ? Std(access->GetLabel()) : std::string();
+        if (!sense && access && !strcasecmp(label.c_str(), " "))
+            return {};
+        if (sense && !label.empty())
+            return Blank(label);
+        return SubOrText(cell, subRow, row, pivot);
+    }
+
     Cy_Grid& m_grid;
 };
+
+// The grid's last selection area as a name reads it: rows, columns and
+// band rows of its start and end.
+struct AreaBounds {
+    int32_t r0, c0, s0, r1, c1, s1;
+    bool Valid() const { return r0 >= 0 && c0 >= 0 && s0 >= 0 && r1 >= 0 && c1 >= 0 && s1 >= 0; }
+    bool Wide() const { return c0 != c1 || r0 != r1; }
+};
+
+bool LastArea(const Cy_Grid& grid, AreaBounds& out)
+{
+    if (grid.m_realAreas.empty())
+        return false;
+    const Cy_Grid::Area& a = grid.m_realAreas.back();
+    out = {a.startRow, a.startCol, a.startSubRow, a.endRow, a.endCol, a.endSubRow};
+    return true;
+}
+
+// A left-button drag over more than one position, begun on a cell that was
+// not selected.
+bool Dragging(const Cy_Grid& grid, const AreaBounds& area)
+{
+    return grid.m_wMousePushStatus.current == Cy_Grid::kMousePushed && area.Wide() && !grid.m_bPressOnSelected;
+}
+
+bool BandRowFits(const AreaBounds& a, int32_t d, int32_t bandRow)
+{
+    if (d == a.r0)
+        return bandRow >= a.s0 && (d != a.r1 || bandRow <= a.s1);
+    return d < a.r1 || bandRow <= a.s1;
+}
+
+// "sensereader" over an area: every cell inside it, row by row; a silent
+// cell silences the whole name.
+Cy_XString ReadArea(Reader& read, Cy_CellBand& band, const AreaBounds& a)
+{
+    std::string name;
+    for (int32_t d = a.r0; d <= a.r1 && name.size() < kMaxNameBytes; ++d) {
+        for (int i = 0; i < band.Count(); ++i) {
+            Cy_Cell* x = band.Get(i);
+            if (!x || x->GetCol() < a.c0 || x->GetCol() + std::max(x->GetColSpan(), 1) - 1 > a.c1 ||
+                !BandRowFits(a, d, x->GetRow()))
+                continue;
+            if (x->SubCount() > 0) {
+                name += read.SubTexts(*x, d, 0);
+                continue;
+            }
+            const Cy_Accessibility* access = Reader::AccessOf(*x);
+            if (access && (Silent(access->GetDescLevel()) || !access->GetEnable()))
+                return Cy_XString();
+            if (access)
+                name += Blank(Std(access->GetLabel()));
+            name += read.Text(*x, d, 0);
+        }
+    }
+    return Cy_XString(name.c_str());
+}
+
+// The first cell in list order that covers the column.
+Cy_Cell* CellOver(Cy_CellBand& band, int32_t col)
+{
+    for (int i = 0; i < band.Count(); ++i) {
+        Cy_Cell* x = band.Get(i);
+        if (x && x->GetCol() <= col && col <= x->GetCol() + std::max(x->GetColSpan(), 1) - 1)
+            return x;
+    }
+    return nullptr;
+}
+
+// What a name is composed from: the band, the cell asked for at its display
+// row, the grid's left fixed column count and its last selection area.
+struct NameInput {
+    Cy_Grid& grid;
+    Cy_CellBand& band;
+    Cy_Cell& cell;
+    int32_t row;
+    int left;
+    bool hasArea;
+    AreaBounds area;
+};
+
+// The row and column headers of the cell at the position.
+std::string Headers(Reader& read, const NameInput& in, int32_t row, int32_t col, bool sense)
+{
+    return read.RowHeader(in.band, row, in.left, sense) + read.ColHeader(in.grid.GetHeadBand(), col, row, sense);
+}
+
+Cy_XString SenseReaderName(Reader& read, NameInput in)
+{
+    Cy_Grid& grid = in.grid;
+    const bool rowSelect = (grid.m_nSelectType & 1) != 0;
+    if (in.hasArea && rowSelect) {
+        in.area.c0 = in.area.s0 = 0;
+        in.area.c1 = in.band.GetColCount();
+        in.area.s1 = in.band.GetRowCount();
+    }
+    if (in.hasArea && in.area.Valid() && (Dragging(grid, in.area) || (&in.band == grid.GetBodyBand() && rowSelect)))
+        return ReadArea(read, in.band, in.area);
+
+    Cy_Cell& cell = in.cell;
+    std::string part;
+    if (cell.SubCount() > 0) {
+        part = read.SubTexts(cell, in.row, 0);
+    } else {
+        const Cy_Accessibility* access = Reader::AccessOf(cell);
+        if (access && Silent(access->GetDescLevel()))
+            return Cy_XString();
+        if (access)
+            part = Blank(Std(access->GetLabel()));
+        if (part.empty())
+            part = read.Text(cell, in.row, 0);
+    }
+    if (cell.GetCol() < in.left || in.row < 0)
+        return Cy_XString(part.c_str());
+    const std::string rows = read.RowHeader(in.band, in.row, in.left, true);
+    const std::string cols = read.ColHeader(grid.GetHeadBand(), cell.GetCol(), in.row, true);
+    return Cy_XString((rows + Blank(cols) + Blank(part)).c_str());
+}
+
+// "standard" and "jaws". Over a dragged area: its first and last cells,
+// each with its headers unless it lies in the fixed columns or outside the
+// body, where the name ends.
+Cy_XString StandardName(Reader& read, const NameInput& in, int child)
+{
+    if (in.hasArea && Dragging(in.grid, in.area)) {
+        const AreaBounds& a = in.area;
+        Cy_Cell* first = CellOver(in.band, a.c0);
+        Cy_Cell* last = CellOver(in.band, a.c1);
+        if (first && last) {
+            std::string name = read.SubOrText(*first, a.r0, a.r0, 0);
+            if (a.c0 < in.left || a.r0 < 0)
+                return Cy_XString(name.c_str());
+            name += Headers(read, in, a.r0, first->GetCol(), false);
+            name += read.SubOrText(*last, a.r1, a.r1, 0);
+            if (a.c1 >= in.left && a.r1 >= 0)
+                name += Headers(read, in, a.r1, last->GetCol(), false);
+            return Cy_XString(name.c_str());
+        }
+    }
+    Cy_Cell& cell = in.cell;
+    std::string name = read.SubOrText(cell, in.row, in.row, 0);
+    if (cell.GetCol() < in.left || in.row < 0)
+        return Cy_XString(name.c_str());
+    name += Headers(read, in, in.row, cell.GetCol(), false);
+    const bool staticText = in.band.GetAccessibleRole(child) == kRoleStaticText;
+    const int32_t display = in.grid.GetCellDispType(&cell, in.row, 0, 0);
+    if (staticText && display == kDispDate)
+        name += " Calendar";
+    else if (staticText && display == kDispBar)
+        name += " Progressbar";
+    return Cy_XString(name.c_str());
+}
 
 }  // namespace
 
@@ -107,67 +313,9 @@ Cy_XString Cy_CellBand::GetAccessibleName(int child)
     Cy_Cell* cell = grid && ChildCell(child, index, row) ? Get(index) : nullptr;
     if (!cell)
         return Cy_XString();
-    Reader read(*grid);
     const Cy_CellSizeList* cols = grid->GetColSizeList();
-    const int left = cols ? cols->CountLeft() : 0;
-    const bool sense = SenseReader(*grid);
-    const bool headers = cell->GetCol() >= left && row >= 0;
-    Cy_CellBand* head = grid->GetHeadBand();
-
-    // The row header: the left fixed cells of the row, in list order.
-    std::string rowHeader;
-    for (int j = 0; j < left && j < Count();) {
-        Cy_Cell* y = Get(j);
-        const Cy_Accessibility* access = y ? Reader::AccessOf(*y) : nullptr;
-        if (!y || (access && Silent(access->GetDescLevel()))) {
-            ++j;
-            continue;
-        }
-        const std::string label = access && sense ? Std(access->GetLabel()) : std::string();
-        if (!sense && access && Std(access->GetLabel()) == " ")
-            ;  // a blank label keeps the cell out of the standard reading
-        else
-            rowHeader += !label.empty() ? Blank(label) : read.SubOrText(*y, row, row, Cy_Grid::kPivotLeft);
-        j += std::max(y->GetColSpan(), 1);
-    }
-    // The column header: the head cells over the cell's column.
-    std::string colHeader;
-    for (int i = 0; head && i < head->Count(); ++i) {
-        Cy_Cell* h = head->Get(i);
-        if (!h || h->GetCol() > cell->GetCol() || h->GetCol() + std::max(h->GetColSpan(), 1) - 1 < cell->GetCol())
-            continue;
-        const Cy_Accessibility* access = Reader::AccessOf(*h);
-        if (access && (Silent(access->GetDescLevel()) || (!sense && Std(access->GetLabel()) == " ")))
-            continue;
-        const std::string label = access && sense ? Std(access->GetLabel()) : std::string();
-        colHeader += !label.empty() ? Blank(label) : read.SubOrText(*h, row, Cy_Grid::kRowHead, 0);
-    }
-
-    std::string name;
-    if (sense) {
-        std::string part;
-        if (cell->SubCount() > 0) {
-            part = read.SubTexts(*cell, row, 0);
-        } else {
-            const Cy_Accessibility* access = Reader::AccessOf(*cell);
-            if (access && Silent(access->GetDescLevel()))
-                return Cy_XString();
-            if (access)
-                part = Blank(Std(access->GetLabel()));
-            if (part.empty())
-                part = read.Text(*cell, row, 0);
-        }
-        name = headers ? rowHeader + Blank(colHeader) + Blank(part) : part;
-    } else {
-        name = read.SubOrText(*cell, row, row, 0);
-        if (headers) {
-            name += rowHeader + colHeader;
-            const int32_t display = grid->GetCellDispType(cell, row, 0, 0);
-            if (GetAccessibleRole(child) == kRoleStaticText && display == kDispDate)
-                name += " Calendar";
-            else if (GetAccessibleRole(child) == kRoleStaticText && display == kDispBar)
-                name += " Progressbar";
-        }
-    }
-    return Cy_XString(name.c_str());
+    NameInput in{*grid, *this, *cell, row, cols ? cols->CountLeft() : 0, false, {}};
+    in.hasArea = LastArea(*grid, in.area);
+    Reader read(*grid);
+    return SenseReader(*grid) ? SenseReaderName(read, in) : StandardName(read, in, child);
 }

@@ -470,7 +470,13 @@ Cy_GridSuppInfo& Cy_Grid::BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text
         bool movedDown = false;
         if (counted) {
             GetVSuppCache(cell, text, row, pivot, content, m_nSuppressView);
-            RunStart(*cell) = RunLength(*cell) = 0;
+            // The rows of one paint share the run counted for the first of
+            // them (the paint clears it when it starts, the row painter
+            // once the run is passed), so a page costs its rows and not
+            // its rows times the run. Outside a paint each question
+            // counts afresh.
+            if (m_wPaintStatus.current != kPainting)
+                RunStart(*cell) = RunLength(*cell) = 0;
         } else {
             s.overState = -1;
             if (IsSuppTextMovedDown(*this, cell, row)) {

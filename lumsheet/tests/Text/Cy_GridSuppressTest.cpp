@@ -393,3 +393,89 @@ TEST(CyGridSuppress, TextMovesDownAtTheViewsEnd)
     g.m_layout.m_rcBodyArea = Cy_Rect(0, 20, 180, 85);
     EXPECT_EQ(f.Build(0, 7).sameAbove, 1);
 }
+
+namespace {
+
+// A dataset that counts the reads of its first column: each is one text
+// formatted for a comparison.
+class CountingDataset : public Cy_NormalDataset {
+public:
+    int GetRawColumn(int raw, int col, int pivot, Cy_Variant& out) const override
+    {
+        if (col == 0)
+            ++reads;
+        return Cy_NormalDataset::GetRawColumn(raw, col, pivot, out);
+    }
+    mutable int reads = 0;
+};
+
+// n rows of one value under a cell suppressed with "middle,over", 20-pixel
+// rows under a head of 20 in a client of 420: 20 rows a page.
+struct RunFixture {
+    Cy_ObjectPtrT<SuppGrid> grid{new SuppGrid};
+    Cy_ObjectPtrT<CountingDataset> dataset{new CountingDataset};
+
+    explicit RunFixture(int rows)
+    {
+        grid->height = 420;
+        dataset->SetName("rows");
+        EXPECT_GE(dataset->AddColumn(Cy_XString("a"), CY_COLTYPE_STRING, 8, 0), 0);
+        for (int row = 0; row < rows; ++row)
+            EXPECT_GE(dataset->SetColumn(dataset->AppendRow(0), 0, Cy_Variant(Cy_XString("same"))), 0);
+        const std::string xml = R"(<Grid><Formats><Format id="default">
+            <Columns><Column size="60"/></Columns><Rows><Row size="20" band="head"/><Row size="20"/></Rows>
+            <Band id="head"><Cell text="a"/></Band>
+            <Band id="body"><Cell text="bind:a" suppress="1" suppressalign="middle,over"/></Band>
+            </Format></Formats></Grid>)";
+        Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc);
+        EXPECT_NE(doc->LoadXML(xml.c_str(), static_cast<int>(xml.size())), 0);
+        Cy_XmlNode root(doc->GetRootNode());
+        EXPECT_EQ(grid->LoadContents(root), 0);
+        Cy_Variant value;
+        value.SetObject(dataset.Get(), 0);
+        EXPECT_EQ(grid->set_binddataset(value), 0);
+        grid->statusFlags = CY_COMPONENT_CREATED;
+        EXPECT_EQ(grid->RequestStyledReset(Cy_Grid::kResetAll, 1), 0);
+        grid->m_nSuppressLevel = kAllSkip;
+    }
+    // The reads one paint of the visible rows costs, as the paint asks:
+    // the marks cleared once, then per row, then the cell's record. Each
+    // record must give the whole run.
+    int PaintReads(int32_t view, int32_t runLength)
+    {
+        grid->m_nSuppressView = view;
+        grid->m_wPaintStatus.Change(Cy_Grid::kPainting);
+        grid->ResetSuppress();
+        dataset->reads = 0;
+        Cy_Cell* cell = grid->GetBodyBand()->Get(0);
+        for (int32_t row = grid->m_scroll.m_nTopRow; row <= grid->m_scroll.m_nBottomRow; ++row) {
+            grid->ResetSuppressRow(row, 1);
+            EXPECT_EQ(grid->BuildSuppInfo(cell, Cy_XString("same"), Cy_Rect(0, 0, 60, 20), row, 0).vLength,
+                      runLength)
+                << row;
+        }
+        grid->m_wPaintStatus.Change(Cy_Grid::kPainted);
+        return dataset->reads;
+    }
+};
+
+}  // namespace
+
+TEST(CyGridSuppress, APageInsideALongRunCountsItOnce)
+{
+    RunFixture f(2000);
+    (void)f.grid->MoveVScrollCell(1000, 1);
+    const int32_t page = f.grid->m_scroll.m_nBottomRow - f.grid->m_scroll.m_nTopRow + 1;
+    ASSERT_EQ(page, 20);
+    // Runs cut at the page: a few reads a row, not a count a row.
+    EXPECT_LE(f.PaintReads(Cy_Grid::kSuppScrollView, page), 8 * page);
+    // Runs over every row: the run is counted once for the page.
+    EXPECT_LE(f.PaintReads(Cy_Grid::kSuppFullView, 2000), 2 * 2000 + 8 * page);
+    // Outside a paint every record counts afresh.
+    f.grid->m_nSuppressView = Cy_Grid::kSuppScrollView;
+    f.grid->ResetSuppress();
+    f.dataset->reads = 0;
+    for (int32_t row = f.grid->m_scroll.m_nTopRow; row <= f.grid->m_scroll.m_nBottomRow; ++row)
+        (void)f.grid->BuildSuppInfo(f.grid->GetBodyBand()->Get(0), Cy_XString("same"), Cy_Rect(0, 0, 60, 20), row, 0);
+    EXPECT_GE(f.dataset->reads, page * page);
+}
