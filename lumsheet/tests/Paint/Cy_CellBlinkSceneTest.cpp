@@ -84,10 +84,12 @@ TEST_F(CyCellBlinkScene, EndsOnTheGridsThreadAndRedrawsAtBothEnds)
     EXPECT_EQ(Cy_CellBlinkThread::Get().GetEntryCount(), 0);
 }
 
-// Deadlines of a few milliseconds on the real clock: both grids' blinks
-// end through the one worker, however late it runs.
+// Both grids' blinks end through the one worker. The virtual clock holds
+// the deadlines until the test moves it: on a loaded machine the real one
+// could end the first blink before the count is read.
 TEST_F(CyCellBlinkScene, TwoGridsOnTheOneWorker)
 {
+    Cy_CellBlinkThread::SetClock(&plat::headless::Now);
     BuildTwo();
     Cy_Grid* one = Grid("one");
     Cy_Grid* two = Grid("two");
@@ -95,6 +97,8 @@ TEST_F(CyCellBlinkScene, TwoGridsOnTheOneWorker)
     EXPECT_EQ(two->BlinkCell(1, 1, 0, 6), 0);
     EXPECT_EQ(two->BlinkCell(0, 1, 0, 2), 0);
     EXPECT_EQ(Cy_CellBlinkThread::Get().GetEntryCount(), 3);
+    plat::headless::AdvanceClock(7);
+    Cy_CellBlinkThread::Get().Wake();
     ASSERT_TRUE(PumpUntil([] { return Cy_CellBlinkThread::Get().GetEntryCount() == 0; }));
     EXPECT_EQ(one->GetCellBlink()->GetCount(), 0);
     EXPECT_EQ(two->GetCellBlink()->GetCount(), 0);
