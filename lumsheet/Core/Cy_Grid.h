@@ -1046,6 +1046,14 @@ public:
     int32_t BeginPlainClip(Cy_Painter* painter, int left, int top, int right, int bottom, int edges);
     int32_t EndCellClip(Cy_Painter* painter, const Cy_Rect& rect);
 
+    // --- looks held through one paint (Paint/Cy_GridPaint.cpp) ----------------------------------
+    // Clears the marks of cells whose look is held (at the start of every
+    // paint, sized to the bands).
+    void ForgetHeldLooks();
+    // The mark of the band's cell at index; null for a band or index
+    // without one.
+    uint8_t* HeldLookMark(const Cy_CellBand* band, int index);
+
     // --- cell painting by display type (Paint/Cy_GridCellPaint.cpp, Cy_GridTextPaint.cpp,
     //     Cy_GridControlPaint.cpp) --------------------------------------------------------------
     // The records the painters fill and paint from (see Cy_GridDrawCaches.h).
