@@ -976,6 +976,13 @@ public:
     // The string-mask engine the display texts share, made on first use.
     Cy_ObjectPtr m_maskEngine;
 
+    // --- display texts laid out without rework (Text/Cy_GridDispText.cpp) ----------------------
+    // The layout of GetMaskText with the display type given (-1: the
+    // display cell's own, or its column's).
+    Cy_XString GetMaskText(Cy_RawCell* displayCell, int32_t type);
+    // Whether the display cell has been written into since its last reset.
+    bool m_bDispCellWritten = true;
+
     // --- the scroll bars (Scroll/Cy_GridScrollBars.cpp) ---------------------------------------
     // 1 when the bar is needed; info takes its range and position, in
     // pixels when `scrollpixel` is "all", else in records (columns).
