@@ -1057,6 +1057,13 @@ public:
     // The string-mask engine the display texts share, made on first use.
     Cy_ObjectPtr m_maskEngine;
 
+    // --- display texts laid out without rework (Text/Cy_GridDispText.cpp) ----------------------
+    // The layout of GetMaskText with the display type given (-1: the
+    // display cell's own, or its column's).
+    Cy_XString GetMaskText(Cy_RawCell* displayCell, int32_t type);
+    // Whether the display cell has been written into since its last reset.
+    bool m_bDispCellWritten = true;
+
     // --- the scroll bars (Scroll/Cy_GridScrollBars.cpp) ---------------------------------------
     // 1 when the bar is needed; info takes its range and position, in
     // pixels when `scrollpixel` is "all", else in records (columns).
@@ -1126,6 +1133,14 @@ public:
     int32_t BeginBorderClip(Cy_Painter* painter, int left, int top, int right, int bottom, int edges);
     int32_t BeginPlainClip(Cy_Painter* painter, int left, int top, int right, int bottom, int edges);
     int32_t EndCellClip(Cy_Painter* painter, const Cy_Rect& rect);
+
+    // --- looks held through one paint (Paint/Cy_GridPaint.cpp) ----------------------------------
+    // Clears the marks of cells whose look is held (at the start of every
+    // paint, sized to the bands).
+    void ForgetHeldLooks();
+    // The mark of the band's cell at index; null for a band or index
+    // without one.
+    uint8_t* HeldLookMark(const Cy_CellBand* band, int index);
 
     // --- cell painting by display type (Paint/Cy_GridCellPaint.cpp, Cy_GridTextPaint.cpp,
     //     Cy_GridControlPaint.cpp) --------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "Paint/Cy_GridPaint_p.h"
 
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
+#include "lumsheet/Style/Cy_CellStyleInfo.h"
 
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
@@ -206,8 +207,11 @@ int32_t Cy_Grid::DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, 
     if (type == kDispCheckBox || (type == kDispTree && m_bTreeUseCheckBox))
         m_drawCaches.checkStatus = selected && focusStatus == CY_STATUS_FOCUSED ? 12 : 1;
 
-    if (source && !fillRow)
+    if (source && !fillRow && m_drawCaches.look != Cy_GridDrawCaches::kLookHeld) {
         (void)ResolveCellForPaint(*source, type, row, pivot);
+        if (m_drawCaches.look == Cy_GridDrawCaches::kLookFirst && CyIsCellLookRowFree(*source))
+            m_drawCaches.look = Cy_GridDrawCaches::kLookNowHeld;
+    }
     Cy_BackGroundPtr background = Pick(*cell, kBackground, bandStyle.background);
     Cy_GradationsPtr gradation = Pick(*cell, kGradation, bandStyle.gradation);
     Cy_BackGroundPtr background2 = Pick(*cell, kBackground2, bandStyle.background2);

@@ -20,6 +20,7 @@
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
+#include <vector>
 
 class Cy_Painter;
 class Cy_RawCell;
@@ -167,6 +168,20 @@ struct Cy_GridDrawCaches {
     // The text context decorated cells are laid out and painted through,
     // made on first use.
     Cy_ObjectPtr decorateContext;
+
+    // Cells whose look is the same on every row are resolved once per
+    // paint: a mark per cell of the head, body and summary bands (by the
+    // cell's index in its band), set once the cell's effective style values
+    // hold its row-independent resolution. Every paint starts with the
+    // marks cleared, so a style or data change made between paints is
+    // always seen; the vectors keep their room from paint to paint.
+    std::vector<uint8_t> heldHead, heldBody, heldSumm;
+    // The hand-over between the row's cell loop and DrawCell for the cell
+    // being painted: kLookResolve resolve it as always, kLookFirst resolve
+    // it and say whether it may be held (DrawCell answers kLookNowHeld),
+    // kLookHeld its values are held already.
+    enum : int { kLookResolve = 0, kLookFirst = 1, kLookHeld = 2, kLookNowHeld = 3 };
+    int look = kLookResolve;
 };
 
 // What DrawCell hands a display-type painter: the cell and its three

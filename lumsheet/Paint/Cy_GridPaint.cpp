@@ -113,6 +113,7 @@ int32_t Cy_Grid::OnDrawClient(Cy_Object* object)
     }
     m_wPaintStatus.Change(kPainting);
     (void)onchange_paint(nullptr);
+    ForgetHeldLooks();
     ResetImageList();
     ResetSuppress();
     (void)Cy_ContainerNcComponent::OnDrawClient(object);
@@ -332,7 +333,11 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
         if (hidden == -1)
             continue;
         const int clipEdges = hidden != 0 ? edgeFlags : 0;
-        Cy_RawCell* shown = emptyFlags ? cell : GetEditCell(cell, row, pivot, 1);
+        // A cell whose look is held from an earlier row of this paint
+        // takes only its row's values; its style values stay.
+        uint8_t* held = emptyFlags ? nullptr : HeldLookMark(band, i);
+        const bool keep = held && *held && (cell->GetStyleState() & Cy_Cell::kStyleResolved);
+        Cy_RawCell* shown = emptyFlags ? cell : GetEditCell(cell, row, pivot, keep ? 0 : 1);
         const bool cellSelected = (selectType & 0x04) && row == m_current.m_nRow && i == m_current.m_nCell;
 
         // Neighbours overlap by a pixel so that each inner line is drawn once.
@@ -354,8 +359,15 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
             const Cy_Rect visible = GetCellRect(work, cell, nullptr, band, row, pivot, 1, 0);
             (void)BeginCellClip(painter, visible.left, visible.top, visible.right, visible.bottom, clipEdges);
         }
+        m_drawCaches.look = !held ? Cy_GridDrawCaches::kLookResolve
+                            : keep ? Cy_GridDrawCaches::kLookHeld
+                                   : Cy_GridDrawCaches::kLookFirst;
         (void)DrawCell(painter, shown, rect, selectFlags | (cellSelected ? 0x01 : 0), rowStatus, emptyFlags, 0,
                        selectType, row, pivot, clipEdges, style, selStyle);
+        if (held)
+            *held = m_drawCaches.look == Cy_GridDrawCaches::kLookHeld ||
+                    m_drawCaches.look == Cy_GridDrawCaches::kLookNowHeld;
+        m_drawCaches.look = Cy_GridDrawCaches::kLookResolve;
         if (cellSelected && row >= 0) {
             (void)DrawGridSelectBorder(painter, rect, &selStyle);
             if (focusStatus == CY_STATUS_FOCUSED)
@@ -365,6 +377,24 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
             (void)EndCellClip(painter, rect);
     }
     return 0;
+}
+
+void Cy_Grid::ForgetHeldLooks()
+{
+    const std::pair<Cy_CellBand*, std::vector<uint8_t>*> bands[] = {
+        {m_pHead, &m_drawCaches.heldHead}, {m_pBody, &m_drawCaches.heldBody}, {m_pSumm, &m_drawCaches.heldSumm}};
+    for (const auto& [band, marks] : bands)
+        marks->assign(band ? static_cast<size_t>(std::max(band->Count(), 0)) : 0, 0);
+}
+
+uint8_t* Cy_Grid::HeldLookMark(const Cy_CellBand* band, int index)
+{
+    std::vector<uint8_t>* marks = band == m_pHead   ? &m_drawCaches.heldHead
+                                  : band == m_pBody ? &m_drawCaches.heldBody
+                                  : band == m_pSumm ? &m_drawCaches.heldSumm
+                                                    : nullptr;
+    // A band that grew during the paint holds nothing for its new cells.
+    return marks && index >= 0 && static_cast<size_t>(index) < marks->size() ? &(*marks)[index] : nullptr;
 }
 
 int32_t Cy_Grid::DrawGridSelectBorder(Cy_Painter* painter, Cy_Rect rect, Cy_GridStyleInfo* selStyle)

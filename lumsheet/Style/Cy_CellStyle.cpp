@@ -426,6 +426,22 @@ void Cy_Cell::RenewResolvedSources(bool expressions)
     });
 }
 
+bool CyIsCellLookRowFree(Cy_Cell& cell)
+{
+    if (cell.HasPseudoStyle() || !(cell.GetStyleState() & Cy_Cell::kStyleResolved))
+        return false;
+    for (int prop : {kDisplaytype, kEdittype, kExpandshow, kExpandsize, kExpandchar, kExpandimage})
+        if (cell.GetHolder(prop)->isSetBindExpr())
+            return false;
+    for (int prop = kFirstStyleProp; prop < kCellPropCount; ++prop)
+        if (cell.GetHolder(prop)->isSetBindExpr())
+            return false;
+    bool free = true;
+    if (Cy_CellStyleRecords* records = cell.GetStyleRecords())
+        ForEachResolvedSource(*records, [&](Cy_BindExprProperty& source) { free = free && !source.isSetBindExpr(); });
+    return free;
+}
+
 // --- what the cell controls are answered -----------------------------------------------------------
 
 namespace {

@@ -37,3 +37,12 @@ struct Cy_CellStyleRecords {
     Cy_CellSelStyleInfo selection;
     Cy_CellCtrlStyleInfo control;
 };
+
+class Cy_Cell;
+
+// Whether the cell's look is the same on every row while its style stays
+// resolved: no pseudo-state rules, and no style attribute, display or edit
+// type, expand setting or resolved style value bound to the data or given
+// by an expression. The painters then resolve such a cell once per paint
+// and keep its effective values for the rows after.
+bool CyIsCellLookRowFree(Cy_Cell& cell);

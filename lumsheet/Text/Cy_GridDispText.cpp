@@ -62,8 +62,10 @@ template <int Prop>
 void CopyProp(Cy_Grid& grid, Cy_Cell& source, Cy_Cell& display, int32_t raw, int32_t pivot)
 {
     const Cy_Variant value = Plain(source.GetHolder(Prop)->GetDispVariant(&grid, raw, pivot));
-    if (!value.IsEmptyOrNull())
+    if (!value.IsEmptyOrNull()) {
+        grid.m_bDispCellWritten = true;
         display.SetSource<Prop>(value);
+    }
 }
 
 // Whether text is a whole number in the classic grammar (white space may
@@ -109,6 +111,16 @@ struct NumberInput {
     bool numeric = false;  // T reads as a number (or the value is one)
     Cy_XString digits;
 };
+
+// Only the text T; what the number layouts read besides is left out.
+NumberInput ReadText(const Cy_Variant& given)
+{
+    NumberInput in;
+    const Cy_Variant& value = given.Deref();
+    if (!value.IsEmptyOrNull())
+        in.text = value.ToString();
+    return in;
+}
 
 NumberInput ReadNumber(const Cy_Variant& given, int32_t dispType)
 {
@@ -218,7 +230,14 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
         return GetMaskText(GetEditCell(cell, row, pivot, 0));
 
     Cy_Cell& display = *m_cellWork;
-    display.SetDefault();
+    // The display cell goes back to its defaults only after a text that
+    // wrote into it: resetting every value it has made costs more than the
+    // rest of a plain text cell's layout.
+    const bool reset = m_bDispCellWritten;
+    if (reset) {
+        display.SetDefault();
+        m_bDispCellWritten = false;
+    }
     // The value: a group row's sub-total text, else the expression, else
     // the text.
     Cy_BindExprProperty* subsum = cell->GetHolder(kSubsumtext);
@@ -236,10 +255,13 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
     CopyProp<kLocale>(*this, *cell, display, raw, pivot);
     CopyProp<kDisplaytype>(*this, *cell, display, raw, pivot);
     int32_t type = display.GetEnumValue(kDisplaytype);
+    // The type the column gives is handed to the layout rather than
+    // written into the display cell; a type without a keyword is left to
+    // the layout to find, as the display cell then has none.
+    int32_t layoutType = type;
     if (type < 0 || type == kDispNormal) {
         type = GetDefDispType(cell);
-        if (const char* keyword = g_Enum_GridDispType.ConvToName(type))
-            display.SetSource<kDisplaytype>(Cy_Variant(Cy_XString(keyword)));
+        layoutType = g_Enum_GridDispType.ConvToName(type) ? type : -1;
     }
 
     switch (type) {
@@ -257,6 +279,11 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
         CopyProp<kDisplayexpdec>(*this, *cell, display, raw, pivot);
         break;
     case kDispDate:
+        // The date layout reads the type from the display cell.
+        if (display.GetEnumValue(kDisplaytype) != type && layoutType >= 0) {
+            m_bDispCellWritten = true;
+            display.SetSource<kDisplaytype>(Cy_Variant(Cy_XString(g_Enum_GridDispType.ConvToName(type))));
+        }
         CopyProp<kCalendardisplaynulltype>(*this, *cell, display, raw, pivot);
         CopyProp<kCalendardisplaynulltext>(*this, *cell, display, raw, pivot);
         CopyProp<kMask>(*this, *cell, display, raw, pivot);
@@ -271,8 +298,11 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
         return GetComboText(&display, raw, pivot);
     default: break;
     }
-    display.ParseMaskInfo();
-    return GetMaskText(&display);
+    // A display cell written into since its reset parses its mask again; an
+    // untouched one keeps what its reset parsed.
+    if (reset || m_bDispCellWritten)
+        display.ParseMaskInfo();
+    return GetMaskText(&display, layoutType);
 }
 
 Cy_XString Cy_Grid::GetDateText(Cy_RawCell* displayCell, int32_t, int32_t)
@@ -294,13 +324,22 @@ Cy_XString Cy_Grid::GetDateText(Cy_RawCell* displayCell, int32_t, int32_t)
 
 Cy_XString Cy_Grid::GetMaskText(Cy_RawCell* displayCell)
 {
+    return GetMaskText(displayCell, -1);
+}
+
+Cy_XString Cy_Grid::GetMaskText(Cy_RawCell* displayCell, int32_t type)
+{
     if (!displayCell)
         return Cy_XString();
-    int32_t type = displayCell->GetEnumValue(kDisplaytype);
-    if (type < 0 || type == kDispNormal)
-        type = GetDefDispType(dynamic_cast<Cy_Cell*>(displayCell));
+    if (type < 0) {
+        type = displayCell->GetEnumValue(kDisplaytype);
+        if (type < 0 || type == kDispNormal)
+            type = GetDefDispType(dynamic_cast<Cy_Cell*>(displayCell));
+    }
     const Cy_Variant& value = displayCell->CurrentValue().Deref();
-    const NumberInput in = ReadNumber(value, type);
+    // Only the number layouts read the value as a number.
+    const bool numbers = type == kDispNumber || type == kDispExponent || type == kDispCurrency;
+    const NumberInput in = numbers ? ReadNumber(value, type) : ReadText(value);
     const Cy_CellMaskInfo& mask = displayCell->GetMaskInfo();
     const bool numberMask = mask.kind & Cy_CellMaskInfo::kNumber;
 
@@ -310,10 +349,16 @@ Cy_XString Cy_Grid::GetMaskText(Cy_RawCell* displayCell)
         (type == kDispNumber || type == kDispDate || type == kDispCurrency))
         return in.text;
 
-    Cy_XString localeName;
-    const bool hasLocale = GetCellLocaleString(displayCell, localeName) != 0;
-    const lconv conventions = LconvOf(*CyLocaleConventions(localeName.GetString()));
-    const lconv* locale = hasLocale ? &conventions : nullptr;
+    // The locale's conventions, looked up only by the layouts that use them.
+    lconv conventions{};
+    const lconv* locale = nullptr;
+    if (type == kDispNumber || type == kDispCurrency || type == kDispDate) {
+        Cy_XString localeName;
+        if (GetCellLocaleString(displayCell, localeName) != 0) {
+            conventions = LconvOf(*CyLocaleConventions(localeName.GetString()));
+            locale = &conventions;
+        }
+    }
 
     switch (type) {
     case kDispNumber:

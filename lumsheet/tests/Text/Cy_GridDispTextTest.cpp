@@ -103,6 +103,13 @@ TEST(CyGridDispText, DisplayTypesAndMasks)
     DispGrid g(cells);
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(g.Text(int(i)), cases[i].want) << cases[i].cell;
+    // The cells share one display cell: no text keeps anything (a mask, a
+    // type, a null rule) from the text laid out before it.
+    for (size_t before = 0; before < std::size(cases); ++before)
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            (void)g.Text(int(before));
+            EXPECT_EQ(g.Text(int(i)), cases[i].want) << cases[i].cell << " after " << cases[before].cell;
+        }
     EXPECT_EQ(Str(g.grid->GetCellDispText(nullptr, 0, 0, 0, 1)), "");
     EXPECT_EQ(Str(g.grid->GetCellText(nullptr, 0, 0, 0)), "");
     EXPECT_EQ(Str(g.grid->GetCellText(g.grid->GetBodyBand()->Get(0), 0, 0, 0)), "abc");
