@@ -12,48 +12,126 @@
 #include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
+#include <string_view>
 
 // --- the table -------------------------------------------------------------------------
 
-bool ChartHitTable::Register(ChartHitItem* item)
+namespace {
+
+std::string_view KeyOf(const Cy_XString& identifier)
 {
-    const std::string_view key(item->identifier.GetString(), size_t(item->identifier.GetLength()));
+    return std::string_view(identifier.GetString(), size_t(identifier.GetLength()));
+}
+
+// FNV-1a over the identifier's bytes.
+uint64_t HashOf(std::string_view key)
+{
+    uint64_t h = 14695981039346656037ull;
+    for (const char c : key)
+        h = (h ^ uint8_t(c)) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace
+
+size_t ChartHitTable::Probe(std::string_view key, uint64_t hash) const
+{
+    const size_t mask = m_index.size() - 1;
+    for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
+        const int32_t slot = m_index[i];
+        if (slot == kNoSlot)
+            return i;
+        const Slot& s = m_slots[size_t(slot)];
+        if (s.hash == hash && KeyOf(s.item->identifier) == key)
+            return i;
+    }
+}
+
+bool ChartHitTable::Grow()
+{
+    // At most half full, so every probe ends at an empty entry soon.
+    std::vector<int32_t> index;
     try {
-        // The new node first: when it cannot be made the old item stays.
-        Order fresh;
-        fresh.emplace_back(item);
-        const auto found = m_byId.find(key);
-        if (found != m_byId.end()) {
-            m_order.splice(m_order.end(), fresh);
-            // The key viewed the old item's text: it goes with the old item.
-            const Order::iterator old = found->second;
-            m_byId.erase(found);
-            m_byId.emplace(key, std::prev(m_order.end()));
-            m_order.erase(old);
-            return true;
-        }
-        m_byId.emplace(key, fresh.begin());
-        m_order.splice(m_order.end(), fresh);
-        return true;
+        index.assign(std::max<size_t>(16, m_index.size() * 2), kNoSlot);
     } catch (const std::bad_alloc&) {
         return false;
     }
+    const size_t mask = index.size() - 1;
+    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+        size_t i = size_t(m_slots[slot].hash) & mask;
+        while (index[i] != kNoSlot)
+            i = (i + 1) & mask;
+        index[i] = int32_t(slot);
+    }
+    m_index.swap(index);
+    return true;
+}
+
+void ChartHitTable::Unlink(int32_t slot)
+{
+    Slot& s = m_slots[size_t(slot)];
+    (s.older == kNoSlot ? m_oldest : m_slots[size_t(s.older)].newer) = s.newer;
+    (s.newer == kNoSlot ? m_newest : m_slots[size_t(s.newer)].older) = s.older;
+}
+
+void ChartHitTable::Append(int32_t slot)
+{
+    Slot& s = m_slots[size_t(slot)];
+    s.older = m_newest;
+    s.newer = kNoSlot;
+    (m_newest == kNoSlot ? m_oldest : m_slots[size_t(m_newest)].newer) = slot;
+    m_newest = slot;
+}
+
+bool ChartHitTable::Register(ChartHitItem* item)
+{
+    const std::string_view key = KeyOf(item->identifier);
+    const uint64_t hash = HashOf(key);
+    if (2 * (m_slots.size() + 1) > m_index.size() && !Grow())
+        return false;
+    const size_t entry = Probe(key, hash);
+    int32_t slot = m_index[entry];
+    if (slot != kNoSlot) {
+        // The old item goes; its slot, moved last, takes the new one.
+        m_slots[size_t(slot)].item = item;
+        if (slot != m_newest) {
+            Unlink(slot);
+            Append(slot);
+        }
+        return true;
+    }
+    if (m_slots.size() >= size_t(INT32_MAX))
+        return false;
+    try {
+        m_slots.push_back(Slot{Cy_ObjectPtrT<ChartHitItem>(item), hash, kNoSlot, kNoSlot});
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    slot = int32_t(m_slots.size() - 1);
+    m_index[entry] = slot;
+    Append(slot);
+    return true;
 }
 
 ChartHitItem* ChartHitTable::Find(const Cy_XString& identifier) const
 {
-    const auto found = m_byId.find(std::string_view(identifier.GetString(), size_t(identifier.GetLength())));
-    return found == m_byId.end() ? nullptr : found->second->Get();
+    if (m_index.empty())
+        return nullptr;
+    const std::string_view key = KeyOf(identifier);
+    const int32_t slot = m_index[Probe(key, HashOf(key))];
+    return slot == kNoSlot ? nullptr : m_slots[size_t(slot)].item.Get();
 }
 
 ChartHitItem* ChartHitTable::At(int position) const
 {
     if (position < 0 || position >= Count())
         return nullptr;
-    auto it = m_order.begin();
-    std::advance(it, position);
-    return it->Get();
+    int32_t slot = m_oldest;
+    while (position-- > 0)
+        slot = m_slots[size_t(slot)].newer;
+    return m_slots[size_t(slot)].item.Get();
 }
 
 int RegisterHitItem(ChartHitState& state, ChartHitItem* item)

@@ -6,8 +6,12 @@
 //      puts the new one last, as if the old one had never been there.
 //   2. The walk goes from the last item to the first, so the item drawn
 //      last (on top) wins where two overlap.
-// Both steps are constant time: a hash from identifier to a node of a
-// linked order, so a repaint of n markers costs O(n), not O(n^2).
+// Both steps are constant time and a repaint of n markers costs O(n), not
+// O(n^2): each identifier keeps one slot for good (items are only ever
+// replaced), the slots are linked in registration order, and an open
+// addressing index from the identifier's hash finds a slot. Registering an
+// identifier again replaces the slot's item and moves the slot to the end
+// of the order; nothing is allocated then.
 #pragma once
 
 #include "lumplot/Hit/ChartHitItem.h"
@@ -17,11 +21,10 @@
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 class Cy_Chart;
 class Cy_Object;
@@ -42,24 +45,40 @@ class ChartHitTable {
 public:
     // False, leaving the table as it was, when memory ran out.
     bool Register(ChartHitItem* item);
-    int Count() const { return int(m_order.size()); }
+    int Count() const { return int(m_slots.size()); }
     // The items newest first; the callback stops the walk by answering
     // false.
     template <class Visit>
     void WalkNewestFirst(Visit&& visit) const
     {
-        for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
-            if (!visit(it->Get()))
+        for (int32_t i = m_newest; i != kNoSlot; i = m_slots[size_t(i)].older)
+            if (!visit(m_slots[size_t(i)].item.Get()))
                 return;
     }
     ChartHitItem* Find(const Cy_XString& identifier) const;
+    // The item at a position of the registration order, 0 the oldest.
     ChartHitItem* At(int position) const;
 
 private:
-    using Order = std::list<Cy_ObjectPtrT<ChartHitItem>>;
-    Order m_order;
-    // Keyed by a view of the identifier held by the item itself.
-    std::unordered_map<std::string_view, Order::iterator> m_byId;
+    static constexpr int32_t kNoSlot = -1;
+    struct Slot {
+        Cy_ObjectPtrT<ChartHitItem> item;
+        uint64_t hash;
+        int32_t older;
+        int32_t newer;
+    };
+    // The index entry holding the identifier's slot, or the empty entry
+    // where it would go.
+    size_t Probe(std::string_view key, uint64_t hash) const;
+    // A larger index for the slots; false when memory ran out.
+    bool Grow();
+    void Unlink(int32_t slot);
+    void Append(int32_t slot);
+
+    std::vector<Slot> m_slots;
+    std::vector<int32_t> m_index;  // slot numbers; kNoSlot where empty
+    int32_t m_oldest = kNoSlot;
+    int32_t m_newest = kNoSlot;
 };
 
 struct ChartHitState {

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +93,42 @@ TEST(ChartHitItems, RegisteringAgainMovesTheItemLast)
     ASSERT_EQ(state.table->Count(), 5 + kMany);
     EXPECT_STREQ(state.table->At(5)->identifier.GetString(), "@pointshape_0001_19999");
     EXPECT_STREQ(state.table->At(5 + kMany - 1)->identifier.GetString(), "@pointshape_0001_0000");
+}
+
+// Registrations in a scrambled order, many of them again, across the
+// index's growth: the walk sees each identifier once, newest first, in the
+// order a list that removes and appends keeps, and each holds its last
+// item.
+TEST(ChartHitItems, TheWalkKeepsTheOrderOfRemoveAndAppend)
+{
+    ChartHitState state;
+    std::vector<int> model;  // rows, oldest first
+    std::vector<int> last(3000, -1);
+    uint32_t seed = 12345;
+    for (int step = 0; step < 20000; ++step) {
+        seed = seed * 1103515245u + 12345u;
+        const int row = int(seed >> 8) % 3000;
+        ASSERT_EQ(RegisterHitItem(state, Marker(2, row, step, 0)), 1);
+        if (last[size_t(row)] >= 0)
+            model.erase(std::find(model.begin(), model.end(), row));
+        model.push_back(row);
+        last[size_t(row)] = step;
+    }
+    ASSERT_EQ(state.table->Count(), int(model.size()));
+    std::vector<int> walked;
+    state.table->WalkNewestFirst([&](const ChartHitItem* item) {
+        walked.push_back(item->data[1]);
+        EXPECT_EQ(item->data[2], last[size_t(item->data[1])] - 10);
+        return true;
+    });
+    EXPECT_EQ(walked, std::vector<int>(model.rbegin(), model.rend()));
+    EXPECT_EQ(state.table->At(0)->data[1], model.front());
+    EXPECT_EQ(state.table->Find(Text("@pointshape_0002_0007"))->data[2], last[7] - 10);
+    EXPECT_EQ(state.table->Find(Text("@pointshape_0003_0007")), nullptr);
+    // The walk stops where the callback says.
+    int visited = 0;
+    state.table->WalkNewestFirst([&](const ChartHitItem*) { return ++visited < 3; });
+    EXPECT_EQ(visited, 3);
 }
 
 namespace {
