@@ -527,8 +527,33 @@ void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_
     const int64_t stepColumns = FloorDiv(dx << kShift, d);
     const int64_t stepRest = (dx << kShift) - stepColumns * d;
     const int64_t firstColumn = column + 1;
+    const int64_t lastColumn = FloorDiv(n + (last - row) * (dx << kShift), d) + 1;
     minY_ = int32_t(std::min<int64_t>(minY_, row));
     maxY_ = int32_t(std::max<int64_t>(maxY_, last + 1));
+    minX_ = int32_t(std::min<int64_t>({minX_, firstColumn, lastColumn}));
+    maxX_ = int32_t(std::max<int64_t>({maxX_, firstColumn, lastColumn}));
+    const int64_t rows = last - row + 1;
+    const int64_t rightSide = gridLeft_ + gridWidth_ - 1;
+    if (gridOn_ && std::min(firstColumn, lastColumn) >= gridLeft_ && std::max(firstColumn, lastColumn) < rightSide &&
+        row >= gridTop_ && last < gridTop_ + gridHeight_ && cellCount_ + rows <= cellBudget_) {
+        // Straight into the grid, a row's stride at a time: the edge lies
+        // inside the box, left of its right side.
+        cellCount_ += int32_t(rows);
+        GridCell* cell = grid_.data() + (row - gridTop_) * gridWidth_ + (firstColumn - gridLeft_);
+        for (;;) {
+            Accumulate(cell->cover, cover);
+            if (--last < row)
+                break;
+            int64_t step = stepColumns;
+            rest += stepRest;
+            if (rest >= d) {
+                rest -= d;
+                ++step;
+            }
+            cell += gridWidth_ + step;
+        }
+        return;
+    }
     for (;; ++row) {
         SetCurrentCell(column + 1, row);
         Accumulate(current_.cover, cover);
@@ -541,8 +566,6 @@ void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_
             ++column;
         }
     }
-    minX_ = int32_t(std::min<int64_t>({minX_, firstColumn, column + 1}));
-    maxX_ = int32_t(std::max<int64_t>({maxX_, firstColumn, column + 1}));
 }
 
 void Cy_VGPathRenderer::LineToCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
