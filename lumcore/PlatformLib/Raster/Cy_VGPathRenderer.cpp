@@ -63,7 +63,9 @@ int32_t Cy_VGPathRenderer::ToSubpixel(double v)
     if (!(v == v))
         return 0;
     v = std::clamp(v, -kCoordinateLimit, kCoordinateLimit) * double(kScale);
-    return int32_t(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
+    // Truncating v ± 0.5 rounds half away from zero (|v| stays far below
+    // 2^52, where adding the half is exact).
+    return int32_t(v < 0 ? v - 0.5 : v + 0.5);
 }
 
 void Cy_VGPathRenderer::Reset()
@@ -268,7 +270,7 @@ void Cy_VGPathRenderer::SidesToCells()
 void Cy_VGPathRenderer::AddVertex(double x, double y, uint32_t command)
 {
     if (command == kMoveTo || (command >= 2 && command <= kLineToLast)) {
-        if (matrix)
+        if (matrix && matrix->kind != Cy_VGTransform::kIdentity)
             matrix->TransformPoint(x, y);
         const int32_t sx = ToSubpixel(x), sy = ToSubpixel(y);
         if (command == kMoveTo) {
