@@ -529,7 +529,10 @@ void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_
     const int64_t stepColumns = FloorDiv(dx << kShift, d);
     const int64_t stepRest = (dx << kShift) - stepColumns * d;
     const int64_t firstColumn = column + 1;
-    const int64_t lastColumn = FloorDiv(n + (last - row) * (dx << kShift), d) + 1;
+    // The last row's column from the steps, whose products stay in range
+    // for any box (n + (last - row) * dx * 256 need not).
+    const int64_t lastColumn =
+        column + (last - row) * stepColumns + FloorDiv(rest + (last - row) * stepRest, d) + 1;
     minY_ = int32_t(std::min<int64_t>(minY_, row));
     maxY_ = int32_t(std::max<int64_t>(maxY_, last + 1));
     minX_ = int32_t(std::min<int64_t>({minX_, firstColumn, lastColumn}));
