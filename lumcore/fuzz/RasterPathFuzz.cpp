@@ -13,6 +13,8 @@
 //   - region intersections, unions and differences keep their bands in row
 //     order, without overlaps or empty bands;
 //   - the portable and the 128-bit four-channel blur give the same bytes.
+// The path is drawn anti-aliased or by pixel centres, through the cell
+// list or, with enough long edges, the grid of the clip box.
 // With the top mode bit the drawing also runs under a raw opacity byte and
 // skip rectangles, the regions are combined and drawn into a mask, and a
 // transform with raw parameters is folded into the context's matrix; the
@@ -262,7 +264,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 8192)
         return 0;
     Reader in{data, size};
-    const int width = 1 + in.Byte() % 64;
+    const uint8_t widthByte = in.Byte();
+    const int width = 1 + widthByte % 64;
+    // Bit 6 of the width's byte draws the path by pixel centres.
+    const bool centres = (widthByte & 64) != 0;
     const int height = 1 + in.Byte() % 64;
     const uint8_t mode = in.Byte();
     CySetSimdLevel(mode % 3);
@@ -285,6 +290,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     path.clipRegion = region.get();
     path.matrix = &matrix;
     path.fillRule = (mode >> 5) & 1;
+    path.pixelCentres = centres;
     const size_t pathAt = in.pos;
     AddPath(in, path, 1 + in.Byte());
 
@@ -317,6 +323,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     drawn.clipRegion = region.get();
     drawn.matrix = &matrix;
     drawn.fillRule = path.fillRule;
+    drawn.pixelCentres = centres;
     Reader again{data, size, pathAt};
     AddPath(again, drawn, 1 + again.Byte());
     Cy_VGCanvasFuzzImage image;

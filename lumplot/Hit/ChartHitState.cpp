@@ -12,15 +12,26 @@
 #include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
+#include <string_view>
 
 // --- the table -------------------------------------------------------------------------
 
 namespace {
 
-std::string_view KeyOf(const ChartHitItem& item)
+std::string_view KeyOf(const Cy_XString& identifier)
 {
-    return std::string_view(item.identifier.GetString(), size_t(item.identifier.GetLength()));
+    return std::string_view(identifier.GetString(), size_t(identifier.GetLength()));
+}
+
+// FNV-1a over the identifier's bytes.
+uint64_t HashOf(std::string_view key)
+{
+    uint64_t h = 14695981039346656037ull;
+    for (const char c : key)
+        h = (h ^ uint8_t(c)) * 1099511628211ull;
+    return h;
 }
 
 int32_t SeriesOf(const ChartHitItem& item)
@@ -28,101 +39,160 @@ int32_t SeriesOf(const ChartHitItem& item)
     return item.kind == kHitSeriesItem ? item.data[6] : item.data[0];
 }
 
-}  // namespace
-
-bool ChartHitTable::Register(ChartHitItem* item)
+// The item into the slot, with what the walk reads beside it.
+void Describe(ChartHitTable::Slot& slot, ChartHitItem* item)
 {
-    const std::string_view key = KeyOf(*item);
-    Slot slot;
     slot.item = item;
     slot.kind = item->kind;
-    if (item->kind == kHitPointShapeItem) {
-        const int32_t* m = item->data + 2;
-        slot.marker[0] = std::min(m[0], m[2]);
-        slot.marker[1] = std::min(m[1], m[3]);
-        slot.marker[2] = std::max(m[0], m[2]);
-        slot.marker[3] = std::max(m[1], m[3]);
+    const int32_t* m = item->data + 2;
+    const bool marker = item->kind == kHitPointShapeItem;
+    slot.marker[0] = marker ? std::min(m[0], m[2]) : 0;
+    slot.marker[1] = marker ? std::min(m[1], m[3]) : 0;
+    slot.marker[2] = marker ? std::max(m[0], m[2]) : 0;
+    slot.marker[3] = marker ? std::max(m[1], m[3]) : 0;
+}
+
+}  // namespace
+
+size_t ChartHitTable::Probe(std::string_view key, uint64_t hash) const
+{
+    const size_t mask = m_index.size() - 1;
+    for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
+        const int32_t slot = m_index[i];
+        if (slot == kNoSlot)
+            return i;
+        const Slot& s = m_slots[size_t(slot)];
+        if (s.hash == hash && KeyOf(s.item->identifier) == key)
+            return i;
     }
+}
+
+bool ChartHitTable::Grow()
+{
+    // At most half full, so every probe ends at an empty entry soon.
+    std::vector<int32_t> index;
     try {
-        // The new slot first: when it cannot be made the old item stays.
-        m_slots.push_back(std::move(slot));
-        const size_t at = m_slots.size() - 1;
-        const auto found = m_byId.find(key);
-        if (found != m_byId.end()) {
-            // The key viewed the old item's text: it is put back viewing
-            // the new one's, which takes no memory.
-            const size_t old = found->second;
-            auto node = m_byId.extract(found);
-            node.key() = key;
-            node.mapped() = at;
-            m_byId.insert(std::move(node));
-            Drop(old);
-        } else {
-            try {
-                m_byId.emplace(key, at);
-            } catch (const std::bad_alloc&) {
-                m_slots.pop_back();
-                throw;
-            }
-        }
-        ++m_live;
-        CloseUp();
-        return true;
+        index.assign(std::max<size_t>(16, m_index.size() * 2), kNoSlot);
     } catch (const std::bad_alloc&) {
         return false;
     }
-}
-
-void ChartHitTable::Drop(size_t slot)
-{
-    m_slots[slot].item = nullptr;
-    m_slots[slot].kind = 0;
-    --m_live;
-}
-
-void ChartHitTable::CloseUp()
-{
-    const size_t empty = m_slots.size() - size_t(m_live);
-    if (empty < 1024 || empty < size_t(m_live))
-        return;
-    size_t to = 0;
-    for (size_t from = 0; from < m_slots.size(); ++from) {
-        if (!m_slots[from].item)
-            continue;
-        if (to != from)
-            m_slots[to] = std::move(m_slots[from]);
-        m_byId.find(KeyOf(*m_slots[to].item))->second = to;
-        ++to;
+    const size_t mask = index.size() - 1;
+    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+        size_t i = size_t(m_slots[slot].hash) & mask;
+        while (index[i] != kNoSlot)
+            i = (i + 1) & mask;
+        index[i] = int32_t(slot);
     }
-    m_slots.resize(to);
+    m_index.swap(index);
+    return true;
+}
+
+void ChartHitTable::Unlink(int32_t slot)
+{
+    Slot& s = m_slots[size_t(slot)];
+    (s.older == kNoSlot ? m_oldest : m_slots[size_t(s.older)].newer) = s.newer;
+    (s.newer == kNoSlot ? m_newest : m_slots[size_t(s.newer)].older) = s.older;
+}
+
+void ChartHitTable::Append(int32_t slot)
+{
+    Slot& s = m_slots[size_t(slot)];
+    s.older = m_newest;
+    s.newer = kNoSlot;
+    (m_newest == kNoSlot ? m_oldest : m_slots[size_t(m_newest)].newer) = slot;
+    m_newest = slot;
+}
+
+void ChartHitTable::EraseEntry(size_t hole)
+{
+    // Linear probing has no gaps inside a run: an entry after the hole
+    // whose home lies at or before the hole moves into it.
+    const size_t mask = m_index.size() - 1;
+    for (size_t j = (hole + 1) & mask; m_index[j] != kNoSlot; j = (j + 1) & mask) {
+        const size_t home = size_t(m_slots[size_t(m_index[j])].hash) & mask;
+        if (((j - home) & mask) >= ((j - hole) & mask)) {
+            m_index[hole] = m_index[j];
+            hole = j;
+        }
+    }
+    m_index[hole] = kNoSlot;
+}
+
+void ChartHitTable::Remove(int32_t slot)
+{
+    const Slot& gone = m_slots[size_t(slot)];
+    EraseEntry(Probe(KeyOf(gone.item->identifier), gone.hash));
+    Unlink(slot);
+    const int32_t last = int32_t(m_slots.size() - 1);
+    if (slot != last) {
+        Slot& moved = m_slots[size_t(last)];
+        m_index[Probe(KeyOf(moved.item->identifier), moved.hash)] = slot;
+        (moved.older == kNoSlot ? m_oldest : m_slots[size_t(moved.older)].newer) = slot;
+        (moved.newer == kNoSlot ? m_newest : m_slots[size_t(moved.newer)].older) = slot;
+        m_slots[size_t(slot)] = std::move(moved);
+    }
+    m_slots.pop_back();
+}
+
+bool ChartHitTable::Register(ChartHitItem* item)
+{
+    const std::string_view key = KeyOf(item->identifier);
+    const uint64_t hash = HashOf(key);
+    if (2 * (m_slots.size() + 1) > m_index.size() && !Grow())
+        return false;
+    const size_t entry = Probe(key, hash);
+    int32_t slot = m_index[entry];
+    if (slot != kNoSlot) {
+        // The old item goes; its slot, moved last, takes the new one.
+        Describe(m_slots[size_t(slot)], item);
+        if (slot != m_newest) {
+            Unlink(slot);
+            Append(slot);
+        }
+        return true;
+    }
+    if (m_slots.size() >= size_t(INT32_MAX))
+        return false;
+    try {
+        m_slots.emplace_back();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    slot = int32_t(m_slots.size() - 1);
+    Describe(m_slots.back(), item);
+    m_slots.back().hash = hash;
+    m_index[entry] = slot;
+    Append(slot);
+    return true;
 }
 
 ChartHitItem* ChartHitTable::Find(const Cy_XString& identifier) const
 {
-    const auto found = m_byId.find(std::string_view(identifier.GetString(), size_t(identifier.GetLength())));
-    return found == m_byId.end() ? nullptr : m_slots[found->second].item.Get();
+    if (m_index.empty())
+        return nullptr;
+    const std::string_view key = KeyOf(identifier);
+    const int32_t slot = m_index[Probe(key, HashOf(key))];
+    return slot == kNoSlot ? nullptr : m_slots[size_t(slot)].item.Get();
 }
 
 ChartHitItem* ChartHitTable::At(int position) const
 {
     if (position < 0 || position >= Count())
         return nullptr;
-    for (const Slot& slot : m_slots)
-        if (slot.item && position-- == 0)
-            return slot.item.Get();
-    return nullptr;
+    int32_t slot = m_oldest;
+    while (position-- > 0)
+        slot = m_slots[size_t(slot)].newer;
+    return m_slots[size_t(slot)].item.Get();
 }
 
 void ChartHitTable::ForgetSeries(int32_t series)
 {
-    for (size_t i = 0; i < m_slots.size(); ++i) {
-        const ChartHitItem* item = m_slots[i].item.Get();
-        if (!item || (item->kind != kHitSeriesItem && item->kind != kHitPointShapeItem) || SeriesOf(*item) != series)
-            continue;
-        m_byId.erase(KeyOf(*item));
-        Drop(i);
+    // From the end, so the slot that moves into a freed one has been seen.
+    for (size_t i = m_slots.size(); i-- > 0;) {
+        const Slot& slot = m_slots[i];
+        if ((slot.kind == kHitSeriesItem || slot.kind == kHitPointShapeItem) && SeriesOf(*slot.item) == series)
+            Remove(int32_t(i));
     }
-    CloseUp();
 }
 
 void ForgetSeriesHitItems(ChartHitState& state, int32_t series)

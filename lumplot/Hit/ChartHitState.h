@@ -6,12 +6,14 @@
 //      puts the new one last, as if the old one had never been there.
 //   2. The walk goes from the last item to the first, so the item drawn
 //      last (on top) wins where two overlap.
-// Both steps are constant time: a hash from identifier to a slot of an
-// array in registration order, so a repaint of n markers costs O(n), not
-// O(n^2). A replaced or dropped item leaves its slot empty; the array is
-// closed up once the empty slots outnumber the items. Each slot keeps the
-// kind and a marker's rectangle beside the item, so that the walk of a
-// click over a large chart reads one array from its end.
+// Both steps are constant time and a repaint of n markers costs O(n), not
+// O(n^2): each identifier held has one slot, the slots are linked in
+// registration order, and an open addressing index from the identifier's
+// hash finds a slot. Registering an identifier again replaces the slot's
+// item and moves the slot to the end of the order; nothing is allocated
+// then. Each slot keeps the kind and a marker's rectangle beside the item,
+// so that the walk of a click over a large chart tests each marker from
+// its slot alone.
 //
 // The table holds what is drawn now, not all that was ever drawn:
 //   3. A series drops its own items as it starts a drawing pass and
@@ -20,6 +22,8 @@
 //   4. A new format, or a series added or deleted (which renumbers the
 //      series), empties the table and the value tip; the redraw that
 //      follows fills it again.
+// A dropped item's slot takes the last slot of the array, so the slots
+// stay packed and the array and the index keep their size for the redraw.
 #pragma once
 
 #include "lumplot/Hit/ChartHitItem.h"
@@ -32,7 +36,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class Cy_Chart;
@@ -52,17 +55,22 @@ struct ChartHitRecord {
 
 class ChartHitTable {
 public:
-    // One slot of the order: the item (null once replaced or dropped), its
-    // kind, and for a point shape its marker rectangle, normalised.
+    static constexpr int32_t kNoSlot = -1;
+    // One slot of the order: the item, its kind and for a point shape its
+    // marker rectangle, normalised; the hash of its identifier and its
+    // neighbours in registration order.
     struct Slot {
         Cy_ObjectPtrT<ChartHitItem> item;
         int32_t kind = 0;
         int32_t marker[4] = {};
+        uint64_t hash = 0;
+        int32_t older = kNoSlot;
+        int32_t newer = kNoSlot;
     };
 
     // False, leaving the table as it was, when memory ran out.
     bool Register(ChartHitItem* item);
-    int Count() const { return m_live; }
+    int Count() const { return int(m_slots.size()); }
     // The items newest first; the callback stops the walk by answering
     // false.
     template <class Visit>
@@ -74,24 +82,34 @@ public:
     template <class Visit>
     void WalkSlotsNewestFirst(Visit&& visit) const
     {
-        for (size_t i = m_slots.size(); i-- > 0;)
-            if (m_slots[i].item && !visit(m_slots[i]))
+        for (int32_t i = m_newest; i != kNoSlot; i = m_slots[size_t(i)].older)
+            if (!visit(m_slots[size_t(i)]))
                 return;
     }
     ChartHitItem* Find(const Cy_XString& identifier) const;
+    // The item at a position of the registration order, 0 the oldest.
     ChartHitItem* At(int position) const;
     // Drops the series and point-shape items of the series.
     void ForgetSeries(int32_t series);
 
 private:
-    // Empties the slot, whose key is already out of the hash.
-    void Drop(size_t slot);
-    // Closes the array up once its empty slots outnumber the items.
-    void CloseUp();
+    // The index entry holding the identifier's slot, or the empty entry
+    // where it would go.
+    size_t Probe(std::string_view key, uint64_t hash) const;
+    // A larger index for the slots; false when memory ran out.
+    bool Grow();
+    void Unlink(int32_t slot);
+    void Append(int32_t slot);
+    // Takes the slot out of the index and the order; the last slot moves
+    // into its place.
+    void Remove(int32_t slot);
+    // Empties the index entry, moving up the entries whose probe passed it.
+    void EraseEntry(size_t entry);
+
     std::vector<Slot> m_slots;
-    int m_live = 0;
-    // Keyed by a view of the identifier held by the item itself.
-    std::unordered_map<std::string_view, size_t> m_byId;
+    std::vector<int32_t> m_index;  // slot numbers; kNoSlot where empty
+    int32_t m_oldest = kNoSlot;
+    int32_t m_newest = kNoSlot;
 };
 
 struct ChartHitState {

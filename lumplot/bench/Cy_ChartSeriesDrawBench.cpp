@@ -9,6 +9,9 @@
 //                 paint set, the polyline, the 100,000 hit items made
 //   line, again   the same drawing once more: every hit item replaced
 //   cairo         the polyline of the same points stroked by Cairo
+//   painter       the same points stroked by the painter alone (a path,
+//                 a pen of width 1 without antialiasing), as the line
+//                 series strokes them
 //   bars          the bar series drawn (bars, circles, labels)
 //
 // Before any time counts each side is checked once: the line covers
@@ -28,6 +31,8 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdata/Cy_Dataset.h"
 
@@ -166,6 +171,19 @@ struct CairoLine {
     }
 };
 
+// The polyline through the painter, as the line series strokes its rows.
+struct PainterLine {
+    Cy_ObjectPtrT<Cy_PainterPath> path = new Cy_PainterPath;
+    Cy_Pen pen{Cy_Colorref(0, 0, 255, 255)};
+    explicit PainterLine(const std::vector<std::pair<double, double>>& points)
+    {
+        pen.SetAntiAliasing(0);
+        for (const auto& [x, y] : points)
+            path->AddPoint(x, y);
+    }
+    void Draw(Target& target) { target.painter->DrawPath(pen, *path, 0); }
+};
+
 template <class F>
 double Millis(F&& f)
 {
@@ -223,6 +241,7 @@ int main(int argc, char** argv)
         points.emplace_back(std::round((i + 0.5) * kWidth / double(kLineRows)),
                             std::round(kHeight - Value(i) * kHeight / 110.0));
     CairoLine cairo(points);
+    PainterLine alone(points);
 
     // The checks, once.
     Target target;
@@ -240,6 +259,10 @@ int main(int argc, char** argv)
     DrawSeries(linePainter, line, target);
     if (state.table->Count() != kLineRows)
         Fail("line drawn again");
+    target.Clear();
+    alone.Draw(target);
+    if (std::abs(target.Ink(tenths) - ink) > 1 || tenths != 10)
+        Fail("the painter's polyline against the series' line");
     Target barTarget;
     barTarget.Clear();
     DrawSeries(barPainter, bars, barTarget);
@@ -247,13 +270,15 @@ int main(int argc, char** argv)
     if (tenths != 10 || barChart->GetHitState().table->Count() != kBarRows)
         Fail("bar drawing");
 
-    Samples first, again, theirs, bar;
+    Samples first, again, theirs, painter, bar;
     for (int round = 0; round < rounds; ++round) {
         // A fresh chart state for the first drawing: no hit table yet.
         lineChart->GetHitState().table.reset();
         target.Clear();
         first.values.push_back(Millis([&] { DrawSeries(linePainter, line, target); }));
         theirs.values.push_back(Millis([&] { cairo.Draw(); }));
+        target.Clear();
+        painter.values.push_back(Millis([&] { alone.Draw(target); }));
         target.Clear();
         again.values.push_back(Millis([&] { DrawSeries(linePainter, line, target); }));
         barTarget.Clear();
@@ -264,6 +289,7 @@ int main(int argc, char** argv)
     Print("line, first", first, &theirs);
     Print("line, again", again, &theirs);
     Print("cairo", theirs, nullptr);
+    Print("painter", painter, &theirs);
     Print("bars", bar, nullptr);
 
     // One item alone, registered into a table of its own.

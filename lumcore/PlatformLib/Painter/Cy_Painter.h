@@ -198,6 +198,9 @@ public:
     void DrawPolygon(const Cy_Pen& pen, const Cy_PointF* points, int count);
     void DrawPolygon(const Cy_Pen& pen, const Cy_Point* points, int count);
     // One polyline through all the path's points; closed non-zero closes it.
+    // A pen without antialiasing covers whole pixels, those whose centres
+    // the stroke holds (the arcs, curves, triangles, polygons and ellipses
+    // above all draw through here).
     void DrawPath(const Cy_Pen& pen, const Cy_PainterPath& path, int closed);
     // Ellipses by centre pixel and diameters, or inscribed in a rectangle.
     void DrawEllipse(const Cy_Pen& pen, int cx, int cy, int width, int height);

@@ -253,17 +253,19 @@ void Cy_Painter::DrawPath(const Cy_Pen& pen, const Cy_PainterPath& path, int clo
     if (!m_current || !PenDraws(pen) || path.GetCount() <= 0)
         return;
     // The point kinds are not looked at: the path is one polyline, read
-    // where it is stored (x and y pairs), not copied.
+    // where it is stored (x and y pairs), not copied. A pen without
+    // antialiasing covers whole pixels by their centres.
     const double* points = &path.GetPoints()->x;
     const uint32_t colour = ColourWord(pen.GetColor());
+    const bool smooth = pen.GetAntiAliasing() != 0;
     if (IsSolid(pen)) {
         m_current->DrawPolyline(points, path.GetCount(), pen.GetWidth(), closed != 0, vg_butt_cap, pen.GetJoin(),
-                                colour, nullptr);
+                                colour, nullptr, smooth);
         return;
     }
     const Cy_VGDashPattern dash = DashOf(pen);
     m_current->DrawDashedPolyline(points, path.GetCount(), pen.GetWidth(), closed != 0, &dash, vg_butt_cap,
-                                  pen.GetJoin(), colour, nullptr);
+                                  pen.GetJoin(), colour, nullptr, smooth);
 }
 
 // --- ellipses and circles ---------------------------------------------------

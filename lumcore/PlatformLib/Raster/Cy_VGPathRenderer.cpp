@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -14,6 +17,8 @@ constexpr int64_t kMask = kScale - 1;
 // Edges wider than this many pixels are halved before the cell walk, so
 // the walk's products stay small.
 constexpr int64_t kDxLimit = int64_t(16384) << kShift;
+// Paths of fewer cells than this stay in the cell list whatever their box.
+constexpr int64_t kMinGridCells = 1 << 14;
 
 // round(a * b / c), halves away from zero; c is never 0 at the callers.
 int64_t MulDiv(int64_t a, int64_t b, int64_t c)
@@ -29,6 +34,22 @@ void Accumulate(int32_t& field, int64_t delta)
     field = int32_t(uint32_t(field) + uint32_t(int32_t(delta)));
 }
 
+// floor(n / d) for d > 0.
+int64_t FloorDiv(int64_t n, int64_t d)
+{
+    const int64_t q = n / d;
+    return n % d < 0 ? q - 1 : q;
+}
+
+// The rows whose pixel centres an edge from low to high crosses: those with
+// low < centre <= high, so a centre on the shape's top side stays out and
+// one on its bottom side comes in. first > last when there is none.
+void CentreRows(int64_t low, int64_t high, int64_t& first, int64_t& last)
+{
+    first = ((low - kScale / 2) >> kShift) + 1;
+    last = (high - kScale / 2) >> kShift;
+}
+
 int32_t ClampPixel(int32_t v)
 {
     constexpr int32_t limit = 1 << 22;
@@ -42,14 +63,18 @@ int32_t Cy_VGPathRenderer::ToSubpixel(double v)
     if (!(v == v))
         return 0;
     v = std::clamp(v, -kCoordinateLimit, kCoordinateLimit) * double(kScale);
-    return int32_t(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
+    // Truncating v ± 0.5 rounds half away from zero (|v| stays far below
+    // 2^52, where adding the half is exact).
+    return int32_t(v < 0 ? v - 0.5 : v + 0.5);
 }
 
 void Cy_VGPathRenderer::Reset()
 {
     left_.Clear();
     right_.Clear();
+    ClearGrid();
     cells_.clear();
+    cellCount_ = 0;
     current_ = Cy_VGCell{2147483647, 2147483647, 0, 0};
     minX_ = minY_ = 2147483647;
     maxX_ = maxY_ = -2147483647;
@@ -64,6 +89,71 @@ void Cy_VGPathRenderer::Reset()
     sideBase_ = clipY1_ >> kShift;
     const int64_t area = ((clipX2_ - clipX1_) >> kShift) * ((clipY2_ - clipY1_) >> kShift);
     cellBudget_ = int32_t(std::clamp<int64_t>(area * kCellsPerPixel, kMinCellBudget, kMaxCells));
+    gridLeft_ = clipX1_ >> kShift;
+    gridTop_ = clipY1_ >> kShift;
+    gridWidth_ = ((clipX2_ - clipX1_) >> kShift) + 1;
+    gridHeight_ = ((clipY2_ - clipY1_) >> kShift) + 1;
+    // A grid cell takes half a list cell's bytes: the move never costs more
+    // memory than the list already holds.
+    gridThreshold_ = size_t(std::max<int64_t>(gridWidth_ * gridHeight_ / 2, kMinGridCells));
+}
+
+void Cy_VGPathRenderer::ClearGrid()
+{
+    if (!gridOn_)
+        return;
+    const int64_t first = std::max<int64_t>(minY_, gridTop_);
+    const int64_t last = std::min<int64_t>(maxY_, gridTop_ + gridHeight_ - 1);
+    if (first <= last)
+        std::fill(grid_.begin() + (first - gridTop_) * gridWidth_, grid_.begin() + (last - gridTop_ + 1) * gridWidth_,
+                  GridCell{0, 0});
+    std::fill(rightTouched_.begin(), rightTouched_.end(), uint8_t(0));
+    gridOn_ = false;
+}
+
+void Cy_VGPathRenderer::StoreCell(const Cy_VGCell& cell)
+{
+    ++cellCount_;
+    if (!gridOn_) {
+        cells_.push_back(cell);
+        if (cells_.size() >= gridThreshold_)
+            MoveCellsToGrid();
+        return;
+    }
+    const int64_t x = int64_t(cell.x) - gridLeft_, y = int64_t(cell.y) - gridTop_;
+    // Every cell lies in the clipped box; nothing else reaches here.
+    if (x < 0 || x >= gridWidth_ || y < 0 || y >= gridHeight_)
+        return;
+    GridCell& g = grid_[size_t(y * gridWidth_ + x)];
+    Accumulate(g.cover, cell.cover);
+    Accumulate(g.area, cell.area);
+    // A cell on the box's right side ends the row's runs even when its
+    // covers cancel, as it does in the list.
+    if (x == gridWidth_ - 1)
+        rightTouched_[size_t(y)] = 1;
+}
+
+void Cy_VGPathRenderer::MoveCellsToGrid()
+{
+    const size_t size = size_t(gridWidth_ * gridHeight_);
+    try {
+        // Kept zeroed between paths: only a box of another size allocates.
+        if (grid_.size() != size || rightTouched_.size() != size_t(gridHeight_)) {
+            grid_.assign(size, GridCell{0, 0});
+            rightTouched_.assign(size_t(gridHeight_), 0);
+        }
+    } catch (const std::bad_alloc&) {
+        grid_.clear();
+        rightTouched_.clear();
+        gridThreshold_ = SIZE_MAX;  // no room: the list goes on
+        return;
+    }
+    gridOn_ = true;
+    const int32_t count = cellCount_;
+    for (const Cy_VGCell& c : cells_)
+        StoreCell(c);
+    cellCount_ = count;
+    cells_.clear();
 }
 
 void Cy_VGPathRenderer::SideSums::Clear()
@@ -107,11 +197,42 @@ void Cy_VGPathRenderer::SideSums::Add(size_t rows, int32_t firstRow, int32_t las
     }
 }
 
+void Cy_VGPathRenderer::SideSums::AddRows(size_t rows, int32_t firstRow, int32_t lastRow, int64_t sign)
+{
+    if (cover.size() < rows) {
+        cover.resize(rows, 0);
+        steps.resize(rows, 0);
+        wholeCount.resize(rows, 0);
+        partlyTouched.resize(rows, 0);
+    }
+    first = std::min(first, firstRow);
+    last = std::max(last, lastRow + 1);
+    Accumulate(steps[size_t(firstRow)], sign * kScale);
+    Accumulate(steps[size_t(lastRow + 1)], -sign * kScale);
+    ++wholeCount[size_t(firstRow)];
+    --wholeCount[size_t(lastRow + 1)];
+}
+
 bool Cy_VGPathRenderer::AddSide(SideSums& side, int64_t x, int64_t y1, int64_t y2)
 {
     if (std::min(y1, y2) < clipY1_ || std::max(y1, y2) > clipY2_)
         return false;
     const int64_t ex = x >> kShift;
+    if (pixelCentres) {
+        // The sides lie on pixel edges: a crossing there is the first
+        // column inside the box, or the first one past it.
+        int64_t first = 0, last = 0;
+        CentreRows(std::min(y1, y2), std::max(y1, y2), first, last);
+        if (first > last)
+            return true;
+        minX_ = int32_t(std::min<int64_t>(minX_, ex));
+        maxX_ = int32_t(std::max<int64_t>(maxX_, ex));
+        minY_ = int32_t(std::min<int64_t>(minY_, first));
+        maxY_ = int32_t(std::max<int64_t>(maxY_, last + 1));
+        side.AddRows(size_t((clipY2_ >> kShift) - sideBase_ + 2), int32_t(first - sideBase_),
+                     int32_t(last - sideBase_), y2 > y1 ? 1 : -1);
+        return true;
+    }
     minX_ = int32_t(std::min<int64_t>(minX_, ex));
     maxX_ = int32_t(std::max<int64_t>(maxX_, ex));
     minY_ = int32_t(std::min<int64_t>({minY_, y1 >> kShift, y2 >> kShift}));
@@ -140,7 +261,7 @@ void Cy_VGPathRenderer::SidesToCells()
             Accumulate(cover, side->cover[size_t(r)]);
             const bool touched = crossing > 0 || side->partlyTouched[size_t(r)];
             if (cover != 0 || (right && touched))
-                cells_.push_back(Cy_VGCell{column, int32_t(sideBase_ + r), cover, 0});
+                StoreCell(Cy_VGCell{column, int32_t(sideBase_ + r), cover, 0});
         }
         side->Clear();
     }
@@ -149,7 +270,7 @@ void Cy_VGPathRenderer::SidesToCells()
 void Cy_VGPathRenderer::AddVertex(double x, double y, uint32_t command)
 {
     if (command == kMoveTo || (command >= 2 && command <= kLineToLast)) {
-        if (matrix)
+        if (matrix && matrix->kind != Cy_VGTransform::kIdentity)
             matrix->TransformPoint(x, y);
         const int32_t sx = ToSubpixel(x), sy = ToSubpixel(y);
         if (command == kMoveTo) {
@@ -235,7 +356,7 @@ void Cy_VGPathRenderer::LineToClipped(int32_t x2i, int32_t y2i)
     const int32_t f2 = ClipFlags(x2, y2);
     // Once the cell store is full the rest of the path is dropped anyway,
     // so its edges are not walked either.
-    if (((f1 & 10) == (f2 & 10) && (f1 & 10) != 0) || int32_t(cells_.size()) >= cellBudget_) {
+    if (((f1 & 10) == (f2 & 10) && (f1 & 10) != 0) || cellCount_ >= cellBudget_) {
         lastX_ = x2i;
         lastY_ = y2i;
         lastFlags_ = f2;
@@ -310,8 +431,8 @@ void Cy_VGPathRenderer::SetCurrentCell(int64_t x, int64_t y)
 {
     if (current_.x == x && current_.y == y)
         return;
-    if ((current_.cover | current_.area) != 0 && int32_t(cells_.size()) < cellBudget_)
-        cells_.push_back(current_);
+    if ((current_.cover | current_.area) != 0 && cellCount_ < cellBudget_)
+        StoreCell(current_);
     current_ = Cy_VGCell{int32_t(x), int32_t(y), 0, 0};
 }
 
@@ -385,10 +506,81 @@ void Cy_VGPathRenderer::RenderHLine(int64_t ey, int64_t x1, int64_t y1, int64_t 
     Accumulate(current_.area, (fx2 + kScale - first) * delta);
 }
 
+void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
+{
+    if (y1 == y2)
+        return;
+    const int32_t cover = y2 > y1 ? int32_t(kScale) : -int32_t(kScale);
+    if (y1 > y2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    int64_t row = 0, last = 0;
+    CentreRows(y1, y2, row, last);
+    if (row > last)
+        return;
+    // The crossing of row r's centre s lies at x1 + (s - y1) dx / dy; its
+    // cell is the column floor((x - half a pixel) / pixel) + 1, kept as the
+    // quotient and remainder of n / d, exactly, from row to row.
+    const int64_t dx = x2 - x1, dy = y2 - y1, d = dy << kShift;
+    const int64_t n = (x1 - kScale / 2) * dy + ((row << kShift) + kScale / 2 - y1) * dx;
+    int64_t column = FloorDiv(n, d);
+    int64_t rest = n - column * d;
+    const int64_t stepColumns = FloorDiv(dx << kShift, d);
+    const int64_t stepRest = (dx << kShift) - stepColumns * d;
+    const int64_t firstColumn = column + 1;
+    // The last row's column from the steps, whose products stay in range
+    // for any box (n + (last - row) * dx * 256 need not).
+    const int64_t lastColumn =
+        column + (last - row) * stepColumns + FloorDiv(rest + (last - row) * stepRest, d) + 1;
+    minY_ = int32_t(std::min<int64_t>(minY_, row));
+    maxY_ = int32_t(std::max<int64_t>(maxY_, last + 1));
+    minX_ = int32_t(std::min<int64_t>({minX_, firstColumn, lastColumn}));
+    maxX_ = int32_t(std::max<int64_t>({maxX_, firstColumn, lastColumn}));
+    const int64_t rows = last - row + 1;
+    const int64_t rightSide = gridLeft_ + gridWidth_ - 1;
+    if (gridOn_ && std::min(firstColumn, lastColumn) >= gridLeft_ && std::max(firstColumn, lastColumn) < rightSide &&
+        row >= gridTop_ && last < gridTop_ + gridHeight_ && cellCount_ + rows <= cellBudget_) {
+        // Straight into the grid, a row's stride at a time: the edge lies
+        // inside the box, left of its right side.
+        cellCount_ += int32_t(rows);
+        GridCell* cell = grid_.data() + (row - gridTop_) * gridWidth_ + (firstColumn - gridLeft_);
+        for (;;) {
+            Accumulate(cell->cover, cover);
+            if (--last < row)
+                break;
+            int64_t step = stepColumns;
+            rest += stepRest;
+            if (rest >= d) {
+                rest -= d;
+                ++step;
+            }
+            cell += gridWidth_ + step;
+        }
+        return;
+    }
+    for (;; ++row) {
+        SetCurrentCell(column + 1, row);
+        Accumulate(current_.cover, cover);
+        if (row == last)
+            break;
+        column += stepColumns;
+        rest += stepRest;
+        if (rest >= d) {
+            rest -= d;
+            ++column;
+        }
+    }
+}
+
 void Cy_VGPathRenderer::LineToCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
 {
     if (x1 == x2 && (x1 == clipX1_ || x1 == clipX2_) && AddSide(x1 == clipX1_ ? left_ : right_, x1, y1, y2))
         return;
+    if (pixelCentres) {
+        LineToCentres(x1, y1, x2, y2);
+        return;
+    }
     int64_t dx = x2 - x1;
     if (dx >= kDxLimit || dx <= -kDxLimit) {
         const int64_t cx = (x1 + x2) >> 1;
@@ -493,12 +685,16 @@ void Cy_VGPathRenderer::SortCells()
 {
     if (sorted_)
         return;
-    if ((current_.cover | current_.area) != 0 && int32_t(cells_.size()) < cellBudget_)
-        cells_.push_back(current_);
+    if ((current_.cover | current_.area) != 0 && cellCount_ < cellBudget_)
+        StoreCell(current_);
     current_ = Cy_VGCell{2147483647, 2147483647, 0, 0};
     SidesToCells();
-    if (cells_.empty())
+    if (cellCount_ == 0)
         return;
+    if (gridOn_) {
+        sorted_ = true;
+        return;
+    }
     const size_t rows = size_t(int64_t(maxY_) - minY_ + 1);
     rowCount_.assign(rows, 0);
     rowStart_.assign(rows, 0);
@@ -553,7 +749,7 @@ void Cy_VGPathRenderer::SortRow(const Cy_VGCell** first, int32_t count)
 bool Cy_VGPathRenderer::Rewind()
 {
     SortCells();
-    if (cells_.empty())
+    if (cellCount_ == 0)
         return false;
     currentRow = minY_;
     regionRow = 0;
@@ -594,18 +790,7 @@ void Cy_VGPathRenderer::SweepRow(Cy_VGScanline& out, const Cy_VGScanline* region
         if (!region && x >= clipRight)
             break;
         if (area != 0) {
-            const int32_t c = Coverage(cover * 512 - area);
-            if (c != 0) {
-                if (!region) {
-                    out.AddCell(x, c);
-                } else {
-                    const int32_t m = region->CoverageAt(x, regionIndex);
-                    if (m == 255)
-                        out.AddCell(x, c);
-                    else if (m != 0)
-                        out.AddCell(x, ((c + 1) * m) >> 8);
-                }
-            }
+            AddCoverage(out, region, regionIndex, x, Coverage(cover * 512 - area));
             ++x;
         }
         if (i < count && cells[i]->x > x) {
@@ -618,6 +803,67 @@ void Cy_VGPathRenderer::SweepRow(Cy_VGScanline& out, const Cy_VGScanline* region
             }
         }
     }
+}
+
+// The list's sweep over the grid's row: its non-zero pixels (and a right
+// side the row touches) stand for the cells.
+void Cy_VGPathRenderer::SweepGridRow(Cy_VGScanline& out, const Cy_VGScanline* region)
+{
+    const int64_t y = int64_t(currentRow) - gridTop_;
+    if (y < 0 || y >= gridHeight_)
+        return;
+    const GridCell* row = grid_.data() + y * gridWidth_ - gridLeft_;
+    const int64_t clipRight = clipX2_ >> kShift;
+    const int64_t last = std::min<int64_t>(maxX_, gridLeft_ + gridWidth_ - 1);
+    const bool rightTouched = rightTouched_[size_t(y)] != 0;
+    const auto isCell = [&](int64_t x) {
+        return (row[x].cover | row[x].area) != 0 || (rightTouched && x == gridLeft_ + gridWidth_ - 1);
+    };
+    const auto nextCell = [&](int64_t x) {
+        while (x <= last && !isCell(x))
+            ++x;
+        return x;
+    };
+    int64_t cover = 0;
+    int32_t regionIndex = 0;
+    int64_t x = nextCell(std::max<int64_t>(minX_, gridLeft_));
+    while (x <= last) {
+        cover += row[x].cover;
+        if (!region && x >= clipRight)
+            break;
+        const int64_t next = nextCell(x + 1);
+        int64_t from = x;
+        if (row[x].area != 0) {
+            AddCoverage(out, region, regionIndex, int32_t(x), Coverage(cover * 512 - row[x].area));
+            ++from;
+        }
+        if (next <= last && next > from) {
+            const int32_t c = Coverage(cover * 512);
+            if (c != 0) {
+                if (region)
+                    out.AddRunWithinRegion(*region, regionIndex, int32_t(from), int32_t(next), c);
+                else
+                    out.AddRun(int32_t(from), int32_t(next), c);
+            }
+        }
+        x = next;
+    }
+}
+
+void Cy_VGPathRenderer::AddCoverage(Cy_VGScanline& out, const Cy_VGScanline* region, int32_t& regionIndex, int32_t x,
+                                    int32_t c)
+{
+    if (c == 0)
+        return;
+    if (!region) {
+        out.AddCell(x, c);
+        return;
+    }
+    const int32_t m = region->CoverageAt(x, regionIndex);
+    if (m == 255)
+        out.AddCell(x, c);
+    else if (m != 0)
+        out.AddCell(x, ((c + 1) * m) >> 8);
 }
 
 bool Cy_VGPathRenderer::Sweep(Cy_VGScanline& out)
@@ -643,7 +889,10 @@ bool Cy_VGPathRenderer::Sweep(Cy_VGScanline& out)
             region = &rows[size_t(regionRow)];
         }
         out.Reset();
-        SweepRow(out, region);
+        if (gridOn_)
+            SweepGridRow(out, region);
+        else
+            SweepRow(out, region);
         if (!out.spans.empty()) {
             out.firstRow = currentRow;
             out.endRow = currentRow + 1;

@@ -15,6 +15,21 @@
 // keeps its cell even when the covers cancel: the runs of the row reach
 // up to it.
 //
+// A path whose cells come to outnumber half the pixels of its clip box (a
+// long polyline crosses each pixel many times) moves them into a grid of
+// the box, one cover and area a pixel, and adds its further cells there:
+// no cell list to sort, and rows swept column by column. The grid takes no
+// more memory than the cells it replaces, and the sweep sums a pixel's
+// cells as the list would, so both draw the same.
+//
+// With pixelCentres set the coverage is aliased instead: a pixel is
+// covered whole when its centre lies inside the shape and not at all
+// otherwise. A centre on the outline belongs to the shape when the outline
+// is its right or bottom side, so a line of width 1 through whole-pixel
+// points covers the pixels of those points. Each edge then gives one cell
+// a pixel row it crosses, at the first column whose centre lies right of
+// the crossing, with a whole pixel's cover and no area.
+//
 // Path states: 0 initial, 1 after a move-to, 2 after a line-to, 3 after a
 // close; a close acts only in state 2. The first move-to after a sweep
 // starts a new path; move-tos without a sweep between add sub-paths filled
@@ -67,21 +82,32 @@ public:
 
     const Cy_VGTransform* matrix = nullptr;  // applied to every vertex; not owned
     int32_t fillRule = kEvenOdd;
+    bool pixelCentres = false;
 
     // Bounds of the cells' columns and rows (after Rewind).
     int32_t minX() const { return minX_; }
     int32_t minY() const { return minY_; }
     int32_t maxX() const { return maxX_; }
     int32_t maxY() const { return maxY_; }
-    int32_t CellCount() const { return int32_t(cells_.size()); }
+    int32_t CellCount() const { return cellCount_; }
+    // Whether the cells went into the grid of the clip box.
+    bool UsesGrid() const { return gridOn_; }
 
 private:
     bool StartIfNeeded();
     void SortCells();
+    // Keeps a finished cell: in the list, which moves into the grid once it
+    // is long enough, or in the grid.
+    void StoreCell(const Cy_VGCell& cell);
+    void MoveCellsToGrid();
+    // Zeroes the grid's touched rows and returns to the cell list.
+    void ClearGrid();
     // Orders one row's cells by column.
     void SortRow(const Cy_VGCell** first, int32_t count);
     void SetCurrentCell(int64_t x, int64_t y);
     void LineToCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+    // The edge as the cells of the pixel centre rows it crosses.
+    void LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
     // The covers of the pieces on one side of the clip box, per row from
     // the box's top row: partly covered rows directly, whole rows as
     // differences (a piece adds at its first whole row and takes off after
@@ -94,6 +120,9 @@ private:
         std::vector<uint8_t> partlyTouched;
         int32_t first = 2147483647, last = -1;
         void Add(size_t rows, int32_t firstRow, int32_t lastRow, int64_t low, int64_t high, int64_t sign);
+        // Whole covers on the rows from firstRow to lastRow, for pixel
+        // centre coverage.
+        void AddRows(size_t rows, int32_t firstRow, int32_t lastRow, int64_t sign);
         void Clear();
     };
     // A piece on the clip box's left or right side; false when its rows
@@ -107,6 +136,10 @@ private:
     int32_t ClipFlagsY(int64_t y) const;
     int32_t Coverage(int64_t value) const;
     void SweepRow(Cy_VGScanline& out, const Cy_VGScanline* regionRow);
+    void SweepGridRow(Cy_VGScanline& out, const Cy_VGScanline* regionRow);
+    // One column's coverage into out, through the region row when given.
+    static void AddCoverage(Cy_VGScanline& out, const Cy_VGScanline* region, int32_t& regionIndex, int32_t x,
+                            int32_t c);
 
     std::vector<Cy_VGCell> cells_;
     Cy_VGCell current_{2147483647, 2147483647, 0, 0};
@@ -123,6 +156,19 @@ private:
     std::vector<int32_t> columnStart_;
     std::vector<const Cy_VGCell*> rowScratch_;
     bool sorted_ = false;
+    int32_t cellCount_ = 0;  // cells kept, in the list or the grid
+
+    // The grid: columns from the clip box's left to its right side
+    // inclusive, rows from its top to its bottom inclusive.
+    struct GridCell {
+        int32_t cover;
+        int32_t area;
+    };
+    std::vector<GridCell> grid_;
+    std::vector<uint8_t> rightTouched_;  // per grid row
+    bool gridOn_ = false;
+    int64_t gridLeft_ = 0, gridTop_ = 0, gridWidth_ = 0, gridHeight_ = 0;
+    size_t gridThreshold_ = 0;  // list length at which the cells move
 
     int64_t clipX1_ = 0, clipY1_ = 0, clipX2_ = 16384 * 256, clipY2_ = 16384 * 256;
     int32_t startX_ = 0, startY_ = 0;

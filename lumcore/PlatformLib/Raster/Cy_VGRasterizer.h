@@ -118,14 +118,16 @@ public:
     void DrawEdgeLineLeft(int32_t x, int32_t y0, int32_t y1, int32_t width, int32_t cap, uint32_t colour,
                           Cy_VGColorSource* source);
 
-    // Stroked centre lines. points holds x, y pairs.
+    // Stroked centre lines. points holds x, y pairs. Polylines drawn with
+    // antiAliased false cover whole pixels by their centres (the cell
+    // rasteriser's pixelCentres).
     void DrawLine(double x0, double y0, double x1, double y1, double width, int32_t cap, uint32_t colour,
                   Cy_VGColorSource* source);
     void DrawPolyline(const double* points, int32_t count, double width, bool close, int32_t cap, int32_t join,
-                      uint32_t colour, Cy_VGColorSource* source);
+                      uint32_t colour, Cy_VGColorSource* source, bool antiAliased = true);
     void DrawDashedPolyline(const double* points, int32_t count, double width, bool close,
                             const Cy_VGDashPattern* pattern, int32_t cap, int32_t join, uint32_t colour,
-                            Cy_VGColorSource* source);
+                            Cy_VGColorSource* source, bool antiAliased = true);
 
     // Fills. Corner flags pick the rounded corners; the others stay square.
     void FillRect(const Cy_VGRect& rect, uint32_t colour, Cy_VGColorSource* source);
@@ -247,7 +249,8 @@ private:
     // Ends a road: the fill loop, or the region being collected.
     void Draw(Cy_VGRenderer& source, uint32_t colour, Cy_VGColorSource* colourSource);
     // The cell rasteriser emptied, clipped and set to the rule; EndPath
-    // draws it and puts the rule back to even-odd.
+    // draws it and puts the rule back to even-odd and the coverage back to
+    // anti-aliased.
     Cy_VGRendererSink BeginPath(int32_t fillRule);
     void EndPath(uint32_t colour, Cy_VGColorSource* source);
 
@@ -257,7 +260,8 @@ private:
                       uint32_t colour, Cy_VGColorSource* source);
     bool BeginStroke(double width, const Cy_VGDashPattern* pattern, int32_t cap, int32_t join);
     void StrokePoints(const double* points, int32_t count, double width, bool close, const Cy_VGDashPattern* pattern,
-                      int32_t cap, int32_t join, int32_t fillRule, uint32_t colour, Cy_VGColorSource* source);
+                      int32_t cap, int32_t join, int32_t fillRule, uint32_t colour, Cy_VGColorSource* source,
+                      bool antiAliased = true);
     void StrokeShape(Cy_VGPathGenerator& shape, double width, const Cy_VGDashPattern* pattern, int32_t cap,
                      int32_t join, uint32_t colour, Cy_VGColorSource* source);
     void FillShape(Cy_VGPathGenerator& shape, int32_t fillRule, uint32_t colour, Cy_VGColorSource* source);

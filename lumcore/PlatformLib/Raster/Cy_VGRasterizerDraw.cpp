@@ -20,6 +20,8 @@ namespace {
 // Translations beyond this many pixels put every shape off any target; held
 // there so moved edges stay inside 32 bits.
 constexpr double kFarOffset = double(1 << 30);
+// A right angle's miter reaches sqrt(2) half widths from its corner.
+constexpr double kThinAliasedMiterLimit = 1.5;
 
 int32_t Moved(int32_t v, int64_t by)
 {
@@ -87,6 +89,7 @@ void Cy_VGRasterizer::EndPath(uint32_t colour, Cy_VGColorSource* source)
 {
     Draw(cellRasterizer, colour, source);
     cellRasterizer.fillRule = Cy_VGPathRenderer::kEvenOdd;
+    cellRasterizer.pixelCentres = false;
 }
 
 // ---- integer band sources ----
@@ -230,8 +233,22 @@ Cy_VGCullBox Cy_VGRasterizer::StrokeCullBox(const Cy_VGStroker& stroker) const
 
 void Cy_VGRasterizer::StrokePoints(const double* points, int32_t count, double width, bool close,
                                    const Cy_VGDashPattern* pattern, int32_t cap, int32_t join, int32_t fillRule,
-                                   uint32_t colour, Cy_VGColorSource* source)
+                                   uint32_t colour, Cy_VGColorSource* source, bool antiAliased)
 {
+    // Without smoothing, a bevel or round join of a stroke under two pixels
+    // wide shows only as a corner pixel missing from a shape drawn through
+    // whole-pixel points (its corners' pixel centres lie on the corner):
+    // such joins keep their corner as a miter up to a right angle's.
+    const double miterLimit = stroker.miterLimit;
+    if (!antiAliased && width < 2 && join != Cy_VGStroker::kMiterJoin) {
+        join = Cy_VGStroker::kMiterJoin;
+        stroker.miterLimit = kThinAliasedMiterLimit;
+    }
+    struct Restore {
+        Cy_VGStroker& stroker;
+        double limit;
+        ~Restore() { stroker.miterLimit = limit; }
+    } restore{stroker, miterLimit};
     if (!Drawing() || !points || count < 2 || !(width > 0) || !BeginStroke(width, pattern, cap, join))
         return;
     try {
@@ -244,8 +261,10 @@ void Cy_VGRasterizer::StrokePoints(const double* points, int32_t count, double w
         if (pattern)
             dasher.Generate(&stroker, true);
         Cy_VGRendererSink sink = BeginPath(fillRule);
+        cellRasterizer.pixelCentres = !antiAliased;
         stroker.Generate(&sink, true);
     } catch (const std::bad_alloc&) {
+        cellRasterizer.pixelCentres = false;
         return;  // out of memory: nothing is drawn
     }
     EndPath(colour, source);
@@ -290,18 +309,20 @@ void Cy_VGRasterizer::DrawLine(double x0, double y0, double x1, double y1, doubl
 }
 
 void Cy_VGRasterizer::DrawPolyline(const double* points, int32_t count, double width, bool close, int32_t cap,
-                                   int32_t join, uint32_t colour, Cy_VGColorSource* source)
+                                   int32_t join, uint32_t colour, Cy_VGColorSource* source, bool antiAliased)
 {
-    StrokePoints(points, count, width, close, nullptr, cap, join, Cy_VGPathRenderer::kNonZero, colour, source);
+    StrokePoints(points, count, width, close, nullptr, cap, join, Cy_VGPathRenderer::kNonZero, colour, source,
+                 antiAliased);
 }
 
 void Cy_VGRasterizer::DrawDashedPolyline(const double* points, int32_t count, double width, bool close,
                                          const Cy_VGDashPattern* pattern, int32_t cap, int32_t join,
-                                         uint32_t colour, Cy_VGColorSource* source)
+                                         uint32_t colour, Cy_VGColorSource* source, bool antiAliased)
 {
     if (!pattern)
         return;
-    StrokePoints(points, count, width, close, pattern, cap, join, Cy_VGPathRenderer::kNonZero, colour, source);
+    StrokePoints(points, count, width, close, pattern, cap, join, Cy_VGPathRenderer::kNonZero, colour, source,
+                 antiAliased);
 }
 
 // ---- fills ----

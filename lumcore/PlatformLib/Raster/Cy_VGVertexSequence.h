@@ -17,7 +17,11 @@ struct Cy_VGVertexDist {
     // Measures the distance to next; false when the two coincide.
     bool Measure(const Cy_VGVertexDist& next)
     {
-        dist = std::hypot(next.x - x, next.y - y);
+        // The square root of the squares while they neither overflow nor
+        // underflow; hypot, which scales first, costs several times more.
+        const double dx = next.x - x, dy = next.y - y;
+        const double squares = dx * dx + dy * dy;
+        dist = squares > 1e-200 && squares < 1e200 ? std::sqrt(squares) : std::hypot(dx, dy);
         const bool apart = dist > kEpsilon;
         if (!apart)
             dist = 1.0 / kEpsilon;

@@ -127,14 +127,14 @@ TEST_F(ChartFormSeriesPaint, LegendMarkersOutlineTwoWideOrThinDarkRed)
     // The bar series' marker is a rectangle whose left side lies on the
     // legend's content edge (border 1, padding 3); a missing brush fills it
     // red. A visible pen outlines it 2 wide, across the edge; a transparent
-    // pen becomes a 1-pixel dark red (128, 0, 0) outline, which the painter
-    // spreads half over the white outside and half over the fill.
+    // pen becomes a 1-pixel dark red (128, 0, 0) outline without
+    // antialiasing, which covers the edge's own pixels.
     struct Case {
         const char* pen;
         uint32_t outside2, outside1, inside1, inside2;
     };
     for (const Case& c : {Case{"", 0xFFFFFFFFu, 0xFF0000FFu, 0xFF0000FFu, 0xFFFF0000u},
-                          Case{R"( pointstrokepen="1px solid transparent")", 0xFFFFFFFFu, 0xFFBF7F7Fu, 0xFFBF0000u,
+                          Case{R"( pointstrokepen="1px solid transparent")", 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFF800000u,
                                0xFFFF0000u}}) {
         SCOPED_TRACE(c.pen);
         Cy_Chart* chart = BuildQuarters(c.pen);

@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -125,6 +129,94 @@ TEST(ChartHitItems, ASeriesForgetsOnlyItsOwnItems)
     EXPECT_FALSE(state.table);
     EXPECT_EQ(state.pressX, 0);
     EXPECT_STREQ(state.hitText.GetString(), "");
+}
+
+// Registrations in a scrambled order, many of them again, across the
+// index's growth: the walk sees each identifier once, newest first, in the
+// order a list that removes and appends keeps, and each holds its last
+// item.
+TEST(ChartHitItems, TheWalkKeepsTheOrderOfRemoveAndAppend)
+{
+    ChartHitState state;
+    std::vector<int> model;  // rows, oldest first
+    std::vector<int> last(3000, -1);
+    uint32_t seed = 12345;
+    for (int step = 0; step < 20000; ++step) {
+        seed = seed * 1103515245u + 12345u;
+        const int row = int(seed >> 8) % 3000;
+        ASSERT_EQ(RegisterHitItem(state, Marker(2, row, step, 0)), 1);
+        if (last[size_t(row)] >= 0)
+            model.erase(std::find(model.begin(), model.end(), row));
+        model.push_back(row);
+        last[size_t(row)] = step;
+    }
+    ASSERT_EQ(state.table->Count(), int(model.size()));
+    std::vector<int> walked;
+    state.table->WalkNewestFirst([&](const ChartHitItem* item) {
+        walked.push_back(item->data[1]);
+        EXPECT_EQ(item->data[2], last[size_t(item->data[1])] - 10);
+        return true;
+    });
+    EXPECT_EQ(walked, std::vector<int>(model.rbegin(), model.rend()));
+    EXPECT_EQ(state.table->At(0)->data[1], model.front());
+    EXPECT_EQ(state.table->Find(Text("@pointshape_0002_0007"))->data[2], last[7] - 10);
+    EXPECT_EQ(state.table->Find(Text("@pointshape_0003_0007")), nullptr);
+    // The walk stops where the callback says.
+    int visited = 0;
+    state.table->WalkNewestFirst([&](const ChartHitItem*) { return ++visited < 3; });
+    EXPECT_EQ(visited, 3);
+}
+
+// Drawing passes that forget a series and register its markers again,
+// mixed with the other series' registrations, across the index's growth:
+// after each pass the walk matches a list that removes and appends, every
+// identifier left is found and every one forgotten is not, and each slot
+// carries its item's kind and marker rectangle.
+TEST(ChartHitItems, ForgettingASeriesKeepsTheOrderAndTheIndex)
+{
+    ChartHitState state;
+    using Key = std::pair<int, int>;  // (series, row)
+    std::vector<Key> model;          // oldest first
+    uint32_t seed = 777;
+    const auto next = [&seed](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return int(seed >> 8) % below;
+    };
+    const auto drop = [&model](int series) {
+        model.erase(std::remove_if(model.begin(), model.end(), [&](const auto& m) { return m.first == series; }),
+                    model.end());
+    };
+    for (int pass = 0; pass < 60; ++pass) {
+        const int series = next(4);
+        ForgetSeriesHitItems(state, series);
+        drop(series);
+        for (int n = next(400); n > 0; --n) {
+            const int s = next(5) == 0 ? next(4) : series;
+            const int row = next(300);
+            ASSERT_EQ(RegisterHitItem(state, Marker(s, row, row, pass)), 1);
+            const auto found = std::find(model.begin(), model.end(), Key(s, row));
+            if (found != model.end())
+                model.erase(found);
+            model.emplace_back(s, row);
+        }
+        ASSERT_EQ(state.table->Count(), int(model.size()));
+        std::vector<Key> walked;
+        state.table->WalkSlotsNewestFirst([&](const ChartHitTable::Slot& slot) {
+            walked.emplace_back(slot.item->data[0], slot.item->data[1]);
+            EXPECT_EQ(slot.kind, kHitPointShapeItem);
+            EXPECT_TRUE(std::equal(slot.marker, slot.marker + 4, slot.item->data + 2))
+                << slot.item->identifier.GetString();
+            return true;
+        });
+        ASSERT_EQ(walked, std::vector<Key>(model.rbegin(), model.rend())) << "pass " << pass;
+        for (int s = 0; s < 4; ++s)
+            for (int row = 0; row < 300; row += 7) {
+                char id[32];
+                snprintf(id, sizeof id, "@pointshape_%04d_%04d", s, row);
+                const bool held = std::find(model.begin(), model.end(), Key(s, row)) != model.end();
+                EXPECT_EQ(state.table->Find(Text(id)) != nullptr, held) << id;
+            }
+    }
 }
 
 namespace {

@@ -1,11 +1,11 @@
 // What the chart's painters draw without antialiasing against Cairo
 // drawing the same figures: a bar filled to its right and bottom edges,
 // its one-pixel outline, the three wedges of a pie and a polyline of
-// width 1. Fills match pixel for pixel, the wedges but for their arcs.
-// The painter strokes on the points themselves, smoothed whatever the
-// pen says, where Cairo strokes whole pixels through pixel centres: the
-// outline and the polyline are held to their ink (coverage summed over
-// their pixels), not to the same pixels. Both images are written as PNGs beside the test.
+// width 1. Fills match pixel for pixel, the wedges but for their arcs. The
+// painter's pens without antialiasing cover whole pixels by their
+// centres: the outline through whole-pixel corners takes the same pixels
+// as Cairo's through pixel centres; the polyline is held to its ink.
+// Both images are written as PNGs beside the test.
 #include "lumplot/Paint/Cy_ChartToolkit.h"
 #include "lumplot/Paint/PieSeriesPainter.h"
 
@@ -155,18 +155,23 @@ TEST(ChartCairoCoverage, BarPieAndPolyline)
 
     EXPECT_EQ(images.Covered(0, 90), 51 * 81);
     EXPECT_EQ(images.Differences(0, 90), 0);
-    // The outline: 2 x (50 + 80) pixels of ink either way.
-    EXPECT_NEAR(images.Ink(true, 90, 180), 260, 1);
-    EXPECT_NEAR(images.Ink(false, 90, 180), images.Ink(true, 90, 180), 260 * 0.03);
+    // The outline through whole-pixel corners covers the pixels of its
+    // edges, as Cairo's through their centres.
+    EXPECT_EQ(images.Covered(90, 180), 2 * (50 + 80));
+    EXPECT_EQ(images.Differences(90, 180), 0);
     // Along the arcs, at most a pixel a row on each side of each wedge.
     EXPECT_GT(images.Covered(180, 300), 7000);
     EXPECT_LE(images.Differences(180, 300), 3 * 2 * 100);
-    // The polyline: the painter's ink is the line's length (72.1 + 64.0
-    // + 44.7); Cairo's pixels count a pixel a step along the longer axis
-    // of each segment, so slanted segments take up to a tenth more.
+    // The polyline covers whole pixels, about its length in all (72.1 +
+    // 64.0 + 44.7): its points are pixel corners, where Cairo's lie on
+    // pixel centres, so the two sample it half a pixel apart; Cairo's
+    // slanted segments take up to a tenth more.
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 300; x < kWidth; ++x)
+            ASSERT_TRUE(images.Ours(x, y) == 0 || images.Ours(x, y) == 0xFFFFFF) << x << "," << y;
     const double ours = images.Ink(false, 300, kWidth);
     const double theirs = images.Ink(true, 300, kWidth);
-    EXPECT_NEAR(ours, 180.8, 180.8 * 0.01);
+    EXPECT_NEAR(ours, 180.8, 3);
     EXPECT_GE(theirs, ours);
     EXPECT_LE(theirs, ours * 1.1);
 }

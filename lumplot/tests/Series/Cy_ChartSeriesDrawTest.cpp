@@ -243,7 +243,7 @@ TEST_F(ChartSeriesDrawPaint, DataTextBoxesFollowTheirGuides)
     PaintAll();
     // From the point (50, 160) the guide runs through (40, 150) to (30,
     // 140); the box lies left of the end, its right edge on it.
-    // (The guide is drawn smoothed: its red and blue are full.)
+    // (The guide is drawn without antialiasing: its red and blue are full.)
     EXPECT_EQ(At(0, 45, 155) & 0xFF00FF, 0xFF00FFu);
     EXPECT_EQ(At(0, 35, 145) & 0xFF00FF, 0xFF00FFu);
     EXPECT_EQ(At(0, 45, 145), 0xFFFFFFu);

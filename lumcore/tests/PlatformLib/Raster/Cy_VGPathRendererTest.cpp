@@ -1,7 +1,8 @@
 // Scan conversion of paths: exact coverage of pixel-aligned shapes, the
 // degenerate-box rule, fill rules, path states, clipping to the box and to
 // a region, edges beyond the box's sides, the cell bound that follows the
-// box's area, the halving of very wide edges, and the blend loop drawing the
+// box's area, the halving of very wide edges, coverage by pixel centres,
+// the grid that long paths move into, and the blend loop drawing the
 // result into a surface. Also the scan-line building blocks the renderers
 // share.
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
@@ -429,3 +430,91 @@ TEST(VGRasterizerFill, ColourAndSourceIntoTheSurface)
 }
 
 }  // namespace
+
+// Pixel centre coverage: a pixel is whole when its centre lies inside, a
+// centre on the right or bottom side counts, one on the left or top side
+// does not; a sliver between centres covers nothing.
+TEST(PathRenderer, PixelCentresCoverWholePixels)
+{
+    struct Case {
+        double l, t, r, b;
+        int x0, y0, x1, y1;  // the covered pixels, x1 and y1 exclusive
+    };
+    for (const Case& c : {Case{2, 2, 6, 5, 2, 2, 6, 5}, Case{1.5, 1.5, 4.5, 3.5, 2, 2, 5, 4},
+                          Case{3.2, 1, 3.7, 9, 3, 1, 4, 9}, Case{2.25, 6.6, 12.75, 7.6, 2, 7, 13, 8},
+                          Case{2.25, 6.6, 12.75, 7.4, 0, 0, 0, 0},
+                          Case{3.6, 1, 3.9, 9, 0, 0, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.l << "," << c.t << "," << c.r << "," << c.b);
+        Cy_VGPathRenderer p;
+        p.pixelCentres = true;
+        p.clipBox = Cy_VGRect{0, 0, 20, 20};
+        Rect(p, c.l, c.t, c.r, c.b);
+        Rows expected;
+        for (int y = c.y0; y < c.y1; ++y)
+            for (int x = c.x0; x < c.x1; ++x)
+                expected[y][x] = 255;
+        EXPECT_EQ(Collect(p), expected);
+    }
+    // Under the even-odd rule the overlap of two squares stays empty.
+    Cy_VGPathRenderer p;
+    p.pixelCentres = true;
+    p.fillRule = Cy_VGPathRenderer::kEvenOdd;
+    Polygon(p, {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    Polygon(p, {{2, 2}, {6, 2}, {6, 6}, {2, 6}});
+    const Rows rows = Collect(p);
+    EXPECT_EQ(rows.at(1).size(), 4u);
+    EXPECT_EQ(rows.at(3).count(2), 0u);
+    EXPECT_EQ(rows.at(3).at(4), 255);
+}
+
+// A path of more cells than half its box has pixels goes into the grid of
+// the box; it draws what the cell list draws, anti-aliased or by pixel
+// centres, through a clip region, and where edges slide onto the box's
+// sides.
+TEST(PathRenderer, GridDrawsWhatTheCellListDraws)
+{
+    // Six hundred near-vertical edges, each crossing about 50 rows.
+    auto zigzag = [](Cy_VGPathRenderer& p, double left, double right) {
+        p.AddVertex(left, 5.3, Cy_VGPathRenderer::kMoveTo);
+        for (int i = 0; i < 600; ++i)
+            p.AddVertex(left + (right - left) * i / 600.0, i % 2 ? 5.3 + i % 7 * 0.37 : 58.1 - i % 5 * 0.61, 2u);
+        p.AddVertex(right, 60.2, 2u);
+        p.AddVertex(left, 60.2, 2u);
+        p.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
+    };
+    const Cy_VGRegion region = TwoBandRegion();
+    struct Case {
+        const char* name;
+        bool centres;
+        int32_t fillRule;
+        double left, right;
+        bool withRegion;
+    };
+    for (const Case& c : {Case{"smooth", false, Cy_VGPathRenderer::kNonZero, 3.2, 60.7, false},
+                          Case{"centres", true, Cy_VGPathRenderer::kNonZero, 3.2, 60.7, false},
+                          Case{"even-odd", false, Cy_VGPathRenderer::kEvenOdd, 3.2, 60.7, false},
+                          Case{"region", false, Cy_VGPathRenderer::kNonZero, 3.2, 60.7, true},
+                          Case{"sides", false, Cy_VGPathRenderer::kNonZero, -8.4, 73.1, false},
+                          Case{"sides by centres", true, Cy_VGPathRenderer::kNonZero, -8.4, 73.1, false}}) {
+        SCOPED_TRACE(c.name);
+        Cy_VGPathRenderer grid, list;
+        grid.clipBox = Cy_VGRect{0, 0, 64, 64};
+        list.clipBox = Cy_VGRect{-200, -200, 300, 300};
+        for (Cy_VGPathRenderer* p : {&grid, &list}) {
+            p->pixelCentres = c.centres;
+            p->fillRule = c.fillRule;
+            p->clipRegion = c.withRegion ? &region : nullptr;
+            zigzag(*p, c.left, c.right);
+        }
+        const Rows a = Collect(grid);
+        Rows b = Collect(list);
+        EXPECT_TRUE(grid.UsesGrid()) << grid.CellCount();
+        EXPECT_FALSE(list.UsesGrid());
+        for (auto& [y, cols] : b)
+            for (auto it = cols.begin(); it != cols.end();)
+                it = it->first < 0 || it->first >= 64 ? cols.erase(it) : std::next(it);
+        std::erase_if(b, [](const auto& row) { return row.second.empty() || row.first < 0 || row.first >= 64; });
+        EXPECT_GE(a.size(), c.withRegion ? 15u : 50u);
+        EXPECT_EQ(a, b);
+    }
+}

@@ -2,7 +2,8 @@
 // non-gamma scan-line rasteriser works in the same 24.8 cells and must give
 // the same coverage byte for byte; Cairo samples in rows, so its
 // anti-aliased edges may differ by up to one sample row per pixel but by
-// less than half a level on average.
+// less than half a level on average. Without antialiasing both cover the
+// pixels whose centres a stroke holds.
 // Each comparison skips when its library was not found at configure time.
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
 
@@ -224,6 +225,112 @@ TEST(RasterOracle, AntiAliasedShapesAgreeWithCairo)
         cairo_surface_destroy(target);
         EXPECT_LE(worst, kCairoRowStep) << "shape " << shape;
         EXPECT_LT(sum / (kSize * kSize * 3), 0.5) << "shape " << shape;
+    }
+#endif
+}
+
+#if defined(LUM_HAVE_CAIRO)
+namespace {
+
+// Whether the point lies within 1/64 pixel of a side of one of the
+// polyline's segments stroked at the width: there the two strokers' fixed
+// point offsets may round a pixel centre to either side.
+bool NearASide(const std::vector<Point>& pts, double width, double x, double y)
+{
+    for (size_t i = 1; i < pts.size(); ++i) {
+        const double dx = pts[i].x - pts[i - 1].x, dy = pts[i].y - pts[i - 1].y;
+        const double length = std::hypot(dx, dy);
+        if (length == 0)
+            continue;
+        const double along = ((x - pts[i - 1].x) * dx + (y - pts[i - 1].y) * dy) / length;
+        const double across = std::abs((x - pts[i - 1].x) * dy - (y - pts[i - 1].y) * dx) / length;
+        if (along >= -width && along <= length + width && std::abs(across - width / 2) < 1.0 / 64)
+            return true;
+    }
+    return false;
+}
+
+// Pixels (x + y * kSize) where our aliased stroke of the polyline and
+// Cairo's without antialiasing differ, away from the sides; both clipped
+// to clip.
+std::vector<int> AliasedStrokeDifferences(const std::vector<Point>& pts, double width, int join,
+                                          const Cy_VGRect& clip)
+{
+    std::vector<uint32_t> ours(kSize * kSize, 0xFF000000u);
+    Cy_VGRasterizer context;
+    context.AttachTarget(ours.data(), kSize, kSize, false);
+    context.SetClip(clip, nullptr);
+    std::vector<double> xy;
+    for (const Point& p : pts)
+        xy.insert(xy.end(), {p.x, p.y});
+    context.DrawPolyline(xy.data(), int32_t(pts.size()), width, false, 0, join, 0xFFFFFFFFu, nullptr, false);
+
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_rectangle(cr, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    // Thinner than two pixels, every join is a miter up to a right angle's.
+    const bool thin = width < 2 && join != 0;
+    cairo_set_line_join(cr, join == 0 || thin ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_BEVEL);
+    cairo_set_miter_limit(cr, thin ? 1.5 : 4);
+    cairo_move_to(cr, pts[0].x, pts[0].y);
+    for (size_t i = 1; i < pts.size(); ++i)
+        cairo_line_to(cr, pts[i].x, pts[i].y);
+    cairo_stroke(cr);
+    cairo_surface_flush(target);
+    const uint8_t* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    std::vector<int> differences;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const uint32_t theirs = reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
+            const uint32_t mine = ours[y * kSize + x] & 0xFFFFFF;
+            EXPECT_TRUE(mine == 0 || mine == 0xFFFFFF) << "a partly covered pixel at " << x << "," << y;
+            if (mine != theirs && !NearASide(pts, width, x + 0.5, y + 0.5))
+                differences.push_back(x + y * kSize);
+        }
+    cairo_destroy(cr);
+    cairo_surface_destroy(target);
+    return differences;
+}
+
+}  // namespace
+#endif
+
+// Without antialiasing a pixel is covered whole when its centre lies in
+// the stroke: the same pixels as Cairo's, for slanted lines of widths 1 and
+// 3 and a polyline that leaves the clip and comes back, but where a centre
+// lies within 1/64 pixel of a side. The points turn moderately: at sharp
+// turns the two strokers build their joins differently (the joins are held
+// to our own anti-aliased coverage in the path renderer's tests).
+TEST(RasterOracle, AliasedStrokesMatchCairo)
+{
+#if !defined(LUM_HAVE_CAIRO)
+    GTEST_SKIP() << "Cairo was not found when the tests were configured";
+#else
+    const Cy_VGRect whole{0, 0, kSize, kSize};
+    struct Case {
+        const char* name;
+        std::vector<Point> pts;
+        double width;
+        Cy_VGRect clip;
+    };
+    const Case cases[] = {
+        {"width 1", {{3.25, 5.25}, {40.25, 20.75}, {58.75, 44.25}, {50.5, 61.25}}, 1, whole},
+        {"width 3", {{6.25, 58.5}, {20.75, 10.25}, {57.25, 30.75}}, 3, whole},
+        {"out of the clip and back", {{2.25, 30.25}, {70.25, 36.75}, {30.25, 90.75}, {12.75, 20.25}}, 1,
+         Cy_VGRect{8, 8, 56, 56}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<int> differences = AliasedStrokeDifferences(c.pts, c.width, 2, c.clip);
+        EXPECT_TRUE(differences.empty()) << c.name << ": " << differences.size() << " pixels differ, first at "
+                                         << differences[0] % kSize << "," << differences[0] / kSize;
     }
 #endif
 }

@@ -710,3 +710,75 @@ TEST(VGRasterizerDraw, StrokesFarBeyondTheTargetDrawWhatTheirNearPartDraws)
     stroker.Generate(&outline, true);
     EXPECT_LT(outline.count, 200u);
 }
+
+// A polyline stroked without antialiasing covers whole pixels, those whose
+// centres its outline holds: every pixel the smooth stroke covers fully,
+// none it leaves untouched, and about as many as its ink. Under two pixels
+// wide a bevel or round join keeps its corner as a miter cut at 1.5 half
+// widths, so the pixels lie between the smooth stroke's with its own join
+// and with a miter. Through sharp turns, zero-length segments and a line
+// that leaves the clip and comes back.
+TEST(VGRasterizerDraw, AliasedStrokesCoverWholePixelsByTheirCentres)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> xy;
+        double width;
+        int32_t join;
+        Cy_VGRect clip;
+    };
+    const Cy_VGRect whole{0, 0, kSize, kSize};
+    const Case cases[] = {
+        {"zig-zag, bevels", {2.3, 29.1, 4.1, 2.2, 6.2, 28.7, 7.1, 3.3, 9.6, 27.5}, 1, 2, whole},
+        {"zig-zag, miters", {2.3, 29.1, 4.1, 2.2, 6.2, 28.7, 7.1, 3.3, 9.6, 27.5}, 1, 0, whole},
+        {"sharp miters", {2.2, 5.3, 29.7, 8.1, 3.3, 12.2, 29.4, 20.6}, 2, 0, whole},
+        {"round joins", {3.1, 26.2, 16.2, 4.7, 28.4, 26.9}, 3, 1, whole},
+        {"zero-length segments", {4.2, 4.1, 16.3, 20.2, 16.3, 20.2, 16.3, 20.2, 27.6, 6.7}, 1, 2, whole},
+        {"leaves the clip and comes back", {1.2, 14.3, 40.2, 17.6, -9.3, 22.1, 15.2, 45.7, 16.4, 9.2}, 1, 2,
+         Cy_VGRect{4, 4, 28, 28}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface ownJoin, miter, aliased;
+        const int32_t count = int32_t(c.xy.size() / 2);
+        for (Surface* s : {&ownJoin, &miter, &aliased})
+            s->ctx.SetClip(c.clip, nullptr);
+        ownJoin.ctx.DrawPolyline(c.xy.data(), count, c.width, false, 0, c.join, kWhite, nullptr);
+        miter.ctx.DrawPolyline(c.xy.data(), count, c.width, false, 0, c.width < 2 ? 0 : c.join, kWhite, nullptr);
+        aliased.ctx.DrawPolyline(c.xy.data(), count, c.width, false, 0, c.join, kWhite, nullptr, false);
+        int covered = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const uint32_t p = aliased.At(x, y);
+                ASSERT_TRUE(p == kWhite || p == kBlack) << x << "," << y;
+                if (ownJoin.At(x, y) == kWhite)
+                    EXPECT_EQ(p, kWhite) << x << "," << y;
+                if (miter.At(x, y) == kBlack)
+                    EXPECT_EQ(p, kBlack) << x << "," << y;
+                covered += p == kWhite;
+            }
+        EXPECT_NEAR(covered, ownJoin.CoverSum(), ownJoin.CoverSum() * 0.08);
+    }
+
+    // Width 1 through whole-pixel points covers the pixels of the points:
+    // row 5 from column 2 up to 9 (the butt end at 10 leaves 10's centre
+    // out), then column 20 down from row 6; a bevelled rectangle keeps all
+    // four corners.
+    Surface s;
+    const double line[] = {2, 5, 20, 5, 20, 12};
+    s.ctx.DrawPolyline(line, 3, 1, false, 0, 2, kWhite, nullptr, false);
+    const double square[] = {24, 4, 29, 4, 29, 9, 24, 9};
+    s.ctx.DrawPolyline(square, 4, 1, true, 0, 2, kWhite, nullptr, false);
+    EXPECT_EQ(s.Picture(0, 3, 32, 13), (std::vector<std::string>{
+                                           "................................",
+                                           "........................######..",
+                                           "..###################...#....#..",
+                                           "....................#...#....#..",
+                                           "....................#...#....#..",
+                                           "....................#...#....#..",
+                                           "....................#...######..",
+                                           "....................#...........",
+                                           "....................#...........",
+                                           "................................",
+                                       }));
+}
