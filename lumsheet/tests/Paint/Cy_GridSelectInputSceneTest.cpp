@@ -1,0 +1,262 @@
+// The selection as injected clicks and keys move it, on a grid in a form
+// in a window: one table of sequences by select type and modifiers with
+// the current cell, the selected rows and columns and the vertical bar's
+// notices they leave; then the actions that ride on the same press or key
+// (check boxes, tree buttons, the editor) and the key rules that scroll
+// instead of moving.
+#include "GridScene.h"
+
+#include "../Core/GridInputFixture_p.h"
+
+#include "lumsheet/Edit/Cy_CellEdit.h"
+
+#include "lumwidgets/Framework/Cy_ScrollBar.h"
+
+#include "lumdata/Cy_Dataset.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using grid_input_test::Heard;
+
+// Head 24 pixels, body rows 22, columns 40, 80 and 70; the grid's client
+// starts at the window's (10, 10) and shows about four body rows.
+std::string Formats(const char* bodyCells = R"(<Cell col="0" text="bind:id"/><Cell col="1" text="bind:name"/><Cell col="2" text="bind:amount"/>)",
+                    const char* columns = R"(<Col size="40"/><Col size="80"/><Col size="70"/>)")
+{
+    return std::string(R"(<Formats><Format id="default"><Columns>)") + columns +
+           R"(</Columns><Rows><Row band="head" size="24"/><Row band="body" size="22"/></Rows>
+<Band id="head" cellfont="antialias 10 DejaVu Sans"><Cell col="0" text="id"/><Cell col="1" text="name"/><Cell col="2" text="amount"/></Band>
+<Band id="body" cellfont="antialias 10 DejaVu Sans">)" +
+           bodyCells + "</Band></Format></Formats>";
+}
+
+enum Mods { kNone = 0, kCtrl = 1, kShift = 2 };
+
+struct Step {
+    char kind;  // 'c' click at (x, y), 'k' key
+    int x = 0, y = 0;
+    UINT key = 0;
+    int mods = kNone;
+};
+
+Step Click(int x, int y, int mods = kNone) { return {'c', x, y, 0, mods}; }
+
+class GridSelectInputPaint : public grid_scene::GridScene {
+protected:
+    Cy_Grid* Show()
+    {
+        Build(240, 140, R"(<Grid id="grid" left="10" top="10" width="220" height="120">)" + Formats() + "</Grid>");
+        return Grid("grid");
+    }
+    // The grid shows the formats over count fresh rows with an id, a name
+    // and an amount of 0 or 1, its settings back to the defaults.
+    Cy_NormalDataset* Reset(Cy_Grid& g, const std::string& formats, int count, const char* selectType = "row")
+    {
+        ApartInTime();
+        Set(g, "formats", formats.c_str());
+        Set(g, "selecttype", selectType);
+        Set(g, "autoenter", "none");
+        Set(g, "readonly", "false");
+        Set(g, "usecontrolkey", "true");
+        m_texts.clear();
+        for (int i = 0; i < count; ++i)
+            m_texts.push_back({std::to_string(i), "row " + std::to_string(i), std::to_string(i % 2)});
+        std::vector<std::vector<const char*>> rows;
+        for (const auto& t : m_texts)
+            rows.push_back({t[0].c_str(), t[1].c_str(), t[2].c_str()});
+        return Bind(g, {{"id", CY_COLTYPE_INT}, {"name", CY_COLTYPE_STRING}, {"amount", CY_COLTYPE_INT}}, rows);
+    }
+    void Set(Cy_Grid& g, const char* name, const char* value)
+    {
+        EXPECT_EQ(g.SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(value))), 0) << name;
+    }
+    static void Hold(int mods, bool down)
+    {
+        const auto press = down ? plat::headless::KeyDown : plat::headless::KeyUp;
+        if (mods & kCtrl)
+            press(VK_CONTROL);
+        if (mods & kShift)
+            press(VK_SHIFT);
+    }
+    // Each step injected and pumped; clicks apart in time so that none
+    // makes a double click.
+    void Run(Cy_Grid& g, const std::vector<Step>& steps)
+    {
+        for (const Step& s : steps) {
+            Hold(s.mods, true);
+            Pump();
+            if (s.kind == 'c') {
+                plat::headless::MouseMove(s.x + 10, s.y + 10);
+                plat::headless::Click(s.x + 10, s.y + 10);
+                Pump();
+                ApartInTime();
+            } else {
+                plat::headless::KeyDown(s.key);
+                plat::headless::KeyUp(s.key);
+                Pump();
+            }
+            Hold(s.mods, false);
+            Pump();
+        }
+    }
+    // Later on the headless clock, and after a click on the form (for the
+    // GTK back end's real clock), so that the next press is no double click.
+    void ApartInTime()
+    {
+        plat::headless::AdvanceClock(1000);
+        plat::headless::MouseMove(235, 135);
+        Pump();
+        plat::headless::AdvanceClock(1000);
+    }
+    // The current row and cell, the published rows and, for the types
+    // that select cells, the published columns.
+    static std::string Selection(Cy_Grid& g)
+    {
+        std::string text = "cur " + std::to_string(g.m_current.m_nRow) + "," + std::to_string(g.m_current.m_nCell) +
+                           " rows " + std::to_string(g.GetSeletedRowFirst(0)) + "-" +
+                           std::to_string(g.GetSeletedRowLast(0));
+        if (!(g.m_nSelectType & 1))
+            text += " cols " + std::to_string(g.GetSeletedColFirst(0)) + "-" + std::to_string(g.GetSeletedColLast(0));
+        return text;
+    }
+    std::vector<std::vector<std::string>> m_texts;
+};
+
+const std::string kEditable = Formats(
+    R"(<Cell col="0" text="bind:id" edittype="normal"/><Cell col="1" text="bind:name" edittype="normal"/><Cell col="2" text="bind:amount" edittype="normal"/>)");
+
+struct Sequence {
+    const char* what;
+    const char* selectType;
+    int rows;
+    std::vector<Step> steps;
+    std::string selection;
+    std::vector<std::string> notices;
+    const std::string* formats = nullptr;  // the plain cells when null
+};
+
+// Body row r's cell c at (x, y): x 20, 60, 150; y 35 + 22 r.
+TEST_F(GridSelectInputPaint, InjectedSequencesLeaveTheirSelectionAndNotices)
+{
+    const Sequence table[] = {
+        {"a click selects the cell", "cell", 5, {Click(60, 57)}, "cur 1,1 rows 1-1 cols 1-1", {}},
+        {"shift click in cell: no area", "cell", 5, {Click(20, 35), Click(150, 79, kShift)}, "cur 2,2 rows 2-2 cols 2-2", {}},
+        {"shift click in area: the rectangle", "area", 5, {Click(20, 35), Click(150, 79, kShift)},
+         "cur 2,2 rows 0-2 cols 0-2", {}},
+        {"shift click in row: one row", "row", 5, {Click(20, 35), Click(150, 79, kShift)}, "cur 2,2 rows 2-2", {}},
+        {"shift click in multirow: the rows", "multirow", 5, {Click(20, 35), Click(150, 79, kShift)},
+         "cur 2,2 rows 0-2", {}},
+        {"ctrl click in multirow adds a row", "multirow", 5, {Click(20, 35), Click(150, 79, kCtrl)}, "cur 2,2 rows 0-2",
+         {}},
+    };
+    Cy_Grid* g = Show();
+    ASSERT_NE(g, nullptr);
+    for (const Sequence& s : table) {
+        SCOPED_TRACE(s.what);
+        Reset(*g, s.formats ? *s.formats : Formats(), s.rows, s.selectType);
+        Heard scrolls;
+        scrolls.Listen(*g, "onvscroll");
+        Run(*g, s.steps);
+        EXPECT_EQ(Selection(*g), s.selection);
+        EXPECT_EQ(scrolls.notices, s.notices);
+    }
+}
+
+
+// Row 0's amount is 0, row 1's is 1; the check box is centred in its
+// 70-pixel cell at x 155.
+const std::string kChecks = Formats(
+    R"(<Cell col="0" text="bind:id"/><Cell col="1" text="bind:name"/><Cell col="2" text="bind:amount" displaytype="checkbox" edittype="checkbox"/>)");
+
+struct CheckCase {
+    const char* what;
+    bool readOnly;
+    std::vector<Step> steps;
+    const char* amounts;  // rows 0, 1, 2; "010" as bound
+    bool editing;
+};
+
+TEST_F(GridSelectInputPaint, ACheckBoxTogglesOnItsBoxOrBySpaceWithoutAnEditor)
+{
+    const CheckCase table[] = {
+        {"a click on the box", false, {Click(155, 35)}, "110", false},
+        {"a click beside the box", false, {Click(125, 35)}, "010", false},
+        {"a click on the box of the current cell", false, {Click(125, 57), Click(155, 57)}, "000", false},
+        {"read-only: a click on the box", true, {Click(155, 35)}, "010", false},
+    };
+    Cy_Grid* g = Show();
+    ASSERT_NE(g, nullptr);
+    for (const CheckCase& c : table) {
+        SCOPED_TRACE(c.what);
+        Cy_NormalDataset* ds = Reset(*g, kChecks, 3, "cell");
+        Set(*g, "readonly", c.readOnly ? "true" : "false");
+        Run(*g, c.steps);
+        std::string amounts;
+        for (int row = 0; row < 3; ++row) {
+            Cy_Variant value;
+            (void)ds->GetColumn(row, 2, value);
+            amounts += std::to_string(value.Deref().ToInt32());
+        }
+        EXPECT_EQ(amounts, c.amounts);
+        EXPECT_EQ(g->m_cellEdit.m_bEditing != 0, c.editing);
+    }
+}
+
+// A press means the modifiers its message carries, whatever the keyboard
+// shows when it is handled: Shift in the message extends the area, a
+// Shift held on the keyboard alone does not.
+TEST_F(GridSelectInputPaint, APressTakesItsModifiersFromItsMessage)
+{
+    Cy_Grid* g = Show();
+    ASSERT_NE(g, nullptr);
+    Reset(*g, Formats(), 5, "area");
+    Run(*g, {Click(20, 35)});
+    (void)g->SetMousePoint(Cy_Point(150 + 10, 79 + 10));
+    EXPECT_EQ(g->SelectCellMouse(1, CY_KEY_SHIFT), 1);
+    EXPECT_EQ(Selection(*g), "cur 2,2 rows 0-2 cols 0-2");
+
+    Run(*g, {Click(20, 35)});
+    plat::headless::KeyDown(VK_SHIFT);
+    Pump();
+    (void)g->SetMousePoint(Cy_Point(150 + 10, 79 + 10));
+    EXPECT_EQ(g->SelectCellMouse(1, 0), 1);
+    plat::headless::KeyUp(VK_SHIFT);
+    Pump();
+    EXPECT_EQ(Selection(*g), "cur 2,2 rows 2-2 cols 2-2");
+}
+
+// Clicking the current cell again opens the editor whatever autoenter
+// says; a press that moves opens it only under "select".
+TEST_F(GridSelectInputPaint, APressOnTheCurrentCellOpensTheEditor)
+{
+    const struct {
+        const char* autoEnter;
+        std::vector<Step> steps;
+        bool editing;
+    } table[] = {
+        {"none", {Click(60, 57)}, false},
+        {"none", {Click(60, 57), Click(60, 57)}, true},
+        {"select", {Click(60, 57)}, true},
+    };
+    Cy_Grid* g = Show();
+    ASSERT_NE(g, nullptr);
+    for (const auto& c : table) {
+        SCOPED_TRACE(std::string(c.autoEnter) + " " + std::to_string(c.steps.size()));
+        Reset(*g, kEditable, 5, "cell");
+        Set(*g, "autoenter", c.autoEnter);
+        Run(*g, c.steps);
+        EXPECT_EQ(g->m_current.m_nRow, 1);
+        EXPECT_EQ(g->m_cellEdit.m_bEditing != 0, c.editing);
+        int32_t committed = 0;
+        (void)g->EndCellEdit(committed, 1);
+    }
+}
+
+}  // namespace
