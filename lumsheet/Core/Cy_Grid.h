@@ -1794,6 +1794,17 @@ public:
     // selection change's (or sub-cell change's) result, 1 after a tree
     // button, 0 when nothing was done or a refused commit stopped it.
     int32_t SelectCellMouse(int press, int keyFlags);
+    // A navigation key (virtual-key code) moves the current cell: handled
+    // becomes 1, or 0 for a key left to others (and a refused commit);
+    // tabDirection 2 moves a Tab backwards; followRow and followPivot make
+    // a change of row or of pivot alone a move. 1 when the cell moved (or
+    // for a key consumed without a move); for a control-key scroll the
+    // value of usecontrolkey.
+    int32_t SelectCellKeyUpdate(int& handled, uint32_t key, int tabDirection, int followRow, int followPivot);
+    int32_t SelectCellKey(uint32_t key, int tabDirection, int followRow, int followPivot);
+    // The selection keys of a key press while no editor is open; the
+    // answer of "onkeydown" otherwise.
+    int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     // The vertical bar's position (-1 without a bar), and its scroll event
     // with a select code (31-34) on the bar's current range.
     int32_t VScrollPos();
@@ -1815,6 +1826,8 @@ public:
     // Opens the editor at the current cell, in the run's row for a cell
     // whose run is edited together.
     int32_t StartEditAtCurrent();
+    // Space's toggle of the current check box cell or tree check.
+    void ToggleByKey();
 
     // --- the selection (Select/Cy_GridSelect.cpp: the change roads;
     // Select/Cy_GridSelectQuery.cpp: the queries) ------------------------------------------------

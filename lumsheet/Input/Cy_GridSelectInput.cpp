@@ -17,20 +17,30 @@
 #include "lumsheet/Format/Cy_CellProps.h"
 #include "Paint/Cy_GridPaint_p.h"
 
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "platform/window/WinUser.h"
 
 using namespace cy_grid_paint;
 
 namespace {
 
-constexpr int32_t kEditTree = 8, kEditCheckBox = 10, kEditNormal = 15;
+constexpr uint32_t kVkTab = 0x09, kVkEnter = 0x0D, kVkSpace = 0x20, kVkPageUp = 0x21, kVkPageDown = 0x22,
+                   kVkEnd = 0x23, kVkHome = 0x24, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28,
+                   kVkA = 0x41;
+constexpr int32_t kEditTextArea = 2, kEditTree = 8, kEditCheckBox = 10, kEditNormal = 15, kEditReadOnlyArea = 16;
+constexpr int32_t kRowType = 1, kMultiRow = 17;
 // The tree button's states: an open node closes, a closed one opens.
 constexpr int32_t kTreeOpen = 1, kTreeClosed = 0;
+
+bool Held(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
+bool IsRowBased(int32_t type) { return type == kRowType || type == kMultiRow; }
 
 // "suppressedit" set and true.
 bool SuppressEditOn(const Cy_RawCell& cell)
@@ -270,4 +280,173 @@ int32_t Cy_Grid::SelectCellMouse(int press, int keyFlags)
     if (press && !dragging && (m_nAutoEnter == 1 || !result))
         (void)StartEditAtCurrent();
     return result;
+}
+
+// --- the keys -------------------------------------------------------------------------------------
+
+namespace {
+
+bool IsUpDown(uint32_t key) { return key == kVkUp || key == kVkDown; }
+bool IsLeftRight(uint32_t key) { return key == kVkLeft || key == kVkRight; }
+
+}  // namespace
+
+// The editor's kind, when one is open, decides whether Tab belongs to it;
+// without an editor the arrows with Ctrl or Alt scroll instead of moving.
+int32_t Cy_Grid::SelectCellKeyUpdate(int& handled, uint32_t key, int tabDirection, int followRow, int followPivot)
+{
+    handled = 1;
+    const Cy_ObjectPtrT<Cy_Grid> keep(this);
+    const bool ctrl = Held(VK_CONTROL), shift = Held(VK_SHIFT), alt = Held(VK_MENU);
+    const bool editing = m_cellEdit.m_bEditing != 0;
+    const Current& c = m_current;
+    Cy_CellBand* body = GetBodyBand();
+    Cy_Cell* current = body && c.m_nRow >= 0 ? body->Get(c.m_nCell) : nullptr;
+
+    if (key == kVkTab) {
+        const int32_t kind = m_cellEdit.m_nEditType;
+        const bool inTextArea = editing && (kind == kEditTextArea || kind == kEditReadOnlyArea);
+        bool acceptsTab = false;
+        if (inTextArea && current)
+            if (Cy_RawCell* shown = GetEditCell(current, c.m_nRow, c.m_nPivot, 0)) {
+                const auto* flag = dynamic_cast<const Cy_Boolean*>(shown->GetValueObject(kEditacceptstab));
+                acceptsTab = flag && !flag->GetValue().IsEmpty() && flag->GetValue().ToBoolean();
+            }
+        if (acceptsTab || ctrl) {
+            handled = 0;
+            return 0;
+        }
+    }
+    if (IsLeftRight(key)) {
+        if (editing && ctrl)
+            return 1;
+        if (!editing && IsRowBased(m_nSelectType) && (ctrl || alt)) {
+            if (const Cy_ObjectPtrT<Cy_ScrollBar> bar{GetHScrollBar()})
+                (void)(key == kVkLeft ? bar->ClickUp(nullptr) : bar->ClickDown(nullptr));
+            return m_bUseControlKey;
+        }
+    }
+    if (IsUpDown(key)) {
+        if (editing && ctrl)
+            return 1;
+        if (!editing && (ctrl || alt)) {
+            if (m_bUseControlKey && ctrl && !alt)
+                if (const Cy_ObjectPtrT<Cy_ScrollBar> bar{GetVScrollBar()})
+                    (void)(key == kVkUp ? bar->ClickUp(nullptr) : bar->ClickDown(nullptr));
+            return m_bUseControlKey;
+        }
+    }
+    if (key == kVkPageUp || key == kVkPageDown) {
+        if (const Cy_ObjectPtrT<Cy_ScrollBar> bar{GetVScrollBar()})
+            (void)(key == kVkPageUp ? bar->ClickPageUp(nullptr) : bar->ClickPageDown(nullptr));
+        return 1;
+    }
+
+    const int32_t before = m_nRowCount > 0 ? VScrollPos() : -1;
+    Cy_RawCell* target = nullptr;
+    int32_t row = kNoRow, pivot = kNoPivot, cell = -1;
+    if (key == kVkTab)
+        (void)CheckNextEditCell(&target, nullptr, row, pivot, cell, tabDirection, 1);
+    else
+        (void)CheckNextCell(&target, nullptr, row, pivot, cell, static_cast<int32_t>(key), 1);
+    bool moved = target && (cell != c.m_nCell || (followRow && row != c.m_nRow) ||
+                            (followPivot && pivot != c.m_nPivot));
+    if (moved && IsDesignMode()) {
+        (void)CloseCellEdit();
+        (void)ChangeSelect(cell, row, pivot, 0, 0, kNoRow, kNoRow);
+    } else if (moved) {
+        const int32_t headRows = m_pRows ? m_pRows->CountHead() : 0;
+        moved = row >= -headRows && row < m_nRowCount && pivot < m_nPivotCount;
+        if (moved) {
+            if (EditCommitRefused()) {
+                handled = 0;
+                return 0;
+            }
+            const int32_t mode = (ctrl ? 2 : 0) | (shift && key != kVkTab ? 1 : 0);
+            if (ChangeSelect(cell, row, pivot, mode, 0, kNoRow, kNoRow))
+                BringCurrentIntoView();
+        }
+    }
+    if (m_nRowCount > 0) {
+        if (moved && VScrollPos() != before) {
+            NotifySelectScrolled(before);
+        } else if (!moved) {
+            // Pushing against either end of the rows.
+            if (key == kVkUp && c.m_nRow == 0)
+                FireSelectScroll(CY_SCROLLCODE_selectfirstover, __scrolltype_selectfirstover);
+            else if (key == kVkDown && c.m_nRow == m_nRowCount - 1)
+                FireSelectScroll(CY_SCROLLCODE_selectlastover, __scrolltype_selectlastover);
+        }
+    }
+    if (!target || row < 0)
+        return 0;
+
+    if (key == kVkSpace && !m_bReadOnly)
+        ToggleByKey();
+    if ((key == kVkEnter || (moved && m_nAutoEnter == 1)) && !IsDesignMode() && !m_bReadOnly && c.m_nRow >= 0 &&
+        GetRowLevel(c.m_nRow) == 0 && c.m_nPivot >= kPivotRight)
+        (void)StartEditAtCurrent();
+    return moved ? 1 : 0;
+}
+
+// Space on a check box cell, or on a tree cell with check boxes, toggles
+// without a hit test and without the editor.
+void Cy_Grid::ToggleByKey()
+{
+    const Current& c = m_current;
+    Cy_CellBand* body = GetBodyBand();
+    Cy_Cell* cell = body ? body->Get(c.m_nCell) : nullptr;
+    if (!cell)
+        return;
+    const int32_t disp = GetCellDispType(cell, c.m_nRow, c.m_nPivot, 0);
+    if (disp == kDispCheckBox && GetCellEditType(cell, c.m_nRow, c.m_nPivot, 0) == kEditCheckBox) {
+        (void)ToggleCheckRun(cell, c.m_nCell, c.m_nRow, c.m_nPivot, false);
+    } else if (disp == kDispTree && m_bTreeUseCheckBox) {
+        int32_t at = c.m_nRow;
+        (void)ToggleTreeCheck(GetEditCell(cell, c.m_nRow, c.m_nPivot, 1), &at, nullptr);
+    }
+}
+
+int32_t Cy_Grid::SelectCellKey(uint32_t key, int tabDirection, int followRow, int followPivot)
+{
+    int handled = 1;
+    return SelectCellKeyUpdate(handled, key, tabDirection, followRow, followPivot);
+}
+
+// The grid's own key presses while no editor is open: the navigation keys
+// by the rules above, Ctrl+A the whole grid. What an open editor does with
+// its keys it does through its own relays.
+int Cy_Grid::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (!info)
+        return 0;
+    const Cy_ObjectPtrT<Cy_Grid> keep(this);
+    const int answer = Cy_ContainerNcComponent::OnKeyDown(target, info);
+    CY_WINDOW_MESSAGE_ARGUMENT* record = cy_widget_events::RecordOf(info);
+    if (!record || !IsOwnCanvas(record->target) || m_cellEdit.m_bEditing)
+        return answer;
+    const auto key = static_cast<uint32_t>(cy_widget_events::VirtualKeyOf(record));
+    const int32_t row = m_current.m_nRow;
+    switch (key) {
+    case kVkDown:
+    case kVkPageDown:
+    case kVkUp:
+    case kVkPageUp:
+        // Only from a body row: the head and summary have no rows to step.
+        if (row >= 0)
+            (void)SelectCellKey(key, 0, 1, 0);
+        break;
+    case kVkLeft:
+    case kVkRight:
+    case kVkHome:
+    case kVkEnd: (void)SelectCellKey(key, 0, 1, 0); break;
+    case kVkSpace: (void)SelectCellKey(key, 0, 1, 1); break;
+    case kVkTab: (void)SelectCellKey(key, Held(VK_SHIFT) ? 2 : 0, 1, 1); break;
+    case kVkA:
+        if (Held(VK_CONTROL))
+            (void)SelectAll();
+        break;
+    default: break;
+    }
+    return answer;
 }

@@ -47,6 +47,9 @@ struct Step {
 };
 
 Step Click(int x, int y, int mods = kNone) { return {'c', x, y, 0, mods}; }
+Step Key(UINT key, int mods = kNone) { return {'k', 0, 0, key, mods}; }
+// Tab as the editor and the script methods send it: backwards with Shift.
+Step Tab(int mods = kNone) { return {'t', 0, 0, VK_TAB, mods}; }
 
 class GridSelectInputPaint : public grid_scene::GridScene {
 protected:
@@ -97,6 +100,8 @@ protected:
                 plat::headless::Click(s.x + 10, s.y + 10);
                 Pump();
                 ApartInTime();
+            } else if (s.kind == 't') {
+                (void)g.SelectCellKey(VK_TAB, (s.mods & kShift) ? 2 : 0, 1, 1);
             } else {
                 plat::headless::KeyDown(s.key);
                 plat::headless::KeyUp(s.key);
@@ -155,6 +160,22 @@ TEST_F(GridSelectInputPaint, InjectedSequencesLeaveTheirSelectionAndNotices)
          "cur 2,2 rows 0-2", {}},
         {"ctrl click in multirow adds a row", "multirow", 5, {Click(20, 35), Click(150, 79, kCtrl)}, "cur 2,2 rows 0-2",
          {}},
+        {"shift down in area extends", "area", 5, {Click(60, 35), Key(VK_DOWN, kShift), Key(VK_DOWN, kShift)},
+         "cur 2,1 rows 0-2 cols 1-1", {}},
+        {"shift down in cell moves only", "cell", 5, {Click(60, 35), Key(VK_DOWN, kShift)}, "cur 1,1 rows 1-1 cols 1-1",
+         {}},
+        {"shift tab in area moves back, never extends", "area", 5, {Click(60, 57), Tab(kShift)},
+         "cur 1,0 rows 1-1 cols 0-0", {}, &kEditable},
+        {"tab moves on", "area", 5, {Click(60, 57), Tab()}, "cur 1,2 rows 1-1 cols 2-2", {}, &kEditable},
+        {"up on row 0", "row", 5, {Click(60, 35), Key(VK_UP)}, "cur 0,1 rows 0-0", {"selectfirstover 0"}},
+        {"down on the last row", "row", 3, {Click(60, 35), Key(VK_DOWN), Key(VK_DOWN), Key(VK_DOWN)},
+         "cur 2,1 rows 2-2", {"selectlastover 0"}},
+        {"down and up to the top: the bar's first position", "cell", 10,
+         {Click(60, 101), Key(VK_DOWN), Key(VK_DOWN), Key(VK_DOWN), Key(VK_DOWN), Key(VK_DOWN), Key(VK_DOWN),
+          Key(VK_UP), Key(VK_UP), Key(VK_UP), Key(VK_UP), Key(VK_UP), Key(VK_UP), Key(VK_UP), Key(VK_UP),
+          Key(VK_UP)},
+         "cur 0,1 rows 0-0 cols 1-1", {"selectfirst 0"}},
+        {"right moves within the row", "cell", 5, {Click(60, 35), Key(VK_RIGHT)}, "cur 0,2 rows 0-0 cols 2-2", {}},
     };
     Cy_Grid* g = Show();
     ASSERT_NE(g, nullptr);
@@ -189,7 +210,10 @@ TEST_F(GridSelectInputPaint, ACheckBoxTogglesOnItsBoxOrBySpaceWithoutAnEditor)
         {"a click on the box", false, {Click(155, 35)}, "110", false},
         {"a click beside the box", false, {Click(125, 35)}, "010", false},
         {"a click on the box of the current cell", false, {Click(125, 57), Click(155, 57)}, "000", false},
+        {"space on the current cell", false, {Click(125, 57), Key(VK_SPACE)}, "000", false},
+        {"space moves nothing", false, {Click(125, 79), Key(VK_SPACE), Key(VK_SPACE)}, "010", false},
         {"read-only: a click on the box", true, {Click(155, 35)}, "010", false},
+        {"read-only: space", true, {Click(125, 57), Key(VK_SPACE)}, "010", false},
     };
     Cy_Grid* g = Show();
     ASSERT_NE(g, nullptr);
@@ -256,6 +280,47 @@ TEST_F(GridSelectInputPaint, APressOnTheCurrentCellOpensTheEditor)
         EXPECT_EQ(g->m_cellEdit.m_bEditing != 0, c.editing);
         int32_t committed = 0;
         (void)g->EndCellEdit(committed, 1);
+    }
+}
+
+// Without an editor, Ctrl or Alt with the arrows scroll rather than move:
+// the handled flag stays 1 and the result is usecontrolkey.
+TEST_F(GridSelectInputPaint, ControlArrowsScrollByUsecontrolkey)
+{
+    const std::string wide = Formats(
+        R"(<Cell col="0" text="bind:id"/><Cell col="1" text="bind:name"/><Cell col="2" text="bind:amount"/>)",
+        R"(<Col size="140"/><Col size="140"/><Col size="140"/>)");
+    const struct {
+        const char* what;
+        const char* useControlKey;
+        UINT mod, key;
+        int32_t result;
+        int leftMoves, topMoves;
+    } table[] = {
+        {"ctrl+right scrolls left-right", "true", VK_CONTROL, VK_RIGHT, 1, 1, 0},
+        {"ctrl+right without usecontrolkey still scrolls", "false", VK_CONTROL, VK_RIGHT, 0, 1, 0},
+        {"ctrl+down scrolls the rows", "true", VK_CONTROL, VK_DOWN, 1, 0, 1},
+        {"ctrl+down without usecontrolkey does nothing", "false", VK_CONTROL, VK_DOWN, 0, 0, 0},
+        {"alt+down never scrolls", "true", VK_MENU, VK_DOWN, 1, 0, 0},
+    };
+    Cy_Grid* g = Show();
+    ASSERT_NE(g, nullptr);
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.what);
+        Reset(*g, wide, 30, "row");
+        Set(*g, "usecontrolkey", c.useControlKey);
+        Run(*g, {Click(60, 57)});
+        const int32_t left = g->m_scroll.m_nLeftCol, top = g->m_scroll.m_nTopRow, row = g->m_current.m_nRow;
+        plat::headless::KeyDown(c.mod);
+        Pump();
+        int handled = 0;
+        EXPECT_EQ(g->SelectCellKeyUpdate(handled, c.key, 0, 1, 0), c.result);
+        plat::headless::KeyUp(c.mod);
+        Pump();
+        EXPECT_EQ(handled, 1);
+        EXPECT_EQ(g->m_current.m_nRow, row);
+        EXPECT_EQ(g->m_scroll.m_nLeftCol != left, c.leftMoves != 0);
+        EXPECT_EQ(g->m_scroll.m_nTopRow != top, c.topMoves != 0);
     }
 }
 
