@@ -10,6 +10,10 @@
 
 #include "lumsheet/Edit/Cy_CellEdit.h"
 
+#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+#include "lumcore/PlatformLib/Style/Cy_Image.h"
+#include "lumcore/PlatformLib/Style/Cy_Picture.h"
+
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 
 #include "lumdata/Cy_Dataset.h"
@@ -97,7 +101,10 @@ protected:
             Pump();
             if (s.kind == 'c') {
                 plat::headless::MouseMove(s.x + 10, s.y + 10);
-                plat::headless::Click(s.x + 10, s.y + 10);
+                Pump();
+                plat::headless::MouseDown(s.x + 10, s.y + 10);
+                Pump();
+                plat::headless::MouseUp(s.x + 10, s.y + 10);
                 Pump();
                 ApartInTime();
             } else if (s.kind == 't') {
@@ -116,7 +123,7 @@ protected:
     void ApartInTime()
     {
         plat::headless::AdvanceClock(1000);
-        plat::headless::MouseMove(235, 135);
+        plat::headless::Click(m_away.x, m_away.y);
         Pump();
         plat::headless::AdvanceClock(1000);
     }
@@ -132,6 +139,8 @@ protected:
         return text;
     }
     std::vector<std::vector<std::string>> m_texts;
+    // A point of the form outside the grid, in window coordinates.
+    Cy_Point m_away{235, 135};
 };
 
 const std::string kEditable = Formats(
@@ -254,6 +263,78 @@ TEST_F(GridSelectInputPaint, APressTakesItsModifiersFromItsMessage)
     plat::headless::KeyUp(VK_SHIFT);
     Pump();
     EXPECT_EQ(Selection(*g), "cur 2,2 rows 2-2 cols 2-2");
+}
+
+// A press on a tree cell's button closes or opens its node (levels
+// 0 1 2 2 1 0 1: closing "a" hides b to e); a press on its check box
+// toggles the row's check.
+TEST_F(GridSelectInputPaint, ATreeButtonTogglesTheNodeAndTheBoxTheCheck)
+{
+    Build(220, 190, R"(<Grid id="grid" left="10" top="10" width="200" height="170" treeinitstatus="expand,null" treeusecheckbox="true">
+<Formats><Format id="default"><Columns><Col size="180"/></Columns><Rows><Row band="body" size="22"/></Rows>
+<Band id="body" cellfont="antialias 10 DejaVu Sans"><Cell col="0" displaytype="tree" edittype="tree" text="bind:name" treelevel="bind:lvl" treecheck="bind:chk"/></Band>
+</Format></Formats></Grid>)");
+    Cy_Grid* g = Grid("grid");
+    ASSERT_NE(g, nullptr);
+    m_away = Cy_Point(215, 185);
+    // The buttons take their size from their images: plain 9-pixel squares.
+    for (auto get : {&Cy_Grid::get_treeopenbuttonimage, &Cy_Grid::get_treeclosebuttonimage}) {
+        std::vector<unsigned char> bytes(9 * 9 * 4, 0x80);
+        Cy_ImagePtr image(new Cy_Image);
+        image->SetImageURL(Cy_XString(get == &Cy_Grid::get_treeopenbuttonimage ? "memory:open" : "memory:close"));
+        image->SetImageIdx(Cy_ImageLoader::LoadRawBitmapData(bytes.data(), 9, 9, 1));
+        image->GetImageItem()->SetStatus(1);
+        Cy_Variant held;
+        ASSERT_EQ((g->*get)(held), 0);
+        auto* picture = dynamic_cast<Cy_Picture*>(held.ToObject());
+        ASSERT_NE(picture, nullptr);
+        picture->SetImage(image);
+    }
+    (void)g->ClearStyleCache();
+    Cy_NormalDataset* ds =
+        Bind(*g, {{"name", CY_COLTYPE_STRING}, {"lvl", CY_COLTYPE_INT}, {"chk", CY_COLTYPE_INT}},
+             {{"a", "0", "0"}, {"b", "1", "0"}, {"c", "2", "0"}, {"d", "2", "0"}, {"e", "1", "0"}, {"f", "0", "0"},
+              {"g", "1", "0"}});
+    ASSERT_EQ(g->m_nRowCount, 7);
+    // Where row 0's button and box lie, as the hit tests see them.
+    Cy_Cell* cell = g->GetBodyBand()->Get(0);
+    Cy_GridTreeInfo* info = g->GetTreeInfo(g->GetEditCell(cell, 0, 0, 1), g->GetDefAlign(cell, 0, 0), 0, 0, 0, 1);
+    ASSERT_NE(info, nullptr);
+    int button = -1;
+    Cy_Rect rect;
+    for (int x = 0; x < 60 && button < 0; ++x)
+        if (g->CheckTreeButton(cell, rect, info, 0, 0, Cy_Point(x, 11)) >= 0)
+            button = x;
+    ASSERT_GE(button, 0);
+    Cy_Rect box = rect;
+    (void)g->CheckTreeCheck(cell, box, info, 0, 0, Cy_Point(-100, -100));
+    const Cy_Point boxAt((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+
+    Run(*g, {Click(button, 11)});
+    EXPECT_EQ(g->m_nRowCount, 3);
+    Run(*g, {Click(button, 11)});
+    EXPECT_EQ(g->m_nRowCount, 7);
+    Run(*g, {Click(boxAt.x, boxAt.y)});
+    Cy_Variant checked;
+    (void)ds->GetColumn(0, 2, checked);
+    EXPECT_EQ(checked.Deref().ToInt32(), 1);
+    EXPECT_EQ(g->m_nRowCount, 7);
+}
+
+// What the window shows after a press and Shift with Down in a multirow
+// grid: rows 0 to 2 in the selection's background.
+TEST_F(GridSelectInputPaint, RowsGrownByShiftDownShowSelected)
+{
+    Cy_Grid* g = Show();
+    ASSERT_NE(g, nullptr);
+    std::string formats = Formats();
+    const std::string body = R"(<Band id="body" )";
+    formats.replace(formats.find(body), body.size(), body + R"(selectbackground="#b8d0f0" )");
+    Reset(*g, formats, 5, "multirow");
+    Run(*g, {Click(60, 35), Key(VK_DOWN, kShift), Key(VK_DOWN, kShift)});
+    EXPECT_EQ(Selection(*g), "cur 2,1 rows 0-2");
+    PaintAll();
+    CompareWith("select-input-rows");
 }
 
 // Clicking the current cell again opens the editor whatever autoenter
