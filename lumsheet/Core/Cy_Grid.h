@@ -1826,11 +1826,6 @@ public:
     virtual int32_t FireSizingEvent(int32_t kind, int32_t index, int32_t oldSize, int32_t newSize);
     // "onformatchanged" for a move that changed something.
     virtual int32_t FireMovingEvent(int32_t reason, int32_t from, int32_t to);
-    // The plain selection by the mouse: the cell under the pointer becomes
-    // current and selected (press 1 at a press, 0 for a drag step; key
-    // flags CY_KEY_*). The check-box, tree and editor parts of a press come
-    // with the selection input.
-    int32_t SelectCellMouse(int press, int keyFlags);
     // The expand button and button cells under autoenter "select" take a
     // press or release when the cell editor shows them; 1 when taken. No
     // editor shows them yet, so nothing takes one.
@@ -1842,6 +1837,49 @@ public:
     // (Paint/Cy_GridPaint.cpp).
     int32_t DrawResizeLine(Cy_Painter* painter, Cy_Rect clientRect);
     bool IsTouchMode() const;
+
+    // --- selection by the pointer and the keys (Input/Cy_GridSelectInput.cpp) -----------------
+    // The cell under the last press point becomes current and selected
+    // (press 1 at a press or its deferred release, 0 for a drag step;
+    // keyFlags the message's CY_KEY_* bits), with the check box, tree
+    // button, tree check, Alt sub-cell and editor parts of a press. The
+    // selection change's (or sub-cell change's) result, 1 after a tree
+    // button, 0 when nothing was done or a refused commit stopped it.
+    int32_t SelectCellMouse(int press, int keyFlags);
+    // A navigation key (virtual-key code) moves the current cell: handled
+    // becomes 1, or 0 for a key left to others (and a refused commit);
+    // tabDirection 2 moves a Tab backwards; followRow and followPivot make
+    // a change of row or of pivot alone a move. 1 when the cell moved (or
+    // for a key consumed without a move); for a control-key scroll the
+    // value of usecontrolkey.
+    int32_t SelectCellKeyUpdate(int& handled, uint32_t key, int tabDirection, int followRow, int followPivot);
+    int32_t SelectCellKey(uint32_t key, int tabDirection, int followRow, int followPivot);
+    // The selection keys of a key press while no editor is open; the
+    // answer of "onkeydown" otherwise.
+    int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The vertical bar's position (-1 without a bar), and its scroll event
+    // with a select code (31-34) on the bar's current range.
+    int32_t VScrollPos();
+    void FireSelectScroll(int32_t code, const char* type);
+    void NotifySelectScrolled(int32_t before);
+    // The current body cell brought into view after a move.
+    void BringCurrentIntoView();
+    // Ends the open edit; true when its commit was refused.
+    bool EditCommitRefused();
+    // The check box of a cell at a row, placed in content as painted,
+    // under the last mouse point.
+    bool IsOnCheckBox(Cy_Cell* cell, Cy_Rect content, int32_t row, int32_t pivot);
+    Cy_Rect CheckContentRect(Cy_Cell* cell, int32_t row, int32_t pivot);
+    // Writes the negated check value of a check box cell at a display row
+    // through its text binding; a run edited together toggles as a whole
+    // (hit: only when the pointer is on the box). 1 when toggled.
+    int32_t ToggleCellCheck(Cy_Cell* cell, int32_t row, int32_t pivot);
+    int32_t ToggleCheckRun(Cy_Cell* cell, int32_t index, int32_t row, int32_t pivot, bool hit);
+    // Opens the editor at the current cell, in the run's row for a cell
+    // whose run is edited together.
+    int32_t StartEditAtCurrent();
+    // Space's toggle of the current check box cell or tree check.
+    void ToggleByKey();
 
     // --- the selection (Select/Cy_GridSelect.cpp: the change roads;
     // Select/Cy_GridSelectQuery.cpp: the queries) ------------------------------------------------

@@ -902,26 +902,3 @@ int32_t Cy_Grid::FireClickEvent(int dbl, const CY_WINMSG_MOUSE_ARG* mouse)
     (void)result;
     return 0;
 }
-
-// --- selection by the pointer -----------------------------------------------------------------
-
-int32_t Cy_Grid::SelectCellMouse(int press, int keyFlags)
-{
-    const int32_t mode = ((keyFlags & CY_KEY_SHIFT) ? 1 : 0) | ((keyFlags & CY_KEY_CTRL) ? 2 : 0);
-    const int drag = !press && m_wMouseDragStatus.current == kDragSelect ? 1 : 0;
-    Spot at;
-    if (!CheckBoundCell(&at.cell, nullptr, at.row, at.pivot, at.index, at.band, m_ptMouse, 1, drag) || !at.cell)
-        return 0;
-    const int32_t headRows = m_pRows ? m_pRows->CountHead() : 0;
-    if (at.row < -headRows || at.row >= m_nRowCount || at.pivot >= m_nPivotCount)
-        return 0;
-    if (press) {
-        m_nDragAnchorRow = at.row;
-        m_nDragAnchorPivot = at.pivot;
-        m_nDragAnchorBand = at.band;
-    }
-    const int32_t result = ChangeSelect(at.index, at.row, at.pivot, mode, 0, kNoRow, kNoRow);
-    if (result)
-        (void)ClearSubSelect();
-    return result;
-}
