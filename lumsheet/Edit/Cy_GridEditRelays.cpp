@@ -29,6 +29,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_CharMsgEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_CharObject.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 using cy_widget_events::MouseOf;
@@ -53,6 +54,25 @@ CY_WINDOW_MESSAGE_ARGUMENT* RecordOf(Cy_Object* info)
 // for none.
 struct ExpandAt {
     int32_t row = Cy_Grid::kNoRow, pivot = Cy_Grid::kNoPivot, cell = -1, col = -1, subRow = -1;
+};
+
+// An edit info that shares the control's text record while it fires and
+// keeps a copy of it afterwards: the control's record lives only for the
+// control's own firing, and a script may keep the info.
+template <class Info>
+class KeptTextInfo : public Info {
+public:
+    using Info::Info;
+    void KeepTexts()
+    {
+        if (const Cy_CharObject* shared = this->GetTextRecord())
+            m_kept = *shared;
+        this->SetTextRecord(&m_kept);
+        this->SetMessageArgument(nullptr);
+    }
+
+private:
+    Cy_CharObject m_kept;
 };
 
 }  // namespace
@@ -314,16 +334,19 @@ int32_t Cy_Grid::RelayTextEvent(const Cy_ObjectPtrT<Cy_EventObject>& slot, Cy_Ob
     auto* control = dynamic_cast<Cy_CharMsgEventInfo*>(info);
     if (!control || !CanFireEvent(slot.Get()))
         return asks;
+    Cy_ObjectPtrT<KeptTextInfo<Info>> made;
     const int32_t answer = FireGridEvent(
         slot.Get(), 0,
         [&]() -> Cy_ObjectPtr {
-            const Cy_ObjectPtrT<Info> made(new Info(control->GetMessageArgument(), control->GetTextRecord()));
+            made = new KeptTextInfo<Info>(control->GetMessageArgument(), control->GetTextRecord());
             if (!made)
                 return {};
             PlaceAtCurrent(*made);
             return Cy_ObjectPtr(made.Get());
         },
         asks);
+    if (made)
+        made->KeepTexts();
     return asks && answer == 0 ? 0 : asks;
 }
 
