@@ -9,6 +9,8 @@
 
 #include "lumsheet/Class/Cy_GridEventInfos.h"
 
+#include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Calendar/Cy_CalendarCloseUpEventInfo.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
@@ -345,6 +347,90 @@ TEST_F(GridEditKeyRelays, ComboChoicesDropDownAndComboSelect)
         EXPECT_EQ(Cell(1, 2), "beta");
         ASSERT_GE(m_dataset->SetColumn(1, 2, Cy_Variant(Cy_XString("alpha"))), 0);
     }
+}
+
+// "dateselect": a calendar change commits once; while an auto-update
+// commit runs, the calendar's own change events commit nothing more.
+TEST_F(GridEditKeyRelays, DateSelectCommitsACalendarChangeOnce)
+{
+    Cy_Grid* grid = BuildGrid(R"(<Col size="120"/>)", R"(<Cell col="0" text="bind:d" edittype="date"/>)");
+    ASSERT_NE(grid, nullptr);
+    m_dataset = Bind(*grid, {{"d", CY_COLTYPE_STRING}}, {{"20240305"}});
+    grid->m_nAutoUpdateType = 2;
+    ASSERT_EQ(OpenAt(*grid, 0, 0), 1);
+    int32_t kind = 0;
+    Cy_Component* calendar = grid->m_cellEdit.GetEditControl(kind);
+    ASSERT_EQ(kind, Cy_CellEdit::kEditDate);
+    const Cy_ObjectPtrT<Cy_EventInfo> changed(new Cy_EventInfo);
+
+    grid->m_wEventFireStatus.Set(Cy_Grid::kFiringItemChange);
+    ASSERT_EQ(calendar->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString("20240307"))), 0);
+    EXPECT_EQ(grid->onedititemchanged(calendar, changed.Get()), 0);
+    EXPECT_EQ(Cell(0, 0), "20240305") << "a commit already runs";
+    grid->m_wEventFireStatus.Clear(Cy_Grid::kFiringItemChange);
+
+    EXPECT_EQ(grid->onedititemchanged(calendar, changed.Get()), 0);
+    EXPECT_EQ(Cell(0, 0), "20240307");
+    EXPECT_FALSE(grid->m_wEventFireStatus.Has(Cy_Grid::kFiringItemChange));
+    EXPECT_EQ(grid->IsCellEditorShown(), 1);
+    EXPECT_EQ(grid->onedititemchanged(calendar, nullptr), 0);
+
+    // The close-up reports the value the calendar closed with.
+    Heard closed;
+    closed.Listen(*grid, "oncloseup");
+    const Cy_ObjectPtrT<Cy_CalendarCloseUpEventInfo> closing(new Cy_CalendarCloseUpEventInfo);
+    closing->SetValues(Cy_Variant(Cy_XString("20240307")), Cy_Variant(Cy_XString("20240309")));
+    EXPECT_EQ(grid->oneditcloseup(calendar, closing.Get()), 0);
+    ASSERT_EQ(closed.infos.size(), 1u);
+    EXPECT_EQ(Text(closed.infos[0].Get(), "value"), "20240309");
+    EXPECT_EQ(grid->oneditcloseup(calendar, nullptr), 0);
+}
+
+// The key relay's answers: no info 0, no key record -1, Tab taken from
+// every control but the button; Alt+Right on an expand editor fires
+// "onexpanddown" at the current position; Down in a text area stays in it.
+TEST_F(GridEditKeyRelays, TheKeyRelaysAnswers)
+{
+    Cy_Grid* grid = BuildGrid(R"(<Col size="100"/><Col size="100"/><Col size="100"/>)",
+                              R"(<Cell col="0" text="bind:s" edittype="text"/>)"
+                              R"(<Cell col="1" text="bind:s" edittype="expand"/>)"
+                              R"(<Cell col="2" text="bind:s" edittype="textarea"/>)");
+    ASSERT_NE(grid, nullptr);
+    m_dataset = Bind(*grid, {{"s", CY_COLTYPE_STRING}}, {{"x"}, {"y"}});
+    CY_WINMSG_KEY_ARG key;
+    key.size = sizeof key;
+    key.code = CYWM_KEYDOWN;
+    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&key));
+    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> bare(new Cy_WinMsgEventInfo(nullptr));
+    EXPECT_EQ(grid->oneditkeydown(nullptr, nullptr), 0);
+    EXPECT_EQ(grid->oneditkeydown(nullptr, bare.Get()), -1);
+
+    ASSERT_EQ(OpenAt(*grid, 0, 0), 1);
+    Cy_CellEdit& editor = grid->m_cellEdit;
+    key.virtualKey = VK_TAB;
+    EXPECT_EQ(grid->oneditkeydown(editor.m_pEdit.Get(), info.Get()), 1);
+    ASSERT_EQ(editor.CreateControl(Cy_CellEdit::kEditButton, nullptr), 1);
+    EXPECT_EQ(grid->oneditkeydown(editor.m_pButton.Get(), info.Get()), 0);
+
+    Heard down;
+    down.Listen(*grid, "onexpanddown");
+    ASSERT_EQ(OpenAt(*grid, 1, 1), 1);
+    ASSERT_EQ(editor.m_nEditType, Cy_CellEdit::kEditExpand);
+    key.virtualKey = VK_RIGHT;
+    plat::headless::KeyDown(VK_MENU);
+    Pump();
+    EXPECT_EQ(grid->oneditkeydown(editor.m_pExpandButton.Get(), info.Get()), 0);
+    plat::headless::KeyUp(VK_MENU);
+    Pump();
+    ASSERT_EQ(down.infos.size(), 1u);
+    EXPECT_EQ(Int(down.infos[0].Get(), "row"), 1);
+    EXPECT_EQ(Int(down.infos[0].Get(), "cell"), 1);
+    EXPECT_EQ(grid->IsCellEditorShown(), 1) << "Alt+Right is no arrow step";
+
+    ASSERT_EQ(OpenAt(*grid, 2, 0), 1);
+    Press(VK_DOWN);
+    EXPECT_EQ(grid->IsCellEditorShown(), 1);
+    EXPECT_EQ(grid->m_current.m_nRow, 0);
 }
 
 }  // namespace
