@@ -948,7 +948,8 @@ public:
     // key; 1 (the key is taken, even when the commit was refused).
     int32_t LeaveEditorByKey(int key);
     void KeepEditCellInView();
-    Cy_Variant EditControlValue(const Cy_Object* sender);
+    // The combo's or calendar's own value, else the edit context's.
+    Cy_Variant EditControlValue();
     int32_t FireEditEvent(const Cy_ObjectPtrT<Cy_EventObject>& slot, const Cy_Variant& value, int cancel);
     template <class Info>
     int32_t RelayTextEvent(const Cy_ObjectPtrT<Cy_EventObject>& slot, Cy_Object* info, int asks);

@@ -165,6 +165,8 @@ int32_t Cy_Grid::LeaveEditorByKey(int key)
 void Cy_Grid::KeepEditCellInView()
 {
     const Current& c = m_current;
+    if (!m_cellEdit.IsEditing() || c.m_nRow < 0)
+        return;
     Cy_RawCell* cell = m_pBody ? GetEditCell(m_pBody->Get(c.m_nCell), c.m_nRow, c.m_nPivot, 0) : nullptr;
     if (!cell || GetCellHiddenHeight(c.m_nRow, c.m_nPivot, cell, nullptr) == 0)
         return;
@@ -251,7 +253,7 @@ int32_t Cy_Grid::onedititemchanged(const Cy_Object*, Cy_Object* info)
 
 // The control's own value for the combo and the calendar, else the edit
 // context's.
-Cy_Variant Cy_Grid::EditControlValue(const Cy_Object* sender)
+Cy_Variant Cy_Grid::EditControlValue()
 {
     int32_t kind = 0;
     Cy_Component* control = m_cellEdit.GetEditControl(kind);
@@ -260,19 +262,18 @@ Cy_Variant Cy_Grid::EditControlValue(const Cy_Object* sender)
         if (control->GetProperty(Cy_XString("value"), value) == 0)
             return value.Deref();
     }
-    (void)sender;
     Cy_EditCompCtx* context = m_cellEdit.GetEditContext(kind);
     return context ? context->GetValue() : Cy_Variant();
 }
 
-int32_t Cy_Grid::oneditdropdown(const Cy_Object* sender, Cy_Object*)
+int32_t Cy_Grid::oneditdropdown(const Cy_Object*, Cy_Object*)
 {
     if (!CanFireEvent(m_evtOnDropDown.Get()))
         return 1;
-    return FireEditEvent(m_evtOnDropDown, EditControlValue(sender), 1) == 0 ? 0 : 1;
+    return FireEditEvent(m_evtOnDropDown, EditControlValue(), 1) == 0 ? 0 : 1;
 }
 
-int32_t Cy_Grid::oneditcloseup(const Cy_Object* sender, Cy_Object* info)
+int32_t Cy_Grid::oneditcloseup(const Cy_Object*, Cy_Object* info)
 {
     if (!info || !CanFireEvent(m_evtOnCloseUp.Get()))
         return 0;
@@ -284,7 +285,7 @@ int32_t Cy_Grid::oneditcloseup(const Cy_Object* sender, Cy_Object* info)
         if (info->GetProperty(Cy_XString("postvalue"), value) != 0)
             value = Cy_Variant();
     } else {
-        value = EditControlValue(sender);
+        value = EditControlValue();
     }
     (void)FireEditEvent(m_evtOnCloseUp, value.Deref(), 0);
     return 0;
