@@ -937,6 +937,25 @@ public:
     int32_t CloseDropDownMethod(int32_t kind);
     // The shown editor's control when it is of the kind, else null.
     Cy_Component* ShownControlOf(int32_t kind);
+    // --- the editor's key and text relays (Edit/Cy_GridEditRelays.cpp) ------------------------
+    // Alt with an editor key: Alt+Up, Down, Page Up, Page Down open a
+    // combo's or calendar's drop-down, Alt+Right fires "onexpanddown". 0.
+    int32_t OnEditAltKey(const Cy_Object* sender, Cy_Object* info);
+    // Left or Right leaves the editor: the caret at that end of the text,
+    // a combo, or a control without text.
+    bool CaretAtEdge(int key, bool fromCombo);
+    // Commits and moves the current cell one step for an arrow or page
+    // key; 1 (the key is taken, even when the commit was refused).
+    int32_t LeaveEditorByKey(int key);
+    void KeepEditCellInView();
+    // The combo's or calendar's own value, else the edit context's.
+    Cy_Variant EditControlValue();
+    int32_t FireEditEvent(const Cy_ObjectPtrT<Cy_EventObject>& slot, const Cy_Variant& value, int cancel);
+    template <class Info>
+    int32_t RelayTextEvent(const Cy_ObjectPtrT<Cy_EventObject>& slot, Cy_Object* info, int asks);
+    // The grid and the current position into an edit info's fields.
+    template <class Info>
+    void PlaceAtCurrent(Info& info);
     // The click item of the clicked cell while the editor holds it
     // (Input/Cy_GridHitTest.cpp).
     int32_t EditorClickItem(Cy_Cell* cell, const Cy_Rect& content, int32_t row, int32_t pivot);
