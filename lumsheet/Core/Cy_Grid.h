@@ -2053,6 +2053,16 @@ public:
     int32_t MeasureTreeContent(Cy_RawCell* cell, const Cy_Rect& content, int32_t row, int32_t pivot,
                                const Cy_FontPtr& font, Cy_Rect& out);
     Cy_GridStyleInfo* AutoSizeBandStyle(int32_t row);
+    // One measuring range: band and column-area codes, the pass kinds, the
+    // rows, pivots, sub-rows and area columns (inclusive), the band record.
+    struct AutoSizeRange {
+        int32_t band, area, kinds;
+        int32_t rowFrom, rowTo, pivotFrom, pivotTo;
+        int32_t subFrom, subTo, colFrom, colTo;
+        Cy_GridStyleInfo* style;
+    };
+    // A cell, or one of its sub-cells, measured over the range.
+    void AutoSizePart(const AutoSizeRange& range, Cy_Cell& cell, Cy_RawCell* sub);
     bool IsAutoSizeRowHidden(int32_t row) const;
     void RaiseSpan(Cy_CellAutoSizeSet::Group& group, int32_t code, int32_t record, int32_t entry, int32_t span,
                    int32_t size, const Cy_CellSizeList& list, int32_t formatEntry);

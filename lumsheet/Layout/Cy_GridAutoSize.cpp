@@ -329,53 +329,72 @@ int32_t Cy_Grid::AutoSizeCells(int32_t firstRow, int32_t firstSubRow, int32_t la
     Cy_GridStyleInfo* style = AutoSizeBandStyle(firstRow);
     const MeasurePainter painter(*this);
 
+    const AutoSizeRange range{bandCode, area, kinds, rowFrom, rowTo, pivotFrom, pivotTo,
+                              subFrom, subTo, colFrom, colTo, style};
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < band->Count(); ++i) {
             Cy_Cell* cell = band->Get(i);
             if (!cell)
                 continue;
-            const bool spans = cell->GetRowSpan() > 1 || cell->GetColSpan() > 1;
-            if (spans != (pass == 1))
-                continue;
-            const int32_t formatCol = cell->GetCol();
-            if (GetBandPvtFormatCol(formatCol) != area)
-                continue;
-            const int32_t sub = cell->GetRow(), col = FmtCol2PvtCol(formatCol);
-            if (sub < subFrom || sub > subTo || col < colFrom || col > colTo)
-                continue;
-            const int32_t rowRule = cell->GetEnumValue(kAutosizerow), colRule = cell->GetEnumValue(kAutosizecol);
-            bool heights = (kinds & kHeights) && rowRule != kCellSizeNone;
-            bool widths = (kinds & kWidths) && colRule != kCellSizeNone;
-            if (cell->GetRowSpan() > 1 && !(m_nAutoSizeMergeType & kMergeRows))
-                heights = false;
-            if (cell->GetColSpan() > 1 && !(m_nAutoSizeMergeType & kMergeCols))
-                widths = false;
-            if (!heights && !widths)
-                continue;
-            const int32_t formatRow = SubRow2FmtRow(bandCode, sub);
-            const int32_t formatW = Sum(*m_pCols, formatCol, cell->GetColSpan());
-            const int32_t formatH = Sum(*m_pRows, formatRow, cell->GetRowSpan());
-            for (int32_t r = rowFrom; r <= rowTo; ++r) {
-                if (IsAutoSizeRowHidden(r))
+            // A cell whose sub-cells carry its content is measured by them,
+            // each at its place inside the cell.
+            const int subs = cell->SubCount();
+            for (int k = 0; k < std::max(subs, 1); ++k) {
+                auto* sub = subs ? dynamic_cast<Cy_RawCell*>(cell->GetSubCells()->GetObjectAt(k)) : nullptr;
+                if (subs && !sub)
                     continue;
-                for (int32_t p = pivotFrom; p <= pivotTo; ++p) {
-                    Cy_Rect content(0, 0, formatW, formatH);
-                    if (heights && area == 0 && (m_layoutFlags.m_nAutoFitType & 1))
-                        content.right = m_pBodyColSizes->SumSizes(p, p, col, col + cell->GetColSpan() - 1, kMap);
-                    Cy_Rect need;
-                    (void)MeasureCell(content, need, cell, nullptr, bandCode == 0 ? r : bandCode,
-                                      area == 0 ? p : area, widths, heights, style);
-                    if (heights && need.Height() > 0)
-                        RaiseSpan(store.rows, bandCode, r, sub, cell->GetRowSpan(),
-                                  Limit(need.Height(), rowRule, formatH), *m_pRows, formatRow);
-                    if (widths && need.Width() > 0)
-                        RaiseSpan(store.cols, area, p, col, cell->GetColSpan(), Limit(need.Width(), colRule, formatW),
-                                  *m_pCols, formatCol);
-                }
+                const Cy_RawCell& part = sub ? *sub : *cell;
+                const bool spans = part.GetRowSpan() > 1 || part.GetColSpan() > 1;
+                if (spans == (pass == 1))
+                    AutoSizePart(range, *cell, sub);
             }
         }
     }
     return 1;
+}
+
+void Cy_Grid::AutoSizePart(const AutoSizeRange& range, Cy_Cell& cell, Cy_RawCell* sub)
+{
+    const Cy_RawCell& part = sub ? *sub : cell;
+    const int32_t formatCol = cell.GetCol() + (sub ? sub->GetCol() : 0);
+    if (GetBandPvtFormatCol(formatCol) != range.area)
+        return;
+    const int32_t subRow = cell.GetRow() + (sub ? sub->GetRow() : 0), col = FmtCol2PvtCol(formatCol);
+    if (subRow < range.subFrom || subRow > range.subTo || col < range.colFrom || col > range.colTo)
+        return;
+    const int32_t rowSpan = std::max(part.GetRowSpan(), 1), colSpan = std::max(part.GetColSpan(), 1);
+    const int32_t rowRule = part.GetEnumValue(kAutosizerow), colRule = part.GetEnumValue(kAutosizecol);
+    bool heights = (range.kinds & kHeights) && rowRule != kCellSizeNone;
+    bool widths = (range.kinds & kWidths) && colRule != kCellSizeNone;
+    if (rowSpan > 1 && !(m_nAutoSizeMergeType & kMergeRows))
+        heights = false;
+    if (colSpan > 1 && !(m_nAutoSizeMergeType & kMergeCols))
+        widths = false;
+    if (!heights && !widths)
+        return;
+    Cy_CellAutoSizeSet& store = *m_pRealSizeStore;
+    const int32_t formatRow = SubRow2FmtRow(range.band, subRow);
+    const int32_t formatW = Sum(*m_pCols, formatCol, colSpan), formatH = Sum(*m_pRows, formatRow, rowSpan);
+    // Word wrap is measured at the width a fitted column shows.
+    const bool fitted = heights && range.area == 0 && (m_layoutFlags.m_nAutoFitType & 1);
+    for (int32_t r = range.rowFrom; r <= range.rowTo; ++r) {
+        if (IsAutoSizeRowHidden(r))
+            continue;
+        for (int32_t p = range.pivotFrom; p <= range.pivotTo; ++p) {
+            Cy_Rect content(0, 0, formatW, formatH);
+            if (fitted)
+                content.right = m_pBodyColSizes->SumSizes(p, p, col, col + colSpan - 1, kMap);
+            Cy_Rect need;
+            (void)MeasureCell(content, need, &cell, sub, range.band == 0 ? r : range.band,
+                              range.area == 0 ? p : range.area, widths, heights, range.style);
+            if (heights && need.Height() > 0)
+                RaiseSpan(store.rows, range.band, r, subRow, rowSpan, Limit(int32_t(need.Height()), rowRule, formatH),
+                          *m_pRows, formatRow);
+            if (widths && need.Width() > 0)
+                RaiseSpan(store.cols, range.area, p, col, colSpan, Limit(int32_t(need.Width()), colRule, formatW),
+                          *m_pCols, formatCol);
+        }
+    }
 }
 
 void Cy_Grid::RaiseSpan(Cy_CellAutoSizeSet::Group& group, int32_t code, int32_t record, int32_t entry, int32_t span,

@@ -290,3 +290,27 @@ TEST(GridAutoSize, AutoSizeColFitsColumnAndFiresEvent)
     EXPECT_EQ(Call(*g, &Cy_Grid::method_autoSizeCol, {Text("col"), Cy_Variant(1), Cy_Variant(0)}), kOutOfRange);
     EXPECT_EQ(log->infos.size(), 1u);
 }
+
+// A cell whose sub-cells carry its content is measured by them, each in
+// its own row; the cell's own text counts for nothing.
+TEST(GridAutoSize, SubCellsAreMeasuredInTheirRows)
+{
+    auto data = Texts({"tall\nown\ntext"});
+    auto g = Grid(data.Get(), Format("", R"(<Cell rowspan="2" text="bind:a"/>)", "", R"(<Column size="80"/>)",
+                                     R"(<Row size="4"/><Row size="4"/>)"),
+                  {{"extendsizetype", "row"}, {"autosizemergetype", "bothmerge"}});
+    Cy_Cell* cell = g->GetBodyBand()->Get(0);
+    for (int k = 0; k < 2; ++k) {
+        Cy_Cell* sub = cell->SubAppend(nullptr);
+        ASSERT_NE(sub, nullptr);
+        ASSERT_EQ(sub->SetProperty(Cy_XString("row"), Cy_Variant(k)), 0);
+        ASSERT_EQ(sub->SetProperty(Cy_XString("text"), Cy_Variant(Cy_XString(k ? "x" : "x\ny"))), 0);
+    }
+    ASSERT_EQ(cell->SubGet(1)->GetRow(), 1);
+    g->m_layoutFlags.m_nAutoSizingType = g->m_nAutoSizingType = 2;
+    ASSERT_EQ(g->AutoSizeRows(0, 1, 0, 0), 1);
+    const int32_t line = Extent(*g, "x").Height();
+    EXPECT_GT(g->m_pBodyRowSizes->GetSize(0, 0, true), line + 1);
+    EXPECT_LT(g->m_pBodyRowSizes->GetSize(0, 0, true), 3 * line);
+    EXPECT_EQ(g->m_pBodyRowSizes->GetSize(0, 1, true), line + 1);
+}
