@@ -2128,6 +2128,66 @@ public:
     size_t m_nCsvTextLimit = 0;
     int32_t method_getCsvData(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    // --- auto-size measuring (Layout/Cy_GridAutoSize.cpp) -------------------------------------
+    // The size one cell (or its sub-cell) needs at the row and pivot, with
+    // content its format rectangle in and the content rectangle out, and
+    // result (0, 0, width, height) with only the asked directions; 1, or 0
+    // with an empty result without a cell, a style record or a painter.
+    int32_t MeasureCell(Cy_Rect& content, Cy_Rect& result, Cy_RawCell* cell, Cy_RawCell* subCell, int32_t row,
+                        int32_t pivot, int width, int height, Cy_GridStyleInfo* bandStyle);
+    // Every cell of one band (first row: 0 and more body, -1 head, -2
+    // summary) and one column area (first pivot: 0 and more body, -1 left,
+    // -2 right) in the ranges raised into the real-size store; negative
+    // ends run to the last row, sub-row, pivot or column. kinds: 1 widths,
+    // 2 heights. 1, or 0 for an empty band or area or unknown codes.
+    int32_t AutoSizeCells(int32_t firstRow, int32_t firstSubRow, int32_t lastRow, int32_t lastSubRow,
+                          int32_t firstPivot, int32_t firstCol, int32_t lastPivot, int32_t lastCol, int32_t kinds);
+    // The bands and areas the flags name, measured with the pass type and
+    // applied; 0 when the pass type is 0.
+    int32_t AutoSizeAll(int head, int summ, int left, int right);
+    // Heights of count rows from first (negative: to the end), widths of
+    // count pivots; the ranges take sub-rows of one row, columns of one
+    // pivot or area. 0 for a count of 0.
+    int32_t AutoSizeRows(int32_t first, int32_t count, int left, int right);
+    int32_t AutoSizeCols(int32_t first, int32_t count, int head, int summ);
+    int32_t AutoSizeRowRange(int32_t row, int32_t firstSubRow, int32_t count, int left, int right);
+    int32_t AutoSizeColRange(int32_t pivot, int32_t firstCol, int32_t count, int head, int summ);
+    int32_t method_autoSizeRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_autoSizeCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The text painter's measure with the cell's font and its select font.
+    int32_t MeasureText(const Cy_XString& text, const Cy_Rect& content, const Cy_FontPtr& font,
+                        const Cy_FontPtr& selectFont, int32_t textFlags, int32_t lineSpace, Cy_Rect& out);
+    int32_t MeasureContent(Cy_RawCell* cell, int32_t type, const Cy_Rect& content, int32_t row, int32_t pivot,
+                           int32_t textFlags, const Cy_FontPtr& font, const Cy_FontPtr& selectFont, Cy_Rect& out);
+    int32_t MeasureTreeContent(Cy_RawCell* cell, const Cy_Rect& content, int32_t row, int32_t pivot,
+                               const Cy_FontPtr& font, Cy_Rect& out);
+    Cy_GridStyleInfo* AutoSizeBandStyle(int32_t row);
+    // One measuring range: band and column-area codes, the pass kinds, the
+    // rows, pivots, sub-rows and area columns (inclusive), the band record.
+    struct AutoSizeRange {
+        int32_t band, area, kinds;
+        int32_t rowFrom, rowTo, pivotFrom, pivotTo;
+        int32_t subFrom, subTo, colFrom, colTo;
+        Cy_GridStyleInfo* style;
+    };
+    // A cell, or one of its sub-cells, measured over the range.
+    void AutoSizePart(const AutoSizeRange& range, Cy_Cell& cell, Cy_RawCell* sub);
+    bool IsAutoSizeRowHidden(int32_t row) const;
+    void RaiseSpan(Cy_CellAutoSizeSet::Group& group, int32_t code, int32_t record, int32_t entry, int32_t span,
+                   int32_t size, const Cy_CellSizeList& list, int32_t formatEntry);
+    // Made on first use; rebuilt from the size lists when asked or when
+    // the record counts moved.
+    void PrepareRealSizeStore(bool reread);
+    int AutoSizeReplaceRows() const;
+    void MeasureRowsAcross(int32_t firstRow, int32_t firstSub, int32_t lastRow, int32_t lastSub, int left, int right,
+                           int32_t kinds);
+    void MeasureColsDown(int32_t firstPivot, int32_t firstCol, int32_t lastPivot, int32_t lastCol, int head,
+                         int summ, int32_t kinds);
+    int32_t CurrentRowHeight(int32_t row, int32_t subRow) const;
+    int32_t CurrentColWidth(int32_t pivot, int32_t col) const;
+    // The painter text is measured with while a pass runs.
+    Cy_Painter* m_pMeasurePainter = nullptr;
+
     // --- firing the grid's events (Core/Cy_GridEvents.cpp) ------------------------------------
     // Bits of the event-fire word while a firing of that kind runs.
     enum : uint16_t {

@@ -564,15 +564,7 @@ int32_t Cy_Grid::ResetAutoSize(int force)
     return ApplyStylesAndMeasure(1);
 }
 
-// Measuring cell contents comes with the cell painter; until then the
-// declared sizes stand and nothing is measured.
-int32_t Cy_Grid::ApplyStylesAndMeasure(int)
-{
-    m_wLayoutStatus.Set(kStepAutoSize);
-    return 0;
-}
-
-int32_t Cy_Grid::ApplyChangedSizes(int) { return 0; }
+// ApplyStylesAndMeasure and ApplyChangedSizes measure: Cy_GridAutoSize.cpp.
 
 // --- scroll resets -------------------------------------------------------------------------------------
 
