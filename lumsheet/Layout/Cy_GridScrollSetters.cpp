@@ -165,9 +165,14 @@ int32_t Cy_Grid::MoveVScrollCell(int32_t position, int force)
             m_scroll.m_nTopSubRowPos = 0;
             int32_t top = std::min(a, R);
             // At the end the last whole records are anchored at the bottom,
-            // so the top record is the one sticking out above them.
-            if (m_nScrollFit && top == maxTop && ((top < R && !Limit(rows)) || (top == R && Limit(rows))))
-                top = std::max(top - 1, 0);
+            // so the top record is the one just before the furthest, sticking
+            // out above them. That holds for any record at or past the
+            // furthest one (a forced move to a record near the end, or the
+            // last records filling the view exactly): the rows are drawn from
+            // the top record down while the pointer is mapped from the bottom
+            // up, and the two meet only on this record.
+            if (m_nScrollFit && maxTop > 0 && top >= maxTop)
+                top = maxTop - 1;
             m_scroll.m_nTopRow = top;
         }
     } else {

@@ -146,7 +146,10 @@ TEST(CyGridScrollSetters, AMillionRecords)
     (void)g->CalcVScrollMax(1);
     EXPECT_EQ(g->MoveVScrollCell(kRecords - 1, 0), 1);
     EXPECT_TRUE(AtVEnd(*g));
-    EXPECT_EQ(g->m_scroll.m_nTopRow, kRecords - 1);
+    // The last record asked for: the view shows the last page, whose top
+    // record sticks out 4 px above the region.
+    EXPECT_EQ(g->m_scroll.m_nTopRow, kRecords - 9);
+    EXPECT_EQ(g->m_scroll.m_nBottomRow, kRecords - 1);
     EXPECT_EQ(g->m_layout.m_rcScrollRows.top, 20);
     EXPECT_EQ(g->MoveVScrollPixel(20 * 500'000 + 7, 0), 1);
     EXPECT_EQ(g->m_scroll.m_nTopRow, 500'000);
@@ -168,4 +171,55 @@ TEST(CyGridScrollSetters, AMillionRecords)
     const Cy_Rect filler = big->GetCellRect(work, cell.Get(), nullptr, nullptr, INT32_MAX, 0, 0, 0);
     EXPECT_EQ(filler.top, INT32_MAX);
     EXPECT_EQ(filler.bottom, INT32_MAX);
+}
+
+// Wherever the record setter leaves the view, a point down the body hits the
+// record whose rectangle holds it: at the end the hit test counts up from
+// the bottom and the rectangles count down from the top record, so both
+// must start from the same record.
+TEST(CyGridScrollSetters, HitRowIsTheRowDrawnThere)
+{
+    struct Case {
+        int32_t records;
+        int32_t height;
+        int32_t top;
+        int force;
+        int fit;
+    } cases[] = {
+        {10'000, 800, 9'998, 1, 1}, {10'000, 800, 9'998, 0, 1}, {10'000, 800, 9'961, 1, 1},
+        {10'000, 800, 9'962, 1, 1}, {10'000, 800, 10'000, 1, 1}, {10'000, 800, 12'000, 1, 1},
+        {10'000, 800, 9'998, 1, 0}, {10'000, 800, 500, 1, 1},    {20, 200, 12, 0, 1},
+        {20, 200, 15, 1, 1},        {20, 200, 19, 0, 1},         {20, 200, 25, 1, 1},
+        {20, 200, 18, 1, 0},        {20, 204, 16, 1, 1},         {20, 204, 19, 1, 1},
+        {9, 204, 8, 1, 1},          {3, 200, 2, 1, 1},           {1, 60, 0, 1, 1},
+        {20, 64, 19, 0, 1},         {20, 64, 25, 1, 1},          {20, 54, 19, 1, 1},
+        {20, 30, 19, 1, 1},         {20, 30, 25, 1, 1},
+    };
+    Cy_ObjectPtrT<Cy_Cell> cell(new Cy_Cell(nullptr));
+    cell->SetProperty(Cy_XString("col"), Cy_Variant(0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.records << " records, height " << c.height << ", top " << c.top
+                                        << ", force " << c.force << ", fit " << c.fit);
+        Cy_ObjectPtrT<CountingGrid> g(new CountingGrid);
+        g->m_nScrollFit = c.fit;
+        Build(*g, {kHeadAndRow, kOneColumn, c.records, 300, c.height});
+        (void)g->CalcVScrollMax(1);
+        (void)g->MoveVScrollCell(c.top, c.force);
+        const Cy_Grid::Layout& l = g->m_layout;
+        const int32_t bottom = std::min(l.m_rcScrollRows.bottom, c.height);
+        int hits = 0;
+        for (int32_t y = std::max(l.m_rcScrollRows.top, l.m_rcHeadArea.bottom); y < bottom; y += 3) {
+            Cy_RawCell* out = nullptr;
+            int32_t row = 0, pivot = 0, index = 0, band = 0;
+            ASSERT_EQ(g->CheckBoundCell(&out, nullptr, row, pivot, index, band, Cy_Point(50, y), 0, 0), 1) << y;
+            if (row < 0 || row >= c.records)
+                continue;  // below the last record
+            ++hits;
+            Cy_Rect work;
+            const Cy_Rect r = g->GetCellRect(work, cell.Get(), nullptr, nullptr, row, 0, 0, 0);
+            EXPECT_TRUE(y >= r.top && y < r.bottom) << "y " << y << " hits row " << row << " drawn at " << r.top
+                                                    << ".." << r.bottom;
+        }
+        EXPECT_GT(hits, 0);
+    }
 }
