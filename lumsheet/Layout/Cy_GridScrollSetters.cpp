@@ -141,6 +141,21 @@ void PlacePixel(Cy_Grid& g, const Axis& rows, int32_t c, int32_t r, int32_t tota
     s.m_nTopRowOffset = 0;
 }
 
+// Pixel scrolling at the end: the last whole records are anchored at the
+// bottom, so the top record is the one just before the furthest, whatever
+// pixel brought the view there. The rows are drawn from the top record down
+// while the pointer is mapped from the bottom up; the two meet only on it.
+void AnchorPixelAtEnd(Cy_Grid& g, const Axis& rows)
+{
+    const int32_t maxTop = g.m_viewRows.m_nMaxTopRow;
+    if (!g.m_nScrollFit || maxTop <= 0 || !(rows.hiddenFlags & rows.endBit))
+        return;
+    Cy_Grid::ScrollState& s = g.m_scroll;
+    s.m_nTopRow = maxTop - 1;
+    s.m_nVScrollPixel = PixelTo(rows, s.m_nTopRow, 0);
+    s.m_nTopRowOffset = 0;
+}
+
 }  // namespace
 
 // --- vertical ----------------------------------------------------------------------------------------
@@ -165,9 +180,14 @@ int32_t Cy_Grid::MoveVScrollCell(int32_t position, int force)
             m_scroll.m_nTopSubRowPos = 0;
             int32_t top = std::min(a, R);
             // At the end the last whole records are anchored at the bottom,
-            // so the top record is the one sticking out above them.
-            if (m_nScrollFit && top == maxTop && ((top < R && !Limit(rows)) || (top == R && Limit(rows))))
-                top = std::max(top - 1, 0);
+            // so the top record is the one just before the furthest, sticking
+            // out above them. That holds for any record at or past the
+            // furthest one (a forced move to a record near the end, or the
+            // last records filling the view exactly): the rows are drawn from
+            // the top record down while the pointer is mapped from the bottom
+            // up, and the two meet only on this record.
+            if (m_nScrollFit && maxTop > 0 && top >= maxTop)
+                top = maxTop - 1;
             m_scroll.m_nTopRow = top;
         }
     } else {
@@ -219,8 +239,10 @@ int32_t Cy_Grid::MoveVScrollPixel(int32_t position, int force)
         if (!force && SamePixel(*this, rows, c, r, flags != m_viewRows.m_nHiddenFlags))
             return 0;
         c = ClampIntoView(rows, c, total);
-        if (c >= 0)
+        if (c >= 0) {
             PlacePixel(*this, rows, c, r, total);
+            AnchorPixelAtEnd(*this, rows);
+        }
     }
     if (m_nScrollFit && (force || flags != m_viewRows.m_nHiddenFlags))
         (void)LayoutRowStrips(1, 1, 1);

@@ -146,7 +146,10 @@ TEST(CyGridScrollSetters, AMillionRecords)
     (void)g->CalcVScrollMax(1);
     EXPECT_EQ(g->MoveVScrollCell(kRecords - 1, 0), 1);
     EXPECT_TRUE(AtVEnd(*g));
-    EXPECT_EQ(g->m_scroll.m_nTopRow, kRecords - 1);
+    // The last record asked for: the view shows the last page, whose top
+    // record sticks out 4 px above the region.
+    EXPECT_EQ(g->m_scroll.m_nTopRow, kRecords - 9);
+    EXPECT_EQ(g->m_scroll.m_nBottomRow, kRecords - 1);
     EXPECT_EQ(g->m_layout.m_rcScrollRows.top, 20);
     EXPECT_EQ(g->MoveVScrollPixel(20 * 500'000 + 7, 0), 1);
     EXPECT_EQ(g->m_scroll.m_nTopRow, 500'000);
@@ -168,4 +171,92 @@ TEST(CyGridScrollSetters, AMillionRecords)
     const Cy_Rect filler = big->GetCellRect(work, cell.Get(), nullptr, nullptr, INT32_MAX, 0, 0, 0);
     EXPECT_EQ(filler.top, INT32_MAX);
     EXPECT_EQ(filler.bottom, INT32_MAX);
+}
+
+namespace {
+
+// Points down the body of g, 3 px apart: each one that hits a record lies in
+// that record's rectangle. Gives the number of such points.
+int ExpectHitsOnDrawnRows(Cy_Grid& g, int32_t records, int32_t height)
+{
+    Cy_ObjectPtrT<Cy_Cell> cell(new Cy_Cell(nullptr));
+    cell->SetProperty(Cy_XString("col"), Cy_Variant(0));
+    const Cy_Grid::Layout& l = g.m_layout;
+    const int32_t bottom = std::min(l.m_rcScrollRows.bottom, height);
+    int hits = 0;
+    for (int32_t y = std::max(l.m_rcScrollRows.top, l.m_rcHeadArea.bottom); y < bottom; y += 3) {
+        Cy_RawCell* out = nullptr;
+        int32_t row = 0, pivot = 0, index = 0, band = 0;
+        EXPECT_EQ(g.CheckBoundCell(&out, nullptr, row, pivot, index, band, Cy_Point(50, y), 0, 0), 1) << y;
+        if (row < 0 || row >= records)
+            continue;  // below the last record
+        ++hits;
+        Cy_Rect work;
+        const Cy_Rect r = g.GetCellRect(work, cell.Get(), nullptr, nullptr, row, 0, 0, 0);
+        EXPECT_TRUE(y >= r.top && y < r.bottom)
+            << "y " << y << " hits row " << row << " drawn at " << r.top << ".." << r.bottom;
+    }
+    return hits;
+}
+
+}  // namespace
+
+// Wherever a setter leaves the view, a point down the body hits the record
+// whose rectangle holds it: at the end the hit test counts up from the
+// bottom and the rectangles count down from the top record, so both must
+// start from the same record. Heights 64 and 30 fill the view exactly with
+// the last records or with part of one, which sets the limit bit.
+TEST(CyGridScrollSetters, HitRowIsTheRowDrawnThere)
+{
+    struct Case {
+        int32_t records;
+        int32_t height;
+        int32_t top;
+        int force;
+        int fit;
+    } cases[] = {
+        {10'000, 800, 9'998, 1, 1}, {10'000, 800, 9'998, 0, 1}, {10'000, 800, 9'961, 1, 1},
+        {10'000, 800, 9'962, 1, 1}, {10'000, 800, 10'000, 1, 1}, {10'000, 800, 12'000, 1, 1},
+        {10'000, 800, 9'998, 1, 0}, {10'000, 800, 500, 1, 1},    {20, 200, 12, 0, 1},
+        {20, 200, 15, 1, 1},        {20, 200, 19, 0, 1},         {20, 200, 25, 1, 1},
+        {20, 200, 18, 1, 0},        {20, 204, 16, 1, 1},         {20, 204, 19, 1, 1},
+        {9, 204, 8, 1, 1},          {3, 200, 2, 1, 1},           {1, 60, 0, 1, 1},
+        {20, 64, 19, 0, 1},         {20, 64, 25, 1, 1},          {20, 54, 19, 1, 1},
+        {20, 30, 19, 1, 1},         {20, 30, 25, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.records << " records, height " << c.height << ", top " << c.top
+                                        << ", force " << c.force << ", fit " << c.fit);
+        Cy_ObjectPtrT<CountingGrid> g(new CountingGrid);
+        g->m_nScrollFit = c.fit;
+        Build(*g, {kHeadAndRow, kOneColumn, c.records, 300, c.height});
+        (void)g->CalcVScrollMax(1);
+        (void)g->MoveVScrollCell(c.top, c.force);
+        EXPECT_GT(ExpectHitsOnDrawnRows(*g, c.records, c.height), 0);
+    }
+}
+
+// The pixel setter likewise, for pixels short of the last page, inside it,
+// at the data's end and past it.
+TEST(CyGridScrollSetters, HitRowIsTheRowDrawnThereByPixel)
+{
+    struct Case {
+        int32_t records;
+        int32_t height;
+        int32_t pixel;
+    } cases[] = {
+        {20, 200, 100}, {20, 200, 230}, {20, 200, 300}, {20, 200, 390}, {20, 200, 400},
+        {20, 200, 500}, {20, 64, 390},  {20, 30, 395},  {10'000, 800, 199'990},
+    };
+    for (const Case& c : cases) {
+        for (int force : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.records << " records, height " << c.height << ", pixel " << c.pixel
+                                            << ", force " << force);
+            Cy_ObjectPtrT<CountingGrid> g(new CountingGrid);
+            Build(*g, {kHeadAndRow, kOneColumn, c.records, 300, c.height});
+            (void)g->CalcVScrollMax(1);
+            (void)g->MoveVScrollPixel(c.pixel, force);
+            EXPECT_GT(ExpectHitsOnDrawnRows(*g, c.records, c.height), 0);
+        }
+    }
 }
