@@ -995,6 +995,7 @@ private:
         int8_t readonly = 0;
         int8_t ownState = 0;              // 0 not a style value, 1 unset, 2 set
         int8_t valueState = 0;
+        uint64_t checkedPass = 0;         // the check pass it was last found good in
     };
     Cy_Object* AnswerStyleValue(StyleAnswer& answer, Cy_StyleProperty& holder, int pseudo, int readonly);
     int32_t LookUpStyleValue(Cy_StyleProperty& holder, const Cy_XString& name, Cy_Variant& out, int pseudo);

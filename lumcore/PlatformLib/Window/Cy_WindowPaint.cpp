@@ -26,6 +26,7 @@
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
@@ -279,6 +280,8 @@ LRESULT Cy_Window::OnPaintWnd()
     Cy_ObjectPtrT<Cy_Window> hold(this);
     const HWND hwnd = m_hwnd;
     plat::CriticalSectionLock paintLock(PaintLock());
+    // The components' style values are checked once in the paint.
+    const Cy_StyleCheckPass stylePass;
     Cy_ObjectPtrT<Cy_Painter> painter(m_painter);
     if (painter)
         OnPaintBefore(*painter);
@@ -353,6 +356,7 @@ void Cy_Window::RenderForRequest(HWND target)
 {
     Cy_ObjectPtrT<Cy_Window> hold(this);
     plat::CriticalSectionLock paintLock(PaintLock());
+    const Cy_StyleCheckPass stylePass;
     Cy_ObjectPtrT<Cy_Painter> painter(m_painter);
     if (!painter)
         return;
