@@ -414,6 +414,12 @@ public:
     // itself; null without one.
     Cy_CanvasOwner* GetCanvasOwner() const;
     Cy_CanvasOwner* GetAttachedCanvasOwner() const;
+    // Whether painting the canvas surely covers every pixel of area (root-
+    // window terms) with opaque ones of its own component, whatever the
+    // buffer held there: shown, drawn plainly (no own bitmap, effect,
+    // transform, translucency or animation event) and the component's
+    // opaque rectangle holding area.
+    bool PaintsOpaqueOver(const Cy_Rect& area) const;
     Cy_Canvas* GetParent() const { return m_parent; }
     Cy_ContainerCanvas* ContainerCanvas();
     const Cy_ContainerCanvas* ContainerCanvas() const;

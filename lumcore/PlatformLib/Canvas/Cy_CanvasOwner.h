@@ -1,12 +1,14 @@
 // What a canvas asks of the component it carries: how round its corners
 // are (shadows and glows keep to its outline), whether focus that enters
 // it as a container stays on the container, whether the tab key stops at
-// it, and which canvas its scale factors are measured against. Cy_Component
+// it, which canvas its scale factors are measured against and what it
+// paints opaquely. Cy_Component
 // answers it; a canvas finds it through GetCanvasOwner, so the canvas tree
 // needs nothing of the component area.
 #pragma once
 
 class Cy_Canvas;
+struct Cy_Rect;
 
 class Cy_CanvasOwner {
 public:
@@ -20,6 +22,9 @@ public:
     // The canvas of the component this one stands for (most components
     // stand for themselves); null when it has none.
     virtual Cy_Canvas* GetScaleCanvas() = 0;
+    // The rectangle (root-window terms) the component's paint surely covers
+    // with opaque pixels whatever lay there before; false for none.
+    virtual bool GetOpaqueRect(Cy_Rect&) { return false; }
 
 protected:
     ~Cy_CanvasOwner() = default;

@@ -26,6 +26,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasChildBounds.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
@@ -332,6 +333,17 @@ void Cy_Canvas::RenderOwnBitmap(Cy_Painter& painter)
 {
     if (m_ownBitmap)
         CyRenderCanvasBitmap(painter, *m_ownBitmap, Cy_VGRect{0, 0, m_ownBitmap->width, m_ownBitmap->height});
+}
+
+bool Cy_Canvas::PaintsOpaqueOver(const Cy_Rect& area) const
+{
+    if ((m_status & CY_CANVAS_HIDDEN) || m_ownBitmap || m_effect || m_transform || m_animationEvent ||
+        m_opacity < 100 || area.left >= area.right || area.top >= area.bottom)
+        return false;
+    Cy_CanvasOwner* owner = GetAttachedCanvasOwner();
+    Cy_Rect opaque;
+    return owner && owner->GetOpaqueRect(opaque) && opaque.left <= area.left && opaque.top <= area.top &&
+           area.right <= opaque.right && area.bottom <= opaque.bottom;
 }
 
 // --- container ---------------------------------------------------------------------------

@@ -507,6 +507,10 @@ public:
     // opaquely, 1 when there is one. Asked at most once per paint of the
     // parent: the answer stands for that paint unless an era moves.
     virtual int GetSkipRegion(Cy_Rect& rect);
+    // The skip answer when the background is a plain colour, so that the
+    // whole rectangle, not only what children leave, is painted opaque
+    // (a gradation may carry translucent colours); false otherwise.
+    bool GetOpaqueRect(Cy_Rect& rect);
     virtual int32_t RecalcMargin();
     virtual int32_t RedrawRect(Cy_Canvas* canvas, const Cy_Rect& rect, int client, int flag);
     virtual int32_t GetRedrawRect(Cy_Canvas* canvas, Cy_Rect* rect, int client);
@@ -995,6 +999,7 @@ private:
         int8_t readonly = 0;
         int8_t ownState = 0;              // 0 not a style value, 1 unset, 2 set
         int8_t valueState = 0;
+        uint64_t checkedPass = 0;         // the check pass it was last found good in
     };
     Cy_Object* AnswerStyleValue(StyleAnswer& answer, Cy_StyleProperty& holder, int pseudo, int readonly);
     int32_t LookUpStyleValue(Cy_StyleProperty& holder, const Cy_XString& name, Cy_Variant& out, int pseudo);
@@ -1049,6 +1054,7 @@ private:
             return m_component.CanHaveContainerOnlyFocus() && m_component.HaveContainerOnlyFocus();
         }
         bool StopsTab() const override { return m_component.GetTabStop() != 0; }
+        bool GetOpaqueRect(Cy_Rect& rect) override { return m_component.GetOpaqueRect(rect); }
         Cy_Canvas* GetScaleCanvas() override
         {
             Cy_Component* own = m_component.GetComponent();

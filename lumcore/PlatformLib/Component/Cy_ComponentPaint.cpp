@@ -425,6 +425,13 @@ int Cy_Component::GetSkipRegion(Cy_Rect& rect)
     return 1;
 }
 
+bool Cy_Component::GetOpaqueRect(Cy_Rect& rect)
+{
+    if (!canvas || CyIsStyleValueSet(CyStyleValueOf<Cy_Gradations>(*this, gradation, "gradation")))
+        return false;
+    return GetSkipRegion(rect) != 0 && rect.left < rect.right && rect.top < rect.bottom;
+}
+
 // --- focus rectangle ----------------------------------------------------------------------
 
 int32_t Cy_Component::DrawFocusRect(Cy_Painter* painter, Cy_Rect rect, int inset, int followRoundBorder)

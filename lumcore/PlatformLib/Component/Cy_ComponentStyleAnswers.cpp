@@ -13,7 +13,10 @@
 //   3. the pseudo state and the read-only state are those it was found in;
 //   4. the holder still holds the object it held, and that object and the
 //      answer are still as set or unset as they were, since a value loaded
-//      in place by other means than its holder moves no era.
+//      in place by other means than its holder moves no era. Inside a
+//      check pass (a window's paint) this is checked once per answer: the
+//      paint asks for the same few values many times, and each check reads
+//      the value objects, which a big form's paint finds out of the cache.
 // A holder that lends its lookups to another object (a reference
 // component) is asked afresh every time: what that object answers is its
 // own business.
@@ -21,6 +24,7 @@
 
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
@@ -80,13 +84,20 @@ Cy_Object* Cy_Component::ResolvedStyleValueIn(Cy_StyleProperty& holder, const ch
     // turn: each has an answer of its own.
     // A holder keeps one property: it names the answer, the name is read
     // only when the answer is looked up.
+    const uint64_t pass = CyStyleCheckPass();
     for (StyleAnswer& answer : m_styleAnswers) {
         if (answer.holder != &holder || answer.pseudo != pseudo || answer.readonly != readonly)
             continue;
-        const Cy_Object* value = answer.value.Get();
-        if (holder.GetObject() == answer.own && (!answer.own || SameState(answer.own, answer.ownState)) &&
-            (!value || value == answer.own || SameState(value, answer.valueState)))
+        if (holder.GetObject() != answer.own)
+            return AnswerStyleValue(answer, holder, pseudo, readonly);
+        if (pass && answer.checkedPass == pass)
             return answer.value.Get();
+        const Cy_Object* value = answer.value.Get();
+        if ((!answer.own || SameState(answer.own, answer.ownState)) &&
+            (!value || value == answer.own || SameState(value, answer.valueState))) {
+            answer.checkedPass = pass;
+            return answer.value.Get();
+        }
         return AnswerStyleValue(answer, holder, pseudo, readonly);
     }
     StyleAnswer& answer = m_styleAnswers.emplace_back();
@@ -110,6 +121,7 @@ Cy_Object* Cy_Component::AnswerStyleValue(StyleAnswer& answer, Cy_StyleProperty&
     answer.valueState = StateOf(value.Get());
     answer.pseudo = static_cast<int16_t>(pseudo);
     answer.readonly = static_cast<int8_t>(readonly);
+    answer.checkedPass = CyStyleCheckPass();
     if (CyStyleEra() != m_styleAnswersEra || GetParentObject() != m_styleAnswersParent ||
         GetSuperObject() != m_styleAnswersSuper)
         m_styleAnswersEra = 0;

@@ -84,16 +84,8 @@ int Cy_WindowImageBitmap::DrawLayeredWnd(Cy_WindowPresenter* window, int32_t x, 
 
 int32_t Cy_WindowImageBitmap::CopyBufferToImage(const Cy_Rect* rect, const Cy_Colorref& color, int keepAlpha)
 {
-    if (!m_pixels || !m_owner || !rect)
+    if (PrepareArea(rect, keepAlpha) != 0)
         return -1;
-    Cy_PainterContext* context = m_owner->GetCurrentRasterizer();
-    if (!context)
-        return -1;
-
-    context->BindSurface(m_pixels.get(), m_width, m_height, keepAlpha != 0);
-    const Cy_VGRect pass{rect->left, rect->top, rect->right, rect->bottom};
-    context->PreparePass(pass);
-
     Cy_Rect clear = *rect;
     if (clear.Intersect(Cy_Rect(0, 0, m_width, m_height))) {
         const uint32_t word = color.GetValue();
@@ -102,6 +94,19 @@ int32_t Cy_WindowImageBitmap::CopyBufferToImage(const Cy_Rect* rect, const Cy_Co
             std::fill(row + clear.left, row + clear.right, word);
         }
     }
+    return 0;
+}
+
+int32_t Cy_WindowImageBitmap::PrepareArea(const Cy_Rect* rect, int keepAlpha)
+{
+    if (!m_pixels || !m_owner || !rect)
+        return -1;
+    Cy_PainterContext* context = m_owner->GetCurrentRasterizer();
+    if (!context)
+        return -1;
+    context->BindSurface(m_pixels.get(), m_width, m_height, keepAlpha != 0);
+    const Cy_VGRect pass{rect->left, rect->top, rect->right, rect->bottom};
+    context->PreparePass(pass);
     m_owner->SetClipBox(*rect);
     return 0;
 }

@@ -74,6 +74,9 @@ public:
     // rect's part inside the buffer to color (stored, not blended): 0, or
     // -1 when there is no buffer or no owning painter.
     [[nodiscard]] int32_t CopyBufferToImage(const Cy_Rect* rect, const Cy_Colorref& color, int keepAlpha);
+    // The same without the clear, for a pass whose tree paints every pixel
+    // of rect over whatever the buffer holds there.
+    [[nodiscard]] int32_t PrepareArea(const Cy_Rect* rect, int keepAlpha);
 
     void SetOwnPainter(Cy_Painter* owner) { m_owner = owner; }
     Cy_Painter* GetOwnPainter() const { return m_owner; }

@@ -33,6 +33,32 @@ void CyNoteStyleChange()
     g_styleEra.fetch_add(1, std::memory_order_acq_rel);
 }
 
+namespace {
+
+std::atomic<uint64_t> g_checkPasses{0};
+thread_local uint64_t t_checkPass = 0;
+
+}  // namespace
+
+uint64_t CyStyleCheckPass()
+{
+    return t_checkPass;
+}
+
+Cy_StyleCheckPass::Cy_StyleCheckPass()
+{
+    if (t_checkPass == 0) {
+        t_checkPass = g_checkPasses.fetch_add(1, std::memory_order_relaxed) + 1;
+        m_opened = true;
+    }
+}
+
+Cy_StyleCheckPass::~Cy_StyleCheckPass()
+{
+    if (m_opened)
+        t_checkPass = 0;
+}
+
 Cy_StyleProperty::~Cy_StyleProperty() = default;
 
 void Cy_StyleProperty::Destroy()

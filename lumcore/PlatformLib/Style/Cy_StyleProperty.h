@@ -5,7 +5,7 @@
 // owner's style lookup asks first through this holder.
 //
 // Also here: the style era, the change counter that remembered answers of
-// the style lookups stand on.
+// the style lookups stand on, and the check pass of a paint.
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
@@ -27,6 +27,24 @@ class Cy_PropertyValue_Interface;
 // checks that the values it read are as set or unset as they were.
 uint64_t CyStyleEra();
 void CyNoteStyleChange();
+
+// The check pass this thread is in; 0 outside any. A window's paint runs
+// as one pass: an answer whose values were checked once in the pass stands
+// for the rest of it without checking them again, so a value loaded in
+// place during a paint is seen from the next paint on. Passes nest: an
+// inner one keeps the outer one's number.
+uint64_t CyStyleCheckPass();
+
+class Cy_StyleCheckPass {
+public:
+    Cy_StyleCheckPass();
+    ~Cy_StyleCheckPass();
+    Cy_StyleCheckPass(const Cy_StyleCheckPass&) = delete;
+    Cy_StyleCheckPass& operator=(const Cy_StyleCheckPass&) = delete;
+
+private:
+    bool m_opened = false;
+};
 
 class Cy_StyleProperty {
 public:

@@ -26,6 +26,7 @@
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
@@ -119,6 +120,16 @@ struct UpdateRects {
         }
     }
 };
+
+// Readies the buffer for the tree's paint of area: background under the
+// tree, unless its root surely paints every pixel of the area opaquely
+// itself.
+int32_t BeginArea(Cy_Canvas* root, Cy_WindowImageBitmap& buffer, const Cy_Rect& area, const Cy_Colorref& background)
+{
+    if (root && root->PaintsOpaqueOver(area))
+        return buffer.PrepareArea(&area, 0);
+    return buffer.CopyBufferToImage(&area, background, 0);
+}
 
 // The rendered areas, then each update rectangle not inside one of them.
 void PresentAreas(Cy_WindowImageBitmap& buffer, Cy_WindowPresenter& presenter, const std::vector<Cy_Rect>& rendered,
@@ -279,6 +290,8 @@ LRESULT Cy_Window::OnPaintWnd()
     Cy_ObjectPtrT<Cy_Window> hold(this);
     const HWND hwnd = m_hwnd;
     plat::CriticalSectionLock paintLock(PaintLock());
+    // The components' style values are checked once in the paint.
+    const Cy_StyleCheckPass stylePass;
     Cy_ObjectPtrT<Cy_Painter> painter(m_painter);
     if (painter)
         OnPaintBefore(*painter);
@@ -331,8 +344,9 @@ LRESULT Cy_Window::OnPaintWnd()
             } else {
                 // The painter's clip box is the area: the tree renders
                 // only there.
+                const Cy_ObjectPtrT<Cy_Canvas> root(m_rootCanvas);
                 for (const Cy_Rect& area : areas)
-                    if (buffer.CopyBufferToImage(&area, background, 0) == 0)
+                    if (BeginArea(root, buffer, area, background) == 0)
                         OnPaint(*painter);
                 PresentAreas(buffer, presenter, areas, updates.rects, updates.count);
                 if (outOfDate) {
@@ -353,6 +367,7 @@ void Cy_Window::RenderForRequest(HWND target)
 {
     Cy_ObjectPtrT<Cy_Window> hold(this);
     plat::CriticalSectionLock paintLock(PaintLock());
+    const Cy_StyleCheckPass stylePass;
     Cy_ObjectPtrT<Cy_Painter> painter(m_painter);
     if (!painter)
         return;

@@ -9,6 +9,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
@@ -512,6 +513,49 @@ TEST_F(ComponentPaintScene, OpaqueRoundChildIsSkippedOnThePaintRoad)
     EXPECT_EQ(PixelAt(15, 29), kBlack);
     EXPECT_EQ(PixelAt(45, 20), kBlue);
     EXPECT_EQ(PixelAt(30, 20), kRed);
+}
+
+// A root that paints its whole area opaquely is painted over the stale
+// buffer without the white under it: the pixels are those of a paint over
+// the white. A root that does not (no background, a translucent one, an
+// area past its client) still gets the white where it paints nothing.
+TEST_F(ComponentPaintScene, AnOpaqueRootPaintsOverAStaleBufferAsOverTheClear)
+{
+    constexpr uint32_t kWhite = 0xFFFFFFFFu, kStale = 0xFF00FF00u;
+    const struct {
+        const char* background;
+        uint32_t fill;
+        int32_t margin;            // the root's non-client width on each side
+        bool rootPaintsAll;        // else the white shows where it paints nothing
+    } rows[] = {
+        {"#ff0000", kRed, 0, true},
+        {nullptr, 0, 0, false},
+        {"#ff000080", 0, 0, false},
+        {"#ff0000", kRed, 3, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.background ? row.background : "no background") + ", margin " +
+                     std::to_string(row.margin));
+        TearDown();
+        SetUp();
+        Cy_ContainerCanvas* root = MakeWindow(60, 40, row.fill);
+        cy_paint_test::PaintComponent* own = Of(root);
+        own->canvas = root;
+        if (row.background)
+            (void)own->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString(row.background)));
+        std::fill(std::begin(own->margins), std::end(own->margins), row.margin);
+        Container(root, Cy_Rect(10, 10, 30, 30), kBlue);
+        PaintAll();
+        const plat::WindowPixels clean = Presented();
+        EXPECT_EQ(root->PaintsOpaqueOver(Cy_Rect(0, 0, 60, 40)), row.rootPaintsAll);
+
+        Cy_WindowImageBitmap& buffer = Window()->GetPainter()->GetWindowImageBitmap();
+        std::fill_n(buffer.GetPixels(), size_t(buffer.GetWidth()) * buffer.GetHeight(), kStale);
+        PaintAll();
+        EXPECT_EQ(Presented().bgra, clean.bgra);
+        EXPECT_EQ(PixelAt(1, 1), row.rootPaintsAll ? kRed : kWhite);
+        own->canvas = nullptr;
+    }
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
@@ -166,6 +167,56 @@ TEST(Cy_ComponentStyleAnswersTest, APaintAfterNoChangeLooksNothingUpByName)
     (void)component->ApplyPseudoClass(1);
     (void)Paint(*component);
     EXPECT_EQ(component->lookups, 0);
+}
+
+// A paint checks each remembered answer once: a value reset in place
+// during it is seen from the next paint on, and outside a paint at once.
+TEST(Cy_ComponentStyleAnswersTest, AValueResetInPlaceIsSeenAtTheNextPaint)
+{
+    EXPECT_EQ(CyStyleCheckPass(), 0u);
+    uint64_t first = 0;
+    {
+        const Cy_StyleCheckPass pass;
+        first = CyStyleCheckPass();
+        EXPECT_NE(first, 0u);
+        const Cy_StyleCheckPass nested;
+        EXPECT_EQ(CyStyleCheckPass(), first);
+    }
+    EXPECT_EQ(CyStyleCheckPass(), 0u);
+
+    Cy_ObjectPtrT<CountingComponent> component = MakeCreated();
+    ASSERT_EQ(component->GetStyleObject()->SetStyleProperty("background:#0000ff"), 0);
+    (void)component->SetProperty(Cy_XString("background"), Text("#ff0000"));
+    (void)Paint(*component);  // the first lookups make the own values
+    std::vector<uint32_t> red;
+    {
+        const Cy_StyleCheckPass pass;
+        EXPECT_NE(CyStyleCheckPass(), first);
+        red = Paint(*component);
+        component->background.GetObject()->SetDefault();
+        // Checked once in the pass: nothing is looked up again in it.
+        const int lookups = component->lookups;
+        (void)Paint(*component);
+        EXPECT_EQ(component->lookups, lookups);
+    }
+    std::vector<uint32_t> next;
+    {
+        const Cy_StyleCheckPass pass;
+        const int lookups = component->lookups;
+        next = Paint(*component);
+        EXPECT_GT(component->lookups, lookups);
+    }
+    EXPECT_NE(next, red);
+    component->ForgetStyleAnswers();
+    EXPECT_EQ(next, Paint(*component));
+
+    // Outside a paint the reset is seen at once.
+    (void)component->SetProperty(Cy_XString("background"), Text("#ff0000"));
+    EXPECT_EQ(Paint(*component), red);
+    component->background.GetObject()->SetDefault();
+    const int lookups = component->lookups;
+    EXPECT_EQ(Paint(*component), next);
+    EXPECT_GT(component->lookups, lookups);
 }
 
 TEST(Cy_ComponentStyleAnswersTest, InheritedColourFollowsTheParentChain)
