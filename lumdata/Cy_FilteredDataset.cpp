@@ -264,8 +264,7 @@ int32_t Cy_FilteredDataset::OnSourceLoad(const Cy_Object*, Cy_Object* object)
     case 12:
     case 90:
         ResetOptionStrings();
-        DropIndex();
-        ApplyKeysAndFilter();
+        RebuildIndex();
         break;
     case 1:
         ResetOptionStrings();
@@ -362,6 +361,13 @@ void Cy_FilteredDataset::TrackAddedRows(int row, int count)
     m_index = std::move(built);
 }
 
+void Cy_FilteredDataset::RebuildIndex()
+{
+    DropIndex();
+    ApplyKeysAndFilter();
+    ++m_indexRebuilds;
+}
+
 void Cy_FilteredDataset::OnSourceRowsetReason(const Cy_DSRowsetChangeEventInfo& info)
 {
     const int32_t reason = info.reason;
@@ -385,8 +391,7 @@ void Cy_FilteredDataset::OnSourceRowsetReason(const Cy_DSRowsetChangeEventInfo& 
                 if (entries[i].kind == 0 && entries[i].value > info.row)
                     --entries[i].value;
         } else {
-            DropIndex();
-            ApplyKeysAndFilter();
+            RebuildIndex();
         }
         break;
     }
@@ -401,8 +406,7 @@ void Cy_FilteredDataset::OnSourceRowsetReason(const Cy_DSRowsetChangeEventInfo& 
         ClearData(1);
         return;
     case CY_DSREASON_SORTGROUP: {
-        DropIndex();
-        ApplyKeysAndFilter();
+        RebuildIndex();
         Forward(CY_DSEVENT_ONROWSETCHANGED, NewRowsetInfo(reason, info.row, info.count).Get());
         // Bound components learn where the current row went; the view's
         // position itself stays.
@@ -436,8 +440,13 @@ void Cy_FilteredDataset::OnSourceRowsetReason(const Cy_DSRowsetChangeEventInfo& 
     case CY_DSREASON_LAYOUT:
         break;
     case CY_DSREASON_ENABLEEVENT:
-        DropIndex();
-        ApplyKeysAndFilter();
+        // The rebuild catches up with whatever the source did while its
+        // events were off. When it wrote nothing but select flags (a grid
+        // marking a range), the index still shows the same rows in the same
+        // order, and a rebuild would only cost a pass over every row and
+        // drop the view's own marks.
+        if (!m_source || !m_source->IsSelectOnlyCatchUp())
+            RebuildIndex();
         break;
     default:
         return;
