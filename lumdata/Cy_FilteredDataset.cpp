@@ -303,7 +303,11 @@ int32_t Cy_FilteredDataset::OnSourceRowPosChanged(const Cy_Object*, Cy_Object* o
     const Cy_DSRowPosChangeEventInfo* info = InfoAs<Cy_DSRowPosChangeEventInfo>(object);
     if (!info || m_bindMode != CY_DSBIND_FOLLOW_POSITION)
         return 0;
-    const int newRow = ViewRowOf(info->newrow);
+    // A refresh (events back on, the source still on the same row) usually
+    // finds the view on that row already; only a move needs the search
+    // through the index, which costs a pass over every row.
+    const bool stays = info->newrow >= 0 && m_rowPosition >= 0 && GetRawIndex(m_rowPosition, -1) == info->newrow;
+    const int newRow = stays ? m_rowPosition : ViewRowOf(info->newrow);
     m_rowPosition = newRow;
     if (!IsEventAllowed(CY_DSEVENT_ONROWPOSCHANGED))
         return 0;
