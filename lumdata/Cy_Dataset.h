@@ -280,6 +280,18 @@ public:
     int SetRowType(int row, int type);
     int GetSelect(int row) const;
     void SetSelect(int row, int select);
+    // Sets the select flag of rows first..last (either order) to select, or
+    // flips each with invert. Rows are this dataset's own, or with rowsOf
+    // the rows of a view over it, mapped here through the view's raw index
+    // (rows that map to nothing are passed over). Unless keepEvents is set,
+    // events are held back for the loop and put back as they were after, so
+    // the range costs one notification at most: the one of events coming
+    // back on.
+    void SetSelectRange(int first, int last, int select, int invert, const Cy_Dataset* rowsOf, int keepEvents);
+    // Set while SetSelectRange turns events back on: only select flags
+    // changed while they were off, so nothing a view's index is built from
+    // did.
+    int IsSelectOnlyCatchUp() const { return m_selectOnlyCatchUp; }
     int ClearSelect();
     int RecalcDeletedIndex(int raw);
     int RecalcInsertedIndex(int raw, int dataShift, int groupShift);
@@ -659,11 +671,16 @@ protected:
     // handlers' answer (FireEvent's).
     int32_t FireSlot(int slot, Cy_EventInfo* info, int cancellable);
     void FireRowPosChanged(Cy_DSRowPosChangeEventInfo* info);
+    // What events coming back on fire: onrowsetchanged 41, then the member
+    // handlers of the position and value events. selectOnly: only select
+    // flags changed while events were off.
+    void FireEventsBackOn(int selectOnly);
 
     Cy_Object* m_parent = nullptr;
     int32_t m_rowPosition = -1;
     int32_t m_updateControl = 1;
     int32_t m_enableEvent = 1;
+    int32_t m_selectOnlyCatchUp = 0;
     int32_t m_reverseSubsum = 0;
     int32_t m_loadStatus = 0;
     Cy_ObjectPtrT<Cy_EventObject> m_events[CY_DSEVENT_COUNT];

@@ -131,7 +131,17 @@ void Cy_Dataset::EnableEvent(int enable)
     m_enableEvent = enable ? 1 : 0;
     if (!m_enableEvent || old == m_enableEvent)
         return;
+    FireEventsBackOn(0);
+}
+
+void Cy_Dataset::FireEventsBackOn(int selectOnly)
+{
+    // The mark holds for this one rowset event: a handler that switches
+    // events off and on again around changes of its own is not covered.
+    const int outer = m_selectOnlyCatchUp;
+    m_selectOnlyCatchUp = selectOnly ? 1 : 0;
     FireRowsetChanged(CY_DSREASON_ENABLEEVENT, -1, -1);
+    m_selectOnlyCatchUp = outer;
     // Bound components refresh through their native handlers; the script
     // hears only the rowset event.
     if (Cy_ObjectPtrT<Cy_EventObject> event = m_events[CY_DSEVENT_ONROWPOSCHANGED]) {

@@ -146,6 +146,31 @@ void Cy_Dataset::SetSelect(int row, int select)
     FireRowsetChanged(CY_DSREASON_ROWSTATE, row, 1);
 }
 
+void Cy_Dataset::SetSelectRange(int first, int last, int select, int invert, const Cy_Dataset* rowsOf, int keepEvents)
+{
+    if (first < 0 && last < 0)
+        return;
+    if (first > last)
+        std::swap(first, last);
+    first = std::max(first, 0);
+    const int was = m_enableEvent;
+    if (!keepEvents)
+        m_enableEvent = 0;
+    for (int row = first; row <= last; ++row) {
+        const int target = rowsOf ? rowsOf->GetRawIndex(row, -1) : row;
+        if (target < 0 || target >= GetRowCount())
+            continue;
+        SetSelect(target, invert ? !GetSelect(target) : select);
+    }
+    if (keepEvents || !was)
+        return;
+    // Nothing but the flags ran while events were off (SetSelect fires
+    // nothing then), which views over this dataset may rely on when they
+    // hear events come back on.
+    m_enableEvent = 1;
+    FireEventsBackOn(1);
+}
+
 int Cy_Dataset::ClearSelect()
 {
     const int count = m_index.GetCount();

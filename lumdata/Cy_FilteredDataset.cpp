@@ -264,8 +264,7 @@ int32_t Cy_FilteredDataset::OnSourceLoad(const Cy_Object*, Cy_Object* object)
     case 12:
     case 90:
         ResetOptionStrings();
-        DropIndex();
-        ApplyKeysAndFilter();
+        RebuildIndex();
         break;
     case 1:
         ResetOptionStrings();
@@ -304,7 +303,11 @@ int32_t Cy_FilteredDataset::OnSourceRowPosChanged(const Cy_Object*, Cy_Object* o
     const Cy_DSRowPosChangeEventInfo* info = InfoAs<Cy_DSRowPosChangeEventInfo>(object);
     if (!info || m_bindMode != CY_DSBIND_FOLLOW_POSITION)
         return 0;
-    const int newRow = ViewRowOf(info->newrow);
+    // A refresh (events back on, the source still on the same row) usually
+    // finds the view on that row already; only a move needs the search
+    // through the index, which costs a pass over every row.
+    const bool stays = info->newrow >= 0 && m_rowPosition >= 0 && GetRawIndex(m_rowPosition, -1) == info->newrow;
+    const int newRow = stays ? m_rowPosition : ViewRowOf(info->newrow);
     m_rowPosition = newRow;
     if (!IsEventAllowed(CY_DSEVENT_ONROWPOSCHANGED))
         return 0;
@@ -362,6 +365,13 @@ void Cy_FilteredDataset::TrackAddedRows(int row, int count)
     m_index = std::move(built);
 }
 
+void Cy_FilteredDataset::RebuildIndex()
+{
+    DropIndex();
+    ApplyKeysAndFilter();
+    ++m_indexRebuilds;
+}
+
 void Cy_FilteredDataset::OnSourceRowsetReason(const Cy_DSRowsetChangeEventInfo& info)
 {
     const int32_t reason = info.reason;
@@ -385,8 +395,7 @@ void Cy_FilteredDataset::OnSourceRowsetReason(const Cy_DSRowsetChangeEventInfo& 
                 if (entries[i].kind == 0 && entries[i].value > info.row)
                     --entries[i].value;
         } else {
-            DropIndex();
-            ApplyKeysAndFilter();
+            RebuildIndex();
         }
         break;
     }
@@ -401,8 +410,7 @@ void Cy_FilteredDataset::OnSourceRowsetReason(const Cy_DSRowsetChangeEventInfo& 
         ClearData(1);
         return;
     case CY_DSREASON_SORTGROUP: {
-        DropIndex();
-        ApplyKeysAndFilter();
+        RebuildIndex();
         Forward(CY_DSEVENT_ONROWSETCHANGED, NewRowsetInfo(reason, info.row, info.count).Get());
         // Bound components learn where the current row went; the view's
         // position itself stays.
@@ -436,8 +444,13 @@ void Cy_FilteredDataset::OnSourceRowsetReason(const Cy_DSRowsetChangeEventInfo& 
     case CY_DSREASON_LAYOUT:
         break;
     case CY_DSREASON_ENABLEEVENT:
-        DropIndex();
-        ApplyKeysAndFilter();
+        // The rebuild catches up with whatever the source did while its
+        // events were off. When it wrote nothing but select flags (a grid
+        // marking a range), the index still shows the same rows in the same
+        // order, and a rebuild would only cost a pass over every row and
+        // drop the view's own marks.
+        if (!m_source || !m_source->IsSelectOnlyCatchUp())
+            RebuildIndex();
         break;
     default:
         return;

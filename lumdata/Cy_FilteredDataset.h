@@ -111,6 +111,9 @@ public:
     int32_t OnSourceColumnChanged(const Cy_Object* sender, Cy_Object* info);
     int32_t OnSourceRowPosChanged(const Cy_Object* sender, Cy_Object* info);
     int32_t OnSourceRowsetChanged(const Cy_Object* sender, Cy_Object* info);
+    // How often a source event made the view build its index afresh from
+    // the source's rows (a measure of the work it costs, for diagnostics).
+    int GetIndexRebuildCount() const { return m_indexRebuilds; }
 
 private:
     // Takes the handlers off the source and lets it go; the position stays.
@@ -123,9 +126,12 @@ private:
     void OnSourceRowsetReason(const Cy_DSRowsetChangeEventInfo& info);
     // Rows entered the source (reasons 10 to 13).
     void TrackAddedRows(int row, int count);
+    // Drops the index and builds it again from the key and filter texts.
+    void RebuildIndex();
 
     int32_t m_bindMode = CY_DSBIND_PLAIN;
     Cy_VariableArray m_variables;
+    int32_t m_indexRebuilds = 0;
 };
 
 using Cy_FilteredDatasetClassObject = Cy_FilteredDataset::Cy_FilteredDatasetClassObject;

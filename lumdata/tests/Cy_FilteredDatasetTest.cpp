@@ -409,3 +409,107 @@ TEST(FilteredDatasetTest, SourceRowStateAndResortReachTheViewRows)
     EXPECT_EQ(moved->newrow, 2);
     EXPECT_EQ(view->GetRowPosition(), 0);
 }
+
+TEST(FilteredDatasetTest, EventsBackOnRebuildOnlyWhenSourceRowsMayHaveChanged)
+{
+    struct Case {
+        const char* name;
+        void (*quietWork)(SyncDataset& source);
+        int rebuilds;
+        const char* shown;
+        const char* marks;  // the view's own select flags afterwards
+    };
+    const Case cases[] = {
+        // The grid's road: flags over a range, events held back inside.
+        {"select range", [](SyncDataset& s) { s.SetSelectRange(2, 0, 1, 0, nullptr, 0); }, 0, "1,2,3", "100"},
+        // A caller's own quiet period: whatever it did is caught up with.
+        {"flags with events off",
+         [](SyncDataset& s) {
+             s.EnableEvent(0);
+             s.SetSelect(1, 1);
+             s.EnableEvent(1);
+         },
+         1, "1,2,3", "000"},
+        {"row inserted",
+         [](SyncDataset& s) {
+             s.EnableEvent(0);
+             s.InsertRow(0, CY_ROWTYPE_NORMAL);
+             s.SetColumn(0, 0, Cy_Variant(int32_t(0)));
+             s.EnableEvent(1);
+         },
+         1, "0,1,2,3", "0000"},
+        {"filter changed",
+         [](SyncDataset& s) {
+             s.EnableEvent(0);
+             s.SetCurrentFilterStr(Cy_XString("a > 1"));
+             s.ReFilter(1);
+             s.EnableEvent(1);
+         },
+         1, "2,3", "00"},
+        {"sorted",
+         [](SyncDataset& s) {
+             s.EnableEvent(0);
+             s.SetCurrentKeyStr(Cy_XString("S:-a"));
+             s.SortOrGroup();
+             s.EnableEvent(1);
+         },
+         1, "1,2,3", "000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SourcePtr source = MakeDataset<SyncDataset>({3, 1, 2});
+        ViewPtr view = MakeView(source, CY_DSBIND_PLAIN, "S:a");
+        view->SetSelect(0, 1);
+        Cy_ObjectPtrT<Listener> heard(new Listener());
+        heard->Attach(*source, CY_DSEVENT_ONROWSETCHANGED);
+        heard->Attach(*view, CY_DSEVENT_ONROWSETCHANGED);
+        const int before = view->GetIndexRebuildCount();
+
+        c.quietWork(*source);
+
+        EXPECT_EQ(view->GetIndexRebuildCount() - before, c.rebuilds);
+        EXPECT_EQ(Column(*view), c.shown);
+        EXPECT_EQ(Selection(*view), c.marks);
+        // Both the source's script and the view's listeners still hear
+        // events come back on.
+        ASSERT_GE(heard->events.size(), 2u);
+        EXPECT_EQ(heard->events.back().reason, CY_DSREASON_ENABLEEVENT);
+        EXPECT_EQ(heard->events[heard->events.size() - 2].reason, CY_DSREASON_ENABLEEVENT);
+    }
+}
+
+TEST(FilteredDatasetTest, SelectRangeMapsViewRowsAndRaisesOneNotification)
+{
+    SourcePtr source = MakeDataset<SyncDataset>({3, 1, 2});
+    ViewPtr view = MakeView(source, CY_DSBIND_PLAIN, "S:a");
+    source->SetSelect(0, 1);
+    Cy_ObjectPtrT<Listener> heard(new Listener());
+    heard->Attach(*source, CY_DSEVENT_ONROWSETCHANGED);
+
+    // View rows 0..2 (a = 1, 2, 3) are source rows 1, 2 and 0; rows past
+    // the view's end map to nothing and are passed over.
+    source->SetSelectRange(0, 5, 0, 1, view.Get(), 0);
+    EXPECT_EQ(Selection(*source), "011");
+    ASSERT_EQ(heard->events.size(), 1u);
+    EXPECT_EQ(heard->events[0].reason, CY_DSREASON_ENABLEEVENT);
+    EXPECT_EQ(heard->events[0].row, -1);
+    EXPECT_EQ(heard->events[0].count, -1);
+
+    // Events kept: each flag that changes says so itself.
+    heard->events.clear();
+    source->SetSelectRange(1, 0, 0, 0, nullptr, 1);
+    EXPECT_EQ(Selection(*source), "001");
+    ASSERT_EQ(heard->events.size(), 1u);
+    EXPECT_EQ(heard->events[0].reason, CY_DSREASON_ROWSTATE);
+    EXPECT_EQ(heard->events[0].row, 1);
+
+    // Events already off stay off and nothing is heard; both rows negative
+    // is no range at all.
+    heard->events.clear();
+    source->EnableEvent(0);
+    source->SetSelectRange(0, 2, 1, 0, nullptr, 0);
+    source->SetSelectRange(-1, -3, 0, 0, nullptr, 0);
+    EXPECT_EQ(source->IsEnableEvent(), 0);
+    EXPECT_EQ(Selection(*source), "111");
+    EXPECT_TRUE(heard->events.empty());
+}

@@ -443,38 +443,8 @@ int32_t Cy_Grid::CheckCheckCell(Cy_RawCell*, Cy_Rect& rect, const Cy_GridCheckIn
 
 namespace {
 
-// Turns a dataset's events off for the loop unless notify is set, and
-// puts them back as they were.
-class QuietEvents {
-public:
-    QuietEvents(Cy_Dataset* dataset, int notify)
-        : m_dataset(notify ? nullptr : dataset), m_was(dataset ? dataset->IsEnableEvent() : 0)
-    {
-        if (m_dataset)
-            m_dataset->EnableEvent(0);
-    }
-    ~QuietEvents()
-    {
-        if (m_dataset)
-            m_dataset->EnableEvent(m_was);
-    }
-    QuietEvents(const QuietEvents&) = delete;
-    QuietEvents& operator=(const QuietEvents&) = delete;
-
-private:
-    Cy_Dataset* m_dataset;
-    int m_was;
-};
-
 enum class Mark { kSet, kInvert };
 enum Target { kView = 1, kBound = 2, kBoth = 3 };
-
-void MarkRow(Cy_Dataset* dataset, int32_t row, Mark mark, int value)
-{
-    if (!dataset || row < 0 || row >= dataset->GetRowCount())
-        return;
-    dataset->SetSelect(row, mark == Mark::kSet ? value : !dataset->GetSelect(row));
-}
 
 int32_t MarkRows(const Cy_Grid& g, int32_t from, int32_t to, Mark mark, int value, int notify, int target)
 {
@@ -488,18 +458,18 @@ int32_t MarkRows(const Cy_Grid& g, int32_t from, int32_t to, Mark mark, int valu
         return 1;
     const int32_t first = std::max(std::min(from, to), 0);
     const int32_t last = std::min(std::max(from, to), view ? view->GetRowCount() - 1 : g.m_nRowCount - 1);
-    // The bound dataset first: turning its events back on makes the view
-    // rebuild its index, which would drop marks set on the view before.
-    if (target & kBound) {
-        QuietEvents quiet(bound, notify);
-        for (int32_t row = first; row <= last; ++row)
-            MarkRow(bound, view ? view->GetRawIndex(row, -1) : row, mark, value);
-    }
-    if (target & kView) {
-        QuietEvents quiet(view, notify);
-        for (int32_t row = first; row <= last; ++row)
-            MarkRow(view, row, mark, value);
-    }
+    if (first > last)
+        return 1;
+    // Each dataset writes the range with its events held back (unless
+    // notify), so a range costs one notification. Events coming back on
+    // after nothing but flags leave the view's index (and its marks) as
+    // they are; any rebuild a bound dataset's event still causes comes
+    // before the view's marks are set.
+    const int invert = mark == Mark::kInvert ? 1 : 0;
+    if ((target & kBound) && bound)
+        bound->SetSelectRange(first, last, value, invert, view, notify);
+    if (target & kView)
+        view->SetSelectRange(first, last, value, invert, nullptr, notify);
     return 1;
 }
 
