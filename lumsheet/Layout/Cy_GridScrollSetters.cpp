@@ -156,6 +156,25 @@ void AnchorPixelAtEnd(Cy_Grid& g, const Axis& rows)
     s.m_nTopRowOffset = 0;
 }
 
+// At the horizontal end the body columns are anchored at the right, from
+// the start of the pivot that holds the column sticking out at the left, so
+// the position is the one just before the furthest sub-column: that column
+// then passes the geometry's test for columns before the position, and the
+// columns are drawn where the pointer, mapped from the right, finds them.
+// Any position at or past the furthest one ends here, whatever the bar or
+// the limit bit says.
+void AnchorColsAtEnd(Cy_Grid& g, const Axis& cols)
+{
+    const int32_t maxCol = g.m_viewRows.m_nMaxLeftCol;
+    if (!g.m_nScrollFit || maxCol <= 0 || !(cols.hiddenFlags & cols.endBit))
+        return;
+    Cy_Grid::ScrollState& s = g.m_scroll;
+    s.m_nLeftCol = maxCol - 1;
+    s.m_nLeftPivot = Divide(s.m_nLeftCol, g.m_nBodyCols);
+    s.m_nHScrollPixel = PixelTo(cols, s.m_nLeftPivot, s.m_nLeftCol);
+    s.m_nLeftColOffset = 0;
+}
+
 }  // namespace
 
 // --- vertical ----------------------------------------------------------------------------------------
@@ -281,6 +300,7 @@ int32_t Cy_Grid::MoveHScrollCell(int32_t position, int force)
             m_scroll.m_nLeftCol = std::max(m_scroll.m_nLeftCol - 1, 0);
             m_scroll.m_nLeftPivot = Divide(m_scroll.m_nLeftCol, Q);
         }
+        AnchorColsAtEnd(*this, cols);
     }
     if (m_nScrollFit && (force || flags != m_viewRows.m_nHiddenFlags))
         (void)LayoutColStrips(1, 1, 1);
@@ -334,6 +354,7 @@ int32_t Cy_Grid::MoveHScrollPixel(int32_t position, int force)
                 }
             }
         }
+        AnchorColsAtEnd(*this, cols);
     }
     if (layout && m_nScrollFit && (force || flags != m_viewRows.m_nHiddenFlags))
         (void)LayoutColStrips(1, 1, 1);

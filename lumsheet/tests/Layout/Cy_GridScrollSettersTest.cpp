@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 using namespace grid_layout_test;
 
 namespace {
@@ -128,14 +131,16 @@ TEST(CyGridScrollSetters, ColumnSetters)
     EXPECT_EQ(g->m_scroll.m_nLeftCol, 0);
     EXPECT_EQ(g->m_scroll.m_nLeftColOffset, 30);
 
-    // To the furthest sub-column: the columns end at the region's right.
+    // To the furthest sub-column: the columns end at the region's right and
+    // the view starts at column 0, which sticks out 50 px at the left.
     EXPECT_EQ(g->MoveHScrollCell(1, 0), 1);
     EXPECT_NE(g->m_viewRows.m_nHiddenFlags & Cy_Grid::kHEnd, 0);
-    EXPECT_EQ(g->m_scroll.m_nLeftCol, 1);
+    EXPECT_EQ(g->m_scroll.m_nLeftCol, 0);
     EXPECT_EQ(g->m_scroll.m_nLeftPivot, 0);
     EXPECT_EQ(g->m_layout.m_rcScrollCols.left, -50);
     EXPECT_EQ(g->m_layout.m_rcScrollCols.right, 250);
-    EXPECT_EQ(g->CalcHPageStep(0), 1);
+    EXPECT_EQ(g->GetHideWidth(), 50);
+    EXPECT_EQ(g->CalcHPageStep(0), 2);
 }
 
 TEST(CyGridScrollSetters, AMillionRecords)
@@ -258,5 +263,96 @@ TEST(CyGridScrollSetters, HitRowIsTheRowDrawnThereByPixel)
             (void)g->MoveVScrollPixel(c.pixel, force);
             EXPECT_GT(ExpectHitsOnDrawnRows(*g, c.records, c.height), 0);
         }
+    }
+}
+
+namespace {
+
+// A body band of one cell per column of the format.
+void OneCellPerColumn(Cy_Grid& g, int32_t columns)
+{
+    std::string band = "<Band id=\"body\">";
+    for (int32_t c = 0; c < columns; ++c)
+        band += "<Cell col=\"" + std::to_string(c) + "\"/>";
+    band += "</Band>";
+    ASSERT_EQ(g.GetBodyBand()->Load(Cy_XString(band.c_str())), 0);
+}
+
+// Points across the first body row of g, 3 px apart: each one that the hit
+// test places in a body column has a column drawn under it, and hits that
+// column's cell. Gives the number of such points.
+int ExpectHitsOnDrawnCols(Cy_Grid& g, int32_t columns, int32_t width)
+{
+    const Cy_Grid::Layout& l = g.m_layout;
+    const int32_t y = l.m_rcScrollRows.top + 5;
+    const int32_t right = std::min(l.m_rcScrollCols.right, width);
+    int hits = 0;
+    for (int32_t x = std::max(l.m_rcScrollCols.left, 0) + 1; x < right; x += 3) {
+        Cy_RawCell* out = nullptr;
+        int32_t row = 0, pivot = 0, index = 0, band = 0;
+        EXPECT_EQ(g.CheckBoundCell(&out, nullptr, row, pivot, index, band, Cy_Point(x, y), 0, 0), 1) << x;
+        if (pivot < 0)
+            continue;  // right of the last column
+        int32_t drawn = -1;
+        // A point on the edge of two columns belongs to the first.
+        for (int32_t c = 0; c < columns && drawn < 0; ++c) {
+            Cy_Rect work;
+            const Cy_Rect r = g.GetCellRect(work, g.GetBodyBand()->Get(c), nullptr, nullptr, 0, 0, 0, 0);
+            if (x >= r.left && x <= r.right)
+                drawn = c;
+        }
+        ++hits;
+        EXPECT_GE(drawn, 0) << "x " << x << " lies in the body columns, but none is drawn there";
+        EXPECT_EQ(index, drawn) << "x " << x;
+    }
+    return hits;
+}
+
+}  // namespace
+
+// The horizontal twin: at the end the hit test counts from the right and
+// the rectangles from the left position, so wherever a setter leaves the
+// view the two must meet on the column sticking out at the left.
+TEST(CyGridScrollSetters, HitColumnIsTheColumnDrawnThere)
+{
+    struct Case {
+        const char* widths;  // column sizes
+        int32_t width;       // client width
+        int32_t position;    // sub-column, or pixel for the pixel setter
+        bool pixel;
+        int force;
+        int fit;
+    } cases[] = {
+        {"100 100 100", 250, 1, false, 0, 1},  {"100 100 100", 250, 1, false, 1, 1},
+        {"100 100 100", 250, 2, false, 1, 1},  {"100 100 100", 250, 5, false, 1, 1},
+        {"100 100 100", 250, 0, false, 1, 1},  {"100 100 100", 250, 2, false, 1, 0},
+        {"100 100 100", 250, 120, true, 0, 1}, {"100 100 100", 250, 200, true, 0, 1},
+        {"100 100 100", 250, 60, true, 1, 1},  {"100 100 100", 250, 400, true, 1, 1},
+        {"100 100 100", 250, 30, true, 0, 1},  {"100 100 100", 250, 120, true, 1, 0},
+        {"60 80 100 70 90", 230, 2, false, 0, 1}, {"60 80 100 70 90", 230, 4, false, 1, 1},
+        {"60 80 100 70 90", 230, 250, true, 0, 1}, {"60 80 100 70 90", 300, 3, false, 1, 1},
+        {"400", 250, 1, false, 1, 1},          {"400", 250, 300, true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "columns " << c.widths << ", width " << c.width << ", "
+                                        << (c.pixel ? "pixel " : "sub-column ") << c.position << ", force "
+                                        << c.force << ", fit " << c.fit);
+        std::string cols = "<Columns>";
+        int32_t count = 0;
+        for (const char* w = c.widths; *w;) {
+            const char* end = std::strchr(w, ' ');
+            const std::string size = end ? std::string(w, end) : std::string(w);
+            cols += "<Column size=\"" + size + "\"/>";
+            ++count;
+            w = end ? end + 1 : w + size.size();
+        }
+        cols += "</Columns>";
+        Cy_ObjectPtrT<CountingGrid> g(new CountingGrid);
+        g->m_nScrollFit = c.fit;
+        Build(*g, {kHeadAndRow, cols.c_str(), 20, c.width});
+        OneCellPerColumn(*g, count);
+        (void)g->CalcHScrollMax(1);
+        (void)(c.pixel ? g->MoveHScrollPixel(c.position, c.force) : g->MoveHScrollCell(c.position, c.force));
+        EXPECT_GT(ExpectHitsOnDrawnCols(*g, count, c.width), 0);
     }
 }
