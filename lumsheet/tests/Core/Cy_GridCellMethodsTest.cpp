@@ -87,6 +87,7 @@ TEST(CyGridCellMethods, ArgumentFormsCodesAndResults)
         {"getCellValue", {V(-4), V(0)}, kOutOfRange, "<empty>"},
         {"getCellValue", {V(3), V(0)}, 0, "30"},
         {"getCellValue", {V(-1), V(2)}, 0, "h2"},
+        {"getCellValue", {V(9), V(1)}, 0, "<empty>"},
         {"getSubCellText", {V(0), V(2)}, kTooFew, "<empty>"},
         {"getSubCellText", {V(0), V(2), V(2)}, kOutOfRange, "<empty>"},
         {"getSubCellText", {V(0), V(0), V(0)}, kOutOfRange, "<empty>"},  // a cell without sub-cells
