@@ -5,9 +5,7 @@
 // base also has resolves to the grid's row. Every grid row carries the
 // marker word -1.
 //
-// Methods whose work belongs to parts of the grid not built yet keep their
-// rows without a handler and answer 0x85000002; eleven natives do nothing
-// by design and answer 0.
+// Eleven natives do nothing by design and answer 0.
 #include "Core/Cy_GridAccessors_p.h"
 
 #include "lumsheet/Class/Cy_GridRows.h"
@@ -317,18 +315,18 @@ constexpr _MAP_OBJMETHOD_INFO kGridMethods[] = {
     CyMethodRow<&G::method_getFormatString>("getFormatString", "getFormatString()", 1, 0, 1),
     CyMethodRow<&G::method_getCurFormatString>("getCurFormatString", "getCurFormatString()", 1, 0, 1),
     CyMethodRow<&G::method_getCellPos>("getCellPos", "getCellPos()", 1, 0, 1, 0),
-    CyOwnMethodRow("setCellPos", "setCellPos(nCellIdx)", 0, 1, 1, 0),
+    CyMethodRow<&G::method_setCellPos>("setCellPos", "setCellPos(nCellIdx)", 0, 1, 1, 0),
     CyMethodRow<&G::method_getCellCount>("getCellCount", "getCellCount(strBand)", 1, 1, 1, 0),
     CyMethodRow<&G::method_getCellProperty>("getCellProperty", "getCellProp(strBand,nCellIdx,strPropID)", 1, 3, 1, 0),
     CyMethodRow<&G::method_setCellProperty>("setCellProperty", "setCellProperty(strBand,nCellIdx,strPropID,varValue)", 0, 4, 1, 0),
     CyMethodRow<&G::method_getCellRect>("getCellRect", "getCellRect(nRow,nCellIdx[,nPivotIdx])", 4, 2, 1, 0),
-    CyOwnMethodRow("getCellText", "getCellText(nRow,nCellIdx[,nPivotIdx])", 1, 3, 1, 0),
-    CyOwnMethodRow("getCellValue", "getCellValue(nRow,nCellIdx[,nPivotIdx])", 1, 3, 1, 0),
+    CyMethodRow<&G::method_getCellText>("getCellText", "getCellText(nRow,nCellIdx[,nPivotIdx])", 1, 3, 1, 0),
+    CyMethodRow<&G::method_getCellValue>("getCellValue", "getCellValue(nRow,nCellIdx[,nPivotIdx])", 1, 3, 1, 0),
     CyMethodRow<&G::method_getSubCellCount>("getSubCellCount", "getSubCellCount(strBand,nCellIdx)", 1, 2, 1, 0),
     CyMethodRow<&G::method_getSubCellProperty>("getSubCellProperty", "getSubCellProperty(strBand,nCellIdx,nSubCellIdx,strPropID)", 1, 4, 1, 0),
     CyMethodRow<&G::method_getSubCellRect>("getSubCellRect", "getSubCellRect(nRow,nCellIdx,nSubCellIdx[,nPivotIdx])", 4, 3, 1, 0),
-    CyOwnMethodRow("getSubCellText", "getSubCellText(nRow,nCellIdx,nSubCellIdx[,nPivotIdx])", 1, 4, 1, 0),
-    CyOwnMethodRow("getSubCellValue", "getSubCellValue(nRow,nCellIdx,nSubCellIdx[,nPivotIdx])", 1, 4, 1, 0),
+    CyMethodRow<&G::method_getSubCellText>("getSubCellText", "getSubCellText(nRow,nCellIdx,nSubCellIdx[,nPivotIdx])", 1, 4, 1, 0),
+    CyMethodRow<&G::method_getSubCellValue>("getSubCellValue", "getSubCellValue(nRow,nCellIdx,nSubCellIdx[,nPivotIdx])", 1, 4, 1, 0),
     CyMethodRow<&G::method_setSubCellProperty>("setSubCellProperty", "setSubCellProperty(strBand,nColIdx,nSubCellIdx,strPropID,varValue)", 0, 5, 1,
                    0),
     CyMethodRow<&G::method_blinkCell>("blinkCell",
@@ -390,10 +388,10 @@ constexpr _MAP_OBJMETHOD_INFO kGridMethods[] = {
     CyMethodRow<&G::method_getHeadValue>("getHeadValue", "getHeadValue(nCell)", 1, 1, 1, 0),
     CyMethodRow<&G::method_getSummValue>("getSummValue", "getSummValue(nCell)", 1, 1, 1, 0),
     CyMethodRow<&G::method_getBindCellIndex>("getBindCellIndex", "getBindCellIndex(strBand,strColID)", 1, 1, 1, 0),
-    CyOwnMethodRow("isAboveSelected", "isAboveSelected()", 1, 0, 0, 0),
+    CyMethodRow<&G::method_isAboveSelected>("isAboveSelected", "isAboveSelected()", 1, 0, 0, 0),
     CyMethodRow<&G::method_isSelectedCell>("isSelectedCell", "isSelectedCell(nCell[,strBand[,nRowIdx[,nPivotIdx]])", 1, 1, 1, 0),
-    CyOwnMethodRow("moveToNextCell", "moveToNextCell()", 1, 0, 1, 0),
-    CyOwnMethodRow("moveToPrevCell", "moveToPrevCell()", 1, 0, 1, 0),
+    CyMethodRow<&G::method_moveToNextCell>("moveToNextCell", "moveToNextCell()", 1, 0, 1, 0),
+    CyMethodRow<&G::method_moveToPrevCell>("moveToPrevCell", "moveToPrevCell()", 1, 0, 1, 0),
     CyMethodRow<&G::method_selectAll>("selectAll", "selectAll()", 0, 0, 0, 0),
     CyMethodRow<&G::method_showEditor>("showEditor", "showEditor(bShow)", 1, 1, 1, 0),
     CyMethodRow<&G::method_dropdownCombo>("dropdownCombo", "dropdownCombo()", 1, 0, 1, 0),

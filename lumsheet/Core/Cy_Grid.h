@@ -374,6 +374,25 @@ public:
     int32_t FormatSize(Cy_CellSizeList* list, const Cy_Variant* args, int argc, Cy_Variant& result);
     // Adds the fit kind to autofittype for one layout.
     int32_t AutoFitOnce(int32_t kind, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // --- the script methods on a cell and the current cell (Core/Cy_GridCellMethods.cpp) ----
+    int32_t method_getCellText(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCellValue(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSubCellText(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getSubCellValue(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setCellPos(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isAboveSelected(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_moveToNextCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_moveToPrevCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The cell (or with sub its sub-cell) that (row, cell[, sub][, pivot])
+    // names, with the row and pivot read: 0, 0x8500012b for too few
+    // arguments, 0x5000002 for no band, cell or sub-cell there.
+    int32_t CellOfMethodArgs(const Cy_Variant* args, int argc, bool sub, Cy_Cell*& cell, int32_t& row,
+                             int32_t& pivot) const;
+    int32_t CellTextMethod(bool sub, const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t CellValueMethod(bool sub, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // Tab's step (tabDirection 0 forward, 2 back); the result whether the
+    // current cell moved.
+    int32_t StepToEditCell(int tabDirection, Cy_Variant& result);
     // --- the per-cell style passes (Style/Cy_GridCellStyle.cpp) ---------------------------
     // The pseudo pass: the state the pointer or a running blink gives the
     // cell at the row, then its records; -1 for no cell, nothing in design.
