@@ -963,8 +963,8 @@ public:
     // Left or Right leaves the editor: the caret at that end of the text,
     // a combo, or a control without text.
     bool CaretAtEdge(int key, bool fromCombo);
-    // Commits and moves the current cell one step for an arrow or page
-    // key; 1 (the key is taken, even when the commit was refused).
+    // An arrow or page key through the selection's key road; 1 when it
+    // moved or paged, or when a refused commit kept the editor.
     int32_t LeaveEditorByKey(int key);
     void KeepEditCellInView();
     // The combo's or calendar's own value, else the edit context's.

@@ -144,20 +144,24 @@ bool Cy_Grid::CaretAtEdge(int key, bool fromCombo)
     return key == kVkLeft ? caret <= 0 : caret >= context->GetLength();
 }
 
-// The editor's arrow and page keys: the edit is committed and the current
-// cell takes one arrow step (a page key one row). A refused commit keeps
-// the editor and the position; the key is taken either way.
+// The editor's arrow and page keys go the selection's key road: an arrow
+// commits and steps the current cell, a page key pages the rows. A refused
+// commit keeps the editor and the position, and the key is still taken so
+// that the control does not act on it as well. A key that found nothing
+// to move to is left to the control (0).
 int32_t Cy_Grid::LeaveEditorByKey(int key)
 {
-    int32_t committed = 0;
-    if (EndCellEdit(committed, 1))
+    const Cy_ObjectPtrT<Cy_Grid> keep(this);
+    int handled = 1;
+    const int32_t moved = SelectCellKeyUpdate(handled, static_cast<uint32_t>(key), 0, 1, 0);
+    if (!handled)
         return 1;
-    const int step = key == kVkPrior ? kVkUp : key == kVkNext ? kVkDown : key;
-    int32_t row = kNoRow, pivot = kNoPivot, cell = -1;
-    Cy_RawCell* next = nullptr;
-    if (CheckNextCell(&next, nullptr, row, pivot, cell, step, 1) && next)
-        (void)ChangeSelect(cell, row, pivot, 0, 0, kNoRow, kNoRow);
-    return 1;
+    // A page leaves the edit open on a cell the rows moved under: the
+    // control goes with its cell (out of sight when that left the view),
+    // so that it never stands over another row's cell.
+    if ((key == kVkPrior || key == kVkNext) && m_cellEdit.IsEditing())
+        (void)m_cellEdit.MoveEditor();
+    return moved;
 }
 
 // The edit cell of the current position scrolled fully into view, the

@@ -14,6 +14,9 @@
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
+#include "lumdata/Cy_Dataset.h"
+#include "lumbase/object/Cy_EventObject.h"
+
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
@@ -45,17 +48,35 @@ const char kItems[] =
     "&lt;Row&gt;&lt;Col id=&quot;code&quot;&gt;beta&lt;/Col&gt;&lt;Col id=&quot;data&quot;&gt;Beta&lt;/Col&gt;&lt;/Row&gt;"
     "&lt;/Rows&gt;&lt;/Dataset&gt;";
 
+// Answers the dataset's column changes: 0 refuses them.
+class ColumnGuard : public Cy_Object {
+public:
+    int32_t Ask(const Cy_Object*, Cy_Object*)
+    {
+        ++asked;
+        return answer;
+    }
+    int asked = 0;
+    int32_t answer = 1;
+};
+
 class GridEditKeyRelays : public cell_edit_test::CellEditScene {
 protected:
-    // Two text columns over three rows.
-    Cy_Grid* BuildTextGrid()
+    // Two text columns over count rows ("a0", "b0", "a1", ...).
+    Cy_Grid* BuildTextGrid(int count = 3)
     {
         Cy_Grid* grid = BuildGrid(R"(<Col size="100"/><Col size="100"/>)",
                                   R"(<Cell col="0" text="bind:a" edittype="text"/>)"
                                   R"(<Cell col="1" text="bind:b" edittype="text"/>)");
-        if (grid)
-            m_dataset = Bind(*grid, {{"a", CY_COLTYPE_STRING}, {"b", CY_COLTYPE_STRING}},
-                             {{"a0", "b0"}, {"a1", "b1"}, {"a2", "b2"}});
+        if (!grid)
+            return nullptr;
+        m_texts.clear();
+        for (int i = 0; i < count; ++i)
+            m_texts.push_back({"a" + std::to_string(i), "b" + std::to_string(i)});
+        std::vector<std::vector<const char*>> rows;
+        for (const auto& t : m_texts)
+            rows.push_back({t[0].c_str(), t[1].c_str()});
+        m_dataset = Bind(*grid, {{"a", CY_COLTYPE_STRING}, {"b", CY_COLTYPE_STRING}}, rows);
         return grid;
     }
 
@@ -123,6 +144,7 @@ protected:
     }
 
     Cy_NormalDataset* m_dataset = nullptr;
+    std::vector<std::vector<std::string>> m_texts;
 };
 
 // Text typed into a shown editor reaches the control, and its commit the
@@ -293,6 +315,104 @@ TEST_F(GridEditKeyRelays, LeftMovesTheCaretThenTheCell)
     EXPECT_EQ(grid->IsCellEditorShown(), 0);
     EXPECT_EQ(grid->m_current.m_nRow, 1);
     EXPECT_EQ(grid->m_current.m_nCell, 1);
+}
+
+// The editor's page keys page the rows as the grid's own do: the edit
+// stays open on its cell and its control goes with it, out of sight and
+// back. Down then commits and moves one row, the view following.
+TEST_F(GridEditKeyRelays, PageKeysPageTheRowsUnderTheOpenEditor)
+{
+    Cy_Grid* grid = BuildTextGrid(20);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(OpenAt(*grid, 1, 1), 1);
+    Cy_Edit* edit = grid->m_cellEdit.m_pEdit.Get();
+    ASSERT_NE(edit, nullptr);
+    const Cy_Rect shown = edit->GetRect();
+    ASSERT_FALSE(shown.IsEmpty());
+    (void)grid->m_cellEdit.SelectControlText(1, 0, -1);
+    Type(u"p");
+
+    Press(VK_NEXT);
+    const int32_t page = grid->m_scroll.m_nTopRow;
+    EXPECT_GE(page, 3) << "a page, not a row";
+    EXPECT_EQ(grid->m_current.m_nRow, 1);
+    EXPECT_EQ(grid->m_current.m_nCell, 1);
+    EXPECT_EQ(grid->IsCellEditorShown(), 1);
+    EXPECT_EQ(EditText(*grid), "p");
+    EXPECT_EQ(Cell(1, 1), "b1");
+    EXPECT_EQ(edit->GetRect(), Cy_CellEdit::kHiddenPlace) << "its cell left the view";
+    Press(VK_NEXT);
+    EXPECT_GT(grid->m_scroll.m_nTopRow, page);
+
+    Press(VK_PRIOR);
+    Press(VK_PRIOR);
+    EXPECT_EQ(grid->m_scroll.m_nTopRow, 0);
+    EXPECT_EQ(edit->GetRect(), shown) << "back over its cell";
+    EXPECT_EQ(grid->IsCellEditorShown(), 1);
+
+    Press(VK_DOWN);
+    EXPECT_EQ(grid->IsCellEditorShown(), 0);
+    EXPECT_EQ(Cell(1, 1), "p");
+    EXPECT_EQ(grid->m_current.m_nRow, 2);
+    EXPECT_EQ(grid->m_current.m_nCell, 1);
+    EXPECT_EQ(grid->m_scroll.m_nTopRow, 0);
+}
+
+// A commit the dataset refuses keeps the editor (showing the cell's value
+// again) and the current cell for every key that would leave it; the
+// relay still takes the key.
+TEST_F(GridEditKeyRelays, ARefusedCommitKeepsTheEditorAndThePosition)
+{
+    Cy_Grid* grid = BuildTextGrid();
+    ASSERT_NE(grid, nullptr);
+    const Cy_ObjectPtrT<ColumnGuard> guard(new ColumnGuard);
+    Cy_EventObject* event = m_dataset->GetEventObject(CY_DSEVENT_CANCOLUMNCHANGE, 1);
+    ASSERT_NE(event, nullptr);
+    event->AddHandler(guard.Get(), CyEventHandler(&ColumnGuard::Ask));
+    guard->answer = 0;
+    ASSERT_EQ(OpenAt(*grid, 0, 1), 1);
+
+    CY_WINMSG_KEY_ARG key;
+    key.size = sizeof key;
+    key.code = CYWM_KEYDOWN;
+    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&key));
+    // Right with the caret at the end, Left at the start, Down and Up.
+    struct Case {
+        UINT key;
+        int caret;
+    } const cases[] = {{VK_RIGHT, 2}, {VK_LEFT, 0}, {VK_DOWN, 1}, {VK_UP, 1}};
+    for (const Case& c : cases) {
+        (void)grid->m_cellEdit.SelectControlText(1, 0, -1);
+        Type(u"no");
+        int32_t kind = 0;
+        Cy_EditCompCtx* context = grid->m_cellEdit.GetEditContext(kind);
+        ASSERT_NE(context, nullptr);
+        (void)context->Method_SetCaretPos(c.caret);
+        const int asked = guard->asked;
+        key.virtualKey = c.key;
+        EXPECT_EQ(grid->oneditkeydown(grid->m_cellEdit.m_pEdit.Get(), info.Get()), 1) << c.key;
+        EXPECT_EQ(guard->asked, asked + 1) << c.key;
+        EXPECT_EQ(grid->IsCellEditorShown(), 1) << c.key;
+        EXPECT_EQ(grid->m_current.m_nRow, 1) << c.key;
+        EXPECT_EQ(grid->m_current.m_nCell, 0) << c.key;
+        EXPECT_EQ(EditText(*grid), "a1") << c.key;
+        EXPECT_EQ(Cell(1, 0), "a1") << c.key;
+    }
+
+    // Pressed for real through the window; then taken.
+    (void)grid->m_cellEdit.SelectControlText(1, 0, -1);
+    Type(u"no");
+    Press(VK_DOWN);
+    EXPECT_EQ(grid->IsCellEditorShown(), 1);
+    EXPECT_EQ(grid->m_current.m_nRow, 1);
+    guard->answer = 1;
+    (void)grid->m_cellEdit.SelectControlText(1, 0, -1);
+    Type(u"ok");
+    Press(VK_DOWN);
+    EXPECT_EQ(grid->IsCellEditorShown(), 0);
+    EXPECT_EQ(Cell(1, 0), "ok");
+    EXPECT_EQ(grid->m_current.m_nRow, 2);
+    event->RemoveHandler(guard.Get());
 }
 
 // The combo editor: Alt+Down opens the list with "ondropdown" (a refusal
