@@ -338,7 +338,8 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
         uint8_t* held = emptyFlags ? nullptr : HeldLookMark(band, i);
         const bool keep = held && *held && (cell->GetStyleState() & Cy_Cell::kStyleResolved);
         Cy_RawCell* shown = emptyFlags ? cell : GetEditCell(cell, row, pivot, keep ? 0 : 1);
-        const bool cellSelected = (selectType & 0x04) && row == m_current.m_nRow && i == m_current.m_nCell;
+        const bool cellSelected = ((selectType & 0x04) && row == m_current.m_nRow && i == m_current.m_nCell) ||
+                                  ((selectType & 0x08) && CheckAreaCell(cell, row, pivot, 1, 1));
 
         // Neighbours overlap by a pixel so that each inner line is drawn once.
         Cy_Rect work;
@@ -370,7 +371,7 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
         m_drawCaches.look = Cy_GridDrawCaches::kLookResolve;
         if (cellSelected && row >= 0) {
             (void)DrawGridSelectBorder(painter, rect, &selStyle);
-            if (focusStatus == CY_STATUS_FOCUSED)
+            if (focusStatus == CY_STATUS_FOCUSED && row == m_current.m_nRow && i == m_current.m_nCell)
                 (void)DrawGridFocusRect(painter, rect);
         }
         if (clipped)

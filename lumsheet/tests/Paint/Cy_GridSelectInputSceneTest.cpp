@@ -406,3 +406,39 @@ TEST_F(GridSelectInputPaint, ControlArrowsScrollByUsecontrolkey)
 }
 
 }  // namespace
+
+// An area of 2 × 2 cells in an area grid: its cells paint in the
+// selection's background, the cells around it in their own.
+TEST_F(GridSelectInputPaint, AreaCellsShowSelected)
+{
+    Cy_Grid* g = Show();
+    ASSERT_NE(g, nullptr);
+    std::string formats = Formats();
+    const std::string body = R"(<Band id="body" )";
+    formats.replace(formats.find(body), body.size(), body + R"(selectbackground="#b8d0f0" )");
+    Reset(*g, formats, 5, "area");
+    Run(*g, {Click(20, 35), Click(60, 57, kShift)});
+    ASSERT_EQ(Selection(*g), "cur 1,1 rows 0-1 cols 0-1");
+    PaintAll();
+    const plat::WindowPixels shown = Presented();
+    // Pixels of the select background inside a cell's rectangle, its lines
+    // left out (client coordinates; the client starts at (10, 10)).
+    const auto selectedPixels = [&](int left, int top, int right, int bottom) {
+        int count = 0;
+        for (int y = top + 2; y < bottom - 2; ++y)
+            for (int x = left + 2; x < right - 2; ++x)
+                count += PixelOf(shown, x + 10, y + 10) == 0xb8d0f0;
+        return count;
+    };
+    const int cols[] = {0, 40, 120, 190};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const int top = 24 + 22 * row;
+            const int inside = (cols[col + 1] - cols[col] - 4) * (22 - 4);
+            const int count = selectedPixels(cols[col], top, cols[col + 1], top + 22);
+            if (row < 2 && col < 2)
+                EXPECT_GT(count, inside / 2) << row << "," << col;
+            else
+                EXPECT_EQ(count, 0) << row << "," << col;
+        }
+}
