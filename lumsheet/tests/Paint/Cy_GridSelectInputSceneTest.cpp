@@ -442,3 +442,57 @@ TEST_F(GridSelectInputPaint, AreaCellsShowSelected)
                 EXPECT_EQ(count, 0) << row << "," << col;
         }
 }
+
+// The select border around an area of 2 × 2 cells and around a multirow
+// block of rows 0 to 2: only the outer sides of the area or block are
+// drawn, none of the lines between its cells or rows.
+TEST_F(GridSelectInputPaint, AreaAndRowBlocksFrameOnlyTheirOuterSides)
+{
+    Cy_Grid* g = Show();
+    ASSERT_NE(g, nullptr);
+    std::string formats = Formats();
+    const std::string body = R"(<Band id="body" )";
+    formats.replace(formats.find(body), body.size(), body + R"(selectborder="2px solid #d03060" )");
+    // Whether the border's colour shows within two pixels of a point
+    // (client coordinates), across (dx 1) or along (dy 1) the line.
+    const auto framed = [&](const plat::WindowPixels& shown, int x, int y, int dx, int dy) {
+        for (int d = -2; d <= 2; ++d)
+            if (PixelOf(shown, x + 10 + d * dx, y + 10 + d * dy) == 0xd03060)
+                return true;
+        return false;
+    };
+    struct Side {
+        const char* what;
+        int x, y, dx, dy;
+        bool framed;
+    };
+
+    Reset(*g, formats, 5, "area");
+    Run(*g, {Click(20, 35), Click(60, 57, kShift)});
+    ASSERT_EQ(Selection(*g), "cur 1,1 rows 0-1 cols 0-1");
+    PaintAll();
+    const plat::WindowPixels area = Presented();
+    const Side areaSides[] = {
+        {"area top", 80, 24, 0, 1, true},          {"area bottom", 80, 68, 0, 1, true},
+        {"area left", 0, 57, 1, 0, true},          {"area right", 120, 35, 1, 0, true},
+        {"between its rows", 80, 46, 0, 1, false}, {"between its columns", 40, 35, 1, 0, false},
+        {"below it", 80, 90, 0, 1, false},         {"right of it", 190, 35, 1, 0, false},
+    };
+    for (const Side& s : areaSides)
+        EXPECT_EQ(framed(area, s.x, s.y, s.dx, s.dy), s.framed) << s.what;
+    CompareWith("select-border-area");
+
+    Reset(*g, formats, 5, "multirow");
+    Run(*g, {Click(60, 35), Key(VK_DOWN, kShift), Key(VK_DOWN, kShift)});
+    ASSERT_EQ(Selection(*g), "cur 2,1 rows 0-2");
+    PaintAll();
+    const plat::WindowPixels rows = Presented();
+    const Side rowSides[] = {
+        {"block top", 150, 24, 0, 1, true},       {"block bottom", 150, 90, 0, 1, true},
+        {"block left", 0, 57, 1, 0, true},        {"between rows 0 and 1", 150, 46, 0, 1, false},
+        {"between rows 1 and 2", 150, 68, 0, 1, false}, {"below it", 150, 112, 0, 1, false},
+    };
+    for (const Side& s : rowSides)
+        EXPECT_EQ(framed(rows, s.x, s.y, s.dx, s.dy), s.framed) << s.what;
+    CompareWith("select-border-rows");
+}
