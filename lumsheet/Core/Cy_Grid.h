@@ -1153,6 +1153,15 @@ public:
                                Cy_GradationsPtr& gradation);
     int32_t DrawGridFocusRect(Cy_Painter* painter, Cy_Rect rect);
     int32_t DrawGridSelectBorder(Cy_Painter* painter, Cy_Rect rect, Cy_GridStyleInfo* selStyle);
+    // Area and multi-row selection borders: only the sides on the outer
+    // edge of the selected area are drawn. -1 without a select border (or,
+    // in the cell form, without a cell).
+    int32_t DrawGridSelectBorderArea(Cy_Painter* painter, Cy_Rect rect, Cy_GridStyleInfo* selStyle, Cy_RawCell* cell,
+                                     int32_t row, int32_t pivot);
+    int32_t DrawGridSelectBorderArea(Cy_Painter* painter, Cy_Rect rect, Cy_GridStyleInfo* selStyle, int32_t row,
+                                     int32_t pivot);
+    int32_t DrawGridSelectBorderSides(Cy_Painter* painter, Cy_Rect rect, Cy_Border* border, int32_t sides);
+    int32_t DrawClippedSelectBorder(Cy_Painter* painter, Cy_Rect rect, Cy_Border* border);
     Cy_Rect GetBandDrawRect(int32_t bandRow, int clip);
     bool IsCellTopEdge(int32_t row, const Cy_RawCell* cell, const Cy_RawCell* subCell) const;
     bool IsCellLeftEdge(int32_t pivot, const Cy_RawCell* cell, const Cy_RawCell* subCell) const;

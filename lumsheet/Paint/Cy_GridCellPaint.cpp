@@ -307,7 +307,8 @@ bool Cy_Grid::IsCellPaintedSelected(Cy_RawCell* cell, int isSubCell, int selectF
     bool selected = false;
     if (selectType == 1)
         selected = (rowStatus & 0x02) && (selectFlags & 0x02);
-    else if (selectType & 0x04)
+    else if (selectType & 0x0C)
+        // Cell and area kinds both mark their selected cells with 0x01.
         selected = selectFlags & 0x01;
     else if (selectType == 17)
         selected = selectFlags & 0x02;

@@ -22,6 +22,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 
@@ -30,6 +31,7 @@
 #include "lumdata/Cy_FilteredDataset.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -307,6 +309,8 @@ int32_t Cy_Grid::DrawRow(Cy_Painter* painter, Cy_CellBand* band, int part, int s
     Cy_Rect rowRect = GetRowRect(work, row, 0);
     if (!(selectType & 0x10) && current)
         (void)DrawGridSelectBorder(painter, rowRect, &m_styleBodySel);
+    else if ((selectType & 0x10) && rowSelected)
+        (void)DrawGridSelectBorderArea(painter, rowRect, &m_styleBodySel, row, pivot);
     if (current && focusStatus == CY_STATUS_FOCUSED) {
         if (rowRect.top != 0 && row == m_scroll.m_nTopRow)
             rowRect.top += 1;
@@ -338,7 +342,8 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
         uint8_t* held = emptyFlags ? nullptr : HeldLookMark(band, i);
         const bool keep = held && *held && (cell->GetStyleState() & Cy_Cell::kStyleResolved);
         Cy_RawCell* shown = emptyFlags ? cell : GetEditCell(cell, row, pivot, keep ? 0 : 1);
-        const bool cellSelected = (selectType & 0x04) && row == m_current.m_nRow && i == m_current.m_nCell;
+        const bool cellSelected = ((selectType & 0x04) && row == m_current.m_nRow && i == m_current.m_nCell) ||
+                                  ((selectType & 0x08) && CheckAreaCell(cell, row, pivot, 1, 1));
 
         // Neighbours overlap by a pixel so that each inner line is drawn once.
         Cy_Rect work;
@@ -369,8 +374,11 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
                     m_drawCaches.look == Cy_GridDrawCaches::kLookNowHeld;
         m_drawCaches.look = Cy_GridDrawCaches::kLookResolve;
         if (cellSelected && row >= 0) {
-            (void)DrawGridSelectBorder(painter, rect, &selStyle);
-            if (focusStatus == CY_STATUS_FOCUSED)
+            if (selectType & 0x08)
+                (void)DrawGridSelectBorderArea(painter, rect, &selStyle, cell, row, pivot);
+            else
+                (void)DrawGridSelectBorder(painter, rect, &selStyle);
+            if (focusStatus == CY_STATUS_FOCUSED && row == m_current.m_nRow && i == m_current.m_nCell)
                 (void)DrawGridFocusRect(painter, rect);
         }
         if (clipped)
@@ -401,6 +409,81 @@ int32_t Cy_Grid::DrawGridSelectBorder(Cy_Painter* painter, Cy_Rect rect, Cy_Grid
 {
     if (!painter || !selStyle || selStyle->border.IsUnset())
         return -1;
+    return DrawClippedSelectBorder(painter, rect, selStyle->border.value.Get());
+}
+
+int32_t Cy_Grid::DrawGridSelectBorderArea(Cy_Painter* painter, Cy_Rect rect, Cy_GridStyleInfo* selStyle,
+                                          Cy_RawCell* cell, int32_t row, int32_t pivot)
+{
+    if (!painter || !selStyle || selStyle->border.IsUnset() || !cell)
+        return -1;
+    return DrawGridSelectBorderSides(painter, rect, selStyle->border.value.Get(),
+                                     CheckAreaCellLoc(cell, row, pivot, 1, 1));
+}
+
+int32_t Cy_Grid::DrawGridSelectBorderArea(Cy_Painter* painter, Cy_Rect rect, Cy_GridStyleInfo* selStyle, int32_t row,
+                                          int32_t pivot)
+{
+    if (!painter || !selStyle || selStyle->border.IsUnset())
+        return -1;
+    return DrawGridSelectBorderSides(painter, rect, selStyle->border.value.Get(), CheckAreaLoc(row, pivot, 1, 1));
+}
+
+namespace {
+
+// The border the area sides are drawn with, and the transparent line the
+// inner sides take. Built once for the process and kept for its life; the
+// side border is filled for each draw, so its users take the lock.
+struct AreaSideBorders {
+    std::mutex lock;
+    Cy_ObjectPtrT<Cy_Border> side{new Cy_Border};
+    Cy_ObjectPtrT<Cy_Border> transparent{new Cy_Border};
+    AreaSideBorders()
+    {
+        side->Init(Cy_XString("0px none transparent"));
+        transparent->Init(Cy_XString("0px none transparent,0px none transparent"));
+    }
+};
+
+AreaSideBorders& SideBorders()
+{
+    static AreaSideBorders* borders = new AreaSideBorders;
+    return *borders;
+}
+
+}  // namespace
+
+// sides: 0x01 left, 0x02 top, 0x04 right, 0x08 bottom lie on the outer
+// edge of the selected area.
+int32_t Cy_Grid::DrawGridSelectBorderSides(Cy_Painter* painter, Cy_Rect rect, Cy_Border* border, int32_t sides)
+{
+    if ((sides & 0x0F) == 0x0F)
+        return DrawClippedSelectBorder(painter, rect, border);
+    AreaSideBorders& shared = SideBorders();
+    const std::lock_guard<std::mutex> hold(shared.lock);
+    const Cy_Border& clear = *shared.transparent;
+    const struct {
+        Cy_LineType* target;
+        const Cy_LineType* outer;
+        const Cy_LineType* inner;
+        int32_t bit;
+    } lines[] = {
+        {shared.side->GetLeft(), border->GetLeftDrawValue(), clear.GetLeftDrawValue(), 0x01},
+        {shared.side->GetTop(), border->GetTopDrawValue(), clear.GetTopDrawValue(), 0x02},
+        {shared.side->GetRight(), border->GetRightDrawValue(), clear.GetRightDrawValue(), 0x04},
+        {shared.side->GetBottom(), border->GetBottomDrawValue(), clear.GetBottomDrawValue(), 0x08},
+    };
+    for (const auto& l : lines)
+        if (l.target && l.outer && l.inner)
+            l.target->Init(*((sides & l.bit) ? l.outer : l.inner));
+    return DrawClippedSelectBorder(painter, rect, shared.side);
+}
+
+// Outside the format view the border stays inside the client horizontally
+// and inside the scrolling rows vertically; it covers the pixel row and
+// column its rectangle ends on.
+int32_t Cy_Grid::DrawClippedSelectBorder(Cy_Painter* painter, Cy_Rect rect, Cy_Border* border)
+{
     if (!IsDesignMode()) {
         rect.left = std::max(rect.left, m_layout.m_rcClient.left);
         rect.right = std::min(rect.right, m_layout.m_rcClient.right);
@@ -409,7 +492,7 @@ int32_t Cy_Grid::DrawGridSelectBorder(Cy_Painter* painter, Cy_Rect rect, Cy_Grid
     }
     rect.right += 1;
     rect.bottom += 1;
-    return DrawBorder(painter, rect, selStyle->border.value.Get(), nullptr);
+    return DrawBorder(painter, rect, border, nullptr);
 }
 
 int32_t Cy_Grid::DrawGridFocusRect(Cy_Painter* painter, Cy_Rect rect)

@@ -406,3 +406,93 @@ TEST_F(GridSelectInputPaint, ControlArrowsScrollByUsecontrolkey)
 }
 
 }  // namespace
+
+// An area of 2 × 2 cells in an area grid: its cells paint in the
+// selection's background, the cells around it in their own.
+TEST_F(GridSelectInputPaint, AreaCellsShowSelected)
+{
+    Cy_Grid* g = Show();
+    ASSERT_NE(g, nullptr);
+    std::string formats = Formats();
+    const std::string body = R"(<Band id="body" )";
+    formats.replace(formats.find(body), body.size(), body + R"(selectbackground="#b8d0f0" )");
+    Reset(*g, formats, 5, "area");
+    Run(*g, {Click(20, 35), Click(60, 57, kShift)});
+    ASSERT_EQ(Selection(*g), "cur 1,1 rows 0-1 cols 0-1");
+    PaintAll();
+    const plat::WindowPixels shown = Presented();
+    // Pixels of the select background inside a cell's rectangle, its lines
+    // left out (client coordinates; the client starts at (10, 10)).
+    const auto selectedPixels = [&](int left, int top, int right, int bottom) {
+        int count = 0;
+        for (int y = top + 2; y < bottom - 2; ++y)
+            for (int x = left + 2; x < right - 2; ++x)
+                count += PixelOf(shown, x + 10, y + 10) == 0xb8d0f0;
+        return count;
+    };
+    const int cols[] = {0, 40, 120, 190};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const int top = 24 + 22 * row;
+            const int inside = (cols[col + 1] - cols[col] - 4) * (22 - 4);
+            const int count = selectedPixels(cols[col], top, cols[col + 1], top + 22);
+            if (row < 2 && col < 2)
+                EXPECT_GT(count, inside / 2) << row << "," << col;
+            else
+                EXPECT_EQ(count, 0) << row << "," << col;
+        }
+}
+
+// The select border around an area of 2 × 2 cells and around a multirow
+// block of rows 0 to 2: only the outer sides of the area or block are
+// drawn, none of the lines between its cells or rows.
+TEST_F(GridSelectInputPaint, AreaAndRowBlocksFrameOnlyTheirOuterSides)
+{
+    Cy_Grid* g = Show();
+    ASSERT_NE(g, nullptr);
+    std::string formats = Formats();
+    const std::string body = R"(<Band id="body" )";
+    formats.replace(formats.find(body), body.size(), body + R"(selectborder="2px solid #d03060" )");
+    // Whether the border's colour shows within two pixels of a point
+    // (client coordinates), across (dx 1) or along (dy 1) the line.
+    const auto framed = [&](const plat::WindowPixels& shown, int x, int y, int dx, int dy) {
+        for (int d = -2; d <= 2; ++d)
+            if (PixelOf(shown, x + 10 + d * dx, y + 10 + d * dy) == 0xd03060)
+                return true;
+        return false;
+    };
+    struct Side {
+        const char* what;
+        int x, y, dx, dy;
+        bool framed;
+    };
+
+    Reset(*g, formats, 5, "area");
+    Run(*g, {Click(20, 35), Click(60, 57, kShift)});
+    ASSERT_EQ(Selection(*g), "cur 1,1 rows 0-1 cols 0-1");
+    PaintAll();
+    const plat::WindowPixels area = Presented();
+    const Side areaSides[] = {
+        {"area top", 80, 24, 0, 1, true},          {"area bottom", 80, 68, 0, 1, true},
+        {"area left", 0, 57, 1, 0, true},          {"area right", 120, 35, 1, 0, true},
+        {"between its rows", 80, 46, 0, 1, false}, {"between its columns", 40, 35, 1, 0, false},
+        {"below it", 80, 90, 0, 1, false},         {"right of it", 190, 35, 1, 0, false},
+    };
+    for (const Side& s : areaSides)
+        EXPECT_EQ(framed(area, s.x, s.y, s.dx, s.dy), s.framed) << s.what;
+    CompareWith("select-border-area");
+
+    Reset(*g, formats, 5, "multirow");
+    Run(*g, {Click(60, 35), Key(VK_DOWN, kShift), Key(VK_DOWN, kShift)});
+    ASSERT_EQ(Selection(*g), "cur 2,1 rows 0-2");
+    PaintAll();
+    const plat::WindowPixels rows = Presented();
+    const Side rowSides[] = {
+        {"block top", 150, 24, 0, 1, true},       {"block bottom", 150, 90, 0, 1, true},
+        {"block left", 0, 57, 1, 0, true},        {"between rows 0 and 1", 150, 46, 0, 1, false},
+        {"between rows 1 and 2", 150, 68, 0, 1, false}, {"below it", 150, 112, 0, 1, false},
+    };
+    for (const Side& s : rowSides)
+        EXPECT_EQ(framed(rows, s.x, s.y, s.dx, s.dy), s.framed) << s.what;
+    CompareWith("select-border-rows");
+}
