@@ -252,8 +252,9 @@ void Cy_Calendar::MendPastedText(Cy_TextChangeEventInfo& change, const Cy_XStrin
     if (!info)
         return;
     (void)hold->FireEvent(edit, info.Get(), 0);
-    // A handler may keep the info; the record is gone once this returns.
-    info->SetTextRecord(nullptr);
+    // A handler may keep the info; it keeps its own copy of the record,
+    // which is gone once this returns.
+    info->KeepTextRecord();
 }
 
 // --- the spin ----------------------------------------------------------------------------------------

@@ -174,13 +174,13 @@ int Cy_EditCompCtx::FireEditEvent(int eventId, Cy_EditCharObject* record)
     if (!record)
         return 1;
 
-    // The infos read the owner's text record; each event shows its own
+    // The infos read this firing's text record; each event shows its own
     // pair of texts as pretext and posttext.
     Cy_CharObject texts;
     texts.chartext = record->chartext;
     texts.preimetext = record->preimetext;
     texts.postimetext = record->postimetext;
-    Cy_EventInfo* info = nullptr;
+    Cy_CharMsgEventInfo* info = nullptr;
     int stopOnFalse = 1;
     switch (eventId) {
     case CY_EDITEVENT_CHAR:
@@ -206,12 +206,15 @@ int Cy_EditCompCtx::FireEditEvent(int eventId, Cy_EditCharObject* record)
         break;
     default: return 1;
     }
-    if (!info)
+    const Cy_ObjectPtrT<Cy_CharMsgEventInfo> held(info);
+    if (!held)
         return 1;
     const int result = FireHeld(event, GetComponent(), info, stopOnFalse);
     // What a handler may write: the character text, the composition text.
     record->chartext = texts.chartext;
     record->postimetext = texts.postimetext;
+    // texts ends here; an info a handler kept reads its own copy.
+    held->KeepTextRecord();
     return result;
 }
 

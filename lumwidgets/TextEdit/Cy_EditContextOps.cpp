@@ -131,8 +131,8 @@ void Cy_EditContext::RefreshAfterEdit(int caretPos)
 
 void Cy_EditContext::FireTextChangeEvents(const Cy_XString& before)
 {
-    // The infos point at the record without counting it; each is cut off
-    // from it once fired, so a handler that keeps an info reads nothing.
+    // The infos point at the record without counting it; each takes its
+    // own copy once fired, as the record is filled again for the next.
     int proceed = 1;
     if (HasEventHandler(kEventTextChange)) {
         m_changeRecord = Cy_CharObject();
@@ -142,7 +142,7 @@ void Cy_EditContext::FireTextChangeEvents(const Cy_XString& before)
         const Cy_ObjectPtrT<Cy_EventInfo> held(info);
         proceed = FireEvent(kEventTextChange, held);
         if (info)
-            info->SetTextRecord(nullptr);
+            info->KeepTextRecord();
     }
     if (proceed && HasEventHandler(kEventTextChanged)) {
         m_changeRecord = Cy_CharObject();
@@ -152,7 +152,7 @@ void Cy_EditContext::FireTextChangeEvents(const Cy_XString& before)
         const Cy_ObjectPtrT<Cy_EventInfo> held(info);
         (void)FireEvent(kEventTextChanged, held);
         if (info)
-            info->SetTextRecord(nullptr);
+            info->KeepTextRecord();
     }
 }
 

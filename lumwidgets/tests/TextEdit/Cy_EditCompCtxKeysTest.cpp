@@ -8,14 +8,45 @@
 
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_CharEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_TextChangeEventInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
+
+// "chartext pretext>posttext" of a character or text-change info (the
+// changed info has no chartext).
+template <class Info>
+std::string TextsOf(Info& info)
+{
+    Cy_Variant values[3];
+    if constexpr (requires { info.get_chartext(values[0]); })
+        (void)info.get_chartext(values[0]);
+    (void)info.get_pretext(values[1]);
+    (void)info.get_posttext(values[2]);
+    Cy_XString texts[3];
+    for (int i = 0; i < 3; ++i)
+        values[i].ToString(texts[i]);
+    return Std(texts[0]) + " " + Std(texts[1]) + ">" + Std(texts[2]);
+}
+
+std::string TextsOf(Cy_Object* info)
+{
+    if (auto* typed = dynamic_cast<Cy_CharEventInfo*>(info))
+        return TextsOf(*typed);
+    if (auto* asked = dynamic_cast<Cy_CanCharEventInfo*>(info))
+        return TextsOf(*asked);
+    if (auto* change = dynamic_cast<Cy_TextChangeEventInfo*>(info))
+        return TextsOf(*change);
+    if (auto* changed = dynamic_cast<Cy_TextChangedEventInfo*>(info))
+        return TextsOf(*changed);
+    return "?";
+}
 
 class Cy_EditCompCtxKeysTest : public ::testing::Test {
 protected:
@@ -101,6 +132,38 @@ TEST_F(Cy_EditCompCtxKeysTest, TheTextsEachEventShows)
     };
     (void)TypeText(Ctx(), "x");
     EXPECT_EQ(seen, (std::vector<std::string>{"ontextchange ab>axb", "ontextchanged ab>axb"}));
+}
+
+// A script may keep an info past its event: it goes on reading the texts
+// it was fired with, a handler's replacement among them, and that
+// replacement still reaches the edit.
+TEST_F(Cy_EditCompCtxKeysTest, KeptInfosReadTheTextsTheyWereFiredWith)
+{
+    Start(CY_EDITKIND_EDIT, "ab");
+    Ctx().SetCaretPos(1);
+    std::map<std::string, Cy_ObjectPtrT<Cy_Object>> kept;
+    std::map<std::string, std::string> seen;
+    events->act = [&](const std::string& name, Cy_Object* info) {
+        if (name == "onchar")
+            (void)static_cast<Cy_CharEventInfo*>(info)->set_chartext(Cy_Variant(Cy_XString("y")));
+        kept[name] = Cy_ObjectPtrT<Cy_Object>(info);
+        seen[name] = TextsOf(info);
+    };
+    (void)TypeText(Ctx(), "x");
+    events->act = nullptr;
+    EXPECT_EQ(Value(), "ayb");
+    EXPECT_EQ(seen["onchar"].substr(0, 2), "y ");
+    const auto expectKept = [&] {
+        for (const char* name : {"ontextchange", "cancharchange", "onchar", "ontextchanged"}) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(kept[name]);
+            EXPECT_EQ(TextsOf(kept[name].Get()), seen[name]);
+        }
+    };
+    expectKept();
+    // A later firing fills new records; the kept infos keep theirs.
+    (void)TypeText(Ctx(), "z");
+    expectKept();
 }
 
 TEST_F(Cy_EditCompCtxKeysTest, CanCharChangeFalseInsertsNothing)

@@ -28,23 +28,30 @@ public:
         std::string pretext, posttext;
     };
 
-    int HasEventHandler(int eventId) override { return handled.count(eventId) ? 1 : 0; }
-    int FireEvent(int eventId, Cy_ObjectPtrT<Cy_EventInfo> info) override
+    // The texts an info of event eventId publishes.
+    static Fired TextsOf(int eventId, Cy_EventInfo* info)
     {
         Cy_Variant pre, post;
         if (eventId == kEventTextChange) {
-            auto* change = static_cast<Cy_TextChangeEventInfo*>(info.Get());
+            auto* change = static_cast<Cy_TextChangeEventInfo*>(info);
             (void)change->get_pretext(pre);
             (void)change->get_posttext(post);
         } else {
-            auto* changed = static_cast<Cy_TextChangedEventInfo*>(info.Get());
+            auto* changed = static_cast<Cy_TextChangedEventInfo*>(info);
             (void)changed->get_pretext(pre);
             (void)changed->get_posttext(post);
         }
         Cy_XString preText, postText;
         pre.ToString(preText);
         post.ToString(postText);
-        fired.push_back({eventId, Text(preText), Text(postText)});
+        return {eventId, Text(preText), Text(postText)};
+    }
+
+    int HasEventHandler(int eventId) override { return handled.count(eventId) ? 1 : 0; }
+    int FireEvent(int eventId, Cy_ObjectPtrT<Cy_EventInfo> info) override
+    {
+        fired.push_back(TextsOf(eventId, info.Get()));
+        kept.push_back(info);
         return eventId == kEventTextChange ? textChangeAnswer : 1;
     }
     int FireSelectChanged(int, Cy_ObjectPtrT<Cy_EventInfo>) override
@@ -56,6 +63,8 @@ public:
     std::set<int> handled;
     int textChangeAnswer = 1;
     std::vector<Fired> fired;
+    // Every info fired, held as a handler may hold it.
+    std::vector<Cy_ObjectPtrT<Cy_EventInfo>> kept;
     int selectChanges = 0;
 };
 

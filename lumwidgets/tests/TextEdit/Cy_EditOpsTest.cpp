@@ -143,6 +143,24 @@ TEST_F(EditOpsTest, ReplaceRangeFiresTheTextChangeEvents)
     EXPECT_EQ(context->fired[0].posttext, "**");
 }
 
+// A handler may keep an info: it goes on reading the texts of its own
+// firing, though the next one fills the record again.
+TEST_F(EditOpsTest, KeptTextChangeInfosReadTheirOwnFiring)
+{
+    Bind(CY_EDITKIND_EDIT, "ab");
+    context->handled = {99044, 99047};
+    (void)context->ReplaceRange(Cy_XString("x"), 0, 1, 1);
+    (void)context->ReplaceRange(Cy_XString("y"), 0, 0, 0);
+    ASSERT_EQ(context->kept.size(), 4u);
+    const std::pair<int, const char*> rows[] = {
+        {99044, "ab>axb"}, {99047, "ab>axb"}, {99044, "axb>yaxb"}, {99047, "axb>yaxb"}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto texts = Cy_RecordingEditContext::TextsOf(rows[i].first, context->kept[i].Get());
+        EXPECT_EQ(texts.pretext + ">" + texts.posttext, rows[i].second);
+    }
+}
+
 TEST_F(EditOpsTest, APasteDuringACompositionGoesByThePasteMode)
 {
     const struct {
