@@ -197,7 +197,7 @@ int BarSeriesPainter::DrawBarShapes(Cy_Painter* painter, const Cy_Rect& plot, co
 int BarSeriesPainter::DrawBarTexts(Cy_Painter* painter, const Cy_Rect&, const SeriesStyleSet& styles,
                                    const std::vector<Position>& positions)
 {
-    if (!m_texts)
+    if (!m_texts || !DataTextCanDraw(styles))
         return 1;
     for (const Position& at : positions) {
         double v = 0;

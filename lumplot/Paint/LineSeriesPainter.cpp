@@ -136,7 +136,7 @@ int LineSeriesPainter::DrawLineShapes(Cy_Painter* painter, const Cy_Rect& plot, 
 int LineSeriesPainter::DrawLineTexts(Cy_Painter* painter, const Cy_Rect&, const SeriesStyleSet& styles,
                                      const std::vector<Position>& positions)
 {
-    if (!m_texts)
+    if (!m_texts || !DataTextCanDraw(styles))
         return 1;
     for (const Position& p : positions) {
         if (p.flag != 1)
