@@ -175,15 +175,20 @@ int BarSeriesPainter::DrawBarShapes(Cy_Painter* painter, const Cy_Rect& plot, co
 {
     if (!m_shapes)
         return 1;
+    // A marker that draws no figure only registers its item: it needs no
+    // pens or brushes. The set is filled afresh for each one that does, so
+    // one serves the whole pass.
+    ItemPaintSet paints;
     for (const Position& at : positions) {
         double v = 0;
         if (!m_series->GetItemValue(int(at.row), v))
             continue;
         const int32_t shape = m_series->ResolveItemPointShape(int(at.row));
-        ItemPaintSet paints;
-        if (DrawsFigure(shape))
+        const bool figure = DrawsFigure(shape);
+        if (figure)
             (void)m_series->FillItemPaintSet(plot, &styles, int(at.row), &paints);
-        (void)m_shapes->Draw(painter, info.seriesIndex, int32_t(at.row), v, &styles, &paints, at.end, shape,
+        const ItemPaintSet* used = figure ? &paints : &NoItemPaints();
+        (void)m_shapes->Draw(painter, info.seriesIndex, int32_t(at.row), v, &styles, used, at.end, shape,
                              m_series->IsItemSelected(int(at.row)));
     }
     return 1;
@@ -192,7 +197,7 @@ int BarSeriesPainter::DrawBarShapes(Cy_Painter* painter, const Cy_Rect& plot, co
 int BarSeriesPainter::DrawBarTexts(Cy_Painter* painter, const Cy_Rect&, const SeriesStyleSet& styles,
                                    const std::vector<Position>& positions)
 {
-    if (!m_texts)
+    if (!m_texts || !DataTextCanDraw(styles))
         return 1;
     for (const Position& at : positions) {
         double v = 0;

@@ -128,6 +128,16 @@ int32_t MeasureDataTextHeight(const SeriesStyleSet* styles, const Cy_XString& te
     return h;
 }
 
+bool DataTextCanDraw(const SeriesStyleSet& styles)
+{
+    if (ScalarOf(styles.datatextguidesize.Get()) > 0)
+        return true;
+    if (styles.datatextbackground || styles.selectdatatextbackground || styles.datatextborder ||
+        styles.selectdatatextborder)
+        return true;
+    return (styles.datatextfont && styles.datatextcolor) || (styles.selectdatatextfont && styles.selectdatatextcolor);
+}
+
 int DataTextPainter::Draw(Cy_Painter* painter, bool selected, const SeriesStyleSet* styles,
                           const ItemPaintSet* paints, const Cy_XString& text, const Cy_Point& itemPoint,
                           const Cy_Point& originPoint, const Cy_Point& valuePoint)

@@ -43,6 +43,12 @@ Cy_Rect DataTextBoxRect(const Cy_Point& at, int32_t placement, int32_t w, int32_
 int32_t MeasureDataTextWidth(const SeriesStyleSet* styles, const Cy_XString& text);
 int32_t MeasureDataTextHeight(const SeriesStyleSet* styles, const Cy_XString& text);
 
+// Whether the data texts of a pass with these styles can show anything
+// for any item: a guide, a background, a border, or text in a font and a
+// colour, plain or selected. Checked once a pass, so that a series without
+// labels does not walk its rows for them.
+bool DataTextCanDraw(const SeriesStyleSet& styles);
+
 class DataTextPainter {
 public:
     explicit DataTextPainter(Cy_ChartSeries* series) : m_series(series) {}

@@ -115,16 +115,19 @@ int LineSeriesPainter::DrawLineShapes(Cy_Painter* painter, const Cy_Rect& plot, 
 {
     if (!m_shapes)
         return 1;
+    // A marker that draws no figure only registers its item: it needs no
+    // pens or brushes. The set is filled afresh for each one that does, so
+    // one serves the whole pass.
+    ItemPaintSet paints;
     for (const Position& p : positions) {
         if (p.flag != 1)
             continue;
-        // A marker that draws no figure only registers its item: it needs
-        // no pens or brushes.
         const int32_t shape = m_series->ResolveItemPointShape(int(p.row));
-        ItemPaintSet paints;
-        if (DrawsFigure(shape))
+        const bool figure = DrawsFigure(shape);
+        if (figure)
             (void)m_series->FillItemPaintSet(plot, &styles, int(p.row), &paints);
-        (void)m_shapes->Draw(painter, info.seriesIndex, int32_t(p.row), p.value, &styles, &paints, p.at, shape,
+        const ItemPaintSet* used = figure ? &paints : &NoItemPaints();
+        (void)m_shapes->Draw(painter, info.seriesIndex, int32_t(p.row), p.value, &styles, used, p.at, shape,
                              m_series->IsItemSelected(int(p.row)));
     }
     return 1;
@@ -133,7 +136,7 @@ int LineSeriesPainter::DrawLineShapes(Cy_Painter* painter, const Cy_Rect& plot, 
 int LineSeriesPainter::DrawLineTexts(Cy_Painter* painter, const Cy_Rect&, const SeriesStyleSet& styles,
                                      const std::vector<Position>& positions)
 {
-    if (!m_texts)
+    if (!m_texts || !DataTextCanDraw(styles))
         return 1;
     for (const Position& p : positions) {
         if (p.flag != 1)

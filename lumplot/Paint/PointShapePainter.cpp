@@ -5,6 +5,7 @@
 #include "lumplot/Hit/ChartHitState.h"
 #include "lumplot/Paint/ChartPointShapes.h"
 #include "lumplot/Paint/ItemPaintSet.h"
+#include "lumplot/Paint/SeriesPainterKit.h"
 #include "lumplot/Paint/SeriesStyleSet.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 
@@ -42,12 +43,17 @@ int PointShapePainter::Draw(Cy_Painter* painter, int32_t seriesIndex, int32_t da
 {
     if (!painter || !styles || !paints)
         return 0;
-    const int32_t r = cy_chart_point_half_size(selected ? styles->selectpointsize.Get() : styles->pointsize.Get());
-    const int slot = selected ? kPaintSelectPoint : kPaintPoint;
-    Cy_Pen pen = paints->pens[slot];
-    (void)pen.SetCap(vg_line_cap_e(SeriesEnumValue(styles->pointstrokecap.Get(), 0)));
-    (void)pen.SetJoin(vg_line_join_e(SeriesEnumValue(styles->pointstrokejoin.Get(), 2)));
-    (void)cy_chart_draw_point_shape(painter, shape, pen, paints->brushes[slot], point, r);
+    // Most markers of a long series draw no figure: they must not pay for
+    // a pen of their own.
+    if (DrawsFigure(shape)) {
+        const int32_t r =
+            cy_chart_point_half_size(selected ? styles->selectpointsize.Get() : styles->pointsize.Get());
+        const int slot = selected ? kPaintSelectPoint : kPaintPoint;
+        Cy_Pen pen = paints->pens[slot];
+        (void)pen.SetCap(vg_line_cap_e(SeriesEnumValue(styles->pointstrokecap.Get(), 0)));
+        (void)pen.SetJoin(vg_line_join_e(SeriesEnumValue(styles->pointstrokejoin.Get(), 2)));
+        (void)cy_chart_draw_point_shape(painter, shape, pen, paints->brushes[slot], point, r);
+    }
 
     Cy_Chart* chart = m_series ? m_series->GetChart() : nullptr;
     if (!chart)

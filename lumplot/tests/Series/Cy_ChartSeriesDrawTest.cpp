@@ -256,6 +256,26 @@ TEST_F(ChartSeriesDrawPaint, DataTextBoxesFollowTheirGuides)
     CompareWith("Series", "datatexts");
 }
 
+// Without a font a label has no text, but its box still shows: the pass
+// must not be skipped for a series whose labels are only backgrounds.
+TEST_F(ChartSeriesDrawPaint, DataTextBoxesWithoutAFontStillShow)
+{
+    MakeRows({10, NAN, NAN, NAN});
+    Build(900, 240,
+          Element("boxed", 0, "", "",
+                  R"(<ChartSeries id="l" type="line" data="bind:v" datatextbackground="#ffe080")"
+                  R"( datatextpadding="4"/>)") +
+              Element("bare", 450, "", "", R"(<ChartSeries id="l" type="line" data="bind:v"/>)"));
+    Place(*Chart("boxed"));
+    Place(*Chart("bare"));
+    PaintAll();
+    // An 8 x 8 box centred on the point (50, 160).
+    EXPECT_EQ(At(0, 47, 157), 0xFFE080u);
+    EXPECT_EQ(At(0, 53, 163), 0xFFE080u);
+    EXPECT_EQ(At(0, 43, 157), 0xFFFFFFu);
+    EXPECT_EQ(At(450, 47, 157), 0xFFFFFFu);
+}
+
 TEST_F(ChartSeriesDrawPaint, StylesFallBackAndLegendMarkers)
 {
     MakeRows({1, 2});
