@@ -142,10 +142,16 @@ Cy_TCPClientSocketObject::Cy_TCPClientSocketObject() : m_name("undefined"), m_re
 
 Cy_TCPClientSocketObject::~Cy_TCPClientSocketObject()
 {
-    // No thread reports to the relay once these return.
+    // The connect thread calls back under the socket's lock, so clearing
+    // the callbacks waits for a call it is in. The service thread calls
+    // back under its registry lock only: it may have read the relay before
+    // the callbacks were cleared and still be posting through it. Closing
+    // leaves the registry, which waits for that call; only then may the
+    // relay go, and the socket's own destructor would close too late.
     m_socket.SetConnectedCallProc(nullptr, nullptr);
     m_socket.SetDataArrivedCallProc(nullptr, nullptr);
     m_socket.SetSocketErrorCallProc(nullptr, nullptr);
+    (void)m_socket.Close();
     if (m_relay)
         m_relay->target = nullptr;
 }

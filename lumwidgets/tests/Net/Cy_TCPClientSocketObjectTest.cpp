@@ -385,6 +385,32 @@ TEST_F(TcpSocket, CloseTwiceHearsTwoCloses)
     EXPECT_EQ(Log().events.back(), "error 2 text");
 }
 
+// A socket let go while the service thread reports the peer's close. The
+// report reaches the socket's relay on that thread, so the relay must not
+// go with the socket before the report is over. The spin lets go of the
+// socket the moment its error number is set, just before the report, and
+// the rounds repeat for a second.
+TEST_F(TcpSocket, LetGoWhileThePeerCloses)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    for (int round = 0; std::chrono::steady_clock::now() < end; ++round) {
+        Cy_TCPClientSocketObject& socket = Connected();
+        const std::string command = "round " + std::to_string(round) + "\n!close\n";
+        ASSERT_EQ(Run(socket, "write", {Cy_Variant(Cy_XString(command.c_str()))}), "true");
+        // Sent once onsend is heard; from here the message loop stays idle.
+        // A quick peer's close may have been heard in the same pass already.
+        ASSERT_TRUE(RunUntil([&] { return Log().Has("send"); }));
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        Cy_Variant errnum;
+        do {
+            (void)socket.get_errno(errnum);
+        } while (errnum.ToInt32() == 0 && !Log().Has("close") && std::chrono::steady_clock::now() < giveUp);
+        EXPECT_TRUE(errnum.ToInt32() == 26 || Log().Has("close")) << "round " << round;
+        sockets.pop_back();
+    }
+}
+
 // Script variables of a socket: found by name after its own members,
 // enumerated after its properties unless hidden, kept when fixed.
 TEST(TcpSocketVariables, AddFindEnumerateDelete)
