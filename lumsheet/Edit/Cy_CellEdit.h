@@ -182,6 +182,10 @@ private:
     int32_t EditTypeOf(Cy_RawCell* cell) const;
     // Kinds 0, 8, 10, 11 and 12 never get an editor.
     static bool HasEditor(int32_t kind);
+    // Takes cell (null: the body cell at m_nCellIdx for m_nRow) as the edit
+    // cell, its edit type and filter read; null when there is none. The
+    // caller has checked the grid, its body band and the position.
+    Cy_RawCell* TakeEditCell(Cy_RawCell* cell);
     // Setting up the shown control for the cell (Cy_CellEditShow.cpp);
     // the calendar may turn an empty text value into null.
     void ConfigureText(Cy_RawCell& cell, int32_t maxLength);

@@ -239,21 +239,27 @@ void Cy_CellEdit::KeepOffGridLines(Cy_RawCell& cell, Cy_Rect& rect) const
 
 // --- showing ------------------------------------------------------------------------------------------
 
+Cy_RawCell* Cy_CellEdit::TakeEditCell(Cy_RawCell* cell)
+{
+    if (!cell)
+        cell = m_pGrid->GetEditCell(m_pGrid->GetBodyBand()->Get(m_nCellIdx), m_nRow, m_nPivot, 1);
+    if (!cell)
+        return nullptr;
+    (void)ResolveEditType(cell);
+    (void)ReadEditFilter(cell);
+    m_pEditCell = cell;
+    return cell;
+}
+
 int32_t Cy_CellEdit::ShowEditor(Cy_RawCell* cell)
 {
     Cy_Grid* grid = m_pGrid;
     if (!grid || !grid->GetBodyBand() || m_nRow < 0 || m_nCellIdx < 0)
         return 0;
     (void)HideControls();
-    if (!cell)
-        cell = grid->GetEditCell(grid->GetBodyBand()->Get(m_nCellIdx), m_nRow, m_nPivot, 1);
-    if (!cell)
-        return 0;
-    (void)ResolveEditType(cell);
-    (void)ReadEditFilter(cell);
-    m_pEditCell = cell;
+    cell = TakeEditCell(cell);
     // The key handlers still see the kind of a cell without an editor.
-    if (!HasEditor(m_nEditType))
+    if (!cell || !HasEditor(m_nEditType))
         return 0;
 
     Cy_Variant value = grid->GetCellValue(static_cast<Cy_Cell*>(cell), m_nRow, m_nPivot, 1);
@@ -481,14 +487,8 @@ int32_t Cy_CellEdit::PrepareIme(Cy_RawCell* cell)
     Cy_Grid* grid = m_pGrid;
     if (!grid || !grid->GetBodyBand() || m_nRow < 0 || m_nCellIdx < 0)
         return 0;
-    if (!cell)
-        cell = grid->GetEditCell(grid->GetBodyBand()->Get(m_nCellIdx), m_nRow, m_nPivot, 1);
-    if (!cell)
-        return 0;
-    (void)ResolveEditType(cell);
-    (void)ReadEditFilter(cell);
-    m_pEditCell = cell;
-    if (!HasEditor(m_nEditType))
+    cell = TakeEditCell(cell);
+    if (!cell || !HasEditor(m_nEditType))
         return 0;
     (void)CreateControl(m_nEditType, cell);
     // The control's input context takes the IME state the control now

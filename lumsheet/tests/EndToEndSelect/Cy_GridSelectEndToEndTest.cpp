@@ -15,6 +15,8 @@
 // dataset's select flags, the values in the dataset and the window with
 // the editor over its cell (scenes/editor.png; the suite runs once more
 // on the GTK back end under Xvfb, where the screen must look the same).
+#include "../EndToEnd/GridServedRows.h"
+
 #include "lumsheet/Class/Cy_SheetLoadTime.h"
 #include "lumsheet/Core/Cy_Grid.h"
 #include "lumsheet/Edit/Cy_CellEdit.h"
@@ -55,11 +57,7 @@ const char* const kCodes[] = {"AX", "BY", "CZ", "DW"};
 
 std::string Folder() { return std::string(LUM_ENGINE_SOURCE_DIR) + "lumsheet/tests/EndToEndSelect/"; }
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
+using grid_served_rows::ReadFile;
 
 // The server's answer, made once for the program: 100,000 rows as its
 // dataset "out" in SSV.
@@ -97,98 +95,10 @@ const std::string& ServerAnswer()
 // A window holding the form of select.xfdl with the component and grid
 // libraries loaded by name, the process's load managers started and the
 // peer serving the answer.
-class GridSelectEndToEndPaint : public cy_paint_test::PaintScene {
+class GridSelectEndToEndPaint : public grid_served_rows::ServedRowsScene {
 protected:
-    void SetUp() override
-    {
-        PaintScene::SetUp();
-        if (IsSkipped())
-            return;
-        char pattern[] = "/tmp/lum-gridselect-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-        ASSERT_EQ(CyGetApp()->InitManagers(2, -1, Cy_XString((m_folder + "/").c_str()), Cy_XString(), 0), 1);
-        m_serving = peer.StartServing(m_why);
-    }
+    GridSelectEndToEndPaint() : ServedRowsScene(Folder(), "select.xfdl", "/tmp/lum-gridselect-XXXXXX") {}
 
-    void TearDown() override
-    {
-        if (form) {
-            CyTestTearDownForm(*form);
-            form->Destroy();
-            form = nullptr;
-        }
-        if (m_started)
-            m_global->OnDestroy();
-        if (m_global && !m_folder.empty())
-            m_global->Close();
-        PaintScene::TearDown();
-        for (plat::ModuleHandle library : m_libraries)
-            if (library)
-                plat::FreeModule(library);
-        // Registered by name, the grid library's classes answer to the
-        // script's names; the class objects are made afresh so that the
-        // tests after this one see them as they were.
-        if (!m_libraries.empty()) {
-            CySheetUnload();
-            CySheetLoad();
-        }
-        if (m_folder.empty())
-            return;
-        CyGetApp()->CloseManagers(-1);
-        peer.Stop();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-
-    // The form with its grid, painted over no rows yet.
-    Cy_Grid* Build()
-    {
-        const Cy_XString start(peer.Url("/app/start.jadl").c_str());
-        m_global->SetADLUrl(start);
-        EXPECT_EQ(m_global->Init(Cy_XString((m_folder + "/").c_str()), Cy_XString(), start), 0);
-        m_started = true;
-        Cy_ContainerCanvas* root = MakeWindow(kWidth, kHeight, 0xFFFFFFFF);
-        root->SetFocusAcceptable(1);
-        Cy_ClassObjectManager& classes = m_global->GetClassObjectManager();
-        EXPECT_EQ(m_global->InitClassRegistry(), 0);
-        for (const char* name : {"lumwidgets", "lumsheet"}) {
-            m_libraries.push_back(plat::LoadModule(name));
-            EXPECT_NE(m_libraries.back(), nullptr) << name;
-            if (!m_libraries.back() || m_global->RegisterModuleClasses(m_libraries.back()) != 0)
-                return nullptr;
-        }
-        m_formClass->SetOwningManager(&classes);
-        form = new Cy_FormBase();
-        form->SetPlatformGlobal(m_global);
-        form->SetClassObjectBase(m_formClass.Get());
-        form->SetUrl(Cy_XString(peer.Url("/app/select.xfdl").c_str()));
-        const std::string definition = ReadFile(Folder() + "select.xfdl");
-        m_doc = new Cy_XmlDoc();
-        if (!m_doc->LoadXML(definition.c_str(), int(definition.size())) || form->LoadUrl(m_doc.Get(), nullptr, 0) != 0)
-            return nullptr;
-        const Cy_Rect all(0, 0, kWidth, kHeight);
-        EXPECT_EQ(form->CreateCanvas(nullptr, root, nullptr, all, 0, form->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT),
-                  0);
-        (void)form->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#ffffff")));
-        for (int i = 0; i < form->GetComponentObjectCount(); ++i) {
-            auto* component = static_cast<Cy_Component*>(form->GetComponentObject(i));
-            EXPECT_NE(component->CreateComponentCanvas(component, form->GetComponentCanvas(), form.Get()), nullptr);
-        }
-        (void)form->RunOnCreated();
-        form->Cy_Component::MovePosition(all);
-        PaintAll();
-        return dynamic_cast<Cy_Grid*>(form->GetComponentObject(Cy_XString("grid")));
-    }
-
-    Cy_NormalDataset* Rows() { return dynamic_cast<Cy_NormalDataset*>(form->GetDatasetObject(Cy_XString("dsRows"))); }
-
-    std::string Variable(const char* name)
-    {
-        Cy_Variant value;
-        (void)form->GetVariable(Cy_XString(name), value, 0);
-        return road::Text(value.Deref().ToString());
-    }
     // The log's notes since the last call, one by one.
     std::vector<std::string> Notes()
     {
@@ -263,21 +173,6 @@ protected:
                           << "-actual.png";
         }
     }
-
-    static constexpr int kWidth = 460;
-    static constexpr int kHeight = 210;
-
-    ScriptedHttpPeer peer;
-    bool m_serving = false;
-    std::string m_why;
-    Cy_ObjectPtrT<Cy_FormBase> form;
-
-private:
-    std::string m_folder;
-    bool m_started = false;
-    Cy_ObjectPtrT<Cy_ClassObject> m_formClass = new Cy_ClassObject();
-    Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
-    std::vector<plat::ModuleHandle> m_libraries;
 };
 
 using Said = std::vector<std::string>;

@@ -4,7 +4,7 @@
 // the vertical bar and which scroll notices it gives; what a disabled bar,
 // an answering handler and events turned off leave to the grid; and what
 // the window shows after a wheel turn over a thousand rows.
-#include "GridScene.h"
+#include "GridRowsScene.h"
 #include "../Core/GridInputFixture_p.h"
 
 #include "lumsheet/Class/Cy_GridEventInfos.h"
@@ -28,33 +28,8 @@ using grid_input_test::Heard;
 using grid_input_test::Int;
 using grid_input_test::Message;
 
-constexpr char kGrid[] = R"(<Grid id="grid" left="10" top="10" width="220" height="120"><Formats><Format id="default">
-<Columns><Col size="40"/><Col size="80"/><Col size="70"/></Columns>
-<Rows><Row band="head" size="24"/><Row band="body" size="22"/></Rows>
-<Band id="head" cellbackground="#dde3ec" cellline="1px solid #9aa5b5" cellfont="antialias 10 DejaVu Sans">
-<Cell col="0" text="id"/><Cell col="1" text="name"/><Cell col="2" text="amount"/></Band>
-<Band id="body" cellbackground="#f8faff" cellbackground2="#eef3f8" cellline="1px solid #c8ced8" cellfont="antialias 10 DejaVu Sans">
-<Cell col="0" text="bind:id"/><Cell col="1" text="bind:name"/><Cell col="2" text="bind:amount" displaytype="number"/></Band>
-</Format></Formats></Grid>)";
-
-class GridInputScene : public grid_scene::GridScene {
+class GridInputScene : public grid_scene::GridRowsScene {
 protected:
-    // The grid of kGrid bound to count rows, painted.
-    Cy_Grid* BuildRows(int count)
-    {
-        Build(240, 140, kGrid);
-        Cy_Grid* grid = Grid("grid");
-        EXPECT_NE(grid, nullptr);
-        if (!grid)
-            return nullptr;
-        for (int i = 0; i < count; ++i)
-            m_texts.push_back({std::to_string(i), "row " + std::to_string(i), std::to_string(i * 100)});
-        std::vector<std::vector<const char*>> rows;
-        for (const auto& t : m_texts)
-            rows.push_back({t[0].c_str(), t[1].c_str(), t[2].c_str()});
-        Bind(*grid, {{"id", CY_COLTYPE_INT}, {"name", CY_COLTYPE_STRING}, {"amount", CY_COLTYPE_INT}}, rows);
-        return grid;
-    }
     // The bar dragged to pos, as its track bar would.
     static void Track(Cy_ScrollBar* bar, int32_t pos)
     {
@@ -78,7 +53,6 @@ protected:
         (void)bar->GetScrollInfo(range);
         return range.pos;
     }
-    std::vector<std::vector<std::string>> m_texts;
 };
 
 // The window point (60, 60) is the grid's (50, 50): the second body row.

@@ -2,7 +2,7 @@
 // grid's layout, the bars' actions moving the first row and telling
 // scripts, and bringing a row into view.
 #include "../Core/GridFixture_p.h"
-#include "../Paint/GridScene.h"
+#include "../Paint/GridRowsScene.h"
 
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
@@ -14,32 +14,8 @@
 
 namespace {
 
-constexpr char kGrid[] = R"(<Grid id="grid" left="10" top="10" width="220" height="120"><Formats><Format id="default">
-<Columns><Col size="40"/><Col size="80"/><Col size="70"/></Columns>
-<Rows><Row band="head" size="24"/><Row band="body" size="22"/></Rows>
-<Band id="head" cellbackground="#dde3ec" cellline="1px solid #9aa5b5" cellfont="antialias 10 DejaVu Sans">
-<Cell col="0" text="id"/><Cell col="1" text="name"/><Cell col="2" text="amount"/></Band>
-<Band id="body" cellbackground="#f8faff" cellbackground2="#eef3f8" cellline="1px solid #c8ced8" cellfont="antialias 10 DejaVu Sans">
-<Cell col="0" text="bind:id"/><Cell col="1" text="bind:name"/><Cell col="2" text="bind:amount" displaytype="number"/></Band>
-</Format></Formats></Grid>)";
-
-class GridScrollPaint : public grid_scene::GridScene {
+class GridScrollPaint : public grid_scene::GridRowsScene {
 protected:
-    Cy_Grid* BuildRows(int count)
-    {
-        Build(240, 140, kGrid);
-        Cy_Grid* grid = Grid("grid");
-        EXPECT_NE(grid, nullptr);
-        if (!grid)
-            return nullptr;
-        for (int i = 0; i < count; ++i)
-            m_texts.push_back({std::to_string(i), "row " + std::to_string(i), std::to_string(i * 100)});
-        std::vector<std::vector<const char*>> rows;
-        for (const auto& t : m_texts)
-            rows.push_back({t[0].c_str(), t[1].c_str(), t[2].c_str()});
-        Bind(*grid, {{"id", CY_COLTYPE_INT}, {"name", CY_COLTYPE_STRING}, {"amount", CY_COLTYPE_INT}}, rows);
-        return grid;
-    }
     // The bar reports an action, as it does when clicked or dragged.
     static void Act(Cy_ScrollBar* bar, int32_t code, const char* type, int32_t pos)
     {
@@ -52,7 +28,6 @@ protected:
             (void)bar->SetScrollInfo(*own);
         bar->FireScrollEvent();
     }
-    std::vector<std::vector<std::string>> m_texts;
 };
 
 Cy_ScrollEventInfo* InfoAt(grid_test::InfoLog& log, size_t i)
