@@ -1118,6 +1118,8 @@ public:
     // events; 0.
     virtual int32_t onvscroll(const Cy_Object* sender, Cy_Object* info);
     virtual int32_t onhscroll(const Cy_Object* sender, Cy_Object* info);
+    // After a bar's action: an open editor is placed over its cell again.
+    void FollowWithEditor();
     // Brings the row into view: 0 for a row outside the data, else 1.
     int32_t ChangeScroll(int32_t cell, int32_t row, int32_t pivot, int unused);
 

@@ -218,6 +218,15 @@ void FireScroll(Cy_Grid& g, Cy_ObjectPtrT<Cy_EventObject>& event, Cy_ScrollEvent
 
 }  // namespace
 
+// An open editor stays over its cell when the bars move the view (hidden
+// while the cell is out of sight): left where it was, typing would go
+// into a cell the user no longer sees.
+void Cy_Grid::FollowWithEditor()
+{
+    if (m_cellEdit.IsEditing())
+        (void)m_cellEdit.MoveEditor();
+}
+
 int32_t Cy_Grid::onvscroll(const Cy_Object*, Cy_Object* object)
 {
     auto* info = dynamic_cast<Cy_ScrollEventInfo*>(object);
@@ -271,6 +280,7 @@ int32_t Cy_Grid::onvscroll(const Cy_Object*, Cy_Object* object)
         const Cy_ObjectPtrT<Cy_EventObject> hold(m_evtOnVTrackLast);
         (void)hold->FireEvent(this, info, 1);
     }
+    FollowWithEditor();
     Redraw(4);
     return 0;
 }
@@ -312,6 +322,7 @@ int32_t Cy_Grid::onhscroll(const Cy_Object*, Cy_Object* object)
     }
     const bool moved = m_scroll.m_nLeftCol != oldLeft;
     FireScroll(*this, m_evtOnHScroll, *info, pixel, m_scroll.m_nLeftCol, m_viewRows.m_nMaxLeftCol, moved);
+    FollowWithEditor();
     Redraw(4);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Calendar/Cy_CalendarCloseUpEventInfo.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
+#include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
 #include "lumdata/Cy_Dataset.h"
@@ -356,6 +357,36 @@ TEST_F(GridEditKeyRelays, PageKeysPageTheRowsUnderTheOpenEditor)
     EXPECT_EQ(grid->m_current.m_nRow, 2);
     EXPECT_EQ(grid->m_current.m_nCell, 1);
     EXPECT_EQ(grid->m_scroll.m_nTopRow, 0);
+}
+
+// The vertical bar pages the view under an open editor: the editor leaves
+// with its cell (out of sight, it is hidden) and comes back over it.
+TEST_F(GridEditKeyRelays, TheBarMovesTheOpenEditorWithItsCell)
+{
+    Cy_Grid* grid = BuildTextGrid(20);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(OpenAt(*grid, 1, 1), 1);
+    Cy_Edit* edit = grid->m_cellEdit.m_pEdit.Get();
+    ASSERT_NE(edit, nullptr);
+    const Cy_Rect shown = edit->GetRect();
+    Cy_ScrollBar* bar = grid->GetVScrollBar();
+    ASSERT_NE(bar, nullptr);
+    const auto act = [bar](int32_t code, const char* type, int32_t pos) {
+        Cy_ScrollEventInfo* own = bar->GetScrollEventInfo();
+        ASSERT_NE(own, nullptr);
+        (void)bar->GetScrollInfo(*own);
+        own->SetType(code, type);
+        own->pos = pos;
+        (void)bar->SetScrollInfo(*own);
+        bar->FireScrollEvent();
+    };
+    act(4, "pagedown", 8);
+    EXPECT_GE(grid->m_scroll.m_nTopRow, 2);
+    EXPECT_EQ(grid->IsCellEditorShown(), 1);
+    EXPECT_EQ(edit->GetRect(), Cy_CellEdit::kHiddenPlace);
+    act(3, "pageup", 0);
+    EXPECT_EQ(grid->m_scroll.m_nTopRow, 0);
+    EXPECT_EQ(edit->GetRect(), shown);
 }
 
 // A commit the dataset refuses keeps the editor (showing the cell's value
