@@ -169,12 +169,7 @@ void Cy_VGPathRenderer::SideSums::Clear()
 void Cy_VGPathRenderer::SideSums::Add(size_t rows, int32_t firstRow, int32_t lastRow, int64_t low, int64_t high,
                                       int64_t sign)
 {
-    if (cover.size() < rows) {
-        cover.resize(rows, 0);
-        steps.resize(rows, 0);
-        wholeCount.resize(rows, 0);
-        partlyTouched.resize(rows, 0);
-    }
+    Reserve(rows);
     first = std::min(first, firstRow);
     last = std::max(last, lastRow);
     auto part = [&](int32_t row, int64_t height) {
@@ -189,28 +184,34 @@ void Cy_VGPathRenderer::SideSums::Add(size_t rows, int32_t firstRow, int32_t las
     }
     part(firstRow, kScale - (low & kMask));
     part(lastRow, high & kMask);
-    if (lastRow > firstRow + 1) {
-        Accumulate(steps[size_t(firstRow + 1)], sign * kScale);
-        Accumulate(steps[size_t(lastRow)], -sign * kScale);
-        ++wholeCount[size_t(firstRow + 1)];
-        --wholeCount[size_t(lastRow)];
-    }
+    if (lastRow > firstRow + 1)
+        AddWhole(firstRow + 1, lastRow, sign);
 }
 
 void Cy_VGPathRenderer::SideSums::AddRows(size_t rows, int32_t firstRow, int32_t lastRow, int64_t sign)
 {
-    if (cover.size() < rows) {
-        cover.resize(rows, 0);
-        steps.resize(rows, 0);
-        wholeCount.resize(rows, 0);
-        partlyTouched.resize(rows, 0);
-    }
+    Reserve(rows);
     first = std::min(first, firstRow);
     last = std::max(last, lastRow + 1);
-    Accumulate(steps[size_t(firstRow)], sign * kScale);
-    Accumulate(steps[size_t(lastRow + 1)], -sign * kScale);
-    ++wholeCount[size_t(firstRow)];
-    --wholeCount[size_t(lastRow + 1)];
+    AddWhole(firstRow, lastRow + 1, sign);
+}
+
+void Cy_VGPathRenderer::SideSums::Reserve(size_t rows)
+{
+    if (cover.size() >= rows)
+        return;
+    cover.resize(rows, 0);
+    steps.resize(rows, 0);
+    wholeCount.resize(rows, 0);
+    partlyTouched.resize(rows, 0);
+}
+
+void Cy_VGPathRenderer::SideSums::AddWhole(int32_t from, int32_t end, int64_t sign)
+{
+    Accumulate(steps[size_t(from)], sign * kScale);
+    Accumulate(steps[size_t(end)], -sign * kScale);
+    ++wholeCount[size_t(from)];
+    --wholeCount[size_t(end)];
 }
 
 bool Cy_VGPathRenderer::AddSide(SideSums& side, int64_t x, int64_t y1, int64_t y2)

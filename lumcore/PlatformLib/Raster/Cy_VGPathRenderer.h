@@ -124,6 +124,10 @@ private:
         // centre coverage.
         void AddRows(size_t rows, int32_t firstRow, int32_t lastRow, int64_t sign);
         void Clear();
+        // The sums sized for rows rows (new rows empty).
+        void Reserve(size_t rows);
+        // Whole covers on the rows from `from` up to (not including) end.
+        void AddWhole(int32_t from, int32_t end, int64_t sign);
     };
     // A piece on the clip box's left or right side; false when its rows
     // lie outside the box (the caller walks it as cells then).
