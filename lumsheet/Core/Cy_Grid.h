@@ -101,7 +101,7 @@ struct Cy_GridSuppInfo {
     int32_t vIndex = 0, hIndex = 0;
     int32_t vMiddle = 0, hMiddle = 0;
     int32_t vLength = -1, hLength = -1;
-    Cy_Rect runRect;
+    Cy_Rect runRect {};
     int32_t editAll = 0;
     int32_t overState = -1;
 };
