@@ -993,6 +993,9 @@ public:
     // The cell's visible rectangle moved onto the screen; empty without a
     // canvas.
     Cy_Rect GetCellTooltipRect(Cy_Cell* cell, int32_t row, int32_t pivot);
+    // The tooltip of the hovered cell, else of its band, else the grid's
+    // own, shown through the application's popup; 0 when nothing showed.
+    int ShowTooltip(Cy_Point point, int screen) override;
 
     // --- suppressed runs (Core/Cy_GridSuppRect.cpp) ---------------------------------------------
     // The text area of a cell at (row, pivot): its rectangle inside its
