@@ -997,6 +997,15 @@ public:
     // own, shown through the application's popup; 0 when nothing showed.
     int ShowTooltip(Cy_Point point, int screen) override;
 
+    // --- drag and drop (Input/Cy_GridDragDrop.cpp) -------------------------------------------
+    // Each answers its event's result, 0 when nothing fired. Entering and
+    // leaving are the component's own handlers.
+    int OnDrag(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDrop(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The canvas belongs to the grid's vertical or horizontal scroll bar.
+    bool IsScrollBarCanvas(const Cy_Canvas* target);
+
     // --- suppressed runs (Core/Cy_GridSuppRect.cpp) ---------------------------------------------
     // The text area of a cell at (row, pivot): its rectangle inside its
     // line and padding, or the body band's where the cell has none.
