@@ -1006,6 +1006,22 @@ public:
     // The canvas belongs to the grid's vertical or horizontal scroll bar.
     bool IsScrollBarCanvas(const Cy_Canvas* target);
 
+    // --- accessibility of the bands (Access/Cy_GridAccess.cpp) ------------------------------
+    // The bands with cells are the children, in the order head, body,
+    // summary; child ids are 1 head, 2 body, 3 summary whatever exists.
+    Cy_Accessible* GetAccessibleChild(int index) override;
+    int AccessibleHitTest(int x, int y) override;
+    int AccessibleLocation(int child, Cy_Rect& rect) override;
+    // The row and column headers of the current cell, for the editor's
+    // controls to prefix their own names with (Access/Cy_CellBandName.cpp).
+    Cy_XString OnRequestParentAccessibleName(Cy_VisualObject* child) override;
+    // Tells screen readers the focus is on the current cell (the grid
+    // itself when the current row is in no band).
+    void NotifyCurrentCellFocus();
+    // A rectangle in component coordinates on the screen (in the window
+    // without one).
+    Cy_Rect ComponentRectToScreen(const Cy_Rect& rect);
+
     // --- suppressed runs (Core/Cy_GridSuppRect.cpp) ---------------------------------------------
     // The text area of a cell at (row, pivot): its rectangle inside its
     // line and padding, or the body band's where the cell has none.
