@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -197,8 +199,14 @@ TEST_F(GridTooltipPaint, RestingPointerShowsTheCellsTooltip)
     Bind(*grid, {{"id", CY_COLTYPE_INT}, {"name", CY_COLTYPE_STRING}}, {{"1", "Anna"}, {"2", "Bert"}});
     plat::headless::MouseMove(70, 60);
     Pump();
-    plat::headless::AdvanceClock(1000);
-    Pump();
+    // The hover timer: on the headless clock at once, on the GTK back end
+    // in real time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (host.shown.empty() && std::chrono::steady_clock::now() < deadline) {
+        plat::headless::AdvanceClock(100);
+        Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].text, "cell tip");
     EXPECT_TRUE(host.shown[0].inRect);
