@@ -345,3 +345,29 @@ TEST_F(GridDragDropPaint, DragMovesDuringPaintingAndWithoutADragDoNothing)
 }
 
 }  // namespace
+
+// The whole gesture through the window: a press on grid "a", a drag that
+// "ondrag" takes, the pointer over grid "b" and the release there; "b"
+// hears the drag-overs and the drop at the cell under the pointer.
+TEST_F(GridDragDropPaint, AnInjectedDragDropsOnTheOtherGrid)
+{
+    Show();
+    Cy_ObjectPtrT<DragLog> drag(new DragLog), over(new DragLog), drop(new DragLog);
+    drag->m_answer = over->m_answer = drop->m_answer = 1;
+    std::vector<std::string> heard;
+    drag->Listen(*a, "ondrag", &heard);
+    over->Listen(*b, "ondragmove", &heard);
+    drop->Listen(*b, "ondrop", &heard);
+    Press(30, 10 + 24 + 22 + 5);
+    DragTo(35, 10 + 24 + 22 + 8);
+    DragTo(220 + 60, 10 + 24 + 2 * 22 + 5);
+    Release(220 + 60, 10 + 24 + 2 * 22 + 5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"ondrag data=from a row=1 cell=0",
+                                               "ondragmove data=from a row=2 cell=1",
+                                               "ondrop data=from a row=2 cell=1"}));
+    EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_NONE);
+    // The grid the drag left keeps its selection.
+    EXPECT_EQ(a->m_current.m_nRow, 1);
+    for (DragLog* log : {drag.Get(), over.Get(), drop.Get()})
+        log->Unlisten();
+}
