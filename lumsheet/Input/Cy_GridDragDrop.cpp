@@ -131,9 +131,10 @@ int Cy_Grid::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     // bar's or the control's: the cells do not hear of it.
     if (IsScrollBarCanvas(record->target) || !IsOwnCanvas(record->target))
         return 0;
-    // No drag: the press that waited on a selected cell to see whether it
-    // would become one selects now.
-    if (result == 0 && m_bPressOnSelected && !m_bSelectedAtPress) {
+    // No drag (whatever the handler answered short of 1): the press that
+    // waited on a selected cell to see whether it would become one selects
+    // now.
+    if (result != 1 && m_bPressOnSelected && !m_bSelectedAtPress) {
         const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
         (void)SelectCellMouse(0, mouse ? mouse->keys : 0);
         m_bPressOnSelected = 0;
@@ -151,7 +152,11 @@ int Cy_Grid::OnDragMove(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     const Cy_ObjectPtrT<Cy_Grid> keep(this);
     DragFiring firing;
     const int result = firing.Fire(*this, ondragmove.Get(), record);
-    if (!IsOwnCanvas(record->target) || IsCellEditorShown())
+    // Over a control of the grid (its editor's, a bar) the cells do not
+    // follow the pointer, nor while the editor is open.
+    if (!IsOwnCanvas(record->target))
+        return 0;
+    if (IsCellEditorShown())
         return result;
     if (const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record))
         TrackPointer(*mouse, info, 0);

@@ -197,8 +197,8 @@ TEST_F(GridDragDropPaint, DragStartFollowsTheAnswerOfOndrag)
         {"true with a data object: the system's drag", 1, true, false, 0, "object", 2, 1, {started}},
         {"on a selected cell, no handler: selects at once", -1, false, true, 0, "null", 2, 1, {}},
         {"on a selected cell, false: selects at once", 0, false, true, 0, "null", 2, 1, {started}},
-        {"on a selected cell, true: waits, no extension", 1, false, true, 3, "from a", 1, 0,
-{started}},
+        {"on a selected cell, another value: selects at once", 2, false, true, 0, "null", 2, 1, {started}},
+        {"on a selected cell, true: waits, no extension", 1, false, true, 3, "from a", 1, 0, {started}},
     };
     for (const DragStart& s : table) {
         SCOPED_TRACE(s.what);
