@@ -178,6 +178,7 @@ int BarSeriesPainter::DrawBarShapes(Cy_Painter* painter, const Cy_Rect& plot, co
     // A marker that draws no figure only registers its item: it needs no
     // pens or brushes. The set is filled afresh for each one that does, so
     // one serves the whole pass.
+    m_shapes->ExpectMarkers(positions.size());
     ItemPaintSet paints;
     for (const Position& at : positions) {
         double v = 0;

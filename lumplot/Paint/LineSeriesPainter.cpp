@@ -13,6 +13,7 @@
 #include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -118,6 +119,8 @@ int LineSeriesPainter::DrawLineShapes(Cy_Painter* painter, const Cy_Rect& plot, 
     // A marker that draws no figure only registers its item: it needs no
     // pens or brushes. The set is filled afresh for each one that does, so
     // one serves the whole pass.
+    m_shapes->ExpectMarkers(size_t(std::count_if(positions.begin(), positions.end(),
+                                                 [](const Position& p) { return p.flag == 1; })));
     ItemPaintSet paints;
     for (const Position& p : positions) {
         if (p.flag != 1)

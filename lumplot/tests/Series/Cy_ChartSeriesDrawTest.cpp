@@ -158,7 +158,7 @@ TEST_F(ChartSeriesDrawPaint, ALineBreaksAtAMissingValueAndRegistersItsMarkers)
     for (const char* id : {"@pointshape_0000_0000", "@pointshape_0000_0002", "@pointshape_0000_0003"})
         EXPECT_NE(state.table->Find(Cy_XString(id)), nullptr) << id;
     const ChartHitItem* last = state.table->Find(Cy_XString("@pointshape_0000_0003"));
-    EXPECT_STREQ(last->text.GetString(), " 40.00");
+    EXPECT_STREQ(last->Text().GetString(), " 40.00");
     EXPECT_EQ(last->data[2], 340);
     EXPECT_EQ(last->data[3], 30);
     // A second paint keeps one item a marker.
@@ -334,7 +334,7 @@ TEST_F(ChartSeriesDrawPaint, StylesFallBackAndLegendMarkers)
         ASSERT_EQ(painter->GetWindowImageBitmap().GetPixels()[i] & 0xFFFFFF, 0xFFFFFFu) << i;
     const ChartHitItem* item = chart->GetHitState().table->Find(Cy_XString("@pointshape_0000_0003"));
     ASSERT_NE(item, nullptr);
-    EXPECT_STREQ(item->text.GetString(), " -2.50");
+    EXPECT_STREQ(item->Text().GetString(), " -2.50");
     EXPECT_EQ(item->data[2], 40);
     EXPECT_EQ(item->data[3], 50);
     EXPECT_EQ(item->data[4], 60);
