@@ -77,6 +77,18 @@ void ChartHitTable::Pack()
     (void)Rebuild(m_index.size());
 }
 
+void ChartHitTable::PrefetchNextRow(const ChartHitKey& key) const
+{
+    // A painter registers its rows one after the other, and the index
+    // entries of two rows lie far apart: the next row's entry is fetched
+    // while this one is stored, instead of being waited for then.
+    if (key.kind != kHitSeriesItem && key.kind != kHitPointShapeItem)
+        return;
+    ChartHitKey next = key;
+    next.second = int32_t(uint32_t(next.second) + 1);
+    __builtin_prefetch(&m_index[HashOfHitKey(next) & (m_index.size() - 1)]);
+}
+
 bool ChartHitTable::Register(ChartHitItem item)
 {
     const ChartHitKey key = item.Key();
@@ -85,6 +97,7 @@ bool ChartHitTable::Register(ChartHitItem item)
         return false;
     const size_t entry = Probe(key, hash);
     const int32_t held = m_index[entry].place;
+    PrefetchNextRow(key);
     if (held != kEmpty && size_t(held) + 1 == m_places.size()) {
         // Already the newest: replaced where it is.
         m_places.back().item = std::move(item);

@@ -75,6 +75,8 @@ private:
     bool Rebuild(size_t minimum);
     // Packs the held items in their order; the index is rebuilt.
     void Pack();
+    // Asks the processor for the index entry of the key's next row.
+    void PrefetchNextRow(const ChartHitKey& key) const;
 
     std::vector<Place> m_places;
     std::vector<Entry> m_index;
