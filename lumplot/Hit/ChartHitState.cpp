@@ -209,22 +209,21 @@ struct MarkerWalk {
           p(Relative(point, chart.GetLayoutRecord().GetDetail().rect))
     {
     }
-    bool Hits(const ChartHitItem& item) const
+    bool Hits(const ChartHitTable::WalkEntry& entry) const
     {
-        const int32_t* m = item.data + 2;
-        return onDetail && std::min(m[0], m[2]) <= p.x && p.x < std::max(m[0], m[2]) &&
-               std::min(m[1], m[3]) <= p.y && p.y < std::max(m[1], m[3]);
+        const int32_t* m = entry.marker;
+        return onDetail && m[0] <= p.x && p.x < m[2] && m[1] <= p.y && p.y < m[3];
     }
 };
 
-int TestOfKind(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart,
-               const MarkerWalk& markers)
+int TestOfKind(const ChartHitTable::WalkEntry& entry, const ChartHitItem& item, Cy_Object* canvas,
+               const Cy_Point& point, Cy_Chart& chart, const MarkerWalk& markers)
 {
-    switch (item.kind) {
+    switch (entry.kind) {
     case kHitLegendTitle:
     case kHitLegendItem: return HitTestPartRect(item, canvas, point, chart);
     case kHitSeriesItem: return HitTestSeriesItem(item, canvas, point, chart);
-    case kHitPointShapeItem: return markers.Hits(item) ? 1 : 0;
+    case kHitPointShapeItem: return markers.Hits(entry) ? 1 : 0;
     default: return HitTestNothing(item, canvas, point, chart);
     }
 }
@@ -265,13 +264,12 @@ int HitTestItems(ChartHitState& state, Cy_Object* canvas, const Cy_Point& point,
         return 1;
     int result = 1;
     const MarkerWalk markers(*chart, canvas, point);
-    state.table->WalkNewestFirst([&](const ChartHitItem* found) {
-        const ChartHitItem& item = *found;
-        if (item.kind < kHitTitleText || item.kind > kHitBoardBody) {
+    state.table->WalkEntriesNewestFirst([&](const ChartHitTable::WalkEntry& entry, const ChartHitItem& item) {
+        if (entry.kind < kHitTitleText || entry.kind > kHitBoardBody) {
             result = 0;
             return false;
         }
-        if (!TestOfKind(item, canvas, point, *chart, markers))
+        if (!TestOfKind(entry, item, canvas, point, *chart, markers))
             return true;
         FillRecord(item, *chart, *record, text);
         return false;

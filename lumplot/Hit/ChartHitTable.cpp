@@ -29,7 +29,7 @@ size_t ChartHitTable::Probe(const ChartHitKey& key, uint32_t hash) const
     const size_t mask = m_index.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const Entry& e = m_index[i];
-        if (e.place == kEmpty || (e.hash == hash && m_places[size_t(e.place)].item.Key() == key))
+        if (e.place == kEmpty || (e.hash == hash && m_items[size_t(e.place)].Key() == key))
             return i;
     }
 }
@@ -49,10 +49,10 @@ bool ChartHitTable::Rebuild(size_t minimum)
         m_index.swap(index);
     }
     const size_t mask = m_index.size() - 1;
-    for (size_t place = 0; place < m_places.size(); ++place) {
-        if (!m_places[place].held)
+    for (size_t place = 0; place < m_items.size(); ++place) {
+        if (!m_walk[place].held)
             continue;
-        const uint32_t hash = HashOfHitKey(m_places[place].item.Key());
+        const uint32_t hash = HashOfHitKey(m_items[place].Key());
         size_t i = hash & mask;
         while (m_index[i].place != kEmpty)
             i = (i + 1) & mask;
@@ -61,18 +61,41 @@ bool ChartHitTable::Rebuild(size_t minimum)
     return true;
 }
 
+void ChartHitTable::Store(size_t place, ChartHitItem item)
+{
+    WalkEntry& entry = m_walk[place];
+    entry.kind = item.kind;
+    entry.held = true;
+    const int32_t* m = item.data + 2;
+    const bool marker = item.kind == kHitPointShapeItem;
+    entry.marker[0] = marker ? std::min(m[0], m[2]) : 0;
+    entry.marker[1] = marker ? std::min(m[1], m[3]) : 0;
+    entry.marker[2] = marker ? std::max(m[0], m[2]) : 0;
+    entry.marker[3] = marker ? std::max(m[1], m[3]) : 0;
+    m_items[place] = std::move(item);
+}
+
+void ChartHitTable::Vacate(size_t place)
+{
+    m_items[place] = ChartHitItem();
+    m_walk[place] = WalkEntry();
+}
+
 void ChartHitTable::Pack()
 {
     size_t kept = 0;
-    for (size_t place = 0; place < m_places.size(); ++place) {
-        if (!m_places[place].held)
+    for (size_t place = 0; place < m_items.size(); ++place) {
+        if (!m_walk[place].held)
             continue;
-        if (kept != place)
-            m_places[kept] = std::move(m_places[place]);
+        if (kept != place) {
+            m_items[kept] = std::move(m_items[place]);
+            m_walk[kept] = m_walk[place];
+        }
         ++kept;
     }
-    // Shrinking keeps the array's memory for the next pass.
-    m_places.resize(kept);
+    // Shrinking keeps the arrays' memory for the next pass.
+    m_items.resize(kept);
+    m_walk.resize(kept);
     // The same size as before: nothing is allocated.
     (void)Rebuild(m_index.size());
 }
@@ -98,26 +121,30 @@ bool ChartHitTable::Register(ChartHitItem item)
     const size_t entry = Probe(key, hash);
     const int32_t held = m_index[entry].place;
     PrefetchNextRow(key);
-    if (held != kEmpty && size_t(held) + 1 == m_places.size()) {
+    if (held != kEmpty && size_t(held) + 1 == m_items.size()) {
         // Already the newest: replaced where it is.
-        m_places.back().item = std::move(item);
+        Store(size_t(held), std::move(item));
         return true;
     }
-    if (m_places.size() >= size_t(INT32_MAX))
+    if (m_items.size() >= size_t(INT32_MAX))
         return false;
     try {
-        m_places.push_back(Place{std::move(item), true});
+        m_walk.emplace_back();
+        m_items.emplace_back();
     } catch (const std::bad_alloc&) {
+        m_walk.resize(m_items.size());
         return false;
     }
-    m_index[entry] = Entry{hash, int32_t(m_places.size() - 1)};
+    const size_t place = m_items.size() - 1;
+    Store(place, std::move(item));
+    m_index[entry] = Entry{hash, int32_t(place)};
     if (held == kEmpty) {
         ++m_count;
         return true;
     }
-    // The old item goes; its place stays empty until the array is packed.
-    m_places[size_t(held)] = Place();
-    const size_t empty = m_places.size() - m_count;
+    // The old item goes; its place stays empty until the arrays are packed.
+    Vacate(size_t(held));
+    const size_t empty = m_items.size() - m_count;
     if (empty > m_count && empty >= 16)
         Pack();
     return true;
@@ -125,10 +152,11 @@ bool ChartHitTable::Register(ChartHitItem item)
 
 bool ChartHitTable::Reserve(size_t count)
 {
-    if (count > size_t(INT32_MAX) - m_places.size())
+    if (count > size_t(INT32_MAX) - m_items.size())
         return false;
     try {
-        m_places.reserve(m_places.size() + count);
+        m_items.reserve(m_items.size() + count);
+        m_walk.reserve(m_walk.size() + count);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -140,7 +168,7 @@ const ChartHitItem* ChartHitTable::Find(const ChartHitKey& key) const
     if (m_index.empty())
         return nullptr;
     const int32_t place = m_index[Probe(key, HashOfHitKey(key))].place;
-    return place == kEmpty ? nullptr : &m_places[size_t(place)].item;
+    return place == kEmpty ? nullptr : &m_items[size_t(place)];
 }
 
 const ChartHitItem* ChartHitTable::Find(const Cy_XString& identifier) const
@@ -153,22 +181,22 @@ const ChartHitItem* ChartHitTable::At(int position) const
 {
     if (position < 0 || position >= Count())
         return nullptr;
-    for (const Place& place : m_places)
-        if (place.held && position-- == 0)
-            return &place.item;
+    for (size_t place = 0; place < m_items.size(); ++place)
+        if (m_walk[place].held && position-- == 0)
+            return &m_items[place];
     return nullptr;
 }
 
 void ChartHitTable::ForgetSeries(int32_t series)
 {
-    for (Place& place : m_places) {
-        const ChartHitItem& item = place.item;
-        if (place.held && (item.kind == kHitSeriesItem || item.kind == kHitPointShapeItem) &&
+    for (size_t place = 0; place < m_items.size(); ++place) {
+        const ChartHitItem& item = m_items[place];
+        if (m_walk[place].held && (item.kind == kHitSeriesItem || item.kind == kHitPointShapeItem) &&
             SeriesOf(item) == series) {
-            place = Place();
+            Vacate(place);
             --m_count;
         }
     }
-    if (m_places.size() != m_count)
+    if (m_items.size() != m_count)
         Pack();
 }

@@ -8,8 +8,10 @@
 //
 // A repaint registers a hundred thousand markers and a click walks all of
 // them, so both must be cheap:
-//   - The items lie by value in one array in registration order; a walk
-//     is a plain pass over it backwards.
+//   - The items lie by value in one array in registration order. Beside
+//     it a second array keeps what the walk reads of each (its kind and a
+//     marker's rectangle, normalised), so that the walk is a plain pass
+//     backwards over a few bytes an item.
 //   - An open addressing index from the key's hash finds an item's place.
 //     Its entries keep the hash beside the place, so a probe seldom reads
 //     an item that is not the one sought.
@@ -42,8 +44,20 @@ public:
     template <class Visit>
     void WalkNewestFirst(Visit&& visit) const
     {
-        for (size_t i = m_places.size(); i-- > 0;)
-            if (m_places[i].held && !visit(&m_places[i].item))
+        WalkEntriesNewestFirst([&](const WalkEntry&, const ChartHitItem& item) { return visit(&item); });
+    }
+    // What the walk of a click reads of an item before it needs the item.
+    struct WalkEntry {
+        int32_t kind = 0;
+        int32_t marker[4] = {};  // a point shape's, left <= right, top <= bottom
+        bool held = false;       // false for a place an item left
+    };
+    // The same walk, each item with its entry.
+    template <class Visit>
+    void WalkEntriesNewestFirst(Visit&& visit) const
+    {
+        for (size_t i = m_walk.size(); i-- > 0;)
+            if (m_walk[i].held && !visit(m_walk[i], m_items[i]))
                 return;
     }
     const ChartHitItem* Find(const ChartHitKey& key) const;
@@ -54,13 +68,9 @@ public:
     // Drops the series and point-shape items of the series.
     void ForgetSeries(int32_t series);
     // The places of the array, empty ones included (the array's length).
-    size_t Places() const { return m_places.size(); }
+    size_t Places() const { return m_items.size(); }
 
 private:
-    struct Place {
-        ChartHitItem item;
-        bool held = false;
-    };
     struct Entry {
         uint32_t hash = 0;
         int32_t place = kEmpty;
@@ -78,7 +88,13 @@ private:
     // Asks the processor for the index entry of the key's next row.
     void PrefetchNextRow(const ChartHitKey& key) const;
 
-    std::vector<Place> m_places;
+    // Puts the item at its place with its walk entry.
+    void Store(size_t place, ChartHitItem item);
+    // Empties a place an item left.
+    void Vacate(size_t place);
+
+    std::vector<ChartHitItem> m_items;
+    std::vector<WalkEntry> m_walk;  // one for each place of m_items
     std::vector<Entry> m_index;
     size_t m_count = 0;
 };

@@ -314,6 +314,17 @@ TEST_F(ChartHitPaint, TheWalkFindsTheNewestItemOnItsPartsCanvas)
     record = ChartHitRecord();
     EXPECT_EQ(HitTestItems(state, detail, Cy_Point(20 + 50, 10 + 35), chart, &record, &text), 1);
     EXPECT_EQ(record.kind, 0);
+    // A marker rectangle given reversed is tested normalised.
+    const Cy_Rect reversed(90, 90, 70, 70);
+    const Cy_XString three("  3.00");
+    ASSERT_EQ(RegisterHitItem(state, MakePointShapeHitItem(&three, 2, 9, &reversed)), 1);
+    record = ChartHitRecord();
+    EXPECT_EQ(HitTestItems(state, detail, Cy_Point(20 + 70, 10 + 89), chart, &record, &text), 1);
+    EXPECT_EQ(record.index, 9);
+    EXPECT_STREQ(text.GetString(), "  3.00");
+    record = ChartHitRecord();
+    EXPECT_EQ(HitTestItems(state, detail, Cy_Point(20 + 90, 10 + 80), chart, &record, &text), 1);
+    EXPECT_EQ(record.kind, 0);
     // Another canvas than the detail's: no point-shape item answers.
     EXPECT_EQ(HitTestItems(state, chart->GetCanvas(), Cy_Point(20 + 35, 10 + 35), chart, &record, &text), 1);
     EXPECT_EQ(record.kind, 0);
