@@ -77,8 +77,10 @@ void ChartHitTable::Store(size_t place, ChartHitItem item)
 
 void ChartHitTable::Vacate(size_t place)
 {
-    m_items[place] = ChartHitItem();
-    m_walk[place] = WalkEntry();
+    // The item itself stays until the arrays are packed (it is moved over
+    // or cut off then): a series dropping a hundred thousand items need
+    // not write each one.
+    m_walk[place].held = false;
 }
 
 void ChartHitTable::Pack()

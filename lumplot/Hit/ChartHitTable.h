@@ -27,6 +27,7 @@
 
 #include "lumplot/Hit/ChartHitItem.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -90,7 +91,7 @@ private:
 
     // Puts the item at its place with its walk entry.
     void Store(size_t place, ChartHitItem item);
-    // Empties a place an item left.
+    // Marks a place an item left as empty.
     void Vacate(size_t place);
 
     std::vector<ChartHitItem> m_items;
