@@ -14,186 +14,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
-#include <string_view>
+#include <utility>
 
-// --- the table -------------------------------------------------------------------------
-
-namespace {
-
-std::string_view KeyOf(const Cy_XString& identifier)
-{
-    return std::string_view(identifier.GetString(), size_t(identifier.GetLength()));
-}
-
-// FNV-1a over the identifier's bytes.
-uint64_t HashOf(std::string_view key)
-{
-    uint64_t h = 14695981039346656037ull;
-    for (const char c : key)
-        h = (h ^ uint8_t(c)) * 1099511628211ull;
-    return h;
-}
-
-int32_t SeriesOf(const ChartHitItem& item)
-{
-    return item.kind == kHitSeriesItem ? item.data[6] : item.data[0];
-}
-
-// The item into the slot, with what the walk reads beside it.
-void Describe(ChartHitTable::Slot& slot, ChartHitItem* item)
-{
-    slot.item = item;
-    slot.kind = item->kind;
-    const int32_t* m = item->data + 2;
-    const bool marker = item->kind == kHitPointShapeItem;
-    slot.marker[0] = marker ? std::min(m[0], m[2]) : 0;
-    slot.marker[1] = marker ? std::min(m[1], m[3]) : 0;
-    slot.marker[2] = marker ? std::max(m[0], m[2]) : 0;
-    slot.marker[3] = marker ? std::max(m[1], m[3]) : 0;
-}
-
-}  // namespace
-
-size_t ChartHitTable::Probe(std::string_view key, uint64_t hash) const
-{
-    const size_t mask = m_index.size() - 1;
-    for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
-        const int32_t slot = m_index[i];
-        if (slot == kNoSlot)
-            return i;
-        const Slot& s = m_slots[size_t(slot)];
-        if (s.hash == hash && KeyOf(s.item->identifier) == key)
-            return i;
-    }
-}
-
-bool ChartHitTable::Grow()
-{
-    // At most half full, so every probe ends at an empty entry soon.
-    std::vector<int32_t> index;
-    try {
-        index.assign(std::max<size_t>(16, m_index.size() * 2), kNoSlot);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    const size_t mask = index.size() - 1;
-    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
-        size_t i = size_t(m_slots[slot].hash) & mask;
-        while (index[i] != kNoSlot)
-            i = (i + 1) & mask;
-        index[i] = int32_t(slot);
-    }
-    m_index.swap(index);
-    return true;
-}
-
-void ChartHitTable::Unlink(int32_t slot)
-{
-    Slot& s = m_slots[size_t(slot)];
-    (s.older == kNoSlot ? m_oldest : m_slots[size_t(s.older)].newer) = s.newer;
-    (s.newer == kNoSlot ? m_newest : m_slots[size_t(s.newer)].older) = s.older;
-}
-
-void ChartHitTable::Append(int32_t slot)
-{
-    Slot& s = m_slots[size_t(slot)];
-    s.older = m_newest;
-    s.newer = kNoSlot;
-    (m_newest == kNoSlot ? m_oldest : m_slots[size_t(m_newest)].newer) = slot;
-    m_newest = slot;
-}
-
-void ChartHitTable::EraseEntry(size_t hole)
-{
-    // Linear probing has no gaps inside a run: an entry after the hole
-    // whose home lies at or before the hole moves into it.
-    const size_t mask = m_index.size() - 1;
-    for (size_t j = (hole + 1) & mask; m_index[j] != kNoSlot; j = (j + 1) & mask) {
-        const size_t home = size_t(m_slots[size_t(m_index[j])].hash) & mask;
-        if (((j - home) & mask) >= ((j - hole) & mask)) {
-            m_index[hole] = m_index[j];
-            hole = j;
-        }
-    }
-    m_index[hole] = kNoSlot;
-}
-
-void ChartHitTable::Remove(int32_t slot)
-{
-    const Slot& gone = m_slots[size_t(slot)];
-    EraseEntry(Probe(KeyOf(gone.item->identifier), gone.hash));
-    Unlink(slot);
-    const int32_t last = int32_t(m_slots.size() - 1);
-    if (slot != last) {
-        Slot& moved = m_slots[size_t(last)];
-        m_index[Probe(KeyOf(moved.item->identifier), moved.hash)] = slot;
-        (moved.older == kNoSlot ? m_oldest : m_slots[size_t(moved.older)].newer) = slot;
-        (moved.newer == kNoSlot ? m_newest : m_slots[size_t(moved.newer)].older) = slot;
-        m_slots[size_t(slot)] = std::move(moved);
-    }
-    m_slots.pop_back();
-}
-
-bool ChartHitTable::Register(ChartHitItem* item)
-{
-    const std::string_view key = KeyOf(item->identifier);
-    const uint64_t hash = HashOf(key);
-    if (2 * (m_slots.size() + 1) > m_index.size() && !Grow())
-        return false;
-    const size_t entry = Probe(key, hash);
-    int32_t slot = m_index[entry];
-    if (slot != kNoSlot) {
-        // The old item goes; its slot, moved last, takes the new one.
-        Describe(m_slots[size_t(slot)], item);
-        if (slot != m_newest) {
-            Unlink(slot);
-            Append(slot);
-        }
-        return true;
-    }
-    if (m_slots.size() >= size_t(INT32_MAX))
-        return false;
-    try {
-        m_slots.emplace_back();
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    slot = int32_t(m_slots.size() - 1);
-    Describe(m_slots.back(), item);
-    m_slots.back().hash = hash;
-    m_index[entry] = slot;
-    Append(slot);
-    return true;
-}
-
-ChartHitItem* ChartHitTable::Find(const Cy_XString& identifier) const
-{
-    if (m_index.empty())
-        return nullptr;
-    const std::string_view key = KeyOf(identifier);
-    const int32_t slot = m_index[Probe(key, HashOf(key))];
-    return slot == kNoSlot ? nullptr : m_slots[size_t(slot)].item.Get();
-}
-
-ChartHitItem* ChartHitTable::At(int position) const
-{
-    if (position < 0 || position >= Count())
-        return nullptr;
-    int32_t slot = m_oldest;
-    while (position-- > 0)
-        slot = m_slots[size_t(slot)].newer;
-    return m_slots[size_t(slot)].item.Get();
-}
-
-void ChartHitTable::ForgetSeries(int32_t series)
-{
-    // From the end, so the slot that moves into a freed one has been seen.
-    for (size_t i = m_slots.size(); i-- > 0;) {
-        const Slot& slot = m_slots[i];
-        if ((slot.kind == kHitSeriesItem || slot.kind == kHitPointShapeItem) && SeriesOf(*slot.item) == series)
-            Remove(int32_t(i));
-    }
-}
+// --- registration ------------------------------------------------------------------------
 
 void ForgetSeriesHitItems(ChartHitState& state, int32_t series)
 {
@@ -209,18 +32,30 @@ void ForgetAllHitItems(ChartHitState& state)
     state.hitText = Cy_XString();
 }
 
-int RegisterHitItem(ChartHitState& state, ChartHitItem* item)
+namespace {
+
+ChartHitTable* TableOf(ChartHitState& state)
 {
-    if (!item)
-        return 0;
-    // Held for the call: a fresh item the table cannot take is freed here.
-    Cy_ObjectPtrT<ChartHitItem> keep(item);
-    if (!state.table) {
+    if (!state.table)
         state.table.reset(new (std::nothrow) ChartHitTable());
-        if (!state.table)
-            return 0;
-    }
-    return state.table->Register(item) ? 1 : 0;
+    return state.table.get();
+}
+
+}  // namespace
+
+int RegisterHitItem(ChartHitState& state, ChartHitItem item)
+{
+    ChartHitTable* table = TableOf(state);
+    return table && table->Register(std::move(item)) ? 1 : 0;
+}
+
+int ReserveHitItems(ChartHitState& state, size_t count)
+{
+    // Nothing to hold: no table is made for it.
+    if (count == 0)
+        return 1;
+    ChartHitTable* table = TableOf(state);
+    return table && table->Reserve(count) ? 1 : 0;
 }
 
 // --- the tests by kind ---------------------------------------------------------------------
@@ -364,8 +199,8 @@ int HitTestNothing(const ChartHitItem&, Cy_Object*, const Cy_Point&, Cy_Chart&)
 namespace {
 
 // What every point-shape test of one walk shares, looked up once: a click
-// walks every marker of a large chart, so the test of each compares four
-// integers the slot keeps (the test of HitTestPointShape).
+// walks every marker of a large chart, so the test of each only compares
+// the point with the normalised marker (the test of HitTestPointShape).
 struct MarkerWalk {
     bool onDetail = false;
     Cy_Point p;
@@ -374,22 +209,21 @@ struct MarkerWalk {
           p(Relative(point, chart.GetLayoutRecord().GetDetail().rect))
     {
     }
-    bool Hits(const ChartHitTable::Slot& slot) const
+    bool Hits(const ChartHitTable::WalkEntry& entry) const
     {
-        const int32_t* m = slot.marker;
+        const int32_t* m = entry.marker;
         return onDetail && m[0] <= p.x && p.x < m[2] && m[1] <= p.y && p.y < m[3];
     }
 };
 
-int TestOfKind(const ChartHitTable::Slot& slot, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart,
-               const MarkerWalk& markers)
+int TestOfKind(const ChartHitTable::WalkEntry& entry, const ChartHitItem& item, Cy_Object* canvas,
+               const Cy_Point& point, Cy_Chart& chart, const MarkerWalk& markers)
 {
-    const ChartHitItem& item = *slot.item;
-    switch (slot.kind) {
+    switch (entry.kind) {
     case kHitLegendTitle:
     case kHitLegendItem: return HitTestPartRect(item, canvas, point, chart);
     case kHitSeriesItem: return HitTestSeriesItem(item, canvas, point, chart);
-    case kHitPointShapeItem: return markers.Hits(slot) ? 1 : 0;
+    case kHitPointShapeItem: return markers.Hits(entry) ? 1 : 0;
     default: return HitTestNothing(item, canvas, point, chart);
     }
 }
@@ -416,7 +250,7 @@ void FillRecord(const ChartHitItem& item, Cy_Chart& chart, ChartHitRecord& recor
     Cy_Component* part = PartOfKind(chart, item.kind);
     record.canvas = part ? part->GetCanvas() : nullptr;
     if (text)
-        *text = item.text;
+        *text = item.Text();
 }
 
 }  // namespace
@@ -430,14 +264,14 @@ int HitTestItems(ChartHitState& state, Cy_Object* canvas, const Cy_Point& point,
         return 1;
     int result = 1;
     const MarkerWalk markers(*chart, canvas, point);
-    state.table->WalkSlotsNewestFirst([&](const ChartHitTable::Slot& slot) {
-        if (slot.kind < kHitTitleText || slot.kind > kHitBoardBody) {
+    state.table->WalkEntriesNewestFirst([&](const ChartHitTable::WalkEntry& entry, const ChartHitItem& item) {
+        if (entry.kind < kHitTitleText || entry.kind > kHitBoardBody) {
             result = 0;
             return false;
         }
-        if (!TestOfKind(slot, canvas, point, *chart, markers))
+        if (!TestOfKind(entry, item, canvas, point, *chart, markers))
             return true;
-        FillRecord(*slot.item, *chart, *record, text);
+        FillRecord(item, *chart, *record, text);
         return false;
     });
     return result;

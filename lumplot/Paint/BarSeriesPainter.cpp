@@ -58,6 +58,7 @@ int BarSeriesPainter::Draw(Cy_Painter* painter, const Cy_Rect& plot, const Serie
     SeriesDrawInfo info;
     if (!PrepareSeriesPass(*m_series, info))
         return 0;
+    const RowStylePass pass(*m_series);
     std::vector<Position> positions;
     (void)ComputeBarPositions(plot, *styles, info, positions);
     (void)DrawBars(painter, plot, *styles, info, positions);
@@ -89,18 +90,24 @@ int BarSeriesPainter::ComputeBarPositions(const Cy_Rect& plot, const SeriesStyle
         return 1;
     const Cy_Point shift = SeriesBorderShift(styles);
     const int64_t n = info.visibleCount;
+    // The widths hang on the row's stroke: without a bound or computed
+    // style every row has the first one's.
+    const bool vary = m_series->RowStylesVary();
+    BarWidths widths;
     for (int64_t i = from; i <= to; ++i) {
-        ItemPaintSet paints;
-        (void)m_series->FillItemPaintSet(plot, &styles, int(i), &paints);
-        BarWidths widths;
-        if (!WidthsOf(plot, info, paints, widths))
-            return 1;
+        if (vary || i == from) {
+            ItemPaintSet paints;
+            (void)m_series->FillItemPaintSet(plot, &styles, int(i), &paints);
+            if (!WidthsOf(plot, info, paints, widths))
+                return 1;
+        }
         const int32_t x = BarCentre(widths, int32_t(plot.Width()), n, i - info.first, info.barOrdinal);
         double v = 0;
         (void)m_series->GetItemValue(int(i), v);
         const int32_t end = cy_chart_round(cy_chart_value_to_pixel(plot, info.ruler, CY_CHART_PIXEL_VALUE, v));
         const int32_t foot = cy_chart_round(cy_chart_value_to_pixel(plot, info.ruler, CY_CHART_PIXEL_ORIGIN, 0));
-        positions.push_back({i, Cy_Point(x - shift.x, end - shift.y), Cy_Point(x - shift.x, foot - shift.y)});
+        positions.push_back(
+            {i, Cy_Point(x - shift.x, end - shift.y), Cy_Point(x - shift.x, foot - shift.y), widths});
     }
     return 1;
 }
@@ -114,13 +121,7 @@ int BarSeriesPainter::DrawBars(Cy_Painter* painter, const Cy_Rect& plot, const S
         double v = 0;
         if (!m_series->GetItemValue(int(at.row), v))
             continue;
-        BarWidths widths;
-        {
-            ItemPaintSet paints;
-            (void)m_series->FillItemPaintSet(plot, &styles, int(at.row), &paints);
-            if (!WidthsOf(plot, info, paints, widths))
-                return 1;
-        }
+        const BarWidths& widths = at.widths;
         const int32_t h = widths.bar / 2;
         const int direction = at.foot.y < at.end.y ? 1 : at.end.y < at.foot.y ? 2 : 0;
         const Cy_Rect bar(Cy_Point(at.foot.x - h, at.foot.y), Cy_Point(at.end.x + h, at.end.y));
@@ -177,16 +178,22 @@ int BarSeriesPainter::DrawBarShapes(Cy_Painter* painter, const Cy_Rect& plot, co
         return 1;
     // A marker that draws no figure only registers its item: it needs no
     // pens or brushes. The set is filled afresh for each one that does, so
-    // one serves the whole pass.
+    // one serves the whole pass; without a bound or computed style one
+    // filling serves every row.
+    m_shapes->ExpectMarkers(positions.size());
     ItemPaintSet paints;
+    const bool vary = m_series->RowStylesVary();
+    bool filled = false;
     for (const Position& at : positions) {
         double v = 0;
         if (!m_series->GetItemValue(int(at.row), v))
             continue;
         const int32_t shape = m_series->ResolveItemPointShape(int(at.row));
         const bool figure = DrawsFigure(shape);
-        if (figure)
+        if (figure && (vary || !filled)) {
             (void)m_series->FillItemPaintSet(plot, &styles, int(at.row), &paints);
+            filled = true;
+        }
         const ItemPaintSet* used = figure ? &paints : &NoItemPaints();
         (void)m_shapes->Draw(painter, info.seriesIndex, int32_t(at.row), v, &styles, used, at.end, shape,
                              m_series->IsItemSelected(int(at.row)));

@@ -50,11 +50,12 @@ public:
 
 private:
     // One position a visible category that has a row: its data index, the
-    // bar end and the bar foot.
+    // bar end and the bar foot, and the widths of its bar.
     struct Position {
         int64_t row;
         Cy_Point end;
         Cy_Point foot;
+        BarWidths widths;
     };
     // The widths of an item over the plot (its pen 4 gives the default
     // item spacing).

@@ -13,6 +13,7 @@
 #include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -44,6 +45,7 @@ int LineSeriesPainter::Draw(Cy_Painter* painter, const Cy_Rect& plot, const Seri
     SeriesDrawInfo info;
     if (!PrepareSeriesPass(*m_series, info))
         return 0;
+    const RowStylePass pass(*m_series);
     std::vector<Position> positions;
     (void)ComputeLinePositions(plot, *styles, info, positions);
     (void)StrokeLine(painter, plot, *styles, positions);
@@ -117,15 +119,22 @@ int LineSeriesPainter::DrawLineShapes(Cy_Painter* painter, const Cy_Rect& plot, 
         return 1;
     // A marker that draws no figure only registers its item: it needs no
     // pens or brushes. The set is filled afresh for each one that does, so
-    // one serves the whole pass.
+    // one serves the whole pass; without a bound or computed style one
+    // filling serves every row.
+    m_shapes->ExpectMarkers(size_t(std::count_if(positions.begin(), positions.end(),
+                                                 [](const Position& p) { return p.flag == 1; })));
     ItemPaintSet paints;
+    const bool vary = m_series->RowStylesVary();
+    bool filled = false;
     for (const Position& p : positions) {
         if (p.flag != 1)
             continue;
         const int32_t shape = m_series->ResolveItemPointShape(int(p.row));
         const bool figure = DrawsFigure(shape);
-        if (figure)
+        if (figure && (vary || !filled)) {
             (void)m_series->FillItemPaintSet(plot, &styles, int(p.row), &paints);
+            filled = true;
+        }
         const ItemPaintSet* used = figure ? &paints : &NoItemPaints();
         (void)m_shapes->Draw(painter, info.seriesIndex, int32_t(p.row), p.value, &styles, used, p.at, shape,
                              m_series->IsItemSelected(int(p.row)));

@@ -98,6 +98,7 @@ int PieSeriesPainter::Draw(Cy_Painter* painter, const Cy_Rect& plot, const Serie
     SeriesDrawInfo info;
     if (!PrepareSeriesPass(*m_series, info))
         return 0;
+    const RowStylePass pass(*m_series);
     Cy_Chart* chart = m_series->GetChart();
     Cy_ChartSeriesSet* set = chart ? chart->GetSeriesSet() : nullptr;
     std::vector<double> values(size_t(std::max(0, info.dataCount)));

@@ -9,34 +9,6 @@
 #include "lumplot/Paint/SeriesStyleSet.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 
-#include <charconv>
-#include <cstring>
-
-namespace {
-
-// The value as "%6.2f" prints it, without the formatter's cost: once a
-// marker a repaint.
-Cy_XString ValueText(double value)
-{
-    char digits[400];
-    const std::to_chars_result r =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
-    if (r.ec != std::errc()) {
-        Cy_XString text;
-        (void)text.Format("%6.2f", value);
-        return text;
-    }
-    const size_t length = size_t(r.ptr - digits);
-    char padded[408];
-    const size_t pad = length < 6 ? 6 - length : 0;
-    std::memset(padded, ' ', pad);
-    std::memcpy(padded + pad, digits, length);
-    padded[pad + length] = 0;
-    return Cy_XString(padded);
-}
-
-}  // namespace
-
 int PointShapePainter::Draw(Cy_Painter* painter, int32_t seriesIndex, int32_t dataIndex, double value,
                             const SeriesStyleSet* styles, const ItemPaintSet* paints, const Cy_Point& point,
                             int32_t shape, bool selected)
@@ -58,8 +30,14 @@ int PointShapePainter::Draw(Cy_Painter* painter, int32_t seriesIndex, int32_t da
     Cy_Chart* chart = m_series ? m_series->GetChart() : nullptr;
     if (!chart)
         return 1;
-    const Cy_XString text = ValueText(value);
+    // The item's text, the value printed, is made only when asked for.
     const Cy_Rect marker(Cy_Point(point.x - 10, point.y - 10), Cy_Point(point.x + 10, point.y + 10));
-    (void)RegisterHitItem(chart->GetHitState(), MakePointShapeHitItem(&text, seriesIndex, dataIndex, &marker));
+    (void)RegisterHitItem(chart->GetHitState(), MakePointShapeHitItem(value, seriesIndex, dataIndex, marker));
     return 1;
+}
+
+void PointShapePainter::ExpectMarkers(size_t count)
+{
+    if (Cy_Chart* chart = m_series ? m_series->GetChart() : nullptr)
+        (void)ReserveHitItems(chart->GetHitState(), count);
 }

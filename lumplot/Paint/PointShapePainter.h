@@ -6,6 +6,7 @@
 
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class Cy_ChartSeries;
@@ -24,6 +25,9 @@ public:
     // or a style set.
     int Draw(Cy_Painter* painter, int32_t seriesIndex, int32_t dataIndex, double value, const SeriesStyleSet* styles,
              const ItemPaintSet* paints, const Cy_Point& point, int32_t shape, bool selected);
+    // Before a pass of count markers: the hit table makes room for their
+    // items at once.
+    void ExpectMarkers(size_t count);
 
 private:
     Cy_ChartSeries* m_series;

@@ -27,6 +27,16 @@ int PrepareSeriesPass(Cy_ChartSeries& series, SeriesDrawInfo& info)
     return 1;
 }
 
+RowStylePass::RowStylePass(Cy_ChartSeries& series) : m_series(series)
+{
+    m_series.BeginRowStylePass();
+}
+
+RowStylePass::~RowStylePass()
+{
+    m_series.EndRowStylePass();
+}
+
 Cy_Point SeriesBorderShift(const SeriesStyleSet& styles)
 {
     return Cy_Point(cy_chart_border_width(styles.border.Get(), 3), cy_chart_border_width(styles.border.Get(), 0));

@@ -1,7 +1,7 @@
 // What the three series painters share: the preparation of a pass (the
 // first series has the set recompute its view range, then the series
-// fills the drawing context), the border shift of bar and line positions,
-// and the shape of an item.
+// fills the drawing context), the pass over the row styles, the border
+// shift of bar and line positions, and the shape of an item.
 #pragma once
 
 #include "lumplot/Paint/SeriesDrawInfo.h"
@@ -17,6 +17,19 @@ struct SeriesStyleSet;
 
 // 0 without a series or a chart.
 int PrepareSeriesPass(Cy_ChartSeries& series, SeriesDrawInfo& info);
+
+// Keeps a series' row-style pass open for a painter's drawing: the row
+// styles nothing varies are looked up once for all its rows.
+class RowStylePass {
+public:
+    explicit RowStylePass(Cy_ChartSeries& series);
+    ~RowStylePass();
+    RowStylePass(const RowStylePass&) = delete;
+    RowStylePass& operator=(const RowStylePass&) = delete;
+
+private:
+    Cy_ChartSeries& m_series;
+};
 
 // How far bar and line positions move left and up: the widths of the
 // left and top sides of the series' border.

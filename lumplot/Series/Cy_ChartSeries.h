@@ -140,6 +140,16 @@ public:
     // The same without the rest of the paint set: only the row's point
     // shape is looked up. A marker that draws nothing needs no pens.
     int32_t ResolveItemPointShape(int row);
+    // A drawing pass over the rows. While one is open, a row style that
+    // no binding or expression varies is looked up at the first row that
+    // asks for it and kept for the others (a long series asks for every
+    // row). Passes nest; the outermost end forgets what was kept.
+    void BeginRowStylePass();
+    void EndRowStylePass();
+    // Whether the paint sets or point shapes of two rows can differ: a
+    // bindable style is bound to a column or computed.
+    bool RowStylesVary() const;
+    bool PointShapeVaries() const { return pointshape.isSetBindExpr() != 0; }
     int GetLegendMarkerStyle(int row, LegendMarkerStyle* marker);
     int DrawSeriesBackground(Cy_Painter* painter, const Cy_Rect& rect, Cy_BackGround* background,
                              Cy_Gradations* gradation);

@@ -1,6 +1,7 @@
 // How a series draws: the styles of one pass, the paint set of each row
 // (its fills, pens and point shape may be bound to columns, so each item
-// asks afresh), the client drawing that hands the items to the painter of
+// asks afresh for those that are; within a drawing pass the others are
+// asked once), the client drawing that hands the items to the painter of
 // the series' type, and the marker the legend shows for a row.
 #include "lumplot/Series/Cy_ChartSeries.h"
 
@@ -34,7 +35,20 @@ struct SeriesPaintState {
     Cy_ObjectPtrT<Cy_Enum> pointshape;
     Cy_ObjectPtrT<Cy_Scalar> selectindent;
     Cy_ObjectPtrT<Cy_Stroke> selectstrokepen, strokepen;
+    // The open drawing passes; in one, the bits of the row values above
+    // (in their order) already looked up, and of the point shape's number.
+    int passes = 0;
+    uint32_t known = 0;
+    int32_t shapeValue = 0;
 };
+
+namespace {
+
+// The bit of the point shape's number in SeriesPaintState::known, after
+// those of the sixteen bindable styles.
+constexpr uint32_t kKnownShapeValue = 1u << 16;
+
+}  // namespace
 
 void Cy_ChartSeries::PaintStateDeleter::operator()(SeriesPaintState* state) const
 {
@@ -161,7 +175,44 @@ void RowStyle(Cy_ChartSeries& series, Cy_Chart* chart, Cy_BindExprProperty& hold
         cache = CyStyleValueOf<T>(series, holder, name);
 }
 
+// Whether the row value behind bit must be looked up for this row: always
+// outside a pass and for a bound or computed style; in a pass, a plain one
+// only the first time (its value is the same for every row).
+bool MustLookUp(SeriesPaintState& state, const Cy_BindExprProperty& holder, uint32_t bit)
+{
+    const bool again = state.passes == 0 || holder.isSetBindExpr() || !(state.known & bit);
+    state.known |= bit;
+    return again;
+}
+
 }  // namespace
+
+void Cy_ChartSeries::BeginRowStylePass()
+{
+    if (SeriesPaintState* state = PaintState())
+        if (state->passes++ == 0)
+            state->known = 0;
+}
+
+void Cy_ChartSeries::EndRowStylePass()
+{
+    if (SeriesPaintState* state = m_paint.get())
+        if (state->passes > 0 && --state->passes == 0)
+            state->known = 0;
+}
+
+bool Cy_ChartSeries::RowStylesVary() const
+{
+    const Cy_BindExprProperty* const holders[] = {
+#define CY_HOLDER(name) &name,
+        CY_SERIES_BINDABLE_STYLES(CY_HOLDER)
+#undef CY_HOLDER
+    };
+    for (const Cy_BindExprProperty* holder : holders)
+        if (holder->isSetBindExpr())
+            return true;
+    return false;
+}
 
 int Cy_ChartSeries::FillItemPaintSet(const Cy_Rect& rect, const SeriesStyleSet* styles, int row,
                                      ItemPaintSet* paints)
@@ -179,23 +230,13 @@ int Cy_ChartSeries::FillItemPaintSet(const Cy_Rect& rect, const SeriesStyleSet* 
     if (!state)
         return 1;
     SeriesPaintState& c = *state;
-#define CY_ROW(name) RowStyle(*this, m_chart, name, #name, row, c.name)
-    CY_ROW(fillbrush);
-    CY_ROW(fillgradation);
-    CY_ROW(fillhatch);
-    CY_ROW(pointfillbrush);
-    CY_ROW(pointfillgradation);
-    CY_ROW(pointfillhatch);
-    CY_ROW(pointshape);
-    CY_ROW(selectfillbrush);
-    CY_ROW(selectfillgradation);
-    CY_ROW(selectfillhatch);
-    CY_ROW(selectindent);
-    CY_ROW(selectpointfillbrush);
-    CY_ROW(selectpointfillgradation);
-    CY_ROW(selectpointfillhatch);
-    CY_ROW(selectstrokepen);
-    CY_ROW(strokepen);
+    // The sixteen bindable styles in their order, a bit each.
+    uint32_t bit = 1;
+#define CY_ROW(name)                                        \
+    if (MustLookUp(c, name, bit))                           \
+        RowStyle(*this, m_chart, name, #name, row, c.name); \
+    bit <<= 1;
+    CY_SERIES_BINDABLE_STYLES(CY_ROW)
 #undef CY_ROW
     Cy_Stroke* pointPen = styles ? styles->pointstrokepen.Get() : nullptr;
     Cy_Stroke* selectPointPen = styles ? styles->selectpointstrokepen.Get() : nullptr;
@@ -227,8 +268,11 @@ int32_t Cy_ChartSeries::ResolveItemPointShape(int row)
     SeriesPaintState* state = PaintState();
     if (!state)
         return 0;
+    if (!MustLookUp(*state, pointshape, kKnownShapeValue))
+        return state->shapeValue;
     RowStyle(*this, m_chart, pointshape, "pointshape", row, state->pointshape);
-    return ItemPointShape(row);
+    state->shapeValue = ItemPointShape(row);
+    return state->shapeValue;
 }
 
 int32_t Cy_ChartSeries::ItemPointShape(int row)

@@ -7,7 +7,10 @@
 //
 //   line, first   the series' first drawing: its styles, every row's
 //                 paint set, the polyline, the 100,000 hit items made
-//   line, again   the same drawing once more: every hit item replaced
+//   line, again   the next repaint, as the series' client drawing does
+//                 it: the series' items dropped, then drawn once more
+//   replaced      drawn once more without the drop: every hit item
+//                 registered again under its identifier
 //   cairo         the polyline of the same points stroked by Cairo
 //   painter       the same points stroked by the painter alone (a path,
 //                 a pen of width 1 without antialiasing), as the line
@@ -270,7 +273,7 @@ int main(int argc, char** argv)
     if (tenths != 10 || barChart->GetHitState().table->Count() != kBarRows)
         Fail("bar drawing");
 
-    Samples first, again, theirs, painter, bar;
+    Samples first, again, replaced, theirs, painter, bar;
     for (int round = 0; round < rounds; ++round) {
         // A fresh chart state for the first drawing: no hit table yet.
         lineChart->GetHitState().table.reset();
@@ -280,7 +283,12 @@ int main(int argc, char** argv)
         target.Clear();
         painter.values.push_back(Millis([&] { alone.Draw(target); }));
         target.Clear();
-        again.values.push_back(Millis([&] { DrawSeries(linePainter, line, target); }));
+        again.values.push_back(Millis([&] {
+            ForgetSeriesHitItems(lineChart->GetHitState(), 0);
+            DrawSeries(linePainter, line, target);
+        }));
+        target.Clear();
+        replaced.values.push_back(Millis([&] { DrawSeries(linePainter, line, target); }));
         barTarget.Clear();
         bar.values.push_back(Millis([&] { DrawSeries(barPainter, bars, barTarget); }));
     }
@@ -288,6 +296,7 @@ int main(int argc, char** argv)
                 kLineRows, kWidth, kHeight, ink, cairoInk, kBarRows, rounds);
     Print("line, first", first, &theirs);
     Print("line, again", again, &theirs);
+    Print("replaced", replaced, &theirs);
     Print("cairo", theirs, nullptr);
     Print("painter", painter, &theirs);
     Print("bars", bar, nullptr);
@@ -297,9 +306,8 @@ int main(int argc, char** argv)
         ChartHitState lone;
         const size_t start = HeapInUse();
         for (int i = 0; i < kLineRows; ++i) {
-            const Cy_XString text(" 12.50");
             const Cy_Rect marker(i, 0, i + 20, 20);
-            (void)RegisterHitItem(lone, MakePointShapeHitItem(&text, 0, i, &marker));
+            (void)RegisterHitItem(lone, MakePointShapeHitItem(12.5, 0, i, marker));
         }
         std::printf("  heap per registered hit item: %zu bytes\n", (HeapInUse() - start) / kLineRows);
     }

@@ -431,7 +431,7 @@ TEST_F(ChartEndToEnd, TheServedChartLoadsScrollsClicksSelectsAndTurnsToPie)
     hits.table->WalkNewestFirst([&](const ChartHitItem* item) {
         EXPECT_FALSE(item->data[2] <= stale.x - plot.left && stale.x - plot.left < item->data[4] &&
                      item->data[3] <= stale.y - plot.top && stale.y - plot.top < item->data[5])
-            << Text(item->identifier);
+            << Text(item->Identifier());
         return true;
     });
     const POINT there = OnScreen(*chart, stale.x, stale.y);

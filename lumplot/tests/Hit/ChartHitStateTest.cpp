@@ -26,7 +26,7 @@ Cy_XString Text(const char* text)
     return Cy_XString(text);
 }
 
-ChartHitItem* Marker(int32_t series, int32_t row, int x, int y, const char* text = "  1.00")
+ChartHitItem Marker(int32_t series, int32_t row, int x, int y, const char* text = "  1.00")
 {
     const Cy_Rect rect(x - 10, y - 10, x + 10, y + 10);
     const Cy_XString value(text);
@@ -41,7 +41,7 @@ TEST(ChartHitItems, IdentifiersByKind)
     const int32_t bar[4] = {1, 2, 3, 4};
     const int32_t pie[6] = {0, 0, 10, 10, 90, 45};
     struct Case {
-        Cy_ObjectPtrT<ChartHitItem> item;
+        ChartHitItem item;
         const char* identifier;
         int32_t kind;
         const char* text;
@@ -61,21 +61,70 @@ TEST(ChartHitItems, IdentifiersByKind)
         {MakeAreaHitItem(kHitBoardBody, Cy_Rect(), &none), "@board_body", kHitBoardBody, "NO_VALUE"},
         {MakeAreaHitItem(kHitLegendItem, Cy_Rect(), nullptr), "", kHitNone, "NO_VALUE"},
     };
+    ChartHitState state;
     for (const Case& c : cases) {
-        ASSERT_TRUE(c.item) << c.identifier;
-        EXPECT_STREQ(c.item->identifier.GetString(), c.identifier);
-        EXPECT_EQ(c.item->kind, c.kind) << c.identifier;
-        EXPECT_STREQ(c.item->text.GetString(), c.text) << c.identifier;
+        EXPECT_STREQ(c.item.Identifier().GetString(), c.identifier);
+        EXPECT_EQ(c.item.kind, c.kind) << c.identifier;
+        EXPECT_STREQ(c.item.Text().GetString(), c.text) << c.identifier;
+        // The identifier's text names the item's key, and finds it.
+        ChartHitKey key;
+        EXPECT_TRUE(HitKeyOfIdentifier(Text(c.identifier), key)) << c.identifier;
+        EXPECT_EQ(key, c.item.Key()) << c.identifier;
+        ASSERT_EQ(RegisterHitItem(state, c.item), 1);
+        const ChartHitItem* found = state.table->Find(Text(c.identifier));
+        ASSERT_NE(found, nullptr) << c.identifier;
+        EXPECT_STREQ(found->Identifier().GetString(), c.identifier);
     }
-    EXPECT_EQ(cases[5].item->data[5], 90);
-    EXPECT_EQ(cases[5].item->data[6], 0);
-    EXPECT_EQ(cases[5].item->data[7], 2);
+    EXPECT_EQ(cases[5].item.data[5], 90);
+    EXPECT_EQ(cases[5].item.data[6], 0);
+    EXPECT_EQ(cases[5].item.data[7], 2);
+    // The items of kind 0 share the empty identifier: the last one holds it.
+    EXPECT_STREQ(state.table->Find(Text(""))->Text().GetString(), "NO_VALUE");
+    EXPECT_EQ(state.table->Count(), 10 + 1);
+}
+
+// Texts that look like identifiers but that no item prints name nothing,
+// and find nothing even beside items of the numbers they hold.
+TEST(ChartHitItems, TextsNoItemPrintsNameNothing)
+{
+    ChartHitState state;
+    ASSERT_EQ(RegisterHitItem(state, Marker(3, 3, 0, 0)), 1);
+    ASSERT_EQ(RegisterHitItem(state, MakeListHitItem(kHitAxisYItem, 12, Cy_Rect(), nullptr)), 1);
+    for (const char* text : {"@pointshape_03_0003", "@pointshape_0003_3", "@pointshape_0003", "@pointshape_0003_0003x",
+                             "@pointshape_0003_0003_", "@pointshape_+003_0003", "@axis_y_item_", "@axis_y_item_12",
+                             "@axis_y_item_00012", "@series_BAR3D_item_0003_0003",
+                             "@series_LINE2D_item_0003", "@title_text ", "@TITLE_TEXT", "pointshape_0003_0003"}) {
+        ChartHitKey key;
+        EXPECT_FALSE(HitKeyOfIdentifier(Text(text), key)) << text;
+        EXPECT_EQ(state.table->Find(Text(text)), nullptr) << text;
+    }
+    EXPECT_NE(state.table->Find(Text("@pointshape_0003_0003")), nullptr);
+    EXPECT_NE(state.table->Find(Text("@axis_y_item_0012")), nullptr);
+    // Another kind of the same numbers is another item.
+    EXPECT_EQ(state.table->Find(Text("@axis_y2_item_0012")), nullptr);
+    EXPECT_EQ(state.table->Find(Text("@series_LINE2D_item_0003_0003")), nullptr);
+}
+
+// A drawn marker keeps its value and prints it as "%6.2f" when asked,
+// through the walk too.
+TEST(ChartHitItems, AMarkersTextIsItsValuePrinted)
+{
+    for (const double value : {2.5, -2.5, 0.0, -0.0, 1234567.891, 1e300, -1e-300, 0.005, 0.015, 99.995}) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%6.2f", value);
+        const ChartHitItem item = MakePointShapeHitItem(value, 1, 2, Cy_Rect(0, 0, 20, 20));
+        EXPECT_STREQ(item.Text().GetString(), expected) << value;
+        EXPECT_STREQ(item.Identifier().GetString(), "@pointshape_0001_0002");
+    }
+    // Given a text afterwards, the item shows that one.
+    ChartHitItem item = MakePointShapeHitItem(7.0, 1, 2, Cy_Rect(0, 0, 20, 20));
+    item.SetText(Text("seven"));
+    EXPECT_STREQ(item.Text().GetString(), "seven");
 }
 
 TEST(ChartHitItems, RegisteringAgainMovesTheItemLast)
 {
     ChartHitState state;
-    EXPECT_EQ(RegisterHitItem(state, nullptr), 0);
     EXPECT_FALSE(state.table);
     for (int row = 0; row < 5; ++row)
         ASSERT_EQ(RegisterHitItem(state, Marker(0, row, 10 * row, 0)), 1);
@@ -83,8 +132,8 @@ TEST(ChartHitItems, RegisteringAgainMovesTheItemLast)
     ASSERT_EQ(state.table->Count(), 5);
     const std::string order[] = {"0000", "0001", "0002", "0004", "0003"};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(std::string(state.table->At(i)->identifier.GetString()), "@pointshape_0000_" + order[i]);
-    EXPECT_STREQ(state.table->Find(Text("@pointshape_0000_0003"))->text.GetString(), "  7.00");
+        EXPECT_EQ(std::string(state.table->At(i)->Identifier().GetString()), "@pointshape_0000_" + order[i]);
+    EXPECT_STREQ(state.table->Find(Text("@pointshape_0000_0003"))->Text().GetString(), "  7.00");
 
     // A repaint of many markers in another order: each once, in the new
     // order, and in time linear in the markers.
@@ -94,8 +143,11 @@ TEST(ChartHitItems, RegisteringAgainMovesTheItemLast)
     for (int row = kMany - 1; row >= 0; --row)
         ASSERT_EQ(RegisterHitItem(state, Marker(1, row, 0, 0)), 1);
     ASSERT_EQ(state.table->Count(), 5 + kMany);
-    EXPECT_STREQ(state.table->At(5)->identifier.GetString(), "@pointshape_0001_19999");
-    EXPECT_STREQ(state.table->At(5 + kMany - 1)->identifier.GetString(), "@pointshape_0001_0000");
+    EXPECT_STREQ(state.table->At(5)->Identifier().GetString(), "@pointshape_0001_19999");
+    EXPECT_STREQ(state.table->At(5 + kMany - 1)->Identifier().GetString(), "@pointshape_0001_0000");
+    // The places the old items left are taken back as they pile up: the
+    // array stays within twice the items.
+    EXPECT_LE(state.table->Places(), size_t(2 * state.table->Count() + 16));
 }
 
 // A series' drawing pass drops what it left before: its point shapes and
@@ -116,12 +168,12 @@ TEST(ChartHitItems, ASeriesForgetsOnlyItsOwnItems)
     ForgetSeriesHitItems(state, 0);
     std::string left;
     for (int i = 0; i < state.table->Count(); ++i)
-        left += std::string(state.table->At(i)->identifier.GetString()) + " ";
+        left += std::string(state.table->At(i)->Identifier().GetString()) + " ";
     EXPECT_EQ(left, "@legend_item_0000 @pointshape_0001_0001 @series_BAR2D_item_0001_0002 ");
     EXPECT_EQ(state.table->Find(Text("@pointshape_0000_0005")), nullptr);
     // Drawn again, a marker registers as new.
     ASSERT_EQ(RegisterHitItem(state, Marker(0, 5, 0, 0)), 1);
-    EXPECT_STREQ(state.table->At(3)->identifier.GetString(), "@pointshape_0000_0005");
+    EXPECT_STREQ(state.table->At(3)->Identifier().GetString(), "@pointshape_0000_0005");
 
     state.pressX = state.pressY = 7;
     state.hitText = Text(" 42.00");
@@ -170,8 +222,8 @@ TEST(ChartHitItems, TheWalkKeepsTheOrderOfRemoveAndAppend)
 // Drawing passes that forget a series and register its markers again,
 // mixed with the other series' registrations, across the index's growth:
 // after each pass the walk matches a list that removes and appends, every
-// identifier left is found and every one forgotten is not, and each slot
-// carries its item's kind and marker rectangle.
+// identifier left is found and every one forgotten is not, and each item
+// keeps its kind and marker rectangle.
 TEST(ChartHitItems, ForgettingASeriesKeepsTheOrderAndTheIndex)
 {
     ChartHitState state;
@@ -190,6 +242,9 @@ TEST(ChartHitItems, ForgettingASeriesKeepsTheOrderAndTheIndex)
         const int series = next(4);
         ForgetSeriesHitItems(state, series);
         drop(series);
+        // A drop packs the array: no empty places are left to walk over.
+        if (state.table)
+            ASSERT_EQ(state.table->Places(), size_t(state.table->Count()));
         for (int n = next(400); n > 0; --n) {
             const int s = next(5) == 0 ? next(4) : series;
             const int row = next(300);
@@ -201,11 +256,10 @@ TEST(ChartHitItems, ForgettingASeriesKeepsTheOrderAndTheIndex)
         }
         ASSERT_EQ(state.table->Count(), int(model.size()));
         std::vector<Key> walked;
-        state.table->WalkSlotsNewestFirst([&](const ChartHitTable::Slot& slot) {
-            walked.emplace_back(slot.item->data[0], slot.item->data[1]);
-            EXPECT_EQ(slot.kind, kHitPointShapeItem);
-            EXPECT_TRUE(std::equal(slot.marker, slot.marker + 4, slot.item->data + 2))
-                << slot.item->identifier.GetString();
+        state.table->WalkNewestFirst([&](const ChartHitItem* item) {
+            walked.emplace_back(item->data[0], item->data[1]);
+            EXPECT_EQ(item->kind, kHitPointShapeItem);
+            EXPECT_EQ(item->data[2], item->data[1] - 10) << item->Identifier().GetString();
             return true;
         });
         ASSERT_EQ(walked, std::vector<Key>(model.rbegin(), model.rend())) << "pass " << pass;
@@ -259,6 +313,17 @@ TEST_F(ChartHitPaint, TheWalkFindsTheNewestItemOnItsPartsCanvas)
     EXPECT_EQ(record.index, 1);
     record = ChartHitRecord();
     EXPECT_EQ(HitTestItems(state, detail, Cy_Point(20 + 50, 10 + 35), chart, &record, &text), 1);
+    EXPECT_EQ(record.kind, 0);
+    // A marker rectangle given reversed is tested normalised.
+    const Cy_Rect reversed(90, 90, 70, 70);
+    const Cy_XString three("  3.00");
+    ASSERT_EQ(RegisterHitItem(state, MakePointShapeHitItem(&three, 2, 9, &reversed)), 1);
+    record = ChartHitRecord();
+    EXPECT_EQ(HitTestItems(state, detail, Cy_Point(20 + 70, 10 + 89), chart, &record, &text), 1);
+    EXPECT_EQ(record.index, 9);
+    EXPECT_STREQ(text.GetString(), "  3.00");
+    record = ChartHitRecord();
+    EXPECT_EQ(HitTestItems(state, detail, Cy_Point(20 + 90, 10 + 80), chart, &record, &text), 1);
     EXPECT_EQ(record.kind, 0);
     // Another canvas than the detail's: no point-shape item answers.
     EXPECT_EQ(HitTestItems(state, chart->GetCanvas(), Cy_Point(20 + 35, 10 + 35), chart, &record, &text), 1);

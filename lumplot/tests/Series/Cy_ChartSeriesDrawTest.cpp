@@ -158,7 +158,7 @@ TEST_F(ChartSeriesDrawPaint, ALineBreaksAtAMissingValueAndRegistersItsMarkers)
     for (const char* id : {"@pointshape_0000_0000", "@pointshape_0000_0002", "@pointshape_0000_0003"})
         EXPECT_NE(state.table->Find(Cy_XString(id)), nullptr) << id;
     const ChartHitItem* last = state.table->Find(Cy_XString("@pointshape_0000_0003"));
-    EXPECT_STREQ(last->text.GetString(), " 40.00");
+    EXPECT_STREQ(last->Text().GetString(), " 40.00");
     EXPECT_EQ(last->data[2], 340);
     EXPECT_EQ(last->data[3], 30);
     // A second paint keeps one item a marker.
@@ -334,7 +334,7 @@ TEST_F(ChartSeriesDrawPaint, StylesFallBackAndLegendMarkers)
         ASSERT_EQ(painter->GetWindowImageBitmap().GetPixels()[i] & 0xFFFFFF, 0xFFFFFFu) << i;
     const ChartHitItem* item = chart->GetHitState().table->Find(Cy_XString("@pointshape_0000_0003"));
     ASSERT_NE(item, nullptr);
-    EXPECT_STREQ(item->text.GetString(), " -2.50");
+    EXPECT_STREQ(item->Text().GetString(), " -2.50");
     EXPECT_EQ(item->data[2], 40);
     EXPECT_EQ(item->data[3], 50);
     EXPECT_EQ(item->data[4], 60);
@@ -397,4 +397,81 @@ TEST_F(ChartSeriesDrawPaint, ABoundFillIsReadRowByRow)
     EXPECT_EQ(At(0, 66, 150), 0xFF0000u);
     EXPECT_EQ(At(0, 200, 150), 0xFFFFFFu);
     EXPECT_EQ(At(0, 332, 150), 0x00FF00u);
+}
+
+// Inside a drawing pass the row styles are looked up once for all rows
+// unless a binding varies them: a bound fill and a bound point shape still
+// give each row its own, a plain one changed between two passes is seen
+// by the second.
+TEST_F(ChartSeriesDrawPaint, APassKeepsOnlyTheRowStylesNothingVaries)
+{
+    rows = new Cy_NormalDataset;
+    ASSERT_GE(rows->AddColumn(Cy_XString("v"), CY_COLTYPE_INT, 4, 0), 0);
+    ASSERT_GE(rows->AddColumn(Cy_XString("f"), CY_COLTYPE_STRING, 32, 0), 0);
+    ASSERT_GE(rows->AddColumn(Cy_XString("p"), CY_COLTYPE_STRING, 32, 0), 0);
+    const struct {
+        const char* fill;
+        const char* shape;
+        uint32_t argb;
+        int32_t shapeValue;
+    } table[] = {{"#ff0000", "circle", 0xFFFF0000u, 1}, {"#0000ff", "none", 0xFF0000FFu, 0},
+                 {"#00ff00", "rectangle", 0xFF00FF00u, 4}};
+    for (const auto& r : table) {
+        const int row = rows->AppendRow(CY_ROWTYPE_NORMAL);
+        ASSERT_GE(rows->SetColumn(row, 0, Cy_Variant(int32_t(20))), 0);
+        ASSERT_GE(rows->SetColumn(row, 1, Cy_Variant(Cy_XString(r.fill))), 0);
+        ASSERT_GE(rows->SetColumn(row, 2, Cy_Variant(Cy_XString(r.shape))), 0);
+    }
+    Build(900, 240,
+          Element("c", 0, "", "",
+                  R"(<ChartSeries id="b" type="bar" data="bind:v" fillbrush="bind:f" pointshape="bind:p"/>)"
+                  R"(<ChartSeries id="l" type="line" data="bind:v" pointshape="circle" pointfillbrush="#ff0000"/>)"));
+    Cy_Chart* chart = Chart("c");
+    ASSERT_NE(chart, nullptr);
+    Place(*chart);
+    Cy_ChartSeries* bound = chart->GetSeriesSet()->GetSeries(0);
+    Cy_ChartSeries* plain = chart->GetSeriesSet()->GetSeries(1);
+    ASSERT_TRUE(bound && plain);
+    EXPECT_TRUE(bound->RowStylesVary());
+    EXPECT_TRUE(bound->PointShapeVaries());
+    EXPECT_FALSE(plain->RowStylesVary());
+    const auto argb = [](const Cy_Brush& brush) {
+        const Cy_Colorref c = brush.GetColor();
+        return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    };
+    SeriesStyleSet styles;
+    ASSERT_EQ(bound->ResolveSeriesStyles(&styles), 1);
+    bound->BeginRowStylePass();
+    for (int pass = 0; pass < 2; ++pass)
+        for (int row = 0; row < 3; ++row) {
+            ItemPaintSet paints;
+            ASSERT_EQ(bound->FillItemPaintSet(Cy_Rect(0, 0, 100, 100), &styles, row, &paints), 1);
+            EXPECT_EQ(argb(paints.brushes[kPaintItem]), table[row].argb) << row;
+            EXPECT_EQ(bound->ResolveItemPointShape(row), table[row].shapeValue) << row;
+        }
+    bound->EndRowStylePass();
+
+    // Each pass sees the values set before it.
+    const struct {
+        int32_t shapeValue;
+        uint32_t argb;
+        const char* nextShape;
+        const char* nextFill;
+    } passes[] = {{1, 0xFFFF0000u, "rectangle", "#00ff00"}, {4, 0xFF00FF00u, "none", "#0000ff"},
+                  {0, 0xFF0000FFu, "", ""}};
+    for (const auto& pass : passes) {
+        ASSERT_EQ(plain->ResolveSeriesStyles(&styles), 1);
+        plain->BeginRowStylePass();
+        for (int row = 0; row < 3; ++row) {
+            ItemPaintSet paints;
+            ASSERT_EQ(plain->FillItemPaintSet(Cy_Rect(0, 0, 100, 100), &styles, row, &paints), 1);
+            EXPECT_EQ(argb(paints.brushes[kPaintPoint]), pass.argb) << row;
+            EXPECT_EQ(plain->ResolveItemPointShape(row), pass.shapeValue) << row;
+        }
+        plain->EndRowStylePass();
+        if (*pass.nextShape) {
+            ASSERT_EQ(plain->SetProperty(Cy_XString("pointshape"), Cy_Variant(Cy_XString(pass.nextShape))), 0);
+            ASSERT_EQ(plain->SetProperty(Cy_XString("pointfillbrush"), Cy_Variant(Cy_XString(pass.nextFill))), 0);
+        }
+    }
 }
