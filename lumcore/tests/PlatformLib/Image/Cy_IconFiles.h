@@ -5,6 +5,7 @@
 
 #include "lumbase/text/Cy_Buffer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
