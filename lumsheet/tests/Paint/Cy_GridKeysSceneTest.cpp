@@ -46,6 +46,10 @@ const std::string kPlain = Formats(
 const std::string kNoteLast = Formats(
     R"(<Cell col="0" text="bind:id"/><Cell col="1" text="bind:name" edittype="text"/>)"
     R"(<Cell col="2" text="bind:note" edittype="text"/><Cell col="3" text="bind:flag"/>)");
+// The name skips on to the next cell once it holds two characters.
+const std::string kSkip = Formats(
+    R"(<Cell col="0" text="bind:id"/><Cell col="1" text="bind:name" edittype="text" editlimit="2" editautoskip="true"/>)"
+    R"(<Cell col="2" text="bind:note" edittype="text"/><Cell col="3" text="bind:flag"/>)");
 // The note as a text area taking Enter (and, in the second, Tab).
 const std::string kArea = Formats(
     R"(<Cell col="0" text="bind:id"/><Cell col="1" text="bind:name" edittype="text"/>)"
@@ -145,6 +149,7 @@ protected:
     Cy_NormalDataset* Reset(Cy_Grid& g, const Sequence& s)
     {
         Apart();
+        (void)g.CloseDropDownMethod(Cy_CellEdit::kEditCombo);
         int32_t committed = 0;
         (void)g.EndCellEdit(committed, 1);
         Set(g, "formats", s.formats->c_str());
@@ -163,6 +168,10 @@ protected:
                                      {"note", CY_COLTYPE_STRING},
                                      {"flag", CY_COLTYPE_INT}},
                                     rows);
+        // The combo's items get a height, so that its list opens.
+        Cy_Variant combo;
+        if (g.GetProperty(Cy_XString("controlcombo"), combo) == 0 && combo.Deref().ToObject())
+            EXPECT_EQ(combo.Deref().ToObject()->SetProperty(Cy_XString("itemheight"), Cy_Variant(Cy_XString("20"))), 0);
         (void)g.SetFocus();
         Pump();
         return ds;
@@ -303,7 +312,9 @@ TEST_F(GridKeysPaint, InjectedKeysMoveEditAndLeaveTheGrid)
 {
     const Sequence table[] = {
         // --- the grid focused, no editor open
-        {"ctrl+left in a row grid scrolls, the cell stays", &kPlain, "none",
+        {"ctrl+right in a row grid scrolls, the cell stays", &kPlain, "none", {Click(0, 2), Key(VK_RIGHT, kCtrl)},
+         "cur 0,2 closed top 0 x 1 focus grid", {"onkeydown 39"}, nullptr, 3, "row"},
+        {"ctrl+left in a row grid scrolls back", &kPlain, "none",
          {Click(0, 2), Key(VK_RIGHT, kCtrl), Key(VK_LEFT, kCtrl)},
          "cur 0,2 closed top 0 x 0 focus grid", {"onkeydown 39", "onkeydown 37"}, nullptr, 3, "row"},
         {"ctrl+right in a row grid scrolls without usecontrolkey too", &kPlain, "none",
@@ -395,6 +406,14 @@ TEST_F(GridKeysPaint, InjectedKeysMoveEditAndLeaveTheGrid)
          {Click(0, 2), Key(VK_RETURN), Key(VK_END), Key(VK_TAB)},
          "cur 0,2 edit 't0\t' caret 3 top 0 x 0 focus grid",
          {"onkeydown 13", "onenteredit t0", "onkeydown 35", "onkeydown 9"}},
+        {"a full edit skips on to the next editable cell", &kSkip, "key", {Click(0, 1), Key('A'), Key('B')},
+         "cur 0,2 closed top 0 x 0 focus grid", {"onkeydown 65", "onenteredit n0", "onkeydown 66"},
+         "ab,n1,n2 t0,t1,t2 000"},
+        {"down in a text area stays in it", &kArea, "none", {Click(0, 2), Key(VK_RETURN), Key(VK_DOWN)},
+         "cur 0,2 edit 't0' caret 0 top 0 x 0 focus grid", {"onkeydown 13", "onenteredit t0", "onkeydown 40"}},
+        {"alt+down in a combo opens its list", &kCombo, "none", {Click(0, 2), Key(VK_RETURN), Key(VK_DOWN, kAlt)},
+         "cur 0,2 edit 'Alpha' caret -1 top 0 x 0 focus grid",
+         {"onkeydown 13", "onenteredit t0", "ondropdown null", "onkeydown 40"}},
         {"down in a combo stays in the list", &kCombo, "none", {Click(0, 2), Key(VK_RETURN), Key(VK_DOWN)},
          "cur 0,2 edit 'Alpha' caret -1 top 0 x 0 focus grid", {"onkeydown 13", "onenteredit t0", "onkeydown 40"}},
     };
@@ -405,8 +424,8 @@ TEST_F(GridKeysPaint, InjectedKeysMoveEditAndLeaveTheGrid)
         Cy_NormalDataset* ds = Reset(*g, s);
         Run({s.steps.front()});
         std::vector<std::string> log;
-        Cy_ObjectPtrT<EventLog> kept[5];
-        const char* names[] = {"onkeydown", "onenteredit", "onenterdown", "onchar", "onvscroll"};
+        Cy_ObjectPtrT<EventLog> kept[6];
+        const char* names[] = {"onkeydown", "onenteredit", "onenterdown", "onchar", "onvscroll", "ondropdown"};
         for (size_t i = 0; i < std::size(names); ++i) {
             kept[i] = new EventLog(names[i], log);
             kept[i]->answer = std::string(names[i]) == "onchar" ? s.onCharAnswer : 1;
@@ -458,6 +477,36 @@ TEST_F(GridKeysPaint, TheEditorOpenedByTypingShowsTheTypedText)
     ASSERT_EQ(State(*g), "cur 1,1 edit '7' caret 1 top 0 x 0 focus grid");
     PaintAll();
     CompareWith("keys-typed-7");
+}
+
+// Left and Right on the tree cell close and open the current row's node
+// under "treeuseexpandkey" and keep the current cell (levels 0 1 2 2 1 0
+// 1: closing "a" hides b to e); on a row without children, or without the
+// setting, they move the current cell.
+TEST_F(GridKeysPaint, LeftAndRightCloseAndOpenATreeNode)
+{
+    Build(220, 190, R"(<Grid id="grid" left="10" top="10" width="200" height="170" treeinitstatus="expand,null">
+<Formats><Format id="default"><Columns><Col size="180"/></Columns><Rows><Row band="body" size="22"/></Rows>
+<Band id="body" cellfont="antialias 10 DejaVu Sans"><Cell col="0" displaytype="tree" edittype="tree" text="bind:name" treelevel="bind:lvl"/></Band>
+</Format></Formats></Grid>)");
+    Cy_Grid* g = Grid("grid");
+    ASSERT_NE(g, nullptr);
+    (void)Bind(*g, {{"name", CY_COLTYPE_STRING}, {"lvl", CY_COLTYPE_INT}},
+               {{"a", "0"}, {"b", "1"}, {"c", "2"}, {"d", "2"}, {"e", "1"}, {"f", "0"}, {"g", "1"}});
+    ASSERT_EQ(g->m_nRowCount, 7);
+    (void)g->SetFocus();
+    Loop();
+    const auto rowsAfter = [&](int row, UINT key) {
+        (void)g->ChangeCellPos(0, row, 0, 0, 0, Cy_Grid::kNoRow);
+        Run({Key(key)});
+        return std::to_string(g->m_nRowCount) + " rows, cur " + std::to_string(g->m_current.m_nRow);
+    };
+    EXPECT_EQ(rowsAfter(2, VK_LEFT), "7 rows, cur 1") << "without the setting Left moves";
+    EXPECT_EQ(g->SetProperty(Cy_XString("treeuseexpandkey"), Cy_Variant(Cy_XString("true"))), 0);
+    EXPECT_EQ(rowsAfter(0, VK_LEFT), "3 rows, cur 0");
+    EXPECT_EQ(rowsAfter(0, VK_LEFT), "3 rows, cur 0") << "a closed node stays closed";
+    EXPECT_EQ(rowsAfter(0, VK_RIGHT), "7 rows, cur 0");
+    EXPECT_EQ(rowsAfter(2, VK_LEFT), "7 rows, cur 1") << "a row without children moves";
 }
 
 }  // namespace
