@@ -350,6 +350,8 @@ TEST_F(GridKeysPaint, InjectedKeysMoveEditAndLeaveTheGrid)
          "cur 0,1 edit 'n0' caret 0 top 0 x 0 focus grid", {"onkeydown 13", "onenteredit n0"}, "n0,n1,n2 t0,t1,t2 000"},
         {"enter opens the editor under autoenter none", &kPlain, "none", {Click(0, 1), Key(VK_RETURN)},
          "cur 0,1 edit 'n0' caret 0 top 0 x 0 focus grid", {"onkeydown 13", "onenteredit n0"}},
+        {"enter on a check box fires onenterdown with its value", &kPlain, "none", {Click(1, 3), Key(VK_RETURN)},
+         "cur 1,3 closed top 0 x 0 focus grid", {"onkeydown 13", "onenterdown 0"}, "n0,n1,n2 t0,t1,t2 000"},
         {"f2 does nothing", &kPlain, "key", {Click(0, 1), Key(VK_F2)},
          "cur 0,1 closed top 0 x 0 focus grid", {"onkeydown 113"}},
         {"a letter does nothing under autoenter none", &kPlain, "none", {Click(0, 1), Key('7')},
@@ -477,6 +479,32 @@ TEST_F(GridKeysPaint, TheEditorOpenedByTypingShowsTheTypedText)
     ASSERT_EQ(State(*g), "cur 1,1 edit '7' caret 1 top 0 x 0 focus grid");
     PaintAll();
     CompareWith("keys-typed-7");
+}
+
+// A key the input method takes arrives as VK_PROCESSKEY: under autoenter
+// "key" it opens the editor emptied and focused, so that the composition,
+// which goes to the focused canvas, lands in the control.
+TEST_F(GridKeysPaint, AKeyTheInputMethodTakesOpensTheEditorForItsComposition)
+{
+    Cy_Grid* g = Show();
+    ASSERT_NE(g, nullptr);
+    const Sequence s{"ime", &kPlain, "key", {}, "", {}};
+    (void)Reset(*g, s);
+    Run({Click(1, 1)});
+    CY_WINMSG_KEY_ARG key;
+    key.size = sizeof key;
+    key.code = CYWM_KEYDOWN;
+    key.target = g->GetComponentCanvas();
+    key.virtualKey = VK_PROCESSKEY;
+    key.wParam = VK_PROCESSKEY;
+    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&key));
+    (void)g->OnKeyDown(g->GetComponentCanvas(), info.Get());
+    Loop();
+    EXPECT_EQ(State(*g), "cur 1,1 edit '' caret 0 top 0 x 0 focus grid");
+    int32_t kind = 0;
+    Cy_EditCompCtx* context = g->m_cellEdit.GetEditContext(kind);
+    ASSERT_NE(context, nullptr);
+    EXPECT_TRUE(context->HasFocus());
 }
 
 // Left and Right on the tree cell close and open the current row's node
