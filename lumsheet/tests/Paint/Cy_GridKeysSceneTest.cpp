@@ -133,6 +133,7 @@ struct Sequence {
     const char* selectType = "cell";
     const char* useControlKey = "true";
     int32_t onCharAnswer = 1;
+    const char* autoUpdate = "none";
 };
 
 class GridKeysPaint : public cell_edit_test::CellEditScene {
@@ -156,6 +157,7 @@ protected:
         Set(g, "selecttype", s.selectType);
         Set(g, "autoenter", s.autoEnter);
         Set(g, "usecontrolkey", s.useControlKey);
+        Set(g, "autoupdatetype", s.autoUpdate);
         m_texts.clear();
         for (int i = 0; i < s.rows; ++i)
             m_texts.push_back({std::to_string(i), "n" + std::to_string(i), "t" + std::to_string(i), "0"});
@@ -326,9 +328,12 @@ TEST_F(GridKeysPaint, InjectedKeysMoveEditAndLeaveTheGrid)
         {"ctrl+down does nothing without usecontrolkey", &kPlain, "none",
          {Click(0, 1), Key(VK_DOWN, kCtrl)},
          "cur 0,1 closed top 0 x 0 focus grid", {"onkeydown 40"}, nullptr, 10, "cell", "false"},
-        {"alt+down neither scrolls nor moves", &kPlain, "none",
-         {Click(0, 1), Key(VK_DOWN, kAlt)},
-         "cur 0,1 closed top 0 x 0 focus grid", {"onkeydown 40"}, nullptr, 10},
+        {"ctrl+up scrolls the rows back", &kPlain, "none",
+         {Click(0, 1), Key(VK_DOWN, kCtrl), Key(VK_DOWN, kCtrl), Key(VK_UP, kCtrl)},
+         "cur 0,1 closed top 1 x 0 focus grid", {"onkeydown 40", "onkeydown 40", "onkeydown 38"}, nullptr, 10},
+        {"alt+up neither scrolls nor moves", &kPlain, "none",
+         {Click(2, 1), Key(VK_UP, kAlt)},
+         "cur 2,1 closed top 0 x 0 focus grid", {"onkeydown 38"}, nullptr, 10},
         {"down moves", &kPlain, "none", {Click(0, 1), Key(VK_DOWN)},
          "cur 1,1 closed top 0 x 0 focus grid", {"onkeydown 40"}},
         {"down on the last row pushes against the end", &kPlain, "none", {Click(2, 1), Key(VK_DOWN)},
@@ -416,8 +421,13 @@ TEST_F(GridKeysPaint, InjectedKeysMoveEditAndLeaveTheGrid)
         {"alt+down in a combo opens its list", &kCombo, "none", {Click(0, 2), Key(VK_RETURN), Key(VK_DOWN, kAlt)},
          "cur 0,2 edit 'Alpha' caret -1 top 0 x 0 focus grid",
          {"onkeydown 13", "onenteredit t0", "ondropdown null", "onkeydown 40"}},
-        {"down in a combo stays in the list", &kCombo, "none", {Click(0, 2), Key(VK_RETURN), Key(VK_DOWN)},
-         "cur 0,2 edit 'Alpha' caret -1 top 0 x 0 focus grid", {"onkeydown 13", "onenteredit t0", "onkeydown 40"}},
+        {"comboselect commits a choice, the editor open", &kCombo, "none",
+         {Click(0, 2), Key(VK_RETURN), Key(VK_DOWN)}, "cur 0,2 edit 'Alpha' caret -1 top 0 x 0 focus grid",
+         {"onkeydown 13", "onenteredit t0", "onkeydown 40"}, "n0,n1,n2 alpha,t1,t2 000", 3, "cell", "true", 1,
+         "comboselect"},
+        {"down in a combo moves in its list, nothing committed", &kCombo, "none",
+         {Click(0, 2), Key(VK_RETURN), Key(VK_DOWN)}, "cur 0,2 edit 'Alpha' caret -1 top 0 x 0 focus grid",
+         {"onkeydown 13", "onenteredit t0", "onkeydown 40"}, "n0,n1,n2 t0,t1,t2 000"},
     };
     Cy_Grid* g = Show();
     ASSERT_NE(g, nullptr);
