@@ -192,6 +192,11 @@ function(lum_test_program target)
   if(LUM_FUZZ)
     target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
   endif()
+  # GCC reads `if (c) EXPECT_EQ(...); else ...` as a dangling else, because
+  # the test macros open an if of their own; the tests are written that way.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-dangling-else)
+  endif()
   # The thread sanitizer wants its programs where position-independent
   # ones load.
   if(NOT LUM_SANITIZE STREQUAL "thread")

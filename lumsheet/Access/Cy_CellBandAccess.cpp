@@ -9,7 +9,6 @@
 
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
-#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <climits>
 #include <strings.h>
@@ -117,11 +116,7 @@ int Cy_CellBand::AccessibleLocation(int child, Cy_Rect& rect)
             work = grid->GetCellRect(scratch, cell, nullptr, this, row, pivot, 0, 0);
         }
     }
-    Cy_Point origin = grid->Component2Window(Cy_Point(work.left, work.top));
-    if (Cy_Window* window = grid->GetWindow())
-        (void)window->ClientToScreen(origin);
-    rect = Cy_Rect(origin.x, origin.y, origin.x + static_cast<int32_t>(work.Width()),
-                   origin.y + static_cast<int32_t>(work.Height()));
+    rect = grid->ComponentRectToScreen(work);
     return 0;
 }
 

@@ -17,6 +17,10 @@
 //
 // Each contribution is one blank and a text, so parts keep their leading
 // blank; the whole name is not trimmed.
+//
+// The grid also gives the controls of its editor a context to read before
+// their own names: the current cell's row header and column header, each
+// ended by a blank, read as "sensereader" reads them.
 #include "lumsheet/Core/Cy_Grid.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
@@ -299,7 +303,61 @@ Cy_XString StandardName(Reader& read, const NameInput& in, int child)
     return Cy_XString(name.c_str());
 }
 
+// One header cell's part of the editor's context: nothing for a silent
+// cell, else its label, else its sub-cells' texts, else its own text; the
+// cell evaluated for the row first, so its accessibility is the row's.
+std::string ContextPart(Cy_Grid& grid, Reader& read, Cy_Cell& cell, int32_t row, int32_t pivot)
+{
+    (void)grid.GetDispCell(&cell, row, pivot, 1);
+    const Cy_Accessibility* access = Reader::AccessOf(cell);
+    if (access && Silent(access->GetDescLevel()))
+        return {};
+    if (access && !Std(access->GetLabel()).empty())
+        return Blank(Std(access->GetLabel()));
+    if (cell.SubCount() > 0) {
+        const std::string subs = read.SubTexts(cell, row, pivot);
+        return subs.empty() ? std::string() : Blank(subs);
+    }
+    return read.Text(cell, row, pivot);
+}
+
 }  // namespace
+
+Cy_XString Cy_Grid::OnRequestParentAccessibleName(Cy_VisualObject*)
+{
+    const int32_t current = m_current.m_nRow;
+    Cy_CellBand* band = current >= 0            ? m_pBody
+                        : current == kRowHead ? m_pHead
+                        : current == kRowSumm ? m_pSumm
+                                              : nullptr;
+    // A cell index past the band's cells would come back from the child id
+    // as another cell of a later row.
+    int index = 0;
+    int32_t row = 0;
+    if (!band || m_current.m_nCell < 0 || m_current.m_nCell >= band->Count() ||
+        !band->ChildCell(band->ConvertCellToChildID(m_current.m_nCell, current), index, row))
+        return Cy_XString();
+    Cy_Cell* cell = band->Get(index);
+    const int left = m_pCols ? m_pCols->CountLeft() : 0;
+    if (!cell || !GetDispCell(cell, row, m_current.m_nPivot, 0) || cell->GetCol() < left || row < 0)
+        return Cy_XString();
+    Reader read(*this);
+    std::string rows;
+    for (int j = 0; j < left && j < band->Count();) {
+        Cy_Cell* fixed = band->Get(j);
+        if (fixed)
+            rows += ContextPart(*this, read, *fixed, row, kPivotLeft);
+        j += fixed ? std::max(fixed->GetColSpan(), 1) : 1;
+    }
+    std::string cols;
+    const int32_t col = cell->GetCol();
+    for (int i = 0; m_pHead && i < m_pHead->Count(); ++i) {
+        Cy_Cell* h = m_pHead->Get(i);
+        if (h && h->GetCol() <= col && col <= h->GetCol() + std::max(h->GetColSpan(), 1) - 1)
+            cols += ContextPart(*this, read, *h, kRowHead, 0);
+    }
+    return Cy_XString((rows + " " + cols + " ").c_str());
+}
 
 Cy_XString Cy_CellBand::GetAccessibleName(int child)
 {

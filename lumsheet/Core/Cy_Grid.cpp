@@ -262,9 +262,7 @@ int32_t Cy_Grid::onchange_focus(void*)
             m_current.m_nCell = 0;
         if (m_current.m_nCol == -1)
             m_current.m_nCol = 0;
-        // The bands' child ids come with their accessibility; until then
-        // the grid itself is named.
-        NotifyEvent(0x8005, 0, 0);
+        NotifyCurrentCellFocus();
     } else if (focusStatus == CY_STATUS_UNFOCUSED) {
         (void)ApplyPseudoClass(1);
         m_wMousePushStatus.Change(kMouseReleased);

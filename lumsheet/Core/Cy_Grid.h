@@ -101,7 +101,7 @@ struct Cy_GridSuppInfo {
     int32_t vIndex = 0, hIndex = 0;
     int32_t vMiddle = 0, hMiddle = 0;
     int32_t vLength = -1, hLength = -1;
-    Cy_Rect runRect;
+    Cy_Rect runRect {};
     int32_t editAll = 0;
     int32_t overState = -1;
 };
@@ -993,6 +993,34 @@ public:
     // The cell's visible rectangle moved onto the screen; empty without a
     // canvas.
     Cy_Rect GetCellTooltipRect(Cy_Cell* cell, int32_t row, int32_t pivot);
+    // The tooltip of the hovered cell, else of its band, else the grid's
+    // own, shown through the application's popup; 0 when nothing showed.
+    int ShowTooltip(Cy_Point point, int screen) override;
+
+    // --- drag and drop (Input/Cy_GridDragDrop.cpp) -------------------------------------------
+    // Each answers its event's result, 0 when nothing fired. Entering and
+    // leaving are the component's own handlers.
+    int OnDrag(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDrop(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The canvas belongs to the grid's vertical or horizontal scroll bar.
+    bool IsScrollBarCanvas(const Cy_Canvas* target);
+
+    // --- accessibility of the bands (Access/Cy_GridAccess.cpp) ------------------------------
+    // The bands with cells are the children, in the order head, body,
+    // summary; child ids are 1 head, 2 body, 3 summary whatever exists.
+    Cy_Accessible* GetAccessibleChild(int index) override;
+    int AccessibleHitTest(int x, int y) override;
+    int AccessibleLocation(int child, Cy_Rect& rect) override;
+    // The row and column headers of the current cell, for the editor's
+    // controls to prefix their own names with (Access/Cy_CellBandName.cpp).
+    Cy_XString OnRequestParentAccessibleName(Cy_VisualObject* child) override;
+    // Tells screen readers the focus is on the current cell (the grid
+    // itself when the current row is in no band).
+    void NotifyCurrentCellFocus();
+    // A rectangle in component coordinates on the screen (in the window
+    // without one).
+    Cy_Rect ComponentRectToScreen(const Cy_Rect& rect);
 
     // --- suppressed runs (Core/Cy_GridSuppRect.cpp) ---------------------------------------------
     // The text area of a cell at (row, pivot): its rectangle inside its

@@ -2,12 +2,15 @@
 // `tooltiptype` and `tooltiptext`, or from those of the cell's band,
 // evaluated for the row under the mouse; the completion of a type into a
 // placement (AdjustTooltipType); and the cell's rectangle on the screen the
-// tooltip window is placed against. Showing and hiding the window is the
-// grid's mouse handling.
+// tooltip window is placed against; and ShowTooltip, which picks the text
+// and the placement for the hovered cell when the platform asks for a
+// tooltip: the cell's, else its band's, else the grid's own.
 #include "lumsheet/Core/Cy_Grid.h"
 
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
@@ -68,6 +71,17 @@ Cy_XString TextOf(const Cy_Variant& value)
     const Cy_Text* text =
         ValueObject<Cy_Text>(value, made, [] { return Cy_ObjectPtrT<Cy_Text>(new Cy_Text(nullptr)); });
     return text && !text->ChkDefault() ? text->GetText() : Cy_XString();
+}
+
+// A tooltip of the grid's own shows this far below the pointer.
+constexpr int32_t kBelowPointer = 16;
+
+// The application's popup, while an application object exists.
+Cy_PlatformWndHost* TooltipHost(Cy_Grid& grid)
+{
+    Cy_AppWindowHost* application = Cy_AppWindowHostOf(grid.GetPlatformGlobal());
+    Cy_PlatformWndHost* host = application ? application->GetPlatformWndHost() : nullptr;
+    return host && host->HasApplicationObject() ? host : nullptr;
 }
 
 }  // namespace
@@ -151,4 +165,44 @@ Cy_Rect Cy_Grid::GetCellTooltipRect(Cy_Cell* cell, int32_t row, int32_t pivot)
     (void)own->ConvertRootWindowRect(client, &converted, CY_CONVERT_TO_SCREEN);
     return Cy_Rect(rect.left + converted.left, rect.top + converted.top, rect.right + converted.left,
                    rect.bottom + converted.top);
+}
+
+int Cy_Grid::ShowTooltip(Cy_Point point, int screen)
+{
+    Cy_PlatformWndHost* host = TooltipHost(*this);
+    if (!host || !CheckRegion(canvas.Get(), point.x, point.y, screen))
+        return 0;
+    // The cell's own, then its band's, then the grid's text.
+    Cy_Cell* cell = m_pPseudoCell;
+    const int32_t row = m_nPseudoRow, pivot = m_nPseudoPivot;
+    int32_t type = cell ? GetCellTooltipType(cell, row, pivot, 0) : 0;
+    Cy_XString text = cell ? GetCellTooltipText(cell, row, pivot, 0) : Cy_XString();
+    if (m_nPseudoBand != kNoBand) {
+        if (type == 0)
+            type = GetBandTooltipType(cell, row, pivot, 0);
+        if (text.IsEmpty())
+            text = GetBandTooltipText(cell, row, pivot, 0);
+    }
+    if (text.IsEmpty() && tooltipText)
+        (void)tooltipText->Save(text);
+
+    Cy_Point anchor = point;
+    if (!screen && canvas)
+        (void)canvas->ConvertRootWindowCoord(point.x, point.y, &anchor.x, &anchor.y, CY_CONVERT_TO_SCREEN);
+    if (type != 0) {
+        // Placed against the hovered cell by the cell's or band's type.
+        if (text.IsEmpty())
+            return 0;
+        return host->ShowTooltipPopupInRect(this, anchor.x, anchor.y, GetCellTooltipRect(cell, row, pivot), type,
+                                            text);
+    }
+    type = tooltipType ? tooltipType->GetCurValue() : 0;
+    if (type == kInplace) {
+        Cy_Rect own;
+        (void)GetCanvasRect(own, CY_COORD_SCREEN);
+        anchor = Cy_Point(own.left, own.top);
+    } else {
+        anchor.y += kBelowPointer;
+    }
+    return text.IsEmpty() ? 0 : host->ShowTooltipPopup(this, anchor.x, anchor.y, type, text);
 }

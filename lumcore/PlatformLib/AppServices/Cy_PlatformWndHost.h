@@ -16,6 +16,7 @@
 class Cy_FormBase;
 class Cy_Object;
 class Cy_Variant;
+struct Cy_Rect;
 
 // Every operation answers "nothing done" by default, so a host overrides
 // only what it provides.
@@ -60,6 +61,14 @@ public:
     virtual int ShowTooltipPopup(Cy_Object* component, int x, int y, int type, const Cy_XString& text)
     {
         (void)component, (void)x, (void)y, (void)type, (void)text;
+        return 0;
+    }
+    // The same popup fitted to a rectangle on the screen (a grid cell's),
+    // the type naming the sides it keeps to.
+    virtual int ShowTooltipPopupInRect(Cy_Object* component, int x, int y, const Cy_Rect& rect, int type,
+                                       const Cy_XString& text)
+    {
+        (void)component, (void)x, (void)y, (void)rect, (void)type, (void)text;
         return 0;
     }
     virtual int HideTooltipPopup() { return 0; }

@@ -5,6 +5,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 
 int Cy_ApplicationWndHost::HasApplicationObject()
 {
@@ -109,6 +110,17 @@ int Cy_ApplicationWndHost::ShowTooltipPopup(Cy_Object* component, int x, int y, 
         return 0;
     Cy_Point point(x, y);
     return m_application->ShowTooltipPopup(shown, point, type, text);
+}
+
+int Cy_ApplicationWndHost::ShowTooltipPopupInRect(Cy_Object* component, int x, int y, const Cy_Rect& rect, int type,
+                                                  const Cy_XString& text)
+{
+    auto* shown = CyObjectAs<Cy_Component>(component);
+    if (!m_application || !shown)
+        return 0;
+    Cy_Point point(x, y);
+    Cy_Rect fitted = rect;
+    return m_application->ShowTooltipPopup(shown, point, fitted, type, text);
 }
 
 int Cy_ApplicationWndHost::HideTooltipPopup()

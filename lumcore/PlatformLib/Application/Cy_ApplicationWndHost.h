@@ -30,6 +30,8 @@ public:
     void FireDuplicateExecutionEvent() override;
     UINT GetRegisterMessage() override;
     int ShowTooltipPopup(Cy_Object* component, int x, int y, int type, const Cy_XString& text) override;
+    int ShowTooltipPopupInRect(Cy_Object* component, int x, int y, const Cy_Rect& rect, int type,
+                               const Cy_XString& text) override;
     int HideTooltipPopup() override;
     int IsShowTooltipPopup() override;
     int GetUseContextmenuValue() override;

@@ -277,6 +277,10 @@ int32_t Cy_Window::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int
             if (sent.target)
                 sent.target->DispatchWindowMessage(&sent, accepted);
             g_DragDropMgr.GetDragArg()->result = sent.result;
+            // A component that takes the start names its canvas the source
+            // in the record: the drag-overs and the drop follow that drag.
+            if (accepted == 1 && sent.dragSource)
+                g_DragDropMgr.SetDragSourceCanvas(sent.dragSource);
             if (sent.result == 1 && accepted == 1) {
                 g_DragDropMgr.SetDragValues(sent.dragData, sent.dragUserData);
                 m_dragStarted = 1;

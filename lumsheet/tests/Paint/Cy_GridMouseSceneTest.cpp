@@ -258,8 +258,8 @@ TEST_F(GridMousePaint, InjectedSequencesLeaveTheirWordsCursorAndEvents)
 }
 
 // A press on a selected cell selects only at the release, in that cell; a
-// drag from it does not extend the selection. A press elsewhere selects at
-// once and its drag extends the area.
+// drag from it that becomes drag and drop does not extend the selection. A
+// press elsewhere selects at once and its drag extends the area.
 TEST_F(GridMousePaint, APressOnASelectedCellWaitsForTheRelease)
 {
     Cy_Grid* g = Show();
@@ -293,7 +293,15 @@ TEST_F(GridMousePaint, APressOnASelectedCellWaitsForTheRelease)
     EXPECT_EQ(g->m_current.m_nCell, 0);
     EXPECT_EQ(m_events, (std::vector<std::string>{"oncellclick 1,0"}));
 
-    press(20, 50);  // the selected cell again, dragged: no extension
+    // The selected cell again, dragged away as drag and drop ("ondrag"
+    // answers true): the selection is not extended.
+    Cy_ObjectPtrT<EventLog> drag(new EventLog);
+    drag->m_name = "ondrag";
+    drag->m_lines = &m_events;
+    Cy_EventObject* ondrag = g->GetEventObject(Cy_XString("ondrag"));
+    ASSERT_NE(ondrag, nullptr);
+    ondrag->AddHandler(drag.Get(), CyEventHandler(&EventLog::Handle));
+    press(20, 50);
     Move(60, 75);
     Pump();
     EXPECT_EQ(g->m_wMouseDragStatus.current, 1);
@@ -301,7 +309,7 @@ TEST_F(GridMousePaint, APressOnASelectedCellWaitsForTheRelease)
     EXPECT_EQ(g->m_current.m_nCell, 0);
     release(60, 75);
     EXPECT_EQ(g->m_current.m_nRow, 1);
-    EXPECT_EQ(m_events.size(), 1u);
+    EXPECT_EQ(m_events, (std::vector<std::string>{"oncellclick 1,0", "ondrag"}));
 }
 
 // The grid brings another row into view while the button is down (as a

@@ -157,6 +157,35 @@ TEST_F(Cy_WindowDispatchTest, EngineDragAcrossWindows)
     ReleaseCapture();
 }
 
+// A component takes a drag start by answering it and naming its canvas
+// the source in the record, as its "ondrag" handling does: the drop
+// follows to the canvas the button is released over.
+TEST_F(Cy_WindowDispatchTest, AStartTakenThroughTheRecordDropsWhereReleased)
+{
+    Cy_Window* window = MakeWindow("A", 0, 0, 200, 100);
+    Cy_Canvas* a = AddCanvas("a", window->GetAttachedCanvas(), Cy_Rect(10, 10, 60, 60));
+    AddCanvas("b", window->GetAttachedCanvas(), Cy_Rect(70, 10, 120, 60));
+    ComponentOf(a)->onMessage = [window, a](CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled) {
+        if (record->code == CYWM_LBUTTONDOWN)
+            SetCapture(window->GetWindowHandle());
+        if (record->code == CYWM_DRAGSTART) {
+            g_DragDropMgr.SetDragMode(3);
+            static_cast<CY_WINMSG_DRAG_ARG*>(record)->dragSource = a;
+            handled = 1;
+        }
+    };
+    Move(20, 20);
+    Down(20, 20);
+    Move(25, 25);
+    Move(80, 20);
+    Up(80, 20);
+    EXPECT_EQ(Only({CYWM_DRAGSTART, CYWM_DROP}), (std::vector<LogEntry>{{"a", 1217}, {"b", 1218}}));
+    Cy_Canvas* b = window->GetAttachedCanvas()->GetChildCanvas(1);
+    EXPECT_EQ(ComponentOf(b)->lastDrag.dragSource, a);
+    EXPECT_EQ(g_DragDropMgr.GetDragSourceCanvas(), nullptr);
+    ReleaseCapture();
+}
+
 // A drag start the canvas does not take leaves the press a plain press:
 // no drop follows.
 TEST_F(Cy_WindowDispatchTest, RefusedDragStartDropsNothing)
