@@ -1931,9 +1931,6 @@ public:
     // value of usecontrolkey.
     int32_t SelectCellKeyUpdate(int& handled, uint32_t key, int tabDirection, int followRow, int followPivot);
     int32_t SelectCellKey(uint32_t key, int tabDirection, int followRow, int followPivot);
-    // The selection keys of a key press while no editor is open; the
-    // answer of "onkeydown" otherwise.
-    int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     // The vertical bar's position (-1 without a bar), and its scroll event
     // with a select code (31-34) on the bar's current range.
     int32_t VScrollPos();
@@ -1957,6 +1954,41 @@ public:
     int32_t StartEditAtCurrent();
     // Space's toggle of the current check box cell or tree check.
     void ToggleByKey();
+
+    // --- the key maps while the grid has the focus (Input/Cy_GridKeys.cpp) --------------------
+    // A key press on the grid's own canvas: "onkeydown", then, while no
+    // editor is open, the moving keys, Space, Ctrl+A and under autoenter
+    // "key" the editor opened with the key typed into it. The answer of
+    // "onkeydown".
+    int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A character typed on the grid: Enter opens the editor (or commits the
+    // running edit); others go into the editor a key press just opened.
+    void OnCharChange(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // Tab before the form sees it: the next or previous editable cell, else
+    // the focus leaves the grid (1, the press consumed). 0 for every other
+    // message.
+    int ProcessPreTranslateMsg(void* message) override;
+    // An editor control full of text: the edit moves to the next editable
+    // cell, else the focus moves on from the grid. 1.
+    int OperateAutoSkip(Cy_Component* from, int forward) override;
+    // The arrow, page, Home and End keys of a key press; false for others.
+    bool MoveByKey(uint32_t key);
+    // Left (open false) or Right on the tree cell with "treeuseexpandkey":
+    // the node closed or opened; false when the key moves the cell instead.
+    bool ToggleTreeByKey(bool open);
+    // The current body cell's edit type, "normal" resolved.
+    int32_t CurrentEditType();
+    // Opens the editor for a key under autoenter "key".
+    void TypeIntoNewEditor(uint32_t key, CY_WINDOW_MESSAGE_ARGUMENT* record);
+    // The focus coming by Tab from outside the grid: the first (Shift: the
+    // last) editable cell, opened under autoenter "select". The focus
+    // leaving the grid: the running edit commits.
+    void OnSetFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    void OnKillFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    bool IsInsideGrid(Cy_Canvas* other) const;
+    // The caret of the editor a press opened at the press point
+    // (Input/Cy_GridSelectInput.cpp).
+    void PutCaretAtPress();
 
     // --- the selection (Select/Cy_GridSelect.cpp: the change roads;
     // Select/Cy_GridSelectQuery.cpp: the queries) ------------------------------------------------

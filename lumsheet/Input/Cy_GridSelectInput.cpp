@@ -17,9 +17,9 @@
 #include "lumsheet/Format/Cy_CellProps.h"
 #include "Paint/Cy_GridPaint_p.h"
 
-#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
+#include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
@@ -31,8 +31,7 @@ using namespace cy_grid_paint;
 namespace {
 
 constexpr uint32_t kVkTab = 0x09, kVkEnter = 0x0D, kVkSpace = 0x20, kVkPageUp = 0x21, kVkPageDown = 0x22,
-                   kVkEnd = 0x23, kVkHome = 0x24, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28,
-                   kVkA = 0x41;
+                   kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
 constexpr int32_t kEditTextArea = 2, kEditTree = 8, kEditCheckBox = 10, kEditNormal = 15, kEditReadOnlyArea = 16;
 constexpr int32_t kRowType = 1, kMultiRow = 17;
 // The tree button's states: an open node closes, a closed one opens.
@@ -277,9 +276,29 @@ int32_t Cy_Grid::SelectCellMouse(int press, int keyFlags)
         (void)ToggleCheckRun(cell, m_current.m_nCell, curRow, curPivot, true);
     }
 
-    if (press && !dragging && (m_nAutoEnter == 1 || !result))
-        (void)StartEditAtCurrent();
+    if (press && !dragging && (m_nAutoEnter == 1 || !result) && StartEditAtCurrent())
+        PutCaretAtPress();
     return result;
+}
+
+// The caret of an editor a press opened goes where the press was, unless
+// the cell selects its whole text on entry. Only the editors that type
+// text take it.
+void Cy_Grid::PutCaretAtPress()
+{
+    const Current& c = m_current;
+    Cy_CellBand* body = GetBodyBand();
+    Cy_RawCell* shown = body ? GetEditCell(body->Get(c.m_nCell), c.m_nRow, c.m_nPivot, 0) : nullptr;
+    const auto* autoSelect = shown ? dynamic_cast<const Cy_Boolean*>(shown->GetValueObject(kEditautoselect)) : nullptr;
+    if (autoSelect && !autoSelect->GetValue().IsEmpty() && autoSelect->GetValue().ToBoolean())
+        return;
+    int32_t kind = 0;
+    Cy_EditCompCtx* context = m_cellEdit.GetEditContext(kind);
+    Cy_Component* owner = context ? context->GetComponent() : nullptr;
+    if (!owner)
+        return;
+    const Cy_ObjectPtrT<Cy_EditCompCtx> hold(context);
+    context->SetCaretPosFromComponentPoint(owner->Window2Component(Component2Window(m_ptMouse)));
 }
 
 // --- the keys -------------------------------------------------------------------------------------
@@ -411,42 +430,4 @@ int32_t Cy_Grid::SelectCellKey(uint32_t key, int tabDirection, int followRow, in
 {
     int handled = 1;
     return SelectCellKeyUpdate(handled, key, tabDirection, followRow, followPivot);
-}
-
-// The grid's own key presses while no editor is open: the navigation keys
-// by the rules above, Ctrl+A the whole grid. What an open editor does with
-// its keys it does through its own relays.
-int Cy_Grid::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
-{
-    if (!info)
-        return 0;
-    const Cy_ObjectPtrT<Cy_Grid> keep(this);
-    const int answer = Cy_ContainerNcComponent::OnKeyDown(target, info);
-    CY_WINDOW_MESSAGE_ARGUMENT* record = cy_widget_events::RecordOf(info);
-    if (!record || !IsOwnCanvas(record->target) || m_cellEdit.m_bEditing)
-        return answer;
-    const auto key = static_cast<uint32_t>(cy_widget_events::VirtualKeyOf(record));
-    const int32_t row = m_current.m_nRow;
-    switch (key) {
-    case kVkDown:
-    case kVkPageDown:
-    case kVkUp:
-    case kVkPageUp:
-        // Only from a body row: the head and summary have no rows to step.
-        if (row >= 0)
-            (void)SelectCellKey(key, 0, 1, 0);
-        break;
-    case kVkLeft:
-    case kVkRight:
-    case kVkHome:
-    case kVkEnd: (void)SelectCellKey(key, 0, 1, 0); break;
-    case kVkSpace: (void)SelectCellKey(key, 0, 1, 1); break;
-    case kVkTab: (void)SelectCellKey(key, Held(VK_SHIFT) ? 2 : 0, 1, 1); break;
-    case kVkA:
-        if (Held(VK_CONTROL))
-            (void)SelectAll();
-        break;
-    default: break;
-    }
-    return answer;
 }
