@@ -99,7 +99,8 @@ bool Cy_Grid::IsOwnSelectCatchUp(int32_t reason) const
 
 void Cy_Grid::NoteSelectFlagsEvent(uint16_t word, void* info)
 {
-    bool changed = word == kDatasetLoad;
+    // A load, or the bits of two events at once, may have changed anything.
+    bool changed = (word & (kDatasetLoad | kDatasetRowset)) != 0;
     if (word == kDatasetRowset) {
         const auto* rowset = dynamic_cast<const Cy_DSRowsetChangeEventInfo*>(static_cast<Cy_Object*>(info));
         const int32_t reason = rowset ? rowset->reason : -1;
