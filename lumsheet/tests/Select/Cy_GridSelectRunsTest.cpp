@@ -97,6 +97,13 @@ struct Grid {
         }
         return flags;
     }
+    // A dataset method called as a script calls it.
+    void Script(const char* name, std::vector<Cy_Variant> args)
+    {
+        Cy_Variant result;
+        EXPECT_EQ(dataset->CallMethod(Cy_XString(name), args.data(), static_cast<int>(args.size()), result), 0)
+            << name;
+    }
     std::vector<int32_t> ScriptArray(const char* name) const
     {
         Cy_Variant value;
@@ -165,7 +172,9 @@ TEST(CyGridSelectRuns, PublishedSelectionIsWhatTheFlagsSay)
         {"dataset row deleted inside", [](Grid& g) { EXPECT_GE(g.dataset->DeleteRow(7, 1), 0); }, true},
         {"dataset row inserted inside", [](Grid& g) { EXPECT_GE(g.dataset->InsertRow(9, 0), 0); }, true},
         {"dataset row filtered inside", [](Grid& g) { EXPECT_EQ(g.dataset->FilterRow(8, 1), 0); }, true},
-        {"another writer flags a row", [](Grid& g) { g.dataset->SetSelect(40, 1); }, false},
+        {"a script selects a row", [](Grid& g) { g.Script("selectRow", {Cy_Variant(40)}); }, false},
+        {"a script deselects a row inside a run",
+         [](Grid& g) { g.Script("selectRow", {Cy_Variant(20), Cy_Variant(false)}); }, false},
         {"another writer flags rows quietly",
          [](Grid& g) {
              g.dataset->EnableEvent(0);
@@ -177,7 +186,7 @@ TEST(CyGridSelectRuns, PublishedSelectionIsWhatTheFlagsSay)
         {"Ctrl after them", [](Grid& g) { EXPECT_EQ(g.Select(2, 2), 1); }, false},
         {"plain click clears every flag", [](Grid& g) { EXPECT_EQ(g.Select(15, 0), 1); }, false},
         {"Shift again", [](Grid& g) { EXPECT_EQ(g.Select(25, 1), 1); }, false},
-        {"the dataset cleared", [](Grid& g) { (void)g.dataset->ClearSelect(); }, true},
+        {"a script clears the dataset's selection", [](Grid& g) { g.Script("clearSelect", {}); }, true},
         {"select all", [](Grid& g) { EXPECT_EQ(g.grid->SelectAll(), 1); }, false},
         {"Ctrl out of all", [](Grid& g) { EXPECT_EQ(g.Select(3, 2), 1); }, false},
         {"Shift from the anchor after select all",
