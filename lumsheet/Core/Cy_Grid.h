@@ -2071,6 +2071,9 @@ public:
     };
     SelectRunsStamp CurrentRunsStamp() const;
     bool SelectRunsTrusted() const;
+    // False for a view whose rows the runs cannot follow (a grouped view):
+    // every reading of them is a reading of every flag.
+    bool CanKeepSelectRuns() const;
     void ForgetSelectRuns();
     // The runs, read from the flags first when they are not trusted.
     const Cy_GridSelectRuns& KnownSelectRuns();

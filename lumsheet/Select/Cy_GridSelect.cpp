@@ -124,6 +124,8 @@ namespace {
 // published with its columns and sub-rows.
 bool RunsAreTheArea(Cy_Grid& g)
 {
+    if (!g.CanKeepSelectRuns())
+        return true;  // the one area as it is, without reading every flag
     const std::vector<Cy_GridSelectRuns::Run>& runs = g.KnownSelectRuns().Runs();
     const Cy_Grid::Area& a = g.m_areas.front();
     const int32_t from = g.DispKeyToRow(a.startRow), to = g.DispKeyToRow(a.endRow);
@@ -469,6 +471,8 @@ public:
         // Rows flagged outside every area (moved there by an insert or a
         // delete, or flagged by another writer) go too: a plain or Shift
         // move leaves only its own rows selected.
+        if (!g.CanKeepSelectRuns())
+            return;
         const std::vector<Cy_GridSelectRuns::Run> rest = g.KnownSelectRuns().Runs();
         for (const Cy_GridSelectRuns::Run& run : rest)
             (void)g.SetSelectMark(run.first, run.last, 0, 0);

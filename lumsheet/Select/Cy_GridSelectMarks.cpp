@@ -47,9 +47,11 @@ Cy_Grid::SelectRunsStamp Cy_Grid::CurrentRunsStamp() const
     return s;
 }
 
+bool Cy_Grid::CanKeepSelectRuns() const { return EveryViewRowMapped(m_pViewDataset); }
+
 bool Cy_Grid::SelectRunsTrusted() const
 {
-    return m_bSelectRunsKnown && m_selectRunsStamp == CurrentRunsStamp() && EveryViewRowMapped(m_pViewDataset);
+    return m_bSelectRunsKnown && m_selectRunsStamp == CurrentRunsStamp() && CanKeepSelectRuns();
 }
 
 void Cy_Grid::ForgetSelectRuns()

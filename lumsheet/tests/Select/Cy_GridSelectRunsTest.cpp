@@ -206,3 +206,23 @@ TEST(CyGridSelectRuns, PublishedSelectionIsWhatTheFlagsSay)
             EXPECT_EQ(g.grid->m_nSelectRunsReadings, readings);
     }
 }
+
+// A grouped view shows summary rows that have no flag of their own: a range
+// written across one leaves it clear, and the published areas, read from
+// the flags there, go round it.
+TEST(CyGridSelectRuns, GroupedViewPublishesAroundItsSummaryRows)
+{
+    Grid g(12);
+    for (int row = 0; row < 12; ++row)
+        ASSERT_GE(g.dataset->SetColumn(row, 0, Cy_Variant(int32_t(row < 6 ? 1 : 2))), 0);
+    Cy_FilteredDataset* view = g.grid->GetViewDataset();
+    view->SetCurrentKeyStr(Cy_XString("G:a"));
+    ASSERT_EQ(view->SortOrGroup(), 1);
+    ASSERT_EQ(view->GetRowCount(), 14);  // a summary row after each group, at 6 and 13
+    ASSERT_EQ(view->GetRawIndex(6, -1), -1);
+    EXPECT_EQ(g.Select(1, 0), 1);
+    EXPECT_EQ(g.Select(9, 1), 1);
+    EXPECT_EQ(g.Select(3, 2), 1);
+    ExpectPublishedAsScanned(g);
+    EXPECT_EQ(g.grid->m_nSelectCount, 3);  // 1..2, 4..5, 7..9
+}
