@@ -17,7 +17,8 @@
 //             one run of 100,000 rows, one of 10 rows and 1,000 runs
 //
 // Before any time counts: the Shift move flags exactly the rows from the
-// anchor to the target in the dataset and publishes one area over them.
+// anchor to the target in the dataset and publishes one area over them;
+// after the timed moves: none of them read every row's flag.
 // Printed: min and median per operation and the ratio to the dataset
 // alone; then the goals: the Shift move and its repaint within 1.2 times
 // the flags on the dataset alone (and, since the repaint alone costs more
@@ -228,6 +229,7 @@ int main(int argc, char** argv)
     // the dataset alone sets the same flags on cleared rows.
     Samples shift, move, marks, books, flags, repaint, wide, narrow, many;
     const int32_t last = kAnchor + kSpan - 1;
+    const int32_t readings = grid.m_nSelectRunsReadings;
     for (int round = 0; round < rounds; ++round) {
         double seconds = 0, moving = 0, marking = 0;
         for (int run = 0; run < kRuns; ++run) {
@@ -251,6 +253,8 @@ int main(int argc, char** argv)
     }
     if (!OnlyFlagged(*frame.rows, kAnchor, last))
         Fail("the Shift moves leave the rows from the anchor flagged");
+    if (grid.m_nSelectRunsReadings != readings)
+        Fail("the grid's own moves publish without reading every row's flag");
     (void)frame.Select(kAnchor, 0);
     (void)frame.Select(kAnchor + 9, 1);
     for (int round = 0; round < rounds; ++round)
