@@ -13,6 +13,8 @@
 //             and the rest (the grid's bookkeeping: the areas, the runs,
 //             the dataset's row)
 //   repaint   the grid repainted with the run on screen, no change
+//   ctrl      a Ctrl click adding a one-row run, on average over the 999
+//             clicks that make 1,000 runs
 //   member    the selection test painting asks of every cell in view, with
 //             one run of 100,000 rows, one of 10 rows and 1,000 runs
 //
@@ -260,9 +262,14 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round)
         narrow.seconds.push_back(PerRun(kRuns * 50, [&] { (void)frame.Members(); }));
     // 1,000 runs of one row, every tenth row from the anchor, by Ctrl.
+    // Each click publishes all the areas it has so far: the cost of a
+    // click grows with the areas, never with the rows.
     (void)frame.Select(kAnchor, 0);
-    for (int i = 1; i < 1000; ++i)
-        (void)grid.ChangeSelect(0, kAnchor + i * 10, 0, 2, 0, Cy_Grid::kNoRow);
+    Samples ctrl;
+    ctrl.seconds.push_back(lum_bench::Time([&] {
+        for (int i = 1; i < 1000; ++i)
+            (void)grid.ChangeSelect(0, kAnchor + i * 10, 0, 2, 0, Cy_Grid::kNoRow);
+    }) / 999);
     frame.Paint();
     if (grid.m_nSelectCount != 1000)
         Fail("Ctrl adds a run a row");
@@ -293,6 +300,7 @@ int main(int argc, char** argv)
     lum_bench::PrintRow(44, "  its flags: the grid's write of both sets", marks, flags);
     lum_bench::PrintRow(44, "  the rest: the grid's own bookkeeping", books, flags);
     lum_bench::PrintRow(44, "grid repaint, nothing changed", repaint, flags);
+    lum_bench::PrintRow(44, "a Ctrl click adding a run, up to 1,000 runs", ctrl, flags);
     lum_bench::PrintRow(44, "member tests in view, a 100,000-row run", wide, flags);
     lum_bench::PrintRow(44, "member tests in view, a 10-row run", narrow, flags);
     lum_bench::PrintRow(44, "member tests in view, 1,000 runs", many, flags);
