@@ -89,6 +89,7 @@ int32_t Cy_Grid::TakeBinding()
     m_current.m_nRow = kNoRow;
     m_current.m_nPivot = kNoPivot;
     m_current.m_nCell = -1;
+    ForgetSelectRuns();
     if (!m_pBindDataset) {
         // Nobody hears a dataset the grid no longer shows.
         if (m_pHookedDataset)
@@ -350,8 +351,12 @@ int32_t Cy_Grid::onchange_dataset(void* info)
             } else if (reason == 34) {
                 (void)RequestReset64(13);
             } else if (reason == 41) {
-                (void)RequestReset64(13);
-                (void)RequestReset64(3);
+                // Events back on after the grid's own flag write changed
+                // nothing but flags: the repaint below is all it needs.
+                if (!IsOwnSelectCatchUp(reason)) {
+                    (void)RequestReset64(13);
+                    (void)RequestReset64(3);
+                }
                 m_bRowPosAfterReload = 1;
             } else if (reason != 40) {
                 (void)RequestReset64(1);
@@ -364,6 +369,7 @@ int32_t Cy_Grid::onchange_dataset(void* info)
         // that came before the word was cleared ask for nothing.
         break;
     }
+    NoteSelectFlagsEvent(word, info);
     m_wDatasetStatus.previous = word;
     m_wDatasetStatus.current = 0;
     return 0;
