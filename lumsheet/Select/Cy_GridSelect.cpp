@@ -22,7 +22,8 @@
 namespace {
 
 constexpr int32_t kRowType = 1, kCellType = 4, kMultiRow = 17;
-
+// What screen readers are told when the focus moves to another cell.
+constexpr uint32_t kAccessibleFocusEvent = 0x8005;
 
 bool IsAreaType(int32_t type) { return (type & 8) != 0; }
 bool IsRowBased(int32_t type) { return type == kRowType || type == kMultiRow; }
@@ -843,6 +844,12 @@ int32_t Cy_Grid::FireSelectEvent(int sub)
             if (info)
                 (void)hold->FireEvent(this, info.Get(), 0);  // every handler hears it
         }
+    }
+    // Screen readers follow the current cell through every selection
+    // change, the ones no script listens to included.
+    if (result != -1) {
+        if (Cy_CellBand* band = GetBand(m_current.m_nRow))
+            band->NotifyEvent(kAccessibleFocusEvent, band->ConvertCellToChildID(m_current.m_nCell, m_current.m_nRow));
     }
     m_wEventFireStatus.Clear(kFiringSelect);
     return result;
