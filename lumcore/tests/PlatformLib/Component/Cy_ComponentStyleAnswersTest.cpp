@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -358,6 +359,13 @@ TEST(Cy_ComponentStyleAnswersTest, ANameTextIsMadeOncePerThread)
     const Cy_XString again = CyStyleNameText(copy.c_str());
     EXPECT_EQ(std::string(again.GetString()), "background");
     EXPECT_EQ(again.GetString(), first.GetString());
+    // The same address with another name in it gives that name.
+    char buffer[16] = "background";
+    EXPECT_EQ(CyStyleNameText(buffer).GetString(), first.GetString());
+    std::strcpy(buffer, "border");
+    EXPECT_EQ(std::string(CyStyleNameText(buffer).GetString()), "border");
+    std::strcpy(buffer, "backgrounc");
+    EXPECT_EQ(std::string(CyStyleNameText(buffer).GetString()), "backgrounc");
 
     std::thread([] {
         std::vector<std::string> names;
