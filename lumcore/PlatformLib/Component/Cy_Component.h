@@ -1000,8 +1000,11 @@ private:
         int8_t ownState = 0;              // 0 not a style value, 1 unset, 2 set
         int8_t valueState = 0;
         uint64_t checkedPass = 0;         // the check pass it was last found good in
+        uint32_t next = UINT32_MAX;       // the same holder's answer in another state
+        bool heads = true;                // heads the holder's chain
     };
-    Cy_Object* AnswerStyleValue(StyleAnswer& answer, Cy_StyleProperty& holder, int pseudo, int readonly);
+    uint32_t FirstStyleAnswer(Cy_StyleProperty& holder);
+    Cy_Object* AnswerStyleValue(uint32_t index, Cy_StyleProperty& holder, int pseudo, int readonly);
     int32_t LookUpStyleValue(Cy_StyleProperty& holder, const Cy_XString& name, Cy_Variant& out, int pseudo);
     std::vector<StyleAnswer> m_styleAnswers;
     uint64_t m_styleAnswersEra = 0;

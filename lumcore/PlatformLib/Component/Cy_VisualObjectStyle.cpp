@@ -7,6 +7,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleNameText.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
@@ -24,7 +25,7 @@ Cy_ObjectPtr Cy_VisualObject::OwnStyleValue(const char* name) const
     if (!name || !FindObjPropInfo(name))
         return Cy_ObjectPtr();
     Cy_Variant value;
-    if (GetProperty(Cy_XString(name), value) != 0)
+    if (GetProperty(CyStyleNameText(name), value) != 0)
         return Cy_ObjectPtr();
     return Cy_ObjectPtr(value.ToObject());
 }
