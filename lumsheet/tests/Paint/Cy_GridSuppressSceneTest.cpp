@@ -236,3 +236,26 @@ TEST_F(GridSuppressRunPaint, AChangeInsideTheRunShowsTheNewRuns)
         EXPECT_FALSE(kept == before) << c.what;
     }
 }
+
+// Runs over every row show in the view what rows out of it hold: a change
+// out of view repaints them, while runs cut at the view leave it be.
+TEST_F(GridSuppressRunPaint, AChangeOutOfViewRepaintsRunsOverEveryRow)
+{
+    Cy_Grid* grid = Open();
+    ASSERT_NE(grid, nullptr);
+    Fill(*grid, 200, 96);
+    const auto dirty = [&] {
+        RECT rect{};
+        return GetUpdateRect(grid->canvas->GetRootWindow()->GetWindowHandle(), &rect, FALSE) != 0;
+    };
+    ASSERT_FALSE(dirty());
+    EXPECT_GE(dataset->SetColumn(50, 0, Cy_Variant(Cy_XString("other"))), 0);
+    EXPECT_TRUE(dirty());
+    PaintAll();
+    grid->m_nSuppressView = Cy_Grid::kSuppScrollView;
+    grid->Redraw(4);
+    PaintAll();
+    ASSERT_FALSE(dirty());
+    EXPECT_GE(dataset->SetColumn(60, 0, Cy_Variant(Cy_XString("other"))), 0);
+    EXPECT_FALSE(dirty());
+}
