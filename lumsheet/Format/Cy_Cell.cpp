@@ -472,9 +472,11 @@ void Cy_Cell::OnPropChanged(int prop)
     if (changes & kReparseMask)
         ParseMaskInfo();
     // What the cell shows, its type or its suppression: the runs the grid
-    // counted over its texts may no longer hold. Style values leave them.
+    // counted over its texts may no longer hold. Style values leave them,
+    // and so does the grid's display cell, written for every text it lays
+    // out.
     if (prop < kFirstStyleProp)
-        if (auto* grid = dynamic_cast<Cy_Grid*>(m_owner))
+        if (auto* grid = dynamic_cast<Cy_Grid*>(m_owner); grid && grid->m_cellWork.Get() != this)
             grid->DropSuppressRuns();
     // The tree and suppression changes come down to a redraw until the
     // grid keeps tree and suppression state of its own.
