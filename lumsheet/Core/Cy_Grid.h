@@ -1102,6 +1102,25 @@ public:
                                    int32_t pivot);
     Cy_GridSuppInfo m_suppInfo;
 
+    // --- suppressed runs kept across paints (Text/Cy_GridSuppress.cpp) ------------------------
+    // A counted run stays in its cell from paint to paint, so a page inside
+    // a long run costs its rows. The runs stand on the rows and their texts
+    // (dropped by DropSuppressRuns on every road that changes them: the
+    // dataset's events, the format, binding and row-count resets, a cell's
+    // own properties) and on what the counts were bounded by (the view
+    // rules, the level rule, the row count and, while runs stop at the
+    // visible rows, the first and last of them), which each pass compares.
+    struct SuppRunBounds {
+        int32_t view = 0, level = 0, rows = -1, top = -1, bottom = -1;
+        bool operator==(const SuppRunBounds&) const = default;
+    };
+    void DropSuppressRuns();
+    // Before the rows of a pass (a paint, or one record asked outside a
+    // paint): every listed cell's marks cleared, and the runs dropped when
+    // the bounds they were counted within have moved.
+    void BeginSuppressPass();
+    SuppRunBounds m_suppRunBounds;
+
     // --- display texts (Text/Cy_GridDispText.cpp) ----------------------------------------------
     // Every text the grid shows for a cell comes through here: the cell's
     // properties are evaluated for one row and pivot into the display cell

@@ -43,6 +43,26 @@ void AddRows(std::vector<int32_t>& ranges, int32_t first, int32_t count)
     ranges.push_back(count - 1);
 }
 
+// Whether an event of the word may change what a suppressed run covers:
+// any change of rows, values, order, filter, load or row type. A move of
+// the current row, the questions asked before a change and events turned
+// back on after nothing but select flags were written change no text.
+bool MovesSuppressRuns(uint16_t word, void* info, const Cy_Dataset* hooked)
+{
+    switch (word) {
+    case Cy_Grid::kDatasetLoad:
+    case Cy_Grid::kDatasetLoadStart:
+    case Cy_Grid::kDatasetColumn:
+        return true;
+    case Cy_Grid::kDatasetRowset: {
+        const auto* rowset = InfoAs<Cy_DSRowsetChangeEventInfo>(info);
+        return !rowset || rowset->reason != CY_DSREASON_ENABLEEVENT || !hooked || !hooked->IsSelectOnlyCatchUp();
+    }
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 // --- registration -----------------------------------------------------------------------------
@@ -270,6 +290,8 @@ int32_t Cy_Grid::OnValueChanged(const Cy_Object*, Cy_Object* info) { return Post
 int32_t Cy_Grid::onchange_dataset(void* info)
 {
     const uint16_t word = m_wDatasetStatus.current;
+    if (MovesSuppressRuns(word, info, m_pHookedDataset))
+        DropSuppressRuns();
     switch (word) {
     case kDatasetLoad:
         if (const auto* load = InfoAs<Cy_DSLoadEventInfo>(info)) {
