@@ -1028,6 +1028,37 @@ private:
     bool ReplaySkipAnswers(const Cy_Canvas& self, const Cy_Rect& clip, Cy_PainterContext& context);
     SkipAnswers m_skipAnswers;
 
+    // The style values the component's own skip answer reads (see
+    // GetSkipRegion), as they were found in one of the last two pseudo
+    // states it was asked in. They stand while what the style answers
+    // stand on stands (Cy_ComponentStyleAnswers.cpp: the era, the parent
+    // and super object, the pseudo and read-only states), and each holder
+    // still holds what it held, as set or unset as it was, with the value
+    // found as set or unset as it was: checked once per check pass. The
+    // values' parts are read afresh at every ask.
+    struct SkipValues {
+        Cy_Object* value[4] = {};  // transformation, opacity, background, bordertype
+    };
+    struct KeptSkipValues {
+        struct Read {
+            const Cy_Object* own = nullptr;  // what the holder held, compared only
+            Cy_ObjectPtr value;
+            int8_t ownState = 0, valueState = 0;
+        };
+        uint64_t styleEra = 0;  // 0: nothing kept
+        uint64_t checkedPass = 0;
+        uint64_t lastAsk = 0;
+        const Cy_Object* parent = nullptr;
+        const Cy_Object* super = nullptr;
+        int pseudo = 0;
+        int8_t readonly = 0;
+        Read reads[4];
+    };
+    SkipValues FindSkipValues();
+    void ForgetSkipValues();
+    KeptSkipValues m_keptSkipValues[2];
+    uint64_t m_skipAsks = 0;
+
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int kind);
     int32_t GetStyleSlot(Cy_StyleProperty& holder, int kind, Cy_Variant& out);
     int32_t SetStyleSlot(Cy_StyleProperty& holder, int kind, const Cy_Variant& value);
