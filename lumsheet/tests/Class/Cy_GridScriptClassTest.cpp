@@ -53,6 +53,8 @@ TEST(CyGridScriptClass, PropertyMapIsTheGridsRowsThenTheUnshadowedBaseRows)
     const auto baseNames = Names(baseCount, [&](int i) { return CyObjMapPropAt(base, i); });
     const auto merged = Merged(own, baseNames);
     EXPECT_EQ(Names(count, [&](int i) { return grid->GetObjPropInfo(i); }), merged);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(grid->GetObjPropInfo(i)->item.kind, uint32_t(CY_MAP_PROPERTY)) << i;
     EXPECT_EQ(grid->GetObjPropInfo(count), nullptr);
     EXPECT_EQ(grid->GetObjPropInfo(-1), nullptr);
     EXPECT_EQ(grid->FindObjPropInfo("nosuchproperty"), nullptr);
@@ -84,6 +86,8 @@ TEST(CyGridScriptClass, MethodMapIsTheGridsRowsThenTheComponentsUnshadowedRows)
     const auto own = Names(kGridMethods, [&](int i) { return grid->GetObjMethodInfo(i); });
     const auto baseNames = Names(CyObjMapCount(base), [&](int i) { return CyObjMapMethodAt(base, i); });
     EXPECT_EQ(Names(count, [&](int i) { return grid->GetObjMethodInfo(i); }), Merged(own, baseNames));
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(grid->GetObjMethodInfo(i)->item.kind, uint32_t(CY_MAP_METHOD)) << i;
     EXPECT_EQ(grid->GetObjMethodInfo(count), nullptr);
     EXPECT_EQ(grid->GetObjMethodInfo(-1), nullptr);
     // setFocus is a row of both: the grid's first row answers.
