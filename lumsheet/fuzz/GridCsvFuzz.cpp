@@ -112,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string formats = grid_fuzz::RandomFormats(in);
     scene.Reset(formats, grid_fuzz::RandomRows(in, 10));
     static const char* const kSelectTypes[] = {"row", "cell", "area", "multirow", "multiarea"};
-    (void)scene.grid().SetProperty(Cy_XString("selecttype"), Cy_Variant(Cy_XString(grid_fuzz::PickOf(in, kSelectTypes))));
+    const char* selectType = grid_fuzz::PickOf(in, kSelectTypes);
+    (void)scene.grid().SetProperty(Cy_XString("selecttype"), Cy_Variant(Cy_XString(selectType)));
     (void)scene.grid().SetProperty(Cy_XString("suppresslevel"),
                                    Cy_Variant(Cy_XString(in.Pick(2) ? "sameskip" : "allcompare")));
     for (int step = 0; step < kMaxSteps && in.More(); ++step) {

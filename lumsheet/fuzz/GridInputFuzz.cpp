@@ -12,6 +12,7 @@
 #include "GridFuzzFormats.h"
 #include "GridFuzzScene.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>

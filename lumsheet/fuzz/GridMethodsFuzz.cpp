@@ -30,11 +30,10 @@ constexpr int kMaxArgs = 8;
 constexpr int32_t kTooFew = int32_t(0x8500012b);
 
 const int32_t kInts[] = {0, 1, 2, 3, -1, -2, -3, -9, 4, 5, 99, 100000, INT32_MAX, INT32_MIN, 1 << 24, 65535};
-const char* const kTexts[] = {"body",  "head",      "summ",     "summary", "",         "col",     "row",
-                              "allband", "none",    "true",     "false",   "text",     "size",    "displaytype",
-                              "edittype", "a",      "b",        "a,b",     "\"a\",b",  "0",       "-1",
-                              "1.5",    "bind:b",   "colmerge", "rowmerge", "default", "left",    "right",
-                              "suppress", "band",   "0.0",      "a.b.c",   "body,head", "limitmax"};
+const char* const kTexts[] = {"body", "head", "summ", "summary", "", "col", "row", "allband", "none", "true", "false",
+                              "text", "size", "displaytype", "edittype", "a", "b", "a,b", "\"a\",b", "0", "-1", "1.5",
+                              "bind:b", "colmerge", "rowmerge", "default", "left", "right", "suppress", "band", "0.0",
+                              "a.b.c", "body,head", "limitmax"};
 
 Cy_Variant Argument(Bytes& in, grid_fuzz::Scene& scene, Cy_ObjectPtrT<Cy_NormalDataset>& foreign)
 {

@@ -16,7 +16,8 @@ namespace {
 class CellEditDrop : public cell_edit_test::CellEditScene {
 protected:
     static constexpr const char* kCols = R"(<Col size="80"/><Col size="80"/>)";
-    static constexpr const char* kCells = R"(<Cell col="0" text="bind:s" edittype="text"/><Cell col="1" text="bind:t"/>)";
+    static constexpr const char* kCells =
+        R"(<Cell col="0" text="bind:s" edittype="text"/><Cell col="1" text="bind:t"/>)";
 
     Cy_Grid* Edited()
     {
