@@ -129,7 +129,8 @@ public:
     {
         Cy_Variant result, no(false);
         (void)m_grid->CallMethod(Cy_XString("showEditor"), &no, 1, result);
-        plat::headless::MouseUp(kWidth - 1, kHeight - 1);
+        for (int button : {VK_LBUTTON, VK_RBUTTON})
+            plat::headless::MouseUp(kWidth - 1, kHeight - 1, button);
         for (UINT key : {0x10u, 0x11u, 0x12u})
             plat::headless::KeyUp(key);
         Pump();

@@ -8,7 +8,9 @@
 // keys, Delete, Backspace, Ctrl+A), typed characters and the clock moving
 // on (double clicks, blinks, timers). Every step is pumped and painted.
 // After every step it aborts when a law of the scene breaks (the rows
-// shown, the current row and the editor's row; GridFuzzScene.h).
+// shown, the current row and the editor's row; GridFuzzScene.h), or when
+// with both buttons up the grid still counts a button pushed or a drag
+// (a sizing, moving or selecting drag that outlives its release).
 #include "GridFuzzFormats.h"
 #include "GridFuzzScene.h"
 
@@ -46,7 +48,12 @@ void PickPoint(Bytes& in, int& x, int& y)
     }
 }
 
-void Step(Bytes& in)
+// The buttons the sequence holds down.
+struct Buttons {
+    bool left = false, right = false;
+};
+
+void Step(Bytes& in, Buttons& held)
 {
     int x = 0, y = 0;
     switch (in.Pick(12)) {
@@ -56,16 +63,20 @@ void Step(Bytes& in)
         plat::headless::MouseMove(x, y);
         break;
     case 2:
+    case 3: {
         PickPoint(in, x, y);
-        plat::headless::MouseDown(x, y, in.Pick(4) ? VK_LBUTTON : VK_RBUTTON);
+        const bool left = in.Pick(4) != 0;
+        (left ? held.left : held.right) = in.Pick(2) == 0;
+        if (left ? held.left : held.right)
+            plat::headless::MouseDown(x, y, left ? VK_LBUTTON : VK_RBUTTON);
+        else
+            plat::headless::MouseUp(x, y, left ? VK_LBUTTON : VK_RBUTTON);
         break;
-    case 3:
-        PickPoint(in, x, y);
-        plat::headless::MouseUp(x, y, in.Pick(4) ? VK_LBUTTON : VK_RBUTTON);
-        break;
+    }
     case 4:
         PickPoint(in, x, y);
         plat::headless::Click(x, y);
+        held.left = false;
         break;
     case 5:
         PickPoint(in, x, y);
@@ -102,10 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     grid_fuzz::RandomSettings(in, scene.grid());
     SetFocus(scene.hwnd());
     grid_fuzz::Pump();
+    Buttons held;
     for (int step = 0; step < kMaxSteps && in.More(); ++step) {
-        Step(in);
+        Step(in, held);
         grid_fuzz::Pump();
         scene.CheckLaws();
+        const Cy_Grid& grid = scene.grid();
+        if (!held.left && !held.right)
+            Check(grid.m_wMousePushStatus.current == Cy_Grid::kMouseReleased && grid.m_wMouseDragStatus.current == 0);
     }
     return 0;
 }

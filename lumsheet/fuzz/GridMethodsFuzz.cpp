@@ -7,9 +7,11 @@
 // doubles (NaN among them) and objects (the grid, its dataset, a cell, a
 // foreign dataset). After every call it aborts when a law of the scene
 // breaks (the rows shown, the current row and the editor's row;
-// GridFuzzScene.h) or when a method answered the too-few-arguments code
-// to a call with as many arguments as the longest form of any method
-// takes (seven).
+// GridFuzzScene.h), when a method answered the too-few-arguments code to a
+// call with as many arguments as the longest form of any method takes
+// (seven), or when a refusal (too few arguments, a position out of range,
+// no such band) changed the format, the current cell, the selection, the
+// rows shown or the editor.
 #include "GridFuzzFormats.h"
 #include "GridFuzzScene.h"
 
@@ -28,6 +30,7 @@ constexpr int kMethods = 98;
 constexpr int kMaxCalls = 24;
 constexpr int kMaxArgs = 8;
 constexpr int32_t kTooFew = int32_t(0x8500012b);
+constexpr int32_t kOutOfRange = 0x5000002, kNoBand = 0x5000003;
 
 const int32_t kInts[] = {0, 1, 2, 3, -1, -2, -3, -9, 4, 5, 99, 100000, INT32_MAX, INT32_MIN, 1 << 24, 65535};
 const char* const kTexts[] = {"body", "head", "summ", "summary", "", "col", "row", "allband", "none", "true", "false",
@@ -79,6 +82,19 @@ Cy_Variant Argument(Bytes& in, grid_fuzz::Scene& scene, Cy_ObjectPtrT<Cy_NormalD
     }
     }
 }
+// What a refused call must leave as it was.
+std::string State(const Cy_Grid& grid)
+{
+    Cy_XString format;
+    (void)grid.SaveFormatCurrent(format);
+    const Cy_Grid::Current& c = grid.m_current;
+    std::string state = grid_fuzz::Str(format);
+    for (int32_t value : {c.m_nRow, c.m_nCell, c.m_nPivot, c.m_nSubRow, grid.m_nRowCount, grid.m_nSelectCount,
+                          int32_t(grid.m_areas.size()), grid.m_cellEdit.IsEditing()})
+        state += "|" + std::to_string(value);
+    return state;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -97,8 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (Cy_Variant& arg : args)
             arg = Argument(in, scene, foreign);
         Cy_Variant result;
+        const std::string before = State(scene.grid());
         const int32_t code = scene.Call(row->item.name, args, result);
         Check(code != kTooFew || args.size() < 7);
+        if (code == kTooFew || code == kOutOfRange || code == kNoBand)
+            Check(State(scene.grid()) == before);
         grid_fuzz::Pump();
         scene.CheckLaws();
     }
