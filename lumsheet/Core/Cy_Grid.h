@@ -1633,7 +1633,6 @@ public:
     int32_t m_nAreaStartRow = kNoRow;
     int32_t m_nAreaStartPivot = kNoPivot;
     int32_t m_nAreaStartCell = -1;
-    Cy_RawCell* m_pAreaStartCell = nullptr;
     Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartRow;
     Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartCol;
     Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartSubRow;

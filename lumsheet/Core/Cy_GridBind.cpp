@@ -100,6 +100,8 @@ int32_t Cy_Grid::DelBindDataset(Cy_Object* object)
 
 int32_t Cy_Grid::TakeBinding()
 {
+    // A running edit belongs to a row of the former dataset.
+    (void)m_cellEdit.DropEdit();
     (void)m_bindInfo.ClearBindInfo();
     (void)m_exprInfo.ClearExprInfo();
     m_pExprDataset.Release();
