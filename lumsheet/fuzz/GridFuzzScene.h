@@ -7,6 +7,8 @@
 // next input would see (the editor closed, buttons and keys released).
 #pragma once
 
+#include "../../lumwidgets/fuzz/FuzzFonts.h"
+
 #include "lumsheet/Core/Cy_Grid.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -173,7 +175,7 @@ public:
 private:
     Scene()
     {
-        PinBundledFonts();
+        lum_fuzz_fonts::PinBundledFonts();  // text is drawn with the bundled fonts
         plat::headless::Reset();
         m_global = Held(new Cy_PlatformGlobal());
         Check(m_global->InitClassRegistry() == 0);
@@ -221,27 +223,6 @@ private:
     {
         object->AddRef();
         return object;
-    }
-
-    // Text is drawn with the bundled fonts. Their configuration's path is
-    // relative to the build's folder of this library, where the replay
-    // runs; an open-ended run may start anywhere, so the program's own
-    // folder, as deep in the build, is tried too.
-    static void PinBundledFonts()
-    {
-#if defined(LUM_FONT_TEST_CONFIG)
-        char resolved[PATH_MAX];
-        bool found = realpath(LUM_FONT_TEST_CONFIG, resolved) != nullptr;
-        char program[PATH_MAX];
-        const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-        if (!found && length > 0) {
-            std::string beside(program, size_t(length));
-            beside.resize(beside.rfind('/') + 1);
-            found = realpath((beside + LUM_FONT_TEST_CONFIG).c_str(), resolved) != nullptr;
-        }
-        if (found)
-            setenv("FONTCONFIG_FILE", resolved, 1);
-#endif
     }
 
     Cy_PlatformGlobal* m_global = nullptr;
