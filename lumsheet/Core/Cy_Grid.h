@@ -2261,6 +2261,13 @@ public:
     int32_t MeasureHeldText(const AutoSizeLook& look, Cy_RawCell* measured, const Cy_Rect& content, int32_t row,
                             int32_t pivot, int32_t textFlags, Cy_Rect& out);
 
+    // --- rows reordered by the dataset (Core/Cy_GridBind.cpp, Layout/Cy_GridReset.cpp) -------
+    // Set while the reset a sort, move or exchange of rows asks for runs:
+    // the same records in another order, so a per-row size table that
+    // holds one set for every row is still right and is not built again.
+    bool m_bRowsReordered = false;
+    bool KeepsRowTableOnReorder() const;
+
     // --- firing the grid's events (Core/Cy_GridEvents.cpp) ------------------------------------
     // Bits of the event-fire word while a firing of that kind runs.
     enum : uint16_t {
