@@ -2329,6 +2329,28 @@ public:
     // The painter text is measured with while a pass runs.
     Cy_Painter* m_pMeasurePainter = nullptr;
 
+    // --- auto-size: a cell's look held across the rows (Layout/Cy_GridAutoSize.cpp) ----------
+    // The fonts, flags and room a cell's measure takes, resolved at a row;
+    // its rowFree mark lets a range measure every later row by its text
+    // alone.
+    struct AutoSizeLook;
+    void PrepareAutoSizeLook(AutoSizeLook& look, Cy_RawCell* measured, int32_t row, int32_t pivot,
+                             const Cy_GridStyleInfo& bandStyle);
+    // The cell at the row measured with the look; held: the look is the
+    // first row's, so only the row's text is taken (text display types;
+    // one-line texts by the painter's plain extent).
+    int32_t MeasureWithLook(const AutoSizeLook& look, Cy_Rect& content, Cy_Rect& result, Cy_RawCell* measured,
+                            int32_t row, int32_t pivot, int width, int height, bool held);
+    int32_t MeasureHeldText(const AutoSizeLook& look, Cy_RawCell* measured, const Cy_Rect& content, int32_t row,
+                            int32_t pivot, int32_t textFlags, Cy_Rect& out);
+
+    // --- rows reordered by the dataset (Core/Cy_GridBind.cpp, Layout/Cy_GridReset.cpp) -------
+    // Set while the reset a sort, move or exchange of rows asks for runs:
+    // the same records in another order, so a per-row size table that
+    // holds one set for every row is still right and is not built again.
+    bool m_bRowsReordered = false;
+    bool KeepsRowTableOnReorder() const;
+
     // --- firing the grid's events (Core/Cy_GridEvents.cpp) ------------------------------------
     // Bits of the event-fire word while a firing of that kind runs.
     enum : uint16_t {

@@ -367,7 +367,11 @@ int32_t Cy_Grid::onchange_dataset(void* info)
                     m_bRowPosAfterDelete = m_current.m_nRow != rowset->row ? 1 : 0;
                 (void)RequestReset64(rowset->row < 0 || rowset->count < 0 ? 13 : 3);
             } else if (reason == 13 || (reason >= 30 && reason <= 33)) {
+                // A sort, move or exchange brings the same records in
+                // another order: tables alike for every row can stay.
+                m_bRowsReordered = reason == 30 || reason == 32 || reason == 33;
                 (void)RequestReset64(reason == 13 && (rowset->row < 0 || rowset->count < 0) ? 13 : 3);
+                m_bRowsReordered = false;
             } else if (reason == 23 || reason == 24) {
                 m_current = Current{};
                 m_nSelectCount = 1;
