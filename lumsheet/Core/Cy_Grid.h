@@ -1151,6 +1151,10 @@ public:
     // Brings the row into view: 0 for a row outside the data, else 1.
     int32_t ChangeScroll(int32_t cell, int32_t row, int32_t pivot, int unused);
 
+    // --- the areas against the bars' client (Scroll/Cy_GridScrollBars.cpp) --------------------
+    // Whether the area rectangles are those of the client as it is now.
+    bool AreasFollowClient();
+
     // --- painting (Paint/Cy_GridPaint.cpp, Cy_GridCellPaint.cpp, Cy_GridPaintUtil.cpp) -------
     // One paint: the three bands' backgrounds, the rows band by band (head,
     // summary on top when asked, body, summary), each row's column parts
