@@ -2190,6 +2190,15 @@ public:
     };
     std::vector<TreeNodeState> m_treeRows;
     int32_t m_bTreeStatesReady = 0;
+
+    // --- tree states kept over inserted and deleted rows (Tree/Cy_GridTree.cpp) -----------------
+    // The dataset added (reason 12) or deleted (20) count rows at row: the
+    // statuses after them move along. While m_bKeepTreeStates is set (for
+    // the handling of one dataset event) InitTreeStates keeps the statuses
+    // of the rows that stayed.
+    void ShiftTreeStates(int32_t reason, int32_t row, int32_t count);
+    int32_t m_bKeepTreeStates = 0;
+
     // The tree's script methods (Tree/Cy_GridTreeMethods.cpp) and the
     // dataset row their first argument names (flagAt: where the
     // bIsDatasetRow flag goes; path: a text names a tree path).
