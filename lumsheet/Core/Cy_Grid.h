@@ -1171,6 +1171,10 @@ public:
     // Brings the row into view: 0 for a row outside the data, else 1.
     int32_t ChangeScroll(int32_t cell, int32_t row, int32_t pivot, int unused);
 
+    // --- the areas against the bars' client (Scroll/Cy_GridScrollBars.cpp) --------------------
+    // Whether the area rectangles are those of the client as it is now.
+    bool AreasFollowClient();
+
     // --- painting (Paint/Cy_GridPaint.cpp, Cy_GridCellPaint.cpp, Cy_GridPaintUtil.cpp) -------
     // One paint: the three bands' backgrounds, the rows band by band (head,
     // summary on top when asked, body, summary), each row's column parts
@@ -2237,6 +2241,15 @@ public:
     };
     std::vector<TreeNodeState> m_treeRows;
     int32_t m_bTreeStatesReady = 0;
+
+    // --- tree states kept over inserted and deleted rows (Tree/Cy_GridTree.cpp) -----------------
+    // The dataset added (reason 12) or deleted (20) count rows at row: the
+    // statuses after them move along. While m_bKeepTreeStates is set (for
+    // the handling of one dataset event) InitTreeStates keeps the statuses
+    // of the rows that stayed.
+    void ShiftTreeStates(int32_t reason, int32_t row, int32_t count);
+    int32_t m_bKeepTreeStates = 0;
+
     // The tree's script methods (Tree/Cy_GridTreeMethods.cpp) and the
     // dataset row their first argument names (flagAt: where the
     // bIsDatasetRow flag goes; path: a text names a tree path).

@@ -359,6 +359,7 @@ int32_t Cy_Grid::onchange_dataset(void* info)
         if (const auto* rowset = InfoAs<Cy_DSRowsetChangeEventInfo>(info)) {
             const int32_t reason = rowset->reason;
             if (reason == 12 || reason == 20) {
+                ShiftTreeStates(reason, rowset->row, rowset->count);
                 if (m_current.m_nRow >= rowset->row && m_current.m_nRow >= 0)
                     m_current.m_nRow += reason == 12 ? rowset->count : -rowset->count;
                 if (m_current.m_nRow < 0 && reason == 20)
@@ -382,6 +383,10 @@ int32_t Cy_Grid::onchange_dataset(void* info)
                 // Events back on after the grid's own flag write changed
                 // nothing but flags: the repaint below is all it needs.
                 if (!IsOwnSelectCatchUp(reason)) {
+                    // After another writer's select writes the rows are as
+                    // they were, so the tree keeps its statuses.
+                    if (m_pBindDataset && m_pBindDataset->IsSelectOnlyCatchUp())
+                        m_bKeepTreeStates = 1;
                     (void)RequestReset64(13);
                     (void)RequestReset64(3);
                 }
@@ -398,6 +403,7 @@ int32_t Cy_Grid::onchange_dataset(void* info)
         break;
     }
     NoteSelectFlagsEvent(word, info);
+    m_bKeepTreeStates = 0;
     m_wDatasetStatus.previous = word;
     m_wDatasetStatus.current = 0;
     return 0;
