@@ -675,6 +675,11 @@ protected:
     // handlers of the position and value events. selectOnly: only select
     // flags changed while events were off.
     void FireEventsBackOn(int selectOnly);
+    // The flags of SetSelectRange written straight into the index, with no
+    // call and no event per row: rows first..last (already in range) are
+    // this dataset's own, or those of the view rowsOf, mapped in the same
+    // pass.
+    void WriteSelectRange(int first, int last, uint8_t bit, int invert, const Cy_Dataset* rowsOf);
 
     Cy_Object* m_parent = nullptr;
     int32_t m_rowPosition = -1;
