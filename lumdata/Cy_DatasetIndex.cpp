@@ -26,6 +26,7 @@ int Cy_Dataset::SetRawIndex(int row, int raw)
     Cy_IndexInfo& entry = m_index.ElementAt(row);
     const int previous = entry.value;
     entry.value = raw;
+    IndexChanged();
     return previous;
 }
 
@@ -57,6 +58,7 @@ int Cy_Dataset::SetIndexType(int row, int kind)
     Cy_IndexInfo& entry = m_index.ElementAt(row);
     const int previous = entry.kind;
     entry.kind = uint8_t(kind & 3);
+    IndexChanged();
     return previous;
 }
 
@@ -150,19 +152,12 @@ void Cy_Dataset::SetSelect(int row, int select)
     FireRowsetChanged(CY_DSREASON_ROWSTATE, row, 1);
 }
 
-namespace {
-
-// Whether ds reads a visible row's raw row as this file's GetRawIndex does,
-// from its index entry. The datasets of this library all do; a class from
-// elsewhere may map its rows otherwise and is asked row by row.
-bool MapsByIndexEntries(const Cy_Dataset& ds)
+bool Cy_Dataset::KeepsIndexHere(const Cy_Dataset& ds)
 {
     const std::type_info& type = typeid(ds);
     return type == typeid(Cy_NormalDataset) || type == typeid(Cy_FilteredDataset) ||
            type == typeid(Cy_PivotDataset);
 }
-
-}  // namespace
 
 void Cy_Dataset::SetSelectRange(int first, int last, int select, int invert, const Cy_Dataset* rowsOf, int keepEvents)
 {
@@ -198,7 +193,7 @@ void Cy_Dataset::WriteSelectRange(int first, int last, uint8_t bit, int invert, 
         return;
     // The view's entries are read directly when it maps by them; such a
     // view without an index shows the rows as they are.
-    const bool direct = !rowsOf || MapsByIndexEntries(*rowsOf);
+    const bool direct = !rowsOf || KeepsIndexHere(*rowsOf);
     const Cy_IndexInfo* viewEntries = rowsOf && rowsOf->m_indexed && direct ? rowsOf->m_index.GetData() : nullptr;
     auto targetOf = [&](int row) {
         if (!direct)
@@ -248,6 +243,7 @@ int Cy_Dataset::ClearSelect()
 
 int Cy_Dataset::RecalcDeletedIndex(int raw)
 {
+    IndexChanged();
     const int count = m_index.GetCount();
     Cy_IndexInfo* entries = m_index.GetData();
     for (int i = 0; i < count; ++i)
@@ -258,6 +254,7 @@ int Cy_Dataset::RecalcDeletedIndex(int raw)
 
 int Cy_Dataset::RecalcInsertedIndex(int raw, int dataShift, int groupShift)
 {
+    IndexChanged();
     const int count = m_index.GetCount();
     Cy_IndexInfo* entries = m_index.GetData();
     for (int i = 0; i < count; ++i) {
@@ -302,12 +299,14 @@ void Cy_Dataset::CreateIndex()
         entries[i].value = i;
     }
     m_indexed = 1;
+    IndexChanged();
 }
 
 void Cy_Dataset::DropIndex()
 {
     m_indexed = 0;
     m_index.RemoveAll();
+    IndexChanged();
 }
 
 void Cy_Dataset::CreateLiveIndex()
@@ -336,4 +335,5 @@ void Cy_Dataset::ClearDeletedIndex()
     }
     if (kept < count)
         m_index.RemoveAt(kept, count - kept);
+    IndexChanged();
 }

@@ -541,6 +541,84 @@ TEST(FilteredDatasetTest, SelectRangeThroughAViewWithHoles)
     }
 }
 
+// A view following the source's position finds the row that shows the
+// source's new row after every kind of change to its index: it must agree
+// with a search of the view's rows, hidden rows included (-1). The view
+// places a row added to the source last (it is re-sorted before its value
+// is set).
+TEST(FilteredDatasetTest, FollowedRowAfterEveryIndexChange)
+{
+    SourcePtr source = MakeDataset<SyncDataset>({3, 1, 2, 5, 4});
+    SourcePtr other = MakeDataset<SyncDataset>({7, 9, 8});
+    ViewPtr view(new Cy_FilteredDataset());
+    view->BindDataset(source.Get(), CY_DSBIND_FOLLOW_POSITION);
+    struct Step {
+        const char* name;
+        void (*change)(SyncDataset& source, SyncDataset& other, Cy_FilteredDataset& view);
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"no index", [](SyncDataset&, SyncDataset&, Cy_FilteredDataset&) {}, "3,1,2,5,4"},
+        {"sorted",
+         [](SyncDataset&, SyncDataset&, Cy_FilteredDataset& v) {
+             v.SetCurrentKeyStr(Cy_XString("S:-a"));
+             v.SortOrGroup();
+         },
+         "5,4,3,2,1"},
+        {"filtered",
+         [](SyncDataset&, SyncDataset&, Cy_FilteredDataset& v) {
+             v.SetCurrentFilterStr(Cy_XString("a != 2"));
+             v.ReFilter(1);
+         },
+         "5,4,3,1"},
+        {"filtered otherwise, as many rows",
+         [](SyncDataset&, SyncDataset&, Cy_FilteredDataset& v) {
+             v.SetCurrentFilterStr(Cy_XString("a != 4"));
+             v.ReFilter(1);
+         },
+         "5,3,2,1"},
+        {"source row inserted",
+         [](SyncDataset& s, SyncDataset&, Cy_FilteredDataset&) {
+             s.InsertRow(1, CY_ROWTYPE_NORMAL);
+             s.SetColumn(1, 0, Cy_Variant(int32_t(6)));
+         },
+         "5,3,2,1,6"},
+        {"source row deleted", [](SyncDataset& s, SyncDataset&, Cy_FilteredDataset&) { s.DeleteRow(0, 0); },
+         "5,2,1,6"},
+        {"rows exchanged in the view",
+         [](SyncDataset&, SyncDataset&, Cy_FilteredDataset& v) { v.ExchangeRow(0, 3, -1); }, "6,2,1,5"},
+        {"grouped",
+         [](SyncDataset&, SyncDataset&, Cy_FilteredDataset& v) {
+             v.SetCurrentKeyStr(Cy_XString("G:a"));
+             v.SortOrGroup();
+         },
+         ""},
+        {"another source",
+         [](SyncDataset&, SyncDataset& o, Cy_FilteredDataset& v) {
+             v.SetCurrentKeyStr(Cy_XString("S:a"));
+             v.SetCurrentFilterStr(Cy_XString("a != 9"));
+             v.BindDataset(&o, CY_DSBIND_FOLLOW_POSITION);
+         },
+         "7,8"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(*source, *other, *view);
+        if (step.shown[0])
+            EXPECT_EQ(Column(*view), step.shown);
+        Cy_Dataset* bound = view->GetBindedDataset();
+        for (int row = 0; row < bound->GetRowCount(); ++row) {
+            int expected = -1;
+            for (int v = view->GetRowCount() - 1; v >= 0; --v)
+                if (view->GetRawIndex(v, -1) == row)
+                    expected = v;
+            bound->SetRowPosition(-1, 0);
+            bound->SetRowPosition(row, 0);
+            EXPECT_EQ(view->GetRowPosition(), expected) << "source row " << row;
+        }
+    }
+}
+
 TEST(FilteredDatasetTest, SelectRangeMapsViewRowsAndRaisesOneNotification)
 {
     SourcePtr source = MakeDataset<SyncDataset>({3, 1, 2});
