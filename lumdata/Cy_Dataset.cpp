@@ -338,6 +338,7 @@ int Cy_Dataset::MoveRow(int from, int to)
             }
             entry.value = raw;
         }
+        IndexChanged();
         if (moved < 0)
             return -1;
     }

@@ -270,7 +270,17 @@ public:
     // --- row index ----------------------------------------------------------------
     int IsIndexed() const { return m_indexed; }
     const Cy_IndexArray& GetIndex() const { return m_index; }
-    Cy_IndexArray& GetIndex() { return m_index; }
+    // Writable: the caller may change the entries, so the index counts as
+    // changed.
+    Cy_IndexArray& GetIndex()
+    {
+        IndexChanged();
+        return m_index;
+    }
+    // Grows whenever the index's entries may have changed their rows, kinds
+    // or order (select flags aside): what is derived from the index holds
+    // while it stays the same.
+    uint32_t GetIndexStamp() const { return m_indexStamp; }
     int GetRawRowPos(int row, int pivot = -1) const { return GetRawIndex(row, pivot); }
     int GetIndexType(int row) const;
     int SetIndexType(int row, int kind);
@@ -675,6 +685,20 @@ protected:
     // handlers of the position and value events. selectOnly: only select
     // flags changed while events were off.
     void FireEventsBackOn(int selectOnly);
+    // Every change of the index's rows, kinds or order calls it once the
+    // change is made, before any event about it fires.
+    void IndexChanged() { ++m_indexStamp; }
+    // Whether ds is of one of this library's own dataset classes: their
+    // index changes only through this library's code, which reports every
+    // change, and maps a row to its raw row by the entry's rule
+    // (GetRawIndex). A class from elsewhere may write or read its index in
+    // ways of its own and is asked through its virtual members.
+    static bool KeepsIndexHere(const Cy_Dataset& ds);
+    // The flags of SetSelectRange written straight into the index, with no
+    // call and no event per row: rows first..last (already in range) are
+    // this dataset's own, or those of the view rowsOf, mapped in the same
+    // pass.
+    void WriteSelectRange(int first, int last, uint8_t bit, int invert, const Cy_Dataset* rowsOf);
 
     Cy_Object* m_parent = nullptr;
     int32_t m_rowPosition = -1;
@@ -691,6 +715,7 @@ protected:
     Cy_ObjectPtrT<Cy_DatasetKeyStringInfo> m_keyString;
     Cy_ObjectPtrT<Cy_ScriptModule> m_compiledFilter;
     int32_t m_indexed = 0;
+    uint32_t m_indexStamp = 0;
     Cy_IndexArray m_index;
     ChangeContext m_context;
     Cy_ObjectPtr m_spare;

@@ -495,7 +495,8 @@ int Cy_NormalDataset::GetAvgNF(int col, int start, int end, Cy_Variant& out, int
     if (kind == Kind::String)
         return 1;
     StoredRange(*this, start, end);
-    const int n = records ? records->GetCount(col, start, end) : 0;
+    // Counted over the same rows the sum below takes.
+    const int n = records ? records->GetWindowCount(col, start, end) : 0;
     if (kind == Kind::Decimal) {
         Cy_DecimalPtr result = n > 0 ? records->GetSumDecimal(col, start, end) : Cy_DecimalPtr(new Cy_Decimal());
         if (!result)

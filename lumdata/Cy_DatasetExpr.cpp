@@ -197,7 +197,10 @@ bool Beyond(const Cy_Variant& acc, const Cy_Variant& r, int sign)
 }
 
 // The common frame of the expression aggregates. stored: the rows are the
-// stored rows 0 .. GetCountNF (-1, -1) - 1 read without the index.
+// stored positions, read without the index. Their range ends at the stored
+// row count, not at the count of live rows: that would cut off the last
+// rows whenever a deleted or unset row comes before them. The rows that do
+// not count are passed over in the loop.
 int ExprAggregateOf(const Cy_Dataset& ds, ExprAggregate kind, const Cy_XString& expr, int start, int end,
                     Cy_Variant& out, int pivot, bool stored)
 {
@@ -207,7 +210,7 @@ int ExprAggregateOf(const Cy_Dataset& ds, ExprAggregate kind, const Cy_XString& 
         else if (kind == ExprAggregate::Avg)
             out = kInfinity;
     };
-    const int rows = stored ? ds.GetCountNF(-1, -1) : ds.GetRowCount();
+    const int rows = stored ? ds.GetRawCount() : ds.GetRowCount();
     if (start < 0)
         start = 0;
     if (end < 0 || end > rows)

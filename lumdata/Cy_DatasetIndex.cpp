@@ -3,7 +3,11 @@
 // rows are inserted or deleted.
 #include "lumdata/Cy_Dataset.h"
 
+#include "lumdata/Cy_FilteredDataset.h"
+#include "lumdata/Cy_PivotDataset.h"
+
 #include <algorithm>
+#include <typeinfo>
 
 int Cy_Dataset::GetRawIndex(int row, int) const
 {
@@ -22,6 +26,7 @@ int Cy_Dataset::SetRawIndex(int row, int raw)
     Cy_IndexInfo& entry = m_index.ElementAt(row);
     const int previous = entry.value;
     entry.value = raw;
+    IndexChanged();
     return previous;
 }
 
@@ -53,6 +58,7 @@ int Cy_Dataset::SetIndexType(int row, int kind)
     Cy_IndexInfo& entry = m_index.ElementAt(row);
     const int previous = entry.kind;
     entry.kind = uint8_t(kind & 3);
+    IndexChanged();
     return previous;
 }
 
@@ -146,6 +152,13 @@ void Cy_Dataset::SetSelect(int row, int select)
     FireRowsetChanged(CY_DSREASON_ROWSTATE, row, 1);
 }
 
+bool Cy_Dataset::KeepsIndexHere(const Cy_Dataset& ds)
+{
+    const std::type_info& type = typeid(ds);
+    return type == typeid(Cy_NormalDataset) || type == typeid(Cy_FilteredDataset) ||
+           type == typeid(Cy_PivotDataset);
+}
+
 void Cy_Dataset::SetSelectRange(int first, int last, int select, int invert, const Cy_Dataset* rowsOf, int keepEvents)
 {
     if (first < 0 && last < 0)
@@ -153,22 +166,63 @@ void Cy_Dataset::SetSelectRange(int first, int last, int select, int invert, con
     if (first > last)
         std::swap(first, last);
     first = std::max(first, 0);
-    const int was = m_enableEvent;
-    if (!keepEvents)
-        m_enableEvent = 0;
-    for (int row = first; row <= last; ++row) {
-        const int target = rowsOf ? rowsOf->GetRawIndex(row, -1) : row;
-        if (target < 0 || target >= GetRowCount())
-            continue;
-        SetSelect(target, invert ? !GetSelect(target) : select);
-    }
-    if (keepEvents || !was)
+    // Rows past the end map to nothing: the loops stop at the last row, so
+    // a huge last costs nothing and never overflows the counter.
+    last = std::min(last, (rowsOf ? rowsOf->GetRowCount() : GetRowCount()) - 1);
+    if (keepEvents) {
+        // Every changed row is its own event: the rows go one by one.
+        for (int row = first; row <= last; ++row) {
+            const int target = rowsOf ? rowsOf->GetRawIndex(row, -1) : row;
+            if (target >= 0 && target < GetRowCount())
+                SetSelect(target, invert ? !GetSelect(target) : select);
+        }
         return;
-    // Nothing but the flags ran while events were off (SetSelect fires
-    // nothing then), which views over this dataset may rely on when they
-    // hear events come back on.
-    m_enableEvent = 1;
+    }
+    WriteSelectRange(first, last, select ? 1 : 0, invert, rowsOf);
+    if (!m_enableEvent)
+        return;
+    // Nothing but the flags changed while the range was written (it fires
+    // nothing on its own), which views over this dataset may rely on when
+    // they hear events come back on.
     FireEventsBackOn(1);
+}
+
+void Cy_Dataset::WriteSelectRange(int first, int last, uint8_t bit, int invert, const Cy_Dataset* rowsOf)
+{
+    if (first > last)
+        return;
+    // The view's entries are read directly when it maps by them; such a
+    // view without an index shows the rows as they are.
+    const bool direct = !rowsOf || KeepsIndexHere(*rowsOf);
+    const Cy_IndexInfo* viewEntries = rowsOf && rowsOf->m_indexed && direct ? rowsOf->m_index.GetData() : nullptr;
+    auto targetOf = [&](int row) {
+        if (!direct)
+            return rowsOf->GetRawIndex(row, -1);
+        if (!viewEntries)
+            return row;
+        return viewEntries[row].kind == 0 ? int(viewEntries[row].value) : -1;
+    };
+    // The flags live in the index: it is made once, when some row of the
+    // range lands in this dataset's rows, as a single row's write makes it.
+    const int rows = GetRowCount();
+    if (!m_indexed) {
+        int row = first;
+        while (row <= last && unsigned(targetOf(row)) >= unsigned(rows))
+            ++row;
+        if (row > last)
+            return;
+        CreateIndex();
+        if (!m_indexed)
+            return;
+    }
+    const int count = m_index.GetCount();
+    Cy_IndexInfo* entries = m_index.GetData();
+    for (int row = first; row <= last; ++row) {
+        const int target = targetOf(row);
+        if (unsigned(target) >= unsigned(count))
+            continue;
+        entries[target].selected = invert ? uint8_t(!entries[target].selected) : bit;
+    }
 }
 
 int Cy_Dataset::ClearSelect()
@@ -189,6 +243,7 @@ int Cy_Dataset::ClearSelect()
 
 int Cy_Dataset::RecalcDeletedIndex(int raw)
 {
+    IndexChanged();
     const int count = m_index.GetCount();
     Cy_IndexInfo* entries = m_index.GetData();
     for (int i = 0; i < count; ++i)
@@ -199,6 +254,7 @@ int Cy_Dataset::RecalcDeletedIndex(int raw)
 
 int Cy_Dataset::RecalcInsertedIndex(int raw, int dataShift, int groupShift)
 {
+    IndexChanged();
     const int count = m_index.GetCount();
     Cy_IndexInfo* entries = m_index.GetData();
     for (int i = 0; i < count; ++i) {
@@ -243,12 +299,14 @@ void Cy_Dataset::CreateIndex()
         entries[i].value = i;
     }
     m_indexed = 1;
+    IndexChanged();
 }
 
 void Cy_Dataset::DropIndex()
 {
     m_indexed = 0;
     m_index.RemoveAll();
+    IndexChanged();
 }
 
 void Cy_Dataset::CreateLiveIndex()
@@ -277,4 +335,5 @@ void Cy_Dataset::ClearDeletedIndex()
     }
     if (kept < count)
         m_index.RemoveAt(kept, count - kept);
+    IndexChanged();
 }

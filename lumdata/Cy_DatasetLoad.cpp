@@ -48,6 +48,7 @@ int Cy_Dataset::FilterRow(int row, int fire)
             return -1;
         m_index.RemoveAt(row, 1);
     }
+    IndexChanged();
     if (m_loadStatus)
         return 0;
 
@@ -149,6 +150,7 @@ int Cy_Dataset::HideRejectedRows()
                 entries[kept++] = entries[i];
         if (kept < count)
             m_index.RemoveAt(kept, count - kept);
+        IndexChanged();
     } else {
         for (int i = count - 1; i >= 0; --i)
             if (rejected[size_t(i)])

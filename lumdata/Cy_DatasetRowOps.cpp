@@ -84,6 +84,7 @@ int Cy_NormalDataset::AppendRow(int rowType)
         Cy_IndexInfo entry;
         entry.value = raw;
         row = m_index.Add(entry);
+        IndexChanged();
         if (row < 0) {
             store->DeleteRow(raw, 0);
             return -1;
@@ -165,7 +166,9 @@ int Cy_NormalDataset::InsertRow(int row, int rowType)
 
     Cy_IndexInfo entry;
     entry.value = raw;
-    if (m_index.InsertAt(row, entry) < 0) {
+    const int inserted = m_index.InsertAt(row, entry);
+    IndexChanged();
+    if (inserted < 0) {
         store->DeleteRow(raw, 0);
         RecalcDeletedIndex(raw);
         return -1;
@@ -215,6 +218,7 @@ int Cy_NormalDataset::DeleteRow(int row, int keep)
         CreateIndex();
         m_index.RemoveAt(row);
     }
+    IndexChanged();
 
     const int position = m_rowPosition;
     FireRowsetChanged(CY_DSREASON_ROWDELETED, row, 1);
@@ -274,6 +278,7 @@ int Cy_NormalDataset::DeleteSelected(int keep)
         }
         ++deleted;
     }
+    IndexChanged();
     if (deleted == 0)
         return 0;
 
@@ -331,6 +336,7 @@ int Cy_NormalDataset::DeleteAll(int keep)
     // The index stays active and empty: no row is visible.
     m_index.RemoveAll();
     m_indexed = 1;
+    IndexChanged();
 
     if (rows > 0) {
         const int position = m_rowPosition;
@@ -364,6 +370,7 @@ int Cy_NormalDataset::ApplyChange()
                 for (Cy_IndexInfo& entry : m_index)
                     if (entry.kind == 0 && entry.value >= 0)
                         entry.value = entry.value < stored ? landing.GetAt(entry.value) : -1;
+                IndexChanged();
             } else if (stored == 0) {
                 store->ApplyChange();
             }

@@ -692,6 +692,7 @@ int Cy_Dataset::SortIndex(Cy_IndexArray* index, const Cy_KeyColumnArray* keys)
 
 void Cy_Dataset::SortAndGroupIndex()
 {
+    IndexChanged();
     std::vector<uint16_t> breaks;
     if (m_keyColumns.GetCount() == 0 || m_index.GetCount() < 2 || !IsInstanceOf(Cy_NormalDataset::_TypeCode()) ||
         !SortByExtractedKeys(*static_cast<const Cy_NormalDataset*>(this), m_index, m_keyColumns, &breaks)) {
@@ -704,6 +705,7 @@ void Cy_Dataset::SortAndGroupIndex()
 
 int Cy_Dataset::DeleteAllGroupIndex()
 {
+    IndexChanged();
     const int count = m_index.GetCount();
     Cy_IndexInfo* entries = m_index.GetData();
     int kept = 0;
@@ -720,6 +722,8 @@ int Cy_Dataset::DeleteAllGroupIndex()
 
 int Cy_Dataset::CalcGroupIndex(int start, int shift, const uint16_t* breaks)
 {
+    // Nothing it runs looks the index up: the change counts from here.
+    IndexChanged();
     const int keyCount = m_keyColumns.GetCount();
     if (keyCount == 0 || m_keyColumns.GetAt(keyCount - 1).level <= 0)
         return 0;
@@ -892,6 +896,7 @@ int Cy_Dataset::SortOrGroup()
     } else if (m_indexed) {
         DeleteAllGroupIndex();
         ResetIndex(m_index);
+        IndexChanged();
     }
 
     FireRowsetChanged(CY_DSREASON_SORTGROUP, -1, -1);

@@ -363,6 +363,7 @@ void Cy_FilteredDataset::TrackAddedRows(int row, int count)
         (void)built.Add(entry);  // room was made above
     }
     m_index = std::move(built);
+    IndexChanged();
 }
 
 void Cy_FilteredDataset::RebuildIndex()
@@ -394,6 +395,7 @@ void Cy_FilteredDataset::OnSourceRowsetReason(const Cy_DSRowsetChangeEventInfo& 
             for (int i = 0; i < m_index.GetCount(); ++i)
                 if (entries[i].kind == 0 && entries[i].value > info.row)
                     --entries[i].value;
+            IndexChanged();
         } else {
             RebuildIndex();
         }
@@ -404,6 +406,7 @@ void Cy_FilteredDataset::OnSourceRowsetReason(const Cy_DSRowsetChangeEventInfo& 
             return;
         m_index.RemoveAll();
         m_indexed = 1;
+        IndexChanged();
         break;
     case CY_DSREASON_CLEARDATA:
     case CY_DSREASON_CLEARLAYOUT:
@@ -466,6 +469,7 @@ int Cy_FilteredDataset::ClearData(int fire)
     // An active empty index: no rows until the source loads again.
     m_index.RemoveAll();
     m_indexed = 1;
+    IndexChanged();
     if (before <= 0) {
         m_rowPosition = -1;
         return before;

@@ -373,6 +373,13 @@ void Cy_RecordsetObject::VisitWindow(int col, int start, int end, VISIT visit) c
     }
 }
 
+int Cy_RecordsetObject::GetWindowCount(int col, int start, int end) const
+{
+    int count = 0;
+    VisitWindow(col, start, end, [&count](const Cy_Variant& v) { count += v.IsEmptyOrNull() ? 0 : 1; });
+    return count;
+}
+
 int32_t Cy_RecordsetObject::GetSumInt32(int col, int start, int end) const
 {
     uint32_t sum = 0;

@@ -379,6 +379,12 @@ public:
     // at most end - start live rows beginning at stored position start.
     int GetCount(int col, int start, int end) const;
     using Cy_ObjectArrayObject::GetCount;
+    // The count over the rows the sums take from (start, end): the live
+    // rows of that window whose value at col is neither EMPTY nor NULL. An
+    // average divides a sum by it, so both must see the same rows; GetCount
+    // would stop at stored position end and miss the rows the sums take
+    // past the uncounted ones.
+    int GetWindowCount(int col, int start, int end) const;
     int32_t GetSumInt32(int col, int start, int end) const;
     double GetSumDouble(int col, int start, int end) const;
     Cy_DecimalPtr GetSumDecimal(int col, int start, int end) const;

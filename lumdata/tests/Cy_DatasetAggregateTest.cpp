@@ -230,6 +230,57 @@ TEST(DatasetAggregate, StoredLookupReachesRowsAfterUncountedOnes)
     EXPECT_EQ(ds->LookupDataRowNF(0, Cy_XString("d"), 3, 99, -1), 3);
 }
 
+// The stored-row average divides the sum by a count over the same rows: a
+// deleted row first must not shift the count's window against the sum's.
+TEST(DatasetAggregate, StoredAverageCountsTheRowsItSums)
+{
+    DatasetPtr ds = ColumnOf(CY_COLTYPE_INT, {Cy_Variant(int32_t(100)), Cy_Variant(int32_t(1)), Null(),
+                                              Cy_Variant(int32_t(6)), Cy_Variant(int32_t(5))});
+    ds->GetRecordset().WritableRecordset()->SetRowType(0, CY_ROWTYPE_DELETE);
+    ASSERT_EQ(ds->GetCountNF(-1, -1), 4);
+    struct Case {
+        int start, end;
+        double avg;
+    };
+    // (0, 3) takes the live rows 1, null and 6: a sum of 7 over 2 values.
+    const Case cases[] = {{-1, -1, 4.0}, {0, 3, 3.5}, {0, 2, 1.0}, {2, 4, 6.0}};
+    for (const Case& c : cases) {
+        Cy_Variant out;
+        ds->GetAvgNF(0, c.start, c.end, out, -1);
+        EXPECT_EQ(out.GetTag(), CY_VT_DOUBLE);
+        EXPECT_DOUBLE_EQ(out.ToDouble(), c.avg) << c.start << ".." << c.end;
+    }
+}
+
+// The stored-row expression aggregates walk stored positions: deleted and
+// unset rows before the counted ones do not cut the last rows off.
+TEST(DatasetAggregate, StoredExpressionsReachRowsAfterUncountedOnes)
+{
+    DatasetPtr ds = ColumnOf(CY_COLTYPE_INT, {Cy_Variant(int32_t(100)), Cy_Variant(int32_t(100)),
+                                              Cy_Variant(int32_t(1)), Cy_Variant(int32_t(6))});
+    Cy_RecordsetObject* store = ds->GetRecordset().WritableRecordset();
+    store->SetRowType(0, CY_ROWTYPE_NONE);
+    store->SetRowType(1, CY_ROWTYPE_DELETE);
+    store->SetRowType(3, CY_ROWTYPE_INSERT);
+    ASSERT_EQ(ds->GetCountNF(-1, -1), 2);
+    using Form = int (Cy_Dataset::*)(const Cy_XString&, int, int, Cy_Variant&, int) const;
+    struct Case {
+        Form form;
+        int start, end;
+        double expected;
+    };
+    const Case cases[] = {
+        {&Cy_Dataset::GetExprSumNF, -1, -1, 14.0}, {&Cy_Dataset::GetExprMaxNF, -1, -1, 12.0},
+        {&Cy_Dataset::GetExprMinNF, -1, -1, 2.0},  {&Cy_Dataset::GetExprAvgNF, -1, -1, 7.0},
+        {&Cy_Dataset::GetExprSumNF, 3, 99, 12.0},  {&Cy_Dataset::GetExprSumNF, 0, 3, 2.0},
+    };
+    for (const Case& c : cases) {
+        Cy_Variant out;
+        (ds.Get()->*c.form)(Cy_XString("v * 2"), c.start, c.end, out, -1);
+        EXPECT_DOUBLE_EQ(out.ToDouble(), c.expected) << &c - cases;
+    }
+}
+
 TEST(DatasetAggregate, ViewsAnswerThroughTheirSource)
 {
     DatasetPtr source = ColumnOf(CY_COLTYPE_INT, {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(2)), Cy_Variant(int32_t(4))});

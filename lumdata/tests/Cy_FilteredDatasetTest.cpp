@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -475,6 +476,146 @@ TEST(FilteredDatasetTest, EventsBackOnRebuildOnlyWhenSourceRowsMayHaveChanged)
         ASSERT_GE(heard->events.size(), 2u);
         EXPECT_EQ(heard->events.back().reason, CY_DSREASON_ENABLEEVENT);
         EXPECT_EQ(heard->events[heard->events.size() - 2].reason, CY_DSREASON_ENABLEEVENT);
+    }
+}
+
+namespace {
+
+// A view of another library's kind: its rows map to the source's in an
+// order of its own, which the range write must ask row by row.
+class ReversedView : public Cy_FilteredDataset {
+public:
+    int GetRawIndex(int row, int) const override
+    {
+        const int rows = GetRowCount();
+        return row >= 0 && row < rows ? rows - 1 - row : -1;
+    }
+};
+
+}  // namespace
+
+// The source's rows a = 3, 1, 2, 5, 4; the view hides a = 2 (source row 2)
+// and shows the rest descending: source rows 3, 4, 0, 1. Grouped, every
+// row has a summary row after it that maps to nothing.
+TEST(FilteredDatasetTest, SelectRangeThroughAViewWithHoles)
+{
+    struct Case {
+        const char* name;
+        const char* keys;
+        bool reversed;
+        const char* before;
+        int first, last, select, invert;
+        const char* after;
+    };
+    const int kEnd = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {"two rows", "S:-a", false, "", 1, 2, 1, 0, "10001"},
+        {"to the end", "S:-a", false, "", 0, kEnd, 1, 0, "11011"},
+        {"inverted", "S:-a", false, "10100", 3, 0, 0, 1, "01111"},
+        {"cleared", "S:-a", false, "11111", 2, 3, 0, 0, "00111"},
+        {"past the end", "S:-a", false, "", 10, 20, 1, 0, "00000"},
+        {"grouped", "G:-a", false, "", 0, kEnd, 1, 0, "11011"},
+        {"grouped, inverted", "G:-a", false, "00100", 0, kEnd, 0, 1, "11111"},
+        {"mapped otherwise", "", true, "", 0, 1, 1, 0, "00011"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SourcePtr source = MakeDataset<SyncDataset>({3, 1, 2, 5, 4});
+        ViewPtr view(c.reversed ? new ReversedView() : new Cy_FilteredDataset());
+        view->SetCurrentKeyStr(Cy_XString(c.keys));
+        if (!c.reversed)
+            view->SetCurrentFilterStr(Cy_XString("a != 2"));
+        view->BindDataset(source.Get(), CY_DSBIND_PLAIN);
+        for (int row = 0; c.before[row]; ++row)
+            source->SetSelect(row, c.before[row] == '1');
+        Cy_ObjectPtrT<Listener> heard(new Listener());
+        heard->Attach(*source, CY_DSEVENT_ONROWSETCHANGED);
+
+        source->SetSelectRange(c.first, c.last, c.select, c.invert, view.Get(), 0);
+
+        EXPECT_EQ(Selection(*source), c.after);
+        // One notification, and no index made when no row landed.
+        ASSERT_EQ(heard->events.size(), 1u);
+        EXPECT_EQ(heard->events[0].reason, CY_DSREASON_ENABLEEVENT);
+        EXPECT_EQ(source->IsIndexed(), std::string(c.after) != "00000" || c.before[0] ? 1 : 0);
+    }
+}
+
+// A view following the source's position finds the row that shows the
+// source's new row after every kind of change to its index: it must agree
+// with a search of the view's rows, hidden rows included (-1). The view
+// places a row added to the source last (it is re-sorted before its value
+// is set).
+TEST(FilteredDatasetTest, FollowedRowAfterEveryIndexChange)
+{
+    SourcePtr source = MakeDataset<SyncDataset>({3, 1, 2, 5, 4});
+    SourcePtr other = MakeDataset<SyncDataset>({7, 9, 8});
+    ViewPtr view(new Cy_FilteredDataset());
+    view->BindDataset(source.Get(), CY_DSBIND_FOLLOW_POSITION);
+    struct Step {
+        const char* name;
+        void (*change)(SyncDataset& source, SyncDataset& other, Cy_FilteredDataset& view);
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"no index", [](SyncDataset&, SyncDataset&, Cy_FilteredDataset&) {}, "3,1,2,5,4"},
+        {"sorted",
+         [](SyncDataset&, SyncDataset&, Cy_FilteredDataset& v) {
+             v.SetCurrentKeyStr(Cy_XString("S:-a"));
+             v.SortOrGroup();
+         },
+         "5,4,3,2,1"},
+        {"filtered",
+         [](SyncDataset&, SyncDataset&, Cy_FilteredDataset& v) {
+             v.SetCurrentFilterStr(Cy_XString("a != 2"));
+             v.ReFilter(1);
+         },
+         "5,4,3,1"},
+        {"filtered otherwise, as many rows",
+         [](SyncDataset&, SyncDataset&, Cy_FilteredDataset& v) {
+             v.SetCurrentFilterStr(Cy_XString("a != 4"));
+             v.ReFilter(1);
+         },
+         "5,3,2,1"},
+        {"source row inserted",
+         [](SyncDataset& s, SyncDataset&, Cy_FilteredDataset&) {
+             s.InsertRow(1, CY_ROWTYPE_NORMAL);
+             s.SetColumn(1, 0, Cy_Variant(int32_t(6)));
+         },
+         "5,3,2,1,6"},
+        {"source row deleted", [](SyncDataset& s, SyncDataset&, Cy_FilteredDataset&) { s.DeleteRow(0, 0); },
+         "5,2,1,6"},
+        {"rows exchanged in the view",
+         [](SyncDataset&, SyncDataset&, Cy_FilteredDataset& v) { v.ExchangeRow(0, 3, -1); }, "6,2,1,5"},
+        {"grouped",
+         [](SyncDataset&, SyncDataset&, Cy_FilteredDataset& v) {
+             v.SetCurrentKeyStr(Cy_XString("G:a"));
+             v.SortOrGroup();
+         },
+         ""},
+        {"another source",
+         [](SyncDataset&, SyncDataset& o, Cy_FilteredDataset& v) {
+             v.SetCurrentKeyStr(Cy_XString("S:a"));
+             v.SetCurrentFilterStr(Cy_XString("a != 9"));
+             v.BindDataset(&o, CY_DSBIND_FOLLOW_POSITION);
+         },
+         "7,8"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(*source, *other, *view);
+        if (step.shown[0])
+            EXPECT_EQ(Column(*view), step.shown);
+        Cy_Dataset* bound = view->GetBindedDataset();
+        for (int row = 0; row < bound->GetRowCount(); ++row) {
+            int expected = -1;
+            for (int v = view->GetRowCount() - 1; v >= 0; --v)
+                if (view->GetRawIndex(v, -1) == row)
+                    expected = v;
+            bound->SetRowPosition(-1, 0);
+            bound->SetRowPosition(row, 0);
+            EXPECT_EQ(view->GetRowPosition(), expected) << "source row " << row;
+        }
     }
 }
 

@@ -292,6 +292,10 @@ TEST(Cy_RecordsetObject, AggregatesSkipDeletedAndDiscardedRows)
     EXPECT_EQ(s->GetCount(0, 0, -1), 3);
     EXPECT_EQ(s->GetCount(0, 1, 3), 1);
     EXPECT_EQ(s->GetCount(0, -5, 100), 3);
+    // The count over the sums' window: from position 1, two live rows.
+    EXPECT_EQ(s->GetWindowCount(0, 1, 3), 2);
+    EXPECT_EQ(s->GetWindowCount(0, 0, -1), 0);
+    EXPECT_EQ(s->GetWindowCount(0, 0, 100), 3);
 
     EXPECT_EQ(s->GetSumInt32(0, 0, 3), 7);        // rows 0, 2 and 4
     EXPECT_EQ(s->GetSumInt32(0, 1, 3), 4);        // two live rows from position 1
