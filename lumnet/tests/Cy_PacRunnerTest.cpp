@@ -16,11 +16,13 @@ std::string Str(const Cy_XString& text)
     return std::string(text.GetString(), size_t(text.GetLength()));
 }
 
-// Small limits keep the misbehaving scripts short.
+// Small limits keep the misbehaving scripts short. The wall clock is
+// generous: on a loaded machine a second of processor time can take many
+// seconds, and an endless loop must still end by its processor limit.
 Cy_PacLimits Tight()
 {
     Cy_PacLimits limits;
-    limits.wallMilliseconds = 10000;
+    limits.wallMilliseconds = 60000;
     limits.cpuSeconds = 1;
     limits.memoryMiB = 128;
     return limits;

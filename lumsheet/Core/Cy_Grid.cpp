@@ -350,8 +350,11 @@ void Cy_Grid::Redraw(int kind)
 {
     if (m_wPaintStatus.current != kPainted || !IsVisible())
         return;
-    // Rows changed since the last paint repaint only when one is in view.
-    if (!IsDesignMode() && !m_rangesRedraw.empty()) {
+    // Rows changed since the last paint repaint only when one is in view,
+    // unless suppressed runs reach over every row: then rows out of view
+    // decide where a run in view starts, ends and shows its text.
+    const bool runsOverEveryRow = m_bSuppress && m_nSuppressView == kSuppFullView;
+    if (!IsDesignMode() && !m_rangesRedraw.empty() && !runsOverEveryRow) {
         const int32_t top = m_scroll.m_nTopRow, bottom = std::min(m_nRowCount, m_scroll.m_nBottomRow);
         bool inView = false;
         for (size_t i = 0; i + 1 < m_rangesRedraw.size() && !inView; i += 2) {

@@ -31,6 +31,7 @@
 #include "lumsheet/Format/Cy_CellSizeList.h"
 #include "lumsheet/Paint/Cy_GridTreeInfo.h"
 #include "lumsheet/Paint/Cy_GridDrawCaches.h"
+#include "lumsheet/Select/Cy_GridSelectRuns.h"
 #include "lumsheet/Style/Cy_GridStyleInfo.h"
 
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
@@ -1101,6 +1102,25 @@ public:
                                    int32_t pivot);
     Cy_GridSuppInfo m_suppInfo;
 
+    // --- suppressed runs kept across paints (Text/Cy_GridSuppress.cpp) ------------------------
+    // A counted run stays in its cell from paint to paint, so a page inside
+    // a long run costs its rows. The runs stand on the rows and their texts
+    // (dropped by DropSuppressRuns on every road that changes them: the
+    // dataset's events, the format, binding and row-count resets, a cell's
+    // own properties) and on what the counts were bounded by (the view
+    // rules, the level rule, the row count and, while runs stop at the
+    // visible rows, the first and last of them), which each pass compares.
+    struct SuppRunBounds {
+        int32_t view = 0, level = 0, rows = -1, top = -1, bottom = -1;
+        bool operator==(const SuppRunBounds&) const = default;
+    };
+    void DropSuppressRuns();
+    // Before the rows of a pass (a paint, or one record asked outside a
+    // paint): every listed cell's marks cleared, and the runs dropped when
+    // the bounds they were counted within have moved.
+    void BeginSuppressPass();
+    SuppRunBounds m_suppRunBounds;
+
     // --- display texts (Text/Cy_GridDispText.cpp) ----------------------------------------------
     // Every text the grid shows for a cell comes through here: the cell's
     // properties are evaluated for one row and pivot into the display cell
@@ -1761,6 +1781,7 @@ public:
     // The select marks of the display rows between two row numbers (either
     // order): on the filtered view and the bound dataset's raw rows, or on
     // one of them. Without notify no dataset event is raised meanwhile.
+    // (Select/Cy_GridSelectMarks.cpp)
     int32_t SetSelectMark(int32_t from, int32_t to, int value, int notify);
     int32_t SetSelectMarkBound(int32_t from, int32_t to, int value, int notify);
     int32_t SetSelectMarkView(int32_t from, int32_t to, int value, int notify);
@@ -2056,6 +2077,37 @@ public:
     std::vector<Area> m_realAreas = std::vector<Area>(1);
     // The union of the selection's first and last cells, after each change.
     Cy_Rect m_rcSelect;
+
+    // --- the selected rows' runs (Select/Cy_GridSelectMarks.cpp) -------------------------------
+    // The runs of flagged rows a multirow grid publishes, kept in step with
+    // every range the grid writes and read again from the flags after a
+    // dataset event that may have changed them.
+    struct SelectRunsStamp {
+        const void* view = nullptr;
+        const void* bound = nullptr;
+        int32_t viewRows = -1, boundRows = -1, viewRebuilds = -1;
+        bool operator==(const SelectRunsStamp&) const = default;
+    };
+    SelectRunsStamp CurrentRunsStamp() const;
+    bool SelectRunsTrusted() const;
+    // False for a view whose rows the runs cannot follow (a grouped view):
+    // every reading of them is a reading of every flag.
+    bool CanKeepSelectRuns() const;
+    void ForgetSelectRuns();
+    // The runs, read from the flags first when they are not trusted.
+    const Cy_GridSelectRuns& KnownSelectRuns();
+    // The flag the published areas are read from, of a view row.
+    int32_t GetPublishedSelectMark(int32_t row) const;
+    // Told of every dataset event the grid handles.
+    void NoteSelectFlagsEvent(uint16_t word, void* info);
+    // Whether a rowset reason is the bound dataset's events coming back on
+    // after the grid's own range write, with nothing but flags changed.
+    bool IsOwnSelectCatchUp(int32_t reason) const;
+    Cy_GridSelectRuns m_selectRuns;
+    SelectRunsStamp m_selectRunsStamp;
+    bool m_bSelectRunsKnown = false;
+    int32_t m_nSelectMarkWrites = 0;  // the grid's own flag writes under way
+    int32_t m_nSelectRunsReadings = 0;  // full readings of the flags, for tests and benchmarks
 
     // --- what lies under the mouse (Input/Cy_GridHitTest.cpp) ---------------------------------
     // Records the clicked position (the former one becomes the previous

@@ -43,6 +43,26 @@ void AddRows(std::vector<int32_t>& ranges, int32_t first, int32_t count)
     ranges.push_back(count - 1);
 }
 
+// Whether an event of the word may change what a suppressed run covers:
+// any change of rows, values, order, filter, load or row type. A move of
+// the current row, the questions asked before a change and events turned
+// back on after nothing but select flags were written change no text.
+bool MovesSuppressRuns(uint16_t word, void* info, const Cy_Dataset* hooked)
+{
+    switch (word) {
+    case Cy_Grid::kDatasetLoad:
+    case Cy_Grid::kDatasetLoadStart:
+    case Cy_Grid::kDatasetColumn:
+        return true;
+    case Cy_Grid::kDatasetRowset: {
+        const auto* rowset = InfoAs<Cy_DSRowsetChangeEventInfo>(info);
+        return !rowset || rowset->reason != CY_DSREASON_ENABLEEVENT || !hooked || !hooked->IsSelectOnlyCatchUp();
+    }
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 // --- registration -----------------------------------------------------------------------------
@@ -89,6 +109,7 @@ int32_t Cy_Grid::TakeBinding()
     m_current.m_nRow = kNoRow;
     m_current.m_nPivot = kNoPivot;
     m_current.m_nCell = -1;
+    ForgetSelectRuns();
     if (!m_pBindDataset) {
         // Nobody hears a dataset the grid no longer shows.
         if (m_pHookedDataset)
@@ -269,6 +290,8 @@ int32_t Cy_Grid::OnValueChanged(const Cy_Object*, Cy_Object* info) { return Post
 int32_t Cy_Grid::onchange_dataset(void* info)
 {
     const uint16_t word = m_wDatasetStatus.current;
+    if (MovesSuppressRuns(word, info, m_pHookedDataset))
+        DropSuppressRuns();
     switch (word) {
     case kDatasetLoad:
         if (const auto* load = InfoAs<Cy_DSLoadEventInfo>(info)) {
@@ -350,8 +373,12 @@ int32_t Cy_Grid::onchange_dataset(void* info)
             } else if (reason == 34) {
                 (void)RequestReset64(13);
             } else if (reason == 41) {
-                (void)RequestReset64(13);
-                (void)RequestReset64(3);
+                // Events back on after the grid's own flag write changed
+                // nothing but flags: the repaint below is all it needs.
+                if (!IsOwnSelectCatchUp(reason)) {
+                    (void)RequestReset64(13);
+                    (void)RequestReset64(3);
+                }
                 m_bRowPosAfterReload = 1;
             } else if (reason != 40) {
                 (void)RequestReset64(1);
@@ -364,6 +391,7 @@ int32_t Cy_Grid::onchange_dataset(void* info)
         // that came before the word was cleared ask for nothing.
         break;
     }
+    NoteSelectFlagsEvent(word, info);
     m_wDatasetStatus.previous = word;
     m_wDatasetStatus.current = 0;
     return 0;

@@ -4,8 +4,7 @@
 // selection grows from, the end of an interactive column or row resize,
 // the tests that a position is valid, the first and last cells for Home,
 // End and the grid's ends, the stepping over columns and rows of no size,
-// the check-box hit inside a cell, and the select marks the grid keeps in
-// its datasets.
+// and the check-box hit inside a cell.
 #include "lumsheet/Core/Cy_Grid.h"
 
 #include "lumdata/Cy_Dataset.h"
@@ -437,83 +436,4 @@ int32_t Cy_Grid::CheckCheckCell(Cy_RawCell*, Cy_Rect& rect, const Cy_GridCheckIn
     rect = box;
     const bool inside = point.x >= box.left && point.x <= box.right && point.y >= box.top && point.y <= box.bottom;
     return inside ? info->value : -1;
-}
-
-// --- select marks ---------------------------------------------------------------------------------
-
-namespace {
-
-enum class Mark { kSet, kInvert };
-enum Target { kView = 1, kBound = 2, kBoth = 3 };
-
-int32_t MarkRows(const Cy_Grid& g, int32_t from, int32_t to, Mark mark, int value, int notify, int target)
-{
-    if (from < 0 && to < 0)
-        return 0;
-    Cy_FilteredDataset* view = g.GetViewDataset();
-    Cy_Dataset* bound = g.GetBoundDataset();
-    if (target == kBoth && !view)
-        return 0;
-    if ((target == kView && !view) || (target == kBound && !bound))
-        return 1;
-    const int32_t first = std::max(std::min(from, to), 0);
-    const int32_t last = std::min(std::max(from, to), view ? view->GetRowCount() - 1 : g.m_nRowCount - 1);
-    if (first > last)
-        return 1;
-    // Each dataset writes the range with its events held back (unless
-    // notify), so a range costs one notification. Events coming back on
-    // after nothing but flags leave the view's index (and its marks) as
-    // they are; any rebuild a bound dataset's event still causes comes
-    // before the view's marks are set.
-    const int invert = mark == Mark::kInvert ? 1 : 0;
-    if ((target & kBound) && bound)
-        bound->SetSelectRange(first, last, value, invert, view, notify);
-    if (target & kView)
-        view->SetSelectRange(first, last, value, invert, nullptr, notify);
-    return 1;
-}
-
-}  // namespace
-
-int32_t Cy_Grid::SetSelectMark(int32_t from, int32_t to, int value, int notify)
-{
-    return MarkRows(*this, from, to, Mark::kSet, value, notify, kBoth);
-}
-
-int32_t Cy_Grid::SetSelectMarkBound(int32_t from, int32_t to, int value, int notify)
-{
-    return MarkRows(*this, from, to, Mark::kSet, value, notify, kBound);
-}
-
-int32_t Cy_Grid::SetSelectMarkView(int32_t from, int32_t to, int value, int notify)
-{
-    return MarkRows(*this, from, to, Mark::kSet, value, notify, kView);
-}
-
-int32_t Cy_Grid::InvertSelectMark(int32_t from, int32_t to, int notify)
-{
-    return MarkRows(*this, from, to, Mark::kInvert, 0, notify, kBoth);
-}
-
-int32_t Cy_Grid::InvertSelectMarkBound(int32_t from, int32_t to, int notify)
-{
-    return MarkRows(*this, from, to, Mark::kInvert, 0, notify, kBound);
-}
-
-int32_t Cy_Grid::InvertSelectMarkView(int32_t from, int32_t to, int notify)
-{
-    return MarkRows(*this, from, to, Mark::kInvert, 0, notify, kView);
-}
-
-int32_t Cy_Grid::GetSelectMarkView(int32_t row) const
-{
-    return m_pViewDataset && row >= 0 && row < m_pViewDataset->GetRowCount() ? m_pViewDataset->GetSelect(row) : 0;
-}
-
-int32_t Cy_Grid::GetSelectMarkBound(int32_t row) const
-{
-    if (!m_pBindDataset || row < 0)
-        return 0;
-    const int32_t raw = m_pViewDataset ? m_pViewDataset->GetRawIndex(row, -1) : row;
-    return raw >= 0 && raw < m_pBindDataset->GetRowCount() ? m_pBindDataset->GetSelect(raw) : 0;
 }

@@ -3,6 +3,7 @@
 #include "lumsheet/Format/Cy_Cell.h"
 
 #include "lumsheet/Class/Cy_GridRows.h"
+#include "lumsheet/Core/Cy_Grid.h"
 #include "lumsheet/Format/Cy_GridXml.h"
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 
@@ -470,6 +471,13 @@ void Cy_Cell::OnPropChanged(int prop)
         m_props[prop].InitExprValue(m_owner);
     if (changes & kReparseMask)
         ParseMaskInfo();
+    // What the cell shows, its type or its suppression: the runs the grid
+    // counted over its texts may no longer hold. Style values leave them,
+    // and so does the grid's display cell, written for every text it lays
+    // out.
+    if (prop < kFirstStyleProp)
+        if (auto* grid = dynamic_cast<Cy_Grid*>(m_owner); grid && grid->m_cellWork.Get() != this)
+            grid->DropSuppressRuns();
     // The tree and suppression changes come down to a redraw until the
     // grid keeps tree and suppression state of its own.
     if (m_owner && (changes & (kRedrawGrid | kTreeChange | kSuppressChange)))

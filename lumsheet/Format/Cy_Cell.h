@@ -160,6 +160,10 @@ public:
     // Notes whether the matched rules have pseudo-state rules; a created
     // cell's records go stale and its sub-cells apply their rules again.
     int32_t OnApplyCSSObject() override;
+    // Answers kReservedStyleKeyType for the style-sheet names the cell is
+    // looked up under that name no member ("ctrlbackground" and the other
+    // control keys, and "buttonimagealign"): typed as their attributes.
+    int32_t ReservedMethod(int code, void* data, int size, void* out) override;
     // Forwards to the owner grid.
     void Redraw(int code) override;
     // Looks every resolved attribute up for the current pseudo state into

@@ -491,6 +491,22 @@ void Cy_CellBand::ResetSuppressRow(int row, int forward)
     });
 }
 
+void Cy_CellBand::ClearSuppressMarks()
+{
+    ForEachSuppressed([](Cy_Cell& cell) { cell.suppressWords[0] = cell.suppressWords[1] = 0; });
+}
+
+void Cy_CellBand::DropSuppressRuns()
+{
+    for (int i = 0; i < Count(); ++i) {
+        if (Cy_Cell* cell = Get(i)) {
+            std::fill(std::begin(cell->suppressWords), std::end(cell->suppressWords), 0);
+            std::fill(std::begin(cell->savedSuppressWords), std::end(cell->savedSuppressWords), 0);
+            std::fill(std::begin(cell->suppressEdgeRuns), std::end(cell->suppressEdgeRuns), 0);
+        }
+    }
+}
+
 void Cy_CellBand::PetchSuppress(int save)
 {
     ForEachSuppressed([save](Cy_Cell& cell) {

@@ -147,6 +147,11 @@ public:
     int ResetSuppress();
     void ResetSuppressRow(int row, int forward);
     void PetchSuppress(int save);
+    // The marks of the listed cells alone, their cached runs kept.
+    void ClearSuppressMarks();
+    // Every cell's marks, cached and kept runs and saved copy, listed or
+    // not: what the runs were counted over has changed.
+    void DropSuppressRuns();
 
     // --- row and column editing (Format/Cy_CellBandEdit.cpp) ------------------
     // The band's cells alone change; the size lists are the callers'. A

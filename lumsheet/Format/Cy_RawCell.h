@@ -102,6 +102,10 @@ public:
     // width: a grid holds more rows than a 16-bit word counts).
     int32_t suppressWords[4] = {0, 0, 0, 0};
     int32_t savedSuppressWords[4] = {0, 0, 0, 0};
+    // The runs last counted over the view's first and its last row (first
+    // row and length each), kept from paint to paint beside the cached
+    // run: only those two can reach far beyond a page.
+    int32_t suppressEdgeRuns[4] = {0, 0, 0, 0};
     int32_t preparedFrom = 0;  // 1 text, 2 expr, 4 subsumtext
 
 protected:

@@ -305,6 +305,7 @@ int32_t Cy_Grid::ResetBinding(int force)
         return 0;
     (void)TakeBinding();
     m_bTreeStatesReady = 0;
+    DropSuppressRuns();
     if (m_pBindDataset) {
         (void)ResetStyles(1);
         (void)ResetCurrent(1);
@@ -334,6 +335,7 @@ int32_t Cy_Grid::ResetFormatInfo(int force)
     DetectTreeCell();
     m_bCrossGrid = 0;
     DetectSuppress();
+    DropSuppressRuns();
     m_viewRows.m_nHiddenFlags = 0;
     m_scroll.m_nVEndRemainder = 0;
     m_scroll.m_nHEndRemainder = 0;
@@ -377,6 +379,8 @@ int32_t Cy_Grid::ResetRowCount(int force)
         m_nRowCount = m_nPivotCount = m_nRealRowCount = m_nRealColCount = 0;
     }
     m_viewRows.m_nHiddenFlags &= ~(kHEnd | kVEnd);
+    // The rows shown (a filter, a tree node opened or closed) are others.
+    DropSuppressRuns();
     (void)ResetCurrent(1);
     return 0;
 }

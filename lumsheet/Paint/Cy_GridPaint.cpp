@@ -117,7 +117,8 @@ int32_t Cy_Grid::OnDrawClient(Cy_Object* object)
     (void)onchange_paint(nullptr);
     ForgetHeldLooks();
     ResetImageList();
-    ResetSuppress();
+    // The suppressed runs counted by earlier paints stay while they hold.
+    BeginSuppressPass();
     (void)Cy_ContainerNcComponent::OnDrawClient(object);
     (void)GetGridStyle(m_styleGridSel, 1);
 

@@ -22,7 +22,8 @@
 namespace {
 
 constexpr int32_t kRowType = 1, kCellType = 4, kMultiRow = 17;
-
+// What screen readers are told when the focus moves to another cell.
+constexpr uint32_t kAccessibleFocusEvent = 0x8005;
 
 bool IsAreaType(int32_t type) { return (type & 8) != 0; }
 bool IsRowBased(int32_t type) { return type == kRowType || type == kMultiRow; }
@@ -117,42 +118,46 @@ int32_t Cy_Grid::CopyToRealSelect()
     return m_nSelectCount;
 }
 
+namespace {
+
+// Whether the flagged rows are exactly the rows of the one working area
+// (none when the area holds no row), so that the area itself can be
+// published with its columns and sub-rows.
+bool RunsAreTheArea(Cy_Grid& g)
+{
+    if (!g.CanKeepSelectRuns())
+        return true;  // the one area as it is, without reading every flag
+    const std::vector<Cy_GridSelectRuns::Run>& runs = g.KnownSelectRuns().Runs();
+    const Cy_Grid::Area& a = g.m_areas.front();
+    const int32_t from = g.DispKeyToRow(a.startRow), to = g.DispKeyToRow(a.endRow);
+    if (std::min(from, to) < 0)
+        return runs.empty();
+    return runs.size() == 1 && runs[0] == Cy_GridSelectRuns::Run{std::min(from, to), std::max(from, to)};
+}
+
+}  // namespace
+
 int32_t Cy_Grid::UpdateRealSelect(int rebuild)
 {
     if (IsAreaType(m_nSelectType))
         (void)AreaSeletedExpandSelectBox();
-    if (m_nSelectType == kMultiRow && (m_areas.size() > 1 || rebuild)) {
-        // The runs of flagged rows over the stored rows' extent. The bound
-        // dataset's flags are the ones that last: turning its events back
-        // on after a quiet update makes the view rebuild its index, and the
-        // view's own flags go with it.
-        int32_t lo = 0, hi = 0;
-        for (const Area& a : m_areas)
-            for (int32_t v : {a.startRow, a.endRow}) {
-                lo = std::min(lo, v);
-                hi = std::max(hi, v);
-            }
-        if (rebuild)
-            hi = std::max(hi, m_nRowCount - 1);
+    if (m_nSelectType == kMultiRow && m_pViewDataset && (m_areas.size() > 1 || rebuild || !RunsAreTheArea(*this))) {
+        // One area a run of flagged rows, every run: a row flagged past the
+        // stored rows, or outside the one area (by another writer, or moved
+        // there by an insert), is painted selected, so it is published too.
+        // The runs follow every write the grid makes: this costs runs, not
+        // rows.
         (void)SetRealSelectCount(1);
-        bool open = false, first = true;
-        for (int32_t row = std::max(lo, 0); row <= hi; ++row) {
-            const bool set = (m_pBindDataset ? GetSelectMarkBound(row) : GetSelectMarkView(row)) != 0;
-            if (set && !open) {
-                if (!first)
-                    (void)AddRealSelectCount();
-                first = false;
-                Area& a = m_realAreas.back();
-                a.startRow = row;
-                a.startSubRow = 0;
-                a.endRow = row;
-                a.endSubRow = -1;
-                open = true;
-            } else if (set) {
-                m_realAreas.back().endRow = row;
-            } else {
-                open = false;
-            }
+        bool first = true;
+        for (const Cy_GridSelectRuns::Run& run : KnownSelectRuns().Runs()) {
+            if (!first)
+                (void)AddRealSelectCount();
+            first = false;
+            Area& a = m_realAreas.back();
+            a.startRow = run.first;
+            a.startSubRow = 0;
+            a.endRow = run.last;
+            a.endSubRow = -1;
         }
     } else {
         (void)CopyToRealSelect();
@@ -464,6 +469,14 @@ public:
     {
         for (const Cy_Grid::Area& a : g.m_areas)
             (void)g.SetSelectMark(g.DispKeyToRow(a.startRow), g.DispKeyToRow(a.endRow), 0, 0);
+        // Rows flagged outside every area (moved there by an insert or a
+        // delete, or flagged by another writer) go too: a plain or Shift
+        // move leaves only its own rows selected.
+        if (!g.CanKeepSelectRuns())
+            return;
+        const std::vector<Cy_GridSelectRuns::Run> rest = g.KnownSelectRuns().Runs();
+        for (const Cy_GridSelectRuns::Run& run : rest)
+            (void)g.SetSelectMark(run.first, run.last, 0, 0);
     }
 
     int32_t AreaRoad(int32_t cell, int32_t row, int32_t pivot, int32_t mode, int32_t force);
@@ -532,7 +545,8 @@ int32_t Roads::ForcedMultiRow(int32_t mode)
 {
     if (mode & 4) {
         // Rebuilt from the bound dataset's flags, each mapped to the view
-        // row that shows it.
+        // row that shows it; the runs are read afresh.
+        g.ForgetSelectRuns();
         (void)g.ClearSelect();
         for (int32_t i = 0; i < g.m_nRowCount; ++i) {
             const int32_t flag = g.GetSelectMarkBound(i);
@@ -830,6 +844,12 @@ int32_t Cy_Grid::FireSelectEvent(int sub)
             if (info)
                 (void)hold->FireEvent(this, info.Get(), 0);  // every handler hears it
         }
+    }
+    // Screen readers follow the current cell through every selection
+    // change, the ones no script listens to included.
+    if (result != -1) {
+        if (Cy_CellBand* band = GetBand(m_current.m_nRow))
+            band->NotifyEvent(kAccessibleFocusEvent, band->ConvertCellToChildID(m_current.m_nCell, m_current.m_nRow));
     }
     m_wEventFireStatus.Clear(kFiringSelect);
     return result;

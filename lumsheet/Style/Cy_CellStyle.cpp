@@ -38,6 +38,7 @@
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 
+#include <cstring>
 #include <new>
 
 namespace {
@@ -372,6 +373,22 @@ int32_t Cy_Cell::OnApplyCSSObject()
     for (int i = 0; i < SubCount(); ++i)
         if (Cy_Cell* sub = SubGet(i))
             (void)sub->ApplyCSSObject(nullptr);
+    return 0;
+}
+
+int32_t Cy_Cell::ReservedMethod(int code, void* data, int size, void* out)
+{
+    if (code != kReservedStyleKeyType || !data || !out)
+        return Cy_RawCell::ReservedMethod(code, data, size, out);
+    // The lookup asks under the resolved-as names; the member rows type
+    // the ones that are also member names before this is asked.
+    const char* name = static_cast<const char*>(data);
+    for (const StyleAttr& attr : kStyleAttrs) {
+        if (attr.place != Place::kNone && std::strcmp(attr.resolvedAs, name) == 0) {
+            *static_cast<StyleKeyType*>(out) = {attr.typeName, attr.table};
+            return 1;
+        }
+    }
     return 0;
 }
 

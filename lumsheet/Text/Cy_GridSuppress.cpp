@@ -20,6 +20,12 @@
 // clear them between steps, and PetchSuppress saves and restores them
 // around a nested count so that the row being painted keeps its own.
 //
+// A cached run outlives the paint that counted it: a repaint of a page
+// inside a run of a million rows reads the cache and not the rows. It is
+// dropped when it may be wrong (DropSuppressRuns, from every road that
+// changes rows, texts or the format) and when the bounds the counts ran
+// within have moved (BeginSuppressPass, before each pass).
+//
 // Levels: `suppresslevel` "allcompare" makes a cell's run depend on every
 // suppressed cell of its level and below, "sameskip" on the lower levels
 // and itself, "allskip" on itself alone. Horizontal runs consult only the
@@ -288,11 +294,18 @@ struct SuppCount {
         }
         return count;
     }
+    // The pivot tests read neither marks nor runs: each step clears the
+    // marks and leaves the rows' runs to the cells that counted them.
+    void ClearPivotStep() const
+    {
+        if (Cy_CellBand* body = grid.GetBodyBand())
+            body->ClearSuppressMarks();
+    }
     int32_t Left(int32_t row, int32_t pivot, int32_t lower) const
     {
         int32_t count = 0;
         for (int32_t p = pivot; p > lower; --p, ++count) {
-            grid.ResetSuppress();
+            ClearPivotStep();
             if (!grid.GetHSuppText(cell, text, row, p, 0, view))
                 break;
         }
@@ -302,7 +315,7 @@ struct SuppCount {
     {
         int32_t count = 0;
         while (pivot + count < upper) {
-            grid.ResetSuppress();
+            ClearPivotStep();
             const bool on = grid.GetHSuppLine(cell, text, row, pivot + count, 0, view) != 0;
             ++count;
             if (!on)
@@ -389,13 +402,46 @@ int32_t Cy_Grid::GetHSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, in
            1;
 }
 
+namespace {
+
+// A page holds whole runs but for the one over its first row, which may
+// reach far above, and the one over its last, which may reach far below.
+// Those two are kept beside the cell's cached run, so that the runs inside
+// the page, counted again on each paint, cost no more than the page.
+bool TakeEdgeRun(Cy_RawCell& cell, int32_t row)
+{
+    for (int i = 0; i < 4; i += 2) {
+        const int32_t start = cell.suppressEdgeRuns[i], length = cell.suppressEdgeRuns[i + 1];
+        if (length > 0 && row >= start && int64_t(row) < int64_t(start) + length) {
+            RunStart(cell) = start;
+            RunLength(cell) = length;
+            return true;
+        }
+    }
+    return false;
+}
+
+void KeepEdgeRun(const Cy_Grid& grid, Cy_RawCell& cell)
+{
+    const int32_t edges[2] = {std::max(grid.m_scroll.m_nTopRow, 0),
+                              std::min(grid.m_scroll.m_nBottomRow, grid.m_nRowCount - 1)};
+    for (int i = 0; i < 2; ++i) {
+        if (CacheCovers(cell, edges[i])) {
+            cell.suppressEdgeRuns[2 * i] = RunStart(cell);
+            cell.suppressEdgeRuns[2 * i + 1] = RunLength(cell);
+        }
+    }
+}
+
+}  // namespace
+
 void Cy_Grid::GetVSuppCache(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, const Cy_Rect& rect,
                             int32_t view)
 {
     if (!cell)
         return;
     int32_t up = 0, down = 0;
-    if (CacheCovers(*cell, row)) {
+    if (CacheCovers(*cell, row) || TakeEdgeRun(*cell, row)) {
         up = row - RunStart(*cell);
         down = RunLength(*cell) - up - 1;
     } else {
@@ -405,12 +451,37 @@ void Cy_Grid::GetVSuppCache(Cy_RawCell* cell, const Cy_XString& text, int32_t ro
         PetchSuppress(0);
         RunStart(*cell) = row - up;
         RunLength(*cell) = up + down + 1;
+        KeepEdgeRun(*this, *cell);
     }
     Cy_GridSuppInfo& s = m_suppInfo;
     s.vIndex = up;
     s.vLength = up + down + 1;
     s.vMiddle = MiddleOf(s.vLength);
     s.runRect = GetVSuppRect(cell, rect, row - up, row + down, row, pivot);
+}
+
+// --- runs kept across paints ----------------------------------------------------------------------------
+
+void Cy_Grid::DropSuppressRuns()
+{
+    if (m_pBody)
+        m_pBody->DropSuppressRuns();
+    m_suppRunBounds = SuppRunBounds{};
+}
+
+void Cy_Grid::BeginSuppressPass()
+{
+    // Runs that reach over every row do not depend on the visible ones.
+    const bool cut = m_nSuppressView != kSuppFullView;
+    const SuppRunBounds now{m_nSuppressView, m_nSuppressLevel, m_nRowCount, cut ? m_scroll.m_nTopRow : -1,
+                            cut ? m_scroll.m_nBottomRow : -1};
+    if (now == m_suppRunBounds) {
+        if (m_pBody)
+            m_pBody->ClearSuppressMarks();
+        return;
+    }
+    DropSuppressRuns();
+    m_suppRunBounds = now;
 }
 
 // --- the record of the cell being drawn -----------------------------------------------------------------
@@ -463,20 +534,20 @@ Cy_GridSuppInfo& Cy_Grid::BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text
     s.runRect = content;
     if (!m_bSuppress || !cell)
         return s;
+    // A paint clears the marks when it starts and the row painter between
+    // rows; a record asked on its own starts from none.
+    if (m_wPaintStatus.current != kPainting)
+        BeginSuppressPass();
 
     const int32_t direction = DirectionOf(*this, cell);
     const bool counted = (s.align & kAlignMiddleOrOver) != 0;
     if (direction > 0) {
         bool movedDown = false;
         if (counted) {
+            // The rows of a page, and of the pages after it, share the run
+            // counted for the first of them, so a page costs its rows and
+            // not its rows times the run.
             GetVSuppCache(cell, text, row, pivot, content, m_nSuppressView);
-            // The rows of one paint share the run counted for the first of
-            // them (the paint clears it when it starts, the row painter
-            // once the run is passed), so a page costs its rows and not
-            // its rows times the run. Outside a paint each question
-            // counts afresh.
-            if (m_wPaintStatus.current != kPainting)
-                RunStart(*cell) = RunLength(*cell) = 0;
         } else {
             s.overState = -1;
             if (IsSuppTextMovedDown(*this, cell, row)) {

@@ -7,18 +7,20 @@
 //   tooltip     a cell's tooltip type, text and screen rectangle at the row
 //   supprun     the suppression records of one page of rows inside a run
 //               of n equal values, as the row painter asks for them (the
-//               page scrolled to the middle, "middle,over" alignment); once
-//               with runs that stop at the visible rows and once with runs
-//               that reach over every row
+//               page scrolled to the middle, "middle,over" alignment): a
+//               repaint with runs that stop at the visible rows, the first
+//               paint of runs that reach over every row (the runs dropped
+//               before each) and a repaint of those
 //   accessloc   the body band's accessible location of child ids 1 and
 //               2 n (the last)
 //
-// Each result is checked before it is timed. Every cost but the full-view
-// run should stay flat from 10^4 to 10^6 rows: positions are found through
-// the size tables' prefix sums and the cells of one record, and child ids
-// are arithmetic. A run is counted once a paint and the rest of the page
-// is answered from the cell's cached run; a run over every row is counted
-// over its whole length at the page's first row, so that case grows.
+// Each result is checked before it is timed. Every cost but the first
+// paint of a full-view run should stay flat from 10^4 to 10^6 rows:
+// positions are found through the size tables' prefix sums and the cells of
+// one record, and child ids are arithmetic. A run is counted once and kept
+// in its cell, so a repaint answers the whole page from the cached run; a
+// run over every row is counted over its whole length at the first paint's
+// first row, so that case alone grows.
 #include "lumsheet/Core/Cy_Grid.h"
 
 #include "lumdata/Cy_Dataset.h"
@@ -169,12 +171,15 @@ void Tooltip(benchmark::State& state)
     }
 }
 
-// One page of suppression records, the way the painter asks: the marks
-// cleared once per paint and per row, then the record of the cell.
-int32_t PaintRun(SizedGrid& grid, Cy_Cell* cell)
+// One page of suppression records, the way the painter asks: the pass
+// begun once per paint, the marks cleared per row, then the record of the
+// cell. cold: the runs dropped first, as after a change of the data.
+int32_t PaintRun(SizedGrid& grid, Cy_Cell* cell, bool cold)
 {
+    if (cold)
+        grid.DropSuppressRuns();
     grid.m_wPaintStatus.Change(Cy_Grid::kPainting);
-    grid.ResetSuppress();
+    grid.BeginSuppressPass();
     const Cy_XString text("same");
     int32_t length = 0;
     for (int32_t row = grid.m_scroll.m_nTopRow; row <= grid.m_scroll.m_nBottomRow; ++row) {
@@ -194,18 +199,20 @@ void SuppRun(benchmark::State& state)
     if (!grid)
         return;
     const int32_t view = static_cast<int32_t>(state.range(2));
+    const bool cold = state.range(3) != 0;
     const int32_t saved = grid->m_nSuppressView;
     grid->m_nSuppressView = view;
     Cy_Cell* cell = grid->GetBodyBand()->Get(0);
     const int32_t page = grid->m_scroll.m_nBottomRow - grid->m_scroll.m_nTopRow + 1;
     const int32_t expected = view == Cy_Grid::kSuppFullView ? grid->m_nRowCount : page;
-    if (!grid->IsSuppress() || PaintRun(*grid, cell) != expected) {
+    // The first paint counts; a repaint must give the same run.
+    if (!grid->IsSuppress() || PaintRun(*grid, cell, true) != expected || PaintRun(*grid, cell, false) != expected) {
         state.SkipWithError("the run is not the page's or the data's");
         grid->m_nSuppressView = saved;
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(PaintRun(*grid, cell));
+        benchmark::DoNotOptimize(PaintRun(*grid, cell, cold));
     state.counters["rows"] = page;
     grid->m_nSuppressView = saved;
 }
@@ -240,11 +247,15 @@ void Positions(benchmark::internal::Benchmark* bench)
             bench->Args({rows, at});
 }
 
+// (rows, middle, view, cold): the page repainted with runs cut at it, the
+// first paint and a repaint of runs over every row.
 void RunViews(benchmark::internal::Benchmark* bench)
 {
-    for (int rows : {10'000, 1'000'000})
-        for (int view : {Cy_Grid::kSuppScrollView, Cy_Grid::kSuppFullView})
-            bench->Args({rows, 1, view});
+    for (int rows : {10'000, 1'000'000}) {
+        bench->Args({rows, 1, Cy_Grid::kSuppScrollView, 0});
+        bench->Args({rows, 1, Cy_Grid::kSuppFullView, 1});
+        bench->Args({rows, 1, Cy_Grid::kSuppFullView, 0});
+    }
 }
 
 }  // namespace

@@ -8,16 +8,24 @@
 //             of the rows in view
 //   flags     the dataset alone: the same 100,000 flags set, row by row,
 //             events off as the grid has them
-//   move      the Shift move alone, without the repaint
+//   move      the Shift move alone, without the repaint, and its parts:
+//             the grid's range write of the same flags in both datasets,
+//             and the rest (the grid's bookkeeping: the areas, the runs,
+//             the dataset's row)
 //   repaint   the grid repainted with the run on screen, no change
+//   ctrl      a Ctrl click adding a one-row run, on average over the 999
+//             clicks that make 1,000 runs
 //   member    the selection test painting asks of every cell in view, with
 //             one run of 100,000 rows, one of 10 rows and 1,000 runs
 //
 // Before any time counts: the Shift move flags exactly the rows from the
-// anchor to the target in the dataset and publishes one area over them.
+// anchor to the target in the dataset and publishes one area over them;
+// after the timed moves: none of them read every row's flag.
 // Printed: min and median per operation and the ratio to the dataset
 // alone; then the goals: the Shift move and its repaint within 1.2 times
-// the flags on the dataset alone, and the membership tests costing by
+// the flags on the dataset alone (and, since the repaint alone costs more
+// than the flags, within 1.2 times the flags plus the repaint), the grid's
+// flag writes against the dataset's, and the membership tests costing by
 // areas, not rows (100,000 against 10 rows within 10 %).
 //
 //   lumsheet_select_bench [rounds]
@@ -27,6 +35,7 @@
 
 #include "lumdata/Cy_Dataset.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -220,10 +229,11 @@ int main(int argc, char** argv)
     // Each timed Shift move starts from the plain move to the anchor (one
     // row flagged, made before the clock runs) and flags 100,000 rows;
     // the dataset alone sets the same flags on cleared rows.
-    Samples shift, move, flags, repaint, wide, narrow, many;
+    Samples shift, move, marks, books, flags, repaint, wide, narrow, many;
     const int32_t last = kAnchor + kSpan - 1;
+    const int32_t readings = grid.m_nSelectRunsReadings;
     for (int round = 0; round < rounds; ++round) {
-        double seconds = 0, moving = 0;
+        double seconds = 0, moving = 0, marking = 0;
         for (int run = 0; run < kRuns; ++run) {
             (void)frame.Select(kAnchor, 0);
             const double moved = lum_bench::Time([&] {
@@ -231,22 +241,35 @@ int main(int argc, char** argv)
             });
             moving += moved;
             seconds += moved + lum_bench::Time([&] { frame.Paint(); });
+            // The same rows written again through the grid's range write
+            // (both datasets), from cleared: the state the move left.
+            (void)grid.SetSelectMark(kAnchor, last, 0, 0);
+            marking += lum_bench::Time([&] { (void)grid.SetSelectMark(kAnchor, last, 1, 0); });
         }
         shift.seconds.push_back(seconds / kRuns);
         move.seconds.push_back(moving / kRuns);
+        marks.seconds.push_back(marking / kRuns);
+        books.seconds.push_back(std::max(moving - marking, 0.0) / kRuns);
         repaint.seconds.push_back(PerRun(kRuns, [&] { frame.Repaint(); }));
         wide.seconds.push_back(PerRun(kRuns * 50, [&] { (void)frame.Members(); }));
     }
     if (!OnlyFlagged(*frame.rows, kAnchor, last))
         Fail("the Shift moves leave the rows from the anchor flagged");
+    if (grid.m_nSelectRunsReadings != readings)
+        Fail("the grid's own moves publish without reading every row's flag");
     (void)frame.Select(kAnchor, 0);
     (void)frame.Select(kAnchor + 9, 1);
     for (int round = 0; round < rounds; ++round)
         narrow.seconds.push_back(PerRun(kRuns * 50, [&] { (void)frame.Members(); }));
     // 1,000 runs of one row, every tenth row from the anchor, by Ctrl.
+    // Each click publishes all the areas it has so far: the cost of a
+    // click grows with the areas, never with the rows.
     (void)frame.Select(kAnchor, 0);
-    for (int i = 1; i < 1000; ++i)
-        (void)grid.ChangeSelect(0, kAnchor + i * 10, 0, 2, 0, Cy_Grid::kNoRow);
+    Samples ctrl;
+    ctrl.seconds.push_back(lum_bench::Time([&] {
+        for (int i = 1; i < 1000; ++i)
+            (void)grid.ChangeSelect(0, kAnchor + i * 10, 0, 2, 0, Cy_Grid::kNoRow);
+    }) / 999);
     frame.Paint();
     if (grid.m_nSelectCount != 1000)
         Fail("Ctrl adds a run a row");
@@ -274,15 +297,25 @@ int main(int argc, char** argv)
     lum_bench::PrintRow(44, "flags: the dataset alone", flags, flags);
     lum_bench::PrintRow(44, "grid Shift move and repaint", shift, flags);
     lum_bench::PrintRow(44, "grid Shift move alone, no repaint", move, flags);
+    lum_bench::PrintRow(44, "  its flags: the grid's write of both sets", marks, flags);
+    lum_bench::PrintRow(44, "  the rest: the grid's own bookkeeping", books, flags);
     lum_bench::PrintRow(44, "grid repaint, nothing changed", repaint, flags);
+    lum_bench::PrintRow(44, "a Ctrl click adding a run, up to 1,000 runs", ctrl, flags);
     lum_bench::PrintRow(44, "member tests in view, a 100,000-row run", wide, flags);
     lum_bench::PrintRow(44, "member tests in view, a 10-row run", narrow, flags);
     lum_bench::PrintRow(44, "member tests in view, 1,000 runs", many, flags);
 
     const double ratio = shift.Median() / flags.Median();
+    const double markRatio = marks.Median() / flags.Median();
+    const double withPaint = shift.Median() / (flags.Median() + repaint.Median());
     const double rowsRatio = wide.Min() / narrow.Min();
     std::printf("\ngoals (medians; the member tests by their fastest runs):\n");
     std::printf("  Shift move and repaint within 1.2 x the dataset alone: %.2f x, %s\n", ratio, Verdict(ratio <= 1.2));
+    std::printf("  the grid's flag writes within 1.2 x the dataset alone: %.2f x, %s\n", markRatio,
+                Verdict(markRatio <= 1.2));
+    std::printf("  the grid's bookkeeping: %.1f us over %d rows\n", books.Median() * 1e6, kSpan);
+    std::printf("  Shift move and repaint within 1.2 x the dataset alone plus the repaint: %.2f x, %s\n",
+                withPaint, Verdict(withPaint <= 1.2));
     std::printf("  member tests by areas, not rows (100,000 against 10 rows within 10 %%): %.2f, %s\n", rowsRatio,
                 Verdict(rowsRatio <= 1.10 && rowsRatio >= 0.90));
     return 0;

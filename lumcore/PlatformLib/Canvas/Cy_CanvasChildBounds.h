@@ -90,9 +90,11 @@ public:
         const std::vector<Cy_ContainerCanvas::ChildBound>& bounds = m_container->ChildBounds();
         const int last = int(std::min<size_t>(size_t(end), bounds.size()));
         // The next few are looked at in turn (a big clip meets them at once);
-        // past those the grid leaps over the children the clip misses.
+        // past those the grid leaps over the children the clip misses. Once
+        // the grid has answered for this clip, its answer is used at once.
         int i = first;
-        for (const int linear = std::min(last, first + kLinearSteps); i < linear; ++i)
+        const bool answered = HasCandidatesFor(clip, paintOnly);
+        for (const int linear = answered ? first : std::min(last, first + kLinearSteps); i < linear; ++i)
             if (Meets(bounds[size_t(i)], clip, paintOnly))
                 return i;
         const Cy_CanvasChildGrid* grid = i < last ? GridFor() : nullptr;
@@ -165,6 +167,16 @@ private:
         int64_t left = 0, top = 0, right = 0, bottom = 0;
         int32_t index[kMostCandidates];
     };
+    // Whether the candidates gathered last stand for the clip (root-window
+    // terms) under the client offset measured now.
+    bool HasCandidatesFor(const Cy_Rect& clip, bool paintOnly) const
+    {
+        const Candidates& c = m_candidates;
+        const Shift& shift = m_shift[0];
+        return c.count >= 0 && shift.known && c.era == Cy_Canvas::BoundsEra() && c.paintOnly == paintOnly &&
+               c.left == int64_t(clip.left) - shift.dx && c.top == int64_t(clip.top) - shift.dy &&
+               c.right == int64_t(clip.right) - shift.dx && c.bottom == int64_t(clip.bottom) - shift.dy;
+    }
     int NextGridCandidate(const Cy_CanvasChildGrid& grid, int first, int end, int64_t left, int64_t top,
                           int64_t right, int64_t bottom, bool paintOnly)
     {

@@ -1000,8 +1000,11 @@ private:
         int8_t ownState = 0;              // 0 not a style value, 1 unset, 2 set
         int8_t valueState = 0;
         uint64_t checkedPass = 0;         // the check pass it was last found good in
+        uint32_t next = UINT32_MAX;       // the same holder's answer in another state
+        bool heads = true;                // heads the holder's chain
     };
-    Cy_Object* AnswerStyleValue(StyleAnswer& answer, Cy_StyleProperty& holder, int pseudo, int readonly);
+    uint32_t FirstStyleAnswer(Cy_StyleProperty& holder);
+    Cy_Object* AnswerStyleValue(uint32_t index, Cy_StyleProperty& holder, int pseudo, int readonly);
     int32_t LookUpStyleValue(Cy_StyleProperty& holder, const Cy_XString& name, Cy_Variant& out, int pseudo);
     std::vector<StyleAnswer> m_styleAnswers;
     uint64_t m_styleAnswersEra = 0;
@@ -1024,6 +1027,37 @@ private:
     // Lists the kept answers that meet clip; false when none stand for it.
     bool ReplaySkipAnswers(const Cy_Canvas& self, const Cy_Rect& clip, Cy_PainterContext& context);
     SkipAnswers m_skipAnswers;
+
+    // The style values the component's own skip answer reads (see
+    // GetSkipRegion), as they were found in one of the last two pseudo
+    // states it was asked in. They stand while what the style answers
+    // stand on stands (Cy_ComponentStyleAnswers.cpp: the era, the parent
+    // and super object, the pseudo and read-only states), and each holder
+    // still holds what it held, as set or unset as it was, with the value
+    // found as set or unset as it was: checked once per check pass. The
+    // values' parts are read afresh at every ask.
+    struct SkipValues {
+        Cy_Object* value[4] = {};  // transformation, opacity, background, bordertype
+    };
+    struct KeptSkipValues {
+        struct Read {
+            const Cy_Object* own = nullptr;  // what the holder held, compared only
+            Cy_ObjectPtr value;
+            int8_t ownState = 0, valueState = 0;
+        };
+        uint64_t styleEra = 0;  // 0: nothing kept
+        uint64_t checkedPass = 0;
+        uint64_t lastAsk = 0;
+        const Cy_Object* parent = nullptr;
+        const Cy_Object* super = nullptr;
+        int pseudo = 0;
+        int8_t readonly = 0;
+        Read reads[4];
+    };
+    SkipValues FindSkipValues();
+    void ForgetSkipValues();
+    KeptSkipValues m_keptSkipValues[2];
+    uint64_t m_skipAsks = 0;
 
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int kind);
     int32_t GetStyleSlot(Cy_StyleProperty& holder, int kind, Cy_Variant& out);

@@ -355,6 +355,7 @@ void Cy_Component::ReleaseMembers()
     DestroyMember(dropFormat);
     variables.Release();
     ForgetStyleAnswers();
+    ForgetSkipValues();
     if (controls) {
         Cy_ObjectPtrT<Cy_ObjectArrayObject> list = controls;
         for (int i = 0; i < list->GetCount(); ++i) {

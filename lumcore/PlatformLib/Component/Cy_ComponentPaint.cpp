@@ -22,9 +22,11 @@
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
+#include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
@@ -396,24 +398,123 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
     return 1;
 }
 
+namespace {
+
+// 0 for no style value, 1 for one at its default, 2 for one that is set.
+int8_t ValueState(const Cy_Object* value)
+{
+    if (!value || !value->IsInstanceOf(Cy_PropertyValue_Interface::_TypeCode()))
+        return 0;
+    return value->ChkDefault() == 0 ? 2 : 1;
+}
+
+// Whether a value found in state (0: not a style value) still is: its
+// class does not change, so only a style value's default is looked at.
+bool SameState(const Cy_Object* value, int8_t state)
+{
+    return state == 0 || (value->ChkDefault() == 0 ? 2 : 1) == state;
+}
+
+template <class T>
+T* ValueAs(Cy_Object* object)
+{
+    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
+}
+
+}  // namespace
+
+// The four values the skip answer reads, from the kept ones when they
+// stand, else looked up and kept. A lookup may itself change what answers
+// stand on (a first lookup makes the own value): then nothing is kept.
+Cy_Component::SkipValues Cy_Component::FindSkipValues()
+{
+    Cy_StyleProperty* const holders[4] = {&transformation, &opacity, &background, &bordertype};
+    static const char* const names[4] = {"transformation", "opacity", "background", "bordertype"};
+    const uint64_t era = CyStyleEra();
+    const Cy_Object* parent = GetParentObject();
+    const Cy_Object* super = GetSuperObject();
+    const int pseudo = GetCurPseudo();
+    const int8_t readonly = CanApplyReadonlyPseudo() ? 1 : 0;
+    const uint64_t pass = CyStyleCheckPass();
+    SkipValues found;
+    KeptSkipValues* slot = &m_keptSkipValues[0];
+    for (KeptSkipValues& kept : m_keptSkipValues) {
+        if (kept.styleEra == era && kept.parent == parent && kept.super == super && kept.pseudo == pseudo &&
+            kept.readonly == readonly) {
+            bool stands = pass && kept.checkedPass == pass;
+            for (int i = 0; !stands && i < 4; ++i) {
+                const KeptSkipValues::Read& read = kept.reads[i];
+                const Cy_Object* value = read.value.Get();
+                if (holders[i]->GetObject() != read.own || (read.own && !SameState(read.own, read.ownState)) ||
+                    (value && value != read.own && !SameState(value, read.valueState)))
+                    break;
+                stands = i == 3;
+            }
+            if (stands) {
+                kept.checkedPass = pass;
+                kept.lastAsk = ++m_skipAsks;
+                for (int i = 0; i < 4; ++i)
+                    found.value[i] = kept.reads[i].value.Get();
+                return found;
+            }
+            slot = &kept;
+            break;
+        }
+        if (kept.lastAsk < slot->lastAsk)
+            slot = &kept;
+    }
+    bool keep = true;
+    for (int i = 0; i < 4; ++i) {
+        found.value[i] = ResolvedStyleValue(*holders[i], names[i]);
+        // A holder that lends its lookups to another object is asked afresh.
+        keep = keep && !holders[i]->IsRefComp();
+    }
+    keep = keep && era == CyStyleEra() && parent == GetParentObject() && super == GetSuperObject() &&
+           pseudo == GetCurPseudo();
+    slot->styleEra = keep ? era : 0;
+    if (keep) {
+        slot->checkedPass = pass;
+        slot->lastAsk = ++m_skipAsks;
+        slot->parent = parent;
+        slot->super = super;
+        slot->pseudo = pseudo;
+        slot->readonly = readonly;
+        for (int i = 0; i < 4; ++i) {
+            KeptSkipValues::Read& read = slot->reads[i];
+            read.own = holders[i]->GetObject();
+            read.ownState = ValueState(read.own);
+            read.value = found.value[i];
+            read.valueState = ValueState(found.value[i]);
+        }
+    }
+    return found;
+}
+
+void Cy_Component::ForgetSkipValues()
+{
+    for (KeptSkipValues& kept : m_keptSkipValues)
+        kept = KeptSkipValues();
+}
+
 int Cy_Component::GetSkipRegion(Cy_Rect& rect)
 {
     if (GetRunningAnimationCnt() >= 1)
         return 0;
-    if (CyIsStyleValueSet(CyStyleValueOf<Cy_Transformation>(*this, transformation, "transformation")))
+    const SkipValues values = FindSkipValues();
+    if (CyIsStyleValueSet(ValueAs<Cy_Transformation>(values.value[0])))
         return 0;
-    const Cy_Scalar* alpha = CyStyleValueOf<Cy_Scalar>(*this, opacity, "opacity");
+    const Cy_Scalar* alpha = ValueAs<Cy_Scalar>(values.value[1]);
     if (CyIsStyleValueSet(alpha)) {
         Cy_Variant number;
         alpha->ConvToValue(number);
         if (number.ToDouble() != 100.0)
             return 0;
     }
-    const Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(*this, background, "background");
+    const Cy_BackGround* back = ValueAs<Cy_BackGround>(values.value[2]);
     if (!back || !back->GetColor() || back->GetColor()->GetColorref().a != 255)
         return 0;
     GetClientRect(rect, CY_COORD_ROOTWINDOW);
-    const Cy_BorderType* type = CyStyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
+    const Cy_BorderType* type = ValueAs<Cy_BorderType>(values.value[3]);
     if (IsRound(type)) {
         // The rounded corners lie within radiusy rows of the top and the
         // bottom. A negative radius rounds nothing and must not widen the

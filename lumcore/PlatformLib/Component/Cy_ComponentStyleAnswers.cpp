@@ -20,15 +20,23 @@
 // A holder that lends its lookups to another object (a reference
 // component) is asked afresh every time: what that object answers is its
 // own business.
+//
+// An ask finds its answer through the holder, which keeps where the
+// holder's newest answer lies in the list; the holder's answers in other
+// states are chained from that one. So an ask reads an entry or two, not
+// the list, however many values the component has been asked for.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleNameText.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
 namespace {
+
+constexpr uint32_t kNoAnswer = UINT32_MAX;
 
 // 0 for no style value, 1 for one at its default, 2 for one that is set.
 int8_t StateOf(const Cy_Object* value)
@@ -66,7 +74,7 @@ Cy_Object* Cy_Component::ResolvedStyleValueIn(Cy_StyleProperty& holder, const ch
         return nullptr;
     if (holder.IsRefComp()) {
         Cy_Variant value;
-        (void)LookUpStyleValue(holder, Cy_XString(name), value, pseudo);
+        (void)LookUpStyleValue(holder, CyStyleNameText(name), value, pseudo);
         // The value is the referred object's: it keeps it.
         return value.ToObject();
     }
@@ -81,15 +89,17 @@ Cy_Object* Cy_Component::ResolvedStyleValueIn(Cy_StyleProperty& holder, const ch
     }
     const int readonly = CanApplyReadonlyPseudo() ? 1 : 0;
     // A pointer that comes and goes asks in two or three pseudo states in
-    // turn: each has an answer of its own.
+    // turn: each has an answer of its own, chained from the holder's first.
     // A holder keeps one property: it names the answer, the name is read
     // only when the answer is looked up.
-    const uint64_t pass = CyStyleCheckPass();
-    for (StyleAnswer& answer : m_styleAnswers) {
-        if (answer.holder != &holder || answer.pseudo != pseudo || answer.readonly != readonly)
+    const uint32_t first = FirstStyleAnswer(holder);
+    for (uint32_t i = first; i != kNoAnswer; i = m_styleAnswers[i].next) {
+        StyleAnswer& answer = m_styleAnswers[i];
+        if (answer.pseudo != pseudo || answer.readonly != readonly)
             continue;
         if (holder.GetObject() != answer.own)
-            return AnswerStyleValue(answer, holder, pseudo, readonly);
+            return AnswerStyleValue(i, holder, pseudo, readonly);
+        const uint64_t pass = CyStyleCheckPass();
         if (pass && answer.checkedPass == pass)
             return answer.value.Get();
         const Cy_Object* value = answer.value.Get();
@@ -98,23 +108,59 @@ Cy_Object* Cy_Component::ResolvedStyleValueIn(Cy_StyleProperty& holder, const ch
             answer.checkedPass = pass;
             return answer.value.Get();
         }
-        return AnswerStyleValue(answer, holder, pseudo, readonly);
+        return AnswerStyleValue(i, holder, pseudo, readonly);
     }
+    const auto index = static_cast<uint32_t>(m_styleAnswers.size());
+    if (first != kNoAnswer)
+        m_styleAnswers[first].heads = false;
     StyleAnswer& answer = m_styleAnswers.emplace_back();
     answer.holder = &holder;
     answer.name = name;
-    return AnswerStyleValue(answer, holder, pseudo, readonly);
+    answer.next = first;
+    holder.SetAnswerHint(index);
+    return AnswerStyleValue(index, holder, pseudo, readonly);
 }
 
-// Looks the value up by name and remembers what the answer stands on. The
-// lookup may itself change what answers stand on (a first lookup makes the
-// own value; a script may run): then nothing is remembered, and the next
-// ask looks up again.
-Cy_Object* Cy_Component::AnswerStyleValue(StyleAnswer& answer, Cy_StyleProperty& holder, int pseudo, int readonly)
+// The holder's newest answer, which heads its chain: where the holder's
+// hint says, or else the last one in the list that is the holder's. The
+// hint is stale once the list was cleared, and may point into another
+// component's list when the holder is asked through that one too: then it
+// may name an answer of the holder that no longer heads the chain.
+uint32_t Cy_Component::FirstStyleAnswer(Cy_StyleProperty& holder)
 {
+    const uint32_t hint = holder.AnswerHint();
+    if (hint < m_styleAnswers.size() && m_styleAnswers[hint].holder == &holder && m_styleAnswers[hint].heads)
+        return hint;
+    for (size_t i = m_styleAnswers.size(); i-- > 0;)
+        if (m_styleAnswers[i].holder == &holder) {
+            holder.SetAnswerHint(static_cast<uint32_t>(i));
+            return static_cast<uint32_t>(i);
+        }
+    return kNoAnswer;
+}
+
+// Looks the value up by name and remembers what the answer stands on in
+// the answer at index. The lookup may itself change what answers stand on
+// (a first lookup makes the own value; a script may run): then the answer
+// is kept only until the next ask, which looks up again. A lookup that
+// asks this component again may even move or clear the list: the answer
+// is then kept in an entry of its own, held for the caller until then.
+Cy_Object* Cy_Component::AnswerStyleValue(uint32_t index, Cy_StyleProperty& holder, int pseudo, int readonly)
+{
+    const char* name = m_styleAnswers[index].name;
+    // No ask matches the answer while it is being found.
+    m_styleAnswers[index].pseudo = INT16_MIN;
     Cy_Variant found;
-    (void)LookUpStyleValue(holder, Cy_XString(answer.name), found, pseudo);
+    (void)LookUpStyleValue(holder, CyStyleNameText(name), found, pseudo);
     Cy_ObjectPtr value(found.ToObject());
+    if (index >= m_styleAnswers.size() || m_styleAnswers[index].holder != &holder) {
+        index = static_cast<uint32_t>(m_styleAnswers.size());
+        StyleAnswer& kept = m_styleAnswers.emplace_back();
+        kept.holder = &holder;
+        kept.name = name;
+        m_styleAnswersEra = 0;
+    }
+    StyleAnswer& answer = m_styleAnswers[index];
     answer.value = value;
     answer.own = holder.GetObject();
     answer.ownState = StateOf(answer.own);

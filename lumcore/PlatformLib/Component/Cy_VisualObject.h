@@ -327,6 +327,18 @@ public:
     virtual int32_t ReservedMethod(int code, void* data, int size, void* out);
     // --- end of the fixed order -------------------------------------------
 
+    // The reserved request by which an object types style-sheet keys of its
+    // own, keys that name no property of it (a grid cell's "ctrl..." keys):
+    // data is the key (a C string), out a StyleKeyType that the object
+    // fills with the key's style value class (and the keyword table of a
+    // keyword class), and the answer 1 when it did. The rules matched to an
+    // object that answers nothing leave such keys out.
+    static constexpr int kReservedStyleKeyType = 0x100;
+    struct StyleKeyType {
+        const char* typeName = nullptr;
+        const void* valueTable = nullptr;
+    };
+
     void SetCurPseudo(int code) { m_curPseudo = static_cast<int16_t>(code); }
     int GetPreviousPseudo() const { return m_previousPseudo; }
 
@@ -394,9 +406,10 @@ public:
     int MergeStyleInline(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
     int MergeStyleLinked(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
     // Turns the rule's text declarations into typed values once: each
-    // declaration naming a property of this object becomes a value of that
-    // property's style type (with bindAllowed, a text starting "BIND" or
-    // "EXPR" becomes a bind value); other names are dropped.
+    // declaration naming a property of this object, or a key it answers
+    // through kReservedStyleKeyType, becomes a value of that style type (with
+    // bindAllowed, a text starting "BIND" or "EXPR" becomes a bind value);
+    // other names are dropped.
     void ConfirmStyleVariables(Cy_StyleSheetItem* rule, const char* pseudoName, int bindAllowed);
 
     // The object's own value of a style property (its script property),

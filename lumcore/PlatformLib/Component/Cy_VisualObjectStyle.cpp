@@ -7,6 +7,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleNameText.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
@@ -24,7 +25,7 @@ Cy_ObjectPtr Cy_VisualObject::OwnStyleValue(const char* name) const
     if (!name || !FindObjPropInfo(name))
         return Cy_ObjectPtr();
     Cy_Variant value;
-    if (GetProperty(Cy_XString(name), value) != 0)
+    if (GetProperty(CyStyleNameText(name), value) != 0)
         return Cy_ObjectPtr();
     return Cy_ObjectPtr(value.ToObject());
 }
@@ -261,13 +262,13 @@ bool IsBindText(const Cy_XString& text)
     return bytes && (std::strncmp(bytes, "BIND", 4) == 0 || std::strncmp(bytes, "EXPR", 4) == 0);
 }
 
-// Loads text into a value of the row's style type. Keyword values read
-// their text against the row's keyword table when it has one.
-void LoadTypedValue(Cy_Object& value, const _MAP_OBJPROP_INFO& row, const Cy_XString& text)
+// Loads text into a value of the style type. Keyword values read their
+// text against the type's keyword table when it has one.
+void LoadTypedValue(Cy_Object& value, const Cy_VisualObject::StyleKeyType& type, const Cy_XString& text)
 {
-    if (cy_stricmp(row.info.typeName, "Enum") == 0 && row.info.valueTable) {
+    if (cy_stricmp(type.typeName, "Enum") == 0 && type.valueTable) {
         if (auto* keyword = dynamic_cast<Cy_Enum*>(&value)) {
-            keyword->Init(static_cast<const Cy_StyleEnumInfo*>(row.info.valueTable), text);
+            keyword->Init(static_cast<const Cy_StyleEnumInfo*>(type.valueTable), text);
             return;
         }
     }
@@ -283,18 +284,24 @@ void Cy_VisualObject::ConfirmStyleVariables(Cy_StyleSheetItem* rule, const char*
     const Cy_NamedStrArrayObject* decls = rule->declarations.Get();
     for (int i = 0; decls && i < decls->GetCount(); ++i) {
         const Cy_NamedStr& pair = decls->GetAt(i);
+        // A property's row types its key; a key of the object's own comes
+        // typed from the object.
         const _MAP_OBJPROP_INFO* row = FindObjPropInfo(pair.name.GetString());
-        if (!row)
+        StyleKeyType type;
+        if (row)
+            type = {row->info.typeName, row->info.valueTable};
+        else if (ReservedMethod(kReservedStyleKeyType, const_cast<char*>(pair.name.GetString()), 0, &type) != 1 ||
+                 !type.typeName)
             continue;
         Cy_ObjectPtr value;
         if (bindAllowed && IsBindText(pair.value)) {
             value = NewStyleClassInstance("BindExprPropTemp");
             if (value)
                 (void)value->Load(pair.value);
-        } else if (row->info.typeName && *row->info.typeName) {
-            value = NewStyleClassInstance(row->info.typeName);
+        } else if (type.typeName && *type.typeName) {
+            value = NewStyleClassInstance(type.typeName);
             if (value)
-                LoadTypedValue(*value, *row, pair.value);
+                LoadTypedValue(*value, type, pair.value);
         }
         if (!value)
             continue;

@@ -7,13 +7,16 @@
 #include "lumcore/PlatformLib/Raster/Cy_VGSkipRegion.h"
 
 #include <algorithm>
+#include <new>
 
 void Cy_VGSkipRegion::Reset()
 {
     // What one build of an unusually tall region took is not kept for good.
     constexpr size_t kKeptBands = 1024;
-    if (bands_.size() > kKeptBands)
+    if (bands_.size() > kKeptBands) {
         bands_.resize(kKeptBands);
+        lastKept_ = lastKept_ && lastUsed_ <= kKeptBands;
+    }
     used_ = 0;
     rects_.clear();
     built_ = false;
@@ -38,12 +41,44 @@ void Cy_VGSkipRegion::AddRect(const Cy_VGRect& rect)
     built_ = false;
 }
 
+namespace {
+
+bool SameRect(const Cy_VGRect& a, const Cy_VGRect& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
 int Cy_VGSkipRegion::Build()
 {
     if (built_)
         return int(used_);
-    used_ = 0;
     built_ = true;
+    if (lastKept_ && SameRect(bound, lastBound_) && rects_.size() == lastRects_.size() &&
+        std::equal(rects_.begin(), rects_.end(), lastRects_.begin(), SameRect)) {
+        used_ = lastUsed_;
+        return int(used_);
+    }
+    // The bands about to be cut overwrite the kept ones; they stand again
+    // once this build is done.
+    lastKept_ = false;
+    try {
+        lastRects_.assign(rects_.begin(), rects_.end());
+    } catch (const std::bad_alloc&) {
+        lastRects_.clear();
+    }
+    const bool keep = lastRects_.size() == rects_.size();
+    const int count = Cut();
+    lastBound_ = bound;
+    lastUsed_ = used_;
+    lastKept_ = keep;
+    return count;
+}
+
+int Cy_VGSkipRegion::Cut()
+{
+    used_ = 0;
     if (rects_.empty()) {
         if (bound.top < bound.bottom && bound.left < bound.right) {
             Cy_VGSkipBand& band = NextBand();

@@ -2,6 +2,12 @@
 // rectangles (areas that opaque children will cover anyway), and Build turns
 // them into bands of the columns that may still be painted. The fill loop
 // consults the bands only while at least one skip rectangle is listed.
+//
+// A container lists the same rectangles for both of its passes, and a
+// small repaint often lists what the last one did: Build keeps the bands
+// of its last build with the rectangles and bound they were made of, and
+// a build of the same list under the same bound takes them back instead
+// of cutting them again.
 #pragma once
 
 #include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
@@ -37,6 +43,8 @@ public:
     Cy_VGRect bound{0, 0, 16384, 16384};
 
 private:
+    // Cuts the bands of the listed rectangles afresh.
+    int Cut();
     // The next band, made from a kept one when there is one.
     Cy_VGSkipBand& NextBand();
 
@@ -48,4 +56,10 @@ private:
     std::vector<Cy_VGSkipBand> bands_;
     size_t used_ = 0;
     bool built_ = false;
+    // What the bands in bands_[0, lastUsed_) were last built of, in the
+    // order listed; lastKept_ false when those bands no longer stand.
+    std::vector<Cy_VGRect> lastRects_;
+    Cy_VGRect lastBound_{0, 0, 0, 0};
+    size_t lastUsed_ = 0;
+    bool lastKept_ = false;
 };

@@ -21,9 +21,14 @@
 CY_IMPLEMENT_TYPE(Cy_StyleObject, Cy_Object, "StyleObject")
 CY_IMPLEMENT_TYPE(Cy_LinkStyleObject, Cy_StyleObject, "LinkStyleObject")
 
+// The type codes answer for nearly every object the lookups meet; the
+// language's cast, many times dearer, only for what they deny.
 bool CyIsStyleValueSet(const Cy_Object* value)
 {
-    return value && dynamic_cast<const Cy_PropertyValue_Interface*>(value) && value->ChkDefault() == 0;
+    return value &&
+           (value->IsInstanceOf(Cy_PropertyValue_Interface::_TypeCode()) ||
+            dynamic_cast<const Cy_PropertyValue_Interface*>(value)) &&
+           value->ChkDefault() == 0;
 }
 
 namespace {
@@ -221,7 +226,9 @@ int Cy_CurrentStyleObject::GetStyleValue(uint32_t hash, const char* name, Cy_Obj
             if (CyIsStyleValueSet(value))
                 return 0;
         }
-        c = dynamic_cast<Cy_VisualObject*>(c->GetSuperObject());
+        Cy_Object* super = c->GetSuperObject();
+        c = super && super->IsInstanceOf(Cy_VisualObject::_TypeCode()) ? static_cast<Cy_VisualObject*>(super)
+                                                                         : dynamic_cast<Cy_VisualObject*>(super);
     }
     out = nullptr;
     return -1;

@@ -83,7 +83,14 @@ public:
     Cy_VisualObject* GetRefObject() const { return m_refComponent; }
     const Cy_VisualObject* GetConstRefObject() const { return m_refComponent; }
 
+    // Where the owner last kept its remembered answers for this holder: a
+    // hint only, which the owner checks before it follows it, so a stale
+    // one costs a search and never a wrong answer.
+    uint32_t AnswerHint() const { return m_answerHint; }
+    void SetAnswerHint(uint32_t hint) { m_answerHint = hint; }
+
 private:
     Cy_ObjectPtr m_object;
     Cy_VisualObject* m_refComponent = nullptr;
+    uint32_t m_answerHint = UINT32_MAX;
 };

@@ -10,6 +10,9 @@
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/List/Cy_Combo.h"
 
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 
 #include <string>
@@ -392,4 +395,74 @@ TEST_F(GridControlPaint, CheckBoxesPaintTheirHoverAndPressedLooks)
     grid->m_wMousePushStatus.Change(Cy_Grid::kMouseReleased);
 }
 
+std::string SavedText(const Cy_Object* value)
+{
+    Cy_XString text;
+    if (value)
+        (void)value->Save(text);
+    return grid_scene::Str(text);
+}
+
+template <class V>
+std::string SavedAs(const char* text)
+{
+    Cy_ObjectPtrT<V> value(new V());
+    (void)value->Load(Cy_XString(text));
+    return SavedText(value.Get());
+}
+
+// A form's rule gives the button cell its control looks under the control
+// keys: "ctrlbackground" reaches the cell's control record, where the
+// cell's own controlbackground is not found (it answers the button asking
+// for "background"), and "ctrlcolor" paints the button's text.
+TEST_F(GridControlPaint, StyleSheetControlKeysReachTheCellsControls)
+{
+    Cy_Grid* grid = BuildControls();
+    ASSERT_NE(grid, nullptr);
+    Cy_Cell* cell = grid->GetBodyBand()->Get(3);
+    // The pixels near the rule's text colour in the button of row 2.
+    Cy_Rect work;
+    const Cy_Rect rect = grid->GetCellRect(work, cell, nullptr, grid->GetBodyBand(), 2, 0, 0, 0);
+    const auto tinted = [&] {
+        const plat::WindowPixels shown = Presented();
+        int count = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x) {
+                const uint32_t rgb = PixelOf(shown, x + 10, y + 10);
+                count += (rgb >> 16) >= 0xc0 && ((rgb >> 8) & 0xff) <= 0x60 && (rgb & 0xff) >= 0xc0 ? 1 : 0;
+            }
+        return count;
+    };
+    EXPECT_EQ(tinted(), 0);
+
+    ASSERT_EQ(form->GetFormCSSObject()->AddStyleSheet(".warn { ctrlbackground: #ff0000; ctrlcolor: #ff00ff; }"), 0);
+    cell->SetCssClass("warn");
+    (void)cell->ApplyCSSObject(nullptr);
+    ASSERT_EQ(cell->GetCellStyle(), 0);
+    const Cy_CellStyleRecords* records = cell->GetStyleRecords();
+    ASSERT_NE(records, nullptr);
+    // Control sources 1 and 15.
+    const Cy_Object* background = records->control.sources[0].GetObject();
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(background->IsInstanceOf(Cy_BackGround::_TypeCode()));
+    EXPECT_EQ(SavedText(background), SavedAs<Cy_BackGround>("#ff0000"));
+    const Cy_Object* color = records->control.sources[14].GetObject();
+    ASSERT_NE(color, nullptr);
+    EXPECT_EQ(SavedText(color), SavedAs<Cy_Color>("#ff00ff"));
+    // The button asking for "background" is answered from the cell's own
+    // attribute, the look it paints with.
+    grid->PrepareCellControl(Cy_CellEdit::kEditButton, nullptr);
+    const Cy_Object* button = grid->m_cellEdit.GetControl(Cy_CellEdit::kEditButton);
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(grid->FindCellControl(button), Cy_Grid::kCtrlButton);
+    Cy_Variant out;
+    ASSERT_EQ(cell->OnRequestRefStyleValue(button, Cy_XString("background"), out, 1), 0);
+    EXPECT_EQ(SavedText(out.ToObject()), SavedAs<Cy_BackGround>("#d8dde3"));
+
+    grid->Redraw(4);
+    PaintAll();
+    EXPECT_GT(tinted(), 4);
+}
+
 }  // namespace
+

@@ -7,6 +7,9 @@
 
 #include "lumdata/Cy_FilteredDataset.h"
 
+#include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_WinAccessible.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,6 +102,29 @@ TEST(CyGridSelect, CellTypeIgnoresTheSameCell)
     EXPECT_EQ(f.Select(4, 2), 0);
     EXPECT_EQ(f.log->infos.size(), 1u);
     EXPECT_EQ(f.Select(9, 2), 0);  // no such cell
+}
+
+// Screen readers hear the new current cell on each selection change, with
+// events on or off; the same cell again tells them nothing.
+TEST(CyGridSelect, ASelectionChangeTellsScreenReadersTheCurrentCell)
+{
+    Fixture f("cell");
+    (void)CyTakeAccessibleEvents();
+    ASSERT_EQ(f.Select(1, 2), 1);
+    std::vector<CY_ACCESSIBLE_EVENT> events = CyTakeAccessibleEvents();
+    ASSERT_EQ(events.size(), 1u);
+    Cy_CellBand* body = f.grid->GetBodyBand();
+    EXPECT_EQ(events[0].event, 0x8005u);
+    EXPECT_EQ(events[0].accessible, body->GetExistingAccessible());
+    EXPECT_EQ(events[0].child, body->ConvertCellToChildID(1, 2));
+    EXPECT_EQ(f.Select(1, 2), 0);
+    EXPECT_TRUE(CyTakeAccessibleEvents().empty());
+
+    f.grid->enableEvent = 0;  // no script hears it; the screen reader still does
+    ASSERT_EQ(f.Select(2, 4), 1);
+    events = CyTakeAccessibleEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].child, body->ConvertCellToChildID(2, 4));
 }
 
 TEST(CyGridSelect, RefusedRowMoveLeavesEverything)

@@ -245,8 +245,9 @@ TEST(CyGridSuppress, MiddleOfARun)
         EXPECT_EQ(s.vLength, c.length) << c.row;
         EXPECT_EQ(s.vMiddle, c.middle) << c.row;
         EXPECT_EQ(Cy_Grid::IsSuppTextShown(s), c.shown) << c.row;
-        // The cell keeps no run cached after its record is built.
-        EXPECT_EQ(f.Cell(0)->suppressWords[3], 0) << c.row;
+        // The cell keeps the run for the records after this one.
+        EXPECT_EQ(f.Cell(0)->suppressWords[2], c.row - c.index) << c.row;
+        EXPECT_EQ(f.Cell(0)->suppressWords[3], c.length) << c.row;
     }
     // The run's text area spans its rows: x covers records 0 to 3, from
     // y 20 to 100 less the lines.
@@ -439,13 +440,13 @@ struct RunFixture {
         grid->m_nSuppressLevel = kAllSkip;
     }
     // The reads one paint of the visible rows costs, as the paint asks:
-    // the marks cleared once, then per row, then the cell's record. Each
-    // record must give the whole run.
+    // the pass begun once, the marks cleared per row, then the cell's
+    // record. Each record must give the whole run.
     int PaintReads(int32_t view, int32_t runLength)
     {
         grid->m_nSuppressView = view;
         grid->m_wPaintStatus.Change(Cy_Grid::kPainting);
-        grid->ResetSuppress();
+        grid->BeginSuppressPass();
         dataset->reads = 0;
         Cy_Cell* cell = grid->GetBodyBand()->Get(0);
         for (int32_t row = grid->m_scroll.m_nTopRow; row <= grid->m_scroll.m_nBottomRow; ++row) {
@@ -467,15 +468,27 @@ TEST(CyGridSuppress, APageInsideALongRunCountsItOnce)
     (void)f.grid->MoveVScrollCell(1000, 1);
     const int32_t page = f.grid->m_scroll.m_nBottomRow - f.grid->m_scroll.m_nTopRow + 1;
     ASSERT_EQ(page, 20);
-    // Runs cut at the page: a few reads a row, not a count a row.
+    // Runs cut at the page: a few reads a row, not a count a row, and the
+    // repaint no more.
     EXPECT_LE(f.PaintReads(Cy_Grid::kSuppScrollView, page), 8 * page);
-    // Runs over every row: the run is counted once for the page.
+    EXPECT_LE(f.PaintReads(Cy_Grid::kSuppScrollView, page), 8 * page);
+    // Runs over every row: the first paint counts the run once; the
+    // repaint reads the page's rows and not the run's.
     EXPECT_LE(f.PaintReads(Cy_Grid::kSuppFullView, 2000), 2 * 2000 + 8 * page);
-    // Outside a paint every record counts afresh.
-    f.grid->m_nSuppressView = Cy_Grid::kSuppScrollView;
-    f.grid->ResetSuppress();
+    EXPECT_LE(f.PaintReads(Cy_Grid::kSuppFullView, 2000), 8 * page);
+    // Records asked outside a paint (a click) take the kept run too, each
+    // starting without another row's marks.
     f.dataset->reads = 0;
     for (int32_t row = f.grid->m_scroll.m_nTopRow; row <= f.grid->m_scroll.m_nBottomRow; ++row)
-        (void)f.grid->BuildSuppInfo(f.grid->GetBodyBand()->Get(0), Cy_XString("same"), Cy_Rect(0, 0, 60, 20), row, 0);
-    EXPECT_GE(f.dataset->reads, page * page);
+        EXPECT_EQ(f.grid->BuildSuppInfo(f.grid->GetBodyBand()->Get(0), Cy_XString("same"), Cy_Rect(0, 0, 60, 20),
+                                        row, 0)
+                      .vLength,
+                  2000);
+    EXPECT_LE(f.dataset->reads, 8 * page);
+    // Scrolled, runs cut at the view are counted again for the rows now
+    // shown; runs over every row hold.
+    (void)f.grid->MoveVScrollCell(1500, 1);
+    EXPECT_LE(f.PaintReads(Cy_Grid::kSuppFullView, 2000), 8 * page);
+    EXPECT_LE(f.PaintReads(Cy_Grid::kSuppScrollView, page), 8 * page);
+    EXPECT_EQ(f.grid->GetBodyBand()->Get(0)->suppressWords[2], 1500);
 }

@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "tests/PlatformLib/GraphicValue/GraphicScriptHost.h"
@@ -380,6 +381,103 @@ TEST(Cy_ComponentPaintTest, OpaqueChildrenSpareTheirParentsBackground)
             EXPECT_EQ(black, 0) << row.childStyle << row.parentStyle;
         }
     }
+}
+
+// A child whose skip answer was found in earlier paints and that changes
+// afterwards: each paint (a check pass) leaves out exactly what the child
+// covers now. The values the answer reads are kept from paint to paint,
+// per pseudo state; a value loaded in place, set or reset, a restyle, a
+// move, hiding and a pseudo state of its own are each seen.
+TEST(Cy_ComponentPaintTest, AKeptSkipAnswerFollowsWhatTheChildBecomes)
+{
+    // A child that answers from a second set of values while focused.
+    class FocusStyled : public HollowComponent {
+    public:
+        int32_t GetStyleValue(Cy_StyleProperty& holder, const Cy_XString& name, Cy_Variant& out,
+                              Cy_StyleFetcher fetcher) override
+        {
+            const auto it = focused.find(name.GetString());
+            if (GetCurPseudo() == CY_STATUS_FOCUSED && it != focused.end()) {
+                out.SetObject(it->second.Get(), 0);
+                return 0;
+            }
+            return HollowComponent::GetStyleValue(holder, name, out, fetcher);
+        }
+        std::map<std::string, Cy_ObjectPtr> focused;
+    };
+    Tree tree;
+    auto* parent = tree.Add<StyledComponent>(nullptr, Cy_Rect(0, 0, 40, 30), "background:#ff0000");
+    auto* child = tree.Add<FocusStyled>(parent, Cy_Rect(10, 5, 30, 25), "background:#0000ff");
+    auto* translucent = new Cy_BackGround(nullptr);
+    child->focused["background"] = translucent;
+    (void)translucent->Load(Cy_XString("#0000ff80"));
+    const auto background = [&] { return static_cast<Cy_BackGround*>(child->values["background"].Get()); };
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        const char* hole;  // "" for none
+    };
+    const Step steps[] = {
+        {"first paint", [] {}, "(10,5,30,25)"},
+        {"nothing changed", [] {}, "(10,5,30,25)"},
+        {"loaded translucent in place", [&] { (void)background()->Load(Cy_XString("#0000ff80")); }, ""},
+        {"loaded opaque in place", [&] { (void)background()->Load(Cy_XString("#0000ff")); }, "(10,5,30,25)"},
+        {"reset in place", [&] { background()->SetDefault(); }, ""},
+        {"restyled", [&] { child->Style("background:#00ff00;bordertype:round 4 4"); }, "(10,9,30,21)"},
+        {"moved", [&] { (void)child->canvas->MovePosition(Cy_Rect(4, 2, 24, 22)); }, "(4,6,24,18)"},
+        {"focused", [&] { (void)child->ApplyPseudoClass(CY_STATUS_FOCUSED); }, ""},
+        {"unfocused", [&] { (void)child->ApplyPseudoClass(1); }, "(4,6,24,18)"},
+        {"focused again", [&] { (void)child->ApplyPseudoClass(CY_STATUS_FOCUSED); }, ""},
+        {"unfocused again", [&] { (void)child->ApplyPseudoClass(1); }, "(4,6,24,18)"},
+        {"transformed", [&] { child->Style("background:#00ff00;transformation:0,0 [rotate 10]"); }, ""},
+        {"untransformed", [&] {
+             child->values.erase("transformation");
+             child->Style("background:#00ff00");
+         }, "(4,6,24,18)"},
+        {"hidden", [&] { child->canvas->SetVisible(0, 0); }, ""},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        const Cy_StyleCheckPass pass;  // as a window's paint opens one
+        Surface s(40, 30);
+        EXPECT_EQ(parent->_OnSetSkipRegion(parent->canvas.Get(), s.painter()), 0);
+        EXPECT_EQ(parent->_OnDraw(parent->canvas.Get(), s.painter()), 0);
+        int black = 0;
+        const Cy_Rect hole = s.BoxOf(kBlack, &black);
+        if (*step.hole) {
+            EXPECT_EQ(Text(hole), step.hole) << step.change;
+            EXPECT_EQ(black, int(hole.Width() * hole.Height())) << step.change;
+        } else {
+            EXPECT_EQ(black, 0) << step.change;
+        }
+    }
+}
+
+// A child with no background of its own: the first lookup made it an own
+// value at its default, which counts as none. Loaded in place, by no
+// holder, it is seen at the next paint.
+TEST(Cy_ComponentPaintTest, AnOwnValueLoadedInPlaceIsSeenAtTheNextPaint)
+{
+    Tree tree;
+    auto* parent = tree.Add<StyledComponent>(nullptr, Cy_Rect(0, 0, 40, 30), "background:#ff0000");
+    auto* child = tree.Add<HollowComponent>(parent, Cy_Rect(10, 5, 30, 25));
+    const auto holes = [&] {
+        const Cy_StyleCheckPass pass;
+        Surface s(40, 30);
+        EXPECT_EQ(parent->_OnSetSkipRegion(parent->canvas.Get(), s.painter()), 0);
+        EXPECT_EQ(parent->_OnDraw(parent->canvas.Get(), s.painter()), 0);
+        int black = 0;
+        (void)s.BoxOf(kBlack, &black);
+        return black;
+    };
+    EXPECT_EQ(holes(), 0);
+    EXPECT_EQ(holes(), 0);
+    auto* own = static_cast<Cy_PropertyValue_Interface*>(child->background.GetPropertyValueObjPtr());
+    ASSERT_NE(own, nullptr);
+    (void)own->Load(Cy_XString("#0000ff"));
+    EXPECT_EQ(holes(), 400);
+    own->SetDefault();
+    EXPECT_EQ(holes(), 0);
 }
 
 // Skip rectangles stay inside the parent's client area and the clip box,

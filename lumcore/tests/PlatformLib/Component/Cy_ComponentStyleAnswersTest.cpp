@@ -9,6 +9,7 @@
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleNameText.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
@@ -16,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -35,6 +38,27 @@ public:
         return Cy_Component::GetStyleValue(holder, name, out, fetcher);
     }
     int lookups = 0;
+};
+
+// Asks itself for other values, and forgets what it remembered, in the
+// middle of its lookups while told to: what a lookup that runs a script
+// may do.
+class ReenteringComponent : public CountingComponent {
+public:
+    using Cy_Component::GetStyleValue;
+    int32_t GetStyleValue(Cy_StyleProperty& holder, const Cy_XString& name, Cy_Variant& out,
+                          Cy_StyleFetcher fetcher) override
+    {
+        if (reenter && &holder == &background) {
+            reenter = false;
+            ForgetStyleAnswers();
+            for (Cy_StyleProperty& other : others)
+                (void)ResolvedStyleValue(other, "color");
+        }
+        return CountingComponent::GetStyleValue(holder, name, out, fetcher);
+    }
+    bool reenter = false;
+    Cy_StyleProperty others[40];
 };
 
 Cy_Variant Text(const char* text)
@@ -236,7 +260,125 @@ TEST(Cy_ComponentStyleAnswersTest, InheritedColourFollowsTheParentChain)
     EXPECT_EQ(colour(), Saved(second->color.GetObject()));
     child->parentObject = first.Get();
     EXPECT_EQ(colour(), Saved(first->color.GetObject()));
+    // A rule of the parent's reaches the child as the parent's own value
+    // did.
+    (void)first->SetProperty(Cy_XString("color"), Null());
+    ASSERT_EQ(first->GetStyleObject()->SetStyleProperty("color:#abcdef"), 0);
+    const std::string ruled = colour();
+    EXPECT_NE(ruled, "");
+    EXPECT_NE(ruled, Saved(second->color.GetObject()));
+    ASSERT_EQ(first->GetStyleObject()->SetStyleProperty("color:#fedcba"), 0);
+    EXPECT_NE(colour(), ruled);
     // The child's own colour outranks the parent's.
     (void)child->SetProperty(Cy_XString("color"), Text("#123456"));
     EXPECT_EQ(colour(), Saved(child->color.GetObject()));
+}
+
+// Counts the lookups by name in a given pseudo state too.
+class PseudoCountingComponent : public CountingComponent {
+public:
+    using CountingComponent::GetStyleValue;
+    int32_t GetStyleValue(Cy_StyleProperty& holder, const Cy_XString& name, Cy_Variant& out, int pseudo,
+                          Cy_StyleFetcher fetcher) override
+    {
+        ++lookups;
+        return Cy_Component::GetStyleValue(holder, name, out, pseudo, fetcher);
+    }
+};
+
+// An ask finds the holder's answer through the holder: a holder asked
+// through two components, in two pseudo states, finds each one's own
+// answer and looks nothing up again, wherever the other component left
+// the holder's note of where its answers lie.
+TEST(Cy_ComponentStyleAnswersTest, AHolderAskedThroughTwoComponentsFindsEachOnesAnswer)
+{
+    Cy_ObjectPtrT<PseudoCountingComponent> a(new PseudoCountingComponent);
+    Cy_ObjectPtrT<PseudoCountingComponent> b(new PseudoCountingComponent);
+    (void)a->SetProperty(Cy_XString("background"), Text("#ff0000"));
+    (void)b->SetProperty(Cy_XString("background"), Text("#0000ff"));
+    const int normal = a->GetCurPseudo(), other = normal + 1;
+
+    Cy_StyleProperty x, y, shared;
+    const auto fromA = [&](int pseudo) { return a->ResolvedStyleValueIn(shared, "background", pseudo); };
+    const auto fromB = [&] { return b->ResolvedStyleValueIn(shared, "background", normal); };
+    // a's answers for shared come after one for x, b's after one for y, so
+    // that b's note for shared points at an answer of shared in a's list
+    // that no longer heads its chain there.
+    (void)a->ResolvedStyleValue(x, "color");
+    (void)b->ResolvedStyleValue(y, "color");
+    EXPECT_EQ(fromA(normal), a->background.GetObject());
+    EXPECT_EQ(fromA(other), a->background.GetObject());
+    EXPECT_EQ(fromB(), b->background.GetObject());
+    const int lookups = a->lookups + b->lookups;
+    for (int round = 0; round < 4; ++round) {
+        EXPECT_EQ(fromA(other), a->background.GetObject());
+        EXPECT_EQ(fromB(), b->background.GetObject());
+        EXPECT_EQ(fromA(normal), a->background.GetObject());
+        EXPECT_EQ(fromB(), b->background.GetObject());
+    }
+    EXPECT_EQ(a->lookups + b->lookups, lookups);
+
+    // A change moves the era: each finds its answer once more, then asks
+    // nothing again.
+    (void)b->SetProperty(Cy_XString("background"), Text("#ffff00"));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(fromA(normal), a->background.GetObject());
+        EXPECT_EQ(fromB(), b->background.GetObject());
+        EXPECT_EQ(fromA(other), a->background.GetObject());
+    }
+    EXPECT_EQ(a->lookups + b->lookups, lookups + 3);
+}
+
+// A lookup that asks the component for other values and forgets its
+// answers on the way gets the answer a fresh lookup gets, which is then
+// found afresh at the next ask and stands after it.
+TEST(Cy_ComponentStyleAnswersTest, ALookupThatAsksTheComponentAgainAnswersAsAFreshOne)
+{
+    Cy_ObjectPtrT<ReenteringComponent> component(new ReenteringComponent);
+    ASSERT_EQ(component->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, kWidth, kHeight), 0, 0), 0);
+    component->statusFlags |= CY_COMPONENT_CREATED;
+    (void)component->SetProperty(Cy_XString("background"), Text("#ff0000"));
+    const std::vector<uint32_t> fresh = Paint(*component);
+    component->ForgetStyleAnswers();
+    component->reenter = true;
+    EXPECT_EQ(Paint(*component), fresh);
+    EXPECT_FALSE(component->reenter);
+    (void)Paint(*component);
+    const int lookups = component->lookups;
+    EXPECT_EQ(Paint(*component), fresh);
+    EXPECT_EQ(component->lookups, lookups);
+}
+
+// A name's text is made once per thread: later asks share it. Past the
+// limit of kept names each ask makes its own, and says the same.
+TEST(Cy_ComponentStyleAnswersTest, ANameTextIsMadeOncePerThread)
+{
+    EXPECT_EQ(std::string(CyStyleNameText(nullptr).GetString()), "");
+    const Cy_XString first = CyStyleNameText("background");
+    const std::string copy = "background";
+    const Cy_XString again = CyStyleNameText(copy.c_str());
+    EXPECT_EQ(std::string(again.GetString()), "background");
+    EXPECT_EQ(again.GetString(), first.GetString());
+    // The same address with another name in it gives that name.
+    char buffer[16] = "background";
+    EXPECT_EQ(CyStyleNameText(buffer).GetString(), first.GetString());
+    std::strcpy(buffer, "border");
+    EXPECT_EQ(std::string(CyStyleNameText(buffer).GetString()), "border");
+    std::strcpy(buffer, "backgrounc");
+    EXPECT_EQ(std::string(CyStyleNameText(buffer).GetString()), "backgrounc");
+
+    std::thread([] {
+        std::vector<std::string> names;
+        for (int i = 0; i <= kStyleNameTexts; ++i)
+            names.push_back("name" + std::to_string(i));
+        for (const std::string& name : names)
+            (void)CyStyleNameText(name.c_str());
+        const Cy_XString kept = CyStyleNameText(names.front().c_str());
+        EXPECT_EQ(kept.GetString(), CyStyleNameText(names.front().c_str()).GetString());
+        const Cy_XString past = CyStyleNameText(names.back().c_str());
+        EXPECT_EQ(std::string(past.GetString()), names.back());
+        EXPECT_NE(past.GetString(), CyStyleNameText(names.back().c_str()).GetString());
+    }).join();
+    // The other thread's names are its own.
+    EXPECT_EQ(CyStyleNameText("background").GetString(), first.GetString());
 }

@@ -374,6 +374,54 @@ TEST(Cy_VisualObjectTest, BindTextBecomesABindValueOnlyInPseudoStateInlineRules)
     EXPECT_FALSE(unconfirmed->values);
 }
 
+namespace {
+
+// Answers one key of its own, "tint", as a colour.
+class TintedComponent : public StyledComponent {
+public:
+    int32_t ReservedMethod(int code, void* data, int size, void* out) override
+    {
+        if (code != kReservedStyleKeyType || std::strcmp(static_cast<const char*>(data), "tint") != 0)
+            return StyledComponent::ReservedMethod(code, data, size, out);
+        *static_cast<StyleKeyType*>(out) = {"Color", nullptr};
+        return 1;
+    }
+};
+
+}  // namespace
+
+// A key that names no property is typed only by an object that answers
+// for it; the rule's other keys are typed as before.
+TEST(Cy_VisualObjectTest, KeysOfAnObjectsOwnAreTypedThroughIt)
+{
+    auto form = Make<StyledComponent>();
+    form->isBase = true;
+    for (const bool answers : {true, false}) {
+        Cy_ObjectPtrT<StyledComponent> object(answers ? new TintedComponent : new StyledComponent);
+        object->SetParentObject(form);
+        Cy_CSSObject sheet;
+        sheet.SetParentObject(form);
+        ASSERT_EQ(sheet.ParseStyleSheet("Component{tint:#ff0000;color:blue;other:1}"), 0);
+        Cy_StyleSheetItem* rule = sheet.GetRule(0);
+        ASSERT_NE(rule, nullptr);
+        EXPECT_GE(object->InsPriStyleTree(1, rule, "", 0), 0);
+        ASSERT_TRUE(rule->values);
+        Cy_Object* tint = rule->values->Find("tint");
+        EXPECT_EQ(tint != nullptr, answers);
+        if (tint) {
+            EXPECT_EQ(tint->IsInstanceOf(Cy_Color::_TypeCode()), 1);
+            Cy_Variant value;
+            value.SetObject(tint, 0);
+            EXPECT_EQ(Saved(value), ColorText("#ff0000"));
+        }
+        EXPECT_NE(rule->values->Find("color"), nullptr) << answers;
+        EXPECT_EQ(rule->values->Find("other"), nullptr) << answers;
+        // The lookup finds it as it finds a property's.
+        Cy_ObjectPtr found;
+        EXPECT_EQ(object->TreeList().GetProperty("tint", found, 0) == 0, answers);
+    }
+}
+
 TEST(Cy_VisualObjectTest, ColourAndFontComeFromTheParentForTheSamePseudoState)
 {
     auto parent = Make<StyledComponent>();

@@ -105,3 +105,59 @@ TEST(VGSkipRegion, BandsAreTheRowsThePixelsLeave)
         }
     }
 }
+
+namespace {
+
+void ExpectBands(const Cy_VGSkipRegion& region, const std::vector<Cy_VGRect>& rects, const Cy_VGRect& bound,
+                 const char* step)
+{
+    const std::vector<Band> want = Expected(rects, bound);
+    const auto got = region.Bands();
+    ASSERT_EQ(got.size(), want.size()) << step;
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].y0, want[i].y0) << step << ", band " << i;
+        EXPECT_EQ(got[i].y1, want[i].y1) << step << ", band " << i;
+        EXPECT_TRUE(Same(got[i].intervals, want[i].intervals)) << step << ", band " << i;
+    }
+}
+
+}  // namespace
+
+// The bands kept from the last build come back only for the same list
+// under the same bound: a list differing in one rectangle or its order,
+// another bound, or one built after the kept bands were cut back, is cut
+// afresh.
+TEST(VGSkipRegion, ABuildOfTheLastListTakesItsBandsBack)
+{
+    const Cy_VGRect small{0, 0, 40, 30}, other{0, 0, 30, 40};
+    const std::vector<Cy_VGRect> a = {{2, 2, 10, 8}, {20, 4, 30, 12}}, b = {{2, 2, 10, 8}, {20, 4, 30, 13}},
+                                 reversed = {a[1], a[0]};
+    // A tall list whose bands alternate, more of them than a reset keeps.
+    std::vector<Cy_VGRect> tall;
+    for (int y = 0; y < 1400; ++y)
+        tall.push_back(Cy_VGRect{y % 2, 2 * y, y % 2 + 1, 2 * y + 1});
+    const Cy_VGRect tallBound{0, 0, 3, 2800};
+    struct Step {
+        const char* name;
+        const std::vector<Cy_VGRect>* rects;
+        Cy_VGRect bound;
+    };
+    const std::vector<Cy_VGRect> none;
+    const Step steps[] = {
+        {"a", &a, small},           {"a again", &a, small},       {"b", &b, small},
+        {"a after b", &a, small},   {"a reversed", &reversed, small}, {"a under another bound", &a, other},
+        {"none", &none, small},     {"none again", &none, small}, {"tall", &tall, tallBound},
+        {"tall again", &tall, tallBound}, {"a after tall", &a, small}, {"tall after a", &tall, tallBound},
+    };
+    Cy_VGSkipRegion region;
+    for (const Step& step : steps) {
+        region.Reset();
+        region.bound = step.bound;
+        for (const Cy_VGRect& r : *step.rects)
+            region.AddRect(r);
+        region.Build();
+        ExpectBands(region, *step.rects, step.bound, step.name);
+        // A second build without a change answers as the first.
+        EXPECT_EQ(region.Build(), int(region.Bands().size())) << step.name;
+    }
+}

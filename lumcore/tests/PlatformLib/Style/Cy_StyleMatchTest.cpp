@@ -439,6 +439,12 @@ TEST(Cy_StyleResolveTest, SuperObjectsComeLast)
     ASSERT_EQ(t.inner->GetStyleObject()->SetStyleProperty(":focused{color:blue}"), 0);
     EXPECT_EQ(Resolve(*t.inner, "color", 12), ColorText("blue"));
     EXPECT_EQ(Resolve(*t.inner, "color", 0), ColorText("red"));
+
+    // A super object that is no visual object ends the walk.
+    Cy_ObjectPtr plain(new Cy_Color(nullptr));
+    t.inner->SetSuperObject(plain.Get());
+    EXPECT_EQ(Resolve(*t.inner, "backgroundColor", 0), "(none)");
+    EXPECT_EQ(Resolve(*t.inner, "color", 12), ColorText("blue"));
 }
 
 TEST(Cy_StyleResolveTest, ObjectsWithoutOwnerOrVisualObject)

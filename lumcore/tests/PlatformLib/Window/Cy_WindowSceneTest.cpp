@@ -52,6 +52,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -219,11 +220,12 @@ public:
 // Builds a form from a definition whose components are GalleryBox
 // elements, or those of a component library's class table, with canvases
 // inside parent as the component library would make them, and completes
-// it.
+// it. A base form is created as the application creates one, so that it
+// sees its components' keys first.
 class SceneForm {
 public:
     SceneForm(Cy_PlatformGlobal* global, Cy_Canvas* parent, const Cy_Rect& rect, const char* definition,
-              plat::ModuleHandle library = nullptr)
+              plat::ModuleHandle library = nullptr, bool baseForm = false)
         : m_global(global)
     {
         Cy_ClassObjectManager& classes = global->GetClassObjectManager();
@@ -235,6 +237,8 @@ public:
         form->SetPlatformGlobal(global);
         form->SetClassObjectBase(m_formClass.Get());
         form->SetUrl(Cy_XString("http://host/app/gallery.xfdl"));
+        if (baseForm)
+            EXPECT_EQ(form->RunOnCreate(nullptr, nullptr, nullptr, 0), 0);
         m_doc = new Cy_XmlDoc();
         EXPECT_TRUE(m_doc->LoadXML(definition, int(std::strlen(definition))));
         EXPECT_EQ(form->LoadUrl(m_doc.Get(), nullptr, 0), 0);
@@ -741,6 +745,106 @@ TEST_F(Cy_WindowSceneTest, PagedFormSteps)
     EXPECT_TRUE(signup.Box("city")->GetComponentCanvas()->IsVisibleState());
     PaintAll();
     ExpectScene("steps-2");
+}
+
+// A Tab walk over a form whose components change between the steps: a
+// child moved, hidden, shown again, raised over its neighbour, given a
+// translucent background or an opaque one again, one that paints a
+// translucent focus state. After each step the window shows exactly what
+// a full repaint of it shows: what the form leaves out under its children
+// follows each change, and so do the permit bands made of it.
+TEST_F(Cy_WindowSceneTest, TabWalkPaintsWhatAFullRepaintPaints)
+{
+    static const char kWalk[] = R"(<FDL version="2.0"><Form id="walk">
+<Layout>
+  <GalleryBox id="b0" left="4" top="4" width="40" height="24" taborder="0" background="#2b6cb0"
+    border="1px solid #1a202c"/>
+  <GalleryBox id="b1" left="50" top="4" width="40" height="24" taborder="1" background="#e0703a"
+    border="1px solid #1a202c" bordertype="round 6 6"/>
+  <GalleryBox id="b2" left="96" top="4" width="40" height="24" taborder="2" background="#ffffff"
+    border="1px solid #5a6470"/>
+  <GalleryBox id="b3" left="122" top="16" width="40" height="24" taborder="3" background="#38a169"
+    border="1px solid #1a202c"/>
+  <GalleryBox id="b4" left="4" top="34" width="40" height="24" taborder="4"
+    style="background:#ffffff;border:1px solid #5a6470; :focused{background:#2b6cb080}"/>
+  <GalleryBox id="b5" left="50" top="34" width="40" height="24" taborder="5" background="#805ad5"
+    border="1px solid #1a202c"/>
+  <GalleryBox id="b6" left="96" top="34" width="40" height="24" taborder="6" background="#d53f8c"
+    border="1px solid #1a202c"/>
+  <GalleryBox id="b7" left="4" top="64" width="40" height="24" taborder="7" background="#ecc94b"
+    border="1px solid #1a202c"/>
+</Layout>
+</Form></FDL>)";
+    Cy_ContainerCanvas* root = MakeWindow(170, 96, kPaper);
+    root->SetFocusAcceptable(1);
+    SceneForm walk(m_global, root, Cy_Rect(0, 0, 170, 96), kWalk, nullptr, true);
+    (void)walk.form->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#f4f1ea")));
+    ASSERT_EQ(walk.form->GetComponentObjectCount(), 8);
+    (void)walk.Box("b0")->SetFocus();
+    PaintAll();
+    const HWND hwnd = Window()->GetWindowHandle();
+    const auto tab = [&] {
+        (void)PostMessageW(hwnd, WM_KEYDOWN, VK_TAB, 0);
+        (void)PostMessageW(hwnd, WM_KEYUP, VK_TAB, 0);
+        MSG msg{};
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.hwnd == hwnd && Window()->WalkPreTranslateTree(msg))
+                continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    };
+    const auto background = [&](const char* id, const char* colour) {
+        (void)walk.Box(id)->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString(colour)));
+    };
+    const auto visible = [&](const char* id, bool on) {
+        (void)walk.Box(id)->SetProperty(Cy_XString("visible"), Cy_Variant(Cy_XString(on ? "true" : "false")));
+    };
+    const auto move = [&](const char* id, int dx, int dy) {
+        Cy_Rect r = walk.Box(id)->position->GetRect();
+        r.Offset(dx, dy);
+        (void)walk.Box(id)->MovePosition(r);
+    };
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        {"none", [] {}},
+        {"b1 moved", [&] { move("b1", 6, 3); }},
+        {"b2 hidden", [&] { visible("b2", false); }},
+        {"b3 translucent", [&] { background("b3", "#38a16960"); }},
+        {"b2 shown", [&] { visible("b2", true); }},
+        {"b2 raised over b3", [&] {
+             Cy_Variant result;
+             (void)walk.Box("b2")->method_bringToFront(nullptr, 0, result);
+             walk.Box("b2")->Redraw(4);
+         }},
+        {"b3 opaque", [&] { background("b3", "#38a169"); }},
+        {"b1 moved back", [&] { move("b1", -6, -3); }},
+        {"b6 moved onto b5", [&] { move("b6", -30, 0); }},
+        {"none", [] {}},
+    };
+    int focusedBefore = 0;
+    for (const Step& step : steps) {
+        step.apply();
+        tab();
+        const plat::WindowPixels stepped = Presented();
+        PaintAll();
+        const plat::WindowPixels full = Presented();
+        ASSERT_EQ(stepped.width, full.width);
+        int differing = 0;
+        for (size_t i = 0; i < full.bgra.size(); i += 4)
+            differing += std::memcmp(&stepped.bgra[i], &full.bgra[i], 3) != 0;
+        EXPECT_EQ(differing, 0) << "after " << step.change;
+        const Cy_Canvas* focus = m_global->GetGlobalFocusedWindow();
+        int focused = -1;
+        for (int i = 0; i < walk.form->GetComponentObjectCount(); ++i)
+            if (static_cast<Cy_Component*>(walk.form->GetComponentObject(i))->GetComponentCanvas() == focus)
+                focused = i;
+        EXPECT_NE(focused, focusedBefore) << "Tab moved the focus on after " << step.change;
+        focusedBefore = focused;
+    }
 }
 
 namespace {
