@@ -310,10 +310,11 @@ TEST_F(GridInputEndToEndPaint, SortScrollClickTypePickAndTabOverAHundredThousand
     (void)Notes();
     const std::vector<int>& byName = IdsByName();
 
-    // The name's head: the press makes the name the current cell, the
-    // click sorts ascending. The view shows the first names.
+    // The name's head: the press makes the head's name cell current, the
+    // click sorts ascending, and the sort's reset puts the current row
+    // back on the dataset's. The view shows the first names.
     Click(HeadPoint(1));
-    EXPECT_EQ(Notes(), (Said{"select 0>0 cell 0>1 rows 0..0", "headclick 1 S:+name"}));
+    EXPECT_EQ(Notes(), (Said{"select 0>-1 cell 0>1 rows -1..-1", "headclick 1 S:+name"}));
     EXPECT_EQ(State(*grid), "cur 0,1 closed top 0");
     EXPECT_EQ(TopNames(*grid, 7), NamesOf(byName, 0, 7));
 
@@ -332,7 +333,7 @@ TEST_F(GridInputEndToEndPaint, SortScrollClickTypePickAndTabOverAHundredThousand
     // stays on its record ("item 0", now the last), and the grid follows
     // it to the bottom.
     Click(HeadPoint(1));
-    EXPECT_EQ(Notes(), (Said{"select 0>0 cell 1>1 rows 0..0", "select 0>99999 cell 1>1 rows 99999..99999",
+    EXPECT_EQ(Notes(), (Said{"select 0>-1 cell 1>1 rows -1..-1", "select 0>99999 cell 1>1 rows 99999..99999",
                              "headclick 1 S:-name"}));
     EXPECT_EQ(State(*grid), "cur 99999,1 closed top 99992");
     std::vector<std::string> lastNames = NamesOf(byName, 0, 8);
