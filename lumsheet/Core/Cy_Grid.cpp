@@ -248,7 +248,6 @@ void Cy_Grid::OnDestroy()
     m_selGradation.Release();
     m_pTreeCell = nullptr;
     m_pPseudoCell = nullptr;
-    m_pAreaStartCell = nullptr;
     Cy_ContainerNcComponent::OnDestroy();
 }
 

@@ -1171,6 +1171,10 @@ public:
     // Brings the row into view: 0 for a row outside the data, else 1.
     int32_t ChangeScroll(int32_t cell, int32_t row, int32_t pivot, int unused);
 
+    // --- the areas against the bars' client (Scroll/Cy_GridScrollBars.cpp) --------------------
+    // Whether the area rectangles are those of the client as it is now.
+    bool AreasFollowClient();
+
     // --- painting (Paint/Cy_GridPaint.cpp, Cy_GridCellPaint.cpp, Cy_GridPaintUtil.cpp) -------
     // One paint: the three bands' backgrounds, the rows band by band (head,
     // summary on top when asked, body, summary), each row's column parts
@@ -1633,7 +1637,6 @@ public:
     int32_t m_nAreaStartRow = kNoRow;
     int32_t m_nAreaStartPivot = kNoPivot;
     int32_t m_nAreaStartCell = -1;
-    Cy_RawCell* m_pAreaStartCell = nullptr;
     Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartRow;
     Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartCol;
     Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartSubRow;
@@ -2238,6 +2241,15 @@ public:
     };
     std::vector<TreeNodeState> m_treeRows;
     int32_t m_bTreeStatesReady = 0;
+
+    // --- tree states kept over inserted and deleted rows (Tree/Cy_GridTree.cpp) -----------------
+    // The dataset added (reason 12) or deleted (20) count rows at row: the
+    // statuses after them move along. While m_bKeepTreeStates is set (for
+    // the handling of one dataset event) InitTreeStates keeps the statuses
+    // of the rows that stayed.
+    void ShiftTreeStates(int32_t reason, int32_t row, int32_t count);
+    int32_t m_bKeepTreeStates = 0;
+
     // The tree's script methods (Tree/Cy_GridTreeMethods.cpp) and the
     // dataset row their first argument names (flagAt: where the
     // bIsDatasetRow flag goes; path: a text names a tree path).
@@ -2329,6 +2341,28 @@ public:
     int32_t CurrentColWidth(int32_t pivot, int32_t col) const;
     // The painter text is measured with while a pass runs.
     Cy_Painter* m_pMeasurePainter = nullptr;
+
+    // --- auto-size: a cell's look held across the rows (Layout/Cy_GridAutoSize.cpp) ----------
+    // The fonts, flags and room a cell's measure takes, resolved at a row;
+    // its rowFree mark lets a range measure every later row by its text
+    // alone.
+    struct AutoSizeLook;
+    void PrepareAutoSizeLook(AutoSizeLook& look, Cy_RawCell* measured, int32_t row, int32_t pivot,
+                             const Cy_GridStyleInfo& bandStyle);
+    // The cell at the row measured with the look; held: the look is the
+    // first row's, so only the row's text is taken (text display types;
+    // one-line texts by the painter's plain extent).
+    int32_t MeasureWithLook(const AutoSizeLook& look, Cy_Rect& content, Cy_Rect& result, Cy_RawCell* measured,
+                            int32_t row, int32_t pivot, int width, int height, bool held);
+    int32_t MeasureHeldText(const AutoSizeLook& look, Cy_RawCell* measured, const Cy_Rect& content, int32_t row,
+                            int32_t pivot, int32_t textFlags, Cy_Rect& out);
+
+    // --- rows reordered by the dataset (Core/Cy_GridBind.cpp, Layout/Cy_GridReset.cpp) -------
+    // Set while the reset a sort, move or exchange of rows asks for runs:
+    // the same records in another order, so a per-row size table that
+    // holds one set for every row is still right and is not built again.
+    bool m_bRowsReordered = false;
+    bool KeepsRowTableOnReorder() const;
 
     // --- firing the grid's events (Core/Cy_GridEvents.cpp) ------------------------------------
     // Bits of the event-fire word while a firing of that kind runs.

@@ -100,6 +100,8 @@ int32_t Cy_Grid::DelBindDataset(Cy_Object* object)
 
 int32_t Cy_Grid::TakeBinding()
 {
+    // A running edit belongs to a row of the former dataset.
+    (void)m_cellEdit.DropEdit();
     (void)m_bindInfo.ClearBindInfo();
     (void)m_exprInfo.ClearExprInfo();
     m_pExprDataset.Release();
@@ -357,6 +359,7 @@ int32_t Cy_Grid::onchange_dataset(void* info)
         if (const auto* rowset = InfoAs<Cy_DSRowsetChangeEventInfo>(info)) {
             const int32_t reason = rowset->reason;
             if (reason == 12 || reason == 20) {
+                ShiftTreeStates(reason, rowset->row, rowset->count);
                 if (m_current.m_nRow >= rowset->row && m_current.m_nRow >= 0)
                     m_current.m_nRow += reason == 12 ? rowset->count : -rowset->count;
                 if (m_current.m_nRow < 0 && reason == 20)
@@ -365,7 +368,11 @@ int32_t Cy_Grid::onchange_dataset(void* info)
                     m_bRowPosAfterDelete = m_current.m_nRow != rowset->row ? 1 : 0;
                 (void)RequestReset64(rowset->row < 0 || rowset->count < 0 ? 13 : 3);
             } else if (reason == 13 || (reason >= 30 && reason <= 33)) {
+                // A sort, move or exchange brings the same records in
+                // another order: tables alike for every row can stay.
+                m_bRowsReordered = reason == 30 || reason == 32 || reason == 33;
                 (void)RequestReset64(reason == 13 && (rowset->row < 0 || rowset->count < 0) ? 13 : 3);
+                m_bRowsReordered = false;
             } else if (reason == 23 || reason == 24) {
                 m_current = Current{};
                 m_nSelectCount = 1;
@@ -376,6 +383,10 @@ int32_t Cy_Grid::onchange_dataset(void* info)
                 // Events back on after the grid's own flag write changed
                 // nothing but flags: the repaint below is all it needs.
                 if (!IsOwnSelectCatchUp(reason)) {
+                    // After another writer's select writes the rows are as
+                    // they were, so the tree keeps its statuses.
+                    if (m_pBindDataset && m_pBindDataset->IsSelectOnlyCatchUp())
+                        m_bKeepTreeStates = 1;
                     (void)RequestReset64(13);
                     (void)RequestReset64(3);
                 }
@@ -392,6 +403,7 @@ int32_t Cy_Grid::onchange_dataset(void* info)
         break;
     }
     NoteSelectFlagsEvent(word, info);
+    m_bKeepTreeStates = 0;
     m_wDatasetStatus.previous = word;
     m_wDatasetStatus.current = 0;
     return 0;

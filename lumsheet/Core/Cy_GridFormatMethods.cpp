@@ -33,6 +33,8 @@ int32_t Cy_Grid::FormatRowOf(int32_t bandType, int32_t bandRow) const
     }
 }
 
+// The band edits below free, move or renumber cells: a running edit is
+// dropped unwritten once a band changed, as its cell may be gone.
 int32_t Cy_Grid::DeleteContentsRow(int design, int32_t bandType, int32_t row, int32_t, int32_t)
 {
     Cy_CellBand* band = BandOfRowType(bandType);
@@ -46,6 +48,7 @@ int32_t Cy_Grid::DeleteContentsRow(int design, int32_t bandType, int32_t row, in
     if (m_pRows)
         (void)m_pRows->Delete(formatRow);
     SyncColSizes(design, 0);
+    (void)m_cellEdit.DropEdit();
     (void)RequestReset4(1);
     return formatRow;
 }
@@ -82,6 +85,7 @@ int32_t Cy_Grid::DeleteContentsCol(int design, int32_t bandType, int32_t col, in
         return -1;
     (void)m_pCols->Delete(col);
     SyncRowSizes(design, 0);
+    (void)m_cellEdit.DropEdit();
     (void)RequestReset4(1);
     return col;
 }
@@ -124,6 +128,7 @@ int32_t Cy_Grid::InsertContentsRow(int design, int32_t bandType, int32_t row, in
     if (AddRowEntry(design, bandType, formatRow) < 0)
         return -1;
     SyncColSizes(design, 1);
+    (void)m_cellEdit.DropEdit();
     (void)RequestReset4(1);
     return formatRow;
 }
@@ -145,6 +150,7 @@ int32_t Cy_Grid::InsertContentsCol(int design, int32_t bandType, int32_t col, in
     if (AddColEntry(design, bandType, at) < 0)
         return -1;
     SyncRowSizes(design, 1);
+    (void)m_cellEdit.DropEdit();
     (void)RequestReset4(1);
     return at;
 }
@@ -163,6 +169,7 @@ int32_t Cy_Grid::MergeContentsCell(int, int mode, int32_t bandType, int32_t firs
     int index = -1;
     if (band->MergeCell(mode, firstRow, firstCol, lastRow, lastCol, firstCell, &index) <= 0)
         return -1;
+    (void)m_cellEdit.DropEdit();
     (void)RequestReset4(1);
     return index;
 }
@@ -176,6 +183,7 @@ int32_t Cy_Grid::SplitContentsCell(int, int mode, int32_t bandType, int32_t firs
     const int treated = band->SplitCell(mode, firstRow, firstCol, lastRow, lastCol);
     if (treated <= 0)
         return -1;
+    (void)m_cellEdit.DropEdit();
     (void)RequestReset4(1);
     return treated;
 }

@@ -123,6 +123,8 @@ int Cy_Grid::GetFormatIndexByID(const Cy_XString& id) const
 
 int32_t Cy_Grid::ClearFormat()
 {
+    // The cells go: an edit of one of them cannot be written any more.
+    (void)m_cellEdit.DropEdit();
     for (Cy_CellSizeList* list : {m_pCols, m_pRows})
         if (list)
             (void)list->Clear();

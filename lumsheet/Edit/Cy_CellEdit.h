@@ -144,6 +144,12 @@ public:
     // Commits and hides; m_bEditing afterwards (1 when the commit was
     // refused and the editor stays). committed takes the commit's result.
     int32_t EndEdit(int32_t& committed, int focusGrid);
+    // Ends the running edit without writing it, for when its cell or row is
+    // gone (new formats, a band edit, another dataset): the controls are
+    // hidden and let go of the cell, and the focus a control held goes
+    // back to the grid. A commit under way is left to end the edit itself.
+    // m_bEditing afterwards.
+    int32_t DropEdit();
 
     // Detaches every control from the grid when the grid is destroyed; the
     // references stay until the editor goes.

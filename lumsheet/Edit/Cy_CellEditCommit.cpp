@@ -186,3 +186,24 @@ int32_t Cy_CellEdit::EndEdit(int32_t& committed, int focusGrid)
     m_bIdle = 1;
     return 0;
 }
+
+int32_t Cy_CellEdit::DropEdit()
+{
+    if (!m_bIdle)
+        return m_bEditing;
+    int32_t kind = 0;
+    const Cy_Component* control = GetEditControl(kind);
+    const bool focused = control && control->focusStatus == CY_STATUS_FOCUSED;
+    // The controls let go of the cell first: it may be freed already, and
+    // hiding them or moving the focus reads their styles.
+    (void)BindControlStyles(kAllKinds, nullptr);
+    if (m_bEditing) {
+        (void)HideControls();
+        m_bEditing = 0;
+        m_bExpandShown = 0;
+        if (focused && m_pGrid)
+            (void)m_pGrid->SetFocus();
+    }
+    ResetPosition();
+    return 0;
+}

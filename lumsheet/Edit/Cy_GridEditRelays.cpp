@@ -199,7 +199,12 @@ int32_t Cy_Grid::OnEditAltKey(const Cy_Object* sender, Cy_Object* info)
             return 0;
         Cy_RawCell* cell = GetEditCell(m_pBody->Get(c.m_nCell), c.m_nRow, c.m_nPivot, 0);
         const int32_t type = m_cellEdit.m_nEditType;
-        if (cell && (type == Cy_CellEdit::kEditCombo || type == Cy_CellEdit::kEditDate))
+        // The key goes on to the control, and the combo opens on Alt+Down
+        // by itself (asking "ondropdown", taking the capture and moving in
+        // the list it opened): opening it here too asked twice whenever the
+        // list could not open. The other keys only the grid opens it with.
+        const bool comboTakesIt = type == Cy_CellEdit::kEditCombo && key == kVkDown;
+        if (cell && !comboTakesIt && (type == Cy_CellEdit::kEditCombo || type == Cy_CellEdit::kEditDate))
             (void)m_cellEdit.DropDown(cell);
         return 0;
     }

@@ -224,6 +224,7 @@ private:
     void RenewResolvedSources(bool expressions);
     int32_t AnswerFrom(int prop, Cy_Variant& out, int pseudo);
     int32_t AnswerAlign(int requester, Cy_Variant& out, int pseudo);
+    int32_t AnswerTextLook(int controlProp, int prop, Cy_Variant& out, int pseudo);
 
     Cy_BindExprProperty m_props[kCellPropCount];
     Cy_Component* m_owner;

@@ -170,6 +170,7 @@ int32_t Cy_CellLongArray::InitFromList(const Cy_CellSizeList* list, const Cy_Dat
                                        const Cy_Dataset* viewDataset, int32_t kind, int32_t band,
                                        int32_t visibleRecords, int32_t recordCount, int32_t size, int32_t mode)
 {
+    m_asBuilt = false;
     m_sizeList = list;
     m_dataset = dataset;
     m_viewDataset = viewDataset;
@@ -235,6 +236,7 @@ int32_t Cy_CellLongArray::InitFromList(const Cy_CellSizeList* list, const Cy_Dat
                     m_values[size_t(Flat(r, e))] = Hide(m_values[size_t(Flat(r, e))]);
     }
     RebuildTree();
+    m_asBuilt = true;
     return recordCount;
 }
 
@@ -277,6 +279,7 @@ int32_t Cy_CellLongArray::InitFixedPerRecord(int32_t perRecord, int32_t visibleR
 
 void Cy_CellLongArray::Clear()
 {
+    m_asBuilt = false;
     m_values.clear();
     m_tree.clear();
     m_perRecord = 0;

@@ -78,6 +78,9 @@ public:
     void Clear();
 
     bool IsShared() const { return m_shared; }
+    // Whether the values are still those the last InitFromList wrote: no
+    // size set, entry added or removed, record hidden or shown since.
+    bool IsAsBuilt() const { return m_asBuilt; }
     int32_t GetPerRecord() const { return m_perRecord; }
     int32_t GetRecordCount() const { return m_recordCount; }
     int32_t GetVisibleRecords() const { return m_visibleRecords; }
@@ -129,4 +132,5 @@ private:
     const Cy_Dataset* m_dataset = nullptr;
     const Cy_Dataset* m_viewDataset = nullptr;
     int32_t m_kind = 0;
+    bool m_asBuilt = false;
 };

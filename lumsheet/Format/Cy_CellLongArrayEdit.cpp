@@ -17,6 +17,7 @@ int32_t Cy_CellLongArray::SetSize(int32_t record, int32_t entry, int32_t size, b
     record = MapRecord(record, map);
     if (!ValidPosition(record, entry))
         return -1;
+    m_asBuilt = false;
     size = std::max(size, 0);
     const int64_t index = m_shared ? entry : Flat(record, entry);
     int32_t& value = m_values[size_t(index)];
@@ -48,6 +49,7 @@ int32_t Cy_CellLongArray::AppendEntry(int32_t size) { return InsertEntry(m_perRe
 
 int32_t Cy_CellLongArray::InsertEntry(int32_t index, int32_t size)
 {
+    m_asBuilt = false;
     index = std::clamp(index, 0, m_perRecord);
     size = std::max(size, 0);
     const int32_t records = m_shared ? 1 : m_recordCount;
@@ -74,6 +76,7 @@ int32_t Cy_CellLongArray::DeleteEntry(int32_t index)
 {
     if (index < 0 || index >= m_perRecord)
         return -1;
+    m_asBuilt = false;
     const int32_t records = m_shared ? 1 : m_recordCount;
     std::vector<int32_t> values;
     values.reserve(size_t(int64_t(m_perRecord - 1) * records));
@@ -105,6 +108,7 @@ int32_t Cy_CellLongArray::HideRecord(int32_t record, bool map)
         return -1;
     if (!m_shared && m_values[size_t(Flat(record, 0))] < 0)
         return -1;
+    m_asBuilt = false;
     const int64_t sum = RecordSum(record);
     if (!m_shared) {
         for (int32_t e = 0; e < m_perRecord; ++e) {
@@ -124,6 +128,7 @@ int32_t Cy_CellLongArray::ShowAll()
 {
     if (m_values.empty())
         return -1;
+    m_asBuilt = false;
     m_visibleTotal += m_hiddenTotal;
     m_hiddenTotal = 0;
     m_visibleRecords = m_recordCount;

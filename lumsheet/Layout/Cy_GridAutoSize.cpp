@@ -4,6 +4,9 @@
 // The reset calls the band-wide pass after a format load or an explicit
 // request, and the range passes for the rows and columns that changed;
 // the script methods autoSizeRow and autoSizeCol ask the reset for them.
+// A cell whose look binds or computes nothing per row is resolved at the
+// first row of a range, and the rows after are measured by their text
+// alone, as the painters hold such a cell's look for a paint.
 //
 // The store only ever grows while one pass measures:
 //   1. the store is read again from the size lists, every entry -1 (not
@@ -21,6 +24,7 @@
 #include "lumsheet/Format/Cy_CellProps.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
+#include "lumsheet/Style/Cy_CellStyleInfo.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
@@ -224,6 +228,126 @@ int32_t Cy_Grid::MeasureTreeContent(Cy_RawCell* cell, const Cy_Rect& content, in
     return 1;
 }
 
+// What measuring a cell takes besides its row's content, prepared at one
+// row: the display type, the fonts, the text flags and the room the
+// border, padding and expand button take.
+struct Cy_Grid::AutoSizeLook {
+    Cy_Cell* source = nullptr;
+    int32_t type = 0;
+    Cy_FontPtr font, selectFont;
+    Cy_VGFontInfo face, selectFace;
+    Cy_BorderPtr line;
+    Cy_PaddingPtr padding;
+    int32_t wrap = kOneLine;
+    int32_t lineSpace = 0;
+    int64_t padWidth = 0, padHeight = 0, expandWidth = 0;
+    // The same on every row: nothing of the cell's look binds or computes
+    // per row, so the rows after the first only take their text.
+    bool rowFree = false;
+};
+
+namespace {
+
+bool IsTextType(int32_t type)
+{
+    return type == kDispText || type == kDispNormal || type == kDispNumber || type == kDispCurrency ||
+           type == kDispExponent || type == kDispDecorateText;
+}
+
+// A text the one-line extent measures as the line layout would: no line
+// break, tab or other control character.
+bool IsOneLineText(const Cy_XString& text)
+{
+    const char* p = text.GetString();
+    for (int i = 0, n = text.GetLength(); i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) < 0x20)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void Cy_Grid::PrepareAutoSizeLook(AutoSizeLook& look, Cy_RawCell* measured, int32_t row, int32_t pivot,
+                                  const Cy_GridStyleInfo& bandStyle)
+{
+    look = AutoSizeLook{};
+    look.source = dynamic_cast<Cy_Cell*>(measured);
+    look.type = measured->GetEnumValue(kDisplaytype);
+    if (look.type < 0 || look.type == kDispNormal)
+        look.type = GetDefDispType(look.source);
+    if (look.source)
+        (void)ResolveCellForPaint(*look.source, look.type, row, pivot);
+    look.rowFree = look.source && CyIsCellLookRowFree(*look.source);
+
+    look.font = Pick(*measured, kFont, bandStyle.font);
+    look.selectFont = Either(Pick(*measured, kSelectfont, m_styleBodySel.font),
+                             m_styleBodySel.font.IsUnset() ? Cy_FontPtr() : m_styleBodySel.font.value);
+    look.face = FontInfoOf(look.font);
+    if (look.selectFont)
+        look.selectFace = FontInfoOf(look.selectFont);
+    look.line = Pick(*measured, kLine, bandStyle.line);
+    look.padding = Pick(*measured, kPadding, bandStyle.padding);
+    look.wrap = CellTextFlags(*measured, bandStyle);
+    if (IsTextType(look.type))
+        look.lineSpace = FillTextInfo(measured, 0, kOneLine, 1).lineSpace;
+
+    // The padding's sides as the component's own rule takes them off.
+    constexpr int kProbe = 1 << 20;
+    Cy_Rect probe(0, 0, kProbe, kProbe);
+    (void)GetClientRectPadding(probe, look.padding.Get());
+    look.padWidth = std::max(0, probe.left) + std::max(0, kProbe - probe.right);
+    look.padHeight = std::max(0, probe.top) + std::max(0, kProbe - probe.bottom);
+    if (measured->GetEnumValue(kExpandshow) == 1) {
+        Cy_Rect button, around(0, 0, kProbe, kProbe);
+        (void)GetCellRectExpand(button, around, measured, nullptr, row, pivot, 0);
+        look.expandWidth = std::max<int64_t>(0, button.Width());
+    }
+}
+
+int32_t Cy_Grid::MeasureHeldText(const AutoSizeLook& look, Cy_RawCell* measured, const Cy_Rect& content,
+                                 int32_t row, int32_t pivot, int32_t textFlags, Cy_Rect& out)
+{
+    // Only the text: the look the first row resolved holds for this one.
+    const bool plain = look.type == kDispText || look.type == kDispNormal;
+    const Cy_XString& text = plain ? GetTextInfoMeasure(measured, 0, textFlags, row, pivot, 0).dispText
+                                   : GetTextInfo(measured, 0, textFlags, row, pivot, 0).dispText;
+    if (textFlags != kOneLine || !IsOneLineText(text))
+        return MeasureText(text, content, look.font, look.selectFont, textFlags, look.lineSpace, out);
+    out = Cy_Rect();
+    if (!m_pMeasurePainter || text.IsEmpty())
+        return 0;
+    Cy_Rect extent;
+    if (m_pMeasurePainter->GetTextExtent(look.face, &extent, text) >= 0)
+        out = Union(out, extent);
+    if (look.selectFont && m_pMeasurePainter->GetTextExtent(look.selectFace, &extent, text) >= 0)
+        out = Union(out, extent);
+    return 1;
+}
+
+int32_t Cy_Grid::MeasureWithLook(const AutoSizeLook& look, Cy_Rect& content, Cy_Rect& result, Cy_RawCell* measured,
+                                 int32_t row, int32_t pivot, int width, int height, bool held)
+{
+    result = Cy_Rect();
+    const int32_t textFlags = height && look.wrap != kOneLine && (look.wrap & ~1) != 0 ? look.wrap : kOneLine;
+    (void)GetClientRectBorder(content, look.line.Get());
+    (void)GetClientRectPadding(content, look.padding.Get());
+    content.right += 1;
+    content.bottom += 1;
+
+    Cy_Rect need;
+    const int32_t measuredOk =
+        held && IsTextType(look.type)
+            ? MeasureHeldText(look, measured, content, row, pivot, textFlags, need)
+            : MeasureContent(measured, look.type, content, row, pivot, textFlags, look.font, look.selectFont, need);
+    if (!measuredOk)
+        need = Cy_Rect();
+    const int64_t w = int64_t(need.Width()) + look.padWidth + look.expandWidth + 1;
+    const int64_t h = int64_t(need.Height()) + look.padHeight + 1;
+    if (w > 0 && h > 0)
+        result = Cy_Rect(0, 0, width ? Clamp32(w) : 0, height ? Clamp32(h) : 0);
+    return 1;
+}
+
 int32_t Cy_Grid::MeasureCell(Cy_Rect& content, Cy_Rect& result, Cy_RawCell* cell, Cy_RawCell* subCell,
                              int32_t row, int32_t pivot, int width, int height, Cy_GridStyleInfo* bandStyle)
 {
@@ -234,46 +358,9 @@ int32_t Cy_Grid::MeasureCell(Cy_Rect& content, Cy_Rect& result, Cy_RawCell* cell
     const MeasurePainter painter(*this);
     if (!m_pMeasurePainter)
         return 0;
-    auto* source = dynamic_cast<Cy_Cell*>(measured);
-    int32_t type = measured->GetEnumValue(kDisplaytype);
-    if (type < 0 || type == kDispNormal)
-        type = GetDefDispType(source);
-    if (source)
-        (void)ResolveCellForPaint(*source, type, row, pivot);
-
-    const Cy_FontPtr font = Pick(*measured, kFont, bandStyle->font);
-    const Cy_FontPtr selectFont = Either(Pick(*measured, kSelectfont, m_styleBodySel.font),
-                                         m_styleBodySel.font.IsUnset() ? Cy_FontPtr() : m_styleBodySel.font.value);
-    const Cy_BorderPtr line = Pick(*measured, kLine, bandStyle->line);
-    const Cy_PaddingPtr padding = Pick(*measured, kPadding, bandStyle->padding);
-    const int32_t wrap = CellTextFlags(*measured, *bandStyle);
-    const int32_t textFlags = height && wrap != kOneLine && (wrap & ~1) != 0 ? wrap : kOneLine;
-
-    (void)GetClientRectBorder(content, line.Get());
-    (void)GetClientRectPadding(content, padding.Get());
-    content.right += 1;
-    content.bottom += 1;
-
-    Cy_Rect need;
-    if (!MeasureContent(measured, type, content, row, pivot, textFlags, font, selectFont, need))
-        need = Cy_Rect();
-
-    // The padding's sides as the component's own rule takes them off.
-    constexpr int kProbe = 1 << 20;
-    Cy_Rect probe(0, 0, kProbe, kProbe);
-    (void)GetClientRectPadding(probe, padding.Get());
-    int64_t w = int64_t(need.Width()) + std::max(0, probe.left) + std::max(0, kProbe - probe.right);
-    int64_t h = int64_t(need.Height()) + std::max(0, probe.top) + std::max(0, kProbe - probe.bottom);
-    if (measured->GetEnumValue(kExpandshow) == 1) {
-        Cy_Rect button, around(0, 0, kProbe, kProbe);
-        (void)GetCellRectExpand(button, around, measured, nullptr, row, pivot, 0);
-        w += std::max<int64_t>(0, button.Width());
-    }
-    w += 1;
-    h += 1;
-    if (w > 0 && h > 0)
-        result = Cy_Rect(0, 0, width ? Clamp32(w) : 0, height ? Clamp32(h) : 0);
-    return 1;
+    AutoSizeLook look;
+    PrepareAutoSizeLook(look, measured, row, pivot, *bandStyle);
+    return MeasureWithLook(look, content, result, measured, row, pivot, width, height, false);
 }
 
 // --- a range ---------------------------------------------------------------------------------------
@@ -377,6 +464,13 @@ void Cy_Grid::AutoSizePart(const AutoSizeRange& range, Cy_Cell& cell, Cy_RawCell
     const int32_t formatW = Sum(*m_pCols, formatCol, colSpan), formatH = Sum(*m_pRows, formatRow, rowSpan);
     // Word wrap is measured at the width a fitted column shows.
     const bool fitted = heights && range.area == 0 && (m_layoutFlags.m_nAutoFitType & 1);
+    Cy_RawCell* measured = sub ? sub : &cell;
+    if (!range.style)
+        return;
+    // The look is resolved at the first row measured, and again at every
+    // row only when something of it binds or computes per row.
+    AutoSizeLook look;
+    bool held = false;
     for (int32_t r = range.rowFrom; r <= range.rowTo; ++r) {
         if (IsAutoSizeRowHidden(r))
             continue;
@@ -384,9 +478,13 @@ void Cy_Grid::AutoSizePart(const AutoSizeRange& range, Cy_Cell& cell, Cy_RawCell
             Cy_Rect content(0, 0, formatW, formatH);
             if (fitted)
                 content.right = m_pBodyColSizes->SumSizes(p, p, col, col + colSpan - 1, kMap);
+            const int32_t row = range.band == 0 ? r : range.band, pivot = range.area == 0 ? p : range.area;
+            if (!held) {
+                PrepareAutoSizeLook(look, measured, row, pivot, *range.style);
+                held = look.rowFree;
+            }
             Cy_Rect need;
-            (void)MeasureCell(content, need, &cell, sub, range.band == 0 ? r : range.band,
-                              range.area == 0 ? p : range.area, widths, heights, range.style);
+            (void)MeasureWithLook(look, content, need, measured, row, pivot, widths, heights, held);
             if (heights && need.Height() > 0)
                 RaiseSpan(store.rows, range.band, r, subRow, rowSpan, Limit(int32_t(need.Height()), rowRule, formatH),
                           *m_pRows, formatRow);

@@ -434,12 +434,16 @@ void InitRowArrays(Cy_Grid& g)
     const Cy_CellSizeList* rows = g.m_pRows;
     const Cy_Dataset* tree = g.m_pTreeDataset;
     const Cy_Dataset* view = g.m_pViewDataset;
-    if (g.m_bSizePerRow)
+    // One set in every row reads the same in any order of the rows.
+    if (g.KeepsRowTableOnReorder()) {
+        // kept as it is
+    } else if (g.m_bSizePerRow) {
         (void)g.m_pBodyRowSizes->InitPerEntry(rows, tree, view, 1, 0, g.m_nBodySubRows, g.m_nRowCount,
                                               g.m_nRealRowCount, -1, 0);
-    else
+    } else {
         (void)g.m_pBodyRowSizes->InitPerRecord(rows, tree, view, 1, 0, g.m_nBodySubRows, g.m_nRowCount,
                                                g.m_nRealRowCount, -1, 0);
+    }
     const int head = rows ? rows->CountHead() : 0, summ = rows ? rows->CountSumm() : 0;
     (void)g.m_pHeadRowSizes->InitPerRecord(rows, nullptr, nullptr, 0, Cy_Grid::kBandHead, head, 1, 1, -1, 0);
     (void)g.m_pSummRowSizes->InitPerRecord(rows, nullptr, nullptr, 0, Cy_Grid::kBandSumm, summ, 1, 1, -1, 0);
@@ -462,6 +466,14 @@ void InitColArrays(Cy_Grid& g)
 }
 
 }  // namespace
+
+bool Cy_Grid::KeepsRowTableOnReorder() const
+{
+    const Cy_CellLongArray& body = *m_pBodyRowSizes;
+    return m_bRowsReordered && m_bSizePerRow && !m_bTreeGrid && !body.IsShared() && body.IsAsBuilt() &&
+           body.GetHiddenRecords() == 0 && body.GetRecordCount() == m_nRealRowCount &&
+           body.GetVisibleRecords() == m_nRowCount && body.GetPerRecord() == m_nBodySubRows;
+}
 
 int32_t Cy_Grid::ResetSizeArrays(int force)
 {

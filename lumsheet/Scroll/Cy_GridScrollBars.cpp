@@ -159,14 +159,17 @@ int32_t Cy_Grid::SyncScrollBars()
     if (!(statusFlags & CY_COMPONENT_CREATED) || !GetVScrollBar() || !GetHScrollBar())
         return 0;
     HookScrollBars();
-    const Cy_Rect before = m_layout.m_rcClient;
     (void)OnResetScrollBar();
     TakeClientRects();
     // A bar that came or went changed the client: the canvas measures its
     // margins again (else the window's hit test would give presses on the
     // bar to the rows beneath), the areas and the page follow, and the bars
-    // take the position again.
-    if (m_layout.m_rcClient.Width() != before.Width() || m_layout.m_rcClient.Height() != before.Height()) {
+    // take the position again. The areas laid out anew can bring back a bar
+    // the first pass hid (or hide one), which changes the client once more,
+    // so this runs until the areas hold the client the bars leave; past a
+    // few rounds the areas follow the client and the bars stay as they are.
+    constexpr int kBarRounds = 4;
+    for (int round = 1; !AreasFollowClient(); ++round) {
         if (canvas)
             canvas->ResetNCSize(0);
         (void)ResetAreaRects(1);
@@ -176,9 +179,20 @@ int32_t Cy_Grid::SyncScrollBars()
         (void)CalcHScrollMax(1);
         (void)CalcPageRows();
         (void)CalcPagePivots();
+        if (round == kBarRounds)
+            break;
         (void)OnResetScrollBar();
+        TakeClientRects();
     }
     return 1;
+}
+
+bool Cy_Grid::AreasFollowClient()
+{
+    const Layout& l = m_layout;
+    return GetHeadDrawRect(0) == l.m_rcHeadArea && GetBodyDrawRect(0) == l.m_rcBodyRect &&
+           GetSummDrawRect(0) == l.m_rcSummArea && GetLeftDrawRect(0) == l.m_rcLeftArea &&
+           GetRightDrawRect(0) == l.m_rcRightArea;
 }
 
 void Cy_Grid::HookScrollBars()

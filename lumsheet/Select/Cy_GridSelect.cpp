@@ -352,7 +352,6 @@ public:
         g.m_nAreaStartRow = c.m_nRow;
         g.m_nAreaStartPivot = c.m_nPivot;
         g.m_nAreaStartCell = c.m_nCell;
-        g.m_pAreaStartCell = CurrentCell();
         return bits;
     }
 
@@ -417,7 +416,9 @@ public:
     void SpanFromStart()
     {
         const Cy_RawCell* now = CurrentCell();
-        const Cy_RawCell* from = g.m_pAreaStartCell;
+        // Found again by its position: a format edit since the start may
+        // have freed the cell that was there.
+        const Cy_RawCell* from = g.GetCell(g.m_nAreaStartCell, g.m_nAreaStartRow, g.m_nAreaStartPivot);
         Cy_Grid::Area& a = g.m_areas.back();
         if (!from || !now) {
             a.endRow = g.RowToDispKey(c.m_nRow);

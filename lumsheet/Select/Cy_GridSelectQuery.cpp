@@ -172,7 +172,9 @@ int32_t Cy_Grid::CheckAreaCell(const Cy_RawCell* cell, int32_t row, int32_t, int
     for (const Area& a : m_realAreas) {
         if (checkRow && !AdmitsRow(a, *cell, row))
             continue;
-        if (a.startCol <= cell->GetCol() && cell->GetCol() <= a.endCol)
+        // A selected row's area names no columns (-1..-1): it holds them all.
+        const bool wholeRows = a.startRow != kNoRow && a.startCol == -1 && a.endCol == -1;
+        if (wholeRows || (a.startCol <= cell->GetCol() && cell->GetCol() <= a.endCol))
             return 1;
     }
     return 0;

@@ -532,6 +532,12 @@ int LentProp(int kind, const Cy_XString& name)
     return prop >= 0 ? prop : Lookup(kAnyLent, name);
 }
 
+bool IsSetValue(const Cy_Variant& value)
+{
+    const Cy_Object* object = value.Deref().ToObject();
+    return object && CyIsStyleValueSet(object);
+}
+
 bool IsSetAlign(Cy_Object* object)
 {
     return object && object->IsInstanceOf(Cy_Align::_TypeCode()) && CyIsStyleValueSet(object);
@@ -597,6 +603,44 @@ int32_t Cy_Cell::AnswerAlign(int kind, Cy_Variant& out, int pseudo)
     return 0;
 }
 
+// An editor types over the text the cell showed, so where the cell's
+// control keys leave its font or colour open it takes the cell's own, and
+// then its band's, as the cell's text is painted; a control font or colour
+// still wins. Buttons and bars keep their own looks.
+int32_t Cy_Cell::AnswerTextLook(int controlProp, int prop, Cy_Variant& out, int pseudo)
+{
+    Cy_Variant found;
+    const int32_t code = AnswerFrom(controlProp, found, pseudo);
+    if (IsSetValue(found)) {
+        out = found;
+        return code;
+    }
+    if (IsEffectiveSet(prop)) {
+        out.SetObject(GetEffectiveValue(prop), 0);
+        return 0;
+    }
+    found = GetStyleValue(m_props[prop], Cy_XString(g_CellProps[prop].name), pseudo, nullptr);
+    if (IsSetValue(found)) {
+        out = found;
+        return 0;
+    }
+    Cy_Grid* grid = GridOf(m_owner);
+    const Cy_Object* band = GetParentObject();
+    const int32_t bandType = !band                         ? Cy_Grid::kBandBody
+                             : band == grid->GetHeadBand() ? Cy_Grid::kBandHead
+                             : band == grid->GetSummBand() ? Cy_Grid::kBandSumm
+                                                           : Cy_Grid::kBandBody;
+    const Cy_GridStyleInfo* record = grid->GetDefStyleBand(bandType);
+    Cy_Object* value = nullptr;
+    if (prop == kFont && !record->font.IsUnset())
+        value = record->font.value.Get();
+    else if (prop == kColor && !record->color.IsUnset())
+        value = record->color.value.Get();
+    if (value && CyIsStyleValueSet(value))
+        out.SetObject(value, 0);
+    return 0;
+}
+
 int32_t Cy_Cell::OnRequestRefStyleValue(const Cy_Object* requester, const Cy_XString& name, Cy_Variant& out,
                                         int pseudo)
 {
@@ -605,6 +649,8 @@ int32_t Cy_Cell::OnRequestRefStyleValue(const Cy_Object* requester, const Cy_XSt
         return -1;
     const int kind = grid->FindCellControl(requester);
     const int prop = LentProp(kind, name);
+    if (IsEditor(kind) && (prop == kControlfont || prop == kControlcolor))
+        return AnswerTextLook(prop, prop == kControlfont ? kFont : kColor, out, pseudo);
     if (prop >= 0)
         return AnswerFrom(prop, out, pseudo);
     if (name == "align")

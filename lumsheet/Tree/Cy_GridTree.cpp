@@ -11,6 +11,9 @@
 //
 //   format information taken -> InitTreeStates (statuses from the levels
 //                               or the bound column)
+//   rows inserted or deleted -> ShiftTreeStates (the table moves with the
+//                               rows); the resets the event asks for
+//                               keep the statuses of the rows that stayed
 //   row count                -> ApplyTreeCollapse (view filtered, levels
 //                               for painting forgotten)
 //   open / close / clear     -> status stored, data reset (reason 12)
@@ -26,6 +29,7 @@
 #include "lumdata/Cy_FilteredDataset.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -68,6 +72,12 @@ int32_t Cy_Grid::InitTreeStates(Cy_Cell* cell)
     }
     m_bTreeStatusBound = IsTreeStatusBound();
     const int32_t count = m_pBindDataset->GetRowCount();
+    // While the dataset's event that moved the table (or changed only
+    // select flags) is handled, the table follows the rows: what stayed
+    // keeps its status (a node opened by hand stays open).
+    std::vector<TreeNodeState> kept;
+    if (m_bKeepTreeStates && m_treeRows.size() == size_t(std::max(count, 0)))
+        kept.swap(m_treeRows);
     std::vector<int32_t> levels(size_t(std::max(count, 0)));
     for (int32_t raw = 0; raw < count; ++raw)
         levels[size_t(raw)] = TreeCellValue(cell, kTreelevel, raw, -1);
@@ -86,12 +96,37 @@ int32_t Cy_Grid::InitTreeStates(Cy_Cell* cell)
                 status = (bound == kClosed || bound == kOpen) && hasChildren(raw) ? int8_t(bound) : kLeaf;
             }
         }
+        if (status == kUnknown && !kept.empty()) {
+            const int8_t was = kept[size_t(raw)].status;
+            if ((was == kOpen || was == kClosed) && hasChildren(raw))
+                status = was;
+        }
         if (status == kUnknown)
             status = hasChildren(raw) ? initial : kLeaf;
         m_treeRows[size_t(raw)].status = status;
     }
     m_bTreeStatesReady = 1;
     return 1;
+}
+
+void Cy_Grid::ShiftTreeStates(int32_t reason, int32_t row, int32_t count)
+{
+    m_bKeepTreeStates = 0;
+    if (!m_bTreeGrid || !m_bTreeStatesReady || IsTreeStatusBound() || !m_pBindDataset || row < 0 || count <= 0)
+        return;
+    // Only a change that adds up with the table moves it; anything else
+    // leaves the statuses to be made again from the levels.
+    const size_t size = m_treeRows.size(), at = size_t(row), n = size_t(count);
+    const size_t rows = size_t(std::max(m_pBindDataset->GetRowCount(), 0));
+    TreeNodeState fresh;
+    fresh.status = kUnknown;
+    if (reason == 12 && at <= size && size + n == rows)
+        m_treeRows.insert(m_treeRows.begin() + std::ptrdiff_t(at), n, fresh);
+    else if (reason == 20 && at + n <= size && size == rows + n)
+        m_treeRows.erase(m_treeRows.begin() + std::ptrdiff_t(at), m_treeRows.begin() + std::ptrdiff_t(at + n));
+    else
+        return;
+    m_bKeepTreeStates = 1;
 }
 
 int32_t Cy_Grid::OnTreeDataChanged(int flag)

@@ -27,9 +27,7 @@
 // allocations not growing with the rows.
 //
 //   lumsheet_paint_bench [rounds]
-#include "../../lumwidgets/bench/FormBench.h"
-
-#include "lumsheet/Core/Cy_Grid.h"
+#include "GridBench.h"
 
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
@@ -105,101 +103,24 @@ std::string Definition()
 
 // --- the grid -------------------------------------------------------------------------------
 
-// The form of Definition in its window, the component and grid libraries
-// loaded by name, the grid bound to rows rows.
-class GridFrame {
+// The form of Definition in its window, the grid bound to rows rows.
+class GridFrame : public lum_bench::GridFrame {
 public:
-    explicit GridFrame(int rows)
+    explicit GridFrame(int rows) : lum_bench::GridFrame(Definition(), "http://host/app/grid.xfdl", kWidth, kHeight)
     {
-        plat::headless::Reset();
-        for (const char* name : {"lumwidgets", "lumsheet"}) {
-            m_libraries.push_back(plat::LoadModule(name));
-            if (!m_libraries.back())
-                Fail("a library");
-        }
-        if (m_global->InitClassRegistry() != 0)
-            Fail("the class registry");
-        for (plat::ModuleHandle library : m_libraries)
-            if (m_global->RegisterModuleClasses(library) != 0)
-                Fail("the libraries' classes");
-        m_formClass->SetOwningManager(&m_global->GetClassObjectManager());
-        m_form->SetPlatformGlobal(m_global.Get());
-        m_form->SetClassObjectBase(m_formClass.Get());
-        m_form->SetUrl(Cy_XString("http://host/app/grid.xfdl"));
-        const std::string definition = Definition();
-        m_doc = new Cy_XmlDoc();
-        if (!m_doc->LoadXML(definition.c_str(), int(definition.size())) || m_form->LoadUrl(m_doc.Get(), nullptr, 0) != 0)
-            Fail("form build");
-        const Cy_Rect all(0, 0, kWidth, kHeight);
-        if (m_form->CreateCanvas(nullptr, nullptr, nullptr, all, 0, m_form->GetCanvasCreateFlag()) != 0)
-            Fail("form canvas");
-        grid = dynamic_cast<Cy_Grid*>(m_form->GetComponentObject(Cy_XString("grid")));
-        if (!grid || !grid->CreateComponentCanvas(grid, m_form->GetComponentCanvas(), m_form.Get()))
-            Fail("the grid");
-        (void)m_form->RunOnCreated();
-        m_form->Cy_Component::MovePosition(all);
-        m_window = new Cy_Window();
-        m_window->AttachCanvas(m_form->GetComponentCanvas(), 0);
-        if (m_window->Create(WS_VISIBLE | WS_POPUP, 0, 0, kWidth, kHeight, nullptr) != 1)
-            Fail("window");
-
-        m_rows = new Cy_NormalDataset;
-        m_rows->SetName("rows");
-        if (m_rows->AddColumn(Cy_XString("a"), CY_COLTYPE_STRING, 8, 0) < 0 ||
-            m_rows->AddColumn(Cy_XString("b"), CY_COLTYPE_STRING, 16, 0) < 0)
-            Fail("the dataset's columns");
+        m_rows = lum_bench::MakeDataset("rows", {{"a", CY_COLTYPE_STRING, 8}, {"b", CY_COLTYPE_STRING, 16}});
         for (int i = 0; i < rows; ++i) {
             const int row = m_rows->AppendRow(0);
             if (row < 0 || m_rows->SetColumn(row, 0, Cy_Variant(Cy_XString(Text(i, 0).c_str()))) < 0 ||
                 m_rows->SetColumn(row, 1, Cy_Variant(Cy_XString(Text(i, 1).c_str()))) < 0)
                 Fail("a row");
         }
-        Cy_Variant bind;
-        bind.SetObject(m_rows.Get(), 0);
-        if (grid->set_binddataset(bind) != 0 || grid->m_nRowCount != rows)
-            Fail("the binding");
+        Bind(*m_rows, rows);
         bar = grid->GetVScrollBar();
         if (!bar || !bar->IsVisible())
             Fail("the vertical bar");
-        Paint();
     }
-    ~GridFrame()
-    {
-        (void)grid->set_binddataset(Cy_Variant());
-        m_window->Destroy();
-        Pump();
-        m_window->DetachCanvas();
-        (void)grid->DestroyComponentCanvas(grid);
-        (void)m_form->DestroyComponentCanvas(m_form.Get());
-        m_form->Destroy();
-        m_form = nullptr;
-        m_global->Close();
-        plat::headless::Reset();
-        for (plat::ModuleHandle library : m_libraries)
-            plat::FreeModule(library);
-    }
-    GridFrame(const GridFrame&) = delete;
-    GridFrame& operator=(const GridFrame&) = delete;
 
-    static void Pump()
-    {
-        MSG msg{};
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
-    // Whatever the grid asked to repaint, painted now.
-    void Paint()
-    {
-        m_window->UpdateWindow();
-        Pump();
-    }
-    void Repaint()
-    {
-        grid->Redraw(4);
-        Paint();
-    }
     void Line()
     {
         (void)bar->ClickDown(nullptr);
@@ -220,22 +141,10 @@ public:
         bar->FireScrollEvent();
         Paint();
     }
-    std::string CellText(int cell, int row)
-    {
-        const Cy_XString text = grid->GetCellDispText(grid->GetBodyBand()->Get(cell), row, 0, 0, 1);
-        return text.GetString() ? text.GetString() : "";
-    }
 
-    Cy_Grid* grid = nullptr;
     Cy_ScrollBar* bar = nullptr;
 
 private:
-    std::vector<plat::ModuleHandle> m_libraries;
-    Cy_ObjectPtrT<Cy_PlatformGlobal> m_global = new Cy_PlatformGlobal();
-    Cy_ObjectPtrT<Cy_ClassObject> m_formClass = new Cy_ClassObject();
-    Cy_ObjectPtrT<Cy_FormBase> m_form = new Cy_FormBase();
-    Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
-    Cy_ObjectPtrT<Cy_Window> m_window;
     Cy_ObjectPtrT<Cy_NormalDataset> m_rows;
 };
 

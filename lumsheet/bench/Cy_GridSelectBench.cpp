@@ -29,11 +29,7 @@
 // areas, not rows (100,000 against 10 rows within 10 %).
 //
 //   lumsheet_select_bench [rounds]
-#include "../../lumwidgets/bench/FormBench.h"
-
-#include "lumsheet/Core/Cy_Grid.h"
-
-#include "lumdata/Cy_Dataset.h"
+#include "GridBench.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -60,97 +56,21 @@ constexpr char kDefinition[] =
     R"( text="bind:name"/><Cell col="2" text="bind:id"/><Cell col="3" text="bind:name"/></Band>)"
     R"(</Format></Formats></Grid></Layout></Form></FDL>)";
 
-// The form in its window, the component and grid libraries loaded by
-// name, the grid bound to the rows.
-class GridFrame {
+// The form in its window, the grid bound to the rows.
+class SelectFrame : public lum_bench::GridFrame {
 public:
-    GridFrame()
+    SelectFrame() : GridFrame(kDefinition, "http://host/app/select.xfdl", kWidth, kHeight)
     {
-        plat::headless::Reset();
-        for (const char* name : {"lumwidgets", "lumsheet"}) {
-            m_libraries.push_back(plat::LoadModule(name));
-            if (!m_libraries.back())
-                Fail("a library");
-        }
-        if (m_global->InitClassRegistry() != 0)
-            Fail("the class registry");
-        for (plat::ModuleHandle library : m_libraries)
-            if (m_global->RegisterModuleClasses(library) != 0)
-                Fail("the libraries' classes");
-        m_formClass->SetOwningManager(&m_global->GetClassObjectManager());
-        m_form->SetPlatformGlobal(m_global.Get());
-        m_form->SetClassObjectBase(m_formClass.Get());
-        m_form->SetUrl(Cy_XString("http://host/app/select.xfdl"));
-        m_doc = new Cy_XmlDoc();
-        if (!m_doc->LoadXML(kDefinition, int(sizeof kDefinition - 1)) || m_form->LoadUrl(m_doc.Get(), nullptr, 0) != 0)
-            Fail("form build");
-        const Cy_Rect all(0, 0, kWidth, kHeight);
-        if (m_form->CreateCanvas(nullptr, nullptr, nullptr, all, 0, m_form->GetCanvasCreateFlag()) != 0)
-            Fail("form canvas");
-        grid = dynamic_cast<Cy_Grid*>(m_form->GetComponentObject(Cy_XString("grid")));
-        if (!grid || !grid->CreateComponentCanvas(grid, m_form->GetComponentCanvas(), m_form.Get()))
-            Fail("the grid");
-        (void)m_form->RunOnCreated();
-        m_form->Cy_Component::MovePosition(all);
-        m_window = new Cy_Window();
-        m_window->AttachCanvas(m_form->GetComponentCanvas(), 0);
-        if (m_window->Create(WS_VISIBLE | WS_POPUP, 0, 0, kWidth, kHeight, nullptr) != 1)
-            Fail("window");
-
-        rows = new Cy_NormalDataset;
-        rows->SetName("rows");
-        if (rows->AddColumn(Cy_XString("id"), CY_COLTYPE_INT, 4, 0) < 0 ||
-            rows->AddColumn(Cy_XString("name"), CY_COLTYPE_STRING, 16, 0) < 0)
-            Fail("the dataset's columns");
+        rows = lum_bench::MakeDataset("rows", {{"id", CY_COLTYPE_INT, 4}, {"name", CY_COLTYPE_STRING, 16}});
         for (int i = 0; i < kRows; ++i) {
             const int row = rows->AppendRow(0);
             if (row < 0 || rows->SetColumn(row, 0, Cy_Variant(int32_t(i))) < 0 ||
                 rows->SetColumn(row, 1, Cy_Variant(Cy_XString(("row " + std::to_string(i)).c_str()))) < 0)
                 Fail("a row");
         }
-        Cy_Variant bind;
-        bind.SetObject(rows.Get(), 0);
-        if (grid->set_binddataset(bind) != 0 || grid->m_nRowCount != kRows)
-            Fail("the binding");
-        Paint();
+        Bind(*rows, kRows);
     }
-    ~GridFrame()
-    {
-        (void)grid->set_binddataset(Cy_Variant());
-        m_window->Destroy();
-        Pump();
-        m_window->DetachCanvas();
-        (void)grid->DestroyComponentCanvas(grid);
-        (void)m_form->DestroyComponentCanvas(m_form.Get());
-        m_form->Destroy();
-        m_form = nullptr;
-        m_global->Close();
-        plat::headless::Reset();
-        for (plat::ModuleHandle library : m_libraries)
-            plat::FreeModule(library);
-    }
-    GridFrame(const GridFrame&) = delete;
-    GridFrame& operator=(const GridFrame&) = delete;
 
-    static void Pump()
-    {
-        MSG msg{};
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
-    // Whatever the grid asked to repaint, painted now.
-    void Paint()
-    {
-        m_window->UpdateWindow();
-        Pump();
-    }
-    void Repaint()
-    {
-        grid->Redraw(4);
-        Paint();
-    }
     int32_t Select(int32_t row, int32_t mode)
     {
         const int32_t moved = grid->ChangeSelect(0, row, 0, mode, 0, Cy_Grid::kNoRow);
@@ -168,16 +88,7 @@ public:
         return selected;
     }
 
-    Cy_Grid* grid = nullptr;
     Cy_ObjectPtrT<Cy_NormalDataset> rows;
-
-private:
-    std::vector<plat::ModuleHandle> m_libraries;
-    Cy_ObjectPtrT<Cy_PlatformGlobal> m_global = new Cy_PlatformGlobal();
-    Cy_ObjectPtrT<Cy_ClassObject> m_formClass = new Cy_ClassObject();
-    Cy_ObjectPtrT<Cy_FormBase> m_form = new Cy_FormBase();
-    Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
-    Cy_ObjectPtrT<Cy_Window> m_window;
 };
 
 // The flags of first..last, and the count set in the dataset.
@@ -213,7 +124,7 @@ int main(int argc, char** argv)
     lum_bench::UseBundledFonts();
     const int rounds = lum_bench::Rounds(argc, argv);
     constexpr int kRuns = 4;
-    GridFrame frame;
+    SelectFrame frame;
     Cy_Grid& grid = *frame.grid;
 
     // The anchor, then Shift to 100,000 rows below it: exactly those rows

@@ -21,6 +21,7 @@
 //      holds more characters than the mask has positions;
 //   4. after a focus loss, the bound cell does not hold the edit's value.
 #include "FormFuzzScene.h"
+#include "FuzzFonts.h"
 #include "FuzzLaws.h"
 
 #include "lumwidgets/Edit/Cy_Edit.h"
@@ -227,19 +228,7 @@ void Step(const Scene& scene, uint8_t op, uint8_t arg)
 // program).
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-#if defined(LUM_FONT_TEST_CONFIG)
-    char resolved[PATH_MAX];
-    bool found = realpath(LUM_FONT_TEST_CONFIG, resolved) != nullptr;
-    char program[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-    if (!found && length > 0) {
-        std::string beside(program, size_t(length));
-        beside.resize(beside.rfind('/') + 1);
-        found = realpath((beside + LUM_FONT_TEST_CONFIG).c_str(), resolved) != nullptr;
-    }
-    if (found)
-        setenv("FONTCONFIG_FILE", resolved, 1);
-#endif
+    lum_fuzz_fonts::PinBundledFonts();
     return 0;
 }
 

@@ -125,31 +125,36 @@ TEST(CyGridCellMethods, SetCellPosNeedsACurrentRow)
     EXPECT_EQ(f.g.m_current.m_nRow, Cy_Grid::kNoRow);
 }
 
+// Under "cell" selection only the current cell counts; under "row" every
+// cell of the current row does (its area names no columns).
 TEST(CyGridCellMethods, AboveSelectedWhileThePointerRestsOnASelectedCell)
 {
-    Fixture f;
-    ASSERT_EQ(f.g.set_selecttype(Cy_Variant(Cy_XString("cell"))), 0);
-    ASSERT_EQ(f.g.ChangeCellPos(0, 1, 0, 0, 0, Cy_Grid::kNoRow), 1);
     // Record r's first row starts at y 24 + 40 r; body columns 1 and 2 at
     // x 40 and 90.
     const struct {
         int over;
         Cy_Point point;
-        bool above;
+        bool aboveCell, aboveRow;
     } cases[] = {
-        {Cy_Grid::kMouseOver, Cy_Point(60, 24 + 40 + 5), true},       // the current row's cell
-        {Cy_Grid::kMouseOver, Cy_Point(100, 24 + 40 + 5), false},     // the next cell of the row
-        {Cy_Grid::kMouseOver, Cy_Point(60, 24 + 80 + 5), false},      // another row
-        {Cy_Grid::kMouseOver, Cy_Point(60, 5), false},                // the head
-        {Cy_Grid::kMouseOutside, Cy_Point(60, 24 + 40 + 5), false},   // the pointer left
+        {Cy_Grid::kMouseOver, Cy_Point(60, 24 + 40 + 5), true, true},       // the current row's cell
+        {Cy_Grid::kMouseOver, Cy_Point(100, 24 + 40 + 5), false, true},     // the next cell of the row
+        {Cy_Grid::kMouseOver, Cy_Point(60, 24 + 80 + 5), false, false},     // another row
+        {Cy_Grid::kMouseOver, Cy_Point(60, 5), false, false},               // the head
+        {Cy_Grid::kMouseOutside, Cy_Point(60, 24 + 40 + 5), false, false},  // the pointer left
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.over) + " at " + std::to_string(c.point.x) + "," + std::to_string(c.point.y));
-        f.g.m_wMouseOverStatus.Change(static_cast<uint16_t>(c.over));
-        f.g.m_ptMouse = c.point;
-        Cy_Variant r;
-        EXPECT_EQ(Call(f.g, "isAboveSelected", {}, r), 0);
-        EXPECT_EQ(r.ToBoolean(), c.above);
+    for (const char* type : {"cell", "row"}) {
+        Fixture f;
+        ASSERT_EQ(f.g.set_selecttype(Cy_Variant(Cy_XString(type))), 0);
+        ASSERT_EQ(f.g.ChangeCellPos(0, 1, 0, 0, 0, Cy_Grid::kNoRow), 1);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(type) + " " + std::to_string(c.over) + " at " + std::to_string(c.point.x) +
+                         "," + std::to_string(c.point.y));
+            f.g.m_wMouseOverStatus.Change(static_cast<uint16_t>(c.over));
+            f.g.m_ptMouse = c.point;
+            Cy_Variant r;
+            EXPECT_EQ(Call(f.g, "isAboveSelected", {}, r), 0);
+            EXPECT_EQ(r.ToBoolean(), type[0] == 'r' ? c.aboveRow : c.aboveCell);
+        }
     }
 }
 

@@ -36,13 +36,14 @@ protected:
     }
 
     // A grid of the format's columns and body cells over the whole form.
-    Cy_Grid* BuildGrid(const std::string& columns, const std::string& cells, int width = 420)
+    Cy_Grid* BuildGrid(const std::string& columns, const std::string& cells, int width = 420,
+                       const std::string& bodyAttributes = "")
     {
         Build(width + 20, 140,
               "<Grid id=\"grid\" left=\"10\" top=\"10\" width=\"" + std::to_string(width) +
                   "\" height=\"120\"><Formats><Format id=\"default\"><Columns>" + columns +
                   "</Columns><Rows><Row band=\"head\" size=\"20\"/><Row band=\"body\" size=\"22\"/></Rows>"
-                  "<Band id=\"body\">" + cells + "</Band></Format></Formats></Grid>");
+                  "<Band id=\"body\"" + bodyAttributes + ">" + cells + "</Band></Format></Formats></Grid>");
         Cy_Grid* grid = Grid("grid");
         EXPECT_NE(grid, nullptr);
         return grid;

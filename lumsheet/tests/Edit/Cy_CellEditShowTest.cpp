@@ -8,6 +8,9 @@
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
 #include "lumwidgets/List/Cy_Combo.h"
 
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_Font.h"
+
 #include "lumdata/Cy_ColInfo.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +177,42 @@ TEST_F(CellEditShow, TheCellsControlStylesReachTheShownEdit)
     EXPECT_EQ(grid->m_cellEdit.m_nRow, Cy_Grid::kNoRow);
     EXPECT_EQ(grid->m_cellEdit.m_nPivot, Cy_Grid::kNoPivot);
     EXPECT_EQ(grid->m_cellEdit.m_nCellIdx, -1);
+}
+
+// The shown edit types in the font and colour of the text it covers: the
+// band's, the cell's own over the band's, and the cell's control font and
+// colour over both.
+TEST_F(CellEditShow, TheShownEditTakesTheCellsFontAndColour)
+{
+    Cy_Grid* grid = BuildGrid(R"(<Col size="80"/><Col size="80"/><Col size="80"/>)",
+                              R"(<Cell col="0" text="bind:s" edittype="text"/>)"
+                              R"(<Cell col="1" text="bind:s" edittype="text" font="12 DejaVu Serif" color="#00ff00"/>)"
+                              R"(<Cell col="2" text="bind:s" edittype="text" font="12 DejaVu Serif" color="#00ff00")"
+                              R"( controlfont="9 DejaVu Sans Mono" controlcolor="#0000ff"/>)",
+                              420, R"( cellfont="antialias 14 DejaVu Sans" cellcolor="#ff0000")");
+    ASSERT_NE(grid, nullptr);
+    Bind(*grid, {{"s", CY_COLTYPE_STRING}}, {{"x"}});
+    struct Case {
+        int32_t cell;
+        const char* face;
+        int32_t size;
+        uint32_t colour;
+    } const cases[] = {
+        {0, "DejaVu Sans", 14, 0xffff0000u},
+        {1, "DejaVu Serif", 12, 0xff00ff00u},
+        {2, "DejaVu Sans Mono", 9, 0xff0000ffu}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(Open(*grid, c.cell, 0), 1) << c.cell;
+        Cy_Edit* edit = grid->m_cellEdit.m_pEdit.Get();
+        ASSERT_NE(edit, nullptr);
+        const auto* font = dynamic_cast<Cy_Font*>(edit->GetStyleValue(edit->font, Cy_XString("font"), nullptr).Deref().ToObject());
+        ASSERT_NE(font, nullptr) << c.cell;
+        EXPECT_EQ(Str(font->GetFontInfo().faceName), c.face) << c.cell;
+        EXPECT_EQ(font->GetFontInfo().size, c.size) << c.cell;
+        const auto* colour = dynamic_cast<Cy_Color*>(edit->GetStyleValue(edit->color, Cy_XString("color"), nullptr).Deref().ToObject());
+        ASSERT_NE(colour, nullptr) << c.cell;
+        EXPECT_EQ(colour->GetColorref().GetValue(), c.colour) << c.cell;
+    }
 }
 
 // After a resize the control follows its cell, placed as it was shown; a

@@ -24,6 +24,8 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
+#include "lumwidgets/List/Cy_Combo.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -499,6 +501,40 @@ TEST_F(GridEditKeyRelays, ComboChoicesDropDownAndComboSelect)
         (void)grid->EndCellEdit(committed, 1);
         EXPECT_EQ(Cell(1, 2), "beta");
         ASSERT_GE(m_dataset->SetColumn(1, 2, Cy_Variant(Cy_XString("alpha"))), 0);
+    }
+}
+
+// One Alt+Down asks "ondropdown" once, whether the list can open (an item
+// height set) or not (none set: the list stays shut); Alt+Up, which the
+// combo does not take itself, asks once through the grid.
+TEST_F(GridEditKeyRelays, OneAltDownAsksOnce)
+{
+    Cy_Grid* grid = BuildMixedGrid();
+    ASSERT_NE(grid, nullptr);
+    Cy_Variant control;
+    ASSERT_EQ(grid->GetProperty(Cy_XString("controlcombo"), control), 0);
+    auto* combo = dynamic_cast<Cy_Combo*>(control.Deref().ToObject());
+    ASSERT_NE(combo, nullptr);
+    Heard dropped;
+    dropped.Listen(*grid, "ondropdown");
+    dropped.answer = 1;
+    struct Case {
+        const char* itemHeight;
+        UINT key;
+        bool opens;
+    } const cases[] = {{nullptr, VK_DOWN, false}, {"20", VK_DOWN, true}, {nullptr, VK_UP, false}, {"20", VK_UP, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.itemHeight ? c.itemHeight : "no item height") + " key " + std::to_string(c.key));
+        ASSERT_EQ(combo->SetProperty(Cy_XString("itemheight"),
+                                     c.itemHeight ? Cy_Variant(Cy_XString(c.itemHeight)) : Cy_Variant()),
+                  0);
+        dropped.infos.clear();
+        ASSERT_EQ(OpenAt(*grid, 2, 0), 1);
+        Press(c.key, {VK_MENU});
+        EXPECT_EQ(dropped.infos.size(), 1u);
+        EXPECT_EQ(combo->IsDropped() != 0, c.opens);
+        Press(VK_ESCAPE);
+        EXPECT_EQ(combo->IsDropped(), 0);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -134,6 +135,41 @@ TEST(CyCellLongArray, BuildsFromListSections)
         EXPECT_EQ(perRecord.GetValues().size(), c.values.size() * 3);
         EXPECT_EQ(perRecord.GetSize(2, int32_t(c.values.size()) - 1, false), c.values.back());
     }
+}
+
+// A table is "as built" from its list until any change: a size set, an
+// entry added or removed, the records shown again; a new build marks it
+// again, a fixed table or a cleared one never is.
+TEST(CyCellLongArray, KnowsWhetherItIsAsBuilt)
+{
+    Cy_ObjectPtrT<Cy_CellSizeList> list = Columns("<Columns><Column size=\"10\"/><Column size=\"20\"/></Columns>");
+    const auto built = [&] {
+        Cy_CellLongArray array;
+        (void)array.InitPerEntry(list.Get(), nullptr, nullptr, 2, 0, 0, 3, 3, -1, 0);
+        return array;
+    };
+    using Change = void (*)(Cy_CellLongArray&);
+    const std::pair<const char*, Change> changes[] = {
+        {"size", [](Cy_CellLongArray& a) { (void)a.SetSize(1, 0, 10, false); }},
+        {"append", [](Cy_CellLongArray& a) { (void)a.AppendEntry(5); }},
+        {"insert", [](Cy_CellLongArray& a) { (void)a.InsertEntry(0, 5); }},
+        {"delete", [](Cy_CellLongArray& a) { (void)a.DeleteEntry(1); }},
+        {"show all", [](Cy_CellLongArray& a) { (void)a.ShowAll(); }},
+        {"clear", [](Cy_CellLongArray& a) { a.Clear(); }},
+        {"fixed", [](Cy_CellLongArray& a) { (void)a.InitFixedPerRecord(2, 3, 3, 8, 0); }},
+    };
+    for (const auto& [name, change] : changes) {
+        Cy_CellLongArray array = built();
+        ASSERT_TRUE(array.IsAsBuilt()) << name;
+        change(array);
+        EXPECT_FALSE(array.IsAsBuilt()) << name;
+        (void)array.InitPerEntry(list.Get(), nullptr, nullptr, 2, 0, 0, 3, 3, -1, 0);
+        EXPECT_TRUE(array.IsAsBuilt()) << name;
+    }
+    // A size out of range changes nothing.
+    Cy_CellLongArray array = built();
+    EXPECT_EQ(array.SetSize(9, 0, 10, false), -1);
+    EXPECT_TRUE(array.IsAsBuilt());
 }
 
 TEST(CyCellLongArray, SearchesAgreeWithAWalk)

@@ -7,6 +7,7 @@
 #include "lumsheet/Format/Cy_CellProps.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_Font.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
 
@@ -313,4 +314,84 @@ TEST(GridAutoSize, SubCellsAreMeasuredInTheirRows)
     EXPECT_GT(g->m_pBodyRowSizes->GetSize(0, 0, true), line + 1);
     EXPECT_LT(g->m_pBodyRowSizes->GetSize(0, 0, true), 3 * line);
     EXPECT_EQ(g->m_pBodyRowSizes->GetSize(0, 1, true), line + 1);
+}
+
+namespace {
+
+constexpr const char* kSmall = "antialias 10 DejaVu Sans";
+
+// Rows of a text column "a" and a font column "f".
+Cy_ObjectPtrT<Cy_NormalDataset> TextsAndFonts(const std::vector<std::pair<const char*, const char*>>& rows)
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset = Texts({});
+    EXPECT_GE(dataset->AddColumn(Cy_XString("f"), CY_COLTYPE_STRING, 64, 0), 0);
+    for (const auto& [text, font] : rows) {
+        const int row = dataset->AppendRow(0);
+        EXPECT_GE(dataset->SetColumn(row, 0, Cy_Variant(Cy_XString(text))), 0);
+        EXPECT_GE(dataset->SetColumn(row, 1, Cy_Variant(Cy_XString(font))), 0);
+    }
+    return dataset;
+}
+
+int32_t WidthIn(const char* font, const char* text)
+{
+    Cy_ObjectPtrT<Cy_Painter> painter(new Cy_Painter());
+    Cy_ObjectPtrT<Cy_Font> face(new Cy_Font());
+    (void)face->Load(Cy_XString(font), Cy_XString());
+    Cy_Rect out;
+    EXPECT_GE(painter->GetTextExtent(face->GetFontInfo(), &out, Cy_XString(text)), 0);
+    return out.Width();
+}
+
+}  // namespace
+
+// A cell's look is resolved once for a whole column only while nothing of
+// it follows the rows: a font bound to the data or given by an expression
+// is taken at every row, so the row in the larger font sets the width; a
+// fixed select font counts on every row.
+TEST(GridAutoSize, PerRowFontsAreMeasuredAtEveryRow)
+{
+    constexpr const char* kLarge = "antialias 20 DejaVu Sans";
+    // The row in the large font comes after a row of longer text, which
+    // is the widest in the small font.
+    auto data = TextsAndFonts({{"some longer text", kSmall}, {"wide text", kLarge}, {"short", kSmall}});
+    const int32_t small = WidthIn(kSmall, "some longer text"), large = WidthIn(kLarge, "wide text");
+    ASSERT_GT(large, small);
+    struct Row {
+        const char* cell;
+        int32_t widest;
+    };
+    const Row rows[] = {
+        {R"(<Cell text="bind:a" font="bind:f"/>)", large},
+        {R"(<Cell text="bind:a" font="expr:f"/>)", large},
+        {R"(<Cell text="bind:a"/>)", small},
+        {R"(<Cell text="bind:a" selectfont="antialias 20 DejaVu Sans"/>)", WidthIn(kLarge, "some longer text")},
+    };
+    for (const Row& row : rows) {
+        auto g = Grid(data.Get(), Format("", row.cell, "", R"(<Column size="20"/>)"));
+        ASSERT_EQ(Call(*g, &Cy_Grid::method_autoSizeCol, {Text("col"), Cy_Variant(0), Cy_Variant(0)}), 0) << row.cell;
+        EXPECT_EQ(g->m_pBodyColSizes->GetSize(0, 0, true), row.widest + 1) << row.cell;
+    }
+}
+
+// Row heights over several rows: a wrapped cell is measured wrapped at
+// every row, a text with line breaks on as many lines, a one-line text on
+// one.
+TEST(GridAutoSize, WrappedAndBrokenTextsKeepTheirLinesOnEveryRow)
+{
+    auto data = Texts({"x", "a long text that wraps over lines", "one\ntwo", "y"});
+    for (const char* wrap : {"char", "none"}) {
+        const std::string cell = std::string(R"(<Cell text="bind:a" wordwrap=")") + wrap + "\"/>";
+        auto g = Grid(data.Get(), Format("", cell, "", R"(<Column size="50"/>)", R"(<Row size="4"/>)"),
+                      {{"autosizingtype", "row"}, {"extendsizetype", "row"}});
+        const int32_t line = Extent(*g, "x").Height();
+        SCOPED_TRACE(wrap);
+        EXPECT_EQ(g->m_pBodyRowSizes->GetSize(0, 0, true), line + 1);
+        if (wrap == std::string("char"))
+            EXPECT_GT(g->m_pBodyRowSizes->GetSize(1, 0, true), 2 * line + 1);
+        else
+            EXPECT_EQ(g->m_pBodyRowSizes->GetSize(1, 0, true), line + 1);
+        EXPECT_EQ(g->m_pBodyRowSizes->GetSize(2, 0, true), 2 * line + 1);
+        EXPECT_EQ(g->m_pBodyRowSizes->GetSize(3, 0, true), line + 1);
+    }
 }

@@ -169,3 +169,55 @@ TEST(CyGridReset, FormatViewShowsOneRecord)
     EXPECT_EQ(bare->RequestStyledReset(Cy_Grid::kResetAll, 1), 0);
     EXPECT_EQ(bare->m_nRowCount, 0);
 }
+
+// A sort brings the same records in another order: the rows show the
+// sorted values, the current row stays on its record, and a per-row size
+// table holding one set for every row is kept as it is. A table with a
+// row of its own size is built again.
+TEST(CyGridReset, SortShowsTheSortedRowsAndKeepsAnEvenRowTable)
+{
+    auto rows = Rows(4);
+    Cy_Variant none;
+    (void)rows->method_constructor(nullptr, 0, none);
+    const int32_t values[] = {3, 1, 4, 2};
+    for (int32_t i = 0; i < 4; ++i) {
+        ASSERT_GE(rows->SetColumn(i, 0, Cy_Variant(values[i])), 0);
+        ASSERT_GE(rows->SetColumn(i, 1, Cy_Variant(Cy_XString(("r" + std::to_string(values[i])).c_str()))), 0);
+    }
+    auto grid = LaidOut(rows.Get());
+    ASSERT_EQ(grid->SetProperty(Cy_XString("extendsizetype"), Cy_Variant(Cy_XString("row"))), 0);
+    ASSERT_EQ(grid->RequestStyledReset(Cy_Grid::kResetAll, 1), 0);
+    ASSERT_TRUE(grid->m_bSizePerRow);
+    ASSERT_GE(rows->SetRowPosition(1, 0), 0);  // the record of 1
+    ASSERT_EQ(grid->m_current.m_nRow, 1);
+    const Cy_CellLongArray& table = *grid->m_pBodyRowSizes;
+    ASSERT_TRUE(table.IsAsBuilt());
+
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (int32_t row = 0; row < grid->m_nRowCount; ++row) {
+            const Cy_XString text = grid->GetCellDispText(grid->GetBodyBand()->Get(1), row, 0, 0, 0);
+            texts.push_back(text.GetString() ? text.GetString() : "");
+        }
+        return texts;
+    };
+    const auto sort = [&](const char* keys) {
+        ASSERT_EQ(rows->SetProperty(Cy_XString("keystring"), Cy_Variant(Cy_XString(keys))), 0);
+    };
+    sort("S:+a");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"r1", "r2", "r3", "r4"}));
+    EXPECT_EQ(rows->GetRowPosition(), 0);
+    EXPECT_EQ(grid->m_current.m_nRow, 0);
+    EXPECT_TRUE(table.IsAsBuilt());
+    EXPECT_EQ(table.GetRecordCount(), 4);
+    EXPECT_EQ(table.GetVisibleTotal(), 4 * 20);
+
+    // One row of its own height: the table is built from the list again.
+    ASSERT_GE(grid->m_pBodyRowSizes->SetSize(2, 0, 35, true), 0);
+    ASSERT_FALSE(table.IsAsBuilt());
+    sort("S:-a");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"r4", "r3", "r2", "r1"}));
+    EXPECT_EQ(grid->m_current.m_nRow, 3);
+    EXPECT_TRUE(table.IsAsBuilt());
+    EXPECT_EQ(table.GetVisibleTotal(), 4 * 20);
+}

@@ -212,3 +212,74 @@ TEST_F(GridScrollInput, PressesOnABarsButtonsReachTheBar)
     ASSERT_FALSE(bar->IsVisible());
     EXPECT_EQ(Window()->GetHitTestCanvases(down), g->GetComponentCanvas());
 }
+
+namespace {
+
+// A grid 220 pixels wide with a right fixed column of 70 after two body
+// columns: three rows fit, more bring the vertical bar.
+class GridRightArea : public grid_scene::GridScene {
+protected:
+    Cy_Grid* Show()
+    {
+        Build(240, 140,
+              R"(<Grid id="grid" left="10" top="10" width="220" height="120"><Formats><Format id="default">)"
+              R"(<Columns><Col size="40"/><Col size="60"/><Col band="right" size="70"/></Columns>)"
+              R"(<Rows><Row band="head" size="24"/><Row band="body" size="22"/></Rows>)"
+              R"(<Band id="body"><Cell col="0" text="bind:id"/><Cell col="1" text="bind:id"/>)"
+              R"(<Cell col="2" text="bind:id"/></Band></Format></Formats></Grid>)");
+        Cy_Grid* grid = Grid("grid");
+        EXPECT_NE(grid, nullptr);
+        return grid;
+    }
+    // A fresh dataset of count rows bound to the grid.
+    void BindRows(Cy_Grid& grid, int count)
+    {
+        std::vector<std::string> ids;
+        for (int i = 0; i < count; ++i)
+            ids.push_back(std::to_string(i));
+        std::vector<std::vector<const char*>> rows;
+        for (const std::string& id : ids)
+            rows.push_back({id.c_str()});
+        Bind(grid, {{"id", CY_COLTYPE_INT}}, rows);
+    }
+};
+
+}  // namespace
+
+// The right fixed area ends at the client's right edge, and so does its
+// cell in the top row: before the vertical bar shows, once it takes its
+// width (rows bound, rows appended, the formats set again while it shows),
+// and after it went again.
+TEST_F(GridRightArea, EndsAtTheClientsRightEdgeWithAndWithoutTheBar)
+{
+    Cy_Grid* g = Show();
+    ASSERT_NE(g, nullptr);
+    Cy_Variant formats;
+    ASSERT_EQ(g->GetProperty(Cy_XString("formats"), formats), 0);
+    const auto check = [&](const char* step, bool bar) {
+        EXPECT_EQ(g->GetVScrollBar()->IsVisible(), bar) << step;
+        const Cy_Rect& client = g->m_layout.m_rcClient;
+        EXPECT_EQ(client.right < 220, bar) << step;
+        EXPECT_EQ(g->m_layout.m_rcRightArea.right, client.right) << step;
+        EXPECT_EQ(g->m_layout.m_rcRightArea.left, client.right - 70) << step;
+        Cy_Rect work;
+        const Cy_Rect cell = g->GetCellRect(work, g->GetBodyBand()->Get(2), nullptr, g->GetBodyBand(),
+                                            g->m_scroll.m_nTopRow, Cy_Grid::kPivotRight, 0, 0);
+        EXPECT_EQ(cell.right, client.right) << step;
+        EXPECT_EQ(cell.left, client.right - 70) << step;
+    };
+    BindRows(*g, 2);
+    check("two rows", false);
+    BindRows(*g, 30);
+    check("thirty rows", true);
+    ASSERT_EQ(g->SetProperty(Cy_XString("formats"), formats), 0);
+    PaintAll();
+    check("formats again", true);
+    BindRows(*g, 2);
+    check("two rows again", false);
+    Cy_NormalDataset* rows = m_datasets.back().Get();
+    for (int i = 0; i < 20; ++i)
+        (void)rows->AppendRow(0);
+    PaintAll();
+    check("rows appended", true);
+}

@@ -65,6 +65,7 @@ public:
 TEST(CyGridSelect, RowTypeSelectsOneRowAndMovesTheDataset)
 {
     Fixture f("row");
+    EXPECT_EQ(f.grid->CheckAreaCell(f.grid->GetBodyBand()->Get(0), 3, 0, 1, 1), 0) << "row 3 not selected yet";
     EXPECT_EQ(f.Select(0, 3), 1);
     ASSERT_EQ(f.log->infos.size(), 1u);
     EXPECT_EQ(Field(f.log->infos[0], Cy_GridSelectEventInfo::kRow), 3);
@@ -83,6 +84,11 @@ TEST(CyGridSelect, RowTypeSelectsOneRowAndMovesTheDataset)
     EXPECT_EQ(Field(f.log->infos[1], Cy_GridSelectEventInfo::kOldcell), 2);
     EXPECT_EQ(f.Flags(), std::vector<int>{5});
     EXPECT_EQ(RangeOf(f.grid->m_realAreas.at(0)), Range(5, 5, -1, -1));
+    // The row's area names no columns and holds every cell of the row.
+    for (int cell = 0; cell < f.grid->GetBodyBand()->Count(); ++cell) {
+        EXPECT_EQ(f.grid->CheckAreaCell(f.grid->GetBodyBand()->Get(cell), 5, 0, 1, 1), 1) << cell;
+        EXPECT_EQ(f.grid->CheckAreaCell(f.grid->GetBodyBand()->Get(cell), 4, 0, 1, 1), 0) << cell;
+    }
 
     // Outside the rows, nothing changes.
     EXPECT_EQ(f.Select(0, 20), 0);

@@ -124,6 +124,36 @@ TEST_F(GridTree, ClosedNodesHideTheirDescendants)
     EXPECT_EQ(Str(grid->GetCellText(grid->GetBodyBand()->Get(0), 0, 0, 0)), "a");
 }
 
+// A node opened by hand stays open over rows inserted above and below it
+// and rows deleted, and the rows closed nodes hide stay hidden; a rebuild
+// of the statuses still starts them afresh.
+TEST_F(GridTree, StatusesStayOverInsertedAndDeletedRows)
+{
+    SetInitStatus("collapse,null");
+    ASSERT_EQ(grid->OpenTreeRow(0, 0, 0), 1);  // a; b and f stay closed
+    ASSERT_EQ(Shown(*grid), "abef");
+    const auto insert = [&](int at, const char* name) {
+        ASSERT_EQ(rows->InsertRow(at, 0), at);
+        ASSERT_GE(rows->SetColumn(at, 0, Cy_Variant(Cy_XString(name))), 0);
+        ASSERT_GE(rows->SetColumn(at, 1, Cy_Variant(0)), 0);
+    };
+    insert(0, "x");  // a root above a
+    EXPECT_EQ(Shown(*grid), "xabef");
+    insert(6, "z");  // a root below a's rows, before f
+    EXPECT_EQ(Shown(*grid), "xabezf");
+    ASSERT_GE(rows->DeleteRow(0, 1), 0);  // x
+    EXPECT_EQ(Shown(*grid), "abezf");
+    ASSERT_GE(rows->DeleteRow(2, 1), 0);  // c, hidden under b
+    EXPECT_EQ(Shown(*grid), "abezf");
+    const int32_t expected[] = {1, 0, 3, 3, 3, 0, 3};  // a b d e z f g
+    for (int raw = 0; raw < 7; ++raw)
+        EXPECT_EQ(grid->GetTreeRowStatus(raw, -1), expected[raw]) << raw;
+    EXPECT_EQ(grid->GetDispRow(2), -1) << "d stays hidden";
+
+    SetInitStatus("collapse,null");
+    EXPECT_EQ(Shown(*grid), "azf");
+}
+
 TEST_F(GridTree, QueriesWalkTheLevels)
 {
     struct Case {
