@@ -456,6 +456,14 @@ int32_t Cy_CellEdit::BindControlStyles(int32_t kind, Cy_RawCell* cell)
 
 int32_t Cy_CellEdit::HideControls()
 {
+    // An open drop-down is a window of its own: hiding its control would
+    // leave it standing over the grid, answering for a cell no longer
+    // edited.
+    Cy_Variant ignored;
+    if (m_pCombo && m_pCombo->IsDropped())
+        (void)m_pCombo->method_closeDropdown(nullptr, 0, ignored);
+    if (m_pCalendar && m_pCalendar->IsPopupOpen())
+        (void)m_pCalendar->method_closeDropdown(nullptr, 0, ignored);
     const Cy_Variant hidden = Flag(0);
     for (Cy_Component* control : std::initializer_list<Cy_Component*>{
              m_pEdit.Get(), m_pMaskEdit.Get(), m_pTextArea.Get(), m_pCombo.Get(), m_pCalendar.Get(), m_pButton.Get(),

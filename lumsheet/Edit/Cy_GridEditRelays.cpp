@@ -105,8 +105,13 @@ int32_t Cy_Grid::oneditkeydown(const Cy_Object* sender, Cy_Object* info)
         return OnEditAltKey(sender, info);
     const Cy_Combo* combo = m_cellEdit.m_pCombo.Get();
     const bool fromCombo = combo && sender == combo;
-    // The open list takes the vertical keys of its own.
+    // The open list takes the vertical keys of its own; an open calendar
+    // takes the arrows and pages as well, which move its day and month.
     if (fromCombo && IsVerticalKey(key))
+        return 0;
+    const Cy_Calendar* calendar = m_cellEdit.m_pCalendar.Get();
+    if (calendar && sender == calendar && calendar->IsPopupOpen() &&
+        (IsVerticalKey(key) || key == kVkLeft || key == kVkRight))
         return 0;
 
     int32_t handled = 0;

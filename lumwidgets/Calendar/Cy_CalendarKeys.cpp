@@ -110,11 +110,12 @@ int Cy_Calendar::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     }
     if (key == kKeyEnter) {
         if (IsPopupOpen()) {
-            // Enter takes the day the arrows moved to.
+            // Enter takes the day the arrows moved to, and then closes:
+            // the close-up tells the day taken, not the one before.
             // (The month calendar's script getter reads nothing.)
             const Cy_Variant picked(popupcalendar->GetValue());
-            CloseDrop();
             (void)ChangeValue(picked.Deref().IsEmptyOrNull() ? m_value : Cy_Variant(picked.Deref()), 0);
+            CloseDrop();
         } else if (EditHasFocus()) {
             (void)UpdateValue();
             (void)calendaredit->set_mask(Cy_Variant(m_maskText));

@@ -196,6 +196,7 @@ TEST_F(EventFixture, AnswersAndVetoes)
         {"script false vetoes", 1, Cy_Variant(false), 0, 1, 0, {"M", "S"}},
         {"script 0 vetoes", 1, Cy_Variant(int32_t(0)), 0, 1, 0, {"M", "S"}},
         {"script without result is no veto", 1, empty, 0, 1, 1, {"M", "S"}},
+        {"script returning nothing (null) is no veto", 1, Cy_Variant::_CyNullVariant, 0, 1, 1, {"M", "S"}},
         {"failed script is no veto", 1, Cy_Variant(false), CY_E_INTERNAL, 1, 1, {"M", "S"}},
         {"script answer wins, even 0", 5, Cy_Variant(int32_t(0)), 0, 0, 0, {"M", "S"}},
         {"script text converts", 5, Cy_Variant(Cy_XString("12")), 0, 0, 12, {"M", "S"}},

@@ -141,6 +141,7 @@ TEST_F(FunctionFixture, ScriptAnswers)
     };
     const Case cases[] = {
         {"nothing returned is no veto", Cy_Variant(), 0, 1, 1},
+        {"null (a function without a return) is no veto", Cy_Variant::_CyNullVariant, 0, 1, 1},
         {"false vetoes", Cy_Variant(false), 0, 1, -1},
         {"true passes", Cy_Variant(true), 0, 1, 1},
         {"failure is no veto", Cy_Variant(false), CY_E_INTERNAL, 1, 1},

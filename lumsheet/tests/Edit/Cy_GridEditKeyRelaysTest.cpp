@@ -10,9 +10,11 @@
 #include "lumsheet/Class/Cy_GridEventInfos.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Calendar/Cy_Calendar.h"
 #include "lumwidgets/Calendar/Cy_CalendarCloseUpEventInfo.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
+#include "lumwidgets/List/Cy_Combo.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
 #include "lumdata/Cy_Dataset.h"
@@ -571,6 +573,42 @@ TEST_F(GridEditKeyRelays, DateSelectCommitsACalendarChangeOnce)
     ASSERT_EQ(closed.infos.size(), 1u);
     EXPECT_EQ(Text(closed.infos[0].Get(), "value"), "20240309");
     EXPECT_EQ(grid->oneditcloseup(calendar, nullptr), 0);
+}
+
+// While the calendar's month is open the arrows move its day and the
+// editor stays on its cell; ending the edit closes the month, which would
+// otherwise stand over the grid after its control was hidden. The combo's
+// list closes with its editor as well.
+TEST_F(GridEditKeyRelays, AnOpenDropDownKeepsTheArrowsAndClosesWithItsEditor)
+{
+    Cy_Grid* grid = BuildGrid(R"(<Col size="120"/><Col size="100"/>)",
+                              R"(<Cell col="0" text="bind:d" edittype="date"/>)"
+                              R"(<Cell col="1" text="bind:c" edittype="combo" combocodecol="code" combodatacol="data")"
+                              R"( combodataset=")" + std::string(kItems) + R"("/>)");
+    ASSERT_NE(grid, nullptr);
+    m_dataset = Bind(*grid, {{"d", CY_COLTYPE_STRING}, {"c", CY_COLTYPE_STRING}},
+                     {{"20240305", "alpha"}, {"20240306", "alpha"}});
+    ASSERT_EQ(OpenAt(*grid, 0, 0), 1);
+    Cy_Calendar* calendar = grid->m_cellEdit.m_pCalendar.Get();
+    ASSERT_NE(calendar, nullptr);
+    Press(VK_DOWN, {VK_MENU});
+    ASSERT_EQ(calendar->IsPopupOpen(), 1);
+    Press(VK_DOWN);
+    EXPECT_EQ(grid->m_current.m_nRow, 0) << "the arrow moved the grid, not the day";
+    EXPECT_EQ(grid->IsCellEditorShown(), 1);
+    EXPECT_EQ(calendar->IsPopupOpen(), 1);
+    int32_t committed = 0;
+    EXPECT_EQ(grid->EndCellEdit(committed, 1), 0);
+    EXPECT_EQ(calendar->IsPopupOpen(), 0);
+
+    ASSERT_EQ(OpenAt(*grid, 1, 0), 1);
+    Cy_Combo* combo = grid->m_cellEdit.m_pCombo.Get();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->SetProperty(Cy_XString("itemheight"), Cy_Variant(Cy_XString("20"))), 0);
+    Press(VK_DOWN, {VK_MENU});
+    ASSERT_EQ(combo->IsDropped(), 1);
+    EXPECT_EQ(grid->EndCellEdit(committed, 1), 0);
+    EXPECT_EQ(combo->IsDropped(), 0);
 }
 
 // The key relay's answers: no info 0, no key record -1, Tab taken from

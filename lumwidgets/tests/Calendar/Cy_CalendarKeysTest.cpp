@@ -8,6 +8,7 @@
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 #include "tests/Button/ButtonScene.h"
+#include "tests/Calendar/CalendarScenes.h"
 
 #include "lumbase/value/Cy_DateTime.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -144,16 +146,21 @@ TEST_F(CalendarKeys, TypedDigitsBecomeTheValueAndAltDownOpens)
     Key(VK_ESCAPE);
     EXPECT_EQ(c->IsPopupOpen(), 0);
     EXPECT_EQ(Value(c), "20240305");
-    // Enter takes the day the arrows moved to.
+    // Enter takes the day the arrows moved to; the close-up that follows
+    // tells that day.
     plat::headless::KeyDown(VK_MENU);
     Key(VK_DOWN);
     plat::headless::KeyUp(VK_MENU);
     Pump();
     ASSERT_EQ(c->IsPopupOpen(), 1);
+    std::vector<std::string> log;
+    std::vector<Cy_ObjectPtrT<lum_calendar_test::Answer>> keep;
+    lum_calendar_test::AnswerEvent(*c, "oncloseup", 1, log, keep);
     Key(VK_RIGHT);
     Key(VK_RETURN);
     EXPECT_EQ(c->IsPopupOpen(), 0);
     EXPECT_EQ(Value(c), "20240306");
+    EXPECT_EQ(log, std::vector<std::string>{"oncloseup 0 20240306>20240306"});
 }
 
 TEST_F(CalendarKeys, TheSpinStepsTheFieldUnderTheCaret)
