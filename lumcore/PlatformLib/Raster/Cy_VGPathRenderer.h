@@ -48,6 +48,12 @@ struct Cy_VGCell {
     int32_t area;
 };
 
+// A point of a path, in the coordinates before the matrix.
+struct Cy_VGPoint {
+    double x;
+    double y;
+};
+
 class Cy_VGPathRenderer : public Cy_VGRenderer {
 public:
     enum FillRule : int32_t { kNonZero = 0, kEvenOdd = 1 };
@@ -66,6 +72,10 @@ public:
     static constexpr double kCoordinateLimit = double(1 << 22);
 
     void AddVertex(double x, double y, uint32_t command) override;
+    // A closed contour whole, as AddVertex takes its first point (a move-to,
+    // or a line-to that goes on from the current point), the line-tos to
+    // the others and the close, with the matrix looked at once.
+    void AddClosedContour(const Cy_VGPoint* points, size_t count, bool moveFirst);
     bool Rewind() override;
     bool Sweep(Cy_VGScanline& out) override;
 
