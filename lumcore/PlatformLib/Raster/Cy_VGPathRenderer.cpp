@@ -106,6 +106,60 @@ void Cy_VGPathRenderer::Reset()
     gridThreshold_ = size_t(std::max<int64_t>(gridWidth_ * gridHeight_ / 2, kMinGridCells));
 }
 
+namespace {
+
+template <typename T>
+size_t Capacity(const std::vector<T>& v)
+{
+    return v.capacity() * sizeof(T);
+}
+
+template <typename T>
+void GiveBack(std::vector<T>& v)
+{
+    std::vector<T>().swap(v);
+}
+
+}  // namespace
+
+size_t Cy_VGPathRenderer::HeldBytes() const
+{
+    size_t bytes = Capacity(cells_) + Capacity(sortedCells_) + Capacity(rowStart_) + Capacity(rowCount_) +
+                   Capacity(columnStart_) + Capacity(rowScratch_) + Capacity(grid_) + Capacity(rightTouched_);
+    for (const SideSums* side : {&left_, &right_})
+        bytes += Capacity(side->cover) + Capacity(side->steps) + Capacity(side->wholeCount) +
+                 Capacity(side->partlyTouched);
+    return bytes;
+}
+
+void Cy_VGPathRenderer::FinishPath()
+{
+    // What this path took: the list's cells and their order, or the grid.
+    size_t used = cells_.size() * sizeof(Cy_VGCell) + sortedCells_.size() * sizeof(const Cy_VGCell*) +
+                  (rowStart_.size() + rowCount_.size()) * sizeof(int32_t);
+    if (gridOn_)
+        used += grid_.size() * sizeof(GridCell) + rightTouched_.size();
+    usualBytes_ = std::max(used, usualBytes_ - usualBytes_ / 256);
+    Reset();
+    const size_t held = HeldBytes();
+    if (held <= kReserveBytes || held <= 4 * usualBytes_)
+        return;
+    GiveBack(cells_);
+    GiveBack(sortedCells_);
+    GiveBack(rowStart_);
+    GiveBack(rowCount_);
+    GiveBack(columnStart_);
+    GiveBack(rowScratch_);
+    GiveBack(grid_);
+    GiveBack(rightTouched_);
+    for (SideSums* side : {&left_, &right_}) {
+        GiveBack(side->cover);
+        GiveBack(side->steps);
+        GiveBack(side->wholeCount);
+        GiveBack(side->partlyTouched);
+    }
+}
+
 void Cy_VGPathRenderer::ClearGrid()
 {
     if (!gridOn_)

@@ -588,3 +588,40 @@ TEST(PathRenderer, PixelCentresMatchAnExactCount)
     }
 }
 
+// The store keeps what long paths keep needing (a chart redrawn again and
+// again), and gives it back once paths have long stopped needing it.
+TEST(PathRenderer, FinishPathGivesBackWhatLongPathsLeft)
+{
+    Cy_VGPathRenderer p;
+    p.pixelCentres = true;
+    p.clipBox = Cy_VGRect{0, 0, 1000, 400};
+    auto longPath = [&] {
+        p.AddVertex(0, 0, Cy_VGPathRenderer::kMoveTo);
+        for (int i = 0; i < 6000; ++i)
+            p.AddVertex(i / 6.0, i % 2 ? 3.5 : 396.5, 2u);
+        p.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
+        ASSERT_TRUE(p.Rewind());
+        ASSERT_TRUE(p.UsesGrid());
+        p.FinishPath();
+    };
+    auto smallPaths = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Rect(p, 10, 10, 20, 20);
+            ASSERT_TRUE(p.Rewind());
+            p.FinishPath();
+        }
+    };
+    const size_t grid = size_t(1001) * 401 * 8;
+    longPath();
+    EXPECT_FALSE(p.UsesGrid());
+    EXPECT_EQ(p.CellCount(), 0);
+    EXPECT_GE(p.HeldBytes(), grid);
+    smallPaths(100);
+    EXPECT_GE(p.HeldBytes(), grid);
+    longPath();
+    smallPaths(500);
+    EXPECT_LE(p.HeldBytes(), Cy_VGPathRenderer::kReserveBytes);
+    // Given back, the store still draws.
+    Rect(p, 10, 10, 20, 20);
+    EXPECT_EQ(Collect(p).size(), 10u);
+}
