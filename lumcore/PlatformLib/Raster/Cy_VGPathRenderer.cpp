@@ -50,6 +50,14 @@ void CentreRows(int64_t low, int64_t high, int64_t& first, int64_t& last)
     last = (high - kScale / 2) >> kShift;
 }
 
+// floor(m / d) and its remainder for d > 0, where m is known to lie in
+// [-d, 2d): a steep edge's first crossing and step need no division.
+void FloorDivNear(int64_t m, int64_t d, int64_t& quotient, int64_t& rest)
+{
+    quotient = m < 0 ? -1 : (m >= d ? 1 : 0);
+    rest = m - quotient * d;
+}
+
 int32_t ClampPixel(int32_t v)
 {
     constexpr int32_t limit = 1 << 22;
@@ -96,6 +104,60 @@ void Cy_VGPathRenderer::Reset()
     // A grid cell takes half a list cell's bytes: the move never costs more
     // memory than the list already holds.
     gridThreshold_ = size_t(std::max<int64_t>(gridWidth_ * gridHeight_ / 2, kMinGridCells));
+}
+
+namespace {
+
+template <typename T>
+size_t Capacity(const std::vector<T>& v)
+{
+    return v.capacity() * sizeof(T);
+}
+
+template <typename T>
+void GiveBack(std::vector<T>& v)
+{
+    std::vector<T>().swap(v);
+}
+
+}  // namespace
+
+size_t Cy_VGPathRenderer::HeldBytes() const
+{
+    size_t bytes = Capacity(cells_) + Capacity(sortedCells_) + Capacity(rowStart_) + Capacity(rowCount_) +
+                   Capacity(columnStart_) + Capacity(rowScratch_) + Capacity(grid_) + Capacity(rightTouched_);
+    for (const SideSums* side : {&left_, &right_})
+        bytes += Capacity(side->cover) + Capacity(side->steps) + Capacity(side->wholeCount) +
+                 Capacity(side->partlyTouched);
+    return bytes;
+}
+
+void Cy_VGPathRenderer::FinishPath()
+{
+    // What this path took: the list's cells and their order, or the grid.
+    size_t used = cells_.size() * sizeof(Cy_VGCell) + sortedCells_.size() * sizeof(const Cy_VGCell*) +
+                  (rowStart_.size() + rowCount_.size()) * sizeof(int32_t);
+    if (gridOn_)
+        used += grid_.size() * sizeof(GridCell) + rightTouched_.size();
+    usualBytes_ = std::max(used, usualBytes_ - usualBytes_ / 256);
+    Reset();
+    const size_t held = HeldBytes();
+    if (held <= kReserveBytes || held <= 4 * usualBytes_)
+        return;
+    GiveBack(cells_);
+    GiveBack(sortedCells_);
+    GiveBack(rowStart_);
+    GiveBack(rowCount_);
+    GiveBack(columnStart_);
+    GiveBack(rowScratch_);
+    GiveBack(grid_);
+    GiveBack(rightTouched_);
+    for (SideSums* side : {&left_, &right_}) {
+        GiveBack(side->cover);
+        GiveBack(side->steps);
+        GiveBack(side->wholeCount);
+        GiveBack(side->partlyTouched);
+    }
 }
 
 void Cy_VGPathRenderer::ClearGrid()
@@ -288,6 +350,27 @@ void Cy_VGPathRenderer::AddVertex(double x, double y, uint32_t command)
     }
 }
 
+void Cy_VGPathRenderer::AddClosedContour(const Cy_VGPoint* points, size_t count, bool moveFirst)
+{
+    const Cy_VGTransform* map = matrix && matrix->kind != Cy_VGTransform::kIdentity ? matrix : nullptr;
+    for (size_t i = 0; i < count; ++i) {
+        double x = points[i].x, y = points[i].y;
+        if (map)
+            map->TransformPoint(x, y);
+        const int32_t sx = ToSubpixel(x), sy = ToSubpixel(y);
+        if (i == 0 && moveFirst) {
+            MoveToClipped(sx, sy);
+        } else {
+            LineToClipped(sx, sy);
+            status_ = 2;
+        }
+    }
+    if (status_ == 2) {
+        LineToClipped(startX_, startY_);
+        status_ = 3;
+    }
+}
+
 bool Cy_VGPathRenderer::StartIfNeeded()
 {
     // A fresh store takes the clip box as it is now; a swept one starts over,
@@ -355,6 +438,14 @@ void Cy_VGPathRenderer::LineToClipped(int32_t x2i, int32_t y2i)
     const int64_t x1 = lastX_, y1 = lastY_, x2 = x2i, y2 = y2i;
     const int32_t f1 = lastFlags_;
     const int32_t f2 = ClipFlags(x2, y2);
+    if ((f1 | f2) == 0 && cellCount_ < cellBudget_) {
+        // Both ends inside the box: nothing to cut or slide.
+        LineToCells(x1, y1, x2, y2);
+        lastX_ = x2i;
+        lastY_ = y2i;
+        lastFlags_ = f2;
+        return;
+    }
     // Once the cell store is full the rest of the path is dropped anyway,
     // so its edges are not walked either.
     if (((f1 & 10) == (f2 & 10) && (f1 & 10) != 0) || cellCount_ >= cellBudget_) {
@@ -524,54 +615,78 @@ void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_
     // cell is the column floor((x - half a pixel) / pixel) + 1, kept as the
     // quotient and remainder of n / d, exactly, from row to row.
     const int64_t dx = x2 - x1, dy = y2 - y1, d = dy << kShift;
-    const int64_t n = (x1 - kScale / 2) * dy + ((row << kShift) + kScale / 2 - y1) * dx;
-    int64_t column = FloorDiv(n, d);
-    int64_t rest = n - column * d;
-    const int64_t stepColumns = FloorDiv(dx << kShift, d);
-    const int64_t stepRest = (dx << kShift) - stepColumns * d;
+    int64_t column = 0, rest = 0, stepColumns = 0, stepRest = 0;
+    if (dx > -dy && dx < dy) {
+        // Steeper than a diagonal: with n = c d + m, c the column of the
+        // edge's start and 0 < s - y1 <= a pixel, m lies within [-d, 2d), and
+        // a row's step within [-d, d).
+        const int64_t from = x1 - kScale / 2;
+        const int64_t startColumn = from >> kShift;
+        int64_t carry = 0;
+        FloorDivNear((from & kMask) * dy + ((row << kShift) + kScale / 2 - y1) * dx, d, carry, rest);
+        column = startColumn + carry;
+        FloorDivNear(dx << kShift, d, stepColumns, stepRest);
+    } else {
+        const int64_t n = (x1 - kScale / 2) * dy + ((row << kShift) + kScale / 2 - y1) * dx;
+        column = FloorDiv(n, d);
+        rest = n - column * d;
+        stepColumns = FloorDiv(dx << kShift, d);
+        stepRest = (dx << kShift) - stepColumns * d;
+    }
     const int64_t firstColumn = column + 1;
-    // The last row's column from the steps, whose products stay in range
-    // for any box (n + (last - row) * dx * 256 need not).
-    const int64_t lastColumn =
-        column + (last - row) * stepColumns + FloorDiv(rest + (last - row) * stepRest, d) + 1;
+    // Every crossing lies between the edge's ends, so its column lies
+    // between theirs: mostly enough to tell whether the edge stays in the
+    // grid.
+    const int64_t lowColumn = ((std::min(x1, x2) - kScale / 2) >> kShift) + 1;
+    const int64_t highColumn = ((std::max(x1, x2) - kScale / 2) >> kShift) + 1;
     minY_ = int32_t(std::min<int64_t>(minY_, row));
     maxY_ = int32_t(std::max<int64_t>(maxY_, last + 1));
-    minX_ = int32_t(std::min<int64_t>({minX_, firstColumn, lastColumn}));
-    maxX_ = int32_t(std::max<int64_t>({maxX_, firstColumn, lastColumn}));
     const int64_t rows = last - row + 1;
     const int64_t rightSide = gridLeft_ + gridWidth_ - 1;
-    if (gridOn_ && std::min(firstColumn, lastColumn) >= gridLeft_ && std::max(firstColumn, lastColumn) < rightSide &&
-        row >= gridTop_ && last < gridTop_ + gridHeight_ && cellCount_ + rows <= cellBudget_) {
+    bool inGrid = gridOn_ && row >= gridTop_ && last < gridTop_ + gridHeight_ && cellCount_ + rows <= cellBudget_;
+    if (inGrid && !(lowColumn >= gridLeft_ && highColumn < rightSide)) {
+        // Near a side the crossings themselves decide. The last row's column
+        // comes from the steps, whose products stay in range for any box
+        // (n + (last - row) * dx * 256 need not).
+        const int64_t lastCrossing =
+            column + (last - row) * stepColumns + FloorDiv(rest + (last - row) * stepRest, d) + 1;
+        inGrid = std::min(firstColumn, lastCrossing) >= gridLeft_ && std::max(firstColumn, lastCrossing) < rightSide;
+    }
+    int64_t lastColumn = firstColumn;
+    if (inGrid) {
         // Straight into the grid, a row's stride at a time: the edge lies
         // inside the box, left of its right side.
         cellCount_ += int32_t(rows);
         GridCell* cell = grid_.data() + (row - gridTop_) * gridWidth_ + (firstColumn - gridLeft_);
-        for (;;) {
-            Accumulate(cell->cover, cover);
-            if (--last < row)
-                break;
+        Accumulate(cell->cover, cover);
+        for (int64_t r = row; r < last; ++r) {
             int64_t step = stepColumns;
             rest += stepRest;
             if (rest >= d) {
                 rest -= d;
                 ++step;
             }
+            lastColumn += step;
             cell += gridWidth_ + step;
+            Accumulate(cell->cover, cover);
         }
-        return;
-    }
-    for (;; ++row) {
-        SetCurrentCell(column + 1, row);
-        Accumulate(current_.cover, cover);
-        if (row == last)
-            break;
-        column += stepColumns;
-        rest += stepRest;
-        if (rest >= d) {
-            rest -= d;
-            ++column;
+    } else {
+        for (;; ++row) {
+            SetCurrentCell(column + 1, row);
+            Accumulate(current_.cover, cover);
+            if (row == last)
+                break;
+            column += stepColumns;
+            rest += stepRest;
+            if (rest >= d) {
+                rest -= d;
+                ++column;
+            }
         }
+        lastColumn = column + 1;
     }
+    minX_ = int32_t(std::min<int64_t>({minX_, firstColumn, lastColumn}));
+    maxX_ = int32_t(std::max<int64_t>({maxX_, firstColumn, lastColumn}));
 }
 
 void Cy_VGPathRenderer::LineToCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2)

@@ -48,6 +48,12 @@ struct Cy_VGCell {
     int32_t area;
 };
 
+// A point of a path, in the coordinates before the matrix.
+struct Cy_VGPoint {
+    double x;
+    double y;
+};
+
 class Cy_VGPathRenderer : public Cy_VGRenderer {
 public:
     enum FillRule : int32_t { kNonZero = 0, kEvenOdd = 1 };
@@ -66,6 +72,10 @@ public:
     static constexpr double kCoordinateLimit = double(1 << 22);
 
     void AddVertex(double x, double y, uint32_t command) override;
+    // A closed contour whole, as AddVertex takes its first point (a move-to,
+    // or a line-to that goes on from the current point), the line-tos to
+    // the others and the close, with the matrix looked at once.
+    void AddClosedContour(const Cy_VGPoint* points, size_t count, bool moveFirst);
     bool Rewind() override;
     bool Sweep(Cy_VGScanline& out) override;
 
@@ -75,6 +85,16 @@ public:
 
     // Empties the cells and takes the clip box anew.
     void Reset();
+    // Ends a drawn path: its cells are emptied, and the memory the store
+    // holds is given back when it lies far above what paths have been
+    // taking lately (every path counts, the newest most), down to none
+    // beyond a small reserve. A store that serves long paths again and
+    // again so keeps its grid instead of faulting it in for each.
+    void FinishPath();
+    // The bytes the cell store holds (capacities, not what is in use).
+    size_t HeldBytes() const;
+    // What the store always may keep.
+    static constexpr size_t kReserveBytes = size_t(256) << 10;
 
     // 24.8 coordinate of a pixel coordinate: rounded half away from zero,
     // undefined values as 0, far values held to the coordinate limit.
@@ -161,6 +181,9 @@ private:
     std::vector<const Cy_VGCell*> rowScratch_;
     bool sorted_ = false;
     int32_t cellCount_ = 0;  // cells kept, in the list or the grid
+    // What recent paths took: the largest path's bytes, worn down by a
+    // 256th at each path after it.
+    size_t usualBytes_ = 0;
 
     // The grid: columns from the clip box's left to its right side
     // inclusive, rows from its top to its bottom inclusive.

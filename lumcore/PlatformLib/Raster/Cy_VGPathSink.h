@@ -9,6 +9,8 @@
 //   1. a move-to starts a contour, line-tos extend it;
 //   2. end-of-polygon-close closes the current contour back to its start;
 //   3. a contour that is not closed is open (the stroker caps its ends).
+// A closed contour may also travel whole (AddClosedContour), so the end of
+// the chain takes an outline's vertices without a call for each.
 #pragma once
 
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
@@ -23,6 +25,15 @@ public:
     Cy_VGPathSink& operator=(const Cy_VGPathSink&) = delete;
 
     virtual void AddVertex(double x, double y, int command) = 0;
+    // A closed contour in one call: the first point with firstCommand, the
+    // others as line-tos, then the close. Sinks that can take it whole
+    // override it.
+    virtual void AddClosedContour(const Cy_VGPoint* points, size_t count, int firstCommand)
+    {
+        for (size_t i = 0; i < count; ++i)
+            AddVertex(points[i].x, points[i].y, i == 0 ? firstCommand : kLineTo);
+        AddVertex(0, 0, kEndPolyClose);
+    }
 };
 
 // A path producer. first tells whether the first vertex opens a new contour
@@ -49,6 +60,10 @@ public:
     void AddVertex(double x, double y, int command) override
     {
         renderer_->AddVertex(x, y, uint32_t(command));
+    }
+    void AddClosedContour(const Cy_VGPoint* points, size_t count, int firstCommand) override
+    {
+        renderer_->AddClosedContour(points, count, firstCommand == kMoveTo);
     }
 
 private:

@@ -249,8 +249,8 @@ private:
     // Ends a road: the fill loop, or the region being collected.
     void Draw(Cy_VGRenderer& source, uint32_t colour, Cy_VGColorSource* colourSource);
     // The cell rasteriser emptied, clipped and set to the rule; EndPath
-    // draws it and puts the rule back to even-odd and the coverage back to
-    // anti-aliased.
+    // draws it, ends its path (the store may give back surplus memory) and
+    // puts the rule back to even-odd and the coverage back to anti-aliased.
     Cy_VGRendererSink BeginPath(int32_t fillRule);
     void EndPath(uint32_t colour, Cy_VGColorSource* source);
 

@@ -88,6 +88,7 @@ Cy_VGRendererSink Cy_VGRasterizer::BeginPath(int32_t fillRule)
 void Cy_VGRasterizer::EndPath(uint32_t colour, Cy_VGColorSource* source)
 {
     Draw(cellRasterizer, colour, source);
+    cellRasterizer.FinishPath();
     cellRasterizer.fillRule = Cy_VGPathRenderer::kEvenOdd;
     cellRasterizer.pixelCentres = false;
 }

@@ -14,15 +14,35 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 // Offset lines closer to parallel than this have no intersection.
 constexpr double kIntersectionEpsilon = 1e-30;
+// Relative margins of the tests that stand in for a square root or an
+// angle: far above the rounding of what they compare.
+constexpr double kSquareMargin = 1e-9;
+constexpr double kArcTurnMargin = 1e-6;
+constexpr double kArcStepMargin = 1e-6;
 
 double CrossProduct(double x1, double y1, double x2, double y2, double x, double y)
 {
     return (x - x2) * (y2 - y1) - (y - y2) * (x2 - x1);
 }
 
-double Distance(double x1, double y1, double x2, double y2)
+// Whether the distance of (ex, ey) from the corner is surely at most lim,
+// told from the squares while they can neither overflow nor underflow and
+// with a margin far above their rounding; false leaves it to the distance
+// itself, which costs several times more.
+bool SurelyWithin(double ex, double ey, double lim)
 {
-    return std::hypot(x2 - x1, y2 - y1);
+    const double limSquared = lim * lim;
+    return lim > 0 && limSquared > 1e-280 && limSquared < 1e280 &&
+           ex * ex + ey * ey < limSquared * (1 - kSquareMargin);
+}
+
+// The length of the mean of the two offsets: how far the bevel between
+// them lies from the corner.
+double Bevel(double dx1, double dy1, double dx2, double dy2)
+{
+    const double dx = (dx1 + dx2) / 2;
+    const double dy = (dy1 + dy2) / 2;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // Intersection of the lines through a-b and c-d.
@@ -52,6 +72,13 @@ void Cy_VGStroker::SetWidth(double width)
         widthSign = 1;
     }
     widthEpsilon = halfWidth / 1024.0;
+}
+
+void Cy_VGStroker::MeasureArcStep()
+{
+    arcStep_ = std::acos(halfWidthAbs / (halfWidthAbs + 0.125 / approximationScale)) * 2;
+    // A sweep whose cosine passes this lies surely below one step.
+    arcStepCosine_ = std::cos(arcStep_ * (1 - kArcStepMargin)) + kArcStepMargin;
 }
 
 double Cy_VGStroker::Reach() const
@@ -84,6 +111,7 @@ void Cy_VGStroker::Generate(Cy_VGPathSink* sink, bool first)
     emitted_ = 0;
     if (!std::isfinite(halfWidth) || !std::isfinite(approximationScale) || approximationScale <= 0)
         return;
+    MeasureArcStep();
     contour_.Clear();
     closed_ = false;
     bool valid = true;
@@ -118,9 +146,7 @@ void Cy_VGStroker::Emit(Cy_VGPathSink* sink, bool& first)
         return;
     }
     emitted_ += output_.size() + 1;
-    for (size_t i = 0; i < output_.size(); ++i)
-        sink->AddVertex(output_[i].x, output_[i].y, i == 0 ? FirstCommand(first) : kLineTo);
-    sink->AddVertex(0, 0, kEndPolyClose);
+    sink->AddClosedContour(output_.data(), output_.size(), FirstCommand(first));
     first = true;
     ++outputIndex;
 }
@@ -174,36 +200,71 @@ bool Cy_VGStroker::StrokeRunsInsideCullBox(const Cy_VGVertexSequence& v, bool cl
     return true;
 }
 
+void Cy_VGStroker::MeasureOffsets(const Cy_VGVertexSequence& v, bool closed)
+{
+    const size_t n = v.Size();
+    const size_t segments = closed ? n : n - 1;
+    offsets_.resize(segments);
+    for (size_t s = 0; s < segments; ++s) {
+        const Cy_VGVertexDist& a = v[s];
+        const Cy_VGVertexDist& b = v[s + 1 < n ? s + 1 : 0];
+        offsets_[s] = Point{halfWidth * (b.y - a.y) / a.dist, halfWidth * (b.x - a.x) / a.dist};
+    }
+}
+
+Cy_VGStroker::Point Cy_VGStroker::BackwardOffset(const Cy_VGVertexSequence& v, size_t s) const
+{
+    // Walking a segment backwards negates each difference, and with it the
+    // offset, exactly; only a zero keeps the sign its own difference gives.
+    const Point& o = offsets_[s];
+    const size_t n = v.Size();
+    const Cy_VGVertexDist& a = v[s];
+    const Cy_VGVertexDist& b = v[s + 1 < n ? s + 1 : 0];
+    return Point{o.x != 0 ? -o.x : halfWidth * (a.y - b.y) / a.dist, o.y != 0 ? -o.y : halfWidth * (a.x - b.x) / a.dist};
+}
+
 void Cy_VGStroker::StrokeVertices(const Cy_VGVertexSequence& v, bool closed, Cy_VGPathSink* sink, bool& first)
 {
     const size_t n = v.Size();
-    auto prev = [&](size_t i) -> const Cy_VGVertexDist& { return v[(i + n - 1) % n]; };
-    auto next = [&](size_t i) -> const Cy_VGVertexDist& { return v[(i + 1) % n]; };
+    // Each segment's offset is measured once and serves both sides.
+    MeasureOffsets(v, closed);
+    auto prev = [&](size_t i) -> size_t { return i > 0 ? i - 1 : n - 1; };
+    auto next = [&](size_t i) -> size_t { return i + 1 < n ? i + 1 : 0; };
+    // The forward side at vertex i turns from segment i - 1 into segment i;
+    // the backward side from segment i (reversed) into segment i - 1.
+    auto forward = [&](size_t i) {
+        const size_t p = prev(i), q = next(i);
+        Join(v[p], v[i], v[q], v[p].dist, v[i].dist, offsets_[p], offsets_[i]);
+    };
+    auto backward = [&](size_t i) {
+        const size_t p = prev(i), q = next(i);
+        Join(v[q], v[i], v[p], v[i].dist, v[p].dist, BackwardOffset(v, i), BackwardOffset(v, p));
+    };
 
     output_.clear();
     if (!closed) {
-        Cap(v[0], v[1], v[0].dist);
+        Cap(v[0], offsets_[0]);
         for (size_t i = 1; i + 1 < n && !Exhausted(); ++i) {
             sourceIndex = int32_t(i);
-            Join(prev(i), v[i], next(i), prev(i).dist, v[i].dist);
+            forward(i);
         }
-        Cap(v[n - 1], v[n - 2], v[n - 2].dist);
+        Cap(v[n - 1], BackwardOffset(v, n - 2));
         for (size_t i = n - 2; i >= 1 && !Exhausted(); --i) {
             sourceIndex = int32_t(i);
-            Join(next(i), v[i], prev(i), v[i].dist, prev(i).dist);
+            backward(i);
         }
         Emit(sink, first);
         return;
     }
     for (size_t i = 0; i < n && !Exhausted(); ++i) {
         sourceIndex = int32_t(i);
-        Join(prev(i), v[i], next(i), prev(i).dist, v[i].dist);
+        forward(i);
     }
     Emit(sink, first);
     output_.clear();
     for (size_t i = n; i-- > 0 && !Exhausted();) {
         sourceIndex = int32_t(i);
-        Join(next(i), v[i], prev(i), v[i].dist, prev(i).dist);
+        backward(i);
     }
     Emit(sink, first);
 }
@@ -218,11 +279,14 @@ int Cy_VGStroker::ArcSteps(double sweep, double step) const
 
 void Cy_VGStroker::Arc(double x, double y, double dx1, double dy1, double dx2, double dy2)
 {
+    AddPoint(x + dx1, y + dy1);
+    if (!ArcNeedsSteps(dx1, dy1, dx2, dy2)) {
+        AddPoint(x + dx2, y + dy2);
+        return;
+    }
     double a1 = std::atan2(dy1 * widthSign, dx1 * widthSign);
     double a2 = std::atan2(dy2 * widthSign, dx2 * widthSign);
-    const double step = std::acos(halfWidthAbs / (halfWidthAbs + 0.125 / approximationScale)) * 2;
-
-    AddPoint(x + dx1, y + dy1);
+    const double step = arcStep_;
     if (widthSign > 0) {
         if (a1 > a2)
             a2 += 2 * kPi;
@@ -243,10 +307,28 @@ void Cy_VGStroker::Arc(double x, double y, double dx1, double dy1, double dx2, d
     AddPoint(x + dx2, y + dy2);
 }
 
+bool Cy_VGStroker::ArcNeedsSteps(double dx1, double dy1, double dx2, double dy2) const
+{
+    // The arc's sweep, in the direction the width's sign turns, is below one
+    // step when the end lies on that side of the start and their cosine
+    // passes the step's: then the arc has no inner points. The margins lie
+    // far above the rounding of the offsets and of the angles, so only a
+    // sweep too near 0 or a step (or offsets not a half width long) goes
+    // the long way.
+    const double q = halfWidthAbs * halfWidthAbs;
+    const double n1 = dx1 * dx1 + dy1 * dy1, n2 = dx2 * dx2 + dy2 * dy2;
+    if (!(std::fabs(n1 - q) < kSquareMargin * q && std::fabs(n2 - q) < kSquareMargin * q))
+        return true;
+    const double turn = (dx1 * dy2 - dy1 * dx2) * widthSign;
+    const double cosine = dx1 * dx2 + dy1 * dy2;
+    return !(turn > kArcTurnMargin * q && cosine > arcStepCosine_ * q);
+}
+
 // A miter cut where it passes the limit: the two points on the offset lines
-// at the limit's distance instead of the tip.
+// at the limit's distance instead of the tip. An outer corner's cut leans on
+// the bevel, the mid point of the two offsets.
 void Cy_VGStroker::Miter(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, const Cy_VGVertexDist& v2,
-                         double dx1, double dy1, double dx2, double dy2, double limit, double bevel)
+                         double dx1, double dy1, double dx2, double dy2, double limit, bool outer)
 {
     double xi = v1.x, yi = v1.y;
     double di = 1;
@@ -256,7 +338,12 @@ void Cy_VGStroker::Miter(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, c
 
     if (Intersection(v0.x + dx1, v0.y - dy1, v1.x + dx1, v1.y - dy1, v1.x + dx2, v1.y - dy2, v2.x + dx2, v2.y - dy2,
                      &xi, &yi)) {
-        di = Distance(v1.x, v1.y, xi, yi);
+        const double ex = xi - v1.x, ey = yi - v1.y;
+        if (SurelyWithin(ex, ey, lim)) {
+            AddPoint(xi, yi);
+            return;
+        }
+        di = std::hypot(ex, ey);
         if (di <= lim) {
             AddPoint(xi, yi);
             exceeded = false;
@@ -279,6 +366,7 @@ void Cy_VGStroker::Miter(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, c
         AddPoint(v1.x + dx2 - dy2 * m, v1.y - dy2 - dx2 * m);
         return;
     }
+    const double bevel = outer ? Bevel(dx1, dy1, dx2, dy2) : 0;
     const double x1 = v1.x + dx1, y1 = v1.y - dy1;
     const double x2 = v1.x + dx2, y2 = v1.y - dy2;
     const double k = (lim - bevel) / (di - bevel);
@@ -286,10 +374,10 @@ void Cy_VGStroker::Miter(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, c
     AddPoint(x2 + (xi - x2) * k, y2 + (yi - y2) * k);
 }
 
-void Cy_VGStroker::Cap(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, double len)
+void Cy_VGStroker::Cap(const Cy_VGVertexDist& v0, const Point& offset)
 {
-    const double dx1 = halfWidth * (v1.y - v0.y) / len;
-    const double dy1 = halfWidth * (v1.x - v0.x) / len;
+    const double dx1 = offset.x;
+    const double dy1 = offset.y;
 
     // A round cap beyond the cull box cannot show: its two corners do.
     if (lineCap != kRoundCap || cullBox.Excludes(v0.x, v0.y)) {
@@ -303,8 +391,7 @@ void Cy_VGStroker::Cap(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, dou
         return;
     }
     // A half circle round the end, in n + 1 equal steps.
-    const double step = std::acos(halfWidthAbs / (halfWidthAbs + 0.125 / approximationScale)) * 2;
-    const int n = ArcSteps(kPi, step);
+    const int n = ArcSteps(kPi, arcStep_);
     const double da = kPi / (n + 1);
     AddPoint(v0.x - dx1, v0.y + dy1);
     double a1 = widthSign > 0 ? std::atan2(dy1, -dx1) + da : std::atan2(-dy1, dx1) - da;
@@ -316,12 +403,10 @@ void Cy_VGStroker::Cap(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, dou
 }
 
 void Cy_VGStroker::Join(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, const Cy_VGVertexDist& v2, double len1,
-                        double len2)
+                        double len2, const Point& offset1, const Point& offset2)
 {
-    const double dx1 = halfWidth * (v1.y - v0.y) / len1;
-    const double dy1 = halfWidth * (v1.x - v0.x) / len1;
-    const double dx2 = halfWidth * (v2.y - v1.y) / len2;
-    const double dy2 = halfWidth * (v2.x - v1.x) / len2;
+    const double dx1 = offset1.x, dy1 = offset1.y;
+    const double dx2 = offset2.x, dy2 = offset2.y;
 
     const double cp = CrossProduct(v0.x, v0.y, v1.x, v1.y, v2.x, v2.y);
     if (cp != 0 && (cp > 0) == (halfWidth > 0)) {
@@ -330,20 +415,18 @@ void Cy_VGStroker::Join(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, co
         double limit = (len1 < len2 ? len1 : len2) / halfWidthAbs;
         if (limit < innerMiterLimit)
             limit = innerMiterLimit;
-        Miter(v0, v1, v2, dx1, dy1, dx2, dy2, limit, 0);
+        Miter(v0, v1, v2, dx1, dy1, dx2, dy2, limit, false);
         return;
     }
 
-    double dx = (dx1 + dx2) / 2;
-    double dy = (dy1 + dy2) / 2;
-    const double bevel = std::sqrt(dx * dx + dy * dy);
     if (lineJoin == kRoundJoin || lineJoin == kBevelJoin) {
         // So flat a turn that an arc or bevel would not differ from the
         // offset lines' crossing.
-        if (approximationScale * (halfWidth - bevel) < widthEpsilon) {
+        if (approximationScale * (halfWidth - Bevel(dx1, dy1, dx2, dy2)) < widthEpsilon) {
+            double x = 0, y = 0;
             if (Intersection(v0.x + dx1, v0.y - dy1, v1.x + dx1, v1.y - dy1, v1.x + dx2, v1.y - dy2, v2.x + dx2,
-                             v2.y - dy2, &dx, &dy))
-                AddPoint(dx, dy);
+                             v2.y - dy2, &x, &y))
+                AddPoint(x, y);
             else
                 AddPoint(v1.x + dx1, v1.y - dy1);
             return;
@@ -353,7 +436,7 @@ void Cy_VGStroker::Join(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, co
     case kMiterJoin:
     case 3:
     case 4:
-        Miter(v0, v1, v2, dx1, dy1, dx2, dy2, miterLimit, bevel);
+        Miter(v0, v1, v2, dx1, dy1, dx2, dy2, miterLimit, true);
         break;
     case kRoundJoin:
         // Beyond the cull box the arc cannot show; its ends, as a bevel, do.

@@ -70,10 +70,7 @@ private:
         double y;
         int command;
     };
-    struct Point {
-        double x;
-        double y;
-    };
+    using Point = Cy_VGPoint;
 
     void StrokeContour(Cy_VGPathSink* sink, bool& first);
     // The runs of v between the segments outside the cull box, each as an
@@ -82,12 +79,20 @@ private:
     void StrokeVertices(const Cy_VGVertexSequence& v, bool closed, Cy_VGPathSink* sink, bool& first);
     void Emit(Cy_VGPathSink* sink, bool& first);
     void AddPoint(double x, double y) { output_.push_back(Point{x, y}); }
-    void Cap(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, double len);
+    // The offset of each segment of v, w · (dy, dx) / len, into offsets_.
+    void MeasureOffsets(const Cy_VGVertexSequence& v, bool closed);
+    // Segment s's offset walked from its end to its start.
+    Point BackwardOffset(const Cy_VGVertexSequence& v, size_t s) const;
+    // The arc step for the width and approximation scale of this Generate.
+    void MeasureArcStep();
+    void Cap(const Cy_VGVertexDist& v0, const Point& offset);
     void Join(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, const Cy_VGVertexDist& v2, double len1,
-              double len2);
+              double len2, const Point& offset1, const Point& offset2);
     void Miter(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, const Cy_VGVertexDist& v2, double dx1,
-               double dy1, double dx2, double dy2, double limit, double bevel);
+               double dy1, double dx2, double dy2, double limit, bool outer);
     void Arc(double x, double y, double dx1, double dy1, double dx2, double dy2);
+    // False when the arc between the offsets surely has no inner points.
+    bool ArcNeedsSteps(double dx1, double dy1, double dx2, double dy2) const;
     int ArcSteps(double sweep, double step) const;
     bool Exhausted() const { return emitted_ + output_.size() >= kMaxOutput; }
 
@@ -95,5 +100,8 @@ private:
     Cy_VGVertexSequence contour_;
     bool closed_ = false;
     std::vector<Point> output_;
+    std::vector<Point> offsets_;  // per segment of the contour being stroked
+    double arcStep_ = 0;          // the angle of one step of a round cap or join
+    double arcStepCosine_ = 1;    // a cosine above which a sweep is under a step
     size_t emitted_ = 0;
 };

@@ -10,8 +10,11 @@
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -517,4 +520,108 @@ TEST(PathRenderer, GridDrawsWhatTheCellListDraws)
         EXPECT_GE(a.size(), c.withRegion ? 15u : 50u);
         EXPECT_EQ(a, b);
     }
+}
+
+// Pixel centre coverage against an exact count: a centre is covered when the
+// edges crossing its row strictly left of it (on rows whose centre lies
+// above an edge's low end and at or above its high end) wind round it. The
+// polygons mix steep and flat edges of every direction inside a box
+// reaching into negative coordinates, some lying on its sides, short
+// enough for the cell list and long enough for the grid.
+TEST(PathRenderer, PixelCentresMatchAnExactCount)
+{
+    using Point = std::pair<int64_t, int64_t>;  // 24.8
+    const Cy_VGRect box{-40, -30, 50, 40};
+    auto oracle = [&](const std::vector<Point>& v) {
+        Rows rows;
+        for (int64_t py = box.top; py < box.bottom; ++py)
+            for (int64_t px = box.left; px < box.right; ++px) {
+                const int64_t cx = px * 256 + 128, cy = py * 256 + 128;
+                int winding = 0;
+                for (size_t i = 0; i < v.size(); ++i) {
+                    Point a = v[i], b = v[(i + 1) % v.size()];
+                    const int direction = b.second > a.second ? 1 : -1;
+                    if (a.second > b.second)
+                        std::swap(a, b);
+                    if (!(a.second < cy && cy <= b.second))
+                        continue;
+                    if ((cx - a.first) * (b.second - a.second) > (cy - a.second) * (b.first - a.first))
+                        winding += direction;
+                }
+                if (winding != 0)
+                    rows[int(py)][int(px)] = 255;
+            }
+        return rows;
+    };
+    struct Case {
+        const char* name;
+        int vertices;
+        int64_t spreadX, spreadY;  // largest step between vertices, 24.8
+        bool grid;
+    };
+    std::mt19937 rng(29);
+    for (const Case& c : {Case{"mixed", 24, 60 * 256, 60 * 256, false}, Case{"steep", 30, 300, 50 * 256, false},
+                          Case{"flat", 30, 50 * 256, 300, false}, Case{"steep, grid", 1200, 400, 60 * 256, true},
+                          Case{"mixed, grid", 2000, 70 * 256, 70 * 256, true}}) {
+        SCOPED_TRACE(c.name);
+        std::uniform_int_distribution<int64_t> stepX(-c.spreadX, c.spreadX), stepY(-c.spreadY, c.spreadY);
+        // A walk held inside the box: where it is held, edges run along
+        // its sides.
+        std::vector<Point> v;
+        int64_t x = 0, y = 0;
+        for (int i = 0; i < c.vertices; ++i) {
+            x = std::clamp<int64_t>(x + stepX(rng), box.left * 256, box.right * 256);
+            y = std::clamp<int64_t>(y + stepY(rng), box.top * 256, box.bottom * 256);
+            v.emplace_back(x, y);
+        }
+        Cy_VGPathRenderer p;
+        p.pixelCentres = true;
+        p.fillRule = Cy_VGPathRenderer::kNonZero;
+        p.clipBox = box;
+        for (size_t i = 0; i < v.size(); ++i)
+            p.AddVertex(double(v[i].first) / 256, double(v[i].second) / 256,
+                        i == 0 ? uint32_t(Cy_VGPathRenderer::kMoveTo) : 2u);
+        p.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
+        const Rows got = Collect(p);
+        EXPECT_EQ(p.UsesGrid(), c.grid) << p.CellCount();
+        EXPECT_EQ(got, oracle(v));
+    }
+}
+
+// The store keeps what long paths keep needing (a chart redrawn again and
+// again), and gives it back once paths have long stopped needing it.
+TEST(PathRenderer, FinishPathGivesBackWhatLongPathsLeft)
+{
+    Cy_VGPathRenderer p;
+    p.pixelCentres = true;
+    p.clipBox = Cy_VGRect{0, 0, 1000, 400};
+    auto longPath = [&] {
+        p.AddVertex(0, 0, Cy_VGPathRenderer::kMoveTo);
+        for (int i = 0; i < 6000; ++i)
+            p.AddVertex(i / 6.0, i % 2 ? 3.5 : 396.5, 2u);
+        p.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
+        ASSERT_TRUE(p.Rewind());
+        ASSERT_TRUE(p.UsesGrid());
+        p.FinishPath();
+    };
+    auto smallPaths = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Rect(p, 10, 10, 20, 20);
+            ASSERT_TRUE(p.Rewind());
+            p.FinishPath();
+        }
+    };
+    const size_t grid = size_t(1001) * 401 * 8;
+    longPath();
+    EXPECT_FALSE(p.UsesGrid());
+    EXPECT_EQ(p.CellCount(), 0);
+    EXPECT_GE(p.HeldBytes(), grid);
+    smallPaths(100);
+    EXPECT_GE(p.HeldBytes(), grid);
+    longPath();
+    smallPaths(500);
+    EXPECT_LE(p.HeldBytes(), Cy_VGPathRenderer::kReserveBytes);
+    // Given back, the store still draws.
+    Rect(p, 10, 10, 20, 20);
+    EXPECT_EQ(Collect(p).size(), 10u);
 }

@@ -182,6 +182,36 @@ TEST(Stroker, CornerJoins)
     EXPECT_EQ(Stroke(st, {{0, 0}, {10, 0}, {20, 0.001}}).size(), 7u);
 }
 
+// A thin pen's round join gets int(turn / step) points between the two
+// offset points, all a half width from the corner: none for a gentle turn,
+// whichever way it turns.
+TEST(Stroker, RoundJoinStepsOfAThinPen)
+{
+    const double step = 2 * std::acos(0.5 / 0.625);
+    struct Case {
+        double degrees;
+        int points;
+    };
+    for (double sign : {1.0, -1.0})
+        for (const Case& c :
+             {Case{8, 0}, Case{30, 0}, Case{70, 0}, Case{78, 1}, Case{100, 1}, Case{150, 2}, Case{170, 2}}) {
+            const double turn = sign * c.degrees * kPi / 180;
+            ASSERT_EQ(int(std::fabs(turn) / step), c.points);
+            SCOPED_TRACE(testing::Message() << c.degrees << " degrees, sign " << sign);
+            Cy_VGStroker st;
+            st.SetWidth(1);
+            st.lineCap = Cy_VGStroker::kButtCap;
+            const auto v = Stroke(st, {{0, 0}, {10, 0}, {10 + 10 * std::cos(turn), 10 * std::sin(turn)}});
+            // Two caps of two points, the outer join, one inner point, close.
+            ASSERT_EQ(v.size(), size_t(8 + c.points));
+            // The outer join follows the first cap when the turn is towards
+            // +y, else the second cap after the inner point.
+            const size_t from = sign > 0 ? 2 : 5;
+            for (size_t i = from; i < from + 2 + size_t(c.points); ++i)
+                EXPECT_NEAR(std::hypot(v[i].x - 10, v[i].y), 0.5, 1e-12) << i;
+        }
+}
+
 TEST(Stroker, MiterLimitCutsTheTip)
 {
     // A turn of about 174 degrees: the miter tip lies ~20 half widths out.
