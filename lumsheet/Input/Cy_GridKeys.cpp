@@ -254,7 +254,11 @@ int Cy_Grid::ProcessPreTranslateMsg(void* message)
     int handled = 1;
     if (SelectCellKeyUpdate(handled, kVkTab, backward ? 2 : 0, 1, 1) || !handled)
         return 0;
-    return Cy_Component::OperateAutoSkip(this, backward ? 0 : 1);
+    const int result = Cy_Component::OperateAutoSkip(this, backward ? 0 : 1);
+    // The Tab's key-up belongs to this press, not to the component the
+    // focus moved to.
+    SetLastAutoSkipResult(result);
+    return result;
 }
 
 // An editor control whose text became full moves the edit on to the next

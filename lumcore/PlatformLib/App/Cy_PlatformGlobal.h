@@ -400,6 +400,7 @@ public:
     // 2: focus loss to a foreign top-level window is ignored.
     int32_t GetFocusModeValue() const override { return m_focusMode; }
     void SetFocusModeValue(int32_t mode) { m_focusMode = mode; }
+    void SetTabKeyDownHandled(int32_t handled) override { tabKeyDownHandled = handled; }
     // The application object's pointer delays (milliseconds; 500 unset)
     // and flags (0x11: the wheel goes to the focused canvas).
     int32_t GetMouseHoverTime() const override { return m_mouseHoverTime; }

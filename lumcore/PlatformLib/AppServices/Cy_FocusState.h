@@ -1,8 +1,9 @@
 // The focus state all windows of one application share: the one captured
 // and the one focused canvas, the canvas waiting to take the focus, the
-// focus change under way and the focus mode. The windows and canvases keep
-// the system capture and focus in step with it. The platform global holds
-// it; the lower areas reach it through Cy_FocusStateOf.
+// focus change under way, the focus mode and the mark of a Tab that moved
+// the focus. The windows and canvases keep the system capture and focus in
+// step with it. The platform global holds it; the lower areas reach it
+// through Cy_FocusStateOf.
 #pragma once
 
 #include "lumcore/PlatformLib/AppServices/Cy_ServiceSlot.h"
@@ -27,6 +28,10 @@ public:
     virtual void SetFocusChangeContext(Cy_Window* window, int32_t code) = 0;
     // 2: focus loss to a foreign top-level window is ignored.
     virtual int32_t GetFocusModeValue() const = 0;
+    // Marks a Tab key-down as taken (non-zero) or not: the form's keyboard
+    // pre-translation swallows the key-up of a marked Tab once, so the
+    // component the Tab moved the focus to does not hear it.
+    virtual void SetTabKeyDownHandled(int32_t handled) = 0;
 
 protected:
     ~Cy_FocusState() = default;

@@ -541,6 +541,11 @@ public:
     virtual int CheckKeyStatus(int virtualKey, int asynchronous);
     virtual int SetFocusCapture(int capture, int keyCheck);
     virtual int OperateAutoSkip(Cy_Component* from, int forward);
+    // A component whose key-down pre-translation moved the focus on with
+    // OperateAutoSkip records the result here, as the application's last
+    // auto-skip result; a non-zero result makes the form swallow the key-up
+    // of that Tab, so the component the focus moved to never hears it.
+    void SetLastAutoSkipResult(int result);
     virtual int GetSelectCode();
     virtual int GetSelectStatus();
     virtual int SetSelectStatus(int status);

@@ -180,6 +180,14 @@ int Cy_Component::OperateAutoSkip(Cy_Component* from, int forward)
     return 1;
 }
 
+// The form's pre-translation reads the mark when the Tab key comes up; its
+// own Tab handling sets the same one.
+void Cy_Component::SetLastAutoSkipResult(int result)
+{
+    if (Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal()))
+        focusState->SetTabKeyDownHandled(result);
+}
+
 // Containers override this to scroll the component into view; the request
 // climbs to them.
 int32_t Cy_Component::ResetScrollPos(const Cy_Component* component)

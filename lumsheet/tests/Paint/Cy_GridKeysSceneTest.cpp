@@ -4,7 +4,8 @@
 // events it raises, the current cell, the editor's text and caret, where
 // the focus ends and what reached the dataset. The messages go through the
 // pre-translation walk an application's message loop makes, so Tab meets
-// the grid before the form. Then the window after "7" was typed.
+// the grid before the form. Then that the component a Tab leaving the grid
+// focuses hears none of it, and the window after "7" was typed.
 #include "../Edit/CellEditScene_p.h"
 
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
@@ -468,6 +469,48 @@ TEST_F(GridKeysPaint, InjectedKeysMoveEditAndLeaveTheGrid)
                 event->RemoveHandler(kept[i].Get());
         }
     }
+}
+
+namespace {
+
+// Notes the key code of each key-up a component hears.
+class KeyUpLog : public Cy_Object {
+public:
+    int32_t Handle(const Cy_Object*, Cy_Object* info)
+    {
+        Cy_Variant value;
+        (void)info->GetProperty(Cy_XString("keycode"), value);
+        keys.push_back(value.Deref().ToInt32());
+        return 0;
+    }
+    std::vector<int> keys;
+};
+
+}  // namespace
+
+// Tab on the last editable cell moves the focus to the next component,
+// which hears none of that Tab: its key-up ends with the grid's press.
+// The next key it is given it hears whole.
+TEST_F(GridKeysPaint, TheTabThatLeavesTheGridIsNotHeardByTheNextComponent)
+{
+    Cy_Grid* g = Show();
+    ASSERT_NE(g, nullptr);
+    const Sequence plain{"leave", &kPlain, "none", {}, "", {}};
+    (void)Reset(*g, plain);
+    Run({Click(2, 3)});
+    auto* after = dynamic_cast<Cy_Component*>(form->GetComponentObject(Cy_XString("after")));
+    ASSERT_NE(after, nullptr);
+    Cy_ObjectPtrT<KeyUpLog> heard(new KeyUpLog);
+    Cy_EventObject* onkeyup = after->RequestEventObject(&Cy_Component::onkeyup, "onkeyup");
+    ASSERT_NE(onkeyup, nullptr);
+    onkeyup->AddHandler(heard.Get(), CyEventHandler(&KeyUpLog::Handle));
+
+    Run({Key(VK_TAB)});
+    EXPECT_EQ(State(*g), "cur 2,3 closed top 0 x 0 focus after");
+    EXPECT_EQ(heard->keys, std::vector<int>{});
+    Run({Key(VK_END)});
+    EXPECT_EQ(heard->keys, std::vector<int>{VK_END});
+    onkeyup->RemoveHandler(heard.Get());
 }
 
 // What the window shows after "7" was typed on a focused grid under

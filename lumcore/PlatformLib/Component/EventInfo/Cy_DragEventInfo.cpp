@@ -86,12 +86,47 @@ const CY_WINMSG_DRAG_ARG* Cy_DragEventInfo::DragRecord() const
     return lum::inforecord::As<CY_WINMSG_DRAG_ARG>(GetMessageArgument());
 }
 
+Cy_Variant* Cy_DragEventInfo::DragData() const
+{
+    if (m_keptDrag)
+        return m_keptDrag->hasData ? &m_keptDrag->data : nullptr;
+    const CY_WINMSG_DRAG_ARG* record = DragRecord();
+    return record ? record->dragData : nullptr;
+}
+
+Cy_Variant* Cy_DragEventInfo::DragUserData() const
+{
+    if (m_keptDrag)
+        return m_keptDrag->hasUserData ? &m_keptDrag->userData : nullptr;
+    const CY_WINMSG_DRAG_ARG* record = DragRecord();
+    return record ? record->dragUserData : nullptr;
+}
+
+void Cy_DragEventInfo::KeepMessageRecord()
+{
+    if (!m_keptDrag && DragRecord()) {
+        KeptDrag kept;
+        (void)get_sourceobject(kept.sourceObject);
+        (void)get_sourcereferenceobject(kept.sourceReferenceObject);
+        if (const Cy_Variant* data = DragData()) {
+            kept.hasData = true;
+            kept.data.Set(*data);
+        }
+        if (const Cy_Variant* userData = DragUserData()) {
+            kept.hasUserData = true;
+            kept.userData.Set(*userData);
+        }
+        m_keptDrag = std::move(kept);
+    }
+    Cy_MouseEventInfo::KeepMessageRecord();
+}
+
 int32_t Cy_DragEventInfo::SetDragDataObject(Cy_DragDataObject* dataObject)
 {
-    const CY_WINMSG_DRAG_ARG* record = DragRecord();
-    if (!record || !record->dragData)
+    Cy_Variant* data = DragData();
+    if (!data)
         return -1;
-    record->dragData->SetObject(dataObject, 0);
+    data->SetObject(dataObject, 0);
     return 0;
 }
 
@@ -101,11 +136,7 @@ int32_t Cy_DragEventInfo::SetDragImageObject(Cy_ImageObject* image)
     return 0;
 }
 
-Cy_DragDataObject* Cy_DragEventInfo::GetDragDataObject() const
-{
-    const CY_WINMSG_DRAG_ARG* record = DragRecord();
-    return HeldObjectOf<Cy_DragDataObject>(record ? record->dragData : nullptr);
-}
+Cy_DragDataObject* Cy_DragEventInfo::GetDragDataObject() const { return HeldObjectOf<Cy_DragDataObject>(DragData()); }
 
 Cy_ImageObject* Cy_DragEventInfo::GetDragImageObject() const { return HeldObjectOf<Cy_ImageObject>(&m_dragImage); }
 
@@ -122,6 +153,10 @@ int Cy_DragEventInfo::ChkDragImageObject(Cy_Component*) const { return GetDragIm
 
 int32_t Cy_DragEventInfo::get_sourceobject(Cy_Variant& out) const
 {
+    if (m_keptDrag) {
+        out.Set(m_keptDrag->sourceObject);
+        return 0;
+    }
     const CY_WINMSG_DRAG_ARG* record = DragRecord();
     if (record)
         if (Cy_Object* source = lum::inforecord::OuterAttachedObject(record->dragSource))
@@ -131,6 +166,10 @@ int32_t Cy_DragEventInfo::get_sourceobject(Cy_Variant& out) const
 
 int32_t Cy_DragEventInfo::get_sourcereferenceobject(Cy_Variant& out) const
 {
+    if (m_keptDrag) {
+        out.Set(m_keptDrag->sourceReferenceObject);
+        return 0;
+    }
     const CY_WINMSG_DRAG_ARG* record = DragRecord();
     Cy_Object* attached = record && record->dragSource ? record->dragSource->GetAttachedObject() : nullptr;
     out.SetObject(attached && attached->IsInstanceOf("Component") ? attached : nullptr, 0);
@@ -139,33 +178,29 @@ int32_t Cy_DragEventInfo::get_sourcereferenceobject(Cy_Variant& out) const
 
 int32_t Cy_DragEventInfo::get_dragdata(Cy_Variant& out) const
 {
-    const CY_WINMSG_DRAG_ARG* record = DragRecord();
-    if (record && record->dragData)
-        out.Set(*record->dragData);
+    if (const Cy_Variant* held = DragData())
+        out.Set(*held);
     return 0;
 }
 
 int32_t Cy_DragEventInfo::set_dragdata(const Cy_Variant& value)
 {
-    const CY_WINMSG_DRAG_ARG* record = DragRecord();
-    if (record && record->dragData)
-        record->dragData->Set(value);
+    if (Cy_Variant* held = DragData())
+        held->Set(value);
     return 0;
 }
 
 int32_t Cy_DragEventInfo::get_userdata(Cy_Variant& out) const
 {
-    const CY_WINMSG_DRAG_ARG* record = DragRecord();
-    if (record && record->dragUserData)
-        out.Set(*record->dragUserData);
+    if (const Cy_Variant* held = DragUserData())
+        out.Set(*held);
     return 0;
 }
 
 int32_t Cy_DragEventInfo::set_userdata(const Cy_Variant& value)
 {
-    const CY_WINMSG_DRAG_ARG* record = DragRecord();
-    if (record && record->dragUserData)
-        record->dragUserData->Set(value);
+    if (Cy_Variant* held = DragUserData())
+        held->Set(value);
     return 0;
 }
 

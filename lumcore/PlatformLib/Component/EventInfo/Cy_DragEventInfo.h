@@ -8,6 +8,11 @@
 // its alignment and its opacity belong to the info: after "ondrag" the
 // component's drag handling reads the data object and the image back to
 // decide between a system drag and the engine's own.
+//
+// When the firing ends and the info is kept (KeepMessageRecord), it keeps
+// its own copies of the source objects, the drag data and the user data as
+// they stood then; a script that writes them afterwards writes those
+// copies, not the drag of a later firing.
 #pragma once
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
@@ -16,6 +21,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 
 #include <cstdint>
+#include <optional>
 
 class Cy_Align;
 class Cy_Component;
@@ -66,9 +72,25 @@ public:
     int32_t method_isInternalDragDrop(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_isExternalDragDrop(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    void KeepMessageRecord() override;
+
 private:
     const CY_WINMSG_DRAG_ARG* DragRecord() const;
+    // The drag data / user data the info reads and writes: the record's,
+    // or the kept copy; null when there is none.
+    Cy_Variant* DragData() const;
+    Cy_Variant* DragUserData() const;
 
+    struct KeptDrag {
+        Cy_Variant sourceObject;
+        Cy_Variant sourceReferenceObject;
+        // Whether the record carried each value, so a kept info answers
+        // what it answered during the firing.
+        bool hasData = false, hasUserData = false;
+        mutable Cy_Variant data;
+        mutable Cy_Variant userData;
+    };
+    std::optional<KeptDrag> m_keptDrag;
     Cy_Variant m_dragImage;
     Cy_ObjectPtrT<Cy_Align> m_dragImageAlign;
     int32_t m_dragImageOpacity = 100;

@@ -117,29 +117,66 @@ const char* Cy_StepMouseEventInfo::GetTypeName() const { return _TypeName(); }
 
 const CY_WINMSG_MOUSE_ARG* Cy_MouseEventInfo::PointerRecord() const
 {
+    if (m_kept)
+        return &m_kept->record;
     return lum::inforecord::As<CY_WINMSG_MOUSE_ARG>(GetMessageArgument());
+}
+
+void Cy_MouseEventInfo::KeepMessageRecord()
+{
+    const CY_WINMSG_MOUSE_ARG* record = m_kept ? nullptr : PointerRecord();
+    if (!record)
+        return;
+    Kept kept;
+    for (Space space : {Space::Screen, Space::Canvas, Space::Client}) {
+        for (bool vertical : {false, true})
+            kept.coordinates[int(space)][vertical ? 1 : 0] = ReadCoordinate(*record, space, vertical);
+    }
+    (void)get_fromobject(kept.fromObject);
+    (void)get_fromreferenceobject(kept.fromReferenceObject);
+    // Only the plain values travel; the copy's header names no canvas,
+    // window or handle.
+    kept.record.code = record->code;
+    kept.record.message = record->message;
+    kept.record.wParam = record->wParam;
+    kept.record.lParam = record->lParam;
+    kept.record.x = record->x;
+    kept.record.y = record->y;
+    kept.record.screenX = record->screenX;
+    kept.record.screenY = record->screenY;
+    kept.record.buttons = record->buttons;
+    kept.record.keys = record->keys;
+    kept.record.wheelDelta = record->wheelDelta;
+    kept.record.wheelLines = record->wheelLines;
+    m_kept = std::move(kept);
+    SetMessageArgument(nullptr);
 }
 
 int32_t Cy_MouseEventInfo::Coordinate(Space space, bool vertical) const
 {
+    if (m_kept)
+        return m_kept->coordinates[int(space)][vertical ? 1 : 0];
     const CY_WINMSG_MOUSE_ARG* record = PointerRecord();
-    if (!record)
-        return -1;
-    if (record->target) {
+    return record ? ReadCoordinate(*record, space, vertical) : -1;
+}
+
+int32_t Cy_MouseEventInfo::ReadCoordinate(const CY_WINMSG_MOUSE_ARG& record, Space space, bool vertical) const
+{
+    if (record.target) {
         if (space == Space::Screen)
-            return vertical ? record->screenY : record->screenX;
+            return vertical ? record.screenY : record.screenX;
         int32_t x = -1;
         int32_t y = -1;
-        record->target->ConvertRootWindowCoord(record->x, record->y, &x, &y,
-                                               space == Space::Canvas ? CY_CONVERT_TO_CANVAS : CY_CONVERT_TO_CLIENT);
+        record.target->ConvertRootWindowCoord(record.x, record.y, &x, &y,
+                                              space == Space::Canvas ? CY_CONVERT_TO_CANVAS : CY_CONVERT_TO_CLIENT);
         return vertical ? y : x;
     }
-    if (!record->hwnd)
+    if (!record.hwnd)
         return -1;
     if (space != Space::Screen)
-        return vertical ? record->y : record->x;
-    POINT point{record->x, record->y};
-    if (!::ClientToScreen(record->hwnd, &point))
+        return vertical ? record.y : record.x;
+    POINT point{record.x, record.y};
+    if (!::ClientToScreen(record.hwnd, &point))
         return -1;
     return vertical ? point.y : point.x;
 }
@@ -160,6 +197,10 @@ int32_t Cy_MouseEventInfo::Modifier(int32_t bit, Cy_Variant& out) const
 
 int32_t Cy_MouseEventInfo::get_fromobject(Cy_Variant& out) const
 {
+    if (m_kept) {
+        out.Set(m_kept->fromObject);
+        return 0;
+    }
     const CY_WINDOW_MESSAGE_ARGUMENT* record = GetMessageArgument();
     Cy_Object* component = record ? lum::inforecord::ComponentOfCanvas(record->target) : nullptr;
     if (!component)
@@ -170,6 +211,10 @@ int32_t Cy_MouseEventInfo::get_fromobject(Cy_Variant& out) const
 
 int32_t Cy_MouseEventInfo::get_fromreferenceobject(Cy_Variant& out) const
 {
+    if (m_kept) {
+        out.Set(m_kept->fromReferenceObject);
+        return 0;
+    }
     const CY_WINDOW_MESSAGE_ARGUMENT* record = GetMessageArgument();
     if (!record || !record->target)
         return Cy_WinMsgEventInfo::get_fromreferenceobject(out);

@@ -10,15 +10,25 @@
 // every coordinate and no value for the rest. Its source objects are the
 // component of the record's canvas, so a handler of a sub-control's event
 // sees the component that made the sub-control.
+//
+// The record lives only while its dispatch runs, yet a script may keep the
+// info. So a firing has two steps:
+//   1. while the handlers run, the info reads the dispatch's record;
+//   2. when the firing code is done with the info, it calls
+//      KeepMessageRecord(): the info works out once what its getters
+//      answer (coordinates in every space, buttons, keys, wheel, source
+//      objects), lets go of the record and answers those values from then
+//      on, whatever happens to the record, its canvas or its window.
 #pragma once
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <cstdint>
-
-struct CY_WINMSG_MOUSE_ARG;
+#include <optional>
 
 class Cy_MouseEventInfo : public Cy_WinMsgEventInfo {
     CY_DECLARE_CLASS_OBJECT(Cy_MouseEventInfo)
@@ -38,14 +48,30 @@ public:
 
     int32_t get_button(Cy_Variant& out) const;
 
+    // Step 2 of a firing (above); without a record, or once kept, nothing
+    // changes. Derived infos keep what they read of the record first.
+    virtual void KeepMessageRecord();
+
 protected:
-    // The pointer form of the record, or null when there is none.
+    // The pointer form of the record, or null when there is none; once the
+    // record was kept, the info's own copy of its plain values.
     const CY_WINMSG_MOUSE_ARG* PointerRecord() const;
 
 private:
     enum class Space { Screen, Canvas, Client };
     int32_t Coordinate(Space space, bool vertical) const;
+    int32_t ReadCoordinate(const CY_WINMSG_MOUSE_ARG& record, Space space, bool vertical) const;
     int32_t Modifier(int32_t bit, Cy_Variant& out) const;
+
+    // What a kept info answers. The record copy holds no pointer: its
+    // canvases and window may be gone by the time a script reads it.
+    struct Kept {
+        CY_WINMSG_MOUSE_ARG record;
+        int32_t coordinates[3][2] = {};
+        Cy_Variant fromObject;
+        Cy_Variant fromReferenceObject;
+    };
+    std::optional<Kept> m_kept;
 };
 
 class Cy_ClickEventInfo : public Cy_MouseEventInfo {

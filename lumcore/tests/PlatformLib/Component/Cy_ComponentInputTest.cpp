@@ -695,6 +695,109 @@ TEST(Cy_ComponentInputTest, ADragStartsOnlyWhenTheHandlerAnswersOne)
     g_DragDropMgr.SetDragMode(CY_DRAGMODE_NONE);
 }
 
+namespace {
+
+// A script handler that reads every property of the pointer info it is
+// handed and keeps the info, as a script storing it in a variable would.
+class Keeper : public Cy_Object {
+public:
+    static constexpr const char* kNames[] = {
+        "screenX", "screenY", "canvasX", "canvasY", "clientX", "clientY", "button", "ctrlKey",
+        "shiftKey", "altKey", "fromobject", "fromreferenceobject", "amount", "sourceobject",
+        "sourcereferenceobject", "dragdata", "userdata"};
+
+    int32_t Handle(const Cy_Object*, Cy_Object* info)
+    {
+        kept = info;
+        seen = Read();
+        return answer;
+    }
+    // Each property as text; objects by address, so the same object reads
+    // the same.
+    std::vector<std::string> Read() const
+    {
+        std::vector<std::string> values;
+        for (const char* name : kNames) {
+            Cy_Variant value;
+            (void)kept->GetProperty(Cy_XString(name), value);
+            const Cy_Object* object = value.Deref().GetObjectRaw();
+            values.push_back(std::string(name) + "=" +
+                             (object ? std::to_string(reinterpret_cast<uintptr_t>(object))
+                                     : std::string(value.ToString().GetString())));
+        }
+        return values;
+    }
+
+    int32_t answer = 0;
+    Cy_ObjectPtr kept;
+    std::vector<std::string> seen;
+};
+
+}  // namespace
+
+// A handler that keeps a pointer or drag info reads, after the dispatch and
+// its record are gone, what it read during the firing; a kept drag info's
+// data is its own copy from then on.
+TEST(Cy_ComponentInputTest, AKeptPointerInfoAnswersWhatItAnsweredDuringTheFiring)
+{
+    struct Case {
+        Cy_ObjectPtrT<Cy_EventObject> Cy_Component::*slot;
+        const char* event;
+        uint32_t code;
+        int32_t answer;
+    };
+    const Case cases[] = {
+        {&Cy_Component::onlbuttondown, "onlbuttondown", CYWM_LBUTTONDOWN, 0},
+        {&Cy_Component::onmousewheel, "onmousewheel", CYWM_MOUSEWHEEL, 0},
+        {&Cy_Component::ondrag, "ondrag", CYWM_DRAGSTART, 1},
+        {&Cy_Component::ondragenter, "ondragenter", CYWM_DRAGENTER, 0},
+        {&Cy_Component::ondragmove, "ondragmove", CYWM_DRAGOVER, 0},
+        {&Cy_Component::ondrop, "ondrop", CYWM_DROP, 0},
+    };
+    for (const Case& c : cases) {
+        Nest nest;
+        Cy_ObjectPtrT<Keeper> keeper(new Keeper);
+        keeper->answer = c.answer;
+        nest.inner->RequestEventObject(c.slot, c.event)->AddHandler(keeper.Get(), CyEventHandler(&Keeper::Handle));
+        g_DragDropMgr.SetDragMode(CY_DRAGMODE_ENGINE);
+        {
+            Cy_Variant data(Cy_XString("payload"));
+            Cy_Variant userData(int32_t(42));
+            CY_WINMSG_DRAG_ARG record;
+            record.size = sizeof(CY_WINMSG_DRAG_ARG);
+            record.code = c.code;
+            record.target = nest.InnerCanvas();
+            record.x = 17, record.y = 23, record.screenX = 117, record.screenY = 123;
+            record.buttons = CY_MOUSE_LBUTTON;
+            record.keys = CY_KEY_CTRL | CY_KEY_ALT;
+            record.wheelDelta = 120;
+            record.dragSource = nest.InnerCanvas();
+            record.dragData = &data;
+            record.dragUserData = &userData;
+            int handled = 0;
+            Dispatch(*nest.inner, record, handled);
+            // The record, its values and what it pointed at go before the
+            // info is read again.
+            record = CY_WINMSG_DRAG_ARG();
+            data.SetNULL();
+            userData.SetNULL();
+        }
+        g_DragDropMgr.SetDragMode(CY_DRAGMODE_NONE);
+        ASSERT_TRUE(keeper->kept) << c.event;
+        EXPECT_EQ(keeper->Read(), keeper->seen) << c.event;
+        EXPECT_NE(keeper->seen[0], "screenX=-1") << c.event;
+        // A kept drag info writes its own copy.
+        Cy_Variant written(Cy_XString("after"));
+        (void)keeper->kept->SetProperty(Cy_XString("dragdata"), written);
+        Cy_Variant read;
+        (void)keeper->kept->GetProperty(Cy_XString("dragdata"), read);
+        if (keeper->kept->IsInstanceOf(Cy_DragEventInfo::_TypeCode())) {
+            EXPECT_STREQ(read.ToString().GetString(), "after") << c.event;
+        }
+        keeper->kept = nullptr;
+    }
+}
+
 TEST(Cy_ComponentInputTest, SizeAndMoveEventsWaitForCreationButLayoutAndRedrawDoNot)
 {
     Nest nest;

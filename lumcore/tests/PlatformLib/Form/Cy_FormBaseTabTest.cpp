@@ -1,8 +1,9 @@
 // Tab order and the keys a form handles first: which component Tab and
 // Shift+Tab reach (ties, skipped components, nested forms, inheritance,
 // the frame boundary, link cycles), the script methods over the same
-// walk, Tab, Enter and their key-ups, the wait cursor's hold on input,
-// quick view's Ctrl+F7, and the tracking component.
+// walk, Tab, Enter and their key-ups (the Tab's after an auto-skip too),
+// the wait cursor's hold on input, quick view's Ctrl+F7, and the tracking
+// component.
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -37,6 +38,22 @@ public:
         return 1;
     }
     int offered = 0;
+};
+
+// A component that moves the focus on itself when Tab comes down, as one
+// whose last part Tab passed does: the key-down walk offers Tab to it
+// before its form.
+class Skipper : public Cy_TestFocusComponent {
+public:
+    int ProcessPreTranslateMsg(void* message) override
+    {
+        const auto* record = static_cast<const CY_WINDOW_MESSAGE_ARGUMENT*>(message);
+        if (record->code != CYWM_KEYDOWN || record->wParam != 9)
+            return 0;
+        const int result = OperateAutoSkip(this, 1);
+        SetLastAutoSkipResult(result);
+        return result;
+    }
 };
 
 // A component with a drop-down list, which it reports as open or closed
@@ -315,6 +332,31 @@ TEST_F(Cy_FormBaseTabTest, TabAndEnterKeysAndTheirKeyUps)
 
     // Escape is the frame's.
     EXPECT_EQ(Key(CYWM_KEYDOWN, 27), 0);
+}
+
+// The Tab key-up after a component moved the focus on by auto-skip is
+// swallowed by the form, so the component the focus went to never hears
+// it; the next key-up goes on as usual.
+TEST_F(Cy_FormBaseTabTest, TheTabKeyUpAfterAnAutoSkipIsSwallowed)
+{
+    Skipper* skipper = CyTestAddComponent<Skipper>(*form, "skipper", 0);
+    Cy_TestFocusComponent* next = CyTestAddComponent(*form, "next", 1);
+    skipper->canvas->SetFocus(0);
+
+    CY_WINMSG_KEY_ARG down;
+    down.size = sizeof(down);
+    down.code = CYWM_KEYDOWN;
+    down.message = WM_KEYDOWN;
+    down.wParam = 9;
+    down.virtualKey = 9;
+    EXPECT_EQ(skipper->ProcessPreTranslateMsg(&down), 1);
+    EXPECT_EQ(Focus(), next->canvas.Get());
+    EXPECT_EQ(Key(CYWM_KEYUP, 9, WM_KEYUP), 1);
+    EXPECT_EQ(Key(CYWM_KEYUP, 9, WM_KEYUP), 0);
+
+    // A result of 0 marks nothing.
+    skipper->SetLastAutoSkipResult(0);
+    EXPECT_EQ(Key(CYWM_KEYUP, 9, WM_KEYUP), 0);
 }
 
 // Enter in the edit part of a combo asks the combo itself (the first
