@@ -51,7 +51,7 @@ public:
         if (m_info && m_info->GetRefCount() > 1) {
             Cy_Variant resolved;
             (void)m_info->GetHit<Cy_GridDragEventInfo::kRow>(resolved);
-            m_info->SetMessageArgument(nullptr);
+            m_info->KeepMessageRecord();
         }
     }
     // Fires one of the grid's drag events with a new grid drag info over

@@ -55,6 +55,8 @@ public:
         if (dynamic_cast<Cy_GridDragEventInfo*>(info)) {
             line += " row=" + Text(info, "row") + " cell=" + Text(info, "cell");
             m_rows.push_back(Text(info, "row"));
+            m_clientX.push_back(Text(info, "clientX"));
+            m_data.push_back(Text(info, "dragdata"));
         }
         m_lines->push_back(line);
         m_kept.emplace_back(info);
@@ -97,6 +99,7 @@ public:
     int32_t m_answer = 0;
     Cy_ObjectPtrT<Cy_DragDataObject> m_dataObject;
     std::vector<Cy_ObjectPtr> m_kept;
+    std::vector<std::string> m_clientX, m_data;  // as the grid infos fired
     std::vector<std::string> m_rows;  // the grid infos' rows while they fired
 };
 
@@ -306,12 +309,14 @@ TEST_F(GridDragDropPaint, DropsReportTheDataAndTheCellUnderThePointer)
         EXPECT_EQ(heard, d.events);
         // A drop taken ends the drag; one refused leaves it to the release.
         EXPECT_EQ(g_DragDropMgr.GetDragMode(), d.answer ? CY_DRAGMODE_NONE : CY_DRAGMODE_ENGINE);
-        // The infos the handlers kept still tell where the pointer was,
-        // after the records they were made over are gone.
+        // The infos the handlers kept still tell where the pointer was, in
+        // cells and in pixels, and what they carried, after the records
+        // they were made over are gone.
         for (DragLog* log : {over.Get(), drop.Get()})
             for (size_t i = 0; i < log->m_rows.size(); ++i) {
                 EXPECT_EQ(DragLog::Text(log->m_kept[i].Get(), "row"), log->m_rows[i]);
-                EXPECT_EQ(DragLog::Text(log->m_kept[i].Get(), "dragdata"), "null");
+                EXPECT_EQ(DragLog::Text(log->m_kept[i].Get(), "clientX"), log->m_clientX[i]);
+                EXPECT_EQ(DragLog::Text(log->m_kept[i].Get(), "dragdata"), log->m_data[i]);
             }
         Release(35, 10 + 24 + 22 + 8);
         (void)g_DragDropMgr.Dropped();
