@@ -206,24 +206,6 @@ protected:
                                            {bar->GetIncButton(), "#9aa5b1"}})
             EXPECT_EQ(part->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString(colour))), 0);
     }
-
-    // The window against scenes/<scene>.png; LUM_GRID_SCENE_SAVE names a
-    // folder that takes what the window showed (how the -gtk screenshot is
-    // taken under Xvfb).
-    void CompareWith(const char* scene)
-    {
-        const plat::WindowPixels shown = Presented();
-        const std::string png = plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4,
-                                                plat::PixelOrder::BGRA, true);
-        if (const char* save = std::getenv("LUM_GRID_SCENE_SAVE"))
-            std::ofstream(std::string(save) + "/" + scene + ".png", std::ios::binary | std::ios::trunc) << png;
-        const std::string reference = Folder() + "scenes/" + scene + ".png";
-        if (png != ReadFile(reference)) {
-            std::ofstream(std::string(scene) + "-actual.png", std::ios::binary | std::ios::trunc) << png;
-            ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << scene
-                          << "-actual.png";
-        }
-    }
 };
 
 // What row 50,000 shows: the number grouped, the amount as currency (the

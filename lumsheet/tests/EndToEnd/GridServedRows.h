@@ -15,7 +15,9 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "platform/image/PngWrite.h"
 #include "platform/module/Module.h"
+#include "platform/window/WindowBackend.h"
 #include "tests/PlatformLib/App/TransactionRoad_p.h"
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
 #include "tests/doubles/Cy_TestTabForm.h"
@@ -139,6 +141,28 @@ protected:
         Cy_Variant value;
         (void)form->GetVariable(Cy_XString(name), value, 0);
         return cy_transaction_road::Text(value.Deref().ToString());
+    }
+
+    // The window against <the test's folder>/scenes/<scene>.png;
+    // LUM_GRID_SCENE_SAVE names a folder that takes what the window showed
+    // (with -gtk on that back end, how the GTK screenshot is taken under
+    // Xvfb).
+    void CompareWith(const std::string& scene)
+    {
+        const plat::WindowPixels shown = Presented();
+        const std::string png = plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4,
+                                                plat::PixelOrder::BGRA, true);
+        const bool headless = std::string(plat::CurrentWindowBackend().Name()) == "headless";
+        if (const char* save = std::getenv("LUM_GRID_SCENE_SAVE"))
+            std::ofstream(std::string(save) + "/" + scene + (headless ? "" : "-gtk") + ".png",
+                          std::ios::binary | std::ios::trunc)
+                << png;
+        const std::string reference = m_testFolder + "scenes/" + scene + ".png";
+        if (png != ReadFile(reference)) {
+            std::ofstream(scene + "-actual.png", std::ios::binary | std::ios::trunc) << png;
+            ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << scene
+                          << "-actual.png";
+        }
     }
 
     static constexpr int kWidth = 460;
