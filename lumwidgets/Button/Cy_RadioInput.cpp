@@ -22,6 +22,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -179,6 +180,7 @@ int32_t Cy_Radio::onchange_push(void* info)
         const Cy_ObjectPtrT<Cy_RadioMouseEventInfo> click(new Cy_RadioMouseEventInfo(record));
         if (click) {
             click->SetItem(released, GetItemText(released), GetItemValue(released));
+            const Cy_KeptAfterFiring<Cy_RadioMouseEventInfo> kept(click.Get());
             (void)hold->FireEvent(this, click.Get(), 0);
         }
     }
@@ -203,7 +205,10 @@ int32_t FireItemPointer(Cy_Radio& radio, const Cy_ObjectPtrT<Cy_EventObject>& ev
         return 0;
     const Cy_ObjectPtrT<Cy_EventObject> hold(event);
     const Cy_ObjectPtrT<Cy_RadioMouseEventInfo> pointer(new Cy_RadioMouseEventInfo(RecordOf(info), &radio));
-    return pointer ? hold->FireEvent(&radio, pointer.Get(), 0) : 0;
+    if (!pointer)
+        return 0;
+    const Cy_KeptAfterFiring<Cy_RadioMouseEventInfo> kept(pointer.Get());
+    return hold->FireEvent(&radio, pointer.Get(), 0);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // events over it: the message record an event info carries, its pointer or
 // key part when it has one, and firing an event with a new info of a given
 // class over the record (only while events are enabled and the event has a
-// handler).
+// handler). An info a handler kept answers what it read of the record
+// once the firing is over.
 #pragma once
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 namespace cy_widget_events {
@@ -46,7 +48,14 @@ int32_t Fire(Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event
         return 0;
     const Cy_ObjectPtrT<Cy_EventObject> hold(event);
     const Cy_ObjectPtrT<Info> info(new Info(record));
-    return info ? hold->FireEvent(&component, info.Get(), 0) : 0;
+    if (!info)
+        return 0;
+    if constexpr (Cy_KeepsMessageRecord<Info>) {
+        const Cy_KeptAfterFiring<Info> kept(info.Get());
+        return hold->FireEvent(&component, info.Get(), 0);
+    } else {
+        return hold->FireEvent(&component, info.Get(), 0);
+    }
 }
 
 }  // namespace cy_widget_events

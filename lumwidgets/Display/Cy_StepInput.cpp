@@ -11,6 +11,7 @@
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
@@ -52,6 +53,7 @@ int Cy_Step::FireStepMouse(const Cy_ObjectPtrT<Cy_EventObject>& event, Cy_WinMsg
     if (!stepInfo)
         return 0;
     stepInfo->SetIndex(index);
+    const Cy_KeptAfterFiring<Cy_StepMouseEventInfo> kept(stepInfo.Get());
     return hold->FireEvent(this, stepInfo.Get(), 0);
 }
 

@@ -9,6 +9,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
@@ -59,7 +60,10 @@ int32_t FireEditClick(Cy_Component& owner, Cy_ObjectPtrT<Cy_EventObject>& event,
         return 0;
     const Cy_ObjectPtrT<Cy_EventObject> hold(event);
     const Cy_ObjectPtrT<Cy_EditClickEventInfo> info(new Cy_EditClickEventInfo(record, caret));
-    return info ? hold->FireEvent(&owner, info.Get(), 0) : 0;
+    if (!info)
+        return 0;
+    const Cy_KeptAfterFiring<Cy_EditClickEventInfo> kept(info.Get());
+    return hold->FireEvent(&owner, info.Get(), 0);
 }
 
 int RButtonDown(Cy_Component& owner, Cy_EditCompCtx* context, int useContextMenu, Cy_Canvas* target,

@@ -19,6 +19,7 @@
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
@@ -74,6 +75,7 @@ int32_t Cy_FileDownload::OnPushStateChange(void* info)
             return -1;
         const Cy_ObjectPtrT<Cy_EventObject> event(onclick);
         const Cy_ObjectPtrT<Cy_ClickEventInfo> clicked(new Cy_ClickEventInfo(record));
+        const Cy_KeptAfterFiring<Cy_ClickEventInfo> kept(clicked.Get());
         return clicked ? event->FireEvent(this, clicked.Get(), stopOnFalse) : -1;
     };
     Cy_Variant ignored;

@@ -30,6 +30,7 @@
 
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 
@@ -94,6 +95,7 @@ int32_t Cy_FileUpload::RelayMouse(const Cy_Object* sender, Cy_Object* info)
         if (mouse) {
             mouse->SetClassObjectBase(Cy_FileUploadMouseEventInfo::GetClassObject());
             const Cy_ObjectPtrT<Cy_EventObject> hold(event);
+            const Cy_KeptAfterFiring<Cy_FileUploadMouseEventInfo> kept(mouse.Get());
             answer = hold->FireEvent(this, mouse.Get(), 0);
         }
     }

@@ -13,6 +13,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DragScrollEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
@@ -459,6 +460,7 @@ int Cy_Form::OnMouseWheel(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     int result = 0;
     if (cy_widget_events::CanFire(*this, onmousewheel)) {
         const Cy_ObjectPtrT<Cy_MouseWheelEventInfo> wheel(new Cy_MouseWheelEventInfo(record));
+        const Cy_KeptAfterFiring<Cy_MouseWheelEventInfo> kept(wheel.Get());
         const Cy_ObjectPtrT<Cy_EventObject> event(onmousewheel);
         if (wheel && (result = event->FireEvent(this, wheel.Get(), 0)) != 0)
             return result;
@@ -501,6 +503,7 @@ int Cy_Form::OnMouseWheel(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         if (Cy_Form* parent = GetParentFormObject();
             parent && cy_widget_events::CanFire(*parent, parent->onmousewheel)) {
             const Cy_ObjectPtrT<Cy_MouseEventInfo> forwarded(new Cy_MouseEventInfo(record));
+            const Cy_KeptAfterFiring<Cy_MouseEventInfo> kept(forwarded.Get());
             const Cy_ObjectPtrT<Cy_EventObject> event(parent->onmousewheel);
             if (forwarded)
                 result = event->FireEvent(parent, forwarded.Get(), 0);

@@ -17,6 +17,7 @@
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
@@ -365,6 +366,7 @@ int Cy_StatusbarForm::OnMouseMove(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         m_mouseStatus = CY_STATUS_MOUSE_ENTERED;
         const Cy_ObjectPtrT<Cy_MouseEventInfo> event(
             new Cy_MouseEventInfo(info ? info->GetMessageArgument() : nullptr));
+        const Cy_KeptAfterFiring<Cy_MouseEventInfo> kept(event.Get());
         (void)onchange_mousestatus(event.Get());
     }
     Cy_FrameBase* frame = GetOwnerFrameField();

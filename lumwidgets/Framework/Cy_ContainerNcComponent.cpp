@@ -13,6 +13,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DragScrollEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -435,6 +436,7 @@ int Cy_ContainerNcComponent::OnMouseWheel(Cy_Canvas* target, Cy_WinMsgEventInfo*
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
     if (CanFire(*this, onmousewheel)) {
         const Cy_ObjectPtrT<Cy_MouseWheelEventInfo> wheel = new Cy_MouseWheelEventInfo(record);
+        const Cy_KeptAfterFiring<Cy_MouseWheelEventInfo> kept(wheel.Get());
         if (const int32_t answer = FireHeld(this, onmousewheel, wheel.Get()))
             return answer;
     }

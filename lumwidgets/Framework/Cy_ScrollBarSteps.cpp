@@ -10,6 +10,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
@@ -233,6 +234,7 @@ int32_t Cy_ScrollBar::OnShaftDown(Cy_WinMsgEventInfo* info)
     if (!info)
         return -1;
     const Cy_ObjectPtrT<Cy_MouseEventInfo> mouse(new Cy_MouseEventInfo(info->GetMessageArgument()));
+    const Cy_KeptAfterFiring<Cy_MouseEventInfo> kept(mouse.Get());
     return mouse ? ClickShaft(mouse.Get()) : -1;
 }
 
@@ -256,6 +258,7 @@ int Cy_ScrollBar::MousePush(void* argument)
     const Cy_ObjectPtrT<Cy_MouseEventInfo> mouse(new Cy_MouseEventInfo(record));
     if (!mouse)
         return 0;
+    const Cy_KeptAfterFiring<Cy_MouseEventInfo> kept(mouse.Get());
     if (m_decButton && record->target == m_decButton->GetComponentCanvas()) {
         if (pressedOn(m_decButton.Get()))
             (void)ClickUp(mouse.Get());

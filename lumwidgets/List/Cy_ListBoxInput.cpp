@@ -22,6 +22,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
@@ -93,6 +94,7 @@ int32_t Cy_ListBox::FireMouse(const Cy_ObjectPtrT<Cy_EventObject>& event, CY_WIN
     if (!info)
         return 0;
     (void)info->set_index(RowAt(record));
+    const Cy_KeptAfterFiring<Cy_ListBoxMouseEventInfo> kept(info.Get());
     return hold->FireEvent(this, info.Get(), 0);
 }
 

@@ -1,6 +1,7 @@
 // Cy_MenuMouseEventInfo's class object, its three read-only rows and the
 // resolving of the item they describe.
 #include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 
 #include "lumwidgets/List/Cy_ListBoxEventRows.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
@@ -53,6 +54,13 @@ void Cy_MenuMouseEventInfo::Resolve()
     m_resolved = 1;
 }
 
+void Cy_MenuMouseEventInfo::KeepMessageRecord()
+{
+    // The item's place is worked out while the record is there.
+    Resolve();
+    Cy_MouseEventInfo::KeepMessageRecord();
+}
+
 int32_t Cy_MenuMouseEventInfo::Fire(Cy_Component& source, const Cy_ObjectPtrT<Cy_EventObject>& event,
                                     CY_WINDOW_MESSAGE_ARGUMENT* record, int row)
 {
@@ -64,6 +72,7 @@ int32_t Cy_MenuMouseEventInfo::Fire(Cy_Component& source, const Cy_ObjectPtrT<Cy
         return 0;
     info->SetSource(&source);
     info->SetBindIndex(row);
+    const Cy_KeptAfterFiring<Cy_MenuMouseEventInfo> kept(info.Get());
     return hold->FireEvent(&source, info.Get(), 0);
 }
 

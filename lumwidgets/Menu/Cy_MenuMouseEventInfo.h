@@ -36,6 +36,8 @@ public:
     int32_t get_index(Cy_Variant& out);
     int32_t get_bindindex(Cy_Variant& out);
 
+    void KeepMessageRecord() override;
+
 private:
     // Level and index from bindindex, once; nothing without a message or
     // a source.

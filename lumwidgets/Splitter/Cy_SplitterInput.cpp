@@ -11,6 +11,7 @@
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
@@ -185,6 +186,7 @@ int Cy_Splitter::MoveSplitter(int dx, int dy, int trackerMode, CY_WINDOW_MESSAGE
     if (cy_widget_events::CanFire(*this, cansplittermove)) {
         const Cy_ObjectPtrT<Cy_EventObject> hold(cansplittermove);
         const Cy_ObjectPtrT<Cy_MouseEventInfo> query(new Cy_MouseEventInfo(record));
+        const Cy_KeptAfterFiring<Cy_MouseEventInfo> kept(query.Get());
         if (query && hold->FireEvent(this, query.Get(), 1) == 0)
             return 0;
     }

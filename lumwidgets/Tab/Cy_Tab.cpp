@@ -15,6 +15,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
@@ -190,6 +191,7 @@ int32_t Cy_Tab::OnExtraButtonClick(int index, Cy_WinMsgEventInfo* info)
     const Cy_ObjectPtrT<Cy_TabMouseEventInfo> event(new Cy_TabMouseEventInfo(RecordOf(info)));
     if (event) {
         event->SetIndex(index);
+        const Cy_KeptAfterFiring<Cy_TabMouseEventInfo> kept(event.Get());
         (void)hold->FireEvent(this, event.Get(), 0);
     }
     return 1;
@@ -222,6 +224,7 @@ int Cy_Tab::OnLButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         const Cy_ObjectPtrT<Cy_TabMouseEventInfo> event(new Cy_TabMouseEventInfo(record));
         if (event) {
             event->SetIndex(tabIndex);
+            const Cy_KeptAfterFiring<Cy_TabMouseEventInfo> kept(event.Get());
             result = hold->FireEvent(this, event.Get(), 0);
         }
     }

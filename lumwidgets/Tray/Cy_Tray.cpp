@@ -18,6 +18,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/window/WinMessages.h"
@@ -255,9 +256,9 @@ void Cy_Tray::Fire(Cy_ObjectPtrT<Cy_EventObject>& event, uint32_t code, int32_t 
     const Cy_ObjectPtrT<Cy_MouseEventInfo> info(new Cy_MouseEventInfo(&record));
     if (!info)
         return;
-    (void)hold->FireEvent(this, info.Get(), 0);
     // A handler may keep the info; the record ends here.
-    info->SetMessageArgument(nullptr);
+    const Cy_KeptAfterFiring<Cy_MouseEventInfo> kept(info.Get());
+    (void)hold->FireEvent(this, info.Get(), 0);
 }
 
 int32_t Cy_Tray::ProcessMessageMap(void* message, int& handled)

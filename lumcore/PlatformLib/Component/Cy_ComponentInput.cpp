@@ -21,6 +21,7 @@
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DragEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MoveEventInfo.h"
@@ -38,8 +39,6 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/WinUser.h"
-
-#include <type_traits>
 
 using lum::inforecord::As;
 using lum::inforecord::AsMutable;
@@ -87,25 +86,6 @@ int32_t FireWith(Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& e
     return info ? hold->FireEvent(&component, info, 0) : 0;
 }
 
-// The record an info is made over lives only as long as its dispatch. A
-// pointer info the firing code is done with and someone else still holds
-// (a script kept it) keeps its own copy of what it answers; one nobody
-// kept is freed with its firing and needs none.
-class KeptAfterFiring {
-public:
-    explicit KeptAfterFiring(Cy_MouseEventInfo* info) : m_info(info) {}
-    ~KeptAfterFiring()
-    {
-        if (m_info && m_info->GetRefCount() > 1)
-            m_info->KeepMessageRecord();
-    }
-    KeptAfterFiring(const KeptAfterFiring&) = delete;
-    KeptAfterFiring& operator=(const KeptAfterFiring&) = delete;
-
-private:
-    Cy_MouseEventInfo* m_info;
-};
-
 // Fires event with a new info of class Info around the record; 0 when the
 // event does not fire.
 template <class Info>
@@ -114,8 +94,8 @@ int32_t Fire(Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event
     if (!CanFire(component, event))
         return 0;
     Cy_ObjectPtrT<Info> info(new Info(RecordOf(message)));
-    if constexpr (std::is_base_of_v<Cy_MouseEventInfo, Info>) {
-        const KeptAfterFiring kept(info.Get());
+    if constexpr (Cy_KeepsMessageRecord<Info>) {
+        const Cy_KeptAfterFiring<Info> kept(info.Get());
         return FireWith(component, event, info.Get());
     } else {
         return FireWith(component, event, info.Get());
@@ -403,7 +383,7 @@ int Cy_Component::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         }
         Cy_ObjectPtrT<Cy_DragEventInfo> dragInfo(new Cy_DragEventInfo(RecordOf(info)));
         // Kept only once the data object and the image were read back.
-        const KeptAfterFiring kept(dragInfo.Get());
+        const Cy_KeptAfterFiring<Cy_DragEventInfo> kept(dragInfo.Get());
         result = FireWith(*this, ondrag, dragInfo.Get());
         if (result == 1 && dragInfo) {
             if (drag)

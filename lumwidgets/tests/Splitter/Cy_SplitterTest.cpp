@@ -206,6 +206,54 @@ TEST_F(SplitterTest, AVetoKeepsTheBarWhereItIs)
     EXPECT_EQ(Events(), (std::vector<std::string>{"cansplittermove", "cansplittermove", "onsplitterendmove"}));
 }
 
+// A handler of cansplittermove that keeps the info it is handed, as a
+// script storing it in a variable would, and notes what it read then.
+class KeepingHandler : public Cy_Object {
+public:
+    int32_t Handle(const Cy_Object*, Cy_Object* info)
+    {
+        kept = info;
+        seen = Read();
+        return 1;
+    }
+    std::vector<std::string> Read() const
+    {
+        std::vector<std::string> values;
+        for (const char* name : {"screenX", "screenY", "canvasX", "canvasY", "clientX", "clientY", "button",
+                                 "ctrlKey", "shiftKey", "altKey", "fromobject", "fromreferenceobject"}) {
+            Cy_Variant value;
+            (void)kept->GetProperty(Cy_XString(name), value);
+            const Cy_Object* object = value.Deref().GetObjectRaw();
+            values.push_back(std::string(name) + "=" +
+                             (object ? std::to_string(reinterpret_cast<uintptr_t>(object))
+                                     : std::string(value.ToString().GetString())));
+        }
+        return values;
+    }
+
+    Cy_ObjectPtr kept;
+    std::vector<std::string> seen;
+};
+
+// The info of a step a handler kept answers, once the drag and its
+// messages are over, what it answered during the step.
+TEST_F(SplitterTest, AKeptStepInfoAnswersWhatItAnsweredDuringTheStep)
+{
+    BuildSplitter(R"(left="200" top="0" width="5" height="200")", "", "");
+    Cy_Variant value;
+    ASSERT_EQ(splitter->GetProperty(Cy_XString("cansplittermove"), value), 0);
+    auto* event = dynamic_cast<Cy_EventObject*>(value.Deref().ToObject());
+    ASSERT_NE(event, nullptr);
+    const Cy_ObjectPtrT<KeepingHandler> handler(new KeepingHandler);
+    event->AddHandler(handler.Get(), CyEventHandler(&KeepingHandler::Handle));
+    Drag(202, 100, {20});
+    ASSERT_TRUE(handler->kept);
+    EXPECT_EQ(handler->Read(), handler->seen);
+    EXPECT_NE(handler->seen[0], "screenX=-1");
+    EXPECT_EQ(RectOf("sp").left, 220);
+    handler->kept = nullptr;
+}
+
 // The pointer over the bar gives it the mouse-over look, leaving gives the
 // normal one back; the hot key clicks at (-1, -1).
 TEST_F(SplitterTest, HoverLooksAndTheHotKey)

@@ -46,6 +46,25 @@ int32_t AnswerComponent(const CY_WINDOW_MESSAGE_ARGUMENT* record, Cy_Canvas* CY_
     return 0;
 }
 
+// Works out what a focus info over record answers for its two fields;
+// false without a record.
+bool KeepFocus(const CY_WINDOW_MESSAGE_ARGUMENT* record, Cy_Canvas* CY_WINMSG_FOCUS_ARG::*field,
+               Cy_Canvas* CY_WINMSG_FOCUS_ARG::*referenceField, std::optional<Cy_KeptFocusComponents>& kept)
+{
+    if (kept || !lum::inforecord::As<CY_WINMSG_FOCUS_ARG>(record))
+        return false;
+    Cy_KeptFocusComponents values;
+    (void)AnswerComponent(record, field, values.component);
+    (void)AnswerComponent(record, referenceField, values.referenceComponent);
+    kept = std::move(values);
+    return true;
+}
+
+Cy_Component* KeptComponent(const Cy_Variant& held)
+{
+    return static_cast<Cy_Component*>(held.GetObjectRaw());
+}
+
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_SetFocusEventInfo, Cy_WinMsgEventInfo, 1)
@@ -63,33 +82,66 @@ const char* Cy_KillFocusEventInfo::GetTypeName() const { return _TypeName(); }
 
 // The record's previous focus is oldFocus, with oldBoundary as its
 // reference canvas; the next is focusRequest, with newBoundary.
+void S::KeepMessageRecord()
+{
+    if (KeepFocus(GetMessageArgument(), &CY_WINMSG_FOCUS_ARG::oldFocus, &CY_WINMSG_FOCUS_ARG::oldBoundary, m_kept))
+        SetMessageArgument(nullptr);
+}
+
+void K::KeepMessageRecord()
+{
+    if (KeepFocus(GetMessageArgument(), &CY_WINMSG_FOCUS_ARG::focusRequest, &CY_WINMSG_FOCUS_ARG::newBoundary,
+                  m_kept))
+        SetMessageArgument(nullptr);
+}
+
 Cy_Component* S::GetRefComponent() const
 {
+    if (m_kept)
+        return KeptComponent(m_kept->referenceComponent);
     return ComponentAt(GetMessageArgument(), &CY_WINMSG_FOCUS_ARG::oldBoundary);
 }
 
 int32_t S::get_oldcomponent(Cy_Variant& out) const
 {
+    if (m_kept) {
+        out.Set(m_kept->component);
+        return 0;
+    }
     return AnswerComponent(GetMessageArgument(), &CY_WINMSG_FOCUS_ARG::oldFocus, out);
 }
 
 int32_t S::get_oldreferencecomponent(Cy_Variant& out) const
 {
+    if (m_kept) {
+        out.Set(m_kept->referenceComponent);
+        return 0;
+    }
     return AnswerComponent(GetMessageArgument(), &CY_WINMSG_FOCUS_ARG::oldBoundary, out);
 }
 
 Cy_Component* K::GetRefComponent() const
 {
+    if (m_kept)
+        return KeptComponent(m_kept->referenceComponent);
     return ComponentAt(GetMessageArgument(), &CY_WINMSG_FOCUS_ARG::newBoundary);
 }
 
 int32_t K::get_newcomponent(Cy_Variant& out) const
 {
+    if (m_kept) {
+        out.Set(m_kept->component);
+        return 0;
+    }
     return AnswerComponent(GetMessageArgument(), &CY_WINMSG_FOCUS_ARG::focusRequest, out);
 }
 
 int32_t K::get_newreferencecomponent(Cy_Variant& out) const
 {
+    if (m_kept) {
+        out.Set(m_kept->referenceComponent);
+        return 0;
+    }
     return AnswerComponent(GetMessageArgument(), &CY_WINMSG_FOCUS_ARG::newBoundary, out);
 }
 

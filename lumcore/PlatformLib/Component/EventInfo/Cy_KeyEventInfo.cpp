@@ -42,9 +42,25 @@ const CY_WINMSG_KEY_ARG* Cy_KeyEventInfo::KeyRecord() const
     return lum::inforecord::As<CY_WINMSG_KEY_ARG>(GetMessageArgument());
 }
 
+void Cy_KeyEventInfo::KeepMessageRecord()
+{
+    const CY_WINMSG_KEY_ARG* record = m_kept ? nullptr : KeyRecord();
+    if (!record)
+        return;
+    Kept kept;
+    kept.virtualKey = record->virtualKey;
+    kept.keys = record->keys;
+    (void)get_fromobject(kept.fromObject);
+    (void)get_fromreferenceobject(kept.fromReferenceObject);
+    m_kept = std::move(kept);
+    SetMessageArgument(nullptr);
+}
+
 int32_t Cy_KeyEventInfo::get_keycode(Cy_Variant& out) const
 {
-    if (const CY_WINMSG_KEY_ARG* record = KeyRecord())
+    if (m_kept)
+        out.Set(m_kept->virtualKey);
+    else if (const CY_WINMSG_KEY_ARG* record = KeyRecord())
         out.Set(record->virtualKey);
     return 0;
 }
@@ -52,9 +68,10 @@ int32_t Cy_KeyEventInfo::get_keycode(Cy_Variant& out) const
 int32_t Cy_KeyEventInfo::Modifier(int32_t bit, Cy_Variant& out) const
 {
     const CY_WINMSG_KEY_ARG* record = KeyRecord();
-    if (!record)
+    if (!m_kept && !record)
         return -1;
-    out.SetBoolean((record->keys & bit) != 0 ? 1 : 0);
+    const int32_t keys = m_kept ? m_kept->keys : record->keys;
+    out.SetBoolean((keys & bit) != 0 ? 1 : 0);
     return 0;
 }
 
@@ -64,6 +81,10 @@ int32_t Cy_KeyEventInfo::get_altKey(Cy_Variant& out) const { return Modifier(CY_
 
 int32_t Cy_KeyEventInfo::get_fromobject(Cy_Variant& out) const
 {
+    if (m_kept) {
+        out.Set(m_kept->fromObject);
+        return 0;
+    }
     const CY_WINDOW_MESSAGE_ARGUMENT* record = GetMessageArgument();
     if (record)
         if (Cy_Object* outer = lum::inforecord::OuterAttachedObject(record->target))
@@ -73,6 +94,10 @@ int32_t Cy_KeyEventInfo::get_fromobject(Cy_Variant& out) const
 
 int32_t Cy_KeyEventInfo::get_fromreferenceobject(Cy_Variant& out) const
 {
+    if (m_kept) {
+        out.Set(m_kept->fromReferenceObject);
+        return 0;
+    }
     const CY_WINDOW_MESSAGE_ARGUMENT* record = GetMessageArgument();
     if (record && record->target)
         if (Cy_Object* attached = record->target->GetAttachedObject())

@@ -35,11 +35,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdint>
 #include <dlfcn.h>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -704,7 +706,8 @@ public:
     static constexpr const char* kNames[] = {
         "screenX", "screenY", "canvasX", "canvasY", "clientX", "clientY", "button", "ctrlKey",
         "shiftKey", "altKey", "fromobject", "fromreferenceobject", "amount", "sourceobject",
-        "sourcereferenceobject", "dragdata", "userdata"};
+        "sourcereferenceobject", "dragdata", "userdata", "keycode", "oldcomponent",
+        "oldreferencecomponent", "newcomponent", "newreferencecomponent"};
 
     int32_t Handle(const Cy_Object*, Cy_Object* info)
     {
@@ -794,6 +797,61 @@ TEST(Cy_ComponentInputTest, AKeptPointerInfoAnswersWhatItAnsweredDuringTheFiring
         if (keeper->kept->IsInstanceOf(Cy_DragEventInfo::_TypeCode())) {
             EXPECT_STREQ(read.ToString().GetString(), "after") << c.event;
         }
+        keeper->kept = nullptr;
+    }
+}
+
+// The same for key and focus infos: once the dispatch and its record are
+// gone, a kept info still answers the key, the modifiers and the components
+// it answered during the firing.
+TEST(Cy_ComponentInputTest, AKeptKeyOrFocusInfoAnswersWhatItAnsweredDuringTheFiring)
+{
+    struct Case {
+        Cy_ObjectPtrT<Cy_EventObject> Cy_Component::*slot;
+        const char* event;
+        uint32_t code;
+        const char* property;  // one it must answer with a value: the key
+                               // code, or the outer component
+    };
+    const Case cases[] = {
+        {&Cy_Component::onkeydown, "onkeydown", CYWM_KEYDOWN, "keycode"},
+        {&Cy_Component::onkeyup, "onkeyup", CYWM_KEYUP, "keycode"},
+        {&Cy_Component::onsetfocus, "onsetfocus", CYWM_SETFOCUS, "oldcomponent"},
+        {&Cy_Component::onkillfocus, "onkillfocus", CYWM_KILLFOCUS, "newreferencecomponent"},
+    };
+    for (const Case& c : cases) {
+        Nest nest;
+        Cy_ObjectPtrT<Keeper> keeper(new Keeper);
+        nest.inner->RequestEventObject(c.slot, c.event)->AddHandler(keeper.Get(), CyEventHandler(&Keeper::Handle));
+        {
+            // Big enough for either form; only the one of the code is read.
+            CY_WINDOW_MESSAGE_BUFFER buffer;
+            if (c.code == CYWM_SETFOCUS || c.code == CYWM_KILLFOCUS) {
+                auto* focus = new (buffer.bytes) CY_WINMSG_FOCUS_ARG;
+                focus->size = sizeof(CY_WINMSG_FOCUS_ARG);
+                focus->oldFocus = focus->oldBoundary = nest.outer->canvas.Get();
+                focus->focusRequest = focus->newBoundary = nest.outer->canvas.Get();
+            } else {
+                auto* key = new (buffer.bytes) CY_WINMSG_KEY_ARG;
+                key->size = sizeof(CY_WINMSG_KEY_ARG);
+                key->virtualKey = 65;
+                key->keys = CY_KEY_CTRL;
+            }
+            buffer.header.code = c.code;
+            buffer.header.target = nest.InnerCanvas();
+            int handled = 0;
+            Dispatch(*nest.inner, buffer.header, handled);
+            buffer = CY_WINDOW_MESSAGE_BUFFER();
+        }
+        ASSERT_TRUE(keeper->kept) << c.event;
+        const std::vector<std::string> seen = keeper->seen;
+        EXPECT_EQ(keeper->Read(), seen) << c.event;
+        const bool isKey = c.code == CYWM_KEYDOWN || c.code == CYWM_KEYUP;
+        const std::string expected = std::string(c.property) + "=" +
+                                     (isKey ? std::string("65")
+                                            : std::to_string(reinterpret_cast<uintptr_t>(
+                                                  static_cast<Cy_Object*>(nest.outer.Get()))));
+        EXPECT_NE(std::find(seen.begin(), seen.end(), expected), seen.end()) << c.event;
         keeper->kept = nullptr;
     }
 }
