@@ -436,6 +436,10 @@ void Cy_VGPathRenderer::LineToClipped(int32_t x2i, int32_t y2i)
     if (StartIfNeeded())
         lastFlags_ = ClipFlags(lastX_, lastY_);
     const int64_t x1 = lastX_, y1 = lastY_, x2 = x2i, y2 = y2i;
+    edgeX1_ = x1;
+    edgeY1_ = y1;
+    edgeX2_ = x2;
+    edgeY2_ = y2;
     const int32_t f1 = lastFlags_;
     const int32_t f2 = ClipFlags(x2, y2);
     if ((f1 | f2) == 0 && cellCount_ < cellBudget_) {
@@ -611,6 +615,14 @@ void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_
     CentreRows(y1, y2, row, last);
     if (row > last)
         return;
+    // A piece cut from a longer edge at the box's sides has an end rounded
+    // to the sub-pixel grid; its own slope would move crossings far from
+    // that end by a column now and then. The crossings so come from the
+    // whole edge, only the rows from the piece.
+    if (PieceOfEdge(x1, y1, x2, y2)) {
+        LinePieceToCentres(row, last, cover);
+        return;
+    }
     // The crossing of row r's centre s lies at x1 + (s - y1) dx / dy; its
     // cell is the column floor((x - half a pixel) / pixel) + 1, kept as the
     // quotient and remainder of n / d, exactly, from row to row.
@@ -687,6 +699,56 @@ void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_
     }
     minX_ = int32_t(std::min<int64_t>({minX_, firstColumn, lastColumn}));
     maxX_ = int32_t(std::max<int64_t>({maxX_, firstColumn, lastColumn}));
+}
+
+bool Cy_VGPathRenderer::PieceOfEdge(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const
+{
+    const bool whole = (x1 == edgeX1_ && y1 == edgeY1_ && x2 == edgeX2_ && y2 == edgeY2_) ||
+                       (x1 == edgeX2_ && y1 == edgeY2_ && x2 == edgeX1_ && y2 == edgeY1_);
+    return !whole && edgeY1_ != edgeY2_;
+}
+
+void Cy_VGPathRenderer::LinePieceToCentres(int64_t row, int64_t last, int32_t cover)
+{
+    int64_t x1 = edgeX1_, y1 = edgeY1_, x2 = edgeX2_, y2 = edgeY2_;
+    if (y1 > y2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    // As for a whole edge, the column of row r's crossing is
+    // floor(n / d) + 1; ends up to 2^30 from the origin need 128 bits for
+    // the first n, the steps fit in 64.
+    const int64_t dx = x2 - x1, dy = y2 - y1, d = dy << kShift;
+    const __int128 n = __int128(x1 - kScale / 2) * dy + __int128((row << kShift) + kScale / 2 - y1) * dx;
+    __int128 q = n / d;
+    if (n % d < 0)
+        --q;
+    int64_t column = int64_t(q);
+    int64_t rest = int64_t(n - q * d);
+    const int64_t stepColumns = FloorDiv(dx << kShift, d);
+    const int64_t stepRest = (dx << kShift) - stepColumns * d;
+    // The whole edge may cross a row centre a little beyond the side the
+    // piece was cut at. Every centre in the box lies right of a crossing
+    // left of the box and left of one past its right side, so the box's
+    // first column and the one past it stand for those.
+    const int64_t leftColumn = clipX1_ >> kShift, rightColumn = clipX2_ >> kShift;
+    minY_ = int32_t(std::min<int64_t>(minY_, row));
+    maxY_ = int32_t(std::max<int64_t>(maxY_, last + 1));
+    for (;; ++row) {
+        const int64_t x = std::clamp(column + 1, leftColumn, rightColumn);
+        minX_ = int32_t(std::min<int64_t>(minX_, x));
+        maxX_ = int32_t(std::max<int64_t>(maxX_, x));
+        SetCurrentCell(x, row);
+        Accumulate(current_.cover, cover);
+        if (row == last)
+            break;
+        column += stepColumns;
+        rest += stepRest;
+        if (rest >= d) {
+            rest -= d;
+            ++column;
+        }
+    }
 }
 
 void Cy_VGPathRenderer::LineToCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2)

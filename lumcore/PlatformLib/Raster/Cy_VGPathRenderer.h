@@ -28,7 +28,8 @@
 // is its right or bottom side, so a line of width 1 through whole-pixel
 // points covers the pixels of those points. Each edge then gives one cell
 // a pixel row it crosses, at the first column whose centre lies right of
-// the crossing, with a whole pixel's cover and no area.
+// the crossing, with a whole pixel's cover and no area. A piece cut at the
+// box takes its crossings from the whole edge, not from its rounded cut.
 //
 // Path states: 0 initial, 1 after a move-to, 2 after a line-to, 3 after a
 // close; a close acts only in state 2. The first move-to after a sweep
@@ -128,6 +129,11 @@ private:
     void LineToCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
     // The edge as the cells of the pixel centre rows it crosses.
     void LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+    // Whether the piece was cut from the edge being drawn (not all of it).
+    bool PieceOfEdge(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const;
+    // The rows row to last of the edge being drawn, as cells by its
+    // crossings, held to the box's columns.
+    void LinePieceToCentres(int64_t row, int64_t last, int32_t cover);
     // The covers of the pieces on one side of the clip box, per row from
     // the box's top row: partly covered rows directly, whole rows as
     // differences (a piece adds at its first whole row and takes off after
@@ -202,4 +208,6 @@ private:
     int32_t status_ = 0;
     int32_t lastX_ = 0, lastY_ = 0;
     int32_t lastFlags_ = 0;
+    // The edge being drawn, before its pieces are cut at the box.
+    int64_t edgeX1_ = 0, edgeY1_ = 0, edgeX2_ = 0, edgeY2_ = 0;
 };

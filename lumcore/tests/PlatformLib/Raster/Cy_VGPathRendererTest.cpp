@@ -522,6 +522,60 @@ TEST(PathRenderer, GridDrawsWhatTheCellListDraws)
     }
 }
 
+namespace {
+
+using Point24 = std::pair<int64_t, int64_t>;  // 24.8
+
+// The exact pixel centre count: a centre is covered when the edges
+// crossing its row strictly left of it (on rows whose centre lies above an
+// edge's low end and at or above its high end) wind round it.
+Rows CentreCount(const std::vector<Point24>& v, const Cy_VGRect& box, int32_t fillRule)
+{
+    Rows rows;
+    for (int64_t py = box.top; py < box.bottom; ++py)
+        for (int64_t px = box.left; px < box.right; ++px) {
+            const int64_t cx = px * 256 + 128, cy = py * 256 + 128;
+            int winding = 0;
+            for (size_t i = 0; i < v.size(); ++i) {
+                Point24 a = v[i], b = v[(i + 1) % v.size()];
+                const int direction = b.second > a.second ? 1 : -1;
+                if (a.second > b.second)
+                    std::swap(a, b);
+                if (!(a.second < cy && cy <= b.second))
+                    continue;
+                if ((cx - a.first) * (b.second - a.second) > (cy - a.second) * (b.first - a.first))
+                    winding += direction;
+            }
+            if (fillRule == Cy_VGPathRenderer::kEvenOdd ? winding % 2 != 0 : winding != 0)
+                rows[int(py)][int(px)] = 255;
+        }
+    return rows;
+}
+
+// The walk drawn under clip box `box`, what lies in `keep` (or the box).
+Rows DrawByCentres(const std::vector<Point24>& v, const Cy_VGRect& box, int32_t fillRule, bool* grid = nullptr,
+                   const Cy_VGRect* keep = nullptr)
+{
+    Cy_VGPathRenderer p;
+    p.pixelCentres = true;
+    p.fillRule = fillRule;
+    p.clipBox = box;
+    for (size_t i = 0; i < v.size(); ++i)
+        p.AddVertex(double(v[i].first) / 256, double(v[i].second) / 256,
+                    i == 0 ? uint32_t(Cy_VGPathRenderer::kMoveTo) : 2u);
+    p.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
+    Rows rows = Collect(p);
+    if (grid)
+        *grid = p.UsesGrid();
+    const Cy_VGRect& k = keep ? *keep : box;
+    for (auto& [y, cols] : rows)
+        std::erase_if(cols, [&](const auto& c) { return c.first < k.left || c.first >= k.right; });
+    std::erase_if(rows, [&](const auto& r) { return r.second.empty() || r.first < k.top || r.first >= k.bottom; });
+    return rows;
+}
+
+}  // namespace
+
 // Pixel centre coverage against an exact count: a centre is covered when the
 // edges crossing its row strictly left of it (on rows whose centre lies
 // above an edge's low end and at or above its high end) wind round it. The
@@ -530,29 +584,8 @@ TEST(PathRenderer, GridDrawsWhatTheCellListDraws)
 // enough for the cell list and long enough for the grid.
 TEST(PathRenderer, PixelCentresMatchAnExactCount)
 {
-    using Point = std::pair<int64_t, int64_t>;  // 24.8
+    using Point = Point24;
     const Cy_VGRect box{-40, -30, 50, 40};
-    auto oracle = [&](const std::vector<Point>& v) {
-        Rows rows;
-        for (int64_t py = box.top; py < box.bottom; ++py)
-            for (int64_t px = box.left; px < box.right; ++px) {
-                const int64_t cx = px * 256 + 128, cy = py * 256 + 128;
-                int winding = 0;
-                for (size_t i = 0; i < v.size(); ++i) {
-                    Point a = v[i], b = v[(i + 1) % v.size()];
-                    const int direction = b.second > a.second ? 1 : -1;
-                    if (a.second > b.second)
-                        std::swap(a, b);
-                    if (!(a.second < cy && cy <= b.second))
-                        continue;
-                    if ((cx - a.first) * (b.second - a.second) > (cy - a.second) * (b.first - a.first))
-                        winding += direction;
-                }
-                if (winding != 0)
-                    rows[int(py)][int(px)] = 255;
-            }
-        return rows;
-    };
     struct Case {
         const char* name;
         int vertices;
@@ -584,7 +617,56 @@ TEST(PathRenderer, PixelCentresMatchAnExactCount)
         p.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
         const Rows got = Collect(p);
         EXPECT_EQ(p.UsesGrid(), c.grid) << p.CellCount();
-        EXPECT_EQ(got, oracle(v));
+        EXPECT_EQ(got, CentreCount(v, box, Cy_VGPathRenderer::kNonZero));
+    }
+}
+
+// Edges that run out past the box's left or right side are cut there, the
+// cut rounded to the sub-pixel grid; what lies inside still crosses the row
+// centres where the whole edge does. Two triangles whose long edges pass
+// exactly through a pixel centre beside a side: the left one covers
+// (0, 0) (the edge is its right side), the right one leaves (19, 0) out (the
+// edge is its left side). Then random walks reaching 6 pixels past both
+// sides, long enough for the grid and short enough for the cell list, under
+// both fill rules: the box draws what the exact count and a box holding the
+// whole walk draw.
+TEST(PathRenderer, PixelCentresBesideTheSidesMatchAnExactCount)
+{
+    struct Case {
+        std::vector<Point24> v;
+        Cy_VGRect box;
+        int x, y;
+        int expected;
+    };
+    for (const Case& c : {Case{{{-3 * 256, 0}, {4 * 256, 256}, {-3 * 256, 256}}, {0, 0, 8, 4}, 0, 0, 255},
+                          Case{{{21 * 256, 0}, {18 * 256, 256}, {21 * 256, 256}}, {12, 0, 20, 4}, 19, 0, 0}}) {
+        SCOPED_TRACE(c.x);
+        const Rows got = DrawByCentres(c.v, c.box, Cy_VGPathRenderer::kNonZero);
+        EXPECT_EQ(got.count(c.y) && got.at(c.y).count(c.x) ? got.at(c.y).at(c.x) : 0, c.expected);
+        EXPECT_EQ(got, CentreCount(c.v, c.box, Cy_VGPathRenderer::kNonZero));
+    }
+
+    const Cy_VGRect box{-40, -30, 50, 40}, wide{-100, -100, 100, 100};
+    for (uint32_t seed : {29u, 1u, 2u, 3u, 6u}) {
+        for (int vertices : {40, 2400}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << vertices << " vertices");
+            std::mt19937 rng(seed);
+            std::uniform_int_distribution<int64_t> step(-70 * 256, 70 * 256);
+            std::vector<Point24> v;
+            int64_t x = 0, y = 0;
+            for (int i = 0; i < vertices; ++i) {
+                x = std::clamp<int64_t>(x + step(rng), (box.left - 6) * 256, (box.right + 6) * 256);
+                y = std::clamp<int64_t>(y + step(rng), box.top * 256, box.bottom * 256);
+                v.emplace_back(x, y);
+            }
+            for (int32_t rule : {Cy_VGPathRenderer::kNonZero, Cy_VGPathRenderer::kEvenOdd}) {
+                bool grid = false;
+                const Rows got = DrawByCentres(v, box, rule, &grid);
+                EXPECT_EQ(grid, vertices > 40);
+                EXPECT_EQ(got, CentreCount(v, box, rule));
+                EXPECT_EQ(got, DrawByCentres(v, wide, rule, nullptr, &box));
+            }
+        }
     }
 }
 
