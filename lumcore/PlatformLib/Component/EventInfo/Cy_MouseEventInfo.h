@@ -48,8 +48,9 @@ public:
 
     int32_t get_button(Cy_Variant& out) const;
 
-    // Step 2 of a firing (above); without a record, or once kept, nothing
-    // changes. Derived infos keep what they read of the record first.
+    // The second half of a firing (above); without a record, or once
+    // kept, nothing changes. Derived infos keep what they read of the
+    // record first.
     virtual void KeepMessageRecord();
 
 protected:
