@@ -58,6 +58,17 @@ void FloorDivNear(int64_t m, int64_t d, int64_t& quotient, int64_t& rest)
     rest = m - quotient * d;
 }
 
+// One row down an edge: the crossing's column moves by whole steps, and
+// by one more each time the remainder passes the divisor.
+int64_t NextCentreStep(int64_t& rest, int64_t stepColumns, int64_t stepRest, int64_t d)
+{
+    rest += stepRest;
+    if (rest < d)
+        return stepColumns;
+    rest -= d;
+    return stepColumns + 1;
+}
+
 int32_t ClampPixel(int32_t v)
 {
     constexpr int32_t limit = 1 << 22;
@@ -672,12 +683,7 @@ void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_
         GridCell* cell = grid_.data() + (row - gridTop_) * gridWidth_ + (firstColumn - gridLeft_);
         Accumulate(cell->cover, cover);
         for (int64_t r = row; r < last; ++r) {
-            int64_t step = stepColumns;
-            rest += stepRest;
-            if (rest >= d) {
-                rest -= d;
-                ++step;
-            }
+            const int64_t step = NextCentreStep(rest, stepColumns, stepRest, d);
             lastColumn += step;
             cell += gridWidth_ + step;
             Accumulate(cell->cover, cover);
@@ -688,12 +694,7 @@ void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_
             Accumulate(current_.cover, cover);
             if (row == last)
                 break;
-            column += stepColumns;
-            rest += stepRest;
-            if (rest >= d) {
-                rest -= d;
-                ++column;
-            }
+            column += NextCentreStep(rest, stepColumns, stepRest, d);
         }
         lastColumn = column + 1;
     }
@@ -742,12 +743,7 @@ void Cy_VGPathRenderer::LinePieceToCentres(int64_t row, int64_t last, int32_t co
         Accumulate(current_.cover, cover);
         if (row == last)
             break;
-        column += stepColumns;
-        rest += stepRest;
-        if (rest >= d) {
-            rest -= d;
-            ++column;
-        }
+        column += NextCentreStep(rest, stepColumns, stepRest, d);
     }
 }
 
