@@ -688,6 +688,13 @@ protected:
     // Every change of the index's rows, kinds or order calls it once the
     // change is made, before any event about it fires.
     void IndexChanged() { ++m_indexStamp; }
+    // The first entry of the index that shows the data row raw, or -1.
+    // Answered from the reverse map of the index, made on the first lookup
+    // after the index changed and kept while its stamp and entry count
+    // stay; every hit is checked against its entry, and the index is
+    // searched where the map cannot answer. Needs an index. raw is not
+    // checked against the raw count: entries may still show rows just gone.
+    int FirstEntryShowing(int raw) const;
     // Whether ds is of one of this library's own dataset classes: their
     // index changes only through this library's code, which reports every
     // change, and maps a row to its raw row by the entry's rule
@@ -719,6 +726,20 @@ protected:
     Cy_IndexArray m_index;
     ChangeContext m_context;
     Cy_ObjectPtr m_spare;
+
+private:
+    // The reverse map from the index as it is now; false when it cannot be
+    // made (the index is searched then).
+    bool BuildRawRowMap() const;
+
+    // The reverse map of the index: raw row -> first entry showing it (-1
+    // for rows not shown), made from the index whose stamp and entry count
+    // it keeps. It covers raw rows below its size; when m_rawRowMapAll is
+    // set no entry shows a row beyond that.
+    mutable Cy_ArrayT<int32_t> m_rawRowMap;
+    mutable uint32_t m_rawRowMapStamp = 0;
+    mutable int m_rawRowMapEntries = -1;  // -1: no map
+    mutable bool m_rawRowMapAll = false;
 };
 
 class Cy_NormalDataset : public Cy_Dataset {

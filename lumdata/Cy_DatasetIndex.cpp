@@ -36,12 +36,7 @@ int Cy_Dataset::GetIndexFromRaw(int raw, int*) const
         return -1;
     if (!m_indexed)
         return raw;
-    const int count = m_index.GetCount();
-    const Cy_IndexInfo* entries = m_index.GetData();
-    for (int i = 0; i < count; ++i)
-        if (entries[i].kind == 0 && entries[i].value == raw)
-            return i;
-    return -1;
+    return FirstEntryShowing(raw);
 }
 
 int Cy_Dataset::GetIndexType(int row) const

@@ -3,9 +3,6 @@
 // and swaps of the view's own index.
 #include "lumdata/Cy_DatasetView.h"
 
-#include <algorithm>
-#include <limits>
-
 CY_IMPLEMENT_TYPE(Cy_DatasetView, Cy_Dataset, "DatasetView")
 
 namespace {
@@ -96,58 +93,7 @@ int Cy_DatasetView::ViewRowOf(int sourceRow) const
         return -1;
     if (!m_indexed)
         return sourceRow < GetRawCount() ? sourceRow : -1;
-    const int count = m_index.GetCount();
-    const Cy_IndexInfo* entries = m_index.GetData();
-    if (KeepsIndexHere(*this) &&
-        ((m_viewRowsEntries == count && m_viewRowsStamp == m_indexStamp) || BuildViewRows())) {
-        if (sourceRow >= m_viewRows.GetCount()) {
-            if (m_viewRowsAll)
-                return -1;
-        } else {
-            const int row = m_viewRows.GetAt(sourceRow);
-            if (row < 0)
-                return -1;
-            // The map answers for the index it was made from; a hit that
-            // no longer matches its entry means it missed a change.
-            if (row < count && entries[row].kind == 0 && entries[row].value == sourceRow)
-                return row;
-            m_viewRowsEntries = -1;
-        }
-    }
-    // The rows may have left the source already: the index is searched as
-    // it stands, not against the source's row count.
-    for (int i = 0; i < count; ++i)
-        if (entries[i].kind == 0 && entries[i].value == sourceRow)
-            return i;
-    return -1;
-}
-
-bool Cy_DatasetView::BuildViewRows() const
-{
-    m_viewRowsEntries = -1;
-    const int count = m_index.GetCount();
-    const Cy_IndexInfo* entries = m_index.GetData();
-    int highest = -1;
-    for (int i = 0; i < count; ++i)
-        if (entries[i].kind == 0)
-            highest = std::max(highest, int(entries[i].value));
-    // Rows just gone from the source may still be shown, but no further
-    // than the entries could reach: a stray large number is left to the
-    // search instead of sizing the map.
-    const int64_t limit = int64_t(count) + GetRawCount() + 1;
-    const int64_t size = std::min<int64_t>({int64_t(highest) + 1, limit, std::numeric_limits<int32_t>::max()});
-    if (!m_viewRows.SetSize(int(size)))
-        return false;
-    int32_t* rows = m_viewRows.GetData();
-    std::fill(rows, rows + size, -1);
-    // From the last entry to the first: the first entry showing a row wins.
-    for (int i = count - 1; i >= 0; --i)
-        if (entries[i].kind == 0 && entries[i].value >= 0 && entries[i].value < size)
-            rows[entries[i].value] = i;
-    m_viewRowsAll = highest < size;
-    m_viewRowsEntries = count;
-    m_viewRowsStamp = m_indexStamp;
-    return true;
+    return FirstEntryShowing(sourceRow);
 }
 
 // --- layout ----------------------------------------------------------------------------------

@@ -79,9 +79,8 @@ protected:
     ~Cy_DatasetView() override;
 
     // The visible row of the view that shows a source visible row, or -1
-    // (the first, should the index show the row twice). Answered from the
-    // reverse map, which is rebuilt on the first lookup after the index
-    // changed; the index is searched only where the map cannot answer.
+    // (the first, should the index show the row twice); answered from the
+    // index's reverse map (FirstEntryShowing).
     int ViewRowOf(int sourceRow) const;
     // Whether showing src would show this view through itself.
     bool WouldLoop(const Cy_Dataset* src) const;
@@ -101,20 +100,6 @@ protected:
     Cy_ClassObjectBasePtr m_classObject;
     Cy_ObjectPtrT<Cy_Dataset> m_source;
     Cy_XString m_sourceName;
-
-private:
-    // The reverse map from the index as it is now; false when it cannot be
-    // made (the index is searched then).
-    bool BuildViewRows() const;
-
-    // The reverse map of the index: source row -> view row (-1 for rows the
-    // view does not show), made from the index whose stamp and entry count
-    // it keeps. It covers source rows below its size; when m_viewRowsAll is
-    // set no entry shows a row beyond that.
-    mutable Cy_ArrayT<int32_t> m_viewRows;
-    mutable uint32_t m_viewRowsStamp = 0;
-    mutable int m_viewRowsEntries = -1;  // -1: no map
-    mutable bool m_viewRowsAll = false;
 };
 
 // Whether an object is a dataset a view can show.

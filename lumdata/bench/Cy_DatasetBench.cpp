@@ -2,7 +2,8 @@
 // workload beside the same work on an in-memory SQLite table: append, reading
 // every cell, writing one column, sorting by one and by two keys, grouping by
 // one key with a count and two sums per group, filtering by an expression,
-// summing a column and summing an expression.
+// summing a column and summing an expression, and finding the visible row of
+// every stored row of a sorted dataset.
 //
 // Every workload produces a result on both sides (a checksum, a count, the
 // group rows) and the two are compared before any time counts; a mismatch
@@ -450,6 +451,33 @@ std::string SqliteExprSum()
     return std::to_string(g_sqlite.Number("SELECT SUM(i0 * 2 + g) FROM t"));
 }
 
+// Sorted by i0 (untimed), then the visible row of every stored row in
+// stored order; SQLite numbers the rows of the same order, ties in stored
+// order as the dataset's stable sort leaves them.
+std::string DatasetRowOfRaw()
+{
+    Cy_NormalDataset& ds = *g_dataset.ds;
+    Checksum sum;
+    const int raws = ds.GetRawCount();
+    for (int raw = 0; raw < raws; ++raw)
+        sum.Add(ds.GetIndexFromRaw(raw));
+    return std::to_string(sum.value) + " " + std::to_string(raws);
+}
+
+std::string SqliteRowOfRaw()
+{
+    sqlite3_stmt* query = g_sqlite.Prepare(
+        "SELECT n - 1 FROM (SELECT rowid AS id, ROW_NUMBER() OVER (ORDER BY i0, rowid) AS n FROM t) ORDER BY id");
+    Checksum sum;
+    int rows = 0;
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        ++rows;
+        sum.Add(sqlite3_column_int64(query, 0));
+    }
+    sqlite3_finalize(query);
+    return std::to_string(sum.value) + " " + std::to_string(rows);
+}
+
 std::vector<Workload> Workloads()
 {
     auto none = [] {};
@@ -466,6 +494,14 @@ std::vector<Workload> Workloads()
         {"SortTwoKeys",
          {sortReset, [] { return DatasetSorted("S:s0+i1", {5, 1}); }},
          {none, [] { return SqliteSorted("SELECT s0, i1 FROM t ORDER BY s0, i1"); }}},
+        {"RowOfRaw",
+         {[sortReset] {
+              sortReset();
+              g_dataset.ds->SetCurrentKeyStr(Cy_XString("S:i0"));
+              g_dataset.ds->SortOrGroup();
+          },
+          DatasetRowOfRaw},
+         {none, SqliteRowOfRaw}},
         {"GroupOneKey",
          {[] {
               PlainDataset();

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
+#include <utility>
+#include <vector>
 #include <string>
 
 using lumtest::AddRawRow;
@@ -170,6 +174,81 @@ TEST(DatasetIndex, GroupEntriesAndAdjustments)
     EXPECT_EQ(ds->SetRawIndex(3, 9000000), 3);
     ds->RecalcInsertedIndex(8388607, 8388608, 0);
     EXPECT_EQ(ds->GetIndex().GetAt(3).value, 17388608);
+}
+
+// The visible row of a raw row after every kind of change to the index
+// equals a search of the rows: the first row showing it, -1 for rows not
+// shown (filtered, hidden, deleted) and for numbers outside the raw rows.
+// Each step looks every row up, so what it answers from was made from the
+// index as the step before left it; the rows shown only since then go
+// first, before a hit that no longer matches could put a stale map aside.
+TEST(DatasetIndex, RowOfARawRowAfterEveryIndexChange)
+{
+    using Ds = Cy_NormalDataset;
+    Cy_ObjectPtrT<Ds> ds = MakeDataset({3, 1, 2, 5, 4, 6});
+    struct Step {
+        const char* name;
+        void (*change)(Ds& ds);
+    };
+    const Step steps[] = {
+        {"no index", [](Ds&) {}},
+        {"index made", [](Ds& d) { d.CreateIndex(); }},
+        {"sorted",
+         [](Ds& d) {
+             d.SetCurrentKeyStr(Cy_XString("S:-a"));
+             d.SortOrGroup();
+         }},
+        {"filtered",
+         [](Ds& d) {
+             d.SetCurrentFilterStr(Cy_XString("a != 2"));
+             d.ReFilter(0);
+         }},
+        {"filtered otherwise, as many rows",
+         [](Ds& d) {
+             d.SetCurrentFilterStr(Cy_XString("a != 4"));
+             d.ReFilter(0);
+         }},
+        {"row inserted", [](Ds& d) { d.InsertRow(1, CY_ROWTYPE_NORMAL); }},
+        {"row deleted, kept as deleted", [](Ds& d) { d.DeleteRow(0, 0); }},
+        {"row hidden", [](Ds& d) { d.FilterRow(1, 0); }},
+        {"keys off, rows exchanged",
+         [](Ds& d) {
+             d.ClearKeyCols();
+             d.ExchangeRow(0, 2);
+         }},
+        {"row moved", [](Ds& d) { d.MoveRow(0, 3); }},
+        {"entries written in place, as many rows",
+         [](Ds& d) {
+             Cy_IndexArray& index = d.GetIndex();
+             std::swap(index.ElementAt(0).value, index.ElementAt(1).value);
+         }},
+        {"grouped",
+         [](Ds& d) {
+             d.SetCurrentKeyStr(Cy_XString("G:a"));
+             d.SortOrGroup();
+         }},
+        {"index dropped", [](Ds& d) { d.DropIndex(); }},
+    };
+    std::map<int, int> shownBefore;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(*ds);
+        std::map<int, int> shown;  // raw row -> visible row, -1 when not shown
+        for (int raw = -1; raw <= ds->GetRawCount(); ++raw) {
+            shown[raw] = -1;
+            for (int row = ds->GetRowCount() - 1; raw >= 0 && row >= 0; --row)
+                if (ds->GetRawIndex(row) == raw)
+                    shown[raw] = row;
+        }
+        std::vector<std::pair<int, int>> lookups(shown.begin(), shown.end());
+        std::stable_partition(lookups.begin(), lookups.end(), [&](const auto& l) {
+            return l.second >= 0 && (!shownBefore.contains(l.first) || shownBefore[l.first] < 0);
+        });
+        for (const auto& [raw, expected] : lookups)
+            EXPECT_EQ(ds->GetIndexFromRaw(raw), expected) << "raw row " << raw;
+        shownBefore = std::move(shown);
+    }
+    EXPECT_EQ(ds->GetIndexFromRaw(ds->GetRawCount()), -1);
 }
 
 TEST(DatasetIndex, SelectionAndRowTypeEvents)

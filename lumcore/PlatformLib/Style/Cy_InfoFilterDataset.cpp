@@ -42,12 +42,7 @@ int Cy_InfoFilterDataset::GetRawIndex(int row, int) const
 int Cy_InfoFilterDataset::SetRawIndex(int row, int raw)
 {
     MakeIndex();
-    if (!m_index.IsValidIndex(row))
-        return -1;
-    Cy_IndexInfo& entry = m_index.ElementAt(row);
-    const int previous = entry.value;
-    entry.value = raw;
-    return previous;
+    return Cy_FilteredDataset::SetRawIndex(row, raw);
 }
 
 int Cy_InfoFilterDataset::GetIndexFromRaw(int raw, int*) const
@@ -79,11 +74,11 @@ void Cy_InfoFilterDataset::RebuildIndex()
     MakeIndex();
 }
 
-void Cy_InfoFilterDataset::Renumber(int from)
+void Cy_InfoFilterDataset::Renumber(Cy_IndexArray& index, int from)
 {
-    const int count = m_index.GetCount();
+    const int count = index.GetCount();
     for (int i = std::max(from, 0); i < count; ++i)
-        m_index.ElementAt(i).value = i;
+        index.ElementAt(i).value = i;
 }
 
 int Cy_InfoFilterDataset::InsertIndexRows(int at, int count, int total)
@@ -98,12 +93,13 @@ int Cy_InfoFilterDataset::InsertIndexRows(int at, int count, int total)
         return total;
     at = std::clamp(at, 0, entries);
     count = std::clamp(count, 0, total - entries);
+    Cy_IndexArray& index = GetIndex();
     for (int i = 0; i < count; ++i)
-        if (m_index.InsertAt(at, Cy_IndexInfo()) < 0)
+        if (index.InsertAt(at, Cy_IndexInfo()) < 0)
             break;
-    m_info.insert(m_info.begin() + at, size_t(m_index.GetCount() - entries), 0);
-    Renumber(at);
-    return m_index.GetCount();
+    m_info.insert(m_info.begin() + at, size_t(index.GetCount() - entries), 0);
+    Renumber(index, at);
+    return index.GetCount();
 }
 
 int Cy_InfoFilterDataset::RemoveIndexRows(int at, int count, int total)
@@ -119,8 +115,9 @@ int Cy_InfoFilterDataset::RemoveIndexRows(int at, int count, int total)
     if (at < 0 || at >= entries || count <= 0)
         return entries;
     count = std::min(count, entries - at);
-    m_index.RemoveAt(at, count);
+    Cy_IndexArray& index = GetIndex();
+    index.RemoveAt(at, count);
     m_info.erase(m_info.begin() + at, m_info.begin() + at + count);
-    Renumber(at);
-    return m_index.GetCount();
+    Renumber(index, at);
+    return index.GetCount();
 }

@@ -6,7 +6,10 @@
 // index itself keeps full raw row numbers. Asking for or setting a code
 // makes the index when the view has none. The index is kept in step with
 // the control's rows through InsertIndexRows and RemoveIndexRows, which
-// renumber every entry from the change on to its own position.
+// renumber every entry from the change on to its own position. Every
+// change of the entries goes through the dataset's own index writers, so
+// what the view works out from its index (the row that shows a source
+// row) is made again after it.
 #pragma once
 
 #include "lumdata/Cy_FilteredDataset.h"
@@ -52,7 +55,8 @@ public:
 
 private:
     void MakeIndex();
-    void Renumber(int from);
+    // Every entry from from on takes its own position as its raw row.
+    static void Renumber(Cy_IndexArray& index, int from);
 
     Cy_ClassObjectBasePtr m_classObjectInfo;
     std::vector<uint8_t> m_info;

@@ -79,6 +79,7 @@ void Cy_TouchInputInfo::SetClassObjectBase(const Cy_ClassObjectBase* classObject
 void Cy_TouchInputInfo::FromTouchInput(CY_WINDOW_MESSAGE_ARGUMENT* record, const TOUCHINPUT& input)
 {
     m_messageArgument = record;
+    m_keptCoordinates.reset();
     m_touchId = int32_t(input.dwID);
     m_screenX = input.x / 100;
     m_screenY = input.y / 100;
@@ -96,7 +97,27 @@ void Cy_TouchInputInfo::FromTouchInput(CY_WINDOW_MESSAGE_ARGUMENT* record, const
     m_time.SetDateTime(t.year, t.month, t.day, t.hour, t.minute, t.second, t.milliseconds);
 }
 
+void Cy_TouchInputInfo::KeepMessageRecord()
+{
+    if (m_keptCoordinates || !m_messageArgument)
+        return;
+    std::array<int32_t, 6> kept{};
+    for (Space space : {Space::Screen, Space::Canvas, Space::Client}) {
+        for (bool vertical : {false, true})
+            kept[size_t(space) * 2 + (vertical ? 1 : 0)] = ReadCoordinate(space, vertical);
+    }
+    m_keptCoordinates = kept;
+    m_messageArgument = nullptr;
+}
+
 int32_t Cy_TouchInputInfo::Coordinate(Space space, bool vertical) const
+{
+    if (m_keptCoordinates)
+        return (*m_keptCoordinates)[size_t(space) * 2 + (vertical ? 1 : 0)];
+    return ReadCoordinate(space, vertical);
+}
+
+int32_t Cy_TouchInputInfo::ReadCoordinate(Space space, bool vertical) const
 {
     Cy_Canvas* canvas = m_messageArgument ? m_messageArgument->target : nullptr;
     if (!canvas)
@@ -167,6 +188,42 @@ int32_t Cy_TouchEventInfo::AddTouchInputs(CY_WINDOW_MESSAGE_ARGUMENT* record, co
         ++added;
     }
     return added;
+}
+
+namespace {
+
+// Visits the points of the list, skipping whatever else a script put
+// there, until visit answers true; whether it did.
+template <class Visit>
+bool ForEachPoint(Cy_TouchInputInfos* points, Visit&& visit)
+{
+    for (int i = 0; points && i < points->GetCount(); ++i) {
+        Cy_Object* item = points->GetObjectAt(i);
+        if (item && item->IsInstanceOf(Cy_TouchInputInfo::_TypeCode()) &&
+            visit(*static_cast<Cy_TouchInputInfo*>(item)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Cy_TouchEventInfo::KeepMessageRecord()
+{
+    ForEachPoint(m_touchInputInfos.Get(), [](Cy_TouchInputInfo& point) {
+        point.KeepMessageRecord();
+        return false;
+    });
+    SetMessageArgument(nullptr);
+}
+
+bool Cy_TouchEventInfo::PartsHeldElsewhere() const
+{
+    if (!m_touchInputInfos)
+        return false;
+    // The list holds one reference to each point, this info one to the list.
+    return m_touchInputInfos->GetRefCount() > 1 ||
+           ForEachPoint(m_touchInputInfos.Get(), [](Cy_TouchInputInfo& point) { return point.GetRefCount() > 1; });
 }
 
 int32_t Cy_TouchEventInfo::get_touchinputinfos(Cy_Variant& out) const

@@ -8,6 +8,12 @@
 // canvas each time a script asks, and every position reads -1 while the
 // point has no record with a canvas. AddTouchInputs turns the points of a
 // touch message into point objects on an info.
+//
+// The record lives only while its dispatch runs, yet a script may keep the
+// info, its list or a single point. When the firing code is done with an
+// info (Cy_KeptAfterFiring), KeepMessageRecord() has every point work out
+// once what its positions answer and let go of the record; from then on
+// the points answer those values, whatever happens to the record.
 #pragma once
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
@@ -17,7 +23,9 @@
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "platform/window/Touch.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 // The touch points of an info: an object array with the array's script
 // interface.
@@ -41,7 +49,11 @@ public:
     void FromTouchInput(CY_WINDOW_MESSAGE_ARGUMENT* record, const TOUCHINPUT& input);
 
     CY_WINDOW_MESSAGE_ARGUMENT* GetMessageArgument() const { return m_messageArgument; }
-    void SetMessageArgument(CY_WINDOW_MESSAGE_ARGUMENT* record) { m_messageArgument = record; }
+    void SetMessageArgument(CY_WINDOW_MESSAGE_ARGUMENT* record)
+    {
+        m_messageArgument = record;
+        m_keptCoordinates.reset();
+    }
     int32_t GetScreenX() const { return m_screenX; }
     int32_t GetScreenY() const { return m_screenY; }
     int32_t GetTouchId() const { return m_touchId; }
@@ -51,9 +63,14 @@ public:
     int32_t get_isfirst(Cy_Variant& out) const;
     int32_t get_time(Cy_Variant& out) const;
 
+    // Keeps the positions the point answers and drops the record; without
+    // a record, or once kept, nothing changes.
+    void KeepMessageRecord();
+
 private:
     enum class Space { Screen, Canvas, Client };
     int32_t Coordinate(Space space, bool vertical) const;
+    int32_t ReadCoordinate(Space space, bool vertical) const;
 
     Cy_ClassObjectBasePtr m_classObject;
     CY_WINDOW_MESSAGE_ARGUMENT* m_messageArgument = nullptr;
@@ -63,6 +80,8 @@ private:
     int32_t m_type = 0;
     int32_t m_primary = 0;
     Cy_Variant m_time;
+    // What a kept point answers: x then y for each space in Space's order.
+    std::optional<std::array<int32_t, 6>> m_keptCoordinates;
 };
 
 class Cy_TouchEventInfo : public Cy_WinMsgEventInfo {
@@ -85,6 +104,13 @@ public:
     int32_t AddTouchInputs(CY_WINDOW_MESSAGE_ARGUMENT* record, const TOUCHINPUT* inputs, int count);
 
     int32_t get_touchinputinfos(Cy_Variant& out) const;
+
+    // Every point keeps what it answers (above) and the info drops the
+    // record.
+    void KeepMessageRecord();
+    // Whether someone besides this info holds its list or one of its
+    // points, so they outlive the firing even when the info does not.
+    bool PartsHeldElsewhere() const;
 
 private:
     Cy_ObjectPtrT<Cy_TouchInputInfos> m_touchInputInfos;

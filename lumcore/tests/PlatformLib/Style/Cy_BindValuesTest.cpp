@@ -10,11 +10,13 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_FilteredDataset.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 // The engine's budget test: false once a bounded thread spent its steps.
 bool CyScriptChargeSteps(int64_t n);
@@ -160,6 +162,49 @@ TEST(InfoFilterDataset, IndexFollowsInsertAndRemove)
     // Counts past the end are cut, never read past the index.
     EXPECT_EQ(view->RemoveIndexRows(2, 100, 0), 2);
     EXPECT_EQ(view->RemoveIndexRows(7, 1, 0), 2);
+}
+
+// A view following its source's position finds the row that shows the
+// source's row after each of the view's own index writes: the first row
+// showing it, or -1. Rows shown only since the last step are asked for
+// first, before a row that moved could put an outdated answer aside.
+TEST(InfoFilterDataset, FollowedRowAfterEachIndexWrite)
+{
+    auto dataset = DatasetOfRows(5);
+    Cy_ObjectPtrT<Cy_InfoFilterDataset> view(new Cy_InfoFilterDataset);
+    view->BindDataset(dataset.Get(), CY_DSBIND_FOLLOW_POSITION);
+    using View = Cy_InfoFilterDataset;
+    struct Step {
+        const char* name;
+        void (*write)(View& view);
+    };
+    const Step steps[] = {
+        {"index made", [](View& v) { (void)v.SetRowInfo(0, 1); }},
+        {"raw row written", [](View& v) { (void)v.SetRawIndex(4, 0); }},
+        {"written back", [](View& v) { (void)v.SetRawIndex(4, 4); }},
+        {"rows removed", [](View& v) { (void)v.RemoveIndexRows(1, 2, 0); }},
+        {"another raw row written", [](View& v) { (void)v.SetRawIndex(2, 3); }},
+        {"rows inserted", [](View& v) { (void)v.InsertIndexRows(0, 2, 5); }},
+        {"rebuilt", [](View& v) { v.RebuildIndex(); }},
+    };
+    std::vector<int> shownBefore(5, -1);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.write(*view);
+        std::vector<int> shown(5, -1);
+        for (int row = view->GetRowCount() - 1; row >= 0; --row)
+            if (const int raw = view->GetRawIndex(row, -1); raw >= 0 && raw < 5)
+                shown[size_t(raw)] = row;
+        std::vector<int> order = {0, 1, 2, 3, 4};
+        std::stable_partition(order.begin(), order.end(),
+                              [&](int raw) { return shown[size_t(raw)] >= 0 && shownBefore[size_t(raw)] < 0; });
+        for (int raw : order) {
+            dataset->SetRowPosition(-1, 0);
+            dataset->SetRowPosition(raw, 0);
+            EXPECT_EQ(view->GetRowPosition(), shown[size_t(raw)]) << "source row " << raw;
+        }
+        shownBefore = shown;
+    }
 }
 
 TEST(ExprValue, CompilesOnceAndForgetsWhatDoesNotCompile)

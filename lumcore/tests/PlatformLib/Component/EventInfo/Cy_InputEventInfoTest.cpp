@@ -11,6 +11,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DragEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DragScrollEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_GestureEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_SizeEventInfo.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -477,6 +479,60 @@ TEST_F(TouchOnAWindow, CanvasPositionsCountFromTheOuterEdgeClientFromTheInner)
     EXPECT_EQ(Read(mouse.Get(), "clientY").ToInt32(), 9);
     EXPECT_EQ(Read(mouse.Get(), "screenX").ToInt32(), 107);
     EXPECT_EQ(Read(mouse.Get(), "screenY").ToInt32(), 59);
+}
+
+// A script may keep a touch info, its list of points or a single point.
+// Once the firing is done, the record and its canvas go; every point still
+// answers what it answered during the firing (read through freed memory
+// before, which the address checks catch).
+TEST_F(TouchOnAWindow, KeptTouchPointsAnswerWhatTheyAnsweredDuringTheFiring)
+{
+    enum class Held { Info, List, Point };
+    const Names properties = {"screenX", "screenY", "canvasX", "canvasY", "clientX",
+                              "clientY", "touchid", "type",    "isfirst", "time"};
+    Cy_Window* window = MakeWindow("root", 100, 50, 400, 300);
+    for (Held held : {Held::Info, Held::List, Held::Point}) {
+        ComponentPtr component(new Cy_TestComponent);
+        component->nc[0] = 3;
+        component->nc[1] = 4;
+        Cy_ObjectPtrT<Cy_ContainerCanvas> canvas(new Cy_ContainerCanvas);
+        canvas->Create(component, window->GetAttachedCanvas(), nullptr, Cy_Rect(10, 20, 110, 70), 0, 0);
+        auto record = std::make_unique<CY_WINDOW_MESSAGE_ARGUMENT>();
+        record->target = canvas;
+        TOUCHINPUT inputs[2] = {};
+        inputs[0].x = 14000, inputs[0].y = 11000, inputs[0].dwID = 7;
+        inputs[0].dwFlags = TOUCHEVENTF_DOWN | TOUCHEVENTF_PRIMARY;
+        inputs[1].x = 15000, inputs[1].y = 12000, inputs[1].dwID = 8, inputs[1].dwFlags = TOUCHEVENTF_MOVE;
+
+        auto info = Make<Cy_TouchEventInfo>();
+        ASSERT_EQ(info->AddTouchInputs(record.get(), inputs, 2), 2);
+        std::vector<Names> seen(2);
+        for (int i = 0; i < 2; ++i)
+            for (const std::string& name : properties)
+                seen[size_t(i)].push_back(name + "=" + Text(Read(info->GetTouchInputInfos()->GetObjectAt(i),
+                                                                 name.c_str())));
+        Cy_ObjectPtr kept = held == Held::Info   ? Cy_ObjectPtr(info.Get())
+                            : held == Held::List ? Cy_ObjectPtr(info->GetTouchInputInfos())
+                                                 : Cy_ObjectPtr(info->GetTouchInputInfos()->GetObjectAt(1));
+        { const Cy_KeptAfterFiring<Cy_TouchEventInfo> firing(info.Get()); }
+        info = nullptr;
+        record.reset();
+        canvas->AttachObject(nullptr);
+        canvas = nullptr;
+
+        Cy_TouchInputInfos* list = held == Held::Info ? static_cast<Cy_TouchEventInfo*>(kept.Get())->GetTouchInputInfos()
+                                   : held == Held::List ? static_cast<Cy_TouchInputInfos*>(kept.Get())
+                                                        : nullptr;
+        for (int i = held == Held::Point ? 1 : 0; i < 2; ++i) {
+            Cy_Object* point = list ? list->GetObjectAt(i) : kept.Get();
+            Names now;
+            for (const std::string& name : properties)
+                now.push_back(name + "=" + Text(Read(point, name.c_str())));
+            EXPECT_EQ(now, seen[size_t(i)]) << int(held) << " point " << i;
+        }
+        EXPECT_EQ(seen[0][2], "canvasX=30");
+        EXPECT_EQ(seen[1][5], "clientY=46");
+    }
 }
 
 TEST(Cy_InputEventInfo, MemberRowsAndReadOnlyRules)
