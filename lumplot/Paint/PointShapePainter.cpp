@@ -32,7 +32,7 @@ int PointShapePainter::Draw(Cy_Painter* painter, int32_t seriesIndex, int32_t da
         return 1;
     // The item's text, the value printed, is made only when asked for.
     const Cy_Rect marker(Cy_Point(point.x - 10, point.y - 10), Cy_Point(point.x + 10, point.y + 10));
-    (void)RegisterHitItem(chart->GetHitState(), MakePointShapeHitItem(value, seriesIndex, dataIndex, marker));
+    (void)RegisterMarkerHitItem(chart->GetHitState(), value, seriesIndex, dataIndex, marker);
     return 1;
 }
 

@@ -156,8 +156,8 @@ TEST_F(ChartSeriesDrawPaint, ALineBreaksAtAMissingValueAndRegistersItsMarkers)
     ASSERT_TRUE(state.table);
     EXPECT_EQ(state.table->Count(), 3);
     for (const char* id : {"@pointshape_0000_0000", "@pointshape_0000_0002", "@pointshape_0000_0003"})
-        EXPECT_NE(state.table->Find(Cy_XString(id)), nullptr) << id;
-    const ChartHitItem* last = state.table->Find(Cy_XString("@pointshape_0000_0003"));
+        EXPECT_TRUE(state.table->Find(Cy_XString(id))) << id;
+    const std::optional<ChartHitItem> last = state.table->Find(Cy_XString("@pointshape_0000_0003"));
     EXPECT_STREQ(last->Text().GetString(), " 40.00");
     EXPECT_EQ(last->data[2], 340);
     EXPECT_EQ(last->data[3], 30);
@@ -332,8 +332,8 @@ TEST_F(ChartSeriesDrawPaint, StylesFallBackAndLegendMarkers)
     EXPECT_EQ(shapes.Draw(painter.Get(), 0, 3, -2.5, &styles, &paints, Cy_Point(50, 60), 0, false), 1);
     for (int i = 0; i < 100 * 100; ++i)
         ASSERT_EQ(painter->GetWindowImageBitmap().GetPixels()[i] & 0xFFFFFF, 0xFFFFFFu) << i;
-    const ChartHitItem* item = chart->GetHitState().table->Find(Cy_XString("@pointshape_0000_0003"));
-    ASSERT_NE(item, nullptr);
+    const std::optional<ChartHitItem> item = chart->GetHitState().table->Find(Cy_XString("@pointshape_0000_0003"));
+    ASSERT_TRUE(item);
     EXPECT_STREQ(item->Text().GetString(), " -2.50");
     EXPECT_EQ(item->data[2], 40);
     EXPECT_EQ(item->data[3], 50);
