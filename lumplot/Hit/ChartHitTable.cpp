@@ -284,22 +284,6 @@ bool ChartHitTable::ReserveWhole()
     return true;
 }
 
-void ChartHitTable::StoreMarker(size_t place, double value, int32_t series, int32_t row, const int32_t* m)
-{
-    WalkEntry& entry = m_walk[place];
-    entry.marker[0] = std::min(m[0], m[2]);
-    entry.marker[1] = std::min(m[1], m[3]);
-    entry.marker[2] = std::max(m[0], m[2]);
-    entry.marker[3] = std::max(m[1], m[3]);
-    entry.kind = kHitPointShapeItem;
-    entry.flags = uint8_t(kHeld | (m[0] > m[2] ? kSwapX : 0) | (m[1] > m[3] ? kSwapY : 0));
-    entry.spare = 0;
-    Rest& rest = m_rest[place];
-    rest.first = series;
-    rest.second = row;
-    rest.value = value;
-}
-
 void ChartHitTable::Store(size_t place, const ChartHitItem& item, const ChartHitKey& key, uint64_t whole)
 {
     if (whole == UINT64_MAX) {
@@ -320,29 +304,6 @@ void ChartHitTable::Store(size_t place, const ChartHitItem& item, const ChartHit
     rest.first = key.first;
     rest.second = key.second;
     rest.whole = whole;
-}
-
-bool ChartHitTable::RegisterMarker(double value, int32_t series, int32_t row, const Cy_Rect& marker)
-{
-    // The common case: the next row of the group registered last, new to
-    // the table, within the group's window and the arrays' room.
-    if (m_lastGroup < m_groups.size() && m_walk.Size() < m_walk.Capacity() && m_rest.Size() < m_rest.Capacity()) {
-        Group& group = m_groups[m_lastGroup];
-        const int64_t at = int64_t(row) - group.base;
-        if (group.kind == kHitPointShapeItem && group.shape == 0 && group.series == series && !group.hashed &&
-            at >= 0 && at < int64_t(group.window.Size()) && group.window[size_t(at)] == kNowhere) {
-            const size_t place = m_walk.Size();
-            m_walk.PushReserved(WalkEntry{});
-            m_rest.PushReserved(Rest{});
-            const int32_t m[4] = {marker.left, marker.top, marker.right, marker.bottom};
-            StoreMarker(place, value, series, row, m);
-            group.window[size_t(at)] = int32_t(place);
-            ++group.count;
-            ++m_count;
-            return true;
-        }
-    }
-    return Register(MakePointShapeHitItem(value, series, row, marker));
 }
 
 bool ChartHitTable::Register(const ChartHitItem& item)
@@ -468,10 +429,21 @@ void ChartHitTable::Clear()
 
 void ChartHitTable::ForgetSeries(int32_t series)
 {
+    const auto ofSeries = [series](const Group& g) { return IsSeriesKind(g.kind) && g.series == series; };
     size_t dropped = 0;
+    for (const Group& g : m_groups)
+        if (ofSeries(g))
+            dropped += g.count;
+    // The series' items are all there is (a chart of one series): nothing
+    // to find one by one.
+    if (dropped == m_count) {
+        Clear();
+        return;
+    }
+    dropped = 0;
     bool scan = false;
     for (Group& g : m_groups) {
-        if (!IsSeriesKind(g.kind) || g.series != series || g.count == 0)
+        if (!ofSeries(g) || g.count == 0)
             continue;
         if (g.hashed) {
             scan = true;
@@ -494,9 +466,7 @@ void ChartHitTable::ForgetSeries(int32_t series)
             m_walk[place].flags &= uint8_t(~kHeld);
     }
     m_count -= dropped;
-    if (m_count == 0)
-        Clear();
-    else if (dropped > 0)
+    if (dropped > 0)
         Pack();
 }
 

@@ -52,7 +52,29 @@ public:
     // The same for the item MakePointShapeHitItem(value, series, row,
     // marker) makes, without making it: a painter's next row goes straight
     // into its group's window.
-    bool RegisterMarker(double value, int32_t series, int32_t row, const Cy_Rect& marker);
+    bool RegisterMarker(double value, int32_t series, int32_t row, const Cy_Rect& marker)
+    {
+        // The common case: the next row of the group registered last, new
+        // to the table, within the group's window and the arrays' room.
+        if (m_lastGroup < m_groups.size() && m_walk.Size() < m_walk.Capacity() &&
+            m_rest.Size() < m_rest.Capacity()) {
+            Group& group = m_groups[m_lastGroup];
+            const int64_t at = int64_t(row) - group.base;
+            if (group.kind == kHitPointShapeItem && group.shape == 0 && group.series == series && !group.hashed &&
+                at >= 0 && at < int64_t(group.window.Size()) && group.window[size_t(at)] == kNowhere) {
+                const size_t place = m_walk.Size();
+                m_walk.PushReserved(WalkEntry{});
+                m_rest.PushReserved(Rest{});
+                const int32_t m[4] = {marker.left, marker.top, marker.right, marker.bottom};
+                StoreMarker(place, value, series, row, m);
+                group.window[size_t(at)] = int32_t(place);
+                ++group.count;
+                ++m_count;
+                return true;
+            }
+        }
+        return Register(MakePointShapeHitItem(value, series, row, marker));
+    }
     // Room for count more registrations made at once, so that a pass of
     // many markers does not grow the table step by step; false when memory
     // ran out (the table holds what it held).
@@ -164,7 +186,21 @@ private:
     // Writes the item at place (room made before); whole is its index in
     // m_whole when it lies whole there.
     void Store(size_t place, const ChartHitItem& item, const ChartHitKey& key, uint64_t whole);
-    void StoreMarker(size_t place, double value, int32_t series, int32_t row, const int32_t* m);
+    void StoreMarker(size_t place, double value, int32_t series, int32_t row, const int32_t* m)
+    {
+        WalkEntry& entry = m_walk[place];
+        entry.marker[0] = m[0] < m[2] ? m[0] : m[2];
+        entry.marker[1] = m[1] < m[3] ? m[1] : m[3];
+        entry.marker[2] = m[0] < m[2] ? m[2] : m[0];
+        entry.marker[3] = m[1] < m[3] ? m[3] : m[1];
+        entry.kind = kHitPointShapeItem;
+        entry.flags = uint8_t(kHeld | (m[0] > m[2] ? kSwapX : 0) | (m[1] > m[3] ? kSwapY : 0));
+        entry.spare = 0;
+        Rest& rest = m_rest[place];
+        rest.first = series;
+        rest.second = row;
+        rest.value = value;
+    }
     bool ReserveWhole();
     // Packs the held items in their order and rebuilds the index.
     void Pack();
