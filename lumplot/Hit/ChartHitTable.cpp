@@ -88,14 +88,14 @@ ChartHitTable::Group* ChartHitTable::FindGroup(const GroupKey& key) const
     // A painter registers its rows one after the other: mostly the group
     // of the last registration.
     auto& groups = const_cast<std::vector<Group>&>(m_groups);
-    if (m_lastGroup < groups.size() && SameGroup(groups[m_lastGroup], key))
-        return &groups[m_lastGroup];
+    if (m_lastGroup && SameGroup(*m_lastGroup, key))
+        return m_lastGroup;
     const auto at = std::lower_bound(groups.begin(), groups.end(), key,
                                      [](const Group& g, const GroupKey& k) { return GroupBefore(g, k); });
     if (at == groups.end() || !SameGroup(*at, key))
         return nullptr;
-    m_lastGroup = size_t(at - groups.begin());
-    return &*at;
+    m_lastGroup = &*at;
+    return m_lastGroup;
 }
 
 ChartHitTable::Group* ChartHitTable::MakeGroup(const GroupKey& key, bool& made)
@@ -121,14 +121,14 @@ ChartHitTable::Group* ChartHitTable::MakeGroup(const GroupKey& key, bool& made)
     group.base = key.member;
     const auto put = m_groups.insert(at, std::move(group));
     made = true;
-    m_lastGroup = size_t(put - m_groups.begin());
-    return &*put;
+    m_lastGroup = &*put;
+    return m_lastGroup;
 }
 
 void ChartHitTable::DropGroup(const Group* group)
 {
     m_groups.erase(m_groups.begin() + (group - m_groups.data()));
-    m_lastGroup = 0;
+    m_lastGroup = nullptr;
 }
 
 void ChartHitTable::EmptyWindow(Group& group, size_t held)

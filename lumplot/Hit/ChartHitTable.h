@@ -56,9 +56,8 @@ public:
     {
         // The common case: the next row of the group registered last, new
         // to the table, within the group's window and the arrays' room.
-        if (m_lastGroup < m_groups.size() && m_walk.Size() < m_walk.Capacity() &&
-            m_rest.Size() < m_rest.Capacity()) {
-            Group& group = m_groups[m_lastGroup];
+        if (m_lastGroup && m_walk.Size() < m_walk.Capacity() && m_rest.Size() < m_rest.Capacity()) {
+            Group& group = *m_lastGroup;
             const int64_t at = int64_t(row) - group.base;
             if (group.kind == kHitPointShapeItem && group.shape == 0 && group.series == series && !group.hashed &&
                 at >= 0 && at < int64_t(group.window.Size()) && group.window[size_t(at)] == kNowhere) {
@@ -211,7 +210,8 @@ private:
     ChartHitArray<Rest> m_rest;
     std::vector<ChartHitItem> m_whole;
     std::vector<Group> m_groups;  // sorted by kind, shape, series
-    mutable size_t m_lastGroup = 0;
+    // The group last found or made, null after one was dropped.
+    mutable Group* m_lastGroup = nullptr;
     ChartHitArray<HashEntry> m_hash;  // a power of two of entries, or none
     size_t m_hashUsed = 0;            // the entries taken, stale ones too
     size_t m_count = 0;

@@ -85,14 +85,19 @@ int LineSeriesPainter::ComputeLinePositions(const Cy_Rect& plot, const SeriesSty
     } catch (const std::bad_alloc&) {
         return 0;
     }
+    // The values first, then the pixels in a loop of arithmetic alone,
+    // whose rows the processor overlaps.
+    const size_t start = positions.size();
     for (int64_t i = from; i <= to; ++i) {
         double v = 0;
         const bool inRows = i >= info.firstDataIndex && i <= info.lastDataIndex;
         const bool has = inRows && m_series->GetItemValue(int(i), v);
-        const int32_t flag = !inRows ? 0 : has ? 1 : -1;
-        const int32_t x = PositionX(i - (int64_t(info.first) - 1), cw);
-        const int32_t y = cy_chart_round(pixels(v));
-        positions.push_back({Cy_Point(x - shift.x, y - shift.y), flag, i, v});
+        positions.push_back({Cy_Point(), !inRows ? 0 : has ? 1 : -1, i, v});
+    }
+    const int64_t first = int64_t(info.first) - 1;
+    for (size_t k = start; k < positions.size(); ++k) {
+        Position& p = positions[k];
+        p.at = Cy_Point(PositionX(p.row - first, cw) - shift.x, cy_chart_round(pixels(p.value)) - shift.y);
     }
     return 1;
 }

@@ -38,7 +38,11 @@ void PointShapePainter::RegisterItem(int32_t seriesIndex, int32_t dataIndex, dou
         return;
     // The item's text, the value printed, is made only when asked for.
     const Cy_Rect marker(Cy_Point(point.x - 10, point.y - 10), Cy_Point(point.x + 10, point.y + 10));
-    (void)RegisterMarkerHitItem(chart->GetHitState(), value, seriesIndex, dataIndex, marker);
+    ChartHitState& hits = chart->GetHitState();
+    if (hits.table)
+        (void)hits.table->RegisterMarker(value, seriesIndex, dataIndex, marker);
+    else
+        (void)RegisterMarkerHitItem(hits, value, seriesIndex, dataIndex, marker);
 }
 
 void PointShapePainter::BeginMarkers(const Cy_Rect& plot, const SeriesStyleSet* styles, size_t count)
