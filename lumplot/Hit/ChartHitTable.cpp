@@ -355,12 +355,17 @@ bool ChartHitTable::Register(const ChartHitItem& item)
         ++group->count;
         return true;
     }
+    VacateAndPackWhenSparse(size_t(held));
+    return true;
+}
+
+void ChartHitTable::VacateAndPackWhenSparse(size_t place)
+{
     // The old item goes; its place stays empty until the arrays are packed.
-    m_walk[size_t(held)].flags &= uint8_t(~kHeld);
+    m_walk[place].flags &= uint8_t(~kHeld);
     const size_t empty = m_walk.Size() - m_count;
     if (empty > m_count && empty >= 16)
         Pack();
-    return true;
 }
 
 bool ChartHitTable::Reserve(size_t count)

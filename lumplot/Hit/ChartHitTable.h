@@ -60,16 +60,25 @@ public:
             Group& group = *m_lastGroup;
             const int64_t at = int64_t(row) - group.base;
             if (group.kind == kHitPointShapeItem && group.shape == 0 && group.series == series && !group.hashed &&
-                at >= 0 && at < int64_t(group.window.Size()) && group.window[size_t(at)] == kNowhere) {
-                const size_t place = m_walk.Size();
-                m_walk.PushReserved(WalkEntry{});
-                m_rest.PushReserved(Rest{});
-                const int32_t m[4] = {marker.left, marker.top, marker.right, marker.bottom};
-                StoreMarker(place, value, series, row, m);
-                group.window[size_t(at)] = int32_t(place);
-                ++group.count;
-                ++m_count;
-                return true;
+                at >= 0 && at < int64_t(group.window.Size())) {
+                const int32_t held = group.window[size_t(at)];
+                // A drawn marker held before (drawn again without a drop)
+                // moves last; any other goes the long way.
+                if (held == kNowhere || !(m_walk[size_t(held)].flags & kWhole)) {
+                    const size_t place = m_walk.Size();
+                    m_walk.PushReserved(WalkEntry{});
+                    m_rest.PushReserved(Rest{});
+                    const int32_t m[4] = {marker.left, marker.top, marker.right, marker.bottom};
+                    StoreMarker(place, value, series, row, m);
+                    group.window[size_t(at)] = int32_t(place);
+                    if (held == kNowhere) {
+                        ++group.count;
+                        ++m_count;
+                    } else {
+                        VacateAndPackWhenSparse(size_t(held));
+                    }
+                    return true;
+                }
             }
         }
         return Register(MakePointShapeHitItem(value, series, row, marker));
@@ -203,6 +212,9 @@ private:
     bool ReserveWhole();
     // Packs the held items in their order and rebuilds the index.
     void Pack();
+    // The place an item left is empty; the arrays are packed once the
+    // empty places outnumber the items.
+    void VacateAndPackWhenSparse(size_t place);
     // Empties everything, keeping the memory.
     void Clear();
 
