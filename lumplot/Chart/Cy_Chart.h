@@ -98,6 +98,10 @@ public:
     int SetBindPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
     Cy_BindItem* GetBindPropInfo(Cy_BindExprProperty* holder) override;
     int GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
+    // The bound dataset and the column in it that GetBindPropValue reads
+    // for the holder, for a painter that reads the column row by row
+    // itself; null when it reads none.
+    Cy_Dataset* GetBoundColumn(Cy_BindExprProperty* holder, int32_t& column);
     int SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
     int SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
     Cy_ExprItem* GetExprPropInfo(Cy_BindExprProperty* holder) override;

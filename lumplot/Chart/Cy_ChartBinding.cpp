@@ -136,6 +136,21 @@ Cy_Variant Cy_Chart::GetBindableProperties()
     return Cy_Variant(Cy_XString("value"));
 }
 
+Cy_Dataset* Cy_Chart::GetBoundColumn(Cy_BindExprProperty* holder, int32_t& column)
+{
+    // What Cy_BindInfo::GetBindPropValue would read a cell of.
+    column = -1;
+    if (!holder || m_bindInfo.GetBindKind() != Cy_BindInfo::kDataset || holder->GetBindColIdx() < 0 ||
+        m_bindInfo.GetItemCount() == 0)
+        return nullptr;
+    const Cy_BindItem* item = m_bindInfo.GetBindPropInfo(holder);
+    Cy_Dataset* rows = m_bindInfo.GetDataset();
+    if (!rows || !item || item->columnIndex < 0)
+        return nullptr;
+    column = item->columnIndex;
+    return rows;
+}
+
 #define CY_CHART_FORWARD(Name, Member, Result, Args, Call) \
     Result Cy_Chart::Name Args { return Member.Name Call; }
 CY_CHART_FORWARD(SetBindPropInfo, m_bindInfo, int, (Cy_BindExprProperty* holder, const Cy_XString& text),

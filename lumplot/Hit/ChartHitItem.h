@@ -98,6 +98,9 @@ public:
         m_value = value;
         m_valueText = true;
     }
+    // Whether the text is the value printed, and the value.
+    bool HasValueText() const { return m_valueText; }
+    double Value() const { return m_value; }
 
 private:
     // In this order the item takes 72 bytes.

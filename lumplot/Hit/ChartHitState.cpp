@@ -46,7 +46,13 @@ ChartHitTable* TableOf(ChartHitState& state)
 int RegisterHitItem(ChartHitState& state, ChartHitItem item)
 {
     ChartHitTable* table = TableOf(state);
-    return table && table->Register(std::move(item)) ? 1 : 0;
+    return table && table->Register(item) ? 1 : 0;
+}
+
+int RegisterMarkerHitItem(ChartHitState& state, double value, int32_t series, int32_t row, const Cy_Rect& marker)
+{
+    ChartHitTable* table = TableOf(state);
+    return table && table->RegisterMarker(value, series, row, marker) ? 1 : 0;
 }
 
 int ReserveHitItems(ChartHitState& state, size_t count)
@@ -216,14 +222,18 @@ struct MarkerWalk {
     }
 };
 
-int TestOfKind(const ChartHitTable::WalkEntry& entry, const ChartHitItem& item, Cy_Object* canvas,
-               const Cy_Point& point, Cy_Chart& chart, const MarkerWalk& markers)
+// Whether the test of the kind reads the item (the others give 0).
+bool TestReadsItem(int32_t kind)
 {
-    switch (entry.kind) {
+    return kind == kHitLegendTitle || kind == kHitLegendItem || kind == kHitSeriesItem;
+}
+
+int TestOfKind(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart)
+{
+    switch (item.kind) {
     case kHitLegendTitle:
     case kHitLegendItem: return HitTestPartRect(item, canvas, point, chart);
     case kHitSeriesItem: return HitTestSeriesItem(item, canvas, point, chart);
-    case kHitPointShapeItem: return markers.Hits(entry) ? 1 : 0;
     default: return HitTestNothing(item, canvas, point, chart);
     }
 }
@@ -264,12 +274,24 @@ int HitTestItems(ChartHitState& state, Cy_Object* canvas, const Cy_Point& point,
         return 1;
     int result = 1;
     const MarkerWalk markers(*chart, canvas, point);
-    state.table->WalkEntriesNewestFirst([&](const ChartHitTable::WalkEntry& entry, const ChartHitItem& item) {
+    const ChartHitTable& table = *state.table;
+    table.WalkEntriesNewestFirst([&](const ChartHitTable::WalkEntry& entry, size_t place) {
         if (entry.kind < kHitTitleText || entry.kind > kHitBoardBody) {
             result = 0;
             return false;
         }
-        if (!TestOfKind(entry, item, canvas, point, *chart, markers))
+        // A marker is tested on its entry alone; its item is made only
+        // when it is the one hit.
+        if (entry.kind == kHitPointShapeItem) {
+            if (!markers.Hits(entry))
+                return true;
+            FillRecord(table.ItemAt(place), *chart, *record, text);
+            return false;
+        }
+        if (!TestReadsItem(entry.kind))
+            return true;
+        const ChartHitItem item = table.ItemAt(place);
+        if (!TestOfKind(item, canvas, point, *chart))
             return true;
         FillRecord(item, *chart, *record, text);
         return false;

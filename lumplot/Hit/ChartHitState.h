@@ -49,6 +49,9 @@ struct ChartHitState {
 // Keeps the item under its identifier; 0 when memory ran out (the table
 // stays as it was), else 1.
 int RegisterHitItem(ChartHitState& state, ChartHitItem item);
+// The same for a drawn marker's item (MakePointShapeHitItem with the
+// value), without making the item first.
+int RegisterMarkerHitItem(ChartHitState& state, double value, int32_t series, int32_t row, const Cy_Rect& marker);
 // Room for count more items, to be registered at once; 0 when memory ran
 // out (the registrations then grow the table as they go).
 int ReserveHitItems(ChartHitState& state, size_t count);

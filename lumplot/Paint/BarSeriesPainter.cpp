@@ -59,11 +59,13 @@ int BarSeriesPainter::Draw(Cy_Painter* painter, const Cy_Rect& plot, const Serie
     if (!PrepareSeriesPass(*m_series, info))
         return 0;
     const RowStylePass pass(*m_series);
-    std::vector<Position> positions;
+    std::vector<Position>& positions = m_positions;
+    positions.clear();
     (void)ComputeBarPositions(plot, *styles, info, positions);
     (void)DrawBars(painter, plot, *styles, info, positions);
     (void)DrawBarShapes(painter, plot, *styles, info, positions);
     (void)DrawBarTexts(painter, plot, *styles, positions);
+    EndPositionsPass(positions);
     return 1;
 }
 
@@ -93,6 +95,13 @@ int BarSeriesPainter::ComputeBarPositions(const Cy_Rect& plot, const SeriesStyle
     // The widths hang on the row's stroke: without a bound or computed
     // style every row has the first one's.
     const bool vary = m_series->RowStylesVary();
+    const ValuePixels pixels(plot, info.ruler);
+    const int32_t foot = cy_chart_round(cy_chart_value_to_pixel(plot, info.ruler, CY_CHART_PIXEL_ORIGIN, 0));
+    try {
+        positions.reserve(positions.size() + size_t(to - from + 1));
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
     BarWidths widths;
     for (int64_t i = from; i <= to; ++i) {
         if (vary || i == from) {
@@ -103,11 +112,10 @@ int BarSeriesPainter::ComputeBarPositions(const Cy_Rect& plot, const SeriesStyle
         }
         const int32_t x = BarCentre(widths, int32_t(plot.Width()), n, i - info.first, info.barOrdinal);
         double v = 0;
-        (void)m_series->GetItemValue(int(i), v);
-        const int32_t end = cy_chart_round(cy_chart_value_to_pixel(plot, info.ruler, CY_CHART_PIXEL_VALUE, v));
-        const int32_t foot = cy_chart_round(cy_chart_value_to_pixel(plot, info.ruler, CY_CHART_PIXEL_ORIGIN, 0));
+        const bool has = m_series->GetItemValue(int(i), v);
+        const int32_t end = cy_chart_round(pixels(v));
         positions.push_back(
-            {i, Cy_Point(x - shift.x, end - shift.y), Cy_Point(x - shift.x, foot - shift.y), widths});
+            {i, Cy_Point(x - shift.x, end - shift.y), Cy_Point(x - shift.x, foot - shift.y), widths, v, has});
     }
     return 1;
 }
@@ -118,8 +126,7 @@ int BarSeriesPainter::DrawBars(Cy_Painter* painter, const Cy_Rect& plot, const S
     Cy_Chart* chart = m_series->GetChart();
     const int32_t gradationType = chart ? chart->GetBarGradationType() : 0;
     for (const Position& at : positions) {
-        double v = 0;
-        if (!m_series->GetItemValue(int(at.row), v))
+        if (!at.has)
             continue;
         const BarWidths& widths = at.widths;
         const int32_t h = widths.bar / 2;
@@ -176,28 +183,10 @@ int BarSeriesPainter::DrawBarShapes(Cy_Painter* painter, const Cy_Rect& plot, co
 {
     if (!m_shapes)
         return 1;
-    // A marker that draws no figure only registers its item: it needs no
-    // pens or brushes. The set is filled afresh for each one that does, so
-    // one serves the whole pass; without a bound or computed style one
-    // filling serves every row.
-    m_shapes->ExpectMarkers(positions.size());
-    ItemPaintSet paints;
-    const bool vary = m_series->RowStylesVary();
-    bool filled = false;
-    for (const Position& at : positions) {
-        double v = 0;
-        if (!m_series->GetItemValue(int(at.row), v))
-            continue;
-        const int32_t shape = m_series->ResolveItemPointShape(int(at.row));
-        const bool figure = DrawsFigure(shape);
-        if (figure && (vary || !filled)) {
-            (void)m_series->FillItemPaintSet(plot, &styles, int(at.row), &paints);
-            filled = true;
-        }
-        const ItemPaintSet* used = figure ? &paints : &NoItemPaints();
-        (void)m_shapes->Draw(painter, info.seriesIndex, int32_t(at.row), v, &styles, used, at.end, shape,
-                             m_series->IsItemSelected(int(at.row)));
-    }
+    m_shapes->BeginMarkers(plot, &styles, positions.size());
+    for (const Position& at : positions)
+        if (at.has)
+            m_shapes->Marker(painter, info.seriesIndex, at.row, at.value, at.end);
     return 1;
 }
 
@@ -207,9 +196,9 @@ int BarSeriesPainter::DrawBarTexts(Cy_Painter* painter, const Cy_Rect&, const Se
     if (!m_texts || !DataTextCanDraw(styles))
         return 1;
     for (const Position& at : positions) {
-        double v = 0;
-        if (!m_series->GetItemValue(int(at.row), v))
+        if (!at.has)
             continue;
+        const double v = at.value;
         const Cy_XString text = IntegerLabel(v);
         const Cy_Point item(at.foot.x, int32_t((int64_t(at.end.y) + at.foot.y) / 2));
         (void)m_texts->Draw(painter, m_series->IsItemSelected(int(at.row)), &styles, &NoItemPaints(), text, item,

@@ -56,6 +56,10 @@ private:
         Cy_Point end;
         Cy_Point foot;
         BarWidths widths;
+        // The row's value, read once for the bar, its shape and its label;
+        // has is false for a row without one (value 0).
+        double value;
+        bool has;
     };
     // The widths of an item over the plot (its pen 4 gives the default
     // item spacing).
@@ -71,6 +75,8 @@ private:
     void DrawBarRect(Cy_Painter* painter, bool selected, ItemPaintSet& paints, Cy_Rect rect, int direction);
 
     Cy_ChartSeries* m_series;
+    // The positions of a pass, kept for the next (EndPositionsPass).
+    std::vector<Position> m_positions;
     std::unique_ptr<PointShapePainter> m_shapes;
     std::unique_ptr<DataTextPainter> m_texts;
 };

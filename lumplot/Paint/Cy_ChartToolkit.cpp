@@ -31,7 +31,7 @@ int cy_chart_is_not_one(int32_t value)
     return value != 1 ? 1 : 0;
 }
 
-int32_t cy_chart_round(double value)
+int32_t cy_chart_round_outside(double value)
 {
     // Outside the 32-bit range (or not a number) the nearest end.
     const double rounded = std::round(value);

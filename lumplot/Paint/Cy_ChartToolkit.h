@@ -67,8 +67,21 @@ enum : int32_t {
 int cy_chart_in_range(int32_t low, int32_t value, int32_t high);
 int cy_chart_in_range_real(double low, double value, double high);
 int cy_chart_is_not_one(int32_t value);
-// Nearest integer, halves away from zero.
-int32_t cy_chart_round(double value);
+// Nearest integer, halves away from zero; outside the 32-bit range the
+// nearest end, NaN 0.
+int32_t cy_chart_round_outside(double value);
+inline int32_t cy_chart_round(double value)
+{
+    // Every position of a long series is rounded: inside the range without
+    // a library call, from the truncated value and the remainder (exact
+    // below 2^31).
+    if (value > -2147483648.5 && value < 2147483647.5) {
+        const int64_t whole = int64_t(value);
+        const double rest = value - double(whole);
+        return int32_t(whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0));
+    }
+    return cy_chart_round_outside(value);
+}
 // x printed with "%40.11f": mode 1 the characters of its integer part that
 // are not blanks, mode 2 the place of its last fraction digit that is not
 // 0 (or 0), any other mode the printed length.

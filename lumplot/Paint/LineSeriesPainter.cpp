@@ -23,10 +23,23 @@ enum : int32_t { kExtendNone = 0, kExtendStart = 1, kExtendEnd = 2, kExtendBoth 
 
 }  // namespace
 
+namespace {
+
+double CategoryWidth(int32_t w, int64_t n)
+{
+    return n != 0 ? double(w) / double(n) : double(w);
+}
+
+int32_t PositionX(int64_t j, double cw)
+{
+    return cy_chart_round(double(j) * cw - cw * 0.5);
+}
+
+}  // namespace
+
 int32_t LinePositionX(int64_t j, int32_t w, int64_t n)
 {
-    const double cw = n != 0 ? double(w) / double(n) : double(w);
-    return cy_chart_round(double(j) * cw - cw * 0.5);
+    return PositionX(j, CategoryWidth(w, n));
 }
 
 LineSeriesPainter::LineSeriesPainter(Cy_ChartSeries* series)
@@ -46,11 +59,13 @@ int LineSeriesPainter::Draw(Cy_Painter* painter, const Cy_Rect& plot, const Seri
     if (!PrepareSeriesPass(*m_series, info))
         return 0;
     const RowStylePass pass(*m_series);
-    std::vector<Position> positions;
+    std::vector<Position>& positions = m_positions;
+    positions.clear();
     (void)ComputeLinePositions(plot, *styles, info, positions);
     (void)StrokeLine(painter, plot, *styles, positions);
     (void)DrawLineShapes(painter, plot, *styles, info, positions);
     (void)DrawLineTexts(painter, plot, *styles, positions);
+    EndPositionsPass(positions);
     return 1;
 }
 
@@ -62,15 +77,27 @@ int LineSeriesPainter::ComputeLinePositions(const Cy_Rect& plot, const SeriesSty
                     int64_t(info.lastDataIndex) + 1, from, to))
         return 1;
     const Cy_Point shift = SeriesBorderShift(styles);
-    const int32_t w = int32_t(plot.Width());
+    const double cw = CategoryWidth(int32_t(plot.Width()), info.visibleCount);
+    const ValuePixels pixels(plot, info.ruler);
+    // The rows are known: the room for all of them at once.
+    try {
+        positions.reserve(positions.size() + size_t(to - from + 1));
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    // The values first, then the pixels in a loop of arithmetic alone,
+    // whose rows the processor overlaps.
+    const size_t start = positions.size();
     for (int64_t i = from; i <= to; ++i) {
         double v = 0;
         const bool inRows = i >= info.firstDataIndex && i <= info.lastDataIndex;
         const bool has = inRows && m_series->GetItemValue(int(i), v);
-        const int32_t flag = !inRows ? 0 : has ? 1 : -1;
-        const int32_t x = LinePositionX(i - (int64_t(info.first) - 1), w, info.visibleCount);
-        const int32_t y = cy_chart_round(cy_chart_value_to_pixel(plot, info.ruler, CY_CHART_PIXEL_VALUE, v));
-        positions.push_back({Cy_Point(x - shift.x, y - shift.y), flag, i, v});
+        positions.push_back({Cy_Point(), !inRows ? 0 : has ? 1 : -1, i, v});
+    }
+    const int64_t first = int64_t(info.first) - 1;
+    for (size_t k = start; k < positions.size(); ++k) {
+        Position& p = positions[k];
+        p.at = Cy_Point(PositionX(p.row - first, cw) - shift.x, cy_chart_round(pixels(p.value)) - shift.y);
     }
     return 1;
 }
@@ -117,28 +144,11 @@ int LineSeriesPainter::DrawLineShapes(Cy_Painter* painter, const Cy_Rect& plot, 
 {
     if (!m_shapes)
         return 1;
-    // A marker that draws no figure only registers its item: it needs no
-    // pens or brushes. The set is filled afresh for each one that does, so
-    // one serves the whole pass; without a bound or computed style one
-    // filling serves every row.
-    m_shapes->ExpectMarkers(size_t(std::count_if(positions.begin(), positions.end(),
-                                                 [](const Position& p) { return p.flag == 1; })));
-    ItemPaintSet paints;
-    const bool vary = m_series->RowStylesVary();
-    bool filled = false;
-    for (const Position& p : positions) {
-        if (p.flag != 1)
-            continue;
-        const int32_t shape = m_series->ResolveItemPointShape(int(p.row));
-        const bool figure = DrawsFigure(shape);
-        if (figure && (vary || !filled)) {
-            (void)m_series->FillItemPaintSet(plot, &styles, int(p.row), &paints);
-            filled = true;
-        }
-        const ItemPaintSet* used = figure ? &paints : &NoItemPaints();
-        (void)m_shapes->Draw(painter, info.seriesIndex, int32_t(p.row), p.value, &styles, used, p.at, shape,
-                             m_series->IsItemSelected(int(p.row)));
-    }
+    const auto valued = [](const Position& p) { return p.flag == 1; };
+    m_shapes->BeginMarkers(plot, &styles, size_t(std::count_if(positions.begin(), positions.end(), valued)));
+    for (const Position& p : positions)
+        if (valued(p))
+            m_shapes->Marker(painter, info.seriesIndex, p.row, p.value, p.at);
     return 1;
 }
 

@@ -58,6 +58,8 @@ private:
                       const std::vector<Position>& positions);
 
     Cy_ChartSeries* m_series;
+    // The positions of a pass, kept for the next (EndPositionsPass).
+    std::vector<Position> m_positions;
     std::unique_ptr<DataTextPainter> m_texts;
     std::unique_ptr<PointShapePainter> m_shapes;
 };

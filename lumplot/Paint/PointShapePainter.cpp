@@ -27,17 +27,55 @@ int PointShapePainter::Draw(Cy_Painter* painter, int32_t seriesIndex, int32_t da
         (void)cy_chart_draw_point_shape(painter, shape, pen, paints->brushes[slot], point, r);
     }
 
-    Cy_Chart* chart = m_series ? m_series->GetChart() : nullptr;
-    if (!chart)
-        return 1;
-    // The item's text, the value printed, is made only when asked for.
-    const Cy_Rect marker(Cy_Point(point.x - 10, point.y - 10), Cy_Point(point.x + 10, point.y + 10));
-    (void)RegisterHitItem(chart->GetHitState(), MakePointShapeHitItem(value, seriesIndex, dataIndex, marker));
+    RegisterItem(seriesIndex, dataIndex, value, point);
     return 1;
 }
 
-void PointShapePainter::ExpectMarkers(size_t count)
+void PointShapePainter::RegisterItem(int32_t seriesIndex, int32_t dataIndex, double value, const Cy_Point& point)
 {
+    Cy_Chart* chart = m_series ? m_series->GetChart() : nullptr;
+    if (!chart)
+        return;
+    // The item's text, the value printed, is made only when asked for.
+    const Cy_Rect marker(Cy_Point(point.x - 10, point.y - 10), Cy_Point(point.x + 10, point.y + 10));
+    ChartHitState& hits = chart->GetHitState();
+    if (hits.table)
+        (void)hits.table->RegisterMarker(value, seriesIndex, dataIndex, marker);
+    else
+        (void)RegisterMarkerHitItem(hits, value, seriesIndex, dataIndex, marker);
+}
+
+void PointShapePainter::BeginMarkers(const Cy_Rect& plot, const SeriesStyleSet* styles, size_t count)
+{
+    m_plot = plot;
+    m_styles = styles;
+    m_filled = m_shapeKnown = false;
+    m_shape = 0;
+    m_stylesVary = m_series && m_series->RowStylesVary();
+    m_shapeVaries = m_series && m_series->PointShapeVaries();
     if (Cy_Chart* chart = m_series ? m_series->GetChart() : nullptr)
         (void)ReserveHitItems(chart->GetHitState(), count);
+}
+
+void PointShapePainter::Marker(Cy_Painter* painter, int32_t seriesIndex, int64_t row, double value,
+                               const Cy_Point& point)
+{
+    if (!m_series)
+        return;
+    if (m_shapeVaries || !m_shapeKnown) {
+        m_shape = m_series->ResolveItemPointShape(int(row));
+        m_shapeKnown = true;
+    }
+    // A marker that draws no figure only registers its item: it needs no
+    // pens or brushes.
+    if (!DrawsFigure(m_shape)) {
+        RegisterItem(seriesIndex, int32_t(row), value, point);
+        return;
+    }
+    if (m_stylesVary || !m_filled) {
+        (void)m_series->FillItemPaintSet(m_plot, m_styles, int(row), &m_paints);
+        m_filled = true;
+    }
+    (void)Draw(painter, seriesIndex, int32_t(row), value, m_styles, &m_paints, point, m_shape,
+               m_series->IsItemSelected(int(row)));
 }

@@ -9,7 +9,9 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class Cy_ChartSeries;
 struct ItemPaintSet;
@@ -57,3 +59,16 @@ const ItemPaintSet& NoItemPaints();
 
 // A number truncated toward zero and held to the 32-bit range (NaN 0).
 int32_t SaturatingTrunc(double value);
+
+// A painter keeps its positions from one pass to the next, so that the
+// repaint of a long series neither allocates them nor touches fresh
+// memory again; emptied after each pass, and given back when a pass used
+// far less than they hold.
+template <class Position>
+void EndPositionsPass(std::vector<Position>& positions)
+{
+    const size_t used = positions.size();
+    positions.clear();
+    if (positions.capacity() > 4 * used + 1024)
+        std::vector<Position>().swap(positions);
+}

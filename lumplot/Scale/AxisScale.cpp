@@ -66,11 +66,17 @@ bool ScaleStepDown(double value, double unit, double limit, double& next)
     return true;
 }
 
+ValuePixels::ValuePixels(const Cy_Rect& rect, const AxisScale& scale)
+    : height(std::fabs(double(rect.bottom) - double(rect.top))), min(scale.min)
+{
+    const double span = std::fabs(scale.max - scale.min);
+    perUnit = span == 0 ? height : height / span;
+}
+
 double cy_chart_value_to_pixel(const Cy_Rect& rect, const AxisScale& scale, int32_t kind, double value)
 {
-    const double height = std::fabs(double(rect.bottom) - double(rect.top));
-    const double span = std::fabs(scale.max - scale.min);
-    const double perUnit = span == 0 ? height : height / span;
+    const ValuePixels pixels(rect, scale);
+    const double height = pixels.height, perUnit = pixels.perUnit;
     switch (kind) {
     case CY_CHART_PIXEL_ZERO: return height + scale.min * perUnit;
     case CY_CHART_PIXEL_BOTTOM: return height;
@@ -78,7 +84,7 @@ double cy_chart_value_to_pixel(const Cy_Rect& rect, const AxisScale& scale, int3
     case CY_CHART_PIXEL_MARK: return height - (scale.mark - scale.min) * perUnit;
     case CY_CHART_PIXEL_MAJOR: return perUnit * scale.majorUnit;
     case CY_CHART_PIXEL_MINOR: return perUnit * scale.minorUnit;
-    case CY_CHART_PIXEL_VALUE: return height - (value - scale.min) * perUnit;
+    case CY_CHART_PIXEL_VALUE: return pixels(value);
     case CY_CHART_PIXEL_PER_UNIT: return perUnit;
     default: return 0;
     }

@@ -70,6 +70,15 @@ enum : int32_t {
     CY_CHART_PIXEL_PER_UNIT = 8,
 };
 double cy_chart_value_to_pixel(const Cy_Rect& rect, const AxisScale& scale, int32_t kind, double value);
+// The same for kind 7 over one rectangle and scale, the pixels per unit
+// worked out once, for a painter that maps a value a row.
+struct ValuePixels {
+    ValuePixels(const Cy_Rect& rect, const AxisScale& scale);
+    double operator()(double value) const { return height - (value - min) * perUnit; }
+    double height;
+    double min;
+    double perUnit;
+};
 
 // The digits a label of the scale needs: integer the most characters
 // before the point (sign included) and decimals the last fraction digit

@@ -272,5 +272,10 @@ private:
         void operator()(SeriesPaintState* state) const;
     };
     std::unique_ptr<SeriesPaintState, PaintStateDeleter> m_paint;
+    // Within a drawing pass, the dataset column data reads a cell of for
+    // each row, when that is all its binding does (BeginRowStylePass):
+    // the rows are read straight from it. Null outside a pass.
+    Cy_Dataset* m_passRows = nullptr;
+    int32_t m_passColumn = -1;
     SeriesPaintState* PaintState();
 };

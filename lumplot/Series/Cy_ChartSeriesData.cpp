@@ -1,7 +1,8 @@
 // What a series reads row by row (values, texts, selection) and the six
 // script methods that read and change its selection. A row is a row of the
 // chart's bound dataset; the chart evaluates a binding or an expression for
-// it, so every query asks afresh and keeps nothing.
+// it, so every query asks afresh and keeps nothing; only within a drawing
+// pass, the column a plain binding reads is found once for all its rows.
 #include "lumplot/Series/Cy_ChartSeries.h"
 
 #include "lumplot/Chart/Cy_Chart.h"
@@ -51,7 +52,11 @@ bool Cy_ChartSeries::GetItemValue(int row, double& value)
     value = 0;
     if (!data.isSetted())
         return false;
-    const Cy_Variant raw = RowValue(data, row);
+    Cy_Variant raw;
+    if (m_passRows)
+        (void)m_passRows->GetColumn(row, m_passColumn, raw, -1);
+    else
+        raw = RowValue(data, row);
     if (HasNoValue(raw.Deref()))
         return false;
     value = raw.Deref().ToDouble();

@@ -189,16 +189,24 @@ bool MustLookUp(SeriesPaintState& state, const Cy_BindExprProperty& holder, uint
 
 void Cy_ChartSeries::BeginRowStylePass()
 {
-    if (SeriesPaintState* state = PaintState())
-        if (state->passes++ == 0)
-            state->known = 0;
+    SeriesPaintState* state = PaintState();
+    if (!state || state->passes++ > 0)
+        return;
+    state->known = 0;
+    // A binding that only reads a column (no expression, no value of its
+    // own to load the cell into) gives each row's cell as it is.
+    m_passRows = nullptr;
+    if (m_chart && data.isSetBind() && !data.isSetExpr() && !data.GetObject())
+        m_passRows = m_chart->GetBoundColumn(&data, m_passColumn);
 }
 
 void Cy_ChartSeries::EndRowStylePass()
 {
     if (SeriesPaintState* state = m_paint.get())
-        if (state->passes > 0 && --state->passes == 0)
+        if (state->passes > 0 && --state->passes == 0) {
             state->known = 0;
+            m_passRows = nullptr;
+        }
 }
 
 bool Cy_ChartSeries::RowStylesVary() const

@@ -175,7 +175,7 @@ int main(int argc, char** argv)
     if (scene.chart->GetYAxis()->GetRect().Width() != narrow)
         Fail("the change back");
     scene.Repaint();
-    const ChartHitItem* top = hits.table->Find(Cy_XString("@pointshape_0000_50000"));
+    const std::optional<ChartHitItem> top = hits.table->Find(Cy_XString("@pointshape_0000_50000"));
     const Cy_Rect plot = scene.chart->GetDetail()->GetRect();
     if (!top ||
         scene.Click(Cy_Point(plot.left + (top->data[2] + top->data[4]) / 2,

@@ -185,8 +185,8 @@ TEST_F(ChartFormSeriesPaint, AFormatChosenLaterReplacesEveryPartOnScreen)
     }
     EXPECT_EQ(inside->GetChildCount(), canvases);
     ASSERT_TRUE(chart->GetHitState().table);
-    EXPECT_EQ(chart->GetHitState().table->Find(Cy_XString("@pointshape_0007_0003")), nullptr);
-    EXPECT_NE(chart->GetHitState().table->Find(Cy_XString("@pointshape_0001_0003")), nullptr);
+    EXPECT_FALSE(chart->GetHitState().table->Find(Cy_XString("@pointshape_0007_0003")));
+    EXPECT_TRUE(chart->GetHitState().table->Find(Cy_XString("@pointshape_0001_0003")));
     EXPECT_STREQ(chart->GetHitState().hitText.GetString(), "");
     // The board's own background above the first bar.
     const Cy_Rect board = chart->GetBoard()->GetRect();

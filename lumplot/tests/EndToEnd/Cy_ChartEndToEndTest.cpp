@@ -408,7 +408,8 @@ TEST_F(ChartEndToEnd, TheServedChartLoadsScrollsClicksSelectsAndTurnsToPie)
         plat::headless::MouseMove(x, y);
         RunPending();
         followed.push_back(Int(*chart, "viewmin"));
-        const ChartHitItem* row1 = hits.table ? hits.table->Find(Cy_XString("@pointshape_0000_0001")) : nullptr;
+        const std::optional<ChartHitItem> row1 =
+            hits.table ? hits.table->Find(Cy_XString("@pointshape_0000_0001")) : std::nullopt;
         if (followed.back() == 1 && row1)
             stale = POINT{plot.left + (row1->data[2] + row1->data[4]) / 2,
                           plot.top + (row1->data[3] + row1->data[5]) / 2};
@@ -427,7 +428,7 @@ TEST_F(ChartEndToEnd, TheServedChartLoadsScrollsClicksSelectsAndTurnsToPie)
     // and no marker drawn now covers where it stood. A click there shows
     // no tip and finds nothing.
     ASSERT_TRUE(stale.x >= 0 && hits.table);
-    EXPECT_EQ(hits.table->Find(Cy_XString("@pointshape_0000_0001")), nullptr);
+    EXPECT_FALSE(hits.table->Find(Cy_XString("@pointshape_0000_0001")));
     hits.table->WalkNewestFirst([&](const ChartHitItem* item) {
         EXPECT_FALSE(item->data[2] <= stale.x - plot.left && stale.x - plot.left < item->data[4] &&
                      item->data[3] <= stale.y - plot.top && stale.y - plot.top < item->data[5])

@@ -71,8 +71,8 @@ TEST(ChartHitItems, IdentifiersByKind)
         EXPECT_TRUE(HitKeyOfIdentifier(Text(c.identifier), key)) << c.identifier;
         EXPECT_EQ(key, c.item.Key()) << c.identifier;
         ASSERT_EQ(RegisterHitItem(state, c.item), 1);
-        const ChartHitItem* found = state.table->Find(Text(c.identifier));
-        ASSERT_NE(found, nullptr) << c.identifier;
+        const std::optional<ChartHitItem> found = state.table->Find(Text(c.identifier));
+        ASSERT_TRUE(found) << c.identifier;
         EXPECT_STREQ(found->Identifier().GetString(), c.identifier);
     }
     EXPECT_EQ(cases[5].item.data[5], 90);
@@ -96,13 +96,13 @@ TEST(ChartHitItems, TextsNoItemPrintsNameNothing)
                              "@series_LINE2D_item_0003", "@title_text ", "@TITLE_TEXT", "pointshape_0003_0003"}) {
         ChartHitKey key;
         EXPECT_FALSE(HitKeyOfIdentifier(Text(text), key)) << text;
-        EXPECT_EQ(state.table->Find(Text(text)), nullptr) << text;
+        EXPECT_FALSE(state.table->Find(Text(text))) << text;
     }
-    EXPECT_NE(state.table->Find(Text("@pointshape_0003_0003")), nullptr);
-    EXPECT_NE(state.table->Find(Text("@axis_y_item_0012")), nullptr);
+    EXPECT_TRUE(state.table->Find(Text("@pointshape_0003_0003")));
+    EXPECT_TRUE(state.table->Find(Text("@axis_y_item_0012")));
     // Another kind of the same numbers is another item.
-    EXPECT_EQ(state.table->Find(Text("@axis_y2_item_0012")), nullptr);
-    EXPECT_EQ(state.table->Find(Text("@series_LINE2D_item_0003_0003")), nullptr);
+    EXPECT_FALSE(state.table->Find(Text("@axis_y2_item_0012")));
+    EXPECT_FALSE(state.table->Find(Text("@series_LINE2D_item_0003_0003")));
 }
 
 // A drawn marker keeps its value and prints it as "%6.2f" when asked,
@@ -170,7 +170,7 @@ TEST(ChartHitItems, ASeriesForgetsOnlyItsOwnItems)
     for (int i = 0; i < state.table->Count(); ++i)
         left += std::string(state.table->At(i)->Identifier().GetString()) + " ";
     EXPECT_EQ(left, "@legend_item_0000 @pointshape_0001_0001 @series_BAR2D_item_0001_0002 ");
-    EXPECT_EQ(state.table->Find(Text("@pointshape_0000_0005")), nullptr);
+    EXPECT_FALSE(state.table->Find(Text("@pointshape_0000_0005")));
     // Drawn again, a marker registers as new.
     ASSERT_EQ(RegisterHitItem(state, Marker(0, 5, 0, 0)), 1);
     EXPECT_STREQ(state.table->At(3)->Identifier().GetString(), "@pointshape_0000_0005");
@@ -212,7 +212,7 @@ TEST(ChartHitItems, TheWalkKeepsTheOrderOfRemoveAndAppend)
     EXPECT_EQ(walked, std::vector<int>(model.rbegin(), model.rend()));
     EXPECT_EQ(state.table->At(0)->data[1], model.front());
     EXPECT_EQ(state.table->Find(Text("@pointshape_0002_0007"))->data[2], last[7] - 10);
-    EXPECT_EQ(state.table->Find(Text("@pointshape_0003_0007")), nullptr);
+    EXPECT_FALSE(state.table->Find(Text("@pointshape_0003_0007")));
     // The walk stops where the callback says.
     int visited = 0;
     state.table->WalkNewestFirst([&](const ChartHitItem*) { return ++visited < 3; });
@@ -268,7 +268,7 @@ TEST(ChartHitItems, ForgettingASeriesKeepsTheOrderAndTheIndex)
                 char id[32];
                 snprintf(id, sizeof id, "@pointshape_%04d_%04d", s, row);
                 const bool held = std::find(model.begin(), model.end(), Key(s, row)) != model.end();
-                EXPECT_EQ(state.table->Find(Text(id)) != nullptr, held) << id;
+                EXPECT_EQ(state.table->Find(Text(id)).has_value(), held) << id;
             }
     }
 }

@@ -18,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -40,8 +43,25 @@ TEST(ChartToolkit, NumbersRoundAndCountAsTheAxesNeed)
         double value;
         int32_t rounded;
     };
-    for (const Round& c : {Round{0.49, 0}, {0.5, 1}, {-0.5, -1}, {2.5, 3}, {-2.5, -3}, {1e12, INT32_MAX}})
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (const Round& c : {Round{0.49, 0}, {0.5, 1}, {-0.5, -1}, {2.5, 3}, {-2.5, -3}, {1e12, INT32_MAX},
+                           {0.49999999999999994, 0}, {-0.49999999999999994, 0}, {-0.0, 0}, {1.5, 2}, {-1.5, -2},
+                           {2147483647.49, INT32_MAX}, {2147483647.5, INT32_MAX}, {2147483646.5, INT32_MAX},
+                           {-2147483648.49, INT32_MIN}, {-2147483648.5, INT32_MIN}, {-2147483647.5, INT32_MIN},
+                           {4503599627370497.0, INT32_MAX}, {nan, 0}, {inf, INT32_MAX}, {-inf, INT32_MIN}})
         EXPECT_EQ(cy_chart_round(c.value), c.rounded) << c.value;
+    // Inside the range, exactly what the library's round gives.
+    uint64_t seed = 99;
+    for (int i = 0; i < 100000; ++i) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const double scale = double(int64_t(1) << (seed >> 59));  // 1 to 2^31
+        const double value = (double(int64_t(seed >> 11)) / double(int64_t(1) << 53) - 0.5) * 2 * scale;
+        const double half = std::floor(value) + 0.5;
+        for (const double v : {value, half, -half}) {
+            const double expected = std::clamp(std::round(v), double(INT32_MIN), double(INT32_MAX));
+            ASSERT_EQ(cy_chart_round(v), int32_t(expected)) << v;
+        }
+    }
 
     struct Digits {
         double value;

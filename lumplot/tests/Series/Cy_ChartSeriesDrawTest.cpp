@@ -156,8 +156,8 @@ TEST_F(ChartSeriesDrawPaint, ALineBreaksAtAMissingValueAndRegistersItsMarkers)
     ASSERT_TRUE(state.table);
     EXPECT_EQ(state.table->Count(), 3);
     for (const char* id : {"@pointshape_0000_0000", "@pointshape_0000_0002", "@pointshape_0000_0003"})
-        EXPECT_NE(state.table->Find(Cy_XString(id)), nullptr) << id;
-    const ChartHitItem* last = state.table->Find(Cy_XString("@pointshape_0000_0003"));
+        EXPECT_TRUE(state.table->Find(Cy_XString(id))) << id;
+    const std::optional<ChartHitItem> last = state.table->Find(Cy_XString("@pointshape_0000_0003"));
     EXPECT_STREQ(last->Text().GetString(), " 40.00");
     EXPECT_EQ(last->data[2], 340);
     EXPECT_EQ(last->data[3], 30);
@@ -332,8 +332,8 @@ TEST_F(ChartSeriesDrawPaint, StylesFallBackAndLegendMarkers)
     EXPECT_EQ(shapes.Draw(painter.Get(), 0, 3, -2.5, &styles, &paints, Cy_Point(50, 60), 0, false), 1);
     for (int i = 0; i < 100 * 100; ++i)
         ASSERT_EQ(painter->GetWindowImageBitmap().GetPixels()[i] & 0xFFFFFF, 0xFFFFFFu) << i;
-    const ChartHitItem* item = chart->GetHitState().table->Find(Cy_XString("@pointshape_0000_0003"));
-    ASSERT_NE(item, nullptr);
+    const std::optional<ChartHitItem> item = chart->GetHitState().table->Find(Cy_XString("@pointshape_0000_0003"));
+    ASSERT_TRUE(item);
     EXPECT_STREQ(item->Text().GetString(), " -2.50");
     EXPECT_EQ(item->data[2], 40);
     EXPECT_EQ(item->data[3], 50);
@@ -474,4 +474,51 @@ TEST_F(ChartSeriesDrawPaint, APassKeepsOnlyTheRowStylesNothingVaries)
             ASSERT_EQ(plain->SetProperty(Cy_XString("pointfillbrush"), Cy_Variant(Cy_XString(pass.nextFill))), 0);
         }
     }
+}
+
+// Within a drawing pass a plain binding reads its column straight from the
+// dataset: each row's value is what the binding gives outside a pass, for a
+// bound column, a text column, a column the dataset lacks and an
+// expression; and after the pass a rebinding is seen.
+TEST_F(ChartSeriesDrawPaint, ARowsValueInAPassIsTheBindingsValue)
+{
+    MakeRows({10, NAN, -2.5, 40});
+    const char* const sources[] = {"bind:v", "bind:s", "bind:nosuch", "expr:v*2", "BIND(v)"};
+    std::string series;
+    for (int i = 0; i < 5; ++i)
+        series += R"(<ChartSeries id="l)" + std::to_string(i) + R"(" type="line" data=")" + sources[i] + R"("/>)";
+    Build(900, 240, Element("c", 0, "", "", series));
+    Cy_Chart* chart = Chart("c");
+    ASSERT_NE(chart, nullptr);
+    Place(*chart);
+    for (int i = 0; i < 5; ++i) {
+        Cy_ChartSeries* line = chart->GetSeriesSet()->GetSeries(i);
+        ASSERT_NE(line, nullptr);
+        // Each row as "has value" (NaN compares as its text).
+        const auto values = [&] {
+            std::string out;
+            for (int row = -1; row <= 4; ++row) {
+                double v = 0;
+                const bool has = line->GetItemValue(row, v);
+                out += (has ? "" : "-") + std::to_string(v) + " ";
+            }
+            return out;
+        };
+        const std::string outside = values();
+        line->BeginRowStylePass();
+        EXPECT_EQ(values(), outside) << sources[i];
+        line->EndRowStylePass();
+        if (i == 0)
+            EXPECT_EQ(outside, "-0.000000 10.000000 -0.000000 -2.500000 40.000000 -0.000000 ");
+    }
+    // Bound elsewhere after a pass: the next pass reads the new column.
+    Cy_ChartSeries* line = chart->GetSeriesSet()->GetSeries(0);
+    line->BeginRowStylePass();
+    line->EndRowStylePass();
+    ASSERT_EQ(line->SetProperty(Cy_XString("data"), Cy_Variant(Cy_XString("bind:z"))), 0);
+    line->BeginRowStylePass();
+    double v = 1;
+    EXPECT_TRUE(line->GetItemValue(0, v));
+    EXPECT_EQ(v, 0);
+    line->EndRowStylePass();
 }
