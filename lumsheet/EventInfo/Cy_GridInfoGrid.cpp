@@ -32,4 +32,6 @@ bool HitOf(Cy_Grid* grid, const CY_WINDOW_MESSAGE_ARGUMENT* record, Hit& out)
 
 Cy_XString ClickItem(Cy_Grid* grid) { return grid ? grid->GetClickItem() : Cy_XString(); }
 
+Cy_ObjectPtr HoldGrid(Cy_Grid* grid) { return Cy_ObjectPtr(grid); }
+
 }  // namespace cy_grid_info
