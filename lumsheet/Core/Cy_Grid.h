@@ -2401,6 +2401,13 @@ public:
     // for a missing target, control or canvas.
     static bool IsEditorCanvas(const Cy_Canvas* target, Cy_Component* control);
 
+    // --- an editor over a cell that no longer takes edits (Edit/Cy_GridEditStart.cpp) --------
+    // Closes the shown editor, writing nothing, once the grid is read-only
+    // or the cell's edit type is "none" at the edited row; 1 when it
+    // closed. The readonly setter, the cell-property method and dataset
+    // column changes ask.
+    int32_t CloseEditorNoLongerEditable();
+
     // --- infos kept past their firing (Core/Cy_GridEvents.cpp, Core/Cy_GridInput.cpp) --------
     // FireEvent with the info held meanwhile. An info of a class that
     // reads a message record and that a handler still holds when the

@@ -338,6 +338,8 @@ int32_t Cy_Grid::onchange_dataset(void* info)
             } else {
                 AddRows(m_rangesRedraw, first, count);
             }
+            // A bound or computed edit type may have turned "none".
+            (void)CloseEditorNoLongerEditable();
             Redraw(4);
         }
         break;
