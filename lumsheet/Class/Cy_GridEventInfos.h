@@ -55,11 +55,17 @@ public:                                                                    \
         out = Cy_Variant(m_bKeptPosition ? pivot : cy_grid_info::RealPvt(m_pGrid, pivot)); \
         return 0;                                                          \
     }                                                                      \
-    void SetGrid(Cy_Grid* grid) { m_pGrid = grid; }                        \
+    /* held: a script may keep the info and read it after the grid's   \
+       form is gone */                                                    \
+    void SetGrid(Cy_Grid* grid)                                            \
+    {                                                                      \
+        m_pGrid = grid;                                                    \
+        m_keptGrid = cy_grid_info::HoldGrid(grid);                         \
+    }                                                                      \
     Cy_Grid* GetGrid() const { return m_pGrid; }                           \
     /* An info kept past its firing: the rows and pivots become the      \
-       dataset's as they were then, and the info holds its grid, so      \
-       neither a later sort nor the grid going changes what it reads. */  \
+       dataset's as they were then, so a later sort does not change what \
+       it reads. */                                                       \
     void KeepPosition(std::initializer_list<Field> rows, std::initializer_list<Field> pivots) \
     {                                                                      \
         if (m_bKeptPosition)                                               \
@@ -68,7 +74,6 @@ public:                                                                    \
             m_fields[row] = Cy_Variant(cy_grid_info::RealRow(m_pGrid, m_fields[row].ToInt32())); \
         for (Field pivot : pivots)                                         \
             m_fields[pivot] = Cy_Variant(cy_grid_info::RealPvt(m_pGrid, m_fields[pivot].ToInt32())); \
-        m_keptGrid = cy_grid_info::HoldGrid(m_pGrid);                      \
         m_bKeptPosition = true;                                            \
     }                                                                      \
                                                                            \

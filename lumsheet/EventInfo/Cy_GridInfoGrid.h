@@ -29,8 +29,8 @@ bool HitOf(Cy_Grid* grid, const CY_WINDOW_MESSAGE_ARGUMENT* record, Hit& out);
 // The grid's click item now, "" without a grid.
 Cy_XString ClickItem(Cy_Grid* grid);
 
-// A counted hold on the grid for an info kept past its firing; empty
-// without a grid.
+// A counted hold on the grid for an info, which a script may keep past
+// its firing; empty without a grid.
 Cy_ObjectPtr HoldGrid(Cy_Grid* grid);
 
 }  // namespace cy_grid_info

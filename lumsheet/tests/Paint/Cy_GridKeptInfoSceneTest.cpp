@@ -249,3 +249,34 @@ TEST_F(GridKeptInfo, AKeptSubClickInfoKeepsItsClickFieldsAndMessage)
 }
 
 }  // namespace
+
+namespace {
+
+// The infos that read no message hold their grid as well: a select and an
+// edit info kept past their firings read as they did once the form and
+// its grid are gone.
+TEST_F(GridKeptInfo, KeptSelectAndEditInfosOutliveTheirGridsForm)
+{
+    Cy_Grid* g = BuildGrid();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->SetProperty(Cy_XString("autoenter"), Cy_Variant(Cy_XString("select"))), 0);
+    ASSERT_EQ(g->GetBodyBand()->Get(1)->SetProperty(Cy_XString("edittype"), Cy_Variant(Cy_XString("text"))), 0);
+    const std::vector<const char*> names = {"row", "cell", "pivotindex", "oldrow", "selectstartrow", "selectendrow",
+                                            "value"};
+    const Cy_ObjectPtrT<Keeper> selects(new Keeper(names, true));
+    const Cy_ObjectPtrT<Keeper> edits(new Keeper(names, true));
+    EventOf(*g, "onselectchanged")->AddHandler(selects.Get(), CyEventHandler(&Keeper::Handle));
+    EventOf(*g, "onenteredit")->AddHandler(edits.Get(), CyEventHandler(&Keeper::Handle));
+    plat::headless::Click(60, 60);
+    Pump();
+    ASSERT_FALSE(selects->kept.empty());
+    ASSERT_FALSE(edits->kept.empty());
+    EXPECT_EQ(selects->during.back()["row"], "1");
+    EXPECT_EQ(edits->during.back()["value"], "row 1");
+    form->Destroy();
+    form = nullptr;
+    EXPECT_EQ(selects->Read(selects->kept.back().Get()), selects->during.back());
+    EXPECT_EQ(edits->Read(edits->kept.back().Get()), edits->during.back());
+}
+
+}  // namespace
