@@ -24,6 +24,7 @@
 #include "lumsheet/EventInfo/Cy_GridInfoGrid.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 class Cy_Grid;
 
@@ -43,22 +44,45 @@ public:                                                                    \
     template <int F>                                                       \
     int32_t GetRow(Cy_Variant& out) const                                  \
     {                                                                      \
-        out = Cy_Variant(cy_grid_info::RealRow(m_pGrid, m_fields[F].ToInt32())); \
+        const int32_t row = m_fields[F].ToInt32();                         \
+        out = Cy_Variant(m_bKeptPosition ? row : cy_grid_info::RealRow(m_pGrid, row)); \
         return 0;                                                          \
     }                                                                      \
     template <int F>                                                       \
     int32_t GetPvt(Cy_Variant& out) const                                  \
     {                                                                      \
-        out = Cy_Variant(cy_grid_info::RealPvt(m_pGrid, m_fields[F].ToInt32())); \
+        const int32_t pivot = m_fields[F].ToInt32();                       \
+        out = Cy_Variant(m_bKeptPosition ? pivot : cy_grid_info::RealPvt(m_pGrid, pivot)); \
         return 0;                                                          \
     }                                                                      \
-    void SetGrid(Cy_Grid* grid) { m_pGrid = grid; }                        \
+    /* held: a script may keep the info and read it after the grid's   \
+       form is gone */                                                    \
+    void SetGrid(Cy_Grid* grid)                                            \
+    {                                                                      \
+        m_pGrid = grid;                                                    \
+        m_keptGrid = cy_grid_info::HoldGrid(grid);                         \
+    }                                                                      \
     Cy_Grid* GetGrid() const { return m_pGrid; }                           \
+    /* An info kept past its firing: the rows and pivots become the      \
+       dataset's as they were then, so a later sort does not change what \
+       it reads. */                                                       \
+    void KeepPosition(std::initializer_list<Field> rows, std::initializer_list<Field> pivots) \
+    {                                                                      \
+        if (m_bKeptPosition)                                               \
+            return;                                                        \
+        for (Field row : rows)                                             \
+            m_fields[row] = Cy_Variant(cy_grid_info::RealRow(m_pGrid, m_fields[row].ToInt32())); \
+        for (Field pivot : pivots)                                         \
+            m_fields[pivot] = Cy_Variant(cy_grid_info::RealPvt(m_pGrid, m_fields[pivot].ToInt32())); \
+        m_bKeptPosition = true;                                            \
+    }                                                                      \
                                                                            \
 private:                                                                   \
     void Start();                                                          \
     Cy_Variant m_fields[kFieldCount];                                      \
     Cy_Grid* m_pGrid = nullptr;                                            \
+    Cy_ObjectPtr m_keptGrid;                                               \
+    bool m_bKeptPosition = false;                                          \
                                                                            \
 public:
 
@@ -79,6 +103,10 @@ public:                                                                    \
     }                                                                      \
     /* the firing knew the position: the getters keep it */                \
     void SetResolved() { m_bResolved = true; }                             \
+    /* kept past the firing: the position found while the record and    \
+       the grid's layout are still the firing's, then the record's      \
+       values kept */                                                     \
+    void KeepMessageRecord() override;                                     \
                                                                            \
 private:                                                                   \
     void Resolve() const;                                                  \
@@ -86,9 +114,11 @@ private:                                                                   \
                                                                            \
 public:
 
-// The click and mouse infos keep their own copy of the mouse record, so an
-// info a script keeps past the firing still reads the firing's values, never
-// the window message's record after it is gone.
+// The click and mouse infos read their own copy of the message's mouse
+// record while they fire. The copy still names the message's canvas and
+// window, so it serves the firing only: when the firing ends, an info a
+// handler kept works out its values once and lets the copy go
+// (KeepMessageRecord), so it never reads a canvas or window that is gone.
 #define CY_GRID_MOUSE_COPY()                                               \
 public:                                                                    \
     void TakeMouseRecord(const CY_WINMSG_MOUSE_ARG* record)                \
@@ -129,6 +159,9 @@ class Cy_GridClickEventInfo : public Cy_MouseEventInfo {
     CY_DECLARE_MEMBER_MAPS()
     CY_GRID_EVENT_FIELDS(kRow, kCell, kPivotindex, kCol, kSubrow, kOldrow, kOldcell, kOldpivotindex, kOldcol, kOldsubrow, kClickitem)
     CY_GRID_MOUSE_COPY()
+    // Kept past the firing: its rows as the dataset's then, the record's
+    // values kept; the click item stays the grid's latest.
+    void KeepMessageRecord() override;
     // The clicked part, worked out when read: a kept info reports the
     // grid's latest click.
     int32_t GetClickItem(Cy_Variant& out) const;

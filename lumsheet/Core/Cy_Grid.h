@@ -39,6 +39,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_BindInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_ExprInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
@@ -2399,6 +2400,26 @@ public:
     // The message's canvas is the control's canvas or lies inside it; false
     // for a missing target, control or canvas.
     static bool IsEditorCanvas(const Cy_Canvas* target, Cy_Component* control);
+
+    // --- an editor over a cell that no longer takes edits (Edit/Cy_GridEditStart.cpp) --------
+    // Closes the shown editor, writing nothing, once the grid is read-only
+    // or the cell's edit type is "none" at the edited row; 1 when it
+    // closed. The readonly setter, the cell-property method and dataset
+    // column changes ask.
+    int32_t CloseEditorNoLongerEditable();
+
+    // --- infos kept past their firing (Core/Cy_GridEvents.cpp, Core/Cy_GridInput.cpp) --------
+    // FireEvent with the info held meanwhile. An info of a class that
+    // reads a message record and that a handler still holds when the
+    // firing ends keeps its values then (Cy_KeptAfterFiring); an info
+    // handed over as a plain object is its maker's to keep. -1 without
+    // an info.
+    template <class Info>
+    int32_t FireHeldInfo(Cy_EventObject& event, Info* made, int cancel);
+    int32_t FireHeldInfo(Cy_EventObject& event, const Cy_ObjectPtr& made, int cancel)
+    {
+        return made ? event.FireEvent(this, made.Get(), cancel) : -1;
+    }
 };
 
 template <class Make>
@@ -2409,10 +2430,22 @@ int32_t Cy_Grid::FireGridEvent(Cy_EventObject* event, uint16_t kind, Make&& make
     const Cy_ObjectPtrT<Cy_EventObject> hold(event);
     if (kind)
         m_wEventFireStatus.Set(kind);
-    int32_t result = -1;
-    if (const Cy_ObjectPtr info = make())
-        result = event->FireEvent(this, info.Get(), cancel);
+    const int32_t result = FireHeldInfo(*event, make(), cancel);
     if (kind)
         m_wEventFireStatus.Clear(kind);
     return result;
+}
+
+template <class Info>
+int32_t Cy_Grid::FireHeldInfo(Cy_EventObject& event, Info* made, int cancel)
+{
+    const Cy_ObjectPtr info(made);
+    if (!made)
+        return -1;
+    if constexpr (Cy_KeepsMessageRecord<Info>) {
+        const Cy_KeptAfterFiring<Info> kept(made);
+        return event.FireEvent(this, made, cancel);
+    } else {
+        return event.FireEvent(this, made, cancel);
+    }
 }

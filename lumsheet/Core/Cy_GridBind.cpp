@@ -313,6 +313,12 @@ int32_t Cy_Grid::onchange_dataset(void* info)
     case kDatasetLoadStart:
         m_rangesRedraw.clear();
         m_wLayoutStatus.Clear(128 | 256);
+        // A reload may empty the dataset without a rowset event (a
+        // transaction clears its output datasets quietly before it loads
+        // them): the grid must not go on showing rows that are gone, nor
+        // count the rows the load appends from where the old ones ended.
+        if (m_pBindDataset && m_pBindDataset->GetRowCount() < m_nRealRowCount)
+            (void)RequestReset64(1);
         break;
     case kDatasetColumn:
         // A changed level moves connector lines: the levels painting keeps
@@ -338,6 +344,8 @@ int32_t Cy_Grid::onchange_dataset(void* info)
             } else {
                 AddRows(m_rangesRedraw, first, count);
             }
+            // A bound or computed edit type may have turned "none".
+            (void)CloseEditorNoLongerEditable();
             Redraw(4);
         }
         break;

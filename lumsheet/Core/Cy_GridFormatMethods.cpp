@@ -461,6 +461,7 @@ int32_t Cy_Grid::method_setCellProperty(const Cy_Variant* args, int argc, Cy_Var
         return kOutOfRange;
     if (cell->SetProperty(args[2].Deref().ToString(), args[3]) != 0)
         return 0;
+    (void)CloseEditorNoLongerEditable();
     (void)RequestReset1(8);
     result = Cy_Variant(true);
     return 0;

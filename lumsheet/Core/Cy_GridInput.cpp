@@ -66,19 +66,20 @@ int32_t Saturate(int64_t value)
 // Raises the event with the info make builds (a new counted instance);
 // the handler's answer, or 0 when the firing rule keeps the event quiet.
 // The event is held meanwhile: a handler may drop the grid's reference.
+// An info a handler keeps keeps what it read of the message's record.
 template <class Make>
 int32_t Raise(Cy_Grid& grid, const Cy_ObjectPtrT<Cy_EventObject>& slot, Make&& make)
 {
     if (!grid.CanFireEvent(slot.Get()))
         return 0;
     const Cy_ObjectPtrT<Cy_EventObject> hold(slot);
-    const Cy_ObjectPtr info = make();
-    return info ? hold->FireEvent(&grid, info.Get(), 0) : 0;
+    auto* made = make();
+    return made ? grid.FireHeldInfo(*hold, made, 0) : 0;
 }
 
-// A grid mouse info over its own copy of the message's pointer record, so
-// an info a script keeps reads the firing's values; its position is found
-// when first read.
+// A grid mouse info over its own copy of the message's pointer record; its
+// position is found when first read, or when the firing ends for an info
+// a handler kept.
 int32_t RaiseMouse(Cy_Grid& grid, const Cy_ObjectPtrT<Cy_EventObject>& slot, CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
     return Raise(grid, slot, [&grid, record] {

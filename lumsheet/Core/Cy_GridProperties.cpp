@@ -102,6 +102,8 @@ int32_t Cy_Grid::set_readonly(const Cy_Variant& value)
     previousReadonlyStatus = readonlyStatus;
     readonlyStatus = static_cast<int16_t>(131 + readOnly);
     (void)onchange_readonly(nullptr);
+    if (readOnly)
+        (void)CloseEditorNoLongerEditable();
     Redraw(4);
     return 0;
 }

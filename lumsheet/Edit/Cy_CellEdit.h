@@ -137,6 +137,10 @@ public:
     // Writes the shown control's value: 1 success or nothing to write, 0
     // refused (the old value is back in the control).
     int32_t UpdateValue();
+    // Whether the edit may still be written: not once the grid is
+    // read-only, nor once the cell's edit type (set, bound or computed) is
+    // "none" at the edited row. Either may change while the editor shows.
+    bool MayWriteBack();
     // Writes a value through the edited cell's text binding, every row or
     // cell of its run with "suppressedit": 1 written or nothing to do, 0
     // refused.

@@ -2,7 +2,8 @@
 // and written through the edited cell's text binding into the bound
 // dataset, into every row (or cell) of its suppressed run when the cell
 // edits its run as a whole; a refusal puts the value the control was given
-// back into it and keeps the editor open.
+// back into it and keeps the editor open. An editor whose grid or cell no
+// longer takes edits writes nothing and closes.
 #include "lumsheet/Edit/Cy_CellEdit.h"
 
 #include "lumsheet/Core/Cy_Grid.h"
@@ -49,10 +50,22 @@ bool SuppressEditOf(const Cy_RawCell& cell)
 
 }  // namespace
 
+bool Cy_CellEdit::MayWriteBack()
+{
+    Cy_Grid* grid = m_pGrid;
+    if (!grid || grid->m_bReadOnly || !m_pEditCell)
+        return false;
+    (void)grid->GetDispCell(m_pEditCell, m_nRow, m_nPivot, 1);
+    return EditTypeOf(m_pEditCell) != kEditNone;
+}
+
 int32_t Cy_CellEdit::UpdateValue()
 {
     if (!m_bEditing)
         return 0;
+    // Nothing to write: the commit ends the edit.
+    if (!MayWriteBack())
+        return 1;
     Cy_Variant value;
     switch (m_nEditType) {
     case kEditText:

@@ -2,8 +2,8 @@
 // the body band at the current position; the editor (m_cellEdit) is told
 // the row, cell and pivot, shows its control and the grid announces the
 // edit with "onenteredit". Also here: the script method showEditor, a
-// value put into a running edit, and the IME made ready before a typed key
-// opens the editor.
+// value put into a running edit, the IME made ready before a typed key
+// opens the editor, and an edit closed once its cell takes edits no more.
 //
 // An edit starts only when
 //   1. the grid is neither a design grid nor read-only,
@@ -149,6 +149,16 @@ int32_t Cy_Grid::CloseCellEdit()
 {
     int32_t committed = 0;
     return m_cellEdit.EndEdit(committed, 1);
+}
+
+int32_t Cy_Grid::CloseEditorNoLongerEditable()
+{
+    if (!m_cellEdit.IsEditing() || m_cellEdit.MayWriteBack())
+        return 0;
+    // The commit finds nothing to write and hides the editor; one running
+    // already ends the edit itself.
+    (void)CloseCellEdit();
+    return m_cellEdit.IsEditing() ? 0 : 1;
 }
 
 int32_t Cy_Grid::PrepareEditIme(int cellKnown)

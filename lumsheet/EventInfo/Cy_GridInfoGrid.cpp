@@ -24,6 +24,10 @@ bool HitOf(Cy_Grid* grid, const CY_WINDOW_MESSAGE_ARGUMENT* record, Hit& out)
     if (cell) {
         out.subRow = cell->GetRow();
         out.col = cell->GetCol();
+        // The sub-cell under the point names the merge fields (-1 without).
+        Cy_RawCell* sub = nullptr;
+        (void)grid->CheckBoundSubCell(cell, &sub, nullptr, out.row, out.pivot, out.mergeRow, out.mergeCol,
+                                      out.mergeCell, point, 0);
     } else {
         out.cell = -1;
     }
@@ -31,5 +35,7 @@ bool HitOf(Cy_Grid* grid, const CY_WINDOW_MESSAGE_ARGUMENT* record, Hit& out)
 }
 
 Cy_XString ClickItem(Cy_Grid* grid) { return grid ? grid->GetClickItem() : Cy_XString(); }
+
+Cy_ObjectPtr HoldGrid(Cy_Grid* grid) { return Cy_ObjectPtr(grid); }
 
 }  // namespace cy_grid_info

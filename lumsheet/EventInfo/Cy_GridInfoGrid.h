@@ -4,6 +4,7 @@
 // (one made through its class object) keeps its stored values.
 #pragma once
 
+#include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
@@ -27,5 +28,9 @@ bool HitOf(Cy_Grid* grid, const CY_WINDOW_MESSAGE_ARGUMENT* record, Hit& out);
 
 // The grid's click item now, "" without a grid.
 Cy_XString ClickItem(Cy_Grid* grid);
+
+// A counted hold on the grid for an info, which a script may keep past
+// its firing; empty without a grid.
+Cy_ObjectPtr HoldGrid(Cy_Grid* grid);
 
 }  // namespace cy_grid_info

@@ -1,5 +1,6 @@
-// The position the mouse and drag infos find on their first read, and the
-// click info's click item (the rest of the infos is Class/Cy_GridEventInfos).
+// The position the mouse and drag infos find on their first read, the
+// click info's click item, and what the three keep when a handler holds
+// them past their firing (the rest of the infos is Class/Cy_GridEventInfos).
 #include "lumsheet/Class/Cy_GridEventInfos.h"
 
 namespace {
@@ -36,6 +37,28 @@ void Cy_GridDragEventInfo::Resolve() const
     // Without a grid or a mouse record the fields keep what they hold.
     if (!m_bResolved && ResolveInto(const_cast<Cy_GridDragEventInfo&>(*this), GetGrid()))
         m_bResolved = true;
+}
+
+// The position is found before the record goes: afterwards there is no
+// point to look under, and a later look would see the grid as it is then.
+void Cy_GridMouseEventInfo::KeepMessageRecord()
+{
+    Resolve();
+    KeepPosition({kRow}, {kPivotindex});
+    Cy_MouseEventInfo::KeepMessageRecord();
+}
+
+void Cy_GridDragEventInfo::KeepMessageRecord()
+{
+    Resolve();
+    KeepPosition({kRow}, {kPivotindex});
+    Cy_DragEventInfo::KeepMessageRecord();
+}
+
+void Cy_GridClickEventInfo::KeepMessageRecord()
+{
+    KeepPosition({kRow, kOldrow}, {kPivotindex, kOldpivotindex});
+    Cy_MouseEventInfo::KeepMessageRecord();
 }
 
 int32_t Cy_GridClickEventInfo::GetClickItem(Cy_Variant& out) const

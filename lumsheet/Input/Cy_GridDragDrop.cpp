@@ -48,11 +48,9 @@ class DragFiring {
 public:
     ~DragFiring()
     {
-        if (m_info && m_info->GetRefCount() > 1) {
-            Cy_Variant resolved;
-            (void)m_info->GetHit<Cy_GridDragEventInfo::kRow>(resolved);
+        // The grid's own hold is the firing's; any other is a handler's.
+        if (m_info && m_info->GetRefCount() > 1)
             m_info->KeepMessageRecord();
-        }
     }
     // Fires one of the grid's drag events with a new grid drag info over
     // the record; the answer, or 0 when it did not fire.

@@ -49,6 +49,12 @@ bool InsideInclusive(const Cy_Rect& r, const Cy_Point& p)
 
 Cy_XString ItemName(int32_t item) { return item ? Cy_XString(g_Enum_GridClickItem.ConvToName(item)) : Cy_XString(); }
 
+// Whether a one-line measure took place. What the measures answer is the
+// first glyph's right bearing, which many faces make negative ("r", "f",
+// "y"), not a status; a measure that found no text or no face leaves the
+// extent as it was, empty.
+bool Measured(int /*firstGlyphBearing*/, const Cy_Rect& extent) { return extent.Height() > 0; }
+
 }  // namespace
 
 int32_t Cy_Grid::SetClickPoint(const Cy_Point& point)
@@ -215,7 +221,7 @@ Cy_Rect Cy_Grid::PlaceText(const Cy_VGFontInfo& font, const Cy_XString& text, co
 {
     Cy_Rect extent;
     Cy_StaticFontRender measure;
-    if (text.IsEmpty() || measure.GetTextExtent(&extent, text, &font) < 0)
+    if (text.IsEmpty() || !Measured(measure.GetTextExtent(&extent, text, &font), extent))
         return Cy_Rect();
     return PlaceExtent(area, extent.Width(), extent.Height(), align);
 }
@@ -224,7 +230,7 @@ int32_t Cy_Grid::FitTextAlign(const Cy_VGFontInfo& font, const Cy_XString& text,
 {
     Cy_Rect extent;
     Cy_StaticFontRender measure;
-    if (text.IsEmpty() || measure.GetTextExtent(&extent, text, &font) < 0)
+    if (text.IsEmpty() || !Measured(measure.GetTextExtent(&extent, text, &font), extent))
         return align;
     if (extent.Height() > area.Height())
         align &= ~kAlignVert;
@@ -403,7 +409,8 @@ int32_t Cy_Grid::TreeClickItem(Cy_RawCell* cell, int32_t row, int32_t pivot, boo
     if (!font)
         font = m_styleBody.font.value ? m_styleBody.font.value.Get() : m_styleGrid.font.value.Get();
     Cy_Rect extent;
-    if (!painter || !font || info->text.IsEmpty() || painter->GetTextExtent(font->GetFontInfo(), &extent, info->text) < 0)
+    if (!painter || !font || info->text.IsEmpty() ||
+        !Measured(painter->GetTextExtent(font->GetFontInfo(), &extent, info->text), extent))
         return 0;
     const int32_t spare = static_cast<int32_t>(content.Height() - extent.Height());
     const int32_t top = (info->align & 3) == 1 ? content.top + spare / 2 : (info->align & 3) == 2 ? content.top + spare : content.top;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -232,4 +233,68 @@ TEST_F(CellEditCommit, ASuppressEditRunIsWrittenWhole)
     EXPECT_EQ(Cell(1, "g"), "new");
     EXPECT_EQ(Cell(2, "g"), "new");
     EXPECT_TRUE(editor.IsEditing());
+}
+
+// An editor whose grid turns read-only, or whose cell's edit type turns
+// "none" (by the cell method, or through the column the edit type is bound
+// to), closes at once and writes nothing; one whose cell object is told
+// directly stays until its commit, which writes nothing either.
+TEST_F(CellEditCommit, AnEditorOverACellThatTakesNoMoreEditsWritesNothing)
+{
+    Cy_Grid* grid = BuildGrid(R"(<Col size="80"/>)", R"(<Cell col="0" text="bind:s" edittype="bind:et"/>)");
+    ASSERT_NE(grid, nullptr);
+    dataset = Bind(*grid, {{"s", CY_COLTYPE_STRING}, {"et", CY_COLTYPE_STRING}}, {{"alpha", "text"}});
+    if (Cy_EventObject* event = dataset->GetEventObject(CY_DSEVENT_CANCOLUMNCHANGE, 1))
+        event->AddHandler(guard.Get(), CyEventHandler(&ColumnGuard::Ask));
+    const auto setCellProperty = [&](const char* name, const char* value) {
+        const Cy_Variant args[] = {Cy_Variant(Cy_XString("body")), Cy_Variant(0), Cy_Variant(Cy_XString(name)),
+                                   Cy_Variant(Cy_XString(value))};
+        Cy_Variant result;
+        EXPECT_EQ(grid->method_setCellProperty(args, 4, result), 0);
+    };
+    const int et = dataset->GetColIndex(Cy_XString("et"));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool stillShown;
+    } const cases[] = {
+        {"the grid made read-only", [&] { EXPECT_EQ(grid->set_readonly(Cy_Variant(true)), 0); }, false},
+        {"setCellProperty edittype none", [&] { setCellProperty("edittype", "none"); }, false},
+        {"the bound edit type turned none",
+         [&] { EXPECT_GE(dataset->SetColumn(0, et, Cy_Variant(Cy_XString("none"))), 0); }, false},
+        {"the cell object's own edittype",
+         [&] {
+             EXPECT_EQ(grid->GetBodyBand()->Get(0)->SetProperty(Cy_XString("edittype"),
+                                                                 Cy_Variant(Cy_XString("none"))),
+                       0);
+         },
+         true},
+    };
+    Cy_CellEdit& editor = grid->m_cellEdit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Open(*grid, 0, 0), 1);
+        ASSERT_NE(editor.m_pEdit, nullptr);
+        ASSERT_EQ(editor.m_pEdit->SetValue(Cy_XString("omega"), 0), 1);
+        c.change();
+        EXPECT_EQ(editor.IsEditing() != 0, c.stillShown);
+        EXPECT_EQ(editor.m_pEdit->IsVisible(), c.stillShown);
+        const int asked = guard->asked;  // the bound case's own change counts
+        int32_t committed = 0;
+        EXPECT_EQ(editor.EndEdit(committed, 1), 0);
+        EXPECT_FALSE(editor.IsEditing());
+        EXPECT_EQ(Cell(0, "s"), "alpha");
+        EXPECT_EQ(guard->asked, asked);
+
+        // Editable again for the next case.
+        EXPECT_EQ(grid->set_readonly(Cy_Variant(false)), 0);
+        setCellProperty("edittype", "bind:et");
+        (void)dataset->SetColumn(0, et, Cy_Variant(Cy_XString("text")));
+    }
+    // And editable it writes.
+    ASSERT_EQ(Open(*grid, 0, 0), 1);
+    ASSERT_EQ(editor.m_pEdit->SetValue(Cy_XString("omega"), 0), 1);
+    int32_t committed = 0;
+    EXPECT_EQ(editor.EndEdit(committed, 1), 0);
+    EXPECT_EQ(Cell(0, "s"), "omega");
 }

@@ -99,12 +99,17 @@ TEST_F(GridEditRelays, TheButtonsClickIsTheCurrentRowsClick)
         EXPECT_EQ(Int(info, "row"), c.row) << c.event;
         EXPECT_EQ(Int(info, "oldcell"), 1) << c.event;
         EXPECT_EQ(Int(info, "oldrow"), 0) << c.event;
-        auto* clickInfo = dynamic_cast<Cy_GridClickEventInfo*>(info);
-        ASSERT_NE(clickInfo, nullptr);
-        const auto* record = static_cast<const CY_WINMSG_MOUSE_ARG*>(clickInfo->GetMessageArgument());
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->x, at.x);
-        EXPECT_EQ(record->y, at.y);
+        ASSERT_NE(dynamic_cast<Cy_GridClickEventInfo*>(info), nullptr);
+        // Kept past its firing, the info answers what it read of that
+        // record: the grid that made the button, and the point in the
+        // button's canvas.
+        Cy_Variant from;
+        EXPECT_EQ(info->GetProperty(Cy_XString("fromobject"), from), 0);
+        EXPECT_EQ(from.Deref().ToObject(), grid) << c.event;
+        int32_t x = -1, y = -1;
+        CanvasOf(*button)->ConvertRootWindowCoord(at.x, at.y, &x, &y, CY_CONVERT_TO_CANVAS);
+        EXPECT_EQ(Int(info, "canvasX"), x) << c.event;
+        EXPECT_EQ(Int(info, "canvasY"), y) << c.event;
         fired.infos.clear();
     }
     // Another sender or no info: nothing; without a handler nothing fires.

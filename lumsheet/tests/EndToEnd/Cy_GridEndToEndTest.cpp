@@ -274,11 +274,12 @@ TEST_F(GridEndToEndPaint, ScrolledToRowFiftyThousandAndAppendedBelowTheView)
     PaintAll();
     CompareWith("endtoend");
 
-    // The second answer holds the same rows and 1,000 more. The dataset
-    // shows the answer's first 100,000 rows at once and the rest as
+    // The second answer holds the same rows and 1,000 more. The
+    // transaction empties the dataset before the load starts; the dataset
+    // then shows the answer's first 100,000 rows at once and the rest as
     // appended: the grid, told of rows appended (load reason 1), notes
-    // their range and leaves the rows in view alone. What the grid did is
-    // noted as each announcement arrives.
+    // their range. What the grid did is noted as each announcement
+    // arrives.
     Cy_ObjectPtrT<AppendProbe> probe(new AppendProbe);
     probe->grid = grid;
     probe->window = Window()->GetWindowHandle();
@@ -289,13 +290,15 @@ TEST_F(GridEndToEndPaint, ScrolledToRowFiftyThousandAndAppendedBelowTheView)
     ASSERT_EQ(Rows()->SetProperty(Cy_XString("firefirstcount"), Cy_Variant(int32_t(kRows))), 0);
     ASSERT_EQ(Rows()->SetProperty(Cy_XString("firenextcount"), Cy_Variant(int32_t(kMore))), 0);
     EXPECT_EQ(Fetch("/data/more.ssv", 2), "rows|0|SUCCESS;");
-    // First the 100,000 rows the grid knew (nothing to add), then the
-    // range of the 1,000 (first row, count less one), below the view:
-    // the rows on screen are not painted again and the current row stays.
+    // The grid let the emptied rows go when the load started, so the first
+    // 100,000 rows are new to it: their range (first row, count less one)
+    // is noted and the rows in view are painted again, whatever the answer
+    // holds in them. Then the range of the 1,000 is noted after it (no
+    // paint came between), and the current row stays.
     ASSERT_EQ(probe->ranges.size(), 2u);
-    EXPECT_EQ(probe->ranges[0], std::vector<int32_t>{});
-    EXPECT_EQ(probe->ranges[1], (std::vector<int32_t>{kRows, kMore - 1}));
-    EXPECT_FALSE(probe->bodyDirty[1]);
+    EXPECT_EQ(probe->ranges[0], (std::vector<int32_t>{0, kRows - 1}));
+    EXPECT_EQ(probe->ranges[1], (std::vector<int32_t>{0, kRows - 1, kRows, kMore - 1}));
+    EXPECT_TRUE(probe->bodyDirty[0]);
     EXPECT_EQ(probe->currentRows[1], probe->currentRows[0]);
     // The load's end lays the grid out afresh over all the rows.
     EXPECT_EQ(grid->m_nRowCount, kRows + kMore);

@@ -74,6 +74,38 @@ TEST(CyGridInfoGrid, MouseInfoFindsItsCellOnce)
     EXPECT_EQ(Read(*alone, "cell"), -1);
 }
 
+// The merged body cell of record 0 (40-150 across, 44-64 down) split in
+// two sub-cells: the sub-cell under the point names the merge fields.
+TEST(CyGridInfoGrid, MouseInfoNamesTheSubCellUnderThePoint)
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> rows = Rows(20);
+    Cy_ObjectPtrT<CursorGrid> g = LaidOut(rows.Get());
+    Cy_Cell* merged = g->GetBodyBand()->Get(3);
+    ASSERT_NE(merged, nullptr);
+    for (int col : {0, 1}) {
+        Cy_ObjectPtrT<Cy_Cell> sub(new Cy_Cell(nullptr));
+        sub->SetProperty(Cy_XString("col"), Cy_Variant(col));
+        ASSERT_NE(merged->SubAppend(sub.Get()), nullptr);
+    }
+    struct Case {
+        int x, y;
+        int32_t mergerow, mergecol, mergecell;
+    } cases[] = {
+        {60, 50, 0, 0, 0},
+        {120, 50, 0, 1, 1},
+        {60, 30, -1, -1, -1},  // a cell without sub-cells
+    };
+    for (const Case& c : cases) {
+        Cy_ObjectPtrT<Cy_GridMouseEventInfo> info(new Cy_GridMouseEventInfo);
+        info->SetGrid(g.Get());
+        CY_WINMSG_MOUSE_ARG record = MouseAt(c.x, c.y);
+        info->TakeMouseRecord(&record);
+        EXPECT_EQ(Read(*info, "mergerow"), c.mergerow) << c.x << "," << c.y;
+        EXPECT_EQ(Read(*info, "mergecol"), c.mergecol) << c.x << "," << c.y;
+        EXPECT_EQ(Read(*info, "mergecell"), c.mergecell) << c.x << "," << c.y;
+    }
+}
+
 TEST(CyGridInfoGrid, StartValuesOfTheClassObjectInstances)
 {
     Cy_ObjectPtrT<Cy_GridFormatChangedEventInfo> format(new Cy_GridFormatChangedEventInfo);

@@ -1,9 +1,11 @@
 // The clicked cell and the current cell under a point, on the laid-out
-// grid of the cursor fixture.
+// grid of the cursor fixture, and the text click item over texts of any
+// first letter.
 #include "../Core/GridCursorFixture_p.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 using namespace grid_cursor_test;
@@ -35,4 +37,32 @@ TEST(CyGridHitTest, ClickedAndCurrentCells)
     EXPECT_EQ(sub, nullptr);
     EXPECT_EQ(subIndex, -1);
     EXPECT_EQ(g->CheckBoundSubCell(nullptr, &sub, nullptr, 0, 0, subRow, subCol, subIndex, Cy_Point(60, 30), 0), 0);
+}
+
+// The click item over a centred text, whatever its first letter: the
+// measure's answer is that glyph's right bearing, negative for "r" or "f"
+// in many faces, and no failure.
+TEST(CyGridHitTest, TextItemsWhateverTheirFirstGlyph)
+{
+    constexpr const char* kText = R"(<Grid><Formats><Format id="default">
+        <Columns><Column size="100"/></Columns>
+        <Rows><Row size="24" band="head"/><Row size="22"/></Rows>
+        <Band id="head"><Cell text="h"/></Band>
+        <Band id="body" cellfont="antialias 10 DejaVu Sans"><Cell text="bind:b" align="center middle"/></Band>
+        </Format></Formats></Grid>)";
+    const char* const texts[] = {"Go", "row 1", "fy", "jar"};
+    Cy_ObjectPtrT<Cy_NormalDataset> rows = Rows(4);
+    for (int row = 0; row < 4; ++row)
+        ASSERT_GE(rows->SetColumn(row, 1, Cy_Variant(Cy_XString(texts[row]))), 0);
+    Cy_ObjectPtrT<CursorGrid> g = LaidOut(rows.Get(), kText);
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(texts[row]);
+        (void)g->ChangeCurrent(0, row, 0);
+        const int32_t top = 24 + 22 * row;
+        for (const auto& [x, item] : {std::pair<int, const char*>{50, "text"}, {3, ""}}) {
+            (void)g->SetMousePoint(Cy_Point(x, top + 11));
+            ASSERT_EQ(g->SetClickPoint(g->m_ptMouse), 1);
+            EXPECT_EQ(grid_test::Str(g->GetClickItem()), item) << x;
+        }
+    }
 }
