@@ -136,7 +136,8 @@ void GiveBack(std::vector<T>& v)
 size_t Cy_VGPathRenderer::HeldBytes() const
 {
     size_t bytes = Capacity(cells_) + Capacity(sortedCells_) + Capacity(rowStart_) + Capacity(rowCount_) +
-                   Capacity(columnStart_) + Capacity(rowScratch_) + Capacity(grid_) + Capacity(rightTouched_);
+                   Capacity(columnStart_) + Capacity(rowScratch_) + Capacity(grid_) + Capacity(rightTouched_) +
+                   Capacity(columnSteps_) + Capacity(columnRun_);
     for (const SideSums* side : {&left_, &right_})
         bytes += Capacity(side->cover) + Capacity(side->steps) + Capacity(side->wholeCount) +
                  Capacity(side->partlyTouched);
@@ -148,8 +149,11 @@ void Cy_VGPathRenderer::FinishPath()
     // What this path took: the list's cells and their order, or the grid.
     size_t used = cells_.size() * sizeof(Cy_VGCell) + sortedCells_.size() * sizeof(const Cy_VGCell*) +
                   (rowStart_.size() + rowCount_.size()) * sizeof(int32_t);
-    if (gridOn_)
+    if (gridOn_) {
         used += grid_.size() * sizeof(GridCell) + rightTouched_.size();
+        if (stepLast_ >= 0)
+            used += (columnSteps_.size() + columnRun_.size()) * sizeof(int32_t);
+    }
     usualBytes_ = std::max(used, usualBytes_ - usualBytes_ / 256);
     Reset();
     const size_t held = HeldBytes();
@@ -163,6 +167,8 @@ void Cy_VGPathRenderer::FinishPath()
     GiveBack(rowScratch_);
     GiveBack(grid_);
     GiveBack(rightTouched_);
+    GiveBack(columnSteps_);
+    GiveBack(columnRun_);
     for (SideSums* side : {&left_, &right_}) {
         GiveBack(side->cover);
         GiveBack(side->steps);
@@ -181,7 +187,67 @@ void Cy_VGPathRenderer::ClearGrid()
         std::fill(grid_.begin() + (first - gridTop_) * gridWidth_, grid_.begin() + (last - gridTop_ + 1) * gridWidth_,
                   GridCell{0, 0});
     std::fill(rightTouched_.begin(), rightTouched_.end(), uint8_t(0));
+    if (stepLast_ >= 0) {
+        std::fill(columnSteps_.begin() + stepFirst_ * gridWidth_, columnSteps_.begin() + (stepLast_ + 1) * gridWidth_,
+                  0);
+        std::fill(columnRun_.begin(), columnRun_.end(), 0);
+    }
+    stepFirst_ = INT64_MAX;
+    stepLast_ = -1;
+    foldedRow_ = 0;
+    stepsRefused_ = false;
+    stepsReady_ = false;
     gridOn_ = false;
+}
+
+bool Cy_VGPathRenderer::PrepareColumnSteps()
+{
+    if (stepsRefused_)
+        return false;
+    const size_t size = size_t(gridWidth_ * (gridHeight_ + 1));
+    try {
+        // Kept zeroed between paths, as the grid is: only a box of another
+        // size allocates.
+        if (columnSteps_.size() != size || columnRun_.size() != size_t(gridWidth_)) {
+            columnSteps_.assign(size, 0);
+            columnRun_.assign(size_t(gridWidth_), 0);
+        }
+    } catch (const std::bad_alloc&) {
+        GiveBack(columnSteps_);
+        GiveBack(columnRun_);
+        stepsRefused_ = true;  // the rows are walked one by one instead
+        return false;
+    }
+    stepsReady_ = true;
+    return true;
+}
+
+bool Cy_VGPathRenderer::AddColumnRun(int64_t column, int64_t firstRow, int64_t endRow, int32_t cover)
+{
+    if (!stepsReady_ && !PrepareColumnSteps())
+        return false;
+    const int64_t x = column - gridLeft_, from = firstRow - gridTop_, end = endRow - gridTop_;
+    Accumulate(columnSteps_[size_t(from * gridWidth_ + x)], cover);
+    Accumulate(columnSteps_[size_t(end * gridWidth_ + x)], -int64_t(cover));
+    stepFirst_ = std::min(stepFirst_, from);
+    stepLast_ = std::max(stepLast_, end);
+    return true;
+}
+
+void Cy_VGPathRenderer::FoldColumnSteps(int64_t row)
+{
+    // The fold is for good: a row swept again finds its cells as they are.
+    const int64_t last = std::min({row, stepLast_, gridHeight_ - 1});
+    int32_t* run = columnRun_.data();
+    for (int64_t r = std::max(foldedRow_, stepFirst_); r <= last; ++r) {
+        const int32_t* steps = columnSteps_.data() + r * gridWidth_;
+        GridCell* cells = grid_.data() + r * gridWidth_;
+        for (int64_t x = 0; x < gridWidth_; ++x) {
+            run[x] = int32_t(uint32_t(run[x]) + uint32_t(steps[x]));
+            cells[x].cover = int32_t(uint32_t(cells[x].cover) + uint32_t(run[x]));
+        }
+    }
+    foldedRow_ = std::max(foldedRow_, row + 1);
 }
 
 void Cy_VGPathRenderer::StoreCell(const Cy_VGCell& cell)
@@ -371,15 +437,66 @@ void Cy_VGPathRenderer::AddClosedContour(const Cy_VGPoint* points, size_t count,
         const int32_t sx = ToSubpixel(x), sy = ToSubpixel(y);
         if (i == 0 && moveFirst) {
             MoveToClipped(sx, sy);
-        } else {
+        } else if (!LineInsideBox(sx, sy)) {
             LineToClipped(sx, sy);
-            status_ = 2;
         }
+        status_ = 2 - int32_t(i == 0 && moveFirst);
+        if (i == 0)
+            MaybeStartGrid(points, count);
     }
     if (status_ == 2) {
         LineToClipped(startX_, startY_);
         status_ = 3;
     }
+}
+
+void Cy_VGPathRenderer::MaybeStartGrid(const Cy_VGPoint* points, size_t count)
+{
+    if (gridOn_ || count < size_t(kMinGridCells) || (matrix && matrix->kind > Cy_VGTransform::kTranslate))
+        return;
+    // Each pixel of height an edge runs inside the box gives it about a
+    // cell: a contour that so takes the cell list past the grid's threshold
+    // starts in the grid, instead of filling the list first and moving it.
+    // Only the box's own rows and columns count, so a contour lying far out
+    // never makes one. Both draw the same; this only saves the list.
+    const bool moved = matrix && matrix->kind == Cy_VGTransform::kTranslate;
+    const double dx = moved ? matrix->tx : 0;
+    const double dy = moved ? matrix->ty : 0;
+    const double left = double(clipX1_) / kScale - dx, right = double(clipX2_) / kScale - dx;
+    const double top = double(clipY1_) / kScale - dy, bottom = double(clipY2_) / kScale - dy;
+    auto inside = [&](const Cy_VGPoint& p) { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; };
+    double height = 0;
+    bool previousInside = inside(points[0]);
+    for (size_t i = 1; i < count; ++i) {
+        const bool in = inside(points[i]);
+        if (in && previousInside)
+            height += std::fabs(points[i].y - points[i - 1].y);
+        previousInside = in;
+    }
+    if (double(cells_.size()) + height >= double(gridThreshold_))
+        MoveCellsToGrid();
+}
+
+bool Cy_VGPathRenderer::LineInsideBox(int32_t x2i, int32_t y2i)
+{
+    // The edge from the current point to one inside the box, with nothing
+    // to cut or slide and no path to start: the clipper's work skipped.
+    const int64_t x1 = lastX_, y1 = lastY_, x2 = x2i, y2 = y2i;
+    if (lastFlags_ != 0 || status_ == 0 || sorted_ || cellCount_ >= cellBudget_ || x2 < clipX1_ || x2 > clipX2_ ||
+        y2 < clipY1_ || y2 > clipY2_)
+        return false;
+    edgeX1_ = x1;
+    edgeY1_ = y1;
+    edgeX2_ = x2;
+    edgeY2_ = y2;
+    if (pixelCentres && !(x1 == x2 && (x1 == clipX1_ || x1 == clipX2_)))
+        LineToCentres(x1, y1, x2, y2, true);
+    else
+        LineToCells(x1, y1, x2, y2);
+    lastX_ = x2i;
+    lastY_ = y2i;
+    lastFlags_ = 0;
+    return true;
 }
 
 bool Cy_VGPathRenderer::StartIfNeeded()
@@ -613,7 +730,7 @@ void Cy_VGPathRenderer::RenderHLine(int64_t ey, int64_t x1, int64_t y1, int64_t 
     Accumulate(current_.area, (fx2 + kScale - first) * delta);
 }
 
-void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
+void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool whole)
 {
     if (y1 == y2)
         return;
@@ -630,8 +747,12 @@ void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_
     // to the sub-pixel grid; its own slope would move crossings far from
     // that end by a column now and then. The crossings so come from the
     // whole edge, only the rows from the piece.
-    if (PieceOfEdge(x1, y1, x2, y2)) {
+    if (!whole && PieceOfEdge(x1, y1, x2, y2)) {
         LinePieceToCentres(row, last, cover);
+        return;
+    }
+    if (x1 == x2) {
+        UprightToCentres(x1, row, last, cover);
         return;
     }
     // The crossing of row r's centre s lies at x1 + (s - y1) dx / dy; its
@@ -700,6 +821,32 @@ void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_
     }
     minX_ = int32_t(std::min<int64_t>({minX_, firstColumn, lastColumn}));
     maxX_ = int32_t(std::max<int64_t>({maxX_, firstColumn, lastColumn}));
+}
+
+void Cy_VGPathRenderer::UprightToCentres(int64_t x, int64_t row, int64_t last, int32_t cover)
+{
+    // Every row's crossing lies on x: the first column whose centre lies
+    // right of it.
+    const int64_t column = ((x - kScale / 2) >> kShift) + 1;
+    const int64_t rows = last - row + 1;
+    minY_ = int32_t(std::min<int64_t>(minY_, row));
+    maxY_ = int32_t(std::max<int64_t>(maxY_, last + 1));
+    minX_ = int32_t(std::min<int64_t>(minX_, column));
+    maxX_ = int32_t(std::max<int64_t>(maxX_, column));
+    if (gridOn_ && row >= gridTop_ && last < gridTop_ + gridHeight_ && column >= gridLeft_ &&
+        column < gridLeft_ + gridWidth_ - 1 && cellCount_ + rows <= cellBudget_) {
+        cellCount_ += int32_t(rows);
+        if (AddColumnRun(column, row, last + 1, cover))
+            return;
+        GridCell* cell = grid_.data() + (row - gridTop_) * gridWidth_ + (column - gridLeft_);
+        for (int64_t r = row; r <= last; ++r, cell += gridWidth_)
+            Accumulate(cell->cover, cover);
+        return;
+    }
+    for (int64_t r = row; r <= last; ++r) {
+        SetCurrentCell(column, r);
+        Accumulate(current_.cover, cover);
+    }
 }
 
 bool Cy_VGPathRenderer::PieceOfEdge(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const
@@ -799,6 +946,18 @@ void Cy_VGPathRenderer::LineToCells(int64_t x1, int64_t y1, int64_t x2, int64_t 
         SetCurrentCell(ex, ey1);
         delta = first + first - kScale;
         const int64_t area = twoFx * delta;
+        // On a pixel's left edge the rows between the ends are whole covers
+        // without area: in the grid they go in as one run of the column
+        // when every one of them would have been kept.
+        const int64_t middle = ey2 > ey1 ? ey2 - ey1 : ey1 - ey2;
+        if (twoFx == 0 && middle > 0 && gridOn_ && ex >= gridLeft_ && ex < gridLeft_ + gridWidth_ - 1 &&
+            std::min(ey1, ey2) >= gridTop_ && std::max(ey1, ey2) < gridTop_ + gridHeight_ &&
+            cellCount_ + middle <= cellBudget_ &&
+            AddColumnRun(ex, incr > 0 ? ey1 : ey2 + 1, incr > 0 ? ey2 : ey1 + 1, int32_t(delta))) {
+            cellCount_ += int32_t(middle);
+            ey1 = ey2;
+            SetCurrentCell(ex, ey1);
+        }
         while (ey1 != ey2) {
             current_.cover = int32_t(delta);
             current_.area = int32_t(area);
@@ -986,6 +1145,8 @@ void Cy_VGPathRenderer::SweepGridRow(Cy_VGScanline& out, const Cy_VGScanline* re
     const int64_t y = int64_t(currentRow) - gridTop_;
     if (y < 0 || y >= gridHeight_)
         return;
+    if (stepLast_ >= 0)
+        FoldColumnSteps(y);
     const GridCell* row = grid_.data() + y * gridWidth_ - gridLeft_;
     const int64_t clipRight = clipX2_ >> kShift;
     const int64_t last = std::min<int64_t>(maxX_, gridLeft_ + gridWidth_ - 1);
