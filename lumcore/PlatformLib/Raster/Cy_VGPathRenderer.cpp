@@ -430,15 +430,29 @@ void Cy_VGPathRenderer::AddVertex(double x, double y, uint32_t command)
 void Cy_VGPathRenderer::AddClosedContour(const Cy_VGPoint* points, size_t count, bool moveFirst)
 {
     const Cy_VGTransform* map = matrix && matrix->kind != Cy_VGTransform::kIdentity ? matrix : nullptr;
-    for (size_t i = 0; i < count; ++i) {
+    auto subpixel = [&](size_t i, int32_t& sx, int32_t& sy) {
         double x = points[i].x, y = points[i].y;
         if (map)
             map->TransformPoint(x, y);
-        const int32_t sx = ToSubpixel(x), sy = ToSubpixel(y);
+        sx = ToSubpixel(x);
+        sy = ToSubpixel(y);
+    };
+    // Each point is mapped once; the next one is known before the current
+    // one is drawn to.
+    int32_t nx = 0, ny = 0;
+    if (count > 0)
+        subpixel(0, nx, ny);
+    for (size_t i = 0; i < count; ++i) {
+        const int32_t cx = nx, cy = ny;
+        if (i + 1 < count)
+            subpixel(i + 1, nx, ny);
         if (i == 0 && moveFirst) {
-            MoveToClipped(sx, sy);
-        } else if (!LineInsideBox(sx, sy)) {
-            LineToClipped(sx, sy);
+            MoveToClipped(cx, cy);
+        } else if (i + 1 < count && ContinuesUprightRun(cx, cy, nx, ny)) {
+            status_ = 2;
+            continue;  // the run goes on: its edge is drawn once it ends
+        } else if (!LineInsideBox(cx, cy)) {
+            LineToClipped(cx, cy);
         }
         status_ = 2 - int32_t(i == 0 && moveFirst);
         if (i == 0)
@@ -448,6 +462,23 @@ void Cy_VGPathRenderer::AddClosedContour(const Cy_VGPoint* points, size_t count,
         LineToClipped(startX_, startY_);
         status_ = 3;
     }
+}
+
+bool Cy_VGPathRenderer::ContinuesUprightRun(int32_t x, int32_t y, int32_t nextX, int32_t nextY) const
+{
+    // By pixel centres an upright edge crosses the rows whose centres lie in
+    // (low, high]: two that go on in one column and one direction cross
+    // the rows of the one edge from the first's start to the second's end.
+    // In the grid, inside the box and away from its sides, both would go
+    // in whole, as the one does, and neither meets the cell bound when the
+    // one does not; so the point between is left out.
+    if (!pixelCentres || !gridOn_ || sorted_ || status_ == 0 || lastFlags_ != 0 || x != lastX_ || nextX != x ||
+        x == clipX1_ || x == clipX2_ || nextY < clipY1_ || nextY > clipY2_)
+        return false;
+    if (!((y > lastY_ && nextY > y) || (y < lastY_ && nextY < y)))
+        return false;
+    const int64_t rows = ((nextY > lastY_ ? int64_t(nextY) - lastY_ : int64_t(lastY_) - nextY) >> kShift) + 1;
+    return cellCount_ + rows <= cellBudget_;
 }
 
 void Cy_VGPathRenderer::MaybeStartGrid(const Cy_VGPoint* points, size_t count)

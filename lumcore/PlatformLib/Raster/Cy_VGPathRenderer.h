@@ -127,6 +127,9 @@ private:
     // LineToClipped's road for an edge wholly inside the box on a path
     // already started; false, with nothing done, for any other edge.
     bool LineInsideBox(int32_t x, int32_t y);
+    // Whether the edge from the current point through (x, y) on to the
+    // next point may go in as one edge to the next point, drawing the same.
+    bool ContinuesUprightRun(int32_t x, int32_t y, int32_t nextX, int32_t nextY) const;
     // Moves the cells into the grid now when the closed contour about to
     // be walked is sure to take the list past the threshold.
     void MaybeStartGrid(const Cy_VGPoint* points, size_t count);

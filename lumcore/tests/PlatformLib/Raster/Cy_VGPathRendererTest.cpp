@@ -522,7 +522,8 @@ TEST(PathRenderer, GridDrawsWhatTheCellListDraws)
     }
 }
 
-// Upright edges in the grid go in as column steps folded in at the sweep.
+// Upright edges in the grid go in as column steps folded in at the sweep,
+// a run of them in one column and direction as one edge.
 // Edges on whole-pixel columns (anti-aliased) or anywhere (by centres),
 // some ending on the box's bottom edge, some on its sides, and (by
 // centres) pieces reaching past its top and bottom: the grid draws what a list
@@ -540,8 +541,14 @@ TEST(PathRenderer, UprightEdgesInTheGridDrawWhatTheListDraws)
             const double top =
                 i % 11 == 0 ? (centres ? -5.0 : 0.0) : (i * 13 % 40) + (centres ? 0.4 : 0.25 * (i % 4));
             const double bottom = i % 7 == 0 ? 64.0 : (i % 9 == 0 ? (centres ? 70.5 : 63.5) : 30 + i * 7 % 34);
-            v.push_back({x, i % 2 ? top : bottom});
-            v.push_back({x, i % 2 ? bottom : top});
+            const double from = i % 2 ? top : bottom, to = i % 2 ? bottom : top;
+            v.push_back({x, from});
+            if (i % 3 == 0) {
+                // A run of a column in one direction.
+                v.push_back({x, from + (to - from) / 3});
+                v.push_back({x, from + (to - from) * 2 / 3});
+            }
+            v.push_back({x, to});
         }
         p.AddClosedContour(v.data(), v.size(), true);
     };
