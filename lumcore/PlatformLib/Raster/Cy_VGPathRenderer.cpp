@@ -19,6 +19,10 @@ constexpr int64_t kMask = kScale - 1;
 constexpr int64_t kDxLimit = int64_t(16384) << kShift;
 // Paths of fewer cells than this stay in the cell list whatever their box.
 constexpr int64_t kMinGridCells = 1 << 14;
+// The column steps lie in tiles this many columns wide, each holding all
+// rows: a run's two steps lie in one tile, near each other, and the sweep
+// reads a row's steps a tile's line at a time.
+constexpr int64_t kStepTile = 16;
 
 // round(a * b / c), halves away from zero; c is never 0 at the callers.
 int64_t MulDiv(int64_t a, int64_t b, int64_t c)
@@ -188,8 +192,10 @@ void Cy_VGPathRenderer::ClearGrid()
                   GridCell{0, 0});
     std::fill(rightTouched_.begin(), rightTouched_.end(), uint8_t(0));
     if (stepLast_ >= 0) {
-        std::fill(columnSteps_.begin() + stepFirst_ * gridWidth_, columnSteps_.begin() + (stepLast_ + 1) * gridWidth_,
-                  0);
+        const int64_t tileSize = (gridHeight_ + 1) * kStepTile;
+        for (int64_t t = 0; t * kStepTile < gridWidth_; ++t)
+            std::fill(columnSteps_.begin() + t * tileSize + stepFirst_ * kStepTile,
+                      columnSteps_.begin() + t * tileSize + (stepLast_ + 1) * kStepTile, 0);
         std::fill(columnRun_.begin(), columnRun_.end(), 0);
     }
     stepFirst_ = INT64_MAX;
@@ -204,13 +210,14 @@ bool Cy_VGPathRenderer::PrepareColumnSteps()
 {
     if (stepsRefused_)
         return false;
-    const size_t size = size_t(gridWidth_ * (gridHeight_ + 1));
+    const int64_t columns = (gridWidth_ + kStepTile - 1) / kStepTile * kStepTile;
+    const size_t size = size_t(columns * (gridHeight_ + 1));
     try {
         // Kept zeroed between paths, as the grid is: only a box of another
         // size allocates.
-        if (columnSteps_.size() != size || columnRun_.size() != size_t(gridWidth_)) {
+        if (columnSteps_.size() != size || columnRun_.size() != size_t(columns)) {
             columnSteps_.assign(size, 0);
-            columnRun_.assign(size_t(gridWidth_), 0);
+            columnRun_.assign(size_t(columns), 0);
         }
     } catch (const std::bad_alloc&) {
         GiveBack(columnSteps_);
@@ -227,8 +234,9 @@ bool Cy_VGPathRenderer::AddColumnRun(int64_t column, int64_t firstRow, int64_t e
     if (!stepsReady_ && !PrepareColumnSteps())
         return false;
     const int64_t x = column - gridLeft_, from = firstRow - gridTop_, end = endRow - gridTop_;
-    Accumulate(columnSteps_[size_t(from * gridWidth_ + x)], cover);
-    Accumulate(columnSteps_[size_t(end * gridWidth_ + x)], -int64_t(cover));
+    int32_t* tile = columnSteps_.data() + (x / kStepTile) * (gridHeight_ + 1) * kStepTile + x % kStepTile;
+    Accumulate(tile[from * kStepTile], cover);
+    Accumulate(tile[end * kStepTile], -int64_t(cover));
     stepFirst_ = std::min(stepFirst_, from);
     stepLast_ = std::max(stepLast_, end);
     return true;
@@ -238,13 +246,17 @@ void Cy_VGPathRenderer::FoldColumnSteps(int64_t row)
 {
     // The fold is for good: a row swept again finds its cells as they are.
     const int64_t last = std::min({row, stepLast_, gridHeight_ - 1});
-    int32_t* run = columnRun_.data();
+    const int64_t tileSize = (gridHeight_ + 1) * kStepTile;
     for (int64_t r = std::max(foldedRow_, stepFirst_); r <= last; ++r) {
-        const int32_t* steps = columnSteps_.data() + r * gridWidth_;
         GridCell* cells = grid_.data() + r * gridWidth_;
-        for (int64_t x = 0; x < gridWidth_; ++x) {
-            run[x] = int32_t(uint32_t(run[x]) + uint32_t(steps[x]));
-            cells[x].cover = int32_t(uint32_t(cells[x].cover) + uint32_t(run[x]));
+        for (int64_t x0 = 0; x0 < gridWidth_; x0 += kStepTile) {
+            const int32_t* steps = columnSteps_.data() + x0 / kStepTile * tileSize + r * kStepTile;
+            int32_t* run = columnRun_.data() + x0;
+            const int64_t n = std::min<int64_t>(kStepTile, gridWidth_ - x0);
+            for (int64_t k = 0; k < n; ++k) {
+                run[k] = int32_t(uint32_t(run[k]) + uint32_t(steps[k]));
+                cells[x0 + k].cover = int32_t(uint32_t(cells[x0 + k].cover) + uint32_t(run[k]));
+            }
         }
     }
     foldedRow_ = std::max(foldedRow_, row + 1);

@@ -226,9 +226,9 @@ private:
     };
     std::vector<GridCell> grid_;
     std::vector<uint8_t> rightTouched_;  // per grid row
-    // The column steps, a row more than the grid (a run may end on its
-    // last row), their running sums, the rows that hold steps, and the
-    // first row not yet folded into the cells.
+    // The column steps, in tiles of columns, a row more than the grid (a
+    // run may end on its last row), their running sums, the rows that hold
+    // steps, and the first row not yet folded into the cells.
     std::vector<int32_t> columnSteps_;
     std::vector<int32_t> columnRun_;
     int64_t stepFirst_ = INT64_MAX, stepLast_ = -1, foldedRow_ = 0;

@@ -777,8 +777,9 @@ TEST(PathRenderer, FinishPathGivesBackWhatLongPathsLeft)
     p.clipBox = Cy_VGRect{0, 0, 1000, 400};
     auto longPath = [&] {
         p.AddVertex(0, 0, Cy_VGPathRenderer::kMoveTo);
+        // Every other edge upright: the column steps are held too.
         for (int i = 0; i < 6000; ++i)
-            p.AddVertex(i / 6.0, i % 2 ? 3.5 : 396.5, 2u);
+            p.AddVertex(i / 2 / 3.0, i % 2 ? 3.5 : 396.5, 2u);
         p.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
         ASSERT_TRUE(p.Rewind());
         ASSERT_TRUE(p.UsesGrid());
@@ -791,7 +792,7 @@ TEST(PathRenderer, FinishPathGivesBackWhatLongPathsLeft)
             p.FinishPath();
         }
     };
-    const size_t grid = size_t(1001) * 401 * 8;
+    const size_t grid = size_t(1001) * 401 * 8 + size_t(1008) * 402 * 4;
     longPath();
     EXPECT_FALSE(p.UsesGrid());
     EXPECT_EQ(p.CellCount(), 0);
