@@ -18,9 +18,11 @@
 // A path whose cells come to outnumber half the pixels of its clip box (a
 // long polyline crosses each pixel many times) moves them into a grid of
 // the box, one cover and area a pixel, and adds its further cells there:
-// no cell list to sort, and rows swept column by column. The grid takes no
-// more memory than the cells it replaces, and the sweep sums a pixel's
-// cells as the list would, so both draw the same.
+// no cell list to sort, and rows swept column by column. A closed contour
+// whose height inside the box says it will take the list that far starts
+// in the grid before it is walked. The grid takes no more memory than the
+// cells it replaces, and the sweep sums a pixel's cells as the list would,
+// so both draw the same.
 //
 // In the grid, the rows an edge crosses upright (a whole pixel's cover
 // each, no area, one column) are kept as two column steps: its cover added

@@ -2,9 +2,9 @@
 // degenerate-box rule, fill rules, path states, clipping to the box and to
 // a region, edges beyond the box's sides, the cell bound that follows the
 // box's area, the halving of very wide edges, coverage by pixel centres,
-// the grid that long paths move into, and the blend loop drawing the
-// result into a surface. Also the scan-line building blocks the renderers
-// share.
+// the grid that long paths move into (or start in) with its column steps
+// for upright edges, and the blend loop drawing the result into a surface.
+// Also the scan-line building blocks the renderers share.
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
 
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
