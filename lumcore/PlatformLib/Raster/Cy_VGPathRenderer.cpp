@@ -495,7 +495,10 @@ bool Cy_VGPathRenderer::ContinuesUprightRun(int32_t x, int32_t y, int32_t nextX,
 
 void Cy_VGPathRenderer::MaybeStartGrid(const Cy_VGPoint* points, size_t count)
 {
-    if (gridOn_ || count < size_t(kMinGridCells) || (matrix && matrix->kind > Cy_VGTransform::kTranslate))
+    // A box so large that the cell bound stops the list short of the
+    // threshold never takes the grid this way either.
+    if (gridOn_ || count < size_t(kMinGridCells) || (matrix && matrix->kind > Cy_VGTransform::kTranslate) ||
+        gridThreshold_ > size_t(cellBudget_))
         return;
     // Each pixel of height an edge runs inside the box gives it about a
     // cell: a contour that so takes the cell list past the grid's threshold
