@@ -526,9 +526,10 @@ TEST(PathRenderer, GridDrawsWhatTheCellListDraws)
 // a run of them in one column and direction as one edge.
 // Edges on whole-pixel columns (anti-aliased) or anywhere (by centres),
 // some ending on the box's bottom edge, some on its sides, and (by
-// centres) pieces reaching past its top and bottom: the grid draws what a list
-// under a box holding everything draws, again when swept a second time
-// and through a region whose gap skips rows.
+// centres) pieces reaching past its top and bottom and edges reaching a
+// billion pixels out: the grid draws what a list under a wider box draws,
+// again when swept a second time and through a region whose gap skips
+// rows.
 TEST(PathRenderer, UprightEdgesInTheGridDrawWhatTheListDraws)
 {
     auto uprights = [](Cy_VGPathRenderer& p, bool centres) {
@@ -542,6 +543,8 @@ TEST(PathRenderer, UprightEdgesInTheGridDrawWhatTheListDraws)
                 i % 11 == 0 ? (centres ? -5.0 : 0.0) : (i * 13 % 40) + (centres ? 0.4 : 0.25 * (i % 4));
             const double bottom = i % 7 == 0 ? 64.0 : (i % 9 == 0 ? (centres ? 70.5 : 63.5) : 30 + i * 7 % 34);
             const double from = i % 2 ? top : bottom, to = i % 2 ? bottom : top;
+            if (centres && i % 50 == 25)
+                v.push_back({i % 100 == 25 ? 1.0e9 : -1.0e9, from});  // out near the 2^30 limit
             v.push_back({x, from});
             if (i % 3 == 0) {
                 // A run of a column in one direction.
