@@ -511,15 +511,17 @@ void Cy_VGPathRenderer::MaybeStartGrid(const Cy_VGPoint* points, size_t count)
     const double left = double(clipX1_) / kScale - dx, right = double(clipX2_) / kScale - dx;
     const double top = double(clipY1_) / kScale - dy, bottom = double(clipY2_) / kScale - dy;
     auto inside = [&](const Cy_VGPoint& p) { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; };
+    // The walk stops as soon as the height is enough.
+    const double needed = double(gridThreshold_) - double(cells_.size());
     double height = 0;
     bool previousInside = inside(points[0]);
-    for (size_t i = 1; i < count; ++i) {
+    for (size_t i = 1; i < count && height < needed; ++i) {
         const bool in = inside(points[i]);
         if (in && previousInside)
             height += std::fabs(points[i].y - points[i - 1].y);
         previousInside = in;
     }
-    if (double(cells_.size()) + height >= double(gridThreshold_))
+    if (height >= needed)
         MoveCellsToGrid();
 }
 
