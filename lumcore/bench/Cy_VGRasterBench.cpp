@@ -3,6 +3,10 @@
 // words, the memory-bandwidth floor it should come close to (80% or
 // better). Each span routine then runs at each SIMD level over rows of 1024
 // pixels with mixed source alphas and coverages, for both alpha modes.
+// Last, a long polyline: 100,000 points across a 1000 x 400 target (a
+// hundred a pixel column, as a dense chart line has them) stroked at
+// width 1 and 3, smoothed and by pixel centres, through the stroker and the
+// cell rasteriser's grid.
 #include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGShapeRenderers.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
@@ -10,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -114,5 +119,32 @@ void BM_Span(benchmark::State& state)
 BENCHMARK(BM_Span)
     ->ArgsProduct({benchmark::CreateDenseRange(0, kSlotCount - 1, 1), {0, 1, 2}, {0, 1}})
     ->ArgNames({"slot", "level", "keepAlpha"});
+
+// Args: width, smoothing.
+void BM_LongPolyline(benchmark::State& state)
+{
+    constexpr int kWidth = 1000, kHeight = 400, kPoints = 100000;
+    std::vector<double> points;
+    points.reserve(2 * kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        const double value = 50 + 40 * std::sin(i * 0.001) + (i * 7919 % 13);
+        points.push_back(std::round((i + 0.5) * kWidth / kPoints));
+        points.push_back(std::round(kHeight - value * kHeight / 110.0));
+    }
+    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight, 0xFFFFFFFFu);
+    Cy_VGRasterizer context;
+    context.AttachTarget(pixels.data(), kWidth, kHeight, false);
+    const double width = double(state.range(0));
+    const bool smooth = state.range(1) != 0;
+    for (auto _ : state) {
+        context.DrawPolyline(points.data(), kPoints, width, false, 0, 2, 0xFF0000FFu, nullptr, smooth);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kPoints);
+}
+BENCHMARK(BM_LongPolyline)
+    ->ArgsProduct({{1, 3}, {0, 1}})
+    ->ArgNames({"width", "smooth"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

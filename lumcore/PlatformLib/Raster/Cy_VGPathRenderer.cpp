@@ -19,6 +19,10 @@ constexpr int64_t kMask = kScale - 1;
 constexpr int64_t kDxLimit = int64_t(16384) << kShift;
 // Paths of fewer cells than this stay in the cell list whatever their box.
 constexpr int64_t kMinGridCells = 1 << 14;
+// The column steps lie in tiles this many columns wide, each holding all
+// rows: a run's two steps lie in one tile, near each other, and the sweep
+// reads a row's steps a tile's line at a time.
+constexpr int64_t kStepTile = 16;
 
 // round(a * b / c), halves away from zero; c is never 0 at the callers.
 int64_t MulDiv(int64_t a, int64_t b, int64_t c)
@@ -136,7 +140,8 @@ void GiveBack(std::vector<T>& v)
 size_t Cy_VGPathRenderer::HeldBytes() const
 {
     size_t bytes = Capacity(cells_) + Capacity(sortedCells_) + Capacity(rowStart_) + Capacity(rowCount_) +
-                   Capacity(columnStart_) + Capacity(rowScratch_) + Capacity(grid_) + Capacity(rightTouched_);
+                   Capacity(columnStart_) + Capacity(rowScratch_) + Capacity(grid_) + Capacity(rightTouched_) +
+                   Capacity(columnSteps_) + Capacity(columnRun_);
     for (const SideSums* side : {&left_, &right_})
         bytes += Capacity(side->cover) + Capacity(side->steps) + Capacity(side->wholeCount) +
                  Capacity(side->partlyTouched);
@@ -148,8 +153,11 @@ void Cy_VGPathRenderer::FinishPath()
     // What this path took: the list's cells and their order, or the grid.
     size_t used = cells_.size() * sizeof(Cy_VGCell) + sortedCells_.size() * sizeof(const Cy_VGCell*) +
                   (rowStart_.size() + rowCount_.size()) * sizeof(int32_t);
-    if (gridOn_)
+    if (gridOn_) {
         used += grid_.size() * sizeof(GridCell) + rightTouched_.size();
+        if (stepLast_ >= 0)
+            used += (columnSteps_.size() + columnRun_.size()) * sizeof(int32_t);
+    }
     usualBytes_ = std::max(used, usualBytes_ - usualBytes_ / 256);
     Reset();
     const size_t held = HeldBytes();
@@ -163,6 +171,8 @@ void Cy_VGPathRenderer::FinishPath()
     GiveBack(rowScratch_);
     GiveBack(grid_);
     GiveBack(rightTouched_);
+    GiveBack(columnSteps_);
+    GiveBack(columnRun_);
     for (SideSums* side : {&left_, &right_}) {
         GiveBack(side->cover);
         GiveBack(side->steps);
@@ -181,7 +191,75 @@ void Cy_VGPathRenderer::ClearGrid()
         std::fill(grid_.begin() + (first - gridTop_) * gridWidth_, grid_.begin() + (last - gridTop_ + 1) * gridWidth_,
                   GridCell{0, 0});
     std::fill(rightTouched_.begin(), rightTouched_.end(), uint8_t(0));
+    if (stepLast_ >= 0) {
+        const int64_t tileSize = (gridHeight_ + 1) * kStepTile;
+        for (int64_t t = 0; t * kStepTile < gridWidth_; ++t)
+            std::fill(columnSteps_.begin() + t * tileSize + stepFirst_ * kStepTile,
+                      columnSteps_.begin() + t * tileSize + (stepLast_ + 1) * kStepTile, 0);
+        std::fill(columnRun_.begin(), columnRun_.end(), 0);
+    }
+    stepFirst_ = INT64_MAX;
+    stepLast_ = -1;
+    foldedRow_ = 0;
+    stepsRefused_ = false;
+    stepsReady_ = false;
     gridOn_ = false;
+}
+
+bool Cy_VGPathRenderer::PrepareColumnSteps()
+{
+    if (stepsRefused_)
+        return false;
+    const int64_t columns = (gridWidth_ + kStepTile - 1) / kStepTile * kStepTile;
+    const size_t size = size_t(columns * (gridHeight_ + 1));
+    try {
+        // Kept zeroed between paths, as the grid is: only a box of another
+        // size allocates.
+        if (columnSteps_.size() != size || columnRun_.size() != size_t(columns)) {
+            columnSteps_.assign(size, 0);
+            columnRun_.assign(size_t(columns), 0);
+        }
+    } catch (const std::bad_alloc&) {
+        GiveBack(columnSteps_);
+        GiveBack(columnRun_);
+        stepsRefused_ = true;  // the rows are walked one by one instead
+        return false;
+    }
+    stepsReady_ = true;
+    return true;
+}
+
+bool Cy_VGPathRenderer::AddColumnRun(int64_t column, int64_t firstRow, int64_t endRow, int32_t cover)
+{
+    if (!stepsReady_ && !PrepareColumnSteps())
+        return false;
+    const int64_t x = column - gridLeft_, from = firstRow - gridTop_, end = endRow - gridTop_;
+    int32_t* tile = columnSteps_.data() + (x / kStepTile) * (gridHeight_ + 1) * kStepTile + x % kStepTile;
+    Accumulate(tile[from * kStepTile], cover);
+    Accumulate(tile[end * kStepTile], -int64_t(cover));
+    stepFirst_ = std::min(stepFirst_, from);
+    stepLast_ = std::max(stepLast_, end);
+    return true;
+}
+
+void Cy_VGPathRenderer::FoldColumnSteps(int64_t row)
+{
+    // The fold is for good: a row swept again finds its cells as they are.
+    const int64_t last = std::min({row, stepLast_, gridHeight_ - 1});
+    const int64_t tileSize = (gridHeight_ + 1) * kStepTile;
+    for (int64_t r = std::max(foldedRow_, stepFirst_); r <= last; ++r) {
+        GridCell* cells = grid_.data() + r * gridWidth_;
+        for (int64_t x0 = 0; x0 < gridWidth_; x0 += kStepTile) {
+            const int32_t* steps = columnSteps_.data() + x0 / kStepTile * tileSize + r * kStepTile;
+            int32_t* run = columnRun_.data() + x0;
+            const int64_t n = std::min<int64_t>(kStepTile, gridWidth_ - x0);
+            for (int64_t k = 0; k < n; ++k) {
+                run[k] = int32_t(uint32_t(run[k]) + uint32_t(steps[k]));
+                cells[x0 + k].cover = int32_t(uint32_t(cells[x0 + k].cover) + uint32_t(run[k]));
+            }
+        }
+    }
+    foldedRow_ = std::max(foldedRow_, row + 1);
 }
 
 void Cy_VGPathRenderer::StoreCell(const Cy_VGCell& cell)
@@ -364,22 +442,109 @@ void Cy_VGPathRenderer::AddVertex(double x, double y, uint32_t command)
 void Cy_VGPathRenderer::AddClosedContour(const Cy_VGPoint* points, size_t count, bool moveFirst)
 {
     const Cy_VGTransform* map = matrix && matrix->kind != Cy_VGTransform::kIdentity ? matrix : nullptr;
-    for (size_t i = 0; i < count; ++i) {
+    auto subpixel = [&](size_t i, int32_t& sx, int32_t& sy) {
         double x = points[i].x, y = points[i].y;
         if (map)
             map->TransformPoint(x, y);
-        const int32_t sx = ToSubpixel(x), sy = ToSubpixel(y);
+        sx = ToSubpixel(x);
+        sy = ToSubpixel(y);
+    };
+    // Each point is mapped once; the next one is known before the current
+    // one is drawn to.
+    int32_t nx = 0, ny = 0;
+    if (count > 0)
+        subpixel(0, nx, ny);
+    for (size_t i = 0; i < count; ++i) {
+        const int32_t cx = nx, cy = ny;
+        if (i + 1 < count)
+            subpixel(i + 1, nx, ny);
         if (i == 0 && moveFirst) {
-            MoveToClipped(sx, sy);
-        } else {
-            LineToClipped(sx, sy);
+            MoveToClipped(cx, cy);
+        } else if (i + 1 < count && ContinuesUprightRun(cx, cy, nx, ny)) {
             status_ = 2;
+            continue;  // the run goes on: its edge is drawn once it ends
+        } else if (!LineInsideBox(cx, cy)) {
+            LineToClipped(cx, cy);
         }
+        status_ = 2 - int32_t(i == 0 && moveFirst);
+        if (i == 0)
+            MaybeStartGrid(points, count);
     }
     if (status_ == 2) {
         LineToClipped(startX_, startY_);
         status_ = 3;
     }
+}
+
+bool Cy_VGPathRenderer::ContinuesUprightRun(int32_t x, int32_t y, int32_t nextX, int32_t nextY) const
+{
+    // By pixel centres an upright edge crosses the rows whose centres lie in
+    // (low, high]: two that go on in one column and one direction cross
+    // the rows of the one edge from the first's start to the second's end.
+    // In the grid, inside the box and away from its sides, both would go
+    // in whole, as the one does, and neither meets the cell bound when the
+    // one does not; so the point between is left out.
+    if (!pixelCentres || !gridOn_ || sorted_ || status_ == 0 || lastFlags_ != 0 || x != lastX_ || nextX != x ||
+        x == clipX1_ || x == clipX2_ || nextY < clipY1_ || nextY > clipY2_)
+        return false;
+    if (!((y > lastY_ && nextY > y) || (y < lastY_ && nextY < y)))
+        return false;
+    const int64_t rows = ((nextY > lastY_ ? int64_t(nextY) - lastY_ : int64_t(lastY_) - nextY) >> kShift) + 1;
+    return cellCount_ + rows <= cellBudget_;
+}
+
+void Cy_VGPathRenderer::MaybeStartGrid(const Cy_VGPoint* points, size_t count)
+{
+    // A box so large that the cell bound stops the list short of the
+    // threshold never takes the grid this way either.
+    if (gridOn_ || count < size_t(kMinGridCells) || (matrix && matrix->kind > Cy_VGTransform::kTranslate) ||
+        gridThreshold_ > size_t(cellBudget_))
+        return;
+    // Each pixel of height an edge runs inside the box gives it about a
+    // cell: a contour that so takes the cell list past the grid's threshold
+    // starts in the grid, instead of filling the list first and moving it.
+    // Only the box's own rows and columns count, so a contour lying far out
+    // never makes one. Both draw the same; this only saves the list.
+    const bool moved = matrix && matrix->kind == Cy_VGTransform::kTranslate;
+    const double dx = moved ? matrix->tx : 0;
+    const double dy = moved ? matrix->ty : 0;
+    const double left = double(clipX1_) / kScale - dx, right = double(clipX2_) / kScale - dx;
+    const double top = double(clipY1_) / kScale - dy, bottom = double(clipY2_) / kScale - dy;
+    auto inside = [&](const Cy_VGPoint& p) { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; };
+    // The walk stops as soon as the height is enough.
+    const double needed = double(gridThreshold_) - double(cells_.size());
+    double height = 0;
+    bool previousInside = inside(points[0]);
+    for (size_t i = 1; i < count && height < needed; ++i) {
+        const bool in = inside(points[i]);
+        if (in && previousInside)
+            height += std::fabs(points[i].y - points[i - 1].y);
+        previousInside = in;
+    }
+    if (height >= needed)
+        MoveCellsToGrid();
+}
+
+bool Cy_VGPathRenderer::LineInsideBox(int32_t x2i, int32_t y2i)
+{
+    // The edge from the current point to one inside the box, with nothing
+    // to cut or slide and no path to start: the clipper's work skipped.
+    const int64_t x1 = lastX_, y1 = lastY_, x2 = x2i, y2 = y2i;
+    if (lastFlags_ != 0 || status_ == 0 || sorted_ || cellCount_ >= cellBudget_ || x2 < clipX1_ || x2 > clipX2_ ||
+        y2 < clipY1_ || y2 > clipY2_)
+        return false;
+    edgeX1_ = x1;
+    edgeY1_ = y1;
+    edgeX2_ = x2;
+    edgeY2_ = y2;
+    if (pixelCentres && !(x1 == x2 && (x1 == clipX1_ || x1 == clipX2_)))
+        LineToCentres(x1, y1, x2, y2, true);
+    else
+        LineToCells(x1, y1, x2, y2);
+    lastX_ = x2i;
+    lastY_ = y2i;
+    lastFlags_ = 0;
+    return true;
 }
 
 bool Cy_VGPathRenderer::StartIfNeeded()
@@ -613,7 +778,7 @@ void Cy_VGPathRenderer::RenderHLine(int64_t ey, int64_t x1, int64_t y1, int64_t 
     Accumulate(current_.area, (fx2 + kScale - first) * delta);
 }
 
-void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
+void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool whole)
 {
     if (y1 == y2)
         return;
@@ -630,8 +795,12 @@ void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_
     // to the sub-pixel grid; its own slope would move crossings far from
     // that end by a column now and then. The crossings so come from the
     // whole edge, only the rows from the piece.
-    if (PieceOfEdge(x1, y1, x2, y2)) {
+    if (!whole && PieceOfEdge(x1, y1, x2, y2)) {
         LinePieceToCentres(row, last, cover);
+        return;
+    }
+    if (x1 == x2) {
+        UprightToCentres(x1, row, last, cover);
         return;
     }
     // The crossing of row r's centre s lies at x1 + (s - y1) dx / dy; its
@@ -700,6 +869,32 @@ void Cy_VGPathRenderer::LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_
     }
     minX_ = int32_t(std::min<int64_t>({minX_, firstColumn, lastColumn}));
     maxX_ = int32_t(std::max<int64_t>({maxX_, firstColumn, lastColumn}));
+}
+
+void Cy_VGPathRenderer::UprightToCentres(int64_t x, int64_t row, int64_t last, int32_t cover)
+{
+    // Every row's crossing lies on x: the first column whose centre lies
+    // right of it.
+    const int64_t column = ((x - kScale / 2) >> kShift) + 1;
+    const int64_t rows = last - row + 1;
+    minY_ = int32_t(std::min<int64_t>(minY_, row));
+    maxY_ = int32_t(std::max<int64_t>(maxY_, last + 1));
+    minX_ = int32_t(std::min<int64_t>(minX_, column));
+    maxX_ = int32_t(std::max<int64_t>(maxX_, column));
+    if (gridOn_ && row >= gridTop_ && last < gridTop_ + gridHeight_ && column >= gridLeft_ &&
+        column < gridLeft_ + gridWidth_ - 1 && cellCount_ + rows <= cellBudget_) {
+        cellCount_ += int32_t(rows);
+        if (AddColumnRun(column, row, last + 1, cover))
+            return;
+        GridCell* cell = grid_.data() + (row - gridTop_) * gridWidth_ + (column - gridLeft_);
+        for (int64_t r = row; r <= last; ++r, cell += gridWidth_)
+            Accumulate(cell->cover, cover);
+        return;
+    }
+    for (int64_t r = row; r <= last; ++r) {
+        SetCurrentCell(column, r);
+        Accumulate(current_.cover, cover);
+    }
 }
 
 bool Cy_VGPathRenderer::PieceOfEdge(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const
@@ -799,6 +994,18 @@ void Cy_VGPathRenderer::LineToCells(int64_t x1, int64_t y1, int64_t x2, int64_t 
         SetCurrentCell(ex, ey1);
         delta = first + first - kScale;
         const int64_t area = twoFx * delta;
+        // On a pixel's left edge the rows between the ends are whole covers
+        // without area: in the grid they go in as one run of the column
+        // when every one of them would have been kept.
+        const int64_t middle = ey2 > ey1 ? ey2 - ey1 : ey1 - ey2;
+        if (twoFx == 0 && middle > 0 && gridOn_ && ex >= gridLeft_ && ex < gridLeft_ + gridWidth_ - 1 &&
+            std::min(ey1, ey2) >= gridTop_ && std::max(ey1, ey2) < gridTop_ + gridHeight_ &&
+            cellCount_ + middle <= cellBudget_ &&
+            AddColumnRun(ex, incr > 0 ? ey1 : ey2 + 1, incr > 0 ? ey2 : ey1 + 1, int32_t(delta))) {
+            cellCount_ += int32_t(middle);
+            ey1 = ey2;
+            SetCurrentCell(ex, ey1);
+        }
         while (ey1 != ey2) {
             current_.cover = int32_t(delta);
             current_.area = int32_t(area);
@@ -986,6 +1193,8 @@ void Cy_VGPathRenderer::SweepGridRow(Cy_VGScanline& out, const Cy_VGScanline* re
     const int64_t y = int64_t(currentRow) - gridTop_;
     if (y < 0 || y >= gridHeight_)
         return;
+    if (stepLast_ >= 0)
+        FoldColumnSteps(y);
     const GridCell* row = grid_.data() + y * gridWidth_ - gridLeft_;
     const int64_t clipRight = clipX2_ >> kShift;
     const int64_t last = std::min<int64_t>(maxX_, gridLeft_ + gridWidth_ - 1);

@@ -18,9 +18,19 @@
 // A path whose cells come to outnumber half the pixels of its clip box (a
 // long polyline crosses each pixel many times) moves them into a grid of
 // the box, one cover and area a pixel, and adds its further cells there:
-// no cell list to sort, and rows swept column by column. The grid takes no
-// more memory than the cells it replaces, and the sweep sums a pixel's
-// cells as the list would, so both draw the same.
+// no cell list to sort, and rows swept column by column. A closed contour
+// whose height inside the box says it will take the list that far starts
+// in the grid before it is walked. The grid takes no more memory than the
+// cells it replaces, and the sweep sums a pixel's cells as the list would,
+// so both draw the same.
+//
+// In the grid, the rows an edge crosses upright (a whole pixel's cover
+// each, no area, one column) are kept as two column steps: its cover added
+// at its first such row and taken off after its last. Sweeping a row first
+// adds that row's steps into a running sum per column and folds the sums
+// into the row's cells, which then hold what the walk would have left
+// there; an upright edge so costs two additions whatever its length. The
+// steps take half the grid's bytes again, and only once such an edge comes.
 //
 // With pixelCentres set the coverage is aliased instead: a pixel is
 // covered whole when its centre lies inside the shape and not at all
@@ -116,6 +126,15 @@ public:
 
 private:
     bool StartIfNeeded();
+    // LineToClipped's road for an edge wholly inside the box on a path
+    // already started; false, with nothing done, for any other edge.
+    bool LineInsideBox(int32_t x, int32_t y);
+    // Whether the edge from the current point through (x, y) on to the
+    // next point may go in as one edge to the next point, drawing the same.
+    bool ContinuesUprightRun(int32_t x, int32_t y, int32_t nextX, int32_t nextY) const;
+    // Moves the cells into the grid now when the closed contour about to
+    // be walked is sure to take the list past the threshold.
+    void MaybeStartGrid(const Cy_VGPoint* points, size_t count);
     void SortCells();
     // Keeps a finished cell: in the list, which moves into the grid once it
     // is long enough, or in the grid.
@@ -123,12 +142,22 @@ private:
     void MoveCellsToGrid();
     // Zeroes the grid's touched rows and returns to the cell list.
     void ClearGrid();
+    // Adds cover to the grid cells of column on the rows from firstRow up
+    // to (not including) endRow, all inside the grid, through the column
+    // steps; false, with nothing added, when the steps cannot be had.
+    bool AddColumnRun(int64_t column, int64_t firstRow, int64_t endRow, int32_t cover);
+    bool PrepareColumnSteps();
+    // Folds the column steps of the grid rows up to row into their cells.
+    void FoldColumnSteps(int64_t row);
     // Orders one row's cells by column.
     void SortRow(const Cy_VGCell** first, int32_t count);
     void SetCurrentCell(int64_t x, int64_t y);
     void LineToCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
     // The edge as the cells of the pixel centre rows it crosses.
-    void LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+    // whole tells that the edge is the one being drawn, not a piece of it.
+    void LineToCentres(int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool whole = false);
+    // A whole upright edge at x crossing the centres of rows row to last.
+    void UprightToCentres(int64_t x, int64_t row, int64_t last, int32_t cover);
     // Whether the piece was cut from the edge being drawn (not all of it).
     bool PieceOfEdge(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const;
     // The rows row to last of the edge being drawn, as cells by its
@@ -199,6 +228,14 @@ private:
     };
     std::vector<GridCell> grid_;
     std::vector<uint8_t> rightTouched_;  // per grid row
+    // The column steps, in tiles of columns, a row more than the grid (a
+    // run may end on its last row), their running sums, the rows that hold
+    // steps, and the first row not yet folded into the cells.
+    std::vector<int32_t> columnSteps_;
+    std::vector<int32_t> columnRun_;
+    int64_t stepFirst_ = INT64_MAX, stepLast_ = -1, foldedRow_ = 0;
+    bool stepsRefused_ = false;  // no memory for the steps this path
+    bool stepsReady_ = false;    // the steps are sized for this path's grid
     bool gridOn_ = false;
     int64_t gridLeft_ = 0, gridTop_ = 0, gridWidth_ = 0, gridHeight_ = 0;
     size_t gridThreshold_ = 0;  // list length at which the cells move

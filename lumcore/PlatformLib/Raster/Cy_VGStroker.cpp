@@ -205,28 +205,24 @@ void Cy_VGStroker::MeasureOffsets(const Cy_VGVertexSequence& v, bool closed)
     const size_t n = v.Size();
     const size_t segments = closed ? n : n - 1;
     offsets_.resize(segments);
+    backOffsets_.resize(segments);
     for (size_t s = 0; s < segments; ++s) {
         const Cy_VGVertexDist& a = v[s];
         const Cy_VGVertexDist& b = v[s + 1 < n ? s + 1 : 0];
-        offsets_[s] = Point{halfWidth * (b.y - a.y) / a.dist, halfWidth * (b.x - a.x) / a.dist};
+        const Point o{halfWidth * (b.y - a.y) / a.dist, halfWidth * (b.x - a.x) / a.dist};
+        offsets_[s] = o;
+        // Walking a segment backwards negates each difference, and with it
+        // the offset, exactly; only a zero keeps the sign its own difference
+        // gives.
+        backOffsets_[s] = Point{o.x != 0 ? -o.x : halfWidth * (a.y - b.y) / a.dist,
+                                o.y != 0 ? -o.y : halfWidth * (a.x - b.x) / a.dist};
     }
-}
-
-Cy_VGStroker::Point Cy_VGStroker::BackwardOffset(const Cy_VGVertexSequence& v, size_t s) const
-{
-    // Walking a segment backwards negates each difference, and with it the
-    // offset, exactly; only a zero keeps the sign its own difference gives.
-    const Point& o = offsets_[s];
-    const size_t n = v.Size();
-    const Cy_VGVertexDist& a = v[s];
-    const Cy_VGVertexDist& b = v[s + 1 < n ? s + 1 : 0];
-    return Point{o.x != 0 ? -o.x : halfWidth * (a.y - b.y) / a.dist, o.y != 0 ? -o.y : halfWidth * (a.x - b.x) / a.dist};
 }
 
 void Cy_VGStroker::StrokeVertices(const Cy_VGVertexSequence& v, bool closed, Cy_VGPathSink* sink, bool& first)
 {
     const size_t n = v.Size();
-    // Each segment's offset is measured once and serves both sides.
+    // Each segment's offsets are measured once and serve both sides.
     MeasureOffsets(v, closed);
     auto prev = [&](size_t i) -> size_t { return i > 0 ? i - 1 : n - 1; };
     auto next = [&](size_t i) -> size_t { return i + 1 < n ? i + 1 : 0; };
@@ -238,7 +234,7 @@ void Cy_VGStroker::StrokeVertices(const Cy_VGVertexSequence& v, bool closed, Cy_
     };
     auto backward = [&](size_t i) {
         const size_t p = prev(i), q = next(i);
-        Join(v[q], v[i], v[p], v[i].dist, v[p].dist, BackwardOffset(v, i), BackwardOffset(v, p));
+        Join(v[q], v[i], v[p], v[i].dist, v[p].dist, backOffsets_[i], backOffsets_[p]);
     };
 
     output_.clear();
@@ -248,7 +244,7 @@ void Cy_VGStroker::StrokeVertices(const Cy_VGVertexSequence& v, bool closed, Cy_
             sourceIndex = int32_t(i);
             forward(i);
         }
-        Cap(v[n - 1], BackwardOffset(v, n - 2));
+        Cap(v[n - 1], backOffsets_[n - 2]);
         for (size_t i = n - 2; i >= 1 && !Exhausted(); --i) {
             sourceIndex = int32_t(i);
             backward(i);
@@ -408,6 +404,25 @@ void Cy_VGStroker::Join(const Cy_VGVertexDist& v0, const Cy_VGVertexDist& v1, co
     const double dx1 = offset1.x, dy1 = offset1.y;
     const double dx2 = offset2.x, dy2 = offset2.y;
 
+    if (dx1 == dx2 && dy1 == dy2 && ((v0.x == v1.x && v1.x == v2.x) || (v0.y == v1.y && v1.y == v2.y))) {
+        // Going on along a column or a row with the same offset, the turn is
+        // no turn and the offset lines are one line: no crossing, and the
+        // joins below come down to the offset point after their own tests,
+        // which are kept.
+        const double x = v1.x + dx1, y = v1.y - dy1;
+        const bool round = lineJoin == kRoundJoin || lineJoin == kBevelJoin;
+        const bool miter = lineJoin == kMiterJoin || lineJoin == 3 || lineJoin == 4;
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            // The offset lines' differences would not be exact zeros.
+        } else if (round && approximationScale * (halfWidth - Bevel(dx1, dy1, dx2, dy2)) < widthEpsilon) {
+            AddPoint(x, y);
+            return;
+        } else if (miter && (CrossProduct(v0.x, v0.y, v1.x, v1.y, x, y) < 0.0) ==
+                                (CrossProduct(v1.x, v1.y, v2.x, v2.y, x, y) < 0.0)) {
+            AddPoint(x, y);
+            return;
+        }
+    }
     const double cp = CrossProduct(v0.x, v0.y, v1.x, v1.y, v2.x, v2.y);
     if (cp != 0 && (cp > 0) == (halfWidth > 0)) {
         // Inner side: the offset lines cross inside the turn; short

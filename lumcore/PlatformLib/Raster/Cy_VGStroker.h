@@ -79,10 +79,9 @@ private:
     void StrokeVertices(const Cy_VGVertexSequence& v, bool closed, Cy_VGPathSink* sink, bool& first);
     void Emit(Cy_VGPathSink* sink, bool& first);
     void AddPoint(double x, double y) { output_.push_back(Point{x, y}); }
-    // The offset of each segment of v, w · (dy, dx) / len, into offsets_.
+    // The offset of each segment of v, w · (dy, dx) / len, into offsets_,
+    // and the same walked from its end to its start into backOffsets_.
     void MeasureOffsets(const Cy_VGVertexSequence& v, bool closed);
-    // Segment s's offset walked from its end to its start.
-    Point BackwardOffset(const Cy_VGVertexSequence& v, size_t s) const;
     // The arc step for the width and approximation scale of this Generate.
     void MeasureArcStep();
     void Cap(const Cy_VGVertexDist& v0, const Point& offset);
@@ -101,6 +100,7 @@ private:
     bool closed_ = false;
     std::vector<Point> output_;
     std::vector<Point> offsets_;  // per segment of the contour being stroked
+    std::vector<Point> backOffsets_;
     double arcStep_ = 0;          // the angle of one step of a round cap or join
     double arcStepCosine_ = 1;    // a cosine above which a sweep is under a step
     size_t emitted_ = 0;

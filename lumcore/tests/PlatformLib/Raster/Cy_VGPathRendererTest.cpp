@@ -2,9 +2,9 @@
 // degenerate-box rule, fill rules, path states, clipping to the box and to
 // a region, edges beyond the box's sides, the cell bound that follows the
 // box's area, the halving of very wide edges, coverage by pixel centres,
-// the grid that long paths move into, and the blend loop drawing the
-// result into a surface. Also the scan-line building blocks the renderers
-// share.
+// the grid that long paths move into (or start in) with its column steps
+// for upright edges, and the blend loop drawing the result into a surface.
+// Also the scan-line building blocks the renderers share.
 #include "lumcore/PlatformLib/Raster/Cy_VGPathRenderer.h"
 
 #include "lumcore/PlatformLib/Raster/Cy_VGGradientColorSource.h"
@@ -522,6 +522,107 @@ TEST(PathRenderer, GridDrawsWhatTheCellListDraws)
     }
 }
 
+// Upright edges in the grid go in as column steps folded in at the sweep,
+// a run of them in one column and direction as one edge.
+// Edges on whole-pixel columns (anti-aliased) or anywhere (by centres),
+// some ending on the box's bottom edge, some on its sides, and (by
+// centres) pieces reaching past its top and bottom and edges reaching a
+// billion pixels out: the grid draws what a list under a wider box draws,
+// again when swept a second time and through a region whose gap skips
+// rows.
+TEST(PathRenderer, UprightEdgesInTheGridDrawWhatTheListDraws)
+{
+    auto uprights = [](Cy_VGPathRenderer& p, bool centres) {
+        std::vector<Cy_VGPoint> v;
+        for (int i = 0; i < 700; ++i) {
+            const double x = (i * 37 % 65) + (centres ? (i % 3) * 0.3 : 0.0);
+            // Smooth edges cut at the top or bottom round their crossing
+            // there, unlike the same edges under the wider box: only pixel
+            // centres reach past them.
+            const double top =
+                i % 11 == 0 ? (centres ? -5.0 : 0.0) : (i * 13 % 40) + (centres ? 0.4 : 0.25 * (i % 4));
+            const double bottom = i % 7 == 0 ? 64.0 : (i % 9 == 0 ? (centres ? 70.5 : 63.5) : 30 + i * 7 % 34);
+            const double from = i % 2 ? top : bottom, to = i % 2 ? bottom : top;
+            if (centres && i % 50 == 25)
+                v.push_back({i % 100 == 25 ? 1.0e9 : -1.0e9, from});  // out near the 2^30 limit
+            v.push_back({x, from});
+            if (i % 3 == 0) {
+                // A run of a column in one direction.
+                v.push_back({x, from + (to - from) / 3});
+                v.push_back({x, from + (to - from) * 2 / 3});
+            }
+            v.push_back({x, to});
+        }
+        p.AddClosedContour(v.data(), v.size(), true);
+    };
+    const Cy_VGRegion region = TwoBandRegion();
+    struct Case {
+        const char* name;
+        bool centres;
+        int32_t fillRule;
+        bool withRegion;
+    };
+    for (const Case& c : {Case{"smooth", false, Cy_VGPathRenderer::kNonZero, false},
+                          Case{"smooth, even-odd", false, Cy_VGPathRenderer::kEvenOdd, false},
+                          Case{"centres", true, Cy_VGPathRenderer::kNonZero, false},
+                          Case{"centres, even-odd", true, Cy_VGPathRenderer::kEvenOdd, false},
+                          Case{"centres, region", true, Cy_VGPathRenderer::kNonZero, true}}) {
+        SCOPED_TRACE(c.name);
+        Cy_VGPathRenderer grid, list;
+        grid.clipBox = Cy_VGRect{0, 0, 64, 64};
+        list.clipBox = Cy_VGRect{-200, -200, 300, 300};
+        for (Cy_VGPathRenderer* p : {&grid, &list}) {
+            p->pixelCentres = c.centres;
+            p->fillRule = c.fillRule;
+            p->clipRegion = c.withRegion ? &region : nullptr;
+            uprights(*p, c.centres);
+        }
+        const Rows a = Collect(grid);
+        EXPECT_TRUE(grid.UsesGrid()) << grid.CellCount();
+        EXPECT_FALSE(list.UsesGrid());
+        Rows b = Collect(list);
+        for (auto& [y, cols] : b)
+            std::erase_if(cols, [](const auto& col) { return col.first < 0 || col.first >= 64; });
+        std::erase_if(b, [](const auto& row) { return row.second.empty() || row.first < 0 || row.first >= 64; });
+        EXPECT_GE(a.size(), c.withRegion ? 15u : 60u);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(Collect(grid), a);  // the fold is done once
+    }
+}
+
+// A closed contour that will take the cell list past the grid's threshold
+// starts in the grid: the store never holds the list it would have filled.
+// One as long lying out of the box, or mapped out of it, starts nothing.
+TEST(PathRenderer, LongContourStartsInTheGrid)
+{
+    std::vector<Cy_VGPoint> v;
+    for (int i = 0; i < 40000; ++i)
+        v.push_back({i / 400.0, i % 2 ? 3.5 : 396.5});
+    const size_t gridBytes = size_t(101) * 401 * 8;
+    struct Case {
+        const char* name;
+        double shift, moveBy;  // of the points, and by the matrix
+        bool grid;
+    };
+    for (const Case& c : {Case{"inside", 0, 0, true}, Case{"moved inside", 500, -500, true},
+                          Case{"outside", 500, 0, false}, Case{"moved outside", 0, 500, false}}) {
+        SCOPED_TRACE(c.name);
+        const Cy_VGTransform moved = Cy_VGTransform::Translation(c.moveBy, 0);
+        Cy_VGPathRenderer p;
+        p.pixelCentres = true;
+        p.clipBox = Cy_VGRect{0, 0, 100, 400};
+        p.matrix = &moved;
+        std::vector<Cy_VGPoint> w = v;
+        for (Cy_VGPoint& q : w)
+            q.x += c.shift;
+        p.AddClosedContour(w.data(), w.size(), true);
+        p.Rewind();
+        EXPECT_EQ(p.UsesGrid(), c.grid);
+        if (c.grid)
+            EXPECT_LT(p.HeldBytes(), gridBytes * 2);
+    }
+}
+
 namespace {
 
 using Point24 = std::pair<int64_t, int64_t>;  // 24.8
@@ -679,8 +780,9 @@ TEST(PathRenderer, FinishPathGivesBackWhatLongPathsLeft)
     p.clipBox = Cy_VGRect{0, 0, 1000, 400};
     auto longPath = [&] {
         p.AddVertex(0, 0, Cy_VGPathRenderer::kMoveTo);
+        // Every other edge upright: the column steps are held too.
         for (int i = 0; i < 6000; ++i)
-            p.AddVertex(i / 6.0, i % 2 ? 3.5 : 396.5, 2u);
+            p.AddVertex(i / 2 / 3.0, i % 2 ? 3.5 : 396.5, 2u);
         p.AddVertex(0, 0, Cy_VGPathRenderer::kEndPolyClose);
         ASSERT_TRUE(p.Rewind());
         ASSERT_TRUE(p.UsesGrid());
@@ -693,7 +795,7 @@ TEST(PathRenderer, FinishPathGivesBackWhatLongPathsLeft)
             p.FinishPath();
         }
     };
-    const size_t grid = size_t(1001) * 401 * 8;
+    const size_t grid = size_t(1001) * 401 * 8 + size_t(1008) * 402 * 4;
     longPath();
     EXPECT_FALSE(p.UsesGrid());
     EXPECT_EQ(p.CellCount(), 0);

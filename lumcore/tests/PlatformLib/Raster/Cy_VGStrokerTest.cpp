@@ -182,6 +182,46 @@ TEST(Stroker, CornerJoins)
     EXPECT_EQ(Stroke(st, {{0, 0}, {10, 0}, {20, 0.001}}).size(), 7u);
 }
 
+// A vertex where the path goes straight on along a column or a row is one
+// offset point on each side under every join, whatever the width's sign;
+// joins of other modes keep their two (equal) points.
+TEST(Stroker, StraightOnAlongAnAxis)
+{
+    struct Case {
+        int32_t join;
+        double width;
+        bool alongRow;
+        std::vector<Vertex> want;  // for the column; the row's is its mirror
+    };
+    const std::vector<Vertex> right{{-1, 0, M}, {1, 0, L}, {1, 4, L}, {1, 10, L}, {-1, 10, L}, {-1, 4, L}, {0, 0, C}};
+    const std::vector<Vertex> left{{1, 0, M}, {-1, 0, L}, {-1, 4, L}, {-1, 10, L}, {1, 10, L}, {1, 4, L}, {0, 0, C}};
+    constexpr int32_t miter = Cy_VGStroker::kMiterJoin, bevel = Cy_VGStroker::kBevelJoin;
+    constexpr int32_t round = Cy_VGStroker::kRoundJoin;
+    for (const Case& c : {Case{miter, 2, false, right}, Case{bevel, 2, false, right}, Case{round, 2, false, right},
+                          Case{3, 2, false, right}, Case{miter, -2, false, left}, Case{round, -2, false, left},
+                          Case{miter, 2, true, right}, Case{round, -2, true, left}}) {
+        SCOPED_TRACE(testing::Message() << "join " << c.join << ", width " << c.width << (c.alongRow ? ", row" : ""));
+        Cy_VGStroker st;
+        st.SetWidth(c.width);
+        st.lineCap = Cy_VGStroker::kButtCap;
+        st.lineJoin = c.join;
+        const auto got = c.alongRow ? Stroke(st, {{0, 0}, {4, 0}, {10, 0}}) : Stroke(st, {{0, 0}, {0, 4}, {0, 10}});
+        ASSERT_EQ(got.size(), c.want.size());
+        for (size_t i = 0; i + 1 < got.size(); ++i) {
+            // The row is the column mirrored about the diagonal and walked
+            // the other way round.
+            const Vertex& w = c.want[i];
+            EXPECT_EQ(got[i].x, c.alongRow ? w.y : w.x) << i;
+            EXPECT_EQ(got[i].y, c.alongRow ? -w.x : w.y) << i;
+        }
+    }
+    Cy_VGStroker st;
+    st.SetWidth(2);
+    st.lineCap = Cy_VGStroker::kButtCap;
+    st.lineJoin = 7;
+    EXPECT_EQ(Stroke(st, {{0, 0}, {0, 4}, {0, 10}}).size(), 9u);
+}
+
 // A thin pen's round join gets int(turn / step) points between the two
 // offset points, all a half width from the corner: none for a gentle turn,
 // whichever way it turns.
