@@ -1,5 +1,6 @@
-// The ring that holds a thread's input: order through wrap-around, growth
-// while wrapped, removal from the middle and by predicate, and storage kept
+// The ring that holds a thread's input and posted messages: order through
+// wrap-around, growth while wrapped, a value put before the front, removal
+// from the middle and by predicate, and storage kept
 // when the queue empties so a steady stream of input allocates nothing.
 #include "window/RingQueue_p.h"
 
@@ -76,6 +77,37 @@ TEST(RingQueue, RemovesFromTheMiddleAndByPredicateInOrder)
         q.erase_if([](int) { return true; });
         EXPECT_TRUE(q.empty());
         EXPECT_EQ(q.capacity(), 16u);
+    }
+}
+
+TEST(RingQueue, PutsBeforeTheFrontAcrossTheEndAndWhenFull)
+{
+    // The front in slot `head` of the first ring of 16, with `count`
+    // values: the new front steps back over slot 0, lands inside the
+    // ring, or needs the ring to grow first (16 values fill it).
+    struct Row {
+        size_t head;
+        int count;
+    };
+    const Row rows[] = {{0, 3}, {1, 3}, {9, 3}, {15, 10}, {0, 16}, {7, 16}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.head << " " << row.count);
+        RingQueue<int> q;
+        std::vector<int> first, expected{0};
+        for (int v = 1; v <= row.count; ++v) {
+            (v < row.count ? first : expected).push_back(v);
+        }
+        Fill(q, row.head, first);
+        q.push_back(row.count);
+        expected.insert(expected.begin() + 1, first.begin(), first.end());
+        ASSERT_EQ(q.capacity(), 16u);
+        q.push_front(0);
+        EXPECT_EQ(Contents(q), expected);
+        q.push_back(99);
+        q.erase_at(0);
+        expected.erase(expected.begin());
+        expected.push_back(99);
+        EXPECT_EQ(Contents(q), expected);
     }
 }
 

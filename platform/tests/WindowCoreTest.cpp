@@ -58,6 +58,35 @@ TEST_F(WindowCore, ExtraBytesHoldAMarkerAndAPointer)
     EXPECT_EQ(SetWindowLongPtrW(h, GWLP_USERDATA, 42), 0);
     EXPECT_EQ(GetWindowLongPtrW(h, GWLP_USERDATA), 42);
     EXPECT_EQ(GetWindowLongPtrW(h, GWL_STYLE), static_cast<LONG>(WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS));
+
+    // The marked word in one look: found only behind the right marker of a
+    // live window, with the errors of the calls it stands for.
+    HWND dead = Top(0, 0, 10, 10);
+    ASSERT_TRUE(DestroyWindow(dead));
+    const struct {
+        HWND hwnd;
+        int markerIndex;
+        uint32_t marker;
+        int wordIndex;
+        bool found;
+        uint32_t error;
+    } rows[] = {
+        {h, 0, 0x12345678, 8, true, 0},
+        {h, 0, 0x12345679, 8, false, 0},
+        {dead, 0, 0x12345678, 8, false, 0},
+        {nullptr, 0, 0x12345678, 8, false, 0},
+        {h, 13, 0x12345678, 8, false, plat::ERROR_INVALID_INDEX},
+        {h, 0, 0x12345678, 9, false, plat::ERROR_INVALID_INDEX},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.markerIndex << " " << row.marker << " " << row.wordIndex);
+        plat::SetLastError(0);
+        LONG_PTR word = -1;
+        EXPECT_EQ(plat::FindMarkedWindowWord(row.hwnd, row.markerIndex, row.marker, row.wordIndex, &word),
+                  row.found);
+        EXPECT_EQ(word, row.found ? reinterpret_cast<LONG_PTR>(&object) : -1);
+        EXPECT_EQ(plat::GetLastError(), row.error);
+    }
 }
 
 TEST_F(WindowCore, ClassErrors)

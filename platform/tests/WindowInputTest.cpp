@@ -129,6 +129,18 @@ TEST_F(WindowInput, ActivationAndFocusMessagesComeInOrder)
     EXPECT_EQ(GetFocus(), fieldB);
     EXPECT_EQ(GetForegroundWindow(), b);
 
+    // Inside the active window: asked again for the focused window nothing
+    // is sent; another of its windows hears only the focus change.
+    EXPECT_EQ(SetFocus(fieldB), fieldB);
+    EXPECT_TRUE(Log().Take(focus).empty());
+    EXPECT_EQ(SetFocus(b), fieldB);
+    EXPECT_EQ(Log().Take(focus), (std::vector<Msg>{
+                                     {fieldB, WM_KILLFOCUS, w(b), 0},
+                                     {b, WM_SETFOCUS, w(fieldB), 0},
+                                 }));
+    EXPECT_EQ(SetFocus(fieldB), b);
+    Log().Take();
+
     // A click on the inactive window activates it as a click.
     ShowWindow(a, SW_SHOWNA);
     Pump();

@@ -146,11 +146,12 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
         if (ServeOne(held, q)) {
             continue;
         }
-        for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
-            if (it->message == WM_QUIT || Matches(*it, filter, minMsg, maxMsg)) {
-                *out = *it;
+        for (size_t i = 0; i < q.posted.size(); ++i) {
+            const MSG& posted = q.posted[i];
+            if (posted.message == WM_QUIT || Matches(posted, filter, minMsg, maxMsg)) {
+                *out = posted;
                 if (take) {
-                    q.posted.erase(it);
+                    q.posted.erase_at(i);
                 }
                 NoteRetrieved(q, *out);
                 return out->message == WM_QUIT ? Got::Quit : Got::Message;
@@ -249,7 +250,7 @@ void ForgetWindow(HWND hwnd)
                 ++it;
             }
         }
-        std::erase_if(q->posted, [&](const MSG& m) { return m.hwnd == hwnd; });
+        q->posted.erase_if([&](const MSG& m) { return m.hwnd == hwnd; });
         q->input.erase_if([&](const InputEvent& e) { return e.hwnd == hwnd; });
         if (q->focus == hwnd) {
             q->focus = nullptr;

@@ -1,6 +1,7 @@
 // A first-in first-out queue kept in one ring of slots, for the per-thread
-// input queue: every pointer move and key passes through it, so a queue that
-// allocated a node per event would allocate on every move. The ring grows
+// input and posted-message queues: every pointer move, key and posted
+// notice passes through one, so a queue that allocated a node per event
+// (or a block every few events) would allocate on every move. The ring grows
 // (doubling) only when it is full and keeps its storage when emptied, so a
 // thread that has once held its usual burst of input allocates no more.
 //
@@ -33,6 +34,17 @@ public:
             Grow();
         }
         slots_[Slot(count_)] = value;
+        ++count_;
+    }
+
+    // Puts the value before the front: it is the next one taken.
+    void push_front(const T& value)
+    {
+        if (count_ == slots_.size()) {
+            Grow();
+        }
+        head_ = head_ == 0 ? slots_.size() - 1 : head_ - 1;
+        slots_[head_] = value;
         ++count_;
     }
 

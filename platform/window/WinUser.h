@@ -238,6 +238,15 @@ bool PresentWindow(HWND hwnd, const RECT& area, const void* bgra, int stride, in
 inline constexpr int kUpdateRects = 16;
 int GetUpdateRects(HWND hwnd, RECT* rects, int capacity);
 
+// The pointer-sized extra word at wordIndex of a window whose 32-bit extra
+// word at markerIndex reads marker, found in one look under the layer's
+// lock (code that keeps its object behind its windows' handles asks this
+// on every message). False when the handle names no live window (no last
+// error, as IsWindow), when the marker differs, or when an index lies
+// outside the window's extra bytes (ERROR_INVALID_INDEX, as
+// GetWindowLongW); *word is written only on success.
+bool FindMarkedWindowWord(HWND hwnd, int markerIndex, uint32_t marker, int wordIndex, LONG_PTR* word);
+
 // What a window shows, read back from where its back end put it: the
 // headless back end's image of the window, or the screen itself under a
 // native back end. width x height pixels, top-down, 4 bytes a pixel in B,

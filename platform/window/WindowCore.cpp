@@ -1038,6 +1038,29 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
     return old;
 }
 
+namespace plat {
+
+bool FindMarkedWindowWord(HWND hwnd, int markerIndex, uint32_t marker, int wordIndex, LONG_PTR* word)
+{
+    using namespace plat::win;
+    std::lock_guard<std::mutex> held(S().lock);
+    Window* w = Find(hwnd);
+    if (w == nullptr || !ExtraBytes(w, markerIndex, sizeof(uint32_t))) {
+        return false;
+    }
+    uint32_t found = 0;
+    std::memcpy(&found, w->extra.data() + markerIndex, sizeof found);
+    if (found != marker || !ExtraBytes(w, wordIndex, sizeof(LONG_PTR))) {
+        return false;
+    }
+    if (word != nullptr) {
+        std::memcpy(word, w->extra.data() + wordIndex, sizeof(LONG_PTR));
+    }
+    return true;
+}
+
+}  // namespace plat
+
 LONG GetWindowLongW(HWND hwnd, int index)
 {
     if (index < 0) {

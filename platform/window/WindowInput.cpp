@@ -660,6 +660,10 @@ HWND SetFocus(HWND hwnd)
 {
     State& s = S();
     HWND top = nullptr;
+    HWND previous;
+    HWND active;
+    // One look under the lock answers the usual call, focus asked again
+    // for the window that has it in the active window.
     {
         std::lock_guard<std::mutex> held(s.lock);
         ThreadQueue& q = Current();
@@ -674,17 +678,13 @@ HWND SetFocus(HWND hwnd)
             }
             top = TopLevelOf(w)->hwnd;
         }
+        previous = q.focus;
+        active = q.active;
     }
-    HWND previous;
-    {
-        std::lock_guard<std::mutex> held(s.lock);
-        previous = Current().focus;
-    }
-    if (top != nullptr && GetActiveWindow() != top) {
+    HWND old = previous;
+    if (top != nullptr && active != top) {
+        // Activation gives the focus to the window by its own handling.
         Activate(top, WA_ACTIVE);
-    }
-    HWND old;
-    {
         std::lock_guard<std::mutex> held(s.lock);
         old = Current().focus;
     }

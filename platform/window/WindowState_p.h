@@ -145,7 +145,7 @@ struct ThreadQueue {
     DWORD id = 0;
     bool alive = true;
     std::deque<std::shared_ptr<SentMessage>> sends;
-    std::deque<MSG> posted;
+    RingQueue<MSG> posted;
     RingQueue<InputEvent> input;
     bool quitPending = false;
     int quitCode = 0;

@@ -40,11 +40,39 @@ Exchange& TheExchange()
     return *exchange;
 }
 
+// The events kept for clients in this process. A process where nobody
+// takes them must not grow without end (every focus change raises one):
+// past the limit the older half goes, so a client that takes them at
+// least every kKeptEvents / 2 events misses none.
+constexpr size_t kKeptEvents = 4096;
+
+void QueueEventLocked(Exchange& exchange, const CY_ACCESSIBLE_EVENT& event)
+{
+    if (exchange.events.size() >= kKeptEvents)
+        exchange.events.erase(exchange.events.begin(),
+                              exchange.events.begin() + std::ptrdiff_t(kKeptEvents / 2));
+    exchange.events.push_back(event);
+}
+
+// The object's id, listed on first use. Ids are never reused while the
+// process runs: an old id a client kept names nothing rather than another
+// object.
+int32_t ListObjectIdLocked(Exchange& exchange, int32_t& objectId, Cy_Accessible* object)
+{
+    if (objectId == 0) {
+        if (exchange.nextObjectId == INT32_MAX)
+            return 0;
+        objectId = exchange.nextObjectId++;
+        exchange.objects[objectId] = object;
+    }
+    return objectId;
+}
+
 void QueueEvent(const CY_ACCESSIBLE_EVENT& event)
 {
     Exchange& exchange = TheExchange();
     std::lock_guard<std::mutex> guard(exchange.lock);
-    exchange.events.push_back(event);
+    QueueEventLocked(exchange, event);
 }
 
 bool IsChildId(const CY_ACC_VARIANT& child)
@@ -542,15 +570,7 @@ int32_t Cy_WinAccessible::GetObjectId()
 {
     Exchange& exchange = TheExchange();
     std::lock_guard<std::mutex> guard(exchange.lock);
-    if (m_objectId == 0) {
-        // Ids are never reused while the process runs: an old id a client
-        // kept names nothing rather than another object.
-        if (exchange.nextObjectId == INT32_MAX)
-            return 0;
-        m_objectId = exchange.nextObjectId++;
-        exchange.objects[m_objectId] = this;
-    }
-    return m_objectId;
+    return ListObjectIdLocked(exchange, m_objectId, this);
 }
 
 void Cy_WinAccessible::UnlistObjectId()
@@ -570,8 +590,12 @@ void Cy_WinAccessible::NotifyEvent(uint32_t event, int child)
     Cy_Window* window = GetOwnerWindow();
     CY_ACCESSIBLE_EVENT raised{event, this, child};
     raised.window = window ? window->GetWindowHandle() : nullptr;
-    raised.objectId = GetObjectId();
-    QueueEvent(raised);
+    {
+        Exchange& exchange = TheExchange();
+        std::lock_guard<std::mutex> guard(exchange.lock);
+        raised.objectId = ListObjectIdLocked(exchange, m_objectId, this);
+        QueueEventLocked(exchange, raised);
+    }
     // Screen readers outside the process hear it through the back end.
     if (raised.window)
         NotifyWinEvent(event, raised.window, raised.objectId, child);

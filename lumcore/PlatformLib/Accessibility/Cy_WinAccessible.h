@@ -120,5 +120,7 @@ struct CY_ACCESSIBLE_EVENT {
 Cy_IAccessible* CyObjectFromLresult(LRESULT handle, WPARAM wParam);
 // The listed object of an id, counted; null for an id not listed.
 Cy_Accessible* CyAccessibleFromObjectId(int32_t id);
-// Events raised since the last call, oldest first.
+// Events raised since the last call, oldest first: the newest 2,048 to
+// 4,096 of them when nobody took them for longer (they are not kept without
+// end).
 std::vector<CY_ACCESSIBLE_EVENT> CyTakeAccessibleEvents();

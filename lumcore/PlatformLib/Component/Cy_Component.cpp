@@ -210,6 +210,23 @@ Cy_Object* ObjectOfClass(Cy_Object* object, const char* className)
     return nullptr;
 }
 
+// The same for this class, asked by its type code: the parent walks of
+// every repaint request and focus change make it, and the name would be
+// compared class by class up the parent's chain.
+Cy_Component* ComponentOf(Cy_Object* object)
+{
+    if (!object)
+        return nullptr;
+    if (object->IsInstanceOf(Cy_Component::_TypeCode()))
+        return static_cast<Cy_Component*>(object);
+    if (object->IsDerivedFrom(Cy_Component::_TypeName())) {
+        Cy_Object* root = object->GetRootObject();
+        if (root && root->IsInstanceOf(Cy_Component::_TypeCode()))
+            return static_cast<Cy_Component*>(root);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Cy_Object* Cy_Component::GetParentForm() const
@@ -219,7 +236,7 @@ Cy_Object* Cy_Component::GetParentForm() const
 
 Cy_Component* Cy_Component::GetParentComponent() const
 {
-    return static_cast<Cy_Component*>(ObjectOfClass(parentObject, _TypeName()));
+    return ComponentOf(parentObject);
 }
 
 Cy_Object* Cy_Component::GetReferenceForm() const

@@ -669,6 +669,8 @@ public:
     Cy_Object* SetFocus();
     // Tells the accessibility agent (and, outside run time, the trace log).
     void ReportAccessibleEvent(uint32_t event, int child);
+    // The same for an agent and a global the caller has looked up.
+    void ReportAccessibleEventTo(Cy_Accessible* agent, Cy_PlatformGlobal* global, uint32_t event, int child);
 
     // Reserved requests of the host and the frame: 1 and 2 answer 1 with
     // *out set, 3 the "layered" property of the window's root object.

@@ -250,6 +250,8 @@ void Cy_Component::NotifyEvent(uint32_t event, int childId, int flag)
 {
     if (Cy_DesignMode::IsOn())
         return;
+    // Every focus change comes through here: the global, the setting and
+    // the agent are looked up once and handed on.
     Cy_PlatformGlobal* global = GetPlatformGlobal();
     Cy_AppSettings* settings = Cy_AppSettingsOf(global);
     Cy_AppWindowHost* application = Cy_AppWindowHostOf(global);
@@ -261,14 +263,11 @@ void Cy_Component::NotifyEvent(uint32_t event, int childId, int flag)
         return;
     if (GetAccessibleEnable() == 0)
         return;
-    {
-        Cy_Accessible* agent = GetAccessible();
-        if (!agent)
-            return;
-        agent->Release();  // only asked whether there is one
-    }
+    Cy_Accessible* agent = MakeAccessible();
+    if (!agent)
+        return;
     if (flag) {
-        ReportAccessibleEvent(event, childId);
+        ReportAccessibleEventTo(agent, global, event, childId);
         return;
     }
     // The window hands the notice back to MessageProc once the current

@@ -294,6 +294,10 @@ void DrawRoundBorder(Cy_Painter* painter, const Cy_Rect& rect, const Sides& s, c
 
 bool SameLine(const Cy_LineType* a, const Cy_LineType* b)
 {
+    // A border set as one line answers itself for every side: the usual
+    // box is told uniform without reading its parts three times over.
+    if (a == b)
+        return true;
     return LineStyle(a) == LineStyle(b) && LineWidth(a) == LineWidth(b) && LineColor(a) == LineColor(b) &&
            LineColor2(a) == LineColor2(b);
 }

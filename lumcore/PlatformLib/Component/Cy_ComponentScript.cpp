@@ -295,8 +295,15 @@ void Cy_Component::ReportAccessibleEvent(uint32_t event, int child)
         if (made)
             made->Release();  // GetAccessible hands over a counted reference
     }
-    const Cy_AppState* state = Cy_AppStateOf(GetPlatformGlobal());
-    Cy_ErrorReporter* errors = Cy_ErrorReporterOf(GetPlatformGlobal());
+    ReportAccessibleEventTo(agent.Get(), GetPlatformGlobal(), event, child);
+}
+
+void Cy_Component::ReportAccessibleEventTo(Cy_Accessible* made, Cy_PlatformGlobal* global, uint32_t event, int child)
+{
+    // Held: the trace's answers may run code that lets the agent go.
+    const Cy_ObjectPtrT<Cy_Accessible> agent(made);
+    const Cy_AppState* state = Cy_AppStateOf(global);
+    Cy_ErrorReporter* errors = Cy_ErrorReporterOf(global);
     if (state && errors && !state->IsRunTime()) {
         Cy_XString trace;
         if (child != 0)

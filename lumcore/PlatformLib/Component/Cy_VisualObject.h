@@ -430,6 +430,9 @@ public:
     // the object's component has "enableaccessibility" off). The accessible
     // forgets this object when it goes away first.
     Cy_Accessible* GetAccessible();
+    // The accessible, made on first use, not counted, whatever the
+    // application's setting: for callers that have read it already.
+    Cy_Accessible* MakeAccessible();
     // The accessible when one was made, not counted; null otherwise.
     Cy_Accessible* GetExistingAccessible() const { return m_accessible; }
     // The "accessibility" value in force (own or from the style sheets),

@@ -56,10 +56,16 @@ Cy_Accessible* Cy_VisualObject::GetAccessible()
                 return nullptr;
         }
     }
+    Cy_Accessible* accessible = MakeAccessible();
+    if (accessible)
+        accessible->AddRef();
+    return accessible;
+}
+
+Cy_Accessible* Cy_VisualObject::MakeAccessible()
+{
     if (!m_accessible)
         m_accessible = CyCreateWinAccessible(this);
-    if (m_accessible)
-        m_accessible->AddRef();
     return m_accessible;
 }
 

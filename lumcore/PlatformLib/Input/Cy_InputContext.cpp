@@ -103,6 +103,29 @@ void Cy_InputContext::ChangeImeStatus(uint32_t useIme, uint32_t imeMode)
     RestoreImeStatus();
 }
 
+template <class Step>
+void Cy_InputContext::WithWindowLent(Cy_Window* window, Step step)
+{
+    // Lent for the step only: the context holds no window between focus
+    // changes, and a context bound to its window keeps that one.
+    const bool lend = !m_windowObject && window && m_hwnd && window->GetWindowHandle() == m_hwnd;
+    if (lend)
+        m_windowObject = window;
+    step();
+    if (lend)
+        m_windowObject = nullptr;
+}
+
+void Cy_InputContext::RestoreImeStatusIn(Cy_Window* window)
+{
+    WithWindowLent(window, [this] { RestoreImeStatus(); });
+}
+
+void Cy_InputContext::BackupImeStatusIn(Cy_Window* window)
+{
+    WithWindowLent(window, [this] { BackupImeStatus(); });
+}
+
 void Cy_InputContext::RestoreImeStatus()
 {
     Cy_ImeService* imeService = Cy_ImeServiceOf(GetPlatformGlobal());

@@ -75,6 +75,10 @@ public:
     void ChangeImeStatus(uint32_t useIme, uint32_t imeMode);
     void RestoreImeStatus();
     void BackupImeStatus();
+    // The same on the focus road, whose window is at hand: when it is the
+    // context's own window it stands in for the look-up by handle.
+    void RestoreImeStatusIn(Cy_Window* window);
+    void BackupImeStatusIn(Cy_Window* window);
 
     // The application's shared context, taking one reference; null without
     // a platform global.
@@ -130,5 +134,8 @@ protected:
     uint16_t m_keyboardLanguage = 0;
 
 private:
+    template <class Step>
+    void WithWindowLent(Cy_Window* window, Step step);
+
     Cy_Window* m_windowObject = nullptr;
 };

@@ -207,12 +207,12 @@ int Cy_InputHandler::IsInputMessage(HWND hwnd, CY_WINDOW_MESSAGE_ARGUMENT* recor
         Cy_ObjectPtrT<Cy_Canvas> losing(static_cast<CY_WINMSG_FOCUS_ARG*>(record)->oldFocus);
         Cy_ObjectPtrT<Cy_InputController> controller(losing ? losing->GetInputController() : nullptr);
         if (controller && controller->GetHwnd())
-            controller->SaveImeContext(record);
+            controller->BackupImeStatusIn(m_window);
     } else if (record->code == CYWM_SETFOCUS && focusForm) {
         Cy_ObjectPtrT<Cy_Canvas> receiving(static_cast<CY_WINMSG_FOCUS_ARG*>(record)->focusRequest);
         Cy_ObjectPtrT<Cy_InputController> controller(receiving ? receiving->GetInputController() : nullptr);
         if (controller && controller->GetHwnd())
-            controller->LoadImeContext(record);
+            controller->RestoreImeStatusIn(m_window);
     } else if (record->code == CYWM_IMEOFF) {
         HIMC imc = ImmGetContext(hwnd);
         if (imc) {

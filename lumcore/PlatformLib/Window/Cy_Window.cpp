@@ -302,15 +302,13 @@ void Cy_Window::DetachAfterDestroy()
 
 Cy_Window* Cy_Window::GetWindowObject(HWND hwnd)
 {
-    if (!hwnd || !IsWindow(hwnd))
+    // Every message asks this: one look at the window layer, not one per
+    // word. Its handles name windows of this process only.
+    LONG_PTR object = 0;
+    if (!hwnd || !plat::FindMarkedWindowWord(hwnd, CY_WINDOW_EXTRA_MARKER, CY_WINDOW_MARKER,
+                                             CY_WINDOW_EXTRA_OBJECT, &object))
         return nullptr;
-    DWORD processId = 0;
-    GetWindowThreadProcessId(hwnd, &processId);
-    if (processId != GetCurrentProcessId())
-        return nullptr;
-    if (static_cast<uint32_t>(GetWindowLongW(hwnd, CY_WINDOW_EXTRA_MARKER)) != CY_WINDOW_MARKER)
-        return nullptr;
-    return reinterpret_cast<Cy_Window*>(GetWindowLongPtrW(hwnd, CY_WINDOW_EXTRA_OBJECT));
+    return reinterpret_cast<Cy_Window*>(object);
 }
 
 Cy_Window* Cy_Window::GetWindowObject(const Cy_Point& screenPoint)

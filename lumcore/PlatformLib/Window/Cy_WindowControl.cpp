@@ -252,6 +252,7 @@ int Cy_Window::SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECO
     }
     if (GetWindowThreadProcessId(hwnd, nullptr) == GetCurrentThreadId()) {
         record->completion = nullptr;
+        record->sentInPlace = true;
         SendMessageW(hwnd, message, 0, reinterpret_cast<LPARAM>(record));
         return 0;
     }
@@ -330,8 +331,8 @@ int Cy_Window::ConvertControlMessage(CY_WINDOW_MESSAGE_ARGUMENT* header)
     if (!control)
         return 0;
     MarkTaken(control);
-    Cy_Canvas* target = nullptr;
-    {
+    Cy_Canvas* target = control->target;
+    if (!control->sentInPlace) {
         std::lock_guard<std::mutex> lock(QueuedMutex());
         ForgetQueued(control);
         target = control->target;
@@ -390,7 +391,7 @@ void Cy_Window::CompleteControlRecord(CY_WINDOW_CONTROL_RECORD* record, bool dis
 {
     if (!record)
         return;
-    {
+    if (!record->sentInPlace) {
         std::lock_guard<std::mutex> lock(QueuedMutex());
         ForgetQueued(record);
     }

@@ -12,6 +12,7 @@
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/WinUser.h"
@@ -74,7 +75,7 @@ void Cy_Window::OnWinKillFocus(HWND newFocus, int& handled)
     std::vector<Cy_Canvas*> chain;
     for (Cy_Canvas* canvas = focused; canvas; canvas = canvas->GetParent()) {
         chain.push_back(canvas);
-        if (!canvas->GetParent() || !canvas->GetParent()->IsInstanceOf("ContainerCanvas"))
+        if (!canvas->GetParent() || !canvas->GetParent()->IsInstanceOf(Cy_ContainerCanvas::_TypeCode()))
             break;
     }
     // The boundary of the old focus: from the focused canvas up, while the
@@ -114,7 +115,7 @@ int Cy_Window::CanFireFocusEvent(Cy_Canvas* canvas, int kind)
     if (!canvas || !canvas->GetAttachedObject() || m_focusPhase == 0 || !m_pendingFocusCanvas)
         return 1;
     bool involved = canvas == m_pendingFocusCanvas;
-    if (!involved && canvas->IsInstanceOf("ContainerCanvas"))
+    if (!involved && canvas->IsInstanceOf(Cy_ContainerCanvas::_TypeCode()))
         involved = Cy_Canvas::IsChild(canvas, m_pendingFocusCanvas) != 0;
     if (!involved)
         return 1;

@@ -279,4 +279,8 @@ struct CY_WINDOW_CONTROL_RECORD {
     Cy_Variant* result = nullptr;     // send forms only
     CY_WINDOW_MESSAGE_CALLBACK callback = nullptr;
     CY_WINDOW_MESSAGE_COMPLETION* completion = nullptr;
+    // Set by a send on the window's own thread, which hands the record
+    // straight to the window procedure: it never passes a queue, so the
+    // queue's notes (and their lock) have nothing of it.
+    bool sentInPlace = false;
 };

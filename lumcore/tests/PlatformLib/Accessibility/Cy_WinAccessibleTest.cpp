@@ -532,3 +532,27 @@ TEST(Cy_WinAccessibleCursorTest, NamesTheCursorShapeAndHasNoChildren)
     EXPECT_EQ(walk->Next(2, items, &fetched), CY_ACC_S_OK);
     EXPECT_EQ(fetched, 0u);
 }
+
+// Nobody takes the events of a process without a client: they must not
+// pile up without end, and those kept are the newest, in order.
+TEST(Cy_WinAccessibleTest, EventsNobodyTakesAreKeptUpToALimit)
+{
+    Served served;
+    const struct {
+        int raised;
+        size_t kept;
+        int firstChild;
+    } rows[] = {{3, 3, 0}, {4096, 4096, 0}, {4097, 2049, 2048}, {10000, 3856, 6144}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.raised);
+        (void)CyTakeAccessibleEvents();
+        for (int i = 0; i < row.raised; ++i)
+            served.accessible->NotifyEvent(0x8005, i);
+        const std::vector<CY_ACCESSIBLE_EVENT> events = CyTakeAccessibleEvents();
+        ASSERT_EQ(events.size(), row.kept);
+        EXPECT_EQ(events.front().child, row.firstChild);
+        EXPECT_EQ(events.back().child, row.raised - 1);
+        EXPECT_EQ(events.back().accessible, served.accessible.Get());
+        EXPECT_EQ(events.back().objectId, static_cast<Cy_WinAccessible*>(served.accessible.Get())->GetObjectId());
+    }
+}

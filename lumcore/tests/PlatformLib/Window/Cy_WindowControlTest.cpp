@@ -260,3 +260,32 @@ TEST_F(Cy_WindowControlTest, RecordForAFreedCanvasReachesNoCanvas)
     EXPECT_EQ(g_callbackParameter, 4);
     EXPECT_EQ(std::count(m_events.begin(), m_events.end(), "callback"), 1);
 }
+
+// A record sent on the window's own thread goes straight to the window
+// procedure and is freed after dispatch; no note of it stays for the walk
+// that takes a going canvas out of queued records (under the address
+// sanitizer a stale note would be written through after its free), while
+// a posted one is still noted and taken out of its canvas.
+TEST_F(Cy_WindowControlTest, ARecordSentOnTheWindowsThreadReachesItsCanvasAndLeavesNoNote)
+{
+    Cy_Canvas* canvas = new Cy_ContainerCanvas();
+    canvas->AddRef();
+    Cy_ObjectPtrT<LogComponent> component(Component("target"));
+    canvas->Create(component, m_window->GetAttachedCanvas(), nullptr, Cy_Rect(0, 0, 10, 10), 0, 0);
+    m_log.clear();
+    for (uint32_t code : {2860u, 2861u}) {
+        Cy_Variant result;
+        EXPECT_EQ(Cy_Canvas::SendWindowMessage(canvas, code, 4, nullptr, &result), 0);
+    }
+    EXPECT_EQ(CodesOf("target"), (std::vector<uint32_t>{2860, 2861}));
+    ASSERT_EQ(Cy_Window::PostControlRecord(m_window->GetWindowHandle(), Cy_Window::GetControlMessage(),
+                                           Cy_Window::CreateControlRecord(canvas, 2860, 4, nullptr, nullptr,
+                                                                          nullptr)),
+              0);
+    canvas->Destroy();
+    canvas->AttachObject(nullptr);
+    canvas->Release();
+    m_log.clear();
+    Pump();
+    EXPECT_TRUE(CodesOf("target").empty());
+}

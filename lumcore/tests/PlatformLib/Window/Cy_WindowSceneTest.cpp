@@ -24,6 +24,7 @@
 //   exactly and alpha is not (the read-back says so: alphaKept is false).
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
+#include "lumcore/PlatformLib/Accessibility/Cy_WinAccessible.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -45,6 +46,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 
 #include "platform/image/PngWrite.h"
+#include "platform/window/Accessible.h"
 
 #include <zlib.h>
 
@@ -844,6 +846,50 @@ TEST_F(Cy_WindowSceneTest, TabWalkPaintsWhatAFullRepaintPaints)
                 focused = i;
         EXPECT_NE(focused, focusedBefore) << "Tab moved the focus on after " << step.change;
         focusedBefore = focused;
+    }
+}
+
+// Each Tab step tells an accessibility client of the component that took
+// the focus, once, with the id clients know it by and the window it is in;
+// the one that lost it is told nothing.
+TEST_F(Cy_WindowSceneTest, ATabStepTellsAListeningClientOfTheNewFocus)
+{
+    static const char kRow[] = R"(<FDL version="2.0"><Form id="row">
+<Layout>
+  <GalleryBox id="b0" left="4" top="4" width="40" height="24" taborder="0" background="#2b6cb0"/>
+  <GalleryBox id="b1" left="50" top="4" width="40" height="24" taborder="1" background="#e0703a"/>
+  <GalleryBox id="b2" left="96" top="4" width="40" height="24" taborder="2" background="#38a169"/>
+</Layout>
+</Form></FDL>)";
+    Cy_ContainerCanvas* root = MakeWindow(140, 32, kPaper);
+    root->SetFocusAcceptable(1);
+    SceneForm row(m_global, root, Cy_Rect(0, 0, 140, 32), kRow, nullptr, true);
+    (void)row.Box("b0")->SetFocus();
+    PaintAll();
+    const HWND hwnd = Window()->GetWindowHandle();
+    for (const char* next : {"b1", "b2", "b0", "b1"}) {
+        SCOPED_TRACE(next);
+        (void)CyTakeAccessibleEvents();
+        (void)PostMessageW(hwnd, WM_KEYDOWN, VK_TAB, 0);
+        (void)PostMessageW(hwnd, WM_KEYUP, VK_TAB, 0);
+        MSG msg{};
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.hwnd == hwnd && Window()->WalkPreTranslateTree(msg))
+                continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Cy_Component* box = row.Box(next);
+        ASSERT_EQ(m_global->GetGlobalFocusedWindow(), box->GetComponentCanvas());
+        const std::vector<CY_ACCESSIBLE_EVENT> events = CyTakeAccessibleEvents();
+        ASSERT_EQ(events.size(), 1u);
+        auto* agent = static_cast<Cy_WinAccessible*>(box->GetExistingAccessible());
+        ASSERT_NE(agent, nullptr);
+        EXPECT_EQ(events[0].event, uint32_t(EVENT_OBJECT_FOCUS));
+        EXPECT_EQ(events[0].accessible, agent);
+        EXPECT_EQ(events[0].child, 0);
+        EXPECT_EQ(events[0].window, hwnd);
+        EXPECT_EQ(events[0].objectId, agent->GetObjectId());
     }
 }
 
