@@ -28,7 +28,7 @@ uint64_t LoadEntry(const Cy_IndexInfo* entry)
     return word;
 }
 
-void StoreEntry(Cy_IndexInfo* entry, uint64_t word) { std::memcpy(entry, &word, sizeof word); }
+void StoreEntry(Cy_IndexInfo* entry, uint64_t word) { std::memcpy(static_cast<void*>(entry), &word, sizeof word); }
 
 // The select flags of entries[0..n) set to bit, or each flipped.
 void MarkEntries(Cy_IndexInfo* entries, size_t n, uint8_t bit, bool invert)

@@ -153,8 +153,10 @@ Cy_Rect OpaqueCover(Cy_Canvas* root, const Cy_Rect& area)
     if (!root)
         return Cy_Rect::CyEmptyRect;
     Cy_Rect best = CoveredPart(*root, area);
+    if (best == area || !DrawsStraight(*root))
+        return best;
     Cy_CanvasOwner* owner = root->GetAttachedCanvasOwner();
-    if (best == area || !DrawsStraight(*root) || !owner || owner->GetCornerRadius() > 0)
+    if (!owner || owner->GetCornerRadius() > 0)
         return best;
     Cy_Rect client;
     (void)root->GetClientRect(client, CY_COORD_ROOTWINDOW);
