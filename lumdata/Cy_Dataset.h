@@ -298,6 +298,12 @@ public:
     // the range costs one notification at most: the one of events coming
     // back on.
     void SetSelectRange(int first, int last, int select, int invert, const Cy_Dataset* rowsOf, int keepEvents);
+    // The same range written here through the view's rows and in the
+    // view's own flags: what SetSelectRange here (rowsOf view) and then on
+    // the view does, both flag sets written in one pass over the view's
+    // entries before either dataset's events come back on (this one's
+    // first).
+    void SetSelectRangeWithView(int first, int last, int select, int invert, Cy_Dataset& view, int keepEvents);
     // Set while SetSelectRange turns events back on: only select flags
     // changed while they were off, so nothing a view's index is built from
     // did.
@@ -706,6 +712,10 @@ protected:
     // this dataset's own, or those of the view rowsOf, mapped in the same
     // pass.
     void WriteSelectRange(int first, int last, uint8_t bit, int invert, const Cy_Dataset* rowsOf);
+    // Both flag sets of SetSelectRangeWithView, for a view of this
+    // library's own classes; false (nothing written) when an index cannot
+    // be made.
+    bool WriteSelectRangeWithView(int first, int last, uint8_t bit, int invert, Cy_Dataset& view);
 
     Cy_Object* m_parent = nullptr;
     int32_t m_rowPosition = -1;

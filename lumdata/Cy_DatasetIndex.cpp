@@ -7,7 +7,66 @@
 #include "lumdata/Cy_PivotDataset.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstring>
 #include <typeinfo>
+
+namespace {
+
+// The range writes walk index entries as 64-bit words, the select flag
+// being byte 4 of each: compilers turn such a walk into vector code, where
+// a byte store every eight bytes stays one store per row.
+static_assert(sizeof(Cy_IndexInfo) == 8 && offsetof(Cy_IndexInfo, selected) == 4);
+static_assert(std::endian::native == std::endian::little);
+constexpr uint64_t kSelectedByte = uint64_t(0xFF) << 32;
+
+uint64_t LoadEntry(const Cy_IndexInfo* entry)
+{
+    uint64_t word;
+    std::memcpy(&word, entry, sizeof word);
+    return word;
+}
+
+void StoreEntry(Cy_IndexInfo* entry, uint64_t word) { std::memcpy(static_cast<void*>(entry), &word, sizeof word); }
+
+// The select flags of entries[0..n) set to bit, or each flipped.
+void MarkEntries(Cy_IndexInfo* entries, size_t n, uint8_t bit, bool invert)
+{
+    if (invert) {
+        for (size_t i = 0; i < n; ++i) {
+            const uint64_t word = LoadEntry(entries + i);
+            const uint64_t flipped = (word & kSelectedByte) == 0 ? uint64_t(1) << 32 : 0;
+            StoreEntry(entries + i, (word & ~kSelectedByte) | flipped);
+        }
+        return;
+    }
+    const uint64_t set = uint64_t(bit) << 32;
+    for (size_t i = 0; i < n; ++i)
+        StoreEntry(entries + i, (LoadEntry(entries + i) & ~kSelectedByte) | set);
+}
+
+// The select flags of the entries targets[0..count) that the view entries
+// rows[0..n) show (data rows only), in the rows' order: each stretch of
+// rows showing consecutive entries is one stride walk.
+void MarkShownEntries(Cy_IndexInfo* targets, int count, const Cy_IndexInfo* rows, int n, uint8_t bit, bool invert)
+{
+    for (int i = 0; i < n;) {
+        const int start = rows[i].value;
+        if (rows[i].kind != 0 || unsigned(start) >= unsigned(count)) {
+            ++i;
+            continue;
+        }
+        const int room = std::min(n - i, count - start);
+        int length = 1;
+        while (length < room && rows[i + length].kind == 0 && rows[i + length].value == start + length)
+            ++length;
+        MarkEntries(targets + start, size_t(length), bit, invert);
+        i += length;
+    }
+}
+
+}  // namespace
 
 int Cy_Dataset::GetRawIndex(int row, int) const
 {
@@ -212,12 +271,84 @@ void Cy_Dataset::WriteSelectRange(int first, int last, uint8_t bit, int invert, 
     }
     const int count = m_index.GetCount();
     Cy_IndexInfo* entries = m_index.GetData();
+    if (viewEntries) {
+        MarkShownEntries(entries, count, viewEntries + first, last - first + 1, bit, invert != 0);
+        return;
+    }
+    if (direct) {
+        // Rows past the index (a huge last) map to nothing.
+        if (first < count)
+            MarkEntries(entries + first, size_t(std::min(last, count - 1) - first + 1), bit, invert != 0);
+        return;
+    }
     for (int row = first; row <= last; ++row) {
         const int target = targetOf(row);
         if (unsigned(target) >= unsigned(count))
             continue;
         entries[target].selected = invert ? uint8_t(!entries[target].selected) : bit;
     }
+}
+
+void Cy_Dataset::SetSelectRangeWithView(int first, int last, int select, int invert, Cy_Dataset& view, int keepEvents)
+{
+    // Rows kept one by one, a view of another class (its own mapping) or
+    // no second dataset take the two writes one after the other.
+    if (keepEvents || &view == this || !KeepsIndexHere(view)) {
+        SetSelectRange(first, last, select, invert, &view, keepEvents);
+        view.SetSelectRange(first, last, select, invert, nullptr, keepEvents);
+        return;
+    }
+    if (first < 0 && last < 0)
+        return;
+    if (first > last)
+        std::swap(first, last);
+    first = std::max(first, 0);
+    last = std::min(last, view.GetRowCount() - 1);
+    const uint8_t bit = select ? 1 : 0;
+    if (!WriteSelectRangeWithView(first, last, bit, invert, view)) {
+        WriteSelectRange(first, last, bit, invert, &view);
+        view.WriteSelectRange(first, last, bit, invert, nullptr);
+    }
+    // Each dataset raises its one catch-up, as its own range write does.
+    if (m_enableEvent)
+        FireEventsBackOn(1);
+    if (view.m_enableEvent)
+        view.FireEventsBackOn(1);
+}
+
+bool Cy_Dataset::WriteSelectRangeWithView(int first, int last, uint8_t bit, int invert, Cy_Dataset& view)
+{
+    if (first > last)
+        return true;
+    // The view's index is made as its own range write makes it: its
+    // entries show the rows as they are, as the view without one does.
+    view.CreateIndex();
+    if (!view.m_indexed)
+        return false;
+    last = std::min(last, view.m_index.GetCount() - 1);
+    Cy_IndexInfo* shown = view.m_index.GetData();
+    if (!m_indexed) {
+        // Made once, when some row of the range lands in this dataset's
+        // rows; made or not, the view's own flags are written.
+        const int count = GetRowCount();
+        int row = first;
+        while (row <= last && (shown[row].kind != 0 || unsigned(shown[row].value) >= unsigned(count)))
+            ++row;
+        if (row <= last)
+            CreateIndex();
+    }
+    // Block by block, so that the view's entries come from the cache the
+    // second time: this dataset's flags through them, then their own.
+    constexpr int kBlock = 512;
+    Cy_IndexInfo* targets = m_indexed ? m_index.GetData() : nullptr;
+    const int count = m_indexed ? m_index.GetCount() : 0;
+    for (int start = first; start <= last; start += kBlock) {
+        const int n = std::min(kBlock, last - start + 1);
+        if (targets)
+            MarkShownEntries(targets, count, shown + start, n, bit, invert != 0);
+        MarkEntries(shown + start, size_t(n), bit, invert != 0);
+    }
+    return true;
 }
 
 int Cy_Dataset::ClearSelect()

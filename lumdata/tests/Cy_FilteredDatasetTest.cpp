@@ -541,6 +541,109 @@ TEST(FilteredDatasetTest, SelectRangeThroughAViewWithHoles)
     }
 }
 
+// Both flag sets written together: the source's through the view's rows
+// and the view's own, exactly as the two range writes one after the other
+// leave them (a twin pair of datasets takes those), checked against the
+// flags a row-by-row model expects; each dataset raises its one catch-up.
+// The long rows cross the write's blocks with stretches of consecutive
+// rows broken by the filter's holes.
+TEST(FilteredDatasetTest, SelectRangeWithViewWritesBothSetsAsTwoWritesDo)
+{
+    struct Case {
+        const char* name;
+        int rows;  // 0: the five rows a = 3, 1, 2, 5, 4; else a = 0, 1, ...
+        const char* keys;
+        const char* filter;
+        bool reversed;
+        const char* before;  // source flags set first, view flags the same rows
+        int first, last, select, invert, keepEvents;
+    };
+    const int kEnd = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {"sorted, two rows", 0, "S:-a", "a != 2", false, "", 1, 2, 1, 0, 0},
+        {"sorted, to the end", 0, "S:-a", "a != 2", false, "", 0, kEnd, 1, 0, 0},
+        {"sorted, inverted", 0, "S:-a", "a != 2", false, "10100", 3, 0, 0, 1, 0},
+        {"cleared", 0, "S:-a", "", false, "11111", 2, 3, 0, 0, 0},
+        {"grouped", 0, "G:-a", "a != 2", false, "", 0, kEnd, 1, 0, 0},
+        {"no view index", 0, "", "", false, "", 1, 3, 1, 0, 0},
+        {"past the end", 0, "S:-a", "", false, "", 10, 20, 1, 0, 0},
+        {"events kept", 0, "S:-a", "a != 2", false, "01000", 0, 2, 1, 0, 1},
+        {"mapped otherwise", 0, "", "", true, "", 0, 1, 1, 0, 0},
+        {"long, filtered", 3000, "", "a % 7 != 3", false, "", 5, 2900, 1, 0, 0},
+        {"long, filtered, inverted", 3000, "", "a % 5 != 0", false, "1101", 0, kEnd, 0, 1, 0},
+        {"long, sorted down", 3000, "S:-a", "", false, "", 100, 1800, 1, 0, 0},
+        {"long, no view index", 3000, "", "", false, "", 1, 2998, 1, 0, 0},
+    };
+    struct Twin {
+        SourcePtr source;
+        ViewPtr view;
+        Cy_ObjectPtrT<Listener> heardSource{new Listener()}, heardView{new Listener()};
+    };
+    const auto make = [](const Case& c) {
+        Twin t;
+        t.source = MakeDataset<SyncDataset>({3, 1, 2, 5, 4});
+        if (c.rows) {
+            t.source = MakeDataset<SyncDataset>({});
+            t.source->SetLoadStatus(1);
+            for (int i = 0; i < c.rows; ++i)
+                t.source->SetColumn(lumtest::AddRawRow(*t.source), 0, Cy_Variant(int32_t(i)));
+            t.source->SetLoadStatus(0);
+        }
+        t.view = ViewPtr(c.reversed ? new ReversedView() : new Cy_FilteredDataset());
+        t.view->SetCurrentKeyStr(Cy_XString(c.keys));
+        t.view->SetCurrentFilterStr(Cy_XString(c.filter));
+        t.view->BindDataset(t.source.Get(), CY_DSBIND_PLAIN);
+        for (int row = 0; c.before[row]; ++row) {
+            t.source->SetSelect(row, c.before[row] == '1');
+            t.view->SetSelect(row, c.before[row] == '1');
+        }
+        t.heardSource->Attach(*t.source, CY_DSEVENT_ONROWSETCHANGED);
+        t.heardView->Attach(*t.view, CY_DSEVENT_ONROWSETCHANGED);
+        return t;
+    };
+    const auto reasons = [](const Listener& heard) {
+        std::string text;
+        for (const lumtest::EventRecord& e : heard.events)
+            text += std::to_string(e.reason) + ":" + std::to_string(e.row) + " ";
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Twin apart = make(c), together = make(c);
+        // The long rows' filters leave holes.
+        if (c.rows && c.filter[0])
+            ASSERT_LT(apart.view->GetRowCount(), apart.source->GetRowCount());
+        // The model: every view row of the range flips or takes the flag,
+        // and so does the source row it shows.
+        std::string source = Selection(*apart.source), view = Selection(*apart.view);
+        for (int row = std::max(std::min(c.first, c.last), 0);
+             row <= std::min(std::max(c.first, c.last), apart.view->GetRowCount() - 1); ++row) {
+            const auto mark = [&](char& flag) { flag = c.invert ? (flag == '1' ? '0' : '1') : (c.select ? '1' : '0'); };
+            mark(view[size_t(row)]);
+            const int raw = apart.view->GetRawIndex(row, -1);
+            if (raw >= 0 && raw < int(source.size()))
+                mark(source[size_t(raw)]);
+        }
+
+        apart.source->SetSelectRange(c.first, c.last, c.select, c.invert, apart.view.Get(), c.keepEvents);
+        apart.view->SetSelectRange(c.first, c.last, c.select, c.invert, nullptr, c.keepEvents);
+        together.source->SetSelectRangeWithView(c.first, c.last, c.select, c.invert, *together.view, c.keepEvents);
+
+        EXPECT_EQ(Selection(*together.source), source);
+        EXPECT_EQ(Selection(*together.view), view);
+        EXPECT_EQ(Selection(*apart.source), source);
+        EXPECT_EQ(Selection(*apart.view), view);
+        EXPECT_EQ(together.source->IsIndexed(), apart.source->IsIndexed());
+        EXPECT_EQ(together.view->IsIndexed(), apart.view->IsIndexed());
+        EXPECT_EQ(reasons(*together.heardSource), reasons(*apart.heardSource));
+        EXPECT_EQ(reasons(*together.heardView), reasons(*apart.heardView));
+        if (!c.keepEvents) {
+            ASSERT_EQ(together.heardSource->events.size(), 1u);
+            EXPECT_EQ(together.heardSource->events[0].reason, CY_DSREASON_ENABLEEVENT);
+        }
+    }
+}
+
 // A view following the source's position finds the row that shows the
 // source's new row after every kind of change to its index: it must agree
 // with a search of the view's rows, hidden rows included (-1). The view

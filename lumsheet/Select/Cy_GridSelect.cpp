@@ -597,8 +597,7 @@ int32_t Roads::MultiRowRoad(int32_t cell, int32_t row, int32_t pivot, int32_t mo
     const auto markArea = [this](const Cy_Grid::Area& a) {
         const int32_t from = g.DispKeyToRow(a.startRow), to = g.DispKeyToRow(a.endRow);
         // The bound flags before publishing: the areas are read off them.
-        (void)g.SetSelectMarkView(from, to, 1, 0);
-        (void)g.SetSelectMarkBound(from, to, 1, 0);
+        (void)g.SetSelectMark(from, to, 1, 0);
         (void)g.UpdateRealSelect(0);
     };
     switch (mode) {

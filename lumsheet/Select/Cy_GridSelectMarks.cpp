@@ -149,14 +149,19 @@ int32_t MarkRows(Cy_Grid& g, int32_t from, int32_t to, Mark mark, int value, int
     // Each dataset writes the range with its events held back (unless
     // notify), so a range costs one notification. Events coming back on
     // after nothing but flags leave the view's index (and its marks) as
-    // they are; any rebuild a bound dataset's event still causes comes
-    // before the view's marks are set.
+    // they are. Both sets are read (painting and scripts read the bound
+    // dataset's, GetSelectMarkView the view's), so both are written; when
+    // both are asked for, in one pass over the view's entries.
     const int invert = mark == Mark::kInvert ? 1 : 0;
     ++g.m_nSelectMarkWrites;
-    if ((target & kBound) && bound)
-        bound->SetSelectRange(first, last, value, invert, view, notify);
-    if (target & kView)
-        view->SetSelectRange(first, last, value, invert, nullptr, notify);
+    if (target == kBoth && bound) {
+        bound->SetSelectRangeWithView(first, last, value, invert, *view, notify);
+    } else {
+        if ((target & kBound) && bound)
+            bound->SetSelectRange(first, last, value, invert, view, notify);
+        if (target & kView)
+            view->SetSelectRange(first, last, value, invert, nullptr, notify);
+    }
     --g.m_nSelectMarkWrites;
     if (follow && g.m_bSelectRunsKnown) {
         if (invert)

@@ -24,6 +24,7 @@
 // layer's part) when the layer's rectangles do not cover the paint.
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
@@ -121,14 +122,81 @@ struct UpdateRects {
     }
 };
 
+// Whether the canvas draws straight into the buffer: shown, not
+// composited through a bitmap, an effect, a transform, an animation or an
+// opacity.
+bool DrawsStraight(const Cy_Canvas& canvas)
+{
+    return !(canvas.GetStatus() & CY_CANVAS_HIDDEN) && !canvas.GetOwnBitmap() && !canvas.GetCanvasEffectProp() &&
+           !canvas.GetTransform() && !canvas.GetAnimationEvent() && canvas.GetOpacity() >= 100;
+}
+
+// The part of area that the canvas's own paint surely covers with opaque
+// pixels whatever the buffer holds there; empty for none.
+Cy_Rect CoveredPart(const Cy_Canvas& canvas, const Cy_Rect& area)
+{
+    Cy_CanvasOwner* owner = DrawsStraight(canvas) ? canvas.GetAttachedCanvasOwner() : nullptr;
+    Cy_Rect opaque;
+    if (!owner || !owner->GetOpaqueRect(opaque) || !opaque.Intersect(area))
+        return Cy_Rect::CyEmptyRect;
+    return opaque;
+}
+
+// The largest rectangle of area the tree surely paints opaquely: the
+// root's own, or (a form without a background under a grid or a panel that
+// fills it) that of one of the root's client children inside the root's
+// client area, where nothing but that area clips the child. Only children
+// whose rectangle holds at least half the area are asked, so that a form
+// of many small components costs a pass over plain rectangles.
+Cy_Rect OpaqueCover(Cy_Canvas* root, const Cy_Rect& area)
+{
+    if (!root)
+        return Cy_Rect::CyEmptyRect;
+    Cy_Rect best = CoveredPart(*root, area);
+    if (best == area || !DrawsStraight(*root))
+        return best;
+    Cy_CanvasOwner* owner = root->GetAttachedCanvasOwner();
+    if (!owner || owner->GetCornerRadius() > 0)
+        return best;
+    Cy_Rect client;
+    (void)root->GetClientRect(client, CY_COORD_ROOTWINDOW);
+    const int32_t originX = client.left, originY = client.top;
+    if (!client.Intersect(area))
+        return best;
+    const double half = AreaOf(client) / 2;
+    for (int i = root->GetChildCount() - 1; i >= 0; --i) {
+        const Cy_Canvas* child = root->GetChildCanvas(i);
+        if (!child || child->IsNCChild())
+            continue;
+        Cy_Rect placed = child->GetCanvasRect();
+        placed.Offset(originX, originY);
+        if (!placed.Intersect(client) || AreaOf(placed) < half)
+            continue;
+        const Cy_Rect part = CoveredPart(*child, client);
+        if (!part.IsEmpty() && (best.IsEmpty() || AreaOf(part) > AreaOf(best)))
+            best = part;
+    }
+    return best;
+}
+
 // Readies the buffer for the tree's paint of area: background under the
-// tree, unless its root surely paints every pixel of the area opaquely
-// itself.
+// tree, but for the part the tree surely paints opaquely (a grid's cells
+// inside its border, say), where whatever the buffer holds is painted
+// over.
 int32_t BeginArea(Cy_Canvas* root, Cy_WindowImageBitmap& buffer, const Cy_Rect& area, const Cy_Colorref& background)
 {
-    if (root && root->PaintsOpaqueOver(area))
-        return buffer.PrepareArea(&area, 0);
-    return buffer.CopyBufferToImage(&area, background, 0);
+    const Cy_Rect cover = OpaqueCover(root, area);
+    if (cover.IsEmpty())
+        return buffer.CopyBufferToImage(&area, background, 0);
+    // The strips of area around the cover: above, below, left, right.
+    const Cy_Rect strips[] = {Cy_Rect(area.left, area.top, area.right, cover.top),
+                              Cy_Rect(area.left, cover.bottom, area.right, area.bottom),
+                              Cy_Rect(area.left, cover.top, cover.left, cover.bottom),
+                              Cy_Rect(cover.right, cover.top, area.right, cover.bottom)};
+    for (const Cy_Rect& strip : strips)
+        if (!strip.IsEmpty() && buffer.CopyBufferToImage(&strip, background, 0) != 0)
+            return -1;
+    return buffer.PrepareArea(&area, 0);
 }
 
 // The rendered areas, then each update rectangle not inside one of them.
