@@ -333,9 +333,11 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
     if (CyIsStyleValueSet(CyStyleValueOf<Cy_Transformation>(*this, transformation, "transformation")) ||
         GetRunningAnimationCnt() >= 1)
         return 0;
+    // Most components have no children to ask.
+    if (canvas->GetChildCount() == 0)
+        return 1;
     const uint64_t boundsEra = Cy_Canvas::BoundsEra(), styleEra = CyStyleEra(), statusEra = Cy_Canvas::StatusEra();
-    // Measured once a child has an answer: most components have no
-    // children to ask.
+    // Measured once a child has an answer.
     Cy_Rect own;
     bool ownKnown = false;
     kept.children.clear();

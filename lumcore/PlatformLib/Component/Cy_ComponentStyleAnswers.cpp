@@ -85,7 +85,9 @@ Cy_Object* Cy_Component::ResolvedStyleValueIn(Cy_StyleProperty& holder, const ch
         // The value is the referred object's: it keeps it.
         return value.ToObject();
     }
-    ConfirmStyleAnswers();
+    if (CyStyleEra() != m_styleAnswersEra || GetParentObject() != m_styleAnswersParent ||
+        GetSuperObject() != m_styleAnswersSuper)
+        ConfirmStyleAnswers();
     const int readonly = CanApplyReadonlyPseudo() ? 1 : 0;
     // A pointer that comes and goes asks in two or three pseudo states in
     // turn: each has an answer of its own, chained from the holder's first.
