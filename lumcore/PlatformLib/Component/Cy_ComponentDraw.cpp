@@ -294,8 +294,9 @@ void DrawRoundBorder(Cy_Painter* painter, const Cy_Rect& rect, const Sides& s, c
 
 bool SameLine(const Cy_LineType* a, const Cy_LineType* b)
 {
-    return LineStyle(a) == LineStyle(b) && LineWidth(a) == LineWidth(b) && LineColor(a) == LineColor(b) &&
-           LineColor2(a) == LineColor2(b);
+    // A border given once answers the same line for every side.
+    return a == b || (LineStyle(a) == LineStyle(b) && LineWidth(a) == LineWidth(b) &&
+                      LineColor(a) == LineColor(b) && LineColor2(a) == LineColor2(b));
 }
 
 // One side of a square border as axis lines. at is the band's outer row or
