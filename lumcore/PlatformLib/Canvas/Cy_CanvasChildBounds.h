@@ -91,10 +91,11 @@ public:
         const int last = int(std::min<size_t>(size_t(end), bounds.size()));
         // The next few are looked at in turn (a big clip meets them at once);
         // past those the grid leaps over the children the clip misses. Once
-        // the grid has answered for this clip, its answer is used at once.
+        // the grid has answered for this clip, or when the clip is small
+        // beside its cells, its answer is used at once.
         int i = first;
-        const bool answered = HasCandidatesFor(clip, paintOnly);
-        for (const int linear = answered ? first : std::min(last, first + kLinearSteps); i < linear; ++i)
+        const bool leap = HasCandidatesFor(clip, paintOnly) || SmallBesideGrid(clip);
+        for (const int linear = leap ? first : std::min(last, first + kLinearSteps); i < linear; ++i)
             if (Meets(bounds[size_t(i)], clip, paintOnly))
                 return i;
         const Cy_CanvasChildGrid* grid = i < last ? GridFor() : nullptr;
@@ -222,6 +223,11 @@ private:
             return true;
         const int64_t x = int64_t(point.x) - shift.dx, y = int64_t(point.y) - shift.dy;
         return x >= bound.rect.left && x < bound.rect.right && y >= bound.rect.top && y < bound.rect.bottom;
+    }
+    bool SmallBesideGrid(const Cy_Rect& clip) const
+    {
+        const Cy_CanvasChildGrid* grid = GridFor();
+        return grid && grid->IsSmall(int64_t(clip.right) - clip.left, int64_t(clip.bottom) - clip.top);
     }
     // The container's grid when it may stand in for the scan: the client
     // offset is measured and every filed child shifted by it stays in the

@@ -33,6 +33,13 @@ public:
     void Clear();
     bool Usable() const { return m_usable; }
 
+    // Whether a rectangle of this size lies across at most two cells each
+    // way: the grid then names its few candidates at once.
+    bool IsSmall(int64_t width, int64_t height) const
+    {
+        return width <= 2 * m_cellWidth && height <= 2 * m_cellHeight;
+    }
+
     // The bounding box of every filed rectangle (empty when none is filed).
     int64_t Left() const { return m_left; }
     int64_t Top() const { return m_top; }

@@ -463,6 +463,12 @@ void Cy_Canvas::_CallVGPreTranslate(Cy_Painter& painter, double dx, double dy)
 void Cy_Canvas::_CallVGPreScale(Cy_Painter& painter, double sx, double sy)
 {
     if (Cy_PainterContext* context = painter.GetCurrentRasterizer()) {
+        // Every canvas not zoomed scales by one: the product would give the
+        // matrix back, normalised as the product leaves it.
+        if (sx == 1.0 && sy == 1.0) {
+            context->matrix.Normalize();
+            return;
+        }
         Cy_VGTransform scaling = Cy_VGTransform::Scaling(sx, sy);
         scaling.Normalize();
         context->matrix.PreMultiply(scaling);

@@ -33,6 +33,7 @@
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGImageSource.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include <algorithm>
 #include <atomic>
@@ -116,7 +117,9 @@ void ForCreatedChildren(const Cy_Canvas& canvas, int first, int last, Visit visi
 // Paints the created children first to last - 1 of a container, passing
 // over those whose paint would leave the clip untouched without visiting
 // them. A child's paint runs component code: the offsets are measured
-// afresh after each.
+// afresh after one that moved the bounds or the style era (a margin is
+// the component's answer, read from its style), and stand otherwise, as
+// every answer kept for the length of a paint does.
 void PaintCreatedChildren(const Cy_Canvas& canvas, int first, int last, Cy_Painter& painter)
 {
     Cy_CanvasChildBounds bounds(canvas);
@@ -130,8 +133,10 @@ void PaintCreatedChildren(const Cy_Canvas& canvas, int first, int last, Cy_Paint
             continue;
         Cy_ObjectPtrT<Cy_Canvas> child(canvas.GetChildCanvas(i));
         if (child && child->IsCreated()) {
+            const uint64_t boundsEra = Cy_Canvas::BoundsEra(), styleEra = CyStyleEra();
             child->OnRealPaint(painter);
-            bounds.Forget();
+            if (Cy_Canvas::BoundsEra() != boundsEra || CyStyleEra() != styleEra)
+                bounds.Forget();
         }
     }
 }

@@ -51,6 +51,9 @@ const Cy_XString& Position2Keyword()
 
 Cy_Component::Cy_Component()
 {
+#define CY_REACH_OF_HOLDER(name) name.SetReach(&StyleStamp());
+    CY_COMPONENT_STYLE_HOLDERS(CY_REACH_OF_HOLDER)
+#undef CY_REACH_OF_HOLDER
     position = new Cy_Position;
     if (position)
         position->Init(GetPositionOwner());
@@ -160,7 +163,7 @@ void Cy_Component::SetSuperObject(const Cy_Object* super)
 {
     // The super objects' styles stand behind this component's own.
     if (super != superObject.Get())
-        CyNoteStyleChange();
+        CyNoteStyleChangeOf(&StyleStamp());
     superObject = const_cast<Cy_Object*>(super);
     if (superObject)
         superObject->SetDerivedObject(this);

@@ -983,7 +983,8 @@ public:
 
     // The style value name has for this component through holder, as
     // GetStyleValue finds it in the current pseudo state; null for none.
-    // Answers are remembered per holder while the style era stands, the
+    // Answers are remembered per holder while no style change reached what
+    // they read (the component, its super objects and parents), the
     // pseudo and read-only states, the parent and the super object are
     // those they were found in, and the values they read are still as set
     // or unset as they were (see Cy_ComponentStyleAnswers.cpp). A class
@@ -1010,11 +1011,16 @@ private:
         uint32_t next = UINT32_MAX;       // the same holder's answer in another state
         bool heads = true;                // heads the holder's chain
     };
+    uint64_t NewestStampInReach() const;
+    void ConfirmStyleAnswers();
     uint32_t FirstStyleAnswer(Cy_StyleProperty& holder);
     Cy_Object* AnswerStyleValue(uint32_t index, Cy_StyleProperty& holder, int pseudo, int readonly);
     int32_t LookUpStyleValue(Cy_StyleProperty& holder, const Cy_XString& name, Cy_Variant& out, int pseudo);
     std::vector<StyleAnswer> m_styleAnswers;
     uint64_t m_styleAnswersEra = 0;
+    // Moves on whenever the answers are let go: what was read from them
+    // stands while it stands.
+    uint64_t m_styleAnswersGeneration = 1;
     const Cy_Object* m_styleAnswersParent = nullptr;
     const Cy_Object* m_styleAnswersSuper = nullptr;
 
@@ -1038,7 +1044,7 @@ private:
     // The style values the component's own skip answer reads (see
     // GetSkipRegion), as they were found in one of the last two pseudo
     // states it was asked in. They stand while what the style answers
-    // stand on stands (Cy_ComponentStyleAnswers.cpp: the era, the parent
+    // stand on stands (Cy_ComponentStyleAnswers.cpp: the eras, the parent
     // and super object, the pseudo and read-only states), and each holder
     // still holds what it held, as set or unset as it was, with the value
     // found as set or unset as it was: checked once per check pass. The
@@ -1052,7 +1058,7 @@ private:
             Cy_ObjectPtr value;
             int8_t ownState = 0, valueState = 0;
         };
-        uint64_t styleEra = 0;  // 0: nothing kept
+        uint64_t answers = 0;  // the style answers' generation then; 0: nothing kept
         uint64_t checkedPass = 0;
         uint64_t lastAsk = 0;
         const Cy_Object* parent = nullptr;

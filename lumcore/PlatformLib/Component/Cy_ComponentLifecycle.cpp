@@ -146,7 +146,7 @@ int32_t Cy_Component::CreateCanvas(Cy_Object*, Cy_Canvas* parentContainer, Cy_Ob
 {
     // The owner stands in for the parent in the style lookups below.
     if (object != ownerObject)
-        CyNoteStyleChange();
+        CyNoteStyleChangeOf(&StyleStamp());
     ownerObject = object;
     canvas = new Cy_ContainerCanvas;
     int32_t result = 0;
@@ -209,7 +209,7 @@ void Cy_Component::OnDestroyedSubCanvas(Cy_Canvas* destroyed, Cy_WinMsgEventInfo
 int32_t Cy_Component::OnCreateCanvas(Cy_Object*, Cy_Object* creator)
 {
     if (creator != ownerObject)
-        CyNoteStyleChange();
+        CyNoteStyleChangeOf(&StyleStamp());
     ownerObject = creator;
     // A canvas made for no other object keeps the logical parent as the
     // style parent: clearing it would cut the component off from the
@@ -229,7 +229,7 @@ int32_t Cy_Component::OnCreateSubCanvas(Cy_Object*, Cy_Object*)
 int32_t Cy_Component::OnDestroyCanvas(Cy_Object*)
 {
     if (ownerObject)
-        CyNoteStyleChange();
+        CyNoteStyleChangeOf(&StyleStamp());
     ownerObject = nullptr;
     Cy_VisualObject::SetParentObject(nullptr);
     return 0;

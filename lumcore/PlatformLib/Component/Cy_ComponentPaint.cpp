@@ -333,9 +333,11 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
     if (CyIsStyleValueSet(CyStyleValueOf<Cy_Transformation>(*this, transformation, "transformation")) ||
         GetRunningAnimationCnt() >= 1)
         return 0;
+    // Most components have no children to ask.
+    if (canvas->GetChildCount() == 0)
+        return 1;
     const uint64_t boundsEra = Cy_Canvas::BoundsEra(), styleEra = CyStyleEra(), statusEra = Cy_Canvas::StatusEra();
-    // Measured once a child has an answer: most components have no
-    // children to ask.
+    // Measured once a child has an answer.
     Cy_Rect own;
     bool ownKnown = false;
     kept.children.clear();
@@ -430,6 +432,8 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
 {
     Cy_StyleProperty* const holders[4] = {&transformation, &opacity, &background, &bordertype};
     static const char* const names[4] = {"transformation", "opacity", "background", "bordertype"};
+    ConfirmStyleAnswers();
+    const uint64_t answers = m_styleAnswersGeneration;
     const uint64_t era = CyStyleEra();
     const Cy_Object* parent = GetParentObject();
     const Cy_Object* super = GetSuperObject();
@@ -439,7 +443,7 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
     SkipValues found;
     KeptSkipValues* slot = &m_keptSkipValues[0];
     for (KeptSkipValues& kept : m_keptSkipValues) {
-        if (kept.styleEra == era && kept.parent == parent && kept.super == super && kept.pseudo == pseudo &&
+        if (kept.answers == answers && kept.parent == parent && kept.super == super && kept.pseudo == pseudo &&
             kept.readonly == readonly) {
             bool stands = pass && kept.checkedPass == pass;
             for (int i = 0; !stands && i < 4; ++i) {
@@ -471,7 +475,8 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
     }
     keep = keep && era == CyStyleEra() && parent == GetParentObject() && super == GetSuperObject() &&
            pseudo == GetCurPseudo();
-    slot->styleEra = keep ? era : 0;
+    keep = keep && answers == m_styleAnswersGeneration;
+    slot->answers = keep ? answers : 0;
     if (keep) {
         slot->checkedPass = pass;
         slot->lastAsk = ++m_skipAsks;

@@ -6,8 +6,13 @@
 //
 // An answer is remembered per holder and stays good while all of these
 // hold (checked at every ask, in this order):
-//   1. the style era is the one it was found in (holders' values, rule
-//      lists, rules' values, link types, parent links: Cy_StyleProperty.h);
+//   1. no style change reached what the lookup reads since the era the
+//      answers were last confirmed in (holders' values, rule lists, rules'
+//      values, link types, parent links: Cy_StyleProperty.h). While the
+//      era stands that is one comparison; once it moved, the answers stand
+//      if the wide era and the stamps of the component, its super objects,
+//      its parents and theirs are no newer, so a change of another
+//      component's own style costs one walk up, not every lookup again;
 //   2. the component's parent and super object are those it was found
 //      with (both are fields other code may set directly);
 //   3. the pseudo state and the read-only state are those it was found in;
@@ -33,6 +38,8 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include "lumbase/value/Cy_Variant.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -78,15 +85,9 @@ Cy_Object* Cy_Component::ResolvedStyleValueIn(Cy_StyleProperty& holder, const ch
         // The value is the referred object's: it keeps it.
         return value.ToObject();
     }
-    const uint64_t era = CyStyleEra();
-    const Cy_Object* parent = GetParentObject();
-    const Cy_Object* super = GetSuperObject();
-    if (era != m_styleAnswersEra || parent != m_styleAnswersParent || super != m_styleAnswersSuper) {
-        m_styleAnswers.clear();
-        m_styleAnswersEra = era;
-        m_styleAnswersParent = parent;
-        m_styleAnswersSuper = super;
-    }
+    if (CyStyleEra() != m_styleAnswersEra || GetParentObject() != m_styleAnswersParent ||
+        GetSuperObject() != m_styleAnswersSuper)
+        ConfirmStyleAnswers();
     const int readonly = CanApplyReadonlyPseudo() ? 1 : 0;
     // A pointer that comes and goes asks in two or three pseudo states in
     // turn: each has an answer of its own, chained from the holder's first.
@@ -119,6 +120,57 @@ Cy_Object* Cy_Component::ResolvedStyleValueIn(Cy_StyleProperty& holder, const ch
     answer.next = first;
     holder.SetAnswerHint(index);
     return AnswerStyleValue(index, holder, pseudo, readonly);
+}
+
+namespace {
+
+// How far up the walk over parents and super objects goes: deeper chains
+// than any form builds are taken for changed rather than walked.
+constexpr int kReachLimit = 64;
+
+const Cy_VisualObject* SuperVisualObject(const Cy_VisualObject* object)
+{
+    Cy_Object* super = object->GetSuperObject();
+    return super && super->IsInstanceOf(Cy_VisualObject::_TypeCode()) ? static_cast<Cy_VisualObject*>(super)
+                                                                      : dynamic_cast<Cy_VisualObject*>(super);
+}
+
+}  // namespace
+
+// The newest stamp among the objects a lookup of this component reads:
+// itself and its super objects, whose sources stand behind its own, and
+// the same of each parent up, which lend text colour and font.
+uint64_t Cy_Component::NewestStampInReach() const
+{
+    uint64_t newest = 0;
+    int steps = 0;
+    for (const Cy_VisualObject* up = this; up; up = up->GetParentVisualObject())
+        for (const Cy_VisualObject* object = up; object; object = SuperVisualObject(object)) {
+            if (++steps > kReachLimit)
+                return UINT64_MAX;
+            newest = std::max(newest, object->StyleStampEra());
+        }
+    return newest;
+}
+
+// Lets the remembered answers go unless what they stand on stands (1 and
+// 2 above); they were last confirmed in era m_styleAnswersEra, 0 for
+// never or for a lookup that changed what answers stand on.
+void Cy_Component::ConfirmStyleAnswers()
+{
+    const uint64_t era = CyStyleEra();
+    const Cy_Object* parent = GetParentObject();
+    const Cy_Object* super = GetSuperObject();
+    if (era == m_styleAnswersEra && parent == m_styleAnswersParent && super == m_styleAnswersSuper)
+        return;
+    if (m_styleAnswersEra == 0 || parent != m_styleAnswersParent || super != m_styleAnswersSuper ||
+        CyStyleWideEra() > m_styleAnswersEra || NewestStampInReach() > m_styleAnswersEra) {
+        m_styleAnswers.clear();
+        ++m_styleAnswersGeneration;
+        m_styleAnswersParent = parent;
+        m_styleAnswersSuper = super;
+    }
+    m_styleAnswersEra = era;
 }
 
 // The holder's newest answer, which heads its chain: where the holder's
@@ -178,6 +230,7 @@ void Cy_Component::ForgetStyleAnswers()
 {
     m_styleAnswers.clear();
     m_styleAnswers.shrink_to_fit();
+    ++m_styleAnswersGeneration;
     m_styleAnswersEra = 0;
     m_styleAnswersParent = nullptr;
     m_styleAnswersSuper = nullptr;

@@ -478,7 +478,7 @@ int32_t Cy_PopupComponent::CreateCanvas(Cy_Object*, Cy_Canvas*, Cy_Object* owner
                                         int position, int flags)
 {
     if (owner != ownerObject)
-        CyNoteStyleChange();
+        CyNoteStyleChangeOf(&StyleStamp());
     ownerObject = owner;
     canvas = new Cy_ContainerCanvas;
     if (!canvas)

@@ -54,10 +54,11 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_VisualObject, Cy_Object, kVisualProps, kVisualMethod
 
 Cy_VisualObject::Cy_VisualObject()
 {
-    m_inline.SetOwner(this);
-    m_parentList.SetOwner(this);
-    m_linked.SetOwner(this);
-    m_tree.SetOwner(this);
+    for (Cy_StyleItemPtrList* list : {&m_inline, &m_parentList, &m_linked, &m_tree}) {
+        list->SetOwner(this);
+        list->SetReach(&m_styleStamp);
+    }
+    m_accessibility.SetReach(&m_styleStamp);
 }
 
 Cy_VisualObject::~Cy_VisualObject()
@@ -402,7 +403,7 @@ int Cy_VisualObject::CanApplyReadonlyPseudo() const
 void Cy_VisualObject::SetStyleLinkType(int type)
 {
     if (type != m_styleLinkType)
-        CyNoteStyleChange();
+        CyNoteStyleChangeOf(&m_styleStamp);
     m_styleLinkType = type;
 }
 

@@ -99,7 +99,7 @@ public:
     void SetParentObject(const Cy_Object* parent) override
     {
         if (parent != m_parent)
-            CyNoteStyleChange();
+            CyNoteStyleChangeOf(&m_styleStamp);
         m_parent = const_cast<Cy_Object*>(parent);
     }
     const char* GetName() const override { return m_name.GetString(); }
@@ -447,9 +447,16 @@ public:
     uint16_t statusFlags = 0;
     uint16_t previousStatusFlags = 0;
 
+    // The era of the newest style change that reached this object's own
+    // sources alone (Cy_StyleProperty.h): its own values, rule lists, link
+    // type and parent and super links.
+    Cy_StyleStamp& StyleStamp() { return m_styleStamp; }
+    uint64_t StyleStampEra() const { return m_styleStamp.Get(); }
+
 private:
     int InlineRule(Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
 
+    Cy_StyleStamp m_styleStamp;
     Cy_Object* m_parent = nullptr;
     Cy_XString m_name;
     Cy_XString m_cssClassText;

@@ -24,6 +24,9 @@ void SetSourceBound(Cy_VGRenderer& r, const Cy_VGRect& bound, const Cy_VGRegion*
     r.clipRegion = nullptr;
 }
 
+// Runs at most this wide are stored pixel by pixel.
+constexpr int32_t kNarrowRun = 4;
+
 // A run of one colour at a solid cover over rows [y0, y1).
 void FillSolid(Cy_VGSurface& s, int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint32_t colour, int32_t cover)
 {
@@ -33,6 +36,15 @@ void FillSolid(Cy_VGSurface& s, int32_t x0, int32_t x1, int32_t y0, int32_t y1, 
     const int32_t run = x1 - x0;
     uint32_t* dst = s.pixels + int64_t(y0) * s.width + x0;
     if (alpha == 255) {
+        // Borders and the edges left around skipped rectangles come as
+        // columns a pixel or two wide: a plain store per pixel beats the
+        // vector fill's set-up on every row.
+        if (run <= kNarrowRun) {
+            for (int32_t y = y0; y < y1; ++y, dst += s.width)
+                for (int32_t x = 0; x < run; ++x)
+                    dst[x] = colour;
+            return;
+        }
         for (int32_t y = y0; y < y1; ++y, dst += s.width)
             std::fill(dst, dst + run, colour);
         return;

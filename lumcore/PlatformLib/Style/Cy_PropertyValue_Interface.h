@@ -59,6 +59,15 @@ public:
     // The visual object that owns the value; null here.
     virtual Cy_Object* GetPropertyParent() const;
     virtual int ReservedMethod(int, void*, int, void**);
+
+    // Whether a holder took the value to share it with the one that held
+    // it (Cy_StyleProperty::InitRefObject): loaded in place, it then
+    // changes what more than one object answers.
+    bool IsSharedByHolders() const { return m_sharedByHolders; }
+    void MarkSharedByHolders() { m_sharedByHolders = true; }
+
+private:
+    bool m_sharedByHolders = false;
 };
 
 // --- what the value classes share ---------------------------------------------------

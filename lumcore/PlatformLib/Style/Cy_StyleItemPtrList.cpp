@@ -1,6 +1,6 @@
 // The rule lists of a visual object: ordered insertion and first-match
-// lookup. Every change of a list moves the style era: the lookups'
-// remembered answers stand on the lists.
+// lookup. Every change of a list moves the style era and stamps the object
+// the list styles: the lookups' remembered answers stand on the lists.
 #include "lumcore/PlatformLib/Style/Cy_StyleItemPtrList.h"
 
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
@@ -19,7 +19,7 @@ void InsertAt(std::vector<Cy_StyleItemPtrList::Entry>& entries, int index, const
 
 int Cy_StyleItemPtrList::AddStyleItem(Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode)
 {
-    CyNoteStyleChange();
+    CyNoteStyleChangeOf(m_reach);
     const bool pseudo = pseudoName && *pseudoName;
     Choose(pseudoName).push_back(Entry{0, pseudo ? pseudoCode : 0, rule});
     return 0;
@@ -27,7 +27,7 @@ int Cy_StyleItemPtrList::AddStyleItem(Cy_StyleSheetItem* rule, const char* pseud
 
 int Cy_StyleItemPtrList::InsertStyleItem(int index, Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode)
 {
-    CyNoteStyleChange();
+    CyNoteStyleChangeOf(m_reach);
     const bool pseudo = pseudoName && *pseudoName;
     InsertAt(Choose(pseudoName), index, Entry{0, pseudo ? pseudoCode : 0, rule});
     return 0;
@@ -36,7 +36,7 @@ int Cy_StyleItemPtrList::InsertStyleItem(int index, Cy_StyleSheetItem* rule, con
 int Cy_StyleItemPtrList::InsPriStyleItem(int priority, Cy_StyleSheetItem* rule, const char* pseudoName,
                                          int pseudoCode)
 {
-    CyNoteStyleChange();
+    CyNoteStyleChangeOf(m_reach);
     const bool pseudo = pseudoName && *pseudoName;
     std::vector<Entry>& entries = Choose(pseudoName);
     auto at = std::find_if(entries.begin(), entries.end(), [priority](const Entry& e) { return e.priority < priority; });
@@ -46,7 +46,7 @@ int Cy_StyleItemPtrList::InsPriStyleItem(int priority, Cy_StyleSheetItem* rule, 
 
 void Cy_StyleItemPtrList::RemoveRule(std::vector<Entry>& entries, const Cy_StyleSheetItem* rule, int code, bool pseudo)
 {
-    CyNoteStyleChange();
+    CyNoteStyleChangeOf(m_reach);
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [&](const Entry& e) {
                                      return IsUsable(e.rule) && e.rule == rule && (!pseudo || e.pseudoCode == code);
@@ -119,7 +119,7 @@ int Cy_StyleItemPtrList::CheckAttr(const Cy_StyleSheetItem* rule) const
 void Cy_StyleItemPtrList::RemoveAll()
 {
     if (!m_normal.empty() || !m_pseudo.empty())
-        CyNoteStyleChange();
+        CyNoteStyleChangeOf(m_reach);
     m_normal.clear();
     m_pseudo.clear();
 }

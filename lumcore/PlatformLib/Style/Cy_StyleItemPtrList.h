@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+class Cy_StyleStamp;
 class Cy_VisualObject;
 
 class Cy_StyleItemPtrList {
@@ -22,6 +23,10 @@ public:
 
     void SetOwner(Cy_VisualObject* owner) { m_owner = owner; }
     Cy_VisualObject* GetOwner() const { return m_owner; }
+    // The stamp of the object the list styles: a change of the list reaches
+    // that object's lookups only (Cy_StyleProperty.h). Without one it
+    // counts as reaching any object.
+    void SetReach(Cy_StyleStamp* stamp) { m_reach = stamp; }
 
     // A non-empty pseudo name chooses the pseudo array, else the normal one.
     int AddStyleItem(Cy_StyleSheetItem* rule, const char* pseudoName, int pseudoCode);
@@ -56,6 +61,7 @@ private:
     void RemoveRule(std::vector<Entry>& entries, const Cy_StyleSheetItem* rule, int code, bool pseudo);
 
     Cy_VisualObject* m_owner = nullptr;
+    Cy_StyleStamp* m_reach = nullptr;
     std::vector<Entry> m_normal;
     std::vector<Entry> m_pseudo;
 };

@@ -11,14 +11,14 @@
 namespace {
 
 std::atomic<uint64_t> g_styleEra{1};
+std::atomic<uint64_t> g_wideStyleEra{1};
 
 // A value made for an empty holder, still at its default, changes no
 // answer: the lookups count a default value as none. Every first lookup
 // of a property makes one, and the era is left standing for it.
-void NoteHeldChange(bool wasEmpty, const Cy_Object* now)
+bool ChangesAnswers(bool wasEmpty, const Cy_Object* now)
 {
-    if (!wasEmpty || (now && now->ChkDefault() == 0))
-        CyNoteStyleChange();
+    return !wasEmpty || (now && now->ChkDefault() == 0);
 }
 
 }  // namespace
@@ -28,9 +28,27 @@ uint64_t CyStyleEra()
     return g_styleEra.load(std::memory_order_acquire);
 }
 
+uint64_t CyStyleWideEra()
+{
+    return g_wideStyleEra.load(std::memory_order_acquire);
+}
+
 void CyNoteStyleChange()
 {
-    g_styleEra.fetch_add(1, std::memory_order_acq_rel);
+    CyNoteStyleChangeOf(nullptr);
+}
+
+// The stamp (or the wide era) takes the new era before anyone can read
+// the era past it: a reader that sees the new era sees the stamp too.
+void CyNoteStyleChangeOf(Cy_StyleStamp* stamp)
+{
+    uint64_t era = g_styleEra.load(std::memory_order_relaxed);
+    std::atomic<uint64_t>& target = stamp ? stamp->m_era : g_wideStyleEra;
+    while (true) {
+        target.store(era + 1, std::memory_order_release);
+        if (g_styleEra.compare_exchange_weak(era, era + 1, std::memory_order_acq_rel))
+            return;
+    }
 }
 
 namespace {
@@ -61,17 +79,26 @@ Cy_StyleCheckPass::~Cy_StyleCheckPass()
 
 Cy_StyleProperty::~Cy_StyleProperty() = default;
 
+// What the holder holds is its object's own business, even when the value
+// is shared: another holder keeps it. A value loaded in place changes for
+// every holder that shares it.
+void Cy_StyleProperty::NoteChange(bool inPlace)
+{
+    const Cy_PropertyValue_Interface* held = inPlace ? GetPropertyValueObjPtr() : nullptr;
+    CyNoteStyleChangeOf(inPlace && (!held || held->IsSharedByHolders()) ? nullptr : m_reach);
+}
+
 void Cy_StyleProperty::Destroy()
 {
     if (m_object)
-        CyNoteStyleChange();
+        NoteChange(false);
     m_object.Release();
 }
 
 void Cy_StyleProperty::SetNull()
 {
     if (m_object)
-        CyNoteStyleChange();
+        NoteChange(false);
     m_object.Release();
 }
 
@@ -80,7 +107,8 @@ Cy_Object* Cy_StyleProperty::InitNewObject(Cy_VisualObject*, Cy_PropertyValue_In
     if (value) {
         const bool wasEmpty = m_object.IsNull();
         m_object = value;
-        NoteHeldChange(wasEmpty, value);
+        if (ChangesAnswers(wasEmpty, value))
+            NoteChange(false);
     }
     return m_object.Get();
 }
@@ -96,20 +124,23 @@ Cy_Object* Cy_StyleProperty::InitNewObject(Cy_VisualObject*, const Cy_XString& t
         return nullptr;
     const bool wasEmpty = m_object.IsNull();
     m_object = value;
-    NoteHeldChange(wasEmpty, value);
+    if (ChangesAnswers(wasEmpty, value))
+        NoteChange(false);
     return m_object.Get();
 }
 
 Cy_Object* Cy_StyleProperty::InitRefObject(Cy_VisualObject*, Cy_Object* object)
 {
-    CyNoteStyleChange();
     m_object = object;
+    if (Cy_PropertyValue_Interface* shared = GetPropertyValueObjPtr())
+        shared->MarkSharedByHolders();
+    NoteChange(false);
     return m_object.Get();
 }
 
 Cy_Object* Cy_StyleProperty::InitRefComponent(Cy_VisualObject* component)
 {
-    CyNoteStyleChange();
+    NoteChange(false);
     m_refComponent = component;
     return m_object.Get();
 }
@@ -120,7 +151,7 @@ int32_t Cy_StyleProperty::SetValue(const Cy_Variant& value)
     if (!held)
         return -1;
     const int32_t result = held->Load(CyDecodeXml(CyStyleVariantText(value)));
-    CyNoteStyleChange();
+    NoteChange(true);
     return result;
 }
 

@@ -5,12 +5,14 @@
 // owner's style lookup asks first through this holder.
 //
 // Also here: the style era, the change counter that remembered answers of
-// the style lookups stand on, and the check pass of a paint.
+// the style lookups stand on, the stamps that say which object a change
+// reached, and the check pass of a paint.
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 
+#include <atomic>
 #include <cstdint>
 
 class Cy_Variant;
@@ -27,6 +29,38 @@ class Cy_PropertyValue_Interface;
 // checks that the values it read are as set or unset as they were.
 uint64_t CyStyleEra();
 void CyNoteStyleChange();
+
+// Most changes reach the lookups of one object only: its own values, its
+// rule lists, its link type, its parent and super links. Such a change
+// moves the era too, and stamps that object with the new era instead of
+// moving the wide era, so that a remembered answer stands while the wide
+// era and the stamps of the objects its lookup reads (the object, its
+// super objects, its parents and theirs) are all no newer than the era it
+// was confirmed in:
+//   1. a change whose reach is one object: CyNoteStyleChangeOf(its stamp);
+//   2. a change that may reach any object (a rule's values, a style sheet,
+//      a value shared by several holders loaded in place, a holder that
+//      does not know its object): CyNoteStyleChange, which moves the wide
+//      era.
+class Cy_StyleStamp {
+public:
+    Cy_StyleStamp() = default;
+    Cy_StyleStamp(const Cy_StyleStamp&) = delete;
+    Cy_StyleStamp& operator=(const Cy_StyleStamp&) = delete;
+
+    // The era of the newest change that reached the object; 0 for none.
+    uint64_t Get() const { return m_era.load(std::memory_order_acquire); }
+
+private:
+    friend void CyNoteStyleChangeOf(Cy_StyleStamp* stamp);
+    std::atomic<uint64_t> m_era{0};
+};
+
+// The era of the newest change of the second kind.
+uint64_t CyStyleWideEra();
+// A change that reached only the object of stamp; with no stamp, one that
+// may reach any object.
+void CyNoteStyleChangeOf(Cy_StyleStamp* stamp);
 
 // The check pass this thread is in; 0 outside any. A window's paint runs
 // as one pass: an answer whose values were checked once in the pass stands
@@ -53,6 +87,11 @@ public:
     Cy_StyleProperty(const Cy_StyleProperty&) = delete;
     Cy_StyleProperty& operator=(const Cy_StyleProperty&) = delete;
 
+    // The stamp of the object whose own value the holder keeps: a change
+    // of what the holder holds reaches that object's lookups only. Without
+    // one every change counts as reaching any object.
+    void SetReach(Cy_StyleStamp* stamp) { m_reach = stamp; }
+
     // Both release the held object; the reference component stays.
     virtual void Destroy();
     virtual void SetNull();
@@ -69,6 +108,7 @@ public:
 
     // Loads the variant's text, XML references decoded, into the held value:
     // its Load result; -1 when nothing or no value is held. Notifies nobody.
+    // A value another holder shares (InitRefObject) changes for both.
     int32_t SetValue(const Cy_Variant& value);
 
     Cy_Object* GetObject() const { return m_object.Get(); }
@@ -90,7 +130,10 @@ public:
     void SetAnswerHint(uint32_t hint) { m_answerHint = hint; }
 
 private:
+    void NoteChange(bool inPlace);
+
     Cy_ObjectPtr m_object;
     Cy_VisualObject* m_refComponent = nullptr;
+    Cy_StyleStamp* m_reach = nullptr;
     uint32_t m_answerHint = UINT32_MAX;
 };

@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNameText.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
@@ -19,6 +20,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -169,13 +171,17 @@ TEST(Cy_ComponentStyleAnswersTest, APaintAfterNoChangeLooksNothingUpByName)
     EXPECT_EQ(Paint(*component), first);
     EXPECT_EQ(component->lookups, 0);
 
-    // A change elsewhere moves the era: the next paint asks again, once per
-    // value, and the one after asks nothing.
+    // A change of another component's own style reaches nothing here; one
+    // that may reach anything (a rule's values) makes the next paint ask
+    // again, once per value, and the one after asks nothing.
     Cy_ObjectPtrT<CountingComponent> other = MakeCreated();
     (void)other->SetProperty(Cy_XString("background"), Text("#00ff00"));
     EXPECT_EQ(Paint(*component), first);
-    const int again = component->lookups;
-    EXPECT_GT(again, 0);
+    EXPECT_EQ(component->lookups, 0);
+    Cy_StyleValueTable rule;
+    rule.Set("background", other->background.GetObject());
+    EXPECT_EQ(Paint(*component), first);
+    EXPECT_GT(component->lookups, 0);
     component->lookups = 0;
     (void)Paint(*component);
     EXPECT_EQ(component->lookups, 0);
@@ -274,6 +280,94 @@ TEST(Cy_ComponentStyleAnswersTest, InheritedColourFollowsTheParentChain)
     EXPECT_EQ(colour(), Saved(child->color.GetObject()));
 }
 
+// A change reaches the lookups of the object it changed, of the objects
+// below it (its children take its text colour, the objects it stands
+// behind as super object take all of its values) and, when no one object
+// bounds it, everyone's: exactly those look up again, and each answers
+// what a fresh lookup answers.
+TEST(Cy_ComponentStyleAnswersTest, AChangeLooksUpAgainWhereItReachesAndNowhereElse)
+{
+    struct Form {
+        Cy_ObjectPtrT<CountingComponent> source{new CountingComponent}, sibling{new CountingComponent},
+            child{new CountingComponent}, derived{new CountingComponent}, other{new CountingComponent};
+        Cy_StyleSheetItem rule;
+        Cy_StyleProperty sharer;
+        Form()
+        {
+            child->SetParentObject(source.Get());
+            derived->SetSuperObject(source.Get());
+            (void)source->SetProperty(Cy_XString("background"), Text("#ff0000"));
+            (void)sibling->SetProperty(Cy_XString("background"), Text("#00ff00"));
+            (void)other->SetProperty(Cy_XString("color"), Text("#808080"));
+            // A rule of a sheet, confirmed as a class match leaves it.
+            rule.values = std::make_unique<Cy_StyleValueTable>();
+            Cy_ObjectPtrT<Cy_Color> ruled(new Cy_Color(nullptr));
+            (void)ruled->Load(Cy_XString("#abcdef"));
+            rule.values->Set("color", ruled.Get());
+            rule.confirmed = 1;
+        }
+        // What each of the three answers: the child its colour, the others
+        // their background.
+        std::vector<std::string> Answers()
+        {
+            return {Saved(sibling->ResolvedStyleValue(sibling->background, "background")),
+                    Saved(child->ResolvedStyleValue(child->color, "color")),
+                    Saved(derived->ResolvedStyleValue(derived->background, "background"))};
+        }
+        std::vector<int> TakeLookups()
+        {
+            std::vector<int> counts{sibling->lookups, child->lookups, derived->lookups};
+            sibling->lookups = child->lookups = derived->lookups = 0;
+            return counts;
+        }
+    };
+    const std::vector<int> below{0, 1, 1}, everyone{1, 1, 1};
+    const struct {
+        const char* change;
+        std::function<void(Form&)> apply;
+        std::vector<int> lookups;
+    } rows[] = {
+        {"own background set", [](Form& f) { (void)f.source->SetProperty(Cy_XString("background"), Text("#0000ff")); },
+         below},
+        {"own colour set", [](Form& f) { (void)f.source->SetProperty(Cy_XString("color"), Text("#ffff00")); }, below},
+        {"own background dropped", [](Form& f) { (void)f.source->SetProperty(Cy_XString("background"), Null()); },
+         below},
+        {"a rule matched to its class", [](Form& f) { (void)f.source->TreeList().AddStyleItem(&f.rule, "", 0); },
+         below},
+        {"its rules let go", [](Form& f) {
+             (void)f.source->TreeList().AddStyleItem(&f.rule, "", 0);
+             f.TakeLookups();
+             (void)f.Answers();
+             f.source->TreeList().RemoveAll();
+         }, below},
+        {"link type", [](Form& f) { f.source->SetStyleLinkType(5); }, below},
+        {"its parent", [](Form& f) { f.source->SetParentObject(f.other.Get()); }, below},
+        {"a rule's values", [](Form& f) { f.rule.values->Set("color", f.other->color.GetObject()); }, everyone},
+        {"a value another holder shares, loaded in place",
+         [](Form& f) {
+             (void)f.sharer.InitRefObject(nullptr, f.source->background.GetObject());
+             (void)f.Answers();
+             f.TakeLookups();
+             (void)f.source->SetProperty(Cy_XString("background"), Text("#0000ff"));
+         },
+         everyone},
+    };
+    for (const auto& row : rows) {
+        Form form;
+        (void)form.Answers();
+        form.TakeLookups();
+        row.apply(form);
+        const std::vector<std::string> kept = form.Answers();
+        std::vector<int> asked = form.TakeLookups();
+        for (int& count : asked)
+            count = count > 0 ? 1 : 0;
+        EXPECT_EQ(asked, row.lookups) << row.change;
+        for (CountingComponent* c : {form.sibling.Get(), form.child.Get(), form.derived.Get()})
+            c->ForgetStyleAnswers();
+        EXPECT_EQ(kept, form.Answers()) << row.change;
+    }
+}
+
 // Counts the lookups by name in a given pseudo state too.
 class PseudoCountingComponent : public CountingComponent {
 public:
@@ -318,15 +412,15 @@ TEST(Cy_ComponentStyleAnswersTest, AHolderAskedThroughTwoComponentsFindsEachOnes
     }
     EXPECT_EQ(a->lookups + b->lookups, lookups);
 
-    // A change moves the era: each finds its answer once more, then asks
-    // nothing again.
+    // A change of b's own style: b finds its answer once more, a asks
+    // nothing, and neither asks again.
     (void)b->SetProperty(Cy_XString("background"), Text("#ffff00"));
     for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(fromA(normal), a->background.GetObject());
         EXPECT_EQ(fromB(), b->background.GetObject());
         EXPECT_EQ(fromA(other), a->background.GetObject());
     }
-    EXPECT_EQ(a->lookups + b->lookups, lookups + 3);
+    EXPECT_EQ(a->lookups + b->lookups, lookups + 1);
 }
 
 // A lookup that asks the component for other values and forgets its
