@@ -334,10 +334,16 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
         if (!cell || !IsColInDrawArea(static_cast<uint32_t>(part), cell->GetCol()) ||
             !IsRowInDrawArea(static_cast<uint32_t>(part), cell->GetRow()))
             continue;
-        const int32_t hidden = GetCellHiddenSize(row, pivot, cell, nullptr);
-        if (hidden == -1)
+        // The cell whole and as far as it shows: what the hidden size
+        // compares, the rectangle painted and the clip of a part shown.
+        Cy_Rect work;
+        Cy_Rect rect = GetCellRect(work, cell, nullptr, band, row, pivot, 0, 0);
+        const Cy_Rect visible = GetCellRect(work, cell, nullptr, band, row, pivot, 1, 0);
+        if (rect.right <= rect.left || rect.bottom <= rect.top || visible.right <= visible.left ||
+            visible.bottom <= visible.top)
             continue;
-        const int clipEdges = hidden != 0 ? edgeFlags : 0;
+        const bool hidden = rect.Width() != visible.Width() || rect.Height() != visible.Height();
+        const int clipEdges = hidden ? edgeFlags : 0;
         // A cell whose look is held from an earlier row of this paint
         // takes only its row's values; its style values stay.
         uint8_t* held = emptyFlags ? nullptr : HeldLookMark(band, i);
@@ -347,8 +353,6 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
                                   ((selectType & 0x08) && CheckAreaCell(cell, row, pivot, 1, 1));
 
         // Neighbours overlap by a pixel so that each inner line is drawn once.
-        Cy_Rect work;
-        Cy_Rect rect = GetCellRect(work, cell, nullptr, band, row, pivot, 0, 0);
         if (!summ) {
             rect.bottom -= 1;
             if (!IsCellTopEdge(row, cell, nullptr))
@@ -361,10 +365,8 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
                 rect.right -= 1;
         }
         const bool clipped = clipEdges != 0;
-        if (clipped) {
-            const Cy_Rect visible = GetCellRect(work, cell, nullptr, band, row, pivot, 1, 0);
+        if (clipped)
             (void)BeginCellClip(painter, visible.left, visible.top, visible.right, visible.bottom, clipEdges);
-        }
         m_drawCaches.look = !held ? Cy_GridDrawCaches::kLookResolve
                             : keep ? Cy_GridDrawCaches::kLookHeld
                                    : Cy_GridDrawCaches::kLookFirst;
