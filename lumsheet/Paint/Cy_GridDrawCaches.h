@@ -18,6 +18,7 @@
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
 #include <vector>
@@ -219,6 +220,16 @@ struct Cy_GridDrawCaches {
     // look of a cell that keeps none.
     Cy_GridHeldLooks* heldLooks = nullptr;
     Cy_GridCellLook cellLook;
+    // The text value the cell loop has just read for a held cell at its
+    // dataset row and pivot, handed to the display text of that cell once
+    // (nothing runs between the two for a held cell), so that the text is
+    // not read from the dataset twice; cell null: none.
+    struct PreparedText {
+        const Cy_RawCell* cell = nullptr;
+        int32_t raw = 0;
+        int32_t pivot = 0;
+        Cy_Variant value;
+    } preparedText;
 };
 
 // What DrawCell hands a display-type painter: the cell and its three

@@ -354,6 +354,13 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
         uint8_t* held = emptyFlags ? nullptr : HeldLookMark(band, i);
         const bool keep = held && *held && (cell->GetStyleState() & Cy_Cell::kStyleResolved);
         Cy_RawCell* shown = emptyFlags ? cell : GetEditCell(cell, row, pivot, keep ? 0 : 1);
+        if (keep && shown == cell) {
+            Cy_GridDrawCaches::PreparedText& prepared = m_drawCaches.preparedText;
+            prepared.cell = cell;
+            prepared.raw = GetRealRow(row);
+            prepared.pivot = pivot;
+            prepared.value = cell->CurrentValue();
+        }
         const bool cellSelected = ((selectType & 0x04) && row == m_current.m_nRow && i == m_current.m_nCell) ||
                                   ((selectType & 0x08) && CheckAreaCell(cell, row, pivot, 1, 1));
 
@@ -383,6 +390,7 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
                     m_drawCaches.look == Cy_GridDrawCaches::kLookNowHeld;
         m_drawCaches.look = Cy_GridDrawCaches::kLookResolve;
         m_drawCaches.heldLooks = nullptr;
+        m_drawCaches.preparedText.cell = nullptr;
         if (cellSelected && row >= 0) {
             if (selectType & 0x08)
                 (void)DrawGridSelectBorderArea(painter, rect, &selStyle, cell, row, pivot);
