@@ -1241,8 +1241,17 @@ public:
     // paint, sized to the bands).
     void ForgetHeldLooks();
     // The mark of the band's cell at index; null for a band or index
-    // without one.
+    // without one. HeldLooksOf: the looks kept beside it.
     uint8_t* HeldLookMark(const Cy_CellBand* band, int index);
+    Cy_GridHeldLooks* HeldLooksOf(const Cy_CellBand* band, int index);
+    // The cell's look for the row (Paint/Cy_GridCellPaint.cpp): a held
+    // cell's kept one where it holds, else chosen by ChooseCellLook.
+    const Cy_GridCellLook& CellLookFor(Cy_RawCell& cell, Cy_Cell* source, int isSubCell, bool selected, bool odd,
+                                       int32_t row, int32_t pivot, Cy_GridStyleInfo& bandStyle,
+                                       Cy_GridStyleInfo& selectStyle);
+    void ChooseCellLook(Cy_GridCellLook& look, Cy_RawCell& cell, Cy_Cell* source, int isSubCell, bool selected,
+                        bool odd, int32_t row, int32_t pivot, Cy_GridStyleInfo& bandStyle,
+                        Cy_GridStyleInfo& selectStyle);
 
     // --- cell painting by display type (Paint/Cy_GridCellPaint.cpp, Cy_GridTextPaint.cpp,
     //     Cy_GridControlPaint.cpp) --------------------------------------------------------------

@@ -43,6 +43,30 @@ Cy_PropertyValue_Interface* MakeValue(Cy_VisualObject* owner, const Cy_CellPropI
     return nullptr;
 }
 
+// What an absent value answers: its property's default read once per
+// process (the keyword tables and default texts are constant), since the
+// painters ask for these on every cell of every row.
+struct DefaultAnswers {
+    int32_t number[kCellValueCount];
+    DefaultAnswers()
+    {
+        for (int i = 0; i < kCellValueCount; ++i) {
+            const Cy_CellPropInfo& info = g_CellProps[i];
+            number[i] = 0;
+            if (info.kind == Cy_CellValueKind::kScalar)
+                number[i] = static_cast<int32_t>(std::strtol(info.defaultText, nullptr, 10));
+            else if (info.kind == Cy_CellValueKind::kEnum)
+                number[i] = info.table && *info.defaultText ? info.table->ConvToValue(info.defaultText, -1) : -1;
+        }
+    }
+};
+
+int32_t DefaultNumber(int prop)
+{
+    static const DefaultAnswers answers;
+    return answers.number[prop];
+}
+
 // The keyword value the grid counts edit lengths in: the component
 // library's table, viewed as a style table.
 const Cy_StyleEnumInfo kLengthUnits(g_Enum_LengthUnit);
@@ -99,7 +123,7 @@ int32_t Cy_RawCell::GetScalarValue(int prop) const
     if (prop < 0 || prop >= kCellValueCount || g_CellProps[prop].kind != Cy_CellValueKind::kScalar)
         return 0;
     if (!m_values[prop])
-        return static_cast<int32_t>(std::strtol(g_CellProps[prop].defaultText, nullptr, 10));
+        return DefaultNumber(prop);
     return static_cast<const Cy_Scalar*>(m_values[prop].Get())->GetValue().ToInt32();
 }
 
@@ -116,9 +140,8 @@ int32_t Cy_RawCell::GetEnumValue(int prop) const
 {
     if (prop < 0 || prop >= kCellValueCount || g_CellProps[prop].kind != Cy_CellValueKind::kEnum)
         return -1;
-    const Cy_CellPropInfo& info = g_CellProps[prop];
     if (!m_values[prop])
-        return info.table && *info.defaultText ? info.table->ConvToValue(info.defaultText, -1) : -1;
+        return DefaultNumber(prop);
     return static_cast<const Cy_Enum*>(m_values[prop].Get())->GetCurValue();
 }
 

@@ -212,21 +212,99 @@ int32_t Cy_Grid::DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, 
         if (m_drawCaches.look == Cy_GridDrawCaches::kLookFirst && CyIsCellLookRowFree(*source))
             m_drawCaches.look = Cy_GridDrawCaches::kLookNowHeld;
     }
-    Cy_BackGroundPtr background = Pick(*cell, kBackground, bandStyle.background);
-    Cy_GradationsPtr gradation = Pick(*cell, kGradation, bandStyle.gradation);
-    Cy_BackGroundPtr background2 = Pick(*cell, kBackground2, bandStyle.background2);
-    Cy_GradationsPtr gradation2 = Pick(*cell, kGradation2, bandStyle.gradation2);
-    Cy_ColorPtr colour2 = Pick(*cell, kColor2, bandStyle.color2);
-    Cy_ColorPtr colour = Pick(*cell, kColor, bandStyle.color);
-    Cy_FontPtr font = Pick(*cell, kFont, bandStyle.font);
-    Cy_BorderPtr line = Pick(*cell, kLine, bandStyle.line);
-    Cy_EnumPtr lineType = Pick(*cell, kLinetype, bandStyle.linetype);
-    Cy_PaddingPtr padding = Pick(*cell, kPadding, bandStyle.padding);
-    m_bSelColorsSet = 0;
+    const Cy_GridCellLook& look = CellLookFor(*cell, source, isSubCell, selected, odd, row, pivot, bandStyle,
+                                              selectStyle);
+    m_bSelColorsSet = look.selColours ? 1 : 0;
+    if (look.selColours) {
+        m_selBackground = Cy_ObjectPtr(look.background.Get());
+        m_selGradation = Cy_ObjectPtr(look.gradation.Get());
+    }
+
+    Cy_GridCellDraw d;
+    d.painter = painter;
+    d.cell = cell;
+    d.cellRect = rect;
+    d.edgeFlags = edgeFlags;
+    d.row = row;
+    d.pivot = pivot;
+    d.align = look.align;
+    d.textFlags = look.textFlags;
+    m_nDrawFlags = look.drawFlags;
+
+    d.borderRect = rect;
+    (void)GetClientRectBorder(d.borderRect, look.line.Get());
+    d.contentRect = d.borderRect;
+    (void)GetClientRectPadding(d.contentRect, look.padding.Get());
+
+    // Sub-cells take no background and no lines of their own, unless the
+    // sub-cell selection made with Alt shows them.
+    if (!isSubCell || (selected && m_nSelectMouseFlag)) {
+        d.background = look.background;
+        d.gradation = look.gradation;
+        if (d.background && cell->IsEffectiveSet(kBackgroundimage))
+            d.background = GetCellBackImage(cell, d.background, row);
+        d.borderFlags = kPaintBorder | (hideBottom ? kOmitBottom : 0) | (hideRight ? kOmitRight : 0);
+        d.line = look.line;
+        d.lineType = look.lineType;
+    }
+    // A lines-only fill cell and a cell whose sub-cells carry its content
+    // paint no text of their own.
+    if (!linesOnly && cell->SubCount() == 0) {
+        d.font = look.font;
+        d.colour = look.colour;
+    }
+    DispatchCell(d, type, fillRow && m_pViewDataset ? bandStyle.fillAreaType : -1);
+    return type;
+}
+
+const Cy_GridCellLook& Cy_Grid::CellLookFor(Cy_RawCell& cell, Cy_Cell* source, int isSubCell, bool selected,
+                                            bool odd, int32_t row, int32_t pivot, Cy_GridStyleInfo& bandStyle,
+                                            Cy_GridStyleInfo& selectStyle)
+{
+    // A held cell's look is kept for the rest of the paint, one for each
+    // of the two things that still vary from row to row; only while the
+    // band records stay as they are for the whole paint.
+    Cy_GridDrawCaches& caches = m_drawCaches;
+    Cy_GridHeldLooks* held = caches.bandLooksFixed && !isSubCell ? caches.heldLooks : nullptr;
+    const bool holding = caches.look == Cy_GridDrawCaches::kLookHeld || caches.look == Cy_GridDrawCaches::kLookNowHeld;
+    const int variant = (selected ? 1 : 0) | (odd ? 2 : 0);
+    if (held && holding && caches.look == Cy_GridDrawCaches::kLookHeld && held->paint == caches.paint &&
+        (held->kept & (1u << variant)))
+        return held->looks[variant];
+    if (!held || !holding) {
+        ChooseCellLook(caches.cellLook, cell, source, isSubCell, selected, odd, row, pivot, bandStyle, selectStyle);
+        return caches.cellLook;
+    }
+    // A cell resolved again starts its kept looks afresh.
+    if (held->paint != caches.paint || caches.look == Cy_GridDrawCaches::kLookNowHeld) {
+        held->paint = caches.paint;
+        held->kept = 0;
+    }
+    Cy_GridCellLook& look = held->looks[variant];
+    ChooseCellLook(look, cell, source, isSubCell, selected, odd, row, pivot, bandStyle, selectStyle);
+    held->kept |= 1u << variant;
+    return look;
+}
+
+void Cy_Grid::ChooseCellLook(Cy_GridCellLook& look, Cy_RawCell& cell, Cy_Cell* source, int isSubCell,
+                             bool selected, bool odd, int32_t row, int32_t pivot, Cy_GridStyleInfo& bandStyle,
+                             Cy_GridStyleInfo& selectStyle)
+{
+    const bool design = IsDesignMode();
+    Cy_BackGroundPtr background = Pick(cell, kBackground, bandStyle.background);
+    Cy_GradationsPtr gradation = Pick(cell, kGradation, bandStyle.gradation);
+    Cy_BackGroundPtr background2 = Pick(cell, kBackground2, bandStyle.background2);
+    Cy_GradationsPtr gradation2 = Pick(cell, kGradation2, bandStyle.gradation2);
+    Cy_ColorPtr colour2 = Pick(cell, kColor2, bandStyle.color2);
+    Cy_ColorPtr colour = Pick(cell, kColor, bandStyle.color);
+    Cy_FontPtr font = Pick(cell, kFont, bandStyle.font);
+    Cy_BorderPtr line = Pick(cell, kLine, bandStyle.line);
+    Cy_EnumPtr lineType = Pick(cell, kLinetype, bandStyle.linetype);
+    look.selColours = false;
     if (selected && m_bUseSelColor) {
-        Cy_BackGroundPtr selBack = Pick(*cell, kSelectbackground, selectStyle.background);
-        Cy_GradationsPtr selGrad = Pick(*cell, kSelectgradation, selectStyle.gradation);
-        Cy_ColorPtr selColour = Pick(*cell, kSelectcolor, selectStyle.color);
+        Cy_BackGroundPtr selBack = Pick(cell, kSelectbackground, selectStyle.background);
+        Cy_GradationsPtr selGrad = Pick(cell, kSelectgradation, selectStyle.gradation);
+        Cy_ColorPtr selColour = Pick(cell, kSelectcolor, selectStyle.color);
         if (design) {
             // The contents editor shows its own selection colours, a
             // sub-cell's in the record's alternate slots.
@@ -241,60 +319,30 @@ int32_t Cy_Grid::DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, 
             selColour = Either(selColour, odd && colour2 ? colour2 : colour);
         }
         colour = selColour;
-        font = Either(Pick(*cell, kSelectfont, selectStyle.font), font);
-        line = Either(Pick(*cell, kSelectline, selectStyle.line), line);
-        lineType = Either(Pick(*cell, kSelectlinetype, selectStyle.linetype), lineType);
-        m_selBackground = Cy_ObjectPtr(selBack.Get());
-        m_selGradation = Cy_ObjectPtr(selGrad.Get());
-        m_bSelColorsSet = 1;
+        font = Either(Pick(cell, kSelectfont, selectStyle.font), font);
+        line = Either(Pick(cell, kSelectline, selectStyle.line), line);
+        lineType = Either(Pick(cell, kSelectlinetype, selectStyle.linetype), lineType);
+        look.background = selBack;
+        look.gradation = selGrad;
+        look.selColours = true;
+    } else if (!design && odd && background2) {
+        look.background = background2;
+        look.gradation = gradation2;
+    } else {
+        look.background = background;
+        look.gradation = gradation;
     }
-
-    Cy_GridCellDraw d;
-    d.painter = painter;
-    d.cell = cell;
-    d.cellRect = rect;
-    d.edgeFlags = edgeFlags;
-    d.row = row;
-    d.pivot = pivot;
-    d.align = GetDefAlign(source, row, pivot);
-    if (Cy_AlignPtr own = Pick(*cell, kAlign, bandStyle.align))
-        d.align = own->GetValue(d.align & 12, d.align & 3);
-    d.textFlags = CellTextFlags(*cell, bandStyle);
-    m_nDrawFlags = lineType && !lineType->ChkDefault() ? lineType->GetCurValue() : kExVert;
-
-    d.borderRect = rect;
-    (void)GetClientRectBorder(d.borderRect, line.Get());
-    d.contentRect = d.borderRect;
-    (void)GetClientRectPadding(d.contentRect, padding.Get());
-
-    // Sub-cells take no background and no lines of their own, unless the
-    // sub-cell selection made with Alt shows them.
-    if (!isSubCell || (selected && m_nSelectMouseFlag)) {
-        if (m_bSelColorsSet) {
-            d.background = Cy_ObjectPtrT<Cy_BackGround>(dynamic_cast<Cy_BackGround*>(m_selBackground.Get()));
-            d.gradation = Cy_ObjectPtrT<Cy_Gradations>(dynamic_cast<Cy_Gradations*>(m_selGradation.Get()));
-        } else if (!design && odd && background2) {
-            d.background = background2;
-            d.gradation = gradation2;
-        } else {
-            d.background = background;
-            d.gradation = gradation;
-        }
-        if (d.background && cell->IsEffectiveSet(kBackgroundimage))
-            d.background = GetCellBackImage(cell, d.background, row);
-        d.borderFlags = kPaintBorder | (hideBottom ? kOmitBottom : 0) | (hideRight ? kOmitRight : 0);
-        d.line = line;
-        d.lineType = lineType;
-    }
-    // A lines-only fill cell and a cell whose sub-cells carry its content
-    // paint no text of their own.
-    if (!linesOnly && cell->SubCount() == 0) {
-        d.font = font;
-        const bool plainColour = m_bSelColorsSet || design || row < 0 || !odd;
-        d.colour = plainColour || !colour2 ? colour : colour2;
-    }
-    DispatchCell(d, type, fillRow && m_pViewDataset ? bandStyle.fillAreaType : -1);
-    return type;
+    look.align = GetDefAlign(source, row, pivot);
+    if (Cy_AlignPtr own = Pick(cell, kAlign, bandStyle.align))
+        look.align = own->GetValue(look.align & 12, look.align & 3);
+    look.textFlags = CellTextFlags(cell, bandStyle);
+    look.drawFlags = lineType && !lineType->ChkDefault() ? lineType->GetCurValue() : kExVert;
+    look.line = line;
+    look.lineType = lineType;
+    look.padding = Pick(cell, kPadding, bandStyle.padding);
+    look.font = font;
+    const bool plainColour = look.selColours || design || row < 0 || !odd;
+    look.colour = plainColour || !colour2 ? colour : colour2;
 }
 
 bool Cy_Grid::IsCellPaintedSelected(Cy_RawCell* cell, int isSubCell, int selectFlags, int rowStatus, int selectType,

@@ -18,6 +18,7 @@
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
 #include <vector>
@@ -152,6 +153,32 @@ struct Cy_GridExpandInfo {
     Cy_ObjectPtr imageHolder;
 };
 
+// The look DrawCell chooses for a cell at a row from the cell's effective
+// style values over the band's records: the display type's painters draw
+// with it (null values: none).
+struct Cy_GridCellLook {
+    int32_t align = 0;
+    int32_t textFlags = 17;
+    int32_t drawFlags = 0;    // the line type's value, "exvert" when unset
+    bool selColours = false;  // the selection's background and colour
+    Cy_BackGroundPtr background;
+    Cy_GradationsPtr gradation;
+    Cy_BorderPtr line;
+    Cy_EnumPtr lineType;
+    Cy_PaddingPtr padding;
+    Cy_FontPtr font;
+    Cy_ColorPtr colour;
+};
+
+// The looks kept for a held cell during one paint: one for each of what
+// still varies from row to row, selected (bit 1) and an odd row (bit 2);
+// `kept` marks those chosen in the paint numbered `paint`.
+struct Cy_GridHeldLooks {
+    uint32_t paint = 0;
+    uint32_t kept = 0;
+    Cy_GridCellLook looks[4];
+};
+
 struct Cy_GridDrawCaches {
     Cy_GridTextInfo text;
     Cy_GridCheckInfo check;
@@ -182,6 +209,27 @@ struct Cy_GridDrawCaches {
     // kLookHeld its values are held already.
     enum : int { kLookResolve = 0, kLookFirst = 1, kLookHeld = 2, kLookNowHeld = 3 };
     int look = kLookResolve;
+    // A held cell's looks, kept beside its mark (same index), numbered by
+    // the paint that chose them, so that no paint sees another's: valid
+    // only while the band records are the same for every row of the paint
+    // (no band style bound, computed or following the pointer row).
+    std::vector<Cy_GridHeldLooks> looksHead, looksBody, looksSumm;
+    uint32_t paint = 0;
+    bool bandLooksFixed = false;
+    // The hand-over of the painted cell's kept looks (null: none), and the
+    // look of a cell that keeps none.
+    Cy_GridHeldLooks* heldLooks = nullptr;
+    Cy_GridCellLook cellLook;
+    // The text value the cell loop has just read for a held cell at its
+    // dataset row and pivot, handed to the display text of that cell once
+    // (nothing runs between the two for a held cell), so that the text is
+    // not read from the dataset twice; cell null: none.
+    struct PreparedText {
+        const Cy_RawCell* cell = nullptr;
+        int32_t raw = 0;
+        int32_t pivot = 0;
+        Cy_Variant value;
+    } preparedText;
 };
 
 // What DrawCell hands a display-type painter: the cell and its three

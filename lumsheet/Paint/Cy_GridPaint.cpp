@@ -143,6 +143,8 @@ int32_t Cy_Grid::OnDrawClient(Cy_Object* object)
             (void)DrawBackGround(painter, rect, b.look.background.Get(), b.look.gradation.Get());
     }
     (void)DrawRows(painter, m_nSelectType, m_styleGridSel);
+    // Looks are kept only inside the row pass that chose them.
+    m_drawCaches.bandLooksFixed = false;
     for (const auto& b : bands) {
         const Cy_Rect rect = GetBandDrawRect(b.row, 1);
         if (b.band && b.look.border && rect.Width() > 0 && rect.Height() > 0)
@@ -195,6 +197,9 @@ int32_t Cy_Grid::DrawRows(Cy_Painter* painter, int selectType, Cy_GridStyleInfo&
     m_dispCell[2] = 1;
     (void)GetBandStyle(m_styleHead, m_styleHeadSel, m_styleBody, m_styleBodySel, m_styleSumm, m_styleSummSel,
                        gridStyle, 1);
+    // Band records resolved again for each row (or pivot) leave no cell a
+    // look to keep.
+    m_drawCaches.bandLooksFixed = !IsBandStyleBindExpr() && !(m_bBandStylePseudo && (selectType & 0x01));
     if (!m_pRows)
         return 0;
     const Cy_CellSizeList& rows = *m_pRows;
@@ -334,21 +339,32 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
         if (!cell || !IsColInDrawArea(static_cast<uint32_t>(part), cell->GetCol()) ||
             !IsRowInDrawArea(static_cast<uint32_t>(part), cell->GetRow()))
             continue;
-        const int32_t hidden = GetCellHiddenSize(row, pivot, cell, nullptr);
-        if (hidden == -1)
+        // The cell whole and as far as it shows: what the hidden size
+        // compares, the rectangle painted and the clip of a part shown.
+        Cy_Rect work;
+        Cy_Rect rect = GetCellRect(work, cell, nullptr, band, row, pivot, 0, 0);
+        const Cy_Rect visible = GetCellRect(work, cell, nullptr, band, row, pivot, 1, 0);
+        if (rect.right <= rect.left || rect.bottom <= rect.top || visible.right <= visible.left ||
+            visible.bottom <= visible.top)
             continue;
-        const int clipEdges = hidden != 0 ? edgeFlags : 0;
+        const bool hidden = rect.Width() != visible.Width() || rect.Height() != visible.Height();
+        const int clipEdges = hidden ? edgeFlags : 0;
         // A cell whose look is held from an earlier row of this paint
         // takes only its row's values; its style values stay.
         uint8_t* held = emptyFlags ? nullptr : HeldLookMark(band, i);
         const bool keep = held && *held && (cell->GetStyleState() & Cy_Cell::kStyleResolved);
         Cy_RawCell* shown = emptyFlags ? cell : GetEditCell(cell, row, pivot, keep ? 0 : 1);
+        if (keep && shown == cell) {
+            Cy_GridDrawCaches::PreparedText& prepared = m_drawCaches.preparedText;
+            prepared.cell = cell;
+            prepared.raw = GetRealRow(row);
+            prepared.pivot = pivot;
+            prepared.value = cell->CurrentValue();
+        }
         const bool cellSelected = ((selectType & 0x04) && row == m_current.m_nRow && i == m_current.m_nCell) ||
                                   ((selectType & 0x08) && CheckAreaCell(cell, row, pivot, 1, 1));
 
         // Neighbours overlap by a pixel so that each inner line is drawn once.
-        Cy_Rect work;
-        Cy_Rect rect = GetCellRect(work, cell, nullptr, band, row, pivot, 0, 0);
         if (!summ) {
             rect.bottom -= 1;
             if (!IsCellTopEdge(row, cell, nullptr))
@@ -361,19 +377,20 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
                 rect.right -= 1;
         }
         const bool clipped = clipEdges != 0;
-        if (clipped) {
-            const Cy_Rect visible = GetCellRect(work, cell, nullptr, band, row, pivot, 1, 0);
+        if (clipped)
             (void)BeginCellClip(painter, visible.left, visible.top, visible.right, visible.bottom, clipEdges);
-        }
         m_drawCaches.look = !held ? Cy_GridDrawCaches::kLookResolve
                             : keep ? Cy_GridDrawCaches::kLookHeld
                                    : Cy_GridDrawCaches::kLookFirst;
+        m_drawCaches.heldLooks = held ? HeldLooksOf(band, i) : nullptr;
         (void)DrawCell(painter, shown, rect, selectFlags | (cellSelected ? 0x01 : 0), rowStatus, emptyFlags, 0,
                        selectType, row, pivot, clipEdges, style, selStyle);
         if (held)
             *held = m_drawCaches.look == Cy_GridDrawCaches::kLookHeld ||
                     m_drawCaches.look == Cy_GridDrawCaches::kLookNowHeld;
         m_drawCaches.look = Cy_GridDrawCaches::kLookResolve;
+        m_drawCaches.heldLooks = nullptr;
+        m_drawCaches.preparedText.cell = nullptr;
         if (cellSelected && row >= 0) {
             if (selectType & 0x08)
                 (void)DrawGridSelectBorderArea(painter, rect, &selStyle, cell, row, pivot);
@@ -390,10 +407,32 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
 
 void Cy_Grid::ForgetHeldLooks()
 {
-    const std::pair<Cy_CellBand*, std::vector<uint8_t>*> bands[] = {
-        {m_pHead, &m_drawCaches.heldHead}, {m_pBody, &m_drawCaches.heldBody}, {m_pSumm, &m_drawCaches.heldSumm}};
-    for (const auto& [band, marks] : bands)
-        marks->assign(band ? static_cast<size_t>(std::max(band->Count(), 0)) : 0, 0);
+    Cy_GridDrawCaches& caches = m_drawCaches;
+    const struct {
+        Cy_CellBand* band;
+        std::vector<uint8_t>* marks;
+        std::vector<Cy_GridHeldLooks>* looks;
+    } bands[] = {{m_pHead, &caches.heldHead, &caches.looksHead},
+                 {m_pBody, &caches.heldBody, &caches.looksBody},
+                 {m_pSumm, &caches.heldSumm, &caches.looksSumm}};
+    for (const auto& b : bands) {
+        const size_t count = b.band ? static_cast<size_t>(std::max(b.band->Count(), 0)) : 0;
+        b.marks->assign(count, 0);
+        // Kept looks of earlier paints stay in place: the new number makes
+        // them stale.
+        b.looks->resize(count);
+    }
+    if (++caches.paint == 0)
+        ++caches.paint;
+}
+
+Cy_GridHeldLooks* Cy_Grid::HeldLooksOf(const Cy_CellBand* band, int index)
+{
+    std::vector<Cy_GridHeldLooks>* looks = band == m_pHead   ? &m_drawCaches.looksHead
+                                           : band == m_pBody ? &m_drawCaches.looksBody
+                                           : band == m_pSumm ? &m_drawCaches.looksSumm
+                                                             : nullptr;
+    return looks && index >= 0 && static_cast<size_t>(index) < looks->size() ? &(*looks)[index] : nullptr;
 }
 
 uint8_t* Cy_Grid::HeldLookMark(const Cy_CellBand* band, int index)

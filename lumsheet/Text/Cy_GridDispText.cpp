@@ -248,6 +248,12 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
     } else if (cell->GetHolder(kExpr)->isSetted()) {
         display.CurrentValue() = Plain(EvalCellExpr(cell, raw, pivot));
         display.preparedFrom = kFromExpr;
+    } else if (Cy_GridDrawCaches::PreparedText& prepared = m_drawCaches.preparedText;
+               prepared.cell == cell && prepared.raw == raw && prepared.pivot == pivot) {
+        // What the paint's cell loop has just read for this cell and row.
+        display.CurrentValue() = prepared.value;
+        display.preparedFrom = kFromText;
+        prepared.cell = nullptr;
     } else {
         display.CurrentValue() = Plain(cell->GetHolder(kText)->GetDispVariant(this, raw, pivot));
         display.preparedFrom = kFromText;

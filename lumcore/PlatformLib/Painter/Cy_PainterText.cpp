@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -176,6 +177,23 @@ void Cy_Painter::CyDrawTextMultiLine(const Cy_VGFontInfo& font, const Cy_Colorre
     if (!face)
         return;
     const int32_t lineHeight = face->height;
+    const char* chars = text.GetString();
+    const size_t length = chars ? size_t(text.GetLength()) : 0;
+    const bool oneParagraph =
+        length == 0 || (!std::memchr(chars, '\r', length) && !std::memchr(chars, '\n', length));
+    if ((flags & CY_TEXT_WRAP_LINE) && oneParagraph) {
+        // One paragraph kept to one line, the common case of a short label:
+        // its single line placed straight away, as the two passes below
+        // would place it.
+        double yOffset = 0;
+        if (align & 2)
+            yOffset = double(int64_t(rect.bottom) - (int64_t(rect.top) + lineHeight));
+        else if (align & 1)
+            yOffset = double(int64_t(rect.bottom) - (int64_t(rect.top) + lineHeight)) * 0.5;
+        const Cy_Rect line(rect.left, Truncate(rect.top + yOffset), rect.right, rect.bottom);
+        CyDrawText(font, colour, line, text, align & 12, flags & 15, lineSpacing);
+        return;
+    }
     std::vector<Cy_XString> paragraphs;
     CySplitParagraphs(text.GetString(), text.GetLength(), [&](int32_t start, int32_t end) {
         paragraphs.emplace_back(text.GetString() + start, end - start);

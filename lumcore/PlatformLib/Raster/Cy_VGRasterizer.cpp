@@ -288,8 +288,12 @@ int Cy_VGRasterizer::FillMaskWithColor(const uint8_t* mask, int32_t stride, cons
             rectSource.SetExcludedRect(*hole);
         return Fill(&rectSource, draw, false);
     }
-    // Under the clip box alone the mask's box cut to it is one band of one
-    // solid span, as the rectangle source would give it.
+    return FillBox(box, 255, draw);
+}
+
+template <typename DrawSegment>
+int Cy_VGRasterizer::FillBox(const Cy_VGRect& box, uint8_t cover, DrawSegment& draw)
+{
     if (!BeginFill())
         return 0;
     const Cy_VGRect r{std::max({box.left, clipBox.left, bound.left}), std::max({box.top, clipBox.top, bound.top}),
@@ -297,14 +301,44 @@ int Cy_VGRasterizer::FillMaskWithColor(const uint8_t* mask, int32_t stride, cons
                       std::min({box.bottom, clipBox.bottom, bound.bottom})};
     if (r.left >= r.right || r.top >= r.bottom)
         return 0;
+    if (skipRegion.RectCount() == 0) {
+        // Without permit bands the box cut to the target is the one
+        // segment: no band to build and walk, for each glyph of a text.
+        const Cy_VGSurface& s = surface;
+        const int32_t x0 = std::max(r.left, 0), x1 = std::min(r.right, s.width);
+        const int32_t y0 = std::max(r.top, 0), y1 = std::min(r.bottom, s.height);
+        if (x0 < x1 && y0 < y1) {
+            Cy_VGSpan span;
+            span.x0 = r.left;
+            span.x1 = r.right;
+            span.cover = cover;
+            draw(span, x0, x1, y0, y1);
+        }
+        return 1;
+    }
     band_.Reset();
     band_.firstRow = r.top;
     band_.endRow = r.bottom;
-    band_.AddRun(r.left, r.right, 255);
+    band_.AddRun(r.left, r.right, cover);
     size_t first = 0;
     DrawBand(band_, first, draw);
     band_.Reset();
     return 1;
+}
+
+void Cy_VGRasterizer::FillSolidBox(const Cy_VGRect& box, uint32_t colour)
+{
+    const uint32_t opacity = Cy_VGOpacity;
+    if (opacity == 0)
+        return;
+    // The cover the fill loop's opacity scaling gives a solid span.
+    const uint32_t scaled = opacity == 255 ? 255 : (255 * (opacity + 1)) >> 8;
+    const auto cover = uint8_t(scaled ? scaled : 1);
+    Cy_VGSurface& s = surface;
+    auto draw = [&](const Cy_VGSpan& span, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+        FillSolid(s, x0, x1, y0, y1, colour, span.cover);
+    };
+    (void)FillBox(box, cover, draw);
 }
 
 void Cy_VGRasterizer::ApplyTransform(const Cy_Transform* t)

@@ -288,6 +288,14 @@ private:
     template <typename DrawSegment>
     void DrawBand(const Cy_VGScanline& band, size_t& first, DrawSegment& draw);
     void ForEachBandSource(void (*set)(Cy_VGRenderer&, const Cy_VGRect&, const Cy_VGRegion*));
+    // A whole-pixel box under the clip box alone (no clip region with
+    // rows): the box cut to the clip box and the bound is one band of one
+    // span of the cover, as the rectangle source would give it, drawn
+    // without the source's sweep.
+    template <typename DrawSegment>
+    int FillBox(const Cy_VGRect& box, uint8_t cover, DrawSegment& draw);
+    bool BoxOnly() const { return !collect_ && !(clipRegion && !clipRegion->noRows); }
+    void FillSolidBox(const Cy_VGRect& box, uint32_t colour);
 
     Cy_VGScanline band_;
 };

@@ -98,8 +98,16 @@ void Cy_VGRasterizer::EndPath(uint32_t colour, Cy_VGColorSource* source)
 void Cy_VGRasterizer::DrawRectSource(const Cy_VGRect& rect, int64_t dx, int64_t dy, uint32_t colour,
                                      Cy_VGColorSource* source)
 {
+    const Cy_VGRect moved{Moved(rect.left, dx), Moved(rect.top, dy), Moved(rect.right, dx), Moved(rect.bottom, dy)};
+    if (!source && BoxOnly()) {
+        // Corners in either order, as the rectangle source takes them.
+        FillSolidBox(Cy_VGRect{std::min(moved.left, moved.right), std::min(moved.top, moved.bottom),
+                               std::max(moved.left, moved.right), std::max(moved.top, moved.bottom)},
+                     colour);
+        return;
+    }
     UseSource(rectSource);
-    rectSource.SetRect(Moved(rect.left, dx), Moved(rect.top, dy), Moved(rect.right, dx), Moved(rect.bottom, dy));
+    rectSource.SetRect(moved.left, moved.top, moved.right, moved.bottom);
     Draw(rectSource, colour, source);
 }
 

@@ -71,3 +71,40 @@ TEST_F(GridHeldLookPaint, ChangesBetweenPaintsShowOnEveryRow)
     Repaint(*g);
     EXPECT_EQ(Column(0), (Rows{0x102030, 0x00ff00, 0x304050}));
 }
+
+// A held cell keeps one look per kind of row it meets in a paint: selected
+// or not, odd or even. Within one paint all four show; a selection moved
+// between paints shows at the next.
+TEST_F(GridHeldLookPaint, KeptLooksFollowSelectionAndParity)
+{
+    Build(240, 140, R"(<Grid id="grid" left="10" top="10" width="220" height="120" selecttype="multirow">
+<Formats><Format id="default"><Columns><Col size="60"/><Col size="60"/><Col size="60"/></Columns>
+<Rows><Row band="body" size="20"/></Rows><Band id="body" cellbackground="#f8faff" cellbackground2="#e0e8f0"
+selectbackground="#3d6fb4" cellline="1px solid #c8ced8"><Cell col="0"/><Cell col="1" text="bind:name"/>
+<Cell col="2" background="#ffeecc"/></Band></Format></Formats></Grid>)");
+    Cy_Grid* g = Grid("grid");
+    ASSERT_NE(g, nullptr);
+    (void)Bind(*g, {{"name", CY_COLTYPE_STRING}}, {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}});
+    const auto column = [&](int col) {
+        Rows out;
+        for (int row = 0; row < 5; ++row)
+            out.push_back(Pixel(10 + 60 * col + 40, 10 + 20 * row + 10));
+        return out;
+    };
+    constexpr uint32_t kEven = 0xf8faff, kOdd = 0xe0e8f0, kSel = 0x3d6fb4, kOwn = 0xffeecc;
+    // Rows 1 and 2 selected: selected odd, selected even, and both kinds
+    // unselected in one paint.
+    ASSERT_EQ(g->ChangeSelect(0, 1, 0, 0, 0, Cy_Grid::kNoRow), 1);
+    ASSERT_EQ(g->ChangeSelect(0, 2, 0, 1, 0, Cy_Grid::kNoRow), 1);
+    Repaint(*g);
+    for (int col : {0, 1})
+        EXPECT_EQ(column(col), (Rows{kEven, kSel, kSel, kOdd, kEven})) << col;
+    // The band's second background still wins over the cell's own on odd
+    // rows.
+    EXPECT_EQ(column(2), (Rows{kOwn, kSel, kSel, kOdd, kOwn}));
+
+    // The selection moved between paints.
+    ASSERT_EQ(g->ChangeSelect(0, 3, 0, 0, 0, Cy_Grid::kNoRow), 1);
+    Repaint(*g);
+    EXPECT_EQ(column(0), (Rows{kEven, kOdd, kEven, kSel, kEven}));
+}

@@ -166,6 +166,32 @@ TEST_F(Cy_PainterTextTest, BottomAlignment)
     EXPECT_NE(multi, Canvas().Pixels());
 }
 
+// One line in the line mode (16): its line is placed in the rectangle by
+// the vertical alignment, whole pixels down from the top, then the text
+// on it by the horizontal one; clipped (1) or not.
+TEST_F(Cy_PainterTextTest, OneLineInTheLineModeSitsOnItsLine)
+{
+    int h = 0, a = 0, d = 0;
+    ASSERT_EQ(Canvas().painter->GetTextLineHeight(font, &h, &a, &d), 1);
+    const int tw = Width("gyp");
+    struct Row {
+        Cy_Rect rect;
+        unsigned align;
+        unsigned flags;
+        int x, lineTop;
+    };
+    const Cy_Rect even(4, 2, 124, 38), odd(4, 2, 124, 37);
+    const Row rows[] = {
+        {even, 0, 16, 4, 2},
+        {even, 1, 17, 4, 2 + (36 - h) / 2},
+        {odd, 1 | 4, 17, 4 + 60 - tw / 2, 2 + (35 - h) / 2},
+        {odd, 2 | 8, 16, 124 - tw, 2 + 35 - h},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(InRect(row.rect, "gyp", row.align, row.flags), AtPoint(row.x, row.lineTop + h - d, "gyp"))
+            << row.align << " " << row.flags << " " << row.rect.Height();
+}
+
 TEST_F(Cy_PainterTextTest, Paragraphs)
 {
     struct Row {

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -588,6 +589,54 @@ TEST(VGRasterizerDraw, ColourSourcesAndWhatDrawsNothing)
             s.ctx.DrawDotGrid(empty, 1, 1, kWhite, nullptr);
         }
         EXPECT_TRUE(s.Exactly({0, 0, 0, 0}));
+    }
+}
+
+// A whole-pixel rectangle under the clip box alone skips the rectangle
+// source's sweep; it must leave exactly the pixels the source leaves, which
+// a clip region of the same box (a region with rows) still goes through:
+// rectangles the clip box or the target cuts,
+// opacities that scale the cover, and permit bands with holes.
+TEST(VGRasterizerDraw, RectanglesUnderTheClipBoxMatchTheRectangleSource)
+{
+    struct Row {
+        const char* name;
+        Cy_VGRect rect;
+        uint8_t opacity;
+        bool permits;
+        bool draws;
+    };
+    const Row rows[] = {
+        {"inside", {3, 4, 12, 9}, 255, false, true},
+        {"corners reversed: empty", {12, 9, 3, 4}, 255, false, false},
+        {"cut by the clip box", {0, 0, 30, 30}, 255, false, true},
+        {"beyond the target", {-8, 20, 50, 60}, 255, false, true},
+        {"half opacity", {3, 4, 28, 9}, 128, false, true},
+        {"opacity 1: too faint to show", {3, 4, 28, 9}, 1, false, false},
+        {"opacity 2", {3, 4, 28, 9}, 2, false, true},
+        {"permit bands", {1, 1, 31, 31}, 255, true, true},
+        {"permit bands, opacity", {3, 4, 28, 9}, 200, true, true},
+    };
+    const Cy_VGRect clip{2, 3, 26, 30};
+    for (const Row& row : rows) {
+        Surface box, source;
+        std::unique_ptr<Cy_VGRegion> region = source.ctx.CreateRectClip(clip);
+        ASSERT_NE(region, nullptr);
+        ASSERT_EQ(region->noRows, 0);
+        box.ctx.SetClip(clip, nullptr);
+        source.ctx.SetClip(clip, region.get());
+        for (Surface* s : {&box, &source})
+            if (row.permits) {
+                s->ctx.skipRegion.AddRect(Cy_VGRect{8, 0, 12, 30});
+                s->ctx.skipRegion.AddRect(Cy_VGRect{0, 6, 50, 7});
+            }
+        {
+            OpacityScope opacity(row.opacity);
+            box.ctx.FillRect(row.rect, kWhite, nullptr);
+            source.ctx.FillRect(row.rect, kWhite, nullptr);
+        }
+        EXPECT_EQ(box.pixels, source.pixels) << row.name;
+        EXPECT_EQ(box.pixels != Surface().pixels, row.draws) << row.name;
     }
 }
 
