@@ -2260,6 +2260,16 @@ public:
     void ShiftTreeStates(int32_t reason, int32_t row, int32_t count);
     int32_t m_bKeepTreeStates = 0;
 
+    // --- tree levels changed under the statuses (Tree/Cy_GridTree.cpp) ---------------------------
+    // The tree cell's "treelevel" or "treestate" was set anew, or the
+    // dataset wrote into the level column: the tree's columns are read
+    // again and the statuses made again from the levels, the rows that
+    // stay nodes keeping theirs. 0 outside a tree grid.
+    int32_t OnTreeLevelsChanged();
+    // Whether a dataset column change reaches the levels: the level
+    // column, or a whole row.
+    bool ChangesTreeLevels(const Cy_XString& columnId, int32_t col) const;
+
     // The tree's script methods (Tree/Cy_GridTreeMethods.cpp) and the
     // dataset row their first argument names (flagAt: where the
     // bIsDatasetRow flag goes; path: a text names a tree path).

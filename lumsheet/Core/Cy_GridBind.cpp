@@ -326,6 +326,8 @@ int32_t Cy_Grid::onchange_dataset(void* info)
         if (m_bTreeGrid)
             m_treeLevels.Invalidate();
         if (const auto* change = InfoAs<Cy_DSColChangeEventInfo>(info)) {
+            if (ChangesTreeLevels(change->columnid, change->col))
+                (void)OnTreeLevelsChanged();
             const bool everyRow = change->row < 0 && change->col >= 0;
             const int32_t first = everyRow ? 0 : GetDispRow(change->row) >= 0 ? GetDispRow(change->row) : change->row;
             const int32_t count = everyRow ? m_nRowCount : 1;

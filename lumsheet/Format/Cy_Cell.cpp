@@ -478,8 +478,12 @@ void Cy_Cell::OnPropChanged(int prop)
     if (prop < kFirstStyleProp)
         if (auto* grid = dynamic_cast<Cy_Grid*>(m_owner); grid && grid->m_cellWork.Get() != this)
             grid->DropSuppressRuns();
-    // The tree and suppression changes come down to a redraw until the
-    // grid keeps tree and suppression state of its own.
+    // The tree cell's level or status binding changed: the grid's tree
+    // statuses rest on it and are made again. Suppression changes come
+    // down to a redraw until the grid keeps suppression state of its own.
+    if (changes & kTreeChange)
+        if (auto* grid = dynamic_cast<Cy_Grid*>(m_owner); grid && grid->m_pTreeCell == this)
+            (void)grid->OnTreeLevelsChanged();
     if (m_owner && (changes & (kRedrawGrid | kTreeChange | kSuppressChange)))
         m_owner->Redraw(4);
 }

@@ -40,7 +40,7 @@ const Cy_CellPropInfo g_CellProps[kCellPropCount] = {
     {"displayexpdec", Cy_CellValueKind::kScalar, nullptr, "-1", kRenewBind | kRenewExpr | kRedrawGrid},
     {"locale", Cy_CellValueKind::kEnum, &kView_LocaleCode, "", kRenewBind | kRenewExpr | kRedrawGrid},
     {"treestartlevel", Cy_CellValueKind::kScalar, nullptr, "0", kRenewBind | kRenewExpr | kRedrawGrid},
-    {"treelevel", Cy_CellValueKind::kScalar, nullptr, "0", kRenewBind | kRenewExpr | kRedrawGrid},
+    {"treelevel", Cy_CellValueKind::kScalar, nullptr, "0", kRenewBind | kRenewExpr | kRedrawGrid | kTreeChange},
     {"treestate", Cy_CellValueKind::kScalar, nullptr, "0", kRenewBind | kRenewExpr | kTreeChange},
     {"treecheck", Cy_CellValueKind::kScalar, nullptr, "0", kRenewBind | kRenewExpr | kRedrawGrid},
     {"treeitemimage", Cy_CellValueKind::kPicture, nullptr, "", kRenewBind | kRenewExpr | kRedrawGrid},

@@ -32,6 +32,29 @@ int32_t PixelOf(const Axis& axis, int32_t record)
     return axis.rows ? axis.sizes->SumSizesTo(0, record, 0, 0, kMap) : axis.sizes->SumSizesTo(0, 0, 0, record, kMap);
 }
 
+// A pixel bar's range: the body's pixels less the region the body scrolls
+// in, so that at its end the last record (column) ends at the region's
+// edge. Taken from the region, never from the span laid out: at the end
+// the span starts before the region with the whole of the record shown
+// in part, and a range taken from it would shrink to nothing the next time
+// the bars are laid out while the view stays at the end. At the end the
+// bar stands at its maximum (the pixel remainder is 0 there).
+struct PixelRange {
+    int32_t max, pos, view;
+};
+
+PixelRange PixelBar(const Cy_Grid& g, const Axis& axis, int32_t maxFirst, int32_t pixel)
+{
+    const int32_t region = std::max<int32_t>(axis.Extent(axis.region), 0);
+    PixelRange range{};
+    range.max = g.m_nScrollFit ? Clamp32(std::max<int64_t>(0, int64_t(axis.Total()) - region))
+                               : PixelOf(axis, std::max(maxFirst, 0));
+    const bool atEnd = g.m_nScrollFit && (axis.hiddenFlags & axis.endBit);
+    range.pos = atEnd ? range.max : std::clamp(pixel, 0, std::max(range.max, 0));
+    range.view = std::max(region, 1);
+    return range;
+}
+
 Cy_EventObject* ScrollEventOf(Cy_ScrollBar* bar)
 {
     if (!bar)
@@ -59,15 +82,15 @@ int32_t Cy_Grid::CheckVScroll(Cy_Rect& rect, Cy_ScrollEventInfo& info)
     const int32_t head = m_pHeadRowSizes->GetVisibleTotal(), summ = m_pSummRowSizes->GetVisibleTotal();
     const int64_t body = rows.Total();
     const int shown = int64_t(rect.Height()) - (head + summ + body) < 0 && m_nRowCount > 0 ? 1 : 0;
-    const int32_t span = std::max<int32_t>(0, int32_t(m_layout.m_rcScrollRows.Height()));
     info.min = m_viewRows.m_nRowScrollStart;
     info.line = 1;
     if (PixelMode(*this)) {
+        const PixelRange range =
+            PixelBar(*this, rows, m_viewRows.m_nMaxTopRow, m_scroll.m_nVScrollPixel + m_scroll.m_nTopRowOffset);
         info.min = 0;
-        info.max = m_nScrollFit ? Clamp32(std::max<int64_t>(0, body - span))
-                                : PixelOf(rows, std::max(m_viewRows.m_nMaxTopRow, 0));
-        info.pos = std::clamp(m_scroll.m_nVScrollPixel + m_scroll.m_nTopRowOffset, 0, std::max(info.max, 0));
-        info.page = info.view = std::max(span, 1);
+        info.max = range.max;
+        info.pos = range.pos;
+        info.page = info.view = range.view;
     } else {
         info.max = std::max(m_viewRows.m_nMaxTopRow - (m_nVScrollAdjust ? 1 : 0), 0);
         info.pos = std::clamp(m_scroll.m_nTopRow, info.min, std::max(info.max, info.min));
@@ -94,23 +117,25 @@ int32_t Cy_Grid::CheckHScroll(Cy_Rect& rect, Cy_ScrollEventInfo& info)
     const int32_t left = m_pLeftColSizes->GetVisibleTotal(), right = m_pRightColSizes->GetVisibleTotal();
     const int64_t body = cols.Total();
     const int shown = int64_t(rect.Width()) < left + right + body ? 1 : 0;
-    const int32_t span = std::max<int32_t>(0, int32_t(m_layout.m_rcScrollCols.Width()));
     info.min = m_viewRows.m_nColScrollStart;
     info.line = 1;
     if (PixelMode(*this)) {
+        const PixelRange range =
+            PixelBar(*this, cols, m_viewRows.m_nMaxLeftCol, m_scroll.m_nHScrollPixel + m_scroll.m_nLeftColOffset);
         info.min = 0;
-        info.max = m_nScrollFit ? Clamp32(std::max<int64_t>(0, body - span))
-                                : PixelOf(cols, std::max(m_viewRows.m_nMaxLeftCol, 0));
-        info.pos = std::clamp(m_scroll.m_nHScrollPixel + m_scroll.m_nLeftColOffset, 0, std::max(info.max, 0));
-        info.view = std::max(span, 1);
+        info.max = range.max;
+        info.pos = range.pos;
+        // A page of pixels: the page step counts columns, and the bar
+        // would move by that many pixels.
+        info.page = info.view = range.view;
     } else {
         info.max = std::max(m_viewRows.m_nMaxLeftCol, 0);
         info.pos = std::clamp(m_scroll.m_nLeftCol, info.min, std::max(info.max, info.min));
         const int32_t count = std::max(m_pCols->CountBody(), 1);
         const int32_t average = std::max(m_pCols->GetBodySize() / count, 1);
         info.view = std::max<int32_t>(int32_t(rect.Width() / average), 1);
+        info.page = std::max(CalcHPageStep(0), 1);
     }
-    info.page = std::max(CalcHPageStep(0), 1);
     if (!shown)
         m_viewRows.m_nHiddenFlags &= ~kHEnd;
     info.enabled = shown;

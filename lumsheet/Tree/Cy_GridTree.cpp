@@ -17,6 +17,9 @@
 //   row count                -> ApplyTreeCollapse (view filtered, levels
 //                               for painting forgotten)
 //   open / close / clear     -> status stored, data reset (reason 12)
+//   levels changed           -> OnTreeLevelsChanged (another level or
+//                               status binding, a level written): the
+//                               statuses made again, nodes keep theirs
 //
 // The queries walk dataset rows by level; a row "below" a node is any
 // later row of greater level up to the next row whose level is not.
@@ -137,6 +140,30 @@ int32_t Cy_Grid::OnTreeDataChanged(int flag)
         (void)InitTreeStates(m_pTreeCell);
     (void)RequestReset64(12);
     return 1;
+}
+
+int32_t Cy_Grid::OnTreeLevelsChanged()
+{
+    if (!m_bTreeGrid)
+        return 0;
+    // The columns the tree follows are those of the bindings now in force.
+    DetectTreeCell();
+    if (!m_bTreeGrid)
+        return 0;
+    // A node opened or closed by hand keeps its status while it still has
+    // children; a row that became a node starts by treeinitstatus.
+    const int32_t keep = m_bKeepTreeStates;
+    m_bKeepTreeStates = 1;
+    (void)OnTreeDataChanged(1);
+    m_bKeepTreeStates = keep;
+    return 1;
+}
+
+bool Cy_Grid::ChangesTreeLevels(const Cy_XString& columnId, int32_t col) const
+{
+    if (!m_bTreeGrid || m_strTreeLevelCol.IsEmpty())
+        return false;
+    return columnId.IsEmpty() ? col < 0 : columnId == m_strTreeLevelCol;
 }
 
 // --- the view ------------------------------------------------------------------------------------

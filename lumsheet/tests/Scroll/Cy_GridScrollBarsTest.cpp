@@ -123,6 +123,81 @@ TEST_F(GridScrollPaint, PixelModeShowsScriptsRecords)
     EXPECT_EQ(g->m_scroll.m_nTopRow, top - 1);
 }
 
+// Pixel mode, at any zoom of the form: each bar runs over the body's
+// pixels less the region the body scrolls in, so that at its end the last
+// column (row) ends at the region's edge with nothing empty after it; a
+// page is the region's pixels. A grid resized while its rows stand at
+// their end keeps the bar at its end and the range whole.
+TEST_F(GridScrollPaint, PixelBarsEndAtTheLastColumnAndRow)
+{
+    constexpr char kBody[] = R"(<Formats><Format id="default">
+<Columns><Col size="90"/><Col size="90"/><Col size="90"/><Col size="90"/></Columns>
+<Rows><Row band="head" size="24"/><Row band="body" size="22"/></Rows>
+<Band id="body"><Cell col="0" text="bind:id"/><Cell col="1" text="bind:name"/><Cell col="2" text="bind:amount"/>
+<Cell col="3" text="bind:id"/></Band></Format></Formats>)";
+    constexpr char kFixed[] = R"(<Formats><Format id="default">
+<Columns><Col band="left" size="50"/><Col size="90"/><Col size="90"/><Col size="90"/><Col size="90"/>
+<Col band="right" size="30"/></Columns>
+<Rows><Row band="head" size="24"/><Row band="body" size="22"/></Rows>
+<Band id="body"><Cell col="0" text="bind:id"/><Cell col="1" text="bind:name"/><Cell col="2" text="bind:amount"/>
+<Cell col="3" text="bind:id"/><Cell col="4" text="bind:id"/><Cell col="5" text="bind:id"/></Band>
+</Format></Formats>)";
+    // Four columns of 90 in 220 - 17 for the vertical bar, less the fixed
+    // columns; six rows of 22 under a head of 24, in the height less 17
+    // for the horizontal bar.
+    struct Case {
+        const char* what;
+        const char* formats;
+        int zoom;
+        int32_t width;
+    } const cases[] = {
+        {"body columns", kBody, 100, 203},
+        {"fixed left and right columns", kFixed, 100, 123},
+        {"fixed columns, form zoomed to 150", kFixed, 150, 123},
+        {"body columns, form zoomed to 75", kBody, 75, 203},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_texts.clear();
+        Cy_Grid* g = BuildRows(6);
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->SetProperty(Cy_XString("formats"), Cy_Variant(Cy_XString(c.formats))), 0);
+        ASSERT_EQ(g->SetProperty(Cy_XString("scrollpixel"), Cy_Variant(Cy_XString("all"))), 0);
+        form->SetZoom(c.zoom);
+        PaintAll();
+        Cy_ScrollBar* hbar = g->GetHScrollBar();
+        Cy_ScrollBar* vbar = g->GetVScrollBar();
+        ASSERT_TRUE(hbar->IsVisible());
+        ASSERT_TRUE(vbar->IsVisible());
+        Cy_ScrollEventInfo h, v;
+        (void)hbar->GetScrollInfo(h);
+        EXPECT_EQ(h.max, 360 - c.width);
+        EXPECT_EQ(h.page, c.width);
+        EXPECT_EQ(h.view, c.width);
+        Act(hbar, 12, "track", h.max);
+        EXPECT_TRUE(g->m_viewRows.m_nHiddenFlags & Cy_Grid::kHEnd);
+        EXPECT_EQ(g->m_scroll.m_nLeftCol, g->m_viewRows.m_nMaxLeftCol - 1);
+        EXPECT_EQ(g->m_layout.m_rcScrollCols.right, g->m_layout.m_rcBodyArea.right);
+
+        (void)vbar->GetScrollInfo(v);
+        EXPECT_EQ(v.max, 6 * 22 - 79);
+        Act(vbar, 12, "track", v.max);
+        EXPECT_TRUE(g->m_viewRows.m_nHiddenFlags & Cy_Grid::kVEnd);
+        // At the end the top row shows in part and the span starts above
+        // the region; one pixel more of height lays the bars out again.
+        ASSERT_EQ(g->SetProperty(Cy_XString("height"), Cy_Variant(int32_t(121))), 0);
+        Pump();
+        PaintAll();
+        (void)vbar->GetScrollInfo(v);
+        EXPECT_EQ(v.max, 6 * 22 - 80);
+        EXPECT_EQ(v.pos, v.max);
+        EXPECT_EQ(v.view, 80);
+        EXPECT_TRUE(g->m_viewRows.m_nHiddenFlags & Cy_Grid::kVEnd);
+        TearDown();
+        SetUp();
+    }
+}
+
 namespace {
 
 class GridScrollInput : public GridScrollPaint {};

@@ -1,7 +1,8 @@
 // The grid's tree rows over a dataset of levels 0 1 2 2 1 0 1 with the
 // texts a to g: initial statuses, rows hidden under closed nodes, the row
-// queries, the status changes with their events, and the accessible
-// default action that opens and closes a row.
+// queries, the status changes with their events, the statuses made again
+// when the levels change, and the accessible default action that opens
+// and closes a row.
 #include "../Core/GridCursorFixture_p.h"
 
 #include "lumsheet/Class/Cy_GridEventInfos.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,12 +39,15 @@ Cy_ObjectPtrT<Cy_NormalDataset> TreeRows()
     dataset->SetName("tree");
     EXPECT_GE(dataset->AddColumn(Cy_XString("name"), CY_COLTYPE_STRING, 8, 0), 0);
     EXPECT_GE(dataset->AddColumn(Cy_XString("lvl"), CY_COLTYPE_INT, 4, 0), 0);
+    EXPECT_GE(dataset->AddColumn(Cy_XString("lvl2"), CY_COLTYPE_INT, 4, 0), 0);  // another tree
     const char* names[] = {"a", "b", "c", "d", "e", "f", "g"};
     const int levels[] = {0, 1, 2, 2, 1, 0, 1};
+    const int otherLevels[] = {0, 0, 0, 1, 1, 0, 0};
     for (int i = 0; i < 7; ++i) {
         const int row = dataset->AppendRow(0);
         EXPECT_GE(dataset->SetColumn(row, 0, Cy_Variant(Cy_XString(names[i]))), 0);
         EXPECT_GE(dataset->SetColumn(row, 1, Cy_Variant(levels[i])), 0);
+        EXPECT_GE(dataset->SetColumn(row, 2, Cy_Variant(otherLevels[i])), 0);
     }
     return dataset;
 }
@@ -191,6 +196,47 @@ TEST_F(GridTree, QueriesWalkTheLevels)
     // its own.
     ASSERT_GE(rows->SetColumn(6, 1, Cy_Variant(0)), 0);
     EXPECT_EQ(grid->GetTreeRowKind(6, -1), 7);
+}
+
+// The levels change under the statuses: the tree cell bound to another
+// level column, or a level written into the bound one. The statuses are
+// made again from the new levels at once: a row that became a node starts
+// by treeinitstatus, a node opened by hand stays open while it has
+// children, a node that lost its children is a leaf.
+TEST_F(GridTree, StatusesFollowTheLevelsWhenTheyChange)
+{
+    SetInitStatus("collapse,null");
+    ASSERT_EQ(grid->OpenTreeRow(0, 0, 0), 1);  // a
+    ASSERT_EQ(Shown(*grid), "abef");
+    Cy_Cell* cell = grid->GetBodyBand()->Get(0);
+    const auto levels = [&](const char* binding) {
+        ASSERT_EQ(cell->SetProperty(Cy_XString("treelevel"), Cy_Variant(Cy_XString(binding))), 0);
+    };
+    const auto write = [&](int raw, int col, int level) { ASSERT_GE(rows->SetColumn(raw, col, Cy_Variant(level)), 0); };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* shown;
+        int32_t statuses[7];  // a to g
+    } const steps[] = {
+        // 0 0 0 1 1 0 0: a is a leaf now, c a new node, closed.
+        {"bound to lvl2", [&] { levels("bind:lvl2"); }, "abcfg", {3, 3, 0, 3, 3, 3, 3}},
+        {"c opened", [&] { ASSERT_EQ(grid->OpenTreeRow(2, 0, 0), 1); }, "abcdefg", {3, 3, 1, 3, 3, 3, 3}},
+        // 0 1 0 1 1 0 0: a a new node, closed; c stays open.
+        {"b written to 1", [&] { write(1, 2, 1); }, "acdefg", {0, 3, 1, 3, 3, 3, 3}},
+        // 0 1 0 0 0 0 0: c lost its children.
+        {"d and e written to 0", [&] { write(3, 2, 0), write(4, 2, 0); }, "acdefg", {0, 3, 3, 3, 3, 3, 3}},
+        // 0 1 2 2 1 0 1: a keeps its status, b and f are new nodes.
+        {"bound to lvl again", [&] { levels("bind:lvl"); }, "af", {0, 0, 3, 3, 3, 0, 3}},
+        // A write into the column the tree no longer follows changes nothing.
+        {"lvl2 written", [&] { write(0, 2, 5); }, "af", {0, 0, 3, 3, 3, 0, 3}},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(Shown(*grid), step.shown) << step.what;
+        for (int raw = 0; raw < 7; ++raw)
+            EXPECT_EQ(grid->GetTreeRowStatus(raw, -1), step.statuses[raw]) << step.what << ", row " << raw;
+    }
 }
 
 // The ask-first change fires "cantreestatuschange" then
