@@ -127,6 +127,34 @@ public:
         std::memcpy(&out, CellWords() + col, sizeof out);
         return true;
     }
+    // The cell at col as a number, for the range reads: a packed EMPTY or
+    // NULL cell gives has 0 (value 0), a packed BOOLEAN, INT32 or DOUBLE
+    // has 1 and the number ToDouble gives. false for a plain record, col
+    // outside the cells and every other cell: the caller reads the value.
+    bool GetNumberAt(int col, double& value, uint8_t& has) const
+    {
+        if (col < 0 || col >= m_nCells)
+            return false;
+        const uint64_t word = CellWords()[col];
+        switch (CellTags()[col]) {
+        case CY_VT_EMPTY:
+        case CY_VT_NULL:
+            value = 0;
+            has = 0;
+            return true;
+        case CY_VT_BOOLEAN:
+        case CY_VT_INT32:
+            value = int32_t(uint32_t(word));
+            has = 1;
+            return true;
+        case CY_VT_DOUBLE:
+            std::memcpy(&value, &word, sizeof value);
+            has = 1;
+            return true;
+        default:
+            return false;
+        }
+    }
     // Whether the packed cell at col holds EMPTY; false for a plain record
     // or col outside the cells.
     bool IsEmptyCell(int col) const
