@@ -216,15 +216,16 @@ void Cy_NormalDataset::GetRawNumbers(const int32_t* raws, int n, int col, int, d
     if (!store)
         return;
     const int stored = store->GetRowCount();
+    const size_t recordBytes = Cy_RecordObject::PackedBlockSize(m_columns.GetCount());
     Cy_Variant cell;
     for (int k = 0; k < n; ++k) {
+        // The rows a stride and two ahead, as GetColumn's reads in index
+        // order announce them (PrefetchRaw).
+        store->Prefetch(k + kReadAhead < n ? raws[k + kReadAhead] : -1,
+                        k + 2 * kReadAhead < n ? raws[k + 2 * kReadAhead] : -1, recordBytes);
         const int raw = raws[k];
         if (raw < 0 || raw >= stored)
             continue;
-        // The records of rows a stride and two ahead, as GetColumn's reads
-        // in index order announce them.
-        Cy_NormalDataset::PrefetchRaw(k + kReadAhead < n ? raws[k + kReadAhead] : -1,
-                                      k + 2 * kReadAhead < n ? raws[k + 2 * kReadAhead] : -1);
         const Cy_RecordObject* record = store->GetRecord(raw);
         if (!record || record->GetNumberAt(col, values[k], has[k]))
             continue;
