@@ -117,15 +117,14 @@ int LineSeriesPainter::StrokeLine(Cy_Painter* painter, const Cy_Rect& plot, cons
     Cy_Chart* chart = m_series->GetChart();
     const int32_t extend = chart ? chart->GetLineExtendOrigin() : kExtendNone;
     // The painter reads a path while it draws and keeps nothing of it: one
-    // path, kept from pass to pass, serves every run of the line. Room for
-    // what is left of the line is made when a run starts, so a long run
-    // never moves its points.
-    if (!m_path)
-        m_path = new Cy_PainterPath();
-    if (!m_path)
+    // path serves every run of the line. Room for what is left of the line
+    // is made when a run starts, so a long run never moves its points. Kept
+    // from pass to pass, the block cost a repaint that registers every item
+    // again more than it saved the next.
+    Cy_ObjectPtrT<Cy_PainterPath> held(new Cy_PainterPath());
+    if (!held)
         return 0;
-    Cy_PainterPath& path = *m_path;
-    path.Clear();
+    Cy_PainterPath& path = *held;
     const auto stroke = [&] {
         if (path.GetCount() > 0) {
             painter->DrawPath(pen, path, 0);
@@ -146,9 +145,6 @@ int LineSeriesPainter::StrokeLine(Cy_Painter* painter, const Cy_Rect& plot, cons
         }
     }
     stroke();
-    // Given back when the line has become far shorter than the room held.
-    if (size_t(path.GetCapacity()) > 4 * positions.size() + 1024)
-        m_path = nullptr;
     return 1;
 }
 

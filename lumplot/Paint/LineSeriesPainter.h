@@ -11,7 +11,6 @@
 //       value is 0, so an extension runs to the row of 0)
 #pragma once
 
-#include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 
@@ -61,8 +60,6 @@ private:
     Cy_ChartSeries* m_series;
     // The positions of a pass, kept for the next (EndPositionsPass).
     std::vector<Position> m_positions;
-    // The path the line's runs are stroked from, kept for the next pass.
-    Cy_ObjectPtrT<Cy_PainterPath> m_path;
     std::unique_ptr<DataTextPainter> m_texts;
     std::unique_ptr<PointShapePainter> m_shapes;
 };
