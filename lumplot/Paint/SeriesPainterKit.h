@@ -1,7 +1,8 @@
 // What the three series painters share: the preparation of a pass (the
 // first series has the set recompute its view range, then the series
-// fills the drawing context), the pass over the row styles, the border
-// shift of bar and line positions, and the shape of an item.
+// fills the drawing context), the pass over the row styles, the row values
+// read a block at a time, the border shift of bar and line positions, and
+// the shape of an item.
 #pragma once
 
 #include "lumplot/Paint/SeriesDrawInfo.h"
