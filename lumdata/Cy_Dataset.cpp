@@ -556,27 +556,10 @@ int Cy_NormalDataset::GetRawColumn(int raw, int col, int, Cy_Variant& out) const
 
 void Cy_NormalDataset::PrefetchRaw(int near, int far) const
 {
-    // A read in index order jumps between records far apart in memory; each
-    // jump would wait for the slot and then for the record. Touching the
-    // slot two strides ahead and the record one stride ahead lets both
-    // arrive while the rows between are read.
-    const Cy_RecordsetObject* store = m_records.Get();
-    if (!store)
-        return;
-    const int count = store->GetRowCount();
-    if (far >= 0 && far < count)
-        __builtin_prefetch(store->GetSlotAddress(far));
-    if (near < 0 || near >= count)
-        return;
-    const char* record = reinterpret_cast<const char*>(store->GetRecord(near));
-    if (!record)
-        return;
     // The lines of a packed record of this layout's width; a plain record
     // keeps its values elsewhere and gains only its first line.
-    constexpr size_t kLine = 64;
-    const size_t bytes = std::min(Cy_RecordObject::PackedBlockSize(m_columns.GetCount()), 4 * kLine);
-    for (size_t at = 0; at < bytes; at += kLine)
-        __builtin_prefetch(record + at);
+    if (const Cy_RecordsetObject* store = m_records.Get())
+        store->Prefetch(near, far, Cy_RecordObject::PackedBlockSize(m_columns.GetCount()));
 }
 
 int Cy_NormalDataset::GetRawOrgColumn(int raw, int col, int, Cy_Variant& out) const

@@ -166,6 +166,11 @@ public:
     // A hint that the stored rows near and far will be read soon: near's
     // record, far's slot in the store. Stores that gain nothing ignore it.
     virtual void PrefetchRaw(int near, int far) const { (void)near, (void)far; }
+    // GetColumnNumbers' read of the stored rows raws[0] .. raws[n - 1] (a
+    // data column): what GetRawColumn gives for each, as a number. A
+    // negative raw is passed over, its slots left as they are. This class
+    // reads each cell through GetRawColumn; stores read their records.
+    virtual void GetRawNumbers(const int32_t* raws, int n, int col, int pivot, double* values, uint8_t* has) const;
     // Whether a stored row may be deleted or discarded (type 8 or 0); false
     // lets a new index skip reading the type of every row.
     virtual bool MayHoldRemovedRows() const { return true; }
@@ -437,6 +442,14 @@ public:
 
     // --- cells ----------------------------------------------------------------------
     int GetColumn(int row, int col, Cy_Variant& out, int pivot = -1) const;
+    // GetColumn over the rows first .. first + count - 1 as numbers, in one
+    // walk of the index and the stored rows: for row first + k, has[k] is 1
+    // and values[k] the cell's ToDouble when the cell read holds a value,
+    // else has[k] is 0 and values[k] 0 (an EMPTY or NULL cell, a row
+    // outside the rows, a column that does not exist). A constant column
+    // gives its constant for any row, as GetColumn does. The number of rows
+    // with a value; nothing is written for a count of 0 or less.
+    int GetColumnNumbers(int first, int count, int col, double* values, uint8_t* has, int pivot = -1) const;
     int GetOrgColumn(int row, int col, Cy_Variant& out, int pivot = -1) const;
     // 0 changed, -1 no change or failure, -3 refused by a cancolumnchange
     // handler.
@@ -796,6 +809,9 @@ public:
     const Cy_VariableArray& GetConsts() const override { return m_constants; }
     Cy_RecordObject* GetRawRecordObject(int raw) const override { return m_records.GetRecord(raw); }
     void PrefetchRaw(int near, int far) const override;
+    // Reads the packed number cells in place; any other cell through its
+    // value (Cy_DatasetCell.cpp).
+    void GetRawNumbers(const int32_t* raws, int n, int col, int pivot, double* values, uint8_t* has) const override;
     // defined in Cy_DatasetCell.cpp
     int StoreQuietCell(int raw, int col, const Cy_Variant& value) override;
     int StoreQuietText(int raw, int col, const Cy_XString& text) override;

@@ -130,6 +130,110 @@ void Cy_Dataset::PrefetchAhead(int row, int end) const
                 row + 2 * kReadAhead < end ? entries[row + 2 * kReadAhead].value : -1);
 }
 
+// --- reads of a column as numbers -----------------------------------------------------------
+
+namespace {
+
+// The rows a range read maps to stored rows at a time: enough to keep the
+// store's loop tight, little enough for the stack.
+constexpr int kNumberBlock = 256;
+
+// What a reader of values takes a read cell for: no value when it is EMPTY
+// or NULL, else its number.
+void CellNumber(const Cy_Variant& cell, double& value, uint8_t& has)
+{
+    const Cy_Variant& v = cell.Deref();
+    has = v.IsEmptyOrNull() ? 0 : 1;
+    value = has ? v.ToDouble() : 0;
+}
+
+}  // namespace
+
+int Cy_Dataset::GetColumnNumbers(int first, int count, int col, double* values, uint8_t* has, int pivot) const
+{
+    if (count <= 0 || !values || !has)
+        return 0;
+    std::fill_n(values, count, 0.0);
+    std::fill_n(has, count, uint8_t(0));
+    const int rawColumns = GetRawColCount();
+    if (col >= rawColumns) {
+        const Cy_Variable* constant = GetConsts().GetAt(col - rawColumns);
+        if (!constant)
+            return 0;
+        CellNumber(constant->value, values[0], has[0]);
+        std::fill_n(values + 1, count - 1, values[0]);
+        std::fill_n(has + 1, count - 1, has[0]);
+        return has[0] ? count : 0;
+    }
+    if (col < 0)
+        return 0;
+    // Only the rows that exist are walked; in 64 bits, as first + count may
+    // pass the int range.
+    const int64_t begin = std::max<int64_t>(first, 0);
+    const int64_t end = std::min<int64_t>(int64_t(first) + count, GetRowCount());
+    // This library's own classes map a row by the entry's rule, read here
+    // straight from the index; any other class is asked row by row.
+    const bool direct = KeepsIndexHere(*this);
+    const Cy_IndexInfo* entries = m_indexed ? m_index.GetData() : nullptr;
+    const int entryCount = m_indexed ? m_index.GetCount() : 0;
+    int32_t raws[kNumberBlock];
+    for (int64_t at = begin; at < end; at += kNumberBlock) {
+        const int n = int(std::min<int64_t>(kNumberBlock, end - at));
+        const size_t offset = size_t(at - first);
+        for (int k = 0; k < n; ++k) {
+            const int row = int(at + k);
+            const bool summary = m_indexed && row < entryCount && entries[row].kind == 3;
+            raws[k] = -1;
+            if (summary) {
+                Cy_Variant cell;
+                (void)GetSummaryColumn(row, col, cell, pivot);
+                CellNumber(cell, values[offset + k], has[offset + k]);
+            } else if (!direct) {
+                raws[k] = GetRawIndex(row, pivot);
+            } else {
+                raws[k] = !entries ? row : entries[row].kind == 0 ? entries[row].value : -1;
+            }
+        }
+        GetRawNumbers(raws, n, col, pivot, values + offset, has + offset);
+    }
+    return int(std::count(has, has + count, uint8_t(1)));
+}
+
+void Cy_Dataset::GetRawNumbers(const int32_t* raws, int n, int col, int pivot, double* values, uint8_t* has) const
+{
+    for (int k = 0; k < n; ++k) {
+        if (raws[k] < 0)
+            continue;
+        Cy_Variant cell;
+        (void)GetRawColumn(raws[k], col, pivot, cell);
+        CellNumber(cell, values[k], has[k]);
+    }
+}
+
+void Cy_NormalDataset::GetRawNumbers(const int32_t* raws, int n, int col, int, double* values, uint8_t* has) const
+{
+    const Cy_RecordsetObject* store = m_records.Get();
+    if (!store)
+        return;
+    const int stored = store->GetRowCount();
+    const size_t recordBytes = Cy_RecordObject::PackedBlockSize(m_columns.GetCount());
+    Cy_Variant cell;
+    for (int k = 0; k < n; ++k) {
+        // The rows a stride and two ahead, as GetColumn's reads in index
+        // order announce them (PrefetchRaw).
+        store->Prefetch(k + kReadAhead < n ? raws[k + kReadAhead] : -1,
+                        k + 2 * kReadAhead < n ? raws[k + 2 * kReadAhead] : -1, recordBytes);
+        const int raw = raws[k];
+        if (raw < 0 || raw >= stored)
+            continue;
+        const Cy_RecordObject* record = store->GetRecord(raw);
+        if (!record || record->GetNumberAt(col, values[k], has[k]))
+            continue;
+        record->ReadAt(col, cell);
+        CellNumber(cell, values[k], has[k]);
+    }
+}
+
 int Cy_Dataset::GetOrgColumn(int row, int col, Cy_Variant& out, int pivot) const
 {
     const int rawColumns = GetRawColCount();

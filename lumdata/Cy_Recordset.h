@@ -39,6 +39,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -126,6 +127,34 @@ public:
             return false;
         std::memcpy(&out, CellWords() + col, sizeof out);
         return true;
+    }
+    // The cell at col as a number, for the range reads: a packed EMPTY or
+    // NULL cell gives has 0 (value 0), a packed BOOLEAN, INT32 or DOUBLE
+    // has 1 and the number ToDouble gives. false for a plain record, col
+    // outside the cells and every other cell: the caller reads the value.
+    bool GetNumberAt(int col, double& value, uint8_t& has) const
+    {
+        if (col < 0 || col >= m_nCells)
+            return false;
+        const uint64_t word = CellWords()[col];
+        switch (CellTags()[col]) {
+        case CY_VT_EMPTY:
+        case CY_VT_NULL:
+            value = 0;
+            has = 0;
+            return true;
+        case CY_VT_BOOLEAN:
+        case CY_VT_INT32:
+            value = int32_t(uint32_t(word));
+            has = 1;
+            return true;
+        case CY_VT_DOUBLE:
+            std::memcpy(&value, &word, sizeof value);
+            has = 1;
+            return true;
+        default:
+            return false;
+        }
     }
     // Whether the packed cell at col holds EMPTY; false for a plain record
     // or col outside the cells.
@@ -297,6 +326,24 @@ public:
     }
     // Where the slot of a row lies (for prefetching); row must be valid.
     const void* GetSlotAddress(int row) const { return &m_pItems[row]; }
+    // Touches the slot of row far and the first recordBytes (up to four
+    // lines) of row near's record, rows outside the array passed over: a
+    // read in index order jumps between records far apart, and each jump
+    // would wait first for the slot, then for the record.
+    void Prefetch(int near, int far, size_t recordBytes) const
+    {
+        constexpr size_t kLine = 64;
+        if (far >= 0 && far < m_nCount)
+            __builtin_prefetch(&m_pItems[far]);
+        if (near < 0 || near >= m_nCount)
+            return;
+        const char* record = reinterpret_cast<const char*>(GetRecord(near));
+        if (!record)
+            return;
+        recordBytes = std::min(recordBytes, 4 * kLine);
+        for (size_t at = 0; at < recordBytes; at += kLine)
+            __builtin_prefetch(record + at);
+    }
     // The record in a slot made private to this store (rule 2 above); null
     // outside the array or when memory runs out.
     Cy_RecordObject* GetWritableRecord(int row);

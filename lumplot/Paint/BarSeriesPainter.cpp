@@ -103,6 +103,7 @@ int BarSeriesPainter::ComputeBarPositions(const Cy_Rect& plot, const SeriesStyle
         return 0;
     }
     BarWidths widths;
+    RowValueBlocks values(*m_series, to);
     for (int64_t i = from; i <= to; ++i) {
         if (vary || i == from) {
             ItemPaintSet paints;
@@ -112,7 +113,7 @@ int BarSeriesPainter::ComputeBarPositions(const Cy_Rect& plot, const SeriesStyle
         }
         const int32_t x = BarCentre(widths, int32_t(plot.Width()), n, i - info.first, info.barOrdinal);
         double v = 0;
-        const bool has = m_series->GetItemValue(int(i), v);
+        const bool has = values.Get(i, v);
         const int32_t end = cy_chart_round(pixels(v));
         positions.push_back(
             {i, Cy_Point(x - shift.x, end - shift.y), Cy_Point(x - shift.x, foot - shift.y), widths, v, has});

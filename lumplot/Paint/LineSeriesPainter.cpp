@@ -88,10 +88,11 @@ int LineSeriesPainter::ComputeLinePositions(const Cy_Rect& plot, const SeriesSty
     // The values first, then the pixels in a loop of arithmetic alone,
     // whose rows the processor overlaps.
     const size_t start = positions.size();
+    RowValueBlocks values(*m_series, info.lastDataIndex);
     for (int64_t i = from; i <= to; ++i) {
         double v = 0;
         const bool inRows = i >= info.firstDataIndex && i <= info.lastDataIndex;
-        const bool has = inRows && m_series->GetItemValue(int(i), v);
+        const bool has = inRows && values.Get(i, v);
         positions.push_back({Cy_Point(), !inRows ? 0 : has ? 1 : -1, i, v});
     }
     const int64_t first = int64_t(info.first) - 1;
@@ -115,25 +116,33 @@ int LineSeriesPainter::StrokeLine(Cy_Painter* painter, const Cy_Rect& plot, cons
     (void)pen.SetJoin(vg_line_join_e(SeriesEnumValue(styles.strokejoin.Get(), 2)));
     Cy_Chart* chart = m_series->GetChart();
     const int32_t extend = chart ? chart->GetLineExtendOrigin() : kExtendNone;
-    Cy_ObjectPtrT<Cy_PainterPath> path(new Cy_PainterPath());
-    if (!path)
+    // The painter reads a path while it draws and keeps nothing of it: one
+    // path serves every run of the line. Room for what is left of the line
+    // is made when a run starts, so a long run never moves its points. Kept
+    // from pass to pass, the block cost a repaint that registers every item
+    // again more than it saved the next.
+    Cy_ObjectPtrT<Cy_PainterPath> held(new Cy_PainterPath());
+    if (!held)
         return 0;
-    // A stroked run starts a fresh path: the old one may stay in use.
+    Cy_PainterPath& path = *held;
     const auto stroke = [&] {
-        if (path && path->GetCount() > 0) {
-            painter->DrawPath(pen, *path, 0);
-            path = new Cy_PainterPath();
+        if (path.GetCount() > 0) {
+            painter->DrawPath(pen, path, 0);
+            path.Clear();
         }
     };
-    for (const Position& p : positions) {
-        bool add = p.flag == 1;
-        if (p.flag == 0)
-            add = extend == kExtendBoth || (extend == kExtendStart && p.row < 0) ||
-                  (extend == kExtendEnd && p.row >= 0);
-        if (p.flag == -1)
+    for (auto p = positions.begin(); p != positions.end(); ++p) {
+        bool add = p->flag == 1;
+        if (p->flag == 0)
+            add = extend == kExtendBoth || (extend == kExtendStart && p->row < 0) ||
+                  (extend == kExtendEnd && p->row >= 0);
+        if (p->flag == -1) {
             stroke();
-        else if (add && path)
-            path->AddPoint(p.at.x, p.at.y);
+        } else if (add) {
+            if (path.GetCount() == 0)
+                (void)path.Reserve(int(std::min<ptrdiff_t>(positions.end() - p, INT32_MAX)));
+            path.AddPoint(p->at);
+        }
     }
     stroke();
     return 1;

@@ -102,8 +102,9 @@ int PieSeriesPainter::Draw(Cy_Painter* painter, const Cy_Rect& plot, const Serie
     Cy_Chart* chart = m_series->GetChart();
     Cy_ChartSeriesSet* set = chart ? chart->GetSeriesSet() : nullptr;
     std::vector<double> values(size_t(std::max(0, info.dataCount)));
+    RowValueBlocks rows(*m_series, int64_t(values.size()) - 1);
     for (size_t i = 0; i < values.size(); ++i)
-        (void)m_series->GetItemValue(int(i), values[i]);
+        (void)rows.Get(int64_t(i), values[i]);
     const int32_t startAngle = styles->startangle ? styles->startangle->GetValue().Deref().ToInt32() : 0;
     const std::vector<PieAngles> angles =
         ComputePieAngles(values, set ? set->GetSeriesSum(info.seriesIndex) : 0, startAngle);

@@ -37,6 +37,20 @@ RowStylePass::~RowStylePass()
     m_series.EndRowStylePass();
 }
 
+void RowValueBlocks::Fill(int64_t row)
+{
+    m_first = row;
+    m_count = int(std::clamp<int64_t>(m_last - row + 1, 1, kBlock));
+    // Rows beyond the int range have no value (no dataset holds them).
+    if (row < INT32_MIN || row > INT32_MAX) {
+        std::fill_n(m_values, m_count, 0.0);
+        std::fill_n(m_has, m_count, uint8_t(0));
+        return;
+    }
+    m_count = int(std::min<int64_t>(m_count, int64_t(INT32_MAX) - row + 1));
+    m_series.GetItemValues(int(row), m_count, m_values, m_has);
+}
+
 Cy_Point SeriesBorderShift(const SeriesStyleSet& styles)
 {
     return Cy_Point(cy_chart_border_width(styles.border.Get(), 3), cy_chart_border_width(styles.border.Get(), 0));

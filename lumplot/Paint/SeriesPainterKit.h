@@ -1,7 +1,8 @@
 // What the three series painters share: the preparation of a pass (the
 // first series has the set recompute its view range, then the series
-// fills the drawing context), the pass over the row styles, the border
-// shift of bar and line positions, and the shape of an item.
+// fills the drawing context), the pass over the row styles, the row values
+// read a block at a time, the border shift of bar and line positions, and
+// the shape of an item.
 #pragma once
 
 #include "lumplot/Paint/SeriesDrawInfo.h"
@@ -31,6 +32,38 @@ public:
 
 private:
     Cy_ChartSeries& m_series;
+};
+
+// A series' row values for a painter that walks rows upward: read a block
+// at a time (GetItemValues), never past the last row given, so a pass over
+// a bound column walks the dataset once rather than a call a row.
+class RowValueBlocks {
+public:
+    RowValueBlocks(Cy_ChartSeries& series, int64_t last) : m_series(series), m_last(last) {}
+    RowValueBlocks(const RowValueBlocks&) = delete;
+    RowValueBlocks& operator=(const RowValueBlocks&) = delete;
+
+    // GetItemValue's answer for row.
+    bool Get(int64_t row, double& value)
+    {
+        if (row < m_first || row >= m_first + m_count)
+            Fill(row);
+        const size_t k = size_t(row - m_first);
+        value = m_values[k];
+        return m_has[k] != 0;
+    }
+
+private:
+    static constexpr int kBlock = 256;
+    // The block from row on (one row at least, when row lies past the last).
+    void Fill(int64_t row);
+
+    Cy_ChartSeries& m_series;
+    const int64_t m_last;
+    int64_t m_first = 0;
+    int m_count = 0;
+    double m_values[kBlock];
+    uint8_t m_has[kBlock];
 };
 
 // How far bar and line positions move left and up: the widths of the

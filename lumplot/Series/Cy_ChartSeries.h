@@ -103,6 +103,10 @@ public:
     // --- row queries (Cy_ChartSeriesData.cpp) ------------------------------------
     // The row's value; false, with 0, for a row without one.
     bool GetItemValue(int row, double& value);
+    // GetItemValue for the rows first .. first + count - 1 at once: has[k]
+    // 1 with values[k] for a row with a value, else 0 with 0. In a drawing
+    // pass, a plain binding's column is read in one walk of the dataset.
+    void GetItemValues(int first, int count, double* values, uint8_t* has);
     // The row's datatext; 0, leaving text, without a chart.
     int GetItemText(int row, Cy_XString& text);
     // The row's selection: selectdata's value, or select when it has none.

@@ -63,6 +63,21 @@ bool Cy_ChartSeries::GetItemValue(int row, double& value)
     return true;
 }
 
+void Cy_ChartSeries::GetItemValues(int first, int count, double* values, uint8_t* has)
+{
+    if (count <= 0 || !values || !has)
+        return;
+    if (m_passRows && data.isSetted()) {
+        (void)m_passRows->GetColumnNumbers(first, count, m_passColumn, values, has, -1);
+        return;
+    }
+    for (int k = 0; k < count; ++k) {
+        const int64_t row = int64_t(first) + k;
+        values[k] = 0;
+        has[k] = row <= INT32_MAX && GetItemValue(int(row), values[k]) ? 1 : 0;
+    }
+}
+
 int Cy_ChartSeries::GetItemText(int row, Cy_XString& text)
 {
     if (!m_chart)

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstring>
 
 CY_IMPLEMENT_TYPE(Cy_PainterPath, Cy_Object, "PainterPath")
 
@@ -56,6 +55,18 @@ const char* Cy_PainterPath::GetTypeName() const
     return _TypeName();
 }
 
+// Through realloc: a large block may grow where it lies, or have its
+// pages moved rather than copied; on failure the old block stays as it was.
+bool Cy_PainterPath::Reallocate(int32_t capacity)
+{
+    auto* points = static_cast<Cy_PointF*>(CyMemRealloc(m_points, size_t(capacity) * sizeof(Cy_PointF)));
+    if (!points)
+        return false;
+    m_points = points;
+    m_capacity = capacity;
+    return true;
+}
+
 // A failed allocation keeps the points held so far and drops only the new
 // one, so a path never loses what it had. When doubling cannot be had, a
 // step of kGrowBy points is tried before giving up.
@@ -64,18 +75,19 @@ bool Cy_PainterPath::Grow()
     if (m_capacity > INT_MAX - kGrowBy)
         return false;
     const int32_t step = m_capacity > INT_MAX / 2 ? INT_MAX : std::max<int32_t>(kGrowBy, m_capacity * 2);
-    for (const int32_t capacity : {step, m_capacity + kGrowBy}) {
-        auto* points = static_cast<Cy_PointF*>(CyMemAlloc(size_t(capacity) * sizeof(Cy_PointF)));
-        if (!points)
-            continue;
-        if (m_count > 0)
-            std::memcpy(points, m_points, size_t(m_count) * sizeof(Cy_PointF));
-        CyMemFree(m_points);
-        m_points = points;
-        m_capacity = capacity;
-        return true;
-    }
-    return false;
+    return Reallocate(step) || Reallocate(m_capacity + kGrowBy);
+}
+
+bool Cy_PainterPath::Reserve(int n)
+{
+    return n <= m_capacity || Reallocate(n);
+}
+
+void Cy_PainterPath::Clear()
+{
+    m_count = 0;
+    m_kind = kOpen;
+    m_bounds = Cy_Rect();
 }
 
 void Cy_PainterPath::AddPoint(double x, double y)

@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 
+#include <algorithm>
 #include <cstdint>
 
 class Cy_PainterPath : public Cy_Object {
@@ -43,9 +44,30 @@ public:
     void SetKind(int32_t kind) { m_kind = kind; }
     const Cy_Rect& GetBounds() const { return m_bounds; }
 
+    // Room for n points in all, so that adding up to that many allocates
+    // nothing; never shrinks. false, the path unchanged, when memory runs
+    // out (adding then grows the storage as it goes).
+    bool Reserve(int n);
+    // The path as a new one (no points, bounds at (0, 0), kind kOpen) that
+    // keeps its storage: a painter that builds many paths reuses one.
+    void Clear();
+
     void AddPoint(double x, double y);
-    void AddPoint(int x, int y) { AddPoint(double(x), double(y)); }
-    void AddPoint(const Cy_Point& p) { AddPoint(double(p.x), double(p.y)); }
+    // Whole coordinates are their own truncation: the bounds take them as
+    // they are, and with room reserved the add is a store and four
+    // comparisons.
+    void AddPoint(int x, int y)
+    {
+        if (m_count >= m_capacity && !Grow())
+            return;
+        m_points[m_count] = Cy_PointF(x, y);
+        ++m_count;
+        m_bounds.left = std::min(m_bounds.left, x);
+        m_bounds.right = std::max(m_bounds.right, x);
+        m_bounds.top = std::min(m_bounds.top, y);
+        m_bounds.bottom = std::max(m_bounds.bottom, y);
+    }
+    void AddPoint(const Cy_Point& p) { AddPoint(int(p.x), int(p.y)); }
     void AddPoint(const Cy_PointF& p) { AddPoint(p.x, p.y); }
 
     // Arc of an ellipse by centre and radii; start and sweep in whole
@@ -72,6 +94,9 @@ public:
 
 private:
     bool Grow();
+    // Storage of exactly capacity points, the points held moved over;
+    // false when it cannot be had.
+    bool Reallocate(int32_t capacity);
 
     Cy_PointF* m_points = nullptr;
     int32_t m_capacity = 0;

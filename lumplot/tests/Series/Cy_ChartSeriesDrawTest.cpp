@@ -477,9 +477,10 @@ TEST_F(ChartSeriesDrawPaint, APassKeepsOnlyTheRowStylesNothingVaries)
 }
 
 // Within a drawing pass a plain binding reads its column straight from the
-// dataset: each row's value is what the binding gives outside a pass, for a
-// bound column, a text column, a column the dataset lacks and an
-// expression; and after the pass a rebinding is seen.
+// dataset: each row's value, alone or read with its neighbours, is what the
+// binding gives outside a pass, for a bound column, a text column, a column
+// the dataset lacks and an expression; and after the pass a rebinding is
+// seen.
 TEST_F(ChartSeriesDrawPaint, ARowsValueInAPassIsTheBindingsValue)
 {
     MakeRows({10, NAN, -2.5, 40});
@@ -504,9 +505,21 @@ TEST_F(ChartSeriesDrawPaint, ARowsValueInAPassIsTheBindingsValue)
             }
             return out;
         };
+        // The same rows read at once, as the painters read them.
+        const auto block = [&] {
+            double v[6];
+            uint8_t has[6];
+            line->GetItemValues(-1, 6, v, has);
+            std::string out;
+            for (int k = 0; k < 6; ++k)
+                out += (has[k] ? "" : "-") + std::to_string(v[k]) + " ";
+            return out;
+        };
         const std::string outside = values();
+        EXPECT_EQ(block(), outside) << sources[i];
         line->BeginRowStylePass();
         EXPECT_EQ(values(), outside) << sources[i];
+        EXPECT_EQ(block(), outside) << sources[i];
         line->EndRowStylePass();
         if (i == 0)
             EXPECT_EQ(outside, "-0.000000 10.000000 -0.000000 -2.500000 40.000000 -0.000000 ");

@@ -68,6 +68,41 @@ TEST_F(Cy_PainterPathTest, StorageStartsAt64ThenDoublesAndKeepsThePoints)
         ASSERT_EQ(path->GetPoint(i), Cy_PointF(i, -i)) << i;
 }
 
+// Reserved room is used before any growth, a smaller reserve changes
+// nothing, and a cleared path is a new one that keeps its storage: adds
+// after a clear move nothing and the bounds start again at (0, 0).
+TEST_F(Cy_PainterPathTest, ReserveAndClearKeepTheStorage)
+{
+    path->AddPoint(Cy_PointF(-2.5, 3.9));
+    ASSERT_TRUE(path->Reserve(1000));
+    EXPECT_EQ(path->GetCapacity(), 1000);
+    EXPECT_TRUE(path->Reserve(10));
+    EXPECT_TRUE(path->Reserve(-1));
+    EXPECT_EQ(path->GetCapacity(), 1000);
+    ASSERT_EQ(path->GetCount(), 1);
+    EXPECT_EQ(path->GetPoint(0), Cy_PointF(-2.5, 3.9));
+    const Cy_PointF* storage = path->GetPoints();
+    for (int i = 1; i < 1000; ++i)
+        path->AddPoint(Cy_Point(i, -i));
+    EXPECT_EQ(path->GetPoints(), storage);
+    EXPECT_EQ(path->GetBounds(), Cy_Rect(-2, -999, 999, 3));
+    path->AddPoint(1000, 5);
+    EXPECT_EQ(path->GetCapacity(), 2000);
+
+    path->SetKind(Cy_PainterPath::kClosed);
+    path->Clear();
+    EXPECT_EQ(path->GetCount(), 0);
+    EXPECT_EQ(path->GetKind(), Cy_PainterPath::kOpen);
+    EXPECT_EQ(path->GetBounds(), Cy_Rect(0, 0, 0, 0));
+    EXPECT_EQ(path->GetCapacity(), 2000);
+    storage = path->GetPoints();
+    path->AddPoint(7, 8);
+    path->AddPoint(-1, 2);
+    EXPECT_EQ(path->GetPoints(), storage);
+    EXPECT_EQ(path->GetBounds(), Cy_Rect(-1, 0, 7, 8));
+    EXPECT_EQ(path->GetPoint(1), Cy_PointF(-1, 2));
+}
+
 TEST_F(Cy_PainterPathTest, ArcByCentreStepsFiveDegreesFromTwelveOClock)
 {
     path->AddArc(0.0, 0.0, 10.0, 10.0, 0, 90);
