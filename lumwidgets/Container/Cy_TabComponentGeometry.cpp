@@ -65,12 +65,14 @@ Cy_Rect TitleExtent(const Cy_XString& text, const Cy_VGFontInfo& font)
         const char* end = at;
         while (*end && *end != '\r' && *end != '\n')
             ++end;
+        // The measure's answer is the first glyph's right bearing, negative
+        // for many glyphs; a line it could not measure (no face) keeps the
+        // empty extent and adds nothing.
         Cy_Rect line;
         const Cy_XString part(at, int(end - at));
-        if (render.GetTextExtent(&line, part.IsEmpty() ? Cy_XString(" ") : part, &font) >= -1) {
-            width = std::max<int>(width, int(line.Width()));
-            height += int(line.Height());
-        }
+        (void)render.GetTextExtent(&line, part.IsEmpty() ? Cy_XString(" ") : part, &font);
+        width = std::max<int>(width, int(line.Width()));
+        height += int(line.Height());
         if (!*end)
             break;
         // A pair of different break characters counts as one break.

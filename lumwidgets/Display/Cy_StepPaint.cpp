@@ -202,8 +202,9 @@ Cy_Step::Look Cy_Step::Resolve(Cy_Painter& painter)
     look.rowWidth = Saturate(std::max(0, m_stepCount) * pitch);
     look.blockHeight = Saturate(int64_t(look.t) + look.b + look.s);
     look.hasText = !text.IsEmpty();
-    if (look.font && painter.GetTextExtent(look.font->GetFontInfo(), &look.extent, text) < 0)
-        look.extent = Cy_Rect();
+    // An unmeasured text (no face) keeps the empty extent.
+    if (look.font)
+        (void)cy_widget_draw::MeasureLine(painter, look.font->GetFontInfo(), text, look.extent);
     return look;
 }
 

@@ -12,6 +12,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ActivateEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DeviceButtonEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MoveEventInfo.h"
@@ -66,7 +67,12 @@ int32_t Forward(Cy_Form& form, Cy_Form::EventSlot slot, const char* formEvent, C
     if (!info)
         return 0;
     fill(*info);
-    return form.FireForwarded(slot, formEvent, info.Get());
+    if constexpr (Cy_KeepsMessageRecord<Info>) {
+        const Cy_KeptAfterFiring<Info> kept(info.Get());
+        return form.FireForwarded(slot, formEvent, info.Get());
+    } else {
+        return form.FireForwarded(slot, formEvent, info.Get());
+    }
 }
 
 template <class Info>

@@ -139,7 +139,7 @@ int32_t Cy_StatusbarForm::OnDrawClient(Cy_Object* object)
     if (text.IsEmpty() || !textFont || !colour)
         return 0;
     Cy_Rect ellipsis;
-    if (painter->GetTextExtent(textFont->GetFontInfo(), &ellipsis, Cy_XString("...")) < 0)
+    if (!cy_widget_draw::MeasureLine(*painter, textFont->GetFontInfo(), Cy_XString("..."), ellipsis))
         return 0;
     if (room.Width() < ellipsis.Width())
         return 0;

@@ -15,6 +15,7 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MoveEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_SizeEventInfo.h"
@@ -422,6 +423,7 @@ void Cy_MainFrame::OnSize(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         const Cy_ObjectPtrT<Cy_SizeEventInfo> sized(new Cy_SizeEventInfo(record));
         if (sized) {
             sized->SetSize(size->width, size->height);
+            const Cy_KeptAfterFiring<Cy_SizeEventInfo> kept(sized.Get());
             (void)event->FireEvent(this, sized.Get(), 0);
         }
     }

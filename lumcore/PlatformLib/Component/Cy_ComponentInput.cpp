@@ -522,6 +522,7 @@ void Cy_Component::OnSize(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         const Cy_Rect& rect = position->GetRect();
         sizeInfo->SetSize(CySaturateInt32(rect.Width()), CySaturateInt32(rect.Height()));
     }
+    const Cy_KeptAfterFiring<Cy_SizeEventInfo> kept(sizeInfo.Get());
     FireWith(*this, onsize, sizeInfo.Get());
 }
 

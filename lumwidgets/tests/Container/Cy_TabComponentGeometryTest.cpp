@@ -37,27 +37,42 @@ protected:
     Cy_Point Window(int x, int y) { return tab->Component2Window(Cy_Point(x, y)); }
 };
 
+// A title whose first glyph reaches past its advance by more than a pixel
+// ("r" and "f" of a large italic DejaVu Sans) is sized like any other: the
+// measure's answer is that glyph's right bearing, not a status.
 TEST_F(TabGeometry, ButtonSizes)
 {
-    Build(400, 200, Cy_Rect(0, 0, 400, 200), {"", "Label"},
-          {{"font", "11 DejaVu Sans"}, {"buttonpadding", "2"}, {"buttonborder", "1px solid #000000"}});
-    // An empty title is 10 × 10 whatever the padding and border.
-    Cy_Rect r;
-    ASSERT_EQ(tab->GetButtonSize(r, 0, 0), 0);
-    EXPECT_EQ(r, Cy_Rect(0, 0, 10, 10));
-    // A title: its extent, the padding on both sides, the border on both
-    // sides across and once along (the side toward the pages has none).
-    Cy_Variant value;
-    ASSERT_EQ(tab->GetProperty(Cy_XString("font"), value), 0);
-    auto* font = dynamic_cast<Cy_Font*>(value.Deref().ToObject());
-    ASSERT_NE(font, nullptr);
-    Cy_Rect extent;
-    Cy_StaticFontRender render;
-    ASSERT_GE(render.GetTextExtent(&extent, Cy_XString("Label"), &font->GetFontInfo()), -1);
-    ASSERT_GT(extent.Width(), 0);
-    r = Cy_Rect();
-    ASSERT_EQ(tab->GetButtonSize(r, 1, 0), 0);
-    EXPECT_EQ(r, Cy_Rect(0, 0, int(extent.Width()) + 4 + 2, int(extent.Height()) + 4 + 1));
+    const std::vector<std::string> titles = {"", "Label", "r", "jump", "far"};
+    int farBearing = 0;
+    for (const char* fontText : {"11 DejaVu Sans", "italic 40 DejaVu Sans"}) {
+        SCOPED_TRACE(fontText);
+        Build(400, 200, Cy_Rect(0, 0, 400, 200), titles,
+              {{"font", fontText}, {"buttonpadding", "2"}, {"buttonborder", "1px solid #000000"}});
+        // An empty title is 10 × 10 whatever the padding and border.
+        Cy_Rect r;
+        ASSERT_EQ(tab->GetButtonSize(r, 0, 0), 0);
+        EXPECT_EQ(r, Cy_Rect(0, 0, 10, 10));
+        // A title: its extent, the padding on both sides, the border on both
+        // sides across and once along (the side toward the pages has none).
+        Cy_Variant value;
+        ASSERT_EQ(tab->GetProperty(Cy_XString("font"), value), 0);
+        auto* font = dynamic_cast<Cy_Font*>(value.Deref().ToObject());
+        ASSERT_NE(font, nullptr);
+        for (int i = 1; i < int(titles.size()); ++i) {
+            SCOPED_TRACE(titles[i]);
+            Cy_Rect extent;
+            Cy_StaticFontRender render;
+            farBearing += render.GetTextExtent(&extent, Cy_XString(titles[i].c_str()), &font->GetFontInfo()) < -1;
+            ASSERT_GT(extent.Width(), 0);
+            r = Cy_Rect();
+            ASSERT_EQ(tab->GetButtonSize(r, i, 0), 0);
+            EXPECT_EQ(r, Cy_Rect(0, 0, int(extent.Width()) + 4 + 2, int(extent.Height()) + 4 + 1));
+        }
+        TearDown();
+        SetUp();
+    }
+    // Some title did take the road that mistook the answer for a failure.
+    EXPECT_GT(farBearing, 0);
 }
 
 TEST_F(TabGeometry, ButtonSizesOfABackgroundPicture)

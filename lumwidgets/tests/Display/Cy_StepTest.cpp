@@ -8,6 +8,7 @@
 #include "tests/Button/ButtonScene.h"
 
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "platform/image/PngWrite.h"
 #include "platform/window/Headless.h"
@@ -435,6 +436,34 @@ TEST_F(StepPaint, TheFitRectangleGoesByTextAndAlignment)
     ASSERT_EQ(rect->GetProperty(Cy_XString("bottom"), bottom), 0);
     EXPECT_EQ(right.Deref().ToInt32(), 48);
     EXPECT_EQ(bottom.Deref().ToInt32(), 18);
+}
+
+// A text whose first glyph reaches past its advance ("r", "f" and "j" of
+// DejaVu Sans) is measured like any other: the measure's negative answer
+// is no failure.
+TEST_F(StepPaint, ATextIsMeasuredWhateverItsFirstGlyph)
+{
+    Cy_Step* step = Get<Cy_Step>("texted");
+    Cy_Painter* painter = step->GetPainter();
+    ASSERT_NE(painter, nullptr);
+    ASSERT_EQ(step->SetProperty(Cy_XString("align"), Cy_Variant(Cy_XString("left middle"))), 0);
+    ASSERT_EQ(step->SetProperty(Cy_XString("buttonalign"), Cy_Variant(Cy_XString("righttext middle"))), 0);
+    Cy_Variant fontValue;
+    ASSERT_EQ(step->GetProperty(Cy_XString("font"), fontValue), 0);
+    const auto* font = dynamic_cast<Cy_Font*>(fontValue.Deref().ToObject());
+    ASSERT_NE(font, nullptr);
+    int negative = 0;
+    for (const char* text : {"Step 2 of 3", "r", "rest", "far", "jump"}) {
+        SCOPED_TRACE(text);
+        Cy_Rect extent;
+        negative += painter->GetTextExtent(font->GetFontInfo(), &extent, Cy_XString(text)) < 0;
+        ASSERT_GT(extent.Width(), 0);
+        ASSERT_EQ(step->SetProperty(Cy_XString("text"), Cy_Variant(Cy_XString(text))), 0);
+        // Side by side: the row and the text's width.
+        EXPECT_EQ(step->CalcFitRect(*painter), Cy_Rect(0, 0, 42 + extent.Width(), 0));
+    }
+    // The texts do take the road that mistook the answer for a failure.
+    EXPECT_GT(negative, 0);
 }
 
 TEST_F(StepPaint, AnImageSizesTheButtonsAndMarksTheStep)

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 
 using namespace lum_form_test;
 
@@ -219,6 +220,49 @@ TEST_F(FormTest, EventsNamedOnTheFormElementRunTheScriptsFunctions)
     form = nullptr;
     tracker.DestroyAll();
     Cy_ScriptObjectTracker::SetCurrent(previous);
+}
+
+namespace {
+
+// A script handler stand-in that keeps the info it is handed, as a script
+// storing it in a variable would.
+class InfoKeeper : public Cy_Object {
+public:
+    int32_t Handle(const Cy_Object*, Cy_Object* info)
+    {
+        kept = info;
+        return 0;
+    }
+    Cy_ObjectPtr kept;
+};
+
+}  // namespace
+
+// A size info the form's handler kept lets the dispatch's record go (the
+// record is freed before the info is read again) and answers its own size.
+TEST_F(FormTest, AKeptSizeInfoLetsTheRecordGo)
+{
+    Build(240, 120, kThreeButtons);
+    Cy_ObjectPtrT<InfoKeeper> keeper(new InfoKeeper);
+    form->RequestEventObject(&Cy_Component::onsize, "onsize")
+        ->AddHandler(keeper.Get(), CyEventHandler(&InfoKeeper::Handle));
+    {
+        auto record = std::make_unique<CY_WINDOW_MESSAGE_ARGUMENT>();
+        record->size = sizeof(CY_WINDOW_MESSAGE_ARGUMENT);
+        record->code = CYWM_SIZE;
+        record->target = form->GetComponentCanvas();
+        Cy_ObjectPtrT<Cy_WinMsgEventInfo> message(new Cy_WinMsgEventInfo(record.get()));
+        form->OnSize(record->target, message.Get());
+    }
+    ASSERT_TRUE(keeper->kept);
+    auto* kept = dynamic_cast<Cy_WinMsgEventInfo*>(keeper->kept.Get());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetMessageArgument(), nullptr);
+    Cy_Variant cx, cy;
+    (void)kept->GetProperty(Cy_XString("cx"), cx);
+    (void)kept->GetProperty(Cy_XString("cy"), cy);
+    EXPECT_EQ(cx.Deref().ToInt32(), form->GetRect().Width());
+    EXPECT_EQ(cy.Deref().ToInt32(), form->GetRect().Height());
 }
 
 TEST_F(FormTest, TabAndShiftTabCycleTheFocus)

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -106,6 +107,51 @@ TEST_F(MainFrameTest, TheContentFrameByItsNameAndTheOnlyEvent)
     ASSERT_NE(frame->FindObjPseudoInfo("disabled"), nullptr);
     EXPECT_EQ(frame->FindObjPseudoInfo("disabled")->pseudoValue, 2);
     EXPECT_EQ(frame->FindObjPseudoInfo("mouseover"), nullptr);
+}
+
+namespace {
+
+// Keeps the info it is handed, as a script storing it in a variable would.
+class InfoKeeper : public Cy_Object {
+public:
+    int32_t Handle(const Cy_Object*, Cy_Object* info)
+    {
+        kept = info;
+        return 0;
+    }
+    Cy_ObjectPtr kept;
+};
+
+}  // namespace
+
+// A size info the frame's handler kept lets the window's record go (freed
+// before the info is read again) and answers the size the record gave.
+TEST_F(MainFrameTest, AKeptSizeInfoLetsTheRecordGo)
+{
+    Cy_MainFrame* frame = MakeShown("<MainFrame><ChildFrame/></MainFrame>", Cy_Rect(0, 0, 400, 300));
+    ASSERT_NE(frame, nullptr);
+    Cy_ObjectPtrT<InfoKeeper> keeper(new InfoKeeper);
+    frame->RequestEventObject(&Cy_Component::onsize, "onsize")
+        ->AddHandler(keeper.Get(), CyEventHandler(&InfoKeeper::Handle));
+    {
+        auto record = std::make_unique<CY_WINMSG_SIZE_ARG>();
+        record->size = sizeof(CY_WINMSG_SIZE_ARG);
+        record->code = CYWM_SIZE;
+        record->sizeType = 1;  // minimised: the window is left where it is
+        record->width = 321;
+        record->height = 123;
+        Cy_ObjectPtrT<Cy_WinMsgEventInfo> message(new Cy_WinMsgEventInfo(record.get()));
+        frame->OnSize(nullptr, message.Get());
+    }
+    ASSERT_TRUE(keeper->kept);
+    auto* kept = dynamic_cast<Cy_WinMsgEventInfo*>(keeper->kept.Get());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetMessageArgument(), nullptr);
+    Cy_Variant cx, cy;
+    (void)kept->GetProperty(Cy_XString("cx"), cx);
+    (void)kept->GetProperty(Cy_XString("cy"), cy);
+    EXPECT_EQ(cx.Deref().ToInt32(), 321);
+    EXPECT_EQ(cy.Deref().ToInt32(), 123);
 }
 
 TEST_F(MainFrameTest, BarsAboveAndBelowTheClientArea)

@@ -2,6 +2,11 @@
 // component's size handler gives it the new width and height; the
 // orientation (0 "resize", 1 "portrait", 2 "landscape") and the reverse
 // mark stay at "resize" and false for a component's resize.
+//
+// Everything it answers is its own copy, made while the record is still
+// there; the record pointer itself lives only as long as the dispatch, so
+// a firing done with an info someone still holds calls KeepMessageRecord()
+// and the info lets go of it.
 #pragma once
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
@@ -31,6 +36,9 @@ public:
     // The orientation's keyword; no value for a code outside the table.
     int32_t get_orientation(Cy_Variant& out) const;
     int32_t get_reverse(Cy_Variant& out) const;
+
+    // Drops the record: nothing the info answers comes from it.
+    void KeepMessageRecord() { SetMessageArgument(nullptr); }
 
 private:
     int32_t m_orientation = 0;

@@ -41,6 +41,7 @@
 #include <cstdint>
 #include <dlfcn.h>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -699,15 +700,15 @@ TEST(Cy_ComponentInputTest, ADragStartsOnlyWhenTheHandlerAnswersOne)
 
 namespace {
 
-// A script handler that reads every property of the pointer info it is
-// handed and keeps the info, as a script storing it in a variable would.
+// A script handler that reads every property of the info it is handed and
+// keeps the info, as a script storing it in a variable would.
 class Keeper : public Cy_Object {
 public:
     static constexpr const char* kNames[] = {
         "screenX", "screenY", "canvasX", "canvasY", "clientX", "clientY", "button", "ctrlKey",
         "shiftKey", "altKey", "fromobject", "fromreferenceobject", "amount", "sourceobject",
         "sourcereferenceobject", "dragdata", "userdata", "keycode", "oldcomponent",
-        "oldreferencecomponent", "newcomponent", "newreferencecomponent"};
+        "oldreferencecomponent", "newcomponent", "newreferencecomponent", "cx", "cy", "orientation", "reverse"};
 
     int32_t Handle(const Cy_Object*, Cy_Object* info)
     {
@@ -880,6 +881,30 @@ TEST(Cy_ComponentInputTest, SizeAndMoveEventsWaitForCreationButLayoutAndRedrawDo
     EXPECT_EQ(listener->infos, (std::vector<std::string>{"size", "move"}));
     EXPECT_EQ(listener->sizes, (std::vector<std::pair<int32_t, int32_t>>{{30, 40}}));
     EXPECT_EQ(c.redraws.back(), 5);
+}
+
+// A handler that keeps a size info reads, once the dispatch and its record
+// are gone (the record is freed, so a read of it is caught), what it read
+// during the firing, and the info no longer points at the record.
+TEST(Cy_ComponentInputTest, AKeptSizeInfoAnswersWhatItAnsweredDuringTheFiring)
+{
+    Nest nest;
+    Probe& c = *nest.inner;
+    c.statusFlags |= CY_COMPONENT_CREATED;
+    c.position->SetValueRect(Cy_Rect(10, 20, 40, 60));
+    Cy_ObjectPtrT<Keeper> keeper(new Keeper);
+    c.RequestEventObject(&Cy_Component::onsize, "onsize")->AddHandler(keeper.Get(), CyEventHandler(&Keeper::Handle));
+    {
+        auto record = std::make_unique<CY_WINDOW_MESSAGE_ARGUMENT>(Record(1668, nest.InnerCanvas()));
+        int handled = 0;
+        Dispatch(c, *record, handled);
+    }
+    ASSERT_TRUE(keeper->kept);
+    EXPECT_EQ(static_cast<Cy_WinMsgEventInfo*>(keeper->kept.Get())->GetMessageArgument(), nullptr);
+    EXPECT_EQ(keeper->Read(), keeper->seen);
+    const std::vector<std::string>& seen = keeper->seen;
+    for (const char* expected : {"cx=30", "cy=40", "orientation=resize", "reverse=false"})
+        EXPECT_NE(std::find(seen.begin(), seen.end(), expected), seen.end()) << expected;
 }
 
 TEST(Cy_ComponentInputTest, TheNonClientMeasureAndHitTestAnswerTheWindowLayer)
