@@ -254,6 +254,25 @@ TEST_F(GridTree, AppendedRowsKeepTheStatusesAndTheCurrentRow)
     }
 }
 
+// Sort keys place appended rows among the others: no status goes over to
+// another record by its old place (aa, now where b was, does not take b's
+// closed status); the statuses are made again.
+TEST_F(GridTree, AppendedRowsSortedInStartTheStatusesAgain)
+{
+    rows = TreeRows(CY_ROWTYPE_NORMAL);
+    rows->SetCurrentKeyStr(Cy_XString("S:+name"));
+    ASSERT_GE(rows->SortOrGroup(), 0);
+    grid = grid_cursor_test::LaidOut(rows.Get(), kTreeFormat);
+    SetInitStatus("expand,null");
+    ASSERT_EQ(grid->CloseTreeRow(1, 0, 0), 1);  // b
+    Cy_ObjectPtrT<Cy_NormalDataset> source = TreeColumns();
+    AddTreeRow(*source, "aa", 0, 0, CY_ROWTYPE_NORMAL);
+    ASSERT_EQ(rows->Append(source.Get(), 1, 0), 8);
+    ASSERT_EQ(Str(grid->GetCellText(grid->GetBodyBand()->Get(0), 1, 0, 0)), "aa");
+    EXPECT_EQ(Statuses(*grid, 8), "31133313");  // a aa b c d e f g
+    EXPECT_EQ(Shown(*grid), "aaabcdefg");
+}
+
 // Into an empty dataset every appended node starts by treeinitstatus (a
 // first row deeper than the next is no node) and the first row becomes the
 // current one.
