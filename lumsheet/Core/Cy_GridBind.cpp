@@ -370,7 +370,10 @@ int32_t Cy_Grid::onchange_dataset(void* info)
             const int32_t reason = rowset->reason;
             if (reason == 12 || reason == 20) {
                 ShiftTreeStates(reason, rowset->row, rowset->count);
-                if (m_current.m_nRow >= rowset->row && m_current.m_nRow >= 0)
+                // Rows appended (no row given) come after every row there
+                // was: the current row stays where it is.
+                const bool appended = reason == 12 && rowset->row < 0;
+                if (!appended && m_current.m_nRow >= rowset->row && m_current.m_nRow >= 0)
                     m_current.m_nRow += reason == 12 ? rowset->count : -rowset->count;
                 if (m_current.m_nRow < 0 && reason == 20)
                     m_current.m_nRow = rowset->row > 0 ? rowset->row - 1 : kNoRow;

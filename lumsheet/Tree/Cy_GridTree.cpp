@@ -11,8 +11,8 @@
 //
 //   format information taken -> InitTreeStates (statuses from the levels
 //                               or the bound column)
-//   rows inserted or deleted -> ShiftTreeStates (the table moves with the
-//                               rows); the resets the event asks for
+//   rows inserted, appended  -> ShiftTreeStates (the table moves with the
+//   or deleted                  rows); the resets the event asks for
 //                               keep the statuses of the rows that stayed
 //   row count                -> ApplyTreeCollapse (view filtered, levels
 //                               for painting forgotten)
@@ -115,12 +115,22 @@ int32_t Cy_Grid::InitTreeStates(Cy_Cell* cell)
 void Cy_Grid::ShiftTreeStates(int32_t reason, int32_t row, int32_t count)
 {
     m_bKeepTreeStates = 0;
-    if (!m_bTreeGrid || !m_bTreeStatesReady || IsTreeStatusBound() || !m_pBindDataset || row < 0 || count <= 0)
+    if (!m_bTreeGrid || !m_bTreeStatesReady || IsTreeStatusBound() || !m_pBindDataset || count <= 0)
         return;
+    const size_t size = m_treeRows.size();
+    const size_t rows = size_t(std::max(m_pBindDataset->GetRowCount(), 0));
+    if (row < 0) {
+        // Rows appended from another dataset come after the rows there
+        // were (the event counts the stored rows, not the new ones), unless
+        // sort keys placed them among the others.
+        if (reason != 12 || rows <= size || m_pBindDataset->GetKeyColumns().GetCount() > 0)
+            return;
+        row = int32_t(size);
+        count = int32_t(rows - size);
+    }
     // Only a change that adds up with the table moves it; anything else
     // leaves the statuses to be made again from the levels.
-    const size_t size = m_treeRows.size(), at = size_t(row), n = size_t(count);
-    const size_t rows = size_t(std::max(m_pBindDataset->GetRowCount(), 0));
+    const size_t at = size_t(row), n = size_t(count);
     TreeNodeState fresh;
     fresh.status = kUnknown;
     if (reason == 12 && at <= size && size + n == rows)

@@ -1,8 +1,8 @@
 // The grid's tree rows over a dataset of levels 0 1 2 2 1 0 1 with the
 // texts a to g: initial statuses, rows hidden under closed nodes, the row
-// queries, the status changes with their events, the statuses made again
-// when the levels change, and the accessible default action that opens
-// and closes a row.
+// queries, the status changes with their events, the statuses kept over
+// appended rows, the statuses made again when the levels change, and the
+// accessible default action that opens and closes a row.
 #include "../Core/GridCursorFixture_p.h"
 
 #include "lumsheet/Class/Cy_GridEventInfos.h"
@@ -10,6 +10,7 @@
 #include "lumbase/core/Cy_ResultCodes.h"
 
 #include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_DatasetEventInfo.h"
 #include "lumdata/Cy_FilteredDataset.h"
 
 #include <gtest/gtest.h>
@@ -33,22 +34,33 @@ constexpr const char* kPlainFormat = R"(<Grid><Formats><Format id="default">
     <Columns><Column size="120"/></Columns><Rows><Row size="20"/></Rows>
     <Band id="body"><Cell text="bind:name"/></Band></Format></Formats></Grid>)";
 
-Cy_ObjectPtrT<Cy_NormalDataset> TreeRows()
+// The tree's columns without rows.
+Cy_ObjectPtrT<Cy_NormalDataset> TreeColumns()
 {
     Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
     dataset->SetName("tree");
     EXPECT_GE(dataset->AddColumn(Cy_XString("name"), CY_COLTYPE_STRING, 8, 0), 0);
     EXPECT_GE(dataset->AddColumn(Cy_XString("lvl"), CY_COLTYPE_INT, 4, 0), 0);
     EXPECT_GE(dataset->AddColumn(Cy_XString("lvl2"), CY_COLTYPE_INT, 4, 0), 0);  // another tree
+    return dataset;
+}
+
+void AddTreeRow(Cy_NormalDataset& dataset, const char* name, int level, int otherLevel = 0, int type = 0)
+{
+    const int row = dataset.AppendRow(type);
+    EXPECT_GE(dataset.SetColumn(row, 0, Cy_Variant(Cy_XString(name))), 0);
+    EXPECT_GE(dataset.SetColumn(row, 1, Cy_Variant(level)), 0);
+    EXPECT_GE(dataset.SetColumn(row, 2, Cy_Variant(otherLevel)), 0);
+}
+
+Cy_ObjectPtrT<Cy_NormalDataset> TreeRows(int type = 0)
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset = TreeColumns();
     const char* names[] = {"a", "b", "c", "d", "e", "f", "g"};
     const int levels[] = {0, 1, 2, 2, 1, 0, 1};
     const int otherLevels[] = {0, 0, 0, 1, 1, 0, 0};
-    for (int i = 0; i < 7; ++i) {
-        const int row = dataset->AppendRow(0);
-        EXPECT_GE(dataset->SetColumn(row, 0, Cy_Variant(Cy_XString(names[i]))), 0);
-        EXPECT_GE(dataset->SetColumn(row, 1, Cy_Variant(levels[i])), 0);
-        EXPECT_GE(dataset->SetColumn(row, 2, Cy_Variant(otherLevels[i])), 0);
-    }
+    for (int i = 0; i < 7; ++i)
+        AddTreeRow(*dataset, names[i], levels[i], otherLevels[i], type);
     return dataset;
 }
 
@@ -157,6 +169,132 @@ TEST_F(GridTree, StatusesStayOverInsertedAndDeletedRows)
 
     SetInitStatus("collapse,null");
     EXPECT_EQ(Shown(*grid), "azf");
+}
+
+// The statuses of the dataset rows, one digit a row.
+std::string Statuses(Cy_Grid& grid, int count)
+{
+    std::string out;
+    for (int raw = 0; raw < count; ++raw)
+        out += std::to_string(grid.GetTreeRowStatus(raw, -1));
+    return out;
+}
+
+// Notes the dataset's row moves and sets and the grid's selection changes
+// in order.
+class MoveLog : public Cy_Object {
+public:
+    void Listen(Cy_Dataset& dataset, Cy_Grid& grid)
+    {
+        dataset.GetEventObject(CY_DSEVENT_ONROWPOSCHANGED, 1)->AddHandler(this, CyEventHandler(&MoveLog::Note));
+        dataset.GetEventObject(CY_DSEVENT_ONROWSETCHANGED, 1)->AddHandler(this, CyEventHandler(&MoveLog::Note));
+        grid.GetEventObject(Cy_XString("onselectchanged"))->AddHandler(this, CyEventHandler(&MoveLog::Note));
+    }
+    int32_t Note(const Cy_Object*, Cy_Object* info)
+    {
+        if (const auto* move = dynamic_cast<const Cy_DSRowPosChangeEventInfo*>(info))
+            events.push_back("rowpos " + std::to_string(move->oldrow) + ">" + std::to_string(move->newrow));
+        else if (const auto* set = dynamic_cast<const Cy_DSRowsetChangeEventInfo*>(info))
+            events.push_back("rowset " + std::to_string(set->reason));
+        else
+            events.push_back(Str(static_cast<Cy_EventInfo*>(info)->GetEventID()));
+        return 1;
+    }
+    std::vector<std::string> events;
+};
+
+// The rows appendData brings: h i j of levels 2 0 1, h below the last row
+// there was (normal rows: the append takes live rows only).
+Cy_ObjectPtrT<Cy_NormalDataset> AppendedRows()
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> source = TreeColumns();
+    AddTreeRow(*source, "h", 2, 0, CY_ROWTYPE_NORMAL);
+    AddTreeRow(*source, "i", 0, 0, CY_ROWTYPE_NORMAL);
+    AddTreeRow(*source, "j", 1, 0, CY_ROWTYPE_NORMAL);
+    return source;
+}
+
+// Appended rows come after the rows there were: nodes opened or closed by
+// hand keep their statuses, the new nodes (g, which h made a node, among
+// them) start by treeinitstatus, and the current row stays on its record
+// without a move of any kind.
+TEST_F(GridTree, AppendedRowsKeepTheStatusesAndTheCurrentRow)
+{
+    struct Case {
+        const char* init;
+        std::vector<int> open, close;  // display rows, in order
+        const char* shownBefore;
+        const char* statuses;
+        const char* shownAfter;
+    } cases[] = {
+        {"collapse,null", {0, 3}, {}, "abefg", "1033310" "303", "abefgi"},
+        {"expand,null", {}, {1, 3}, "abef", "1033301" "313", "abefij"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.init);
+        rows = TreeRows(CY_ROWTYPE_NORMAL);
+        grid = grid_cursor_test::LaidOut(rows.Get(), kTreeFormat);
+        SetInitStatus(c.init);
+        for (int row : c.open)
+            ASSERT_EQ(grid->OpenTreeRow(row, 0, 0), 1);
+        for (int row : c.close)
+            ASSERT_EQ(grid->CloseTreeRow(row, 0, 0), 1);
+        ASSERT_EQ(Shown(*grid), c.shownBefore);
+        ASSERT_EQ(rows->SetRowPosition(4, 0), 4);  // e, display row 2
+        ASSERT_EQ(grid->m_current.m_nRow, 2);
+
+        Cy_ObjectPtrT<MoveLog> log(new MoveLog);
+        log->Listen(*rows, *grid);
+        ASSERT_EQ(rows->Append(AppendedRows().Get(), 1, 0), 10);
+        EXPECT_EQ(Statuses(*grid, 10), c.statuses);
+        EXPECT_EQ(Shown(*grid), c.shownAfter);
+        EXPECT_EQ(grid->m_current.m_nRow, 2);
+        EXPECT_EQ(rows->GetRowPosition(), 4);
+        EXPECT_EQ(log->events, std::vector<std::string>{"rowset 12"});
+    }
+}
+
+// Sort keys place appended rows among the others: no status goes over to
+// another record by its old place (aa, now where b was, does not take b's
+// closed status); the statuses are made again.
+TEST_F(GridTree, AppendedRowsSortedInStartTheStatusesAgain)
+{
+    rows = TreeRows(CY_ROWTYPE_NORMAL);
+    rows->SetCurrentKeyStr(Cy_XString("S:+name"));
+    ASSERT_GE(rows->SortOrGroup(), 0);
+    grid = grid_cursor_test::LaidOut(rows.Get(), kTreeFormat);
+    SetInitStatus("expand,null");
+    ASSERT_EQ(grid->CloseTreeRow(1, 0, 0), 1);  // b
+    Cy_ObjectPtrT<Cy_NormalDataset> source = TreeColumns();
+    AddTreeRow(*source, "aa", 0, 0, CY_ROWTYPE_NORMAL);
+    ASSERT_EQ(rows->Append(source.Get(), 1, 0), 8);
+    ASSERT_EQ(Str(grid->GetCellText(grid->GetBodyBand()->Get(0), 1, 0, 0)), "aa");
+    EXPECT_EQ(Statuses(*grid, 8), "31133313");  // a aa b c d e f g
+    EXPECT_EQ(Shown(*grid), "aaabcdefg");
+}
+
+// Into an empty dataset every appended node starts by treeinitstatus (a
+// first row deeper than the next is no node) and the first row becomes the
+// current one.
+TEST_F(GridTree, RowsAppendedToAnEmptyDatasetStartByTreeInitStatus)
+{
+    rows = TreeColumns();
+    grid = grid_cursor_test::LaidOut(rows.Get(), kTreeFormat);
+    SetInitStatus("collapse,null");
+    ASSERT_EQ(grid->m_nRowCount, 0);
+    Cy_ObjectPtrT<MoveLog> log(new MoveLog);
+    log->Listen(*rows, *grid);
+    ASSERT_EQ(rows->Append(AppendedRows().Get(), 1, 0), 3);
+    EXPECT_EQ(Statuses(*grid, 3), "303");
+    EXPECT_EQ(Shown(*grid), "hi");
+    EXPECT_EQ(grid->m_current.m_nRow, 0);
+    EXPECT_EQ(rows->GetRowPosition(), 0);
+    // The dataset moves to the first row; the grid's selection write that
+    // follows raises the dataset's catch-up (41 and a move from -1) inside
+    // that move.
+    const std::vector<std::string> expected = {"rowset 12", "rowset 41", "rowpos -1>0", "onselectchanged",
+                                               "rowpos -1>0"};
+    EXPECT_EQ(log->events, expected);
 }
 
 TEST_F(GridTree, QueriesWalkTheLevels)
