@@ -532,6 +532,7 @@ void Cy_Component::OnMove(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         Cy_ObjectPtrT<Cy_MoveEventInfo> moveInfo(new Cy_MoveEventInfo(RecordOf(info)));
         if (moveInfo && position)
             moveInfo->SetPosition(position->GetRect().left, position->GetRect().top);
+        const Cy_KeptAfterFiring<Cy_MoveEventInfo> kept(moveInfo.Get());
         FireWith(*this, onmove, moveInfo.Get());
     }
     Redraw(5);

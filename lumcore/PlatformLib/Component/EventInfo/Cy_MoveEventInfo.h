@@ -1,5 +1,9 @@
 // Cy_MoveEventInfo: the argument of "onmove" of components and frames; the
 // component's move handler gives it the new left and top.
+//
+// Both are its own copies; the record pointer lives only as long as the
+// dispatch, so a firing done with an info someone still holds calls
+// KeepMessageRecord() and the info lets go of it.
 #pragma once
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
@@ -23,6 +27,9 @@ public:
         m_x = x;
         m_y = y;
     }
+
+    // Drops the record: nothing the info answers comes from it.
+    void KeepMessageRecord() { SetMessageArgument(nullptr); }
 
 private:
     int32_t m_x = 0;

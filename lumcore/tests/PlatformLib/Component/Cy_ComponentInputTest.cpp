@@ -708,7 +708,8 @@ public:
         "screenX", "screenY", "canvasX", "canvasY", "clientX", "clientY", "button", "ctrlKey",
         "shiftKey", "altKey", "fromobject", "fromreferenceobject", "amount", "sourceobject",
         "sourcereferenceobject", "dragdata", "userdata", "keycode", "oldcomponent",
-        "oldreferencecomponent", "newcomponent", "newreferencecomponent", "cx", "cy", "orientation", "reverse"};
+        "oldreferencecomponent", "newcomponent", "newreferencecomponent", "cx", "cy", "orientation", "reverse",
+        "x", "y"};
 
     int32_t Handle(const Cy_Object*, Cy_Object* info)
     {
@@ -883,28 +884,42 @@ TEST(Cy_ComponentInputTest, SizeAndMoveEventsWaitForCreationButLayoutAndRedrawDo
     EXPECT_EQ(c.redraws.back(), 5);
 }
 
-// A handler that keeps a size info reads, once the dispatch and its record
-// are gone (the record is freed, so a read of it is caught), what it read
-// during the firing, and the info no longer points at the record.
-TEST(Cy_ComponentInputTest, AKeptSizeInfoAnswersWhatItAnsweredDuringTheFiring)
+// A handler that keeps a size or move info reads, once the dispatch and
+// its record are gone (the record is freed, so a read of it is caught),
+// what it read during the firing, and the info no longer points at the
+// record.
+TEST(Cy_ComponentInputTest, AKeptSizeOrMoveInfoAnswersWhatItAnsweredDuringTheFiring)
 {
-    Nest nest;
-    Probe& c = *nest.inner;
-    c.statusFlags |= CY_COMPONENT_CREATED;
-    c.position->SetValueRect(Cy_Rect(10, 20, 40, 60));
-    Cy_ObjectPtrT<Keeper> keeper(new Keeper);
-    c.RequestEventObject(&Cy_Component::onsize, "onsize")->AddHandler(keeper.Get(), CyEventHandler(&Keeper::Handle));
-    {
-        auto record = std::make_unique<CY_WINDOW_MESSAGE_ARGUMENT>(Record(1668, nest.InnerCanvas()));
-        int handled = 0;
-        Dispatch(c, *record, handled);
+    struct Case {
+        uint32_t message;
+        Cy_ObjectPtrT<Cy_EventObject> Cy_Component::*slot;
+        const char* event;
+        std::vector<const char*> expected;
+    };
+    const Case cases[] = {
+        {1668, &Cy_Component::onsize, "onsize", {"cx=30", "cy=40", "orientation=resize", "reverse=false"}},
+        {1798, &Cy_Component::onmove, "onmove", {"x=10", "y=20"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        Nest nest;
+        Probe& probe = *nest.inner;
+        probe.statusFlags |= CY_COMPONENT_CREATED;
+        probe.position->SetValueRect(Cy_Rect(10, 20, 40, 60));
+        Cy_ObjectPtrT<Keeper> keeper(new Keeper);
+        probe.RequestEventObject(c.slot, c.event)->AddHandler(keeper.Get(), CyEventHandler(&Keeper::Handle));
+        {
+            auto record = std::make_unique<CY_WINDOW_MESSAGE_ARGUMENT>(Record(c.message, nest.InnerCanvas()));
+            int handled = 0;
+            Dispatch(probe, *record, handled);
+        }
+        ASSERT_TRUE(keeper->kept);
+        EXPECT_EQ(static_cast<Cy_WinMsgEventInfo*>(keeper->kept.Get())->GetMessageArgument(), nullptr);
+        EXPECT_EQ(keeper->Read(), keeper->seen);
+        const std::vector<std::string>& seen = keeper->seen;
+        for (const char* expected : c.expected)
+            EXPECT_NE(std::find(seen.begin(), seen.end(), expected), seen.end()) << expected;
     }
-    ASSERT_TRUE(keeper->kept);
-    EXPECT_EQ(static_cast<Cy_WinMsgEventInfo*>(keeper->kept.Get())->GetMessageArgument(), nullptr);
-    EXPECT_EQ(keeper->Read(), keeper->seen);
-    const std::vector<std::string>& seen = keeper->seen;
-    for (const char* expected : {"cx=30", "cy=40", "orientation=resize", "reverse=false"})
-        EXPECT_NE(std::find(seen.begin(), seen.end(), expected), seen.end()) << expected;
 }
 
 TEST(Cy_ComponentInputTest, TheNonClientMeasureAndHitTestAnswerTheWindowLayer)
