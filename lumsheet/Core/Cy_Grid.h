@@ -1253,6 +1253,15 @@ public:
                         bool odd, int32_t row, int32_t pivot, Cy_GridStyleInfo& bandStyle,
                         Cy_GridStyleInfo& selectStyle);
 
+    // --- looks kept from paint to paint (Paint/Cy_GridPaint.cpp) ---------------------------------
+    // Called by every change road a held look rests on (the format, the
+    // bound columns, the cells', bands' and grid's own properties and
+    // styles): the next paint resolves every cell afresh.
+    void NoteLookChange() { ++m_drawCaches.lookChanges; }
+    // What the held marks and kept looks of a paint rest on besides the
+    // change roads; a paint that finds it different starts afresh.
+    Cy_GridDrawCaches::LookKey CurrentLookKey();
+
     // --- cell painting by display type (Paint/Cy_GridCellPaint.cpp, Cy_GridTextPaint.cpp,
     //     Cy_GridControlPaint.cpp) --------------------------------------------------------------
     // The records the painters fill and paint from (see Cy_GridDrawCaches.h).
