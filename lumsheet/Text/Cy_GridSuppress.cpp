@@ -483,7 +483,9 @@ void Cy_Grid::BeginSuppressPass()
             m_pBody->ClearSuppressMarks();
         return;
     }
-    DropSuppressRuns();
+    // Rows scrolled into view change the runs, not the looks.
+    if (m_pBody)
+        m_pBody->DropSuppressRuns();
     m_suppRunBounds = now;
 }
 
