@@ -117,6 +117,18 @@ int32_t Cy_Grid::OnDrawClient(Cy_Object* object)
     m_wPaintStatus.Change(kPainting);
     (void)onchange_paint(nullptr);
     ForgetHeldLooks();
+    // Placements are remembered for this paint only: sizes may change
+    // between paints.
+    struct PlacesRemembered {
+        Cy_Grid::PlaceMemo& memo;
+        explicit PlacesRemembered(Cy_Grid::PlaceMemo& m) : memo(m)
+        {
+            if (++memo.serial == 0)
+                ++memo.serial;
+            memo.paint = memo.serial;
+        }
+        ~PlacesRemembered() { memo.paint = 0; }
+    } remembered(m_placeMemo);
     ResetImageList();
     // The suppressed runs counted by earlier paints stay while they hold.
     BeginSuppressPass();
