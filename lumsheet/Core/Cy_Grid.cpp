@@ -302,6 +302,7 @@ int32_t Cy_Grid::onchange_pseudo(void*)
 int32_t Cy_Grid::OnChangeStyleValue(const Cy_XString&, const Cy_Variant&, int)
 {
     m_wStyleStatus.Clear(kGridStyleResolved | kBandStyleResolved);
+    NoteLookChange();
     Redraw(4);
     return 0;
 }
@@ -310,6 +311,7 @@ int32_t Cy_Grid::ClearStyleCache()
 {
     ClearImageList();
     m_wStyleStatus.Clear(kGridStyleResolved | kBandStyleResolved);
+    NoteLookChange();
     return 0;
 }
 

@@ -1253,6 +1253,34 @@ public:
                         bool odd, int32_t row, int32_t pivot, Cy_GridStyleInfo& bandStyle,
                         Cy_GridStyleInfo& selectStyle);
 
+    // --- looks kept from paint to paint (Paint/Cy_GridPaint.cpp) ---------------------------------
+    // Called by every change road a held look rests on (the format, the
+    // bound columns, the cells', bands' and grid's own properties and
+    // styles): the next paint resolves every cell afresh.
+    void NoteLookChange() { ++m_drawCaches.lookChanges; }
+    // What the held marks and kept looks of a paint rest on besides the
+    // change roads; a paint that finds it different starts afresh.
+    Cy_GridDrawCaches::LookKey CurrentLookKey();
+
+    // --- placements remembered through a paint (Layout/Cy_GridGeometry.cpp) ----------------------
+    // Every cell of a row shares the row's body placement and every row a
+    // cell's column placement, so while a paint runs (paint nonzero) each
+    // is worked out once: the last answers, each under the whole of what
+    // it was worked out from but the size tables, which no paint changes.
+    struct PlaceMemo {
+        struct Span {
+            uint32_t paint = 0;
+            int32_t key[7] = {};
+            int32_t from = 0, to = 0;
+            int kind = 0, value = 0;
+        };
+        uint32_t paint = 0;
+        uint32_t serial = 0;
+        Span rows[4];
+        Span cols[64];
+    };
+    PlaceMemo m_placeMemo;
+
     // --- cell painting by display type (Paint/Cy_GridCellPaint.cpp, Cy_GridTextPaint.cpp,
     //     Cy_GridControlPaint.cpp) --------------------------------------------------------------
     // The records the painters fill and paint from (see Cy_GridDrawCaches.h).

@@ -471,6 +471,10 @@ void Cy_Cell::OnPropChanged(int prop)
         m_props[prop].InitExprValue(m_owner);
     if (changes & kReparseMask)
         ParseMaskInfo();
+    // Any property may reach the look a paint keeps for the cell (its
+    // display type, its text binding's column, its styles).
+    if (auto* grid = dynamic_cast<Cy_Grid*>(m_owner); grid && grid->m_cellWork.Get() != this)
+        grid->NoteLookChange();
     // What the cell shows, its type or its suppression: the runs the grid
     // counted over its texts may no longer hold. Style values leave them,
     // and so does the grid's display cell, written for every text it lays

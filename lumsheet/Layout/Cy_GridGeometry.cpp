@@ -23,6 +23,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace cy_grid_layout;
 
@@ -411,6 +412,29 @@ struct Placer {
     }
 };
 
+// The placement under key: the memo's answer when it holds the same key
+// from this paint, else place's, kept in the memo while a paint runs.
+template <class Place>
+Step Remembered(uint32_t paint, Cy_Grid::PlaceMemo::Span& memo, const int32_t (&key)[7], int32_t& from,
+                int32_t& to, Place place)
+{
+    if (paint == 0)
+        return place();
+    if (memo.paint == paint && std::equal(std::begin(key), std::end(key), std::begin(memo.key))) {
+        from = memo.from;
+        to = memo.to;
+        return {static_cast<Step::Kind>(memo.kind), memo.value};
+    }
+    const Step step = place();
+    memo.paint = paint;
+    std::copy(std::begin(key), std::end(key), std::begin(memo.key));
+    memo.from = from;
+    memo.to = to;
+    memo.kind = step.kind;
+    memo.value = step.value;
+    return step;
+}
+
 }  // namespace
 
 Cy_Rect Cy_Grid::GetCellRect(Cy_Rect& work, Cy_RawCell* cell, Cy_RawCell* subCell, Cy_CellBand*, int32_t row,
@@ -429,13 +453,28 @@ Cy_Rect Cy_Grid::GetCellRect(Cy_Rect& work, Cy_RawCell* cell, Cy_RawCell* subCel
         return work;
     };
     int32_t top = 0, bottom = 0, left = 0, right = 0;
-    Step step = row >= 0 ? placer.BodyRow(top, bottom) : row == kRowHead ? placer.HeadRow(top, bottom)
-                           : row == kRowSumm ? placer.SummRow(top, bottom) : Step{Step::Zero};
+    const int32_t flags = (clip ? 1 : 0) | (measure ? 2 : 0);
+    Step step;
+    if (row >= 0) {
+        const Range r = RowRange(*cell, subCell);
+        const int32_t key[7] = {row, r.first, r.last, flags, m_scroll.m_nTopRow, m_scroll.m_nTopSubRowPos,
+                                m_scroll.m_nTopRowOffset};
+        step = Remembered(m_placeMemo.paint, m_placeMemo.rows[flags], key, top, bottom, [&] { return placer.BodyRow(top, bottom); });
+    } else {
+        step = row == kRowHead ? placer.HeadRow(top, bottom) : row == kRowSumm ? placer.SummRow(top, bottom)
+                                                                               : Step{Step::Zero};
+    }
     if (step.kind != Step::Placed)
         return exit(step);
-    step = pivot >= 0 ? placer.BodyCol(left, right) : pivot == kPivotLeft || pivot == kPivotRight
-                                                          ? placer.SideCol(left, right)
-                                                          : Step{Step::Zero};
+    if (pivot >= 0) {
+        const Range c = ColRange(*cell, subCell);
+        const int32_t key[7] = {pivot, c.first, c.last, flags | (cell->GetColSpan() > 1 ? 4 : 0),
+                                m_scroll.m_nLeftPivot, m_scroll.m_nLeftCol, m_scroll.m_nLeftColOffset};
+        PlaceMemo::Span& slot = m_placeMemo.cols[uint32_t(c.first * 4 + flags + pivot * 7) % 64];
+        step = Remembered(m_placeMemo.paint, slot, key, left, right, [&] { return placer.BodyCol(left, right); });
+    } else {
+        step = pivot == kPivotLeft || pivot == kPivotRight ? placer.SideCol(left, right) : Step{Step::Zero};
+    }
     if (step.kind == Step::NotInBand) {
         if (!measure)
             work = Cy_Rect(-1, top, -1, bottom);

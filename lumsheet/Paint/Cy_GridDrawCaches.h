@@ -196,13 +196,33 @@ struct Cy_GridDrawCaches {
     // made on first use.
     Cy_ObjectPtr decorateContext;
 
-    // Cells whose look is the same on every row are resolved once per
-    // paint: a mark per cell of the head, body and summary bands (by the
-    // cell's index in its band), set once the cell's effective style values
-    // hold its row-independent resolution. Every paint starts with the
-    // marks cleared, so a style or data change made between paints is
-    // always seen; the vectors keep their room from paint to paint.
+    // Cells whose look is the same on every row are resolved once: a mark
+    // per cell of the head, body and summary bands (by the cell's index in
+    // its band), set once the cell's effective style values hold its
+    // row-independent resolution. The marks and the kept looks stand from
+    // paint to paint while nothing they rest on changed:
+    //   1. no change road moved lookChanges (Cy_Grid::NoteLookChange);
+    //   2. the paint's key is the one the marks were set under: the style
+    //      era (values replaced or loaded through a holder, rules, style
+    //      sheets), the bands, their sizes and pseudo states, the mode;
+    //   3. the cell's own resolution still holds (kStyleResolved), which
+    //      the cell drops at any change of its styles.
+    // A paint that finds 1 or 2 broken clears every mark and numbers its
+    // looks anew; 3 is checked per cell.
     std::vector<uint8_t> heldHead, heldBody, heldSumm;
+    struct LookKey {
+        uint64_t changes = 0;
+        uint64_t styleEra = 0;
+        const void* bands[3] = {};
+        int32_t counts[3] = {};
+        int32_t pseudo[4] = {};  // the grid's and each band's
+        bool design = false;
+        bool selColours = false;
+        bool operator==(const LookKey&) const = default;
+    };
+    LookKey lookKey;
+    bool lookKeySet = false;
+    uint64_t lookChanges = 0;
     // The hand-over between the row's cell loop and DrawCell for the cell
     // being painted: kLookResolve resolve it as always, kLookFirst resolve
     // it and say whether it may be held (DrawCell answers kLookNowHeld),

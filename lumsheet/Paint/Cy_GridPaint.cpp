@@ -25,6 +25,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Cy_ExprDataset.h"
@@ -116,6 +117,18 @@ int32_t Cy_Grid::OnDrawClient(Cy_Object* object)
     m_wPaintStatus.Change(kPainting);
     (void)onchange_paint(nullptr);
     ForgetHeldLooks();
+    // Placements are remembered for this paint only: sizes may change
+    // between paints.
+    struct PlacesRemembered {
+        Cy_Grid::PlaceMemo& memo;
+        explicit PlacesRemembered(Cy_Grid::PlaceMemo& m) : memo(m)
+        {
+            if (++memo.serial == 0)
+                ++memo.serial;
+            memo.paint = memo.serial;
+        }
+        ~PlacesRemembered() { memo.paint = 0; }
+    } remembered(m_placeMemo);
     ResetImageList();
     // The suppressed runs counted by earlier paints stay while they hold.
     BeginSuppressPass();
@@ -143,7 +156,10 @@ int32_t Cy_Grid::OnDrawClient(Cy_Object* object)
             (void)DrawBackGround(painter, rect, b.look.background.Get(), b.look.gradation.Get());
     }
     (void)DrawRows(painter, m_nSelectType, m_styleGridSel);
-    // Looks are kept only inside the row pass that chose them.
+    // Band records that differed from row to row leave the next paint
+    // nothing to keep; looks are taken only inside a row pass.
+    if (!m_drawCaches.bandLooksFixed)
+        NoteLookChange();
     m_drawCaches.bandLooksFixed = false;
     for (const auto& b : bands) {
         const Cy_Rect rect = GetBandDrawRect(b.row, 1);
@@ -405,9 +421,31 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
     return 0;
 }
 
+Cy_GridDrawCaches::LookKey Cy_Grid::CurrentLookKey()
+{
+    Cy_GridDrawCaches::LookKey key;
+    key.changes = m_drawCaches.lookChanges;
+    key.styleEra = CyStyleEra();
+    key.pseudo[0] = GetCurPseudo();
+    Cy_CellBand* const bands[] = {m_pHead, m_pBody, m_pSumm};
+    for (int i = 0; i < 3; ++i) {
+        key.bands[i] = bands[i];
+        key.counts[i] = bands[i] ? bands[i]->Count() : 0;
+        key.pseudo[i + 1] = bands[i] ? bands[i]->GetCurPseudo() : 0;
+    }
+    key.design = IsDesignMode();
+    key.selColours = m_bUseSelColor != 0;
+    return key;
+}
+
 void Cy_Grid::ForgetHeldLooks()
 {
     Cy_GridDrawCaches& caches = m_drawCaches;
+    const Cy_GridDrawCaches::LookKey key = CurrentLookKey();
+    if (caches.lookKeySet && key == caches.lookKey)
+        return;
+    caches.lookKey = key;
+    caches.lookKeySet = true;
     const struct {
         Cy_CellBand* band;
         std::vector<uint8_t>* marks;

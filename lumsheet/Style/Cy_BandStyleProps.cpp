@@ -160,8 +160,10 @@ int32_t Cy_CellBand::OnChangeStyleValue(const Cy_XString&, const Cy_Variant&, in
 {
     if (!HasStatus(Created))
         return 0;
-    if (Cy_Grid* grid = CyObjectAs<Cy_Grid>(m_owner))
+    if (Cy_Grid* grid = CyObjectAs<Cy_Grid>(m_owner)) {
         grid->m_wStyleStatus.Clear(Cy_Grid::kBandStyleResolved);
+        grid->NoteLookChange();
+    }
     (void)RedrawBand(0);
     return 0;
 }

@@ -353,6 +353,8 @@ int32_t Cy_Cell::OnChangeStyleValue(const Cy_XString& name, const Cy_Variant&, i
 {
     SetStyleState(static_cast<uint16_t>(m_styleState & ~kStyleResolved));
     Cy_Grid* grid = GridOf(m_owner);
+    if (grid)
+        grid->NoteLookChange();
     constexpr int32_t kAutoSizeColOrRow = 3;
     if (grid && (name == "font" || name == "linespace") && (grid->m_nAutoSizingType & kAutoSizeColOrRow))
         (void)grid->RequestReset1(8);

@@ -464,6 +464,9 @@ void Cy_Grid::GetVSuppCache(Cy_RawCell* cell, const Cy_XString& text, int32_t ro
 
 void Cy_Grid::DropSuppressRuns()
 {
+    // What moves the runs (the format, the bound columns, what a cell
+    // shows) may move a held look too.
+    NoteLookChange();
     if (m_pBody)
         m_pBody->DropSuppressRuns();
     m_suppRunBounds = SuppRunBounds{};
@@ -480,7 +483,9 @@ void Cy_Grid::BeginSuppressPass()
             m_pBody->ClearSuppressMarks();
         return;
     }
-    DropSuppressRuns();
+    // Rows scrolled into view change the runs, not the looks.
+    if (m_pBody)
+        m_pBody->DropSuppressRuns();
     m_suppRunBounds = now;
 }
 

@@ -1,9 +1,12 @@
-// A cell whose look is the same on every row is resolved once per paint
-// and its look held for the rows after: what changes between paints (the
-// cell's own style set as a script sets it, its style sheet, a bound
-// value in the dataset) shows at the next paint on every row.
+// A cell whose look is the same on every row is resolved once and its
+// look held for the rows after, and for the paints after while nothing it
+// rests on changes: what changes between paints (the cell's own style set
+// as a script sets it, its style sheet, a bound value in the dataset, its
+// band, the grid, the format, the bound columns) shows at the next paint
+// on every row, as a paint that resolves every cell afresh shows it.
 #include "GridScene.h"
 
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +16,13 @@
 namespace {
 
 class GridHeldLookPaint : public grid_scene::GridScene {
+public:
+    void Repaint(Cy_Grid& grid)
+    {
+        grid.Redraw(0);
+        PaintAll();
+    }
+
 protected:
     // The background at the middle of each of the three rows of column col.
     std::vector<uint32_t> Column(int col)
@@ -21,11 +31,6 @@ protected:
         for (int row = 0; row < 3; ++row)
             out.push_back(Pixel(10 + 60 * col + 20, 10 + 20 * row + 10));
         return out;
-    }
-    void Repaint(Cy_Grid& grid)
-    {
-        grid.Redraw(0);
-        PaintAll();
     }
 };
 
@@ -108,3 +113,84 @@ selectbackground="#3d6fb4" cellline="1px solid #c8ced8"><Cell col="0"/><Cell col
     Repaint(*g);
     EXPECT_EQ(column(0), (Rows{kEven, kOdd, kEven, kSel, kEven}));
 }
+
+// Each road that changes what a held look rests on, taken between two
+// paints: the next paint shows the change, pixel for pixel as a paint
+// that resolves every cell afresh.
+namespace {
+
+void Set(Cy_Object* object, const char* name, const char* text)
+{
+    ASSERT_NE(object, nullptr);
+    ASSERT_EQ(object->SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(text))), 0) << name;
+}
+
+class GridHeldLookRoads;
+
+struct ChangeRoad {
+    const char* name;
+    void (*change)(GridHeldLookRoads& scene, Cy_Grid& grid);
+};
+
+class GridHeldLookRoads : public GridHeldLookPaint, public ::testing::WithParamInterface<ChangeRoad> {
+public:
+    using GridHeldLookPaint::Bind;
+};
+
+const ChangeRoad kRoads[] = {
+    {"cell_style", [](GridHeldLookRoads&, Cy_Grid& g) { Set(g.GetBodyBand()->Get(0), "background", "#0000ff"); }},
+    {"cell_display_type", [](GridHeldLookRoads&, Cy_Grid& g) { Set(g.GetBodyBand()->Get(1), "displaytype", "none"); }},
+    {"cell_alignment", [](GridHeldLookRoads&, Cy_Grid& g) { Set(g.GetBodyBand()->Get(1), "align", "right"); }},
+    {"band_background", [](GridHeldLookRoads&, Cy_Grid& g) { Set(g.GetBodyBand(), "cellbackground", "#d0ffd0"); }},
+    {"band_background2", [](GridHeldLookRoads&, Cy_Grid& g) { Set(g.GetBodyBand(), "cellbackground2", "#ffd0d0"); }},
+    {"cell_style_sheet",
+     [](GridHeldLookRoads&, Cy_Grid& g) {
+         Cy_Cell* cell = g.GetBodyBand()->Get(2);
+         ASSERT_EQ(cell->GetStyleObject()->SetStyleProperty("background:#00aa00"), 0);
+         (void)cell->ApplyCSSObject(nullptr);
+     }},
+    {"format", [](GridHeldLookRoads&, Cy_Grid& g) { ASSERT_EQ(g.set_formatid(Cy_Variant(Cy_XString("B"))), 0); }},
+    {"bound_column_type",
+     [](GridHeldLookRoads& scene, Cy_Grid& g) {
+         (void)scene.Bind(g, {{"name", CY_COLTYPE_INT}}, {{"1"}, {"22"}, {"333"}, {"4"}});
+     }},
+    {"value_loaded_in_place",
+     [](GridHeldLookRoads&, Cy_Grid& g) {
+         Cy_Variant value;
+         ASSERT_EQ(g.GetBodyBand()->Get(0)->get_background(value), 0);
+         auto* background = dynamic_cast<Cy_BackGround*>(value.ToObject());
+         ASSERT_NE(background, nullptr);
+         ASSERT_GE(background->Load(Cy_XString("#884400")), 0);
+     }},
+};
+
+}  // namespace
+
+TEST_P(GridHeldLookRoads, NextPaintEqualsAFreshOne)
+{
+    Build(240, 140, R"(<Grid id="grid" left="10" top="10" width="220" height="120"><Formats>
+<Format id="default"><Columns><Col size="60"/><Col size="60"/><Col size="60"/></Columns>
+<Rows><Row band="body" size="20"/></Rows><Band id="body" cellbackground="#f8faff">
+<Cell col="0" background="#ff0000"/><Cell col="1" text="bind:name"/><Cell col="2"/></Band></Format>
+<Format id="B"><Columns><Col size="60"/><Col size="60"/><Col size="60"/></Columns>
+<Rows><Row band="body" size="20"/></Rows><Band id="body" cellbackground="#f8faff">
+<Cell col="0" background="#ffcc00"/><Cell col="1" text="bind:name"/><Cell col="2"/></Band></Format>
+</Formats></Grid>)");
+    Cy_Grid* g = Grid("grid");
+    ASSERT_NE(g, nullptr);
+    (void)Bind(*g, {{"name", CY_COLTYPE_STRING}}, {{"a"}, {"bb"}, {"ccc"}, {"d"}});
+    Repaint(*g);
+    const std::vector<uint8_t> before = Presented().bgra;
+    GetParam().change(*this, *g);
+    if (HasFatalFailure())
+        return;
+    Repaint(*g);
+    const std::vector<uint8_t> kept = Presented().bgra;
+    g->NoteLookChange();
+    Repaint(*g);
+    EXPECT_NE(kept, before) << "the change shows nothing";
+    EXPECT_EQ(kept, Presented().bgra);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, GridHeldLookRoads, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<ChangeRoad>& info) { return info.param.name; });
