@@ -16,6 +16,7 @@
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "tests/doubles/Cy_TestInfoKeeper.h"
 
 #include <gtest/gtest.h>
 
@@ -222,30 +223,14 @@ TEST_F(FormTest, EventsNamedOnTheFormElementRunTheScriptsFunctions)
     Cy_ScriptObjectTracker::SetCurrent(previous);
 }
 
-namespace {
-
-// A script handler stand-in that keeps the info it is handed, as a script
-// storing it in a variable would.
-class InfoKeeper : public Cy_Object {
-public:
-    int32_t Handle(const Cy_Object*, Cy_Object* info)
-    {
-        kept = info;
-        return 0;
-    }
-    Cy_ObjectPtr kept;
-};
-
-}  // namespace
-
 // A size info the form's handler kept lets the dispatch's record go (the
 // record is freed before the info is read again) and answers its own size.
 TEST_F(FormTest, AKeptSizeInfoLetsTheRecordGo)
 {
     Build(240, 120, kThreeButtons);
-    Cy_ObjectPtrT<InfoKeeper> keeper(new InfoKeeper);
+    Cy_ObjectPtrT<Cy_TestInfoKeeper> keeper(new Cy_TestInfoKeeper);
     form->RequestEventObject(&Cy_Component::onsize, "onsize")
-        ->AddHandler(keeper.Get(), CyEventHandler(&InfoKeeper::Handle));
+        ->AddHandler(keeper.Get(), CyEventHandler(&Cy_TestInfoKeeper::Handle));
     {
         auto record = std::make_unique<CY_WINDOW_MESSAGE_ARGUMENT>();
         record->size = sizeof(CY_WINDOW_MESSAGE_ARGUMENT);
@@ -254,15 +239,10 @@ TEST_F(FormTest, AKeptSizeInfoLetsTheRecordGo)
         Cy_ObjectPtrT<Cy_WinMsgEventInfo> message(new Cy_WinMsgEventInfo(record.get()));
         form->OnSize(record->target, message.Get());
     }
-    ASSERT_TRUE(keeper->kept);
-    auto* kept = dynamic_cast<Cy_WinMsgEventInfo*>(keeper->kept.Get());
-    ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->GetMessageArgument(), nullptr);
-    Cy_Variant cx, cy;
-    (void)kept->GetProperty(Cy_XString("cx"), cx);
-    (void)kept->GetProperty(Cy_XString("cy"), cy);
-    EXPECT_EQ(cx.Deref().ToInt32(), form->GetRect().Width());
-    EXPECT_EQ(cy.Deref().ToInt32(), form->GetRect().Height());
+    ASSERT_NE(keeper->KeptMessageInfo(), nullptr);
+    EXPECT_EQ(keeper->KeptMessageInfo()->GetMessageArgument(), nullptr);
+    EXPECT_EQ(keeper->ReadInt("cx"), form->GetRect().Width());
+    EXPECT_EQ(keeper->ReadInt("cy"), form->GetRect().Height());
 }
 
 TEST_F(FormTest, TabAndShiftTabCycleTheFocus)

@@ -16,6 +16,7 @@
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
+#include "tests/doubles/Cy_TestInfoKeeper.h"
 
 #include <gtest/gtest.h>
 
@@ -109,30 +110,15 @@ TEST_F(MainFrameTest, TheContentFrameByItsNameAndTheOnlyEvent)
     EXPECT_EQ(frame->FindObjPseudoInfo("mouseover"), nullptr);
 }
 
-namespace {
-
-// Keeps the info it is handed, as a script storing it in a variable would.
-class InfoKeeper : public Cy_Object {
-public:
-    int32_t Handle(const Cy_Object*, Cy_Object* info)
-    {
-        kept = info;
-        return 0;
-    }
-    Cy_ObjectPtr kept;
-};
-
-}  // namespace
-
 // A size info the frame's handler kept lets the window's record go (freed
 // before the info is read again) and answers the size the record gave.
 TEST_F(MainFrameTest, AKeptSizeInfoLetsTheRecordGo)
 {
     Cy_MainFrame* frame = MakeShown("<MainFrame><ChildFrame/></MainFrame>", Cy_Rect(0, 0, 400, 300));
     ASSERT_NE(frame, nullptr);
-    Cy_ObjectPtrT<InfoKeeper> keeper(new InfoKeeper);
+    Cy_ObjectPtrT<Cy_TestInfoKeeper> keeper(new Cy_TestInfoKeeper);
     frame->RequestEventObject(&Cy_Component::onsize, "onsize")
-        ->AddHandler(keeper.Get(), CyEventHandler(&InfoKeeper::Handle));
+        ->AddHandler(keeper.Get(), CyEventHandler(&Cy_TestInfoKeeper::Handle));
     {
         auto record = std::make_unique<CY_WINMSG_SIZE_ARG>();
         record->size = sizeof(CY_WINMSG_SIZE_ARG);
@@ -143,15 +129,10 @@ TEST_F(MainFrameTest, AKeptSizeInfoLetsTheRecordGo)
         Cy_ObjectPtrT<Cy_WinMsgEventInfo> message(new Cy_WinMsgEventInfo(record.get()));
         frame->OnSize(nullptr, message.Get());
     }
-    ASSERT_TRUE(keeper->kept);
-    auto* kept = dynamic_cast<Cy_WinMsgEventInfo*>(keeper->kept.Get());
-    ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->GetMessageArgument(), nullptr);
-    Cy_Variant cx, cy;
-    (void)kept->GetProperty(Cy_XString("cx"), cx);
-    (void)kept->GetProperty(Cy_XString("cy"), cy);
-    EXPECT_EQ(cx.Deref().ToInt32(), 321);
-    EXPECT_EQ(cy.Deref().ToInt32(), 123);
+    ASSERT_NE(keeper->KeptMessageInfo(), nullptr);
+    EXPECT_EQ(keeper->KeptMessageInfo()->GetMessageArgument(), nullptr);
+    EXPECT_EQ(keeper->ReadInt("cx"), 321);
+    EXPECT_EQ(keeper->ReadInt("cy"), 123);
 }
 
 TEST_F(MainFrameTest, BarsAboveAndBelowTheClientArea)
