@@ -179,6 +179,21 @@ protected:
             ADD_FAILURE() << name << ": " << differing << " pixels differ, the first at (" << firstX << ", " << firstY
                           << "); the window's image is in " << actual;
     }
+    // A Tab key pressed and let go on the window, through the application's
+    // pre-translation walk as the message loop takes it.
+    void PressTab()
+    {
+        const HWND hwnd = Window()->GetWindowHandle();
+        (void)PostMessageW(hwnd, WM_KEYDOWN, VK_TAB, 0);
+        (void)PostMessageW(hwnd, WM_KEYUP, VK_TAB, 0);
+        MSG msg{};
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.hwnd == hwnd && Window()->WalkPreTranslateTree(msg))
+                continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
 };
 
 constexpr uint32_t kPaper = 0xFFF4F1EA;
@@ -784,18 +799,6 @@ TEST_F(Cy_WindowSceneTest, TabWalkPaintsWhatAFullRepaintPaints)
     ASSERT_EQ(walk.form->GetComponentObjectCount(), 8);
     (void)walk.Box("b0")->SetFocus();
     PaintAll();
-    const HWND hwnd = Window()->GetWindowHandle();
-    const auto tab = [&] {
-        (void)PostMessageW(hwnd, WM_KEYDOWN, VK_TAB, 0);
-        (void)PostMessageW(hwnd, WM_KEYUP, VK_TAB, 0);
-        MSG msg{};
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.hwnd == hwnd && Window()->WalkPreTranslateTree(msg))
-                continue;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    };
     const auto background = [&](const char* id, const char* colour) {
         (void)walk.Box(id)->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString(colour)));
     };
@@ -830,7 +833,7 @@ TEST_F(Cy_WindowSceneTest, TabWalkPaintsWhatAFullRepaintPaints)
     int focusedBefore = 0;
     for (const Step& step : steps) {
         step.apply();
-        tab();
+        PressTab();
         const plat::WindowPixels stepped = Presented();
         PaintAll();
         const plat::WindowPixels full = Presented();
@@ -870,15 +873,7 @@ TEST_F(Cy_WindowSceneTest, ATabStepTellsAListeningClientOfTheNewFocus)
     for (const char* next : {"b1", "b2", "b0", "b1"}) {
         SCOPED_TRACE(next);
         (void)CyTakeAccessibleEvents();
-        (void)PostMessageW(hwnd, WM_KEYDOWN, VK_TAB, 0);
-        (void)PostMessageW(hwnd, WM_KEYUP, VK_TAB, 0);
-        MSG msg{};
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.hwnd == hwnd && Window()->WalkPreTranslateTree(msg))
-                continue;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
+        PressTab();
         Cy_Component* box = row.Box(next);
         ASSERT_EQ(m_global->GetGlobalFocusedWindow(), box->GetComponentCanvas());
         const std::vector<CY_ACCESSIBLE_EVENT> events = CyTakeAccessibleEvents();
