@@ -3,7 +3,7 @@
 // grid scrolled and moved, and after the form is destroyed, they report
 // what the firing saw, whether the handler read them while they fired or
 // not.
-#include "GridScene.h"
+#include "GridRowsScene.h"
 #include "../Core/GridInputFixture_p.h"
 
 #include "lumsheet/Class/Cy_GridEventInfos.h"
@@ -69,24 +69,9 @@ private:
     bool m_read;
 };
 
-class GridKeptInfo : public grid_scene::GridScene {
+class GridKeptInfo : public grid_scene::GridRowsScene {
 protected:
-    Cy_Grid* BuildGrid()
-    {
-        Build(240, 170, kKeptGrid);
-        Cy_Grid* grid = Grid("grid");
-        EXPECT_NE(grid, nullptr);
-        if (!grid)
-            return nullptr;
-        for (int i = 0; i < 30; ++i)
-            m_texts.push_back({std::to_string(i), "row " + std::to_string(i), std::to_string(i * 100)});
-        std::vector<std::vector<const char*>> rows;
-        for (const auto& t : m_texts)
-            rows.push_back({t[0].c_str(), t[1].c_str(), t[2].c_str()});
-        Bind(*grid, {{"id", CY_COLTYPE_INT}, {"name", CY_COLTYPE_STRING}, {"amount", CY_COLTYPE_INT}}, rows);
-        return grid;
-    }
-    std::vector<std::vector<std::string>> m_texts;
+    Cy_Grid* BuildGrid() { return BuildRows(30, kKeptGrid, 240, 170); }
 };
 
 using Values = std::map<std::string, std::string>;

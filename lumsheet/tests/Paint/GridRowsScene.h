@@ -21,11 +21,12 @@ inline constexpr char kRowsGrid[] = R"(<Grid id="grid" left="10" top="10" width=
 
 class GridRowsScene : public GridScene {
 protected:
-    // The grid of kRowsGrid in a 240 x 140 window, bound to count rows
-    // (row i: i, "row i", i * 100), painted.
-    Cy_Grid* BuildRows(int count)
+    // The grid "grid" of definition (kRowsGrid unless told) in a width x
+    // height window, bound to count rows (row i: i, "row i", i * 100),
+    // painted. Another definition needs the same three columns.
+    Cy_Grid* BuildRows(int count, const char* definition = kRowsGrid, int width = 240, int height = 140)
     {
-        Build(240, 140, kRowsGrid);
+        Build(width, height, definition);
         Cy_Grid* grid = Grid("grid");
         EXPECT_NE(grid, nullptr);
         if (!grid)
