@@ -2288,6 +2288,17 @@ public:
     void ShiftTreeStates(int32_t reason, int32_t row, int32_t count);
     int32_t m_bKeepTreeStates = 0;
 
+    // --- tree states kept over a multi-row delete (Tree/Cy_GridTree.cpp) --------------------------
+    // A delete of the selected rows names no row: the rows that went are
+    // found by comparing the records the table was last applied for with
+    // the records there are now. Returns the dataset row the record at
+    // currentRaw has now, or the nearest remaining row when it went (the
+    // next one, else the one before); -1 when the table cannot follow (it
+    // is then made again from the levels) or no row is left.
+    int32_t ShiftTreeStatesOverDelete(int32_t count, int32_t currentRaw);
+    const void* TreeRowRecord(int32_t raw) const;
+    std::vector<const void*> m_treeRecords;  // beside m_treeRows, by ApplyTreeCollapse
+
     // --- tree levels changed under the statuses (Tree/Cy_GridTree.cpp) ---------------------------
     // The tree cell's "treelevel" or "treestate" was set anew, or the
     // dataset wrote into the level column: the tree's columns are read

@@ -369,17 +369,34 @@ int32_t Cy_Grid::onchange_dataset(void* info)
         if (const auto* rowset = InfoAs<Cy_DSRowsetChangeEventInfo>(info)) {
             const int32_t reason = rowset->reason;
             if (reason == 12 || reason == 20) {
-                ShiftTreeStates(reason, rowset->row, rowset->count);
+                // The selected rows deleted (no row given): in a tree the
+                // current row follows its record, or the nearest row left.
+                int32_t currentRaw = -1;
+                const bool deletedSelected = reason == 20 && rowset->row < 0 && m_bTreeGrid;
+                if (deletedSelected) {
+                    const int32_t before = m_current.m_nRow >= 0 && m_pViewDataset
+                                               ? m_pViewDataset->GetRawRowPos(m_current.m_nRow)
+                                               : -1;
+                    currentRaw = ShiftTreeStatesOverDelete(rowset->count, before);
+                } else {
+                    ShiftTreeStates(reason, rowset->row, rowset->count);
+                }
                 // Rows appended (no row given) come after every row there
                 // was: the current row stays where it is.
                 const bool appended = reason == 12 && rowset->row < 0;
-                if (!appended && m_current.m_nRow >= rowset->row && m_current.m_nRow >= 0)
+                if (!appended && !deletedSelected && m_current.m_nRow >= rowset->row && m_current.m_nRow >= 0)
                     m_current.m_nRow += reason == 12 ? rowset->count : -rowset->count;
                 if (m_current.m_nRow < 0 && reason == 20)
                     m_current.m_nRow = rowset->row > 0 ? rowset->row - 1 : kNoRow;
                 if (reason == 20)
                     m_bRowPosAfterDelete = m_current.m_nRow != rowset->row ? 1 : 0;
                 (void)RequestReset64(rowset->row < 0 || rowset->count < 0 ? 13 : 3);
+                if (deletedSelected && m_current.m_nRow >= 0) {
+                    const int32_t shown = GetDispRow(currentRaw);
+                    m_current.m_nRow = shown >= 0         ? shown
+                                       : m_nRowCount > 0 ? std::min(m_current.m_nRow, m_nRowCount - 1)
+                                                         : kNoRow;
+                }
             } else if (reason == 13 || (reason >= 30 && reason <= 33)) {
                 // A sort, move or exchange brings the same records in
                 // another order: tables alike for every row can stay.

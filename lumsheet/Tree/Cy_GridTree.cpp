@@ -14,6 +14,8 @@
 //   rows inserted, appended  -> ShiftTreeStates (the table moves with the
 //   or deleted                  rows); the resets the event asks for
 //                               keep the statuses of the rows that stayed
+//   selected rows deleted    -> ShiftTreeStatesOverDelete (the rows that
+//                               went found by their records)
 //   row count                -> ApplyTreeCollapse (view filtered, levels
 //                               for painting forgotten)
 //   open / close / clear     -> status stored, data reset (reason 12)
@@ -142,6 +144,58 @@ void Cy_Grid::ShiftTreeStates(int32_t reason, int32_t row, int32_t count)
     m_bKeepTreeStates = 1;
 }
 
+const void* Cy_Grid::TreeRowRecord(int32_t raw) const
+{
+    const int32_t stored = m_pBindDataset->GetRawRowPos(raw);
+    return stored >= 0 ? static_cast<const void*>(m_pBindDataset->GetRawRecordObject(stored)) : nullptr;
+}
+
+int32_t Cy_Grid::ShiftTreeStatesOverDelete(int32_t count, int32_t currentRaw)
+{
+    m_bKeepTreeStates = 0;
+    if (!m_bTreeGrid || !m_bTreeStatesReady || IsTreeStatusBound() || !m_pBindDataset || count <= 0)
+        return -1;
+    const size_t size = m_treeRows.size();
+    const size_t rows = size_t(std::max(m_pBindDataset->GetRowCount(), 0));
+    if (m_treeRecords.size() != size || rows + size_t(count) != size)
+        return -1;
+    // The rows keep their order: walk both lists once, every old record not
+    // met before the next row's record went. Group rows, a record made anew
+    // since the table was applied or a count that does not add up leave the
+    // table to be made again.
+    std::vector<int32_t> after(size, -1);
+    size_t old = 0;
+    for (size_t raw = 0; raw < rows; ++raw, ++old) {
+        const void* record = TreeRowRecord(int32_t(raw));
+        while (old < size && m_treeRecords[old] != record)
+            ++old;
+        if (!record || old == size)
+            return -1;
+        after[old] = int32_t(raw);
+    }
+    std::vector<TreeNodeState> kept;
+    kept.reserve(rows);
+    for (size_t i = 0; i < size; ++i)
+        if (after[i] >= 0)
+            kept.push_back(m_treeRows[i]);
+    m_treeRows.swap(kept);
+    m_bKeepTreeStates = 1;
+
+    if (currentRaw < 0 || size_t(currentRaw) >= size)
+        return -1;
+    if (after[size_t(currentRaw)] >= 0)
+        return after[size_t(currentRaw)];
+    // The current record went: the next row that stayed, else the last
+    // one before it (where the dataset moves its position too).
+    for (size_t i = size_t(currentRaw) + 1; i < size; ++i)
+        if (after[i] >= 0)
+            return after[i];
+    for (size_t i = size_t(currentRaw); i-- > 0;)
+        if (after[i] >= 0)
+            return after[i];
+    return -1;
+}
+
 int32_t Cy_Grid::OnTreeDataChanged(int flag)
 {
     if (!flag)
@@ -195,12 +249,14 @@ int32_t Cy_Grid::ApplyTreeCollapse()
     // the index each).
     view.DropIndex();
     std::vector<uint8_t> hidden(size_t(std::max(count, 0)), 0);
+    m_treeRecords.assign(size_t(std::max(count, 0)), nullptr);
     int32_t lastLevel = 0, lastStatus = kOpen, display = 0;
     for (int32_t raw = 0; raw < count; ++raw) {
         if (m_pExprDataset)
             m_pExprDataset->SetRow(raw);
         const int32_t level = GetTreeRowLevel(raw, -1);
         TreeNodeState& state = m_treeRows[size_t(raw)];
+        m_treeRecords[size_t(raw)] = TreeRowRecord(raw);
         if (raw > 0 && lastStatus == kClosed && level > lastLevel) {
             hidden[size_t(raw)] = 1;
             state.hidden = 1;

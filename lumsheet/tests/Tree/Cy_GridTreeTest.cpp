@@ -1,7 +1,7 @@
 // The grid's tree rows over a dataset of levels 0 1 2 2 1 0 1 with the
 // texts a to g: initial statuses, rows hidden under closed nodes, the row
 // queries, the status changes with their events, the statuses kept over
-// appended rows, the statuses made again when the levels change, and the
+// appended rows and deleted selected rows, the statuses made again when the levels change, and the
 // accessible default action that opens and closes a row.
 #include "../Core/GridCursorFixture_p.h"
 
@@ -295,6 +295,74 @@ TEST_F(GridTree, RowsAppendedToAnEmptyDatasetStartByTreeInitStatus)
     const std::vector<std::string> expected = {"rowset 12", "rowset 41", "rowpos -1>0", "onselectchanged",
                                                "rowpos -1>0"};
     EXPECT_EQ(log->events, expected);
+}
+
+// Deleting the selected rows names no row: the rows that stay keep the
+// statuses set by hand (b and a, parents whose children stay, among the
+// rows that go), and the current row stays on its record, or goes to the
+// next row left when its own record went.
+TEST_F(GridTree, DeletedSelectedRowsKeepTheStatusesAndTheCurrentRow)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> selected;  // dataset rows
+        int current;                // dataset row
+        const char* statuses;
+        const char* shown;
+        int currentAfter;  // display row
+        int positionAfter;
+    } cases[] = {
+        // a b c d e f g left: a c d f g; e went, f takes its place.
+        {"b and e, current e", {1, 4}, 4, "13313", "acdfg", 3, 3},
+        // b c e f g left: b stays closed over c, f open over g.
+        {"a and d, current f", {0, 3}, 5, "03313", "befg", 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rows = TreeRows(CY_ROWTYPE_NORMAL);
+        grid = grid_cursor_test::LaidOut(rows.Get(), kTreeFormat);
+        SetInitStatus("collapse,null");
+        ASSERT_EQ(grid->OpenTreeRow(0, 0, 0), 1);  // a
+        ASSERT_EQ(grid->OpenTreeRow(3, 0, 0), 1);  // f
+        ASSERT_EQ(Shown(*grid), "abefg");
+        ASSERT_EQ(rows->SetRowPosition(c.current, 0), c.current);
+        ASSERT_EQ(rows->GetRawRowPos(rows->GetRowPosition()), c.current);
+        // The grid's row selection follows the current row: select anew.
+        ASSERT_GE(rows->ClearSelect(), 0);
+        for (int row : c.selected)
+            rows->SetSelect(row, 1);
+
+        Cy_ObjectPtrT<MoveLog> log(new MoveLog);
+        log->Listen(*rows, *grid);
+        ASSERT_EQ(rows->DeleteSelected(0), 2);
+        EXPECT_EQ(Statuses(*grid, 5), c.statuses);
+        EXPECT_EQ(Shown(*grid), c.shown);
+        EXPECT_EQ(grid->m_current.m_nRow, c.currentAfter);
+        EXPECT_EQ(rows->GetRowPosition(), c.positionAfter);
+        // The grid's selection writes raise the dataset's catch-ups (41 and
+        // a move from -1) as on a single-row delete; the selection goes to
+        // the current row's new place before the dataset's own move.
+        const std::string move = "rowpos -1>" + std::to_string(c.positionAfter);
+        const std::vector<std::string> expected = {"rowset 20", "rowset 41", move,          "rowset 41",
+                                                   move,        "onselectchanged", move};
+        EXPECT_EQ(log->events, expected);
+    }
+}
+
+// With every row deleted no row is left to be current.
+TEST_F(GridTree, DeletingEverySelectedRowLeavesNoCurrentRow)
+{
+    rows = TreeRows(CY_ROWTYPE_NORMAL);
+    grid = grid_cursor_test::LaidOut(rows.Get(), kTreeFormat);
+    SetInitStatus("collapse,null");
+    ASSERT_EQ(grid->OpenTreeRow(0, 0, 0), 1);
+    ASSERT_EQ(rows->SetRowPosition(4, 0), 4);
+    for (int row = 0; row < 7; ++row)
+        rows->SetSelect(row, 1);
+    ASSERT_EQ(rows->DeleteSelected(0), 7);
+    EXPECT_EQ(grid->m_nRowCount, 0);
+    EXPECT_EQ(grid->m_current.m_nRow, Cy_Grid::kNoRow);
+    EXPECT_EQ(rows->GetRowPosition(), -1);
 }
 
 TEST_F(GridTree, QueriesWalkTheLevels)
