@@ -316,11 +316,17 @@ int32_t Cy_Grid::MeasureHeldText(const AutoSizeLook& look, Cy_RawCell* measured,
     out = Cy_Rect();
     if (!m_pMeasurePainter || text.IsEmpty())
         return 0;
+    // Measured by its extent, not by the answer (see Measured).
     Cy_Rect extent;
-    if (m_pMeasurePainter->GetTextExtent(look.face, &extent, text) >= 0)
+    (void)m_pMeasurePainter->GetTextExtent(look.face, &extent, text);
+    if (Measured(extent))
         out = Union(out, extent);
-    if (look.selectFont && m_pMeasurePainter->GetTextExtent(look.selectFace, &extent, text) >= 0)
-        out = Union(out, extent);
+    if (look.selectFont) {
+        Cy_Rect selected;
+        (void)m_pMeasurePainter->GetTextExtent(look.selectFace, &selected, text);
+        if (Measured(selected))
+            out = Union(out, selected);
+    }
     return 1;
 }
 

@@ -320,6 +320,11 @@ int32_t Cy_Grid::ResetStyles(int force)
     (void)ResetBinding(0);
     (void)OnResetBindPropInfo();
     (void)OnResetExprPropInfo();
+    // The band records are resolved again now that the binds are
+    // registered: a band value bound to the new dataset's columns reads as
+    // bound only from here on, and a record kept from before would paint
+    // it as a fixed (empty) value on every row.
+    (void)GetBandStyle(0);
     (void)ResetFormatInfo(1);
     return 0;
 }

@@ -476,7 +476,8 @@ int32_t Cy_Grid::DrawComboContent(Cy_Painter* painter, Cy_Rect content, const Cy
     int32_t align = GetComboTextAlign(info, controlLook);
     if (controlLook) {
         Cy_Rect extent;
-        if (painter->GetTextExtent(face, &extent, info.text) >= 0) {
+        (void)painter->GetTextExtent(face, &extent, info.text);
+        if (Measured(extent)) {
             if (extent.Height() > textRect.Height())
                 align &= ~kAlignVert;
             if (extent.Width() > textRect.Width())

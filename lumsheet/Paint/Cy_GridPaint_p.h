@@ -63,6 +63,13 @@ inline Cy_Rect Inclusive(Cy_Rect rect)
     return rect;
 }
 
+// Whether a one-line text measure took place. GetTextExtent answers the
+// first glyph's bearing, which many faces make negative ("r" in DejaVu Sans),
+// not a status; a measure that found no text or no face leaves the
+// extent as it was, so the extent starts empty and the measure counts
+// only when it is no longer.
+inline bool Measured(const Cy_Rect& extent) { return extent.Height() > 0; }
+
 // An alignment value with the given defaults for what it leaves unset;
 // fallback when there is no value.
 inline int32_t AlignOf(const Cy_Align* align, int32_t horz, int32_t vert, int32_t fallback)

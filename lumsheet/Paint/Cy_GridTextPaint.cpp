@@ -29,7 +29,8 @@ int32_t FitAlign(Cy_Painter* painter, const Cy_VGFontInfo& font, const Cy_Rect& 
                  int32_t align)
 {
     Cy_Rect extent;
-    if (painter->GetTextExtent(font, &extent, text) < 0)
+    (void)painter->GetTextExtent(font, &extent, text);
+    if (!Measured(extent))
         return align;
     if (extent.Height() > rect.Height())
         align &= ~kAlignVert;

@@ -61,7 +61,10 @@ Cy_Rect Extent(Cy_Grid& g, const char* text)
 {
     Cy_ObjectPtrT<Cy_Painter> painter(new Cy_Painter());
     Cy_Rect out;
-    EXPECT_GE(painter->GetTextExtent(g.FontInfoOf(g.m_styleBody.font.value), &out, Cy_XString(text)), 0);
+    // The answer is the first glyph's bearing, not a status: the extent
+    // tells whether the text was measured.
+    (void)painter->GetTextExtent(g.FontInfoOf(g.m_styleBody.font.value), &out, Cy_XString(text));
+    EXPECT_GT(out.Height(), 0) << text;
     return out;
 }
 
@@ -339,7 +342,8 @@ int32_t WidthIn(const char* font, const char* text)
     Cy_ObjectPtrT<Cy_Font> face(new Cy_Font());
     (void)face->Load(Cy_XString(font), Cy_XString());
     Cy_Rect out;
-    EXPECT_GE(painter->GetTextExtent(face->GetFontInfo(), &out, Cy_XString(text)), 0);
+    (void)painter->GetTextExtent(face->GetFontInfo(), &out, Cy_XString(text));
+    EXPECT_GT(out.Height(), 0) << text;
     return out.Width();
 }
 
@@ -371,6 +375,30 @@ TEST(GridAutoSize, PerRowFontsAreMeasuredAtEveryRow)
         auto g = Grid(data.Get(), Format("", row.cell, "", R"(<Column size="20"/>)"));
         ASSERT_EQ(Call(*g, &Cy_Grid::method_autoSizeCol, {Text("col"), Cy_Variant(0), Cy_Variant(0)}), 0) << row.cell;
         EXPECT_EQ(g->m_pBodyColSizes->GetSize(0, 0, true), row.widest + 1) << row.cell;
+    }
+}
+
+// Texts whose first glyph gives the measure a negative answer ("r" in
+// DejaVu Sans) are measured like any other: alone, as the widest of the
+// column, and in a select font.
+TEST(GridAutoSize, TextsStartingWithANegativeBearingAreMeasured)
+{
+    constexpr const char* kLarge = "antialias 20 DejaVu Sans";
+    struct Case {
+        std::vector<const char*> texts;
+        const char* cell;
+        int32_t widest;
+    };
+    const Case cases[] = {
+        {{"ruler", "ruler"}, R"(<Cell text="bind:a"/>)", WidthIn(kSmall, "ruler")},
+        {{"ab", "rr rr rr"}, R"(<Cell text="bind:a"/>)", WidthIn(kSmall, "rr rr rr")},
+        {{"ruler"}, R"(<Cell text="bind:a" selectfont="antialias 20 DejaVu Sans"/>)", WidthIn(kLarge, "ruler")},
+    };
+    for (const Case& c : cases) {
+        auto data = Texts(c.texts);
+        auto g = Grid(data.Get(), Format("", c.cell, "", R"(<Column size="7"/>)"));
+        ASSERT_EQ(Call(*g, &Cy_Grid::method_autoSizeCol, {Text("col"), Cy_Variant(0), Cy_Variant(0)}), 0) << c.cell;
+        EXPECT_EQ(g->m_pBodyColSizes->GetSize(0, 0, true), c.widest + 1) << c.texts.back() << " " << c.cell;
     }
 }
 

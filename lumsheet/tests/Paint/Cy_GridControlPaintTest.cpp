@@ -466,3 +466,46 @@ TEST_F(GridControlPaint, StyleSheetControlKeysReachTheCellsControls)
 
 }  // namespace
 
+
+// A text wider than its control box starts at the box's left edge
+// whatever the control's alignment, also when its first glyph gives the
+// measure a negative answer ("r" in DejaVu Sans). The texts end in spaces,
+// so a centred text would leave its letters outside the box: ink in the
+// box's left part shows the text placed at the left. (The combo's code is
+// not among its dataset's, so it shows its null text.)
+TEST_F(GridControlPaint, WideControlTextsStartAtTheLeftWhateverTheirFirstGlyph)
+{
+    const std::string wide = "rW" + std::string(60, ' ');
+    Build(260, 60, R"(<Grid id="grid" left="10" top="10" width="240" height="40"><Formats><Format id="default">
+<Columns><Col size="120"/><Col size="120"/></Columns><Rows><Row band="body" size="24"/></Rows>
+<Band id="body" cellbackground="#ffffff" cellline="1px solid #c8ced8" cellfont="antialias 10 DejaVu Sans" cellcolor="#000000">
+<Cell col="0" text="bind:name" editdisplay="display" controlborder="1px solid #5a78a0" controlalign="center middle"/>
+<Cell col="1" displaytype="combo" combodisplay="display" text="bind:code" combodataset="names" combocodecol="code" combodatacol="name" combodisplaynulltype="nulltext" combodisplaynulltext=")" +
+                       wide + R"("/></Band>
+</Format></Formats></Grid>)");
+    Cy_Grid* grid = Grid("grid");
+    ASSERT_NE(grid, nullptr);
+    Cy_ObjectPtrT<Cy_NormalDataset> names(new Cy_NormalDataset);
+    names->SetName("names");
+    ASSERT_GE(names->AddColumn(Cy_XString("code"), CY_COLTYPE_STRING, 8, 0), 0);
+    ASSERT_GE(names->AddColumn(Cy_XString("name"), CY_COLTYPE_STRING, 80, 0), 0);
+    ASSERT_GE(form->AddChild("names", names.Get()), 0);
+    m_datasets.push_back(names);
+    // The combo's edit part centres its text, as a theme would have it.
+    grid->PrepareCellControl(Cy_CellEdit::kEditCombo, nullptr);
+    auto* combo = dynamic_cast<Cy_Combo*>(grid->m_cellEdit.GetControl(Cy_CellEdit::kEditCombo));
+    ASSERT_TRUE(combo && combo->GetEditPart());
+    ASSERT_EQ(combo->GetEditPart()->SetProperty(Cy_XString("align"), Cy_Variant(Cy_XString("center middle"))), 0);
+    (void)Bind(*grid, {{"name", CY_COLTYPE_STRING}, {"code", CY_COLTYPE_STRING}}, {{wide.c_str(), "x"}});
+    // Dark pixels in the left 30 pixels of each cell's box.
+    const auto ink = [&](int left) {
+        int dark = 0;
+        for (int y = 14; y < 30; ++y)
+            for (int x = left + 3; x < left + 33; ++x)
+                dark += (Pixel(x, y) & 0xff) < 0x60 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(ink(10), 20) << "text control";
+    EXPECT_GT(ink(130), 20) << "combo";
+    CompareWith("wide-control-texts");
+}

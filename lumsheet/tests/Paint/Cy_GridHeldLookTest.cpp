@@ -194,3 +194,31 @@ TEST_P(GridHeldLookRoads, NextPaintEqualsAFreshOne)
 
 INSTANTIATE_TEST_SUITE_P(Roads, GridHeldLookRoads, ::testing::ValuesIn(kRoads),
                          [](const ::testing::TestParamInfo<ChangeRoad>& info) { return info.param.name; });
+
+// A band background bound to a column paints each row's colour, in every
+// cell that has none of its own, from the first paint after binding on;
+// binding another dataset paints its colours.
+TEST_F(GridHeldLookPaint, BandBackgroundBoundToAColumnFollowsTheRows)
+{
+    Build(200, 90, R"(<Grid id="grid" left="10" top="10" width="180" height="70"><Formats><Format id="default">
+<Columns><Col size="60"/><Col size="60"/><Col size="60"/></Columns><Rows><Row band="body" size="20"/></Rows>
+<Band id="body" cellbackground="bind:bg" cellline="1px solid #c8ced8" cellfont="antialias 10 DejaVu Sans">
+<Cell col="0"/><Cell col="1" background="#ff0000"/><Cell col="2" text="bind:name"/></Band>
+</Format></Formats></Grid>)");
+    Cy_Grid* g = Grid("grid");
+    ASSERT_NE(g, nullptr);
+    (void)Bind(*g, {{"bg", CY_COLTYPE_STRING}, {"name", CY_COLTYPE_STRING}},
+               {{"#a0c8f0", "one"}, {"#f0d890", "two"}, {"#b8e0b0", "three"}});
+    EXPECT_EQ(Column(0), (Rows{0xa0c8f0, 0xf0d890, 0xb8e0b0}));
+    EXPECT_EQ(Column(1), (Rows{0xff0000, 0xff0000, 0xff0000}));
+    // Right of the texts of the last column.
+    Rows texts;
+    for (int row = 0; row < 3; ++row)
+        texts.push_back(Pixel(10 + 120 + 52, 10 + 20 * row + 10));
+    EXPECT_EQ(texts, (Rows{0xa0c8f0, 0xf0d890, 0xb8e0b0}));
+    CompareWith("band-bound");
+
+    (void)Bind(*g, {{"bg", CY_COLTYPE_STRING}, {"name", CY_COLTYPE_STRING}},
+               {{"#303030", "a"}, {"#606060", "b"}, {"#909090", "c"}});
+    EXPECT_EQ(Column(0), (Rows{0x303030, 0x606060, 0x909090}));
+}
