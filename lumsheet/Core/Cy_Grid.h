@@ -1262,6 +1262,11 @@ public:
     // change roads; a paint that finds it different starts afresh.
     Cy_GridDrawCaches::LookKey CurrentLookKey();
 
+    // --- the grid's own colour and font at the paint (Paint/Cy_GridPaint.cpp) ----------------
+    // The component's setters of "color" and "font" do not reach the
+    // grid's records; the paint compares and drops what they replaced.
+    void NoteOwnColourAndFont();
+
     // --- placements remembered through a paint (Layout/Cy_GridGeometry.cpp) ----------------------
     // Every cell of a row shares the row's body placement and every row a
     // cell's column placement, so while a paint runs (paint nonzero) each

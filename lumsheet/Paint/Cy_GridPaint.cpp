@@ -24,6 +24,8 @@
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
@@ -133,7 +135,10 @@ int32_t Cy_Grid::OnDrawClient(Cy_Object* object)
     // The suppressed runs counted by earlier paints stay while they hold.
     BeginSuppressPass();
     (void)Cy_ContainerNcComponent::OnDrawClient(object);
-    (void)GetGridStyle(m_styleGridSel, 1);
+    NoteOwnColourAndFont();
+    // The grid record (its line and line type are what bands without their
+    // own fall back to) and the grid select record are refreshed together.
+    (void)GetGridStyle(m_styleGrid, 1);
 
     // The summary without its own look takes the head's.
     BandLook head = LookOf(m_pHead), body = LookOf(m_pBody), summ = LookOf(m_pSumm);
@@ -175,6 +180,25 @@ int32_t Cy_Grid::OnDrawClient(Cy_Object* object)
     m_wPaintStatus.Change(kPainted);
     (void)onchange_paint(nullptr);
     return 0;
+}
+
+// The component's "color" and "font" setters tell the component alone, not
+// the grid's resolved records: a value the grid holds no longer (a new value
+// object, or none) marks grid and band records for resolving again. A value
+// changed in place needs nothing here, as the records share its object.
+void Cy_Grid::NoteOwnColourAndFont()
+{
+    const auto differs = [](const Cy_Variant& own, uintptr_t type, const Cy_Object* held) {
+        const Cy_Object* object = own.ToObject();
+        return (object && object->IsInstanceOf(type) ? object : nullptr) != held;
+    };
+    if (differs(GetStyleValue(color, Cy_XString("color"), nullptr), Cy_Color::_TypeCode(),
+                m_styleGridSel.color.value.Get()) ||
+        differs(GetStyleValue(font, Cy_XString("font"), nullptr), Cy_Font::_TypeCode(),
+                m_styleGridSel.font.value.Get())) {
+        m_wStyleStatus.Clear(kGridStyleResolved | kBandStyleResolved);
+        NoteLookChange();
+    }
 }
 
 Cy_Rect Cy_Grid::GetBandDrawRect(int32_t bandRow, int clip)
