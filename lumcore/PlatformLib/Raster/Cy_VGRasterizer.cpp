@@ -45,8 +45,7 @@ void FillSolid(Cy_VGSurface& s, int32_t x0, int32_t x1, int32_t y0, int32_t y1, 
                     dst[x] = colour;
             return;
         }
-        for (int32_t y = y0; y < y1; ++y, dst += s.width)
-            std::fill(dst, dst + run, colour);
+        s.FillRect(dst, colour, y1 - y0, run, s.width - run);
         return;
     }
     s.BlendRect(dst, &colour, alpha, y1 - y0, run, s.width - run);
