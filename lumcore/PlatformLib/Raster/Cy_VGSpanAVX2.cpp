@@ -2,7 +2,8 @@
 // pixels a step, each as the 128-bit build leaves it (weight 0 keeps the target,
 // 255 takes the colour, anything else blends all four bytes), and a row's
 // last one to seven pixels in one more step through masked loads and
-// stores, so a glyph row of up to eight pixels is a single step. The solid
+// stores, so a glyph row of up to eight pixels is a single step; a mask's
+// rows can come in one call, the colour set up once. The solid
 // rectangle (slot 1): eight pixels a step at the run's one weight, the
 // row's rest through masked loads and stores, each pixel as the 128-bit
 // build leaves it (all four bytes through the colour formula). The opaque
@@ -81,13 +82,23 @@ CY_AVX2 inline __m256i FirstLanes(int n)
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
-CY_AVX2 void BlendColorMask(uint32_t* dst, int count, const uint32_t* colour, const uint8_t* coverage)
+// One colour and what every row of it needs, formed once per call.
+struct ColourMaskSetUp {
+    uint32_t cA;
+    __m256i colours;
+    __m256i channels;  // the colour's four bytes as 16-bit channels, twice in each half
+};
+
+CY_AVX2 inline ColourMaskSetUp SetUpColourMask(uint32_t c)
 {
-    const uint32_t c = *colour;
-    const uint32_t cA = c >> 24;
     const __m256i colours = _mm256_set1_epi32(int(c));
-    // The colour's four bytes as 16-bit channels, twice in each half.
-    const __m256i channels = _mm256_unpacklo_epi8(colours, _mm256_setzero_si256());
+    return {c >> 24, colours, _mm256_unpacklo_epi8(colours, _mm256_setzero_si256())};
+}
+
+CY_AVX2 inline void ColourMaskRow(uint32_t* dst, int count, const ColourMaskSetUp& k, const uint8_t* coverage)
+{
+    const uint32_t cA = k.cA;
+    const __m256i colours = k.colours, channels = k.channels;
     const bool solid = cA == 255;
     int x = 0;
     for (; x + 7 < count; x += 8) {
@@ -111,6 +122,21 @@ CY_AVX2 void BlendColorMask(uint32_t* dst, int count, const uint32_t* colour, co
     int* p = reinterpret_cast<int*>(dst + x);
     const __m256i d = _mm256_maskload_epi32(p, lanes);
     _mm256_maskstore_epi32(p, lanes, ColourMaskEight(d, rest, cA, colours, channels));
+}
+
+CY_AVX2 void BlendColorMask(uint32_t* dst, int count, const uint32_t* colour, const uint8_t* coverage)
+{
+    ColourMaskRow(dst, count, SetUpColourMask(*colour), coverage);
+}
+
+// A mask's rows in one call: a glyph's rows are a few pixels wide, so the
+// call and the colour's set-up would otherwise cost as much as the blend.
+CY_AVX2 void BlendColorMaskRows(uint32_t* dst, int dstStride, int count, int rows, const uint32_t* colour,
+                                const uint8_t* coverage, int coverStride)
+{
+    const ColourMaskSetUp k = SetUpColourMask(*colour);
+    for (int y = 0; y < rows; ++y, dst += dstStride, coverage += coverStride)
+        ColourMaskRow(dst, count, k, coverage);
 }
 
 // Eight pixels d at one weight: (d * (256 - w) + c * w) >> 8 per channel,
@@ -174,6 +200,8 @@ bool HasAVX2()
 
 Cy_VGBlendColorMaskFn Cy_VGBlendColorMaskAVX2() { return HasAVX2() ? &BlendColorMask : nullptr; }
 
+Cy_VGBlendColorMaskRowsFn Cy_VGBlendColorMaskRowsAVX2() { return HasAVX2() ? &BlendColorMaskRows : nullptr; }
+
 Cy_VGBlendRectFn Cy_VGBlendRectAVX2() { return HasAVX2() ? &BlendRect : nullptr; }
 
 Cy_VGFillRectFn Cy_VGFillRectAVX2() { return HasAVX2() ? &FillRect : nullptr; }
@@ -181,6 +209,8 @@ Cy_VGFillRectFn Cy_VGFillRectAVX2() { return HasAVX2() ? &FillRect : nullptr; }
 #else
 
 Cy_VGBlendColorMaskFn Cy_VGBlendColorMaskAVX2() { return nullptr; }
+
+Cy_VGBlendColorMaskRowsFn Cy_VGBlendColorMaskRowsAVX2() { return nullptr; }
 
 Cy_VGBlendRectFn Cy_VGBlendRectAVX2() { return nullptr; }
 

@@ -28,6 +28,9 @@ const Cy_VGSpanSlots* Cy_VGSpanSlotsSSE2(bool keepAlpha);
 // (probed on the first call) and the 128-bit build exists.
 Cy_VGBlendColorMaskFn Cy_VGBlendColorMaskAVX2();
 
+// The 256-bit colour mask over a mask's rows, under the same terms.
+Cy_VGBlendColorMaskRowsFn Cy_VGBlendColorMaskRowsAVX2();
+
 // The 256-bit solid rectangle routine of opaque mode and the opaque fill of
 // both modes, under the same terms.
 Cy_VGBlendRectFn Cy_VGBlendRectAVX2();

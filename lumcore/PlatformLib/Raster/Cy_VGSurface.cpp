@@ -77,8 +77,10 @@ void Cy_VGSurface::SelectSpanFunctions()
     // Where the processor has it, opaque mode's colour masks (text) and
     // solid rectangles take the 256-bit routines, which give the same
     // pixels.
+    BlendColorMaskRows = nullptr;
     if (wide && !keep && Cy_VGBlendColorMaskAVX2()) {
         BlendColorMask = Cy_VGBlendColorMaskAVX2();
+        BlendColorMaskRows = Cy_VGBlendColorMaskRowsAVX2();
         BlendRect = Cy_VGBlendRectAVX2();
     }
     BlendSpanMask = slots.BlendSpanMask;

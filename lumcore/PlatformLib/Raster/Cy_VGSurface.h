@@ -16,6 +16,10 @@ using Cy_VGBlendSpanFn = void (*)(uint32_t* dst, int count, const uint32_t* src)
 using Cy_VGBlendSpanOpacityFn = void (*)(uint32_t* dst, int count, const uint32_t* src, int opacity);
 using Cy_VGBlendColorMaskFn = void (*)(uint32_t* dst, int count, const uint32_t* colour, const uint8_t* coverage);
 using Cy_VGBlendSpanMaskFn = void (*)(uint32_t* dst, int count, const uint32_t* src, const uint8_t* coverage);
+// BlendColorMask over rows dstStride pixels apart, coverStride coverage
+// bytes apart.
+using Cy_VGBlendColorMaskRowsFn = void (*)(uint32_t* dst, int dstStride, int count, int rows, const uint32_t* colour,
+                                           const uint8_t* coverage, int coverStride);
 // Stores colour over rows of run pixels (at least 1), skip pixels apart.
 using Cy_VGFillRectFn = void (*)(uint32_t* dst, uint32_t colour, int rows, int run, int skip);
 
@@ -34,6 +38,9 @@ struct Cy_VGSurface {
     Cy_VGBlendColorMaskFn BlendColorMask = nullptr;
     Cy_VGBlendSpanMaskFn BlendSpanMask = nullptr;
     Cy_VGBlendSpanMaskFn BlendPremulSpanMask = nullptr;
+    // BlendColorMask over many rows where a build has it; null otherwise,
+    // and callers go row by row.
+    Cy_VGBlendColorMaskRowsFn BlendColorMaskRows = nullptr;
     // The opaque fill, the same in both alpha modes.
     Cy_VGFillRectFn FillRect = nullptr;
 

@@ -363,7 +363,8 @@ TEST(SpanBuildDifferences, ColourMaskBuildsAgree)
 }
 
 // The wide builds of the solid rectangle, the opaque fill and the colour
-// mask against the scalar loops of level 1, in both alpha modes: runs of
+// mask (row by row, and over many rows where a build has that) against the
+// scalar loops of level 1, in both alpha modes: runs of
 // 1 to 67 pixels
 // (every tail of the four- and eight-pixel steps) starting at each of four
 // word offsets, up to three rows apart by a skip, random weights, colours
@@ -379,12 +380,14 @@ TEST(SpanBuildDifferences, RectFillAndColourMaskMatchTheScalarLoop)
         Cy_VGBlendRectFn rect;
         Cy_VGBlendColorMaskFn mask;
         Cy_VGFillRectFn fill;
+        Cy_VGBlendColorMaskRowsFn maskRows;  // null: row by row
     };
     std::vector<Build> builds = {
-        {"128-bit", false, sse2[0]->BlendRect, sse2[0]->BlendColorMask, sse2[0]->FillRect},
-        {"128-bit keep-alpha", true, sse2[1]->BlendRect, sse2[1]->BlendColorMask, sse2[1]->FillRect}};
+        {"128-bit", false, sse2[0]->BlendRect, sse2[0]->BlendColorMask, sse2[0]->FillRect, nullptr},
+        {"128-bit keep-alpha", true, sse2[1]->BlendRect, sse2[1]->BlendColorMask, sse2[1]->FillRect, nullptr}};
     if (Cy_VGBlendRectAVX2())
-        builds.push_back({"256-bit", false, Cy_VGBlendRectAVX2(), Cy_VGBlendColorMaskAVX2(), Cy_VGFillRectAVX2()});
+        builds.push_back({"256-bit", false, Cy_VGBlendRectAVX2(), Cy_VGBlendColorMaskAVX2(), Cy_VGFillRectAVX2(),
+                          Cy_VGBlendColorMaskRowsAVX2()});
     std::mt19937 rng(73);
     auto byte = [&]() -> uint32_t {
         const uint32_t r = rng() % 6;
@@ -401,10 +404,11 @@ TEST(SpanBuildDifferences, RectFillAndColourMaskMatchTheScalarLoop)
                 std::vector<uint32_t> want(static_cast<size_t>(size) + 1);
                 for (uint32_t& p : want)
                     p = Pack(rng() % 256, rng() % 256, rng() % 256, byte());
-                std::vector<uint8_t> cov(static_cast<size_t>(run));
-                for (int i = 0; i < run;) {
+                // Each row's own coverage, run bytes apart.
+                std::vector<uint8_t> cov(static_cast<size_t>(run * rows));
+                for (int i = 0; i < run * rows;) {
                     const uint32_t stretch = rng() % 3;
-                    for (int k = 1 + int(rng() % 12); k > 0 && i < run; --k, ++i)
+                    for (int k = 1 + int(rng() % 12); k > 0 && i < run * rows; --k, ++i)
                         cov[size_t(i)] = uint8_t(stretch == 0 ? 0 : stretch == 1 ? 255 : rng() % 256);
                 }
                 const uint32_t colour = Pack(rng() % 256, rng() % 256, rng() % 256, rng() % 2 ? 255u : byte());
@@ -420,9 +424,12 @@ TEST(SpanBuildDifferences, RectFillAndColourMaskMatchTheScalarLoop)
                     scalar.FillRect(model, colour, rows, run, skip);
                 } else {
                     for (int y = 0; y < rows; ++y) {
-                        b.mask(first + y * stride, run, &colour, cov.data());
-                        scalar.BlendColorMask(model + y * stride, run, &colour, cov.data());
+                        if (!b.maskRows)
+                            b.mask(first + y * stride, run, &colour, cov.data() + y * run);
+                        scalar.BlendColorMask(model + y * stride, run, &colour, cov.data() + y * run);
                     }
+                    if (b.maskRows)
+                        b.maskRows(first, stride, run, rows, &colour, cov.data(), run);
                 }
                 ASSERT_EQ(got, want) << (kind == 0 ? "rectangle" : kind == 1 ? "fill" : "mask") << ", " << run << " pixels at offset "
                                      << offset << ", " << rows << " rows, weight " << weight;
