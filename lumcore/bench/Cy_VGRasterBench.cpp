@@ -64,11 +64,12 @@ enum Slot {
     kBlendColorMask,
     kBlendSpanMask,
     kBlendPremulSpanMask,
+    kFillRect,
     kSlotCount
 };
 const char* const kSlotNames[kSlotCount] = {"BlendRect",       "BlendSpan",      "BlendSpanOpacity",
                                             "BlendPremulSpan", "BlendPremulSpanOpacity", "BlendColorMask",
-                                            "BlendSpanMask",   "BlendPremulSpanMask"};
+                                            "BlendSpanMask",   "BlendPremulSpanMask",    "FillRect"};
 
 // Args: slot, SIMD level, keep-alpha.
 void BM_Span(benchmark::State& state)
@@ -108,6 +109,7 @@ void BM_Span(benchmark::State& state)
             case kBlendColorMask: surface.BlendColorMask(dst, kRun, &colour, coverage.data()); break;
             case kBlendSpanMask: surface.BlendSpanMask(dst, kRun, source.data(), coverage.data()); break;
             case kBlendPremulSpanMask: surface.BlendPremulSpanMask(dst, kRun, source.data(), coverage.data()); break;
+            case kFillRect: surface.FillRect(dst, colour, 1, kRun, 0); break;
             }
         }
         benchmark::DoNotOptimize(pixels.data());

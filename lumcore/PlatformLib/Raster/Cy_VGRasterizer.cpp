@@ -45,8 +45,7 @@ void FillSolid(Cy_VGSurface& s, int32_t x0, int32_t x1, int32_t y0, int32_t y1, 
                     dst[x] = colour;
             return;
         }
-        for (int32_t y = y0; y < y1; ++y, dst += s.width)
-            std::fill(dst, dst + run, colour);
+        s.FillRect(dst, colour, y1 - y0, run, s.width - run);
         return;
     }
     s.BlendRect(dst, &colour, alpha, y1 - y0, run, s.width - run);
@@ -272,6 +271,10 @@ int Cy_VGRasterizer::FillMaskWithColor(const uint8_t* mask, int32_t stride, cons
         const uint8_t* bytes = mask + int64_t(y0 - box.top) * stride + (int64_t(x0) - box.left);
         if (span.cover == 255 && opacity == 255) {
             // The mask's rows as they are: the common case of text.
+            if (s.BlendColorMaskRows) {
+                s.BlendColorMaskRows(dst, s.width, x1 - x0, y1 - y0, &colour, bytes, stride);
+                return;
+            }
             for (int32_t y = y0; y < y1; ++y, dst += s.width, bytes += stride)
                 s.BlendColorMask(dst, x1 - x0, &colour, bytes);
             return;

@@ -1,8 +1,13 @@
-// The 256-bit colour mask routine (slot 6 in opaque mode): eight pixels a
-// step, each as the 128-bit build leaves it (weight 0 keeps the target,
+// The 256-bit routines. The colour mask (slot 6): eight
+// pixels a step, each as the 128-bit build leaves it (weight 0 keeps the target,
 // 255 takes the colour, anything else blends all four bytes), and a row's
 // last one to seven pixels in one more step through masked loads and
-// stores, so a glyph row of up to eight pixels is a single step. Built for
+// stores, so a glyph row of up to eight pixels is a single step; a mask's
+// rows can come in one call, the colour set up once. The solid
+// rectangle (slot 1): eight pixels a step at the run's one weight, the
+// row's rest through masked loads and stores, each pixel as the 128-bit
+// build leaves it (all four bytes through the colour formula). The opaque
+// fill, used in both alpha modes, stores eight words a step. Built for
 // AVX2 by function attributes, so the rest of the library keeps its
 // baseline; the surface takes it only when the processor has AVX2, probed
 // once.
@@ -70,13 +75,30 @@ CY_AVX2 inline __m256i ColourMaskEight(__m256i d, uint64_t eight, uint32_t cA, _
     return _mm256_blendv_epi8(mixed, colours, take);
 }
 
-CY_AVX2 void BlendColorMask(uint32_t* dst, int count, const uint32_t* colour, const uint8_t* coverage)
+// Lanes [0, n) of a row's last step; the others are neither read nor
+// written by the masked loads and stores.
+CY_AVX2 inline __m256i FirstLanes(int n)
 {
-    const uint32_t c = *colour;
-    const uint32_t cA = c >> 24;
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// One colour and what every row of it needs, formed once per call.
+struct ColourMaskSetUp {
+    uint32_t cA;
+    __m256i colours;
+    __m256i channels;  // the colour's four bytes as 16-bit channels, twice in each half
+};
+
+CY_AVX2 inline ColourMaskSetUp SetUpColourMask(uint32_t c)
+{
     const __m256i colours = _mm256_set1_epi32(int(c));
-    // The colour's four bytes as 16-bit channels, twice in each half.
-    const __m256i channels = _mm256_unpacklo_epi8(colours, _mm256_setzero_si256());
+    return {c >> 24, colours, _mm256_unpacklo_epi8(colours, _mm256_setzero_si256())};
+}
+
+CY_AVX2 inline void ColourMaskRow(uint32_t* dst, int count, const ColourMaskSetUp& k, const uint8_t* coverage)
+{
+    const uint32_t cA = k.cA;
+    const __m256i colours = k.colours, channels = k.channels;
     const bool solid = cA == 255;
     int x = 0;
     for (; x + 7 < count; x += 8) {
@@ -96,23 +118,102 @@ CY_AVX2 void BlendColorMask(uint32_t* dst, int count, const uint32_t* colour, co
     const uint64_t rest = CoverageBytes(coverage + x, n);
     if (rest == 0)
         return;
-    // Lanes below n are the row's; the others are neither read nor written.
-    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i lanes = FirstLanes(n);
     int* p = reinterpret_cast<int*>(dst + x);
     const __m256i d = _mm256_maskload_epi32(p, lanes);
     _mm256_maskstore_epi32(p, lanes, ColourMaskEight(d, rest, cA, colours, channels));
 }
 
+CY_AVX2 void BlendColorMask(uint32_t* dst, int count, const uint32_t* colour, const uint8_t* coverage)
+{
+    ColourMaskRow(dst, count, SetUpColourMask(*colour), coverage);
+}
+
+// A mask's rows in one call: a glyph's rows are a few pixels wide, so the
+// call and the colour's set-up would otherwise cost as much as the blend.
+CY_AVX2 void BlendColorMaskRows(uint32_t* dst, int dstStride, int count, int rows, const uint32_t* colour,
+                                const uint8_t* coverage, int coverStride)
+{
+    const ColourMaskSetUp k = SetUpColourMask(*colour);
+    for (int y = 0; y < rows; ++y, dst += dstStride, coverage += coverStride)
+        ColourMaskRow(dst, count, k, coverage);
+}
+
+// Eight pixels d at one weight: (d * (256 - w) + c * w) >> 8 per channel,
+// inverse holding 256 - w and share c * w in 16-bit lanes.
+CY_AVX2 inline __m256i RectEight(__m256i d, __m256i inverse, __m256i share)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inverse), share), 8);
+    const __m256i high = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inverse), share), 8);
+    return _mm256_packus_epi16(low, high);
+}
+
+CY_AVX2 void BlendRect(uint32_t* dst, const uint32_t* colour, int weight, int rows, int run, int skip)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    // c * w and 256 - w per 16-bit channel; d * (256 - w) + c * w stays
+    // below 2^16, so 16-bit lanes are exact.
+    const __m256i share = _mm256_mullo_epi16(_mm256_unpacklo_epi8(_mm256_set1_epi32(int(*colour)), zero),
+                                             _mm256_set1_epi16(short(weight)));
+    const __m256i inverse = _mm256_set1_epi16(short(256 - weight));
+    const int tail = run & 7;
+    const __m256i lanes = FirstLanes(tail);
+    for (int y = 0; y < rows; ++y, dst += run + skip) {
+        int x = 0;
+        for (; x + 7 < run; x += 8) {
+            auto* p = reinterpret_cast<__m256i*>(dst + x);
+            _mm256_storeu_si256(p, RectEight(_mm256_loadu_si256(p), inverse, share));
+        }
+        if (tail == 0)
+            continue;
+        int* p = reinterpret_cast<int*>(dst + x);
+        _mm256_maskstore_epi32(p, lanes, RectEight(_mm256_maskload_epi32(p, lanes), inverse, share));
+    }
+}
+
+// Rows of one colour, eight words a store, a row's rest in one masked
+// store.
+CY_AVX2 void FillRect(uint32_t* dst, uint32_t colour, int rows, int run, int skip)
+{
+    const __m256i eight = _mm256_set1_epi32(int(colour));
+    const int tail = run & 7;
+    const __m256i lanes = FirstLanes(tail);
+    for (int y = 0; y < rows; ++y, dst += run + skip) {
+        int x = 0;
+        for (; x + 7 < run; x += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), eight);
+        if (tail != 0)
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + x), lanes, eight);
+    }
+}
+
+bool HasAVX2()
+{
+    static const bool present = __builtin_cpu_supports("avx2") && Cy_VGSpanSlotsSSE2(false);
+    return present;
+}
+
 }  // namespace
 
-Cy_VGBlendColorMaskFn Cy_VGBlendColorMaskAVX2()
-{
-    static const bool present = __builtin_cpu_supports("avx2");
-    return present && Cy_VGSpanSlotsSSE2(false) ? &BlendColorMask : nullptr;
-}
+Cy_VGBlendColorMaskFn Cy_VGBlendColorMaskAVX2() { return HasAVX2() ? &BlendColorMask : nullptr; }
+
+Cy_VGBlendColorMaskRowsFn Cy_VGBlendColorMaskRowsAVX2() { return HasAVX2() ? &BlendColorMaskRows : nullptr; }
+
+Cy_VGBlendRectFn Cy_VGBlendRectAVX2() { return HasAVX2() ? &BlendRect : nullptr; }
+
+Cy_VGFillRectFn Cy_VGFillRectAVX2() { return HasAVX2() ? &FillRect : nullptr; }
 
 #else
 
 Cy_VGBlendColorMaskFn Cy_VGBlendColorMaskAVX2() { return nullptr; }
+
+Cy_VGBlendColorMaskRowsFn Cy_VGBlendColorMaskRowsAVX2() { return nullptr; }
+
+Cy_VGBlendRectFn Cy_VGBlendRectAVX2() { return nullptr; }
+
+Cy_VGFillRectFn Cy_VGFillRectAVX2() { return nullptr; }
 
 #endif

@@ -13,6 +13,7 @@ struct Cy_VGSpanSlots {
     Cy_VGBlendColorMaskFn BlendColorMask;
     Cy_VGBlendSpanMaskFn BlendSpanMask;
     Cy_VGBlendSpanMaskFn BlendPremulSpanMask;
+    Cy_VGFillRectFn FillRect;
 };
 
 // Portable builds of levels 0 and 1 (Cy_VGSpanPortable.cpp).
@@ -26,3 +27,11 @@ const Cy_VGSpanSlots* Cy_VGSpanSlotsSSE2(bool keepAlpha);
 // giving the 128-bit build's results; null unless the processor has AVX2
 // (probed on the first call) and the 128-bit build exists.
 Cy_VGBlendColorMaskFn Cy_VGBlendColorMaskAVX2();
+
+// The 256-bit colour mask over a mask's rows, under the same terms.
+Cy_VGBlendColorMaskRowsFn Cy_VGBlendColorMaskRowsAVX2();
+
+// The 256-bit solid rectangle routine of opaque mode and the opaque fill of
+// both modes, under the same terms.
+Cy_VGBlendRectFn Cy_VGBlendRectAVX2();
+Cy_VGFillRectFn Cy_VGFillRectAVX2();

@@ -1,4 +1,4 @@
-// The portable builds of the eight span routines: level 0 (plain integers)
+// The portable builds of the span routines: level 0 (plain integers)
 // and level 1 (the packed-integer formulas, computed here lane by lane).
 // Both levels blend the colour bytes alike; they differ in the alpha byte:
 //   1. Level 0, opaque mode: the alpha byte changes only where a whole
@@ -12,12 +12,20 @@
 // mode blends every pixel of slots 7 and 8, weights 0 and 255 included.
 #include "PlatformLib/Raster/Cy_VGSpanBuilds_p.h"
 
+#include <algorithm>
+
 namespace {
 
 inline uint32_t Byte(uint32_t word, int i) { return (word >> (8 * i)) & 255u; }
 
 // L(d, s, w) = (d * (256 - w) + s * w) >> 8.
 inline uint32_t Lerp(uint32_t d, uint32_t s, uint32_t w) { return (d * (256 - w) + s * w) >> 8; }
+
+void FillRect(uint32_t* dst, uint32_t colour, int rows, int run, int skip)
+{
+    for (int y = 0; y < rows; ++y, dst += run + skip)
+        std::fill(dst, dst + run, colour);
+}
 
 template <int Level, bool Keep>
 struct Build {
@@ -192,7 +200,7 @@ struct Build {
 
     static constexpr Cy_VGSpanSlots kSlots = {
         &BlendRect, &BlendSpan, &BlendSpanOpacity, &BlendPremulSpan,
-        &BlendPremulSpanOpacity, &BlendColorMask, &BlendSpanMask, &BlendPremulSpanMask,
+        &BlendPremulSpanOpacity, &BlendColorMask, &BlendSpanMask, &BlendPremulSpanMask, &FillRect,
     };
 };
 

@@ -1,7 +1,8 @@
 // The 128-bit build of the span routines. Slots 1 to 5: the level-1
 // weights and formulas (all four bytes through the colour formula, the
 // alpha byte then replaced in keep-alpha mode), two pixels per step after
-// one single pixel aligns the destination to 8 bytes. Each pixel's
+// one single pixel aligns the destination to 8 bytes; slot 1, whose weight
+// is the same for the whole run, goes four pixels per step. Each pixel's
 // channels are widened to 16 bits and interleaved with the source's, so
 // one multiply-add gives d * (weight of d) + s * (weight of s) per channel
 // in 32 bits, which also keeps the premultiplied formulas exact up to the
@@ -92,44 +93,67 @@ inline int CopyOpaqueSixteens(uint32_t* dst, const uint32_t* src, int x, int cou
     return x;
 }
 
+// Rows of one colour, four words a store; a row's last one to three words
+// by an 8- and a 4-byte store.
+void FillRect(uint32_t* dst, uint32_t colour, int rows, int run, int skip)
+{
+    const __m128i four = _mm_set1_epi32(int(colour));
+    for (int y = 0; y < rows; ++y, dst += run + skip) {
+        int x = 0;
+        for (; x + 3 < run; x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), four);
+        if (x + 1 < run) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + x), four);
+            x += 2;
+        }
+        if (x < run)
+            dst[x] = colour;
+    }
+}
+
 inline bool Misaligned(const uint32_t* dst) { return (reinterpret_cast<uintptr_t>(dst) & 7u) != 0; }
 
 template <bool Keep>
 struct Wide {
+    // Slot 1, four pixels a step: every pixel of the run takes the same
+    // weight, so the colour's share c * w is formed once and each channel
+    // becomes (d * (256 - w) + c * w) >> 8, which stays below 2^16 and so
+    // is exact in 16 bits. Keep-alpha mode then puts the table's alpha in.
     static void BlendRect(uint32_t* dst, const uint32_t* colour, int weight, int rows, int run, int skip)
     {
         const uint32_t w = uint32_t(weight);
-        const __m128i c = LoadOne(*colour);
-        const __m128i cc = _mm_unpacklo_epi64(c, c);
-        const int wd = 256 - weight;
-        for (int y = 0; y < rows; ++y) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i share = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(int(*colour)), zero),
+                                              _mm_set1_epi16(short(weight)));
+        const __m128i inverse = _mm_set1_epi16(short(256 - weight));
+        auto blend = [&](__m128i d) {
+            const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inverse), share), 8);
+            const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inverse), share), 8);
+            return _mm_packus_epi16(low, high);
+        };
+        for (int y = 0; y < rows; ++y, dst += run + skip) {
             int x = 0;
-            auto single = [&](uint32_t* p) {
-                uint32_t out = FirstWord(MulAdd(LoadOne(*p), cc, wd, weight, wd, weight));
-                if (Keep)
-                    out = WithAlpha(out, TableAlpha(*p, w));
-                *p = out;
-            };
-            if (run > 0 && Misaligned(dst)) {
-                single(dst);
-                x = 1;
-            }
-            for (; x + 1 < run; x += 2) {
-                uint32_t* p = dst + x;
-                const uint32_t d0 = p[0], d1 = p[1];
-                const __m128i out = MulAdd(LoadPair(p), cc, wd, weight, wd, weight);
+            for (; x + 3 < run; x += 4) {
+                auto* p = reinterpret_cast<__m128i*>(dst + x);
+                const __m128i d = _mm_loadu_si128(p);
                 if (!Keep) {
-                    StorePair(p, out);
+                    _mm_storeu_si128(p, blend(d));
                     continue;
                 }
-                uint32_t pair[2];
-                StorePair(reinterpret_cast<uint32_t*>(pair), out);
-                p[0] = WithAlpha(pair[0], TableAlpha(d0, w));
-                p[1] = WithAlpha(pair[1], TableAlpha(d1, w));
+                alignas(16) uint32_t four[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(four), blend(d));
+                for (int i = 0; i < 4; ++i)
+                    dst[x + i] = WithAlpha(four[i], TableAlpha(dst[x + i], w));
             }
-            if (x < run)
-                single(dst + x);
-            dst += run + skip;
+            // The last one to three pixels through a padded group.
+            const int n = run - x;
+            if (n == 0)
+                continue;
+            uint32_t* p = dst + x;
+            alignas(16) uint32_t four[4] = {p[0], n > 1 ? p[1] : 0, n > 2 ? p[2] : 0, 0};
+            _mm_store_si128(reinterpret_cast<__m128i*>(four), blend(_mm_load_si128(reinterpret_cast<const __m128i*>(four))));
+            for (int i = 0; i < n; ++i)
+                p[i] = Keep ? WithAlpha(four[i], TableAlpha(p[i], w)) : four[i];
         }
     }
 
@@ -442,7 +466,7 @@ struct Wide {
 
     static constexpr Cy_VGSpanSlots kSlots = {
         &BlendRect, &BlendSpan, &BlendSpanOpacity, &BlendPremulSpan, &BlendPremulSpanOpacity,
-        &BlendColorMask, &BlendSpanMask, &BlendPremulSpanMask,
+        &BlendColorMask, &BlendSpanMask, &BlendPremulSpanMask, &FillRect,
     };
 };
 

@@ -74,10 +74,18 @@ void Cy_VGSurface::SelectSpanFunctions()
     BlendPremulSpan = slots.BlendPremulSpan;
     BlendPremulSpanOpacity = slots.BlendPremulSpanOpacity;
     BlendColorMask = slots.BlendColorMask;
-    // Where the processor has it, opaque mode's colour masks (text) take
-    // the 256-bit routine, which gives the same pixels.
-    if (wide && !keep && Cy_VGBlendColorMaskAVX2())
+    // Where the processor has it, opaque mode's colour masks (text) and
+    // solid rectangles take the 256-bit routines, which give the same
+    // pixels.
+    BlendColorMaskRows = nullptr;
+    if (wide && !keep && Cy_VGBlendColorMaskAVX2()) {
         BlendColorMask = Cy_VGBlendColorMaskAVX2();
+        BlendColorMaskRows = Cy_VGBlendColorMaskRowsAVX2();
+        BlendRect = Cy_VGBlendRectAVX2();
+    }
     BlendSpanMask = slots.BlendSpanMask;
     BlendPremulSpanMask = slots.BlendPremulSpanMask;
+    FillRect = slots.FillRect;
+    if (wide && Cy_VGFillRectAVX2())
+        FillRect = Cy_VGFillRectAVX2();
 }

@@ -1,6 +1,6 @@
 // The target surface of the rasteriser: a block of 32-bit pixels (bytes
 // blue, green, red, alpha in memory order; rows width pixels apart) and the
-// eight span routines that blend colours into it. The routines are picked
+// span routines that fill and blend colours into it. The routines are picked
 // from the build for the processor's SIMD level and the surface's alpha
 // mode each time a target is bound, so drawing never decides per call.
 #pragma once
@@ -16,6 +16,12 @@ using Cy_VGBlendSpanFn = void (*)(uint32_t* dst, int count, const uint32_t* src)
 using Cy_VGBlendSpanOpacityFn = void (*)(uint32_t* dst, int count, const uint32_t* src, int opacity);
 using Cy_VGBlendColorMaskFn = void (*)(uint32_t* dst, int count, const uint32_t* colour, const uint8_t* coverage);
 using Cy_VGBlendSpanMaskFn = void (*)(uint32_t* dst, int count, const uint32_t* src, const uint8_t* coverage);
+// BlendColorMask over rows dstStride pixels apart, coverStride coverage
+// bytes apart.
+using Cy_VGBlendColorMaskRowsFn = void (*)(uint32_t* dst, int dstStride, int count, int rows, const uint32_t* colour,
+                                           const uint8_t* coverage, int coverStride);
+// Stores colour over rows of run pixels (at least 1), skip pixels apart.
+using Cy_VGFillRectFn = void (*)(uint32_t* dst, uint32_t colour, int rows, int run, int skip);
 
 struct Cy_VGSurface {
     uint32_t* pixels = nullptr;  // null: no target bound, nothing may be drawn
@@ -32,6 +38,11 @@ struct Cy_VGSurface {
     Cy_VGBlendColorMaskFn BlendColorMask = nullptr;
     Cy_VGBlendSpanMaskFn BlendSpanMask = nullptr;
     Cy_VGBlendSpanMaskFn BlendPremulSpanMask = nullptr;
+    // BlendColorMask over many rows where a build has it; null otherwise,
+    // and callers go row by row.
+    Cy_VGBlendColorMaskRowsFn BlendColorMaskRows = nullptr;
+    // The opaque fill, the same in both alpha modes.
+    Cy_VGFillRectFn FillRect = nullptr;
 
     Cy_VGSurface() { SelectSpanFunctions(); }
 
@@ -39,7 +50,7 @@ struct Cy_VGSurface {
     // painter rebinds a null buffer without forgetting the last size.
     void Bind(uint32_t* pixels, int32_t width, int32_t height, bool keepAlpha);
 
-    // Fills the eight slots for the current SIMD level and alpha mode.
+    // Fills the slots for the current SIMD level and alpha mode.
     void SelectSpanFunctions();
 };
 

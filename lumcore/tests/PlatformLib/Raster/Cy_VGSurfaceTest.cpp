@@ -362,6 +362,82 @@ TEST(SpanBuildDifferences, ColourMaskBuildsAgree)
     }
 }
 
+// The wide builds of the solid rectangle, the opaque fill and the colour
+// mask (row by row, and over many rows where a build has that) against the
+// scalar loops of level 1, in both alpha modes: runs of
+// 1 to 67 pixels
+// (every tail of the four- and eight-pixel steps) starting at each of four
+// word offsets, up to three rows apart by a skip, random weights, colours
+// and coverage with stretches of 0 and 255, and guard pixels around every
+// row that must stay as they were.
+TEST(SpanBuildDifferences, RectFillAndColourMaskMatchTheScalarLoop)
+{
+    const Cy_VGSpanSlots* sse2[2] = {Cy_VGSpanSlotsSSE2(false), Cy_VGSpanSlotsSSE2(true)};
+    ASSERT_NE(sse2[0], nullptr);
+    struct Build {
+        const char* name;
+        bool keep;
+        Cy_VGBlendRectFn rect;
+        Cy_VGBlendColorMaskFn mask;
+        Cy_VGFillRectFn fill;
+        Cy_VGBlendColorMaskRowsFn maskRows;  // null: row by row
+    };
+    std::vector<Build> builds = {
+        {"128-bit", false, sse2[0]->BlendRect, sse2[0]->BlendColorMask, sse2[0]->FillRect, nullptr},
+        {"128-bit keep-alpha", true, sse2[1]->BlendRect, sse2[1]->BlendColorMask, sse2[1]->FillRect, nullptr}};
+    if (Cy_VGBlendRectAVX2())
+        builds.push_back({"256-bit", false, Cy_VGBlendRectAVX2(), Cy_VGBlendColorMaskAVX2(), Cy_VGFillRectAVX2(),
+                          Cy_VGBlendColorMaskRowsAVX2()});
+    std::mt19937 rng(73);
+    auto byte = [&]() -> uint32_t {
+        const uint32_t r = rng() % 6;
+        return r == 0 ? 0u : r == 1 ? 255u : rng() % 256;
+    };
+    for (const Build& b : builds) {
+        SCOPED_TRACE(b.name);
+        const Cy_VGSpanSlots& scalar = Cy_VGSpanSlotsPortable(1, b.keep);
+        for (int run = 1; run <= 67; ++run) {
+            for (int round = 0; round < 36; ++round) {
+                const int kind = round % 3, offset = (round / 3) % 4, rows = 1 + round / 12;
+                const int skip = 2 + int(rng() % 5);
+                const int stride = run + skip, size = offset + rows * stride + 2;
+                std::vector<uint32_t> want(static_cast<size_t>(size) + 1);
+                for (uint32_t& p : want)
+                    p = Pack(rng() % 256, rng() % 256, rng() % 256, byte());
+                // Each row's own coverage, run bytes apart.
+                std::vector<uint8_t> cov(static_cast<size_t>(run * rows));
+                for (int i = 0; i < run * rows;) {
+                    const uint32_t stretch = rng() % 3;
+                    for (int k = 1 + int(rng() % 12); k > 0 && i < run * rows; --k, ++i)
+                        cov[size_t(i)] = uint8_t(stretch == 0 ? 0 : stretch == 1 ? 255 : rng() % 256);
+                }
+                const uint32_t colour = Pack(rng() % 256, rng() % 256, rng() % 256, rng() % 2 ? 255u : byte());
+                const int weight = 1 + int(rng() % 254);
+                std::vector<uint32_t> got = want;
+                uint32_t* first = got.data() + 1 + offset;
+                uint32_t* model = want.data() + 1 + offset;
+                if (kind == 0) {
+                    b.rect(first, &colour, weight, rows, run, skip);
+                    scalar.BlendRect(model, &colour, weight, rows, run, skip);
+                } else if (kind == 1) {
+                    b.fill(first, colour, rows, run, skip);
+                    scalar.FillRect(model, colour, rows, run, skip);
+                } else {
+                    for (int y = 0; y < rows; ++y) {
+                        if (!b.maskRows)
+                            b.mask(first + y * stride, run, &colour, cov.data() + y * run);
+                        scalar.BlendColorMask(model + y * stride, run, &colour, cov.data() + y * run);
+                    }
+                    if (b.maskRows)
+                        b.maskRows(first, stride, run, rows, &colour, cov.data(), run);
+                }
+                ASSERT_EQ(got, want) << (kind == 0 ? "rectangle" : kind == 1 ? "fill" : "mask") << ", " << run << " pixels at offset "
+                                     << offset << ", " << rows << " rows, weight " << weight;
+            }
+        }
+    }
+}
+
 TEST(AlphaTable, Entries)
 {
     EXPECT_EQ(g_VGAlphaTable.entry[128][128], 192);
