@@ -571,8 +571,10 @@ UINT RegisterWindowMessageW(LPCWSTR name)
 
 void plat::SetImeResultHook(ImeResultHook hook)
 {
-    std::lock_guard<std::mutex> held(S().lock);
-    S().imeHook = hook;
+    // Installing the hook already there is the usual call: no store then.
+    std::atomic<ImeResultHook>& installed = S().imeHook;
+    if (installed.load(std::memory_order_acquire) != hook)
+        installed.store(hook, std::memory_order_release);
 }
 
 // ---- The default window procedure ------------------------------------------
@@ -756,11 +758,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_IME_COMPOSITION: {
         // The result string of a composition comes back as characters.
         constexpr LPARAM kResultString = 0x0800;
-        ImeResultHook hook;
-        {
-            std::lock_guard<std::mutex> held(S().lock);
-            hook = S().imeHook;
-        }
+        const ImeResultHook hook = S().imeHook.load(std::memory_order_acquire);
         if (hook == nullptr || (lParam & kResultString) == 0) {
             return 0;
         }

@@ -207,7 +207,9 @@ struct State {
     // The user's choice to work the mouse with the left hand.
     BOOL mouseButtonsSwapped = FALSE;
 
-    ImeResultHook imeHook = nullptr;
+    // Read without the lock: the input method installs it on every context
+    // it hands out, and the default procedure reads it per composition.
+    std::atomic<ImeResultHook> imeHook{nullptr};
 };
 
 State& S();

@@ -298,6 +298,16 @@ void AddSkip(Cy_PainterContext& context, const Cy_Rect& opaque, const Cy_Rect& o
         context.skipRegion.AddRect(Cy_VGRect{skip.left, skip.top, skip.right, skip.bottom});
 }
 
+// Whether a child's canvas puts its component's pixels where and as they
+// are drawn: a turn, a translucency, an effect or an own bitmap of the
+// canvas itself is not in the component's style, so its answer would
+// leave out what the canvas no longer covers.
+bool PaintsAsItsStyleSays(const Cy_Canvas& canvas)
+{
+    return !canvas.GetTransform() && canvas.GetOpacity() >= 100 && !canvas.GetCanvasEffectProp() &&
+           !canvas.GetOwnBitmap();
+}
+
 }  // namespace
 
 // The answers kept from the first pass stand for the second when it runs
@@ -328,17 +338,34 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
         return 1;
     SkipAnswers& kept = m_skipAnswers;
     kept.paint = 0;
+    const uint64_t boundsEra = Cy_Canvas::BoundsEra(), styleEra = CyStyleEra(), statusEra = Cy_Canvas::StatusEra();
+    // Measured once a child has an answer.
+    Cy_Rect own;
+    // The answers stand for the rest of this paint when nothing they were
+    // found under moved meanwhile, the transformation lookup included.
+    const auto keepAnswers = [&](const Cy_Canvas& self) {
+        if (self.PaintSerial() && boundsEra == Cy_Canvas::BoundsEra() && styleEra == CyStyleEra() &&
+            statusEra == Cy_Canvas::StatusEra()) {
+            kept.paint = self.PaintSerial();
+            kept.boundsEra = boundsEra;
+            kept.styleEra = styleEra;
+            kept.statusEra = statusEra;
+            kept.clip = clip;
+            kept.own = own;
+        }
+    };
     // A moving or transformed component is not painted where its children
     // stand in root-window terms: nothing may be left out under them.
     if (CyIsStyleValueSet(CyStyleValueOf<Cy_Transformation>(*this, transformation, "transformation")) ||
         GetRunningAnimationCnt() >= 1)
         return 0;
-    // Most components have no children to ask.
-    if (canvas->GetChildCount() == 0)
+    // Most components have no children to ask: the client pass of the same
+    // paint then replays the empty answer without the lookups above.
+    if (canvas->GetChildCount() == 0) {
+        kept.children.clear();
+        keepAnswers(*canvas);
         return 1;
-    const uint64_t boundsEra = Cy_Canvas::BoundsEra(), styleEra = CyStyleEra(), statusEra = Cy_Canvas::StatusEra();
-    // Measured once a child has an answer.
-    Cy_Rect own;
+    }
     bool ownKnown = false;
     kept.children.clear();
     bool keep = true;
@@ -357,7 +384,7 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
             continue;
         Cy_Canvas* childCanvas = self->GetChildCanvas(i);
         Cy_Component* child = ChildComponent(childCanvas, this);
-        if (!child || !child->canvas || IsHidden(child->canvas.Get()))
+        if (!child || !child->canvas || IsHidden(child->canvas.Get()) || !PaintsAsItsStyleSays(*child->canvas))
             continue;
         if (!measured || child->canvas.Get() != childCanvas)
             child->GetCanvasRect(childRect, CY_COORD_ROOTWINDOW);
@@ -388,15 +415,8 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
             }
         }
     }
-    if (keep && self->PaintSerial() && boundsEra == Cy_Canvas::BoundsEra() && styleEra == CyStyleEra() &&
-        statusEra == Cy_Canvas::StatusEra()) {
-        kept.paint = self->PaintSerial();
-        kept.boundsEra = boundsEra;
-        kept.styleEra = styleEra;
-        kept.statusEra = statusEra;
-        kept.clip = clip;
-        kept.own = own;
-    }
+    if (keep)
+        keepAnswers(*self);
     return 1;
 }
 

@@ -24,6 +24,7 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "platform/error/LastError.h"
 #include "platform/sync/Event.h"
 #include "platform/window/WinUser.h"
 
@@ -246,11 +247,17 @@ int Cy_Window::SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECO
 {
     if (!record)
         return -1;
-    if (!hwnd || !IsWindow(hwnd)) {
+    // One look at the window answers both whether it is there and whose
+    // thread it belongs to; a failed look leaves the caller's last error
+    // as it was. The desktop has no thread to take a record.
+    const DWORD lastError = plat::GetLastError();
+    const DWORD thread = hwnd ? GetWindowThreadProcessId(hwnd, nullptr) : 0;
+    if (thread == 0) {
+        plat::SetLastError(lastError);
         FreeControlRecord(record);
         return -1;
     }
-    if (GetWindowThreadProcessId(hwnd, nullptr) == GetCurrentThreadId()) {
+    if (thread == GetCurrentThreadId()) {
         record->completion = nullptr;
         record->sentInPlace = true;
         SendMessageW(hwnd, message, 0, reinterpret_cast<LPARAM>(record));

@@ -8,6 +8,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -748,4 +750,82 @@ TEST_F(ComponentPaintScene, RectRedrawAsksWhetherTheRectangleMeetsTheClip)
     EXPECT_EQ(component->CheckRegion(Cy_Point(50, 29), 0), 0);
     EXPECT_EQ(component->CheckRegion(canvas, 0, 0, CY_COORD_CANVAS), 1);
     EXPECT_EQ(component->CheckRegion(nullptr, 0, 0, CY_COORD_CANVAS), 0);
+}
+
+// One component asks to be repainted while a sibling over part of it, or a
+// child of its own, has just changed how it covers what lies under it: no
+// pixel of the repaint is left to what lies under the target, not even
+// under a translucent cover, and the repaint shows
+// what a full repaint shows there.
+TEST_F(ComponentPaintScene, ARepaintUnderAChangedCoverShowsWhatAFullOneShows)
+{
+    constexpr uint32_t kStale = 0xFF00FF00u;
+    const Cy_Rect area(10, 8, 42, 36);  // the target's, root-window terms
+    Cy_Transform rotated;
+    rotated.SetRotate(10);
+    const struct {
+        const char* what;
+        bool inside;  // the cover is the target's own child
+        std::function<void(StyledComponent& cover)> change;
+        // The slanted edges of a turned cover blend through other spans
+        // when clipped to the target: one level either way. What the rows
+        // guard against, stale pixels where a cover no longer hides what
+        // is under it, is far more.
+        int tolerance = 0;
+    } rows[] = {
+        {"an opaque cover", false, [](StyledComponent&) {}},
+        {"a cover turned translucent", false, [](StyledComponent& c) { c.Style("background:#20a04080"); }},
+        {"a cover at half opacity", false, [](StyledComponent& c) { (void)c.canvas->UpdateOpacity(50); }},
+        {"a cover turned by its canvas", false,
+         [&](StyledComponent& c) { (void)c.canvas->UpdateTransform(&rotated); }, 1},
+        {"a cover moved over the middle", false,
+         [](StyledComponent& c) { (void)c.canvas->MovePosition(Cy_Rect(15, 14, 35, 30)); }},
+        {"a child turned translucent", true, [](StyledComponent& c) { c.Style("background:#20a04080"); }},
+        {"a child at half opacity", true, [](StyledComponent& c) { (void)c.canvas->UpdateOpacity(50); }},
+        {"a child turned by its style", true,
+         [](StyledComponent& c) { c.Style("background:#20a040;transformation:0,0 [rotate 10]"); }, 1},
+        {"a child turned by its canvas", true,
+         [&](StyledComponent& c) { (void)c.canvas->UpdateTransform(&rotated); }, 1},
+        {"a child moved", true, [](StyledComponent& c) { (void)c.canvas->MovePosition(Cy_Rect(2, 3, 20, 17)); }},
+        {"a child hidden", true, [](StyledComponent& c) { (void)c.canvas->SetVisible(0, 0); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        Cy_ContainerCanvas* root = MakeWindow(80, 50, 0xFFC0F0D0);
+        Tree tree;
+        StyledComponent* form = tree.Add(root, nullptr, Cy_Rect(0, 0, 80, 50), "background:#c0f0d0");
+        StyledComponent* target = tree.Add(form, Cy_Rect(10, 8, 42, 36), "background:#3060c0");
+        StyledComponent* cover = row.inside ? tree.Add(target, Cy_Rect(6, 6, 24, 20), "background:#20a040")
+                                            : tree.Add(form, Cy_Rect(26, 20, 60, 44), "background:#20a040");
+        PaintAll();
+        target->canvas->RedrawCanvas(4);
+        Paint();
+        row.change(*cover);
+        target->Style("background:#e0a020");
+        Cy_WindowImageBitmap& buffer = Window()->GetPainter()->GetWindowImageBitmap();
+        std::fill_n(buffer.GetPixels(), size_t(buffer.GetWidth()) * buffer.GetHeight(), kStale);
+        target->canvas->RedrawCanvas(4);
+        Paint();
+        const plat::WindowPixels partial = Presented();
+        PaintAll();
+        const plat::WindowPixels full = Presented();
+        int unpainted = 0, differ = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) {
+                const uint8_t* p = &partial.bgra[(size_t(y) * size_t(partial.width) + size_t(x)) * 4];
+                const uint8_t* f = &full.bgra[(size_t(y) * size_t(full.width) + size_t(x)) * 4];
+                // The stale green, the window's white or the form's
+                // background, alone or under a translucent cover: every
+                // colour the target and the covers paint has a green of
+                // 0xa0.
+                unpainted += p[1] >= 0xC0;
+                differ += !std::equal(p, p + 4, f,
+                                      [&](uint8_t a, uint8_t b) { return std::abs(a - b) <= row.tolerance; });
+            }
+        EXPECT_EQ(unpainted, 0);
+        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(PixelAt(12, 10), 0xFFE0A020u);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
+#include "platform/error/LastError.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <algorithm>
@@ -288,4 +289,29 @@ TEST_F(Cy_WindowControlTest, ARecordSentOnTheWindowsThreadReachesItsCanvasAndLea
     m_log.clear();
     Pump();
     EXPECT_TRUE(CodesOf("target").empty());
+}
+
+// A record sent to no window, a destroyed one or the desktop is refused at
+// once and freed, and the caller's last error stays as it was.
+TEST_F(Cy_WindowControlTest, ARecordSentToNoLiveWindowIsRefusedAndLeavesTheLastError)
+{
+    Cy_Window* gone = MakeWindow("gone", 0, 0, 20, 20);
+    const HWND goneHandle = gone->GetWindowHandle();
+    gone->Destroy();
+    Pump();
+    m_events.clear();
+    const struct {
+        const char* what;
+        HWND hwnd;
+    } rows[] = {{"no window", nullptr}, {"a destroyed window", goneHandle}, {"the desktop", GetDesktopWindow()}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        plat::SetLastError(1234);
+        EXPECT_EQ(Cy_Window::SendControlRecord(row.hwnd, Cy_Window::GetControlMessage(),
+                                               Cy_Window::CreateControlRecord(nullptr, 2860, 4, nullptr, nullptr,
+                                                                              nullptr)),
+                  -1);
+        EXPECT_EQ(plat::GetLastError(), 1234u);
+    }
+    EXPECT_TRUE(m_events.empty());
 }
