@@ -2304,6 +2304,15 @@ public:
     const void* TreeRowRecord(int32_t raw) const;
     std::vector<const void*> m_treeRecords;  // beside m_treeRows, by ApplyTreeCollapse
 
+    // --- current row over a single-row delete in a tree (Tree/Cy_GridTree.cpp) -------------------
+    // The dataset tells of a deleted row before it moves its own position
+    // up, so the view rebuilt in that event still holds the old place.
+    // Given the deleted rows and the dataset position before the delete,
+    // puts the view's position and the current row on the display row of
+    // the current record; nothing when that record went (the dataset's
+    // move that follows places the row) or is not shown.
+    void FollowTreeRecordOverDelete(int32_t row, int32_t count, int32_t position);
+
     // --- tree levels changed under the statuses (Tree/Cy_GridTree.cpp) ---------------------------
     // The tree cell's "treelevel" or "treestate" was set anew, or the
     // dataset wrote into the level column: the tree's columns are read

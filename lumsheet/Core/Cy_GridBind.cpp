@@ -390,7 +390,12 @@ int32_t Cy_Grid::onchange_dataset(void* info)
                     m_current.m_nRow = rowset->row > 0 ? rowset->row - 1 : kNoRow;
                 if (reason == 20)
                     m_bRowPosAfterDelete = m_current.m_nRow != rowset->row ? 1 : 0;
+                // The dataset's position still names the place before the
+                // delete; the tree's view is rebuilt from it.
+                const int32_t position = m_pBindDataset ? m_pBindDataset->GetRowPosition() : -1;
                 (void)RequestReset64(rowset->row < 0 || rowset->count < 0 ? 13 : 3);
+                if (reason == 20 && m_bTreeGrid && !deletedSelected)
+                    FollowTreeRecordOverDelete(rowset->row, rowset->count, position);
                 if (deletedSelected && m_current.m_nRow >= 0) {
                     const int32_t shown = GetDispRow(currentRaw);
                     m_current.m_nRow = shown >= 0         ? shown

@@ -16,6 +16,8 @@
 //                               keep the statuses of the rows that stayed
 //   selected rows deleted    -> ShiftTreeStatesOverDelete (the rows that
 //                               went found by their records)
+//   one row deleted          -> FollowTreeRecordOverDelete (the current
+//                               row kept on its record)
 //   row count                -> ApplyTreeCollapse (view filtered, levels
 //                               for painting forgotten)
 //   open / close / clear     -> status stored, data reset (reason 12)
@@ -294,6 +296,19 @@ int32_t Cy_Grid::ApplyTreeCollapse()
     if (target != view.GetRowPosition())
         (void)view.SetRowPosition(target, 0);
     return 1;
+}
+
+void Cy_Grid::FollowTreeRecordOverDelete(int32_t row, int32_t count, int32_t position)
+{
+    if (!m_pViewDataset || row < 0 || count <= 0 || position < row + count)
+        return;
+    const int32_t shown = GetDispRow(position - count);
+    if (shown < 0)
+        return;
+    if (m_pViewDataset->GetRowPosition() != shown)
+        (void)m_pViewDataset->SetRowPosition(shown, 0);
+    if (m_current.m_nRow >= 0)
+        m_current.m_nRow = shown;
 }
 
 // --- status changes ------------------------------------------------------------------------------

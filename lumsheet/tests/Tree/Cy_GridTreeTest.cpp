@@ -1,7 +1,8 @@
 // The grid's tree rows over a dataset of levels 0 1 2 2 1 0 1 with the
 // texts a to g: initial statuses, rows hidden under closed nodes, the row
 // queries, the status changes with their events, the statuses kept over
-// appended rows and deleted selected rows, the statuses made again when the levels change, and the
+// appended rows and deleted selected rows, the current row over a single
+// deleted row, the statuses made again when the levels change, and the
 // accessible default action that opens and closes a row.
 #include "../Core/GridCursorFixture_p.h"
 
@@ -346,6 +347,49 @@ TEST_F(GridTree, DeletedSelectedRowsKeepTheStatusesAndTheCurrentRow)
         const std::vector<std::string> expected = {"rowset 20", "rowset 41", move,          "rowset 41",
                                                    move,        "onselectchanged", move};
         EXPECT_EQ(log->events, expected);
+    }
+}
+
+// A single row deleted above the current row moves the current row up by
+// one: the grid's current row stays on the dataset's current record, in an
+// open tree as in one with closed nodes (where display and dataset rows
+// differ).
+TEST_F(GridTree, SingleRowDeletedAboveTheCurrentRowMovesItUp)
+{
+    struct Case {
+        const char* init;
+        int deleted;  // dataset row
+        const char* statuses;
+        const char* shown;
+        int currentAfter;  // display row
+    } cases[] = {
+        // b goes: c and d come under a, e stays current.
+        {"expand,null", 1, "133313", "acdefg", 3},
+        // a goes: b, closed, and f, open, stay; e is display row 1.
+        {"collapse,null", 0, "033313", "befg", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.init);
+        rows = TreeRows(CY_ROWTYPE_NORMAL);
+        grid = grid_cursor_test::LaidOut(rows.Get(), kTreeFormat);
+        SetInitStatus(c.init);
+        if (std::string(c.init) == "collapse,null") {
+            ASSERT_EQ(grid->OpenTreeRow(0, 0, 0), 1);  // a
+            ASSERT_EQ(grid->OpenTreeRow(3, 0, 0), 1);  // f
+        }
+        ASSERT_EQ(rows->SetRowPosition(4, 0), 4);  // e
+        ASSERT_EQ(grid->m_current.m_nRow, grid->GetDispRow(4));
+
+        Cy_ObjectPtrT<MoveLog> log(new MoveLog);
+        log->Listen(*rows, *grid);
+        ASSERT_GE(rows->DeleteRow(c.deleted, 1), 0);
+        EXPECT_EQ(Statuses(*grid, 6), c.statuses);
+        EXPECT_EQ(Shown(*grid), c.shown);
+        EXPECT_EQ(rows->GetRowPosition(), 3);
+        EXPECT_EQ(grid->m_current.m_nRow, c.currentAfter);
+        EXPECT_EQ(Str(grid->GetCellText(grid->GetBodyBand()->Get(0), grid->m_current.m_nRow, 0, 0)), "e");
+        // The dataset moves its position up without a move event.
+        EXPECT_EQ(log->events, std::vector<std::string>{"rowset 20"});
     }
 }
 
