@@ -106,9 +106,11 @@ int main(int argc, char** argv)
     const auto plain = [&] {
         widest = 0;
         for (const Cy_XString& text : texts) {
+            // The answer is the first glyph's bearing, not a status: a
+            // measure that fails leaves the extent empty.
             Cy_Rect extent;
-            if (painter->GetTextExtent(font, &extent, text) >= 0)
-                widest = std::max<int64_t>(widest, extent.Width());
+            (void)painter->GetTextExtent(font, &extent, text);
+            widest = std::max<int64_t>(widest, extent.Width());
         }
     };
     const Cy_Variant args[] = {Cy_Variant(Cy_XString("col")), Cy_Variant(0), Cy_Variant(1)};
