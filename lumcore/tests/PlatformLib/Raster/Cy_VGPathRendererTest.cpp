@@ -269,6 +269,32 @@ Cy_VGRegion TwoBandRegion()
     return region;
 }
 
+// The same path drawn by draw into a renderer of a 64 x 64 box, where a
+// path this large goes into the grid, and into one under a box wide
+// enough that it stays a cell list; both with the same settings.
+template <class Draw>
+void DrawInGridAndList(Cy_VGPathRenderer& grid, Cy_VGPathRenderer& list, bool centres, int32_t fillRule,
+                       const Cy_VGRegion* region, Draw&& draw)
+{
+    grid.clipBox = Cy_VGRect{0, 0, 64, 64};
+    list.clipBox = Cy_VGRect{-200, -200, 300, 300};
+    for (Cy_VGPathRenderer* p : {&grid, &list}) {
+        p->pixelCentres = centres;
+        p->fillRule = fillRule;
+        p->clipRegion = region;
+        draw(*p);
+    }
+}
+
+// rows cut to the 64 x 64 box, empty rows dropped.
+Rows InsideTheGridBox(Rows rows)
+{
+    for (auto& [y, cols] : rows)
+        std::erase_if(cols, [](const auto& col) { return col.first < 0 || col.first >= 64; });
+    std::erase_if(rows, [](const auto& row) { return row.second.empty() || row.first < 0 || row.first >= 64; });
+    return rows;
+}
+
 // Line-tos without a move-to take the clip box as it is now, and after a
 // sweep start a new path instead of adding to the sorted cells.
 TEST(PathRenderer, LineToWithoutMoveTo)
@@ -501,22 +527,12 @@ TEST(PathRenderer, GridDrawsWhatTheCellListDraws)
                           Case{"sides by centres", true, Cy_VGPathRenderer::kNonZero, -8.4, 73.1, false}}) {
         SCOPED_TRACE(c.name);
         Cy_VGPathRenderer grid, list;
-        grid.clipBox = Cy_VGRect{0, 0, 64, 64};
-        list.clipBox = Cy_VGRect{-200, -200, 300, 300};
-        for (Cy_VGPathRenderer* p : {&grid, &list}) {
-            p->pixelCentres = c.centres;
-            p->fillRule = c.fillRule;
-            p->clipRegion = c.withRegion ? &region : nullptr;
-            zigzag(*p, c.left, c.right);
-        }
+        DrawInGridAndList(grid, list, c.centres, c.fillRule, c.withRegion ? &region : nullptr,
+                          [&](Cy_VGPathRenderer& p) { zigzag(p, c.left, c.right); });
         const Rows a = Collect(grid);
-        Rows b = Collect(list);
+        const Rows b = InsideTheGridBox(Collect(list));
         EXPECT_TRUE(grid.UsesGrid()) << grid.CellCount();
         EXPECT_FALSE(list.UsesGrid());
-        for (auto& [y, cols] : b)
-            for (auto it = cols.begin(); it != cols.end();)
-                it = it->first < 0 || it->first >= 64 ? cols.erase(it) : std::next(it);
-        std::erase_if(b, [](const auto& row) { return row.second.empty() || row.first < 0 || row.first >= 64; });
         EXPECT_GE(a.size(), c.withRegion ? 15u : 50u);
         EXPECT_EQ(a, b);
     }
@@ -569,21 +585,12 @@ TEST(PathRenderer, UprightEdgesInTheGridDrawWhatTheListDraws)
                           Case{"centres, region", true, Cy_VGPathRenderer::kNonZero, true}}) {
         SCOPED_TRACE(c.name);
         Cy_VGPathRenderer grid, list;
-        grid.clipBox = Cy_VGRect{0, 0, 64, 64};
-        list.clipBox = Cy_VGRect{-200, -200, 300, 300};
-        for (Cy_VGPathRenderer* p : {&grid, &list}) {
-            p->pixelCentres = c.centres;
-            p->fillRule = c.fillRule;
-            p->clipRegion = c.withRegion ? &region : nullptr;
-            uprights(*p, c.centres);
-        }
+        DrawInGridAndList(grid, list, c.centres, c.fillRule, c.withRegion ? &region : nullptr,
+                          [&](Cy_VGPathRenderer& p) { uprights(p, c.centres); });
         const Rows a = Collect(grid);
         EXPECT_TRUE(grid.UsesGrid()) << grid.CellCount();
         EXPECT_FALSE(list.UsesGrid());
-        Rows b = Collect(list);
-        for (auto& [y, cols] : b)
-            std::erase_if(cols, [](const auto& col) { return col.first < 0 || col.first >= 64; });
-        std::erase_if(b, [](const auto& row) { return row.second.empty() || row.first < 0 || row.first >= 64; });
+        const Rows b = InsideTheGridBox(Collect(list));
         EXPECT_GE(a.size(), c.withRegion ? 15u : 60u);
         EXPECT_EQ(a, b);
         EXPECT_EQ(Collect(grid), a);  // the fold is done once
