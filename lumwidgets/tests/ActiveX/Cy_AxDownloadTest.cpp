@@ -8,6 +8,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -155,6 +157,11 @@ TEST_F(AxDownloadTest, CallbacksAnswerAsUrlmonExpects)
 
 TEST_F(AxDownloadTest, PriorityZeroOnlyReports)
 {
+    // The values below are the system's scale around a normal thread; a
+    // process started with a nice value reads lower and may not go back up.
+    errno = 0;
+    if (getpriority(PRIO_PROCESS, 0) != 0 || errno != 0)
+        GTEST_SKIP() << "the tests run with a nice value";
     Cy_AxDownload download;
     LONG priority = 0;
     EXPECT_EQ(download.GetPriority(&priority), S_OK);
