@@ -281,7 +281,8 @@ Cy_CanvasOwner* Cy_Canvas::GetCanvasOwner() const
 Cy_CanvasOwner* Cy_Canvas::GetAttachedCanvasOwner() const
 {
     Cy_Object* object = m_attachedObject;
-    return object && object->IsInstanceOf("Component") ? static_cast<Cy_Component*>(object)->GetCanvasOwner() : nullptr;
+    return object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(object)->GetCanvasOwner()
+                                                                     : nullptr;
 }
 
 Cy_PlatformGlobal* Cy_Canvas::GetPlatformGlobal() const

@@ -28,17 +28,48 @@
 
 // --- dispatch ------------------------------------------------------------------------
 
+namespace {
+
+constexpr uint8_t kRouteKnown = 1;
+constexpr uint8_t kRoutePlatformWindow = 2;
+constexpr uint8_t kRouteFormWindow = 4;
+constexpr uint8_t kRouteFormWindowToTarget = 8;
+
+}  // namespace
+
+// Every message a canvas takes asks these, and a name test compares the
+// name class by class up the chain: the answers are kept with the canvas.
+uint8_t Cy_Canvas::DispatchRoute() const
+{
+    uint8_t route = m_dispatchRoute.load(std::memory_order_relaxed);
+    if (route)
+        return route;
+    route = kRouteKnown;
+    if (IsInstanceOf("PlatformWnd"))
+        route |= kRoutePlatformWindow;
+    if (IsInstanceOf("PIDFormBaseWnd"))
+        route |= kRouteFormWindow;
+    if (IsInstanceOf("CtseFormBaseWnd"))
+        route |= kRouteFormWindowToTarget;
+    m_dispatchRoute.store(route, std::memory_order_relaxed);
+    return route;
+}
+
+// A canvas hands the message to its attached object; a form window canvas
+// runs its own message map (after the target's object, for the one kind
+// that asks for it), and so does a detached platform window canvas.
 int32_t Cy_Canvas::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* message, int& handled)
 {
+    const uint8_t route = DispatchRoute();
     if (!m_attachedObject) {
-        if (IsInstanceOf("PlatformWnd"))
+        if (route & kRoutePlatformWindow)
             return ProcessMessageMap(message, handled);
         handled = 0;
         return 0;
     }
-    if (!IsInstanceOf("PIDFormBaseWnd"))
+    if (!(route & kRouteFormWindow))
         return m_attachedObject->ProcessMessageMap(message, handled);
-    if (IsInstanceOf("CtseFormBaseWnd") && message && message->target && message->target->m_attachedObject)
+    if ((route & kRouteFormWindowToTarget) && message && message->target && message->target->m_attachedObject)
         message->target->m_attachedObject->ProcessMessageMap(message, handled);
     return ProcessMessageMap(message, handled);
 }
@@ -212,7 +243,7 @@ void ForEachParent(Cy_Canvas* canvas, int includeSelf, Visit visit)
         return;
     if (includeSelf)
         visit(canvas);
-    for (Cy_Canvas* p = canvas->GetParent(); p && p->IsInstanceOf("ContainerCanvas"); p = p->GetParent())
+    for (Cy_Canvas* p = canvas->GetParent(); p && p->ContainerCanvas(); p = p->GetParent())
         visit(p);
 }
 
