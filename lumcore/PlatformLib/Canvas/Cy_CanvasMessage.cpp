@@ -21,7 +21,6 @@
 #include "lummempool/CyMemPool.h"
 #include "platform/window/WinUser.h"
 
-#include <array>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -259,6 +258,12 @@ public:
     {
         ForEachParent(canvas, 1, [this](Cy_Canvas* entry) { Add(entry); });
     }
+    ~CanvasChain()
+    {
+        for (size_t i = 0; i < kInPlace && i < m_added; ++i)
+            if (m_nearHeld & (1u << i))
+                m_near[i]->Release();
+    }
     CanvasChain(const CanvasChain&) = delete;
     CanvasChain& operator=(const CanvasChain&) = delete;
 
@@ -273,25 +278,30 @@ public:
 private:
     static constexpr size_t kInPlace = 16;
 
+    // Only the entries in use are written: the in-place ones are held by
+    // hand (a bit each), so that a chain costs what it holds.
     void Add(Cy_Canvas* canvas)
     {
-        const size_t index = size_t(m_count);
-        if (index < kInPlace)
+        const size_t index = m_added++;
+        const bool held = canvas->GetRefCount() > 0;
+        if (index < kInPlace) {
             m_near[index] = canvas;
-        else
+            if (held) {
+                canvas->AddRef();
+                m_nearHeld |= 1u << index;
+            }
+        } else {
             m_far.push_back(canvas);
-        if (canvas->GetRefCount() > 0) {
-            if (index < kInPlace)
-                m_nearHold[index] = canvas;
-            else
+            if (held)
                 m_farHold.emplace_back(canvas);
         }
         ++m_count;
     }
 
     int m_count = 0;
-    Cy_Canvas* m_near[kInPlace] = {};
-    std::array<Cy_ObjectPtrT<Cy_Canvas>, kInPlace> m_nearHold;
+    size_t m_added = 0;
+    uint32_t m_nearHeld = 0;
+    Cy_Canvas* m_near[kInPlace];
     std::vector<Cy_Canvas*> m_far;
     std::vector<Cy_ObjectPtrT<Cy_Canvas>> m_farHold;
 };
