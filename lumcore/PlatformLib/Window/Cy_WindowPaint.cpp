@@ -308,12 +308,15 @@ void Cy_Window::InvalidateWindow()
 }
 
 // One lock for the rectangle and the list: every repaint request of every
-// canvas comes through here.
+// canvas comes through here. The whole window is its client area at the
+// origin: the canvas rectangle is where the window stands on the screen
+// once it was moved there.
 void Cy_Window::InvalidateRect(const Cy_Rect* rect, int notify)
 {
     if (!m_hwnd)
         return;
-    const Cy_Rect area = rect ? *rect : m_canvasRect;
+    const Cy_Rect area =
+        rect ? *rect : Cy_Rect(0, 0, m_canvasRect.right - m_canvasRect.left, m_canvasRect.bottom - m_canvasRect.top);
     {
         plat::CriticalSectionLock lock(m_listLock);
         Expand(m_invalidateRect, area);
