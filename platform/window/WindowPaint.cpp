@@ -99,9 +99,14 @@ void Invalidate(Window* w, const RECT* rect, bool erase)
         // Without room for the list the region is its bounding rectangle.
         w->updateRects.clear();
     }
+    // The thread was woken when the region stopped being empty; until a
+    // paint empties it again, more areas have nothing new to tell it.
+    const bool wasEmpty = IsEmptyRect(w->update);
     w->update = Union(w->update, area);
     w->erasePending = w->erasePending || erase;
-    Wake(*w->thread);
+    if (wasEmpty) {
+        Wake(*w->thread);
+    }
 }
 
 void InvalidateTree(Window* w, const RECT* rect, bool erase, bool children)

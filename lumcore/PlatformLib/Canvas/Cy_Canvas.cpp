@@ -281,7 +281,8 @@ Cy_CanvasOwner* Cy_Canvas::GetCanvasOwner() const
 Cy_CanvasOwner* Cy_Canvas::GetAttachedCanvasOwner() const
 {
     Cy_Object* object = m_attachedObject;
-    return object && object->IsInstanceOf("Component") ? static_cast<Cy_Component*>(object)->GetCanvasOwner() : nullptr;
+    return object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(object)->GetCanvasOwner()
+                                                                     : nullptr;
 }
 
 Cy_PlatformGlobal* Cy_Canvas::GetPlatformGlobal() const
@@ -992,11 +993,19 @@ void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
     if (!window)
         return;
     window->ExchangeUpdateBitmap(1);
+    // Without a transform or scale on the way up (every parent a container,
+    // so that the container walk sees them all), the root window's
+    // coordinates are the plain ones, and no rectangle below needs the
+    // walk that would apply them.
+    bool plain = IsPlainToRoot();
+    for (const Cy_Canvas* c = m_parent; plain && c; c = c->m_parent)
+        plain = c->ContainerCanvas() != nullptr;
+    const _CYCANVASCOORDINATE kind = plain ? CY_COORD_ROOTPLAIN : CY_COORD_ROOTWINDOW;
     Cy_Rect area;
     if (rect) {
         area = *rect;
     } else {
-        GetCanvasRect(area, CY_COORD_ROOTWINDOW, nullptr, nullptr);
+        GetCanvasRect(area, kind, nullptr, nullptr);
         InflateRectWithEffectArea(area);
     }
     MarkDirty();
@@ -1011,9 +1020,9 @@ void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
             parent->MarkDirty();
         Cy_Rect bounds;
         if (inNonClient)
-            parent->GetCanvasRect(bounds, CY_COORD_ROOTWINDOW, nullptr, nullptr);
+            parent->GetCanvasRect(bounds, kind, nullptr, nullptr);
         else
-            parent->GetClientRect(bounds, CY_COORD_ROOTWINDOW, nullptr, nullptr);
+            parent->GetClientRect(bounds, kind, nullptr, nullptr);
         // Touching edges count as overlapping.
         if (bounds.right < area.left || bounds.bottom < area.top || bounds.left > area.right ||
             bounds.top > area.bottom)

@@ -649,4 +649,9 @@ protected:
     // canvas taken out of its tree can still tell that window it is gone.
     // Written by a const getter, which any thread may call.
     mutable std::atomic<HWND> m_lastWindowHandle{nullptr};
+    // Which of the window class names DispatchWindowMessage routes by this
+    // canvas answers to (see the source), asked at its first message: a
+    // constructed object's class stays what it is. 0 until asked.
+    mutable std::atomic<uint8_t> m_dispatchRoute{0};
+    uint8_t DispatchRoute() const;
 };

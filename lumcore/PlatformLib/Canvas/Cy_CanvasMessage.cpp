@@ -21,24 +21,54 @@
 #include "lummempool/CyMemPool.h"
 #include "platform/window/WinUser.h"
 
-#include <array>
 #include <cstring>
 #include <new>
 #include <vector>
 
 // --- dispatch ------------------------------------------------------------------------
 
+namespace {
+
+constexpr uint8_t kRouteKnown = 1;
+constexpr uint8_t kRoutePlatformWindow = 2;
+constexpr uint8_t kRouteFormWindow = 4;
+constexpr uint8_t kRouteFormWindowToTarget = 8;
+
+}  // namespace
+
+// Every message a canvas takes asks these, and a name test compares the
+// name class by class up the chain: the answers are kept with the canvas.
+uint8_t Cy_Canvas::DispatchRoute() const
+{
+    uint8_t route = m_dispatchRoute.load(std::memory_order_relaxed);
+    if (route)
+        return route;
+    route = kRouteKnown;
+    if (IsInstanceOf("PlatformWnd"))
+        route |= kRoutePlatformWindow;
+    if (IsInstanceOf("PIDFormBaseWnd"))
+        route |= kRouteFormWindow;
+    if (IsInstanceOf("CtseFormBaseWnd"))
+        route |= kRouteFormWindowToTarget;
+    m_dispatchRoute.store(route, std::memory_order_relaxed);
+    return route;
+}
+
+// A canvas hands the message to its attached object; a form window canvas
+// runs its own message map (after the target's object, for the one kind
+// that asks for it), and so does a detached platform window canvas.
 int32_t Cy_Canvas::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* message, int& handled)
 {
+    const uint8_t route = DispatchRoute();
     if (!m_attachedObject) {
-        if (IsInstanceOf("PlatformWnd"))
+        if (route & kRoutePlatformWindow)
             return ProcessMessageMap(message, handled);
         handled = 0;
         return 0;
     }
-    if (!IsInstanceOf("PIDFormBaseWnd"))
+    if (!(route & kRouteFormWindow))
         return m_attachedObject->ProcessMessageMap(message, handled);
-    if (IsInstanceOf("CtseFormBaseWnd") && message && message->target && message->target->m_attachedObject)
+    if ((route & kRouteFormWindowToTarget) && message && message->target && message->target->m_attachedObject)
         message->target->m_attachedObject->ProcessMessageMap(message, handled);
     return ProcessMessageMap(message, handled);
 }
@@ -212,7 +242,7 @@ void ForEachParent(Cy_Canvas* canvas, int includeSelf, Visit visit)
         return;
     if (includeSelf)
         visit(canvas);
-    for (Cy_Canvas* p = canvas->GetParent(); p && p->IsInstanceOf("ContainerCanvas"); p = p->GetParent())
+    for (Cy_Canvas* p = canvas->GetParent(); p && p->ContainerCanvas(); p = p->GetParent())
         visit(p);
 }
 
@@ -228,6 +258,12 @@ public:
     {
         ForEachParent(canvas, 1, [this](Cy_Canvas* entry) { Add(entry); });
     }
+    ~CanvasChain()
+    {
+        for (size_t i = 0; i < kInPlace && i < m_added; ++i)
+            if (m_nearHeld & (1u << i))
+                m_near[i]->Release();
+    }
     CanvasChain(const CanvasChain&) = delete;
     CanvasChain& operator=(const CanvasChain&) = delete;
 
@@ -242,25 +278,30 @@ public:
 private:
     static constexpr size_t kInPlace = 16;
 
+    // Only the entries in use are written: the in-place ones are held by
+    // hand (a bit each), so that a chain costs what it holds.
     void Add(Cy_Canvas* canvas)
     {
-        const size_t index = size_t(m_count);
-        if (index < kInPlace)
+        const size_t index = m_added++;
+        const bool held = canvas->GetRefCount() > 0;
+        if (index < kInPlace) {
             m_near[index] = canvas;
-        else
+            if (held) {
+                canvas->AddRef();
+                m_nearHeld |= 1u << index;
+            }
+        } else {
             m_far.push_back(canvas);
-        if (canvas->GetRefCount() > 0) {
-            if (index < kInPlace)
-                m_nearHold[index] = canvas;
-            else
+            if (held)
                 m_farHold.emplace_back(canvas);
         }
         ++m_count;
     }
 
     int m_count = 0;
-    Cy_Canvas* m_near[kInPlace] = {};
-    std::array<Cy_ObjectPtrT<Cy_Canvas>, kInPlace> m_nearHold;
+    size_t m_added = 0;
+    uint32_t m_nearHeld = 0;
+    Cy_Canvas* m_near[kInPlace];
     std::vector<Cy_Canvas*> m_far;
     std::vector<Cy_ObjectPtrT<Cy_Canvas>> m_farHold;
 };

@@ -25,6 +25,8 @@
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/value/Cy_VariantArray.h"
 
+#include <atomic>
+
 // The type identity ("Component") is defined with the visual object's.
 
 namespace {
@@ -184,12 +186,32 @@ const char* Cy_Component::GetChildObjectID(int) const
     return nullptr;
 }
 
+namespace {
+
+// Written once while the libraries load, read by every walk after.
+std::atomic<uintptr_t> g_formTypeCode{0};
+
+}  // namespace
+
+void Cy_Component::NoteFormTypeCode(uintptr_t code)
+{
+    g_formTypeCode.store(code, std::memory_order_release);
+}
+
+int Cy_Component::IsFormObject(const Cy_Object* object)
+{
+    if (!object)
+        return 0;
+    const uintptr_t code = g_formTypeCode.load(std::memory_order_acquire);
+    return code ? object->IsInstanceOf(code) : object->IsInstanceOf("FormBase");
+}
+
 Cy_Object* Cy_Component::GetBaseForm()
 {
     Cy_Object* walk = this;
     for (int depth = 0; walk && depth < 4096; ++depth) {
         if (walk->IsValidBase() || walk->IsUrlLoaded())
-            return walk->IsInstanceOf("FormBase") ? walk : nullptr;
+            return IsFormObject(walk) ? walk : nullptr;
         walk = walk->GetParentObject();
     }
     return nullptr;
@@ -244,7 +266,7 @@ Cy_Component* Cy_Component::GetParentComponent() const
 
 Cy_Object* Cy_Component::GetReferenceForm() const
 {
-    if (IsInstanceOf("FormBase"))
+    if (IsFormObject(this))
         return const_cast<Cy_Component*>(this);
     Cy_Object* form = const_cast<Cy_Component*>(this)->GetBaseForm();
     if (!form)
@@ -279,7 +301,7 @@ Cy_PlatformGlobal* Cy_Component::GetPlatformGlobal()
         return nullptr;
     if (Cy_PlatformGlobal* global = Cy_PlatformGlobalCast::FromObject(from))
         return global;
-    if (from->IsInstanceOf("FormBase"))
+    if (IsFormObject(from))
         return static_cast<Cy_Component*>(from)->GetPlatformGlobal();
     return nullptr;
 }

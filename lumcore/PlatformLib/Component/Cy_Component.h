@@ -315,6 +315,11 @@ public:
     // The form the component belongs to (see the walk in the source); null
     // until a form places the component.
     virtual Cy_Object* GetBaseForm();
+    // The form class's type code, told by the form library as it loads
+    // (this layer cannot name the class). The walks above compare it
+    // instead of the class name; until it is told, they compare the name.
+    static void NoteFormTypeCode(uintptr_t code);
+    static int IsFormObject(const Cy_Object* object);
     virtual Cy_Component* GetFocusComponent();
     // The application state this component belongs to: the base form's,
     // else the parent's or run base's; null when none is found.

@@ -22,6 +22,13 @@
 
 CY_IMPLEMENT_TYPE(Cy_FormBase, Cy_Component, "FormBase")
 
+namespace {
+
+// The component layer's walks compare this code rather than the name.
+[[maybe_unused]] const bool g_formTypeCodeNoted = (Cy_Component::NoteFormTypeCode(Cy_FormBase::_TypeCode()), true);
+
+}  // namespace
+
 const Cy_StyleEnumInfo g_Enum_ScrollType{
     {"none", 0, 0},      {"autovert", 1, 0},  {"autohorz", 2, 0},   {"autoboth", 3, 0},   {"fixedvert", 4, 0},
     {"fixedhorz", 8, 0}, {"fixedboth", 12, 0}, {"alwaysvert", 6, 0}, {"alwayshorz", 9, 0},

@@ -351,10 +351,10 @@ int Cy_Window::ConvertControlMessage(CY_WINDOW_MESSAGE_ARGUMENT* header)
         static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(*focus) = saved;
         focus->size = sizeof(CY_WINMSG_FOCUS_ARG);
         if (Cy_Variant* args = control->arguments) {
-            auto canvasAt = [args](int i) -> Cy_Canvas* {
+            const uintptr_t canvasType = Cy_Canvas::_TypeCode();
+            auto canvasAt = [args, canvasType](int i) -> Cy_Canvas* {
                 Cy_Object* object = args[i].GetObjectRaw();
-                return object && object->IsInstanceOf(Cy_Canvas::_TypeCode()) ? static_cast<Cy_Canvas*>(object)
-                                                                                : nullptr;
+                return object && object->IsInstanceOf(canvasType) ? static_cast<Cy_Canvas*>(object) : nullptr;
             };
             focus->oldFocus = canvasAt(0);
             focus->oldBoundary = canvasAt(2);

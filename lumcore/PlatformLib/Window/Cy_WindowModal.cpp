@@ -21,9 +21,43 @@
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
+
+// The canvases a pre-translated message walks, held for the walk: every
+// key and pointer message makes one, so the canvases of an ordinary form
+// fit in place, held by hand (only the entries in use are written), and a
+// deeper nesting goes on in the vector.
+class HeldCanvasChain {
+public:
+    HeldCanvasChain() = default;
+    ~HeldCanvasChain()
+    {
+        for (size_t i = 0; i < kInPlace && i < m_length; ++i)
+            m_near[i]->Release();
+    }
+    HeldCanvasChain(const HeldCanvasChain&) = delete;
+    HeldCanvasChain& operator=(const HeldCanvasChain&) = delete;
+
+    void Add(Cy_Canvas* canvas)
+    {
+        if (m_length < kInPlace) {
+            canvas->AddRef();
+            m_near[m_length] = canvas;
+        } else {
+            m_far.emplace_back(canvas);
+        }
+        ++m_length;
+    }
+    size_t Length() const { return m_length; }
+    Cy_Canvas* At(size_t index) const { return index < kInPlace ? m_near[index] : m_far[index - kInPlace].Get(); }
+
+private:
+    static constexpr size_t kInPlace = 16;
+    size_t m_length = 0;
+    Cy_Canvas* m_near[kInPlace];
+    std::vector<Cy_ObjectPtrT<Cy_Canvas>> m_far;
+};
 
 // The frame a canvas's component belongs to: the component itself or its
 // nearest ancestor that is a frame.
@@ -347,18 +381,9 @@ int Cy_Window::WalkPreTranslateTree(MSG& msg)
         return 0;
 
     Cy_ObjectPtrT<Cy_Window> hold(this);
-    // Every key and pointer message walks this chain: the canvases of an
-    // ordinary form fit in place, a deeper nesting goes on in the vector.
-    constexpr size_t kInPlace = 16;
-    std::array<Cy_ObjectPtrT<Cy_Canvas>, kInPlace> near;
-    std::vector<Cy_ObjectPtrT<Cy_Canvas>> far;
-    size_t length = 0;
+    HeldCanvasChain chain;
     for (Cy_Canvas* canvas = record->target; canvas; canvas = Cy_Canvas::QueryCanvas(canvas, CY_QRY_PARENT)) {
-        if (length < kInPlace)
-            near[length] = canvas;
-        else
-            far.emplace_back(canvas);
-        ++length;
+        chain.Add(canvas);
         if (canvas == m_rootCanvas)
             break;
     }
@@ -391,8 +416,8 @@ int Cy_Window::WalkPreTranslateTree(MSG& msg)
         return 1;
     }
 
-    for (size_t i = 0; i < length; ++i) {
-        Cy_Canvas* canvas = i < kInPlace ? near[i].Get() : far[i - kInPlace].Get();
+    for (size_t i = 0; i < chain.Length(); ++i) {
+        Cy_Canvas* canvas = chain.At(i);
         Cy_Object* object = canvas->GetAttachedObject();
         if (object && object->ProcessPreTranslateMsg(record)) {
             if (IsControlMessage(msg.message) && msg.lParam)

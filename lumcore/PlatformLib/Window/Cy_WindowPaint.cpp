@@ -218,6 +218,53 @@ void PresentAreas(Cy_WindowImageBitmap& buffer, Cy_WindowPresenter& presenter, c
 
 // --- invalidation ------------------------------------------------------------------------
 
+namespace {
+
+// The bounding rectangle grown by rect (the all-zero rectangle: none yet).
+void Expand(Cy_Rect& bound, const Cy_Rect& rect)
+{
+    if (bound == Cy_Rect::CyEmptyRect) {
+        bound = rect;
+        return;
+    }
+    bound = Cy_Rect(std::min(bound.left, rect.left), std::min(bound.top, rect.top), std::max(bound.right, rect.right),
+                    std::max(bound.bottom, rect.bottom));
+}
+
+// Keeps the list short: an area already covered adds nothing, areas it
+// covers go, and two areas whose bounding box is less than four times their
+// summed areas become that box (which may in turn swallow others, so the
+// scan starts over). False when rect added nothing.
+bool AddToList(std::vector<Cy_Rect>& list, const Cy_Rect& rect)
+{
+    if (rect.left == rect.right || rect.top == rect.bottom)
+        return false;
+    Cy_Rect area(std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+                 std::max(rect.top, rect.bottom));
+    for (size_t i = 0; i < list.size();) {
+        const Cy_Rect entry = list[i];
+        if (Encloses(entry, area))
+            return false;
+        if (Encloses(area, entry)) {
+            list.erase(list.begin() + std::ptrdiff_t(i));
+            continue;
+        }
+        const Cy_Rect bounds(std::min(entry.left, area.left), std::min(entry.top, area.top),
+                             std::max(entry.right, area.right), std::max(entry.bottom, area.bottom));
+        if (AreaOf(bounds) < 4 * (AreaOf(entry) + AreaOf(area))) {
+            list.erase(list.begin() + std::ptrdiff_t(i));
+            area = bounds;
+            i = 0;
+            continue;
+        }
+        ++i;
+    }
+    list.push_back(area);
+    return true;
+}
+
+}  // namespace
+
 int Cy_Window::ExchangeUpdateBitmap(int outOfDate)
 {
     plat::CriticalSectionLock lock(m_listLock);
@@ -227,46 +274,14 @@ int Cy_Window::ExchangeUpdateBitmap(int outOfDate)
 void Cy_Window::ExpandInvalidateRect(const Cy_Rect& rect)
 {
     plat::CriticalSectionLock lock(m_listLock);
-    if (m_invalidateRect == Cy_Rect::CyEmptyRect) {
-        m_invalidateRect = rect;
-        return;
-    }
-    m_invalidateRect = Cy_Rect(std::min(m_invalidateRect.left, rect.left), std::min(m_invalidateRect.top, rect.top),
-                               std::max(m_invalidateRect.right, rect.right),
-                               std::max(m_invalidateRect.bottom, rect.bottom));
+    Expand(m_invalidateRect, rect);
 }
 
-// Keeps the list short: an area already covered adds nothing, areas it
-// covers go, and two areas whose bounding box is less than four times their
-// summed areas become that box (which may in turn swallow others, so the
-// scan starts over).
 void Cy_Window::AddInvalidateRect(const Cy_Rect& rect)
 {
     plat::CriticalSectionLock lock(m_listLock);
-    if (rect.left == rect.right || rect.top == rect.bottom)
-        return;
-    Cy_Rect area(std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
-                 std::max(rect.top, rect.bottom));
-    for (size_t i = 0; i < m_dirtyList.size();) {
-        const Cy_Rect entry = m_dirtyList[i];
-        if (Encloses(entry, area))
-            return;
-        if (Encloses(area, entry)) {
-            m_dirtyList.erase(m_dirtyList.begin() + std::ptrdiff_t(i));
-            continue;
-        }
-        const Cy_Rect bounds(std::min(entry.left, area.left), std::min(entry.top, area.top),
-                             std::max(entry.right, area.right), std::max(entry.bottom, area.bottom));
-        if (AreaOf(bounds) < 4 * (AreaOf(entry) + AreaOf(area))) {
-            m_dirtyList.erase(m_dirtyList.begin() + std::ptrdiff_t(i));
-            area = bounds;
-            i = 0;
-            continue;
-        }
-        ++i;
-    }
-    m_dirtyList.push_back(area);
-    m_backBufferOutOfDate = 1;
+    if (AddToList(m_dirtyList, rect))
+        m_backBufferOutOfDate = 1;
 }
 
 Cy_Rect Cy_Window::GetInvalidateRect()
@@ -292,18 +307,23 @@ void Cy_Window::InvalidateWindow()
     InvalidateRect(nullptr, 1);
 }
 
+// One lock for the rectangle and the list: every repaint request of every
+// canvas comes through here. The whole window is its client area at the
+// origin: the canvas rectangle is where the window stands on the screen
+// once it was moved there.
 void Cy_Window::InvalidateRect(const Cy_Rect* rect, int notify)
 {
     if (!m_hwnd)
         return;
-    const Cy_Rect area = rect ? *rect : m_canvasRect;
+    const Cy_Rect area =
+        rect ? *rect : Cy_Rect(0, 0, m_canvasRect.right - m_canvasRect.left, m_canvasRect.bottom - m_canvasRect.top);
     {
         plat::CriticalSectionLock lock(m_listLock);
-        ExpandInvalidateRect(area);
+        Expand(m_invalidateRect, area);
         // A layered window whose canvases are blocked repaints whatever the
         // invalidate rectangle says; its dirty list would only go stale.
-        if (!(m_layered && m_canvasDispatchBlocked))
-            AddInvalidateRect(area);
+        if (!(m_layered && m_canvasDispatchBlocked) && AddToList(m_dirtyList, area))
+            m_backBufferOutOfDate = 1;
     }
     if (notify) {
         if (rect) {
@@ -393,8 +413,8 @@ LRESULT Cy_Window::OnPaintWnd()
                 invalidated = m_invalidateRect != Cy_Rect::CyEmptyRect;
                 const RECT& p = ps.rcPaint;
                 if (p.left != p.right && p.top != p.bottom)
-                    ExpandInvalidateRect(Cy_Rect(std::min(p.left, p.right), std::min(p.top, p.bottom),
-                                                 std::max(p.left, p.right), std::max(p.top, p.bottom)));
+                    Expand(m_invalidateRect, Cy_Rect(std::min(p.left, p.right), std::min(p.top, p.bottom),
+                                                     std::max(p.left, p.right), std::max(p.top, p.bottom)));
                 clip = std::exchange(m_invalidateRect, Cy_Rect::CyEmptyRect);
                 outOfDate = std::exchange(m_backBufferOutOfDate, 0);
                 if (outOfDate && !m_canvasDispatchBlocked)

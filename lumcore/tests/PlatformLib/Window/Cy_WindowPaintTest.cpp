@@ -51,15 +51,15 @@ protected:
         WindowScene::TearDown();
     }
 
-    // A visible popup of the given size at the screen origin, painted once
-    // and with nothing invalid left.
-    InkWindow* MakeInkWindow(int width, int height, DWORD flags = 0)
+    // A visible popup of the given size at (x, y) on the screen, painted
+    // once and with nothing invalid left.
+    InkWindow* MakeInkWindow(int width, int height, DWORD flags = 0, int x = 0, int y = 0)
     {
         Cy_Canvas* root = AddCanvas("root", nullptr, Cy_Rect(0, 0, width, height));
         auto* window = new InkWindow();
         m_inkWindows.emplace_back(window);
         window->AttachCanvas(root, 0);
-        EXPECT_EQ(window->Create(WS_VISIBLE | WS_POPUP | flags, 0, 0, width, height, nullptr), 1);
+        EXPECT_EQ(window->Create(WS_VISIBLE | WS_POPUP | flags, x, y, width, height, nullptr), 1);
         window->InvalidateWindow();
         window->UpdateWindow();
         Pump();
@@ -132,6 +132,38 @@ TEST_F(Cy_WindowPaintTest, InvalidateRectangleGrowsEvenForAreasTheListIgnores)
     EXPECT_EQ(window->GetInvalidateRect(), Cy_Rect(5, 10, 40, 60));
     window->ClearInvalidateRect();
     EXPECT_EQ(window->GetInvalidateRect(), Cy_Rect::CyEmptyRect);
+}
+
+// Invalidating the whole window renders its whole client area, wherever
+// the window was made or moved to on the screen.
+TEST_F(Cy_WindowPaintTest, WholeWindowInvalidationRendersTheClientAreaWhereverTheWindowStands)
+{
+    struct Row {
+        const char* what;
+        Cy_Point made;
+        Cy_Rect movedTo;  // empty: not moved
+    };
+    const Row rows[] = {
+        {"made at the origin", Cy_Point(0, 0), Cy_Rect()},
+        {"made away from it", Cy_Point(300, 200), Cy_Rect()},
+        {"moved a little", Cy_Point(0, 0), Cy_Rect(60, 30, 180, 110)},
+        {"moved beyond its own size", Cy_Point(0, 0), Cy_Rect(300, 200, 420, 280)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        InkWindow* window = MakeInkWindow(120, 80, 0, row.made.x, row.made.y);
+        if (!row.movedTo.IsEmpty()) {
+            window->SetCanvasRect(row.movedTo);
+            Pump();
+        }
+        window->clips.clear();
+        window->ink = 0xFF00A040;
+        window->InvalidateWindow();
+        window->UpdateWindow();
+        EXPECT_EQ(window->clips, (std::vector<Cy_Rect>{Cy_Rect(0, 0, 120, 80)}));
+        for (const Cy_Point p : {Cy_Point(0, 0), Cy_Point(119, 0), Cy_Point(0, 79), Cy_Point(119, 79)})
+            EXPECT_EQ(PixelAt(window->GetWindowHandle(), p.x, p.y), 0xFF00A040u) << p.x << ", " << p.y;
+    }
 }
 
 // Each dirty area is cleared to white and rendered on its own, and reaches

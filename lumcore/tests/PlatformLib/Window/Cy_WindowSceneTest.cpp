@@ -890,6 +890,103 @@ TEST_F(Cy_WindowSceneTest, ATabStepTellsAListeningClientOfTheNewFocus)
 
 namespace {
 
+// Counts the paint messages the window's procedure gets, then hands every
+// message on to it.
+WNDPROC g_countedProc = nullptr;
+int g_paints = 0;
+
+LRESULT CountPaints(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT)
+        ++g_paints;
+    return CallWindowProcW(g_countedProc, hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+// A Tab step repaints the component that lost the focus (its focus mark
+// gone) and the one that took it (marked) in one paint of the window, for
+// neighbours and for components far apart (the walk wrapping round), and
+// shows what repainting each of them in a paint of its own shows; nothing
+// outside the two changes.
+TEST_F(Cy_WindowSceneTest, ATabStepPaintsBothComponentsInOnePaint)
+{
+    static const char kSpread[] = R"(<FDL version="2.0"><Form id="spread">
+<Layout>
+  <GalleryBox id="b0" left="4" top="4" width="40" height="24" taborder="0" background="#2b6cb0"
+    border="1px solid #1a202c"/>
+  <GalleryBox id="b1" left="47" top="4" width="40" height="24" taborder="1" background="#ffffff"
+    border="1px solid #5a6470"/>
+  <GalleryBox id="b2" left="126" top="68" width="40" height="24" taborder="2" background="#38a169"
+    border="1px solid #1a202c"/>
+</Layout>
+</Form></FDL>)";
+    Cy_ContainerCanvas* root = MakeWindow(170, 96, kPaper);
+    root->SetFocusAcceptable(1);
+    SceneForm spread(m_global, root, Cy_Rect(0, 0, 170, 96), kSpread, nullptr, true);
+    (void)spread.form->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#f4f1ea")));
+    (void)spread.Box("b0")->SetFocus();
+    PaintAll();
+    const HWND hwnd = Window()->GetWindowHandle();
+    g_countedProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
+    ASSERT_NE(g_countedProc, nullptr);
+    (void)SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountPaints));
+
+    const auto inside = [](const Cy_Rect& r, int x, int y) {
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    };
+    struct Step {
+        const char* from;
+        const char* to;
+    };
+    for (const Step& step : {Step{"b0", "b1"}, Step{"b1", "b2"}, Step{"b2", "b0"}}) {
+        SCOPED_TRACE(std::string(step.from) + " to " + step.to);
+        Cy_Component* from = spread.Box(step.from);
+        Cy_Component* to = spread.Box(step.to);
+        const plat::WindowPixels before = Presented();
+        g_paints = 0;
+        PressTab();
+        EXPECT_EQ(g_paints, 1);
+        ASSERT_EQ(m_global->GetGlobalFocusedWindow(), to->GetComponentCanvas());
+        const plat::WindowPixels stepped = Presented();
+
+        // Each one repainted alone, in its own paint.
+        for (Cy_Component* box : {from, to}) {
+            g_paints = 0;
+            box->Redraw(4);
+            Window()->UpdateWindow();
+            EXPECT_EQ(g_paints, 1);
+        }
+        const plat::WindowPixels apart = Presented();
+        ASSERT_EQ(stepped.width, apart.width);
+        ASSERT_EQ(stepped.height, apart.height);
+        ASSERT_EQ(before.bgra.size(), stepped.bgra.size());
+
+        const Cy_Rect fromRect = from->position->GetRect(), toRect = to->position->GetRect();
+        int differing = 0, changedOutside = 0, changedFrom = 0, changedTo = 0;
+        for (int y = 0; y < stepped.height; ++y)
+            for (int x = 0; x < stepped.width; ++x) {
+                const size_t at = (size_t(y) * size_t(stepped.width) + size_t(x)) * 4;
+                differing += std::memcmp(&stepped.bgra[at], &apart.bgra[at], 3) != 0;
+                if (std::memcmp(&stepped.bgra[at], &before.bgra[at], 3) == 0)
+                    continue;
+                if (inside(fromRect, x, y))
+                    ++changedFrom;
+                else if (inside(toRect, x, y))
+                    ++changedTo;
+                else
+                    ++changedOutside;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(changedFrom, 0) << "the focus mark left " << step.from;
+        EXPECT_GT(changedTo, 0) << "the focus mark came to " << step.to;
+        EXPECT_EQ(changedOutside, 0);
+    }
+    (void)SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_countedProc));
+}
+
+namespace {
+
 // A drop-down list as the component library draws one in its popup: a
 // white field framed in the owner's border colour, rows of text, the row
 // under the pointer highlighted.
