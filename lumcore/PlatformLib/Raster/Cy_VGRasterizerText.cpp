@@ -132,14 +132,19 @@ public:
             thickness_ = 1;
         base_ = y + face.descent;
         middle_ = base_ - face.height / 2;
+        bars_ = (style_ & (Cy_VGFontInfo::kUnderline | Cy_VGFontInfo::kStrikeout)) != 0;
         direct_ = !source && c.WholePixelOffset(offsetX_, offsetY_);
         const Cy_VGSurface& s = c.surface;
         straight_ = direct_ && Cy_VGOpacity == 255 && c.skipRegion.RectCount() == 0 &&
                     !(c.clipRegion && !c.clipRegion->noRows) && s.pixels && s.width > 0 && s.height > 0;
         if (straight_) {
-            visible_ = Cy_VGRect{std::max({c.clipBox.left, c.bound.left, 0}), std::max({c.clipBox.top, c.bound.top, 0}),
-                                 std::min({c.clipBox.right, c.bound.right, s.width}),
-                                 std::min({c.clipBox.bottom, c.bound.bottom, s.height})};
+            left_ = std::max({c.clipBox.left, c.bound.left, 0});
+            top_ = std::max({c.clipBox.top, c.bound.top, 0});
+            right_ = std::min({c.clipBox.right, c.bound.right, s.width});
+            bottom_ = std::min({c.clipBox.bottom, c.bound.bottom, s.height});
+            // A clear colour changes no pixel (the bars still take their road).
+            if ((colour >> 24) == 0)
+                right_ = left_;
         }
     }
 
@@ -148,46 +153,56 @@ public:
     void Place(const Cy_VGGlyph* g, int32_t dx, int32_t dy, int32_t ax, int32_t ay)
     {
         const int32_t px = int32_t(penX_), py = int32_t(penY_);
-        if (g && g->bitmap && direct_) {
-            const int64_t left = int64_t(px) + dx + g->originX + offsetX_;
-            const int64_t top = int64_t(py) - dy - g->originY + offsetY_;
-            const Cy_VGRect box{Clamp32(left), Clamp32(top), Clamp32(left + int64_t(g->blackBoxX)),
-                                Clamp32(top + int64_t(g->blackBoxY))};
-            if (straight_)
-                Blend(g, box);
-            else
+        if (g && g->bitmap) {
+            const int64_t left = int64_t(px) + dx + g->originX, top = int64_t(py) - dy - g->originY;
+            if (straight_) {
+                Blend(*g, left + offsetX_, top + offsetY_);
+            } else if (direct_) {
+                const Cy_VGRect box{Clamp32(left + offsetX_), Clamp32(top + offsetY_),
+                                    Clamp32(left + offsetX_ + int64_t(g->blackBoxX)),
+                                    Clamp32(top + offsetY_ + int64_t(g->blackBoxY))};
                 c_.FillMaskWithColor(g->bitmap, g->Stride(), box, nullptr, colour_);
-        } else if (g && g->bitmap) {
-            c_.maskSource.SetMask(px + dx + g->originX, py - dy - g->originY, int32_t(g->blackBoxX),
-                                  int32_t(g->blackBoxY), nullptr, g->bitmap);
-            c_.FillBands(&c_.maskSource, &colour_, source_);
+            } else {
+                c_.maskSource.SetMask(int32_t(left), int32_t(top), int32_t(g->blackBoxX), int32_t(g->blackBoxY),
+                                      nullptr, g->bitmap);
+                c_.FillBands(&c_.maskSource, &colour_, source_);
+            }
         }
-        if (style_ & Cy_VGFontInfo::kUnderline)
-            FillBarRows(c_, px, px + ax, base_ - thickness_, base_, colour_);
-        if (style_ & Cy_VGFontInfo::kStrikeout)
-            FillBarRows(c_, px, px + ax, middle_ - thickness_, middle_, colour_);
+        if (bars_)
+            Bars(px, ax);
         penX_ += ax;
         penY_ += ay;
     }
 
 private:
-    // The glyph's box cut to the visible box, its rows as they are.
-    void Blend(const Cy_VGGlyph* g, const Cy_VGRect& box)
+    // The glyph with its top-left pixel at (left, top) on the target, cut
+    // to the visible box (in 64 bits, so no position needs clamping), its
+    // visible rows as they are.
+    void Blend(const Cy_VGGlyph& g, int64_t left, int64_t top)
     {
-        const int32_t x0 = std::max(box.left, visible_.left), x1 = std::min(box.right, visible_.right);
-        const int32_t y0 = std::max(box.top, visible_.top), y1 = std::min(box.bottom, visible_.bottom);
-        if (x0 >= x1 || y0 >= y1 || (colour_ >> 24) == 0)
+        const int64_t x0 = std::max<int64_t>(left, left_), x1 = std::min<int64_t>(left + g.blackBoxX, right_);
+        const int64_t y0 = std::max<int64_t>(top, top_), y1 = std::min<int64_t>(top + g.blackBoxY, bottom_);
+        if (x0 >= x1 || y0 >= y1)
             return;
         Cy_VGSurface& s = c_.surface;
-        const int32_t stride = g->Stride();
-        uint32_t* dst = s.pixels + int64_t(y0) * s.width + x0;
-        const uint8_t* bytes = g->bitmap + int64_t(y0 - box.top) * stride + (int64_t(x0) - box.left);
+        const int32_t stride = g.Stride();
+        uint32_t* dst = s.pixels + y0 * s.width + x0;
+        const uint8_t* bytes = g.bitmap + (y0 - top) * stride + (x0 - left);
+        const int count = int(x1 - x0), rows = int(y1 - y0);
         if (s.BlendColorMaskRows) {
-            s.BlendColorMaskRows(dst, s.width, x1 - x0, y1 - y0, &colour_, bytes, stride);
+            s.BlendColorMaskRows(dst, s.width, count, rows, &colour_, bytes, stride);
             return;
         }
-        for (int32_t y = y0; y < y1; ++y, dst += s.width, bytes += stride)
-            s.BlendColorMask(dst, x1 - x0, &colour_, bytes);
+        for (int y = 0; y < rows; ++y, dst += s.width, bytes += stride)
+            s.BlendColorMask(dst, count, &colour_, bytes);
+    }
+
+    void Bars(int32_t px, int32_t ax)
+    {
+        if (style_ & Cy_VGFontInfo::kUnderline)
+            FillBarRows(c_, px, px + ax, base_ - thickness_, base_, colour_);
+        if (style_ & Cy_VGFontInfo::kStrikeout)
+            FillBarRows(c_, px, px + ax, middle_ - thickness_, middle_, colour_);
     }
 
     Cy_VGRasterizer& c_;
@@ -195,9 +210,9 @@ private:
     Cy_VGColorSource* source_;
     uint32_t style_;
     int32_t thickness_ = 1, base_ = 0, middle_ = 0;
-    bool direct_ = false, straight_ = false;
+    bool bars_ = false, direct_ = false, straight_ = false;
     int64_t offsetX_ = 0, offsetY_ = 0;
-    Cy_VGRect visible_{0, 0, 0, 0};
+    int32_t left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;  // the visible box of the straight road
     int64_t penX_, penY_;
 };
 
