@@ -40,10 +40,20 @@ public:
     const Cy_VGLineGlyph* Glyphs() const { return more_.empty() ? inline_ : more_.data(); }
 
     // For the layout: appends one glyph (may throw std::bad_alloc).
-    void Add(const Cy_VGGlyph* glyph, int32_t dx, int32_t dy, int32_t advanceX, int32_t advanceY);
+    void Add(const Cy_VGGlyph* glyph, int32_t dx, int32_t dy, int32_t advanceX, int32_t advanceY)
+    {
+        if (count_ >= kInlineGlyphs) {
+            AddBeyondInline(glyph, dx, dy, advanceX, advanceY);
+            return;
+        }
+        inline_[count_++] = Cy_VGLineGlyph{glyph, dx, dy, advanceX, advanceY};
+        width_ += advanceX;
+    }
 
 private:
     static constexpr int32_t kInlineGlyphs = 48;
+
+    void AddBeyondInline(const Cy_VGGlyph* glyph, int32_t dx, int32_t dy, int32_t advanceX, int32_t advanceY);
 
     Cy_VGLineGlyph inline_[kInlineGlyphs];
     std::vector<Cy_VGLineGlyph> more_;  // the whole line once it outgrows inline_

@@ -254,16 +254,12 @@ void Cy_VGRasterizer::DrawGlyphLine(const Cy_VGGlyphLine& line, int32_t x, int32
         pen.Place(glyphs[i].glyph, glyphs[i].dx, glyphs[i].dy, glyphs[i].advanceX, glyphs[i].advanceY);
 }
 
-void Cy_VGGlyphLine::Add(const Cy_VGGlyph* glyph, int32_t dx, int32_t dy, int32_t advanceX, int32_t advanceY)
+void Cy_VGGlyphLine::AddBeyondInline(const Cy_VGGlyph* glyph, int32_t dx, int32_t dy, int32_t advanceX,
+                                     int32_t advanceY)
 {
-    const Cy_VGLineGlyph one{glyph, dx, dy, advanceX, advanceY};
-    if (count_ < kInlineGlyphs) {
-        inline_[count_] = one;
-    } else {
-        if (more_.empty())
-            more_.assign(inline_, inline_ + kInlineGlyphs);
-        more_.push_back(one);
-    }
+    if (more_.empty())
+        more_.assign(inline_, inline_ + kInlineGlyphs);
+    more_.push_back(Cy_VGLineGlyph{glyph, dx, dy, advanceX, advanceY});
     ++count_;
     width_ += advanceX;
 }
