@@ -190,7 +190,7 @@ private:
         const uint8_t* bytes = g.bitmap + (y0 - top) * stride + (x0 - left);
         const int count = int(x1 - x0), rows = int(y1 - y0);
         if (s.BlendColorMaskRows) {
-            s.BlendColorMaskRows(dst, s.width, count, rows, &colour_, bytes, stride);
+            s.BlendColorMaskRows(dst, s.width, count, rows, int(s.width - x0), &colour_, bytes, stride);
             return;
         }
         for (int y = 0; y < rows; ++y, dst += s.width, bytes += stride)

@@ -4,7 +4,8 @@
 // last one to seven pixels in one more step through masked loads and
 // stores, so a glyph row of up to eight pixels is a single step; a mask's
 // rows can come in one call, the colour set up once, rows of up to four
-// pixels two to a step. The solid
+// pixels two to a step, and rows with room past their pixels in whole
+// steps. The solid
 // rectangle (slot 1): eight pixels a step at the run's one weight, the
 // row's rest through masked loads and stores, each pixel as the 128-bit
 // build leaves it (all four bytes through the colour formula). The opaque
@@ -103,7 +104,9 @@ CY_AVX2 inline ColourMaskSetUp SetUpColourMask(uint32_t c)
     return {c >> 24, colours, _mm256_unpacklo_epi8(colours, _mm256_setzero_si256())};
 }
 
-CY_AVX2 inline void ColourMaskRow(uint32_t* dst, int count, const ColourMaskSetUp& k, const uint8_t* coverage)
+// One row; room as for the rows routine (count when unknown).
+CY_AVX2 inline void ColourMaskRow(uint32_t* dst, int count, int room, const ColourMaskSetUp& k,
+                                  const uint8_t* coverage)
 {
     const uint32_t cA = k.cA;
     const __m256i colours = k.colours, channels = k.channels;
@@ -126,6 +129,11 @@ CY_AVX2 inline void ColourMaskRow(uint32_t* dst, int count, const ColourMaskSetU
     const uint64_t rest = CoverageBytes(coverage + x, n);
     if (rest == 0)
         return;
+    if (room - x >= 8) {
+        auto* p = reinterpret_cast<__m256i*>(dst + x);
+        _mm256_storeu_si256(p, ColourMaskEight(_mm256_loadu_si256(p), rest, cA, channels));
+        return;
+    }
     const __m256i lanes = FirstLanes(n);
     int* p = reinterpret_cast<int*>(dst + x);
     const __m256i d = _mm256_maskload_epi32(p, lanes);
@@ -134,14 +142,27 @@ CY_AVX2 inline void ColourMaskRow(uint32_t* dst, int count, const ColourMaskSetU
 
 CY_AVX2 void BlendColorMask(uint32_t* dst, int count, const uint32_t* colour, const uint8_t* coverage)
 {
-    ColourMaskRow(dst, count, SetUpColourMask(*colour), coverage);
+    ColourMaskRow(dst, count, count, SetUpColourMask(*colour), coverage);
 }
 
-// Rows of five to eight pixels (most glyphs of text), one step a row: the
-// lanes are formed once, and a row without coverage costs one test.
-CY_AVX2 void ColourMaskNarrowRows(uint32_t* dst, int dstStride, int count, int rows, const ColourMaskSetUp& k,
-                                  const uint8_t* coverage, int coverStride)
+// Rows of up to eight pixels (most glyphs of text), one step a row, a row
+// without coverage costing one test. Where each row has room for eight
+// pixels the step loads and stores all eight: pixels past the count take
+// weight 0 and are stored as they were read. Without the room, masked
+// loads and stores (much slower on some processors) keep to the count.
+CY_AVX2 void ColourMaskNarrowRows(uint32_t* dst, int dstStride, int count, int rows, int room,
+                                  const ColourMaskSetUp& k, const uint8_t* coverage, int coverStride)
 {
+    if (room >= 8) {
+        for (int y = 0; y < rows; ++y, dst += dstStride, coverage += coverStride) {
+            const uint64_t eight = CoverageBytes(coverage, count);
+            if (eight == 0)
+                continue;
+            auto* p = reinterpret_cast<__m256i*>(dst);
+            _mm256_storeu_si256(p, ColourMaskEight(_mm256_loadu_si256(p), eight, k.cA, k.channels));
+        }
+        return;
+    }
     const __m256i lanes = FirstLanes(count);
     for (int y = 0; y < rows; ++y, dst += dstStride, coverage += coverStride) {
         const uint64_t eight = CoverageBytes(coverage, count);
@@ -152,46 +173,45 @@ CY_AVX2 void ColourMaskNarrowRows(uint32_t* dst, int dstStride, int count, int r
     }
 }
 
-// Rows of one to four pixels, two rows a step: the upper row in the low
-// half, the lower in the high half; an odd last row alone.
-CY_AVX2 void ColourMaskRowPairs(uint32_t* dst, int dstStride, int count, int rows, const ColourMaskSetUp& k,
-                                const uint8_t* coverage, int coverStride)
+// Rows of one to four pixels with room for four, two rows a step: the upper
+// row in the low half, the lower in the high half; an odd last row alone.
+CY_AVX2 void ColourMaskRowPairs(uint32_t* dst, int dstStride, int count, int rows, int room,
+                                const ColourMaskSetUp& k, const uint8_t* coverage, int coverStride)
 {
-    const __m128i lanes = _mm_cmpgt_epi32(_mm_set1_epi32(count), _mm_setr_epi32(0, 1, 2, 3));
     int y = 0;
     for (; y + 1 < rows; y += 2, dst += 2 * dstStride, coverage += 2 * coverStride) {
         const uint64_t eight =
             CoverageBytes(coverage, count) | (CoverageBytes(coverage + coverStride, count) << 32);
         if (eight == 0)
             continue;
-        int* upper = reinterpret_cast<int*>(dst);
-        int* lower = reinterpret_cast<int*>(dst + dstStride);
-        const __m256i d = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_maskload_epi32(upper, lanes)),
-                                                  _mm_maskload_epi32(lower, lanes), 1);
+        auto* upper = reinterpret_cast<__m128i*>(dst);
+        auto* lower = reinterpret_cast<__m128i*>(dst + dstStride);
+        const __m256i d = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(upper)),
+                                                  _mm_loadu_si128(lower), 1);
         const __m256i blended = ColourMaskEight(d, eight, k.cA, k.channels);
-        _mm_maskstore_epi32(upper, lanes, _mm256_castsi256_si128(blended));
-        _mm_maskstore_epi32(lower, lanes, _mm256_extracti128_si256(blended, 1));
+        _mm_storeu_si128(upper, _mm256_castsi256_si128(blended));
+        _mm_storeu_si128(lower, _mm256_extracti128_si256(blended, 1));
     }
     if (y < rows)
-        ColourMaskNarrowRows(dst, dstStride, count, 1, k, coverage, coverStride);
+        ColourMaskNarrowRows(dst, dstStride, count, 1, room, k, coverage, coverStride);
 }
 
 // A mask's rows in one call: a glyph's rows are a few pixels wide, so the
 // call and the colour's set-up would otherwise cost as much as the blend.
-CY_AVX2 void BlendColorMaskRows(uint32_t* dst, int dstStride, int count, int rows, const uint32_t* colour,
+CY_AVX2 void BlendColorMaskRows(uint32_t* dst, int dstStride, int count, int rows, int room, const uint32_t* colour,
                                 const uint8_t* coverage, int coverStride)
 {
     const ColourMaskSetUp k = SetUpColourMask(*colour);
-    if (count <= 4) {
-        ColourMaskRowPairs(dst, dstStride, count, rows, k, coverage, coverStride);
+    if (count <= 4 && room >= 4) {
+        ColourMaskRowPairs(dst, dstStride, count, rows, room, k, coverage, coverStride);
         return;
     }
     if (count <= 8) {
-        ColourMaskNarrowRows(dst, dstStride, count, rows, k, coverage, coverStride);
+        ColourMaskNarrowRows(dst, dstStride, count, rows, room, k, coverage, coverStride);
         return;
     }
     for (int y = 0; y < rows; ++y, dst += dstStride, coverage += coverStride)
-        ColourMaskRow(dst, count, k, coverage);
+        ColourMaskRow(dst, count, room, k, coverage);
 }
 
 // Eight pixels d at one weight: (d * (256 - w) + c * w) >> 8 per channel,

@@ -428,8 +428,9 @@ TEST(SpanBuildDifferences, RectFillAndColourMaskMatchTheScalarLoop)
                             b.mask(first + y * stride, run, &colour, cov.data() + y * run);
                         scalar.BlendColorMask(model + y * stride, run, &colour, cov.data() + y * run);
                     }
+                    // Room for the pixels alone, or for the skip after them.
                     if (b.maskRows)
-                        b.maskRows(first, stride, run, rows, &colour, cov.data(), run);
+                        b.maskRows(first, stride, run, rows, round % 2 ? run : stride, &colour, cov.data(), run);
                 }
                 ASSERT_EQ(got, want) << (kind == 0 ? "rectangle" : kind == 1 ? "fill" : "mask") << ", " << run << " pixels at offset "
                                      << offset << ", " << rows << " rows, weight " << weight;
@@ -442,7 +443,8 @@ TEST(SpanBuildDifferences, RectFillAndColourMaskMatchTheScalarLoop)
 // by row, as text reaches it: cuts of 1 to 20 pixels starting 0 to 3 bytes
 // into rows of a mask whose stride is a multiple of four (a clipped glyph),
 // 1 to 13 rows (so both the two-row steps of narrow cuts and an odd last
-// row), rows with no coverage among others, opaque and translucent colours.
+// row), rows with no coverage among others, opaque and translucent colours,
+// with room past the pixels (whole steps) and without (masked steps).
 // The mask ends with its last row's cut, so a read past it is caught, and
 // guard pixels between the target rows must stay as they were.
 TEST(SpanBuildDifferences, ColourMaskRowsOfClippedGlyphs)
@@ -472,12 +474,15 @@ TEST(SpanBuildDifferences, ColourMaskRowsOfClippedGlyphs)
                 std::vector<uint32_t> got = want;
                 const uint32_t colour =
                     Pack(rng() % 256, rng() % 256, rng() % 256, rng() % 3 ? 255u : rng() % 256);
-                maskRows(got.data() + 1, dstStride, count, rows, &colour, cov.data() + offset, coverStride);
+                // Room for the pixels alone (masked steps) or up to the
+                // next row's guard.
+                const int room = rng() % 2 ? count : dstStride;
+                maskRows(got.data() + 1, dstStride, count, rows, room, &colour, cov.data() + offset, coverStride);
                 for (int y = 0; y < rows; ++y)
                     scalar.BlendColorMask(want.data() + 1 + y * dstStride, count, &colour,
                                           cov.data() + offset + y * coverStride);
                 ASSERT_EQ(got, want) << count << " pixels at " << offset << ", " << rows << " rows "
-                                     << coverStride << " bytes apart";
+                                     << coverStride << " bytes apart, room " << room;
             }
         }
     }
