@@ -34,6 +34,7 @@ class Cy_PainterPath;
 class Cy_Pen;
 class Cy_Transform;
 class Cy_VGColorSource;
+class Cy_VGFontFace;
 
 class Cy_Painter : public Cy_Object {
     CY_DECLARE_CLASS_OBJECT_WITH_CONSTANTS(Cy_Painter)
@@ -297,6 +298,11 @@ protected:
     int CyDrawTextSubLine(const Cy_VGFontInfo& font, const Cy_Colorref& colour, const Cy_XString& text,
                           const Cy_Rect& rect, double yOffset, int measureOnly, unsigned flags, unsigned align,
                           int lineHeight, int lineSpacing);
+    // One line in a rectangle with the font's face already found (flags 1,
+    // 2 and 4 only): laid out once, measured by that layout and drawn from
+    // it when it fits or is clipped.
+    void CyDrawTextLine(Cy_VGFontFace* face, const Cy_VGFontInfo& font, const Cy_Colorref& colour, const Cy_Rect& rect,
+                        const Cy_XString& text, unsigned align, unsigned flags);
 
     // Strokes shared by the outline members, after their own geometry.
     void FrameRoundRectInside(const Cy_Pen& pen, int x, int y, int64_t width, int64_t height, int64_t rx, int64_t ry,

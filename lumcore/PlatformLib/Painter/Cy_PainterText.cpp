@@ -7,6 +7,7 @@
 #include "PlatformLib/Raster/Cy_VGTextUnits_p.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGFontFace.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGGlyphLine.h"
 #include "lumbase/text/Cy_XStrArray.h"
 
 #include <algorithm>
@@ -70,9 +71,15 @@ void Cy_Painter::CyDrawText(const Cy_VGFontInfo& font, const Cy_Colorref& colour
 {
     if (original.GetLength() == 0)
         return;
-    Cy_XString text = original;
-    if (flags & CY_TEXT_TAB_SPACES)
-        text.Replace("\t", "    ");
+    // The text is copied only when it has tabs to expand.
+    Cy_XString expanded;
+    const bool tabs = (flags & CY_TEXT_TAB_SPACES) &&
+                      std::memchr(original.GetString(), '\t', size_t(original.GetLength())) != nullptr;
+    if (tabs) {
+        expanded = original;
+        expanded.Replace("\t", "    ");
+    }
+    const Cy_XString& text = tabs ? expanded : original;
     if (flags & CY_TEXT_WRAP_ANY) {
         if (flags & CY_TEXT_CLIP) {
             BeginClipping();
@@ -84,13 +91,20 @@ void Cy_Painter::CyDrawText(const Cy_VGFontInfo& font, const Cy_Colorref& colour
         }
         return;
     }
-    Cy_VGFontFace* face = Cy_VGFontFace::Find(font);
-    if (!face)
+    if (Cy_VGFontFace* face = Cy_VGFontFace::Find(font))
+        CyDrawTextLine(face, font, colour, rect, text, align, flags);
+}
+
+void Cy_Painter::CyDrawTextLine(Cy_VGFontFace* face, const Cy_VGFontInfo& font, const Cy_Colorref& colour,
+                                const Cy_Rect& rect, const Cy_XString& text, unsigned align, unsigned flags)
+{
+    if (text.GetLength() == 0)
         return;
     const std::string_view all(text.GetString(), size_t(text.GetLength()));
-    Cy_VGRect extent;
-    Cy_VGRasterizer::MeasureText(face, all.data(), int32_t(all.size()), &extent);
-    const int64_t tw = extent.right, th = extent.bottom;
+    Cy_VGGlyphLine laidOut;
+    if (!laidOut.LayOut(face, all.data(), int32_t(all.size())))
+        return;
+    const int64_t tw = std::clamp<int64_t>(laidOut.Width(), INT32_MIN, INT32_MAX), th = face->height;
     const int64_t rw = rect.Width(), rh = rect.Height();
     const int32_t lineHeight = face->height, descent = face->descent;
 
@@ -112,9 +126,14 @@ void Cy_Painter::CyDrawText(const Cy_VGFontInfo& font, const Cy_Colorref& colour
             m_current->DrawText(face, Truncate(double(at)), Truncate(y), s.data(), int32_t(s.size()),
                                 colour.GetValue(), nullptr);
     };
+    // The whole text from its layout.
+    auto drawAll = [&]() {
+        if (m_current)
+            m_current->DrawGlyphLine(laidOut, Truncate(double(x)), Truncate(y), colour.GetValue(), nullptr);
+    };
 
     if (tw <= rw && th <= rh) {
-        draw(x, all);
+        drawAll();
         return;
     }
     if ((flags & CY_TEXT_CHAR_ELLIPSIS) && tw > rw) {
@@ -163,11 +182,11 @@ void Cy_Painter::CyDrawText(const Cy_VGFontInfo& font, const Cy_Colorref& colour
     if ((flags & CY_TEXT_CLIP) && !(flags & (CY_TEXT_CHAR_ELLIPSIS | CY_TEXT_WORD_ELLIPSIS))) {
         BeginClipping();
         SetClippingRect(rect);
-        draw(x, all);
+        drawAll();
         EndClipping();
         return;
     }
-    draw(x, all);
+    drawAll();
 }
 
 void Cy_Painter::CyDrawTextMultiLine(const Cy_VGFontInfo& font, const Cy_Colorref& colour, Cy_Rect rect,
@@ -191,7 +210,7 @@ void Cy_Painter::CyDrawTextMultiLine(const Cy_VGFontInfo& font, const Cy_Colorre
         else if (align & 1)
             yOffset = double(int64_t(rect.bottom) - (int64_t(rect.top) + lineHeight)) * 0.5;
         const Cy_Rect line(rect.left, Truncate(rect.top + yOffset), rect.right, rect.bottom);
-        CyDrawText(font, colour, line, text, align & 12, flags & 15, lineSpacing);
+        CyDrawTextLine(face, font, colour, line, text, align & 12, flags & 15);
         return;
     }
     std::vector<Cy_XString> paragraphs;
@@ -218,12 +237,12 @@ int Cy_Painter::CyDrawTextSubLine(const Cy_VGFontInfo& font, const Cy_Colorref& 
                                   unsigned align, int lineHeight, int lineSpacing)
 {
     Cy_Rect line(rect.left, Truncate(rect.top + yOffset), rect.right, rect.bottom);
+    Cy_VGFontFace* face = Cy_VGFontFace::Find(font);
     if (flags & CY_TEXT_WRAP_LINE) {
-        if (!measureOnly)
-            CyDrawText(font, colour, line, text, align & 12, flags & 15, lineSpacing);
+        if (!measureOnly && face)
+            CyDrawTextLine(face, font, colour, line, text, align & 12, flags & 15);
         return 1;
     }
-    Cy_VGFontFace* face = Cy_VGFontFace::Find(font);
     auto advance = [face](uint32_t code) -> int32_t {
         const Cy_VGGlyph* g = face ? face->GetGlyph(code) : nullptr;
         return g ? g->advanceX : 0;
@@ -231,9 +250,9 @@ int Cy_Painter::CyDrawTextSubLine(const Cy_VGFontInfo& font, const Cy_Colorref& 
     const char* s = text.GetString();
     return CyBreakParagraph(s, text.GetLength(), Truncate(double(rect.Width())), flags, advance,
                             [&](int32_t start, int32_t end, int64_t) {
-                                if (!measureOnly)
-                                    CyDrawText(font, colour, line, Cy_XString(s + start, end - start), align & 12,
-                                               flags & 15, lineSpacing);
+                                if (!measureOnly && face)
+                                    CyDrawTextLine(face, font, colour, line, Cy_XString(s + start, end - start),
+                                                   align & 12, flags & 15);
                                 const int64_t top = int64_t(line.top) + lineHeight + lineSpacing;
                                 line.top = int32_t(std::clamp<int64_t>(top, INT32_MIN, INT32_MAX));
                             });

@@ -10,6 +10,7 @@
 #include FT_SYNTHESIS_H
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -62,7 +63,38 @@ Library& TheLibrary()
 
 bool SameDescription(const Cy_VGFontInfo& a, const Cy_VGFontInfo& b)
 {
-    return a.size == b.size && a.style == b.style && std::strcmp(a.faceName.GetString(), b.faceName.GetString()) == 0;
+    if (a.size != b.size || a.style != b.style)
+        return false;
+    // Copies of one font value share the name's block: no bytes to compare.
+    const char* x = a.faceName.GetString();
+    const char* y = b.faceName.GetString();
+    if (x == y)
+        return true;
+    const int length = a.faceName.GetLength();
+    return length == b.faceName.GetLength() && std::memcmp(x, y, size_t(length)) == 0;
+}
+
+// The faces found last, by a slot from the description's size, style, name
+// length and first name byte, read without the cache lock. A slot only ever
+// holds a face of the cache, which never moves or changes its description,
+// and a hit is confirmed against that description, so a description edited
+// after a lookup finds its new face. The cache empties the slots before it
+// destroys its faces.
+constexpr size_t kRecentFaces = 64;
+std::array<std::atomic<Cy_VGFontFace*>, kRecentFaces> g_recentFaces{};
+
+size_t RecentFaceSlot(const Cy_VGFontInfo& info)
+{
+    const uint32_t length = uint32_t(info.faceName.GetLength());
+    const uint32_t first = static_cast<unsigned char>(info.faceName.GetString()[0]);
+    const uint32_t mix = uint32_t(info.size) * 7 + info.style * 13 + length * 3 + first;
+    return (mix ^ (mix >> 6)) % kRecentFaces;
+}
+
+void ForgetRecentFaces()
+{
+    for (std::atomic<Cy_VGFontFace*>& slot : g_recentFaces)
+        slot.store(nullptr, std::memory_order_release);
 }
 
 struct FontCache {
@@ -80,6 +112,7 @@ struct FontCache {
     ~FontCache()
     {
         std::unique_lock guard(lock);
+        ForgetRecentFaces();
         faces.clear();
     }
 };
@@ -236,21 +269,28 @@ int32_t Cy_VGFontFace::GetLogPixelsY()
 Cy_VGFontFace* Cy_VGFontFace::Find(const Cy_VGFontInfo& description)
 {
     FontCache& cache = TheCache();
+    std::atomic<Cy_VGFontFace*>& recent = g_recentFaces[RecentFaceSlot(description)];
+    if (Cy_VGFontFace* face = recent.load(std::memory_order_acquire); face && SameDescription(face->info, description))
+        return face;
     const uint32_t hash = Cy_VGFontKeyHash(description);
+    auto remember = [&recent](Cy_VGFontFace* face) {
+        recent.store(face, std::memory_order_release);
+        return face;
+    };
     {
         std::shared_lock guard(cache.lock);
         if (Cy_VGFontFace* face = cache.Lookup(description, hash))
-            return face;
+            return remember(face);
     }
     std::unique_lock guard(cache.lock);
     if (Cy_VGFontFace* face = cache.Lookup(description, hash))
-        return face;
+        return remember(face);
     std::unique_ptr<Cy_VGFontFace> face(new (std::nothrow) Cy_VGFontFace(description));
     if (!face)
         return nullptr;
     try {
         face->Open();
-        return cache.faces.emplace(hash, std::move(face))->second.get();
+        return remember(cache.faces.emplace(hash, std::move(face))->second.get());
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
@@ -418,9 +458,17 @@ const Cy_VGGlyph* Cy_VGFontFace::GetGlyph(uint32_t character)
 {
     if (!IsOpen())
         return nullptr;
+    const bool direct = character < Cy_VGFontFaceData::kDirectGlyphs;
+    if (direct) {
+        if (const Cy_VGGlyphEntry* entry = data_->direct[character].load(std::memory_order_acquire))
+            return entry->present ? &entry->glyph : nullptr;
+    }
     std::atomic<const Cy_VGFontFaceData::GlyphNode*>& slot = data_->recent[character & 255];
-    auto answer = [&slot](const Cy_VGFontFaceData::GlyphNode& node) -> const Cy_VGGlyph* {
-        slot.store(&node, std::memory_order_release);
+    auto answer = [&](const Cy_VGFontFaceData::GlyphNode& node) -> const Cy_VGGlyph* {
+        if (direct)
+            data_->direct[character].store(&node.second, std::memory_order_release);
+        else
+            slot.store(&node, std::memory_order_release);
         return node.second.present ? &node.second.glyph : nullptr;
     };
     if (const Cy_VGFontFaceData::GlyphNode* recent = slot.load(std::memory_order_acquire);

@@ -13,9 +13,9 @@
 //      and insert it into a face's table;
 //   3. the library lock, inside either, around opening and closing faces.
 // Faces and glyphs never move once inserted, so pointers handed out stay
-// valid until the cache is destroyed when the library is unloaded; a
-// glyph found again soon after is answered from a small per-face table of
-// recent lookups without taking a lock.
+// valid until the cache is destroyed when the library is unloaded. Found
+// again, a description is answered from a small table of recent faces, and
+// a glyph from per-face tables of earlier lookups, without taking a lock.
 #pragma once
 
 #include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"

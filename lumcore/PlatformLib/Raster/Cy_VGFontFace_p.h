@@ -54,15 +54,38 @@ struct Cy_VGFontFaceData {
     std::unordered_map<uint32_t, Cy_VGGlyphEntry> glyphs;
     std::vector<Cy_VGSizedFont*> shapingFonts;
 
-    // The glyph last looked up by character in each of 256 slots (by the
-    // character's low byte), read without the glyph lock: a table entry
-    // never moves or changes once inserted, and a slot is only given an
-    // entry that is complete.
+    // Entries read without the glyph lock: a table entry never moves or
+    // changes once inserted, and a slot is only given an entry that is
+    // complete.
+    //   direct: the entry of each character below 256 once it has been
+    //     looked up, by the character itself, so Latin text finds its
+    //     glyphs without a compare or a call;
+    //   recent: the entry last looked up for any other character in each
+    //     of 256 slots (by the character's low byte), checked against the
+    //     character.
     using GlyphNode = std::pair<const uint32_t, Cy_VGGlyphEntry>;
+    static constexpr uint32_t kDirectGlyphs = 256;
+    std::array<std::atomic<const Cy_VGGlyphEntry*>, kDirectGlyphs> direct{};
     std::array<std::atomic<const GlyphNode*>, 256> recent{};
 
     ~Cy_VGFontFaceData();
 };
+
+// The glyph of a character already looked up in the direct table, without
+// the call: found is false when the character is not below 256 or has not
+// been looked up yet (then GetGlyph answers); otherwise the glyph, null
+// when no font has the character.
+inline const Cy_VGGlyph* Cy_VGDirectGlyph(const Cy_VGFontFaceData* data, uint32_t character, bool& found)
+{
+    found = false;
+    if (!data || character >= Cy_VGFontFaceData::kDirectGlyphs)
+        return nullptr;
+    const Cy_VGGlyphEntry* entry = data->direct[character].load(std::memory_order_acquire);
+    if (!entry)
+        return nullptr;
+    found = true;
+    return entry->present ? &entry->glyph : nullptr;
+}
 
 // The font a character is drawn from: the face's own font when it has the
 // character, else the first fallback that does; null when none has it.

@@ -272,7 +272,7 @@ int Cy_VGRasterizer::FillMaskWithColor(const uint8_t* mask, int32_t stride, cons
         if (span.cover == 255 && opacity == 255) {
             // The mask's rows as they are: the common case of text.
             if (s.BlendColorMaskRows) {
-                s.BlendColorMaskRows(dst, s.width, x1 - x0, y1 - y0, &colour, bytes, stride);
+                s.BlendColorMaskRows(dst, s.width, x1 - x0, y1 - y0, s.width - x0, &colour, bytes, stride);
                 return;
             }
             for (int32_t y = y0; y < y1; ++y, dst += s.width, bytes += stride)

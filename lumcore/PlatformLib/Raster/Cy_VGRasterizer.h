@@ -34,6 +34,7 @@
 
 class Cy_Transform;
 class Cy_VGFontFace;
+class Cy_VGGlyphLine;
 
 // The process-wide opacity applied to every band, 255 at start; painters
 // set it around their opacity scopes. Touched on window threads only.
@@ -90,6 +91,9 @@ public:
     // the pen past limit.
     void DrawGlyphRun(Cy_VGFontFace* face, int32_t x, int32_t y, const char* text, int32_t length, int64_t limit,
                       uint32_t colour, Cy_VGColorSource* source);
+    // A line laid out before (and measured by its width), drawn as DrawText
+    // draws its text: the same glyphs at the same places.
+    void DrawGlyphLine(const Cy_VGGlyphLine& line, int32_t x, int32_t y, uint32_t colour, Cy_VGColorSource* source);
     // out = (0, 0, sum of the advances, face height). The result is the
     // first character's advance minus its left bearing minus its bitmap
     // width, -1 when that character has no glyph; -1 with out untouched for

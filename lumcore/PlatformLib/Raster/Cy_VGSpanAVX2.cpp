@@ -3,7 +3,9 @@
 // 255 takes the colour, anything else blends all four bytes), and a row's
 // last one to seven pixels in one more step through masked loads and
 // stores, so a glyph row of up to eight pixels is a single step; a mask's
-// rows can come in one call, the colour set up once. The solid
+// rows can come in one call, the colour set up once, rows of up to four
+// pixels two to a step, and rows with room past their pixels in whole
+// steps. The solid
 // rectangle (slot 1): eight pixels a step at the run's one weight, the
 // row's rest through masked loads and stores, each pixel as the 128-bit
 // build leaves it (all four bytes through the colour formula). The opaque
@@ -46,20 +48,31 @@ CY_AVX2 inline uint64_t CoverageBytes(const uint8_t* coverage, int n)
     return bytes;
 }
 
-// Eight pixels d under eight coverage bytes: the blended pixels.
-CY_AVX2 inline __m256i ColourMaskEight(__m256i d, uint64_t eight, uint32_t cA, __m256i colours,
-                                       __m256i channels)
+// Eight pixels d under eight coverage bytes: the blended pixels, each
+// channel (d * (256 - w) + c * w) >> 8 in 16-bit lanes. Each pixel's weight
+// reaches its four channels by one byte shuffle, in the order the byte
+// unpacking gives them (pixels 0, 1 | 4, 5 and 2, 3 | 6, 7). A weight of
+// 255 is taken as 256, which gives the colour itself, and 0 leaves the
+// target as it is: the 128-bit build's choices, with no compare and blend
+// per pixel. Every product stays below 2^16.
+CY_AVX2 inline __m256i ColourMaskEight(__m256i d, uint64_t eight, uint32_t cA, __m256i channels)
 {
     const __m256i zero = _mm256_setzero_si256();
-    __m256i w = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(int64_t(eight)));  // one weight a pixel
-    if (cA != 255)
-        w = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_add_epi32(w, _mm256_set1_epi32(1)),
-                                                 _mm256_set1_epi32(int(cA))), 8);
-    // Each weight in both 16-bit halves of its pixel, then four to a pixel
-    // in the order the byte unpacking gives the channels.
-    const __m256i pairs = _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
-    const __m256i wLow = _mm256_unpacklo_epi32(pairs, pairs), wHigh = _mm256_unpackhi_epi32(pairs, pairs);
-    const __m256i full = _mm256_set1_epi16(256);
+    const __m256i bytes = _mm256_set1_epi64x(int64_t(eight));
+    const __m256i lowOrder = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 1, -1, 1, -1, 1, -1, 1, -1,  //
+                                              4, -1, 4, -1, 4, -1, 4, -1, 5, -1, 5, -1, 5, -1, 5, -1);
+    const __m256i highOrder = _mm256_setr_epi8(2, -1, 2, -1, 2, -1, 2, -1, 3, -1, 3, -1, 3, -1, 3, -1,  //
+                                               6, -1, 6, -1, 6, -1, 6, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    __m256i wLow = _mm256_shuffle_epi8(bytes, lowOrder), wHigh = _mm256_shuffle_epi8(bytes, highOrder);
+    if (cA != 255) {
+        // ((coverage + 1) * alpha) >> 8, never 255.
+        const __m256i one = _mm256_set1_epi16(1), alpha = _mm256_set1_epi16(short(cA));
+        wLow = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_add_epi16(wLow, one), alpha), 8);
+        wHigh = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_add_epi16(wHigh, one), alpha), 8);
+    }
+    const __m256i top = _mm256_set1_epi16(255), full = _mm256_set1_epi16(256);
+    wLow = _mm256_sub_epi16(wLow, _mm256_cmpeq_epi16(wLow, top));
+    wHigh = _mm256_sub_epi16(wHigh, _mm256_cmpeq_epi16(wHigh, top));
     const __m256i low = _mm256_srli_epi16(
         _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, wLow)),
                          _mm256_mullo_epi16(channels, wLow)),
@@ -68,11 +81,7 @@ CY_AVX2 inline __m256i ColourMaskEight(__m256i d, uint64_t eight, uint32_t cA, _
         _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, wHigh)),
                          _mm256_mullo_epi16(channels, wHigh)),
         8);
-    const __m256i blended = _mm256_packus_epi16(low, high);
-    const __m256i keep = _mm256_cmpeq_epi32(w, zero);
-    const __m256i take = _mm256_cmpeq_epi32(w, _mm256_set1_epi32(255));
-    const __m256i mixed = _mm256_blendv_epi8(blended, d, keep);
-    return _mm256_blendv_epi8(mixed, colours, take);
+    return _mm256_packus_epi16(low, high);
 }
 
 // Lanes [0, n) of a row's last step; the others are neither read nor
@@ -95,7 +104,9 @@ CY_AVX2 inline ColourMaskSetUp SetUpColourMask(uint32_t c)
     return {c >> 24, colours, _mm256_unpacklo_epi8(colours, _mm256_setzero_si256())};
 }
 
-CY_AVX2 inline void ColourMaskRow(uint32_t* dst, int count, const ColourMaskSetUp& k, const uint8_t* coverage)
+// One row; room as for the rows routine (count when unknown).
+CY_AVX2 inline void ColourMaskRow(uint32_t* dst, int count, int room, const ColourMaskSetUp& k,
+                                  const uint8_t* coverage)
 {
     const uint32_t cA = k.cA;
     const __m256i colours = k.colours, channels = k.channels;
@@ -110,7 +121,7 @@ CY_AVX2 inline void ColourMaskRow(uint32_t* dst, int count, const ColourMaskSetU
             _mm256_storeu_si256(p, colours);
             continue;
         }
-        _mm256_storeu_si256(p, ColourMaskEight(_mm256_loadu_si256(p), eight, cA, colours, channels));
+        _mm256_storeu_si256(p, ColourMaskEight(_mm256_loadu_si256(p), eight, cA, channels));
     }
     const int n = count - x;
     if (n == 0)
@@ -118,25 +129,89 @@ CY_AVX2 inline void ColourMaskRow(uint32_t* dst, int count, const ColourMaskSetU
     const uint64_t rest = CoverageBytes(coverage + x, n);
     if (rest == 0)
         return;
+    if (room - x >= 8) {
+        auto* p = reinterpret_cast<__m256i*>(dst + x);
+        _mm256_storeu_si256(p, ColourMaskEight(_mm256_loadu_si256(p), rest, cA, channels));
+        return;
+    }
     const __m256i lanes = FirstLanes(n);
     int* p = reinterpret_cast<int*>(dst + x);
     const __m256i d = _mm256_maskload_epi32(p, lanes);
-    _mm256_maskstore_epi32(p, lanes, ColourMaskEight(d, rest, cA, colours, channels));
+    _mm256_maskstore_epi32(p, lanes, ColourMaskEight(d, rest, cA, channels));
 }
 
 CY_AVX2 void BlendColorMask(uint32_t* dst, int count, const uint32_t* colour, const uint8_t* coverage)
 {
-    ColourMaskRow(dst, count, SetUpColourMask(*colour), coverage);
+    ColourMaskRow(dst, count, count, SetUpColourMask(*colour), coverage);
+}
+
+// Rows of up to eight pixels (most glyphs of text), one step a row, a row
+// without coverage costing one test. Where each row has room for eight
+// pixels the step loads and stores all eight: pixels past the count take
+// weight 0 and are stored as they were read. Without the room, masked
+// loads and stores (much slower on some processors) keep to the count.
+CY_AVX2 void ColourMaskNarrowRows(uint32_t* dst, int dstStride, int count, int rows, int room,
+                                  const ColourMaskSetUp& k, const uint8_t* coverage, int coverStride)
+{
+    if (room >= 8) {
+        for (int y = 0; y < rows; ++y, dst += dstStride, coverage += coverStride) {
+            const uint64_t eight = CoverageBytes(coverage, count);
+            if (eight == 0)
+                continue;
+            auto* p = reinterpret_cast<__m256i*>(dst);
+            _mm256_storeu_si256(p, ColourMaskEight(_mm256_loadu_si256(p), eight, k.cA, k.channels));
+        }
+        return;
+    }
+    const __m256i lanes = FirstLanes(count);
+    for (int y = 0; y < rows; ++y, dst += dstStride, coverage += coverStride) {
+        const uint64_t eight = CoverageBytes(coverage, count);
+        if (eight == 0)
+            continue;
+        int* p = reinterpret_cast<int*>(dst);
+        _mm256_maskstore_epi32(p, lanes, ColourMaskEight(_mm256_maskload_epi32(p, lanes), eight, k.cA, k.channels));
+    }
+}
+
+// Rows of one to four pixels with room for four, two rows a step: the upper
+// row in the low half, the lower in the high half; an odd last row alone.
+CY_AVX2 void ColourMaskRowPairs(uint32_t* dst, int dstStride, int count, int rows, int room,
+                                const ColourMaskSetUp& k, const uint8_t* coverage, int coverStride)
+{
+    int y = 0;
+    for (; y + 1 < rows; y += 2, dst += 2 * dstStride, coverage += 2 * coverStride) {
+        const uint64_t eight =
+            CoverageBytes(coverage, count) | (CoverageBytes(coverage + coverStride, count) << 32);
+        if (eight == 0)
+            continue;
+        auto* upper = reinterpret_cast<__m128i*>(dst);
+        auto* lower = reinterpret_cast<__m128i*>(dst + dstStride);
+        const __m256i d = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(upper)),
+                                                  _mm_loadu_si128(lower), 1);
+        const __m256i blended = ColourMaskEight(d, eight, k.cA, k.channels);
+        _mm_storeu_si128(upper, _mm256_castsi256_si128(blended));
+        _mm_storeu_si128(lower, _mm256_extracti128_si256(blended, 1));
+    }
+    if (y < rows)
+        ColourMaskNarrowRows(dst, dstStride, count, 1, room, k, coverage, coverStride);
 }
 
 // A mask's rows in one call: a glyph's rows are a few pixels wide, so the
 // call and the colour's set-up would otherwise cost as much as the blend.
-CY_AVX2 void BlendColorMaskRows(uint32_t* dst, int dstStride, int count, int rows, const uint32_t* colour,
+CY_AVX2 void BlendColorMaskRows(uint32_t* dst, int dstStride, int count, int rows, int room, const uint32_t* colour,
                                 const uint8_t* coverage, int coverStride)
 {
     const ColourMaskSetUp k = SetUpColourMask(*colour);
+    if (count <= 4 && room >= 4) {
+        ColourMaskRowPairs(dst, dstStride, count, rows, room, k, coverage, coverStride);
+        return;
+    }
+    if (count <= 8) {
+        ColourMaskNarrowRows(dst, dstStride, count, rows, room, k, coverage, coverStride);
+        return;
+    }
     for (int y = 0; y < rows; ++y, dst += dstStride, coverage += coverStride)
-        ColourMaskRow(dst, count, k, coverage);
+        ColourMaskRow(dst, count, room, k, coverage);
 }
 
 // Eight pixels d at one weight: (d * (256 - w) + c * w) >> 8 per channel,

@@ -17,9 +17,11 @@ using Cy_VGBlendSpanOpacityFn = void (*)(uint32_t* dst, int count, const uint32_
 using Cy_VGBlendColorMaskFn = void (*)(uint32_t* dst, int count, const uint32_t* colour, const uint8_t* coverage);
 using Cy_VGBlendSpanMaskFn = void (*)(uint32_t* dst, int count, const uint32_t* src, const uint8_t* coverage);
 // BlendColorMask over rows dstStride pixels apart, coverStride coverage
-// bytes apart.
-using Cy_VGBlendColorMaskRowsFn = void (*)(uint32_t* dst, int dstStride, int count, int rows, const uint32_t* colour,
-                                           const uint8_t* coverage, int coverStride);
+// bytes apart. room (at least count) is how many pixels from dst on each
+// row may be read and stored again as they are: a routine may then work in
+// whole vector steps instead of masked ones.
+using Cy_VGBlendColorMaskRowsFn = void (*)(uint32_t* dst, int dstStride, int count, int rows, int room,
+                                           const uint32_t* colour, const uint8_t* coverage, int coverStride);
 // Stores colour over rows of run pixels (at least 1), skip pixels apart.
 using Cy_VGFillRectFn = void (*)(uint32_t* dst, uint32_t colour, int rows, int run, int skip);
 

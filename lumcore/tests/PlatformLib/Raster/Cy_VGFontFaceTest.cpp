@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -75,6 +76,90 @@ TEST_F(Cy_VGFontFaceTest, GlyphsSharingARecentSlotKeepTheirOwn)
         EXPECT_EQ(face->GetGlyph(0x141), l);
     }
     EXPECT_NE(face->GetGlyph(0x1041), a);
+}
+
+// Characters below 256 are answered from the direct table once looked up,
+// each by its own code: not by its low byte (U+0141, a pair whose trail
+// unit ends in 0x41), and a character no font has stays absent.
+TEST_F(Cy_VGFontFaceTest, DirectGlyphTableHoldsEachCharacterItself)
+{
+    Cy_VGFontFace* face = Face("DejaVu Sans", 13, 16);
+    const Cy_VGFontFaceData* data = face->Data();
+    bool known = true;
+    EXPECT_EQ(Cy_VGDirectGlyph(data, 0xE9, known), nullptr);
+    EXPECT_FALSE(known);  // not looked up yet
+    const Cy_VGGlyph* e = face->GetGlyph(0xE9);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(Cy_VGDirectGlyph(data, 0xE9, known), e);
+    EXPECT_TRUE(known);
+
+    const Cy_VGGlyph* l = face->GetGlyph(0x141);
+    const Cy_VGGlyph* pair = face->GetGlyph((0xD835u << 16) | 0xDC41u);  // mathematical bold small h
+    const Cy_VGGlyph* a = face->GetGlyph('A');
+    ASSERT_NE(l, nullptr);
+    ASSERT_NE(pair, nullptr);
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a, l);
+    EXPECT_NE(a, pair);
+    EXPECT_EQ(Cy_VGDirectGlyph(data, 'A', known), a);
+    Cy_VGDirectGlyph(data, 0x141, known);
+    EXPECT_FALSE(known);  // beyond the table
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(face->GetGlyph('A'), a);
+        EXPECT_EQ(face->GetGlyph(0x141), l);
+        EXPECT_EQ(face->GetGlyph((0xD835u << 16) | 0xDC41u), pair);
+    }
+
+    // A control character no font has: absent, and known to be.
+    EXPECT_EQ(face->GetGlyph(0x85), nullptr);
+    EXPECT_EQ(Cy_VGDirectGlyph(data, 0x85, known), nullptr);
+    EXPECT_TRUE(known);
+    EXPECT_EQ(face->GetGlyph(0x85), nullptr);
+    EXPECT_EQ(Cy_VGDirectGlyph(nullptr, 'A', known), nullptr);
+    EXPECT_FALSE(known);
+}
+
+// A description found again comes from the table of recent faces; what
+// it finds follows the description: edited in place after a lookup (its
+// size, its style, its name's bytes), it finds the face of what it says
+// now, and descriptions that share a slot (same size, style, name length
+// and first byte) keep their own faces.
+TEST_F(Cy_VGFontFaceTest, RecentFacesFollowTheDescription)
+{
+    Cy_VGFontInfo info("DejaVu Sans", 11, 16);
+    Cy_VGFontFace* sans = Cy_VGFontFace::Find(info);
+    ASSERT_NE(sans, nullptr);
+    EXPECT_EQ(Cy_VGFontFace::Find(info), sans);
+    // A copy shares the name's block; another block with the same bytes
+    // is the same description.
+    const Cy_VGFontInfo copy = info;
+    EXPECT_EQ(Cy_VGFontFace::Find(copy), sans);
+    std::string name = "DejaVu Sans";
+    EXPECT_EQ(Cy_VGFontFace::Find(Cy_VGFontInfo(name.c_str(), 11, 16)), sans);
+
+    info.size = 12;
+    Cy_VGFontFace* bigger = Cy_VGFontFace::Find(info);
+    EXPECT_NE(bigger, sans);
+    EXPECT_EQ(bigger->info.size, 12);
+    info.style = 16 | 1;
+    Cy_VGFontFace* bold = Cy_VGFontFace::Find(info);
+    EXPECT_NE(bold, bigger);
+    EXPECT_EQ(bold->info.style, 17u);
+    info.size = 11;
+    info.style = 16;
+    EXPECT_EQ(Cy_VGFontFace::Find(info), sans);
+
+    // The name edited in place ("DejaVu Sans" to "DejaVu Sanz"): its own
+    // block is written, the face keeps the name it was opened with.
+    info.faceName.SetAt(10, 'z');
+    Cy_VGFontFace* other = Cy_VGFontFace::Find(info);
+    EXPECT_NE(other, sans);
+    EXPECT_STREQ(other->info.faceName.GetString(), "DejaVu Sanz");
+    EXPECT_STREQ(sans->info.faceName.GetString(), "DejaVu Sans");
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(Cy_VGFontFace::Find(Cy_VGFontInfo("DejaVu Sans", 11, 16)), sans);
+        EXPECT_EQ(Cy_VGFontFace::Find(Cy_VGFontInfo("DejaVu Sanz", 11, 16)), other);
+    }
 }
 
 TEST_F(Cy_VGFontFaceTest, StyleChoosesWeightAndSlant)

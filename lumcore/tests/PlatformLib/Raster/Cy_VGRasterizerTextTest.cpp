@@ -1,12 +1,15 @@
 // Text through the rasteriser context: the measure and its result, glyphs
 // drawn against Cairo's rendering of the same FreeType face, underline and
-// strike-out bars, shaped runs, and text cut short inside a character.
+// strike-out bars, shaped runs, text cut short inside a character, lines
+// laid out once and drawn from their layout, and glyphs cut by the clip.
 #include "lumcore/PlatformLib/Raster/Cy_VGRasterizer.h"
 
 #include "Cy_FontTestFixture.h"
 #include "PlatformLib/Raster/Cy_VGFontFace_p.h"
 #include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGGlyphLine.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -179,6 +182,83 @@ TEST_F(Cy_VGRasterizerTextTest, PairsAndShapedRunsDraw)
     Measure(face, "e\xCC\x81", &accented);
     Measure(face, "e", &plain);
     EXPECT_EQ(accented.right, plain.right);
+}
+
+// A line laid out once measures as MeasureText does and draws the pixels
+// DrawText draws, for plain and styled text, characters from the direct
+// glyph table and beyond it, pairs, shaped runs, characters no font has,
+// and lines longer than the glyphs a line keeps in itself.
+TEST_F(Cy_VGRasterizerTextTest, LaidOutLineDrawsAsTheText)
+{
+    std::string longLine;
+    for (int i = 0; i < 70; ++i)
+        longLine += char('a' + i % 26);
+    const std::string texts[] = {
+        "Hello, grid",
+        "caf\xC3\xA9 \xC3\x80 la",                   // Latin-1 letters
+        "\xEA\xB0\x80\xEB\x82\x98 AB",             // Hangul
+        "\xED\xA0\xB5\xED\xB0\x80x",               // a pair from the fallback set
+        "e\xCC\x81 \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85",  // a mark, a shaped word
+        "H\xEE\x80\x80i",                             // a character no font has
+        longLine,
+    };
+    for (uint32_t style : {16u, 16u | 8u | 4u, 0u}) {
+        Cy_VGFontFace* face = Face("DejaVu Sans", 10, style);
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text + " style " + std::to_string(style));
+            Cy_VGGlyphLine line;
+            ASSERT_TRUE(line.LayOut(face, text.data(), int32_t(text.size())));
+            Cy_VGRect measured;
+            Measure(face, text, &measured);
+            EXPECT_EQ(line.Width(), measured.right);
+            std::fill(pixels.begin(), pixels.end(), kWhite);
+            Draw(face, 3, 30, text, 0xFF204080);
+            const std::vector<uint32_t> expected = pixels;
+            std::fill(pixels.begin(), pixels.end(), kWhite);
+            context.DrawGlyphLine(line, 3, 30, 0xFF204080, nullptr);
+            EXPECT_EQ(pixels, expected);
+        }
+    }
+    Cy_VGGlyphLine none;
+    EXPECT_FALSE(none.LayOut(nullptr, "a", 1));
+    EXPECT_EQ(none.Count(), 0);
+    ASSERT_TRUE(none.LayOut(Face("DejaVu Sans", 10, 16), "", 0));
+    EXPECT_EQ(none.Width(), 0);
+    const std::vector<uint32_t> before = pixels;
+    context.DrawGlyphLine(none, 3, 30, kBlack, nullptr);
+    EXPECT_EQ(pixels, before);
+}
+
+// Glyphs blended straight into the target are cut to the clip box, the
+// bound and the target as the mask fill cuts them: the same text under
+// clip boxes that cut glyphs on every side, miss them or lie partly off
+// the target, once on the straight road and once with a permit band in
+// force (a skip rectangle in a corner the text never reaches), which sends
+// each glyph through the mask fill.
+TEST_F(Cy_VGRasterizerTextTest, GlyphsCutByTheClipAsTheMaskFillCutsThem)
+{
+    Cy_VGFontFace* face = Face("DejaVu Sans", 14, 16);
+    const Cy_VGRect clips[] = {{0, 0, W, H},    {7, 0, W, H},    {0, 24, W, H},   {0, 0, 31, H},
+                               {0, 0, W, 27},   {12, 22, 40, 29}, {-50, -50, 9, 300}, {60, 0, 61, H},
+                               {0, 40, W, 41},  {150, 0, 400, 400}, {30, 30, 30, 40}};
+    const int origins[][2] = {{5, 32}, {-6, 32}, {5, 8}, {150, 58}, {-40, -3}};
+    for (const Cy_VGRect& clip : clips) {
+        for (const auto& origin : origins) {
+            SCOPED_TRACE(std::to_string(clip.left) + "," + std::to_string(clip.top) + "," + std::to_string(clip.right) +
+                         "," + std::to_string(clip.bottom) + " at " + std::to_string(origin[0]) + "," +
+                         std::to_string(origin[1]));
+            std::vector<uint32_t> viaFill(pixels.size(), kWhite);
+            Cy_VGRasterizer other;
+            other.AttachTarget(viaFill.data(), W, H, false);
+            other.skipRegion.AddRect(Cy_VGRect{W - 1, H - 1, W, H});
+            other.SetClip(clip, nullptr);
+            other.DrawText(face, origin[0], origin[1], "Wg|j Ay", 7, 0xFF102030, nullptr);
+            std::fill(pixels.begin(), pixels.end(), kWhite);
+            context.SetClip(clip, nullptr);
+            Draw(face, origin[0], origin[1], "Wg|j Ay", 0xFF102030);
+            EXPECT_EQ(pixels, viaFill);
+        }
+    }
 }
 
 #if defined(LUM_HAVE_CAIRO)

@@ -428,11 +428,61 @@ TEST(SpanBuildDifferences, RectFillAndColourMaskMatchTheScalarLoop)
                             b.mask(first + y * stride, run, &colour, cov.data() + y * run);
                         scalar.BlendColorMask(model + y * stride, run, &colour, cov.data() + y * run);
                     }
+                    // Room for the pixels alone, or for the skip after them.
                     if (b.maskRows)
-                        b.maskRows(first, stride, run, rows, &colour, cov.data(), run);
+                        b.maskRows(first, stride, run, rows, round % 2 ? run : stride, &colour, cov.data(), run);
                 }
                 ASSERT_EQ(got, want) << (kind == 0 ? "rectangle" : kind == 1 ? "fill" : "mask") << ", " << run << " pixels at offset "
                                      << offset << ", " << rows << " rows, weight " << weight;
+            }
+        }
+    }
+}
+
+// The 256-bit colour mask over a glyph's rows against the scalar loop row
+// by row, as text reaches it: cuts of 1 to 20 pixels starting 0 to 3 bytes
+// into rows of a mask whose stride is a multiple of four (a clipped glyph),
+// 1 to 13 rows (so both the two-row steps of narrow cuts and an odd last
+// row), rows with no coverage among others, opaque and translucent colours,
+// with room past the pixels (whole steps) and without (masked steps).
+// The mask ends with its last row's cut, so a read past it is caught, and
+// guard pixels between the target rows must stay as they were.
+TEST(SpanBuildDifferences, ColourMaskRowsOfClippedGlyphs)
+{
+    const Cy_VGBlendColorMaskRowsFn maskRows = Cy_VGBlendColorMaskRowsAVX2();
+    if (!maskRows)
+        GTEST_SKIP() << "no AVX2 on this processor";
+    const Cy_VGSpanSlots& scalar = Cy_VGSpanSlotsPortable(1, false);
+    std::mt19937 rng(113);
+    for (int count = 1; count <= 20; ++count) {
+        for (int offset = 0; offset < 4; ++offset) {
+            for (int rows = 1; rows <= 13; ++rows) {
+                const int coverStride = ((offset + count + 3) & ~3) + 4 * int(rng() % 2);
+                std::vector<uint8_t> cov(size_t((rows - 1) * coverStride + offset + count));
+                for (int y = 0; y < rows; ++y) {
+                    const uint32_t kind = rng() % 4;  // 0: a row without coverage
+                    for (int x = 0; x < count; ++x) {
+                        const uint32_t r = rng() % 4;
+                        cov[size_t(y * coverStride + offset + x)] =
+                            uint8_t(kind == 0 ? 0 : r == 0 ? 0 : r == 1 ? 255 : rng() % 256);
+                    }
+                }
+                const int dstStride = count + 1 + int(rng() % 4);
+                std::vector<uint32_t> want(size_t(rows * dstStride + 2));
+                for (uint32_t& p : want)
+                    p = Pack(rng() % 256, rng() % 256, rng() % 256, rng() % 256);
+                std::vector<uint32_t> got = want;
+                const uint32_t colour =
+                    Pack(rng() % 256, rng() % 256, rng() % 256, rng() % 3 ? 255u : rng() % 256);
+                // Room for the pixels alone (masked steps) or up to the
+                // next row's guard.
+                const int room = rng() % 2 ? count : dstStride;
+                maskRows(got.data() + 1, dstStride, count, rows, room, &colour, cov.data() + offset, coverStride);
+                for (int y = 0; y < rows; ++y)
+                    scalar.BlendColorMask(want.data() + 1 + y * dstStride, count, &colour,
+                                          cov.data() + offset + y * coverStride);
+                ASSERT_EQ(got, want) << count << " pixels at " << offset << ", " << rows << " rows "
+                                     << coverStride << " bytes apart, room " << room;
             }
         }
     }
