@@ -1,6 +1,7 @@
 // The GTK back end on a real display (run under xvfb-run; skipped without
 // one): it is the back end chosen, a presented image is on screen pixel
-// for pixel (a layered one whole, with its alpha) and the layer's read-back
+// for pixel (a layered one whole, with its alpha; a part of a buffer from
+// the GTK thread or another one) and the layer's read-back
 // answers the screen, key events GDK reports for a window reach it as key and
 // character messages, GTK's input method composes as the IME does on
 // Windows, text goes both ways through the desktop's clipboard, and the
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -181,6 +183,59 @@ TEST_F(GtkBackendTest, LayeredWindowsShowTheirWholeBuffer)
     g_object_unref(shot);
     EXPECT_EQ(wrong, 0);
     DestroyWindow(hwnd);
+}
+
+// A present of part of a wider buffer shows just that part, whether it
+// comes on the GTK thread (copied straight into the window's image) or on
+// another one (copied first, shown when the GTK thread serves).
+TEST_F(GtkBackendTest, APartOfAWiderBufferShowsFromEitherThread)
+{
+    const int w = 48, h = 32, wide = 60;
+    const RECT part{5, 3, 40, 20};
+    const auto pattern = [](int width, int height, int seed) {
+        std::vector<uint8_t> bgra(size_t(width) * height * 4);
+        for (int i = 0; i < width * height; ++i) {
+            bgra[size_t(i) * 4 + 0] = uint8_t(i * 7 + seed);
+            bgra[size_t(i) * 4 + 1] = uint8_t(i * 3 + seed * 5);
+            bgra[size_t(i) * 4 + 2] = uint8_t(i + seed * 11);
+            bgra[size_t(i) * 4 + 3] = 255;
+        }
+        return bgra;
+    };
+    for (const bool otherThread : {false, true}) {
+        SCOPED_TRACE(otherThread ? "another thread" : "the GTK thread");
+        HWND hwnd = CreateWindowExW(0, u"GtkBackendTest", u"part", WS_POPUP | WS_VISIBLE, 300, 200, w, h, nullptr,
+                                    nullptr, nullptr, nullptr);
+        ASSERT_TRUE(hwnd);
+        const std::vector<uint8_t> first = pattern(w, h, 1), second = pattern(wide, h, 2);
+        ASSERT_TRUE(plat::PresentWindow(hwnd, RECT{0, 0, w, h}, first.data(), w * 4, w, h, false));
+        bool presented = false;
+        const auto present = [&] {
+            presented = plat::PresentWindow(hwnd, part, second.data(), wide * 4, wide, h, false);
+        };
+        if (otherThread) {
+            std::thread(present).join();
+            // The copy waits as an idle call for the GTK thread.
+            Serve(hwnd, 20);
+        } else {
+            present();
+        }
+        ASSERT_TRUE(presented);
+        plat::WindowPixels shown;
+        ASSERT_TRUE(plat::ReadWindowPixels(hwnd, &shown));
+        ASSERT_EQ(shown.width, w);
+        ASSERT_EQ(shown.height, h);
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool inside = x >= part.left && x < part.right && y >= part.top && y < part.bottom;
+                const uint8_t* want = inside ? &second[(size_t(y) * wide + x) * 4] : &first[(size_t(y) * w + x) * 4];
+                const uint8_t* got = &shown.bgra[(size_t(y) * w + x) * 4];
+                wrong += got[0] != want[0] || got[1] != want[1] || got[2] != want[2];
+            }
+        EXPECT_EQ(wrong, 0);
+        DestroyWindow(hwnd);
+    }
 }
 
 // The layer's read-back serves the display itself until the present is on

@@ -12,6 +12,7 @@
 #include "platform/module/Module.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
+#include "window/PixelRows_p.h"
 #include "window/WindowState_p.h"
 
 #include <atomic>
@@ -28,36 +29,12 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace plat {
 
 namespace {
 
 constexpr uint32_t kDefaultGrace = 10000;
 
-// Copies a row of BGRA pixels with the alpha byte made 255, in one pass: a
-// copy followed by a byte loop over the alpha column cost most of a
-// whole-window present.
-void CopyOpaqueRow(uint8_t* to, const uint8_t* from, size_t pixels)
-{
-    size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    for (; i + 8 <= pixels; i += 8) {
-        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i * 4));
-        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i * 4 + 16));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i * 4), _mm_or_si128(lo, alpha));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i * 4 + 16), _mm_or_si128(hi, alpha));
-    }
-#endif
-    for (; i < pixels; ++i) {
-        std::memcpy(to + i * 4, from + i * 4, 3);
-        to[i * 4 + 3] = 255;
-    }
-}
 constexpr int kDefaultColorBits = 24;
 
 MonitorDesc DefaultMonitor()
@@ -134,13 +111,11 @@ public:
         }
         // An ordinary window shows no alpha: whatever the drawing left in
         // the fourth byte, the screen holds the colour opaque.
-        const size_t pixels = static_cast<size_t>(r.right - r.left);
-        for (int y = r.top; y < r.bottom; ++y) {
-            uint8_t* to = image.bgra.data() +
-                          (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(r.left)) * 4;
-            CopyOpaqueRow(to, src + static_cast<size_t>(y) * static_cast<size_t>(stride) + static_cast<size_t>(r.left) * 4,
-                          pixels);
-        }
+        const size_t toStride = static_cast<size_t>(image.width) * 4;
+        const size_t fromStride = static_cast<size_t>(stride);
+        const size_t left = static_cast<size_t>(r.left), top = static_cast<size_t>(r.top);
+        win::CopyOpaqueRows(image.bgra.data() + top * toStride + left * 4, toStride, src + top * fromStride + left * 4,
+                            fromStride, static_cast<size_t>(r.right - r.left), static_cast<size_t>(r.bottom - r.top));
         return true;
     }
 

@@ -86,14 +86,29 @@ int32_t Cy_WindowImageBitmap::CopyBufferToImage(const Cy_Rect* rect, const Cy_Co
 {
     if (PrepareArea(rect, keepAlpha) != 0)
         return -1;
-    Cy_Rect clear = *rect;
-    if (clear.Intersect(Cy_Rect(0, 0, m_width, m_height))) {
-        const uint32_t word = color.GetValue();
-        for (int32_t y = clear.top; y < clear.bottom; ++y) {
-            uint32_t* row = m_pixels.get() + int64_t(y) * m_width;
-            std::fill(row + clear.left, row + clear.right, word);
-        }
+    return FillArea(*rect, color);
+}
+
+int32_t Cy_WindowImageBitmap::FillArea(const Cy_Rect& rect, const Cy_Colorref& color)
+{
+    Cy_PainterContext* context = m_owner ? m_owner->GetCurrentRasterizer() : nullptr;
+    if (!m_pixels || !context)
+        return -1;
+    Cy_Rect clear = rect;
+    if (!clear.Intersect(Cy_Rect(0, 0, m_width, m_height)))
+        return 0;
+    // The fill routine the surface chose for the processor; it stores the
+    // same words whatever the surface's alpha mode or target. Rows that
+    // span the buffer lie end to end and go as one run, which the buffer's
+    // size limit keeps within an int.
+    uint32_t* first = m_pixels.get() + int64_t(clear.top) * m_width + clear.left;
+    int32_t rows = int32_t(clear.Height()), run = int32_t(clear.Width());
+    const int32_t skip = m_width - run;
+    if (run == m_width) {
+        run *= rows;
+        rows = 1;
     }
+    context->surface.FillRect(first, color.GetValue(), rows, run, skip);
     return 0;
 }
 

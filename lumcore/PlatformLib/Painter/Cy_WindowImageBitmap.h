@@ -77,6 +77,11 @@ public:
     // The same without the clear, for a pass whose tree paints every pixel
     // of rect over whatever the buffer holds there.
     [[nodiscard]] int32_t PrepareArea(const Cy_Rect* rect, int keepAlpha);
+    // The clear alone: stores color over rect's part inside the buffer
+    // through the rasteriser's opaque fill, leaving the pass as it is (a
+    // pass over an area whose tree covers all but strips of it clears just
+    // those). 0, or -1 when there is no buffer or no owning painter.
+    [[nodiscard]] int32_t FillArea(const Cy_Rect& rect, const Cy_Colorref& color);
 
     void SetOwnPainter(Cy_Painter* owner) { m_owner = owner; }
     Cy_Painter* GetOwnPainter() const { return m_owner; }

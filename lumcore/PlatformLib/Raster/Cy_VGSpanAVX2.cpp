@@ -9,8 +9,9 @@
 // rectangle (slot 1): eight pixels a step at the run's one weight, the
 // row's rest through masked loads and stores, each pixel as the 128-bit
 // build leaves it (all four bytes through the colour formula). The opaque
-// fill, used in both alpha modes, stores eight words a step. Built for
-// AVX2 by function attributes, so the rest of the library keeps its
+// fill, used in both alpha modes, stores eight words at once, four times
+// a step along long rows, a row's rest by one overlapping store. Built
+// for AVX2 by function attributes, so the rest of the library keeps its
 // baseline; the surface takes it only when the processor has AVX2, probed
 // once.
 #include "PlatformLib/Raster/Cy_VGSpanBuilds_p.h"
@@ -249,19 +250,36 @@ CY_AVX2 void BlendRect(uint32_t* dst, const uint32_t* colour, int weight, int ro
     }
 }
 
-// Rows of one colour, eight words a store, a row's rest in one masked
-// store.
+// Rows of one colour, eight words a store, four stores a step while a
+// row has 32 words left (a window's clear is rows of hundreds), then eight
+// a step. A row's last one to seven words go as its last eight once more,
+// overlapping the step before (a masked store costs several times an
+// ordinary one on some processors); a row of fewer than eight takes one
+// masked store.
 CY_AVX2 void FillRect(uint32_t* dst, uint32_t colour, int rows, int run, int skip)
 {
     const __m256i eight = _mm256_set1_epi32(int(colour));
-    const int tail = run & 7;
-    const __m256i lanes = FirstLanes(tail);
+    if (run < 8) {
+        const __m256i lanes = FirstLanes(run);
+        for (int y = 0; y < rows; ++y, dst += run + skip)
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), lanes, eight);
+        return;
+    }
+    const bool tail = (run & 7) != 0;
     for (int y = 0; y < rows; ++y, dst += run + skip) {
-        int x = 0;
-        for (; x + 7 < run; x += 8)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), eight);
-        if (tail != 0)
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + x), lanes, eight);
+        __m256i* p = reinterpret_cast<__m256i*>(dst);
+        __m256i* const wideEnd = p + (run >> 5) * 4;
+        __m256i* const stepEnd = p + (run >> 3);
+        for (; p != wideEnd; p += 4) {
+            _mm256_storeu_si256(p, eight);
+            _mm256_storeu_si256(p + 1, eight);
+            _mm256_storeu_si256(p + 2, eight);
+            _mm256_storeu_si256(p + 3, eight);
+        }
+        for (; p != stepEnd; ++p)
+            _mm256_storeu_si256(p, eight);
+        if (tail)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + run - 8), eight);
     }
 }
 

@@ -188,15 +188,17 @@ int32_t BeginArea(Cy_Canvas* root, Cy_WindowImageBitmap& buffer, const Cy_Rect& 
     const Cy_Rect cover = OpaqueCover(root, area);
     if (cover.IsEmpty())
         return buffer.CopyBufferToImage(&area, background, 0);
+    if (buffer.PrepareArea(&area, 0) != 0)
+        return -1;
     // The strips of area around the cover: above, below, left, right.
     const Cy_Rect strips[] = {Cy_Rect(area.left, area.top, area.right, cover.top),
                               Cy_Rect(area.left, cover.bottom, area.right, area.bottom),
                               Cy_Rect(area.left, cover.top, cover.left, cover.bottom),
                               Cy_Rect(cover.right, cover.top, area.right, cover.bottom)};
     for (const Cy_Rect& strip : strips)
-        if (!strip.IsEmpty() && buffer.CopyBufferToImage(&strip, background, 0) != 0)
+        if (!strip.IsEmpty() && buffer.FillArea(strip, background) != 0)
             return -1;
-    return buffer.PrepareArea(&area, 0);
+    return 0;
 }
 
 // The rendered areas, then each update rectangle not inside one of them.

@@ -304,24 +304,31 @@ public:
         r.bottom = std::min<LONG>(r.bottom, height);
         if (r.left >= r.right || r.top >= r.bottom)
             return true;
-        // The rows are copied now: the caller's buffer is not ours after
-        // this returns.
-        const int w = r.right - r.left, h = r.bottom - r.top;
-        auto rows = std::make_shared<std::vector<uint8_t>>(size_t(w) * size_t(h) * 4);
-        for (int y = 0; y < h; ++y)
-            std::memcpy(rows->data() + size_t(y) * size_t(w) * 4,
-                        static_cast<const uint8_t*>(bgra) + size_t(r.top + y) * size_t(stride) + size_t(r.left) * 4,
-                        size_t(w) * 4);
         RECT client{};
         GetClientRect(root, &client);
         if (layeredWithAlpha)
             client = RECT{0, 0, width, height};
         const RECT target{r.left + offset.x, r.top + offset.y, r.right + offset.x, r.bottom + offset.y};
-        OnGtk([this, root, rows, target, client, layeredWithAlpha] {
+        const uint8_t* first = static_cast<const uint8_t*>(bgra) + size_t(r.top) * size_t(stride) + size_t(r.left) * 4;
+        if (OnGtkThread()) {
+            // Presented on the GTK thread itself: the rows go straight
+            // into the window's image, in the order the presents come.
+            if (Native* n = Find(root))
+                Blit(*n, first, size_t(stride), target, client, layeredWithAlpha);
+            return true;
+        }
+        // The rows are copied now: the caller's buffer is not ours after
+        // this returns.
+        const size_t rowBytes = size_t(r.right - r.left) * 4;
+        const int h = r.bottom - r.top;
+        auto rows = std::make_shared<std::vector<uint8_t>>(rowBytes * size_t(h));
+        for (int y = 0; y < h; ++y)
+            std::memcpy(rows->data() + size_t(y) * rowBytes, first + size_t(y) * size_t(stride), rowBytes);
+        OnGtk([this, root, rows, rowBytes, target, client, layeredWithAlpha] {
             Native* n = Find(root);
             if (!n)
                 return;
-            Blit(*n, *rows, target, client, layeredWithAlpha);
+            Blit(*n, rows->data(), rowBytes, target, client, layeredWithAlpha);
         });
         return true;
     }
@@ -636,9 +643,11 @@ private:
         windows_.erase(hwnd);
     }
 
-    // Copies presented rows into the window's image and asks GDK to show
-    // them. A window whose size changed starts from a blank image.
-    void Blit(Native& n, const std::vector<uint8_t>& rows, const RECT& target, const RECT& client, bool withAlpha)
+    // Copies presented rows (the first at target's top-left, rowStride
+    // bytes apart) into the window's image and asks GDK to show them. A
+    // window whose size changed starts from a blank image.
+    void Blit(Native& n, const uint8_t* rows, size_t rowStride, const RECT& target, const RECT& client,
+              bool withAlpha)
     {
         const int cw = client.right - client.left, ch = client.bottom - client.top;
         if (cw <= 0 || ch <= 0)
@@ -657,7 +666,7 @@ private:
         const int x0 = std::max<LONG>(target.left, 0), x1 = std::min<LONG>(target.right, cw);
         for (int y = std::max<LONG>(target.top, 0); y < std::min<LONG>(target.bottom, ch) && x0 < x1; ++y)
             std::memcpy(dst + size_t(y) * size_t(dstStride) + size_t(x0) * 4,
-                        rows.data() + (size_t(y - target.top) * size_t(w) + size_t(x0 - target.left)) * 4,
+                        rows + size_t(y - target.top) * rowStride + size_t(x0 - target.left) * 4,
                         size_t(x1 - x0) * 4);
         cairo_surface_mark_dirty(n.image);
         n.drawPending = true;

@@ -5,6 +5,7 @@
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
 
 #include <cstdint>
 #include <vector>
@@ -159,4 +160,58 @@ TEST_F(WindowImageBitmapTest, PresentsTheRectangleOrTheWholeBuffer)
     EXPECT_EQ(Buffer().DrawStretched(&window, Cy_Rect(0, 0, 400, 200)), 1);
     EXPECT_EQ(window.blits.back().source, Cy_Rect(0, 0, 200, 100));
     EXPECT_EQ(window.blits.back().destWidth, 400);
+}
+
+// The clear at every SIMD level against a plain loop: rectangles 1 to 67
+// pixels wide (each tail of the fill's steps) at varying columns and
+// heights, rows that span the buffer (filled as one run), and the clear
+// alone, which keeps the pass's clip box; the pixels around each stay as
+// they were.
+TEST_F(WindowImageBitmapTest, ClearMatchesAPlainLoopAtEveryLevel)
+{
+    constexpr int32_t kWidth = 75, kHeight = 6;
+    ASSERT_EQ(Buffer().Init(kWidth, kHeight), 1);
+    const uint32_t word = 0x80FFFFFFu;
+    const Cy_Colorref color = Cy_Colorref::FromValue(word);
+    const auto check = [&](const Cy_Rect& rect, const char* road) {
+        for (int32_t y = 0; y < kHeight; ++y)
+            for (int32_t x = 0; x < kWidth; ++x) {
+                const bool inside = x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+                ASSERT_EQ(Pixel(x, y), inside ? word : kMarker)
+                    << road << ", " << rect.Width() << " wide at " << rect.left << "," << rect.top << ": " << x << ","
+                    << y;
+            }
+    };
+    struct ProbedLevelAfterwards {
+        ~ProbedLevelAfterwards() { CySetSimdLevel(-1); }
+    } restore;
+    for (int level : {0, 1, 2}) {
+        CySetSimdLevel(level);
+        SCOPED_TRACE(level);
+        for (int32_t width = 1; width <= 67; ++width) {
+            const Cy_Rect rect(width % 8, width % 3, width % 8 + width, width % 3 + 1 + width % 4);
+            Fill(kMarker);
+            ASSERT_EQ(Buffer().CopyBufferToImage(&rect, color, 0), 0);
+            check(rect, "pass");
+            Fill(kMarker);
+            ASSERT_EQ(Buffer().FillArea(rect, color), 0);
+            check(rect, "alone");
+        }
+        const Cy_Rect spanning(0, 1, kWidth, 5);
+        Fill(kMarker);
+        ASSERT_EQ(Buffer().CopyBufferToImage(&spanning, color, 1), 0);
+        check(spanning, "spanning rows");
+        Cy_Rect clip;
+        painter->GetClipBox(&clip);
+        EXPECT_EQ(clip, spanning);
+        Fill(kMarker);
+        ASSERT_EQ(Buffer().FillArea(Cy_Rect(-5, 4, 90, 10), color), 0);
+        check(Cy_Rect(0, 4, kWidth, kHeight), "cut to the buffer");
+        painter->GetClipBox(&clip);
+        EXPECT_EQ(clip, spanning);
+    }
+
+    Cy_WindowImageBitmap orphan;
+    ASSERT_EQ(orphan.Init(4, 4), 1);
+    EXPECT_EQ(orphan.FillArea(Cy_Rect(0, 0, 4, 4), color), -1);
 }
