@@ -29,6 +29,7 @@
 #include "lumsheet/Format/Cy_CellBlink.h"
 #include "lumsheet/Format/Cy_CellLongArray.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
+#include "lumsheet/Paint/Cy_GridBorderSides.h"
 #include "lumsheet/Paint/Cy_GridTreeInfo.h"
 #include "lumsheet/Paint/Cy_GridDrawCaches.h"
 #include "lumsheet/Select/Cy_GridSelectRuns.h"
@@ -1285,6 +1286,11 @@ public:
         Span cols[64];
     };
     PlaceMemo m_placeMemo;
+
+    // --- cell lines worked out once per paint (Paint/Cy_GridBorderSides.cpp) ---------------------
+    // The widths, styles, colours and pens of the border objects the cells
+    // draw with, per object, while a paint runs.
+    Cy_GridBorderSides m_borderSides;
 
     // --- cell painting by display type (Paint/Cy_GridCellPaint.cpp, Cy_GridTextPaint.cpp,
     //     Cy_GridControlPaint.cpp) --------------------------------------------------------------

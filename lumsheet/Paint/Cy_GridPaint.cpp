@@ -131,6 +131,12 @@ int32_t Cy_Grid::OnDrawClient(Cy_Object* object)
         }
         ~PlacesRemembered() { memo.paint = 0; }
     } remembered(m_placeMemo);
+    // So are the cell lines' sides, which a paint only reads.
+    struct LinesWorkedOut {
+        Cy_GridBorderSides& sides;
+        explicit LinesWorkedOut(Cy_GridBorderSides& s) : sides(s) { sides.Begin(); }
+        ~LinesWorkedOut() { sides.End(); }
+    } linesWorkedOut(m_borderSides);
     ResetImageList();
     // The suppressed runs counted by earlier paints stay while they hold.
     BeginSuppressPass();
