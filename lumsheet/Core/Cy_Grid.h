@@ -1291,6 +1291,58 @@ public:
     // The widths, styles, colours and pens of the border objects the cells
     // draw with, per object, while a paint runs.
     Cy_GridBorderSides m_borderSides;
+    // The format cell DrawCells hands DrawCell while the cell it paints is
+    // that cell itself (not an editor's copy), so that DrawCell need not
+    // find out its class; null otherwise.
+    Cy_Cell* m_paintedCell = nullptr;
+
+    // --- a cell's rectangle in its two steps (Layout/Cy_GridGeometry.cpp) ------------------------
+    // GetCellRect places a cell vertically by its row, then horizontally by
+    // its pivot; each step answers how it ended (the geometry's step kinds:
+    // 0 placed, then zero, zero always, sentinel `value`, not in the band)
+    // and the span it placed. JoinCellSpans makes the rectangle of the two
+    // (cols null: the row step did not place the cell) as GetCellRect
+    // leaves it in work.
+    struct CellSpan {
+        int kind = 0;
+        int32_t value = 0;
+        int32_t from = 0, to = 0;
+    };
+    CellSpan GetCellRowSpan(const Cy_RawCell& cell, const Cy_RawCell* subCell, int32_t row, int clip, int measure);
+    CellSpan GetCellColSpan(const Cy_RawCell& cell, const Cy_RawCell* subCell, int32_t pivot, int clip, int measure);
+    // The row spans of a cell (no sub-cell, not measured), unclipped and
+    // clipped, the body row placed once.
+    void GetCellRowSpans(const Cy_RawCell& cell, int32_t row, CellSpan (&spans)[2]);
+    static Cy_Rect JoinCellSpans(Cy_Rect& work, const CellSpan& rows, const CellSpan* cols, bool subCell,
+                                 int measure);
+
+    // --- the cell walk of a row part, planned once per paint (Paint/Cy_GridPaint.cpp) ------------
+    // What DrawCells works out for a band's cell that no row changes: whether
+    // the part paints it, its column spans unclipped and clipped, and which
+    // neighbour draws its left and right lines. One plan per band, part and
+    // pivot, standing for one paint (the placement memo's number) while the
+    // band, its cells and the horizontal scroll position are those it was
+    // made for.
+    struct CellWalkEntry {
+        const Cy_Cell* cell = nullptr;
+        bool drawn = false;
+        bool leftEdge = false;
+        bool rightOfColumns = false;
+        CellSpan cols[2];
+    };
+    struct CellWalkPlan {
+        uint32_t paint = 0;
+        const Cy_CellBand* band = nullptr;
+        int part = 0;
+        int32_t pivot = 0;
+        int32_t scroll[6] = {};
+        std::vector<CellWalkEntry> cells;
+    };
+    CellWalkPlan m_cellWalks[16];
+    uint32_t m_cellWalkNext = 0;
+    // The plan for the band's part at the pivot, made afresh where none stands.
+    CellWalkPlan& CellWalkFor(Cy_CellBand& band, int part, int32_t pivot);
+    void FillCellWalkEntry(CellWalkEntry& entry, const Cy_Cell& cell, int part, int32_t pivot);
 
     // --- cell painting by display type (Paint/Cy_GridCellPaint.cpp, Cy_GridTextPaint.cpp,
     //     Cy_GridControlPaint.cpp) --------------------------------------------------------------

@@ -150,7 +150,8 @@ int32_t Cy_Grid::DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, 
 {
     if (!painter || !cell || rect.Width() < 1 || rect.Height() < 1)
         return -1;
-    auto* source = dynamic_cast<Cy_Cell*>(cell);
+    Cy_Cell* source = cell == m_paintedCell ? m_paintedCell : dynamic_cast<Cy_Cell*>(cell);
+    m_paintedCell = nullptr;
     const bool design = IsDesignMode();
     int32_t type = cell->GetEnumValue(kDisplaytype);
     if (type < 0 || type == kDispNormal)
