@@ -1295,6 +1295,10 @@ public:
     // that cell itself (not an editor's copy), so that DrawCell need not
     // find out its class; null otherwise.
     Cy_Cell* m_paintedCell = nullptr;
+    // Beside it, where DrawCell keeps that cell's default display type for
+    // the rest of the walk's plan (kTypeNotKnown until it is asked).
+    int32_t* m_paintedDefaultType = nullptr;
+    static constexpr int32_t kTypeNotKnown = -2;
 
     // --- a cell's rectangle in its two steps (Layout/Cy_GridGeometry.cpp) ------------------------
     // GetCellRect places a cell vertically by its row, then horizontally by
@@ -1319,7 +1323,8 @@ public:
     // --- the cell walk of a row part, planned once per paint (Paint/Cy_GridPaint.cpp) ------------
     // What DrawCells works out for a band's cell that no row changes: whether
     // the part paints it, its column spans unclipped and clipped, and which
-    // neighbour draws its left and right lines. One plan per band, part and
+    // neighbour draws its left and right lines, its default display type
+    // (what its bound column gives). One plan per band, part and
     // pivot, standing for one paint (the placement memo's number) while the
     // band, its cells and the horizontal scroll position are those it was
     // made for.
@@ -1328,6 +1333,7 @@ public:
         bool drawn = false;
         bool leftEdge = false;
         bool rightOfColumns = false;
+        int32_t defaultType = kTypeNotKnown;
         CellSpan cols[2];
     };
     struct CellWalkPlan {

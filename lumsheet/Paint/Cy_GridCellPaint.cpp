@@ -150,12 +150,21 @@ int32_t Cy_Grid::DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, 
 {
     if (!painter || !cell || rect.Width() < 1 || rect.Height() < 1)
         return -1;
-    Cy_Cell* source = cell == m_paintedCell ? m_paintedCell : dynamic_cast<Cy_Cell*>(cell);
+    Cy_Cell* const walked = cell == m_paintedCell ? m_paintedCell : nullptr;
+    int32_t* const keptType = walked ? m_paintedDefaultType : nullptr;
     m_paintedCell = nullptr;
+    m_paintedDefaultType = nullptr;
+    Cy_Cell* source = walked ? walked : dynamic_cast<Cy_Cell*>(cell);
     const bool design = IsDesignMode();
     int32_t type = cell->GetEnumValue(kDisplaytype);
-    if (type < 0 || type == kDispNormal)
+    if ((type < 0 || type == kDispNormal) && keptType) {
+        // The bound column's type, which no row changes.
+        if (*keptType == kTypeNotKnown)
+            *keptType = GetDefDispType(source);
+        type = *keptType;
+    } else if (type < 0 || type == kDispNormal) {
         type = GetDefDispType(source);
+    }
     const bool fillRow = !design && row >= 0 && emptyFlags != 0;
     const bool linesOnly = fillRow && (bandStyle.fillAreaType & 0x01);
 

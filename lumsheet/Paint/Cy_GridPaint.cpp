@@ -389,6 +389,8 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
         CellSpan spans[2];
     } rowSpans[4];
     int rangesKnown = 0;
+    int32_t rawRow = 0;
+    bool rawKnown = false;
     const auto spansOf = [&](const Cy_Cell& cell) -> const CellSpan* {
         const int32_t first = cell.GetRow(), last = first + cell.GetRowSpan() - 1;
         for (int k = 0; k < rangesKnown; ++k)
@@ -430,7 +432,12 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
         if (keep && shown == cell) {
             Cy_GridDrawCaches::PreparedText& prepared = m_drawCaches.preparedText;
             prepared.cell = cell;
-            prepared.raw = GetRealRow(row);
+            // The row's dataset row, asked once for all its cells.
+            if (!rawKnown) {
+                rawRow = GetRealRow(row);
+                rawKnown = true;
+            }
+            prepared.raw = rawRow;
             prepared.pivot = pivot;
             prepared.value = cell->CurrentValue();
         }
@@ -457,9 +464,11 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
                                    : Cy_GridDrawCaches::kLookFirst;
         m_drawCaches.heldLooks = held ? HeldLooksOf(band, i) : nullptr;
         m_paintedCell = shown == cell ? cell : nullptr;
+        m_paintedDefaultType = shown == cell ? &walk.defaultType : nullptr;
         (void)DrawCell(painter, shown, rect, selectFlags | (cellSelected ? 0x01 : 0), rowStatus, emptyFlags, 0,
                        selectType, row, pivot, clipEdges, style, selStyle);
         m_paintedCell = nullptr;
+        m_paintedDefaultType = nullptr;
         if (held)
             *held = m_drawCaches.look == Cy_GridDrawCaches::kLookHeld ||
                     m_drawCaches.look == Cy_GridDrawCaches::kLookNowHeld;
@@ -505,6 +514,7 @@ Cy_Grid::CellWalkPlan& Cy_Grid::CellWalkFor(Cy_CellBand& band, int part, int32_t
 void Cy_Grid::FillCellWalkEntry(CellWalkEntry& entry, const Cy_Cell& cell, int part, int32_t pivot)
 {
     entry.cell = &cell;
+    entry.defaultType = kTypeNotKnown;
     entry.drawn = IsColInDrawArea(static_cast<uint32_t>(part), cell.GetCol()) &&
                   IsRowInDrawArea(static_cast<uint32_t>(part), cell.GetRow());
     if (!entry.drawn)

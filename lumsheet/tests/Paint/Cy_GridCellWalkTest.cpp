@@ -1,7 +1,8 @@
 // The cell walk of a row part is planned once per paint (which cells the
 // part paints, their column spans, which neighbour draws their side
-// lines): sizes changed between paints show at the next paint exactly as
-// a grid laid out with them from the start paints them.
+// lines, the display type their bound column gives): sizes and bound
+// columns changed between paints show at the next paint exactly as a grid
+// laid out or bound with them from the start paints them.
 #include "GridScene.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ std::string GridOf(const char* id, int top, int firstCol)
            "\"/><Col size=\"60\"/><Col size=\"60\"/></Columns><Rows><Row band=\"head\" size=\"20\"/>"
            "<Row band=\"body\" size=\"20\"/></Rows><Band id=\"head\" cellline=\"1px solid #404040\">"
            "<Cell col=\"0\" text=\"a\"/><Cell col=\"1\" text=\"b\"/><Cell col=\"2\" text=\"c\"/></Band>"
-           "<Band id=\"body\" cellline=\"2px solid #2050e0\" cellbackground=\"#f0f4f8\"><Cell col=\"0\"/>"
+           "<Band id=\"body\" cellline=\"2px solid #2050e0\" cellbackground=\"#f0f4f8\"><Cell col=\"0\" text=\"bind:v\"/>"
            "<Cell col=\"1\" background=\"#e0a040\"/><Cell col=\"2\"/></Band></Format></Formats></Grid>";
 }
 
@@ -44,6 +45,32 @@ TEST_F(GridCellWalkPaint, SizesChangedBetweenPaintsShowAtTheNextPaint)
     const Cy_Variant args[] = {Cy_Variant(0), Cy_Variant(90)};
     ASSERT_EQ(changed->CallMethod(Cy_XString("setRealColSize"), args, 2, result), 0);
     PaintAll();
+    const plat::WindowPixels after = Presented();
+    int differing = 0, moved = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = kGap; x < kGap + kWidth; ++x) {
+            differing += PixelOf(after, x, kGap + y) != PixelOf(after, x, 2 * kGap + kHeight + y);
+            moved += PixelOf(before, x, kGap + y) != PixelOf(after, x, kGap + y);
+        }
+    EXPECT_GT(moved, 0);
+    EXPECT_EQ(differing, 0);
+}
+
+// The default display type follows the bound column: a text column's
+// values start at the left, a number column's at the right.
+TEST_F(GridCellWalkPaint, BoundColumnChangedBetweenPaintsShowsAtTheNextPaint)
+{
+    Build(kWidth + 2 * kGap, 2 * kHeight + 3 * kGap,
+          GridOf("changed", kGap, 90) + GridOf("laidout", 2 * kGap + kHeight, 90));
+    Cy_Grid* changed = Grid("changed");
+    Cy_Grid* laidOut = Grid("laidout");
+    ASSERT_NE(changed, nullptr);
+    ASSERT_NE(laidOut, nullptr);
+    Bind(*changed, {{"v", CY_COLTYPE_STRING}}, {{"17"}, {"42"}});
+    Bind(*laidOut, {{"v", CY_COLTYPE_INT}}, {{"17"}, {"42"}});
+    const plat::WindowPixels before = Presented();
+
+    Bind(*changed, {{"v", CY_COLTYPE_INT}}, {{"17"}, {"42"}});
     const plat::WindowPixels after = Presented();
     int differing = 0, moved = 0;
     for (int y = 0; y < kHeight; ++y)
