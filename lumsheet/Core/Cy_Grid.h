@@ -1345,6 +1345,20 @@ public:
         std::vector<CellWalkEntry> cells;
     };
     CellWalkPlan m_cellWalks[16];
+
+    // --- a display row's corner cells, found once per paint (Layout/Cy_GridGeometry.cpp) -------
+    // GetRowRect places a row by its band's top-left and bottom-right cells;
+    // while a paint runs (the placement memo's number) they are looked for
+    // once per band and taken again while the band holds as many cells as
+    // then and the same two at the same indexes.
+    struct RowCorners {
+        uint32_t paint = 0;
+        const Cy_CellBand* band = nullptr;
+        int count = 0;
+        int index[2] = {-1, -1};
+        Cy_Cell* cells[2] = {};
+    };
+    RowCorners m_rowCorners[3];
     uint32_t m_cellWalkNext = 0;
     // The plan for the band's part at the pivot, made afresh where none stands.
     CellWalkPlan& CellWalkFor(Cy_CellBand& band, int part, int32_t pivot);

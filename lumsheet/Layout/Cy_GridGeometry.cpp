@@ -678,23 +678,38 @@ Cy_Rect Cy_Grid::GetRowRect(Cy_Rect& rect, int32_t row, int clip)
     Cy_CellBand* band = row >= 0 ? m_pBody : row == kRowHead ? m_pHead : row == kRowSumm ? m_pSumm : nullptr;
     if (!band || !m_pCols)
         return rect;
-    const int rowCount = band->GetRowCount(), colCount = band->GetColCount();
-    if (rowCount < 0 || colCount < 0)
-        return rect;
-    Cy_Cell* topLeft = nullptr;
-    Cy_Cell* bottomRight = nullptr;
-    for (int i = 0; i < band->Count(); ++i) {
-        Cy_Cell* cell = band->Get(i);
-        if (!cell)
-            continue;
-        if (cell->GetRow() == 0 && cell->GetCol() == 0)
-            topLeft = cell;
-        if (int64_t(cell->GetRow()) + cell->GetRowSpan() == rowCount &&
-            int64_t(cell->GetCol()) + cell->GetColSpan() == colCount)
-            bottomRight = cell;
+    RowCorners& corners = m_rowCorners[band == m_pBody ? 0 : band == m_pHead ? 1 : 2];
+    const uint32_t paint = m_placeMemo.paint;
+    const bool known = paint != 0 && corners.paint == paint && corners.band == band &&
+                       corners.count == band->Count() && band->Get(corners.index[0]) == corners.cells[0] &&
+                       band->Get(corners.index[1]) == corners.cells[1];
+    if (!known) {
+        corners = RowCorners();
+        const int rowCount = band->GetRowCount(), colCount = band->GetColCount();
+        if (rowCount < 0 || colCount < 0)
+            return rect;
+        for (int i = 0; i < band->Count(); ++i) {
+            Cy_Cell* cell = band->Get(i);
+            if (!cell)
+                continue;
+            const bool first = cell->GetRow() == 0 && cell->GetCol() == 0;
+            const bool last = int64_t(cell->GetRow()) + cell->GetRowSpan() == rowCount &&
+                              int64_t(cell->GetCol()) + cell->GetColSpan() == colCount;
+            for (const int k : {first ? 0 : -1, last ? 1 : -1})
+                if (k >= 0) {
+                    corners.index[k] = i;
+                    corners.cells[k] = cell;
+                }
+        }
+        if (!corners.cells[0] || !corners.cells[1])
+            return rect;
+        // Only a row that has both is remembered.
+        corners.paint = paint;
+        corners.band = band;
+        corners.count = band->Count();
     }
-    if (!topLeft || !bottomRight)
-        return rect;
+    Cy_Cell* topLeft = corners.cells[0];
+    Cy_Cell* bottomRight = corners.cells[1];
     const bool leftWidth = m_pLeftColSizes->GetVisibleTotal() > 0;
     int32_t firstPivot, lastPivot;
     if (m_pCols->GetBodySize() > 0) {
