@@ -36,7 +36,8 @@ std::string GridOf(const char* id, int top, int firstCol)
            "\"/><Col size=\"60\"/><Col size=\"60\"/></Columns><Rows><Row band=\"head\" size=\"20\"/>"
            "<Row band=\"body\" size=\"20\"/></Rows><Band id=\"head\" cellline=\"1px solid #404040\">"
            "<Cell col=\"0\" text=\"a\"/><Cell col=\"1\" text=\"b\"/><Cell col=\"2\" text=\"c\"/></Band>"
-           "<Band id=\"body\" cellline=\"2px solid #2050e0\" cellbackground=\"#f0f4f8\"><Cell col=\"0\" text=\"bind:v\"/>"
+           "<Band id=\"body\" cellline=\"2px solid #2050e0\" cellbackground=\"#f0f4f8\">"
+           "<Cell col=\"0\" text=\"bind:v\"/>"
            "<Cell col=\"1\" background=\"#e0a040\"/><Cell col=\"2\"/></Band></Format></Formats></Grid>";
 }
 
@@ -103,8 +104,10 @@ TEST_F(GridCellWalkPaint, BoundColumnChangedBetweenPaintsShowsAtTheNextPaint)
 TEST_F(GridCellWalkPaint, RowBorderFollowsCellsMovedBetweenPaints)
 {
     const auto grid = [](const char* id, int top, bool swapped) {
-        const std::string a = "<Cell col=\"0\" background=\"#e0a040\"/>", b = "<Cell col=\"1\" text=\"bind:v\"/>";
-        const std::string moved = "<Cell col=\"1\" background=\"#e0a040\"/>", other = "<Cell col=\"0\" text=\"bind:v\"/>";
+        const std::string a = "<Cell col=\"0\" background=\"#e0a040\"/>";
+        const std::string b = "<Cell col=\"1\" text=\"bind:v\"/>";
+        const std::string moved = "<Cell col=\"1\" background=\"#e0a040\"/>";
+        const std::string other = "<Cell col=\"0\" text=\"bind:v\"/>";
         return std::string("<Grid id=\"") + id + "\" left=\"10\" top=\"" + std::to_string(top) + "\" width=\"" +
                std::to_string(kWidth) + "\" height=\"" + std::to_string(kHeight) +
                "\" selecttype=\"row\"><Formats><Format id=\"default\"><Columns><Col size=\"70\"/><Col size=\"90\"/>"
