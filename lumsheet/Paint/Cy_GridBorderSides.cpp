@@ -5,9 +5,6 @@
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace {
 
 constexpr int32_t kStyleDouble = 10;
@@ -52,12 +49,6 @@ void FillSide(Cy_GridBorderSides::Side& side, const Cy_LineType* line)
     side.strips = 1;
 }
 
-int32_t Saturated(int64_t value)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
 }  // namespace
 
 void Cy_GridBorderSides::Begin()
@@ -73,10 +64,11 @@ void Cy_GridBorderSides::End()
         m_entries[i].border = nullptr;
     m_spare.border = nullptr;
     m_count = 0;
+    m_last = nullptr;
     m_painting = false;
 }
 
-const Cy_GridBorderSides::Entry* Cy_GridBorderSides::Of(const Cy_Border* border)
+const Cy_GridBorderSides::Entry* Cy_GridBorderSides::Find(const Cy_Border* border)
 {
     if (!border)
         return nullptr;
@@ -93,10 +85,16 @@ const Cy_GridBorderSides::Entry* Cy_GridBorderSides::Of(const Cy_Border* border)
     }
     for (int i = 0; i < m_count; ++i)
         if (m_entries[i].border.Get() == border)
-            return &m_entries[i];
-    Entry& entry = m_count < kSlots ? m_entries[m_count++] : m_spare;
+            return m_last = &m_entries[i];
+    // The spare is refilled by the next question: it is never the last.
+    if (m_count == kSlots) {
+        m_last = nullptr;
+        Fill(m_spare, *line);
+        return &m_spare;
+    }
+    Entry& entry = m_entries[m_count++];
     Fill(entry, *line);
-    return &entry;
+    return m_last = &entry;
 }
 
 void Cy_GridBorderSides::Fill(Entry& entry, Cy_Border& border)
@@ -114,11 +112,4 @@ void Cy_GridBorderSides::Fill(Entry& entry, Cy_Border& border)
     FillSide(entry.sides[kTop], border.GetTopDrawValue());
     FillSide(entry.sides[kRight], border.GetRightDrawValue());
     FillSide(entry.sides[kBottom], border.GetBottomDrawValue());
-}
-
-void Cy_GridBorderSides::Deflate(Cy_Rect& rect, const Entry& entry)
-{
-    rect = Cy_Rect(Saturated(int64_t(rect.left) + entry.inset[kLeft]), Saturated(int64_t(rect.top) + entry.inset[kTop]),
-                   Saturated(int64_t(rect.right) - entry.inset[kRight]),
-                   Saturated(int64_t(rect.bottom) - entry.inset[kBottom]));
 }

@@ -17,8 +17,11 @@
 #include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 class Cy_GridBorderSides {
 public:
@@ -45,19 +48,39 @@ public:
 
     void Begin();
     void End();
-    // The border's sides; null for no border.
-    const Entry* Of(const Cy_Border* border);
+    // The border's sides; null for no border. Most cells of a paint ask
+    // for the border the cell before them asked for.
+    const Entry* Of(const Cy_Border* border)
+    {
+        if (m_last && m_last->border.Get() == border && CyStyleEra() == m_era)
+            return m_last;
+        return Find(border);
+    }
     // The rectangle inside the entry's lines, edges saturated as the
     // component saturates them.
-    static void Deflate(Cy_Rect& rect, const Entry& entry);
+    static void Deflate(Cy_Rect& rect, const Entry& entry)
+    {
+        rect = Cy_Rect(Saturated(int64_t(rect.left) + entry.inset[kLeft]),
+                       Saturated(int64_t(rect.top) + entry.inset[kTop]),
+                       Saturated(int64_t(rect.right) - entry.inset[kRight]),
+                       Saturated(int64_t(rect.bottom) - entry.inset[kBottom]));
+    }
 
 private:
+    const Entry* Find(const Cy_Border* border);
     static void Fill(Entry& entry, Cy_Border& border);
+    static int32_t Saturated(int64_t value)
+    {
+        return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                        std::numeric_limits<int32_t>::max()));
+    }
 
     static constexpr int kSlots = 8;
     bool m_painting = false;
     uint64_t m_era = 0;
     int m_count = 0;
+    // The entry the last question found while a paint runs; null outside.
+    const Entry* m_last = nullptr;
     Entry m_entries[kSlots];
     // A paint with more borders than slots, and questions outside a paint,
     // work the answer out into this one each time.
