@@ -29,6 +29,7 @@
 #include "lumsheet/Format/Cy_CellBlink.h"
 #include "lumsheet/Format/Cy_CellLongArray.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
+#include "lumsheet/Paint/Cy_GridBorderSides.h"
 #include "lumsheet/Paint/Cy_GridTreeInfo.h"
 #include "lumsheet/Paint/Cy_GridDrawCaches.h"
 #include "lumsheet/Select/Cy_GridSelectRuns.h"
@@ -1285,6 +1286,83 @@ public:
         Span cols[64];
     };
     PlaceMemo m_placeMemo;
+
+    // --- cell lines worked out once per paint (Paint/Cy_GridBorderSides.cpp) ---------------------
+    // The widths, styles, colours and pens of the border objects the cells
+    // draw with, per object, while a paint runs.
+    Cy_GridBorderSides m_borderSides;
+    // The format cell DrawCells hands DrawCell while the cell it paints is
+    // that cell itself (not an editor's copy), so that DrawCell need not
+    // find out its class; null otherwise.
+    Cy_Cell* m_paintedCell = nullptr;
+    // Beside it, where DrawCell keeps that cell's default display type for
+    // the rest of the walk's plan (kTypeNotKnown until it is asked).
+    int32_t* m_paintedDefaultType = nullptr;
+    static constexpr int32_t kTypeNotKnown = -2;
+
+    // --- a cell's rectangle in its two steps (Layout/Cy_GridGeometry.cpp) ------------------------
+    // GetCellRect places a cell vertically by its row, then horizontally by
+    // its pivot; each step answers how it ended (the geometry's step kinds:
+    // 0 placed, then zero, zero always, sentinel `value`, not in the band)
+    // and the span it placed. JoinCellSpans makes the rectangle of the two
+    // (cols null: the row step did not place the cell) as GetCellRect
+    // leaves it in work.
+    struct CellSpan {
+        int kind = 0;
+        int32_t value = 0;
+        int32_t from = 0, to = 0;
+    };
+    CellSpan GetCellRowSpan(const Cy_RawCell& cell, const Cy_RawCell* subCell, int32_t row, int clip, int measure);
+    CellSpan GetCellColSpan(const Cy_RawCell& cell, const Cy_RawCell* subCell, int32_t pivot, int clip, int measure);
+    // The row spans of a cell (no sub-cell, not measured), unclipped and
+    // clipped, the body row placed once.
+    void GetCellRowSpans(const Cy_RawCell& cell, int32_t row, CellSpan (&spans)[2]);
+    static Cy_Rect JoinCellSpans(Cy_Rect& work, const CellSpan& rows, const CellSpan* cols, bool subCell,
+                                 int measure);
+
+    // --- the cell walk of a row part, planned once per paint (Paint/Cy_GridPaint.cpp) ------------
+    // What DrawCells works out for a band's cell that no row changes: whether
+    // the part paints it, its column spans unclipped and clipped, and which
+    // neighbour draws its left and right lines, its default display type
+    // (what its bound column gives). One plan per band, part and
+    // pivot, standing for one paint (the placement memo's number) while the
+    // band, its cells and the horizontal scroll position are those it was
+    // made for.
+    struct CellWalkEntry {
+        const Cy_Cell* cell = nullptr;
+        bool drawn = false;
+        bool leftEdge = false;
+        bool rightOfColumns = false;
+        int32_t defaultType = kTypeNotKnown;
+        CellSpan cols[2];
+    };
+    struct CellWalkPlan {
+        uint32_t paint = 0;
+        const Cy_CellBand* band = nullptr;
+        int part = 0;
+        int32_t pivot = 0;
+        int32_t scroll[6] = {};
+        std::vector<CellWalkEntry> cells;
+    };
+    CellWalkPlan m_cellWalks[16];
+
+    // --- a display row's corner cells, found once per paint (Layout/Cy_GridGeometry.cpp) -------
+    // GetRowRect places a row by its band's top-left and bottom-right cells;
+    // while a paint runs (the placement memo's number) they are looked for
+    // once per band and taken again while the band holds as many cells as
+    // then and the same two at the same indexes.
+    struct RowCorners {
+        uint32_t paint = 0;
+        const Cy_CellBand* band = nullptr;
+        int count = 0;
+        int index[2] = {-1, -1};
+        Cy_Cell* cells[2] = {};
+    };
+    RowCorners m_rowCorners[3];
+    uint32_t m_cellWalkNext = 0;
+    // The plan for the band's part at the pivot, made afresh where none stands.
+    CellWalkPlan& CellWalkFor(Cy_CellBand& band, int part, int32_t pivot);
+    void FillCellWalkEntry(CellWalkEntry& entry, const Cy_Cell& cell, int part, int32_t pivot);
 
     // --- cell painting by display type (Paint/Cy_GridCellPaint.cpp, Cy_GridTextPaint.cpp,
     //     Cy_GridControlPaint.cpp) --------------------------------------------------------------

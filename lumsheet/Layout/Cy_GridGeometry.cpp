@@ -201,11 +201,18 @@ struct Placer {
         }
         top = Clamp32(y);
         bottom = Clamp32(y + height);
-        if (clip) {
-            top = std::max(top, AtVEnd() ? l.m_rcHeadArea.bottom : l.m_rcScrollRows.top);
-            bottom = std::min(bottom, l.m_rcScrollRows.bottom);
-        }
+        if (clip)
+            ClipBodyRow(top, bottom);
         return {};
+    }
+
+    // The clip is the body row's last step: a placed row clipped is the
+    // row placed unclipped, then cut here.
+    void ClipBodyRow(int32_t& top, int32_t& bottom) const
+    {
+        const Cy_Grid::Layout& l = g.m_layout;
+        top = std::max(top, AtVEnd() ? l.m_rcHeadArea.bottom : l.m_rcScrollRows.top);
+        bottom = std::min(bottom, l.m_rcScrollRows.bottom);
     }
 
     Step HeadRow(int32_t& top, int32_t& bottom) const
@@ -437,52 +444,83 @@ Step Remembered(uint32_t paint, Cy_Grid::PlaceMemo::Span& memo, const int32_t (&
 
 }  // namespace
 
-Cy_Rect Cy_Grid::GetCellRect(Cy_Rect& work, Cy_RawCell* cell, Cy_RawCell* subCell, Cy_CellBand*, int32_t row,
-                             int32_t pivot, int clip, int measure)
+Cy_Grid::CellSpan Cy_Grid::GetCellRowSpan(const Cy_RawCell& cell, const Cy_RawCell* subCell, int32_t row, int clip,
+                                          int measure)
 {
-    if (!cell || !m_pRows || !m_pCols)
-        return work;
-    const Placer placer{*this, *cell, subCell, row, pivot, clip != 0, measure != 0};
+    const Placer placer{*this, cell, subCell, row, 0, clip != 0, measure != 0};
+    CellSpan span;
+    Step step;
+    if (row >= 0) {
+        const int32_t flags = (clip ? 1 : 0) | (measure ? 2 : 0);
+        const Range r = RowRange(cell, subCell);
+        const int32_t key[7] = {row, r.first, r.last, flags, m_scroll.m_nTopRow, m_scroll.m_nTopSubRowPos,
+                                m_scroll.m_nTopRowOffset};
+        step = Remembered(m_placeMemo.paint, m_placeMemo.rows[flags], key, span.from, span.to,
+                          [&] { return placer.BodyRow(span.from, span.to); });
+    } else {
+        step = row == kRowHead   ? placer.HeadRow(span.from, span.to)
+               : row == kRowSumm ? placer.SummRow(span.from, span.to)
+                                 : Step{Step::Zero};
+    }
+    span.kind = step.kind;
+    span.value = step.value;
+    return span;
+}
+
+void Cy_Grid::GetCellRowSpans(const Cy_RawCell& cell, int32_t row, CellSpan (&spans)[2])
+{
+    spans[0] = GetCellRowSpan(cell, nullptr, row, 0, 0);
+    if (row >= 0 && spans[0].kind == Step::Placed) {
+        spans[1] = spans[0];
+        Placer{*this, cell, nullptr, row, 0, true, false}.ClipBodyRow(spans[1].from, spans[1].to);
+        return;
+    }
+    spans[1] = GetCellRowSpan(cell, nullptr, row, 1, 0);
+}
+
+Cy_Grid::CellSpan Cy_Grid::GetCellColSpan(const Cy_RawCell& cell, const Cy_RawCell* subCell, int32_t pivot, int clip,
+                                          int measure)
+{
+    const Placer placer{*this, cell, subCell, 0, pivot, clip != 0, measure != 0};
+    CellSpan span;
+    Step step;
+    if (pivot >= 0) {
+        const int32_t flags = (clip ? 1 : 0) | (measure ? 2 : 0);
+        const Range c = ColRange(cell, subCell);
+        const int32_t key[7] = {pivot, c.first, c.last, flags | (cell.GetColSpan() > 1 ? 4 : 0),
+                                m_scroll.m_nLeftPivot, m_scroll.m_nLeftCol, m_scroll.m_nLeftColOffset};
+        PlaceMemo::Span& slot = m_placeMemo.cols[uint32_t(c.first * 4 + flags + pivot * 7) % 64];
+        step = Remembered(m_placeMemo.paint, slot, key, span.from, span.to,
+                          [&] { return placer.BodyCol(span.from, span.to); });
+    } else {
+        step = pivot == kPivotLeft || pivot == kPivotRight ? placer.SideCol(span.from, span.to) : Step{Step::Zero};
+    }
+    span.kind = step.kind;
+    span.value = step.value;
+    return span;
+}
+
+Cy_Rect Cy_Grid::JoinCellSpans(Cy_Rect& work, const CellSpan& rows, const CellSpan* cols, bool subCell, int measure)
+{
     // An early exit leaves a zero or sentinel rectangle, or with the
     // measure flag the work rectangle as it was.
-    const auto exit = [&](const Step& step) {
+    const auto exit = [&](const CellSpan& step) {
         if (step.kind == Step::ZeroAlways || (step.kind == Step::Zero && !measure))
             work = Cy_Rect();
         else if (step.kind == Step::Sentinel && !measure)
             work = Cy_Rect(step.value, step.value, step.value, step.value);
         return work;
     };
-    int32_t top = 0, bottom = 0, left = 0, right = 0;
-    const int32_t flags = (clip ? 1 : 0) | (measure ? 2 : 0);
-    Step step;
-    if (row >= 0) {
-        const Range r = RowRange(*cell, subCell);
-        const int32_t key[7] = {row, r.first, r.last, flags, m_scroll.m_nTopRow, m_scroll.m_nTopSubRowPos,
-                                m_scroll.m_nTopRowOffset};
-        step = Remembered(m_placeMemo.paint, m_placeMemo.rows[flags], key, top, bottom, [&] { return placer.BodyRow(top, bottom); });
-    } else {
-        step = row == kRowHead ? placer.HeadRow(top, bottom) : row == kRowSumm ? placer.SummRow(top, bottom)
-                                                                               : Step{Step::Zero};
-    }
-    if (step.kind != Step::Placed)
-        return exit(step);
-    if (pivot >= 0) {
-        const Range c = ColRange(*cell, subCell);
-        const int32_t key[7] = {pivot, c.first, c.last, flags | (cell->GetColSpan() > 1 ? 4 : 0),
-                                m_scroll.m_nLeftPivot, m_scroll.m_nLeftCol, m_scroll.m_nLeftColOffset};
-        PlaceMemo::Span& slot = m_placeMemo.cols[uint32_t(c.first * 4 + flags + pivot * 7) % 64];
-        step = Remembered(m_placeMemo.paint, slot, key, left, right, [&] { return placer.BodyCol(left, right); });
-    } else {
-        step = pivot == kPivotLeft || pivot == kPivotRight ? placer.SideCol(left, right) : Step{Step::Zero};
-    }
-    if (step.kind == Step::NotInBand) {
+    if (rows.kind != Step::Placed || !cols)
+        return exit(rows);
+    if (cols->kind == Step::NotInBand) {
         if (!measure)
-            work = Cy_Rect(-1, top, -1, bottom);
+            work = Cy_Rect(-1, rows.from, -1, rows.to);
         return work;
     }
-    if (step.kind != Step::Placed)
-        return exit(step);
-    Cy_Rect rect(left, top, right, bottom);
+    if (cols->kind != Step::Placed)
+        return exit(*cols);
+    Cy_Rect rect(cols->from, rows.from, cols->to, rows.to);
     // A sub-cell leaves its parent's last pixel column and row to the
     // parent's lines.
     if (subCell && rect.left < rect.right && rect.top < rect.bottom) {
@@ -491,6 +529,18 @@ Cy_Rect Cy_Grid::GetCellRect(Cy_Rect& work, Cy_RawCell* cell, Cy_RawCell* subCel
     }
     work = rect;
     return work;
+}
+
+Cy_Rect Cy_Grid::GetCellRect(Cy_Rect& work, Cy_RawCell* cell, Cy_RawCell* subCell, Cy_CellBand*, int32_t row,
+                             int32_t pivot, int clip, int measure)
+{
+    if (!cell || !m_pRows || !m_pCols)
+        return work;
+    const CellSpan rows = GetCellRowSpan(*cell, subCell, row, clip, measure);
+    if (rows.kind != Step::Placed)
+        return JoinCellSpans(work, rows, nullptr, subCell != nullptr, measure);
+    const CellSpan cols = GetCellColSpan(*cell, subCell, pivot, clip, measure);
+    return JoinCellSpans(work, rows, &cols, subCell != nullptr, measure);
 }
 
 // --- border, padding, expand button -----------------------------------------------------------------
@@ -628,23 +678,38 @@ Cy_Rect Cy_Grid::GetRowRect(Cy_Rect& rect, int32_t row, int clip)
     Cy_CellBand* band = row >= 0 ? m_pBody : row == kRowHead ? m_pHead : row == kRowSumm ? m_pSumm : nullptr;
     if (!band || !m_pCols)
         return rect;
-    const int rowCount = band->GetRowCount(), colCount = band->GetColCount();
-    if (rowCount < 0 || colCount < 0)
-        return rect;
-    Cy_Cell* topLeft = nullptr;
-    Cy_Cell* bottomRight = nullptr;
-    for (int i = 0; i < band->Count(); ++i) {
-        Cy_Cell* cell = band->Get(i);
-        if (!cell)
-            continue;
-        if (cell->GetRow() == 0 && cell->GetCol() == 0)
-            topLeft = cell;
-        if (int64_t(cell->GetRow()) + cell->GetRowSpan() == rowCount &&
-            int64_t(cell->GetCol()) + cell->GetColSpan() == colCount)
-            bottomRight = cell;
+    RowCorners& corners = m_rowCorners[band == m_pBody ? 0 : band == m_pHead ? 1 : 2];
+    const uint32_t paint = m_placeMemo.paint;
+    const bool known = paint != 0 && corners.paint == paint && corners.band == band &&
+                       corners.count == band->Count() && band->Get(corners.index[0]) == corners.cells[0] &&
+                       band->Get(corners.index[1]) == corners.cells[1];
+    if (!known) {
+        corners = RowCorners();
+        const int rowCount = band->GetRowCount(), colCount = band->GetColCount();
+        if (rowCount < 0 || colCount < 0)
+            return rect;
+        for (int i = 0; i < band->Count(); ++i) {
+            Cy_Cell* cell = band->Get(i);
+            if (!cell)
+                continue;
+            const bool first = cell->GetRow() == 0 && cell->GetCol() == 0;
+            const bool last = int64_t(cell->GetRow()) + cell->GetRowSpan() == rowCount &&
+                              int64_t(cell->GetCol()) + cell->GetColSpan() == colCount;
+            for (const int k : {first ? 0 : -1, last ? 1 : -1})
+                if (k >= 0) {
+                    corners.index[k] = i;
+                    corners.cells[k] = cell;
+                }
+        }
+        if (!corners.cells[0] || !corners.cells[1])
+            return rect;
+        // Only a row that has both is remembered.
+        corners.paint = paint;
+        corners.band = band;
+        corners.count = band->Count();
     }
-    if (!topLeft || !bottomRight)
-        return rect;
+    Cy_Cell* topLeft = corners.cells[0];
+    Cy_Cell* bottomRight = corners.cells[1];
     const bool leftWidth = m_pLeftColSizes->GetVisibleTotal() > 0;
     int32_t firstPivot, lastPivot;
     if (m_pCols->GetBodySize() > 0) {

@@ -45,57 +45,18 @@ using namespace cy_grid_paint;
 namespace {
 
 constexpr unsigned kPaintBorder = 0x400, kOmitBottom = 0x01, kOmitRight = 0x02;
-constexpr int32_t kExVert = 51, kStyleDouble = 10;
+constexpr int32_t kExVert = 51;
 
-int32_t NumberOf(const Cy_Scalar* scalar)
-{
-    return scalar && !scalar->GetValue().IsEmptyOrNull() ? scalar->GetValue().Deref().ToInt32() : 0;
-}
-
-// One side of a border as the strips draw it.
-struct Side {
-    int32_t width = 0;
-    int32_t style = 0;
-    Cy_Colorref colour = Cy_Colorref::FromValue(0xff000000);
-    Cy_Colorref colour2 = Cy_Colorref::FromValue(0xff000000);
-};
-
-Side SideOf(const Cy_LineType* line)
-{
-    Side side;
-    if (!line)
-        return side;
-    side.width = std::max(0, NumberOf(line->GetWidth()));
-    side.style = line->GetStyle() ? line->GetStyle()->GetCurValue() : 0;
-    if (line->GetColor())
-        side.colour = line->GetColor()->GetColorref();
-    side.colour2 = line->GetColor2() ? line->GetColor2()->GetColorref() : side.colour;
-    return side;
-}
-
-// A line `length` pixels long from `from`, `side.width` thick, growing
-// inward from the edge at `at`. draw(pen, edge, from, to) draws one strip;
-// a "double" side is an outer strip of half the width (rounded up) in its
-// colour and an inner one of the rest in its second colour.
+// A side's strips from `from` to `to`, growing inward from the edge at
+// `at`; draw(pen, edge, from, to) draws one strip. A "double" side's
+// second strip lies inside its first.
 template <class Draw>
-void DrawStrips(const Side& side, int at, int inward, int from, int to, Draw draw)
+void DrawStrips(const Cy_GridBorderSides::Side& side, int at, int inward, int from, int to, Draw draw)
 {
-    if (side.width <= 0)
-        return;
-    const auto strip = [&](const Cy_Colorref& colour, _Cy_PenStyle style, int width, int edge) {
-        Cy_Pen pen(colour, style);
-        pen.SetWidth(width);
-        pen.SetAntiAliasing(0);
-        draw(pen, edge, from, to);
-    };
-    if (side.style == kStyleDouble) {
-        const int outer = (side.width + 1) / 2;
-        strip(side.colour, CY_PS_SOLID, outer, at);
-        if (side.width > 1)
-            strip(side.colour2, CY_PS_SOLID, side.width - outer, at + inward * outer);
-        return;
-    }
-    strip(side.colour, LineStyle2PenStyle(side.style), side.width, at);
+    if (side.strips >= 1)
+        draw(side.pens[0], at, from, to);
+    if (side.strips >= 2)
+        draw(side.pens[1], at + inward * side.outer, from, to);
 }
 
 }  // namespace
@@ -114,8 +75,10 @@ int32_t Cy_Grid::DrawCellBorder(Cy_Painter* painter, Cy_Rect& rect, Cy_RawCell* 
     int32_t type = lineType && !lineType->ChkDefault() ? lineType->GetCurValue() : kExVert;
     const bool rightEdge = pivot != kPivotRight;
     const bool bottomEdge = row != kRowSumm || m_layoutFlags.m_nSummaryType == 1;
-    const Side vertical = SideOf(rightEdge ? line->GetRightDrawValue() : line->GetLeftDrawValue());
-    const Side horizontal = SideOf(bottomEdge ? line->GetBottomDrawValue() : line->GetTopDrawValue());
+    using Sides = Cy_GridBorderSides;
+    const Sides::Entry& sides = *m_borderSides.Of(line.Get());
+    const Sides::Side& vertical = sides.sides[rightEdge ? Sides::kRight : Sides::kLeft];
+    const Sides::Side& horizontal = sides.sides[bottomEdge ? Sides::kBottom : Sides::kTop];
     const bool shortenH = (type & 0x31) == 0x31, shortenV = (type & 0x52) == 0x52;
 
     int x1 = rect.left, x2 = rect.right, y1 = rect.top, y2 = rect.bottom;
@@ -187,11 +150,21 @@ int32_t Cy_Grid::DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, 
 {
     if (!painter || !cell || rect.Width() < 1 || rect.Height() < 1)
         return -1;
-    auto* source = dynamic_cast<Cy_Cell*>(cell);
+    Cy_Cell* const walked = cell == m_paintedCell ? m_paintedCell : nullptr;
+    int32_t* const keptType = walked ? m_paintedDefaultType : nullptr;
+    m_paintedCell = nullptr;
+    m_paintedDefaultType = nullptr;
+    Cy_Cell* source = walked ? walked : dynamic_cast<Cy_Cell*>(cell);
     const bool design = IsDesignMode();
     int32_t type = cell->GetEnumValue(kDisplaytype);
-    if (type < 0 || type == kDispNormal)
+    if ((type < 0 || type == kDispNormal) && keptType) {
+        // The bound column's type, which no row changes.
+        if (*keptType == kTypeNotKnown)
+            *keptType = GetDefDispType(source);
+        type = *keptType;
+    } else if (type < 0 || type == kDispNormal) {
         type = GetDefDispType(source);
+    }
     const bool fillRow = !design && row >= 0 && emptyFlags != 0;
     const bool linesOnly = fillRow && (bandStyle.fillAreaType & 0x01);
 
@@ -232,7 +205,8 @@ int32_t Cy_Grid::DrawCell(Cy_Painter* painter, Cy_RawCell* cell, Cy_Rect& rect, 
     m_nDrawFlags = look.drawFlags;
 
     d.borderRect = rect;
-    (void)GetClientRectBorder(d.borderRect, look.line.Get());
+    if (const Cy_GridBorderSides::Entry* sides = m_borderSides.Of(look.line.Get()))
+        Cy_GridBorderSides::Deflate(d.borderRect, *sides);
     d.contentRect = d.borderRect;
     (void)GetClientRectPadding(d.contentRect, look.padding.Get());
 

@@ -34,6 +34,7 @@
 #include "lumdata/Cy_FilteredDataset.h"
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 
 namespace {
@@ -131,6 +132,12 @@ int32_t Cy_Grid::OnDrawClient(Cy_Object* object)
         }
         ~PlacesRemembered() { memo.paint = 0; }
     } remembered(m_placeMemo);
+    // So are the cell lines' sides, which a paint only reads.
+    struct LinesWorkedOut {
+        Cy_GridBorderSides& sides;
+        explicit LinesWorkedOut(Cy_GridBorderSides& s) : sides(s) { sides.Begin(); }
+        ~LinesWorkedOut() { sides.End(); }
+    } linesWorkedOut(m_borderSides);
     ResetImageList();
     // The suppressed runs counted by earlier paints stay while they hold.
     BeginSuppressPass();
@@ -374,16 +381,44 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
     Cy_GridStyleInfo& style = summ ? m_styleSumm : head ? m_styleHead : m_styleBody;
     Cy_GridStyleInfo& selStyle = summ ? m_styleSummSel : head ? m_styleHeadSel : m_styleBodySel;
     const bool hasRight = m_pCols && m_pCols->CountRight() > 0;
+    CellWalkPlan& plan = CellWalkFor(*band, part, pivot);
+    // Cells of the same format rows share the row's spans; a band has one
+    // or a few such ranges.
+    struct RowSpans {
+        int32_t first = 0, last = -1;
+        CellSpan spans[2];
+    } rowSpans[4];
+    int rangesKnown = 0;
+    int32_t rawRow = 0;
+    bool rawKnown = false;
+    const auto spansOf = [&](const Cy_Cell& cell) -> const CellSpan* {
+        const int32_t first = cell.GetRow(), last = first + cell.GetRowSpan() - 1;
+        for (int k = 0; k < rangesKnown; ++k)
+            if (rowSpans[k].first == first && rowSpans[k].last == last)
+                return rowSpans[k].spans;
+        RowSpans& slot = rowSpans[rangesKnown < 4 ? rangesKnown++ : 3];
+        slot.first = first;
+        slot.last = last;
+        GetCellRowSpans(cell, row, slot.spans);
+        return slot.spans;
+    };
     for (int i = 0; i < band->Count(); ++i) {
         Cy_Cell* cell = band->Get(i);
-        if (!cell || !IsColInDrawArea(static_cast<uint32_t>(part), cell->GetCol()) ||
-            !IsRowInDrawArea(static_cast<uint32_t>(part), cell->GetRow()))
+        if (!cell)
+            continue;
+        // A band grown during the paint plans its new cells for this row only.
+        CellWalkEntry spare;
+        CellWalkEntry& walk = static_cast<size_t>(i) < plan.cells.size() ? plan.cells[static_cast<size_t>(i)] : spare;
+        if (walk.cell != cell)
+            FillCellWalkEntry(walk, *cell, part, pivot);
+        if (!walk.drawn)
             continue;
         // The cell whole and as far as it shows: what the hidden size
         // compares, the rectangle painted and the clip of a part shown.
+        const CellSpan* rowSpan = spansOf(*cell);
         Cy_Rect work;
-        Cy_Rect rect = GetCellRect(work, cell, nullptr, band, row, pivot, 0, 0);
-        const Cy_Rect visible = GetCellRect(work, cell, nullptr, band, row, pivot, 1, 0);
+        Cy_Rect rect = JoinCellSpans(work, rowSpan[0], &walk.cols[0], false, 0);
+        const Cy_Rect visible = JoinCellSpans(work, rowSpan[1], &walk.cols[1], false, 0);
         if (rect.right <= rect.left || rect.bottom <= rect.top || visible.right <= visible.left ||
             visible.bottom <= visible.top)
             continue;
@@ -397,7 +432,12 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
         if (keep && shown == cell) {
             Cy_GridDrawCaches::PreparedText& prepared = m_drawCaches.preparedText;
             prepared.cell = cell;
-            prepared.raw = GetRealRow(row);
+            // The row's dataset row, asked once for all its cells.
+            if (!rawKnown) {
+                rawRow = GetRealRow(row);
+                rawKnown = true;
+            }
+            prepared.raw = rawRow;
             prepared.pivot = pivot;
             prepared.value = cell->CurrentValue();
         }
@@ -411,9 +451,9 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
                 rect.top -= 1;
         }
         if (pivot != kPivotRight) {
-            if (!IsCellLeftEdge(pivot, cell, nullptr))
+            if (!walk.leftEdge)
                 rect.left -= 1;
-            if (!IsCellRightOfColumns(pivot, cell, nullptr, 1) || !hasRight)
+            if (!walk.rightOfColumns || !hasRight)
                 rect.right -= 1;
         }
         const bool clipped = clipEdges != 0;
@@ -423,8 +463,12 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
                             : keep ? Cy_GridDrawCaches::kLookHeld
                                    : Cy_GridDrawCaches::kLookFirst;
         m_drawCaches.heldLooks = held ? HeldLooksOf(band, i) : nullptr;
+        m_paintedCell = shown == cell ? cell : nullptr;
+        m_paintedDefaultType = shown == cell ? &walk.defaultType : nullptr;
         (void)DrawCell(painter, shown, rect, selectFlags | (cellSelected ? 0x01 : 0), rowStatus, emptyFlags, 0,
                        selectType, row, pivot, clipEdges, style, selStyle);
+        m_paintedCell = nullptr;
+        m_paintedDefaultType = nullptr;
         if (held)
             *held = m_drawCaches.look == Cy_GridDrawCaches::kLookHeld ||
                     m_drawCaches.look == Cy_GridDrawCaches::kLookNowHeld;
@@ -443,6 +487,42 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
             (void)EndCellClip(painter, rect);
     }
     return 0;
+}
+
+Cy_Grid::CellWalkPlan& Cy_Grid::CellWalkFor(Cy_CellBand& band, int part, int32_t pivot)
+{
+    const uint32_t paint = m_placeMemo.paint;
+    const int32_t scroll[6] = {m_scroll.m_nLeftPivot,     m_scroll.m_nRightPivot,       m_scroll.m_nLeftCol,
+                               m_scroll.m_nLeftColOffset, m_viewRows.m_nColScrollStart, m_viewRows.m_nColScrollEnd};
+    const size_t count = static_cast<size_t>(std::max(band.Count(), 0));
+    if (paint != 0)
+        for (CellWalkPlan& plan : m_cellWalks)
+            if (plan.paint == paint && plan.band == &band && plan.part == part && plan.pivot == pivot &&
+                plan.cells.size() == count && std::equal(std::begin(scroll), std::end(scroll), std::begin(plan.scroll)))
+                return plan;
+    // Outside a paint (number 0) no plan stands past its making.
+    CellWalkPlan& plan = m_cellWalks[m_cellWalkNext++ % std::size(m_cellWalks)];
+    plan.paint = paint;
+    plan.band = &band;
+    plan.part = part;
+    plan.pivot = pivot;
+    std::copy(std::begin(scroll), std::end(scroll), std::begin(plan.scroll));
+    plan.cells.assign(count, CellWalkEntry());
+    return plan;
+}
+
+void Cy_Grid::FillCellWalkEntry(CellWalkEntry& entry, const Cy_Cell& cell, int part, int32_t pivot)
+{
+    entry.cell = &cell;
+    entry.defaultType = kTypeNotKnown;
+    entry.drawn = IsColInDrawArea(static_cast<uint32_t>(part), cell.GetCol()) &&
+                  IsRowInDrawArea(static_cast<uint32_t>(part), cell.GetRow());
+    if (!entry.drawn)
+        return;
+    entry.cols[0] = GetCellColSpan(cell, nullptr, pivot, 0, 0);
+    entry.cols[1] = GetCellColSpan(cell, nullptr, pivot, 1, 0);
+    entry.leftEdge = IsCellLeftEdge(pivot, &cell, nullptr);
+    entry.rightOfColumns = IsCellRightOfColumns(pivot, &cell, nullptr, 1);
 }
 
 Cy_GridDrawCaches::LookKey Cy_Grid::CurrentLookKey()

@@ -5,7 +5,12 @@
 // scrolled out of view, and the cell background.
 #include "lumsheet/Core/Cy_Grid.h"
 
+#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_Image.h"
+#include "lumcore/PlatformLib/Style/Cy_Picture.h"
 
 #include <algorithm>
 
@@ -23,6 +28,18 @@ int32_t CellFormatCol(const Cy_RawCell* cell, const Cy_RawCell* subCell)
 }
 
 bool IsEmpty(const Cy_Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+// A background that fills its colour and nothing else: a colour that asks
+// for no gradient, and no image item that an image could be drawn from.
+bool IsPlainFill(const Cy_BackGround& background)
+{
+    const Cy_Color* colour = background.GetColor();
+    if (!colour || colour->GetKind() == Cy_Color::KindGradation)
+        return false;
+    const Cy_Picture* picture = background.GetImage();
+    const Cy_ImagePtr image = picture ? picture->GetImageObject() : Cy_ImagePtr();
+    return !image || !image->GetImageItem();
+}
 
 }  // namespace
 
@@ -164,6 +181,12 @@ int32_t Cy_Grid::DrawCellBackGround(Cy_Painter* painter, Cy_Rect rect, Cy_BackGr
         if (m_nDrawFlags == 0x01)
             rect.left += 1;
         m_nDrawFlags &= ~0x01;
+    }
+    // Most cells fill a plain colour: no gradient to lay over the rectangle
+    // and no image to place, so the fill goes straight to the painter.
+    if (background && IsPlainFill(*background)) {
+        painter->FillRectangle(Cy_Brush(background->GetColor()->GetColorref()), rect);
+        return 0;
     }
     if (DrawBackGround(painter, rect, background.Get(), gradation.Get()) == 0)
         (void)DrawBackGroundImage(painter, rect, background.Get(), 0);
