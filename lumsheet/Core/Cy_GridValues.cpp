@@ -296,16 +296,20 @@ int Cy_Grid::GetCellLocaleString(Cy_RawCell* cell, Cy_XString& out)
 
 namespace {
 
+void Load(Cy_Grid& grid, Cy_BindExprProperty& holder, int32_t raw, int32_t pivot)
+{
+    Cy_Variant held;
+    (void)holder.GetRealValue(&grid, held, raw, pivot);
+}
+
 // The property's stored value for the row into the cell's effective value.
 // A holder neither bound nor computed has nothing to load for a row: its
 // value is the one it holds, whatever the row.
-void Refresh(Cy_Grid& grid, Cy_Cell& cell, int prop, int32_t raw, int32_t pivot)
+inline void Refresh(Cy_Grid& grid, Cy_Cell& cell, int prop, int32_t raw, int32_t pivot)
 {
     Cy_BindExprProperty* holder = cell.GetHolder(prop);
-    if (!holder->isSetBindExpr())
-        return;
-    Cy_Variant held;
-    (void)holder->GetRealValue(&grid, held, raw, pivot);
+    if (holder->isSetBindExpr())
+        Load(grid, *holder, raw, pivot);
 }
 
 template <size_t N>

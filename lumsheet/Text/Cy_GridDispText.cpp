@@ -26,6 +26,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -256,8 +257,9 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
         display.preparedFrom = kFromExpr;
     } else if (Cy_GridDrawCaches::PreparedText& prepared = m_drawCaches.preparedText;
                prepared.cell == cell && prepared.raw == raw && prepared.pivot == pivot) {
-        // What the paint's cell loop has just read for this cell and row.
-        display.CurrentValue() = prepared.value;
+        // What the paint's cell loop has just read for this cell and row,
+        // handed over once.
+        display.CurrentValue() = std::move(prepared.value);
         display.preparedFrom = kFromText;
         prepared.cell = nullptr;
     } else {
