@@ -231,4 +231,5 @@ TEST_F(GridTextRecordPaint, AValueLoadedInPlaceShowsAtTheNextPaint)
     g->NoteLookChange();
     Repaint(*g);
     EXPECT_EQ(kept, Presented().bgra);
+    CompareWith("text-plan-align");
 }
