@@ -1162,6 +1162,10 @@ public:
     // when it does not; null outside a paint and for a cell whose copied
     // properties are bound or computed.
     Cy_GridTextPlan* TextPlanFor(Cy_Cell& cell);
+    // The plan TextPlanFor handed out last when it is the cell's and still
+    // holds, else null; cheaper than asking again by the cell.
+    Cy_GridTextPlan* LastTextPlanOf(const Cy_RawCell* cell);
+    bool IsPlanCurrent(const Cy_GridTextPlan& plan, const Cy_RawCell* cell) const;
     // GetMaskText with what the plan keeps (plan may be null).
     Cy_XString GetMaskText(Cy_RawCell* displayCell, int32_t type, Cy_GridTextPlan* plan);
     // The locale conventions the layouts read for the display cell, null

@@ -91,7 +91,11 @@ Cy_GridTextInfo& Cy_Grid::FillTextInfo(Cy_RawCell* cell, Cy_Cell* source, int32_
     info.text = &info.dispText;
     if (!fill || !cell)
         return info;
-    Cy_GridTextPlan* plan = source && IsTextRecordRowFree(*source) ? TextPlanFor(*source) : nullptr;
+    Cy_GridTextPlan* plan = nullptr;
+    if (source && IsTextRecordRowFree(*source)) {
+        plan = LastTextPlanOf(source);
+        plan = plan ? plan : TextPlanFor(*source);
+    }
     if (plan && plan->infoKept && plan->infoAlignIn == align && plan->infoFlagsIn == textFlags) {
         info.align = plan->align;
         info.textFlags = plan->textFlags;

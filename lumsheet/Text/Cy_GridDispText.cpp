@@ -378,8 +378,8 @@ Cy_GridTextPlan* Cy_Grid::TextPlanFor(Cy_Cell& cell)
     if (m_wPaintStatus.current != kPainting || m_textPlans.paint == 0 || &cell == m_cellWork.Get())
         return nullptr;
     Cy_GridTextPlan& plan = m_textPlans.SlotOf(&cell);
-    if (plan.cell == &cell && plan.paint == m_textPlans.paint && plan.changes == m_drawCaches.lookChanges &&
-        plan.dataset == m_pBindDataset)
+    m_textPlans.last = &plan;
+    if (IsPlanCurrent(plan, &cell))
         return plan.rowFree ? &plan : nullptr;
     plan = Cy_GridTextPlan();
     plan.cell = &cell;
@@ -389,6 +389,20 @@ Cy_GridTextPlan* Cy_Grid::TextPlanFor(Cy_Cell& cell)
     // A cell without a plan stays without one until the key moves.
     plan.rowFree = CopiesRowFree(cell);
     return plan.rowFree ? &plan : nullptr;
+}
+
+bool Cy_Grid::IsPlanCurrent(const Cy_GridTextPlan& plan, const Cy_RawCell* cell) const
+{
+    return plan.cell == cell && plan.paint == m_textPlans.paint && plan.changes == m_drawCaches.lookChanges &&
+           plan.dataset == m_pBindDataset;
+}
+
+Cy_GridTextPlan* Cy_Grid::LastTextPlanOf(const Cy_RawCell* cell)
+{
+    Cy_GridTextPlan* plan = m_textPlans.last;
+    if (!plan || !cell || m_wPaintStatus.current != kPainting || !IsPlanCurrent(*plan, cell))
+        return nullptr;
+    return plan->rowFree ? plan : nullptr;
 }
 
 const lconv* Cy_Grid::LocaleConventionsOf(Cy_RawCell* displayCell, lconv& storage)

@@ -29,7 +29,7 @@ class Cy_Cell;
 
 struct Cy_GridTextPlan {
     // What the plan was made under.
-    const Cy_Cell* cell = nullptr;
+    Cy_Cell* cell = nullptr;
     uint32_t paint = 0;
     uint64_t changes = 0;
     const void* dataset = nullptr;
@@ -54,6 +54,11 @@ struct Cy_GridTextPlan {
     bool infoKept = false;
     int32_t infoAlignIn = 0, infoFlagsIn = 0;
     int32_t align = 0, textFlags = 0, ctrlDisplay = 0, decorate = 0, lineSpace = 0;
+
+    // The suppression settings the painters' record starts from, kept when
+    // none of them is bound or computed.
+    bool suppKept = false;
+    int32_t suppValue = 0, suppAlign = 0, suppEditAll = 0;
 };
 
 struct Cy_GridTextPlans {
@@ -61,6 +66,9 @@ struct Cy_GridTextPlans {
     // The serial of the running paint (0: none yet).
     uint32_t paint = 0;
     Cy_GridTextPlan slots[kSlots];
+    // The plan handed out last, so that the steps after the text of the
+    // same cell find it by the cell's address alone.
+    Cy_GridTextPlan* last = nullptr;
 
     Cy_GridTextPlan& SlotOf(const Cy_Cell* cell)
     {

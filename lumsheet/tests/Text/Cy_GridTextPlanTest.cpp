@@ -233,3 +233,26 @@ TEST_F(GridTextRecordPaint, AValueLoadedInPlaceShowsAtTheNextPaint)
     EXPECT_EQ(kept, Presented().bgra);
     CompareWith("text-plan-align");
 }
+
+// The suppression settings the painters' record starts from are kept with
+// the plan; one set during the paint shows in the next record.
+TEST(CyGridTextPlan, SuppressionSettingsFollowAChangeDuringAPaint)
+{
+    PlanGrid g(R"(<Cell col="0" text="bind:s" suppressalign="middle"/>)");
+    Cy_Cell* cell = g.grid->GetBodyBand()->Get(0);
+    const Cy_Rect content(0, 0, 40, 20);
+    g.BeginPaint();
+    const auto record = [&](int row) {
+        const Cy_XString text = g.grid->GetCellDispText(cell, row, 0, 0, 1);
+        const Cy_GridSuppInfo& s = g.grid->BuildSuppInfo(cell, text, content, row, 0);
+        return std::vector<int32_t>{s.value, s.align, s.editAll};
+    };
+    const std::vector<int32_t> before = record(0);
+    EXPECT_EQ(record(1), before);
+    g.Set(0, "suppressalign", "bottom");
+    g.Set(0, "suppressedit", "true");
+    const std::vector<int32_t> after = record(1);
+    g.EndPaint();
+    EXPECT_EQ(after, record(1));
+    EXPECT_NE(after, before);
+}
