@@ -236,7 +236,7 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
     // below leaves it (or the last one, when nothing wrote since): its plan
     // then goes straight to the layout.
     Cy_GridTextPlan* plan = TextPlanFor(*cell);
-    const bool prepared = plan && plan->laidOut && !plan->writes;
+    const bool planned = plan && plan->laidOut && !plan->writes;
     // The display cell goes back to its defaults only after a text that
     // wrote into it: resetting every value it has made costs more than the
     // rest of a plain text cell's layout.
@@ -266,7 +266,9 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
         display.CurrentValue() = Plain(cell->GetHolder(kText)->GetDispVariant(this, raw, pivot));
         display.preparedFrom = kFromText;
     }
-    if (prepared) {
+    // An expression may lay another cell's text out through the display
+    // cell; the cell's values are then copied again.
+    if (planned && !m_bDispCellWritten) {
         switch (plan->type) {
         case kDispDate: return GetDateText(&display, -1, -1);
         case kDispCombo: return GetComboText(&display, raw, pivot);
