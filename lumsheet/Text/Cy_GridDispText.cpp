@@ -388,6 +388,7 @@ Cy_GridTextPlan* Cy_Grid::TextPlanFor(Cy_Cell& cell)
     plan.paint = m_textPlans.paint;
     plan.changes = m_drawCaches.lookChanges;
     plan.dataset = m_pBindDataset;
+    plan.locale = m_nLocale;
     // A cell without a plan stays without one until the key moves.
     plan.rowFree = CopiesRowFree(cell);
     return plan.rowFree ? &plan : nullptr;
@@ -396,7 +397,7 @@ Cy_GridTextPlan* Cy_Grid::TextPlanFor(Cy_Cell& cell)
 bool Cy_Grid::IsPlanCurrent(const Cy_GridTextPlan& plan, const Cy_RawCell* cell) const
 {
     return plan.cell == cell && plan.paint == m_textPlans.paint && plan.changes == m_drawCaches.lookChanges &&
-           plan.dataset == m_pBindDataset;
+           plan.dataset == m_pBindDataset && plan.locale == m_nLocale;
 }
 
 Cy_GridTextPlan* Cy_Grid::LastTextPlanOf(const Cy_RawCell* cell)

@@ -15,7 +15,7 @@
 //      moves it on every row, and the record's style values are kept only
 //      for cells whose look the paint holds;
 //   3. the grid is bound to the same dataset (the column types the
-//      default display type rests on);
+//      default display type rests on) and its own locale is the same;
 //   4. none of the cell's properties the display text copies is bound or
 //      computed, checked when the plan is made (such a cell gets none).
 // The plans live in a fixed table of slots chosen by the cell's address; a
@@ -33,6 +33,7 @@ struct Cy_GridTextPlan {
     uint32_t paint = 0;
     uint64_t changes = 0;
     const void* dataset = nullptr;
+    int32_t locale = -1;
     // Whether the cell may have a plan at all (4 above).
     bool rowFree = true;
 

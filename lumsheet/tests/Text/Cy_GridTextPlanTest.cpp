@@ -145,16 +145,25 @@ TEST(CyGridTextPlan, APropertySetDuringAPaintShowsAtOnce)
     EXPECT_NE(masked, "abc");
 }
 
-// The grid's locale is set without any note to the paint: the next paint
-// works its plans out afresh and shows it.
+// A mask value loaded in place between two paints notes nothing: the next
+// paint works its plans out afresh and shows it. So does the grid's locale,
+// set without a note, even within the paint.
 TEST(CyGridTextPlan, ANewPaintStartsAfresh)
 {
     PlanGrid g(R"(<Cell col="0" text="bind:n"/>)");
     g.BeginPaint();
     EXPECT_EQ(g.Text(0, 0), "1,234");
     g.EndPaint();
-    ASSERT_EQ(g.grid->set_locale(Cy_Variant(Cy_XString("de_DE"))), 0);
+    auto* mask = dynamic_cast<Cy_PropertyValue_Interface*>(g.grid->GetBodyBand()->Get(0)->GetValueObject(kMask));
+    ASSERT_NE(mask, nullptr);
+    ASSERT_GE(mask->Load(Cy_XString("#,##0.00")), 0);
     g.BeginPaint();
+    EXPECT_EQ(g.Text(0, 0), "1,234.00");
+    ASSERT_GE(mask->Load(Cy_XString("")), 0);
+    g.EndPaint();
+    g.BeginPaint();
+    EXPECT_EQ(g.Text(0, 0), "1,234");
+    ASSERT_EQ(g.grid->set_locale(Cy_Variant(Cy_XString("de_DE"))), 0);
     EXPECT_EQ(g.Text(0, 0), "1.234");
     const std::string negative = g.Text(0, 2);
     g.EndPaint();
