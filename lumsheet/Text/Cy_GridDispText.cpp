@@ -518,7 +518,13 @@ Cy_XString Cy_Grid::GetMaskText(Cy_RawCell* displayCell, int32_t type, Cy_GridTe
     case kDispCombo: return in.text;
     default: break;
     }
+    if (plan && plan->maskRead && !plan->hasMask)
+        return in.text;
     const Cy_XString maskText = displayCell->GetTextValue(kMask);
+    if (plan) {
+        plan->maskRead = true;
+        plan->hasMask = !maskText.IsEmpty();
+    }
     if (maskText.IsEmpty())
         return in.text;
     if (!m_maskEngine)

@@ -49,6 +49,9 @@ struct Cy_GridTextPlan {
     bool localeRead = false;
     bool hasLocale = false;
     lconv conventions{};
+    // Whether the text layouts find a string mask, read on first use.
+    bool maskRead = false;
+    bool hasMask = false;
 
     // The text record's fields that rest on the cell's own values, kept
     // for the alignment and text flags they were worked out for.
