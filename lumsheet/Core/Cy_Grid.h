@@ -33,6 +33,7 @@
 #include "lumsheet/Paint/Cy_GridTreeInfo.h"
 #include "lumsheet/Paint/Cy_GridDrawCaches.h"
 #include "lumsheet/Select/Cy_GridSelectRuns.h"
+#include "lumsheet/Text/Cy_GridTextPlan.h"
 #include "lumsheet/Style/Cy_GridStyleInfo.h"
 
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
@@ -1151,6 +1152,33 @@ public:
     Cy_XString GetMaskText(Cy_RawCell* displayCell, int32_t type);
     // Whether the display cell has been written into since its last reset.
     bool m_bDispCellWritten = true;
+
+    // --- text plans kept through a paint (Text/Cy_GridDispText.cpp, Paint/Cy_GridTextPaint.cpp) --
+    // What a cell's display text and text record take from the cell alone,
+    // worked out on its first row of a paint (see Cy_GridTextPlan.h).
+    Cy_GridTextPlans m_textPlans;
+    // Called as a paint starts: the plans of earlier paints stop holding.
+    void BeginTextPlans();
+    // The cell's plan while a paint runs and while it holds; a fresh one
+    // when it does not; null outside a paint and for a cell whose copied
+    // properties are bound or computed.
+    Cy_GridTextPlan* TextPlanFor(Cy_Cell& cell);
+    // The plan TextPlanFor handed out last when it is the cell's and still
+    // holds, else null; cheaper than asking again by the cell.
+    Cy_GridTextPlan* LastTextPlanOf(const Cy_RawCell* cell);
+    bool IsPlanCurrent(const Cy_GridTextPlan& plan, const Cy_RawCell* cell) const;
+    // GetMaskText with what the plan keeps (plan may be null).
+    Cy_XString GetMaskText(Cy_RawCell* displayCell, int32_t type, Cy_GridTextPlan* plan);
+    // The locale conventions the layouts read for the display cell, null
+    // for none; storage holds them.
+    const lconv* LocaleConventionsOf(Cy_RawCell* displayCell, lconv& storage);
+    // The text record of a cell in a paint (Paint/Cy_GridTextPaint.cpp):
+    // the paint text of a format cell, the record filled for the cell and
+    // its format cell (null: none), and whether the record's fields can
+    // differ by row for the cell now painted.
+    Cy_XString PaintTextOf(Cy_Cell* source, int32_t row, int32_t pivot);
+    Cy_GridTextInfo& FillTextInfo(Cy_RawCell* cell, Cy_Cell* source, int32_t align, int32_t textFlags, int fill);
+    bool IsTextRecordRowFree(Cy_Cell& source) const;
 
     // --- the scroll bars (Scroll/Cy_GridScrollBars.cpp) ---------------------------------------
     // 1 when the bar is needed; info takes its range and position, in

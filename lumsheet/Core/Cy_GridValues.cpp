@@ -296,11 +296,20 @@ int Cy_Grid::GetCellLocaleString(Cy_RawCell* cell, Cy_XString& out)
 
 namespace {
 
-// The property's stored value for the row into the cell's effective value.
-void Refresh(Cy_Grid& grid, Cy_Cell& cell, int prop, int32_t raw, int32_t pivot)
+void Load(Cy_Grid& grid, Cy_BindExprProperty& holder, int32_t raw, int32_t pivot)
 {
     Cy_Variant held;
-    (void)cell.GetHolder(prop)->GetRealValue(&grid, held, raw, pivot);
+    (void)holder.GetRealValue(&grid, held, raw, pivot);
+}
+
+// The property's stored value for the row into the cell's effective value.
+// A holder neither bound nor computed has nothing to load for a row: its
+// value is the one it holds, whatever the row.
+inline void Refresh(Cy_Grid& grid, Cy_Cell& cell, int prop, int32_t raw, int32_t pivot)
+{
+    Cy_BindExprProperty* holder = cell.GetHolder(prop);
+    if (holder->isSetBindExpr())
+        Load(grid, *holder, raw, pivot);
 }
 
 template <size_t N>
@@ -332,9 +341,13 @@ Cy_RawCell* Cy_Grid::GetEditCell(Cy_Cell* cell, int32_t row, int32_t pivot, int 
     const int32_t raw = GetRealRow(row);
     for (int prop : {kDisplaytype, kEdittype, kEditfilter})
         Refresh(*this, *cell, prop, raw, pivot);
-    cell->CurrentValue() = Plain(cell->GetHolder(kText)->GetRealVariant(this, raw, pivot));
+    // A paint reads the value only to lay it out: the held text value, which
+    // only an edit reads, is loaded when the cell is refreshed outside one.
+    Cy_BindExprProperty* text = cell->GetHolder(kText);
+    cell->CurrentValue() = Plain(m_wPaintStatus.current == kPainting ? text->GetDispVariant(this, raw, pivot)
+                                                                     : text->GetRealVariant(this, raw, pivot));
     for (int prop : {kLocale, kAccessibility, kControlaccessibility})
-        (void)cell->GetHolder(prop)->GetRealValue(this, raw, pivot);
+        Refresh(*this, *cell, prop, raw, pivot);
     if (withStyle)
         RefreshStyles(*cell, kCellStyleProps, raw, pivot);
     int32_t editType = cell->GetEnumValue(kEdittype);

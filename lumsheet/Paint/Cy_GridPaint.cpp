@@ -141,6 +141,7 @@ int32_t Cy_Grid::OnDrawClient(Cy_Object* object)
     ResetImageList();
     // The suppressed runs counted by earlier paints stay while they hold.
     BeginSuppressPass();
+    BeginTextPlans();
     (void)Cy_ContainerNcComponent::OnDrawClient(object);
     NoteOwnColourAndFont();
     // The grid record (its line and line type are what bands without their

@@ -55,9 +55,13 @@ Cy_Colorref Cy_Grid::ColourOf(const Cy_ColorPtr& colour)
 
 Cy_XString Cy_Grid::GetCellPaintText(Cy_RawCell* cell, int32_t row, int32_t pivot)
 {
+    return PaintTextOf(dynamic_cast<Cy_Cell*>(cell), row, pivot);
+}
+
+Cy_XString Cy_Grid::PaintTextOf(Cy_Cell* source, int32_t row, int32_t pivot)
+{
     // Rows past the data and pivots past the pivots (fill areas) show no
     // text.
-    auto* source = dynamic_cast<Cy_Cell*>(cell);
     if (!source || (row >= 0 && row >= m_nRowCount) || (pivot >= 0 && pivot >= m_nPivotCount))
         return Cy_XString();
     return GetCellDispText(source, row, pivot, 0, 0);
@@ -67,16 +71,55 @@ Cy_XString Cy_Grid::GetCellPaintText(Cy_RawCell* cell, int32_t row, int32_t pivo
 
 Cy_GridTextInfo& Cy_Grid::FillTextInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int fill)
 {
+    return FillTextInfo(cell, dynamic_cast<Cy_Cell*>(cell), align, textFlags, fill);
+}
+
+bool Cy_Grid::IsTextRecordRowFree(Cy_Cell& source) const
+{
+    // A held look means the cell's style values and display type stay as
+    // the first row of the paint left them; the wrap and the control
+    // display are the record's other row-dependent sources.
+    const int look = m_drawCaches.look;
+    return (look == Cy_GridDrawCaches::kLookHeld || look == Cy_GridDrawCaches::kLookNowHeld) &&
+           !source.GetHolder(kWordwrap)->isSetBindExpr() && !source.GetHolder(kEditdisplay)->isSetBindExpr();
+}
+
+Cy_GridTextInfo& Cy_Grid::FillTextInfo(Cy_RawCell* cell, Cy_Cell* source, int32_t align, int32_t textFlags,
+                                       int fill)
+{
     Cy_GridTextInfo& info = m_drawCaches.text;
     info.text = &info.dispText;
     if (!fill || !cell)
         return info;
-    info.align = AlignOf(Pick<Cy_Align>(*cell, kAlign).Get(), align & kAlignHorz, align & kAlignVert, align);
-    const int32_t wrap = OwnWordWrap(*cell);
-    info.textFlags = wrap >= 0 ? (wrap | 1) : textFlags;
-    info.ctrlDisplay = std::max(0, cell->GetEnumValue(kEditdisplay));
-    info.decorate = cell->GetEnumValue(kDisplaytype) == kDispDecorateText ? 1 : 0;
-    info.lineSpace = LineSpaceOf(*cell);
+    Cy_GridTextPlan* plan = nullptr;
+    if (source && IsTextRecordRowFree(*source)) {
+        plan = LastTextPlanOf(source);
+        plan = plan ? plan : TextPlanFor(*source);
+    }
+    if (plan && plan->infoKept && plan->infoAlignIn == align && plan->infoFlagsIn == textFlags) {
+        info.align = plan->align;
+        info.textFlags = plan->textFlags;
+        info.ctrlDisplay = plan->ctrlDisplay;
+        info.decorate = plan->decorate;
+        info.lineSpace = plan->lineSpace;
+    } else {
+        info.align = AlignOf(Pick<Cy_Align>(*cell, kAlign).Get(), align & kAlignHorz, align & kAlignVert, align);
+        const int32_t wrap = OwnWordWrap(*cell);
+        info.textFlags = wrap >= 0 ? (wrap | 1) : textFlags;
+        info.ctrlDisplay = std::max(0, cell->GetEnumValue(kEditdisplay));
+        info.decorate = cell->GetEnumValue(kDisplaytype) == kDispDecorateText ? 1 : 0;
+        info.lineSpace = LineSpaceOf(*cell);
+        if (plan) {
+            plan->infoKept = true;
+            plan->infoAlignIn = align;
+            plan->infoFlagsIn = textFlags;
+            plan->align = info.align;
+            plan->textFlags = info.textFlags;
+            plan->ctrlDisplay = info.ctrlDisplay;
+            plan->decorate = info.decorate;
+            plan->lineSpace = info.lineSpace;
+        }
+    }
     BorrowTextControl(info, cell, info.ctrlDisplay == 1, true);
     return info;
 }
@@ -84,8 +127,9 @@ Cy_GridTextInfo& Cy_Grid::FillTextInfo(Cy_RawCell* cell, int32_t align, int32_t 
 Cy_GridTextInfo& Cy_Grid::GetTextInfo(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row,
                                       int32_t pivot, int fill)
 {
-    m_drawCaches.text.dispText = GetCellPaintText(cell, row, pivot);
-    return FillTextInfo(cell, align, textFlags, fill);
+    auto* source = dynamic_cast<Cy_Cell*>(cell);
+    m_drawCaches.text.dispText = PaintTextOf(source, row, pivot);
+    return FillTextInfo(cell, source, align, textFlags, fill);
 }
 
 Cy_GridTextInfo& Cy_Grid::GetTextInfoMeasure(Cy_RawCell* cell, int32_t align, int32_t textFlags, int32_t row,

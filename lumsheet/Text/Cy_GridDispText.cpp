@@ -2,6 +2,8 @@
 // properties evaluated for a row and pivot into the grid's display cell,
 // and the display cell's value laid out by its display type and mask
 // (numbers, currency, exponents, dates, combo lookups and string masks).
+// While a paint runs, what a cell's text takes from the cell alone is
+// worked out once for the paint (Cy_GridTextPlan.h).
 //
 // Locale-dependent layouts read the locale's conventions from the table
 // and never switch a locale, so other threads formatting at the same time
@@ -24,6 +26,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -54,8 +57,6 @@ Cy_Variant Plain(const Cy_Variant& given)
     return plain;
 }
 
-std::string Str(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
-
 // The property of source evaluated for the row, stored as the display
 // cell's literal; an empty result leaves the display cell's default.
 template <int Prop>
@@ -70,11 +71,11 @@ void CopyProp(Cy_Grid& grid, Cy_Cell& source, Cy_Cell& display, int32_t raw, int
 
 // Whether text is a whole number in the classic grammar (white space may
 // follow); its value in *value.
-bool ScanNumber(const std::string& text, double* value)
+bool ScanNumber(const char* text, double* value)
 {
     const char* end = nullptr;
-    const double scanned = CyScanDouble(text.c_str(), &end);
-    if (end == text.c_str())
+    const double scanned = CyScanDouble(text, &end);
+    if (end == text)
         return false;
     while (*end == ' ' || (*end >= '\t' && *end <= '\r'))
         ++end;
@@ -86,21 +87,21 @@ bool ScanNumber(const std::string& text, double* value)
 
 // Whether text is the plain digit text the layouts take: an optional minus,
 // digits, optionally a point and more digits.
-bool IsPlainDigits(const std::string& text)
+bool IsPlainDigits(const char* text, size_t size)
 {
-    size_t at = text.empty() || text[0] != '-' ? 0 : 1;
+    size_t at = size == 0 || text[0] != '-' ? 0 : 1;
     const size_t first = at;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+    while (at < size && text[at] >= '0' && text[at] <= '9')
         ++at;
     if (at == first)
         return false;
-    if (at == text.size())
+    if (at == size)
         return true;
-    if (text[at++] != '.' || at == text.size())
+    if (text[at++] != '.' || at == size)
         return false;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+    while (at < size && text[at] >= '0' && text[at] <= '9')
         ++at;
-    return at == text.size();
+    return at == size;
 }
 
 // The value as the layouts see it: its text T, its number V and the
@@ -129,7 +130,8 @@ NumberInput ReadNumber(const Cy_Variant& given, int32_t dispType)
     if (value.IsEmptyOrNull())
         return in;
     in.text = value.ToString();
-    const std::string text = Str(in.text);
+    // The text read in place: an embedded NUL ends it, as a C string does.
+    const char* text = in.text.GetString() ? in.text.GetString() : "";
     if (value.GetTag() == CY_VT_STRING || (dispType != kDispNumber && value.GetTag() != CY_VT_DECIMAL &&
                                             value.GetTag() != CY_VT_INT32 && value.GetTag() != CY_VT_DOUBLE)) {
         in.numeric = ScanNumber(text, &in.value);
@@ -137,7 +139,7 @@ NumberInput ReadNumber(const Cy_Variant& given, int32_t dispType)
         in.value = value.ToDouble();
         in.numeric = !std::isnan(in.value);
     }
-    if (IsPlainDigits(text))
+    if (IsPlainDigits(text, std::strlen(text)))
         in.digits = in.text;
     else
         in.digits.Set(in.value, nullptr);
@@ -230,6 +232,11 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
         return GetMaskText(GetEditCell(cell, row, pivot, 0));
 
     Cy_Cell& display = *m_cellWork;
+    // A cell that writes nothing into the display cell finds it as the reset
+    // below leaves it (or the last one, when nothing wrote since): its plan
+    // then goes straight to the layout.
+    Cy_GridTextPlan* plan = TextPlanFor(*cell);
+    const bool planned = plan && plan->laidOut && !plan->writes;
     // The display cell goes back to its defaults only after a text that
     // wrote into it: resetting every value it has made costs more than the
     // rest of a plain text cell's layout.
@@ -250,14 +257,25 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
         display.preparedFrom = kFromExpr;
     } else if (Cy_GridDrawCaches::PreparedText& prepared = m_drawCaches.preparedText;
                prepared.cell == cell && prepared.raw == raw && prepared.pivot == pivot) {
-        // What the paint's cell loop has just read for this cell and row.
-        display.CurrentValue() = prepared.value;
+        // What the paint's cell loop has just read for this cell and row,
+        // handed over once.
+        display.CurrentValue() = std::move(prepared.value);
         display.preparedFrom = kFromText;
         prepared.cell = nullptr;
     } else {
         display.CurrentValue() = Plain(cell->GetHolder(kText)->GetDispVariant(this, raw, pivot));
         display.preparedFrom = kFromText;
     }
+    // An expression may lay another cell's text out through the display
+    // cell; the cell's values are then copied again.
+    if (planned && !m_bDispCellWritten) {
+        switch (plan->type) {
+        case kDispDate: return GetDateText(&display, -1, -1);
+        case kDispCombo: return GetComboText(&display, raw, pivot);
+        default: return GetMaskText(&display, plan->layoutType, plan);
+        }
+    }
+
     CopyProp<kLocale>(*this, *cell, display, raw, pivot);
     CopyProp<kDisplaytype>(*this, *cell, display, raw, pivot);
     int32_t type = display.GetEnumValue(kDisplaytype);
@@ -269,6 +287,14 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
         type = GetDefDispType(cell);
         layoutType = g_Enum_GridDispType.ConvToName(type) ? type : -1;
     }
+    const auto noteLaidOut = [&] {
+        if (!plan)
+            return;
+        plan->laidOut = true;
+        plan->writes = m_bDispCellWritten;
+        plan->type = type;
+        plan->layoutType = layoutType;
+    };
 
     switch (type) {
     case kDispNormal:
@@ -294,6 +320,7 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
         CopyProp<kCalendardisplaynulltext>(*this, *cell, display, raw, pivot);
         CopyProp<kMask>(*this, *cell, display, raw, pivot);
         display.ParseMaskInfo();
+        noteLaidOut();
         return GetDateText(&display, -1, -1);
     case kDispCombo:
         CopyProp<kCombodataset>(*this, *cell, display, raw, pivot);
@@ -301,6 +328,7 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
         CopyProp<kCombodatacol>(*this, *cell, display, raw, pivot);
         CopyProp<kCombodisplaynulltype>(*this, *cell, display, raw, pivot);
         CopyProp<kCombodisplaynulltext>(*this, *cell, display, raw, pivot);
+        noteLaidOut();
         return GetComboText(&display, raw, pivot);
     default: break;
     }
@@ -308,7 +336,85 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
     // untouched one keeps what its reset parsed.
     if (reset || m_bDispCellWritten)
         display.ParseMaskInfo();
-    return GetMaskText(&display, layoutType);
+    noteLaidOut();
+    return GetMaskText(&display, layoutType, plan);
+}
+
+// --- plans kept through a paint -------------------------------------------------------------------
+
+namespace {
+
+// The properties the display text copies into the display cell for a row.
+constexpr int kCopiedProps[] = {kLocale,
+                                kDisplaytype,
+                                kMask,
+                                kMaskchar,
+                                kEditclipmode,
+                                kDisplayexpdec,
+                                kCalendardisplaynulltype,
+                                kCalendardisplaynulltext,
+                                kCombodataset,
+                                kCombocodecol,
+                                kCombodatacol,
+                                kCombodisplaynulltype,
+                                kCombodisplaynulltext};
+
+bool CopiesRowFree(Cy_Cell& cell)
+{
+    for (int prop : kCopiedProps)
+        if (cell.GetHolder(prop)->isSetBindExpr())
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void Cy_Grid::BeginTextPlans()
+{
+    if (++m_textPlans.paint == 0)
+        ++m_textPlans.paint;
+}
+
+Cy_GridTextPlan* Cy_Grid::TextPlanFor(Cy_Cell& cell)
+{
+    if (m_wPaintStatus.current != kPainting || m_textPlans.paint == 0 || &cell == m_cellWork.Get())
+        return nullptr;
+    Cy_GridTextPlan& plan = m_textPlans.SlotOf(&cell);
+    m_textPlans.last = &plan;
+    if (IsPlanCurrent(plan, &cell))
+        return plan.rowFree ? &plan : nullptr;
+    plan = Cy_GridTextPlan();
+    plan.cell = &cell;
+    plan.paint = m_textPlans.paint;
+    plan.changes = m_drawCaches.lookChanges;
+    plan.dataset = m_pBindDataset;
+    plan.locale = m_nLocale;
+    // A cell without a plan stays without one until the key moves.
+    plan.rowFree = CopiesRowFree(cell);
+    return plan.rowFree ? &plan : nullptr;
+}
+
+bool Cy_Grid::IsPlanCurrent(const Cy_GridTextPlan& plan, const Cy_RawCell* cell) const
+{
+    return plan.cell == cell && plan.paint == m_textPlans.paint && plan.changes == m_drawCaches.lookChanges &&
+           plan.dataset == m_pBindDataset && plan.locale == m_nLocale;
+}
+
+Cy_GridTextPlan* Cy_Grid::LastTextPlanOf(const Cy_RawCell* cell)
+{
+    Cy_GridTextPlan* plan = m_textPlans.last;
+    if (!plan || !cell || m_wPaintStatus.current != kPainting || !IsPlanCurrent(*plan, cell))
+        return nullptr;
+    return plan->rowFree ? plan : nullptr;
+}
+
+const lconv* Cy_Grid::LocaleConventionsOf(Cy_RawCell* displayCell, lconv& storage)
+{
+    Cy_XString localeName;
+    if (GetCellLocaleString(displayCell, localeName) == 0)
+        return nullptr;
+    storage = LconvOf(*CyLocaleConventions(localeName.GetString()));
+    return &storage;
 }
 
 Cy_XString Cy_Grid::GetDateText(Cy_RawCell* displayCell, int32_t, int32_t)
@@ -335,6 +441,11 @@ Cy_XString Cy_Grid::GetMaskText(Cy_RawCell* displayCell)
 
 Cy_XString Cy_Grid::GetMaskText(Cy_RawCell* displayCell, int32_t type)
 {
+    return GetMaskText(displayCell, type, nullptr);
+}
+
+Cy_XString Cy_Grid::GetMaskText(Cy_RawCell* displayCell, int32_t type, Cy_GridTextPlan* plan)
+{
     if (!displayCell)
         return Cy_XString();
     if (type < 0) {
@@ -358,12 +469,14 @@ Cy_XString Cy_Grid::GetMaskText(Cy_RawCell* displayCell, int32_t type)
     // The locale's conventions, looked up only by the layouts that use them.
     lconv conventions{};
     const lconv* locale = nullptr;
-    if (type == kDispNumber || type == kDispCurrency || type == kDispDate) {
-        Cy_XString localeName;
-        if (GetCellLocaleString(displayCell, localeName) != 0) {
-            conventions = LconvOf(*CyLocaleConventions(localeName.GetString()));
-            locale = &conventions;
+    if ((type == kDispNumber || type == kDispCurrency || type == kDispDate) && plan) {
+        if (!plan->localeRead) {
+            plan->hasLocale = LocaleConventionsOf(displayCell, plan->conventions) != nullptr;
+            plan->localeRead = true;
         }
+        locale = plan->hasLocale ? &plan->conventions : nullptr;
+    } else if (type == kDispNumber || type == kDispCurrency || type == kDispDate) {
+        locale = LocaleConventionsOf(displayCell, conventions);
     }
 
     switch (type) {
@@ -405,7 +518,13 @@ Cy_XString Cy_Grid::GetMaskText(Cy_RawCell* displayCell, int32_t type)
     case kDispCombo: return in.text;
     default: break;
     }
+    if (plan && plan->maskRead && !plan->hasMask)
+        return in.text;
     const Cy_XString maskText = displayCell->GetTextValue(kMask);
+    if (plan) {
+        plan->maskRead = true;
+        plan->hasMask = !maskText.IsEmpty();
+    }
     if (maskText.IsEmpty())
         return in.text;
     if (!m_maskEngine)

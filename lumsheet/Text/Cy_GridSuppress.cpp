@@ -528,13 +528,30 @@ Cy_GridSuppInfo& Cy_Grid::BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text
                                         int32_t pivot)
 {
     Cy_GridSuppInfo& s = m_suppInfo;
-    const int32_t align = cell ? cell->GetEnumValue(kSuppressalign) : -1;
-    const auto* edit = cell ? dynamic_cast<const Cy_Boolean*>(cell->GetValueObject(kSuppressedit)) : nullptr;
-    s.value = cell ? cell->GetScalarValue(kSuppress) : 0;
-    s.align = align > 0 ? align : kAlignFirstUnset;
+    // The cell's settings, as the paint's plan for the cell keeps them
+    // while none of them follows the row.
+    Cy_GridTextPlan* plan = LastTextPlanOf(cell);
+    if (plan && plan->suppKept) {
+        s.value = plan->suppValue;
+        s.align = plan->suppAlign;
+        s.editAll = plan->suppEditAll;
+    } else {
+        const int32_t align = cell ? cell->GetEnumValue(kSuppressalign) : -1;
+        const auto* edit = cell ? dynamic_cast<const Cy_Boolean*>(cell->GetValueObject(kSuppressedit)) : nullptr;
+        s.value = cell ? cell->GetScalarValue(kSuppress) : 0;
+        s.align = align > 0 ? align : kAlignFirstUnset;
+        s.editAll = edit && !edit->GetValue().IsEmptyOrNull() && edit->GetValue().Deref().ToBoolean() ? 1 : 0;
+        if (plan && !plan->cell->GetHolder(kSuppress)->isSetBindExpr() &&
+            !plan->cell->GetHolder(kSuppressalign)->isSetBindExpr() &&
+            !plan->cell->GetHolder(kSuppressedit)->isSetBindExpr()) {
+            plan->suppKept = true;
+            plan->suppValue = s.value;
+            plan->suppAlign = s.align;
+            plan->suppEditAll = s.editAll;
+        }
+    }
     s.vIndex = s.hIndex = s.vLength = s.hLength = -1;
     s.vMiddle = s.hMiddle = s.samePrev = s.sameNext = s.sameAbove = s.sameBelow = 0;
-    s.editAll = edit && !edit->GetValue().IsEmptyOrNull() && edit->GetValue().Deref().ToBoolean() ? 1 : 0;
     // The run's area is the cell's own until a count widens it.
     s.runRect = content;
     if (!m_bSuppress || !cell)

@@ -10,6 +10,8 @@
 
 #include <strings.h>
 
+#include <utility>
+
 const char _bind_prefix[] = "bind:";
 const char _bind_style[] = "BIND(";
 const char _expr_prefix[] = "expr:";
@@ -222,7 +224,7 @@ int Cy_BindExprProperty::GetLinkedValue(bool expression, Cy_Component* component
                 if (Cy_Object* column = result.ToObject(); column && column->IsInstanceOf(Cy_ExprColumn::_TypeCode())) {
                     Cy_Variant cell;
                     column->ConvToValue(cell);
-                    result = cell;
+                    result = std::move(cell);
                 }
             held->Load(CyStyleVariantText(result));
         }
@@ -230,7 +232,7 @@ int Cy_BindExprProperty::GetLinkedValue(bool expression, Cy_Component* component
     if ((mode & 1) && (mode & 2) && held)
         out.SetObject(held, 0);
     else
-        out = result;
+        out = std::move(result);
     return 1;
 }
 
