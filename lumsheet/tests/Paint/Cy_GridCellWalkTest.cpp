@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kWidth = 230, kHeight = 80, kGap = 10;
+
 class GridCellWalkPaint : public grid_scene::GridScene {
 protected:
     // What the window shows, saved as <name>.png into the folder
@@ -24,9 +26,21 @@ protected:
                 << plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4,
                                    plat::PixelOrder::BGRA, true);
     }
+    // The upper grid, changed between paints, against the lower one laid
+    // out that way from the start: the change moved pixels, and the two
+    // grids now show the same ones.
+    static void ExpectChangedAsLaidOut(const plat::WindowPixels& before, const plat::WindowPixels& after)
+    {
+        int differing = 0, moved = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = kGap; x < kGap + kWidth; ++x) {
+                differing += PixelOf(after, x, kGap + y) != PixelOf(after, x, 2 * kGap + kHeight + y);
+                moved += PixelOf(before, x, kGap + y) != PixelOf(after, x, kGap + y);
+            }
+        EXPECT_GT(moved, 0);
+        EXPECT_EQ(differing, 0);
+    }
 };
-
-constexpr int kWidth = 230, kHeight = 80, kGap = 10;
 
 std::string GridOf(const char* id, int top, int firstCol)
 {
@@ -61,14 +75,7 @@ TEST_F(GridCellWalkPaint, SizesChangedBetweenPaintsShowAtTheNextPaint)
     PaintAll();
     const plat::WindowPixels after = Presented();
     Save(after, "cellwalk-sizes");
-    int differing = 0, moved = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = kGap; x < kGap + kWidth; ++x) {
-            differing += PixelOf(after, x, kGap + y) != PixelOf(after, x, 2 * kGap + kHeight + y);
-            moved += PixelOf(before, x, kGap + y) != PixelOf(after, x, kGap + y);
-        }
-    EXPECT_GT(moved, 0);
-    EXPECT_EQ(differing, 0);
+    ExpectChangedAsLaidOut(before, after);
 }
 
 // The default display type follows the bound column: a text column's
@@ -88,14 +95,7 @@ TEST_F(GridCellWalkPaint, BoundColumnChangedBetweenPaintsShowsAtTheNextPaint)
     Bind(*changed, {{"v", CY_COLTYPE_INT}}, {{"17"}, {"42"}});
     const plat::WindowPixels after = Presented();
     Save(after, "cellwalk-bound");
-    int differing = 0, moved = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = kGap; x < kGap + kWidth; ++x) {
-            differing += PixelOf(after, x, kGap + y) != PixelOf(after, x, 2 * kGap + kHeight + y);
-            moved += PixelOf(before, x, kGap + y) != PixelOf(after, x, kGap + y);
-        }
-    EXPECT_GT(moved, 0);
-    EXPECT_EQ(differing, 0);
+    ExpectChangedAsLaidOut(before, after);
 }
 
 // A row's selection border runs from its band's top-left cell to its
@@ -132,12 +132,5 @@ TEST_F(GridCellWalkPaint, RowBorderFollowsCellsMovedBetweenPaints)
     PaintAll();
     const plat::WindowPixels after = Presented();
     Save(after, "cellwalk-moved");
-    int differing = 0, moved = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = kGap; x < kGap + kWidth; ++x) {
-            differing += PixelOf(after, x, kGap + y) != PixelOf(after, x, 2 * kGap + kHeight + y);
-            moved += PixelOf(before, x, kGap + y) != PixelOf(after, x, kGap + y);
-        }
-    EXPECT_GT(moved, 0);
-    EXPECT_EQ(differing, 0);
+    ExpectChangedAsLaidOut(before, after);
 }
