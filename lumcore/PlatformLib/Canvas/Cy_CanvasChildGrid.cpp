@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <new>
 
@@ -36,6 +37,7 @@ int32_t LastAtOrBelow(const int32_t* begin, const int32_t* end, int first)
 
 void Cy_CanvasChildGrid::Clear()
 {
+    m_last.known = false;
     m_usable = false;
     m_columns = m_rows = 0;
     m_left = m_top = m_right = m_bottom = 0;
@@ -159,6 +161,32 @@ int Cy_CanvasChildGrid::NextCandidate(int first, int end, int64_t left, int64_t 
 
 int Cy_CanvasChildGrid::Candidates(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
                                    int32_t* out, int most) const
+{
+    LastCandidates& last = m_last;
+    if (last.known && last.paintOnly == paintOnly && last.most == most && last.left == left && last.top == top &&
+        last.right == right && last.bottom == bottom) {
+        if (last.count > 0)
+            std::copy(last.index, last.index + last.count, out);
+        return last.count;
+    }
+    const int count = GatherCandidates(left, top, right, bottom, paintOnly, out, most);
+    last.known = count <= int(std::size(last.index));
+    if (last.known) {
+        last.paintOnly = paintOnly;
+        last.most = most;
+        last.count = count;
+        last.left = left;
+        last.top = top;
+        last.right = right;
+        last.bottom = bottom;
+        if (count > 0)
+            std::copy(out, out + count, last.index);
+    }
+    return count;
+}
+
+int Cy_CanvasChildGrid::GatherCandidates(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
+                                         int32_t* out, int most) const
 {
     int count = 0;
     const auto take = [&](const int32_t* begin, const int32_t* end) {

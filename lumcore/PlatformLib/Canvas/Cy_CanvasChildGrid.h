@@ -62,9 +62,23 @@ public:
     int PrevCandidate(int first, int last, int64_t x, int64_t y) const;
 
 private:
+    int GatherCandidates(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly, int32_t* out,
+                         int most) const;
     int ColumnOf(int64_t x) const;
     int RowOf(int64_t y) const;
     void FileChild(int index, const Cy_Rect& rect, std::vector<uint32_t>& counts, bool count);
+
+    // The last answer of Candidates: a paint's skip walk and its paint
+    // walk ask for the same clip, one after the other.
+    struct LastCandidates {
+        bool known = false;
+        bool paintOnly = false;
+        int most = 0;
+        int count = 0;
+        int64_t left = 0, top = 0, right = 0, bottom = 0;
+        int32_t index[32];
+    };
+    mutable LastCandidates m_last;
 
     bool m_usable = false;
     int64_t m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;

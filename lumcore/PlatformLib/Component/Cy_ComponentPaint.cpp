@@ -374,8 +374,10 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
     Cy_CanvasChildBounds bounds(*self);
     for (int i = 0; i < self->GetChildCount(); ++i) {
         // A child outside the clip is passed over untouched: a skip
-        // rectangle left out only paints more under a child.
-        i = bounds.NextMeeting(i, self->GetChildCount(), clip, false);
+        // rectangle left out only paints more under a child. The scan
+        // stops where the paint walk stops, so both ask the grid alike;
+        // a child that may paint outside its rectangle is measured below.
+        i = bounds.NextMeeting(i, self->GetChildCount(), clip, true);
         if (i >= self->GetChildCount())
             break;
         Cy_Rect childRect;

@@ -97,6 +97,11 @@ TEST(Cy_CanvasChildGridTest, CandidatesWalkAsTheFullScan)
                 ASSERT_EQ(std::vector<int>(gathered, gathered + kept), answers);
                 ++gatheredClips;
             }
+            // Asked again (the last answer is kept for the next walk).
+            int32_t again[48];
+            ASSERT_EQ(grid.Candidates(l, t, r, b, paintOnly, again, 48), kept);
+            if (kept > 0)
+                ASSERT_TRUE(std::equal(gathered, gathered + kept, again));
 
             const int64_t x = n.Next(-60, 1260), y = n.Next(-60, 660);
             const int top = count - 1 - n.Next(0, count);
@@ -148,4 +153,32 @@ TEST(Cy_CanvasChildGridTest, OnlyTheChildrenNearASmallClipAreCandidates)
     // Between the boxes nothing holds the point.
     for (int i = 999; (i = grid.PrevCandidate(i, 0, 29, 23)) >= 0; --i)
         EXPECT_FALSE(children[size_t(i)].rect.Contains(29, 23));
+}
+
+// The answer kept for the last clip goes with the children it was found
+// among: a grid built again answers the same clip from its new children.
+TEST(Cy_CanvasChildGridTest, AClipAskedAgainAfterARebuildFindsTheNewChildren)
+{
+    // 8 x 8 boxes of 20 on a pitch of 30; the clip is box 10's.
+    std::vector<Entry> children(64);
+    for (int i = 0; i < 64; ++i) {
+        const int x = i % 8 * 30, y = i / 8 * 30;
+        children[size_t(i)].rect = Cy_Rect(x, y, x + 20, y + 20);
+        children[size_t(i)].plain = children[size_t(i)].paintsInside = true;
+    }
+    const auto meeting = [&](Cy_CanvasChildGrid& grid) {
+        int32_t found[32];
+        const int count = grid.Candidates(60, 30, 80, 50, true, found, 32);
+        std::vector<int> meets;
+        for (int k = 0; k < count; ++k)
+            if (Meets(children[size_t(found[k])], 60, 30, 80, 50, true))
+                meets.push_back(found[k]);
+        return meets;
+    };
+    Cy_CanvasChildGrid grid;
+    grid.Build(children);
+    EXPECT_EQ(meeting(grid), std::vector<int>{10});
+    std::swap(children[10].rect, children[50].rect);
+    grid.Build(children);
+    EXPECT_EQ(meeting(grid), std::vector<int>{50});
 }
