@@ -185,8 +185,8 @@ private:
         const uint64_t era = Cy_Canvas::BoundsEra();
         if (c.count == kNoCandidates || c.era != era || c.paintOnly != paintOnly || c.left != left ||
             c.top != top || c.right != right || c.bottom != bottom) {
-            c.count = grid.Candidates(left, top, right, bottom, paintOnly, c.index, kMostCandidates);
-            KeepMeeting(c, left, top, right, bottom, paintOnly);
+            c.count = grid.Meeting(left, top, right, bottom, paintOnly, m_container->ChildBounds(), c.index,
+                                   kMostCandidates);
             c.era = era;
             c.paintOnly = paintOnly;
             c.left = left;
@@ -198,30 +198,6 @@ private:
             return grid.NextCandidate(first, end, left, top, right, bottom, paintOnly);
         const int32_t* at = std::lower_bound(c.index, c.index + c.count, first);
         return at == c.index + c.count || *at >= end ? end : int(*at);
-    }
-    // Drops the filed children the rectangle (grid terms) misses from the
-    // candidates: a scan would pass over them anyway, and what it decides
-    // for them depends on nothing but the rectangle and the bounds, which
-    // key the candidates. The others (side list, non-client) stay, since
-    // the scan decides for them with what it measures later.
-    void KeepMeeting(Candidates& c, int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly) const
-    {
-        if (c.count <= 0)
-            return;
-        const std::vector<Cy_ContainerCanvas::ChildBound>& bounds = m_container->ChildBounds();
-        int kept = 0;
-        for (int k = 0; k < c.count; ++k) {
-            const int32_t index = c.index[k];
-            if (index >= 0 && size_t(index) < bounds.size()) {
-                const Cy_ContainerCanvas::ChildBound& b = bounds[size_t(index)];
-                const Cy_Rect& r = b.rect;
-                if (b.plain && !b.nonClient && (!paintOnly || b.paintsInside) &&
-                    !(left < r.right && r.left < right && top < r.bottom && r.top < bottom))
-                    continue;
-            }
-            c.index[kept++] = index;
-        }
-        c.count = kept;
     }
     struct Shift {
         int64_t dx = 0, dy = 0;
