@@ -399,7 +399,7 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
         Cy_Rect opaque;
         const int opaqueKnown = child->GetSkipRegion(opaque);
         if (opaqueKnown && !ownKnown) {
-            GetClientRect(own, CY_COORD_ROOTWINDOW);
+            own = SkipClientRect();
             ownKnown = true;
         }
         if (Cy_Canvas::BoundsEra() != boundsBefore || CyStyleEra() != styleBefore) {
