@@ -720,10 +720,11 @@ int Cy_Canvas::SetStatusEventAcceptable(int) { return 0; }
 namespace {
 
 // Eras of what other objects keep copies of (see BoundsEra, StatusEra,
-// TabOrderEra).
+// TabOrderEra, MarginEra).
 std::atomic<uint64_t> g_boundsEra{1};
 std::atomic<uint64_t> g_statusEra{1};
 std::atomic<uint64_t> g_tabOrderEra{1};
+std::atomic<uint64_t> g_marginEra{1};
 
 }  // namespace
 
@@ -732,6 +733,8 @@ void Cy_Canvas::NoteBoundsChange() { g_boundsEra.fetch_add(1, std::memory_order_
 uint64_t Cy_Canvas::StatusEra() { return g_statusEra.load(std::memory_order_acquire); }
 void Cy_Canvas::NoteStatusChange() { g_statusEra.fetch_add(1, std::memory_order_acq_rel); }
 uint64_t Cy_Canvas::TabOrderEra() { return g_tabOrderEra.load(std::memory_order_acquire); }
+uint64_t Cy_Canvas::MarginEra() { return g_marginEra.load(std::memory_order_acquire); }
+void Cy_Canvas::NoteMarginMeasure() { g_marginEra.fetch_add(1, std::memory_order_acq_rel); }
 
 int32_t Cy_Canvas::SetTabOrder(int order)
 {

@@ -485,6 +485,13 @@ public:
     static void NoteStatusChange();
     // The era of the canvases' tab orders: moves on at every SetTabOrder.
     static uint64_t TabOrderEra();
+    // Moves on whenever a canvas asks its component for its margins instead
+    // of answering kept ones. Kept margins change only with the bounds era;
+    // a canvas that measures at every request may answer otherwise with no
+    // bounds change, so a copy of a client rectangle is kept only when
+    // this era did not move while it was measured.
+    static uint64_t MarginEra();
+    static void NoteMarginMeasure();
     // Non-zero while a paint of this container runs, and another number
     // for each paint: what a component keeps for the length of one paint
     // (the skip rectangles both of its passes ask for) is keyed by it.

@@ -185,7 +185,8 @@ private:
         const uint64_t era = Cy_Canvas::BoundsEra();
         if (c.count == kNoCandidates || c.era != era || c.paintOnly != paintOnly || c.left != left ||
             c.top != top || c.right != right || c.bottom != bottom) {
-            c.count = grid.Candidates(left, top, right, bottom, paintOnly, c.index, kMostCandidates);
+            c.count = grid.Meeting(left, top, right, bottom, paintOnly, m_container->ChildBounds(), c.index,
+                                   kMostCandidates);
             c.era = era;
             c.paintOnly = paintOnly;
             c.left = left;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <new>
 
@@ -36,6 +37,7 @@ int32_t LastAtOrBelow(const int32_t* begin, const int32_t* end, int first)
 
 void Cy_CanvasChildGrid::Clear()
 {
+    m_last.known = false;
     m_usable = false;
     m_columns = m_rows = 0;
     m_left = m_top = m_right = m_bottom = 0;
@@ -183,6 +185,81 @@ int Cy_CanvasChildGrid::Candidates(int64_t left, int64_t top, int64_t right, int
     }
     std::sort(out, out + count);
     return int(std::unique(out, out + count) - out);
+}
+
+int Cy_CanvasChildGrid::Meeting(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
+                                const std::vector<Entry>& children, int32_t* out, int most) const
+{
+    LastCandidates& last = m_last;
+    if (last.known && last.paintOnly == paintOnly && last.most == most && last.left == left && last.top == top &&
+        last.right == right && last.bottom == bottom) {
+        if (last.count > 0)
+            std::copy(last.index, last.index + last.count, out);
+        return last.count;
+    }
+    const int count = GatherMeeting(left, top, right, bottom, paintOnly, children, out, most);
+    last.known = count <= int(std::size(last.index));
+    if (last.known) {
+        last.paintOnly = paintOnly;
+        last.most = most;
+        last.count = count;
+        last.left = left;
+        last.top = top;
+        last.right = right;
+        last.bottom = bottom;
+        if (count > 0)
+            std::copy(out, out + count, last.index);
+    }
+    return count;
+}
+
+int Cy_CanvasChildGrid::GatherMeeting(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
+                                      const std::vector<Entry>& children, int32_t* out, int most) const
+{
+    // A filed child the rectangle misses is left out as it is met: the
+    // few left are sorted, not every child of the cells. A child across
+    // cells is met in each: the repeats go once sorted.
+    constexpr int kRepeats = 4;
+    int32_t met[kRepeats * 32];
+    const int room = std::min(most, 32) * kRepeats;
+    const auto misses = [&](int32_t index) {
+        if (index < 0 || size_t(index) >= children.size())
+            return false;
+        const Entry& e = children[size_t(index)];
+        const Cy_Rect& r = e.rect;
+        return e.plain && !e.nonClient && (!paintOnly || e.paintsInside) &&
+               !(left < r.right && r.left < right && top < r.bottom && r.top < bottom);
+    };
+    int count = 0;
+    const auto take = [&](const int32_t* begin, const int32_t* end) {
+        for (const int32_t* at = begin; at != end; ++at) {
+            if (misses(*at))
+                continue;
+            if (count == room)
+                return false;
+            met[count++] = *at;
+        }
+        return true;
+    };
+    if (!take(m_spill.data(), m_spill.data() + m_spill.size()) ||
+        (paintOnly && !take(m_paintsOut.data(), m_paintsOut.data() + m_paintsOut.size())))
+        return -1;
+    if (m_columns > 0 && left < m_right && m_left < right && top < m_bottom && m_top < bottom) {
+        const int c0 = ColumnOf(std::min(left, right - 1)), c1 = ColumnOf(std::max(left, right - 1));
+        const int r0 = RowOf(std::min(top, bottom - 1)), r1 = RowOf(std::max(top, bottom - 1));
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const size_t cell = size_t(r) * size_t(m_columns) + size_t(c);
+                if (!take(m_cells.data() + m_cellStart[cell], m_cells.data() + m_cellStart[cell + 1]))
+                    return -1;
+            }
+    }
+    std::sort(met, met + count);
+    const int unique = int(std::unique(met, met + count) - met);
+    if (unique > most)
+        return -1;
+    std::copy(met, met + unique, out);
+    return unique;
 }
 
 int Cy_CanvasChildGrid::PrevCandidate(int first, int last, int64_t x, int64_t y) const

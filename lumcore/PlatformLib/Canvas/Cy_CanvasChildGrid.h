@@ -57,14 +57,38 @@ public:
     // there instead.
     int Candidates(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly, int32_t* out,
                    int most) const;
+    // The candidates of the rectangle less the filed children (plain,
+    // client, and with paintOnly painting inside) whose rectangle in
+    // children, the entries the grid was built of, misses it: the
+    // children a walk under the rectangle stops at, ascending, into out;
+    // how many, or -1 when more than most (or than 32), or when the cells
+    // name them more than four times that often in all. The last answer
+    // is kept for the next ask (a paint's skip walk and its paint walk ask
+    // alike).
+    int Meeting(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
+                const std::vector<Entry>& children, int32_t* out, int most) const;
     // The greatest index from first down to last that may hold the point,
     // or last - 1.
     int PrevCandidate(int first, int last, int64_t x, int64_t y) const;
 
 private:
+    int GatherMeeting(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
+                      const std::vector<Entry>& children, int32_t* out, int most) const;
     int ColumnOf(int64_t x) const;
     int RowOf(int64_t y) const;
     void FileChild(int index, const Cy_Rect& rect, std::vector<uint32_t>& counts, bool count);
+
+    // The last answer of Meeting: a paint's skip walk and its paint walk
+    // ask for the same clip, one after the other.
+    struct LastCandidates {
+        bool known = false;
+        bool paintOnly = false;
+        int most = 0;
+        int count = 0;
+        int64_t left = 0, top = 0, right = 0, bottom = 0;
+        int32_t index[32];
+    };
+    mutable LastCandidates m_last;
 
     bool m_usable = false;
     int64_t m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;

@@ -259,8 +259,10 @@ int Cy_ContainerCanvas::GetNonClientSize(Cy_Size& leftTop, Cy_Size& rightBottom)
     // The component's handler may let this canvas go; the measure is
     // stored before it is freed.
     Cy_ObjectPtrT<Cy_Canvas> keep(GetRefCount() > 0 ? const_cast<Cy_ContainerCanvas*>(this) : nullptr);
-    if (m_attachedObject)
+    if (m_attachedObject) {
+        NoteMarginMeasure();
         const_cast<Cy_ContainerCanvas*>(this)->SendNotify(1672, reinterpret_cast<intptr_t>(measured));
+    }
     leftTop = Cy_Size(measured[0], measured[1]);
     rightBottom = Cy_Size(measured[2], measured[3]);
     // -1 asks to measure once and keep; -9 measures on every request.

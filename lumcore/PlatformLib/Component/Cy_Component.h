@@ -1053,7 +1053,9 @@ private:
     // and super object, the pseudo and read-only states), and each holder
     // still holds what it held, as set or unset as it was, with the value
     // found as set or unset as it was: checked once per check pass. The
-    // values' parts are read afresh at every ask.
+    // values' parts are read afresh at every ask: native code may load a
+    // value in place and tell nobody. The client rectangle the answer
+    // covers is kept while the bounds era stands (SkipClientRect).
     struct SkipValues {
         Cy_Object* value[4] = {};  // transformation, opacity, background, bordertype
     };
@@ -1073,8 +1075,15 @@ private:
         Read reads[4];
     };
     SkipValues FindSkipValues();
+    int MakeSkipAnswer(const SkipValues& values, Cy_Rect& rect);
     void ForgetSkipValues();
+    Cy_Rect SkipClientRect();
     KeptSkipValues m_keptSkipValues[2];
+    struct {
+        uint64_t bounds = 0;  // the bounds era it was measured in; 0: none kept
+        const Cy_Canvas* canvas = nullptr;  // compared only
+        Cy_Rect rect;
+    } m_skipClient;
     uint64_t m_skipAsks = 0;
 
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int kind);

@@ -374,8 +374,10 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
     Cy_CanvasChildBounds bounds(*self);
     for (int i = 0; i < self->GetChildCount(); ++i) {
         // A child outside the clip is passed over untouched: a skip
-        // rectangle left out only paints more under a child.
-        i = bounds.NextMeeting(i, self->GetChildCount(), clip, false);
+        // rectangle left out only paints more under a child. The scan
+        // stops where the paint walk stops, so both ask the grid alike;
+        // a child that may paint outside its rectangle is measured below.
+        i = bounds.NextMeeting(i, self->GetChildCount(), clip, true);
         if (i >= self->GetChildCount())
             break;
         Cy_Rect childRect;
@@ -397,7 +399,7 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
         Cy_Rect opaque;
         const int opaqueKnown = child->GetSkipRegion(opaque);
         if (opaqueKnown && !ownKnown) {
-            GetClientRect(own, CY_COORD_ROOTWINDOW);
+            own = SkipClientRect();
             ownKnown = true;
         }
         if (Cy_Canvas::BoundsEra() != boundsBefore || CyStyleEra() != styleBefore) {
@@ -525,7 +527,31 @@ int Cy_Component::GetSkipRegion(Cy_Rect& rect)
 {
     if (GetRunningAnimationCnt() >= 1)
         return 0;
-    const SkipValues values = FindSkipValues();
+    return MakeSkipAnswer(FindSkipValues(), rect);
+}
+
+// The client rectangle in root-window terms, kept from one ask to the
+// next while the bounds era stands and the canvas is the same. It is kept only when measuring it
+// asked no component for its margins: margins the canvases keep change
+// only with the bounds era, while a canvas on the way that measures at
+// every request may answer otherwise next time.
+Cy_Rect Cy_Component::SkipClientRect()
+{
+    const uint64_t boundsEra = Cy_Canvas::BoundsEra();
+    if (m_skipClient.bounds == boundsEra && m_skipClient.canvas == canvas.Get())
+        return m_skipClient.rect;
+    const uint64_t marginEra = Cy_Canvas::MarginEra();
+    Cy_Rect rect;
+    GetClientRect(rect, CY_COORD_ROOTWINDOW);
+    const bool keep = boundsEra == Cy_Canvas::BoundsEra() && marginEra == Cy_Canvas::MarginEra();
+    m_skipClient.bounds = keep ? boundsEra : 0;
+    m_skipClient.canvas = canvas.Get();
+    m_skipClient.rect = rect;
+    return rect;
+}
+
+int Cy_Component::MakeSkipAnswer(const SkipValues& values, Cy_Rect& rect)
+{
     if (CyIsStyleValueSet(ValueAs<Cy_Transformation>(values.value[0])))
         return 0;
     const Cy_Scalar* alpha = ValueAs<Cy_Scalar>(values.value[1]);
@@ -538,7 +564,7 @@ int Cy_Component::GetSkipRegion(Cy_Rect& rect)
     const Cy_BackGround* back = ValueAs<Cy_BackGround>(values.value[2]);
     if (!back || !back->GetColor() || back->GetColor()->GetColorref().a != 255)
         return 0;
-    GetClientRect(rect, CY_COORD_ROOTWINDOW);
+    rect = SkipClientRect();
     const Cy_BorderType* type = ValueAs<Cy_BorderType>(values.value[3]);
     if (IsRound(type)) {
         // The rounded corners lie within radiusy rows of the top and the

@@ -40,9 +40,21 @@ void FillSolid(Cy_VGSurface& s, int32_t x0, int32_t x1, int32_t y0, int32_t y1, 
         // columns a pixel or two wide: a plain store per pixel beats the
         // vector fill's set-up on every row.
         if (run <= kNarrowRun) {
-            for (int32_t y = y0; y < y1; ++y, dst += s.width)
-                for (int32_t x = 0; x < run; ++x)
-                    dst[x] = colour;
+            const int64_t stride = s.width;
+            uint32_t* const end = dst + int64_t(y1 - y0) * stride;
+            // The one- and two-pixel columns of a frame get their own loops:
+            // the general one costs more per row than the stores.
+            if (run == 1) {
+                for (; dst < end; dst += stride)
+                    dst[0] = colour;
+            } else if (run == 2) {
+                for (; dst < end; dst += stride)
+                    dst[0] = dst[1] = colour;
+            } else {
+                for (; dst < end; dst += stride)
+                    for (int32_t x = 0; x < run; ++x)
+                        dst[x] = colour;
+            }
             return;
         }
         s.FillRect(dst, colour, y1 - y0, run, s.width - run);
@@ -342,6 +354,21 @@ void Cy_VGRasterizer::FillSolidBox(const Cy_VGRect& box, uint32_t colour)
         FillSolid(s, x0, x1, y0, y1, colour, span.cover);
     };
     (void)FillBox(box, cover, draw);
+}
+
+void Cy_VGRasterizer::FillSolidFrame(const Cy_VGRect& box, int32_t width, uint32_t colour)
+{
+    const int64_t l = std::min(box.left, box.right), r = std::max(box.left, box.right);
+    const int64_t t = std::min(box.top, box.bottom), b = std::max(box.top, box.bottom);
+    const int64_t topEnd = std::min(t + width, b), bottomStart = std::max(b - width, topEnd);
+    const auto side = [&](int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+        if (x0 < x1 && y0 < y1)
+            FillSolidBox(Cy_VGRect{int32_t(x0), int32_t(y0), int32_t(x1), int32_t(y1)}, colour);
+    };
+    side(l, t, r, topEnd);
+    side(l, topEnd, std::min(l + width, r), bottomStart);
+    side(std::max(r - width, l + width), topEnd, r, bottomStart);
+    side(l, bottomStart, r, b);
 }
 
 void Cy_VGRasterizer::ApplyTransform(const Cy_Transform* t)

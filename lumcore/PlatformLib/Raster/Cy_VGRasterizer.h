@@ -300,6 +300,9 @@ private:
     int FillBox(const Cy_VGRect& box, uint8_t cover, DrawSegment& draw);
     bool BoxOnly() const { return !collect_ && !(clipRegion && !clipRegion->noRows); }
     void FillSolidBox(const Cy_VGRect& box, uint32_t colour);
+    // A square-cornered frame of the given width inside box, as the frame
+    // source cuts it, filled as its four sides' boxes.
+    void FillSolidFrame(const Cy_VGRect& box, int32_t width, uint32_t colour);
 
     Cy_VGScanline band_;
 };

@@ -471,6 +471,12 @@ void Cy_VGRasterizer::DrawRectFrame(const Cy_VGRect& rect, int32_t width, int32_
     }
     int64_t dx = 0, dy = 0;
     if (WholePixelOffset(dx, dy)) {
+        if (join == 0 && !source && BoxOnly()) {
+            FillSolidFrame(Cy_VGRect{Moved(rect.left, dx), Moved(rect.top, dy), Moved(rect.right, dx),
+                                     Moved(rect.bottom, dy)},
+                           width, colour);
+            return;
+        }
         if (join == 0) {
             UseSource(borderSource);
             borderSource.SetBox(Moved(rect.left, dx), Moved(rect.top, dy), Moved(rect.right, dx),

@@ -89,6 +89,8 @@ int Cy_VGSkipRegion::Cut()
         }
         return int(used_);
     }
+    if (rects_.size() == 1)
+        return CutOne(rects_[0]);
     breaks_.clear();
     for (const Cy_VGRect& r : rects_) {
         breaks_.push_back(r.top);
@@ -149,5 +151,31 @@ int Cy_VGSkipRegion::Cut()
     }
     breaks_.clear();
     active_.clear();
+    return int(used_);
+}
+
+// One rectangle, cut to the bound when it was listed, leaves at most the
+// rows above it, its own rows beside it and the rows below it; they never
+// merge, since the rows beside it always keep less than a whole row.
+int Cy_VGSkipRegion::CutOne(const Cy_VGRect& r)
+{
+    const auto band = [&](int32_t y0, int32_t y1) -> Cy_VGSkipBand& {
+        Cy_VGSkipBand& made = NextBand();
+        made.y0 = y0;
+        made.y1 = y1;
+        ++used_;
+        return made;
+    };
+    if (bound.top < r.top)
+        band(bound.top, r.top).intervals.push_back({bound.left, bound.right});
+    if (bound.left < r.left || r.right < bound.right) {
+        Cy_VGSkipBand& beside = band(r.top, r.bottom);
+        if (bound.left < r.left)
+            beside.intervals.push_back({bound.left, r.left});
+        if (r.right < bound.right)
+            beside.intervals.push_back({r.right, bound.right});
+    }
+    if (r.bottom < bound.bottom)
+        band(r.bottom, bound.bottom).intervals.push_back({bound.left, bound.right});
     return int(used_);
 }

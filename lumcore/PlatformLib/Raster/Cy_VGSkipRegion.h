@@ -45,6 +45,9 @@ public:
 private:
     // Cuts the bands of the listed rectangles afresh.
     int Cut();
+    // The same for a list of one, which a small repaint under one child
+    // lists; no sorting and no cut list.
+    int CutOne(const Cy_VGRect& rect);
     // The next band, made from a kept one when there is one.
     Cy_VGSkipBand& NextBand();
 

@@ -13,6 +13,13 @@ void Snap(double& v, double target)
         v = target;
 }
 
+// Whether v is a whole number small enough to add to another exactly.
+bool Whole(double v)
+{
+    constexpr double kExact = 4503599627370496.0;  // 2^52
+    return std::fabs(v) < kExact && double(int64_t(v)) == v;
+}
+
 // Product of two matrices given as row-major 3x3 arrays.
 void Product(const double l[9], const double r[9], double out[9])
 {
@@ -185,6 +192,18 @@ void Cy_VGTransform::PreMultiply(const Cy_VGTransform& other)
 
 void Cy_VGTransform::PreTranslate(double dx, double dy)
 {
+    // A canvas tree shifts a whole-pixel matrix by whole pixels at every
+    // level of every paint. Whole numbers of this size add exactly and
+    // snap to nothing, so the sum is what the general road below makes.
+    if (a == 1 && d == 1 && b == 0 && c == 0 && w0 == 0 && w1 == 0 && w2 == 1 && Whole(tx) && Whole(ty) &&
+        Whole(dx) && Whole(dy)) {
+        // Zeros come out positive, as the snapping leaves them.
+        b = c = w0 = w1 = 0;
+        tx = tx + dx == 0 ? 0 : tx + dx;
+        ty = ty + dy == 0 ? 0 : ty + dy;
+        kind = (tx == 0 && ty == 0) ? kIdentity : kTranslate;
+        return;
+    }
     // Translation() snaps its entries; a shift it would drop is dropped here.
     Snap(dx, 0);
     Snap(dy, 0);

@@ -54,7 +54,9 @@ void CyNoteStyleChangeOf(Cy_StyleStamp* stamp)
 namespace {
 
 std::atomic<uint64_t> g_checkPasses{0};
-thread_local uint64_t t_checkPass = 0;
+// Every remembered style answer asks it: reached straight from the thread
+// pointer (the library is loaded with the program, never later on its own).
+[[gnu::tls_model("initial-exec")]] thread_local uint64_t t_checkPass = 0;
 
 }  // namespace
 

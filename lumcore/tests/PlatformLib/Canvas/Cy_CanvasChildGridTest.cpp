@@ -3,6 +3,7 @@
 // for children of every kind, clips of every size and points anywhere.
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasChildGrid.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -97,6 +98,21 @@ TEST(Cy_CanvasChildGridTest, CandidatesWalkAsTheFullScan)
                 ASSERT_EQ(std::vector<int>(gathered, gathered + kept), answers);
                 ++gatheredClips;
             }
+            // The children a walk stops at: the candidates less the filed
+            // ones the clip misses; asked twice, the second from the kept
+            // answer.
+            std::vector<int> stops;
+            for (int i : answers)
+                if (Meets(children[size_t(i)], l, t, r, b, paintOnly))
+                    stops.push_back(i);
+            for (int ask = 0; ask < 2; ++ask) {
+                int32_t meeting[32];
+                const int met = grid.Meeting(l, t, r, b, paintOnly, children, meeting, 32);
+                if (met >= 0)
+                    ASSERT_EQ(std::vector<int>(meeting, meeting + met), stops) << "ask " << ask;
+                else  // too many to list: the walk goes by the grid's cells instead
+                    ASSERT_GT(answers.size(), 32u) << "ask " << ask;
+            }
 
             const int64_t x = n.Next(-60, 1260), y = n.Next(-60, 660);
             const int top = count - 1 - n.Next(0, count);
@@ -148,4 +164,29 @@ TEST(Cy_CanvasChildGridTest, OnlyTheChildrenNearASmallClipAreCandidates)
     // Between the boxes nothing holds the point.
     for (int i = 999; (i = grid.PrevCandidate(i, 0, 29, 23)) >= 0; --i)
         EXPECT_FALSE(children[size_t(i)].rect.Contains(29, 23));
+}
+
+// The children a walk stops at, kept for the last clip, go with the
+// children they were found among: a grid built again answers the same
+// clip from its new children.
+TEST(Cy_CanvasChildGridTest, AClipAskedAgainAfterARebuildFindsTheNewChildren)
+{
+    // 8 x 8 boxes of 20 on a pitch of 30; the clip is box 10's.
+    std::vector<Entry> children(64);
+    for (int i = 0; i < 64; ++i) {
+        const int x = i % 8 * 30, y = i / 8 * 30;
+        children[size_t(i)].rect = Cy_Rect(x, y, x + 20, y + 20);
+        children[size_t(i)].plain = children[size_t(i)].paintsInside = true;
+    }
+    const auto meeting = [&](Cy_CanvasChildGrid& grid) {
+        int32_t found[32];
+        const int count = grid.Meeting(60, 30, 80, 50, true, children, found, 32);
+        return std::vector<int>(found, found + std::max(count, 0));
+    };
+    Cy_CanvasChildGrid grid;
+    grid.Build(children);
+    EXPECT_EQ(meeting(grid), std::vector<int>{10});
+    std::swap(children[10].rect, children[50].rect);
+    grid.Build(children);
+    EXPECT_EQ(meeting(grid), std::vector<int>{50});
 }

@@ -756,13 +756,31 @@ TEST_F(ComponentPaintScene, RectRedrawAsksWhetherTheRectangleMeetsTheClip)
 // child of its own, has just changed how it covers what lies under it: no
 // pixel of the repaint is left to what lies under the target, not even
 // under a translucent cover, and the repaint shows
-// what a full repaint shows there.
+// what a full repaint shows there. The covers' answers of the paints
+// before are kept, so each change must let them go: moved, hidden,
+// restyled through the lookup, through its own holder, through a part of
+// its value or through another holder sharing the value, turned, faded.
 TEST_F(ComponentPaintScene, ARepaintUnderAChangedCoverShowsWhatAFullOneShows)
 {
     constexpr uint32_t kStale = 0xFF00FF00u;
     const Cy_Rect area(10, 8, 42, 36);  // the target's, root-window terms
     Cy_Transform rotated;
     rotated.SetRotate(10);
+    // Covers whose background their own holder keeps (the map's answer let
+    // go), one of them shared with another holder, which loads it in place.
+    Cy_StyleProperty sharer;
+    const auto ownBackground = [&](StyledComponent& c, bool shared) {
+        c.values.erase("background");
+        Cy_ObjectPtr value(new Cy_BackGround(nullptr));
+        (void)value->Load(Cy_XString("#20a040"));
+        if (shared) {
+            (void)sharer.InitRefObject(nullptr, value.Get());
+            (void)c.background.InitRefObject(nullptr, value.Get());
+        } else {
+            (void)c.background.InitNewObject(&c, static_cast<Cy_PropertyValue_Interface*>(value.Get()));
+        }
+    };
+    const auto translucent = Cy_Variant(Cy_XString("#20a04080"));
     const struct {
         const char* what;
         bool inside;  // the cover is the target's own child
@@ -772,7 +790,29 @@ TEST_F(ComponentPaintScene, ARepaintUnderAChangedCoverShowsWhatAFullOneShows)
         // guard against, stale pixels where a cover no longer hides what
         // is under it, is far more.
         int tolerance = 0;
+        std::function<void(StyledComponent& cover)> prepare = nullptr;
+        // The target keeps its colour: its restyle would let every answer
+        // below it go, and the row is about what else lets them go.
+        bool targetKept = false;
     } rows[] = {
+        {"a child moved, nothing restyled", true,
+         [](StyledComponent& c) { (void)c.canvas->MovePosition(Cy_Rect(2, 3, 20, 17)); }, 0, nullptr, true},
+        {"a child hidden, nothing restyled", true, [](StyledComponent& c) { (void)c.canvas->SetVisible(0, 0); }, 0,
+         nullptr, true},
+        {"a child's translucent border widened, its margins measured at every request", true,
+         [](StyledComponent& c) { c.Style("background:#20a040;border:4px solid #20a04080"); }, 0,
+         [](StyledComponent& c) { c.canvas->ResetNCSize(0); }, true},
+        {"a child faded by its style", true, [](StyledComponent& c) { c.Style("background:#20a040;opacity:50"); }, 0,
+         nullptr, true},
+        {"a child's own background loaded translucent", true,
+         [&](StyledComponent& c) { (void)c.background.SetValue(translucent); }, 0,
+         [&](StyledComponent& c) { ownBackground(c, false); }, true},
+        {"a child's own background's colour set translucent", true,
+         [&](StyledComponent& c) { (void)static_cast<Cy_BackGround*>(c.background.GetObject())->set_color(translucent); },
+         0, [&](StyledComponent& c) { ownBackground(c, false); }, true},
+        {"a child's shared background loaded translucent in place", true,
+         [&](StyledComponent&) { (void)sharer.SetValue(translucent); }, 0,
+         [&](StyledComponent& c) { ownBackground(c, true); }, true},
         {"an opaque cover", false, [](StyledComponent&) {}},
         {"a cover turned translucent", false, [](StyledComponent& c) { c.Style("background:#20a04080"); }},
         {"a cover at half opacity", false, [](StyledComponent& c) { (void)c.canvas->UpdateOpacity(50); }},
@@ -799,11 +839,17 @@ TEST_F(ComponentPaintScene, ARepaintUnderAChangedCoverShowsWhatAFullOneShows)
         StyledComponent* target = tree.Add(form, Cy_Rect(10, 8, 42, 36), "background:#3060c0");
         StyledComponent* cover = row.inside ? tree.Add(target, Cy_Rect(6, 6, 24, 20), "background:#20a040")
                                             : tree.Add(form, Cy_Rect(26, 20, 60, 44), "background:#20a040");
+        // Laid out as a built form is: the margins are measured once and
+        // kept, so the answers found in one paint stand for the next.
+        root->ResetNCSize(1);
+        if (row.prepare)
+            row.prepare(*cover);
         PaintAll();
         target->canvas->RedrawCanvas(4);
         Paint();
         row.change(*cover);
-        target->Style("background:#e0a020");
+        if (!row.targetKept)
+            target->Style("background:#e0a020");
         Cy_WindowImageBitmap& buffer = Window()->GetPainter()->GetWindowImageBitmap();
         std::fill_n(buffer.GetPixels(), size_t(buffer.GetWidth()) * buffer.GetHeight(), kStale);
         target->canvas->RedrawCanvas(4);
@@ -826,6 +872,6 @@ TEST_F(ComponentPaintScene, ARepaintUnderAChangedCoverShowsWhatAFullOneShows)
             }
         EXPECT_EQ(unpainted, 0);
         EXPECT_EQ(differ, 0);
-        EXPECT_EQ(PixelAt(12, 10), 0xFFE0A020u);
+        EXPECT_EQ(PixelAt(12, 10), row.targetKept ? 0xFF3060C0u : 0xFFE0A020u);
     }
 }

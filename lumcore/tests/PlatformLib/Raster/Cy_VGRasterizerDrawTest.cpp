@@ -592,6 +592,28 @@ TEST(VGRasterizerDraw, ColourSourcesAndWhatDrawsNothing)
     }
 }
 
+// Draws the same on two surfaces clipped to the same box, one by the clip
+// box alone and one by a clip region of that box (a region with rows, which
+// keeps the band sources' sweep), with the permit bands given holes when
+// asked.
+void DrawUnderBoxAndRegion(Surface& box, Surface& source, const std::function<void(Cy_VGRasterizer&)>& draw,
+                           uint8_t opacity, bool permits)
+{
+    const Cy_VGRect clip{2, 3, 26, 30};
+    std::unique_ptr<Cy_VGRegion> region = source.ctx.CreateRectClip(clip);
+    EXPECT_TRUE(region && region->noRows == 0);
+    box.ctx.SetClip(clip, nullptr);
+    source.ctx.SetClip(clip, region.get());
+    for (Surface* s : {&box, &source})
+        if (permits) {
+            s->ctx.skipRegion.AddRect(Cy_VGRect{8, 0, 12, 30});
+            s->ctx.skipRegion.AddRect(Cy_VGRect{0, 6, 50, 7});
+        }
+    OpacityScope scope(opacity);
+    draw(box.ctx);
+    draw(source.ctx);
+}
+
 // A whole-pixel rectangle under the clip box alone skips the rectangle
 // source's sweep; it must leave exactly the pixels the source leaves, which
 // a clip region of the same box (a region with rows) still goes through:
@@ -617,24 +639,55 @@ TEST(VGRasterizerDraw, RectanglesUnderTheClipBoxMatchTheRectangleSource)
         {"permit bands", {1, 1, 31, 31}, 255, true, true},
         {"permit bands, opacity", {3, 4, 28, 9}, 200, true, true},
     };
-    const Cy_VGRect clip{2, 3, 26, 30};
     for (const Row& row : rows) {
         Surface box, source;
-        std::unique_ptr<Cy_VGRegion> region = source.ctx.CreateRectClip(clip);
-        ASSERT_NE(region, nullptr);
-        ASSERT_EQ(region->noRows, 0);
-        box.ctx.SetClip(clip, nullptr);
-        source.ctx.SetClip(clip, region.get());
-        for (Surface* s : {&box, &source})
-            if (row.permits) {
-                s->ctx.skipRegion.AddRect(Cy_VGRect{8, 0, 12, 30});
-                s->ctx.skipRegion.AddRect(Cy_VGRect{0, 6, 50, 7});
-            }
-        {
-            OpacityScope opacity(row.opacity);
-            box.ctx.FillRect(row.rect, kWhite, nullptr);
-            source.ctx.FillRect(row.rect, kWhite, nullptr);
-        }
+        DrawUnderBoxAndRegion(
+            box, source, [&](Cy_VGRasterizer& c) { c.FillRect(row.rect, kWhite, nullptr); }, row.opacity,
+            row.permits);
+        EXPECT_EQ(box.pixels, source.pixels) << row.name;
+        EXPECT_EQ(box.pixels != Surface().pixels, row.draws) << row.name;
+    }
+}
+
+// A solid square-cornered frame under the clip box alone is filled as its
+// four sides' boxes; it must leave exactly the pixels the frame source
+// leaves: frames the clip box, the target or the permit bands cut, widths
+// up to where the sides nearly meet, translucent colours and opacities,
+// whole-pixel translations, and a frame moved past the 32-bit range.
+TEST(VGRasterizerDraw, SquareFramesUnderTheClipBoxMatchTheFrameSource)
+{
+    struct Row {
+        const char* name;
+        Cy_VGRect rect;
+        int32_t width;
+        uint32_t colour;
+        uint8_t opacity;
+        bool permits;
+        double tx, ty;
+        bool draws;
+    };
+    constexpr uint32_t kHalfRed = 0x80FF0000u;
+    const Row rows[] = {
+        {"one pixel", {3, 4, 12, 9}, 1, kWhite, 255, false, 0, 0, true},
+        {"three pixels", {3, 4, 20, 18}, 3, kWhite, 255, false, 0, 0, true},
+        {"sides nearly meet", {3, 4, 12, 11}, 3, kWhite, 255, false, 0, 0, true},
+        {"cut by the clip box", {0, 0, 30, 31}, 2, kWhite, 255, false, 0, 0, true},
+        {"beyond the target", {-8, 20, 50, 60}, 4, kWhite, 255, false, 0, 0, true},
+        {"translucent colour", {3, 4, 20, 18}, 2, kHalfRed, 255, false, 0, 0, true},
+        {"half opacity", {3, 4, 20, 18}, 2, kWhite, 128, false, 0, 0, true},
+        {"opacity 1: too faint to show", {3, 4, 20, 18}, 2, kWhite, 1, false, 0, 0, false},
+        {"permit bands", {1, 1, 31, 31}, 3, kWhite, 255, true, 0, 0, true},
+        {"permit bands, translucent", {5, 2, 28, 20}, 1, kHalfRed, 200, true, 0, 0, true},
+        {"translated", {3, 4, 12, 9}, 1, kWhite, 255, true, 5, 7, true},
+        {"moved past the range", {3, 4, 12, 9}, 1, kWhite, 255, false, 2147483000.0, 0, false},
+    };
+    for (const Row& row : rows) {
+        Surface box, source;
+        const auto draw = [&](Cy_VGRasterizer& c) {
+            c.matrix = Cy_VGTransform::Translation(row.tx, row.ty);
+            c.DrawRectFrame(row.rect, row.width, 0, row.colour, nullptr);
+        };
+        DrawUnderBoxAndRegion(box, source, draw, row.opacity, row.permits);
         EXPECT_EQ(box.pixels, source.pixels) << row.name;
         EXPECT_EQ(box.pixels != Surface().pixels, row.draws) << row.name;
     }

@@ -123,6 +123,26 @@ void ExpectBands(const Cy_VGSkipRegion& region, const std::vector<Cy_VGRect>& re
 
 }  // namespace
 
+// One rectangle, the list of a small repaint under one child: against the
+// edges of the bound, across it, over all of it, a pixel, and past it.
+TEST(VGSkipRegion, OneRectangleLeavesTheRowsAroundIt)
+{
+    const Cy_VGRect bound{3, 2, 40, 30};
+    const Cy_VGRect rows[] = {
+        {10, 8, 20, 15},  {3, 8, 20, 15},  {10, 8, 40, 15}, {10, 2, 20, 15}, {10, 8, 20, 30},
+        {3, 8, 40, 15},   {3, 2, 40, 30},  {3, 2, 40, 9},   {12, 12, 13, 13}, {-5, -5, 60, 12},
+        {30, 20, 90, 90},
+    };
+    Cy_VGSkipRegion region;
+    for (const Cy_VGRect& r : rows) {
+        region.Reset();
+        region.bound = bound;
+        region.AddRect(r);
+        region.Build();
+        ExpectBands(region, {r}, bound, Describe({r}).c_str());
+    }
+}
+
 // The bands kept from the last build come back only for the same list
 // under the same bound: a list differing in one rectangle or its order,
 // another bound, or one built after the kept bands were cut back, is cut

@@ -60,8 +60,13 @@ TEST(VGTransform, PreTranslateMatchesPreMultiply)
     Cy_VGTransform persp = Cy_VGTransform::Scaling(2, 3);
     persp.w0 = 0.001;
     persp.w1 = -0.002;
-    const Cy_VGTransform starts[] = {Cy_VGTransform(), Cy_VGTransform::Translation(3, -2), turned, persp};
-    const double shifts[][2] = {{0, 0}, {5, -4}, {0.1, 1e-3}, {1e-15, -1e-15}, {-1e9, 2.5}};
+    // A whole-pixel matrix whose kind was left stale by hand, and one that
+    // whole shifts bring back to the identity.
+    Cy_VGTransform stale = Cy_VGTransform::Translation(-5, 4);
+    stale.kind = Cy_VGTransform::kAffine;
+    const Cy_VGTransform starts[] = {Cy_VGTransform(), Cy_VGTransform::Translation(3, -2), turned, persp, stale};
+    const double shifts[][2] = {{0, 0},       {5, -4},     {0.1, 1e-3}, {1e-15, -1e-15},
+                                {-1e9, 2.5},  {-0.0, -0.0}, {-3, 2},     {1e17, 3}};
     for (const Cy_VGTransform& start : starts) {
         for (const auto& shift : shifts) {
             Cy_VGTransform want = start;
