@@ -255,6 +255,11 @@ bool FindMarkedWindowWord(HWND hwnd, int markerIndex, uint32_t marker, int wordI
 // of another thread.
 DWORD SendMessageOnOwnThread(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
+// What GetKeyState answers for each of keys[0, count), into states, from
+// one look at the calling thread's key table (every message conversion
+// asks for the modifier keys).
+void GetKeyStates(const int* keys, SHORT* states, int count);
+
 // What a window shows, read back from where its back end put it: the
 // headless back end's image of the window, or the screen itself under a
 // native back end. width x height pixels, top-down, 4 bytes a pixel in B,
