@@ -98,6 +98,46 @@ TEST_F(ImeTest, WindowsShareTheirThreadsContextUntilGivenAnother)
     EXPECT_EQ(ImmGetContext(hwnd), himc);
 }
 
+// The one look a focus change takes answers what the separate calls
+// answer: the layout, whether the window uses a context, and the state of
+// the context asked about (which need not be the window's).
+TEST_F(ImeTest, TheFocusLookAnswersAsTheSeparateCallsDo)
+{
+    HWND other = wintest::Top(300, 10, 50, 50);
+    HIMC own = ImmCreateContext();
+    ASSERT_TRUE(ImmSetOpenStatus(own, TRUE));
+    ASSERT_TRUE(ImmSetConversionStatus(own, IME_CMODE_HANGUL | IME_CMODE_FULLSHAPE, IME_SMODE_NONE));
+    plat::headless::SetKeyboardLayout(reinterpret_cast<HKL>(uintptr_t(0x04120412)));
+    (void)ImmAssociateContext(other, nullptr);
+    const HWND gone = wintest::Top(400, 10, 20, 20);
+    ASSERT_TRUE(DestroyWindow(gone));
+
+    const struct {
+        const char* what;
+        HWND hwnd;
+        HIMC himc;
+        bool answered;
+    } rows[] = {{"a window with its thread's context", hwnd, own, true},
+                {"a window given none", other, own, true},
+                {"a window that is gone", gone, own, false},
+                {"no window, a bad context", nullptr, reinterpret_cast<HIMC>(uintptr_t(0x7ff0)), false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        plat::ImeFocusState state;
+        EXPECT_EQ(plat::GetImeFocusState(row.hwnd, row.himc, &state), row.answered);
+        EXPECT_EQ(state.layout, GetKeyboardLayout(0));
+        EXPECT_EQ(state.windowHasContext, row.answered && ImmGetContext(row.hwnd) != nullptr);
+        DWORD conversion = 0, sentence = 0;
+        const bool found = ImmGetConversionStatus(row.himc, &conversion, &sentence) != FALSE;
+        EXPECT_EQ(state.contextFound, found);
+        EXPECT_EQ(state.open, found ? ImmGetOpenStatus(row.himc) : FALSE);
+        EXPECT_EQ(state.conversion, conversion);
+        EXPECT_EQ(state.sentence, sentence);
+    }
+    EXPECT_FALSE(plat::GetImeFocusState(hwnd, own, nullptr));
+    ASSERT_TRUE(ImmDestroyContext(own));
+}
+
 TEST_F(ImeTest, CompositionMessagesComeInWindowsOrder)
 {
     ASSERT_TRUE(plat::headless::ImeCompose(hwnd, "\xEA\xB0\x80"));  // U+AC00

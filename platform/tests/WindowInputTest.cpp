@@ -264,6 +264,13 @@ TEST_F(WindowInput, KeysGiveStateAndCharacters)
         }
         EXPECT_LT(GetKeyState(static_cast<int>(row.key)), 0);
         EXPECT_NE(GetAsyncKeyState(static_cast<int>(row.key)), 0);
+        // Asked together, the keys answer as they do one by one.
+        const int asked[] = {static_cast<int>(row.key), VK_SHIFT, VK_CONTROL, VK_MENU, VK_F12};
+        SHORT together[5] = {};
+        plat::GetKeyStates(asked, together, 5);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(together[i], GetKeyState(asked[i])) << row.key << " " << asked[i];
+        }
         plat::headless::KeyUp(row.key);
         for (UINT k : row.held) {
             plat::headless::KeyUp(k);

@@ -591,6 +591,31 @@ bool plat::GetImeContextState(HIMC himc, ImeContextState* out)
     return true;
 }
 
+bool plat::GetImeFocusState(HWND hwnd, HIMC himc, ImeFocusState* out)
+{
+    if (!out)
+        return false;
+    *out = ImeFocusState{};
+    // The thread answers whether the window exists too; it is asked
+    // before the table's lock, as every call here asks the window core.
+    const DWORD thread = hwnd ? GetWindowThreadProcessId(hwnd, nullptr) : 0;
+    ImeState& s = State();
+    std::lock_guard lock(s.mutex);
+    out->layout = s.layout;
+    if (himc) {
+        if (Context* c = s.Find(himc)) {
+            out->contextFound = true;
+            out->open = c->open;
+            out->conversion = c->conversion;
+            out->sentence = c->sentence;
+        }
+    }
+    if (thread == 0)
+        return false;
+    out->windowHasContext = s.ContextOf(hwnd, thread) != nullptr;
+    return true;
+}
+
 void plat::headless::SetKeyboardLayout(HKL layout)
 {
     ImeState& s = State();

@@ -238,6 +238,22 @@ struct ImeContextState {
 };
 bool GetImeContextState(HIMC himc, ImeContextState* out);
 
+// What a focus change reads of the input method before it decides whether
+// to touch a window's context, looked up together under one lock: the
+// keyboard layout, whether the window uses a context now (the answer of
+// ImmGetContext, which it does not take), and the open and conversion
+// state of `himc`, which need not be the window's. False, with the window
+// taken for one without a context, when hwnd is not a window.
+struct ImeFocusState {
+    HKL layout = nullptr;
+    bool windowHasContext = false;
+    bool contextFound = false;  // open, conversion and sentence are himc's
+    BOOL open = FALSE;
+    DWORD conversion = 0;
+    DWORD sentence = 0;
+};
+bool GetImeFocusState(HWND hwnd, HIMC himc, ImeFocusState* out);
+
 }  // namespace plat
 
 // What a native input method delivers into the layer (back ends with one).

@@ -328,6 +328,27 @@ LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace plat::win
 
+DWORD plat::SendMessageOnOwnThread(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    using namespace plat::win;
+    State& s = S();
+    std::unique_lock<std::mutex> held(s.lock);
+    const Window* w = Find(hwnd);
+    if (w == nullptr)
+        return 0;
+    const DWORD thread = w->threadId;
+    if (thread != plat::CurrentThreadId())
+        return thread;
+    WNDPROC proc = w->proc;
+    held.unlock();
+    t_handling.push_back(nullptr);
+    const LRESULT answer = CallProc(proc, hwnd, message, wParam, lParam);
+    t_handling.pop_back();
+    if (result)
+        *result = answer;
+    return thread;
+}
+
 LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return Send(hwnd, message, wParam, lParam);

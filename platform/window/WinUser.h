@@ -247,6 +247,19 @@ int GetUpdateRects(HWND hwnd, RECT* rects, int capacity);
 // GetWindowLongW); *word is written only on success.
 bool FindMarkedWindowWord(HWND hwnd, int markerIndex, uint32_t marker, int wordIndex, LONG_PTR* word);
 
+// Sends a message as SendMessageW does when hwnd belongs to the calling
+// thread, with one look at the window for both questions; *result takes
+// the answer. Returns the window's thread: 0, with nothing sent and the
+// last error as it was, when the handle names no live window (the
+// desktop included); another thread's id, with nothing sent, for a window
+// of another thread.
+DWORD SendMessageOnOwnThread(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+// What GetKeyState answers for each of keys[0, count), into states, from
+// one look at the calling thread's key table (every message conversion
+// asks for the modifier keys).
+void GetKeyStates(const int* keys, SHORT* states, int count);
+
 // What a window shows, read back from where its back end put it: the
 // headless back end's image of the window, or the screen itself under a
 // native back end. width x height pixels, top-down, 4 bytes a pixel in B,

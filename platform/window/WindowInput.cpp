@@ -805,12 +805,29 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
 
 // ---- Key state -------------------------------------------------------------
 
-SHORT GetKeyState(int virtualKey)
+namespace {
+
+SHORT KeyStateIn(const ThreadQueue* q, int virtualKey)
 {
     // A thread that has no queue yet has taken no input: every key is up.
-    const ThreadQueue* q = CurrentIfMade();
     const BYTE k = q ? q->keyState[static_cast<BYTE>(virtualKey)] : 0;
     return static_cast<SHORT>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
+}
+
+}  // namespace
+
+SHORT GetKeyState(int virtualKey)
+{
+    return KeyStateIn(CurrentIfMade(), virtualKey);
+}
+
+void plat::GetKeyStates(const int* keys, SHORT* states, int count)
+{
+    if (!keys || !states)
+        return;
+    const ThreadQueue* q = CurrentIfMade();
+    for (int i = 0; i < count; ++i)
+        states[i] = KeyStateIn(q, keys[i]);
 }
 
 SHORT GetAsyncKeyState(int virtualKey)

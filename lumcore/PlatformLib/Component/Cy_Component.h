@@ -1029,6 +1029,16 @@ private:
     const Cy_Object* m_styleAnswersParent = nullptr;
     const Cy_Object* m_styleAnswersSuper = nullptr;
 
+    // GetAccessibleEnable's kept answer (Cy_ComponentAccessibility.cpp):
+    // the era it was confirmed in (0: none kept), and the parent, super
+    // object and read-only state it was found with.
+    int FindAccessibleEnable();
+    uint64_t m_accessibleEnableEra = 0;
+    const Cy_Object* m_accessibleEnableParent = nullptr;
+    const Cy_Object* m_accessibleEnableSuper = nullptr;
+    int8_t m_accessibleEnableReadonly = 0;
+    int8_t m_accessibleEnable = 1;
+
     // The children's skip answers DoClipChildren found in one pass of a
     // paint of the canvas, with what they were found under; only the
     // answers that gave a rectangle are kept.

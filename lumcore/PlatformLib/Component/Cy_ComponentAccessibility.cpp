@@ -23,6 +23,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumbase/value/Cy_Variant.h"
@@ -99,12 +100,47 @@ int OwnAccessibleEnable(const Cy_Accessibility* value)
 
 }  // namespace
 
+// Every focus change asks this, and the answer reads the "accessibility"
+// value of the component and of each of its parents. It is kept as the
+// style answers are kept (Cy_ComponentStyleAnswers.cpp) and stands while
+// no style change reached what those lookups read: the era it was
+// confirmed in stands, or else the wide era and the stamps of the
+// component, its parents and their super objects are no newer; and the
+// parent, super object and read-only state are those it was found with.
+// A part of a value changed in place moves the wide era (set_enable,
+// set_desclevel), so the kept answer goes with it.
 int Cy_Component::GetAccessibleEnable()
+{
+    const uint64_t era = CyStyleEra();
+    const Cy_Object* parent = GetParentObject();
+    const Cy_Object* super = GetSuperObject();
+    const int8_t readonly = CanApplyReadonlyPseudo() ? 1 : 0;
+    if (m_accessibleEnableEra != 0 && parent == m_accessibleEnableParent && super == m_accessibleEnableSuper &&
+        readonly == m_accessibleEnableReadonly) {
+        if (era == m_accessibleEnableEra)
+            return m_accessibleEnable;
+        if (CyStyleWideEra() <= m_accessibleEnableEra && NewestStampInReach() <= m_accessibleEnableEra) {
+            m_accessibleEnableEra = era;
+            return m_accessibleEnable;
+        }
+    }
+    const int answer = FindAccessibleEnable();
+    // A lookup may itself change what the answer stands on (a first
+    // lookup makes the own value): then nothing is kept.
+    const bool stood = CyStyleEra() == era && GetParentObject() == parent && GetSuperObject() == super;
+    m_accessibleEnableEra = stood ? era : 0;
+    m_accessibleEnableParent = parent;
+    m_accessibleEnableSuper = super;
+    m_accessibleEnableReadonly = readonly;
+    m_accessibleEnable = static_cast<int8_t>(answer);
+    return answer;
+}
+
+int Cy_Component::FindAccessibleEnable()
 {
     // A container hides its descendants when it is hidden itself or reads
     // only itself ("none" or "self"). One walk up the parents asks each of
-    // them once (a focus change asks this of every component it reaches); a
-    // parent chain that loops back ends the walk.
+    // them once; a parent chain that loops back ends the walk.
     Cy_Component* ancestor = CyObjectAs<Cy_Component>(GetParentObject());
     for (int depth = 0; ancestor && ancestor != this && depth < kMaxAncestors; ++depth) {
         const Cy_Accessibility* value = AccessibilityOf(*ancestor);

@@ -234,4 +234,6 @@ void Cy_Component::ForgetStyleAnswers()
     m_styleAnswersEra = 0;
     m_styleAnswersParent = nullptr;
     m_styleAnswersSuper = nullptr;
+    // Whether the component is exposed is kept on the same footing.
+    m_accessibleEnableEra = 0;
 }

@@ -7,7 +7,9 @@
 #include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
+#include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
@@ -27,8 +29,13 @@ int32_t Cy_VisualObject::set_accessibility(const Cy_Variant& value)
     }
     if (m_accessibility.IsNull())
         (void)m_accessibility.InitNewObject(this, new Cy_Accessibility(this));
-    if (Cy_Object* held = m_accessibility.GetObject())
+    if (Cy_Object* held = m_accessibility.GetObject()) {
         (void)held->Load(CyStyleVariantText(value));
+        // Loaded in place: whether the component and those below it are
+        // exposed is a kept answer, and the change must reach it.
+        const Cy_PropertyValue_Interface* shared = m_accessibility.GetPropertyValueObjPtr();
+        CyNoteStyleChangeOf(shared && !shared->IsSharedByHolders() ? &StyleStamp() : nullptr);
+    }
     return 0;
 }
 

@@ -138,22 +138,22 @@ void Cy_InputContext::RestoreImeStatus()
         return;
     }
     m_restored = 1;
-    const bool korean = IsKoreanLayout();
-    bool windowHasIme = false;
-    if (m_hwnd) {
-        Cy_WindowImc current(m_hwnd);
-        windowHasIme = current;
-    }
+    // The layout, the window's context and this canvas's context state are
+    // read in one look: a focus change between canvases that take no IME
+    // input needs nothing more.
+    plat::ImeFocusState ime;
+    (void)plat::GetImeFocusState(m_hwnd, m_imc, &ime);
+    const bool korean = LOWORD(reinterpret_cast<uintptr_t>(ime.layout)) == LANG_KOREAN_DEFAULT;
+    const bool windowHasIme = m_hwnd && ime.windowHasContext;
     // Focus moving between canvases that take no IME input (labels,
     // buttons) finds the window already without an IME. Giving it this
     // canvas's context only to read the state back and take it away again
     // would end where it began, so the state is read from the context.
     if (holdOff && !korean && m_hwnd && !windowHasIme) {
-        DWORD conversion = 0, sentence = 0;
-        if (m_imc && ImmGetConversionStatus(m_imc, &conversion, &sentence)) {
-            m_openStatus = ImmGetOpenStatus(m_imc);
-            m_conversion = conversion;
-            m_sentence = sentence;
+        if (ime.contextFound) {
+            m_openStatus = ime.open;
+            m_conversion = ime.conversion;
+            m_sentence = ime.sentence;
         }
         if (imeService)
             imeService->GetImeState().heldOff = 1;

@@ -4,6 +4,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -391,6 +392,9 @@ int32_t Cy_Accessibility::set_enable(const Cy_Variant& value)
         m_enable = -1;
     else
         m_enable = value.ToBoolean() ? 1 : 0;
+    // Whether a component is exposed is kept as a style answer: the change
+    // must reach it, wherever this value is shared.
+    CyNoteStyleChange();
     return 0;
 }
 

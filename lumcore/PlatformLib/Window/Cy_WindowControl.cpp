@@ -247,22 +247,22 @@ int Cy_Window::SendControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECO
 {
     if (!record)
         return -1;
-    // One look at the window answers both whether it is there and whose
-    // thread it belongs to; a failed look leaves the caller's last error
-    // as it was. The desktop has no thread to take a record.
-    const DWORD lastError = plat::GetLastError();
-    const DWORD thread = hwnd ? GetWindowThreadProcessId(hwnd, nullptr) : 0;
+    // One look at the window answers whether it is there and whose thread
+    // it belongs to, and sends at once on the window's own thread; a
+    // failed look leaves the caller's last error as it was. The desktop
+    // has no thread to take a record.
+    record->completion = nullptr;
+    record->sentInPlace = true;
+    LRESULT answer = 0;
+    const DWORD thread =
+        hwnd ? plat::SendMessageOnOwnThread(hwnd, message, 0, reinterpret_cast<LPARAM>(record), &answer) : 0;
     if (thread == 0) {
-        plat::SetLastError(lastError);
         FreeControlRecord(record);
         return -1;
     }
-    if (thread == GetCurrentThreadId()) {
-        record->completion = nullptr;
-        record->sentInPlace = true;
-        SendMessageW(hwnd, message, 0, reinterpret_cast<LPARAM>(record));
+    if (thread == GetCurrentThreadId())
         return 0;
-    }
+    record->sentInPlace = false;
 
     CY_WINDOW_MESSAGE_COMPLETION completion;
     record->completion = &completion;

@@ -27,13 +27,14 @@ constexpr uint32_t kPointerCodes[] = {1024, 1041, 1042, 1047, 1057, 1058, 1063,
 
 int32_t ModifierKeys()
 {
+    static constexpr int kModifiers[] = {VK_MENU, VK_CONTROL, VK_SHIFT};
+    static constexpr int32_t kBits[] = {CY_KEY_ALT, CY_KEY_CTRL, CY_KEY_SHIFT};
+    SHORT states[3] = {};
+    plat::GetKeyStates(kModifiers, states, 3);
     int32_t keys = 0;
-    if (GetKeyState(VK_MENU) & 0x8000)
-        keys |= CY_KEY_ALT;
-    if (GetKeyState(VK_CONTROL) & 0x8000)
-        keys |= CY_KEY_CTRL;
-    if (GetKeyState(VK_SHIFT) & 0x8000)
-        keys |= CY_KEY_SHIFT;
+    for (int i = 0; i < 3; ++i)
+        if (states[i] & 0x8000)
+            keys |= kBits[i];
     return keys;
 }
 

@@ -143,6 +143,32 @@ TEST(Cy_ComponentAccessibilityTest, ValuesChangedAfterAnAskAreSeen)
     EXPECT_EQ(tree.child->GetAccessibleEnable(), 1);
 }
 
+// The answer is kept between asks; what a parent's value says reaches the
+// components below it however it changes: a part set in place, or the
+// component moved under another parent.
+TEST(Cy_ComponentAccessibilityTest, AKeptAnswerFollowsTheParentsValuesAndLinks)
+{
+    Tree tree;
+    SetAccessibility(*tree.container, "enable all '' '' ''");
+    Cy_Accessibility* value = tree.container->GetAccessibilityValue();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(tree.grandchild->GetAccessibleEnable(), 1);
+    EXPECT_EQ(tree.grandchild->GetAccessibleEnable(), 1);
+    (void)value->set_enable(Cy_Variant(false));
+    EXPECT_EQ(tree.grandchild->GetAccessibleEnable(), 0);
+    (void)value->set_enable(Cy_Variant(true));
+    EXPECT_EQ(tree.grandchild->GetAccessibleEnable(), 1);
+    (void)value->set_desclevel(Cy_Variant(Cy_XString("self")));
+    EXPECT_EQ(tree.grandchild->GetAccessibleEnable(), 0);
+    EXPECT_EQ(tree.child->GetAccessibleEnable(), 0);
+    tree.grandchild->SetParentObject(tree.container.Get());
+    EXPECT_EQ(tree.grandchild->GetAccessibleEnable(), 0);
+    tree.grandchild->SetParentObject(nullptr);
+    EXPECT_EQ(tree.grandchild->GetAccessibleEnable(), 1);
+    tree.grandchild->SetParentObject(tree.child.Get());
+    EXPECT_EQ(tree.grandchild->GetAccessibleEnable(), 0);
+}
+
 // Parent links come from definitions and scripts: a chain that loops back
 // (to the component itself, or through its own descendants) ends the walk
 // up instead of running on, and what it passed still counts.

@@ -890,15 +890,19 @@ TEST_F(Cy_WindowSceneTest, ATabStepTellsAListeningClientOfTheNewFocus)
 
 namespace {
 
-// Counts the paint messages the window's procedure gets, then hands every
-// message on to it.
+// Counts the paint messages the window's procedure gets and notes the
+// codes of the control records it is handed, then hands every message on
+// to it.
 WNDPROC g_countedProc = nullptr;
 int g_paints = 0;
+std::vector<uint32_t> g_recordCodes;
 
 LRESULT CountPaints(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_PAINT)
         ++g_paints;
+    if (Cy_Window::IsControlMessage(message) && lParam)
+        g_recordCodes.push_back(reinterpret_cast<const CY_WINDOW_CONTROL_RECORD*>(lParam)->code);
     return CallWindowProcW(g_countedProc, hwnd, message, wParam, lParam);
 }
 
@@ -908,7 +912,8 @@ LRESULT CountPaints(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 // gone) and the one that took it (marked) in one paint of the window, for
 // neighbours and for components far apart (the walk wrapping round), and
 // shows what repainting each of them in a paint of its own shows; nothing
-// outside the two changes.
+// outside the two changes. A procedure that replaced the window's sees
+// both focus records, the loss first.
 TEST_F(Cy_WindowSceneTest, ATabStepPaintsBothComponentsInOnePaint)
 {
     static const char kSpread[] = R"(<FDL version="2.0"><Form id="spread">
@@ -945,8 +950,14 @@ TEST_F(Cy_WindowSceneTest, ATabStepPaintsBothComponentsInOnePaint)
         Cy_Component* to = spread.Box(step.to);
         const plat::WindowPixels before = Presented();
         g_paints = 0;
+        g_recordCodes.clear();
         PressTab();
         EXPECT_EQ(g_paints, 1);
+        std::vector<uint32_t> focusCodes;
+        for (uint32_t code : g_recordCodes)
+            if (code == CYWM_KILLFOCUS || code == CYWM_SETFOCUS)
+                focusCodes.push_back(code);
+        EXPECT_EQ(focusCodes, (std::vector<uint32_t>{CYWM_KILLFOCUS, CYWM_SETFOCUS}));
         ASSERT_EQ(m_global->GetGlobalFocusedWindow(), to->GetComponentCanvas());
         const plat::WindowPixels stepped = Presented();
 
