@@ -271,14 +271,16 @@ public:
         Pump();
     }
 
-    void PaintOne(int i)
+    // The timed operations stay out of line, so that a profiler can
+    // collect one of them alone (callgrind's --toggle-collect).
+    [[gnu::noinline]] void PaintOne(int i)
     {
         Box(i)->Redraw(4);
         window->UpdateWindow();
         Pump();
     }
 
-    void PaintTwo(int i, int j)
+    [[gnu::noinline]] void PaintTwo(int i, int j)
     {
         Box(i)->Redraw(4);
         Box(j)->Redraw(4);
@@ -288,13 +290,13 @@ public:
 
     // The pointer moved as a user moves it: the window layer's cursor goes
     // along, so the window keeps the pointer and reports no leave.
-    void MoveTo(int x, int y)
+    [[gnu::noinline]] void MoveTo(int x, int y)
     {
         plat::headless::MouseMove(x, y);
         Pump();
     }
 
-    void Tab()
+    [[gnu::noinline]] void Tab()
     {
         (void)PostMessageW(window->GetWindowHandle(), WM_KEYDOWN, VK_TAB, 0);
         (void)PostMessageW(window->GetWindowHandle(), WM_KEYUP, VK_TAB, 0);
