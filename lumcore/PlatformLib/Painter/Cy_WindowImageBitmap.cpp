@@ -119,12 +119,7 @@ int32_t Cy_WindowImageBitmap::PrepareArea(const Cy_Rect* rect, int keepAlpha)
     Cy_PainterContext* context = m_owner->GetCurrentRasterizer();
     if (!context)
         return -1;
-    // A window paints area after area into the same buffer in the same
-    // mode; the pass preparation below resets all that a bind would, so
-    // the buffer is bound again only when another target or mode was
-    // bound in between, or another SIMD level forced.
-    if (!context->surface.IsBound(m_pixels.get(), m_width, m_height, keepAlpha != 0))
-        context->BindSurface(m_pixels.get(), m_width, m_height, keepAlpha != 0);
+    context->BindSurface(m_pixels.get(), m_width, m_height, keepAlpha != 0);
     const Cy_VGRect pass{rect->left, rect->top, rect->right, rect->bottom};
     context->PreparePass(pass);
     m_owner->SetClipBox(*rect);

@@ -63,12 +63,6 @@ void Cy_VGSurface::Bind(uint32_t* newPixels, int32_t newWidth, int32_t newHeight
         SelectSpanFunctions();
 }
 
-bool Cy_VGSurface::IsBound(const uint32_t* newPixels, int32_t newWidth, int32_t newHeight, bool newKeepAlpha) const
-{
-    return newPixels && pixels == newPixels && width == newWidth && height == newHeight &&
-           keepAlpha == (newKeepAlpha ? 1 : 0) && chosenLevel == CyGetSimdLevel() && chosenKeepAlpha == keepAlpha;
-}
-
 void Cy_VGSurface::SelectSpanFunctions()
 {
     const int level = CyGetSimdLevel();

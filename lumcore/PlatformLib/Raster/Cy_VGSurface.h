@@ -58,10 +58,6 @@ struct Cy_VGSurface {
     // painter rebinds a null buffer without forgetting the last size.
     void Bind(uint32_t* pixels, int32_t width, int32_t height, bool keepAlpha);
 
-    // Whether Bind with these would change nothing: the same pixels, size
-    // and mode, and the slots filled for the SIMD level now in force.
-    bool IsBound(const uint32_t* pixels, int32_t width, int32_t height, bool keepAlpha) const;
-
     // Fills the slots for the current SIMD level and alpha mode, whatever
     // they were filled for before.
     void SelectSpanFunctions();
