@@ -170,6 +170,48 @@ TEST_F(WindowPaint, UpdateRegionKeepsItsRectangles)
     EXPECT_EQ(plat::GetUpdateRects(nullptr, nullptr, 0), 0);
 }
 
+// The paint's begin that takes the rectangles hands over what
+// GetUpdateRects would have, up to the capacity, with rcPaint their
+// bounding box, and empties the region as BeginPaint does.
+TEST_F(WindowPaint, BeginPaintTakesTheUpdateRectangles)
+{
+    HWND h = Top(0, 0, 200, 100);
+    Pump();
+    const RECT a{0, 0, 10, 10}, b{150, 80, 160, 90};
+    InvalidateRect(h, &a, FALSE);
+    InvalidateRect(h, &b, FALSE);
+    RECT rects[plat::kUpdateRects] = {};
+    int count = -1;
+    PAINTSTRUCT ps{};
+    EXPECT_NE(plat::BeginPaintTakingRects(h, &ps, rects, plat::kUpdateRects, &count), nullptr);
+    EndPaint(h, &ps);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(Edges({rects[0], rects[1]}), (std::vector<LONG>{0, 0, 10, 10, 150, 80, 160, 90}));
+    EXPECT_EQ(Edges({ps.rcPaint}), (std::vector<LONG>{0, 0, 160, 90}));
+    EXPECT_EQ(plat::GetUpdateRects(h, nullptr, 0), 0);
+
+    // A capacity short of the region: the count says how many it held.
+    InvalidateRect(h, &a, FALSE);
+    InvalidateRect(h, &b, FALSE);
+    RECT one[1] = {};
+    EXPECT_NE(plat::BeginPaintTakingRects(h, &ps, one, 1, &count), nullptr);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(Edges({one[0]}), (std::vector<LONG>{0, 0, 10, 10}));
+
+    // Nothing invalid, no window, no paint structure.
+    EXPECT_NE(plat::BeginPaintTakingRects(h, &ps, rects, plat::kUpdateRects, &count), nullptr);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(Edges({ps.rcPaint}), (std::vector<LONG>{0, 0, 0, 0}));
+    count = -1;
+    EXPECT_EQ(plat::BeginPaintTakingRects(nullptr, &ps, rects, plat::kUpdateRects, &count), nullptr);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_WINDOW_HANDLE);
+    count = -1;
+    EXPECT_EQ(plat::BeginPaintTakingRects(h, nullptr, rects, plat::kUpdateRects, &count), nullptr);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
+}
+
 std::vector<uint8_t> Pixels(int width, int height, uint8_t seed)
 {
     std::vector<uint8_t> px(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);

@@ -237,6 +237,11 @@ bool PresentWindow(HWND hwnd, const RECT& area, const void* bgra, int stride, in
 // between.
 inline constexpr int kUpdateRects = 16;
 int GetUpdateRects(HWND hwnd, RECT* rects, int capacity);
+// BeginPaint that reads the update rectangles as GetUpdateRects does in the
+// same look at the window, before it empties the region: their bounding
+// rectangle is then always rcPaint. *count (0 for a failed call) is how
+// many the region held.
+HDC BeginPaintTakingRects(HWND hwnd, PAINTSTRUCT* paint, RECT* rects, int capacity, int* count);
 
 // The pointer-sized extra word at wordIndex of a window whose 32-bit extra
 // word at markerIndex reads marker, found in one look under the layer's

@@ -265,11 +265,13 @@ BOOL UpdateWindow(HWND hwnd)
     return TRUE;
 }
 
-int plat::GetUpdateRects(HWND hwnd, RECT* rects, int capacity)
+namespace plat::win {
+namespace {
+
+// GetUpdateRects under the caller's hold of the layer's lock.
+int CopyUpdateRects(const Window* w, RECT* rects, int capacity)
 {
-    std::lock_guard<std::mutex> held(S().lock);
-    const Window* w = FindOrFail(hwnd);
-    if (w == nullptr || IsEmptyRect(w->update)) {
+    if (IsEmptyRect(w->update)) {
         return 0;
     }
     if (w->updateRects.empty()) {
@@ -285,8 +287,12 @@ int plat::GetUpdateRects(HWND hwnd, RECT* rects, int capacity)
     return count;
 }
 
-HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
+// BeginPaint, handing over the update rectangles first when rects is given.
+HDC BeginPaintOf(HWND hwnd, PAINTSTRUCT* paint, RECT* rects, int capacity, int* count)
 {
+    if (count != nullptr) {
+        *count = 0;
+    }
     if (paint == nullptr) {
         SetLastError(plat::ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -298,6 +304,9 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
         if (w == nullptr) {
             return nullptr;
         }
+        if (count != nullptr) {
+            *count = CopyUpdateRects(w, rects, capacity);
+        }
         *paint = PAINTSTRUCT{};
         paint->hdc = DcOf(hwnd);
         paint->rcPaint = IsEmptyRect(w->update) ? RECT{} : w->update;
@@ -308,6 +317,31 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
     // window did not erase it on WM_ERASEBKGND.
     paint->fErase = erase ? (Send(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(paint->hdc), 0) == 0) : FALSE;
     return paint->hdc;
+}
+
+}  // namespace
+}  // namespace plat::win
+
+int plat::GetUpdateRects(HWND hwnd, RECT* rects, int capacity)
+{
+    std::lock_guard<std::mutex> held(S().lock);
+    const Window* w = FindOrFail(hwnd);
+    return w != nullptr ? CopyUpdateRects(w, rects, capacity) : 0;
+}
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
+{
+    return BeginPaintOf(hwnd, paint, nullptr, 0, nullptr);
+}
+
+HDC plat::BeginPaintTakingRects(HWND hwnd, PAINTSTRUCT* paint, RECT* rects, int capacity, int* count)
+{
+    int taken = 0;
+    const HDC dc = BeginPaintOf(hwnd, paint, rects, capacity, &taken);
+    if (count != nullptr) {
+        *count = taken;
+    }
+    return dc;
 }
 
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint)

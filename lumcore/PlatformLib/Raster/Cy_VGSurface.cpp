@@ -57,13 +57,18 @@ void Cy_VGSurface::Bind(uint32_t* newPixels, int32_t newWidth, int32_t newHeight
         height = newHeight;
     }
     keepAlpha = newKeepAlpha ? 1 : 0;
-    SelectSpanFunctions();
+    // A window rebinds its buffer for every area it paints; the choice
+    // only changes with the mode or with a level a test forced.
+    if (chosenLevel != CyGetSimdLevel() || chosenKeepAlpha != keepAlpha)
+        SelectSpanFunctions();
 }
 
 void Cy_VGSurface::SelectSpanFunctions()
 {
     const int level = CyGetSimdLevel();
     const bool keep = keepAlpha != 0;
+    chosenLevel = int8_t(level);
+    chosenKeepAlpha = keepAlpha;
     // Level 2 runs the 128-bit build: its own rules in slots 1 to 5, the
     // level-1 results in slots 6 to 8.
     const Cy_VGSpanSlots* wide = level >= 2 ? Cy_VGSpanSlotsSSE2(keep) : nullptr;

@@ -2,7 +2,8 @@
 // blue, green, red, alpha in memory order; rows width pixels apart) and the
 // span routines that fill and blend colours into it. The routines are picked
 // from the build for the processor's SIMD level and the surface's alpha
-// mode each time a target is bound, so drawing never decides per call.
+// mode when a target is bound, so drawing never decides per call; a bind
+// that finds both as they were at the last choice keeps the routines.
 #pragma once
 
 #include <cstdint>
@@ -46,13 +47,19 @@ struct Cy_VGSurface {
     // The opaque fill, the same in both alpha modes.
     Cy_VGFillRectFn FillRect = nullptr;
 
+    // The SIMD level and alpha mode the slots were filled for (-1: none
+    // yet), compared at each bind.
+    int8_t chosenLevel = -1;
+    uint8_t chosenKeepAlpha = 0;
+
     Cy_VGSurface() { SelectSpanFunctions(); }
 
     // Binds a target: width and height are taken only with pixels, as the
     // painter rebinds a null buffer without forgetting the last size.
     void Bind(uint32_t* pixels, int32_t width, int32_t height, bool keepAlpha);
 
-    // Fills the slots for the current SIMD level and alpha mode.
+    // Fills the slots for the current SIMD level and alpha mode, whatever
+    // they were filled for before.
     void SelectSpanFunctions();
 };
 

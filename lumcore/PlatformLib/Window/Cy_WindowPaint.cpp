@@ -93,15 +93,19 @@ Cy_Rect FromRECT(const RECT& r)
                    std::max(r.top, r.bottom));
 }
 
-// The window layer's update rectangles, taken before BeginPaint empties
-// the region; trusted only while their bounding box is the paint's
-// rectangle, else (the region grew in between, or held more than the
-// list takes) the paint's rectangle stands alone.
+// The window layer's update rectangles, taken by the BeginPaint that
+// empties the region; trusted only while their bounding box is the
+// paint's rectangle, else (the region held more than the list takes) the
+// paint's rectangle stands alone.
 struct UpdateRects {
     RECT rects[plat::kUpdateRects];
     int count = 0;
 
-    void Take(HWND hwnd) { count = plat::GetUpdateRects(hwnd, rects, plat::kUpdateRects); }
+    void Begin(HWND hwnd, PAINTSTRUCT& ps)
+    {
+        (void)plat::BeginPaintTakingRects(hwnd, &ps, rects, plat::kUpdateRects, &count);
+        Check(ps.rcPaint);
+    }
     void Check(const RECT& paint)
     {
         RECT box{0, 0, 0, 0};
@@ -387,10 +391,8 @@ LRESULT Cy_Window::OnPaintWnd()
         OnPaintBefore(*painter);
 
     UpdateRects updates;
-    updates.Take(hwnd);
     PAINTSTRUCT ps{};
-    BeginPaint(hwnd, &ps);
-    updates.Check(ps.rcPaint);
+    updates.Begin(hwnd, ps);
     if (painter) {
         Cy_WindowImageBitmap& buffer = painter->GetWindowImageBitmap();
         WindowHandlePresenter presenter(hwnd);

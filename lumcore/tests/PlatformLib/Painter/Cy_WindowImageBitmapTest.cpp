@@ -215,3 +215,65 @@ TEST_F(WindowImageBitmapTest, ClearMatchesAPlainLoopAtEveryLevel)
     ASSERT_EQ(orphan.Init(4, 4), 1);
     EXPECT_EQ(orphan.FillArea(Cy_Rect(0, 0, 4, 4), color), -1);
 }
+
+// Passes over the same buffer in the same mode keep the span routines the
+// first chose; each row changes what a pass binds (mode, size, another
+// target bound in between, a forced SIMD level) and must leave the context
+// drawing into the buffer with the routines a fresh bind of that buffer
+// and mode chooses.
+TEST_F(WindowImageBitmapTest, APassDrawsWithTheRoutinesOfItsModeAndLevel)
+{
+    struct ProbedLevelAfterwards {
+        ~ProbedLevelAfterwards() { CySetSimdLevel(-1); }
+    } restore;
+    Cy_PainterContext* context = painter->GetCurrentRasterizer();
+    ASSERT_NE(context, nullptr);
+    uint32_t other[16] = {};
+    struct Row {
+        const char* change;
+        int32_t width, height;  // the buffer's size for the pass
+        int keepAlpha;
+        int level;              // forced before the pass, -1 the probed one
+        bool otherBetween;      // another target bound before the pass
+    };
+    const Row rows[] = {
+        {"first pass", 30, 20, 0, -1, false},       {"same again", 30, 20, 0, -1, false},
+        {"keeps alpha now", 30, 20, 1, -1, false},  {"opaque again", 30, 20, 0, -1, false},
+        {"resized", 40, 10, 0, -1, false},          {"another target between", 40, 10, 0, -1, true},
+        {"level forced to 0", 40, 10, 0, 0, false}, {"keeps alpha at level 0", 40, 10, 1, 0, false},
+        {"opaque at level 0", 40, 10, 0, 0, false}, {"keeps alpha at level 1", 40, 10, 1, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        if (Buffer().GetWidth() != row.width || Buffer().GetHeight() != row.height)
+            ASSERT_EQ(Buffer().Resize(row.width, row.height), 1);
+        CySetSimdLevel(row.level);
+        if (row.otherBetween)
+            context->BindSurface(other, 4, 4, row.keepAlpha != 0);
+        const Cy_Rect area(1, 1, 5, 5);
+        ASSERT_EQ(Buffer().PrepareArea(&area, row.keepAlpha), 0);
+        const Cy_VGSurface& s = context->surface;
+        EXPECT_EQ(s.pixels, Buffer().GetPixels());
+        EXPECT_EQ(s.width, row.width);
+        EXPECT_EQ(s.height, row.height);
+        EXPECT_EQ(s.keepAlpha, row.keepAlpha);
+        // The choice made afresh, not through a bind that may keep one.
+        Cy_VGSurface fresh;
+        fresh.keepAlpha = uint8_t(row.keepAlpha);
+        fresh.SelectSpanFunctions();
+        EXPECT_EQ(s.BlendRect, fresh.BlendRect);
+        EXPECT_EQ(s.BlendSpan, fresh.BlendSpan);
+        EXPECT_EQ(s.BlendSpanOpacity, fresh.BlendSpanOpacity);
+        EXPECT_EQ(s.BlendPremulSpan, fresh.BlendPremulSpan);
+        EXPECT_EQ(s.BlendPremulSpanOpacity, fresh.BlendPremulSpanOpacity);
+        EXPECT_EQ(s.BlendColorMask, fresh.BlendColorMask);
+        EXPECT_EQ(s.BlendSpanMask, fresh.BlendSpanMask);
+        EXPECT_EQ(s.BlendPremulSpanMask, fresh.BlendPremulSpanMask);
+        EXPECT_EQ(s.BlendColorMaskRows, fresh.BlendColorMaskRows);
+        EXPECT_EQ(s.FillRect, fresh.FillRect);
+        const Cy_VGRect bound{0, 0, row.width, row.height};
+        EXPECT_EQ(context->bound.right, bound.right);
+        EXPECT_EQ(context->bound.bottom, bound.bottom);
+        EXPECT_EQ(context->baseClipBox.right, 5);
+    }
+}
