@@ -159,6 +159,29 @@ int Cy_CanvasChildGrid::NextCandidate(int first, int end, int64_t left, int64_t 
     return best < end ? int(best) : end;
 }
 
+// Hands take the runs of indices NextCandidate looks in for the
+// rectangle: the spilled children, with paintOnly those that paint
+// outside, and the cells the rectangle meets; false when take refused one.
+template <class Take>
+bool Cy_CanvasChildGrid::WalkFiled(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
+                                   Take&& take) const
+{
+    if (!take(m_spill.data(), m_spill.data() + m_spill.size()) ||
+        (paintOnly && !take(m_paintsOut.data(), m_paintsOut.data() + m_paintsOut.size())))
+        return false;
+    if (m_columns > 0 && left < m_right && m_left < right && top < m_bottom && m_top < bottom) {
+        const int c0 = ColumnOf(std::min(left, right - 1)), c1 = ColumnOf(std::max(left, right - 1));
+        const int r0 = RowOf(std::min(top, bottom - 1)), r1 = RowOf(std::max(top, bottom - 1));
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const size_t cell = size_t(r) * size_t(m_columns) + size_t(c);
+                if (!take(m_cells.data() + m_cellStart[cell], m_cells.data() + m_cellStart[cell + 1]))
+                    return false;
+            }
+    }
+    return true;
+}
+
 int Cy_CanvasChildGrid::Candidates(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
                                    int32_t* out, int most) const
 {
@@ -169,20 +192,8 @@ int Cy_CanvasChildGrid::Candidates(int64_t left, int64_t top, int64_t right, int
         count = int(std::copy(begin, end, out + count) - out);
         return true;
     };
-    if (!take(m_spill.data(), m_spill.data() + m_spill.size()) ||
-        (paintOnly && !take(m_paintsOut.data(), m_paintsOut.data() + m_paintsOut.size())))
+    if (!WalkFiled(left, top, right, bottom, paintOnly, take))
         return -1;
-    // The cells NextCandidate looks in.
-    if (m_columns > 0 && left < m_right && m_left < right && top < m_bottom && m_top < bottom) {
-        const int c0 = ColumnOf(std::min(left, right - 1)), c1 = ColumnOf(std::max(left, right - 1));
-        const int r0 = RowOf(std::min(top, bottom - 1)), r1 = RowOf(std::max(top, bottom - 1));
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) {
-                const size_t cell = size_t(r) * size_t(m_columns) + size_t(c);
-                if (!take(m_cells.data() + m_cellStart[cell], m_cells.data() + m_cellStart[cell + 1]))
-                    return -1;
-            }
-    }
     std::sort(out, out + count);
     return int(std::unique(out, out + count) - out);
 }
@@ -241,19 +252,8 @@ int Cy_CanvasChildGrid::GatherMeeting(int64_t left, int64_t top, int64_t right, 
         }
         return true;
     };
-    if (!take(m_spill.data(), m_spill.data() + m_spill.size()) ||
-        (paintOnly && !take(m_paintsOut.data(), m_paintsOut.data() + m_paintsOut.size())))
+    if (!WalkFiled(left, top, right, bottom, paintOnly, take))
         return -1;
-    if (m_columns > 0 && left < m_right && m_left < right && top < m_bottom && m_top < bottom) {
-        const int c0 = ColumnOf(std::min(left, right - 1)), c1 = ColumnOf(std::max(left, right - 1));
-        const int r0 = RowOf(std::min(top, bottom - 1)), r1 = RowOf(std::max(top, bottom - 1));
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) {
-                const size_t cell = size_t(r) * size_t(m_columns) + size_t(c);
-                if (!take(m_cells.data() + m_cellStart[cell], m_cells.data() + m_cellStart[cell + 1]))
-                    return -1;
-            }
-    }
     std::sort(met, met + count);
     const int unique = int(std::unique(met, met + count) - met);
     if (unique > most)

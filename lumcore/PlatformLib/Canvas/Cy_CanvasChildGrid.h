@@ -72,6 +72,8 @@ public:
     int PrevCandidate(int first, int last, int64_t x, int64_t y) const;
 
 private:
+    template <class Take>
+    bool WalkFiled(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly, Take&& take) const;
     int GatherMeeting(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
                       const std::vector<Entry>& children, int32_t* out, int most) const;
     int ColumnOf(int64_t x) const;
