@@ -182,22 +182,6 @@ bool Cy_CanvasChildGrid::WalkFiled(int64_t left, int64_t top, int64_t right, int
     return true;
 }
 
-int Cy_CanvasChildGrid::Candidates(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
-                                   int32_t* out, int most) const
-{
-    int count = 0;
-    const auto take = [&](const int32_t* begin, const int32_t* end) {
-        if (end - begin > most - count)
-            return false;
-        count = int(std::copy(begin, end, out + count) - out);
-        return true;
-    };
-    if (!WalkFiled(left, top, right, bottom, paintOnly, take))
-        return -1;
-    std::sort(out, out + count);
-    return int(std::unique(out, out + count) - out);
-}
-
 int Cy_CanvasChildGrid::Meeting(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
                                 const std::vector<Entry>& children, int32_t* out, int most) const
 {

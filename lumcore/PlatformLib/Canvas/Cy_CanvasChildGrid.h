@@ -51,16 +51,11 @@ public:
     // may paint outside their rectangle are candidates too.
     int NextCandidate(int first, int end, int64_t left, int64_t top, int64_t right, int64_t bottom,
                       bool paintOnly) const;
-    // Every index NextCandidate may answer for the rectangle, ascending and
-    // each once, into out: how many, or -1 when there are more than most.
-    // A walk that asks again and again under one clip looks its answers up
-    // there instead.
-    int Candidates(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly, int32_t* out,
-                   int most) const;
-    // The candidates of the rectangle less the filed children (plain,
-    // client, and with paintOnly painting inside) whose rectangle in
-    // children, the entries the grid was built of, misses it: the
-    // children a walk under the rectangle stops at, ascending, into out;
+    // The candidates of the rectangle (every index NextCandidate may
+    // answer for it) less the filed children (plain, client, and with
+    // paintOnly painting inside) whose rectangle in children, the entries
+    // the grid was built of, misses it: the children a walk under the
+    // rectangle stops at, ascending, into out;
     // how many, or -1 when more than most (or than 32), or when the cells
     // name them more than four times that often in all. The last answer
     // is kept for the next ask (a paint's skip walk and its paint walk ask

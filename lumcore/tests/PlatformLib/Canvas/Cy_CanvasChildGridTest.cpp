@@ -88,16 +88,9 @@ TEST(Cy_CanvasChildGridTest, CandidatesWalkAsTheFullScan)
                 if (Meets(children[size_t(i)], l, t, r, b, paintOnly))
                     walked.push_back(i);
             ASSERT_EQ(walked, expected) << "clip " << l << "," << t << "," << r << "," << b;
-            // The gathered candidates are the answers of the walk from 0.
             std::vector<int> answers;
             for (int i = 0; (i = grid.NextCandidate(i, count, l, t, r, b, paintOnly)) < count; ++i)
                 answers.push_back(i);
-            int32_t gathered[48];
-            const int kept = grid.Candidates(l, t, r, b, paintOnly, gathered, 48);
-            if (kept >= 0) {
-                ASSERT_EQ(std::vector<int>(gathered, gathered + kept), answers);
-                ++gatheredClips;
-            }
             // The children a walk stops at: the candidates less the filed
             // ones the clip misses; asked twice, the second from the kept
             // answer.
@@ -108,9 +101,10 @@ TEST(Cy_CanvasChildGridTest, CandidatesWalkAsTheFullScan)
             for (int ask = 0; ask < 2; ++ask) {
                 int32_t meeting[32];
                 const int met = grid.Meeting(l, t, r, b, paintOnly, children, meeting, 32);
-                if (met >= 0)
+                if (met >= 0) {
                     ASSERT_EQ(std::vector<int>(meeting, meeting + met), stops) << "ask " << ask;
-                else  // too many to list: the walk goes by the grid's cells instead
+                    gatheredClips += ask == 0;
+                } else  // too many to list: the walk goes by the grid's cells instead
                     ASSERT_GT(answers.size(), 32u) << "ask " << ask;
             }
 
