@@ -272,11 +272,27 @@ TEST_F(WindowPaint, PresentFillsTheWindowImage)
     EXPECT_EQ(image.width, 2);
     EXPECT_EQ(image.bgra, layered);
 
+    // A window resized since: the image takes the new client size, blank
+    // but for the area presented.
+    ASSERT_TRUE(SetWindowPos(h, nullptr, 0, 0, 3, 2, SWP_NOZORDER | SWP_NOMOVE));
+    ASSERT_TRUE(plat::PresentWindow(h, RECT{0, 0, 1, 1}, first.data(), 16, 4, 3, false));
+    ASSERT_TRUE(plat::headless::GetWindowImage(h, &image));
+    EXPECT_EQ(image.width, 3);
+    EXPECT_EQ(image.height, 2);
+    std::vector<uint8_t> resized(3 * 2 * 4, 0);
+    std::copy_n(opaque.begin(), 4, resized.begin());
+    EXPECT_EQ(image.bgra, resized);
+
     plat::SetLastError(0);
     EXPECT_FALSE(plat::PresentWindow(h, RECT{0, 0, 4, 3}, nullptr, 16, 4, 3, false));
     EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
     EXPECT_FALSE(plat::PresentWindow(h, RECT{0, 0, 4, 3}, first.data(), 15, 4, 3, false));
     EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
+    HWND gone = Top(0, 0, 4, 3);
+    DestroyWindow(gone);
+    plat::SetLastError(0);
+    EXPECT_FALSE(plat::PresentWindow(gone, RECT{0, 0, 4, 3}, first.data(), 16, 4, 3, false));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_WINDOW_HANDLE);
 }
 
 // The back-end-neutral read-back answers the headless image, alpha kept.
