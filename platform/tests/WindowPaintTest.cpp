@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include <zlib.h>
 
@@ -99,6 +100,42 @@ std::vector<LONG> Edges(const std::vector<RECT>& rects)
     for (const RECT& r : rects)
         out.insert(out.end(), {r.left, r.top, r.right, r.bottom});
     return out;
+}
+
+const char* g_blockedFailure = nullptr;
+
+// A window's own thread finds its paint without being woken, whether it
+// invalidated before it asked or while it waited (a scripted step runs on
+// the waiting thread); another thread's invalidation wakes the thread that
+// waits.
+TEST_F(WindowPaint, AnInvalidatedWindowsThreadTakesItsPaint)
+{
+    HWND h = Top(0, 0, 40, 40);
+    Pump();
+    g_blockedFailure = nullptr;
+    plat::headless::SetBlockGrace(0);
+    plat::headless::SetFailureHook([](const char* what) { g_blockedFailure = what; });
+    const RECT area{1, 2, 3, 4};
+    MSG m{};
+
+    ASSERT_TRUE(InvalidateRect(h, &area, FALSE));
+    ASSERT_EQ(GetMessageW(&m, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_PAINT));
+    EXPECT_EQ(g_blockedFailure, nullptr);
+    ValidateRect(h, nullptr);
+
+    plat::headless::ScriptWhenBlocked([h, area] { InvalidateRect(h, &area, FALSE); });
+    ASSERT_EQ(GetMessageW(&m, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_PAINT));
+    EXPECT_EQ(g_blockedFailure, nullptr);
+    ValidateRect(h, nullptr);
+
+    plat::headless::SetBlockGrace(60'000);
+    std::thread other([h, area] { InvalidateRect(h, &area, FALSE); });
+    ASSERT_EQ(GetMessageW(&m, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_PAINT));
+    EXPECT_EQ(g_blockedFailure, nullptr);
+    other.join();
 }
 
 TEST_F(WindowPaint, UpdateRegionKeepsItsRectangles)
