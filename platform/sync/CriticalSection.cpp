@@ -18,40 +18,4 @@ CriticalSection::~CriticalSection()
     pthread_mutex_destroy(&mutex_);
 }
 
-// The section's own operations are where the analysis' model starts: it
-// takes their annotations on trust.
-void CriticalSection::Enter() LUM_NO_THREAD_SAFETY_ANALYSIS
-{
-    pthread_mutex_lock(&mutex_);
-}
-
-void CriticalSection::Leave() LUM_NO_THREAD_SAFETY_ANALYSIS
-{
-    pthread_mutex_unlock(&mutex_);
-}
-
-bool CriticalSection::TryEnter() LUM_NO_THREAD_SAFETY_ANALYSIS
-{
-    return pthread_mutex_trylock(&mutex_) == 0;
-}
-
-CriticalSectionLock::CriticalSectionLock(CriticalSection& section) : section_(&section)
-{
-    section_->Enter();
-}
-
-CriticalSectionLock::~CriticalSectionLock()
-{
-    Unlock();
-}
-
-// Leaves at most once, which the analysis cannot follow.
-void CriticalSectionLock::Unlock() LUM_NO_THREAD_SAFETY_ANALYSIS
-{
-    if (section_) {
-        section_->Leave();
-        section_ = nullptr;
-    }
-}
-
 }  // namespace plat

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include <zlib.h>
 
@@ -99,6 +100,42 @@ std::vector<LONG> Edges(const std::vector<RECT>& rects)
     for (const RECT& r : rects)
         out.insert(out.end(), {r.left, r.top, r.right, r.bottom});
     return out;
+}
+
+const char* g_blockedFailure = nullptr;
+
+// A window's own thread finds its paint without being woken, whether it
+// invalidated before it asked or while it waited (a scripted step runs on
+// the waiting thread); another thread's invalidation wakes the thread that
+// waits.
+TEST_F(WindowPaint, AnInvalidatedWindowsThreadTakesItsPaint)
+{
+    HWND h = Top(0, 0, 40, 40);
+    Pump();
+    g_blockedFailure = nullptr;
+    plat::headless::SetBlockGrace(0);
+    plat::headless::SetFailureHook([](const char* what) { g_blockedFailure = what; });
+    const RECT area{1, 2, 3, 4};
+    MSG m{};
+
+    ASSERT_TRUE(InvalidateRect(h, &area, FALSE));
+    ASSERT_EQ(GetMessageW(&m, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_PAINT));
+    EXPECT_EQ(g_blockedFailure, nullptr);
+    ValidateRect(h, nullptr);
+
+    plat::headless::ScriptWhenBlocked([h, area] { InvalidateRect(h, &area, FALSE); });
+    ASSERT_EQ(GetMessageW(&m, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_PAINT));
+    EXPECT_EQ(g_blockedFailure, nullptr);
+    ValidateRect(h, nullptr);
+
+    plat::headless::SetBlockGrace(60'000);
+    std::thread other([h, area] { InvalidateRect(h, &area, FALSE); });
+    ASSERT_EQ(GetMessageW(&m, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_PAINT));
+    EXPECT_EQ(g_blockedFailure, nullptr);
+    other.join();
 }
 
 TEST_F(WindowPaint, UpdateRegionKeepsItsRectangles)
@@ -272,11 +309,27 @@ TEST_F(WindowPaint, PresentFillsTheWindowImage)
     EXPECT_EQ(image.width, 2);
     EXPECT_EQ(image.bgra, layered);
 
+    // A window resized since: the image takes the new client size, blank
+    // but for the area presented.
+    ASSERT_TRUE(SetWindowPos(h, nullptr, 0, 0, 3, 2, SWP_NOZORDER | SWP_NOMOVE));
+    ASSERT_TRUE(plat::PresentWindow(h, RECT{0, 0, 1, 1}, first.data(), 16, 4, 3, false));
+    ASSERT_TRUE(plat::headless::GetWindowImage(h, &image));
+    EXPECT_EQ(image.width, 3);
+    EXPECT_EQ(image.height, 2);
+    std::vector<uint8_t> resized(3 * 2 * 4, 0);
+    std::copy_n(opaque.begin(), 4, resized.begin());
+    EXPECT_EQ(image.bgra, resized);
+
     plat::SetLastError(0);
     EXPECT_FALSE(plat::PresentWindow(h, RECT{0, 0, 4, 3}, nullptr, 16, 4, 3, false));
     EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
     EXPECT_FALSE(plat::PresentWindow(h, RECT{0, 0, 4, 3}, first.data(), 15, 4, 3, false));
     EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
+    HWND gone = Top(0, 0, 4, 3);
+    DestroyWindow(gone);
+    plat::SetLastError(0);
+    EXPECT_FALSE(plat::PresentWindow(gone, RECT{0, 0, 4, 3}, first.data(), 16, 4, 3, false));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_WINDOW_HANDLE);
 }
 
 // The back-end-neutral read-back answers the headless image, alpha kept.

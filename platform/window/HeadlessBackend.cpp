@@ -77,13 +77,9 @@ public:
         flashes_[hwnd] = FLASHWINFO{sizeof(FLASHWINFO), hwnd, flags, count, timeoutMs};
     }
 
-    bool Present(HWND hwnd, const RECT& area, const void* bgra, int stride, int width, int height,
-                 bool layeredWithAlpha) override
+    bool Present(HWND hwnd, const RECT& client, const RECT& area, const void* bgra, int stride, int width,
+                 int height, bool layeredWithAlpha) override
     {
-        RECT client{};
-        if (!GetClientRect(hwnd, &client)) {
-            return false;
-        }
         const auto* src = static_cast<const uint8_t*>(bgra);
         std::lock_guard<std::mutex> held(lock_);
         headless::Image& image = images_[hwnd];

@@ -222,6 +222,12 @@ Got Retrieve(MSG* out, HWND filter, UINT minMsg, UINT maxMsg, UINT remove, bool 
 
 void Wake(ThreadQueue& q)
 {
+    // A thread is not waiting while it queues for itself, and looks at its
+    // queue again before it next waits (a wait's own steps and callbacks
+    // end the wait): waking it would only make that wait return at once.
+    if (&q == CurrentIfMade()) {
+        return;
+    }
     S().changed.notify_all();
     CurrentWindowBackend().WakeThread(q.id);
 }

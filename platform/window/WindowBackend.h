@@ -56,9 +56,10 @@ public:
         (void)hwnd, (void)flags, (void)count, (void)timeoutMs;
     }
 
-    // The pixels of plat::PresentWindow, already checked by the layer.
-    virtual bool Present(HWND hwnd, const RECT& area, const void* bgra, int stride, int width, int height,
-                         bool layeredWithAlpha) = 0;
+    // The pixels of plat::PresentWindow, already checked by the layer, and
+    // the window's client rectangle as the layer found it in that check.
+    virtual bool Present(HWND hwnd, const RECT& client, const RECT& area, const void* bgra, int stride, int width,
+                         int height, bool layeredWithAlpha) = 0;
 
     // What the window shows (see plat::ReadWindowPixels), for a live
     // window already checked by the layer. Sets the last error when false.

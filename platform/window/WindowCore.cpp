@@ -16,7 +16,9 @@
 
 namespace plat::win {
 
-State& S()
+std::atomic<State*> g_state{nullptr};
+
+State& MakeState()
 {
     // Never destroyed: threads may still leave the layer while the process
     // exits.
@@ -25,6 +27,7 @@ State& S()
     // calls it with its lock held (to wake threads and read the clock).
     static const bool chosen = (CurrentWindowBackend(), true);
     (void)chosen;
+    g_state.store(state, std::memory_order_release);
     return *state;
 }
 
@@ -47,6 +50,11 @@ struct ThreadExit {
     ~ThreadExit();
 };
 thread_local ThreadExit t_thread;
+// The same queue as a plain pointer, read straight from the thread pointer
+// on every message and key-state ask (t_thread's destructor makes its every
+// access a call, and the library is loaded with the program, never later
+// on its own). Set with t_thread.queue, cleared when the thread leaves.
+[[gnu::tls_model("initial-exec")]] thread_local ThreadQueue* t_queue = nullptr;
 
 void FreeWindowLocked(HWND hwnd);
 
@@ -262,6 +270,7 @@ ThreadExit::~ThreadExit()
     for (HWND h : gone) {
         CurrentWindowBackend().DestroyNativeWindow(h);
     }
+    t_queue = nullptr;
 }
 
 }  // namespace
@@ -306,17 +315,22 @@ std::shared_ptr<ThreadQueue> CurrentShared()
         q->id = CurrentThreadId();
         S().threads[q->id] = q;
         t_thread.queue = q;
+        t_queue = q.get();
     }
     return t_thread.queue;
 }
 
 const ThreadQueue* CurrentIfMade()
 {
-    return t_thread.queue.get();
+    return t_queue;
 }
 
 ThreadQueue& Current()
 {
+    // No count taken: t_thread holds the queue for the thread's life.
+    if (ThreadQueue* q = t_queue) {
+        return *q;
+    }
     return *CurrentShared();
 }
 

@@ -429,15 +429,27 @@ BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* fl
 bool plat::PresentWindow(HWND hwnd, const RECT& area, const void* bgra, int stride, int width, int height,
                          bool layeredWithAlpha)
 {
-    if (!IsWindow(hwnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return false;
+    // One look at the window both checks the handle and reads the client
+    // rectangle the back end fits the pixels to.
+    RECT client;
+    if (hwnd == GetDesktopWindow()) {
+        // The desktop is no window of the table; its client area is the
+        // screen.
+        client = CurrentWindowBackend().ScreenRect();
+    } else {
+        std::lock_guard<std::mutex> held(S().lock);
+        const Window* w = Find(hwnd);
+        if (w == nullptr) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return false;
+        }
+        client = ClientRectOf(w);
     }
     if (bgra == nullptr || width <= 0 || height <= 0 || width > 16384 || height > 16384 || stride < width * 4) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }
-    return CurrentWindowBackend().Present(hwnd, area, bgra, stride, width, height, layeredWithAlpha);
+    return CurrentWindowBackend().Present(hwnd, client, area, bgra, stride, width, height, layeredWithAlpha);
 }
 
 bool plat::ReadWindowPixels(HWND hwnd, WindowPixels* out)

@@ -212,7 +212,15 @@ struct State {
     std::atomic<ImeResultHook> imeHook{nullptr};
 };
 
-State& S();
+// The layer's state, made on first use; read on every call into the layer,
+// so the made state is one load away.
+extern std::atomic<State*> g_state;
+State& MakeState();
+inline State& S()
+{
+    State* state = g_state.load(std::memory_order_acquire);
+    return state != nullptr ? *state : MakeState();
+}
 
 // Handle table, all with the lock held.
 Window* Find(HWND hwnd);

@@ -996,13 +996,18 @@ void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
     if (!window)
         return;
     window->ExchangeUpdateBitmap(1);
-    // Without a transform or scale on the way up (every parent a container,
-    // so that the container walk sees them all), the root window's
-    // coordinates are the plain ones, and no rectangle below needs the
-    // walk that would apply them.
-    bool plain = IsPlainToRoot();
-    for (const Cy_Canvas* c = m_parent; plain && c; c = c->m_parent)
-        plain = c->ContainerCanvas() != nullptr;
+    // One walk up tells whether every parent is a container and whether
+    // the canvas lies in a non-client part. Without a transform or scale
+    // on the way up (every parent a container, so that the container walk
+    // sees them all), the root window's coordinates are the plain ones,
+    // and no rectangle below needs the walk that would apply them.
+    bool containers = true;
+    bool inNonClient = m_ncChild;
+    for (const Cy_Canvas* c = m_parent; c; c = c->m_parent) {
+        containers = containers && c->ContainerCanvas() != nullptr;
+        inNonClient = inNonClient || c->m_ncChild;
+    }
+    const bool plain = containers && IsPlainToRoot();
     const _CYCANVASCOORDINATE kind = plain ? CY_COORD_ROOTPLAIN : CY_COORD_ROOTWINDOW;
     Cy_Rect area;
     if (rect) {
@@ -1012,12 +1017,6 @@ void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
         InflateRectWithEffectArea(area);
     }
     MarkDirty();
-    bool inNonClient = false;
-    for (const Cy_Canvas* c = this; c; c = c->m_parent)
-        if (c->m_ncChild) {
-            inNonClient = true;
-            break;
-        }
     for (Cy_Canvas* parent = m_parent; parent; parent = parent->m_parent) {
         if (parent->m_effect && parent->m_effect->HasEffect())
             parent->MarkDirty();

@@ -25,6 +25,7 @@
 #include "platform/sync/CriticalSection.h"
 #include "platform/window/WinDef.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -442,7 +443,13 @@ private:
     int32_t m_layered = 0;
     int32_t m_modal = 0;
     int32_t m_flag20 = 0;
-    int32_t m_backBufferOutOfDate = 1;
+    // Set by canvases of any thread on every repaint request, read and reset
+    // by the paint under the list lock: an atomic, so the request needs no
+    // lock of its own.
+    std::atomic<int32_t> m_backBufferOutOfDate{1};
+    // The storage of the dirty list a paint took, kept for the next paint
+    // to hand back (touched only under the paint lock).
+    std::vector<Cy_Rect> m_spareAreas;
     int32_t m_canvasDispatchBlocked = 0;
     int32_t m_focusPhase = 0;
     Cy_Canvas* m_pendingFocusCanvas = nullptr;

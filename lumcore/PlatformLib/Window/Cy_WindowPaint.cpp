@@ -11,6 +11,9 @@
 //      flag and the dirty list in one go under that lock, then renders from
 //      its copy. An area that arrives afterwards waits, with the flag set
 //      again, for the next paint; none is lost between the two.
+//   3. The flag alone (a canvas marks it on every repaint request, before
+//      its area reaches the list) is an atomic exchanged without the lock:
+//      it was never set together with anything else.
 // Every paint of every engine window runs inside the process-wide paint
 // lock: the painters share the rasteriser's opacity byte and glyph caches.
 //
@@ -273,8 +276,7 @@ bool AddToList(std::vector<Cy_Rect>& list, const Cy_Rect& rect)
 
 int Cy_Window::ExchangeUpdateBitmap(int outOfDate)
 {
-    plat::CriticalSectionLock lock(m_listLock);
-    return std::exchange(m_backBufferOutOfDate, outOfDate);
+    return m_backBufferOutOfDate.exchange(outOfDate);
 }
 
 void Cy_Window::ExpandInvalidateRect(const Cy_Rect& rect)
@@ -287,7 +289,7 @@ void Cy_Window::AddInvalidateRect(const Cy_Rect& rect)
 {
     plat::CriticalSectionLock lock(m_listLock);
     if (AddToList(m_dirtyList, rect))
-        m_backBufferOutOfDate = 1;
+        m_backBufferOutOfDate.store(1, std::memory_order_relaxed);
 }
 
 Cy_Rect Cy_Window::GetInvalidateRect()
@@ -329,7 +331,7 @@ void Cy_Window::InvalidateRect(const Cy_Rect* rect, int notify)
         // A layered window whose canvases are blocked repaints whatever the
         // invalidate rectangle says; its dirty list would only go stale.
         if (!(m_layered && m_canvasDispatchBlocked) && AddToList(m_dirtyList, area))
-            m_backBufferOutOfDate = 1;
+            m_backBufferOutOfDate.store(1, std::memory_order_relaxed);
     }
     if (notify) {
         if (rect) {
@@ -411,7 +413,11 @@ LRESULT Cy_Window::OnPaintWnd()
             Cy_Rect clip;
             int outOfDate = 0;
             bool invalidated = false;
+            // The storage the last paint took goes to the list in exchange
+            // for the areas, so that invalidations until the next paint
+            // find room without another look under the lock afterwards.
             std::vector<Cy_Rect> areas;
+            areas.swap(m_spareAreas);
             {
                 plat::CriticalSectionLock lock(m_listLock);
                 invalidated = m_invalidateRect != Cy_Rect::CyEmptyRect;
@@ -420,7 +426,7 @@ LRESULT Cy_Window::OnPaintWnd()
                     Expand(m_invalidateRect, Cy_Rect(std::min(p.left, p.right), std::min(p.top, p.bottom),
                                                      std::max(p.left, p.right), std::max(p.top, p.bottom)));
                 clip = std::exchange(m_invalidateRect, Cy_Rect::CyEmptyRect);
-                outOfDate = std::exchange(m_backBufferOutOfDate, 0);
+                outOfDate = m_backBufferOutOfDate.exchange(0);
                 if (outOfDate && !m_canvasDispatchBlocked)
                     areas.swap(m_dirtyList);
             }
@@ -441,14 +447,9 @@ LRESULT Cy_Window::OnPaintWnd()
                     if (BeginArea(root, buffer, area, background) == 0)
                         OnPaint(*painter);
                 PresentAreas(buffer, presenter, areas, updates.rects, updates.count);
-                if (outOfDate) {
-                    // The list's storage goes back for the next invalidations.
-                    areas.clear();
-                    plat::CriticalSectionLock lock(m_listLock);
-                    if (m_dirtyList.empty())
-                        m_dirtyList.swap(areas);
-                }
             }
+            areas.clear();
+            m_spareAreas.swap(areas);
         }
     }
     EndPaint(hwnd, &ps);

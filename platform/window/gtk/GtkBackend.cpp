@@ -290,9 +290,11 @@ public:
         });
     }
 
-    bool Present(HWND hwnd, const RECT& area, const void* bgra, int stride, int width, int height,
+    bool Present(HWND hwnd, const RECT&, const RECT& area, const void* bgra, int stride, int width, int height,
                  bool layeredWithAlpha) override
     {
+        // The pixels go into the top-level window's image, at the child's
+        // place in it.
         HWND root = GetAncestor(hwnd, GA_ROOT);
         POINT offset{0, 0};
         if (root != hwnd)

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,14 @@ public:
         Cy_WindowImageBitmap& buffer = painter.GetWindowImageBitmap();
         found.push_back(buffer.GetPixels()[int64_t(clip.top) * buffer.GetWidth() + clip.left]);
         painter.GetCurrentRasterizer()->FillRect(Cy_VGRect{clip.left, clip.top, clip.right, clip.bottom}, ink);
+        // Asked for again while painting, as a component restyled by its
+        // own draw does.
+        for (const Cy_Rect& again : std::exchange(invalidateWhilePainting, {}))
+            InvalidateRect(&again, 1);
         return 0;
     }
 
+    std::vector<Cy_Rect> invalidateWhilePainting;
     std::vector<Cy_Rect> clips;
     std::vector<uint32_t> found;
     uint32_t ink = 0xFF2040C0;
@@ -291,6 +297,28 @@ TEST_F(Cy_WindowPaintTest, AreaArrivingAfterThePaintSnapshotIsRenderedNextTime)
     window->InvalidateRect(&late, 1);
     window->UpdateWindow();
     EXPECT_EQ(window->clips, (std::vector<Cy_Rect>{first, late}));
+}
+
+// Areas invalidated during a paint wait in the list for the next paint,
+// paint after paint, while the list's storage goes back and forth.
+TEST_F(Cy_WindowPaintTest, AreaInvalidatedDuringThePaintIsRenderedByTheNext)
+{
+    InkWindow* window = MakeInkWindow(60, 60);
+    const Cy_Rect a(0, 0, 5, 5), b(40, 40, 50, 50), c(20, 0, 25, 5);
+    window->invalidateWhilePainting = {b};
+    window->InvalidateRect(&a, 1);
+    window->UpdateWindow();
+    EXPECT_EQ(window->clips, (std::vector<Cy_Rect>{a}));
+    EXPECT_EQ(window->GetDirtyList(), (std::vector<Cy_Rect>{b}));
+
+    window->invalidateWhilePainting = {c};
+    window->UpdateWindow();
+    EXPECT_EQ(window->clips, (std::vector<Cy_Rect>{a, b}));
+    window->UpdateWindow();
+    EXPECT_EQ(window->clips, (std::vector<Cy_Rect>{a, b, c}));
+    EXPECT_TRUE(window->GetDirtyList().empty());
+    window->UpdateWindow();
+    EXPECT_EQ(window->clips.size(), 3u);
 }
 
 // Another thread invalidates while the window's thread paints: every area
