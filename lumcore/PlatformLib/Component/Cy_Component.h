@@ -995,9 +995,18 @@ public:
     // or unset as they were (see Cy_ComponentStyleAnswers.cpp). A class
     // whose lookups answer from state of its own moves the era
     // (CyNoteStyleChange) when that state changes.
-    Cy_Object* ResolvedStyleValue(Cy_StyleProperty& holder, const char* name);
+    Cy_Object* ResolvedStyleValue(Cy_StyleProperty& holder, const char* name)
+    {
+        return ResolvedStyleValueIn(holder, name, GetCurPseudo());
+    }
     // The same in the given pseudo state instead of the current one.
-    Cy_Object* ResolvedStyleValueIn(Cy_StyleProperty& holder, const char* name, int pseudo);
+    Cy_Object* ResolvedStyleValueIn(Cy_StyleProperty& holder, const char* name, int pseudo)
+    {
+        if (StyleAnswer* answer = name ? PassAnswer(holder, pseudo) : nullptr;
+            answer && (answer->checkedPass == CyStyleCheckPass() || RecheckStyleAnswer(*answer)))
+            return answer->value.Get();
+        return FindStyleValueIn(holder, name, pseudo);
+    }
     // Lets go of the remembered answers and the values they hold.
     void ForgetStyleAnswers();
 
@@ -1016,6 +1025,31 @@ private:
         uint32_t next = UINT32_MAX;       // the same holder's answer in another state
         bool heads = true;                // heads the holder's chain
     };
+    // The holder's answer in these states when all but its values stand
+    // without the full ask: inside a check pass in which the component's
+    // parent and super object were compared already, the era and the held
+    // object are those it was found with (Cy_ComponentStyleAnswers.cpp);
+    // else null. Once its values were checked in the pass too, it is the
+    // answer.
+    StyleAnswer* PassAnswer(const Cy_StyleProperty& holder, int pseudo)
+    {
+        const uint64_t pass = CyStyleCheckPass();
+        // A holder made to lend its lookups to another object moves the era.
+        if (pass == 0 || m_styleAnswersPass != pass || m_styleAnswersEra != CyStyleEra())
+            return nullptr;
+        const int readonly = CanApplyReadonlyPseudo() ? 1 : 0;
+        // A chain links each answer to an older one, so the walk ends.
+        for (uint32_t i = holder.AnswerHint(); i < m_styleAnswers.size(); i = m_styleAnswers[i].next) {
+            StyleAnswer& answer = m_styleAnswers[i];
+            if (answer.holder != &holder)
+                return nullptr;
+            if (answer.pseudo == pseudo && answer.readonly == readonly)
+                return answer.own == holder.GetConstObject() ? &answer : nullptr;
+        }
+        return nullptr;
+    }
+    static bool RecheckStyleAnswer(StyleAnswer& answer);
+    Cy_Object* FindStyleValueIn(Cy_StyleProperty& holder, const char* name, int pseudo);
     uint64_t NewestStampInReach() const;
     void ConfirmStyleAnswers();
     uint32_t FirstStyleAnswer(Cy_StyleProperty& holder);
@@ -1028,6 +1062,8 @@ private:
     uint64_t m_styleAnswersGeneration = 1;
     const Cy_Object* m_styleAnswersParent = nullptr;
     const Cy_Object* m_styleAnswersSuper = nullptr;
+    // The check pass the parent and super object were last compared in.
+    uint64_t m_styleAnswersPass = 0;
 
     // GetAccessibleEnable's kept answer (Cy_ComponentAccessibility.cpp):
     // the era it was confirmed in (0: none kept), and the parent, super

@@ -14,7 +14,10 @@
 //      its parents and theirs are no newer, so a change of another
 //      component's own style costs one walk up, not every lookup again;
 //   2. the component's parent and super object are those it was found
-//      with (both are fields other code may set directly);
+//      with (both are fields other code may set directly). Inside a
+//      check pass they are compared once, at the pass's first full ask,
+//      as the values are in 4: a link written directly during a paint is
+//      seen from the next paint on;
 //   3. the pseudo state and the read-only state are those it was found in;
 //   4. the holder still holds the object it held, and that object and the
 //      answer are still as set or unset as they were, since a value loaded
@@ -29,7 +32,11 @@
 // An ask finds its answer through the holder, which keeps where the
 // holder's newest answer lies in the list; the holder's answers in other
 // states are chained from that one. So an ask reads an entry or two, not
-// the list, however many values the component has been asked for.
+// the list, however many values the component has been asked for. Inside
+// a check pass, once the component's links were compared in it, an ask is
+// answered inline (PassAnswer in Cy_Component.h): the pass, the era, the
+// two states and the held object are compared along the holder's chain,
+// and only an answer not yet checked in the pass has its values checked.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
@@ -59,6 +66,13 @@ bool SameState(const Cy_Object* value, int8_t state)
     return state == 0 || (value->ChkDefault() == 0 ? 2 : 1) == state;
 }
 
+// Whether what the holder held and the answer are as set or unset as they
+// were when the answer was found (4 above).
+bool ValuesStand(const Cy_Object* own, int8_t ownState, const Cy_Object* value, int8_t valueState)
+{
+    return (!own || SameState(own, ownState)) && (!value || value == own || SameState(value, valueState));
+}
+
 }  // namespace
 
 // The lookup by name: an ask in the current state goes through the
@@ -70,12 +84,18 @@ int32_t Cy_Component::LookUpStyleValue(Cy_StyleProperty& holder, const Cy_XStrin
     return GetStyleValue(holder, name, out, pseudo, nullptr);
 }
 
-Cy_Object* Cy_Component::ResolvedStyleValue(Cy_StyleProperty& holder, const char* name)
+// A pass's first ask of an answer whose keys stand (PassAnswer): whether
+// its values stand too, which then holds for the rest of the pass.
+bool Cy_Component::RecheckStyleAnswer(StyleAnswer& answer)
 {
-    return ResolvedStyleValueIn(holder, name, GetCurPseudo());
+    if (!ValuesStand(answer.own, answer.ownState, answer.value.Get(), answer.valueState))
+        return false;
+    answer.checkedPass = CyStyleCheckPass();
+    return true;
 }
 
-Cy_Object* Cy_Component::ResolvedStyleValueIn(Cy_StyleProperty& holder, const char* name, int pseudo)
+// The ask the inline one leaves open.
+Cy_Object* Cy_Component::FindStyleValueIn(Cy_StyleProperty& holder, const char* name, int pseudo)
 {
     if (!name)
         return nullptr;
@@ -88,6 +108,8 @@ Cy_Object* Cy_Component::ResolvedStyleValueIn(Cy_StyleProperty& holder, const ch
     if (CyStyleEra() != m_styleAnswersEra || GetParentObject() != m_styleAnswersParent ||
         GetSuperObject() != m_styleAnswersSuper)
         ConfirmStyleAnswers();
+    const uint64_t pass = CyStyleCheckPass();
+    m_styleAnswersPass = pass;
     const int readonly = CanApplyReadonlyPseudo() ? 1 : 0;
     // A pointer that comes and goes asks in two or three pseudo states in
     // turn: each has an answer of its own, chained from the holder's first.
@@ -100,12 +122,9 @@ Cy_Object* Cy_Component::ResolvedStyleValueIn(Cy_StyleProperty& holder, const ch
             continue;
         if (holder.GetObject() != answer.own)
             return AnswerStyleValue(i, holder, pseudo, readonly);
-        const uint64_t pass = CyStyleCheckPass();
         if (pass && answer.checkedPass == pass)
             return answer.value.Get();
-        const Cy_Object* value = answer.value.Get();
-        if ((!answer.own || SameState(answer.own, answer.ownState)) &&
-            (!value || value == answer.own || SameState(value, answer.valueState))) {
+        if (ValuesStand(answer.own, answer.ownState, answer.value.Get(), answer.valueState)) {
             answer.checkedPass = pass;
             return answer.value.Get();
         }
@@ -234,6 +253,7 @@ void Cy_Component::ForgetStyleAnswers()
     m_styleAnswersEra = 0;
     m_styleAnswersParent = nullptr;
     m_styleAnswersSuper = nullptr;
+    m_styleAnswersPass = 0;
     // Whether the component is exposed is kept on the same footing.
     m_accessibleEnableEra = 0;
 }

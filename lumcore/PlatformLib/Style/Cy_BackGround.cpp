@@ -99,11 +99,6 @@ void Cy_BkPosition::SetDefault()
     SetDefaultPosition();
 }
 
-int Cy_BkPosition::ChkDefault() const
-{
-    return m_hKind == KindNotSet ? 1 : 0;
-}
-
 void Cy_BkPosition::SetAxis(int vertical, int16_t value, const Cy_XString& unit, int16_t kind)
 {
     if (vertical) {
@@ -336,14 +331,15 @@ void Cy_BackGround::SetDefault()
             part->SetDefault();
 }
 
+// The parts are the ones the constructor made (CyStylePartAtDefault).
 int Cy_BackGround::ChkDefault() const
 {
-    const Cy_PropertyValue_Interface* parts[] = {m_color,      m_image,    m_imageEdge, m_repeat,
-                                                 m_clientOnly, m_position, m_attachment};
-    for (const Cy_PropertyValue_Interface* part : parts)
-        if (part && !part->ChkDefault())
-            return 0;
-    return 1;
+    return CyStylePartAtDefault<Cy_Color>(m_color) && CyStylePartAtDefault<Cy_Picture>(m_image) &&
+                   CyStylePartAtDefault<Cy_Scalar2>(m_imageEdge) && CyStylePartAtDefault<Cy_Enum>(m_repeat) &&
+                   CyStylePartAtDefault<Cy_Boolean>(m_clientOnly) &&
+                   CyStylePartAtDefault<Cy_BkPosition>(m_position) && CyStylePartAtDefault<Cy_Enum>(m_attachment)
+               ? 1
+               : 0;
 }
 
 bool Cy_BackGround::IsClientOnly() const

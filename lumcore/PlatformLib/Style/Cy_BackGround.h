@@ -39,7 +39,7 @@ public:
     void SetDefault() override;
     // Only the horizontal axis counts: a position with just a vertical
     // part is default.
-    int ChkDefault() const override;
+    int ChkDefault() const override { return m_hKind == KindNotSet ? 1 : 0; }
     // The horizontal form: "left", "center right", "30% 70%", "12px": 0;
     // -1 with the horizontal axis reset when the text reads as neither.
     // Parts are split at blanks and at the separator characters, so the

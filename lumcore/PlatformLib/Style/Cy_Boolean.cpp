@@ -22,11 +22,6 @@ void Cy_Boolean::SetDefault()
     m_value = Cy_Variant();
 }
 
-int Cy_Boolean::ChkDefault() const
-{
-    return m_value.GetTag() == CY_VT_EMPTY ? 1 : 0;
-}
-
 int32_t Cy_Boolean::Load(const Cy_XString& text, const Cy_XString&)
 {
     if (text.IsEmpty()) {

@@ -19,7 +19,7 @@ public:
     using Cy_PropertyValue_Interface::Save;
     void Init() override;
     void SetDefault() override;
-    int ChkDefault() const override;
+    int ChkDefault() const override { return m_value.GetTag() == CY_VT_EMPTY ? 1 : 0; }
     int32_t Load(const Cy_XString& text, const Cy_XString& separator) override;
     // Default: nothing in design mode, "undefined" otherwise; else the
     // script text of the value ("true", "false", "null").

@@ -132,13 +132,13 @@ void Cy_LineType::SetDefault()
         m_color2->SetDefault();
 }
 
+// The parts are the ones the constructor made (CyStylePartAtDefault).
 int Cy_LineType::ChkDefault() const
 {
-    const Cy_PropertyValue_Interface* parts[] = {m_style, m_width, m_color, m_color2};
-    for (const Cy_PropertyValue_Interface* part : parts)
-        if (part && !part->ChkDefault())
-            return 0;
-    return 1;
+    return CyStylePartAtDefault<Cy_Enum>(m_style) && CyStylePartAtDefault<Cy_Scalar>(m_width) &&
+                   CyStylePartAtDefault<Cy_Color>(m_color) && CyStylePartAtDefault<Cy_Color>(m_color2)
+               ? 1
+               : 0;
 }
 
 int32_t Cy_LineType::Load(const Cy_XString& text, const Cy_XString& separator)
@@ -267,14 +267,14 @@ void Cy_Border::SetDefault()
             side->SetDefault();
 }
 
+// The side lines are plain lines the border made (Cy_Border's constructor).
 int Cy_Border::ChkDefault() const
 {
-    if (!Cy_LineType::ChkDefault())
-        return 0;
-    for (const Cy_LineType* side : {m_bottom.Get(), m_left.Get(), m_top.Get(), m_right.Get()})
-        if (side && !side->ChkDefault())
-            return 0;
-    return 1;
+    return Cy_LineType::ChkDefault() && CyStylePartAtDefault<Cy_LineType>(m_bottom) &&
+                   CyStylePartAtDefault<Cy_LineType>(m_left) && CyStylePartAtDefault<Cy_LineType>(m_top) &&
+                   CyStylePartAtDefault<Cy_LineType>(m_right)
+               ? 1
+               : 0;
 }
 
 int32_t Cy_Border::Load(const Cy_XString& text, const Cy_XString& separator)
@@ -489,7 +489,7 @@ int32_t Cy_Border::SaveColor2(Cy_XString&) const
 
 const Cy_LineType* Cy_Border::DrawValue(const Cy_LineType* side) const
 {
-    return side && !side->ChkDefault() ? side : this;
+    return !CyStylePartAtDefault(side) ? side : this;
 }
 
 const Cy_LineType* Cy_Border::GetLeftDrawValue() const

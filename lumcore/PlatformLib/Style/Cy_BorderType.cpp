@@ -105,12 +105,14 @@ void Cy_BorderType::SetDefault()
             const_cast<Cy_PropertyValue_Interface*>(part)->SetDefault();
 }
 
+// The parts are the ones the constructor made (CyStylePartAtDefault).
 int Cy_BorderType::ChkDefault() const
 {
-    const Cy_PropertyValue_Interface* parts[] = {m_type, m_radiusX, m_radiusY, m_corners[0],
-                                                 m_corners[1], m_corners[2], m_corners[3]};
-    for (const Cy_PropertyValue_Interface* part : parts)
-        if (part && !part->ChkDefault())
+    if (!CyStylePartAtDefault<Cy_Enum>(m_type) || !CyStylePartAtDefault<Cy_Scalar>(m_radiusX) ||
+        !CyStylePartAtDefault<Cy_Scalar>(m_radiusY))
+        return 0;
+    for (const Cy_ObjectPtrT<Cy_Boolean>& corner : m_corners)
+        if (!CyStylePartAtDefault<Cy_Boolean>(corner))
             return 0;
     return 1;
 }

@@ -238,11 +238,6 @@ void Cy_Color::SetDefault()
     m_kind = KindDefault;
 }
 
-int Cy_Color::ChkDefault() const
-{
-    return m_kind == KindDefault ? 1 : 0;
-}
-
 void Cy_Color::Init(const Cy_XString& text)
 {
     Load(text);

@@ -60,7 +60,7 @@ public:
     using Cy_PropertyValue_Interface::Save;
     void Init() override;
     void SetDefault() override;
-    int ChkDefault() const override;
+    int ChkDefault() const override { return m_kind == KindDefault ? 1 : 0; }
     // 0, or -1 (value default) for an empty text or one of no colour form.
     int32_t Load(const Cy_XString& text, const Cy_XString& separator) override;
     int32_t Save(Cy_XString& out, const Cy_XString& separator) const override;

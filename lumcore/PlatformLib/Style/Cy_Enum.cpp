@@ -30,11 +30,6 @@ void Cy_Enum::SetDefault()
     m_index = -1;
 }
 
-int Cy_Enum::ChkDefault() const
-{
-    return m_index == -1 ? 1 : 0;
-}
-
 int32_t Cy_Enum::Load(const Cy_XString& text, const Cy_XString&)
 {
     if (text.IsEmpty()) {

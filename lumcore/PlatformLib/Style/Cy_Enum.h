@@ -20,7 +20,7 @@ public:
     using Cy_PropertyValue_Interface::Save;
     using Cy_PropertyValue_Interface::Init;
     void SetDefault() override;
-    int ChkDefault() const override;
+    int ChkDefault() const override { return m_index == -1 ? 1 : 0; }
     int32_t Load(const Cy_XString& text, const Cy_XString& separator) override;
     int32_t Save(Cy_XString& out, const Cy_XString& separator) const override;
     // Keeps the table; index of exactly that name, or -1.

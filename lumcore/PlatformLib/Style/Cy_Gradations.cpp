@@ -150,9 +150,10 @@ void Cy_PointColor::SetDefault()
         m_color->SetDefault();
 }
 
+// The parts are the ones the constructor made (CyStylePartAtDefault).
 int Cy_PointColor::ChkDefault() const
 {
-    return (!m_point || m_point->ChkDefault()) && (!m_color || m_color->ChkDefault()) ? 1 : 0;
+    return CyStylePartAtDefault<Cy_Scalar2>(m_point) && CyStylePartAtDefault<Cy_Color>(m_color) ? 1 : 0;
 }
 
 int32_t Cy_PointColor::Load(const Cy_XString& text, const Cy_XString& separator)
@@ -410,13 +411,13 @@ void Cy_Gradations::SetDefault()
             part->SetDefault();
 }
 
+// The parts are the ones the constructor made (CyStylePartAtDefault).
 int Cy_Gradations::ChkDefault() const
 {
-    const Cy_PropertyValue_Interface* parts[] = {m_style, m_start, m_end, m_pegs};
-    for (const Cy_PropertyValue_Interface* part : parts)
-        if (part && !part->ChkDefault())
-            return 0;
-    return 1;
+    return CyStylePartAtDefault<Cy_Enum>(m_style) && CyStylePartAtDefault<Cy_PointColor>(m_start) &&
+                   CyStylePartAtDefault<Cy_PointColor>(m_end) && CyStylePartAtDefault<Cy_PointColorList>(m_pegs)
+               ? 1
+               : 0;
 }
 
 int32_t Cy_Gradations::Load(const Cy_XString& text, const Cy_XString& separator)

@@ -104,6 +104,16 @@ void CyDropStylePart(Cy_ObjectPtrT<T>& part)
     part.Release();
 }
 
+// Whether a part of a composite value is at its default; a missing part
+// counts as default. Only for parts the composite made itself as exactly a
+// T and never replaces: the check then needs no virtual call, and a
+// paint's set-or-unset checks of borders and backgrounds ask many parts.
+template <class T>
+bool CyStylePartAtDefault(const T* part)
+{
+    return !part || part->T::ChkDefault() != 0;
+}
+
 // A sub-property row of a value class: Getter and Setter are members of the
 // class; typeCode is the row's value type (21 keyword, 9 colour, 100 value
 // object, ...), table its keyword or unit table.

@@ -87,11 +87,6 @@ void Cy_Scalar::SetDefault()
     m_unit = "";
 }
 
-int Cy_Scalar::ChkDefault() const
-{
-    return m_value.GetTag() == CY_VT_EMPTY ? 1 : 0;
-}
-
 int32_t Cy_Scalar::Load(const Cy_XString& text, const Cy_XString&)
 {
     Cy_XString trimmed(text);
@@ -165,11 +160,6 @@ void Cy_Scalar2::SetDefault()
     m_second = Cy_Variant();
     m_firstUnit = "";
     m_secondUnit = "";
-}
-
-int Cy_Scalar2::ChkDefault() const
-{
-    return m_first.GetTag() == CY_VT_EMPTY && m_second.GetTag() == CY_VT_EMPTY ? 1 : 0;
 }
 
 int32_t Cy_Scalar2::Load(const Cy_XString& text, const Cy_XString& separator)

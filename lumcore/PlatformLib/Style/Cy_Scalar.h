@@ -27,7 +27,7 @@ public:
     int ConvToValue(Cy_Variant& out) const override;
     void Init() override;
     void SetDefault() override;
-    int ChkDefault() const override;
+    int ChkDefault() const override { return m_value.GetTag() == CY_VT_EMPTY ? 1 : 0; }
     // A number and a unit after it: 0; -1 for an empty text or one without
     // a digit (null) and for a text starting with "#" or "," (not set).
     int32_t Load(const Cy_XString& text, const Cy_XString& separator) override;
@@ -56,7 +56,10 @@ public:
     using Cy_PropertyValue_Interface::Save;
     void Init() override;
     void SetDefault() override;
-    int ChkDefault() const override;
+    int ChkDefault() const override
+    {
+        return m_first.GetTag() == CY_VT_EMPTY && m_second.GetTag() == CY_VT_EMPTY ? 1 : 0;
+    }
     // Two numbers (always real) with their units from the first two parts;
     // 0 always.
     int32_t Load(const Cy_XString& text, const Cy_XString& separator) override;

@@ -8,9 +8,11 @@
 
 #include <atomic>
 
+std::atomic<uint64_t> CyStyleState::era{1};
+[[gnu::tls_model("initial-exec")]] constinit thread_local uint64_t CyStyleState::checkPass = 0;
+
 namespace {
 
-std::atomic<uint64_t> g_styleEra{1};
 std::atomic<uint64_t> g_wideStyleEra{1};
 
 // A value made for an empty holder, still at its default, changes no
@@ -22,11 +24,6 @@ bool ChangesAnswers(bool wasEmpty, const Cy_Object* now)
 }
 
 }  // namespace
-
-uint64_t CyStyleEra()
-{
-    return g_styleEra.load(std::memory_order_acquire);
-}
 
 uint64_t CyStyleWideEra()
 {
@@ -42,11 +39,11 @@ void CyNoteStyleChange()
 // the era past it: a reader that sees the new era sees the stamp too.
 void CyNoteStyleChangeOf(Cy_StyleStamp* stamp)
 {
-    uint64_t era = g_styleEra.load(std::memory_order_relaxed);
+    uint64_t era = CyStyleState::era.load(std::memory_order_relaxed);
     std::atomic<uint64_t>& target = stamp ? stamp->m_era : g_wideStyleEra;
     while (true) {
         target.store(era + 1, std::memory_order_release);
-        if (g_styleEra.compare_exchange_weak(era, era + 1, std::memory_order_acq_rel))
+        if (CyStyleState::era.compare_exchange_weak(era, era + 1, std::memory_order_acq_rel))
             return;
     }
 }
@@ -54,21 +51,13 @@ void CyNoteStyleChangeOf(Cy_StyleStamp* stamp)
 namespace {
 
 std::atomic<uint64_t> g_checkPasses{0};
-// Every remembered style answer asks it: reached straight from the thread
-// pointer (the library is loaded with the program, never later on its own).
-[[gnu::tls_model("initial-exec")]] thread_local uint64_t t_checkPass = 0;
 
 }  // namespace
 
-uint64_t CyStyleCheckPass()
-{
-    return t_checkPass;
-}
-
 Cy_StyleCheckPass::Cy_StyleCheckPass()
 {
-    if (t_checkPass == 0) {
-        t_checkPass = g_checkPasses.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (CyStyleState::checkPass == 0) {
+        CyStyleState::checkPass = g_checkPasses.fetch_add(1, std::memory_order_relaxed) + 1;
         m_opened = true;
     }
 }
@@ -76,7 +65,7 @@ Cy_StyleCheckPass::Cy_StyleCheckPass()
 Cy_StyleCheckPass::~Cy_StyleCheckPass()
 {
     if (m_opened)
-        t_checkPass = 0;
+        CyStyleState::checkPass = 0;
 }
 
 Cy_StyleProperty::~Cy_StyleProperty() = default;

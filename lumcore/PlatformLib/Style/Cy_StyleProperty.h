@@ -27,7 +27,7 @@ class Cy_PropertyValue_Interface;
 // one era is known to be current while the era stands. A value loaded in
 // place by other means moves nothing: whoever remembers an answer also
 // checks that the values it read are as set or unset as they were.
-uint64_t CyStyleEra();
+inline uint64_t CyStyleEra();
 void CyNoteStyleChange();
 
 // Most changes reach the lookups of one object only: its own values, its
@@ -67,7 +67,7 @@ void CyNoteStyleChangeOf(Cy_StyleStamp* stamp);
 // for the rest of it without checking them again, so a value loaded in
 // place during a paint is seen from the next paint on. Passes nest: an
 // inner one keeps the outer one's number.
-uint64_t CyStyleCheckPass();
+inline uint64_t CyStyleCheckPass();
 
 class Cy_StyleCheckPass {
 public:
@@ -79,6 +79,26 @@ public:
 private:
     bool m_opened = false;
 };
+
+// The era and this thread's check pass, read inline: a paint asks for
+// both at every remembered answer. Written only through the functions
+// above and Cy_StyleCheckPass. The pass is reached straight from the
+// thread pointer (the library is loaded with the program, never later on
+// its own).
+namespace CyStyleState {
+extern std::atomic<uint64_t> era;
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local uint64_t checkPass;
+}  // namespace CyStyleState
+
+inline uint64_t CyStyleEra()
+{
+    return CyStyleState::era.load(std::memory_order_acquire);
+}
+
+inline uint64_t CyStyleCheckPass()
+{
+    return CyStyleState::checkPass;
+}
 
 class Cy_StyleProperty {
 public:

@@ -157,13 +157,14 @@ void Cy_Transformation::SetDefault()
             part->SetDefault();
 }
 
+// The parts are the ones the constructor made (CyStylePartAtDefault).
 int Cy_Transformation::ChkDefault() const
 {
-    const Cy_PropertyValue_Interface* parts[] = {m_origin, m_rotate, m_scale, m_skew, m_translate, m_flip};
-    for (const Cy_PropertyValue_Interface* part : parts)
-        if (part && !part->ChkDefault())
-            return 0;
-    return 1;
+    return CyStylePartAtDefault<Cy_Scalar2>(m_origin) && CyStylePartAtDefault<Cy_Scalar>(m_rotate) &&
+                   CyStylePartAtDefault<Cy_Scalar2>(m_scale) && CyStylePartAtDefault<Cy_Scalar2>(m_skew) &&
+                   CyStylePartAtDefault<Cy_Scalar2>(m_translate) && CyStylePartAtDefault<Cy_Enum>(m_flip)
+               ? 1
+               : 0;
 }
 
 int32_t Cy_Transformation::Load(const Cy_XString& text, const Cy_XString& separator)

@@ -63,6 +63,30 @@ public:
     Cy_StyleProperty others[40];
 };
 
+// Answers its background from values of its own in the focused and the
+// read-only states and while a state of its own is on, the way a class
+// with lookups of its own may (it notes a change of that state).
+class StateStyledComponent : public CountingComponent {
+public:
+    using Cy_Component::GetStyleValue;
+    int32_t GetStyleValue(Cy_StyleProperty& holder, const Cy_XString& name, Cy_Variant& out,
+                          Cy_StyleFetcher fetcher) override
+    {
+        const Cy_ObjectPtr& own = IsReadonly()                             ? readonlyBack
+                                  : GetCurPseudo() == CY_STATUS_FOCUSED ? focusedBack
+                                  : ownState                            ? ownStateBack
+                                                                        : none;
+        if (&holder == &background && own) {
+            ++lookups;
+            out.SetObject(own.Get(), 0);
+            return 0;
+        }
+        return CountingComponent::GetStyleValue(holder, name, out, fetcher);
+    }
+    Cy_ObjectPtr focusedBack, readonlyBack, ownStateBack, none;
+    bool ownState = false;
+};
+
 Cy_Variant Text(const char* text)
 {
     return Cy_Variant(Cy_XString(text));
@@ -75,9 +99,10 @@ Cy_Variant Null()
     return v;
 }
 
-Cy_ObjectPtrT<CountingComponent> MakeCreated(Cy_Component* parent = nullptr)
+template <class T = CountingComponent>
+Cy_ObjectPtrT<T> MakeCreated(Cy_Component* parent = nullptr)
 {
-    Cy_ObjectPtrT<CountingComponent> component(new CountingComponent);
+    Cy_ObjectPtrT<T> component(new T);
     if (parent)
         component->SetParentObject(parent);
     EXPECT_EQ(component->CreateCanvas(nullptr, nullptr, nullptr, Cy_Rect(0, 0, kWidth, kHeight), 0, 0), 0);
@@ -158,6 +183,84 @@ TEST(Cy_ComponentStyleAnswersTest, EveryKindOfChangePaintsAsAFreshLookupDoes)
         const std::vector<uint32_t> remembered = Paint(*kept);
         kept->ForgetStyleAnswers();
         EXPECT_EQ(remembered, Paint(*kept)) << row.change;
+    }
+}
+
+// Inside a paint an answer checked once stands for the rest of it, asked
+// with a few comparisons: a change that moves the era, the pseudo state or
+// the read-only state shows at once, one nobody is told of (a value
+// loaded in place, a link written directly) from the next paint on. Each
+// row changes what the component paints.
+TEST(Cy_ComponentStyleAnswersTest, InsideAPaintAChangeShowsAtOnceOrAtTheNextPaint)
+{
+    Cy_ObjectPtrT<CountingComponent> super = MakeCreated();
+    (void)super->SetProperty(Cy_XString("background"), Text("#00ffff"));
+    Cy_ObjectPtrT<StateStyledComponent> kept = MakeCreated<StateStyledComponent>();
+    (void)kept->SetProperty(Cy_XString("background"), Text("#ff0000"));
+    for (auto [value, text] : {std::pair{&kept->focusedBack, "#0000ff"}, std::pair{&kept->readonlyBack, "#808000"},
+                               std::pair{&kept->ownStateBack, "#ff8000"}}) {
+        *value = new Cy_BackGround(nullptr);
+        (void)(*value)->Load(Cy_XString(text));
+    }
+    const struct {
+        const char* change;
+        std::function<void(StateStyledComponent&)> apply;
+        bool seenInThePass;
+        bool changesPixels = true;
+    } rows[] = {
+        {"own value set by text",
+         [](StateStyledComponent& c) { (void)c.SetProperty(Cy_XString("background"), Text("#00ff00")); }, true},
+        {"own value loaded in place, nobody told",
+         [](StateStyledComponent& c) { (void)c.background.GetObject()->Load(Cy_XString("#123456")); }, false},
+        {"inline style with a border",
+         [](StateStyledComponent& c) { ASSERT_EQ(c.GetStyleObject()->SetStyleProperty("border:2px solid #ffff00"), 0); },
+         true},
+        {"pseudo state focused", [](StateStyledComponent& c) { (void)c.ApplyPseudoClass(CY_STATUS_FOCUSED); }, true},
+        {"pseudo state back to normal", [](StateStyledComponent& c) { (void)c.ApplyPseudoClass(1); }, true},
+        {"read-only state written directly", [](StateStyledComponent& c) { c.readonlyStatus = CY_STATUS_READONLY; },
+         true},
+        {"read-only state written back", [](StateStyledComponent& c) { c.readonlyStatus = 0; }, true},
+        {"linked style behind the own value",
+         [](StateStyledComponent& c) {
+             c.SetStyleLinkType(5);
+             ASSERT_EQ(c.GetLinkStyleObject()->SetStyleProperty("background:#808080"), 0);
+         },
+         true, false},
+        {"own value reset in place, nobody told",
+         [](StateStyledComponent& c) { c.background.GetObject()->SetDefault(); }, false},
+        {"state of the class's own, noted",
+         [](StateStyledComponent& c) {
+             c.ownState = true;
+             CyNoteStyleChange();
+         },
+         true},
+        {"own state off again",
+         [](StateStyledComponent& c) {
+             c.ownState = false;
+             CyNoteStyleChange();
+         },
+         true},
+        {"super object written directly", [&](StateStyledComponent& c) { c.superObject = super.Get(); }, false},
+    };
+    for (const auto& row : rows) {
+        std::vector<uint32_t> before, inThePass, nextPass;
+        {
+            const Cy_StyleCheckPass pass;
+            before = Paint(*kept);
+            row.apply(*kept);
+            inThePass = Paint(*kept);
+        }
+        {
+            const Cy_StyleCheckPass pass;
+            nextPass = Paint(*kept);
+        }
+        kept->ForgetStyleAnswers();
+        const std::vector<uint32_t> fresh = Paint(*kept);
+        if (row.changesPixels)
+            EXPECT_NE(before, fresh) << row.change;
+        if (row.seenInThePass)
+            EXPECT_EQ(inThePass, fresh) << row.change;
+        EXPECT_EQ(nextPass, fresh) << row.change;
     }
 }
 
