@@ -122,6 +122,9 @@ void ForCreatedChildren(const Cy_Canvas& canvas, int first, int last, Visit visi
 // every answer kept for the length of a paint does.
 void PaintCreatedChildren(const Cy_Canvas& canvas, int first, int last, Cy_Painter& painter)
 {
+    // Most canvases have no children of the zone: nothing to measure.
+    if (first >= last || first >= canvas.GetChildCount())
+        return;
     Cy_CanvasChildBounds bounds(canvas);
     Cy_Rect clip;
     for (int i = first; i < last && i < canvas.GetChildCount(); ++i) {

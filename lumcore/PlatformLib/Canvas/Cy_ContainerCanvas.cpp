@@ -357,11 +357,9 @@ void Cy_ContainerCanvas::GetScrollPosRootWindow(Cy_Size& size) const
 
 double Cy_ContainerCanvas::GetScaleFactor() const { return m_scaleFactor; }
 
-const std::vector<Cy_ContainerCanvas::ChildBound>& Cy_ContainerCanvas::ChildBounds() const
+const std::vector<Cy_ContainerCanvas::ChildBound>& Cy_ContainerCanvas::RemakeChildBounds() const
 {
     const uint64_t era = BoundsEra();
-    if (m_childBoundsEra == era)
-        return m_childBounds;
     const int n = GetChildCount();
     try {
         m_childBounds.resize(size_t(std::max(n, 0)));
@@ -384,12 +382,10 @@ const std::vector<Cy_ContainerCanvas::ChildBound>& Cy_ContainerCanvas::ChildBoun
     return m_childBounds;
 }
 
-const Cy_CanvasChildGrid& Cy_ContainerCanvas::ChildGrid() const
+const Cy_CanvasChildGrid& Cy_ContainerCanvas::RemakeChildGrid() const
 {
     const std::vector<ChildBound>& bounds = ChildBounds();
     const uint64_t era = BoundsEra();
-    if (m_childGridEra == era && m_childBoundsEra == era)
-        return m_childGrid;
     if (m_childBoundsEra != era) {
         // No copy of the bounds stands: nothing to file.
         m_childGrid.Clear();

@@ -88,12 +88,24 @@ public:
     // paintsInside: a plain container with no effect and no animation
     // event, whose paint touches nothing outside its rectangle.
     using ChildBound = Cy_CanvasChildGrid::Entry;
-    const std::vector<ChildBound>& ChildBounds() const;
+    // The walks ask at every child they stop at: a current copy is
+    // answered inline.
+    const std::vector<ChildBound>& ChildBounds() const
+    {
+        return m_childBoundsEra == BoundsEra() ? m_childBounds : RemakeChildBounds();
+    }
     // Those rectangles filed in a grid, made on the first ask while the
     // same era stands (see Cy_CanvasChildGrid).
-    const Cy_CanvasChildGrid& ChildGrid() const;
+    const Cy_CanvasChildGrid& ChildGrid() const
+    {
+        const uint64_t era = BoundsEra();
+        return m_childGridEra == era && m_childBoundsEra == era ? m_childGrid : RemakeChildGrid();
+    }
 
 private:
+    const std::vector<ChildBound>& RemakeChildBounds() const;
+    const Cy_CanvasChildGrid& RemakeChildGrid() const;
+
     // The zone a list index falls in, and its first and last index.
     enum class Zone { Normal, TopMost, NonClient };
     Zone ZoneOf(int index) const;
