@@ -5,6 +5,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasChildBounds.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 
 #include <algorithm>
 #include <climits>
@@ -274,6 +275,21 @@ int Cy_ContainerCanvas::GetNonClientSize(Cy_Size& leftTop, Cy_Size& rightBottom)
     return 1;
 }
 
+bool Cy_ContainerCanvas::KeptMargins(Cy_Size& leftTop) const
+{
+    const int32_t* kept = m_ncSize;
+    if (kept[0] >= 0 && kept[1] >= 0 && kept[2] >= 0 && kept[3] >= 0) {
+        leftTop = Cy_Size(kept[0], kept[1]);
+        return true;
+    }
+    // Without a component the measure answers nothing and asks nobody.
+    if (!m_attachedObject) {
+        leftTop = Cy_Size();
+        return true;
+    }
+    return false;
+}
+
 void Cy_ContainerCanvas::ResetNCSize(int keep)
 {
     for (int i = 0; i < GetChildCount(); ++i)
@@ -395,6 +411,47 @@ const Cy_CanvasChildGrid& Cy_ContainerCanvas::RemakeChildGrid() const
     m_childGrid.Build(bounds);
     m_childGridEra = era;
     return m_childGrid;
+}
+
+bool Cy_ContainerCanvas::GetChildAnchor(ChildAnchor& out) const
+{
+    // The walk to the root adds, for a child of the root canvas, the
+    // root's offset (and for a client child its margins less its scroll);
+    // for a child of any other container, that container's own place in
+    // root-window terms, when its parent is the container it sits in.
+    int64_t x = 0, y = 0;
+    if (!m_parent) {
+        x = m_rootCanvasOffset.x;
+        y = m_rootCanvasOffset.y;
+        out.plain = !(m_transform && !m_transform->IsUnitMatrix()) && GetScaleFactor() == 1.0;
+    } else if (VisitStands(m_visit) && m_parent->ContainerCanvas()) {
+        x = m_visit.root.left;
+        y = m_visit.root.top;
+        out.plain = true;
+    } else {
+        return false;
+    }
+    Cy_Size margins;
+    if (!KeptMargins(margins))
+        return false;
+    out.nonClientX = x;
+    out.nonClientY = y;
+    out.clientX = x + margins.cx - int64_t(GetHScrollPos());
+    out.clientY = y + margins.cy - int64_t(GetVScrollPos());
+    return true;
+}
+
+void Cy_ContainerCanvas::SetPaintVisitRect(const Cy_Rect& root)
+{
+    m_handedVisit = {true, BoundsEra(), MarginEra(), root};
+}
+
+bool Cy_ContainerCanvas::GetPaintVisitRect(Cy_Rect& out) const
+{
+    if (!VisitStands(m_visit))
+        return false;
+    out = m_visit.root;
+    return true;
 }
 
 void Cy_ContainerCanvas::SetScaleFactor(double factor)
