@@ -122,8 +122,19 @@ public:
         // past those the grid leaps over the children the clip misses. Once
         // the grid has answered for this clip, or when the clip is small
         // beside its cells, its answer is used at once.
+        // The grid answered for this clip already: its candidates are the
+        // children the scan would stop at, in order, while the grid may
+        // stand in for the scan.
+        if (HasCandidatesFor(clip, paintOnly) && GridFor()) {
+            const Candidates& c = m_candidates;
+            for (const int32_t* at = std::lower_bound(c.index, c.index + c.count, first);
+                 at != c.index + c.count && *at < last; ++at)
+                if (Meets(bounds[size_t(*at)], clip, paintOnly))
+                    return *at;
+            return last < end ? last : end;
+        }
         int i = first;
-        const bool leap = HasCandidatesFor(clip, paintOnly) || SmallBesideGrid(clip);
+        const bool leap = SmallBesideGrid(clip);
         for (const int linear = leap ? first : std::min(last, first + kLinearSteps); i < linear; ++i)
             if (Meets(bounds[size_t(i)], clip, paintOnly))
                 return i;

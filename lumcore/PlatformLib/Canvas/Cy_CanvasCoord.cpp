@@ -39,6 +39,14 @@ Cy_ObjectPtrT<Cy_Canvas> Hold(const Cy_Canvas* canvas)
     return Cy_ObjectPtrT<Cy_Canvas>(c && c->GetRefCount() > 0 ? c : nullptr);
 }
 
+// Whether the canvas's own margins are answered without component code,
+// so that nothing can let the canvas go while it is measured.
+bool MarginsAskNobody(const Cy_Canvas& canvas)
+{
+    const Cy_ContainerCanvas* container = canvas.ContainerCanvas();
+    return !container || container->AnswersMarginsAlone();
+}
+
 Margins MarginsOf(const Cy_Canvas& canvas)
 {
     Cy_Size lt, rb;
@@ -176,7 +184,10 @@ void Cy_Canvas::WalkToRootWindow(Cy_Rect& out, const Cy_Canvas* stop) const
 
 int Cy_Canvas::GetCanvasRect(Cy_Rect& out, _CYCANVASCOORDINATE kind, const Cy_Canvas* stop, const Cy_Rect* sub) const
 {
-    const auto self = Hold(this);
+    // Only a walk, or margins asked for, runs component code.
+    const bool quiet = kind == CY_COORD_CANVAS || kind == CY_COORD_PARENT ||
+                       (kind == CY_COORD_CLIENT && MarginsAskNobody(*this));
+    const auto self = Hold(quiet ? nullptr : this);
     out = m_rect;
     if (sub) {
         out = *sub;
@@ -210,7 +221,9 @@ int Cy_Canvas::GetCanvasRect(Cy_Rect& out, _CYCANVASCOORDINATE kind, const Cy_Ca
 
 int Cy_Canvas::GetClientRect(Cy_Rect& out, _CYCANVASCOORDINATE kind, const Cy_Canvas* stop, const Cy_Rect* sub) const
 {
-    const auto self = Hold(this);
+    const bool quiet = (kind == CY_COORD_CLIENT || kind == CY_COORD_CANVAS || kind == CY_COORD_PARENT) &&
+                       MarginsAskNobody(*this);
+    const auto self = Hold(quiet ? nullptr : this);
     const Cy_Rect client = ClientRectInParent();
     out = client;
     if (sub) {

@@ -449,7 +449,9 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
                     OnDrawNC(painter);
                 PaintCreatedChildren(*this, clientCount, count, painter);
 
-                SaveMatrix(painter);
+                // The client part moves the matrix on twice and nothing
+                // after it reads the matrix: the save at the top brings it
+                // back at the end.
                 const Cy_Size margins = LeftTopMargins(*this);
                 _CallVGPreTranslate(painter, margins.cx, margins.cy);
                 painter.BeginClipping();
@@ -459,12 +461,9 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
                 if (HasPermitBands(painter))
                     OnDrawClient(painter);
 
-                SaveMatrix(painter);
                 _CallVGPreTranslate(painter, -m_hScrollPos, -m_vScrollPos);
                 _CallVGPreScale(painter, m_scaleFactor, m_scaleFactor);
                 PaintCreatedChildren(*this, 0, clientCount, painter);
-                RestoreMatrix(painter);
-                RestoreMatrix(painter);
                 painter.EndClipping();
             }
         }

@@ -251,7 +251,8 @@ int Cy_ContainerCanvas::BringChildToClient(Cy_Canvas* child)
 int Cy_ContainerCanvas::GetNonClientSize(Cy_Size& leftTop, Cy_Size& rightBottom) const
 {
     const int32_t* cached = m_ncSize;
-    if (cached[0] >= 0 && cached[1] >= 0 && cached[2] >= 0 && cached[3] >= 0) {
+    // One test of the four signs: every canvas of a paint asks often.
+    if ((cached[0] | cached[1] | cached[2] | cached[3]) >= 0) {
         leftTop = Cy_Size(cached[0], cached[1]);
         rightBottom = Cy_Size(cached[2], cached[3]);
         return 1;
@@ -278,7 +279,7 @@ int Cy_ContainerCanvas::GetNonClientSize(Cy_Size& leftTop, Cy_Size& rightBottom)
 bool Cy_ContainerCanvas::KeptMargins(Cy_Size& leftTop) const
 {
     const int32_t* kept = m_ncSize;
-    if (kept[0] >= 0 && kept[1] >= 0 && kept[2] >= 0 && kept[3] >= 0) {
+    if ((kept[0] | kept[1] | kept[2] | kept[3]) >= 0) {
         leftTop = Cy_Size(kept[0], kept[1]);
         return true;
     }

@@ -117,6 +117,12 @@ public:
         bool plain = false;
     };
     bool GetChildAnchor(ChildAnchor& out) const;
+    // Whether measuring the margins answers without asking the component
+    // (kept margins, or none to ask), so that no component code runs.
+    bool AnswersMarginsAlone() const
+    {
+        return !m_attachedObject || (m_ncSize[0] | m_ncSize[1] | m_ncSize[2] | m_ncSize[3]) >= 0;
+    }
     // For the paint walk: the rectangle in root-window terms its parent
     // measured for this container, on a path with no transform and no
     // zoom, without asking any component for margins; the next
