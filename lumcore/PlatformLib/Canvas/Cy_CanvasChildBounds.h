@@ -277,19 +277,21 @@ private:
     // offset is measured and every filed child shifted by it stays in the
     // int32 range (the children outside the grid are its candidates
     // anyway, and the non-client ones are never filed).
+    // The answer stands while the bounds era and the client offset do.
     const Cy_CanvasChildGrid* GridFor() const
     {
         if (!m_shift[0].known)
             return nullptr;
-        const Cy_CanvasChildGrid& grid = m_container->ChildGrid();
-        if (!grid.Usable())
-            return nullptr;
-        constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+        const uint64_t era = Cy_Canvas::BoundsEra();
         const Shift& s = m_shift[0];
-        if (grid.Left() + s.dx < lo || grid.Top() + s.dy < lo || grid.Right() + s.dx > hi ||
-            grid.Bottom() + s.dy > hi)
-            return nullptr;
-        return &grid;
+        if (m_gridFor.era == era && m_gridFor.dx == s.dx && m_gridFor.dy == s.dy)
+            return m_gridFor.grid;
+        const Cy_CanvasChildGrid& grid = m_container->ChildGrid();
+        constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+        const bool usable = grid.Usable() && grid.Left() + s.dx >= lo && grid.Top() + s.dy >= lo &&
+                            grid.Right() + s.dx <= hi && grid.Bottom() + s.dy <= hi;
+        m_gridFor = {usable ? &grid : nullptr, era, s.dx, s.dy};
+        return m_gridFor.grid;
     }
     static bool InRange(const Cy_Rect& own, const Shift& shift)
     {
@@ -299,6 +301,12 @@ private:
     }
     const Cy_ContainerCanvas* m_container;
     bool m_plain = false;
+    struct GridAnswer {
+        const Cy_CanvasChildGrid* grid = nullptr;
+        uint64_t era = 0;  // 0: not asked
+        int64_t dx = 0, dy = 0;
+    };
+    mutable GridAnswer m_gridFor;
     Shift m_shift[2];
     Candidates m_candidates;
 };

@@ -184,6 +184,12 @@ void Cy_Canvas::WalkToRootWindow(Cy_Rect& out, const Cy_Canvas* stop) const
 
 int Cy_Canvas::GetCanvasRect(Cy_Rect& out, _CYCANVASCOORDINATE kind, const Cy_Canvas* stop, const Cy_Rect* sub) const
 {
+    // The drawing hooks ask for the canvas at its own origin at every
+    // paint: no walk, no margins.
+    if (kind == CY_COORD_CANVAS && !sub) {
+        out = Cy_Rect(0, 0, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top);
+        return 1;
+    }
     // Only a walk, or margins asked for, runs component code.
     const bool quiet = kind == CY_COORD_CANVAS || kind == CY_COORD_PARENT ||
                        (kind == CY_COORD_CLIENT && MarginsAskNobody(*this));
@@ -221,6 +227,15 @@ int Cy_Canvas::GetCanvasRect(Cy_Rect& out, _CYCANVASCOORDINATE kind, const Cy_Ca
 
 int Cy_Canvas::GetClientRect(Cy_Rect& out, _CYCANVASCOORDINATE kind, const Cy_Canvas* stop, const Cy_Rect* sub) const
 {
+    // And for the client area at its own origin, with margins that are
+    // answered without asking.
+    if (kind == CY_COORD_CLIENT && !sub && MarginsAskNobody(*this)) {
+        // ClientRectInParent moved to the origin.
+        const Margins m = MarginsOf(*this);
+        const int32_t left = m_rect.left + m.left, top = m_rect.top + m.top;
+        out = Cy_Rect(0, 0, std::max(m_rect.right - m.right, left) - left, std::max(m_rect.bottom - m.bottom, top) - top);
+        return 1;
+    }
     const bool quiet = (kind == CY_COORD_CLIENT || kind == CY_COORD_CANVAS || kind == CY_COORD_PARENT) &&
                        MarginsAskNobody(*this);
     const auto self = Hold(quiet ? nullptr : this);
