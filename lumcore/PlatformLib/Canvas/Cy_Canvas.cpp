@@ -721,20 +721,16 @@ namespace {
 
 // Eras of what other objects keep copies of (see BoundsEra, StatusEra,
 // TabOrderEra, MarginEra).
-std::atomic<uint64_t> g_boundsEra{1};
 std::atomic<uint64_t> g_statusEra{1};
 std::atomic<uint64_t> g_tabOrderEra{1};
-std::atomic<uint64_t> g_marginEra{1};
 
 }  // namespace
 
-uint64_t Cy_Canvas::BoundsEra() { return g_boundsEra.load(std::memory_order_acquire); }
-void Cy_Canvas::NoteBoundsChange() { g_boundsEra.fetch_add(1, std::memory_order_acq_rel); }
+void Cy_Canvas::NoteBoundsChange() { s_boundsEra.fetch_add(1, std::memory_order_acq_rel); }
 uint64_t Cy_Canvas::StatusEra() { return g_statusEra.load(std::memory_order_acquire); }
 void Cy_Canvas::NoteStatusChange() { g_statusEra.fetch_add(1, std::memory_order_acq_rel); }
 uint64_t Cy_Canvas::TabOrderEra() { return g_tabOrderEra.load(std::memory_order_acquire); }
-uint64_t Cy_Canvas::MarginEra() { return g_marginEra.load(std::memory_order_acquire); }
-void Cy_Canvas::NoteMarginMeasure() { g_marginEra.fetch_add(1, std::memory_order_acq_rel); }
+void Cy_Canvas::NoteMarginMeasure() { s_marginEra.fetch_add(1, std::memory_order_acq_rel); }
 
 int32_t Cy_Canvas::SetTabOrder(int order)
 {
@@ -1124,6 +1120,9 @@ void Cy_Canvas::GetEffectAreaMargin(int* left, int* top, int* right, int* bottom
 
 void Cy_Canvas::InflateRectWithEffectArea(Cy_Rect& rect) const
 {
+    // Most canvases have no effect: every paint of each asks.
+    if (!m_effect)
+        return;
     int left = 0, top = 0, right = 0, bottom = 0;
     GetEffectAreaMargin(&left, &top, &right, &bottom);
     rect.left -= left;

@@ -477,7 +477,8 @@ public:
     // The era of the canvases' own rectangles, transforms, zooms and child
     // lists: it moves on at every change of any of them, so that a copy of
     // them made in one era is known to be current while the era stands.
-    static uint64_t BoundsEra();
+    // Read inline: the paint walks ask at every child they pass.
+    static uint64_t BoundsEra() { return s_boundsEra.load(std::memory_order_acquire); }
     static void NoteBoundsChange();
     // The era of the canvases' life states, visibility, enable states and
     // event acceptance: what a hit test reads besides the bounds.
@@ -490,8 +491,11 @@ public:
     // a canvas that measures at every request may answer otherwise with no
     // bounds change, so a copy of a client rectangle is kept only when
     // this era did not move while it was measured.
-    static uint64_t MarginEra();
+    static uint64_t MarginEra() { return s_marginEra.load(std::memory_order_acquire); }
     static void NoteMarginMeasure();
+    // The two eras' counters, read inline; only the Note functions move them.
+    inline static std::atomic<uint64_t> s_boundsEra{1};
+    inline static std::atomic<uint64_t> s_marginEra{1};
     // Non-zero while a paint of this container runs, and another number
     // for each paint: what a component keeps for the length of one paint
     // (the skip rectangles both of its passes ask for) is keyed by it.

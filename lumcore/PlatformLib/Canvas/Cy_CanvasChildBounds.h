@@ -24,10 +24,20 @@ class Cy_CanvasChildBounds {
 public:
     // container may be a plain canvas, whose children are all measured in
     // full.
-    explicit Cy_CanvasChildBounds(const Cy_Canvas& container)
-        : m_container(container.ContainerCanvas()),
-          m_plain(m_container && container.IsPlainToRoot())
+    explicit Cy_CanvasChildBounds(const Cy_Canvas& container) : m_container(container.ContainerCanvas())
     {
+        // A container that knows where its children stand hands both
+        // offsets over; any other is measured through its first child
+        // that asks.
+        Cy_ContainerCanvas::ChildAnchor anchor;
+        if (m_container && m_container->GetChildAnchor(anchor)) {
+            m_plain = anchor.plain;
+            const uint64_t boundsEra = Cy_Canvas::BoundsEra(), marginEra = Cy_Canvas::MarginEra();
+            m_shift[0] = {anchor.clientX, anchor.clientY, true, true, boundsEra, marginEra};
+            m_shift[1] = {anchor.nonClientX, anchor.nonClientY, true, true, boundsEra, marginEra};
+        } else {
+            m_plain = m_container && container.IsPlainToRoot();
+        }
     }
 
     // The rectangle of the child at index in root-window terms into out;
@@ -45,20 +55,39 @@ public:
             const Cy_Canvas* child = m_container->GetChildCanvas(index);
             if (!child)
                 return false;
-            const uint64_t era = Cy_Canvas::BoundsEra();
+            const uint64_t era = Cy_Canvas::BoundsEra(), marginEra = Cy_Canvas::MarginEra();
             Cy_Rect root;
             child->GetCanvasRect(root, CY_COORD_ROOTPLAIN, nullptr, nullptr);
             // Measuring ran the component's margin handler: the copy
             // answers only if it still stands.
             if (Cy_Canvas::BoundsEra() != era)
                 return false;
-            shift = {int64_t(root.left) - own.left, int64_t(root.top) - own.top, true};
+            const bool quiet = Cy_Canvas::MarginEra() == marginEra;
+            shift = {int64_t(root.left) - own.left, int64_t(root.top) - own.top, true, quiet, era,
+                     Cy_Canvas::MarginEra()};
         }
         // Beyond the int32 range the full walk's own arithmetic decides.
         if (!InRange(own, shift))
             return false;
         out = Cy_Rect(int32_t(own.left + shift.dx), int32_t(own.top + shift.dy), int32_t(own.right + shift.dx),
                       int32_t(own.bottom + shift.dy));
+        return true;
+    }
+
+    // RootRect, when the offset was found with no component asked for its
+    // margins and no bounds or margins changed since: the rectangle a full
+    // measure of the child would give now, which the paint walk hands to
+    // the child's own visit.
+    bool QuietRootRect(int index, Cy_Rect& out)
+    {
+        Cy_Rect r;
+        if (!RootRect(index, r))
+            return false;
+        const std::vector<Cy_ContainerCanvas::ChildBound>& bounds = m_container->ChildBounds();
+        const Shift& shift = m_shift[bounds[size_t(index)].nonClient ? 1 : 0];
+        if (!shift.quiet || shift.boundsEra != Cy_Canvas::BoundsEra() || shift.marginEra != Cy_Canvas::MarginEra())
+            return false;
+        out = r;
         return true;
     }
 
@@ -93,8 +122,19 @@ public:
         // past those the grid leaps over the children the clip misses. Once
         // the grid has answered for this clip, or when the clip is small
         // beside its cells, its answer is used at once.
+        // The grid answered for this clip already: its candidates are the
+        // children the scan would stop at, in order, while the grid may
+        // stand in for the scan.
+        if (HasCandidatesFor(clip, paintOnly) && GridFor()) {
+            const Candidates& c = m_candidates;
+            for (const int32_t* at = std::lower_bound(c.index, c.index + c.count, first);
+                 at != c.index + c.count && *at < last; ++at)
+                if (Meets(bounds[size_t(*at)], clip, paintOnly))
+                    return *at;
+            return last < end ? last : end;
+        }
         int i = first;
-        const bool leap = HasCandidatesFor(clip, paintOnly) || SmallBesideGrid(clip);
+        const bool leap = SmallBesideGrid(clip);
         for (const int linear = leap ? first : std::min(last, first + kLinearSteps); i < linear; ++i)
             if (Meets(bounds[size_t(i)], clip, paintOnly))
                 return i;
@@ -202,6 +242,9 @@ private:
     struct Shift {
         int64_t dx = 0, dy = 0;
         bool known = false;
+        // Found asking no component for margins, in these eras.
+        bool quiet = false;
+        uint64_t boundsEra = 0, marginEra = 0;
     };
     // Whether the scan must stop at a child for its clip: it is not plain,
     // may paint outside (with paintOnly), its offset is not measured, or its
@@ -234,19 +277,21 @@ private:
     // offset is measured and every filed child shifted by it stays in the
     // int32 range (the children outside the grid are its candidates
     // anyway, and the non-client ones are never filed).
+    // The answer stands while the bounds era and the client offset do.
     const Cy_CanvasChildGrid* GridFor() const
     {
         if (!m_shift[0].known)
             return nullptr;
-        const Cy_CanvasChildGrid& grid = m_container->ChildGrid();
-        if (!grid.Usable())
-            return nullptr;
-        constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+        const uint64_t era = Cy_Canvas::BoundsEra();
         const Shift& s = m_shift[0];
-        if (grid.Left() + s.dx < lo || grid.Top() + s.dy < lo || grid.Right() + s.dx > hi ||
-            grid.Bottom() + s.dy > hi)
-            return nullptr;
-        return &grid;
+        if (m_gridFor.era == era && m_gridFor.dx == s.dx && m_gridFor.dy == s.dy)
+            return m_gridFor.grid;
+        const Cy_CanvasChildGrid& grid = m_container->ChildGrid();
+        constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+        const bool usable = grid.Usable() && grid.Left() + s.dx >= lo && grid.Top() + s.dy >= lo &&
+                            grid.Right() + s.dx <= hi && grid.Bottom() + s.dy <= hi;
+        m_gridFor = {usable ? &grid : nullptr, era, s.dx, s.dy};
+        return m_gridFor.grid;
     }
     static bool InRange(const Cy_Rect& own, const Shift& shift)
     {
@@ -255,7 +300,13 @@ private:
                own.bottom + shift.dy <= hi;
     }
     const Cy_ContainerCanvas* m_container;
-    bool m_plain;
+    bool m_plain = false;
+    struct GridAnswer {
+        const Cy_CanvasChildGrid* grid = nullptr;
+        uint64_t era = 0;  // 0: not asked
+        int64_t dx = 0, dy = 0;
+    };
+    mutable GridAnswer m_gridFor;
     Shift m_shift[2];
     Candidates m_candidates;
 };

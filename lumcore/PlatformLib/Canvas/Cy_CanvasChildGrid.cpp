@@ -33,6 +33,21 @@ int32_t LastAtOrBelow(const int32_t* begin, const int32_t* end, int first)
     return it == begin ? -1 : *(it - 1);
 }
 
+// The same for a cell's children, ascending by index.
+template <class Filed>
+int32_t FirstFiledAtOrAbove(const Filed* begin, const Filed* end, int first)
+{
+    const Filed* it = std::lower_bound(begin, end, first, [](const Filed& f, int v) { return f.index < v; });
+    return it == end ? std::numeric_limits<int32_t>::max() : it->index;
+}
+
+template <class Filed>
+int32_t LastFiledAtOrBelow(const Filed* begin, const Filed* end, int first)
+{
+    const Filed* it = std::upper_bound(begin, end, first, [](int v, const Filed& f) { return v < f.index; });
+    return it == begin ? -1 : (it - 1)->index;
+}
+
 }  // namespace
 
 void Cy_CanvasChildGrid::Clear()
@@ -57,8 +72,9 @@ int Cy_CanvasChildGrid::RowOf(int64_t y) const
     return int(std::clamp<int64_t>((y - m_top) / m_cellHeight, 0, m_rows - 1));
 }
 
-void Cy_CanvasChildGrid::FileChild(int index, const Cy_Rect& rect, std::vector<uint32_t>& counts, bool count)
+void Cy_CanvasChildGrid::FileChild(int index, const Entry& entry, std::vector<uint32_t>& counts, bool count)
 {
+    const Cy_Rect& rect = entry.rect;
     const int c0 = ColumnOf(rect.left), c1 = ColumnOf(int64_t(rect.right) - 1);
     const int r0 = RowOf(rect.top), r1 = RowOf(int64_t(rect.bottom) - 1);
     for (int r = r0; r <= r1; ++r)
@@ -67,7 +83,7 @@ void Cy_CanvasChildGrid::FileChild(int index, const Cy_Rect& rect, std::vector<u
             if (count)
                 ++counts[cell];
             else
-                m_cells[counts[cell]++] = index;
+                m_cells[counts[cell]++] = Filed{rect, index, uint8_t(c0), uint8_t(r0), entry.paintsInside};
         }
 }
 
@@ -110,7 +126,7 @@ void Cy_CanvasChildGrid::Build(const std::vector<Entry>& children)
             inCells[i] = true;
             if (!e.paintsInside)
                 m_paintsOut.push_back(int32_t(i));
-            FileChild(int(i), r, counts, true);
+            FileChild(int(i), e, counts, true);
         }
         // Counts become start offsets; filing in list order keeps each
         // cell's indices ascending.
@@ -125,7 +141,7 @@ void Cy_CanvasChildGrid::Build(const std::vector<Entry>& children)
         std::copy(m_cellStart.begin(), m_cellStart.end(), counts.begin());
         for (size_t i = 0; i < children.size(); ++i)
             if (inCells[i])
-                FileChild(int(i), children[i].rect, counts, false);
+                FileChild(int(i), children[i], counts, false);
     } catch (const std::bad_alloc&) {
         Clear();
         return;
@@ -149,37 +165,14 @@ int Cy_CanvasChildGrid::NextCandidate(int first, int end, int64_t left, int64_t 
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) {
                 const size_t cell = size_t(r) * size_t(m_columns) + size_t(c);
-                const int32_t* begin = m_cells.data() + m_cellStart[cell];
-                const int32_t* stop = m_cells.data() + m_cellStart[cell + 1];
+                const Filed* begin = m_cells.data() + m_cellStart[cell];
+                const Filed* stop = m_cells.data() + m_cellStart[cell + 1];
                 // Past the best found so far a cell has nothing to add.
-                if (begin != stop && *begin < best)
-                    best = std::min(best, FirstAtOrAbove(begin, stop, first));
+                if (begin != stop && begin->index < best)
+                    best = std::min(best, FirstFiledAtOrAbove(begin, stop, first));
             }
     }
     return best < end ? int(best) : end;
-}
-
-// Hands take the runs of indices NextCandidate looks in for the
-// rectangle: the spilled children, with paintOnly those that paint
-// outside, and the cells the rectangle meets; false when take refused one.
-template <class Take>
-bool Cy_CanvasChildGrid::WalkFiled(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
-                                   Take&& take) const
-{
-    if (!take(m_spill.data(), m_spill.data() + m_spill.size()) ||
-        (paintOnly && !take(m_paintsOut.data(), m_paintsOut.data() + m_paintsOut.size())))
-        return false;
-    if (m_columns > 0 && left < m_right && m_left < right && top < m_bottom && m_top < bottom) {
-        const int c0 = ColumnOf(std::min(left, right - 1)), c1 = ColumnOf(std::max(left, right - 1));
-        const int r0 = RowOf(std::min(top, bottom - 1)), r1 = RowOf(std::max(top, bottom - 1));
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) {
-                const size_t cell = size_t(r) * size_t(m_columns) + size_t(c);
-                if (!take(m_cells.data() + m_cellStart[cell], m_cells.data() + m_cellStart[cell + 1]))
-                    return false;
-            }
-    }
-    return true;
 }
 
 int Cy_CanvasChildGrid::Meeting(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
@@ -211,39 +204,53 @@ int Cy_CanvasChildGrid::Meeting(int64_t left, int64_t top, int64_t right, int64_
 int Cy_CanvasChildGrid::GatherMeeting(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
                                       const std::vector<Entry>& children, int32_t* out, int most) const
 {
-    // A filed child the rectangle misses is left out as it is met: the
-    // few left are sorted, not every child of the cells. A child across
-    // cells is met in each: the repeats go once sorted.
-    constexpr int kRepeats = 4;
-    int32_t met[kRepeats * 32];
-    const int room = std::min(most, 32) * kRepeats;
-    const auto misses = [&](int32_t index) {
-        if (index < 0 || size_t(index) >= children.size())
-            return false;
-        const Entry& e = children[size_t(index)];
-        const Cy_Rect& r = e.rect;
-        return e.plain && !e.nonClient && (!paintOnly || e.paintsInside) &&
-               !(left < r.right && r.left < right && top < r.bottom && r.top < bottom);
-    };
+    // The candidates NextCandidate would name, less the filed children the
+    // rectangle misses, dropped as they are met: only the few left are
+    // sorted. A child filed across cells is taken in the first of them the
+    // walk meets, and with paintOnly one that may paint outside comes from
+    // its own list, so that none is taken twice.
+    most = std::min(most, 32);
+    int32_t met[32];
     int count = 0;
-    const auto take = [&](const int32_t* begin, const int32_t* end) {
-        for (const int32_t* at = begin; at != end; ++at) {
-            if (misses(*at))
-                continue;
-            if (count == room)
-                return false;
-            met[count++] = *at;
-        }
-        return true;
+    const auto meets = [&](const Cy_Rect& r) {
+        return left < r.right && r.left < right && top < r.bottom && r.top < bottom;
     };
-    if (!WalkFiled(left, top, right, bottom, paintOnly, take))
-        return -1;
+    for (const int32_t index : m_spill) {
+        // A child is spilled for being unplain, non-client or too large:
+        // only a plain client one the rectangle misses is passed over.
+        const Entry* e = index >= 0 && size_t(index) < children.size() ? &children[size_t(index)] : nullptr;
+        if (e && e->plain && !e->nonClient && (!paintOnly || e->paintsInside) && !meets(e->rect))
+            continue;
+        if (count == most)
+            return -1;
+        met[count++] = index;
+    }
+    if (paintOnly)
+        for (const int32_t index : m_paintsOut) {
+            if (count == most)
+                return -1;
+            met[count++] = index;
+        }
+    if (m_columns > 0 && left < m_right && m_left < right && top < m_bottom && m_top < bottom) {
+        const int c0 = ColumnOf(std::min(left, right - 1)), c1 = ColumnOf(std::max(left, right - 1));
+        const int r0 = RowOf(std::min(top, bottom - 1)), r1 = RowOf(std::max(top, bottom - 1));
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const size_t cell = size_t(r) * size_t(m_columns) + size_t(c);
+                for (const Filed* f = m_cells.data() + m_cellStart[cell]; f != m_cells.data() + m_cellStart[cell + 1];
+                     ++f) {
+                    if ((paintOnly && !f->paintsInside) || std::max<int>(c0, f->column) != c ||
+                        std::max<int>(r0, f->row) != r || !meets(f->rect))
+                        continue;
+                    if (count == most)
+                        return -1;
+                    met[count++] = f->index;
+                }
+            }
+    }
     std::sort(met, met + count);
-    const int unique = int(std::unique(met, met + count) - met);
-    if (unique > most)
-        return -1;
-    std::copy(met, met + unique, out);
-    return unique;
+    std::copy(met, met + count, out);
+    return count;
 }
 
 int Cy_CanvasChildGrid::PrevCandidate(int first, int last, int64_t x, int64_t y) const
@@ -251,8 +258,8 @@ int Cy_CanvasChildGrid::PrevCandidate(int first, int last, int64_t x, int64_t y)
     int32_t best = LastAtOrBelow(m_spill.data(), m_spill.data() + m_spill.size(), first);
     if (m_columns > 0 && x >= m_left && x < m_right && y >= m_top && y < m_bottom) {
         const size_t cell = size_t(RowOf(y)) * size_t(m_columns) + size_t(ColumnOf(x));
-        best = std::max(best, LastAtOrBelow(m_cells.data() + m_cellStart[cell],
-                                            m_cells.data() + m_cellStart[cell + 1], first));
+        best = std::max(best, LastFiledAtOrBelow(m_cells.data() + m_cellStart[cell],
+                                                 m_cells.data() + m_cellStart[cell + 1], first));
     }
     return best >= last ? int(best) : last - 1;
 }

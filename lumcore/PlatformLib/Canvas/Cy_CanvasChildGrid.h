@@ -56,8 +56,7 @@ public:
     // paintOnly painting inside) whose rectangle in children, the entries
     // the grid was built of, misses it: the children a walk under the
     // rectangle stops at, ascending, into out;
-    // how many, or -1 when more than most (or than 32), or when the cells
-    // name them more than four times that often in all. The last answer
+    // how many, or -1 when more than most (or than 32). The last answer
     // is kept for the next ask (a paint's skip walk and its paint walk ask
     // alike).
     int Meeting(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
@@ -67,13 +66,21 @@ public:
     int PrevCandidate(int first, int last, int64_t x, int64_t y) const;
 
 private:
-    template <class Take>
-    bool WalkFiled(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly, Take&& take) const;
+    // A filed child in one of its cells, with what the gathering of a
+    // clip's children reads of it at hand: its rectangle, whether it paints
+    // inside it, and the first column and row it is filed in, so that a
+    // child across cells is taken once, in the first of them a walk meets.
+    struct Filed {
+        Cy_Rect rect;
+        int32_t index;
+        uint8_t column, row;
+        bool paintsInside;
+    };
     int GatherMeeting(int64_t left, int64_t top, int64_t right, int64_t bottom, bool paintOnly,
                       const std::vector<Entry>& children, int32_t* out, int most) const;
     int ColumnOf(int64_t x) const;
     int RowOf(int64_t y) const;
-    void FileChild(int index, const Cy_Rect& rect, std::vector<uint32_t>& counts, bool count);
+    void FileChild(int index, const Entry& entry, std::vector<uint32_t>& counts, bool count);
 
     // The last answer of Meeting: a paint's skip walk and its paint walk
     // ask for the same clip, one after the other.
@@ -92,7 +99,7 @@ private:
     int64_t m_cellWidth = 1, m_cellHeight = 1;
     int m_columns = 0, m_rows = 0;
     std::vector<uint32_t> m_cellStart;  // columns * rows + 1 offsets into m_cells
-    std::vector<int32_t> m_cells;       // child indices per cell, ascending
+    std::vector<Filed> m_cells;         // the children of each cell, ascending
     std::vector<int32_t> m_spill;       // children never filed, ascending
     std::vector<int32_t> m_paintsOut;   // filed children that may paint outside, ascending
 };

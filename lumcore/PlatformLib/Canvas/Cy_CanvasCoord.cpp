@@ -39,6 +39,14 @@ Cy_ObjectPtrT<Cy_Canvas> Hold(const Cy_Canvas* canvas)
     return Cy_ObjectPtrT<Cy_Canvas>(c && c->GetRefCount() > 0 ? c : nullptr);
 }
 
+// Whether the canvas's own margins are answered without component code,
+// so that nothing can let the canvas go while it is measured.
+bool MarginsAskNobody(const Cy_Canvas& canvas)
+{
+    const Cy_ContainerCanvas* container = canvas.ContainerCanvas();
+    return !container || container->AnswersMarginsAlone();
+}
+
 Margins MarginsOf(const Cy_Canvas& canvas)
 {
     Cy_Size lt, rb;
@@ -176,7 +184,16 @@ void Cy_Canvas::WalkToRootWindow(Cy_Rect& out, const Cy_Canvas* stop) const
 
 int Cy_Canvas::GetCanvasRect(Cy_Rect& out, _CYCANVASCOORDINATE kind, const Cy_Canvas* stop, const Cy_Rect* sub) const
 {
-    const auto self = Hold(this);
+    // The drawing hooks ask for the canvas at its own origin at every
+    // paint: no walk, no margins.
+    if (kind == CY_COORD_CANVAS && !sub) {
+        out = Cy_Rect(0, 0, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top);
+        return 1;
+    }
+    // Only a walk, or margins asked for, runs component code.
+    const bool quiet = kind == CY_COORD_CANVAS || kind == CY_COORD_PARENT ||
+                       (kind == CY_COORD_CLIENT && MarginsAskNobody(*this));
+    const auto self = Hold(quiet ? nullptr : this);
     out = m_rect;
     if (sub) {
         out = *sub;
@@ -210,7 +227,18 @@ int Cy_Canvas::GetCanvasRect(Cy_Rect& out, _CYCANVASCOORDINATE kind, const Cy_Ca
 
 int Cy_Canvas::GetClientRect(Cy_Rect& out, _CYCANVASCOORDINATE kind, const Cy_Canvas* stop, const Cy_Rect* sub) const
 {
-    const auto self = Hold(this);
+    // And for the client area at its own origin, with margins that are
+    // answered without asking.
+    if (kind == CY_COORD_CLIENT && !sub && MarginsAskNobody(*this)) {
+        // ClientRectInParent moved to the origin.
+        const Margins m = MarginsOf(*this);
+        const int32_t left = m_rect.left + m.left, top = m_rect.top + m.top;
+        out = Cy_Rect(0, 0, std::max(m_rect.right - m.right, left) - left, std::max(m_rect.bottom - m.bottom, top) - top);
+        return 1;
+    }
+    const bool quiet = (kind == CY_COORD_CLIENT || kind == CY_COORD_CANVAS || kind == CY_COORD_PARENT) &&
+                       MarginsAskNobody(*this);
+    const auto self = Hold(quiet ? nullptr : this);
     const Cy_Rect client = ClientRectInParent();
     out = client;
     if (sub) {

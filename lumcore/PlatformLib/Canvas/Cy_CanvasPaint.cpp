@@ -122,6 +122,9 @@ void ForCreatedChildren(const Cy_Canvas& canvas, int first, int last, Visit visi
 // every answer kept for the length of a paint does.
 void PaintCreatedChildren(const Cy_Canvas& canvas, int first, int last, Cy_Painter& painter)
 {
+    // Most canvases have no children of the zone: nothing to measure.
+    if (first >= last || first >= canvas.GetChildCount())
+        return;
     Cy_CanvasChildBounds bounds(canvas);
     Cy_Rect clip;
     for (int i = first; i < last && i < canvas.GetChildCount(); ++i) {
@@ -133,6 +136,12 @@ void PaintCreatedChildren(const Cy_Canvas& canvas, int first, int last, Cy_Paint
             continue;
         Cy_ObjectPtrT<Cy_Canvas> child(canvas.GetChildCanvas(i));
         if (child && child->IsCreated()) {
+            // The rectangle just measured is the child's own answer: its
+            // visit takes it rather than walking up again.
+            Cy_ContainerCanvas* container = child->ContainerCanvas();
+            Cy_Rect root;
+            if (container && child->GetContainerParent() == &canvas && bounds.QuietRootRect(i, root))
+                container->SetPaintVisitRect(root);
             const uint64_t boundsEra = Cy_Canvas::BoundsEra(), styleEra = CyStyleEra();
             child->OnRealPaint(painter);
             if (Cy_Canvas::BoundsEra() != boundsEra || CyStyleEra() != styleEra)
@@ -406,6 +415,8 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
     // own; this one's comes back when it ends.
     static std::atomic<uint64_t> paints{0};
     const uint64_t outerSerial = std::exchange(m_paintSerial, paints.fetch_add(1, std::memory_order_relaxed) + 1);
+    // What the parent's walk measured is for this visit alone.
+    const PaintVisit outerVisit = std::exchange(m_visit, std::exchange(m_handedVisit, PaintVisit{}));
     SaveMatrix(painter);
     _CallVGPreTranslate(painter, m_rect.left, m_rect.top);
     _CallVGApplyTransform(painter, m_transform);
@@ -415,7 +426,8 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
         draw = false;
     Cy_Rect clip, area;
     painter.GetClipBox(&clip);
-    GetCanvasRect(area, CY_COORD_ROOTWINDOW, nullptr, nullptr);
+    if (!GetPaintVisitRect(area))
+        GetCanvasRect(area, CY_COORD_ROOTWINDOW, nullptr, nullptr);
     InflateRectWithEffectArea(area);
     const bool overlaps =
         clip.left < area.right && area.left < clip.right && area.top < clip.bottom && clip.top < area.bottom;
@@ -437,7 +449,9 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
                     OnDrawNC(painter);
                 PaintCreatedChildren(*this, clientCount, count, painter);
 
-                SaveMatrix(painter);
+                // The client part moves the matrix on twice and nothing
+                // after it reads the matrix: the save at the top brings it
+                // back at the end.
                 const Cy_Size margins = LeftTopMargins(*this);
                 _CallVGPreTranslate(painter, margins.cx, margins.cy);
                 painter.BeginClipping();
@@ -447,12 +461,9 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
                 if (HasPermitBands(painter))
                     OnDrawClient(painter);
 
-                SaveMatrix(painter);
                 _CallVGPreTranslate(painter, -m_hScrollPos, -m_vScrollPos);
                 _CallVGPreScale(painter, m_scaleFactor, m_scaleFactor);
                 PaintCreatedChildren(*this, 0, clientCount, painter);
-                RestoreMatrix(painter);
-                RestoreMatrix(painter);
                 painter.EndClipping();
             }
         }
@@ -460,6 +471,7 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
     }
     RestoreMatrix(painter);
     m_paintSerial = outerSerial;
+    m_visit = outerVisit;
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasChildBounds.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 
 #include <algorithm>
 #include <climits>
@@ -250,7 +251,8 @@ int Cy_ContainerCanvas::BringChildToClient(Cy_Canvas* child)
 int Cy_ContainerCanvas::GetNonClientSize(Cy_Size& leftTop, Cy_Size& rightBottom) const
 {
     const int32_t* cached = m_ncSize;
-    if (cached[0] >= 0 && cached[1] >= 0 && cached[2] >= 0 && cached[3] >= 0) {
+    // One test of the four signs: every canvas of a paint asks often.
+    if ((cached[0] | cached[1] | cached[2] | cached[3]) >= 0) {
         leftTop = Cy_Size(cached[0], cached[1]);
         rightBottom = Cy_Size(cached[2], cached[3]);
         return 1;
@@ -272,6 +274,21 @@ int Cy_ContainerCanvas::GetNonClientSize(Cy_Size& leftTop, Cy_Size& rightBottom)
             store[k] = measured[k];
     }
     return 1;
+}
+
+bool Cy_ContainerCanvas::KeptMargins(Cy_Size& leftTop) const
+{
+    const int32_t* kept = m_ncSize;
+    if ((kept[0] | kept[1] | kept[2] | kept[3]) >= 0) {
+        leftTop = Cy_Size(kept[0], kept[1]);
+        return true;
+    }
+    // Without a component the measure answers nothing and asks nobody.
+    if (!m_attachedObject) {
+        leftTop = Cy_Size();
+        return true;
+    }
+    return false;
 }
 
 void Cy_ContainerCanvas::ResetNCSize(int keep)
@@ -357,11 +374,9 @@ void Cy_ContainerCanvas::GetScrollPosRootWindow(Cy_Size& size) const
 
 double Cy_ContainerCanvas::GetScaleFactor() const { return m_scaleFactor; }
 
-const std::vector<Cy_ContainerCanvas::ChildBound>& Cy_ContainerCanvas::ChildBounds() const
+const std::vector<Cy_ContainerCanvas::ChildBound>& Cy_ContainerCanvas::RemakeChildBounds() const
 {
     const uint64_t era = BoundsEra();
-    if (m_childBoundsEra == era)
-        return m_childBounds;
     const int n = GetChildCount();
     try {
         m_childBounds.resize(size_t(std::max(n, 0)));
@@ -384,12 +399,10 @@ const std::vector<Cy_ContainerCanvas::ChildBound>& Cy_ContainerCanvas::ChildBoun
     return m_childBounds;
 }
 
-const Cy_CanvasChildGrid& Cy_ContainerCanvas::ChildGrid() const
+const Cy_CanvasChildGrid& Cy_ContainerCanvas::RemakeChildGrid() const
 {
     const std::vector<ChildBound>& bounds = ChildBounds();
     const uint64_t era = BoundsEra();
-    if (m_childGridEra == era && m_childBoundsEra == era)
-        return m_childGrid;
     if (m_childBoundsEra != era) {
         // No copy of the bounds stands: nothing to file.
         m_childGrid.Clear();
@@ -399,6 +412,47 @@ const Cy_CanvasChildGrid& Cy_ContainerCanvas::ChildGrid() const
     m_childGrid.Build(bounds);
     m_childGridEra = era;
     return m_childGrid;
+}
+
+bool Cy_ContainerCanvas::GetChildAnchor(ChildAnchor& out) const
+{
+    // The walk to the root adds, for a child of the root canvas, the
+    // root's offset (and for a client child its margins less its scroll);
+    // for a child of any other container, that container's own place in
+    // root-window terms, when its parent is the container it sits in.
+    int64_t x = 0, y = 0;
+    if (!m_parent) {
+        x = m_rootCanvasOffset.x;
+        y = m_rootCanvasOffset.y;
+        out.plain = !(m_transform && !m_transform->IsUnitMatrix()) && GetScaleFactor() == 1.0;
+    } else if (VisitStands(m_visit) && m_parent->ContainerCanvas()) {
+        x = m_visit.root.left;
+        y = m_visit.root.top;
+        out.plain = true;
+    } else {
+        return false;
+    }
+    Cy_Size margins;
+    if (!KeptMargins(margins))
+        return false;
+    out.nonClientX = x;
+    out.nonClientY = y;
+    out.clientX = x + margins.cx - int64_t(GetHScrollPos());
+    out.clientY = y + margins.cy - int64_t(GetVScrollPos());
+    return true;
+}
+
+void Cy_ContainerCanvas::SetPaintVisitRect(const Cy_Rect& root)
+{
+    m_handedVisit = {true, BoundsEra(), MarginEra(), root};
+}
+
+bool Cy_ContainerCanvas::GetPaintVisitRect(Cy_Rect& out) const
+{
+    if (!VisitStands(m_visit))
+        return false;
+    out = m_visit.root;
+    return true;
 }
 
 void Cy_ContainerCanvas::SetScaleFactor(double factor)

@@ -88,12 +88,64 @@ public:
     // paintsInside: a plain container with no effect and no animation
     // event, whose paint touches nothing outside its rectangle.
     using ChildBound = Cy_CanvasChildGrid::Entry;
-    const std::vector<ChildBound>& ChildBounds() const;
+    // The walks ask at every child they stop at: a current copy is
+    // answered inline.
+    const std::vector<ChildBound>& ChildBounds() const
+    {
+        return m_childBoundsEra == BoundsEra() ? m_childBounds : RemakeChildBounds();
+    }
     // Those rectangles filed in a grid, made on the first ask while the
     // same era stands (see Cy_CanvasChildGrid).
-    const Cy_CanvasChildGrid& ChildGrid() const;
+    const Cy_CanvasChildGrid& ChildGrid() const
+    {
+        const uint64_t era = BoundsEra();
+        return m_childGridEra == era && m_childBoundsEra == era ? m_childGrid : RemakeChildGrid();
+    }
+
+    // Where the children of this container stand in root-window terms
+    // without a walk up the tree: the offset its non-client children's own
+    // rectangles take (nonClient), the one its client children's take
+    // (client, past the margins and the scroll), and whether the path to
+    // the root has no transform and no zoom. Known for the root canvas,
+    // and for a container its parent's paint walk measured just before
+    // visiting it (see SetPaintVisitRect), while the bounds and margin eras
+    // stand as they were then. Runs no component code: false when the
+    // margins would have to be asked for, or nothing is known.
+    struct ChildAnchor {
+        int64_t nonClientX = 0, nonClientY = 0;
+        int64_t clientX = 0, clientY = 0;
+        bool plain = false;
+    };
+    bool GetChildAnchor(ChildAnchor& out) const;
+    // Whether measuring the margins answers without asking the component
+    // (kept margins, or none to ask), so that no component code runs.
+    bool AnswersMarginsAlone() const
+    {
+        return !m_attachedObject || (m_ncSize[0] | m_ncSize[1] | m_ncSize[2] | m_ncSize[3]) >= 0;
+    }
+    // For the paint walk: the rectangle in root-window terms its parent
+    // measured for this container, on a path with no transform and no
+    // zoom, without asking any component for margins; the next
+    // OnRealPaint of this container takes it for its own visit.
+    void SetPaintVisitRect(const Cy_Rect& root);
+    // The rectangle handed to the visit in progress, while the eras stand.
+    bool GetPaintVisitRect(Cy_Rect& out) const;
 
 private:
+    struct PaintVisit {
+        bool known = false;
+        uint64_t boundsEra = 0, marginEra = 0;
+        Cy_Rect root;
+    };
+    bool VisitStands(const PaintVisit& visit) const
+    {
+        return visit.known && visit.boundsEra == BoundsEra() && visit.marginEra == MarginEra();
+    }
+    // The margins when they are kept (or there is no component to ask).
+    bool KeptMargins(Cy_Size& leftTop) const;
+    const std::vector<ChildBound>& RemakeChildBounds() const;
+    const Cy_CanvasChildGrid& RemakeChildGrid() const;
+
     // The zone a list index falls in, and its first and last index.
     enum class Zone { Normal, TopMost, NonClient };
     Zone ZoneOf(int index) const;
@@ -108,4 +160,6 @@ private:
     mutable uint64_t m_childBoundsEra = 0;  // 0: never made
     mutable Cy_CanvasChildGrid m_childGrid;
     mutable uint64_t m_childGridEra = 0;  // 0: never made
+    PaintVisit m_handedVisit;  // set by the parent's walk, taken by OnRealPaint
+    PaintVisit m_visit;        // the visit in progress
 };

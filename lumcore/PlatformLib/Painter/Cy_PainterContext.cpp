@@ -272,21 +272,6 @@ void Cy_PainterContext::PopClip()
     SetClip(baseClipBox, nullptr);
 }
 
-void Cy_PainterContext::PushMatrix()
-{
-    // Out of memory the matrix is simply not saved.
-    (void)matrixStack.Add(matrix);
-}
-
-void Cy_PainterContext::PopMatrix()
-{
-    const int n = matrixStack.GetCount();
-    if (n == 0)
-        return;
-    matrix = matrixStack[n - 1];
-    matrixStack.RemoveAt(n - 1, 1);
-}
-
 void Cy_PainterContext::Render(Cy_VGRenderer& renderer, uint32_t colour)
 {
     FillBands(&renderer, &colour, nullptr);

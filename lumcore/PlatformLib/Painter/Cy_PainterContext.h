@@ -79,9 +79,18 @@ public:
     void PopClip();
 
     // Saves the current matrix on the context's stack and restores it; an
-    // empty stack leaves the matrix as it is.
-    void PushMatrix();
-    void PopMatrix();
+    // empty stack leaves the matrix as it is. Every canvas of a paint saves
+    // and restores a few times, so both are a copy of the matrix and no
+    // call. Out of memory the matrix is simply not saved.
+    void PushMatrix() { (void)matrixStack.Add(matrix); }
+    void PopMatrix()
+    {
+        const int n = matrixStack.GetCount();
+        if (n == 0)
+            return;
+        matrix = matrixStack.ElementAt(n - 1);
+        matrixStack.RemoveAt(n - 1, 1);
+    }
 
     // Draws a renderer's coverage with one colour word (0xAARRGGBB) or a
     // colour source through the context's fill loop, which applies the

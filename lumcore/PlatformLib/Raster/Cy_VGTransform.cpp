@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include <emmintrin.h>
+
 namespace {
 
 constexpr double kEpsilon = 1e-14;
@@ -11,13 +13,6 @@ void Snap(double& v, double target)
 {
     if (std::fabs(v - target) <= kEpsilon)
         v = target;
-}
-
-// Whether v is a whole number small enough to add to another exactly.
-bool Whole(double v)
-{
-    constexpr double kExact = 4503599627370496.0;  // 2^52
-    return std::fabs(v) < kExact && double(int64_t(v)) == v;
 }
 
 // Product of two matrices given as row-major 3x3 arrays.
@@ -73,8 +68,37 @@ Cy_VGTransform Cy_VGTransform::Rotation(double radians)
     return t;
 }
 
+bool Cy_VGTransform::ShiftWholeTranslation(double dx, double dy)
+{
+    // One SSE2 compare a pair: the linear part must be exactly the unit
+    // one (a -0.0 compares equal and is written back as 0.0, as the snap
+    // leaves it), and the shifts and the translation whole numbers in the
+    // int32 range, which the round trip through int32 keeps unchanged and
+    // which add exactly. Anything else takes the general road.
+    const __m128d one0 = _mm_set_pd(0.0, 1.0);
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d unit = _mm_and_pd(_mm_and_pd(_mm_cmpeq_pd(_mm_set_pd(b, a), one0), _mm_cmpeq_pd(_mm_set_pd(c, w0), zero)),
+                                    _mm_cmpeq_pd(_mm_set_pd(w1, d), one0));
+    const __m128d t = _mm_set_pd(ty, tx), s = _mm_set_pd(dy, dx);
+    const __m128d whole = _mm_and_pd(_mm_cmpeq_pd(_mm_cvtepi32_pd(_mm_cvttpd_epi32(t)), t),
+                                     _mm_cmpeq_pd(_mm_cvtepi32_pd(_mm_cvttpd_epi32(s)), s));
+    if (_mm_movemask_pd(_mm_and_pd(unit, whole)) != 3 || w2 != 1)
+        return false;
+    // Adding 0.0 turns a sum of -0.0 into 0.0, as the snap would.
+    const __m128d sum = _mm_add_pd(_mm_add_pd(t, s), zero);
+    tx = _mm_cvtsd_f64(sum);
+    ty = _mm_cvtsd_f64(_mm_unpackhi_pd(sum, sum));
+    b = c = w0 = w1 = 0;
+    kind = _mm_movemask_pd(_mm_cmpeq_pd(sum, zero)) == 3 ? kIdentity : kTranslate;
+    return true;
+}
+
 void Cy_VGTransform::Normalize()
 {
+    // A whole-pixel translation is normal already, but for the signs of
+    // its zeros.
+    if (ShiftWholeTranslation(0, 0))
+        return;
     // The scales snap to 0 as well: a right-angle rotation leaves cosines
     // of about 6e-17 there, and the matrix should then be exact.
     Snap(a, 0);
@@ -193,17 +217,10 @@ void Cy_VGTransform::PreMultiply(const Cy_VGTransform& other)
 void Cy_VGTransform::PreTranslate(double dx, double dy)
 {
     // A canvas tree shifts a whole-pixel matrix by whole pixels at every
-    // level of every paint. Whole numbers of this size add exactly and
-    // snap to nothing, so the sum is what the general road below makes.
-    if (a == 1 && d == 1 && b == 0 && c == 0 && w0 == 0 && w1 == 0 && w2 == 1 && Whole(tx) && Whole(ty) &&
-        Whole(dx) && Whole(dy)) {
-        // Zeros come out positive, as the snapping leaves them.
-        b = c = w0 = w1 = 0;
-        tx = tx + dx == 0 ? 0 : tx + dx;
-        ty = ty + dy == 0 ? 0 : ty + dy;
-        kind = (tx == 0 && ty == 0) ? kIdentity : kTranslate;
+    // level of every paint: two adds, and the kind follows from the sums.
+    // The sums are what the general road below makes.
+    if (ShiftWholeTranslation(dx, dy))
         return;
-    }
     // Translation() snaps its entries; a shift it would drop is dropped here.
     Snap(dx, 0);
     Snap(dy, 0);

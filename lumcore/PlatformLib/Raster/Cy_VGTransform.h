@@ -78,4 +78,10 @@ struct Cy_VGTransform {
     // (right, top), (right, bottom), (left, bottom) to the four points;
     // false (and all zeros) for an empty rectangle.
     bool SetRectToQuad(double left, double top, double right, double bottom, const double quad[8]);
+
+private:
+    // The shift of a matrix whose linear part is the unit one and whose
+    // translation and shift are whole numbers in the int32 range, done in
+    // place with the kind it leaves; false (nothing changed) for any other.
+    bool ShiftWholeTranslation(double dx, double dy);
 };

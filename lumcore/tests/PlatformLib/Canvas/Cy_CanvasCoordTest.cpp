@@ -105,6 +105,12 @@ TEST_F(MarginTree, ClientRectangleNeverTurnsOver)
     rootComponent->nc[0] = 300;
     rootComponent->nc[2] = 300;
     EXPECT_EQ(Client(root, 2), Cy_Rect(300, 30, 300, 398));
+    // Kept margins answer the client kind without asking, alike: the first
+    // ask measures and keeps, the second reads what was kept.
+    root->ResetNCSize(1);
+    EXPECT_EQ(Client(root, 0), Cy_Rect(0, 0, 0, 368));
+    EXPECT_EQ(Client(root, 0), Cy_Rect(0, 0, 0, 368));
+    EXPECT_EQ(Canvas(root, 1), Cy_Rect(0, 0, 500, 400));
 }
 
 TEST_F(MarginTree, PointTests)

@@ -295,3 +295,133 @@ TEST_F(Cy_CanvasPaintTest, PaintingEndsAWholeInvalidation)
     EXPECT_EQ(PixelAt(10, 10), kRed);
     EXPECT_EQ(root->IsWhollyInvalid(), 0);
 }
+
+namespace {
+
+// A tree three containers deep under the root, with margins, a scrolled
+// parent, a non-client child and a grandchild, for the walks that hand
+// each child the place its parent measured for it.
+struct NestedTree {
+    Cy_ContainerCanvas* root;
+    Cy_ContainerCanvas* parent;
+    Cy_ContainerCanvas* child;
+    Cy_ContainerCanvas* grandchild;
+    Cy_ContainerCanvas* border;
+};
+
+}  // namespace
+
+// With margins kept the walk hands each child the rectangle it measured
+// for it, and each container its children's offsets; with margins
+// measured at every request everything is measured along the path. Both
+// paint the same pixels through moves, scrolls, a zoom and new margins,
+// and so does a repaint of the grandchild alone.
+TEST_F(Cy_CanvasPaintTest, KeptMarginsPaintAsMarginsMeasuredAtEveryRequest)
+{
+    Cy_ContainerCanvas* root = MakeWindow(200, 200, kWhite);
+    NestedTree t{};
+    t.root = root;
+    t.parent = Container(root, Cy_Rect(10, 60, 190, 190), kBlue);
+    t.child = Container(t.parent, Cy_Rect(6, 60, 120, 130), kRed);
+    t.grandchild = Container(t.child, Cy_Rect(4, 4, 30, 24), kGreen);
+    t.border = Container(t.parent, Cy_Rect(0, 0, 180, 3), kBlack, CY_CANVASPOS_NONCLIENT);
+    Of(root)->margins[0] = 3;
+    Of(root)->margins[1] = 2;
+    Of(t.parent)->margins[0] = 2;
+    Of(t.parent)->margins[1] = 5;
+    Of(t.child)->margins[0] = 1;
+    Of(t.child)->margins[1] = 1;
+
+    // A zoomed canvas's repaint rectangle is found through its
+    // component's scale canvas, which the scene's components do not name:
+    // under the zoom only whole paints are compared.
+    const struct {
+        std::function<void()> change;
+        bool repaintAlone;
+    } steps[] = {
+        {[] {}, true},
+        {[&] { t.parent->SetVScrollPos(30); }, true},
+        {[&] { t.parent->SetHScrollPos(-40); }, true},
+        {[&] { t.child->SetCanvasRect(Cy_Rect(30, 50, 120, 110)); }, true},
+        {[&] { root->SetVScrollPos(40); }, true},
+        {[&] {
+             Of(t.parent)->margins[0] = 7;
+             Of(t.child)->margins[1] = 6;
+         },
+         true},
+        {[&] { t.parent->SetScaleFactor(2); }, false},
+        {[&] { t.parent->SetScaleFactor(1); }, true},
+    };
+    int step = 0;
+    for (const auto& [change, repaintAlone] : steps) {
+        change();
+        root->ResetNCSize(0);
+        PaintAll();
+        const plat::WindowPixels measured = Presented();
+        // The first paint measures the margins and keeps them; the second
+        // hands each child its place.
+        root->ResetNCSize(1);
+        PaintAll();
+        PaintAll();
+        const plat::WindowPixels kept = Presented();
+        EXPECT_TRUE(measured.bgra == kept.bgra) << "step " << step;
+        if (!repaintAlone) {
+            ++step;
+            continue;
+        }
+        // The grandchild alone, then the whole window, restyled alike.
+        Of(t.grandchild)->fill = kBlack;
+        t.grandchild->RedrawCanvas(1);
+        Paint();
+        const plat::WindowPixels alone = Presented();
+        PaintAll();
+        EXPECT_TRUE(alone.bgra == Presented().bgra) << "step " << step;
+        EXPECT_FALSE(alone.bgra == kept.bgra) << "step " << step;
+        Of(t.grandchild)->fill = kGreen;
+        t.grandchild->RedrawCanvas(1);
+        Paint();
+        EXPECT_TRUE(Presented().bgra == kept.bgra) << "step " << step;
+        ++step;
+    }
+}
+
+// What a child's visit was handed stands only while no bounds moved: a
+// hook that scrolls the parent in the middle of the child's paint sends
+// the grandchild out of the window, and the walk passes it over where it
+// now is.
+TEST_F(Cy_CanvasPaintTest, AMoveDuringAVisitIsMeasuredAfresh)
+{
+    Cy_ContainerCanvas* root = MakeWindow(100, 100, kWhite);
+    Cy_ContainerCanvas* parent = Container(root, Cy_Rect(0, 0, 100, 100), kBlue);
+    Cy_ContainerCanvas* child = Container(parent, Cy_Rect(10, 10, 60, 60), kRed);
+    Cy_ContainerCanvas* grandchild = Container(child, Cy_Rect(5, 5, 20, 20), kGreen);
+    root->ResetNCSize(1);
+    PaintAll();
+    ASSERT_EQ(Of(grandchild)->draws, 1);
+
+    Of(child)->draw = [&](Cy_Painter&, const Cy_Size&) { parent->SetVScrollPos(5000); };
+    PaintAll();
+    EXPECT_EQ(Of(child)->draws, 2);
+    EXPECT_EQ(Of(grandchild)->draws, 1);
+}
+
+// A parent that measures its margins at every request is asked again by
+// the walk; its answer may change with nothing else moving, so its
+// children are not handed what an earlier ask gave. The child's hook
+// changes the answer so that the grandchild lies below the window.
+TEST_F(Cy_CanvasPaintTest, MarginsMeasuredAtEveryRequestAreNotHandedDown)
+{
+    Cy_ContainerCanvas* root = MakeWindow(100, 100, kWhite);
+    Cy_ContainerCanvas* parent = Container(root, Cy_Rect(0, 0, 100, 100), kBlue);
+    Cy_ContainerCanvas* child = Container(parent, Cy_Rect(10, 10, 60, 60), kRed);
+    Cy_ContainerCanvas* grandchild = Container(child, Cy_Rect(5, 5, 20, 20), kGreen);
+    root->ResetNCSize(1);
+    parent->Cy_Canvas::ResetNCSize(0);
+    PaintAll();
+    ASSERT_EQ(Of(grandchild)->draws, 1);
+
+    Of(child)->draw = [&](Cy_Painter&, const Cy_Size&) { Of(parent)->margins[1] = 5000; };
+    PaintAll();
+    EXPECT_EQ(Of(child)->draws, 2);
+    EXPECT_EQ(Of(grandchild)->draws, 1);
+}

@@ -34,6 +34,32 @@ TEST(VGTransform, KindsAfterNormalize)
     }
 }
 
+// Snapping leaves every zero entry positive, whichever road the matrix
+// takes: the whole-pixel one included.
+TEST(VGTransform, NormalizeLeavesZerosPositive)
+{
+    Cy_VGTransform whole = Cy_VGTransform::Translation(4, 0);
+    whole.b = whole.c = whole.w0 = whole.w1 = -0.0;
+    whole.ty = -0.0;
+    Cy_VGTransform zero;
+    zero.tx = -0.0;
+    zero.ty = -0.0;
+    Cy_VGTransform fraction = whole;
+    fraction.tx = 0.5;
+    const struct {
+        Cy_VGTransform t;
+        int kind;
+    } rows[] = {{whole, Cy_VGTransform::kTranslate}, {zero, Cy_VGTransform::kIdentity},
+                {fraction, Cy_VGTransform::kAffine}};
+    for (auto row : rows) {
+        row.t.Normalize();
+        const double e[9] = {row.t.a, row.t.b, row.t.w0, row.t.c, row.t.d, row.t.w1, row.t.tx, row.t.ty, row.t.w2};
+        for (int i = 0; i < 9; ++i)
+            EXPECT_FALSE(e[i] == 0 && std::signbit(e[i])) << "entry " << i;
+        EXPECT_EQ(row.t.kind, row.kind);
+    }
+}
+
 TEST(VGTransform, MultiplyAppliesThisFirst)
 {
     Cy_VGTransform t = Cy_VGTransform::Scaling(2, 2);
@@ -64,9 +90,17 @@ TEST(VGTransform, PreTranslateMatchesPreMultiply)
     // whole shifts bring back to the identity.
     Cy_VGTransform stale = Cy_VGTransform::Translation(-5, 4);
     stale.kind = Cy_VGTransform::kAffine;
-    const Cy_VGTransform starts[] = {Cy_VGTransform(), Cy_VGTransform::Translation(3, -2), turned, persp, stale};
-    const double shifts[][2] = {{0, 0},       {5, -4},     {0.1, 1e-3}, {1e-15, -1e-15},
-                                {-1e9, 2.5},  {-0.0, -0.0}, {-3, 2},     {1e17, 3}};
+    // Zeros of either sign in the linear part and the translation, and a
+    // translation at the int32 range's end.
+    Cy_VGTransform signed0 = Cy_VGTransform::Translation(3, 0);
+    signed0.b = signed0.c = signed0.w1 = -0.0;
+    signed0.ty = -0.0;
+    const Cy_VGTransform edge = Cy_VGTransform::Translation(2147483647, -2147483648.0);
+    const Cy_VGTransform starts[] = {Cy_VGTransform(), Cy_VGTransform::Translation(3, -2), turned, persp, stale,
+                                     signed0, edge};
+    const double shifts[][2] = {{0, 0},      {5, -4},       {0.1, 1e-3}, {1e-15, -1e-15}, {-1e9, 2.5},
+                                {-0.0, -0.0}, {-3, 2},       {1e17, 3},   {3e9, -3e9},     {1, -1},
+                                {-3, -0.0},   {2147483647, 0}};
     for (const Cy_VGTransform& start : starts) {
         for (const auto& shift : shifts) {
             Cy_VGTransform want = start;
@@ -75,8 +109,10 @@ TEST(VGTransform, PreTranslateMatchesPreMultiply)
             got.PreTranslate(shift[0], shift[1]);
             const double w[9] = {want.a, want.b, want.w0, want.c, want.d, want.w1, want.tx, want.ty, want.w2};
             const double g[9] = {got.a, got.b, got.w0, got.c, got.d, got.w1, got.tx, got.ty, got.w2};
-            for (int i = 0; i < 9; ++i)
+            for (int i = 0; i < 9; ++i) {
                 EXPECT_EQ(g[i], w[i]) << "entry " << i << " shift " << shift[0] << "," << shift[1];
+                EXPECT_EQ(std::signbit(g[i]), std::signbit(w[i])) << "entry " << i << " shift " << shift[0];
+            }
             EXPECT_EQ(got.kind, want.kind);
         }
     }
