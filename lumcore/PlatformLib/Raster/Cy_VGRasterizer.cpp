@@ -48,31 +48,35 @@ int32_t SolidAlpha(uint32_t colour, int32_t cover)
     return int32_t(((colour >> 24) * uint32_t(cover + 1)) >> 8);
 }
 
+// Runs at most kNarrowRun wide of one opaque colour over rows pixels:
+// borders and the edges left around skipped rectangles come as columns a
+// pixel or two wide, where a plain store per pixel beats the vector fill's
+// set-up on every row. Kept out of line, so the run below takes no stack
+// frame on its way to the vector fill.
+[[gnu::noinline]] void FillNarrow(uint32_t* dst, int64_t stride, int32_t run, int32_t rows, uint32_t colour)
+{
+    // Each width gets its own loop: a general one costs more per row than
+    // the stores.
+    switch (run) {
+    case 1: FillColumn<1>(dst, stride, rows, colour); break;
+    case 2: FillColumn<2>(dst, stride, rows, colour); break;
+    case 3: FillColumn<3>(dst, stride, rows, colour); break;
+    default: FillColumn<4>(dst, stride, rows, colour); break;
+    }
+}
+
 // A run of one colour at an alpha already worked out (not 0) over rows
 // [y0, y1).
 void FillSolidAlpha(Cy_VGSurface& s, int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint32_t colour, int32_t alpha)
 {
     const int32_t run = x1 - x0;
     uint32_t* dst = s.pixels + int64_t(y0) * s.width + x0;
-    if (alpha == 255) {
-        // Borders and the edges left around skipped rectangles come as
-        // columns a pixel or two wide: a plain store per pixel beats the
-        // vector fill's set-up on every row.
-        if (run <= kNarrowRun) {
-            // Each width gets its own loop: a general one costs more per
-            // row than the stores.
-            switch (run) {
-            case 1: FillColumn<1>(dst, s.width, y1 - y0, colour); break;
-            case 2: FillColumn<2>(dst, s.width, y1 - y0, colour); break;
-            case 3: FillColumn<3>(dst, s.width, y1 - y0, colour); break;
-            default: FillColumn<4>(dst, s.width, y1 - y0, colour); break;
-            }
-            return;
-        }
+    if (alpha != 255)
+        s.BlendRect(dst, &colour, alpha, y1 - y0, run, s.width - run);
+    else if (run <= kNarrowRun)
+        FillNarrow(dst, s.width, run, y1 - y0, colour);
+    else
         s.FillRect(dst, colour, y1 - y0, run, s.width - run);
-        return;
-    }
-    s.BlendRect(dst, &colour, alpha, y1 - y0, run, s.width - run);
 }
 
 // A run of one colour at a solid cover over rows [y0, y1).
@@ -190,7 +194,8 @@ bool Cy_VGRasterizer::BeginFill()
 {
     const Cy_VGSurface& s = surface;
     const bool permit = skipRegion.RectCount() > 0;
-    if (permit)
+    // Built once for all the fills of a pass, and asked before each.
+    if (permit && !skipRegion.IsBuilt())
         skipRegion.Build();
     if (!s.pixels || s.width <= 0 || s.height <= 0)
         return false;
@@ -342,26 +347,34 @@ int Cy_VGRasterizer::FillMaskWithColor(const uint8_t* mask, int32_t stride, cons
 }
 
 template <typename Store>
-void Cy_VGRasterizer::ForEachPermitted(const Cy_VGRect& box, Store& store) const
+void Cy_VGRasterizer::ForEachPermitted(const Cy_VGRect* parts, int count, Store& store) const
 {
+    const auto empty = [](const Cy_VGRect& r) { return r.left >= r.right || r.top >= r.bottom; };
     if (skipRegion.RectCount() == 0) {
-        store(box.left, box.right, box.top, box.bottom);
+        for (const Cy_VGRect& box : std::span(parts, size_t(count)))
+            if (!empty(box))
+                store(box.left, box.right, box.top, box.bottom);
         return;
     }
     // The bands go down the rows without overlapping: the first one that
-    // reaches below the box's top is found by halving, so a small box in a
+    // reaches below a part's top is found by halving, so a small box in a
     // tall region reads only its own bands.
     const std::span<const Cy_VGSkipBand> bands = skipRegion.Bands();
-    const auto* band = std::partition_point(bands.data(), bands.data() + bands.size(),
-                                            [&](const Cy_VGSkipBand& b) { return b.y1 <= box.top; });
-    for (const auto* end = bands.data() + bands.size(); band != end && band->y0 < box.bottom; ++band) {
-        const int32_t y0 = std::max(box.top, band->y0), y1 = std::min(box.bottom, band->y1);
-        for (const Cy_VGSkipBand::Interval& in : band->intervals) {
-            if (in.x0 >= box.right)
-                break;
-            const int32_t x0 = std::max(box.left, in.x0), x1 = std::min(box.right, in.x1);
-            if (x0 < x1)
-                store(x0, x1, y0, y1);
+    const Cy_VGSkipBand* const end = bands.data() + bands.size();
+    for (const Cy_VGRect& box : std::span(parts, size_t(count))) {
+        if (empty(box))
+            continue;
+        const auto* band =
+            std::partition_point(bands.data(), end, [&](const Cy_VGSkipBand& b) { return b.y1 <= box.top; });
+        for (; band != end && band->y0 < box.bottom; ++band) {
+            const int32_t y0 = std::max(box.top, band->y0), y1 = std::min(box.bottom, band->y1);
+            for (const Cy_VGSkipBand::Interval& in : band->intervals) {
+                if (in.x0 >= box.right)
+                    break;
+                const int32_t x0 = std::max(box.left, in.x0), x1 = std::min(box.right, in.x1);
+                if (x0 < x1)
+                    store(x0, x1, y0, y1);
+            }
         }
     }
 }
@@ -395,7 +408,7 @@ int Cy_VGRasterizer::FillBox(const Cy_VGRect& box, uint8_t cover, DrawSegment& d
     span.x1 = r.right;
     span.cover = cover;
     auto segment = [&](int32_t x0, int32_t x1, int32_t y0, int32_t y1) { draw(span, x0, x1, y0, y1); };
-    ForEachPermitted(r, segment);
+    ForEachPermitted(&r, 1, segment);
     return 1;
 }
 
@@ -418,11 +431,9 @@ void Cy_VGRasterizer::FillSolidBox(const Cy_VGRect& box, uint32_t colour)
         return;
     const Cy_VGRect r{std::max(box.left, limit.left), std::max(box.top, limit.top), std::min(box.right, limit.right),
                       std::min(box.bottom, limit.bottom)};
-    if (r.left >= r.right || r.top >= r.bottom)
-        return;
     Cy_VGSurface& s = surface;
     auto store = [&](int32_t x0, int32_t x1, int32_t y0, int32_t y1) { FillSolidAlpha(s, x0, x1, y0, y1, colour, alpha); };
-    ForEachPermitted(r, store);
+    ForEachPermitted(&r, 1, store);
 }
 
 void Cy_VGRasterizer::FillSolidFrame(const Cy_VGRect& box, int32_t width, uint32_t colour)
@@ -434,19 +445,20 @@ void Cy_VGRasterizer::FillSolidFrame(const Cy_VGRect& box, int32_t width, uint32
     const int64_t l = std::min(box.left, box.right), r = std::max(box.left, box.right);
     const int64_t t = std::min(box.top, box.bottom), b = std::max(box.top, box.bottom);
     const int64_t topEnd = std::min(t + width, b), bottomStart = std::max(b - width, topEnd);
+    // Each side cut to the limit the four share (not empty): every edge is
+    // held inside it, so it fits 32 bits, and a side with no width or
+    // height keeps none.
+    const auto side = [&](int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+        const auto across = [&](int64_t v) { return int32_t(std::clamp<int64_t>(v, limit.left, limit.right)); };
+        const auto down = [&](int64_t v) { return int32_t(std::clamp<int64_t>(v, limit.top, limit.bottom)); };
+        return Cy_VGRect{across(x0), down(y0), across(x1), down(y1)};
+    };
+    const Cy_VGRect sides[] = {side(l, t, r, topEnd), side(l, topEnd, std::min(l + width, r), bottomStart),
+                               side(std::max(r - width, l + width), topEnd, r, bottomStart),
+                               side(l, bottomStart, r, b)};
     Cy_VGSurface& s = surface;
     auto store = [&](int32_t x0, int32_t x1, int32_t y0, int32_t y1) { FillSolidAlpha(s, x0, x1, y0, y1, colour, alpha); };
-    // Each side cut to the limit the four share.
-    const auto side = [&](int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
-        const Cy_VGRect part{int32_t(std::max<int64_t>(x0, limit.left)), int32_t(std::max<int64_t>(y0, limit.top)),
-                             int32_t(std::min<int64_t>(x1, limit.right)), int32_t(std::min<int64_t>(y1, limit.bottom))};
-        if (part.left < part.right && part.top < part.bottom)
-            ForEachPermitted(part, store);
-    };
-    side(l, t, r, topEnd);
-    side(l, topEnd, std::min(l + width, r), bottomStart);
-    side(std::max(r - width, l + width), topEnd, r, bottomStart);
-    side(l, bottomStart, r, b);
+    ForEachPermitted(sides, 4, store);
 }
 
 void Cy_VGRasterizer::ApplyTransform(const Cy_Transform* t)

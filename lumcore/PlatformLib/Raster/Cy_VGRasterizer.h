@@ -312,10 +312,11 @@ private:
     // The same for one colour at the opacity in force, with the alpha its
     // solid spans take in the fill loop (false when that is 0).
     bool BeginSolid(uint32_t colour, int32_t& alpha, Cy_VGRect& limit);
-    // store(x0, x1, y0, y1) for each part of a box (inside the limit) that
-    // the permit bands leave, or for the whole box without skip rectangles.
+    // store(x0, x1, y0, y1) for each piece of the parts (boxes inside the
+    // limit; empty ones are passed over) that the permit bands leave, or
+    // for each whole part without skip rectangles.
     template <typename Store>
-    void ForEachPermitted(const Cy_VGRect& box, Store& store) const;
+    void ForEachPermitted(const Cy_VGRect* parts, int count, Store& store) const;
     void FillSolidBox(const Cy_VGRect& box, uint32_t colour);
     // A square-cornered frame of the given width inside box, as the frame
     // source cuts it, filled as its four sides' boxes.
