@@ -124,11 +124,6 @@ void Cy_ClassObjectBase::SetSharedObject(int which, Cy_Object* object)
         m_sharedObject2 = object;
 }
 
-const char* Cy_ClassObjectBase::NameOf(const Cy_ClassObjectBase* classObject, const char* fallback)
-{
-    return classObject && classObject->m_name ? classObject->m_name : fallback;
-}
-
 // --- the default script-class object -----------------------------------------------
 
 CY_IMPLEMENT_TYPE(Cy_UserClassObject, Cy_ClassObjectBase, "UserClassObject")

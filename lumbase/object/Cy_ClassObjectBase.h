@@ -96,7 +96,12 @@ public:
 
     // The name of a class object for type identity: its current name, or
     // fallback when there is no class object (memory ran out at load).
-    static const char* NameOf(const Cy_ClassObjectBase* classObject, const char* fallback);
+    // Inline: every type check of a class with a class object reads it,
+    // from every library.
+    static const char* NameOf(const Cy_ClassObjectBase* classObject, const char* fallback)
+    {
+        return classObject && classObject->m_name ? classObject->m_name : fallback;
+    }
 
 protected:
     const char* m_name = nullptr;   // 1: script class name (not owned)

@@ -133,10 +133,12 @@ Sides EffectiveSides(const Cy_Border* border)
 {
     Sides s{border->GetLeftDrawValue(), border->GetTopDrawValue(), border->GetRightDrawValue(),
             border->GetBottomDrawValue(), 0, 0, 0, 0};
+    // Sides not set of their own are the border itself: each line's width
+    // is read once.
     s.wl = LineWidth(s.left);
-    s.wt = LineWidth(s.top);
-    s.wr = LineWidth(s.right);
-    s.wb = LineWidth(s.bottom);
+    s.wt = s.top == s.left ? s.wl : LineWidth(s.top);
+    s.wr = s.right == s.left ? s.wl : s.right == s.top ? s.wt : LineWidth(s.right);
+    s.wb = s.bottom == s.left ? s.wl : s.bottom == s.top ? s.wt : s.bottom == s.right ? s.wr : LineWidth(s.bottom);
     return s;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 uint8_t Cy_VGOpacity = 255;
 
@@ -27,40 +28,63 @@ void SetSourceBound(Cy_VGRenderer& r, const Cy_VGRect& bound, const Cy_VGRegion*
 // Runs at most this wide are stored pixel by pixel.
 constexpr int32_t kNarrowRun = 4;
 
+// Stores colour over rows of Width pixels, stride apart, four rows a step.
+template <int Width>
+void FillColumn(uint32_t* dst, int64_t stride, int32_t rows, uint32_t colour)
+{
+    static_assert(Width >= 1 && Width <= kNarrowRun);
+    for (; rows >= 4; rows -= 4, dst += 4 * stride)
+        for (int64_t r = 0; r < 4; ++r)
+            for (int x = 0; x < Width; ++x)
+                dst[r * stride + x] = colour;
+    for (; rows > 0; --rows, dst += stride)
+        for (int x = 0; x < Width; ++x)
+            dst[x] = colour;
+}
+
+// The alpha the fill loop gives colour under a solid cover.
+int32_t SolidAlpha(uint32_t colour, int32_t cover)
+{
+    return int32_t(((colour >> 24) * uint32_t(cover + 1)) >> 8);
+}
+
+// Runs at most kNarrowRun wide of one opaque colour over rows pixels:
+// borders and the edges left around skipped rectangles come as columns a
+// pixel or two wide, where a plain store per pixel beats the vector fill's
+// set-up on every row. Kept out of line, so the run below takes no stack
+// frame on its way to the vector fill.
+[[gnu::noinline]] void FillNarrow(uint32_t* dst, int64_t stride, int32_t run, int32_t rows, uint32_t colour)
+{
+    // Each width gets its own loop: a general one costs more per row than
+    // the stores.
+    switch (run) {
+    case 1: FillColumn<1>(dst, stride, rows, colour); break;
+    case 2: FillColumn<2>(dst, stride, rows, colour); break;
+    case 3: FillColumn<3>(dst, stride, rows, colour); break;
+    default: FillColumn<4>(dst, stride, rows, colour); break;
+    }
+}
+
+// A run of one colour at an alpha already worked out (not 0) over rows
+// [y0, y1).
+void FillSolidAlpha(Cy_VGSurface& s, int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint32_t colour, int32_t alpha)
+{
+    const int32_t run = x1 - x0;
+    uint32_t* dst = s.pixels + int64_t(y0) * s.width + x0;
+    if (alpha != 255)
+        s.BlendRect(dst, &colour, alpha, y1 - y0, run, s.width - run);
+    else if (run <= kNarrowRun)
+        FillNarrow(dst, s.width, run, y1 - y0, colour);
+    else
+        s.FillRect(dst, colour, y1 - y0, run, s.width - run);
+}
+
 // A run of one colour at a solid cover over rows [y0, y1).
 void FillSolid(Cy_VGSurface& s, int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint32_t colour, int32_t cover)
 {
-    const int32_t alpha = int32_t(((colour >> 24) * uint32_t(cover + 1)) >> 8);
-    if (alpha == 0)
-        return;
-    const int32_t run = x1 - x0;
-    uint32_t* dst = s.pixels + int64_t(y0) * s.width + x0;
-    if (alpha == 255) {
-        // Borders and the edges left around skipped rectangles come as
-        // columns a pixel or two wide: a plain store per pixel beats the
-        // vector fill's set-up on every row.
-        if (run <= kNarrowRun) {
-            const int64_t stride = s.width;
-            uint32_t* const end = dst + int64_t(y1 - y0) * stride;
-            // The one- and two-pixel columns of a frame get their own loops:
-            // the general one costs more per row than the stores.
-            if (run == 1) {
-                for (; dst < end; dst += stride)
-                    dst[0] = colour;
-            } else if (run == 2) {
-                for (; dst < end; dst += stride)
-                    dst[0] = dst[1] = colour;
-            } else {
-                for (; dst < end; dst += stride)
-                    for (int32_t x = 0; x < run; ++x)
-                        dst[x] = colour;
-            }
-            return;
-        }
-        s.FillRect(dst, colour, y1 - y0, run, s.width - run);
-        return;
-    }
-    s.BlendRect(dst, &colour, alpha, y1 - y0, run, s.width - run);
+    const int32_t alpha = SolidAlpha(colour, cover);
+    if (alpha != 0)
+        FillSolidAlpha(s, x0, x1, y0, y1, colour, alpha);
 }
 
 void FillCovers(Cy_VGSurface& s, int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint32_t colour,
@@ -130,7 +154,7 @@ void Cy_VGRasterizer::AttachTarget(uint32_t* pixels, int32_t width, int32_t heig
     skipRegion.Reset();
     skipRegion.bound = bound;
     ForEachBandSource(SetSourceBound);
-    ForEachBandSource(SetSourceClip);
+    GiveClip();
     cellRasterizer.Reset();
 }
 
@@ -139,7 +163,22 @@ void Cy_VGRasterizer::SetClip(const Cy_VGRect& box, const Cy_VGRegion* region)
     clipBox = Cy_VGRect{std::max(box.left, bound.left), std::max(box.top, bound.top),
                         std::min(box.right, bound.right), std::min(box.bottom, bound.bottom)};
     clipRegion = region;
+    // Each road hands the clip to its band source again before it draws,
+    // but not every caller of a source does: the sources are given each
+    // clip that differs from what they were given last. A component's
+    // paint sets the same clip box several times over.
+    const Cy_VGRect& given = givenClipBox_;
+    if (region == givenClipRegion_ && clipBox.left == given.left && clipBox.top == given.top &&
+        clipBox.right == given.right && clipBox.bottom == given.bottom)
+        return;
+    GiveClip();
+}
+
+void Cy_VGRasterizer::GiveClip()
+{
     ForEachBandSource(SetSourceClip);
+    givenClipBox_ = clipBox;
+    givenClipRegion_ = clipRegion;
 }
 
 int Cy_VGRasterizer::FillBands(Cy_VGRenderer* source, const uint32_t* colour, Cy_VGColorSource* colourSource)
@@ -155,7 +194,8 @@ bool Cy_VGRasterizer::BeginFill()
 {
     const Cy_VGSurface& s = surface;
     const bool permit = skipRegion.RectCount() > 0;
-    if (permit)
+    // Built once for all the fills of a pass, and asked before each.
+    if (permit && !skipRegion.IsBuilt())
         skipRegion.Build();
     if (!s.pixels || s.width <= 0 || s.height <= 0)
         return false;
@@ -306,69 +346,119 @@ int Cy_VGRasterizer::FillMaskWithColor(const uint8_t* mask, int32_t stride, cons
     return FillBox(box, 255, draw);
 }
 
+template <typename Store>
+void Cy_VGRasterizer::ForEachPermitted(const Cy_VGRect* parts, int count, Store& store) const
+{
+    const auto empty = [](const Cy_VGRect& r) { return r.left >= r.right || r.top >= r.bottom; };
+    if (skipRegion.RectCount() == 0) {
+        for (const Cy_VGRect& box : std::span(parts, size_t(count)))
+            if (!empty(box))
+                store(box.left, box.right, box.top, box.bottom);
+        return;
+    }
+    // The bands go down the rows without overlapping: the first one that
+    // reaches below a part's top is found by halving, so a small box in a
+    // tall region reads only its own bands.
+    const std::span<const Cy_VGSkipBand> bands = skipRegion.Bands();
+    const Cy_VGSkipBand* const end = bands.data() + bands.size();
+    for (const Cy_VGRect& box : std::span(parts, size_t(count))) {
+        if (empty(box))
+            continue;
+        const auto* band =
+            std::partition_point(bands.data(), end, [&](const Cy_VGSkipBand& b) { return b.y1 <= box.top; });
+        for (; band != end && band->y0 < box.bottom; ++band) {
+            const int32_t y0 = std::max(box.top, band->y0), y1 = std::min(box.bottom, band->y1);
+            for (const Cy_VGSkipBand::Interval& in : band->intervals) {
+                if (in.x0 >= box.right)
+                    break;
+                const int32_t x0 = std::max(box.left, in.x0), x1 = std::min(box.right, in.x1);
+                if (x0 < x1)
+                    store(x0, x1, y0, y1);
+            }
+        }
+    }
+}
+
+bool Cy_VGRasterizer::BeginBoxes(Cy_VGRect& limit)
+{
+    if (!BeginFill())
+        return false;
+    // The bound lies inside the target as it is bound, but both are open
+    // to callers: every part is cut to each of them, and to the clip box.
+    limit = Cy_VGRect{std::max({clipBox.left, bound.left, 0}), std::max({clipBox.top, bound.top, 0}),
+                      std::min({clipBox.right, bound.right, surface.width}),
+                      std::min({clipBox.bottom, bound.bottom, surface.height})};
+    return limit.left < limit.right && limit.top < limit.bottom;
+}
+
 template <typename DrawSegment>
 int Cy_VGRasterizer::FillBox(const Cy_VGRect& box, uint8_t cover, DrawSegment& draw)
 {
-    if (!BeginFill())
+    Cy_VGRect limit;
+    if (!BeginBoxes(limit))
         return 0;
-    const Cy_VGRect r{std::max({box.left, clipBox.left, bound.left}), std::max({box.top, clipBox.top, bound.top}),
-                      std::min({box.right, clipBox.right, bound.right}),
-                      std::min({box.bottom, clipBox.bottom, bound.bottom})};
+    const Cy_VGRect r{std::max(box.left, limit.left), std::max(box.top, limit.top), std::min(box.right, limit.right),
+                      std::min(box.bottom, limit.bottom)};
     if (r.left >= r.right || r.top >= r.bottom)
         return 0;
-    if (skipRegion.RectCount() == 0) {
-        // Without permit bands the box cut to the target is the one
-        // segment: no band to build and walk, for each glyph of a text.
-        const Cy_VGSurface& s = surface;
-        const int32_t x0 = std::max(r.left, 0), x1 = std::min(r.right, s.width);
-        const int32_t y0 = std::max(r.top, 0), y1 = std::min(r.bottom, s.height);
-        if (x0 < x1 && y0 < y1) {
-            Cy_VGSpan span;
-            span.x0 = r.left;
-            span.x1 = r.right;
-            span.cover = cover;
-            draw(span, x0, x1, y0, y1);
-        }
-        return 1;
-    }
-    band_.Reset();
-    band_.firstRow = r.top;
-    band_.endRow = r.bottom;
-    band_.AddRun(r.left, r.right, cover);
-    size_t first = 0;
-    DrawBand(band_, first, draw);
-    band_.Reset();
+    // The one span the rectangle source would give the box, with its
+    // segments taken straight from the permit bands: no band to build.
+    Cy_VGSpan span;
+    span.x0 = r.left;
+    span.x1 = r.right;
+    span.cover = cover;
+    auto segment = [&](int32_t x0, int32_t x1, int32_t y0, int32_t y1) { draw(span, x0, x1, y0, y1); };
+    ForEachPermitted(&r, 1, segment);
     return 1;
+}
+
+bool Cy_VGRasterizer::BeginSolid(uint32_t colour, int32_t& alpha, Cy_VGRect& limit)
+{
+    const uint32_t opacity = Cy_VGOpacity;
+    if (opacity == 0)
+        return false;
+    // The cover the fill loop's opacity scaling gives a solid span.
+    const uint32_t scaled = opacity == 255 ? 255 : (255 * (opacity + 1)) >> 8;
+    alpha = SolidAlpha(colour, int32_t(scaled ? scaled : 1));
+    return alpha != 0 && BeginBoxes(limit);
 }
 
 void Cy_VGRasterizer::FillSolidBox(const Cy_VGRect& box, uint32_t colour)
 {
-    const uint32_t opacity = Cy_VGOpacity;
-    if (opacity == 0)
+    int32_t alpha = 0;
+    Cy_VGRect limit;
+    if (!BeginSolid(colour, alpha, limit))
         return;
-    // The cover the fill loop's opacity scaling gives a solid span.
-    const uint32_t scaled = opacity == 255 ? 255 : (255 * (opacity + 1)) >> 8;
-    const auto cover = uint8_t(scaled ? scaled : 1);
+    const Cy_VGRect r{std::max(box.left, limit.left), std::max(box.top, limit.top), std::min(box.right, limit.right),
+                      std::min(box.bottom, limit.bottom)};
     Cy_VGSurface& s = surface;
-    auto draw = [&](const Cy_VGSpan& span, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
-        FillSolid(s, x0, x1, y0, y1, colour, span.cover);
-    };
-    (void)FillBox(box, cover, draw);
+    auto store = [&](int32_t x0, int32_t x1, int32_t y0, int32_t y1) { FillSolidAlpha(s, x0, x1, y0, y1, colour, alpha); };
+    ForEachPermitted(&r, 1, store);
 }
 
 void Cy_VGRasterizer::FillSolidFrame(const Cy_VGRect& box, int32_t width, uint32_t colour)
 {
+    int32_t alpha = 0;
+    Cy_VGRect limit;
+    if (!BeginSolid(colour, alpha, limit))
+        return;
     const int64_t l = std::min(box.left, box.right), r = std::max(box.left, box.right);
     const int64_t t = std::min(box.top, box.bottom), b = std::max(box.top, box.bottom);
     const int64_t topEnd = std::min(t + width, b), bottomStart = std::max(b - width, topEnd);
+    // Each side cut to the limit the four share (not empty): every edge is
+    // held inside it, so it fits 32 bits, and a side with no width or
+    // height keeps none.
     const auto side = [&](int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
-        if (x0 < x1 && y0 < y1)
-            FillSolidBox(Cy_VGRect{int32_t(x0), int32_t(y0), int32_t(x1), int32_t(y1)}, colour);
+        const auto across = [&](int64_t v) { return int32_t(std::clamp<int64_t>(v, limit.left, limit.right)); };
+        const auto down = [&](int64_t v) { return int32_t(std::clamp<int64_t>(v, limit.top, limit.bottom)); };
+        return Cy_VGRect{across(x0), down(y0), across(x1), down(y1)};
     };
-    side(l, t, r, topEnd);
-    side(l, topEnd, std::min(l + width, r), bottomStart);
-    side(std::max(r - width, l + width), topEnd, r, bottomStart);
-    side(l, bottomStart, r, b);
+    const Cy_VGRect sides[] = {side(l, t, r, topEnd), side(l, topEnd, std::min(l + width, r), bottomStart),
+                               side(std::max(r - width, l + width), topEnd, r, bottomStart),
+                               side(l, bottomStart, r, b)};
+    Cy_VGSurface& s = surface;
+    auto store = [&](int32_t x0, int32_t x1, int32_t y0, int32_t y1) { FillSolidAlpha(s, x0, x1, y0, y1, colour, alpha); };
+    ForEachPermitted(sides, 4, store);
 }
 
 void Cy_VGRasterizer::ApplyTransform(const Cy_Transform* t)

@@ -292,6 +292,11 @@ private:
     template <typename DrawSegment>
     void DrawBand(const Cy_VGScanline& band, size_t& first, DrawSegment& draw);
     void ForEachBandSource(void (*set)(Cy_VGRenderer&, const Cy_VGRect&, const Cy_VGRegion*));
+    // Gives every band source the clip box and region, noting what they
+    // were given; SetClip gives them only a clip that differs from it.
+    void GiveClip();
+    Cy_VGRect givenClipBox_{0, 0, 16384, 16384};
+    const Cy_VGRegion* givenClipRegion_ = nullptr;
     // A whole-pixel box under the clip box alone (no clip region with
     // rows): the box cut to the clip box and the bound is one band of one
     // span of the cover, as the rectangle source would give it, drawn
@@ -299,6 +304,19 @@ private:
     template <typename DrawSegment>
     int FillBox(const Cy_VGRect& box, uint8_t cover, DrawSegment& draw);
     bool BoxOnly() const { return !collect_ && !(clipRegion && !clipRegion->noRows); }
+    // The box roads' shared set-up, done once for all the parts of a box or
+    // frame: the permit bands built and limit set to what every part is
+    // cut to (the clip box, the bound and the target); false when nothing
+    // can be drawn.
+    bool BeginBoxes(Cy_VGRect& limit);
+    // The same for one colour at the opacity in force, with the alpha its
+    // solid spans take in the fill loop (false when that is 0).
+    bool BeginSolid(uint32_t colour, int32_t& alpha, Cy_VGRect& limit);
+    // store(x0, x1, y0, y1) for each piece of the parts (boxes inside the
+    // limit; empty ones are passed over) that the permit bands leave, or
+    // for each whole part without skip rectangles.
+    template <typename Store>
+    void ForEachPermitted(const Cy_VGRect* parts, int count, Store& store) const;
     void FillSolidBox(const Cy_VGRect& box, uint32_t colour);
     // A square-cornered frame of the given width inside box, as the frame
     // source cuts it, filled as its four sides' boxes.

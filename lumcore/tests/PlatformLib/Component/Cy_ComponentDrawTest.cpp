@@ -642,6 +642,38 @@ TEST(Cy_ComponentDrawTest, ClipRegions)
               4);
 }
 
+// A border's sides are the border itself unless set of their own: every
+// side is deflated by its own line's width, whichever sides share a line.
+TEST(Cy_ComponentDrawTest, BorderSidesDeflateByTheirOwnLines)
+{
+    struct Row {
+        const char* border;
+        const char* top;   // the side's own line, or null
+        const char* left;
+        int l, t, r, b;
+    };
+    const Row rows[] = {
+        {"1px solid red", nullptr, nullptr, 1, 1, 1, 1},
+        {"1px solid red", "3px solid blue", nullptr, 1, 3, 1, 1},
+        {"1px solid red", nullptr, "4px solid blue", 4, 1, 1, 1},
+        {"2px solid red", "5px solid blue", "3px solid blue", 3, 5, 2, 2},
+        {"2px solid red,3px solid red,4px solid red,1px solid red", nullptr, nullptr, 1, 2, 3, 4},
+        {"0px solid red", "2px solid red", nullptr, 0, 2, 0, 0},
+    };
+    for (const Row& row : rows) {
+        auto border = Value<Cy_Border>(row.border);
+        if (row.top) {
+            ASSERT_EQ(border->GetTop()->Load(Cy_XString(row.top)), 0);
+        }
+        if (row.left) {
+            ASSERT_EQ(border->GetLeft()->Load(Cy_XString(row.left)), 0);
+        }
+        Cy_Rect rect(10, 20, 50, 60);
+        EXPECT_EQ(GetRectDeflateBorder(rect, border, 0), Cy_Rect(10 + row.l, 20 + row.t, 50 - row.r, 60 - row.b))
+            << row.border << " / " << (row.top ? row.top : "-") << " / " << (row.left ? row.left : "-");
+    }
+}
+
 // The client-area fill: inside the border sides, a client-only background
 // without the scroll-bar strips and with square corners beside them.
 TEST(Cy_ComponentDrawTest, BackgroundInsideTheBorder)

@@ -693,6 +693,92 @@ TEST(VGRasterizerDraw, SquareFramesUnderTheClipBoxMatchTheFrameSource)
     }
 }
 
+// Boxes, frames and masks cut straight from the permit bands must leave
+// exactly the pixels the band sources' sweep leaves under a clip region of
+// the same box, over a table of boxes (inside, on and past the target's
+// edges, one pixel, columns of every narrow width), clip boxes (narrow and empty among them) and skip
+// layouts (one rectangle, rectangles that overlap, touch the edges, cover
+// everything or cut the rows into many bands); opaque white at full
+// opacity is also checked pixel by pixel against the shape itself.
+TEST(VGRasterizerDraw, BoxesCutByThePermitBandsMatchTheBandSources)
+{
+    const Cy_VGRect boxes[] = {{3, 4, 12, 9},   {0, 0, 32, 32}, {-8, 20, 50, 60}, {9, 9, 10, 10},
+                               {20, 1, 31, 31}, {5, 2, 9, 29},  {2, 3, 5, 30}};
+    const Cy_VGRect clips[] = {{0, 0, 32, 32}, {2, 3, 26, 30}, {10, 2, 11, 30}, {5, 5, 5, 9}};
+    std::vector<std::vector<Cy_VGRect>> layouts = {
+        {},
+        {{6, 5, 10, 8}},
+        {{8, 0, 12, 30}, {0, 6, 50, 7}, {10, 4, 20, 12}},
+        {{0, 0, 32, 32}},
+        {{0, 0, 3, 32}, {29, 0, 32, 32}, {4, 0, 28, 2}},
+    };
+    std::vector<Cy_VGRect> rowsOfChildren;
+    for (int y = 1; y < 31; y += 3)
+        for (int x = 1; x < 31; x += 5)
+            rowsOfChildren.push_back(Cy_VGRect{x, y, x + 3, y + 2});
+    layouts.push_back(rowsOfChildren);
+
+    uint8_t mask[12 * 9];
+    for (size_t i = 0; i < sizeof mask; ++i)
+        mask[i] = uint8_t(i * 37 + 11);
+    // 0 box, 1 to 3 frames of that width, 4 a mask at the box's corner.
+    const auto draw = [&](Cy_VGRasterizer& c, int op, const Cy_VGRect& r, uint32_t colour) {
+        if (op == 0)
+            c.FillRect(r, colour, nullptr);
+        else if (op < 4)
+            c.DrawRectFrame(r, op, 0, colour, nullptr);
+        else
+            c.FillAlphaMask(mask, r.left, r.top, 12, 9, nullptr, colour, nullptr);
+    };
+    const auto inside = [](const Cy_VGRect& r, int x, int y) {
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    };
+    for (const Cy_VGRect& boxRect : boxes)
+        for (const Cy_VGRect& clip : clips)
+            for (const std::vector<Cy_VGRect>& skips : layouts)
+                for (int op = 0; op < 5; ++op)
+                    for (const auto& [colour, opacity] :
+                         {std::pair{kWhite, uint8_t(255)}, std::pair{0x80FF0000u, uint8_t(200)}}) {
+                        Surface box, source;
+                        std::unique_ptr<Cy_VGRegion> region = source.ctx.CreateRectClip(clip);
+                        ASSERT_NE(region, nullptr);
+                        box.ctx.SetClip(clip, nullptr);
+                        if (region->noRows == 0)
+                            source.ctx.SetClip(clip, region.get());
+                        else
+                            source.ctx.SetClip(clip, nullptr);  // an empty clip: nothing on either
+                        for (Surface* s : {&box, &source})
+                            for (const Cy_VGRect& skip : skips)
+                                s->ctx.skipRegion.AddRect(skip);
+                        {
+                            OpacityScope scope(opacity);
+                            draw(box.ctx, op, boxRect, colour);
+                            draw(source.ctx, op, boxRect, colour);
+                        }
+                        SCOPED_TRACE(testing::Message() << "box " << (&boxRect - boxes) << " clip " << (&clip - clips)
+                                                        << " layout " << (&skips - layouts.data()) << " op " << op
+                                                        << " opacity " << int(opacity));
+                        ASSERT_EQ(box.pixels, source.pixels);
+                        if (opacity != 255 || op == 4)
+                            continue;
+                        // The shape itself: the box, or the frame's ring.
+                        const int w = op;
+                        const Cy_VGRect inner{boxRect.left + w, boxRect.top + w, boxRect.right - w,
+                                              boxRect.bottom - w};
+                        std::vector<uint32_t> shape(kSize * kSize, kBlack);
+                        for (int y = 0; y < kSize; ++y)
+                            for (int x = 0; x < kSize; ++x) {
+                                bool on = inside(boxRect, x, y) && inside(clip, x, y) &&
+                                          !(op > 0 && inside(inner, x, y));
+                                for (const Cy_VGRect& skip : skips)
+                                    on = on && !inside(skip, x, y);
+                                if (on)
+                                    shape[size_t(y * kSize + x)] = kWhite;
+                            }
+                        ASSERT_EQ(box.pixels, shape);
+                    }
+}
+
 TEST(VGRasterizerDraw, ClipRegionsHaveTheBoxOfWhatTheyKeep)
 {
     Surface s;

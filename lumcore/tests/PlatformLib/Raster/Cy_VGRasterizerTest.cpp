@@ -144,6 +144,52 @@ TEST(VGRasterizer, PermitBands)
     }
 }
 
+// Band sources that some callers drain without handing them the clip (the
+// text's bars) must hold each clip set: a clip set again as it stands
+// gives them nothing new, but one that differs in its region alone, in its
+// box alone, or only after a target was bound again reaches every source.
+TEST(VGRasterizer, BandSourcesHoldEachClipThatDiffers)
+{
+    std::vector<uint32_t> pixels(32 * 32, 0);
+    Cy_VGRasterizer c;
+    c.AttachTarget(pixels.data(), 32, 32, false);
+    std::unique_ptr<Cy_VGRegion> a = c.CreateRectClip({1, 1, 20, 20});
+    std::unique_ptr<Cy_VGRegion> b = c.CreateRectClip({2, 2, 20, 20});
+    ASSERT_TRUE(a && b);
+    const Cy_VGRenderer* sources[] = {&c.cellRasterizer, &c.rectSource,  &c.cornerRectSource, &c.borderSource,
+                                      &c.cornerFrameSource, &c.frameSource, &c.dotGridSource};
+    struct Step {
+        const char* name;
+        Cy_VGRect box;
+        const Cy_VGRegion* region;
+        Cy_VGRect held;  // the box the sources hold: cut to the target
+        bool rebind;
+    };
+    const Step steps[] = {
+        {"first", {1, 1, 20, 20}, a.get(), {1, 1, 20, 20}, false},
+        {"the same again", {1, 1, 20, 20}, a.get(), {1, 1, 20, 20}, false},
+        {"another region, the same box", {1, 1, 20, 20}, b.get(), {1, 1, 20, 20}, false},
+        {"another box, the same region", {2, 2, 40, 20}, b.get(), {2, 2, 32, 20}, false},
+        {"no region", {2, 2, 40, 20}, nullptr, {2, 2, 32, 20}, false},
+        {"the same after a bind", {2, 2, 40, 20}, nullptr, {2, 2, 32, 20}, true},
+    };
+    for (const Step& step : steps) {
+        if (step.rebind) {
+            c.AttachTarget(pixels.data(), 32, 32, false);  // every source back to the whole target
+            for (const Cy_VGRenderer* r : sources)
+                ASSERT_EQ(r->clipBox.right, 32) << step.name;
+        }
+        c.SetClip(step.box, step.region);
+        for (const Cy_VGRenderer* r : sources) {
+            EXPECT_EQ(r->clipRegion, step.region) << step.name;
+            EXPECT_EQ(r->clipBox.left, step.held.left) << step.name;
+            EXPECT_EQ(r->clipBox.top, step.held.top) << step.name;
+            EXPECT_EQ(r->clipBox.right, step.held.right) << step.name;
+            EXPECT_EQ(r->clipBox.bottom, step.held.bottom) << step.name;
+        }
+    }
+}
+
 TEST(VGRasterizer, OpacityScalesCovers)
 {
     std::vector<uint32_t> px(8, 0xFFFFFFFFu);
