@@ -403,14 +403,13 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
         ++g_focusNesting;
 
     // The messages below are sent, never posted: the arguments live here
-    // until the last handler is done with them.
+    // until the last handler is done with them. The two canvases are held
+    // by them before the chains are made; the boundaries are set once
+    // known.
     Cy_Variant arguments[4];
     if (old)
         arguments[0].SetObject(old, 0);
     arguments[1].SetObject(this, 0);
-    if (old)
-        arguments[2].SetObject(old, 0);
-    arguments[3].SetObject(this, 0);
     CanvasChain oldChain(old), newChain(target);
     FocusAnnouncement announcement(newChain);
 

@@ -699,15 +699,18 @@ LRESULT Cy_Window::ConvertAndDispatch(HWND hwnd, UINT message, WPARAM wParam, LP
         Cy_TouchScrollManager::Track().TrackButtonUp(record);
     }
 
+    // The services are asked only by the messages that use them, and each
+    // once, before the dispatch.
     Cy_PlatformGlobal* global = GetPlatformGlobal();
-    Cy_FocusState* focusState = Cy_FocusStateOf(global);
-    Cy_PointerSettings* pointer = Cy_PointerSettingsOf(global);
     const bool control = IsControlMessage(message);
+    const bool focusLossControl = control && record->code == CYWM_KILLFOCUS;
+    Cy_FocusState* focusState =
+        focusLossControl || message == WM_LBUTTONDOWN ? Cy_FocusStateOf(global) : nullptr;
+    Cy_PointerSettings* pointer = message == WM_RBUTTONUP ? Cy_PointerSettingsOf(global) : nullptr;
     if (message == WM_LBUTTONDOWN)
         m_leftPressDispatching = 1;
     if (message == WM_RBUTTONUP && pointer)
         pointer->SetExtensionSlot3(nullptr);
-    const bool focusLossControl = control && record->code == CYWM_KILLFOCUS;
     if (focusLossControl && focusState)
         focusState->SetFocusChangeContext(this, 3);
 

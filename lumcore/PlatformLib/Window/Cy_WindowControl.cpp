@@ -344,27 +344,32 @@ int Cy_Window::ConvertControlMessage(CY_WINDOW_MESSAGE_ARGUMENT* header)
         ForgetQueued(control);
         target = control->target;
     }
-    const CY_WINDOW_MESSAGE_ARGUMENT saved = *header;
+    // The header stays as converted; the form's own members are all set
+    // here, so the record needs no clearing first (the checks below fail
+    // when a form gains a member this does not set).
     if (control->code == CYWM_SETFOCUS || control->code == CYWM_KILLFOCUS) {
+        static_assert(sizeof(CY_WINMSG_FOCUS_ARG) == sizeof(CY_WINDOW_MESSAGE_ARGUMENT) + 4 * sizeof(Cy_Canvas*));
         auto* focus = static_cast<CY_WINMSG_FOCUS_ARG*>(header);
-        *focus = CY_WINMSG_FOCUS_ARG{};
-        static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(*focus) = saved;
         focus->size = sizeof(CY_WINMSG_FOCUS_ARG);
+        focus->oldFocus = focus->oldBoundary = focus->focusRequest = focus->newBoundary = nullptr;
         if (Cy_Variant* args = control->arguments) {
+            // A boundary is most often the canvas beside it in the list:
+            // the same object gets the same answer without a second look.
             const uintptr_t canvasType = Cy_Canvas::_TypeCode();
-            auto canvasAt = [args, canvasType](int i) -> Cy_Canvas* {
+            auto canvasAt = [args, canvasType](int i, const Cy_Object* known, Cy_Canvas* answer) -> Cy_Canvas* {
                 Cy_Object* object = args[i].GetObjectRaw();
+                if (object && object == known)
+                    return answer;
                 return object && object->IsInstanceOf(canvasType) ? static_cast<Cy_Canvas*>(object) : nullptr;
             };
-            focus->oldFocus = canvasAt(0);
-            focus->oldBoundary = canvasAt(2);
-            focus->focusRequest = canvasAt(1);
-            focus->newBoundary = canvasAt(3);
+            focus->oldFocus = canvasAt(0, nullptr, nullptr);
+            focus->oldBoundary = canvasAt(2, args[0].GetObjectRaw(), focus->oldFocus);
+            focus->focusRequest = canvasAt(1, nullptr, nullptr);
+            focus->newBoundary = canvasAt(3, args[1].GetObjectRaw(), focus->focusRequest);
         }
     } else {
+        static_assert(sizeof(CY_WINMSG_CONTROL_ARG) == sizeof(CY_WINDOW_MESSAGE_ARGUMENT) + 2 * sizeof(void*));
         auto* form = static_cast<CY_WINMSG_CONTROL_ARG*>(header);
-        *form = CY_WINMSG_CONTROL_ARG{};
-        static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(*form) = saved;
         form->size = sizeof(CY_WINMSG_CONTROL_ARG);
         form->parameter = control->parameter;
         form->arguments = control->arguments;

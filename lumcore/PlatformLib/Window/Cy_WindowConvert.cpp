@@ -85,14 +85,13 @@ Cy_Canvas* Cy_Window::CapturedOrRoot()
 int Cy_Window::ConvertToWindowMsg(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                   CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
-    *record = CY_WINDOW_MESSAGE_ARGUMENT{};
-    record->size = sizeof(CY_WINDOW_MESSAGE_ARGUMENT);
-    record->window = this;
-    record->target = m_rootCanvas;
-    record->hwnd = hwnd;
-    record->message = message;
-    record->wParam = wParam;
-    record->lParam = lParam;
+    *record = CY_WINDOW_MESSAGE_ARGUMENT{.size = sizeof(CY_WINDOW_MESSAGE_ARGUMENT),
+                                         .window = this,
+                                         .target = m_rootCanvas,
+                                         .hwnd = hwnd,
+                                         .message = message,
+                                         .wParam = wParam,
+                                         .lParam = lParam};
 
     if (IsControlMessage(message))
         return ConvertControlMessage(record);

@@ -19,6 +19,7 @@
 #include "platform/window/WinUser.h"
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -42,6 +43,14 @@ void FillDragRecord(CY_WINMSG_DRAG_ARG& drag, uint32_t code)
     drag.dragSource = g_DragDropMgr.GetDragSourceCanvas();
     drag.dragData = g_DragDropMgr.GetDragData();
     drag.dragUserData = g_DragDropMgr.GetDragUserData();
+}
+
+// The pointer part of a record, whatever form it has.
+CY_WINMSG_MOUSE_ARG DragCopyOf(const CY_WINDOW_MESSAGE_ARGUMENT& record)
+{
+    CY_WINMSG_MOUSE_ARG copy;
+    std::memcpy(static_cast<void*>(&copy), &record, std::min<size_t>(record.size, sizeof(CY_WINMSG_MOUSE_ARG)));
+    return copy;
 }
 
 }  // namespace
@@ -182,9 +191,12 @@ int32_t Cy_Window::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int
     if (handled || m_canvasDispatchBlocked)
         return 0;
 
-    // The drag copy: the pointer part of the record, whatever form it has.
-    CY_WINMSG_MOUSE_ARG dragCopy;
-    std::memcpy(static_cast<void*>(&dragCopy), record, std::min<size_t>(record->size, sizeof(CY_WINMSG_MOUSE_ARG)));
+    // The drag copy: the pointer part of the record as it came, before the
+    // input handler and the handlers below change it. Only the press, move
+    // and release of a drag read it, so other records take none.
+    std::optional<CY_WINMSG_MOUSE_ARG> dragCopy;
+    if (CyIsPointerCode(record->code))
+        dragCopy = DragCopyOf(*record);
 
     if (m_inputHandler && !m_inputHandler->IsInputMessage(m_hwnd, record)) {
         handled = 1;
@@ -200,8 +212,10 @@ int32_t Cy_Window::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int
         break;
     case CYWM_LBUTTONUP:
         if (g_DragDropMgr.GetDragMode()) {
+            if (!dragCopy)
+                dragCopy = DragCopyOf(*record);
             CY_WINMSG_DRAG_ARG drop;
-            static_cast<CY_WINMSG_MOUSE_ARG&>(drop) = dragCopy;
+            static_cast<CY_WINMSG_MOUSE_ARG&>(drop) = *dragCopy;
             Cy_Canvas* canvas = LocateDropCanvas(&drop, nullptr);
             if (canvas && g_DragDropMgr.GetDragSourceCanvas()) {
                 FillDragRecord(drop, CYWM_DROP);
@@ -255,9 +269,9 @@ int32_t Cy_Window::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int
     }
 
     bool stop = false;
-    if (dragCopy.code == CYWM_MOUSEMOVE && CyGetKeyStateLButton()) {
+    if (dragCopy && dragCopy->code == CYWM_MOUSEMOVE && CyGetKeyStateLButton()) {
         if (!m_dragStarted) {
-            g_DragDropMgr.SetDragArg(dragCopy);
+            g_DragDropMgr.SetDragArg(*dragCopy);
             CY_WINMSG_DRAG_ARG* start = g_DragDropMgr.GetDragArg();
             start->code = CYWM_DRAGSTART;
             start->bubbleCanvas = nullptr;
@@ -291,7 +305,7 @@ int32_t Cy_Window::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int
             }
         } else {
             CY_WINMSG_DRAG_ARG over;
-            static_cast<CY_WINMSG_MOUSE_ARG&>(over) = dragCopy;
+            static_cast<CY_WINMSG_MOUSE_ARG&>(over) = *dragCopy;
             Cy_Canvas* canvas = LocateDropCanvas(&over, nullptr);
             if (canvas && !canvas->IsNCChild()) {
                 FillDragRecord(over, CYWM_DRAGOVER);

@@ -236,12 +236,35 @@ struct CY_WINMSG_FOCUS_ARG : CY_WINDOW_MESSAGE_ARGUMENT {
 };
 
 // Storage every form fits into; the window converts into one of these.
+// Every message takes one, so only the bytes a form can cover are cleared
+// (the largest form's size): a handler that reads a wider form than the
+// record's own finds zeros there as before, and the spare room beyond is
+// never read.
 constexpr size_t CY_WINDOW_MESSAGE_BUFFER_SIZE = 512;
+constexpr size_t CyLargestMessageForm()
+{
+    const size_t sizes[] = {
+        sizeof(CY_WINDOW_MESSAGE_ARGUMENT), sizeof(CY_WINMSG_MOUSE_ARG),    sizeof(CY_WINMSG_DRAG_ARG),
+        sizeof(CY_WINMSG_KEY_ARG),          sizeof(CY_WINMSG_CHAR_ARG),     sizeof(CY_WINMSG_CHARCHANGE_ARG),
+        sizeof(CY_WINMSG_VALUE_ARG),        sizeof(CY_WINMSG_STATE_ARG),    sizeof(CY_WINMSG_SIZE_ARG),
+        sizeof(CY_WINMSG_ACTIVATE_ARG),     sizeof(CY_WINMSG_CONTROL_ARG),  sizeof(CY_WINMSG_FOCUS_ARG),
+    };
+    size_t largest = 0;
+    for (size_t size : sizes)
+        largest = size > largest ? size : largest;
+    return largest;
+}
+constexpr size_t CY_WINDOW_MESSAGE_FORM_EXTENT = CyLargestMessageForm();
 union CY_WINDOW_MESSAGE_BUFFER {
     CY_WINDOW_MESSAGE_ARGUMENT header;
     unsigned char bytes[CY_WINDOW_MESSAGE_BUFFER_SIZE];
-    CY_WINDOW_MESSAGE_BUFFER() : bytes{} {}
+    CY_WINDOW_MESSAGE_BUFFER()
+    {
+        for (size_t i = 0; i < CY_WINDOW_MESSAGE_FORM_EXTENT; ++i)
+            bytes[i] = 0;
+    }
 };
+static_assert(CY_WINDOW_MESSAGE_FORM_EXTENT <= CY_WINDOW_MESSAGE_BUFFER_SIZE);
 // Every form, with its 64-bit pointers, fits: handlers and the code that
 // builds records in a buffer of this size widen a header in place.
 static_assert(sizeof(CY_WINMSG_MOUSE_ARG) <= CY_WINDOW_MESSAGE_BUFFER_SIZE);

@@ -4,6 +4,10 @@
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
+#include "lumbase/value/Cy_Variant.h"
+
+#include <cstring>
+#include <new>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +166,108 @@ TEST_F(Cy_WindowTest, ConversionTable)
     EXPECT_EQ(window->ConvertToWindowMsg(window->GetWindowHandle(), Cy_Window::GetControlMessageEx(), 0, 0,
                                          &buffer.header),
               0);
+}
+
+namespace {
+
+// What one argument of a focus record holds: nothing, canvas a or b, or an
+// object that is no canvas.
+enum Held { kEmpty, kA, kB, kOther };
+
+struct FocusFormRow {
+    const char* what;
+    bool withArguments;
+    Held held[4];      // the arguments 0 to 3
+    Held expected[4];  // oldFocus, oldBoundary, focusRequest, newBoundary
+};
+
+}  // namespace
+
+// A control record fills every member of its form, whatever the buffer
+// held before: nothing of an earlier record shows through. A boundary
+// that is the same object as the canvas beside it gets the same answer.
+TEST_F(Cy_WindowTest, ControlRecordsSetTheirWholeFormInAWornBuffer)
+{
+    Cy_Window* window = MakeWindow("root", 0, 0, 200, 100);
+    Cy_Canvas* a = AddCanvas("a", window->GetAttachedCanvas(), Cy_Rect(10, 10, 60, 60));
+    Cy_Canvas* b = AddCanvas("b", window->GetAttachedCanvas(), Cy_Rect(70, 10, 120, 60));
+    Cy_ObjectPtrT<CanvasOwner> other(new CanvasOwner(a));
+    auto object = [&](Held held) -> Cy_Object* {
+        switch (held) {
+        case kA: return a;
+        case kB: return b;
+        case kOther: return other.Get();
+        default: return nullptr;
+        }
+    };
+    const FocusFormRow rows[] = {
+        {"no arguments", false, {kA, kB, kA, kB}, {kEmpty, kEmpty, kEmpty, kEmpty}},
+        {"boundaries are the canvases", true, {kA, kB, kA, kB}, {kA, kA, kB, kB}},
+        {"boundaries are the other canvases", true, {kA, kB, kB, kA}, {kA, kB, kB, kA}},
+        {"objects that are no canvases", true, {kOther, kOther, kOther, kA}, {kEmpty, kEmpty, kEmpty, kA}},
+        {"no old side", true, {kEmpty, kB, kEmpty, kB}, {kEmpty, kEmpty, kB, kB}},
+    };
+    for (uint32_t code : {uint32_t(CYWM_SETFOCUS), uint32_t(CYWM_KILLFOCUS)}) {
+        for (const FocusFormRow& row : rows) {
+            SCOPED_TRACE(row.what);
+            Cy_Variant arguments[4];
+            for (int i = 0; i < 4; ++i)
+                if (Cy_Object* held = object(row.held[i]))
+                    arguments[i].SetObject(held, 0);
+            CY_WINDOW_CONTROL_RECORD* control =
+                Cy_Window::CreateControlRecord(b, code, 2, row.withArguments ? arguments : nullptr, nullptr, nullptr);
+            ASSERT_NE(control, nullptr);
+            CY_WINDOW_MESSAGE_BUFFER buffer;
+            std::memset(buffer.bytes, 0xAB, sizeof buffer.bytes);
+            ASSERT_EQ(window->ConvertToWindowMsg(window->GetWindowHandle(), Cy_Window::GetControlMessage(), 0,
+                                                 reinterpret_cast<LPARAM>(control), &buffer.header),
+                      1);
+            const auto& focus = *static_cast<const CY_WINMSG_FOCUS_ARG*>(&buffer.header);
+            EXPECT_EQ(focus.size, sizeof(CY_WINMSG_FOCUS_ARG));
+            EXPECT_EQ(focus.code, code);
+            EXPECT_EQ(focus.target, b);
+            EXPECT_EQ(focus.oldFocus, object(row.expected[0]));
+            EXPECT_EQ(focus.oldBoundary, object(row.expected[1]));
+            EXPECT_EQ(focus.focusRequest, object(row.expected[2]));
+            EXPECT_EQ(focus.newBoundary, object(row.expected[3]));
+            Cy_Window::FreeControlRecord(control);
+        }
+    }
+
+    // Any other code takes the control form.
+    Cy_Variant arguments[1];
+    Cy_Variant result;
+    CY_WINDOW_CONTROL_RECORD* control = Cy_Window::CreateControlRecord(a, 2848, 7, arguments, &result, nullptr);
+    ASSERT_NE(control, nullptr);
+    CY_WINDOW_MESSAGE_BUFFER buffer;
+    std::memset(buffer.bytes, 0xAB, sizeof buffer.bytes);
+    ASSERT_EQ(window->ConvertToWindowMsg(window->GetWindowHandle(), Cy_Window::GetControlMessageEx(), 0,
+                                         reinterpret_cast<LPARAM>(control), &buffer.header),
+              1);
+    const auto& form = *static_cast<const CY_WINMSG_CONTROL_ARG*>(&buffer.header);
+    EXPECT_EQ(form.size, sizeof(CY_WINMSG_CONTROL_ARG));
+    EXPECT_EQ(form.code, 2848u);
+    EXPECT_EQ(form.target, a);
+    EXPECT_EQ(form.parameter, 7);
+    EXPECT_EQ(form.arguments, arguments);
+    EXPECT_EQ(form.resultValue, &result);
+    Cy_Window::FreeControlRecord(control);
+}
+
+// A new buffer made over used storage reads as zeros as far as the widest
+// form reaches, so a handler that reads a record as a wider form than its
+// own finds no stale bytes.
+TEST_F(Cy_WindowTest, AFreshBufferIsClearAsFarAsAnyFormReaches)
+{
+    Cy_Window* window = MakeWindow("root", 0, 0, 200, 100);
+    alignas(CY_WINDOW_MESSAGE_BUFFER) unsigned char storage[sizeof(CY_WINDOW_MESSAGE_BUFFER)];
+    std::memset(storage, 0xCD, sizeof storage);
+    auto* buffer = new (storage) CY_WINDOW_MESSAGE_BUFFER;
+    EXPECT_EQ(CY_WINDOW_MESSAGE_FORM_EXTENT, sizeof(CY_WINMSG_DRAG_ARG));
+    ASSERT_EQ(window->ConvertToWindowMsg(window->GetWindowHandle(), WM_NCLBUTTONUP, 0, 0, &buffer->header), 1);
+    EXPECT_EQ(buffer->header.size, sizeof(CY_WINDOW_MESSAGE_ARGUMENT));
+    for (size_t i = sizeof(CY_WINDOW_MESSAGE_ARGUMENT); i < CY_WINDOW_MESSAGE_FORM_EXTENT; ++i)
+        ASSERT_EQ(storage[i], 0) << "byte " << i;
 }
 
 TEST_F(Cy_WindowTest, MoveAtTheLastPositionIsDropped)
