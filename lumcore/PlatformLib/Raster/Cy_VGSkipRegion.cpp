@@ -38,8 +38,12 @@ void Cy_VGSkipRegion::AddRect(const Cy_VGRect& rect)
                         std::min(rect.right, bound.right), std::min(rect.bottom, bound.bottom)};
     if (cut.left >= cut.right || cut.top >= cut.bottom)
         return;
-    rects_.push_back(cut);
     built_ = false;
+    try {
+        rects_.push_back(cut);
+    } catch (const std::bad_alloc&) {
+        // A skip rectangle left out only leaves more to paint.
+    }
 }
 
 namespace {

@@ -35,7 +35,8 @@ public:
     int Build();
     // Frees the bands, forgets the rectangles and clears the built flag.
     void Reset();
-    // Lists a rectangle, cut to the bound; an empty one is not listed.
+    // Lists a rectangle, cut to the bound; an empty one is not listed, nor
+    // one there is no memory for (leaving it out only paints more).
     void AddRect(const Cy_VGRect& rect);
 
     int RectCount() const { return int(rects_.size()); }
