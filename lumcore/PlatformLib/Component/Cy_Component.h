@@ -1072,12 +1072,16 @@ private:
         // Each as its check in this paint found it: 0 not a style value, 1
         // at its default, 2 set; -1 not checked (asked when it matters).
         int8_t state[4] = {-1, -1, -1, -1};
+        // Whether each is of the class the answer reads it as (1) or not
+        // (0), as found when it was kept; -1 not known. An object's class
+        // does not change.
+        int8_t typed[4] = {-1, -1, -1, -1};
     };
     struct KeptSkipValues {
         struct Read {
             const Cy_Object* own = nullptr;  // what the holder held, compared only
             Cy_ObjectPtr value;
-            int8_t ownState = 0, valueState = 0;
+            int8_t ownState = 0, valueState = 0, typed = -1;
         };
         uint64_t answers = 0;  // the style answers' generation then; 0: nothing kept
         uint64_t checkedPass = 0;
@@ -1089,6 +1093,8 @@ private:
         Read reads[4];
     };
     SkipValues FindSkipValues();
+    template <class T>
+    static T* SkipValueAs(const SkipValues& values, int index);
     template <class T>
     static T* SetSkipValue(const SkipValues& values, int index);
     int MakeSkipAnswer(const SkipValues& values, Cy_Rect& rect);

@@ -355,7 +355,29 @@ T* ValueAs(Cy_Object* object)
     return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
 }
 
+// Whether value is of the class the skip answer reads the value at index
+// as (transformation, opacity, background, bordertype).
+bool IsOfSkipClass(int index, Cy_Object* value)
+{
+    switch (index) {
+    case 0: return ValueAs<Cy_Transformation>(value) != nullptr;
+    case 1: return ValueAs<Cy_Scalar>(value) != nullptr;
+    case 2: return ValueAs<Cy_BackGround>(value) != nullptr;
+    default: return ValueAs<Cy_BorderType>(value) != nullptr;
+    }
+}
+
 }  // namespace
+
+// The value at index of values when it is of class T, else null, T being
+// the class the answer reads that value as: by the class found when the
+// value was kept, asked when that is not known.
+template <class T>
+T* Cy_Component::SkipValueAs(const SkipValues& values, int index)
+{
+    const int8_t typed = values.typed[index];
+    return typed < 0 ? ValueAs<T>(values.value[index]) : typed ? static_cast<T*>(values.value[index]) : nullptr;
+}
 
 // The value at index of values when it is set and of class T, else null:
 // set as its check in this paint found it, asked when it was not checked.
@@ -364,7 +386,7 @@ template <class T>
 T* Cy_Component::SetSkipValue(const SkipValues& values, int index)
 {
     const int8_t state = values.state[index];
-    T* value = state == 1 ? nullptr : ValueAs<T>(values.value[index]);
+    T* value = state == 1 ? nullptr : SkipValueAs<T>(values, index);
     return value && (state == 2 || CyIsStyleValueSet(value)) ? value : nullptr;
 }
 
@@ -522,6 +544,7 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
                 for (int i = 0; i < 4; ++i) {
                     found.value[i] = kept.reads[i].value.Get();
                     found.state[i] = kept.reads[i].valueState;
+                    found.typed[i] = kept.reads[i].typed;
                 }
                 return found;
             }
@@ -554,6 +577,8 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
             read.ownState = ValueState(read.own);
             read.value = found.value[i];
             read.valueState = ValueState(found.value[i]);
+            read.typed = IsOfSkipClass(i, found.value[i]) ? 1 : 0;
+            found.typed[i] = read.typed;
             found.state[i] = read.valueState;
         }
     }
@@ -589,11 +614,11 @@ int Cy_Component::MakeSkipAnswer(const SkipValues& values, Cy_Rect& rect)
         if (number.ToDouble() != 100.0)
             return 0;
     }
-    const Cy_BackGround* back = ValueAs<Cy_BackGround>(values.value[2]);
+    const Cy_BackGround* back = SkipValueAs<Cy_BackGround>(values, 2);
     if (!back || !back->GetColor() || back->GetColor()->GetColorref().a != 255)
         return 0;
     rect = SkipClientRect();
-    const Cy_BorderType* type = ValueAs<Cy_BorderType>(values.value[3]);
+    const Cy_BorderType* type = SkipValueAs<Cy_BorderType>(values, 3);
     if (IsRound(type)) {
         // The rounded corners lie within radiusy rows of the top and the
         // bottom. A negative radius rounds nothing and must not widen the
