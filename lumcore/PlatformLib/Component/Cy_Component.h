@@ -1090,6 +1090,7 @@ private:
     };
     // Lists the kept answers that meet clip; false when none stand for it.
     bool ReplaySkipAnswers(const Cy_Canvas& self, const Cy_Rect& clip, Cy_PainterContext& context);
+    bool ListChildSkips(const Cy_Canvas& self, Cy_PainterContext& context, const Cy_Rect& clip, Cy_Rect& own);
     SkipAnswers m_skipAnswers;
 
     // The style values the component's own skip answer reads (see
@@ -1104,12 +1105,19 @@ private:
     // covers is kept while the bounds era stands (SkipClientRect).
     struct SkipValues {
         Cy_Object* value[4] = {};  // transformation, opacity, background, bordertype
+        // Each as its check in this paint found it: 0 not a style value, 1
+        // at its default, 2 set; -1 not checked (asked when it matters).
+        int8_t state[4] = {-1, -1, -1, -1};
+        // Whether each is of the class the answer reads it as (1) or not
+        // (0), as found when it was kept; -1 not known. An object's class
+        // does not change.
+        int8_t typed[4] = {-1, -1, -1, -1};
     };
     struct KeptSkipValues {
         struct Read {
             const Cy_Object* own = nullptr;  // what the holder held, compared only
             Cy_ObjectPtr value;
-            int8_t ownState = 0, valueState = 0;
+            int8_t ownState = 0, valueState = 0, typed = -1;
         };
         uint64_t answers = 0;  // the style answers' generation then; 0: nothing kept
         uint64_t checkedPass = 0;
@@ -1121,15 +1129,25 @@ private:
         Read reads[4];
     };
     SkipValues FindSkipValues();
+    template <class T>
+    static T* SkipValueAs(const SkipValues& values, int index);
+    template <class T>
+    static T* SetSkipValue(const SkipValues& values, int index);
     int MakeSkipAnswer(const SkipValues& values, Cy_Rect& rect);
     void ForgetSkipValues();
     Cy_Rect SkipClientRect();
     KeptSkipValues m_keptSkipValues[2];
-    struct {
+    // A client rectangle kept from one ask to the next (KeptClientRect):
+    // in root-window terms for the skip answer, in its own terms for the
+    // client region.
+    struct KeptClient {
         uint64_t bounds = 0;  // the bounds era it was measured in; 0: none kept
         const Cy_Canvas* canvas = nullptr;  // compared only
         Cy_Rect rect;
-    } m_skipClient;
+    };
+    template <class Measure>
+    Cy_Rect KeptClientRect(KeptClient& kept, Measure measure);
+    KeptClient m_skipClient, m_regionClient;
     uint64_t m_skipAsks = 0;
 
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int kind);

@@ -203,6 +203,27 @@ void Cy_Component::OnNcDraw(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         (void)_OnDrawNC(target, painter);
 }
 
+// A client rectangle as measure finds it, kept from one ask to the next
+// while the bounds era stands and the canvas is the same. It is kept only
+// when measuring it asked no component for its margins: margins the
+// canvases keep change only with the bounds era, while a canvas on the way
+// that measures at every request may answer otherwise next time.
+template <class Measure>
+Cy_Rect Cy_Component::KeptClientRect(KeptClient& kept, Measure measure)
+{
+    const uint64_t boundsEra = Cy_Canvas::BoundsEra();
+    if (kept.bounds == boundsEra && kept.canvas == canvas.Get())
+        return kept.rect;
+    const uint64_t marginEra = Cy_Canvas::MarginEra();
+    Cy_Rect rect;
+    measure(rect);
+    const bool keep = boundsEra == Cy_Canvas::BoundsEra() && marginEra == Cy_Canvas::MarginEra();
+    kept.bounds = keep ? boundsEra : 0;
+    kept.canvas = canvas.Get();
+    kept.rect = rect;
+    return rect;
+}
+
 // --- built-in routines -----------------------------------------------------------------
 
 int32_t Cy_Component::OnDrawClient(Cy_Object* object)
@@ -240,10 +261,11 @@ int32_t Cy_Component::OnSetRegion(Cy_Object* object)
     Cy_Painter* painter = PainterOf(object);
     if (!canvas || !painter)
         return -1;
-    Cy_Border* line = CyStyleValueOf<Cy_Border>(*this, border, "border");
+    // The border's width rounds the corners of a round border only.
     Cy_BorderType* type = CyStyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
-    Cy_Rect rect;
-    GetClientCoord(rect, CY_COORD_CLIENT);
+    Cy_Border* line = IsRound(type) ? CyStyleValueOf<Cy_Border>(*this, border, "border") : nullptr;
+    const Cy_Rect rect =
+        KeptClientRect(m_regionClient, [this](Cy_Rect& client) { GetClientCoord(client, CY_COORD_CLIENT); });
     (void)MakeClientRegion(painter, rect, line, type);
     return 0;
 }
@@ -310,118 +332,6 @@ bool PaintsAsItsStyleSays(const Cy_Canvas& canvas)
 
 }  // namespace
 
-// The answers kept from the first pass stand for the second when it runs
-// in the same paint of the same canvas, no era moved, and its clip lies in
-// the first one's: the children the second pass would ask are among those
-// the first asked, and each would answer as it did.
-bool Cy_Component::ReplaySkipAnswers(const Cy_Canvas& self, const Cy_Rect& clip, Cy_PainterContext& context)
-{
-    const SkipAnswers& kept = m_skipAnswers;
-    if (!kept.paint || kept.paint != self.PaintSerial() || kept.boundsEra != Cy_Canvas::BoundsEra() ||
-        kept.styleEra != CyStyleEra() || kept.statusEra != Cy_Canvas::StatusEra() || !Encloses(kept.clip, clip))
-        return false;
-    for (const SkipAnswers::Child& child : kept.children)
-        if (Overlap(child.rect, clip))
-            AddSkip(context, child.opaque, kept.own);
-    return true;
-}
-
-int Cy_Component::DoClipChildren(Cy_Object* object)
-{
-    Cy_Painter* painter = PainterOf(object);
-    Cy_PainterContext* context = painter ? painter->GetCurrentRasterizer() : nullptr;
-    if (!canvas || !context)
-        return 0;
-    Cy_Rect clip;
-    painter->GetClipBox(&clip);
-    if (ReplaySkipAnswers(*canvas, clip, *context))
-        return 1;
-    SkipAnswers& kept = m_skipAnswers;
-    kept.paint = 0;
-    const uint64_t boundsEra = Cy_Canvas::BoundsEra(), styleEra = CyStyleEra(), statusEra = Cy_Canvas::StatusEra();
-    // Measured once a child has an answer.
-    Cy_Rect own;
-    // The answers stand for the rest of this paint when nothing they were
-    // found under moved meanwhile, the transformation lookup included.
-    const auto keepAnswers = [&](const Cy_Canvas& self) {
-        if (self.PaintSerial() && boundsEra == Cy_Canvas::BoundsEra() && styleEra == CyStyleEra() &&
-            statusEra == Cy_Canvas::StatusEra()) {
-            kept.paint = self.PaintSerial();
-            kept.boundsEra = boundsEra;
-            kept.styleEra = styleEra;
-            kept.statusEra = statusEra;
-            kept.clip = clip;
-            kept.own = own;
-        }
-    };
-    // A moving or transformed component is not painted where its children
-    // stand in root-window terms: nothing may be left out under them.
-    if (CyIsStyleValueSet(CyStyleValueOf<Cy_Transformation>(*this, transformation, "transformation")) ||
-        GetRunningAnimationCnt() >= 1)
-        return 0;
-    // Most components have no children to ask: the client pass of the same
-    // paint then replays the empty answer without the lookups above.
-    if (canvas->GetChildCount() == 0) {
-        kept.children.clear();
-        keepAnswers(*canvas);
-        return 1;
-    }
-    bool ownKnown = false;
-    kept.children.clear();
-    bool keep = true;
-    // Held for the walk: a child's answer may run script.
-    const Cy_ObjectPtrT<Cy_Canvas> self(canvas.Get());
-    Cy_CanvasChildBounds bounds(*self);
-    for (int i = 0; i < self->GetChildCount(); ++i) {
-        // A child outside the clip is passed over untouched: a skip
-        // rectangle left out only paints more under a child. The scan
-        // stops where the paint walk stops, so both ask the grid alike;
-        // a child that may paint outside its rectangle is measured below.
-        i = bounds.NextMeeting(i, self->GetChildCount(), clip, true);
-        if (i >= self->GetChildCount())
-            break;
-        Cy_Rect childRect;
-        const bool measured = bounds.RootRect(i, childRect);
-        if (measured && !Overlap(childRect, clip))
-            continue;
-        Cy_Canvas* childCanvas = self->GetChildCanvas(i);
-        Cy_Component* child = ChildComponent(childCanvas, this);
-        if (!child || !child->canvas || IsHidden(child->canvas.Get()) || !PaintsAsItsStyleSays(*child->canvas))
-            continue;
-        if (!measured || child->canvas.Get() != childCanvas)
-            child->GetCanvasRect(childRect, CY_COORD_ROOTWINDOW);
-        if (!Overlap(childRect, clip))
-            continue;
-        // The answer may run component code, which could move, scroll or
-        // restyle this container: the offsets are measured afresh then, and
-        // the answers are not kept.
-        const uint64_t boundsBefore = Cy_Canvas::BoundsEra(), styleBefore = CyStyleEra();
-        Cy_Rect opaque;
-        const int opaqueKnown = child->GetSkipRegion(opaque);
-        if (opaqueKnown && !ownKnown) {
-            own = SkipClientRect();
-            ownKnown = true;
-        }
-        if (Cy_Canvas::BoundsEra() != boundsBefore || CyStyleEra() != styleBefore) {
-            bounds.Forget();
-            keep = false;
-        }
-        if (!opaqueKnown || !Overlap(opaque, own))
-            continue;
-        AddSkip(*context, opaque, own);
-        if (keep) {
-            try {
-                kept.children.push_back({childRect, opaque});
-            } catch (const std::bad_alloc&) {
-                keep = false;
-            }
-        }
-    }
-    if (keep)
-        keepAnswers(*self);
-    return 1;
-}
-
 namespace {
 
 // 0 for no style value, 1 for one at its default, 2 for one that is set.
@@ -445,7 +355,158 @@ T* ValueAs(Cy_Object* object)
     return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
 }
 
+// Whether value is of the class the skip answer reads the value at index
+// as (transformation, opacity, background, bordertype).
+bool IsOfSkipClass(int index, Cy_Object* value)
+{
+    switch (index) {
+    case 0: return ValueAs<Cy_Transformation>(value) != nullptr;
+    case 1: return ValueAs<Cy_Scalar>(value) != nullptr;
+    case 2: return ValueAs<Cy_BackGround>(value) != nullptr;
+    default: return ValueAs<Cy_BorderType>(value) != nullptr;
+    }
+}
+
 }  // namespace
+
+// The value at index of values when it is of class T, else null, T being
+// the class the answer reads that value as: by the class found when the
+// value was kept, asked when that is not known.
+template <class T>
+T* Cy_Component::SkipValueAs(const SkipValues& values, int index)
+{
+    const int8_t typed = values.typed[index];
+    return typed < 0 ? ValueAs<T>(values.value[index]) : typed ? static_cast<T*>(values.value[index]) : nullptr;
+}
+
+// The value at index of values when it is set and of class T, else null:
+// set as its check in this paint found it, asked when it was not checked.
+// A value at its default counts as none whatever its class.
+template <class T>
+T* Cy_Component::SetSkipValue(const SkipValues& values, int index)
+{
+    const int8_t state = values.state[index];
+    T* value = state == 1 ? nullptr : SkipValueAs<T>(values, index);
+    return value && (state == 2 || CyIsStyleValueSet(value)) ? value : nullptr;
+}
+
+// The answers kept from the first pass stand for the second when it runs
+// in the same paint of the same canvas, no era moved, and its clip lies in
+// the first one's: the children the second pass would ask are among those
+// the first asked, and each would answer as it did.
+bool Cy_Component::ReplaySkipAnswers(const Cy_Canvas& self, const Cy_Rect& clip, Cy_PainterContext& context)
+{
+    const SkipAnswers& kept = m_skipAnswers;
+    if (!kept.paint || kept.paint != self.PaintSerial() || kept.boundsEra != Cy_Canvas::BoundsEra() ||
+        kept.styleEra != CyStyleEra() || kept.statusEra != Cy_Canvas::StatusEra() || !Encloses(kept.clip, clip))
+        return false;
+    for (const SkipAnswers::Child& child : kept.children)
+        if (Overlap(child.rect, clip))
+            AddSkip(context, child.opaque, kept.own);
+    return true;
+}
+
+int Cy_Component::DoClipChildren(Cy_Object* object)
+{
+    Cy_Painter* painter = PainterOf(object);
+    Cy_PainterContext* context = painter ? painter->GetCurrentRasterizer() : nullptr;
+    if (!canvas || !context)
+        return 0;
+    // Most components have no children to ask, and nothing is listed for
+    // them in either pass.
+    if (canvas->GetChildCount() == 0) {
+        m_skipAnswers.paint = 0;
+        return 1;
+    }
+    Cy_Rect clip;
+    painter->GetClipBox(&clip);
+    if (ReplaySkipAnswers(*canvas, clip, *context))
+        return 1;
+    m_skipAnswers.paint = 0;
+    const uint64_t boundsEra = Cy_Canvas::BoundsEra(), styleEra = CyStyleEra(), statusEra = Cy_Canvas::StatusEra();
+    // A moving or transformed component is not painted where its children
+    // stand in root-window terms: nothing may be left out under them. The
+    // transformation is read as the component's own skip answer reads it,
+    // which its parent's walk or the window's cover check has mostly asked
+    // in this paint already.
+    if (SetSkipValue<Cy_Transformation>(FindSkipValues(), 0) || GetRunningAnimationCnt() >= 1)
+        return 0;
+    // The answers stand for the rest of this paint when nothing they were
+    // found under moved meanwhile, the transformation lookup included.
+    // Held for the walk: a child's answer may run script.
+    const Cy_ObjectPtrT<Cy_Canvas> self(canvas.Get());
+    Cy_Rect own;
+    if (ListChildSkips(*self, *context, clip, own) && self->PaintSerial() && boundsEra == Cy_Canvas::BoundsEra() &&
+        styleEra == CyStyleEra() && statusEra == Cy_Canvas::StatusEra()) {
+        SkipAnswers& kept = m_skipAnswers;
+        kept.paint = self->PaintSerial();
+        kept.boundsEra = boundsEra;
+        kept.styleEra = styleEra;
+        kept.statusEra = statusEra;
+        kept.clip = clip;
+        kept.own = own;
+    }
+    return 1;
+}
+
+// Lists the skip rectangles of the children that meet clip, each cut to
+// own, the client rectangle (measured once a child has an answer), and
+// notes the answers that gave one; false when they may not be kept.
+bool Cy_Component::ListChildSkips(const Cy_Canvas& self, Cy_PainterContext& context, const Cy_Rect& clip,
+                                  Cy_Rect& own)
+{
+    SkipAnswers& kept = m_skipAnswers;
+    bool ownKnown = false;
+    kept.children.clear();
+    bool keep = true;
+    Cy_CanvasChildBounds bounds(self);
+    for (int i = 0; i < self.GetChildCount(); ++i) {
+        // A child outside the clip is passed over untouched: a skip
+        // rectangle left out only paints more under a child. The scan
+        // stops where the paint walk stops, so both ask the grid alike;
+        // a child that may paint outside its rectangle is measured below.
+        i = bounds.NextMeeting(i, self.GetChildCount(), clip, true);
+        if (i >= self.GetChildCount())
+            break;
+        Cy_Rect childRect;
+        const bool measured = bounds.RootRect(i, childRect);
+        if (measured && !Overlap(childRect, clip))
+            continue;
+        Cy_Canvas* childCanvas = self.GetChildCanvas(i);
+        Cy_Component* child = ChildComponent(childCanvas, this);
+        if (!child || !child->canvas || IsHidden(child->canvas.Get()) || !PaintsAsItsStyleSays(*child->canvas))
+            continue;
+        if (!measured || child->canvas.Get() != childCanvas)
+            child->GetCanvasRect(childRect, CY_COORD_ROOTWINDOW);
+        if (!Overlap(childRect, clip))
+            continue;
+        // The answer may run component code, which could move, scroll or
+        // restyle this container: the offsets are measured afresh then, and
+        // the answers are not kept.
+        const uint64_t boundsBefore = Cy_Canvas::BoundsEra(), styleBefore = CyStyleEra();
+        Cy_Rect opaque;
+        const int opaqueKnown = child->GetSkipRegion(opaque);
+        if (opaqueKnown && !ownKnown) {
+            own = SkipClientRect();
+            ownKnown = true;
+        }
+        if (Cy_Canvas::BoundsEra() != boundsBefore || CyStyleEra() != styleBefore) {
+            bounds.Forget();
+            keep = false;
+        }
+        if (!opaqueKnown || !Overlap(opaque, own))
+            continue;
+        AddSkip(context, opaque, own);
+        if (keep) {
+            try {
+                kept.children.push_back({childRect, opaque});
+            } catch (const std::bad_alloc&) {
+                keep = false;
+            }
+        }
+    }
+    return keep;
+}
 
 // The four values the skip answer reads, from the kept ones when they
 // stand, else looked up and kept. A lookup may itself change what answers
@@ -454,11 +515,12 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
 {
     Cy_StyleProperty* const holders[4] = {&transformation, &opacity, &background, &bordertype};
     static const char* const names[4] = {"transformation", "opacity", "background", "bordertype"};
-    ConfirmStyleAnswers();
-    const uint64_t answers = m_styleAnswersGeneration;
     const uint64_t era = CyStyleEra();
     const Cy_Object* parent = GetParentObject();
     const Cy_Object* super = GetSuperObject();
+    if (era != m_styleAnswersEra || parent != m_styleAnswersParent || super != m_styleAnswersSuper)
+        ConfirmStyleAnswers();
+    const uint64_t answers = m_styleAnswersGeneration;
     const int pseudo = GetCurPseudo();
     const int8_t readonly = CanApplyReadonlyPseudo() ? 1 : 0;
     const uint64_t pass = CyStyleCheckPass();
@@ -479,8 +541,11 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
             if (stands) {
                 kept.checkedPass = pass;
                 kept.lastAsk = ++m_skipAsks;
-                for (int i = 0; i < 4; ++i)
+                for (int i = 0; i < 4; ++i) {
                     found.value[i] = kept.reads[i].value.Get();
+                    found.state[i] = kept.reads[i].valueState;
+                    found.typed[i] = kept.reads[i].typed;
+                }
                 return found;
             }
             slot = &kept;
@@ -512,6 +577,9 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
             read.ownState = ValueState(read.own);
             read.value = found.value[i];
             read.valueState = ValueState(found.value[i]);
+            read.typed = IsOfSkipClass(i, found.value[i]) ? 1 : 0;
+            found.typed[i] = read.typed;
+            found.state[i] = read.valueState;
         }
     }
     return found;
@@ -530,42 +598,27 @@ int Cy_Component::GetSkipRegion(Cy_Rect& rect)
     return MakeSkipAnswer(FindSkipValues(), rect);
 }
 
-// The client rectangle in root-window terms, kept from one ask to the
-// next while the bounds era stands and the canvas is the same. It is kept only when measuring it
-// asked no component for its margins: margins the canvases keep change
-// only with the bounds era, while a canvas on the way that measures at
-// every request may answer otherwise next time.
+// The client rectangle in root-window terms.
 Cy_Rect Cy_Component::SkipClientRect()
 {
-    const uint64_t boundsEra = Cy_Canvas::BoundsEra();
-    if (m_skipClient.bounds == boundsEra && m_skipClient.canvas == canvas.Get())
-        return m_skipClient.rect;
-    const uint64_t marginEra = Cy_Canvas::MarginEra();
-    Cy_Rect rect;
-    GetClientRect(rect, CY_COORD_ROOTWINDOW);
-    const bool keep = boundsEra == Cy_Canvas::BoundsEra() && marginEra == Cy_Canvas::MarginEra();
-    m_skipClient.bounds = keep ? boundsEra : 0;
-    m_skipClient.canvas = canvas.Get();
-    m_skipClient.rect = rect;
-    return rect;
+    return KeptClientRect(m_skipClient, [this](Cy_Rect& rect) { GetClientRect(rect, CY_COORD_ROOTWINDOW); });
 }
 
 int Cy_Component::MakeSkipAnswer(const SkipValues& values, Cy_Rect& rect)
 {
-    if (CyIsStyleValueSet(ValueAs<Cy_Transformation>(values.value[0])))
+    if (SetSkipValue<Cy_Transformation>(values, 0))
         return 0;
-    const Cy_Scalar* alpha = ValueAs<Cy_Scalar>(values.value[1]);
-    if (CyIsStyleValueSet(alpha)) {
+    if (const Cy_Scalar* alpha = SetSkipValue<Cy_Scalar>(values, 1)) {
         Cy_Variant number;
         alpha->ConvToValue(number);
         if (number.ToDouble() != 100.0)
             return 0;
     }
-    const Cy_BackGround* back = ValueAs<Cy_BackGround>(values.value[2]);
+    const Cy_BackGround* back = SkipValueAs<Cy_BackGround>(values, 2);
     if (!back || !back->GetColor() || back->GetColor()->GetColorref().a != 255)
         return 0;
     rect = SkipClientRect();
-    const Cy_BorderType* type = ValueAs<Cy_BorderType>(values.value[3]);
+    const Cy_BorderType* type = SkipValueAs<Cy_BorderType>(values, 3);
     if (IsRound(type)) {
         // The rounded corners lie within radiusy rows of the top and the
         // bottom. A negative radius rounds nothing and must not widen the

@@ -17,6 +17,7 @@ void Cy_VGSkipRegion::Reset()
         bands_.resize(kKeptBands);
         lastKept_ = lastKept_ && lastUsed_ <= kKeptBands;
     }
+    first_ = 0;
     used_ = 0;
     rects_.clear();
     built_ = false;
@@ -37,8 +38,12 @@ void Cy_VGSkipRegion::AddRect(const Cy_VGRect& rect)
                         std::min(rect.right, bound.right), std::min(rect.bottom, bound.bottom)};
     if (cut.left >= cut.right || cut.top >= cut.bottom)
         return;
-    rects_.push_back(cut);
     built_ = false;
+    try {
+        rects_.push_back(cut);
+    } catch (const std::bad_alloc&) {
+        // A skip rectangle left out only leaves more to paint.
+    }
 }
 
 namespace {
@@ -55,6 +60,9 @@ int Cy_VGSkipRegion::Build()
     if (built_)
         return int(used_);
     built_ = true;
+    if (rects_.empty())
+        return BuildWhole();
+    first_ = 0;
     if (lastKept_ && SameRect(bound, lastBound_) && rects_.size() == lastRects_.size() &&
         std::equal(rects_.begin(), rects_.end(), lastRects_.begin(), SameRect)) {
         used_ = lastUsed_;
@@ -74,6 +82,28 @@ int Cy_VGSkipRegion::Build()
     lastUsed_ = used_;
     lastKept_ = keep;
     return count;
+}
+
+int Cy_VGSkipRegion::BuildWhole()
+{
+    first_ = lastKept_ ? lastUsed_ : 0;
+    used_ = 0;
+    if (bound.top >= bound.bottom || bound.left >= bound.right)
+        return 0;
+    try {
+        if (first_ == bands_.size())
+            bands_.emplace_back();
+        Cy_VGSkipBand& band = bands_[first_];
+        band.y0 = bound.top;
+        band.y1 = bound.bottom;
+        band.intervals.clear();
+        band.intervals.push_back({bound.left, bound.right});
+        used_ = 1;
+    } catch (const std::bad_alloc&) {
+        // The fill loop reads no bands while nothing is listed: the whole
+        // bound stays permitted without its band.
+    }
+    return 1;
 }
 
 int Cy_VGSkipRegion::Cut()

@@ -7,7 +7,9 @@
 // small repaint often lists what the last one did: Build keeps the bands
 // of its last build with the rectangles and bound they were made of, and
 // a build of the same list under the same bound takes them back instead
-// of cutting them again.
+// of cutting them again. An empty list, which every component without
+// children lists between its container's two builds, leaves the whole
+// bound: its one band is made past the kept ones, which stay.
 #pragma once
 
 #include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
@@ -33,12 +35,13 @@ public:
     int Build();
     // Frees the bands, forgets the rectangles and clears the built flag.
     void Reset();
-    // Lists a rectangle, cut to the bound; an empty one is not listed.
+    // Lists a rectangle, cut to the bound; an empty one is not listed, nor
+    // one there is no memory for (leaving it out only paints more).
     void AddRect(const Cy_VGRect& rect);
 
     int RectCount() const { return int(rects_.size()); }
     bool IsBuilt() const { return built_; }
-    std::span<const Cy_VGSkipBand> Bands() const { return {bands_.data(), used_}; }
+    std::span<const Cy_VGSkipBand> Bands() const { return {bands_.data() + first_, used_}; }
 
     Cy_VGRect bound{0, 0, 16384, 16384};
 
@@ -50,6 +53,8 @@ private:
     int CutOne(const Cy_VGRect& rect);
     // The next band, made from a kept one when there is one.
     Cy_VGSkipBand& NextBand();
+    // The one band of an empty list, made past the kept bands.
+    int BuildWhole();
 
     std::vector<Cy_VGRect> rects_;
     std::vector<int32_t> breaks_;
@@ -57,6 +62,7 @@ private:
     // Every paint builds bands again: the bands past used_ are kept with
     // their interval storage for the next build instead of being freed.
     std::vector<Cy_VGSkipBand> bands_;
+    size_t first_ = 0;  // where the built bands start in bands_
     size_t used_ = 0;
     bool built_ = false;
     // What the bands in bands_[0, lastUsed_) were last built of, in the

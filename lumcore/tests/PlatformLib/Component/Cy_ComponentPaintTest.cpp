@@ -875,3 +875,55 @@ TEST_F(ComponentPaintScene, ARepaintUnderAChangedCoverShowsWhatAFullOneShows)
         EXPECT_EQ(PixelAt(12, 10), row.targetKept ? 0xFF3060C0u : 0xFFE0A020u);
     }
 }
+
+// A component whose child reaches past its client area: the client region
+// keeps the child inside the border. The region's rectangle is kept from
+// paint to paint, so a change of the component's size or of its margins
+// must reach it: each change is painted over what the paints before left
+// and must show what the same tree, built so from the start, shows.
+TEST_F(ComponentPaintScene, TheClientRegionFollowsTheComponentsSizeAndMargins)
+{
+    const struct {
+        const char* what;
+        bool marginsKept;  // else measured at every request
+        Cy_Rect before, after;
+        const char *styleBefore, *styleAfter;
+    } rows[] = {
+        {"resized", true, Cy_Rect(10, 8, 50, 40), Cy_Rect(10, 8, 36, 30), "background:#3060c0;border:3px solid #e0a020",
+         "background:#3060c0;border:3px solid #e0a020"},
+        {"border widened, margins measured at every request", false, Cy_Rect(10, 8, 50, 40), Cy_Rect(10, 8, 50, 40),
+         "background:#3060c0;border:2px solid #e0a020", "background:#3060c0;border:7px solid #e0a020"},
+    };
+    const auto scene = [&](bool marginsKept, const Cy_Rect& rect, const char* style,
+                           const std::function<void(StyledComponent&)>& change) {
+        TearDown();
+        SetUp();
+        Cy_ContainerCanvas* root = MakeWindow(80, 60, 0xFFC0F0D0);
+        Tree tree;
+        StyledComponent* form = tree.Add(root, nullptr, Cy_Rect(0, 0, 80, 60), "background:#c0f0d0");
+        StyledComponent* target = tree.Add(form, rect, style);
+        tree.Add(target, Cy_Rect(-5, -5, 70, 70), "background:#20a040");
+        root->ResetNCSize(marginsKept ? 1 : 0);
+        PaintAll();
+        PaintAll();
+        if (change) {
+            change(*target);
+            PaintAll();
+        }
+        return Presented();
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const plat::WindowPixels fresh = scene(row.marginsKept, row.after, row.styleAfter, nullptr);
+        const plat::WindowPixels changed = scene(row.marginsKept, row.before, row.styleBefore, [&](StyledComponent& c) {
+            if (!(row.after == row.before))
+                (void)c.canvas->MovePosition(row.after);
+            if (std::string(row.styleAfter) != row.styleBefore)
+                c.Style(row.styleAfter);
+        });
+        EXPECT_EQ(changed.bgra, fresh.bgra);
+        // The border shows: the child stays inside it.
+        EXPECT_EQ(PixelAt(row.after.left, row.after.top), 0xFFE0A020u);
+        EXPECT_EQ(PixelAt(row.after.right - 1, row.after.bottom - 1), 0xFFE0A020u);
+    }
+}

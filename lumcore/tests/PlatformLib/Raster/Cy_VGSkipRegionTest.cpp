@@ -146,7 +146,9 @@ TEST(VGSkipRegion, OneRectangleLeavesTheRowsAroundIt)
 // The bands kept from the last build come back only for the same list
 // under the same bound: a list differing in one rectangle or its order,
 // another bound, or one built after the kept bands were cut back, is cut
-// afresh.
+// afresh. An empty list in between, as a child without children of its
+// own lists between its container's builds, leaves the kept bands as
+// they were, and the bands an empty list leaves never stand for a list.
 TEST(VGSkipRegion, ABuildOfTheLastListTakesItsBandsBack)
 {
     const Cy_VGRect small{0, 0, 40, 30}, other{0, 0, 30, 40};
@@ -168,6 +170,10 @@ TEST(VGSkipRegion, ABuildOfTheLastListTakesItsBandsBack)
         {"a after b", &a, small},   {"a reversed", &reversed, small}, {"a under another bound", &a, other},
         {"none", &none, small},     {"none again", &none, small}, {"tall", &tall, tallBound},
         {"tall again", &tall, tallBound}, {"a after tall", &a, small}, {"tall after a", &tall, tallBound},
+        {"none after tall", &none, small}, {"tall after none", &tall, tallBound},
+        {"a once more", &a, small},  {"none between", &none, small},  {"a after none", &a, small},
+        {"none under another bound", &none, other}, {"b after none", &b, small},
+        {"none after b", &none, small}, {"none once more", &none, small}, {"b after two empty", &b, small},
     };
     Cy_VGSkipRegion region;
     for (const Step& step : steps) {
