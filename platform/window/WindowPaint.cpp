@@ -248,19 +248,17 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase)
     return !empty;
 }
 
+// Every repaint request ends here: the look that decides on the paint
+// also serves the send.
 BOOL UpdateWindow(HWND hwnd)
 {
-    bool paint;
-    {
-        std::lock_guard<std::mutex> held(S().lock);
-        Window* w = FindOrFail(hwnd);
-        if (w == nullptr) {
-            return FALSE;
-        }
-        paint = (!IsEmptyRect(w->update) || w->internalPaint) && IsReallyVisible(w);
+    std::unique_lock<std::mutex> held(S().lock);
+    const Window* w = FindOrFail(hwnd);
+    if (w == nullptr) {
+        return FALSE;
     }
-    if (paint) {
-        Send(hwnd, WM_PAINT, 0, 0);
+    if ((!IsEmptyRect(w->update) || w->internalPaint) && IsReallyVisible(w)) {
+        (void)SendFound(held, *w, WM_PAINT, 0, 0);
     }
     return TRUE;
 }
@@ -344,9 +342,13 @@ HDC plat::BeginPaintTakingRects(HWND hwnd, PAINTSTRUCT* paint, RECT* rects, int 
     return dc;
 }
 
-BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint)
+// BeginPaint took the update region already and a device context here is
+// only a token, so the end has nothing to give back: as on Windows it
+// succeeds for any paint, with no look at the window (which a handler of
+// the paint may have destroyed meanwhile).
+BOOL EndPaint(HWND, const PAINTSTRUCT* paint)
 {
-    return paint != nullptr && IsWindow(hwnd);
+    return paint != nullptr;
 }
 
 BOOL RedrawWindow(HWND hwnd, const RECT* update, HRGN, UINT flags)

@@ -285,6 +285,11 @@ void ResetAll();
 
 // Sends with the lock released; the window may be of any thread.
 LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Send to a window the caller found under held, so that a call that looked
+// the window up for its own reasons sends without a second look. The lock
+// is let go for the window procedure and may be held again on return.
+LRESULT SendFound(std::unique_lock<std::mutex>& held, const Window& window, UINT message, WPARAM wParam,
+                  LPARAM lParam);
 
 // Puts a top-level window ahead of its z-order group (lock held).
 void RaiseLocked(Window* w);
