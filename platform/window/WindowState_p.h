@@ -210,7 +210,19 @@ struct State {
     // Read without the lock: the input method installs it on every context
     // it hands out, and the default procedure reads it per composition.
     std::atomic<ImeResultHook> imeHook{nullptr};
+
+    // Counts the changes of any window's extra bytes and the windows that
+    // died, bumped under the lock after each. While it stands, a word a
+    // thread read from a live window still reads the same, so the thread
+    // may keep the answer without another look under the lock.
+    std::atomic<uint64_t> wordsEra{1};
 };
+
+// After a change to a window's extra bytes or its death (lock held).
+inline void NoteWordsChanged(State& s)
+{
+    s.wordsEra.fetch_add(1, std::memory_order_release);
+}
 
 // The layer's state, made on first use; read on every call into the layer,
 // so the made state is one load away.
