@@ -2,11 +2,11 @@
 // pass that renders the dirty areas of the canvas tree into the back buffer
 // and presents the result through the window layer.
 //
-// What the list lock guards, and why the paint takes one snapshot of it:
+// What the dirty lock guards, and why the paint takes one snapshot of it:
 //   1. Invalidation may come from the animation and image threads while the
 //      window's thread paints. It grows the invalidate rectangle, merges the
 //      area into the dirty list and marks the back buffer out of date, all
-//      under the list lock.
+//      under the dirty lock.
 //   2. The paint reads and resets the invalidate rectangle, the out-of-date
 //      flag and the dirty list in one go under that lock, then renders from
 //      its copy. An area that arrives afterwards waits, with the flag set
@@ -281,32 +281,32 @@ int Cy_Window::ExchangeUpdateBitmap(int outOfDate)
 
 void Cy_Window::ExpandInvalidateRect(const Cy_Rect& rect)
 {
-    plat::CriticalSectionLock lock(m_listLock);
+    plat::MutexLock lock(m_dirtyLock);
     Expand(m_invalidateRect, rect);
 }
 
 void Cy_Window::AddInvalidateRect(const Cy_Rect& rect)
 {
-    plat::CriticalSectionLock lock(m_listLock);
+    plat::MutexLock lock(m_dirtyLock);
     if (AddToList(m_dirtyList, rect))
         m_backBufferOutOfDate.store(1, std::memory_order_relaxed);
 }
 
 Cy_Rect Cy_Window::GetInvalidateRect()
 {
-    plat::CriticalSectionLock lock(m_listLock);
+    plat::MutexLock lock(m_dirtyLock);
     return m_invalidateRect;
 }
 
 void Cy_Window::ClearInvalidateRect()
 {
-    plat::CriticalSectionLock lock(m_listLock);
+    plat::MutexLock lock(m_dirtyLock);
     m_invalidateRect = Cy_Rect::CyEmptyRect;
 }
 
 std::vector<Cy_Rect> Cy_Window::GetDirtyList()
 {
-    plat::CriticalSectionLock lock(m_listLock);
+    plat::MutexLock lock(m_dirtyLock);
     return m_dirtyList;
 }
 
@@ -326,7 +326,7 @@ void Cy_Window::InvalidateRect(const Cy_Rect* rect, int notify)
     const Cy_Rect area =
         rect ? *rect : Cy_Rect(0, 0, m_canvasRect.right - m_canvasRect.left, m_canvasRect.bottom - m_canvasRect.top);
     {
-        plat::CriticalSectionLock lock(m_listLock);
+        plat::MutexLock lock(m_dirtyLock);
         Expand(m_invalidateRect, area);
         // A layered window whose canvases are blocked repaints whatever the
         // invalidate rectangle says; its dirty list would only go stale.
@@ -401,7 +401,7 @@ LRESULT Cy_Window::OnPaintWnd()
         if (m_layered) {
             Cy_Rect clip;
             {
-                plat::CriticalSectionLock lock(m_listLock);
+                plat::MutexLock lock(m_dirtyLock);
                 clip = std::exchange(m_invalidateRect, Cy_Rect::CyEmptyRect);
             }
             // Fully transparent first: the layered window shows the buffer's
@@ -419,7 +419,7 @@ LRESULT Cy_Window::OnPaintWnd()
             std::vector<Cy_Rect> areas;
             areas.swap(m_spareAreas);
             {
-                plat::CriticalSectionLock lock(m_listLock);
+                plat::MutexLock lock(m_dirtyLock);
                 invalidated = m_invalidateRect != Cy_Rect::CyEmptyRect;
                 const RECT& p = ps.rcPaint;
                 if (p.left != p.right && p.top != p.bottom)
