@@ -384,6 +384,12 @@ TEST_F(WindowPaint, PresentFillsTheWindowImage)
     plat::SetLastError(0);
     EXPECT_FALSE(plat::PresentWindow(gone, RECT{0, 0, 4, 3}, first.data(), 16, 4, 3, false));
     EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_WINDOW_HANDLE);
+    // Nor does a window presented to before it died take pixels.
+    ASSERT_TRUE(plat::PresentWindow(h, RECT{0, 0, 1, 1}, first.data(), 16, 4, 3, false));
+    DestroyWindow(h);
+    plat::SetLastError(0);
+    EXPECT_FALSE(plat::PresentWindow(h, RECT{0, 0, 1, 1}, first.data(), 16, 4, 3, false));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_WINDOW_HANDLE);
 }
 
 // The back-end-neutral read-back answers the headless image, alpha kept.

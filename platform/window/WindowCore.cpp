@@ -234,7 +234,7 @@ void FreeWindowLocked(HWND hwnd)
     s.slots[index].reset();
     s.generations[index]++;
     s.freeSlots.push_back(index);
-    NoteWordsChanged(s);
+    ForgetKeptAnswers(s);
 }
 
 ThreadExit::~ThreadExit()
@@ -1050,7 +1050,7 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
     }
     std::memcpy(&old, w->extra.data() + index, sizeof old);
     std::memcpy(w->extra.data() + index, &value, sizeof value);
-    NoteWordsChanged(S());
+    ForgetKeptAnswers(S());
     return old;
 }
 
@@ -1080,7 +1080,7 @@ bool FindMarkedWindowWord(HWND hwnd, int markerIndex, uint32_t marker, int wordI
     State& s = S();
     FoundWord& kept = t_foundWord;
     if (kept.hwnd == hwnd && kept.markerIndex == markerIndex && kept.marker == marker &&
-        kept.wordIndex == wordIndex && kept.era == s.wordsEra.load(std::memory_order_acquire)) {
+        kept.wordIndex == wordIndex && kept.era == s.answersEra.load(std::memory_order_acquire)) {
         if (word != nullptr) {
             *word = kept.word;
         }
@@ -1098,7 +1098,7 @@ bool FindMarkedWindowWord(HWND hwnd, int markerIndex, uint32_t marker, int wordI
     }
     LONG_PTR value = 0;
     std::memcpy(&value, w->extra.data() + wordIndex, sizeof value);
-    kept = FoundWord{hwnd, markerIndex, marker, wordIndex, s.wordsEra.load(std::memory_order_relaxed), value};
+    kept = FoundWord{hwnd, markerIndex, marker, wordIndex, s.answersEra.load(std::memory_order_relaxed), value};
     if (word != nullptr) {
         *word = value;
     }
@@ -1135,7 +1135,7 @@ LONG SetWindowLongW(HWND hwnd, int index, LONG value)
     }
     std::memcpy(&old, w->extra.data() + index, sizeof old);
     std::memcpy(w->extra.data() + index, &value, sizeof value);
-    NoteWordsChanged(S());
+    ForgetKeptAnswers(S());
     return old;
 }
 
@@ -1463,6 +1463,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             w->rect.right = w->rect.left + pos.cx;
             w->rect.bottom = w->rect.top + pos.cy;
             sized = true;
+            ForgetKeptAnswers(S());
         }
         if ((pos.flags & SWP_NOZORDER) == 0) {
             if (pos.hwndInsertAfter == HWND_TOPMOST) {

@@ -428,24 +428,44 @@ BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* fl
     return TRUE;
 }
 
+namespace {
+
+// The client rectangle of the window this thread presented to last, with
+// the era it was read in: a window repaints into the same size many times
+// over, each present of a paint asking again.
+struct PresentedClient {
+    HWND hwnd;
+    uint64_t era;  // 0: nothing kept
+    RECT client;
+};
+[[gnu::tls_model("initial-exec")]] constinit thread_local PresentedClient t_presented{};
+
+}  // namespace
+
 bool plat::PresentWindow(HWND hwnd, const RECT& area, const void* bgra, int stride, int width, int height,
                          bool layeredWithAlpha)
 {
     // One look at the window both checks the handle and reads the client
-    // rectangle the back end fits the pixels to.
+    // rectangle the back end fits the pixels to; the look kept from the last
+    // present stands while no window was resized or died.
     RECT client;
+    State& s = S();
+    PresentedClient& kept = t_presented;
     if (hwnd == GetDesktopWindow()) {
         // The desktop is no window of the table; its client area is the
         // screen.
         client = CurrentWindowBackend().ScreenRect();
+    } else if (kept.hwnd == hwnd && kept.era == s.answersEra.load(std::memory_order_acquire)) {
+        client = kept.client;
     } else {
-        std::lock_guard<std::mutex> held(S().lock);
+        std::lock_guard<std::mutex> held(s.lock);
         const Window* w = Find(hwnd);
         if (w == nullptr) {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return false;
         }
         client = ClientRectOf(w);
+        kept = PresentedClient{hwnd, s.answersEra.load(std::memory_order_relaxed), client};
     }
     if (bgra == nullptr || width <= 0 || height <= 0 || width > 16384 || height > 16384 || stride < width * 4) {
         SetLastError(ERROR_INVALID_PARAMETER);

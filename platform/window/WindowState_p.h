@@ -211,17 +211,19 @@ struct State {
     // it hands out, and the default procedure reads it per composition.
     std::atomic<ImeResultHook> imeHook{nullptr};
 
-    // Counts the changes of any window's extra bytes and the windows that
-    // died, bumped under the lock after each. While it stands, a word a
-    // thread read from a live window still reads the same, so the thread
-    // may keep the answer without another look under the lock.
-    std::atomic<uint64_t> wordsEra{1};
+    // Counts the changes of any window's extra bytes or size and the
+    // windows that died, bumped under the lock after each. While it stands,
+    // a word or a client size a thread read from a live window still reads
+    // the same, so the thread may keep the answer without another look
+    // under the lock.
+    std::atomic<uint64_t> answersEra{1};
 };
 
-// After a change to a window's extra bytes or its death (lock held).
-inline void NoteWordsChanged(State& s)
+// After a change to a window's extra bytes or size, or its death (lock
+// held): what threads kept from their looks is asked again.
+inline void ForgetKeptAnswers(State& s)
 {
-    s.wordsEra.fetch_add(1, std::memory_order_release);
+    s.answersEra.fetch_add(1, std::memory_order_release);
 }
 
 // The layer's state, made on first use; read on every call into the layer,
