@@ -27,6 +27,7 @@
 // layer's part) when the layer's rectangles do not cover the paint.
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasChildBounds.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
@@ -152,38 +153,53 @@ Cy_Rect CoveredPart(const Cy_Canvas& canvas, const Cy_Rect& area)
 // The largest rectangle of area the tree surely paints opaquely: the
 // root's own, or (a form without a background under a grid or a panel that
 // fills it) that of one of the root's client children inside the root's
-// client area, where nothing but that area clips the child. Only children
-// whose rectangle holds at least half the area are asked, so that a form
-// of many small components costs a pass over plain rectangles.
+// client area, where nothing but that area clips the child; among children
+// of one size, the topmost. Only children whose rectangle holds at least
+// half the area are asked, and the child bounds leap over those that miss
+// it, so that a form of many small components costs a look at the few
+// near the area.
 Cy_Rect OpaqueCover(Cy_Canvas* root, const Cy_Rect& area)
 {
     if (!root)
         return Cy_Rect::CyEmptyRect;
-    Cy_Rect best = CoveredPart(*root, area);
-    if (best == area || !DrawsStraight(*root))
-        return best;
+    const Cy_Rect own = CoveredPart(*root, area);
+    if (own == area || !DrawsStraight(*root))
+        return own;
     Cy_CanvasOwner* owner = root->GetAttachedCanvasOwner();
     if (!owner || owner->GetCornerRadius() > 0)
-        return best;
+        return own;
     Cy_Rect client;
     (void)root->GetClientRect(client, CY_COORD_ROOTWINDOW);
     const int32_t originX = client.left, originY = client.top;
     if (!client.Intersect(area))
-        return best;
+        return own;
     const double half = AreaOf(client) / 2;
-    for (int i = root->GetChildCount() - 1; i >= 0; --i) {
+    Cy_CanvasChildBounds bounds(*root);
+    Cy_Rect best;
+    const int count = root->GetChildCount();
+    for (int i = bounds.NextMeeting(0, count, client, false); i < count;
+         i = bounds.NextMeeting(i + 1, count, client, false)) {
         const Cy_Canvas* child = root->GetChildCanvas(i);
         if (!child || child->IsNCChild())
             continue;
-        Cy_Rect placed = child->GetCanvasRect();
-        placed.Offset(originX, originY);
+        // Measured through the bounds, which learn the children's offset
+        // from it, so that the next look leaps.
+        Cy_Rect placed;
+        if (!bounds.RootRect(i, placed)) {
+            placed = child->GetCanvasRect();
+            placed.Offset(originX, originY);
+        }
         if (!placed.Intersect(client) || AreaOf(placed) < half)
             continue;
+        // The answer may run component code, which may move children.
+        const uint64_t era = Cy_Canvas::BoundsEra();
         const Cy_Rect part = CoveredPart(*child, client);
-        if (!part.IsEmpty() && (best.IsEmpty() || AreaOf(part) > AreaOf(best)))
+        if (Cy_Canvas::BoundsEra() != era)
+            bounds.Forget();
+        if (!part.IsEmpty() && (best.IsEmpty() || AreaOf(part) >= AreaOf(best)))
             best = part;
     }
-    return best;
+    return !best.IsEmpty() && (own.IsEmpty() || AreaOf(best) > AreaOf(own)) ? best : own;
 }
 
 // Readies the buffer for the tree's paint of area: background under the
