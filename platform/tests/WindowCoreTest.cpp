@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,6 +88,43 @@ TEST_F(WindowCore, ExtraBytesHoldAMarkerAndAPointer)
         EXPECT_EQ(word, row.found ? reinterpret_cast<LONG_PTR>(&object) : -1);
         EXPECT_EQ(plat::GetLastError(), row.error);
     }
+}
+
+// The marked word as it stands now, however often it was found before: a
+// new word, a marker changed or taken away, a window that died, each read
+// on the asking thread and on another.
+TEST_F(WindowCore, AMarkedWordFoundBeforeReadsAsItStandsNow)
+{
+    HWND h = Top(0, 0, 10, 10);
+    int first = 0, second = 0;
+    (void)SetWindowLongW(h, 0, 0x12345678);
+    (void)SetWindowLongPtrW(h, 8, reinterpret_cast<LONG_PTR>(&first));
+    const auto ask = [&]() -> LONG_PTR {
+        LONG_PTR word = -1;
+        (void)plat::FindMarkedWindowWord(h, 0, 0x12345678, 8, &word);
+        return word;
+    };
+    const auto askAlso = [&] {
+        LONG_PTR word = -1;
+        std::thread other([&] { word = ask(); });
+        other.join();
+        return word;
+    };
+    ASSERT_EQ(ask(), reinterpret_cast<LONG_PTR>(&first));
+    ASSERT_EQ(ask(), reinterpret_cast<LONG_PTR>(&first));
+    ASSERT_EQ(askAlso(), reinterpret_cast<LONG_PTR>(&first));
+
+    (void)SetWindowLongPtrW(h, 8, reinterpret_cast<LONG_PTR>(&second));
+    EXPECT_EQ(ask(), reinterpret_cast<LONG_PTR>(&second));
+    std::thread([&] { (void)SetWindowLongPtrW(h, 8, reinterpret_cast<LONG_PTR>(&first)); }).join();
+    EXPECT_EQ(ask(), reinterpret_cast<LONG_PTR>(&first));
+    (void)SetWindowLongW(h, 0, 0x12345679);
+    EXPECT_EQ(ask(), -1);
+    (void)SetWindowLongW(h, 0, 0x12345678);
+    EXPECT_EQ(ask(), reinterpret_cast<LONG_PTR>(&first));
+    ASSERT_TRUE(DestroyWindow(h));
+    EXPECT_EQ(ask(), -1);
+    EXPECT_EQ(askAlso(), -1);
 }
 
 TEST_F(WindowCore, ClassErrors)

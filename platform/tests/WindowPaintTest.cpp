@@ -7,6 +7,7 @@
 #include "platform/image/PngWrite.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -85,6 +86,59 @@ TEST_F(WindowPaint, PaintComesWhileTheUpdateRegionIsNotEmpty)
     EXPECT_EQ(CountPaints(Pump()), 0);
     ShowWindow(h, SW_SHOW);
     EXPECT_EQ(CountPaints(Pump()), 1);
+}
+
+// UpdateWindow paints at once, through the window procedure, exactly when
+// WM_PAINT would come: a visible window with an update region; another
+// thread's window is painted by that thread, in its loop.
+TEST_F(WindowPaint, UpdateWindowPaintsAtOnceWhatAPaintWouldCome)
+{
+    HWND h = Top(0, 0, 100, 100);
+    HWND hiddenChild = Child(h, 0, 0, 10, 10, 0);
+    Pump();
+    const RECT a{0, 0, 10, 10};
+    struct Row {
+        const char* what;
+        HWND window;
+        bool invalidate;
+        int paints;
+    } rows[] = {{"valid", h, false, 0}, {"invalid", h, true, 1}, {"hidden", hiddenChild, true, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.invalidate)
+            InvalidateRect(row.window, &a, FALSE);
+        Log().Take();
+        EXPECT_TRUE(UpdateWindow(row.window));
+        EXPECT_EQ(Log().Take({WM_PAINT}).size(), size_t(row.paints));
+        EXPECT_EQ(GetUpdateRect(row.window, nullptr, FALSE) != FALSE, row.invalidate && row.paints == 0);
+    }
+    EXPECT_FALSE(UpdateWindow(reinterpret_cast<HWND>(uintptr_t{0x7777})));
+
+    std::atomic<HWND> other{nullptr};
+    std::atomic<bool> stop{false};
+    std::atomic<DWORD> painter{0};
+    CurrentHandler() = [&](HWND, UINT m, WPARAM, LPARAM, LRESULT&) {
+        if (m == WM_PAINT)
+            painter = GetCurrentThreadId();
+        return false;
+    };
+    std::thread owner([&] {
+        other = Top(0, 0, 50, 50);
+        while (!stop) {
+            Pump();
+            std::this_thread::yield();
+        }
+    });
+    while (!other || GetUpdateRect(other, nullptr, FALSE)) {
+        std::this_thread::yield();
+    }
+    painter = 0;
+    InvalidateRect(other, &a, FALSE);
+    EXPECT_TRUE(UpdateWindow(other));
+    EXPECT_NE(painter.load(), DWORD{0});
+    EXPECT_NE(painter.load(), GetCurrentThreadId());
+    stop = true;
+    owner.join();
 }
 
 std::vector<RECT> UpdateRects(HWND h)
@@ -329,6 +383,12 @@ TEST_F(WindowPaint, PresentFillsTheWindowImage)
     DestroyWindow(gone);
     plat::SetLastError(0);
     EXPECT_FALSE(plat::PresentWindow(gone, RECT{0, 0, 4, 3}, first.data(), 16, 4, 3, false));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_WINDOW_HANDLE);
+    // Nor does a window presented to before it died take pixels.
+    ASSERT_TRUE(plat::PresentWindow(h, RECT{0, 0, 1, 1}, first.data(), 16, 4, 3, false));
+    DestroyWindow(h);
+    plat::SetLastError(0);
+    EXPECT_FALSE(plat::PresentWindow(h, RECT{0, 0, 1, 1}, first.data(), 16, 4, 3, false));
     EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_WINDOW_HANDLE);
 }
 

@@ -116,6 +116,41 @@ TEST_F(WindowQueue, CrossThreadSendIsServedInTheReceiversLoop)
     EXPECT_FALSE(inSend);
 }
 
+// A send the receiver makes to its own window while it handles one from
+// another thread is a plain call; once it returns, the outer send is the
+// one being handled again, and its reply still reaches the sender.
+TEST_F(WindowQueue, AnInnerSendLeavesTheOuterSendBeingHandled)
+{
+    HWND h = Top(0, 0, 10, 10);
+    bool innerInSend = true, outerInSendAfter = false, replied = false;
+    CurrentHandler() = [&](HWND hwnd, UINT m, WPARAM, LPARAM, LRESULT& result) {
+        if (m == WM_USER + 1) {
+            innerInSend = InSendMessage() != FALSE;
+            result = 1;
+            return true;
+        }
+        if (m != WM_USER) {
+            return false;
+        }
+        (void)SendMessageW(hwnd, WM_USER + 1, 0, 0);
+        outerInSendAfter = InSendMessage() != FALSE;
+        replied = ReplyMessage(7) != FALSE;
+        result = 8;  // too late: the sender has its answer
+        return true;
+    };
+    LRESULT answer = 0;
+    std::thread sender([&] { answer = SendMessageW(h, WM_USER, 0, 0); });
+    WaitForIncomingSend();
+    MSG m{};
+    PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE);
+    sender.join();
+    EXPECT_FALSE(innerInSend);
+    EXPECT_TRUE(outerInSendAfter);
+    EXPECT_TRUE(replied);
+    EXPECT_EQ(answer, 7);
+    EXPECT_FALSE(InSendMessage());
+}
+
 TEST_F(WindowQueue, SendToAWindowThatDiesFirstCompletesWithZero)
 {
     HWND h = Top(0, 0, 10, 10);

@@ -21,9 +21,23 @@ namespace plat::win {
 
 namespace {
 
-// The sends this thread is handling, innermost last; null marks a send from
-// the thread itself.
-thread_local std::vector<std::shared_ptr<SentMessage>> t_handling;
+// The sends this thread is handling: a frame on the stack of each call that
+// runs a procedure for a send, innermost on top, one without a message for
+// a send from the thread itself. Every send takes a frame, so the top is a
+// plain pointer that costs no lookup of the thread's storage beyond a load.
+struct Handling;
+[[gnu::tls_model("initial-exec")]] constinit thread_local Handling* t_handling = nullptr;
+
+struct Handling {
+    // The message outlives the frame: the caller holds its reference.
+    explicit Handling(SentMessage* message) : sent(message), below(t_handling) { t_handling = this; }
+    ~Handling() { t_handling = below; }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+
+    SentMessage* sent;
+    Handling* below;
+};
 
 void Complete(SentMessage& sent, LRESULT result)
 {
@@ -47,9 +61,11 @@ void Serve(const std::shared_ptr<SentMessage>& sent)
         }
         proc = w->proc;
     }
-    t_handling.push_back(sent);
-    const LRESULT result = CallProc(proc, sent->hwnd, sent->message, sent->wParam, sent->lParam);
-    t_handling.pop_back();
+    LRESULT result;
+    {
+        const Handling handling(sent.get());
+        result = CallProc(proc, sent->hwnd, sent->message, sent->wParam, sent->lParam);
+    }
     std::lock_guard<std::mutex> held(S().lock);
     Complete(*sent, result);
 }
@@ -300,21 +316,22 @@ HWND FindPaintWindow(const ThreadQueue& q, HWND filter)
 
 LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    State& s = S();
-    std::unique_lock<std::mutex> held(s.lock);
+    std::unique_lock<std::mutex> held(S().lock);
     Window* w = FindOrFail(hwnd);
-    if (w == nullptr) {
-        return 0;
-    }
-    if (w->threadId == plat::CurrentThreadId()) {
-        WNDPROC proc = w->proc;
+    return w != nullptr ? SendFound(held, *w, message, wParam, lParam) : 0;
+}
+
+LRESULT SendFound(std::unique_lock<std::mutex>& held, const Window& window, UINT message, WPARAM wParam,
+                  LPARAM lParam)
+{
+    const HWND hwnd = window.hwnd;
+    if (window.threadId == plat::CurrentThreadId()) {
+        WNDPROC proc = window.proc;
         held.unlock();
-        t_handling.push_back(nullptr);
-        const LRESULT result = CallProc(proc, hwnd, message, wParam, lParam);
-        t_handling.pop_back();
-        return result;
+        const Handling handling(nullptr);
+        return CallProc(proc, hwnd, message, wParam, lParam);
     }
-    std::shared_ptr<ThreadQueue> receiver = w->thread;
+    std::shared_ptr<ThreadQueue> receiver = window.thread;
     if (!receiver->alive) {
         return 0;
     }
@@ -326,7 +343,7 @@ LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     ThreadQueue& self = Current();
     while (!sent->done) {
         if (!ServeOne(held, self)) {
-            s.changed.wait(held);
+            S().changed.wait(held);
         }
     }
     return sent->result;
@@ -347,9 +364,11 @@ DWORD plat::SendMessageOnOwnThread(HWND hwnd, UINT message, WPARAM wParam, LPARA
         return thread;
     WNDPROC proc = w->proc;
     held.unlock();
-    t_handling.push_back(nullptr);
-    const LRESULT answer = CallProc(proc, hwnd, message, wParam, lParam);
-    t_handling.pop_back();
+    LRESULT answer;
+    {
+        const Handling handling(nullptr);
+        answer = CallProc(proc, hwnd, message, wParam, lParam);
+    }
     if (result)
         *result = answer;
     return thread;
@@ -496,7 +515,7 @@ DWORD GetMessagePos()
 
 BOOL InSendMessage()
 {
-    return !t_handling.empty() && t_handling.back() != nullptr;
+    return t_handling != nullptr && t_handling->sent != nullptr;
 }
 
 DWORD InSendMessageEx(LPVOID)
@@ -505,7 +524,7 @@ DWORD InSendMessageEx(LPVOID)
         return ISMEX_NOSEND;
     }
     std::lock_guard<std::mutex> held(S().lock);
-    return ISMEX_SEND | (t_handling.back()->done ? DWORD{ISMEX_REPLIED} : DWORD{0});
+    return ISMEX_SEND | (t_handling->sent->done ? DWORD{ISMEX_REPLIED} : DWORD{0});
 }
 
 BOOL ReplyMessage(LRESULT result)
@@ -514,7 +533,7 @@ BOOL ReplyMessage(LRESULT result)
         return FALSE;
     }
     std::lock_guard<std::mutex> held(S().lock);
-    SentMessage& sent = *t_handling.back();
+    SentMessage& sent = *t_handling->sent;
     if (sent.done) {
         return FALSE;
     }

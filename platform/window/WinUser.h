@@ -245,11 +245,13 @@ HDC BeginPaintTakingRects(HWND hwnd, PAINTSTRUCT* paint, RECT* rects, int capaci
 
 // The pointer-sized extra word at wordIndex of a window whose 32-bit extra
 // word at markerIndex reads marker, found in one look under the layer's
-// lock (code that keeps its object behind its windows' handles asks this
-// on every message). False when the handle names no live window (no last
-// error, as IsWindow), when the marker differs, or when an index lies
-// outside the window's extra bytes (ERROR_INVALID_INDEX, as
-// GetWindowLongW); *word is written only on success.
+// lock, or with none while no window's extra bytes changed since the
+// calling thread last found it (code that keeps its object behind its
+// windows' handles asks this on every message). False when the handle
+// names no live window (no last error, as IsWindow), when the marker
+// differs, or when an index lies outside the window's extra bytes
+// (ERROR_INVALID_INDEX, as GetWindowLongW); *word is written only on
+// success.
 bool FindMarkedWindowWord(HWND hwnd, int markerIndex, uint32_t marker, int wordIndex, LONG_PTR* word);
 
 // Sends a message as SendMessageW does when hwnd belongs to the calling

@@ -234,6 +234,7 @@ void FreeWindowLocked(HWND hwnd)
     s.slots[index].reset();
     s.generations[index]++;
     s.freeSlots.push_back(index);
+    ForgetKeptAnswers(s);
 }
 
 ThreadExit::~ThreadExit()
@@ -1049,15 +1050,43 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
     }
     std::memcpy(&old, w->extra.data() + index, sizeof old);
     std::memcpy(w->extra.data() + index, &value, sizeof value);
+    ForgetKeptAnswers(S());
     return old;
 }
 
 namespace plat {
 
+namespace {
+
+// The calling thread's last word found, with the era it was read in. Only
+// words found are kept: a miss sets the last error, which a kept answer
+// would have to repeat, and the question that is asked on every message
+// is one with an answer.
+struct FoundWord {
+    HWND hwnd;
+    int markerIndex;
+    uint32_t marker;
+    int wordIndex;
+    uint64_t era;  // 0: nothing kept
+    LONG_PTR word;
+};
+[[gnu::tls_model("initial-exec")]] constinit thread_local FoundWord t_foundWord{};
+
+}  // namespace
+
 bool FindMarkedWindowWord(HWND hwnd, int markerIndex, uint32_t marker, int wordIndex, LONG_PTR* word)
 {
     using namespace plat::win;
-    std::lock_guard<std::mutex> held(S().lock);
+    State& s = S();
+    FoundWord& kept = t_foundWord;
+    if (kept.hwnd == hwnd && kept.markerIndex == markerIndex && kept.marker == marker &&
+        kept.wordIndex == wordIndex && kept.era == s.answersEra.load(std::memory_order_acquire)) {
+        if (word != nullptr) {
+            *word = kept.word;
+        }
+        return true;
+    }
+    std::lock_guard<std::mutex> held(s.lock);
     Window* w = Find(hwnd);
     if (w == nullptr || !ExtraBytes(w, markerIndex, sizeof(uint32_t))) {
         return false;
@@ -1067,8 +1096,11 @@ bool FindMarkedWindowWord(HWND hwnd, int markerIndex, uint32_t marker, int wordI
     if (found != marker || !ExtraBytes(w, wordIndex, sizeof(LONG_PTR))) {
         return false;
     }
+    LONG_PTR value = 0;
+    std::memcpy(&value, w->extra.data() + wordIndex, sizeof value);
+    kept = FoundWord{hwnd, markerIndex, marker, wordIndex, s.answersEra.load(std::memory_order_relaxed), value};
     if (word != nullptr) {
-        std::memcpy(word, w->extra.data() + wordIndex, sizeof(LONG_PTR));
+        *word = value;
     }
     return true;
 }
@@ -1103,6 +1135,7 @@ LONG SetWindowLongW(HWND hwnd, int index, LONG value)
     }
     std::memcpy(&old, w->extra.data() + index, sizeof old);
     std::memcpy(w->extra.data() + index, &value, sizeof value);
+    ForgetKeptAnswers(S());
     return old;
 }
 
@@ -1430,6 +1463,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             w->rect.right = w->rect.left + pos.cx;
             w->rect.bottom = w->rect.top + pos.cy;
             sized = true;
+            ForgetKeptAnswers(S());
         }
         if ((pos.flags & SWP_NOZORDER) == 0) {
             if (pos.hwndInsertAfter == HWND_TOPMOST) {

@@ -248,19 +248,17 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase)
     return !empty;
 }
 
+// Every repaint request ends here: the look that decides on the paint
+// also serves the send.
 BOOL UpdateWindow(HWND hwnd)
 {
-    bool paint;
-    {
-        std::lock_guard<std::mutex> held(S().lock);
-        Window* w = FindOrFail(hwnd);
-        if (w == nullptr) {
-            return FALSE;
-        }
-        paint = (!IsEmptyRect(w->update) || w->internalPaint) && IsReallyVisible(w);
+    std::unique_lock<std::mutex> held(S().lock);
+    const Window* w = FindOrFail(hwnd);
+    if (w == nullptr) {
+        return FALSE;
     }
-    if (paint) {
-        Send(hwnd, WM_PAINT, 0, 0);
+    if ((!IsEmptyRect(w->update) || w->internalPaint) && IsReallyVisible(w)) {
+        (void)SendFound(held, *w, WM_PAINT, 0, 0);
     }
     return TRUE;
 }
@@ -344,9 +342,13 @@ HDC plat::BeginPaintTakingRects(HWND hwnd, PAINTSTRUCT* paint, RECT* rects, int 
     return dc;
 }
 
-BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint)
+// BeginPaint took the update region already and a device context here is
+// only a token, so the end has nothing to give back: as on Windows it
+// succeeds for any paint, with no look at the window (which a handler of
+// the paint may have destroyed meanwhile).
+BOOL EndPaint(HWND, const PAINTSTRUCT* paint)
 {
-    return paint != nullptr && IsWindow(hwnd);
+    return paint != nullptr;
 }
 
 BOOL RedrawWindow(HWND hwnd, const RECT* update, HRGN, UINT flags)
@@ -426,24 +428,44 @@ BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* fl
     return TRUE;
 }
 
+namespace {
+
+// The client rectangle of the window this thread presented to last, with
+// the era it was read in: a window repaints into the same size many times
+// over, each present of a paint asking again.
+struct PresentedClient {
+    HWND hwnd;
+    uint64_t era;  // 0: nothing kept
+    RECT client;
+};
+[[gnu::tls_model("initial-exec")]] constinit thread_local PresentedClient t_presented{};
+
+}  // namespace
+
 bool plat::PresentWindow(HWND hwnd, const RECT& area, const void* bgra, int stride, int width, int height,
                          bool layeredWithAlpha)
 {
     // One look at the window both checks the handle and reads the client
-    // rectangle the back end fits the pixels to.
+    // rectangle the back end fits the pixels to; the look kept from the last
+    // present stands while no window was resized or died.
     RECT client;
+    State& s = S();
+    PresentedClient& kept = t_presented;
     if (hwnd == GetDesktopWindow()) {
         // The desktop is no window of the table; its client area is the
         // screen.
         client = CurrentWindowBackend().ScreenRect();
+    } else if (kept.hwnd == hwnd && kept.era == s.answersEra.load(std::memory_order_acquire)) {
+        client = kept.client;
     } else {
-        std::lock_guard<std::mutex> held(S().lock);
+        std::lock_guard<std::mutex> held(s.lock);
         const Window* w = Find(hwnd);
         if (w == nullptr) {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return false;
         }
         client = ClientRectOf(w);
+        kept = PresentedClient{hwnd, s.answersEra.load(std::memory_order_relaxed), client};
     }
     if (bgra == nullptr || width <= 0 || height <= 0 || width > 16384 || height > 16384 || stride < width * 4) {
         SetLastError(ERROR_INVALID_PARAMETER);

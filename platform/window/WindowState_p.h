@@ -210,7 +210,21 @@ struct State {
     // Read without the lock: the input method installs it on every context
     // it hands out, and the default procedure reads it per composition.
     std::atomic<ImeResultHook> imeHook{nullptr};
+
+    // Counts the changes of any window's extra bytes or size and the
+    // windows that died, bumped under the lock after each. While it stands,
+    // a word or a client size a thread read from a live window still reads
+    // the same, so the thread may keep the answer without another look
+    // under the lock.
+    std::atomic<uint64_t> answersEra{1};
 };
+
+// After a change to a window's extra bytes or size, or its death (lock
+// held): what threads kept from their looks is asked again.
+inline void ForgetKeptAnswers(State& s)
+{
+    s.answersEra.fetch_add(1, std::memory_order_release);
+}
 
 // The layer's state, made on first use; read on every call into the layer,
 // so the made state is one load away.
@@ -285,6 +299,11 @@ void ResetAll();
 
 // Sends with the lock released; the window may be of any thread.
 LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Send to a window the caller found under held, so that a call that looked
+// the window up for its own reasons sends without a second look. The lock
+// is let go for the window procedure and may be held again on return.
+LRESULT SendFound(std::unique_lock<std::mutex>& held, const Window& window, UINT message, WPARAM wParam,
+                  LPARAM lParam);
 
 // Puts a top-level window ahead of its z-order group (lock held).
 void RaiseLocked(Window* w);

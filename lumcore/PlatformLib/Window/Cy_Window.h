@@ -11,8 +11,9 @@
 // order is part of the interface and must not change.
 //
 // Threads: a window and its canvases belong to the thread that created the
-// window and have no locks of their own. Two locks guard what other threads
-// touch: the timer lock (the timer table) and the list lock (dirty list and
+// window and have no locks of their own. Three locks guard what other
+// threads touch: the timer lock (the timer table), the dirty lock (the
+// invalidate rectangle and the dirty list) and the list lock (the
 // kinetic-scroll list). Other threads reach the window only by invalidating
 // or through the control messages.
 #pragma once
@@ -23,6 +24,7 @@
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumbase/object/Cy_Object.h"
 #include "platform/sync/CriticalSection.h"
+#include "platform/sync/Mutex.h"
 #include "platform/window/WinDef.h"
 
 #include <atomic>
@@ -118,7 +120,7 @@ public:
     // Grows the invalidate rectangle by rect (the all-zero rectangle means
     // nothing was invalidated yet).
     void ExpandInvalidateRect(const Cy_Rect& rect);
-    // Merges rect into the dirty list; the caller holds the list lock.
+    // Merges rect into the dirty list.
     void AddInvalidateRect(const Cy_Rect& rect);
     Cy_Rect GetInvalidateRect();
     void ClearInvalidateRect();
@@ -434,8 +436,12 @@ private:
     int32_t m_leftPressDispatching = 0;
     int32_t m_releaseCaptureAfterPress = 0;
     plat::CriticalSection m_listLock;
-    Cy_Rect m_invalidateRect;
-    std::vector<Cy_Rect> m_dirtyList;
+    // Every repaint request takes this lock and every paint once more; it
+    // guards plain values and is never taken again inside, so it is a
+    // plain mutex rather than a section that may be entered twice.
+    plat::Mutex m_dirtyLock;
+    Cy_Rect m_invalidateRect LUM_GUARDED_BY(m_dirtyLock);
+    std::vector<Cy_Rect> m_dirtyList LUM_GUARDED_BY(m_dirtyLock);
     HWND m_hwnd = nullptr;
     HWND m_parentHwnd = nullptr;
     HWND m_hostHwnd = nullptr;
@@ -444,7 +450,7 @@ private:
     int32_t m_modal = 0;
     int32_t m_flag20 = 0;
     // Set by canvases of any thread on every repaint request, read and reset
-    // by the paint under the list lock: an atomic, so the request needs no
+    // by the paint under the dirty lock: an atomic, so the request needs no
     // lock of its own.
     std::atomic<int32_t> m_backBufferOutOfDate{1};
     // The storage of the dirty list a paint took, kept for the next paint

@@ -2,11 +2,11 @@
 // pass that renders the dirty areas of the canvas tree into the back buffer
 // and presents the result through the window layer.
 //
-// What the list lock guards, and why the paint takes one snapshot of it:
+// What the dirty lock guards, and why the paint takes one snapshot of it:
 //   1. Invalidation may come from the animation and image threads while the
 //      window's thread paints. It grows the invalidate rectangle, merges the
 //      area into the dirty list and marks the back buffer out of date, all
-//      under the list lock.
+//      under the dirty lock.
 //   2. The paint reads and resets the invalidate rectangle, the out-of-date
 //      flag and the dirty list in one go under that lock, then renders from
 //      its copy. An area that arrives afterwards waits, with the flag set
@@ -27,6 +27,7 @@
 // layer's part) when the layer's rectangles do not cover the paint.
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasChildBounds.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
@@ -152,38 +153,53 @@ Cy_Rect CoveredPart(const Cy_Canvas& canvas, const Cy_Rect& area)
 // The largest rectangle of area the tree surely paints opaquely: the
 // root's own, or (a form without a background under a grid or a panel that
 // fills it) that of one of the root's client children inside the root's
-// client area, where nothing but that area clips the child. Only children
-// whose rectangle holds at least half the area are asked, so that a form
-// of many small components costs a pass over plain rectangles.
+// client area, where nothing but that area clips the child; among children
+// of one size, the topmost. Only children whose rectangle holds at least
+// half the area are asked, and the child bounds leap over those that miss
+// it, so that a form of many small components costs a look at the few
+// near the area.
 Cy_Rect OpaqueCover(Cy_Canvas* root, const Cy_Rect& area)
 {
     if (!root)
         return Cy_Rect::CyEmptyRect;
-    Cy_Rect best = CoveredPart(*root, area);
-    if (best == area || !DrawsStraight(*root))
-        return best;
+    const Cy_Rect own = CoveredPart(*root, area);
+    if (own == area || !DrawsStraight(*root))
+        return own;
     Cy_CanvasOwner* owner = root->GetAttachedCanvasOwner();
     if (!owner || owner->GetCornerRadius() > 0)
-        return best;
+        return own;
     Cy_Rect client;
     (void)root->GetClientRect(client, CY_COORD_ROOTWINDOW);
     const int32_t originX = client.left, originY = client.top;
     if (!client.Intersect(area))
-        return best;
+        return own;
     const double half = AreaOf(client) / 2;
-    for (int i = root->GetChildCount() - 1; i >= 0; --i) {
+    Cy_CanvasChildBounds bounds(*root);
+    Cy_Rect best;
+    const int count = root->GetChildCount();
+    for (int i = bounds.NextMeeting(0, count, client, false); i < count;
+         i = bounds.NextMeeting(i + 1, count, client, false)) {
         const Cy_Canvas* child = root->GetChildCanvas(i);
         if (!child || child->IsNCChild())
             continue;
-        Cy_Rect placed = child->GetCanvasRect();
-        placed.Offset(originX, originY);
+        // Measured through the bounds, which learn the children's offset
+        // from it, so that the next look leaps.
+        Cy_Rect placed;
+        if (!bounds.RootRect(i, placed)) {
+            placed = child->GetCanvasRect();
+            placed.Offset(originX, originY);
+        }
         if (!placed.Intersect(client) || AreaOf(placed) < half)
             continue;
+        // The answer may run component code, which may move children.
+        const uint64_t era = Cy_Canvas::BoundsEra();
         const Cy_Rect part = CoveredPart(*child, client);
-        if (!part.IsEmpty() && (best.IsEmpty() || AreaOf(part) > AreaOf(best)))
+        if (Cy_Canvas::BoundsEra() != era)
+            bounds.Forget();
+        if (!part.IsEmpty() && (best.IsEmpty() || AreaOf(part) >= AreaOf(best)))
             best = part;
     }
-    return best;
+    return !best.IsEmpty() && (own.IsEmpty() || AreaOf(best) > AreaOf(own)) ? best : own;
 }
 
 // Readies the buffer for the tree's paint of area: background under the
@@ -281,32 +297,32 @@ int Cy_Window::ExchangeUpdateBitmap(int outOfDate)
 
 void Cy_Window::ExpandInvalidateRect(const Cy_Rect& rect)
 {
-    plat::CriticalSectionLock lock(m_listLock);
+    plat::MutexLock lock(m_dirtyLock);
     Expand(m_invalidateRect, rect);
 }
 
 void Cy_Window::AddInvalidateRect(const Cy_Rect& rect)
 {
-    plat::CriticalSectionLock lock(m_listLock);
+    plat::MutexLock lock(m_dirtyLock);
     if (AddToList(m_dirtyList, rect))
         m_backBufferOutOfDate.store(1, std::memory_order_relaxed);
 }
 
 Cy_Rect Cy_Window::GetInvalidateRect()
 {
-    plat::CriticalSectionLock lock(m_listLock);
+    plat::MutexLock lock(m_dirtyLock);
     return m_invalidateRect;
 }
 
 void Cy_Window::ClearInvalidateRect()
 {
-    plat::CriticalSectionLock lock(m_listLock);
+    plat::MutexLock lock(m_dirtyLock);
     m_invalidateRect = Cy_Rect::CyEmptyRect;
 }
 
 std::vector<Cy_Rect> Cy_Window::GetDirtyList()
 {
-    plat::CriticalSectionLock lock(m_listLock);
+    plat::MutexLock lock(m_dirtyLock);
     return m_dirtyList;
 }
 
@@ -326,7 +342,7 @@ void Cy_Window::InvalidateRect(const Cy_Rect* rect, int notify)
     const Cy_Rect area =
         rect ? *rect : Cy_Rect(0, 0, m_canvasRect.right - m_canvasRect.left, m_canvasRect.bottom - m_canvasRect.top);
     {
-        plat::CriticalSectionLock lock(m_listLock);
+        plat::MutexLock lock(m_dirtyLock);
         Expand(m_invalidateRect, area);
         // A layered window whose canvases are blocked repaints whatever the
         // invalidate rectangle says; its dirty list would only go stale.
@@ -401,7 +417,7 @@ LRESULT Cy_Window::OnPaintWnd()
         if (m_layered) {
             Cy_Rect clip;
             {
-                plat::CriticalSectionLock lock(m_listLock);
+                plat::MutexLock lock(m_dirtyLock);
                 clip = std::exchange(m_invalidateRect, Cy_Rect::CyEmptyRect);
             }
             // Fully transparent first: the layered window shows the buffer's
@@ -419,7 +435,7 @@ LRESULT Cy_Window::OnPaintWnd()
             std::vector<Cy_Rect> areas;
             areas.swap(m_spareAreas);
             {
-                plat::CriticalSectionLock lock(m_listLock);
+                plat::MutexLock lock(m_dirtyLock);
                 invalidated = m_invalidateRect != Cy_Rect::CyEmptyRect;
                 const RECT& p = ps.rcPaint;
                 if (p.left != p.right && p.top != p.bottom)

@@ -131,3 +131,59 @@ TEST_F(Cy_WindowPaintAreasScene, AStaleBufferUnderAnOpaqueChildPaintsAsOverTheCl
         filler->canvas = nullptr;
     }
 }
+
+// A root without a background under many small children and one that
+// fills the window: the look for the filling child leaps over the small
+// ones, wherever the filling one stands among them, and the repaint over a
+// stale buffer still shows what the repaint over the white shows, over
+// the whole window and over one small child's area.
+TEST_F(Cy_WindowPaintAreasScene, AStaleBufferUnderOneFillerAmongManyPaintsAsOverTheClear)
+{
+    constexpr uint32_t kStale = 0xFF00FF00u;
+    const struct {
+        const char* what;
+        int fillerAt;  // among the small children; -1: none
+        Cy_Rect filler;
+    } rows[] = {
+        {"the filler below them all", 0, Cy_Rect(0, 0, 160, 120)},
+        {"the filler in the middle", 150, Cy_Rect(0, 0, 160, 120)},
+        {"the filler above them all", 300, Cy_Rect(0, 0, 160, 120)},
+        {"the filler over the left half", 300, Cy_Rect(0, 0, 80, 120)},
+        {"no filler", -1, Cy_Rect()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        Cy_ContainerCanvas* root = MakeWindow(160, 120, 0);
+        PaintComponent* filler = nullptr;
+        for (int i = 0; i <= 300; ++i) {
+            if (i == row.fillerAt) {
+                filler = Of(Container(root, row.filler, 0xFFFF0000));
+                filler->canvas = root->GetChildCanvas(root->GetChildCount() - 1);
+                (void)filler->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#ff0000")));
+            }
+            if (i < 300) {
+                const int32_t x = (i % 20) * 8, y = (i / 20) * 8;
+                Container(root, Cy_Rect(x + 1, y + 1, x + 7, y + 7), 0xFF3060C0 + uint32_t(i));
+            }
+        }
+        PaintAll();
+        const plat::WindowPixels clean = Presented();
+
+        Cy_WindowImageBitmap& buffer = Window()->GetPainter()->GetWindowImageBitmap();
+        std::fill_n(buffer.GetPixels(), size_t(buffer.GetWidth()) * buffer.GetHeight(), kStale);
+        PaintAll();
+        EXPECT_EQ(Differences(Presented(), clean, {Cy_Rect(0, 0, 160, 120)}, true), "");
+
+        std::fill_n(buffer.GetPixels(), size_t(buffer.GetWidth()) * buffer.GetHeight(), kStale);
+        Cy_Canvas* small = root->GetChildCanvas(root->GetChildCount() / 2);
+        Cy_Rect area;
+        small->GetCanvasRect(area, CY_COORD_ROOTWINDOW, nullptr, nullptr);
+        (void)small->RedrawCanvas(4);
+        Paint();
+        EXPECT_EQ(Differences(Presented(), clean, {area}, true), "");
+        if (filler)
+            filler->canvas = nullptr;
+    }
+}
