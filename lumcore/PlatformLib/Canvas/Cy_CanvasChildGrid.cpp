@@ -237,10 +237,13 @@ int Cy_CanvasChildGrid::GatherMeeting(int64_t left, int64_t top, int64_t right, 
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) {
                 const size_t cell = size_t(r) * size_t(m_columns) + size_t(c);
-                for (const Filed* f = m_cells.data() + m_cellStart[cell]; f != m_cells.data() + m_cellStart[cell + 1];
-                     ++f) {
-                    if ((paintOnly && !f->paintsInside) || std::max<int>(c0, f->column) != c ||
-                        std::max<int>(r0, f->row) != r || !meets(f->rect))
+                const Filed* const stop = m_cells.data() + m_cellStart[cell + 1];
+                // Most children of a cell miss the rectangle: that test
+                // comes first, and only a child that meets it is looked
+                // at for the cell it is taken in.
+                for (const Filed* f = m_cells.data() + m_cellStart[cell]; f != stop; ++f) {
+                    if (!meets(f->rect) || (paintOnly && !f->paintsInside) || std::max<int>(c0, f->column) != c ||
+                        std::max<int>(r0, f->row) != r)
                         continue;
                     if (count == most)
                         return -1;
