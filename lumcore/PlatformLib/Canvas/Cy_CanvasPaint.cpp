@@ -440,9 +440,13 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
         } else {
             if ((!m_effect || m_effect->blur < 1) && m_attachedObject)
                 m_attachedObject->_OnSetSkipRegion(this, &painter);
-            DrawEffectShadow(painter);
-            DrawEffectGlow(painter);
-            if (!DrawEffectBlur(painter)) {
+            // Most canvases have no effect, and none of the three draws
+            // anything without one.
+            if (m_effect) {
+                DrawEffectShadow(painter);
+                DrawEffectGlow(painter);
+            }
+            if (!m_effect || !DrawEffectBlur(painter)) {
                 const int count = GetChildCount();
                 const int clientCount = count - m_ncChildCount;
                 if (HasPermitBands(painter))
@@ -461,8 +465,11 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
                 if (HasPermitBands(painter))
                     OnDrawClient(painter);
 
+                // The shift leaves the matrix normalised, which is all a
+                // scale by one would do to it.
                 _CallVGPreTranslate(painter, -m_hScrollPos, -m_vScrollPos);
-                _CallVGPreScale(painter, m_scaleFactor, m_scaleFactor);
+                if (m_scaleFactor != 1.0)
+                    _CallVGPreScale(painter, m_scaleFactor, m_scaleFactor);
                 PaintCreatedChildren(*this, 0, clientCount, painter);
                 painter.EndClipping();
             }
