@@ -74,43 +74,35 @@ public:
         return true;
     }
 
-    // RootRect, when the offset was found with no component asked for its
-    // margins and no bounds or margins changed since: the rectangle a full
-    // measure of the child would give now, which the paint walk hands to
-    // the child's own visit.
-    bool QuietRootRect(int index, Cy_Rect& out)
+    // Whether the rectangle RootRect gave for the child at index had its
+    // offset found with no component asked for its margins, and no bounds
+    // or margins changed since: the rectangle a full measure of the child
+    // would give now, which the paint walk hands to the child's own visit.
+    // Only for an index RootRect answered.
+    bool IsQuiet(int index) const
     {
-        Cy_Rect r;
-        if (!RootRect(index, r))
-            return false;
         const std::vector<Cy_ContainerCanvas::ChildBound>& bounds = m_container->ChildBounds();
-        const Shift& shift = m_shift[bounds[size_t(index)].nonClient ? 1 : 0];
-        if (!shift.quiet || shift.boundsEra != Cy_Canvas::BoundsEra() || shift.marginEra != Cy_Canvas::MarginEra())
+        if (size_t(index) >= bounds.size())
             return false;
-        out = r;
-        return true;
+        const Shift& shift = m_shift[bounds[size_t(index)].nonClient ? 1 : 0];
+        return shift.quiet && shift.boundsEra == Cy_Canvas::BoundsEra() && shift.marginEra == Cy_Canvas::MarginEra();
     }
 
-    // Whether painting the child at index surely leaves the clip (in root-
-    // window terms) untouched: a child that paints inside its rectangle
-    // and whose rectangle misses the clip.
-    bool PaintMisses(int index, const Cy_Rect& clip)
+    // Whether the child at index paints inside its rectangle, so that one
+    // whose rectangle misses the clip leaves it untouched.
+    bool PaintsInside(int index) const
     {
         if (!m_plain || index < 0)
             return false;
         const std::vector<Cy_ContainerCanvas::ChildBound>& bounds = m_container->ChildBounds();
-        if (size_t(index) >= bounds.size() || !bounds[size_t(index)].paintsInside)
-            return false;
-        Cy_Rect r;
-        return RootRect(index, r) &&
-               !(clip.left < r.right && r.left < clip.right && clip.top < r.bottom && r.top < clip.bottom);
+        return size_t(index) < bounds.size() && bounds[size_t(index)].paintsInside;
     }
 
     // The first index from first up to end - 1 whose child the clip (in
     // root-window terms) does not surely leave untouched; end when there is
     // none. A child is passed over only when it is plain, its offset is
     // measured and its rectangle misses the clip; with paintOnly also only
-    // when it paints inside its rectangle (see PaintMisses). The scan runs
+    // when it paints inside its rectangle (see PaintsInside). The scan runs
     // no component code and touches no child.
     int NextMeeting(int first, int end, const Cy_Rect& clip, bool paintOnly)
     {
