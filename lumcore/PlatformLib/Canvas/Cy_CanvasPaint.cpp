@@ -445,7 +445,8 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
     painter.GetClipBox(&clip);
     if (!GetPaintVisitRect(area))
         GetCanvasRect(area, CY_COORD_ROOTWINDOW, nullptr, nullptr);
-    InflateRectWithEffectArea(area);
+    if (m_effect)
+        InflateRectWithEffectArea(area);
     const bool overlaps =
         clip.left < area.right && area.left < clip.right && area.top < clip.bottom && clip.top < area.bottom;
 

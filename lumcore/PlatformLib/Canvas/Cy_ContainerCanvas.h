@@ -129,7 +129,14 @@ public:
     // OnRealPaint of this container takes it for its own visit.
     void SetPaintVisitRect(const Cy_Rect& root);
     // The rectangle handed to the visit in progress, while the eras stand.
-    bool GetPaintVisitRect(Cy_Rect& out) const;
+    // Inline: every container's visit asks once.
+    bool GetPaintVisitRect(Cy_Rect& out) const
+    {
+        if (!VisitStands(m_visit))
+            return false;
+        out = m_visit.root;
+        return true;
+    }
 
 private:
     struct PaintVisit {
