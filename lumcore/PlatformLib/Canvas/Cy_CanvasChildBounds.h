@@ -26,6 +26,10 @@ public:
     // full.
     explicit Cy_CanvasChildBounds(const Cy_Canvas& container) : m_container(container.ContainerCanvas())
     {
+        if (m_container) {
+            m_candidates = &m_container->WalkKeep().candidates;
+            m_gridFor = &m_container->WalkKeep().gridFor;
+        }
         // A container that knows where its children stand hands both
         // offsets over; any other is measured through its first child
         // that asks.
@@ -74,43 +78,35 @@ public:
         return true;
     }
 
-    // RootRect, when the offset was found with no component asked for its
-    // margins and no bounds or margins changed since: the rectangle a full
-    // measure of the child would give now, which the paint walk hands to
-    // the child's own visit.
-    bool QuietRootRect(int index, Cy_Rect& out)
+    // Whether the rectangle RootRect gave for the child at index had its
+    // offset found with no component asked for its margins, and no bounds
+    // or margins changed since: the rectangle a full measure of the child
+    // would give now, which the paint walk hands to the child's own visit.
+    // Only for an index RootRect answered.
+    bool IsQuiet(int index) const
     {
-        Cy_Rect r;
-        if (!RootRect(index, r))
-            return false;
         const std::vector<Cy_ContainerCanvas::ChildBound>& bounds = m_container->ChildBounds();
-        const Shift& shift = m_shift[bounds[size_t(index)].nonClient ? 1 : 0];
-        if (!shift.quiet || shift.boundsEra != Cy_Canvas::BoundsEra() || shift.marginEra != Cy_Canvas::MarginEra())
+        if (size_t(index) >= bounds.size())
             return false;
-        out = r;
-        return true;
+        const Shift& shift = m_shift[bounds[size_t(index)].nonClient ? 1 : 0];
+        return shift.quiet && shift.boundsEra == Cy_Canvas::BoundsEra() && shift.marginEra == Cy_Canvas::MarginEra();
     }
 
-    // Whether painting the child at index surely leaves the clip (in root-
-    // window terms) untouched: a child that paints inside its rectangle
-    // and whose rectangle misses the clip.
-    bool PaintMisses(int index, const Cy_Rect& clip)
+    // Whether the child at index paints inside its rectangle, so that one
+    // whose rectangle misses the clip leaves it untouched.
+    bool PaintsInside(int index) const
     {
         if (!m_plain || index < 0)
             return false;
         const std::vector<Cy_ContainerCanvas::ChildBound>& bounds = m_container->ChildBounds();
-        if (size_t(index) >= bounds.size() || !bounds[size_t(index)].paintsInside)
-            return false;
-        Cy_Rect r;
-        return RootRect(index, r) &&
-               !(clip.left < r.right && r.left < clip.right && clip.top < r.bottom && r.top < clip.bottom);
+        return size_t(index) < bounds.size() && bounds[size_t(index)].paintsInside;
     }
 
     // The first index from first up to end - 1 whose child the clip (in
     // root-window terms) does not surely leave untouched; end when there is
     // none. A child is passed over only when it is plain, its offset is
     // measured and its rectangle misses the clip; with paintOnly also only
-    // when it paints inside its rectangle (see PaintMisses). The scan runs
+    // when it paints inside its rectangle (see PaintsInside). The scan runs
     // no component code and touches no child.
     int NextMeeting(int first, int end, const Cy_Rect& clip, bool paintOnly)
     {
@@ -126,7 +122,7 @@ public:
         // children the scan would stop at, in order, while the grid may
         // stand in for the scan.
         if (HasCandidatesFor(clip, paintOnly) && GridFor()) {
-            const Candidates& c = m_candidates;
+            const Candidates& c = *m_candidates;
             for (const int32_t* at = std::lower_bound(c.index, c.index + c.count, first);
                  at != c.index + c.count && *at < last; ++at)
                 if (Meets(bounds[size_t(*at)], clip, paintOnly))
@@ -199,20 +195,16 @@ private:
     static constexpr int kMostCandidates = 32;
     static constexpr int kNoCandidates = -2;  // none gathered; -1: too many
     // The grid's candidates for one rectangle (grid terms), gathered at the
-    // first ask under it while the bounds era stands: a walk under one clip
-    // asks once per child it stops at.
-    struct Candidates {
-        int count = kNoCandidates;
-        bool paintOnly = false;
-        uint64_t era = 0;
-        int64_t left = 0, top = 0, right = 0, bottom = 0;
-        int32_t index[kMostCandidates];
-    };
+    // first ask under it while the bounds era stands and kept by the
+    // container: every walk under one clip asks once per child it stops
+    // at, and the next walk under it as well.
+    using Candidates = Cy_ContainerCanvas::ChildWalkKeep::Candidates;
+    static_assert(sizeof(Candidates::index) == kMostCandidates * sizeof(int32_t));
     // Whether the candidates gathered last stand for the clip (root-window
     // terms) under the client offset measured now.
     bool HasCandidatesFor(const Cy_Rect& clip, bool paintOnly) const
     {
-        const Candidates& c = m_candidates;
+        const Candidates& c = *m_candidates;
         const Shift& shift = m_shift[0];
         return c.count >= 0 && shift.known && c.era == Cy_Canvas::BoundsEra() && c.paintOnly == paintOnly &&
                c.left == int64_t(clip.left) - shift.dx && c.top == int64_t(clip.top) - shift.dy &&
@@ -221,7 +213,7 @@ private:
     int NextGridCandidate(const Cy_CanvasChildGrid& grid, int first, int end, int64_t left, int64_t top,
                           int64_t right, int64_t bottom, bool paintOnly)
     {
-        Candidates& c = m_candidates;
+        Candidates& c = *m_candidates;
         const uint64_t era = Cy_Canvas::BoundsEra();
         if (c.count == kNoCandidates || c.era != era || c.paintOnly != paintOnly || c.left != left ||
             c.top != top || c.right != right || c.bottom != bottom) {
@@ -284,14 +276,15 @@ private:
             return nullptr;
         const uint64_t era = Cy_Canvas::BoundsEra();
         const Shift& s = m_shift[0];
-        if (m_gridFor.era == era && m_gridFor.dx == s.dx && m_gridFor.dy == s.dy)
-            return m_gridFor.grid;
+        GridAnswer& kept = *m_gridFor;
+        if (kept.era == era && kept.dx == s.dx && kept.dy == s.dy)
+            return kept.grid;
         const Cy_CanvasChildGrid& grid = m_container->ChildGrid();
         constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
         const bool usable = grid.Usable() && grid.Left() + s.dx >= lo && grid.Top() + s.dy >= lo &&
                             grid.Right() + s.dx <= hi && grid.Bottom() + s.dy <= hi;
-        m_gridFor = {usable ? &grid : nullptr, era, s.dx, s.dy};
-        return m_gridFor.grid;
+        kept = {usable ? &grid : nullptr, era, s.dx, s.dy};
+        return kept.grid;
     }
     static bool InRange(const Cy_Rect& own, const Shift& shift)
     {
@@ -301,12 +294,10 @@ private:
     }
     const Cy_ContainerCanvas* m_container;
     bool m_plain = false;
-    struct GridAnswer {
-        const Cy_CanvasChildGrid* grid = nullptr;
-        uint64_t era = 0;  // 0: not asked
-        int64_t dx = 0, dy = 0;
-    };
-    mutable GridAnswer m_gridFor;
+    // Both kept by the container; set whenever there is one, and used only
+    // on a plain path, which has one.
+    using GridAnswer = Cy_ContainerCanvas::ChildWalkKeep::GridAnswer;
+    GridAnswer* m_gridFor = nullptr;
+    Candidates* m_candidates = nullptr;
     Shift m_shift[2];
-    Candidates m_candidates;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <new>
@@ -46,6 +47,19 @@ int32_t LastFiledAtOrBelow(const Filed* begin, const Filed* end, int first)
 {
     const Filed* it = std::upper_bound(begin, end, first, [](int v, const Filed& f) { return v < f.index; });
     return it == begin ? -1 : (it - 1)->index;
+}
+
+// Copies a list of count indices between blocks that both hold room
+// entries. A clip's list is a few entries long: when both hold 32 the
+// whole block goes in a few moves, where copying count entries would call
+// the library.
+constexpr int kBlock = 32;
+void CopyIndices(const int32_t* from, int count, int32_t* to, int room)
+{
+    if (room >= kBlock)
+        std::memcpy(to, from, kBlock * sizeof(int32_t));
+    else if (count > 0)
+        std::memcpy(to, from, size_t(count) * sizeof(int32_t));
 }
 
 }  // namespace
@@ -181,8 +195,7 @@ int Cy_CanvasChildGrid::Meeting(int64_t left, int64_t top, int64_t right, int64_
     LastCandidates& last = m_last;
     if (last.known && last.paintOnly == paintOnly && last.most == most && last.left == left && last.top == top &&
         last.right == right && last.bottom == bottom) {
-        if (last.count > 0)
-            std::copy(last.index, last.index + last.count, out);
+        CopyIndices(last.index, last.count, out, most);
         return last.count;
     }
     const int count = GatherMeeting(left, top, right, bottom, paintOnly, children, out, most);
@@ -195,8 +208,7 @@ int Cy_CanvasChildGrid::Meeting(int64_t left, int64_t top, int64_t right, int64_
         last.top = top;
         last.right = right;
         last.bottom = bottom;
-        if (count > 0)
-            std::copy(out, out + count, last.index);
+        CopyIndices(out, count, last.index, most);
     }
     return count;
 }
@@ -237,10 +249,13 @@ int Cy_CanvasChildGrid::GatherMeeting(int64_t left, int64_t top, int64_t right, 
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) {
                 const size_t cell = size_t(r) * size_t(m_columns) + size_t(c);
-                for (const Filed* f = m_cells.data() + m_cellStart[cell]; f != m_cells.data() + m_cellStart[cell + 1];
-                     ++f) {
-                    if ((paintOnly && !f->paintsInside) || std::max<int>(c0, f->column) != c ||
-                        std::max<int>(r0, f->row) != r || !meets(f->rect))
+                const Filed* const stop = m_cells.data() + m_cellStart[cell + 1];
+                // Most children of a cell miss the rectangle: that test
+                // comes first, and only a child that meets it is looked
+                // at for the cell it is taken in.
+                for (const Filed* f = m_cells.data() + m_cellStart[cell]; f != stop; ++f) {
+                    if (!meets(f->rect) || (paintOnly && !f->paintsInside) || std::max<int>(c0, f->column) != c ||
+                        std::max<int>(r0, f->row) != r)
                         continue;
                     if (count == most)
                         return -1;
@@ -248,8 +263,9 @@ int Cy_CanvasChildGrid::GatherMeeting(int64_t left, int64_t top, int64_t right, 
                 }
             }
     }
-    std::sort(met, met + count);
-    std::copy(met, met + count, out);
+    if (count > 1)
+        std::sort(met, met + count);
+    CopyIndices(met, count, out, most);
     return count;
 }
 

@@ -114,6 +114,11 @@ void ForCreatedChildren(const Cy_Canvas& canvas, int first, int last, Visit visi
     }
 }
 
+bool Overlaps(const Cy_Rect& a, const Cy_Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 // Paints the created children first to last - 1 of a container, passing
 // over those whose paint would leave the clip untouched without visiting
 // them. A child's paint runs component code: the offsets are measured
@@ -127,20 +132,32 @@ void PaintCreatedChildren(const Cy_Canvas& canvas, int first, int last, Cy_Paint
         return;
     Cy_CanvasChildBounds bounds(canvas);
     Cy_Rect clip;
-    for (int i = first; i < last && i < canvas.GetChildCount(); ++i) {
-        painter.GetClipBox(&clip);
-        i = bounds.NextMeeting(i, std::min(last, canvas.GetChildCount()), clip, true);
-        if (i >= last || i >= canvas.GetChildCount())
+    for (int i = first; i < last; ++i) {
+        // Nothing from here to the child's paint runs component code: the
+        // count read once stands until then.
+        const int count = canvas.GetChildCount();
+        if (i >= count)
             break;
-        if (bounds.PaintMisses(i, clip))
-            continue;
+        painter.GetClipBox(&clip);
+        i = bounds.NextMeeting(i, std::min(last, count), clip, true);
+        if (i >= last || i >= count)
+            break;
+        // The child's rectangle is measured once for both questions below;
+        // only a child that paints inside it is passed over by it.
+        Cy_Rect root;
+        bool measured = false;
+        if (bounds.PaintsInside(i)) {
+            measured = bounds.RootRect(i, root);
+            if (measured && !Overlaps(root, clip))
+                continue;
+        }
         Cy_ObjectPtrT<Cy_Canvas> child(canvas.GetChildCanvas(i));
         if (child && child->IsCreated()) {
             // The rectangle just measured is the child's own answer: its
             // visit takes it rather than walking up again.
             Cy_ContainerCanvas* container = child->ContainerCanvas();
-            Cy_Rect root;
-            if (container && child->GetContainerParent() == &canvas && bounds.QuietRootRect(i, root))
+            if (container && child->GetContainerParent() == &canvas && (measured || bounds.RootRect(i, root)) &&
+                bounds.IsQuiet(i))
                 container->SetPaintVisitRect(root);
             const uint64_t boundsEra = Cy_Canvas::BoundsEra(), styleEra = CyStyleEra();
             child->OnRealPaint(painter);
@@ -428,7 +445,8 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
     painter.GetClipBox(&clip);
     if (!GetPaintVisitRect(area))
         GetCanvasRect(area, CY_COORD_ROOTWINDOW, nullptr, nullptr);
-    InflateRectWithEffectArea(area);
+    if (m_effect)
+        InflateRectWithEffectArea(area);
     const bool overlaps =
         clip.left < area.right && area.left < clip.right && area.top < clip.bottom && clip.top < area.bottom;
 
@@ -440,9 +458,13 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
         } else {
             if ((!m_effect || m_effect->blur < 1) && m_attachedObject)
                 m_attachedObject->_OnSetSkipRegion(this, &painter);
-            DrawEffectShadow(painter);
-            DrawEffectGlow(painter);
-            if (!DrawEffectBlur(painter)) {
+            // Most canvases have no effect, and none of the three draws
+            // anything without one.
+            if (m_effect) {
+                DrawEffectShadow(painter);
+                DrawEffectGlow(painter);
+            }
+            if (!m_effect || !DrawEffectBlur(painter)) {
                 const int count = GetChildCount();
                 const int clientCount = count - m_ncChildCount;
                 if (HasPermitBands(painter))
@@ -461,8 +483,11 @@ int32_t Cy_ContainerCanvas::OnRealPaint(Cy_Painter& painter)
                 if (HasPermitBands(painter))
                     OnDrawClient(painter);
 
+                // The shift leaves the matrix normalised, which is all a
+                // scale by one would do to it.
                 _CallVGPreTranslate(painter, -m_hScrollPos, -m_vScrollPos);
-                _CallVGPreScale(painter, m_scaleFactor, m_scaleFactor);
+                if (m_scaleFactor != 1.0)
+                    _CallVGPreScale(painter, m_scaleFactor, m_scaleFactor);
                 PaintCreatedChildren(*this, 0, clientCount, painter);
                 painter.EndClipping();
             }

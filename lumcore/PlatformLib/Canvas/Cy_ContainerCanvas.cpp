@@ -447,14 +447,6 @@ void Cy_ContainerCanvas::SetPaintVisitRect(const Cy_Rect& root)
     m_handedVisit = {true, BoundsEra(), MarginEra(), root};
 }
 
-bool Cy_ContainerCanvas::GetPaintVisitRect(Cy_Rect& out) const
-{
-    if (!VisitStands(m_visit))
-        return false;
-    out = m_visit.root;
-    return true;
-}
-
 void Cy_ContainerCanvas::SetScaleFactor(double factor)
 {
     ForgetWholeInvalidMarks();

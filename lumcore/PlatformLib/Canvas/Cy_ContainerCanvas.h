@@ -101,6 +101,27 @@ public:
         const uint64_t era = BoundsEra();
         return m_childGridEra == era && m_childBoundsEra == era ? m_childGrid : RemakeChildGrid();
     }
+    // What the walks over the children (Cy_CanvasChildBounds) keep from
+    // one walk to the next: the children a clip meets, in their own terms,
+    // and whether the grid may stand in for a scan under an offset. Each is
+    // keyed by the bounds era and its own terms and checked at every use,
+    // so that a paint's skip walk and paint walk under one clip ask the
+    // grid once between them.
+    struct ChildWalkKeep {
+        struct Candidates {
+            int count = -2;  // -2: none gathered; -1: too many
+            bool paintOnly = false;
+            uint64_t era = 0;
+            int64_t left = 0, top = 0, right = 0, bottom = 0;
+            int32_t index[32];
+        } candidates;
+        struct GridAnswer {
+            const Cy_CanvasChildGrid* grid = nullptr;
+            uint64_t era = 0;  // 0: not asked
+            int64_t dx = 0, dy = 0;
+        } gridFor;
+    };
+    ChildWalkKeep& WalkKeep() const { return m_walkKeep; }
 
     // Where the children of this container stand in root-window terms
     // without a walk up the tree: the offset its non-client children's own
@@ -129,7 +150,14 @@ public:
     // OnRealPaint of this container takes it for its own visit.
     void SetPaintVisitRect(const Cy_Rect& root);
     // The rectangle handed to the visit in progress, while the eras stand.
-    bool GetPaintVisitRect(Cy_Rect& out) const;
+    // Inline: every container's visit asks once.
+    bool GetPaintVisitRect(Cy_Rect& out) const
+    {
+        if (!VisitStands(m_visit))
+            return false;
+        out = m_visit.root;
+        return true;
+    }
 
 private:
     struct PaintVisit {
@@ -159,6 +187,7 @@ private:
     mutable std::vector<ChildBound> m_childBounds;
     mutable uint64_t m_childBoundsEra = 0;  // 0: never made
     mutable Cy_CanvasChildGrid m_childGrid;
+    mutable ChildWalkKeep m_walkKeep;
     mutable uint64_t m_childGridEra = 0;  // 0: never made
     PaintVisit m_handedVisit;  // set by the parent's walk, taken by OnRealPaint
     PaintVisit m_visit;        // the visit in progress

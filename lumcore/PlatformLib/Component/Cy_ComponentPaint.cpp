@@ -38,6 +38,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <typeinfo>
 
 namespace {
 
@@ -58,9 +59,17 @@ enum : uint32_t {
     kCodeSkipRegion = 1681,
 };
 
+// The built-in routines take any object, as a script may call them with
+// one; the painter a paint hands them is of the painter class itself,
+// which the object's own class record answers inline. Anything else walks
+// the class chain.
 Cy_Painter* PainterOf(Cy_Object* object)
 {
-    return object && object->IsInstanceOf(Cy_Painter::_TypeCode()) ? static_cast<Cy_Painter*>(object) : nullptr;
+    if (!object)
+        return nullptr;
+    if (&typeid(*object) == &typeid(Cy_Painter))
+        return static_cast<Cy_Painter*>(object);
+    return object->IsInstanceOf(Cy_Painter::_TypeCode()) ? static_cast<Cy_Painter*>(object) : nullptr;
 }
 
 bool IsRound(const Cy_BorderType* type)
@@ -104,19 +113,13 @@ Cy_Component* ChildComponent(const Cy_Canvas* child, const Cy_Component* owner)
     return static_cast<Cy_Component*>(object);
 }
 
-// Runs one hook: its native routine directly, or the script function with
-// the canvas and a window-message info around a record made for this call.
-int32_t RunHook(Cy_FunctionObject* hook, const char* eventName, uint32_t code, Cy_Canvas* canvas,
-                Cy_Painter* painter)
+// Runs a hook bound to a script function, with the canvas and a
+// window-message info around a record made for this call. Kept apart from
+// RunHook: the record and the info it builds would give every native call
+// their stack frame.
+[[gnu::noinline]] int32_t RunScriptHook(Cy_FunctionObject* hook, const char* eventName, uint32_t code,
+                                        Cy_Canvas* canvas, Cy_Painter* painter)
 {
-    const Cy_FunctionBinding* binding = hook ? hook->GetBinding() : nullptr;
-    if (!binding || !binding->object)
-        return -1;
-    if (binding->kind == CY_FUNC_MEMBER_A1)
-        return binding->memberA1 ? (binding->object->*binding->memberA1)(painter) : -1;
-    if (binding->kind != CY_FUNC_SCRIPT)
-        return hook->CallMethod_A1(painter, 0);
-
     // The hook object is held: the script may rebind or clear it meanwhile.
     Cy_ObjectPtrT<Cy_FunctionObject> keep(hook);
     alignas(std::max_align_t) unsigned char block[kHookRecordSize] = {};
@@ -136,6 +139,20 @@ int32_t RunHook(Cy_FunctionObject* hook, const char* eventName, uint32_t code, C
     // A script that kept the info must not reach the record once it is gone.
     info->SetMessageArgument(nullptr);
     return result;
+}
+
+// Runs one hook: its native routine directly, or its script function.
+int32_t RunHook(Cy_FunctionObject* hook, const char* eventName, uint32_t code, Cy_Canvas* canvas,
+                Cy_Painter* painter)
+{
+    const Cy_FunctionBinding* binding = hook ? hook->GetBinding() : nullptr;
+    if (!binding || !binding->object)
+        return -1;
+    if (binding->kind == CY_FUNC_MEMBER_A1)
+        return binding->memberA1 ? (binding->object->*binding->memberA1)(painter) : -1;
+    if (binding->kind != CY_FUNC_SCRIPT)
+        return hook->CallMethod_A1(painter, 0);
+    return RunScriptHook(hook, eventName, code, canvas, painter);
 }
 
 Cy_Painter* PainterOfRecord(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)

@@ -47,9 +47,9 @@ Cy_PainterContext::Cy_PainterContext()
 Cy_PainterContext::~Cy_PainterContext()
 {
     ReleaseClipRegion();
-    for (const SavedClip& saved : clipStack_)
-        if (saved.owned)
-            regionPool.Give(const_cast<Cy_VGRegion*>(saved.region));
+    for (size_t i = 0; i < clipDepth_; ++i)
+        if (clipStack_[i].owned)
+            regionPool.Give(const_cast<Cy_VGRegion*>(clipStack_[i].region));
 }
 
 void Cy_PainterContext::BindSurface(uint32_t* pixels, int32_t width, int32_t height, bool keepAlpha)
@@ -231,17 +231,27 @@ void Cy_PainterContext::PushClip()
 {
     // The clip stays in force inside the pair, borrowed from the entry: it
     // limits drawing and narrows the next clip, and is freed only when the
-    // entry is popped.
-    try {
-        clipStack_.push_back(SavedClip{clipRegion, clipRect_, clipKind_, clipOwned_});
-    } catch (...) {
+    // entry is popped. The stack's slots grow apart from the save, now and
+    // then, so that a save where there is a slot is a store.
+    if (clipDepth_ == clipStack_.size() && !GrowClipStack()) {
         // Without memory for the entry the pair saves nothing, and its pop
         // leaves the clip as the pair made it rather than taking the entry
         // of an outer pair.
         ++unsavedClips_;
         return;
     }
+    clipStack_[clipDepth_++] = SavedClip{clipRegion, clipRect_, clipKind_, clipOwned_};
     clipOwned_ = false;
+}
+
+bool Cy_PainterContext::GrowClipStack()
+{
+    try {
+        clipStack_.resize(std::max<size_t>(8, clipStack_.size() * 2));
+    } catch (...) {
+        return false;
+    }
+    return true;
 }
 
 void Cy_PainterContext::PopClip()
@@ -251,9 +261,8 @@ void Cy_PainterContext::PopClip()
         return;
     }
     ReleaseClipRegion();
-    if (!clipStack_.empty()) {
-        const SavedClip saved = clipStack_.back();
-        clipStack_.pop_back();
+    if (clipDepth_ > 0) {
+        const SavedClip saved = clipStack_[--clipDepth_];
         clipKind_ = saved.kind;
         if (saved.kind == ClipKind::kRegion && saved.region) {
             clipRegion = saved.region;

@@ -113,7 +113,7 @@ public:
     // held as its box is built into a region first.
     const Cy_VGRegion* CurrentClipRegion();
     // The clip regions saved by PushClip and not yet popped.
-    size_t ClipDepth() const { return clipStack_.size(); }
+    size_t ClipDepth() const { return clipDepth_; }
 
     double approximationScale = 1.0;
 
@@ -133,6 +133,8 @@ private:
     };
 
     bool AdoptClipRegion(std::unique_ptr<Cy_VGRegion> region);
+    // More slots for saved clips; false when there is no memory for them.
+    [[gnu::noinline]] bool GrowClipStack();
     // Frees the current region when it is the context's own (not borrowed)
     // and leaves no region in force.
     void ReleaseClipRegion();
@@ -143,6 +145,7 @@ private:
     ClipKind clipKind_ = ClipKind::kBox;
     bool clipOwned_ = false;
     Cy_VGRect clipRect_{0, 0, 0, 0};
-    std::vector<SavedClip> clipStack_;
+    std::vector<SavedClip> clipStack_;  // slots; the first clipDepth_ are saved clips
+    size_t clipDepth_ = 0;
     int32_t unsavedClips_ = 0;  // pushes that found no memory for their entry
 };

@@ -425,3 +425,25 @@ TEST_F(Cy_CanvasPaintTest, MarginsMeasuredAtEveryRequestAreNotHandedDown)
     EXPECT_EQ(Of(child)->draws, 2);
     EXPECT_EQ(Of(grandchild)->draws, 1);
 }
+
+// The children a clip meets are kept from one walk to the next under the
+// same clip while the bounds stand: a child moved under that clip since is
+// painted there all the same.
+TEST_F(Cy_CanvasPaintTest, AChildMovedUnderAKeptClipIsPainted)
+{
+    Cy_ContainerCanvas* root = MakeWindow(100, 100, kWhite);
+    Cy_ContainerCanvas* a = Container(root, Cy_Rect(10, 10, 30, 30), kRed);
+    Cy_ContainerCanvas* b = Container(root, Cy_Rect(60, 60, 80, 80), kBlue);
+    PaintAll();
+    a->RedrawCanvas(1);
+    Paint();
+    ASSERT_EQ(Of(a)->draws, 2);
+    ASSERT_EQ(Of(b)->draws, 1);
+
+    ASSERT_EQ(b->SetCanvasRect(Cy_Rect(10, 10, 30, 30)), 1);
+    a->RedrawCanvas(1);
+    Paint();
+    EXPECT_EQ(Of(a)->draws, 3);
+    EXPECT_EQ(Of(b)->draws, 2);
+    EXPECT_EQ(PixelAt(20, 20), kBlue);
+}

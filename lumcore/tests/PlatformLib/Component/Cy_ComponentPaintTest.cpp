@@ -250,6 +250,31 @@ TEST(Cy_ComponentPaintTest, NoCanvasNoPainterOrAnEmptyClientDrawsNothing)
     EXPECT_TRUE(flat->canvas->GetStatus() & CY_CANVAS_NOCLIP);
 }
 
+// A script may call a built-in routine with any object: only a painter
+// draws, whatever else it is handed answers -1 and leaves the pixels.
+TEST(Cy_ComponentPaintTest, BuiltInRoutinesDrawThroughAPainterOnly)
+{
+    Tree tree;
+    Cy_Component* component =
+        tree.Add(nullptr, Cy_Rect(0, 0, 8, 6), "background:#ff0000;border:1px solid #0000ff");
+    Surface s(8, 6);
+    Cy_ObjectPtrT<Cy_BackGround> value(new Cy_BackGround(nullptr));
+    using Routine = int32_t (Cy_Component::*)(Cy_Object*);
+    const Routine routines[] = {&Cy_Component::OnDrawClient, &Cy_Component::OnDrawNC, &Cy_Component::OnSetRegion,
+                                &Cy_Component::OnSetNCRegion, &Cy_Component::OnSetSkipRegion};
+    for (const Routine routine : routines) {
+        EXPECT_EQ((component->*routine)(value.Get()), -1);
+        EXPECT_EQ((component->*routine)(component->canvas.Get()), -1);
+        EXPECT_EQ((component->*routine)(component), -1);
+    }
+    int red = 0, blue = 0;
+    s.BoxOf(kRed, &red);
+    s.BoxOf(kBlue, &blue);
+    EXPECT_EQ(red + blue, 0);
+    EXPECT_EQ(component->OnDrawClient(s.painter()), 0);
+    EXPECT_EQ(Text(s.BoxOf(kRed, &red)), "(0,0,6,4)");
+}
+
 TEST(Cy_ComponentPaintTest, ScriptOnDrawGetsCanvasAndInfoAndMayCallDefaultDraw)
 {
     Cy_ObjectPtrT<GraphicScriptHost> host(new GraphicScriptHost);
