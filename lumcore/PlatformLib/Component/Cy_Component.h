@@ -1139,7 +1139,7 @@ private:
     KeptSkipValues m_keptSkipValues[2];
     // A client rectangle kept from one ask to the next (KeptClientRect):
     // in root-window terms for the skip answer, in its own terms for the
-    // client region.
+    // client region and the background.
     struct KeptClient {
         uint64_t bounds = 0;  // the bounds era it was measured in; 0: none kept
         const Cy_Canvas* canvas = nullptr;  // compared only

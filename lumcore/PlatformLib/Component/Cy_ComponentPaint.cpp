@@ -231,8 +231,9 @@ int32_t Cy_Component::OnDrawClient(Cy_Object* object)
     Cy_Painter* painter = PainterOf(object);
     if (!canvas || !painter)
         return -1;
-    Cy_Rect rect;
-    GetClientCoord(rect, CY_COORD_CLIENT);
+    // The rectangle the client region was made from, kept for both.
+    const Cy_Rect rect =
+        KeptClientRect(m_regionClient, [this](Cy_Rect& client) { GetClientCoord(client, CY_COORD_CLIENT); });
     if (rect.Width() <= 0 || rect.Height() <= 0)
         return -1;
     Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(*this, background, "background");
