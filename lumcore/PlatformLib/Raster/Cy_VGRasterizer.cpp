@@ -18,11 +18,13 @@ void SetSourceClip(Cy_VGRenderer& r, const Cy_VGRect& box, const Cy_VGRegion* re
     r.clipRegion = region;
 }
 
-void SetSourceBound(Cy_VGRenderer& r, const Cy_VGRect& bound, const Cy_VGRegion*)
+// The bound as the device box and the clip box, with the clip region in
+// force: the clip a newly bound target starts with.
+void SetSourceBound(Cy_VGRenderer& r, const Cy_VGRect& bound, const Cy_VGRegion* region)
 {
     r.deviceBox = bound;
     r.clipBox = bound;
-    r.clipRegion = nullptr;
+    r.clipRegion = region;
 }
 
 // Runs at most this wide are stored pixel by pixel.
@@ -153,8 +155,10 @@ void Cy_VGRasterizer::AttachTarget(uint32_t* pixels, int32_t width, int32_t heig
     clipBox = bound;
     skipRegion.Reset();
     skipRegion.bound = bound;
+    // The clip box is the bound now: one walk gives both.
     ForEachBandSource(SetSourceBound);
-    GiveClip();
+    givenClipBox_ = clipBox;
+    givenClipRegion_ = clipRegion;
     cellRasterizer.Reset();
 }
 
