@@ -38,6 +38,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <typeinfo>
 
 namespace {
 
@@ -58,9 +59,16 @@ enum : uint32_t {
     kCodeSkipRegion = 1681,
 };
 
+// Each hook of every component's paint asks this of the painter the paint
+// hands on: a painter of the class itself is told by its type alone,
+// without the walk up the class chain; anything else asks that walk.
 Cy_Painter* PainterOf(Cy_Object* object)
 {
-    return object && object->IsInstanceOf(Cy_Painter::_TypeCode()) ? static_cast<Cy_Painter*>(object) : nullptr;
+    if (!object)
+        return nullptr;
+    if (typeid(*object) == typeid(Cy_Painter))
+        return static_cast<Cy_Painter*>(object);
+    return object->IsInstanceOf(Cy_Painter::_TypeCode()) ? static_cast<Cy_Painter*>(object) : nullptr;
 }
 
 bool IsRound(const Cy_BorderType* type)
