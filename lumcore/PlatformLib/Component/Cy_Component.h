@@ -43,6 +43,7 @@
 
 #include <cstdint>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 class Cy_Accessible;
@@ -1200,9 +1201,16 @@ public:
 // The style value `name` of a component, its own holder first and then the
 // style sheets, when it is of class T; a value of another class counts as
 // none. Whether a value left at its default counts is the caller's call.
+// A paint asks for several values of every component, nearly always of
+// the class itself: that is told by the type alone, without the walk up
+// the class chain, which the rest still take.
 template <class T>
 T* CyStyleValueOf(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
 {
     Cy_Object* object = component.ResolvedStyleValue(holder, name);
-    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
+    if (!object)
+        return nullptr;
+    if (typeid(*object) == typeid(T))
+        return static_cast<T*>(object);
+    return object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
 }
