@@ -1140,7 +1140,8 @@ private:
     KeptSkipValues m_keptSkipValues[2];
     // A client rectangle kept from one ask to the next (KeptClientRect):
     // in root-window terms for the skip answer, in its own terms for the
-    // client region and the background.
+    // client region and the background; the border's outline, the canvas
+    // rectangle in canvas terms, is kept the same way.
     struct KeptClient {
         uint64_t bounds = 0;  // the bounds era it was measured in; 0: none kept
         const Cy_Canvas* canvas = nullptr;  // compared only
@@ -1150,6 +1151,7 @@ private:
     Cy_Rect KeptClientRect(KeptClient& kept, Measure measure);
     KeptClient m_skipClient, m_regionClient;
     uint64_t m_skipAsks = 0;
+    KeptClient m_borderCanvas;
 
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int kind);
     int32_t GetStyleSlot(Cy_StyleProperty& holder, int kind, Cy_Variant& out);

@@ -256,8 +256,8 @@ int32_t Cy_Component::OnDrawNC(Cy_Object* object)
     Cy_Painter* painter = PainterOf(object);
     if (!canvas || !painter)
         return -1;
-    Cy_Rect rect;
-    GetCanvasCoord(rect, CY_COORD_CANVAS);
+    const Cy_Rect rect =
+        KeptClientRect(m_borderCanvas, [this](Cy_Rect& outline) { GetCanvasCoord(outline, CY_COORD_CANVAS); });
     if (rect.Width() <= 0 || rect.Height() <= 0)
         return -1;
     (void)DrawBorder(painter, rect, CyStyleValueOf<Cy_Border>(*this, border, "border"),

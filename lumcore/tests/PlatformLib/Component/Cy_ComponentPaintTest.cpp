@@ -879,10 +879,10 @@ TEST_F(ComponentPaintScene, ARepaintUnderAChangedCoverShowsWhatAFullOneShows)
 // A component whose child reaches past its client area: the client region
 // keeps the child inside the border. The region's rectangle is kept from
 // paint to paint, and the component's background is drawn over it too
-// (seen without the child), so a change of the component's size or of its
-// margins must reach it: each change is painted over what the paints
-// before left and must show what the same tree, built so from the start,
-// shows.
+// (seen without the child), as the border is over its kept outline, so a
+// change of the component's size or of its margins must reach them: each
+// change is painted over what the paints before left and must show what
+// the same tree, built so from the start, shows.
 TEST_F(ComponentPaintScene, TheClientRegionFollowsTheComponentsSizeAndMargins)
 {
     const struct {
