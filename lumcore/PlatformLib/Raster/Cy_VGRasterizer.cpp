@@ -68,8 +68,10 @@ int32_t SolidAlpha(uint32_t colour, int32_t cover)
 }
 
 // A run of one colour at an alpha already worked out (not 0) over rows
-// [y0, y1).
-void FillSolidAlpha(Cy_VGSurface& s, int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint32_t colour, int32_t alpha)
+// [y0, y1). Taken into each box loop: a box's parts are few and small, so
+// a call for each costs about what the choice of store does.
+[[gnu::always_inline]] inline void FillSolidAlpha(Cy_VGSurface& s, int32_t x0, int32_t x1, int32_t y0, int32_t y1,
+                                                  uint32_t colour, int32_t alpha)
 {
     const int32_t run = x1 - x0;
     uint32_t* dst = s.pixels + int64_t(y0) * s.width + x0;
