@@ -43,6 +43,7 @@
 
 #include <cstdint>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 class Cy_Accessible;
@@ -1139,7 +1140,8 @@ private:
     KeptSkipValues m_keptSkipValues[2];
     // A client rectangle kept from one ask to the next (KeptClientRect):
     // in root-window terms for the skip answer, in its own terms for the
-    // client region.
+    // client region and the background; the border's outline, the canvas
+    // rectangle in canvas terms, is kept the same way.
     struct KeptClient {
         uint64_t bounds = 0;  // the bounds era it was measured in; 0: none kept
         const Cy_Canvas* canvas = nullptr;  // compared only
@@ -1149,6 +1151,7 @@ private:
     Cy_Rect KeptClientRect(KeptClient& kept, Measure measure);
     KeptClient m_skipClient, m_regionClient;
     uint64_t m_skipAsks = 0;
+    KeptClient m_borderCanvas;
 
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int kind);
     int32_t GetStyleSlot(Cy_StyleProperty& holder, int kind, Cy_Variant& out);
@@ -1200,9 +1203,16 @@ public:
 // The style value `name` of a component, its own holder first and then the
 // style sheets, when it is of class T; a value of another class counts as
 // none. Whether a value left at its default counts is the caller's call.
+// A paint asks for several values of every component, nearly always of
+// the class itself: that is told by the type alone, without the walk up
+// the class chain, which the rest still take.
 template <class T>
 T* CyStyleValueOf(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
 {
     Cy_Object* object = component.ResolvedStyleValue(holder, name);
-    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
+    if (!object)
+        return nullptr;
+    if (typeid(*object) == typeid(T))
+        return static_cast<T*>(object);
+    return object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
 }

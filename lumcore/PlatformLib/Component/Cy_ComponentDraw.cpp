@@ -338,15 +338,21 @@ void DrawSquareBorder(Cy_Painter* painter, const Cy_Rect& rect, const Sides& s)
     const bool uniform = SameLine(s.left, s.top) && SameLine(s.left, s.right) && SameLine(s.left, s.bottom);
     if (uniform && s.wl >= 1) {
         const int w = s.wt;
-        if (LineStyle(s.top) != kDoubleLine) {
-            painter->DrawRectangleInset(LinePen(s.top, w, 0), rect);
+        const int style = LineStyle(s.top);
+        if (style != kDoubleLine) {
+            // A solid line frames without a pen of its own (what the pen
+            // would draw); the dashed ones need the pen's pattern.
+            const _Cy_PenStyle penStyle = LineStyle2PenStyle(style);
+            if (penStyle == CY_PS_SOLID || penStyle == CY_PS_CUSTOM)
+                painter->FrameRectangleInset(LineColor(s.top), w, rect);
+            else
+                painter->DrawRectangleInset(LinePen(s.top, w, 0), rect);
             return;
         }
         const int half = HalfUp(w);
-        painter->DrawRectangleInset(SolidPen(LineColor(s.top), half, 0), rect);
+        painter->FrameRectangleInset(LineColor(s.top), half, rect);
         if (w > 1)
-            painter->DrawRectangleInset(SolidPen(LineColor2(s.top), w - half, 0),
-                                        Deflated(rect, half, half, half, half));
+            painter->FrameRectangleInset(LineColor2(s.top), w - half, Deflated(rect, half, half, half, half));
         return;
     }
     const int64_t h = rect.Height() - 1;

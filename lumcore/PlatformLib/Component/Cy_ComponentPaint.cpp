@@ -61,13 +61,13 @@ enum : uint32_t {
 
 // The built-in routines take any object, as a script may call them with
 // one; the painter a paint hands them is of the painter class itself,
-// which the object's own class record answers inline. Anything else walks
-// the class chain.
+// which its type tells without the walk up the class chain. Anything else
+// walks the chain.
 Cy_Painter* PainterOf(Cy_Object* object)
 {
     if (!object)
         return nullptr;
-    if (&typeid(*object) == &typeid(Cy_Painter))
+    if (typeid(*object) == typeid(Cy_Painter))
         return static_cast<Cy_Painter*>(object);
     return object->IsInstanceOf(Cy_Painter::_TypeCode()) ? static_cast<Cy_Painter*>(object) : nullptr;
 }
@@ -248,8 +248,9 @@ int32_t Cy_Component::OnDrawClient(Cy_Object* object)
     Cy_Painter* painter = PainterOf(object);
     if (!canvas || !painter)
         return -1;
-    Cy_Rect rect;
-    GetClientCoord(rect, CY_COORD_CLIENT);
+    // The rectangle the client region was made from, kept for both.
+    const Cy_Rect rect =
+        KeptClientRect(m_regionClient, [this](Cy_Rect& client) { GetClientCoord(client, CY_COORD_CLIENT); });
     if (rect.Width() <= 0 || rect.Height() <= 0)
         return -1;
     Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(*this, background, "background");
@@ -264,8 +265,8 @@ int32_t Cy_Component::OnDrawNC(Cy_Object* object)
     Cy_Painter* painter = PainterOf(object);
     if (!canvas || !painter)
         return -1;
-    Cy_Rect rect;
-    GetCanvasCoord(rect, CY_COORD_CANVAS);
+    const Cy_Rect rect =
+        KeptClientRect(m_borderCanvas, [this](Cy_Rect& outline) { GetCanvasCoord(outline, CY_COORD_CANVAS); });
     if (rect.Width() <= 0 || rect.Height() <= 0)
         return -1;
     (void)DrawBorder(painter, rect, CyStyleValueOf<Cy_Border>(*this, border, "border"),

@@ -169,6 +169,9 @@ public:
     void DrawRectangleInset(const Cy_Pen& pen, const Cy_Rect& rect);
     void DrawRectangleOutset(const Cy_Pen& pen, int x, int y, int width, int height);
     void DrawRectangleOutset(const Cy_Pen& pen, const Cy_Rect& rect);
+    // The frame a solid, mitred pen of colour and width draws inside rect,
+    // without a pen to build: borders draw one per component and paint.
+    void FrameRectangleInset(const Cy_Colorref& colour, int width, const Cy_Rect& rect);
     // corners as for SetClippingRoundRect.
     void DrawRoundRect(const Cy_Pen& pen, int x, int y, int width, int height, int rx, int ry, int corners);
     void DrawRoundRect(const Cy_Pen& pen, const Cy_Rect& rect, int rx, int ry, int corners);

@@ -27,6 +27,23 @@ int32_t Moved(int32_t v, int64_t by)
     return int32_t(std::clamp<int64_t>(int64_t(v) + by, INT32_MIN, INT32_MAX));
 }
 
+// How far the matrix stretches a unit diagonal, doubled: the curve and
+// stroke step scale. A window's pass mostly starts unmoved, whose answer
+// is worked out once, the same way.
+double ApproximationScale(const Cy_VGTransform& matrix)
+{
+    const auto scale = [](const Cy_VGTransform& m) {
+        double x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+        m.TransformPoint(x0, y0);
+        m.TransformPoint(x1, y1);
+        return std::hypot(x1 - x0, y1 - y0) / std::sqrt(2.0) * 2.0;
+    };
+    if (matrix.kind != Cy_VGTransform::kIdentity)
+        return scale(matrix);
+    static const double unmoved = scale(Cy_VGTransform());
+    return unmoved;
+}
+
 }  // namespace
 
 uint8_t CyGetMasterAlpha()
@@ -77,10 +94,7 @@ void Cy_PainterContext::PreparePass(const Cy_VGRect& rect)
     skipRegion.Reset();
     skipRegion.bound = bound;
 
-    double x0 = 0, y0 = 0, x1 = 1, y1 = 1;
-    matrix.TransformPoint(x0, y0);
-    matrix.TransformPoint(x1, y1);
-    approximationScale = std::hypot(x1 - x0, y1 - y0) / std::sqrt(2.0) * 2.0;
+    approximationScale = ApproximationScale(matrix);
 
     SetClip(bound, clipRegion);
     ApplyClipRectangle();

@@ -195,7 +195,9 @@ void Cy_Painter::FillRectangle(const Cy_Brush& brush, const Cy_Rect& rect)
         DrawHatch(brush, rect);
         return;
     }
-    m_current->FillRect(ToVG(rect), ColourWord(brush.GetColor()), PrepareGradientSource(brush));
+    // Most fills are of a colour: they skip the gradient set-up's call.
+    Cy_VGColorSource* source = brush.GetStyle() == CY_BS_GRADIENT ? PrepareGradientSource(brush) : nullptr;
+    m_current->FillRect(ToVG(rect), ColourWord(brush.GetColor()), source);
 }
 
 void Cy_Painter::FillRectangle(const Cy_Brush& brush, int x, int y, int width, int height)

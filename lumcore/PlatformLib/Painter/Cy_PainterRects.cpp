@@ -50,6 +50,14 @@ void Cy_Painter::DrawRectangleInset(const Cy_Pen& pen, const Cy_Rect& rect)
                                    ColourWord(pen.GetColor()), nullptr);
 }
 
+void Cy_Painter::FrameRectangleInset(const Cy_Colorref& colour, int width, const Cy_Rect& rect)
+{
+    // What DrawRectangleInset does with such a pen, PenDraws's test included.
+    if (!m_current || colour.a == 0 || width == 0)
+        return;
+    m_current->DrawRectFrame(ToVG(rect), width, vg_miter_join, ColourWord(colour), nullptr);
+}
+
 void Cy_Painter::DrawRectangleInset(const Cy_Pen& pen, int x, int y, int width, int height)
 {
     DrawRectangleInset(pen, RectOf(x, y, width, height));

@@ -18,11 +18,13 @@ void SetSourceClip(Cy_VGRenderer& r, const Cy_VGRect& box, const Cy_VGRegion* re
     r.clipRegion = region;
 }
 
-void SetSourceBound(Cy_VGRenderer& r, const Cy_VGRect& bound, const Cy_VGRegion*)
+// The bound as the device box and the clip box, with the clip region in
+// force: the clip a newly bound target starts with.
+void SetSourceBound(Cy_VGRenderer& r, const Cy_VGRect& bound, const Cy_VGRegion* region)
 {
     r.deviceBox = bound;
     r.clipBox = bound;
-    r.clipRegion = nullptr;
+    r.clipRegion = region;
 }
 
 // Runs at most this wide are stored pixel by pixel.
@@ -66,8 +68,10 @@ int32_t SolidAlpha(uint32_t colour, int32_t cover)
 }
 
 // A run of one colour at an alpha already worked out (not 0) over rows
-// [y0, y1).
-void FillSolidAlpha(Cy_VGSurface& s, int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint32_t colour, int32_t alpha)
+// [y0, y1). Taken into each box loop: a box's parts are few and small, so
+// a call for each costs about what the choice of store does.
+[[gnu::always_inline]] inline void FillSolidAlpha(Cy_VGSurface& s, int32_t x0, int32_t x1, int32_t y0, int32_t y1,
+                                                  uint32_t colour, int32_t alpha)
 {
     const int32_t run = x1 - x0;
     uint32_t* dst = s.pixels + int64_t(y0) * s.width + x0;
@@ -153,8 +157,10 @@ void Cy_VGRasterizer::AttachTarget(uint32_t* pixels, int32_t width, int32_t heig
     clipBox = bound;
     skipRegion.Reset();
     skipRegion.bound = bound;
+    // The clip box is the bound now: one walk gives both.
     ForEachBandSource(SetSourceBound);
-    GiveClip();
+    givenClipBox_ = clipBox;
+    givenClipRegion_ = clipRegion;
     cellRasterizer.Reset();
 }
 

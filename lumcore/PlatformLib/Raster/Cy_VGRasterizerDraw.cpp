@@ -25,6 +25,9 @@ constexpr double kThinAliasedMiterLimit = 1.5;
 
 int32_t Moved(int32_t v, int64_t by)
 {
+    // Most drawing is unmoved: the edge stands as it is.
+    if (by == 0)
+        return v;
     return int32_t(std::clamp<int64_t>(int64_t(v) + by, INT32_MIN, INT32_MAX));
 }
 

@@ -10,7 +10,8 @@
 // row's rest through masked loads and stores, each pixel as the 128-bit
 // build leaves it (all four bytes through the colour formula). The opaque
 // fill, used in both alpha modes, stores eight words at once, four times
-// a step along long rows, a row's rest by one overlapping store. Built
+// a step along long rows, a row's rest by one overlapping store, and rows
+// of up to 32 words by four overlapping stores without a loop. Built
 // for AVX2 by function attributes, so the rest of the library keeps its
 // baseline; the surface takes it only when the processor has AVX2, probed
 // once.
@@ -18,6 +19,7 @@
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 
+#include <algorithm>
 #include <cstring>
 
 #include <immintrin.h>
@@ -255,7 +257,9 @@ CY_AVX2 void BlendRect(uint32_t* dst, const uint32_t* colour, int weight, int ro
 // a step. A row's last one to seven words go as its last eight once more,
 // overlapping the step before (a masked store costs several times an
 // ordinary one on some processors); a row of fewer than eight takes one
-// masked store.
+// masked store. A row of 8 to 32 words (a control's background, a
+// border's side) takes four stores and no loop: those past the run's end
+// move back over words already stored, which take the same colour again.
 CY_AVX2 void FillRect(uint32_t* dst, uint32_t colour, int rows, int run, int skip)
 {
     const __m256i eight = _mm256_set1_epi32(int(colour));
@@ -263,6 +267,16 @@ CY_AVX2 void FillRect(uint32_t* dst, uint32_t colour, int rows, int run, int ski
         const __m256i lanes = FirstLanes(run);
         for (int y = 0; y < rows; ++y, dst += run + skip)
             _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), lanes, eight);
+        return;
+    }
+    if (run <= 32) {
+        const int second = std::min(run, 16) - 8, third = std::min(run, 24) - 8, last = run - 8;
+        for (int y = 0; y < rows; ++y, dst += run + skip) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), eight);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + second), eight);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + third), eight);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last), eight);
+        }
         return;
     }
     const bool tail = (run & 7) != 0;

@@ -18,6 +18,7 @@
 
 #if defined(__SSE2__)
 
+#include <algorithm>
 #include <cstring>
 
 #include <emmintrin.h>
@@ -94,10 +95,22 @@ inline int CopyOpaqueSixteens(uint32_t* dst, const uint32_t* src, int x, int cou
 }
 
 // Rows of one colour, four words a store; a row's last one to three words
-// by an 8- and a 4-byte store.
+// by an 8- and a 4-byte store. A row of 4 to 16 words takes four stores
+// and no loop: those past the run's end move back over words already
+// stored, which take the same colour again.
 void FillRect(uint32_t* dst, uint32_t colour, int rows, int run, int skip)
 {
     const __m128i four = _mm_set1_epi32(int(colour));
+    if (run >= 4 && run <= 16) {
+        const int second = std::min(run, 8) - 4, third = std::min(run, 12) - 4, last = run - 4;
+        for (int y = 0; y < rows; ++y, dst += run + skip) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), four);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + second), four);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + third), four);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + last), four);
+        }
+        return;
+    }
     for (int y = 0; y < rows; ++y, dst += run + skip) {
         int x = 0;
         for (; x + 3 < run; x += 4)

@@ -903,22 +903,31 @@ TEST_F(ComponentPaintScene, ARepaintUnderAChangedCoverShowsWhatAFullOneShows)
 
 // A component whose child reaches past its client area: the client region
 // keeps the child inside the border. The region's rectangle is kept from
-// paint to paint, so a change of the component's size or of its margins
-// must reach it: each change is painted over what the paints before left
-// and must show what the same tree, built so from the start, shows.
+// paint to paint, and the component's background is drawn over it too
+// (seen without the child), as the border is over its kept outline, so a
+// change of the component's size or of its margins must reach them: each
+// change is painted over what the paints before left and must show what
+// the same tree, built so from the start, shows.
 TEST_F(ComponentPaintScene, TheClientRegionFollowsTheComponentsSizeAndMargins)
 {
     const struct {
         const char* what;
         bool marginsKept;  // else measured at every request
+        bool child;
         Cy_Rect before, after;
         const char *styleBefore, *styleAfter;
     } rows[] = {
-        {"resized", true, Cy_Rect(10, 8, 50, 40), Cy_Rect(10, 8, 36, 30), "background:#3060c0;border:3px solid #e0a020",
-         "background:#3060c0;border:3px solid #e0a020"},
-        {"border widened, margins measured at every request", false, Cy_Rect(10, 8, 50, 40), Cy_Rect(10, 8, 50, 40),
-         "background:#3060c0;border:2px solid #e0a020", "background:#3060c0;border:7px solid #e0a020"},
+        {"resized", true, true, Cy_Rect(10, 8, 50, 40), Cy_Rect(10, 8, 36, 30),
+         "background:#3060c0;border:3px solid #e0a020", "background:#3060c0;border:3px solid #e0a020"},
+        {"border widened, margins measured at every request", false, true, Cy_Rect(10, 8, 50, 40),
+         Cy_Rect(10, 8, 50, 40), "background:#3060c0;border:2px solid #e0a020",
+         "background:#3060c0;border:7px solid #e0a020"},
+        {"moved and grown, the background alone", true, false, Cy_Rect(10, 8, 30, 24), Cy_Rect(14, 12, 60, 50),
+         "background:#3060c0;border:3px solid #e0a020", "background:#3060c0;border:3px solid #e0a020"},
+        {"border narrowed, the background alone", false, false, Cy_Rect(10, 8, 50, 40), Cy_Rect(10, 8, 50, 40),
+         "background:#3060c0;border:7px solid #e0a020", "background:#3060c0;border:2px solid #e0a020"},
     };
+    bool withChild = true;
     const auto scene = [&](bool marginsKept, const Cy_Rect& rect, const char* style,
                            const std::function<void(StyledComponent&)>& change) {
         TearDown();
@@ -927,7 +936,8 @@ TEST_F(ComponentPaintScene, TheClientRegionFollowsTheComponentsSizeAndMargins)
         Tree tree;
         StyledComponent* form = tree.Add(root, nullptr, Cy_Rect(0, 0, 80, 60), "background:#c0f0d0");
         StyledComponent* target = tree.Add(form, rect, style);
-        tree.Add(target, Cy_Rect(-5, -5, 70, 70), "background:#20a040");
+        if (withChild)
+            tree.Add(target, Cy_Rect(-5, -5, 70, 70), "background:#20a040");
         root->ResetNCSize(marginsKept ? 1 : 0);
         PaintAll();
         PaintAll();
@@ -939,6 +949,7 @@ TEST_F(ComponentPaintScene, TheClientRegionFollowsTheComponentsSizeAndMargins)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
+        withChild = row.child;
         const plat::WindowPixels fresh = scene(row.marginsKept, row.after, row.styleAfter, nullptr);
         const plat::WindowPixels changed = scene(row.marginsKept, row.before, row.styleBefore, [&](StyledComponent& c) {
             if (!(row.after == row.before))

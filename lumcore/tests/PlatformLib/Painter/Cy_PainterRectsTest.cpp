@@ -75,6 +75,58 @@ TEST_F(PainterRects, PensThatDrawNothing)
     EXPECT_TRUE(Untouched());
 }
 
+// The frame drawn from a colour and a width is the one a solid mitred pen
+// of them draws, under a translucent colour, widths that fill the box and
+// a moved matrix too; a clear colour or no width draws nothing.
+TEST_F(PainterRects, ColourFramesMatchTheSolidPen)
+{
+    struct Row {
+        const char* name;
+        Cy_Colorref colour;
+        int width;
+        Cy_Rect rect;
+        bool shifted;
+    };
+    const Row rows[] = {
+        {"width 1", Cy_Colorref(255, 255, 255), 1, Cy_Rect(10, 10, 20, 20), false},
+        {"width 3", Cy_Colorref(255, 255, 255), 3, Cy_Rect(4, 6, 30, 21), false},
+        {"half the side fills", Cy_Colorref(255, 255, 255), 5, Cy_Rect(10, 10, 20, 20), false},
+        {"translucent", Cy_Colorref(200, 100, 50, 128), 2, Cy_Rect(3, 3, 33, 12), false},
+        {"past the target", Cy_Colorref(255, 255, 255), 2, Cy_Rect(-5, 30, 45, 50), false},
+        {"moved", Cy_Colorref(255, 255, 255), 1, Cy_Rect(10, 10, 20, 20), true},
+        {"negative width", Cy_Colorref(255, 255, 255), -2, Cy_Rect(10, 10, 20, 20), false},
+    };
+    Cy_Transform shift;
+    shift.SetTranslate(5, 3);
+    for (const Row& row : rows) {
+        std::vector<uint32_t> byPen;
+        for (const bool withPen : {true, false}) {
+            Clear();
+            if (row.shifted)
+                painter->BeginTransform(&shift);
+            if (withPen) {
+                Cy_Pen pen(row.colour);
+                pen.SetWidth(row.width);
+                pen.SetJoin(vg_miter_join);
+                painter->DrawRectangleInset(pen, row.rect);
+            } else {
+                painter->FrameRectangleInset(row.colour, row.width, row.rect);
+            }
+            if (row.shifted)
+                painter->EndTransform();
+            const uint32_t* pixels = painter->GetWindowImageBitmap().GetPixels();
+            if (withPen)
+                byPen.assign(pixels, pixels + kSide * kSide);
+            else
+                EXPECT_TRUE(std::equal(byPen.begin(), byPen.end(), pixels)) << row.name;
+        }
+    }
+    Clear();
+    painter->FrameRectangleInset(Cy_Colorref(255, 255, 255, 0), 2, Cy_Rect(10, 10, 20, 20));
+    painter->FrameRectangleInset(Cy_Colorref(255, 255, 255), 0, Cy_Rect(10, 10, 20, 20));
+    EXPECT_TRUE(Untouched());
+}
+
 TEST_F(PainterRects, DashedPensLeaveGapsOnTheFrame)
 {
     Cy_Pen pen = WhitePen(1);

@@ -376,6 +376,9 @@ TEST_F(DummyInstanceTest, DrawsAFrameWithItsNameInIt)
     EXPECT_EQ(box->OnDrawNC(painter.Get()), 0);
     EXPECT_EQ(box->OnDrawClient(painter.Get()), 0);
     EXPECT_EQ(box->OnDrawClient(nullptr), -1);
+    // Without a painter, or with an object that is none, nothing is drawn.
+    EXPECT_EQ(box->OnDrawClient(box), -1);
+    EXPECT_EQ(box->OnDrawNC(box), -1);
 
     const uint32_t* pixels = painter->GetWindowImageBitmap().GetPixels();
     auto dark = [&](int x, int y) { return (pixels[y * W + x] & 0xffffff) == 0; };
