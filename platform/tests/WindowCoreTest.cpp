@@ -87,6 +87,24 @@ TEST_F(WindowCore, ExtraBytesHoldAMarkerAndAPointer)
         EXPECT_EQ(word, row.found ? reinterpret_cast<LONG_PTR>(&object) : -1);
         EXPECT_EQ(plat::GetLastError(), row.error);
     }
+
+    // A found word is kept by the thread; each change below comes right
+    // after a lookup that found it, and the next lookup sees the change.
+    int other = 0;
+    auto lookup = [&](LONG_PTR* word) { return plat::FindMarkedWindowWord(h, 0, 0x12345678, 8, word); };
+    LONG_PTR word = 0;
+    ASSERT_TRUE(lookup(&word));
+    SetWindowLongPtrW(h, 8, reinterpret_cast<LONG_PTR>(&other));
+    EXPECT_TRUE(lookup(&word));
+    EXPECT_EQ(word, reinterpret_cast<LONG_PTR>(&other));
+    SetWindowLongW(h, 0, 0x12345679);
+    EXPECT_FALSE(lookup(&word));
+    SetWindowLongW(h, 0, 0x12345678);
+    ASSERT_TRUE(lookup(&word));
+    ASSERT_TRUE(DestroyWindow(h));
+    word = -1;
+    EXPECT_FALSE(lookup(&word));
+    EXPECT_EQ(word, -1);
 }
 
 TEST_F(WindowCore, ClassErrors)

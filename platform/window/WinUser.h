@@ -246,7 +246,9 @@ HDC BeginPaintTakingRects(HWND hwnd, PAINTSTRUCT* paint, RECT* rects, int capaci
 // The pointer-sized extra word at wordIndex of a window whose 32-bit extra
 // word at markerIndex reads marker, found in one look under the layer's
 // lock (code that keeps its object behind its windows' handles asks this
-// on every message). False when the handle names no live window (no last
+// on every message); the calling thread keeps its last answer and gives it
+// again without the lock until any window's extra bytes change or any
+// window goes away. False when the handle names no live window (no last
 // error, as IsWindow), when the marker differs, or when an index lies
 // outside the window's extra bytes (ERROR_INVALID_INDEX, as
 // GetWindowLongW); *word is written only on success.

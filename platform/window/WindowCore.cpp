@@ -233,6 +233,7 @@ void FreeWindowLocked(HWND hwnd)
     const uint32_t index = SlotOf(hwnd);
     s.slots[index].reset();
     s.generations[index]++;
+    s.extraEra.fetch_add(1, std::memory_order_release);
     s.freeSlots.push_back(index);
 }
 
@@ -1049,15 +1050,45 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
     }
     std::memcpy(&old, w->extra.data() + index, sizeof old);
     std::memcpy(w->extra.data() + index, &value, sizeof value);
+    S().extraEra.fetch_add(1, std::memory_order_release);
     return old;
 }
+
+namespace {
+
+// The last marked word this thread found. Most messages a thread handles
+// go to the window it handled the last one for, so the answer is kept and
+// given again, without the lock, while the layer's extra-bytes era stands
+// (no window's extra bytes written and no window freed since).
+struct KeptMarkedWord {
+    const plat::win::State* state = nullptr;
+    uint64_t era = 0;
+    HWND hwnd = nullptr;
+    int markerIndex = 0;
+    uint32_t marker = 0;
+    int wordIndex = 0;
+    LONG_PTR word = 0;
+};
+[[gnu::tls_model("initial-exec")]] thread_local KeptMarkedWord t_keptWord;
+
+}  // namespace
 
 namespace plat {
 
 bool FindMarkedWindowWord(HWND hwnd, int markerIndex, uint32_t marker, int wordIndex, LONG_PTR* word)
 {
     using namespace plat::win;
-    std::lock_guard<std::mutex> held(S().lock);
+    State& s = S();
+    KeptMarkedWord& kept = t_keptWord;
+    if (hwnd != nullptr && kept.hwnd == hwnd && kept.state == &s && kept.markerIndex == markerIndex &&
+        kept.marker == marker && kept.wordIndex == wordIndex &&
+        kept.era == s.extraEra.load(std::memory_order_acquire)) {
+        if (word != nullptr) {
+            *word = kept.word;
+        }
+        return true;
+    }
+    std::lock_guard<std::mutex> held(s.lock);
     Window* w = Find(hwnd);
     if (w == nullptr || !ExtraBytes(w, markerIndex, sizeof(uint32_t))) {
         return false;
@@ -1067,8 +1098,11 @@ bool FindMarkedWindowWord(HWND hwnd, int markerIndex, uint32_t marker, int wordI
     if (found != marker || !ExtraBytes(w, wordIndex, sizeof(LONG_PTR))) {
         return false;
     }
+    LONG_PTR value = 0;
+    std::memcpy(&value, w->extra.data() + wordIndex, sizeof(LONG_PTR));
+    kept = KeptMarkedWord{&s, s.extraEra.load(std::memory_order_relaxed), hwnd, markerIndex, marker, wordIndex, value};
     if (word != nullptr) {
-        std::memcpy(word, w->extra.data() + wordIndex, sizeof(LONG_PTR));
+        *word = value;
     }
     return true;
 }
@@ -1103,6 +1137,7 @@ LONG SetWindowLongW(HWND hwnd, int index, LONG value)
     }
     std::memcpy(&old, w->extra.data() + index, sizeof old);
     std::memcpy(w->extra.data() + index, &value, sizeof value);
+    S().extraEra.fetch_add(1, std::memory_order_release);
     return old;
 }
 
