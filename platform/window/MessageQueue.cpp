@@ -25,6 +25,20 @@ namespace {
 // the thread itself.
 thread_local std::vector<std::shared_ptr<SentMessage>> t_handling;
 
+// One entry of t_handling for the length of a call into a procedure. The
+// list is found once: a thread-local of the library costs a lookup each
+// time it is named.
+class Handling {
+public:
+    explicit Handling(std::shared_ptr<SentMessage> sent) : m_list(t_handling) { m_list.push_back(std::move(sent)); }
+    ~Handling() { m_list.pop_back(); }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+
+private:
+    std::vector<std::shared_ptr<SentMessage>>& m_list;
+};
+
 void Complete(SentMessage& sent, LRESULT result)
 {
     if (!sent.done) {
@@ -47,9 +61,11 @@ void Serve(const std::shared_ptr<SentMessage>& sent)
         }
         proc = w->proc;
     }
-    t_handling.push_back(sent);
-    const LRESULT result = CallProc(proc, sent->hwnd, sent->message, sent->wParam, sent->lParam);
-    t_handling.pop_back();
+    LRESULT result = 0;
+    {
+        const Handling handling(sent);
+        result = CallProc(proc, sent->hwnd, sent->message, sent->wParam, sent->lParam);
+    }
     std::lock_guard<std::mutex> held(S().lock);
     Complete(*sent, result);
 }
@@ -309,10 +325,8 @@ LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (w->threadId == plat::CurrentThreadId()) {
         WNDPROC proc = w->proc;
         held.unlock();
-        t_handling.push_back(nullptr);
-        const LRESULT result = CallProc(proc, hwnd, message, wParam, lParam);
-        t_handling.pop_back();
-        return result;
+        const Handling handling(nullptr);
+        return CallProc(proc, hwnd, message, wParam, lParam);
     }
     std::shared_ptr<ThreadQueue> receiver = w->thread;
     if (!receiver->alive) {
@@ -347,9 +361,11 @@ DWORD plat::SendMessageOnOwnThread(HWND hwnd, UINT message, WPARAM wParam, LPARA
         return thread;
     WNDPROC proc = w->proc;
     held.unlock();
-    t_handling.push_back(nullptr);
-    const LRESULT answer = CallProc(proc, hwnd, message, wParam, lParam);
-    t_handling.pop_back();
+    LRESULT answer = 0;
+    {
+        const Handling handling(nullptr);
+        answer = CallProc(proc, hwnd, message, wParam, lParam);
+    }
     if (result)
         *result = answer;
     return thread;

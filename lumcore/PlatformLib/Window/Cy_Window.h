@@ -274,7 +274,12 @@ public:
     // its "_EX" twin), registered on first use.
     static UINT GetControlMessage();
     static UINT GetControlMessageEx();
-    static bool IsControlMessage(UINT message);
+    // Asked of every message on its way in, so answered in place.
+    static bool IsControlMessage(UINT message)
+    {
+        return message != 0 &&
+               (message == Cy_Canvas::WM_WINDOW_MESSAGE || message == Cy_Canvas::WM_WINDOW_MESSAGE_EX);
+    }
     // With fail set, a record sent from another thread that this window
     // completes without dispatching it (its queue cleared, the window
     // destroyed) answers -1 to its sender instead of 0.

@@ -202,11 +202,6 @@ UINT Cy_Window::GetControlMessageEx()
     return Cy_Canvas::WM_WINDOW_MESSAGE_EX;
 }
 
-bool Cy_Window::IsControlMessage(UINT message)
-{
-    return message != 0 && (message == Cy_Canvas::WM_WINDOW_MESSAGE || message == Cy_Canvas::WM_WINDOW_MESSAGE_EX);
-}
-
 CY_WINDOW_CONTROL_RECORD* Cy_Window::CreateControlRecord(Cy_Canvas* target, UINT code, int parameter,
                                                          Cy_Variant* arguments, Cy_Variant* result,
                                                          CY_WINDOW_MESSAGE_CALLBACK callback)
