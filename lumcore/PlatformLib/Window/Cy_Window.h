@@ -263,6 +263,10 @@ public:
                                                          Cy_Variant* arguments, Cy_Variant* result,
                                                          CY_WINDOW_MESSAGE_CALLBACK callback);
     static void FreeControlRecord(CY_WINDOW_CONTROL_RECORD* record);
+    // A record for one SendControlRecord, to be kept in the sender's own
+    // storage (senderOwned set).
+    static CY_WINDOW_CONTROL_RECORD SenderRecord(Cy_Canvas* target, UINT code, int parameter, Cy_Variant* arguments,
+                                                 Cy_Variant* result);
     [[nodiscard]] static int PostControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
     // PostWindowMessage for a handle, for threads that must not touch the
     // window object: 0, or -1 (arguments left to the caller) when the
