@@ -70,17 +70,24 @@ void Serve(const std::shared_ptr<SentMessage>& sent)
     Complete(*sent, result);
 }
 
-// Serves one pending incoming send; false when there is none.
-bool ServeOne(std::unique_lock<std::mutex>& held, ThreadQueue& q)
+// Serves the first pending incoming send (there is one).
+[[gnu::noinline]] void ServeFirst(std::unique_lock<std::mutex>& held, ThreadQueue& q)
 {
-    if (q.sends.empty()) {
-        return false;
-    }
     auto sent = q.sends.front();
     q.sends.pop_front();
     held.unlock();
     Serve(sent);
     held.lock();
+}
+
+// Serves one pending incoming send; false when there is none. Every look
+// at the queue asks this, and most find none: that answer takes no call.
+inline bool ServeOne(std::unique_lock<std::mutex>& held, ThreadQueue& q)
+{
+    if (q.sends.empty()) {
+        return false;
+    }
+    ServeFirst(held, q);
     return true;
 }
 
