@@ -101,10 +101,17 @@ TEST_F(WindowCore, ExtraBytesHoldAMarkerAndAPointer)
     EXPECT_FALSE(lookup(&word));
     SetWindowLongW(h, 0, 0x12345678);
     ASSERT_TRUE(lookup(&word));
+    // So are a window's life and thread, asked right before it goes.
+    ASSERT_TRUE(IsWindow(h));
+    ASSERT_EQ(GetWindowThreadProcessId(h, nullptr), GetCurrentThreadId());
     ASSERT_TRUE(DestroyWindow(h));
     word = -1;
     EXPECT_FALSE(lookup(&word));
     EXPECT_EQ(word, -1);
+    EXPECT_FALSE(IsWindow(h));
+    plat::SetLastError(0);
+    EXPECT_EQ(GetWindowThreadProcessId(h, nullptr), 0u);
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_WINDOW_HANDLE);
 }
 
 TEST_F(WindowCore, ClassErrors)

@@ -233,7 +233,7 @@ void FreeWindowLocked(HWND hwnd)
     const uint32_t index = SlotOf(hwnd);
     s.slots[index].reset();
     s.generations[index]++;
-    s.extraEra.fetch_add(1, std::memory_order_release);
+    s.windowsEra.fetch_add(1, std::memory_order_release);
     s.freeSlots.push_back(index);
 }
 
@@ -712,13 +712,47 @@ BOOL DestroyWindow(HWND hwnd)
     return TRUE;
 }
 
+namespace {
+
+// The last live window this thread asked about and the thread it belongs
+// to, kept as the marked word is (a window's thread never changes, and a
+// freed handle names no later window): a window procedure asks both of the
+// window it handles, again and again.
+struct KeptLiveWindow {
+    const State* state = nullptr;
+    uint64_t era = 0;
+    HWND hwnd = nullptr;
+    DWORD threadId = 0;
+};
+[[gnu::tls_model("initial-exec")]] thread_local KeptLiveWindow t_keptLive;
+
+// The thread of the live window hwnd, or 0 (ERROR_INVALID_WINDOW_HANDLE
+// when fail is set).
+DWORD LiveWindowThread(HWND hwnd, bool fail)
+{
+    State& s = S();
+    KeptLiveWindow& kept = t_keptLive;
+    if (hwnd != nullptr && kept.hwnd == hwnd && kept.state == &s &&
+        kept.era == s.windowsEra.load(std::memory_order_acquire)) {
+        return kept.threadId;
+    }
+    std::lock_guard<std::mutex> held(s.lock);
+    Window* w = fail ? FindOrFail(hwnd) : Find(hwnd);
+    if (w == nullptr) {
+        return 0;
+    }
+    kept = KeptLiveWindow{&s, s.windowsEra.load(std::memory_order_relaxed), hwnd, w->threadId};
+    return w->threadId;
+}
+
+}  // namespace
+
 BOOL IsWindow(HWND hwnd)
 {
     if (hwnd == kDesktop) {
         return TRUE;
     }
-    std::lock_guard<std::mutex> held(S().lock);
-    return Find(hwnd) != nullptr;
+    return LiveWindowThread(hwnd, false) != 0 ? TRUE : FALSE;
 }
 
 BOOL IsChild(HWND parent, HWND hwnd)
@@ -898,15 +932,14 @@ DWORD ProcessId()
 
 DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId)
 {
-    std::lock_guard<std::mutex> held(S().lock);
-    Window* w = FindOrFail(hwnd);
-    if (w == nullptr) {
+    const DWORD thread = LiveWindowThread(hwnd, true);
+    if (thread == 0) {
         return 0;
     }
     if (processId != nullptr) {
         *processId = ProcessId();
     }
-    return w->threadId;
+    return thread;
 }
 
 DWORD GetCurrentThreadId()
@@ -1050,7 +1083,7 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
     }
     std::memcpy(&old, w->extra.data() + index, sizeof old);
     std::memcpy(w->extra.data() + index, &value, sizeof value);
-    S().extraEra.fetch_add(1, std::memory_order_release);
+    S().windowsEra.fetch_add(1, std::memory_order_release);
     return old;
 }
 
@@ -1082,7 +1115,7 @@ bool FindMarkedWindowWord(HWND hwnd, int markerIndex, uint32_t marker, int wordI
     KeptMarkedWord& kept = t_keptWord;
     if (hwnd != nullptr && kept.hwnd == hwnd && kept.state == &s && kept.markerIndex == markerIndex &&
         kept.marker == marker && kept.wordIndex == wordIndex &&
-        kept.era == s.extraEra.load(std::memory_order_acquire)) {
+        kept.era == s.windowsEra.load(std::memory_order_acquire)) {
         if (word != nullptr) {
             *word = kept.word;
         }
@@ -1100,7 +1133,7 @@ bool FindMarkedWindowWord(HWND hwnd, int markerIndex, uint32_t marker, int wordI
     }
     LONG_PTR value = 0;
     std::memcpy(&value, w->extra.data() + wordIndex, sizeof(LONG_PTR));
-    kept = KeptMarkedWord{&s, s.extraEra.load(std::memory_order_relaxed), hwnd, markerIndex, marker, wordIndex, value};
+    kept = KeptMarkedWord{&s, s.windowsEra.load(std::memory_order_relaxed), hwnd, markerIndex, marker, wordIndex, value};
     if (word != nullptr) {
         *word = value;
     }
@@ -1137,7 +1170,7 @@ LONG SetWindowLongW(HWND hwnd, int index, LONG value)
     }
     std::memcpy(&old, w->extra.data() + index, sizeof old);
     std::memcpy(w->extra.data() + index, &value, sizeof value);
-    S().extraEra.fetch_add(1, std::memory_order_release);
+    S().windowsEra.fetch_add(1, std::memory_order_release);
     return old;
 }
 

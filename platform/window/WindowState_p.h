@@ -181,9 +181,10 @@ struct State {
     std::vector<std::unique_ptr<Window>> slots;
     std::vector<uint32_t> generations;
     // Moves on (under the lock) whenever a window's extra bytes change or a
-    // window is freed: answers read from extra bytes and kept without the
-    // lock stand while it reads as when they were read.
-    std::atomic<uint64_t> extraEra{1};
+    // window is freed: answers about a window (its extra bytes, that it
+    // lives, its thread) kept without the lock stand while it reads as when
+    // they were read.
+    std::atomic<uint64_t> windowsEra{1};
     std::vector<uint32_t> freeSlots;
     std::vector<HWND> topLevel;  // z-order, topmost first
 
