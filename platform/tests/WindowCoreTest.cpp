@@ -114,6 +114,43 @@ TEST_F(WindowCore, ExtraBytesHoldAMarkerAndAPointer)
     EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_WINDOW_HANDLE);
 }
 
+// The calls that deliver a message find the window's procedure in one
+// look they keep; a procedure set in between takes the very next message,
+// whichever of them delivers it.
+int g_replacedCalls = 0;
+
+LRESULT ReplacingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ++g_replacedCalls;
+    return RecordingProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(WindowCore, AReplacedProcedureTakesTheNextMessage)
+{
+    HWND h = Top(0, 0, 10, 10);
+    const std::function<void()> deliveries[] = {
+        [&] { SendMessageW(h, WM_USER, 0, 0); },
+        [&] {
+            const MSG msg{h, WM_USER, 0, 0, 0, {}};
+            DispatchMessageW(&msg);
+        },
+        [&] {
+            LRESULT answer = 0;
+            EXPECT_EQ(plat::SendMessageOnOwnThread(h, WM_USER, 0, 0, &answer), GetCurrentThreadId());
+        },
+    };
+    for (size_t i = 0; i < std::size(deliveries); ++i) {
+        SCOPED_TRACE(i);
+        SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordingProc));
+        deliveries[i]();
+        g_replacedCalls = 0;
+        SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ReplacingProc));
+        deliveries[i]();
+        EXPECT_EQ(g_replacedCalls, 1);
+    }
+    SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordingProc));
+}
+
 TEST_F(WindowCore, ClassErrors)
 {
     WNDCLASSEXW wc{};

@@ -323,12 +323,18 @@ HWND FindPaintWindow(const ThreadQueue& q, HWND filter)
 
 LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (const KeptWindow* kept = KeptWindowOf(hwnd); kept && kept->threadId == plat::CurrentThreadId()) {
+        const WNDPROC proc = kept->proc;
+        const Handling handling(nullptr);
+        return CallProc(proc, hwnd, message, wParam, lParam);
+    }
     State& s = S();
     std::unique_lock<std::mutex> held(s.lock);
     Window* w = FindOrFail(hwnd);
     if (w == nullptr) {
         return 0;
     }
+    KeepWindow(*w);
     if (w->threadId == plat::CurrentThreadId()) {
         WNDPROC proc = w->proc;
         held.unlock();
@@ -358,16 +364,22 @@ LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 DWORD plat::SendMessageOnOwnThread(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     using namespace plat::win;
-    State& s = S();
-    std::unique_lock<std::mutex> held(s.lock);
-    const Window* w = Find(hwnd);
-    if (w == nullptr)
-        return 0;
-    const DWORD thread = w->threadId;
+    DWORD thread = 0;
+    WNDPROC proc = nullptr;
+    if (const KeptWindow* kept = KeptWindowOf(hwnd)) {
+        thread = kept->threadId;
+        proc = kept->proc;
+    } else {
+        std::lock_guard<std::mutex> held(S().lock);
+        const Window* w = Find(hwnd);
+        if (w == nullptr)
+            return 0;
+        KeepWindow(*w);
+        thread = w->threadId;
+        proc = w->proc;
+    }
     if (thread != plat::CurrentThreadId())
         return thread;
-    WNDPROC proc = w->proc;
-    held.unlock();
     LRESULT answer = 0;
     {
         const Handling handling(nullptr);
@@ -565,18 +577,24 @@ LRESULT DispatchMessageW(const MSG* msg)
     if (msg->hwnd == nullptr) {
         return 0;
     }
-    WNDPROC proc;
-    {
+    WNDPROC proc = nullptr;
+    DWORD thread = 0;
+    if (const KeptWindow* kept = KeptWindowOf(msg->hwnd)) {
+        thread = kept->threadId;
+        proc = kept->proc;
+    } else {
         std::lock_guard<std::mutex> held(S().lock);
         Window* w = FindOrFail(msg->hwnd);
         if (w == nullptr) {
             return 0;
         }
-        if (w->threadId != plat::CurrentThreadId()) {
-            SetLastError(plat::ERROR_WINDOW_OF_OTHER_THREAD);
-            return 0;
-        }
+        KeepWindow(*w);
+        thread = w->threadId;
         proc = w->proc;
+    }
+    if (thread != plat::CurrentThreadId()) {
+        SetLastError(plat::ERROR_WINDOW_OF_OTHER_THREAD);
+        return 0;
     }
     return CallProc(proc, msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }

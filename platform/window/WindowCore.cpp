@@ -714,38 +714,45 @@ BOOL DestroyWindow(HWND hwnd)
 
 namespace {
 
-// The last live window this thread asked about and the thread it belongs
-// to, kept as the marked word is (a window's thread never changes, and a
-// freed handle names no later window): a window procedure asks both of the
-// window it handles, again and again.
-struct KeptLiveWindow {
-    const State* state = nullptr;
-    uint64_t era = 0;
-    HWND hwnd = nullptr;
-    DWORD threadId = 0;
-};
-[[gnu::tls_model("initial-exec")]] thread_local KeptLiveWindow t_keptLive;
+[[gnu::tls_model("initial-exec")]] thread_local KeptWindow t_keptWindow;
 
 // The thread of the live window hwnd, or 0 (ERROR_INVALID_WINDOW_HANDLE
 // when fail is set).
 DWORD LiveWindowThread(HWND hwnd, bool fail)
 {
-    State& s = S();
-    KeptLiveWindow& kept = t_keptLive;
-    if (hwnd != nullptr && kept.hwnd == hwnd && kept.state == &s &&
-        kept.era == s.windowsEra.load(std::memory_order_acquire)) {
-        return kept.threadId;
+    if (const KeptWindow* kept = KeptWindowOf(hwnd)) {
+        return kept->threadId;
     }
-    std::lock_guard<std::mutex> held(s.lock);
+    std::lock_guard<std::mutex> held(S().lock);
     Window* w = fail ? FindOrFail(hwnd) : Find(hwnd);
     if (w == nullptr) {
         return 0;
     }
-    kept = KeptLiveWindow{&s, s.windowsEra.load(std::memory_order_relaxed), hwnd, w->threadId};
+    KeepWindow(*w);
     return w->threadId;
 }
 
 }  // namespace
+
+namespace plat::win {
+
+const KeptWindow* KeptWindowOf(HWND hwnd)
+{
+    const State& s = S();
+    const KeptWindow& kept = t_keptWindow;
+    return hwnd != nullptr && kept.hwnd == hwnd && kept.state == &s &&
+                   kept.era == s.windowsEra.load(std::memory_order_acquire)
+               ? &kept
+               : nullptr;
+}
+
+void KeepWindow(const Window& w)
+{
+    const State& s = S();
+    t_keptWindow = KeptWindow{&s, s.windowsEra.load(std::memory_order_relaxed), w.hwnd, w.threadId, w.proc};
+}
+
+}  // namespace plat::win
 
 BOOL IsWindow(HWND hwnd)
 {
@@ -1054,6 +1061,7 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
         }
         old = reinterpret_cast<LONG_PTR>(w->proc);
         w->proc = reinterpret_cast<WNDPROC>(value);
+        S().windowsEra.fetch_add(1, std::memory_order_release);
         return old;
     case GWLP_HINSTANCE:
         old = reinterpret_cast<LONG_PTR>(w->instance);

@@ -233,6 +233,24 @@ Window* Find(HWND hwnd);
 Window* FindOrFail(HWND hwnd);
 uint32_t SlotOf(HWND hwnd);
 
+// What the calling thread last learnt of a live window, good while the
+// windows era stands (no window freed, no extra bytes or procedure set
+// since): a window's thread never changes, and a freed handle names no
+// later window. The message calls ask it of the window they serve, again
+// and again, before they take the lock.
+struct KeptWindow {
+    const State* state = nullptr;
+    uint64_t era = 0;
+    HWND hwnd = nullptr;
+    DWORD threadId = 0;
+    WNDPROC proc = nullptr;
+};
+// The kept answer for hwnd, or null when there is none standing (no lock
+// needed).
+const KeptWindow* KeptWindowOf(HWND hwnd);
+// Keeps what w is now (lock held).
+void KeepWindow(const Window& w);
+
 // The calling thread's queue, made on first use (lock held).
 ThreadQueue& Current();
 std::shared_ptr<ThreadQueue> CurrentShared();
