@@ -21,23 +21,28 @@ namespace plat::win {
 
 namespace {
 
-// The sends this thread is handling, innermost last; null marks a send from
-// the thread itself.
-thread_local std::vector<std::shared_ptr<SentMessage>> t_handling;
-
-// One entry of t_handling for the length of a call into a procedure. The
-// list is found once: a thread-local of the library costs a lookup each
-// time it is named.
+// The sends this thread is handling, as a stack of the calls into window
+// procedures it is in, innermost on top; a call for a send from the thread
+// itself holds no send. Each call keeps its own entry in its frame, so the
+// stack costs a plain thread-local word and no list.
 class Handling {
 public:
-    explicit Handling(std::shared_ptr<SentMessage> sent) : m_list(t_handling) { m_list.push_back(std::move(sent)); }
-    ~Handling() { m_list.pop_back(); }
+    explicit Handling(std::shared_ptr<SentMessage> sent) : m_sent(std::move(sent)), m_outer(s_top) { s_top = this; }
+    ~Handling() { s_top = m_outer; }
     Handling(const Handling&) = delete;
     Handling& operator=(const Handling&) = delete;
 
+    // The send the innermost call handles; null outside any call and for a
+    // send from the thread itself.
+    static SentMessage* Innermost() { return s_top ? s_top->m_sent.get() : nullptr; }
+
 private:
-    std::vector<std::shared_ptr<SentMessage>>& m_list;
+    [[gnu::tls_model("initial-exec")]] static thread_local Handling* s_top;
+    std::shared_ptr<SentMessage> m_sent;
+    Handling* m_outer;
 };
+
+[[gnu::tls_model("initial-exec")]] thread_local Handling* Handling::s_top = nullptr;
 
 void Complete(SentMessage& sent, LRESULT result)
 {
@@ -531,7 +536,7 @@ DWORD GetMessagePos()
 
 BOOL InSendMessage()
 {
-    return !t_handling.empty() && t_handling.back() != nullptr;
+    return Handling::Innermost() != nullptr;
 }
 
 DWORD InSendMessageEx(LPVOID)
@@ -540,7 +545,7 @@ DWORD InSendMessageEx(LPVOID)
         return ISMEX_NOSEND;
     }
     std::lock_guard<std::mutex> held(S().lock);
-    return ISMEX_SEND | (t_handling.back()->done ? DWORD{ISMEX_REPLIED} : DWORD{0});
+    return ISMEX_SEND | (Handling::Innermost()->done ? DWORD{ISMEX_REPLIED} : DWORD{0});
 }
 
 BOOL ReplyMessage(LRESULT result)
@@ -549,7 +554,7 @@ BOOL ReplyMessage(LRESULT result)
         return FALSE;
     }
     std::lock_guard<std::mutex> held(S().lock);
-    SentMessage& sent = *t_handling.back();
+    SentMessage& sent = *Handling::Innermost();
     if (sent.done) {
         return FALSE;
     }

@@ -334,13 +334,13 @@ public:
     }
 
 private:
-    static thread_local FocusAnnouncement* s_top;
+    [[gnu::tls_model("initial-exec")]] static thread_local FocusAnnouncement* s_top;
     const CanvasChain& m_chain;
     int m_untold = -1;
     FocusAnnouncement* m_outer;
 };
 
-thread_local FocusAnnouncement* FocusAnnouncement::s_top = nullptr;
+[[gnu::tls_model("initial-exec")]] thread_local FocusAnnouncement* FocusAnnouncement::s_top = nullptr;
 
 }  // namespace
 
