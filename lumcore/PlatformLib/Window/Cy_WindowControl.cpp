@@ -367,14 +367,22 @@ int Cy_Window::ConvertControlMessage(CY_WINDOW_MESSAGE_ARGUMENT* header)
         focus->size = sizeof(CY_WINMSG_FOCUS_ARG);
         focus->oldFocus = focus->oldBoundary = focus->focusRequest = focus->newBoundary = nullptr;
         if (Cy_Variant* args = control->arguments) {
-            // A boundary is most often the canvas beside it in the list:
-            // the same object gets the same answer without a second look.
+            // A boundary is most often the canvas beside it in the list,
+            // and the canvas told is most often one of the two focus
+            // canvases: an object already known as a canvas gets its
+            // answer without a type test.
             const uintptr_t canvasType = Cy_Canvas::_TypeCode();
-            auto canvasAt = [args, canvasType](int i, const Cy_Object* known, Cy_Canvas* answer) -> Cy_Canvas* {
+            const Cy_Object* const told = target;
+            auto canvasAt = [args, canvasType, told, target](int i, const Cy_Object* known,
+                                                             Cy_Canvas* answer) -> Cy_Canvas* {
                 Cy_Object* object = args[i].GetObjectRaw();
-                if (object && object == known)
+                if (!object)
+                    return nullptr;
+                if (object == known)
                     return answer;
-                return object && object->IsInstanceOf(canvasType) ? static_cast<Cy_Canvas*>(object) : nullptr;
+                if (object == told)
+                    return target;
+                return object->IsInstanceOf(canvasType) ? static_cast<Cy_Canvas*>(object) : nullptr;
             };
             focus->oldFocus = canvasAt(0, nullptr, nullptr);
             focus->oldBoundary = canvasAt(2, args[0].GetObjectRaw(), focus->oldFocus);
