@@ -402,6 +402,7 @@ void ResetAll()
         s.cursor = POINT{};
         s.cursorShape = nullptr;
         s.asyncKeys.fill(0);
+        s.asyncTable.Clear();
         s.tracking = MouseTracking{};
         s.lastClick = ClickMemory{};
         s.doubleClickTime = 500;

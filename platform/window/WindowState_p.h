@@ -204,6 +204,9 @@ struct State {
     POINT cursor{};
     HCURSOR cursorShape = nullptr;
     std::array<BYTE, 256> asyncKeys{};
+    // asyncKeys again, stored after each change under the lock and read
+    // without it: GetAsyncKeyState is asked on every pointer message.
+    KeyStateTable asyncTable;
     MouseTracking tracking;
     ClickMemory lastClick;
     UINT doubleClickTime = 500;
