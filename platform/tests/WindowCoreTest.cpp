@@ -88,6 +88,68 @@ TEST_F(WindowCore, ExtraBytesHoldAMarkerAndAPointer)
         EXPECT_EQ(word, row.found ? reinterpret_cast<LONG_PTR>(&object) : -1);
         EXPECT_EQ(plat::GetLastError(), row.error);
     }
+
+    // A found word is kept by the thread; each change below comes right
+    // after a lookup that found it, and the next lookup sees the change.
+    int other = 0;
+    auto lookup = [&](LONG_PTR* word) { return plat::FindMarkedWindowWord(h, 0, 0x12345678, 8, word); };
+    LONG_PTR word = 0;
+    ASSERT_TRUE(lookup(&word));
+    SetWindowLongPtrW(h, 8, reinterpret_cast<LONG_PTR>(&other));
+    EXPECT_TRUE(lookup(&word));
+    EXPECT_EQ(word, reinterpret_cast<LONG_PTR>(&other));
+    SetWindowLongW(h, 0, 0x12345679);
+    EXPECT_FALSE(lookup(&word));
+    SetWindowLongW(h, 0, 0x12345678);
+    ASSERT_TRUE(lookup(&word));
+    // So are a window's life and thread, asked right before it goes.
+    ASSERT_TRUE(IsWindow(h));
+    ASSERT_EQ(GetWindowThreadProcessId(h, nullptr), GetCurrentThreadId());
+    ASSERT_TRUE(DestroyWindow(h));
+    word = -1;
+    EXPECT_FALSE(lookup(&word));
+    EXPECT_EQ(word, -1);
+    EXPECT_FALSE(IsWindow(h));
+    plat::SetLastError(0);
+    EXPECT_EQ(GetWindowThreadProcessId(h, nullptr), 0u);
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_WINDOW_HANDLE);
+}
+
+// The calls that deliver a message find the window's procedure in one
+// look they keep; a procedure set in between takes the very next message,
+// whichever of them delivers it.
+int g_replacedCalls = 0;
+
+LRESULT ReplacingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ++g_replacedCalls;
+    return RecordingProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(WindowCore, AReplacedProcedureTakesTheNextMessage)
+{
+    HWND h = Top(0, 0, 10, 10);
+    const std::function<void()> deliveries[] = {
+        [&] { SendMessageW(h, WM_USER, 0, 0); },
+        [&] {
+            const MSG msg{h, WM_USER, 0, 0, 0, {}};
+            DispatchMessageW(&msg);
+        },
+        [&] {
+            LRESULT answer = 0;
+            EXPECT_EQ(plat::SendMessageOnOwnThread(h, WM_USER, 0, 0, &answer), GetCurrentThreadId());
+        },
+    };
+    for (size_t i = 0; i < std::size(deliveries); ++i) {
+        SCOPED_TRACE(i);
+        SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordingProc));
+        deliveries[i]();
+        g_replacedCalls = 0;
+        SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ReplacingProc));
+        deliveries[i]();
+        EXPECT_EQ(g_replacedCalls, 1);
+    }
+    SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordingProc));
 }
 
 // The marked word as it stands now, however often it was found before: a

@@ -78,6 +78,11 @@ TEST_F(WindowInput, MouseMessagesCarryClientPointsAndKeys)
     EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(wheel.wParam), -120);
     EXPECT_EQ(GET_KEYSTATE_WPARAM(wheel.wParam), MK_RBUTTON | MK_CONTROL);
     EXPECT_EQ(wheel.lParam, MAKELPARAM(130, 140));  // wheel positions are screen points
+    // The physical state follows the press and the release at once.
+    EXPECT_NE(GetAsyncKeyState(VK_RBUTTON), 0);
+    plat::headless::MouseUp(130, 140, VK_RBUTTON);
+    EXPECT_EQ(GetAsyncKeyState(VK_RBUTTON), 0);
+    Pump();
 
     // Outside the client area (the window answers the hit test) the press
     // is a non-client one at its screen point.
@@ -277,6 +282,7 @@ TEST_F(WindowInput, KeysGiveStateAndCharacters)
         }
         Pump();
         EXPECT_EQ(GetKeyState(static_cast<int>(row.key)) & 0x8000, 0);
+        EXPECT_EQ(GetAsyncKeyState(static_cast<int>(row.key)), 0);
     }
 
     // Key messages carry the scan code; VK_PROCESSKEY's scan code maps back

@@ -13,6 +13,7 @@
 #include "window/ServiceState_p.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -58,7 +59,9 @@ public:
     // Windows given a context other than their thread's default; a null
     // value is a window given none.
     std::map<HWND, HIMC> associations;
-    HKL layout = reinterpret_cast<HKL>(uintptr_t(0x04090409));
+    // Written under the mutex, read without it too: every focus change asks
+    // for the layout alone.
+    std::atomic<HKL> layout{reinterpret_cast<HKL>(uintptr_t(0x04090409))};
     LRESULT hanjaAnswer = 0;
 
     Context* Find(HIMC himc)
@@ -563,9 +566,7 @@ LRESULT ImmEscapeW(HKL layout, HIMC himc, UINT escape, LPVOID data)
 
 HKL GetKeyboardLayout(DWORD threadId)
 {
-    ImeState& s = State();
-    std::lock_guard lock(s.mutex);
-    return s.layout;
+    return State().layout.load(std::memory_order_relaxed);
 }
 
 bool plat::GetImeContextState(HIMC himc, ImeContextState* out)
@@ -601,7 +602,7 @@ bool plat::GetImeFocusState(HWND hwnd, HIMC himc, ImeFocusState* out)
     const DWORD thread = hwnd ? GetWindowThreadProcessId(hwnd, nullptr) : 0;
     ImeState& s = State();
     std::lock_guard lock(s.mutex);
-    out->layout = s.layout;
+    out->layout = s.layout.load(std::memory_order_relaxed);
     if (himc) {
         if (Context* c = s.Find(himc)) {
             out->contextFound = true;

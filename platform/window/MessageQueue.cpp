@@ -70,17 +70,24 @@ void Serve(const std::shared_ptr<SentMessage>& sent)
     Complete(*sent, result);
 }
 
-// Serves one pending incoming send; false when there is none.
-bool ServeOne(std::unique_lock<std::mutex>& held, ThreadQueue& q)
+// Serves the first pending incoming send (there is one).
+[[gnu::noinline]] void ServeFirst(std::unique_lock<std::mutex>& held, ThreadQueue& q)
 {
-    if (q.sends.empty()) {
-        return false;
-    }
     auto sent = q.sends.front();
     q.sends.pop_front();
     held.unlock();
     Serve(sent);
     held.lock();
+}
+
+// Serves one pending incoming send; false when there is none. Every look
+// at the queue asks this, and most find none: that answer takes no call.
+inline bool ServeOne(std::unique_lock<std::mutex>& held, ThreadQueue& q)
+{
+    if (q.sends.empty()) {
+        return false;
+    }
+    ServeFirst(held, q);
     return true;
 }
 
@@ -316,9 +323,18 @@ HWND FindPaintWindow(const ThreadQueue& q, HWND filter)
 
 LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (const KeptWindow* kept = KeptWindowOf(hwnd); kept && kept->threadId == plat::CurrentThreadId()) {
+        const WNDPROC proc = kept->proc;
+        const Handling handling(nullptr);
+        return CallProc(proc, hwnd, message, wParam, lParam);
+    }
     std::unique_lock<std::mutex> held(S().lock);
     Window* w = FindOrFail(hwnd);
-    return w != nullptr ? SendFound(held, *w, message, wParam, lParam) : 0;
+    if (w == nullptr) {
+        return 0;
+    }
+    KeepWindow(*w);
+    return SendFound(held, *w, message, wParam, lParam);
 }
 
 LRESULT SendFound(std::unique_lock<std::mutex>& held, const Window& window, UINT message, WPARAM wParam,
@@ -354,17 +370,23 @@ LRESULT SendFound(std::unique_lock<std::mutex>& held, const Window& window, UINT
 DWORD plat::SendMessageOnOwnThread(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     using namespace plat::win;
-    State& s = S();
-    std::unique_lock<std::mutex> held(s.lock);
-    const Window* w = Find(hwnd);
-    if (w == nullptr)
-        return 0;
-    const DWORD thread = w->threadId;
+    DWORD thread = 0;
+    WNDPROC proc = nullptr;
+    if (const KeptWindow* kept = KeptWindowOf(hwnd)) {
+        thread = kept->threadId;
+        proc = kept->proc;
+    } else {
+        std::lock_guard<std::mutex> held(S().lock);
+        const Window* w = Find(hwnd);
+        if (w == nullptr)
+            return 0;
+        KeepWindow(*w);
+        thread = w->threadId;
+        proc = w->proc;
+    }
     if (thread != plat::CurrentThreadId())
         return thread;
-    WNDPROC proc = w->proc;
-    held.unlock();
-    LRESULT answer;
+    LRESULT answer = 0;
     {
         const Handling handling(nullptr);
         answer = CallProc(proc, hwnd, message, wParam, lParam);
@@ -561,18 +583,24 @@ LRESULT DispatchMessageW(const MSG* msg)
     if (msg->hwnd == nullptr) {
         return 0;
     }
-    WNDPROC proc;
-    {
+    WNDPROC proc = nullptr;
+    DWORD thread = 0;
+    if (const KeptWindow* kept = KeptWindowOf(msg->hwnd)) {
+        thread = kept->threadId;
+        proc = kept->proc;
+    } else {
         std::lock_guard<std::mutex> held(S().lock);
         Window* w = FindOrFail(msg->hwnd);
         if (w == nullptr) {
             return 0;
         }
-        if (w->threadId != plat::CurrentThreadId()) {
-            SetLastError(plat::ERROR_WINDOW_OF_OTHER_THREAD);
-            return 0;
-        }
+        KeepWindow(*w);
+        thread = w->threadId;
         proc = w->proc;
+    }
+    if (thread != plat::CurrentThreadId()) {
+        SetLastError(plat::ERROR_WINDOW_OF_OTHER_THREAD);
+        return 0;
     }
     return CallProc(proc, msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }

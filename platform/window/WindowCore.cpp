@@ -402,6 +402,7 @@ void ResetAll()
         s.cursor = POINT{};
         s.cursorShape = nullptr;
         s.asyncKeys.fill(0);
+        s.asyncTable.Clear();
         s.tracking = MouseTracking{};
         s.lastClick = ClickMemory{};
         s.doubleClickTime = 500;
@@ -712,13 +713,54 @@ BOOL DestroyWindow(HWND hwnd)
     return TRUE;
 }
 
+namespace {
+
+[[gnu::tls_model("initial-exec")]] thread_local KeptWindow t_keptWindow;
+
+// The thread of the live window hwnd, or 0 (ERROR_INVALID_WINDOW_HANDLE
+// when fail is set).
+DWORD LiveWindowThread(HWND hwnd, bool fail)
+{
+    if (const KeptWindow* kept = KeptWindowOf(hwnd)) {
+        return kept->threadId;
+    }
+    std::lock_guard<std::mutex> held(S().lock);
+    Window* w = fail ? FindOrFail(hwnd) : Find(hwnd);
+    if (w == nullptr) {
+        return 0;
+    }
+    KeepWindow(*w);
+    return w->threadId;
+}
+
+}  // namespace
+
+namespace plat::win {
+
+const KeptWindow* KeptWindowOf(HWND hwnd)
+{
+    const State& s = S();
+    const KeptWindow& kept = t_keptWindow;
+    return hwnd != nullptr && kept.hwnd == hwnd && kept.state == &s &&
+                   kept.era == s.answersEra.load(std::memory_order_acquire)
+               ? &kept
+               : nullptr;
+}
+
+void KeepWindow(const Window& w)
+{
+    const State& s = S();
+    t_keptWindow = KeptWindow{&s, s.answersEra.load(std::memory_order_relaxed), w.hwnd, w.threadId, w.proc};
+}
+
+}  // namespace plat::win
+
 BOOL IsWindow(HWND hwnd)
 {
     if (hwnd == kDesktop) {
         return TRUE;
     }
-    std::lock_guard<std::mutex> held(S().lock);
-    return Find(hwnd) != nullptr;
+    return LiveWindowThread(hwnd, false) != 0 ? TRUE : FALSE;
 }
 
 BOOL IsChild(HWND parent, HWND hwnd)
@@ -898,15 +940,14 @@ DWORD ProcessId()
 
 DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId)
 {
-    std::lock_guard<std::mutex> held(S().lock);
-    Window* w = FindOrFail(hwnd);
-    if (w == nullptr) {
+    const DWORD thread = LiveWindowThread(hwnd, true);
+    if (thread == 0) {
         return 0;
     }
     if (processId != nullptr) {
         *processId = ProcessId();
     }
-    return w->threadId;
+    return thread;
 }
 
 DWORD GetCurrentThreadId()
@@ -1021,6 +1062,7 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
         }
         old = reinterpret_cast<LONG_PTR>(w->proc);
         w->proc = reinterpret_cast<WNDPROC>(value);
+        ForgetKeptAnswers(S());
         return old;
     case GWLP_HINSTANCE:
         old = reinterpret_cast<LONG_PTR>(w->instance);

@@ -253,6 +253,7 @@ void QueueMouse(UINT message, POINT pt, WPARAM high, UINT buttonVk, bool down)
     s.cursor = pt;
     if (buttonVk != 0) {
         SetKey(s.asyncKeys, buttonVk, down);
+        s.asyncTable.Store(s.asyncKeys);
     }
     const HWND under = WindowAt(pt);
     TrackPointer(s, under);
@@ -540,6 +541,7 @@ void QueueKey(UINT vk, UINT scanCode, bool extended, bool down)
     } else if (vk == VK_MENU) {
         SetKey(s.asyncKeys, VK_LMENU, down);
     }
+    s.asyncTable.Store(s.asyncKeys);
     const bool alt = (s.asyncKeys[VK_MENU] & 0x80) != 0;
     const bool ctrl = (s.asyncKeys[VK_CONTROL] & 0x80) != 0;
     // Alt makes system keys, unless Ctrl is down too (AltGr); F10 and Alt
@@ -832,8 +834,7 @@ void plat::GetKeyStates(const int* keys, SHORT* states, int count)
 
 SHORT GetAsyncKeyState(int virtualKey)
 {
-    std::lock_guard<std::mutex> held(S().lock);
-    const BYTE k = S().asyncKeys[static_cast<BYTE>(virtualKey)];
+    const BYTE k = S().asyncTable[static_cast<BYTE>(virtualKey)];
     return static_cast<SHORT>((k & 0x80) ? 0x8000 : 0);
 }
 

@@ -199,6 +199,9 @@ struct State {
     POINT cursor{};
     HCURSOR cursorShape = nullptr;
     std::array<BYTE, 256> asyncKeys{};
+    // asyncKeys again, stored after each change under the lock and read
+    // without it: GetAsyncKeyState is asked on every pointer message.
+    KeyStateTable asyncTable;
     MouseTracking tracking;
     ClickMemory lastClick;
     UINT doubleClickTime = 500;
@@ -211,16 +214,16 @@ struct State {
     // it hands out, and the default procedure reads it per composition.
     std::atomic<ImeResultHook> imeHook{nullptr};
 
-    // Counts the changes of any window's extra bytes or size and the
-    // windows that died, bumped under the lock after each. While it stands,
-    // a word or a client size a thread read from a live window still reads
-    // the same, so the thread may keep the answer without another look
-    // under the lock.
+    // Counts the changes of any window's extra bytes, size or procedure and
+    // the windows that died, bumped under the lock after each. While it
+    // stands, what a thread read of a live window (a word, its client size,
+    // that it lives, its thread, its procedure) still reads the same, so
+    // the thread may keep the answer without another look under the lock.
     std::atomic<uint64_t> answersEra{1};
 };
 
-// After a change to a window's extra bytes or size, or its death (lock
-// held): what threads kept from their looks is asked again.
+// After a change to a window's extra bytes, size or procedure, or its
+// death (lock held): what threads kept from their looks is asked again.
 inline void ForgetKeptAnswers(State& s)
 {
     s.answersEra.fetch_add(1, std::memory_order_release);
@@ -241,6 +244,24 @@ Window* Find(HWND hwnd);
 // As Find, setting ERROR_INVALID_WINDOW_HANDLE when there is no window.
 Window* FindOrFail(HWND hwnd);
 uint32_t SlotOf(HWND hwnd);
+
+// What the calling thread last learnt of a live window, good while the
+// answers era stands (no window freed, no extra bytes, size or procedure
+// set since): a window's thread never changes, and a freed handle names no
+// later window. The message calls ask it of the window they serve, again
+// and again, before they take the lock.
+struct KeptWindow {
+    const State* state = nullptr;
+    uint64_t era = 0;
+    HWND hwnd = nullptr;
+    DWORD threadId = 0;
+    WNDPROC proc = nullptr;
+};
+// The kept answer for hwnd, or null when there is none standing (no lock
+// needed).
+const KeptWindow* KeptWindowOf(HWND hwnd);
+// Keeps what w is now (lock held).
+void KeepWindow(const Window& w);
 
 // The calling thread's queue, made on first use (lock held).
 ThreadQueue& Current();

@@ -161,11 +161,8 @@ int32_t Cy_Canvas::SendWindowMessage(Cy_Canvas* canvas, UINT code, int parameter
     Cy_Window* window = DeliveringWindow(canvas);
     if (!window)
         return -1;
-    CY_WINDOW_CONTROL_RECORD* record =
-        Cy_Window::CreateControlRecord(canvas, code, parameter, arguments, result, nullptr);
-    if (!record)
-        return -1;
-    return Cy_Window::SendControlRecord(window->GetWindowHandle(), message, record) < 0 ? -1 : 0;
+    CY_WINDOW_CONTROL_RECORD record = Cy_Window::SenderRecord(canvas, code, parameter, arguments, result);
+    return Cy_Window::SendControlRecord(window->GetWindowHandle(), message, &record) < 0 ? -1 : 0;
 }
 
 int32_t Cy_Canvas::PostWindowMessage(Cy_Canvas* canvas, UINT code, int parameter, Cy_Variant* arguments,
@@ -337,13 +334,13 @@ public:
     }
 
 private:
-    static thread_local FocusAnnouncement* s_top;
+    [[gnu::tls_model("initial-exec")]] static thread_local FocusAnnouncement* s_top;
     const CanvasChain& m_chain;
     int m_untold = -1;
     FocusAnnouncement* m_outer;
 };
 
-thread_local FocusAnnouncement* FocusAnnouncement::s_top = nullptr;
+[[gnu::tls_model("initial-exec")]] thread_local FocusAnnouncement* FocusAnnouncement::s_top = nullptr;
 
 }  // namespace
 

@@ -32,7 +32,7 @@ struct KeptInfos {
     bool closed;
 };
 
-constinit thread_local KeptInfos t_kept{};
+[[gnu::tls_model("initial-exec")]] constinit thread_local KeptInfos t_kept{};
 
 struct KeptInfosEnd {
     ~KeptInfosEnd()

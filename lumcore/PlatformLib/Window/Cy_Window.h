@@ -265,6 +265,10 @@ public:
                                                          Cy_Variant* arguments, Cy_Variant* result,
                                                          CY_WINDOW_MESSAGE_CALLBACK callback);
     static void FreeControlRecord(CY_WINDOW_CONTROL_RECORD* record);
+    // A record for one SendControlRecord, to be kept in the sender's own
+    // storage (senderOwned set).
+    static CY_WINDOW_CONTROL_RECORD SenderRecord(Cy_Canvas* target, UINT code, int parameter, Cy_Variant* arguments,
+                                                 Cy_Variant* result);
     [[nodiscard]] static int PostControlRecord(HWND hwnd, UINT message, CY_WINDOW_CONTROL_RECORD* record);
     // PostWindowMessage for a handle, for threads that must not touch the
     // window object: 0, or -1 (arguments left to the caller) when the
@@ -276,7 +280,12 @@ public:
     // its "_EX" twin), registered on first use.
     static UINT GetControlMessage();
     static UINT GetControlMessageEx();
-    static bool IsControlMessage(UINT message);
+    // Asked of every message on its way in, so answered in place.
+    static bool IsControlMessage(UINT message)
+    {
+        return message != 0 &&
+               (message == Cy_Canvas::WM_WINDOW_MESSAGE || message == Cy_Canvas::WM_WINDOW_MESSAGE_EX);
+    }
     // With fail set, a record sent from another thread that this window
     // completes without dispatching it (its queue cleared, the window
     // destroyed) answers -1 to its sender instead of 0.

@@ -12,6 +12,8 @@
 //   sent, other thread the sender throughout; the window sets the
 //                     completion once dispatch is over and the sender frees
 //                     the record when it wakes
+//   sender's own      the sender throughout, on either thread; the frees
+//                     above leave it alone (senderOwned)
 // A window that dies with records still queued completes them all (runs
 // the callbacks of posted ones, wakes the senders of sent ones) and from
 // then on refuses new ones, which stay their poster's; a sender whose
@@ -202,11 +204,6 @@ UINT Cy_Window::GetControlMessageEx()
     return Cy_Canvas::WM_WINDOW_MESSAGE_EX;
 }
 
-bool Cy_Window::IsControlMessage(UINT message)
-{
-    return message != 0 && (message == Cy_Canvas::WM_WINDOW_MESSAGE || message == Cy_Canvas::WM_WINDOW_MESSAGE_EX);
-}
-
 CY_WINDOW_CONTROL_RECORD* Cy_Window::CreateControlRecord(Cy_Canvas* target, UINT code, int parameter,
                                                          Cy_Variant* arguments, Cy_Variant* result,
                                                          CY_WINDOW_MESSAGE_CALLBACK callback)
@@ -226,9 +223,25 @@ CY_WINDOW_CONTROL_RECORD* Cy_Window::CreateControlRecord(Cy_Canvas* target, UINT
     return record;
 }
 
+CY_WINDOW_CONTROL_RECORD Cy_Window::SenderRecord(Cy_Canvas* target, UINT code, int parameter, Cy_Variant* arguments,
+                                                Cy_Variant* result)
+{
+    // A send returns only once the window is done with the record (or has
+    // given it up), so the sender's own storage serves: no block to take
+    // and give back per send.
+    CY_WINDOW_CONTROL_RECORD record;
+    record.target = target;
+    record.code = code;
+    record.parameter = parameter;
+    record.arguments = arguments;
+    record.result = result;
+    record.senderOwned = true;
+    return record;
+}
+
 void Cy_Window::FreeControlRecord(CY_WINDOW_CONTROL_RECORD* record)
 {
-    if (record)
+    if (record && !record->senderOwned)
         Cy_CachedStorage::Free(record, sizeof(CY_WINDOW_CONTROL_RECORD));
 }
 
@@ -323,13 +336,14 @@ int Cy_Window::PostWindowMessageEx(UINT code, int parameter, Cy_Variant* argumen
 int Cy_Window::SendWindowMessage(UINT code, int parameter, Cy_Variant* arguments, Cy_Variant* result)
 {
     const UINT message = IsExCode(code) ? GetControlMessageEx() : GetControlMessage();
-    return SendControlRecord(m_hwnd, message, CreateControlRecord(nullptr, code, parameter, arguments, result, nullptr));
+    CY_WINDOW_CONTROL_RECORD record = SenderRecord(nullptr, code, parameter, arguments, result);
+    return SendControlRecord(m_hwnd, message, &record);
 }
 
 int Cy_Window::SendWindowMessageEx(UINT code, int parameter, Cy_Variant* arguments, Cy_Variant* result)
 {
-    return SendControlRecord(m_hwnd, GetControlMessageEx(),
-                             CreateControlRecord(nullptr, code, parameter, arguments, result, nullptr));
+    CY_WINDOW_CONTROL_RECORD record = SenderRecord(nullptr, code, parameter, arguments, result);
+    return SendControlRecord(m_hwnd, GetControlMessageEx(), &record);
 }
 
 int Cy_Window::ConvertControlMessage(CY_WINDOW_MESSAGE_ARGUMENT* header)
@@ -353,14 +367,22 @@ int Cy_Window::ConvertControlMessage(CY_WINDOW_MESSAGE_ARGUMENT* header)
         focus->size = sizeof(CY_WINMSG_FOCUS_ARG);
         focus->oldFocus = focus->oldBoundary = focus->focusRequest = focus->newBoundary = nullptr;
         if (Cy_Variant* args = control->arguments) {
-            // A boundary is most often the canvas beside it in the list:
-            // the same object gets the same answer without a second look.
+            // A boundary is most often the canvas beside it in the list,
+            // and the canvas told is most often one of the two focus
+            // canvases: an object already known as a canvas gets its
+            // answer without a type test.
             const uintptr_t canvasType = Cy_Canvas::_TypeCode();
-            auto canvasAt = [args, canvasType](int i, const Cy_Object* known, Cy_Canvas* answer) -> Cy_Canvas* {
+            const Cy_Object* const told = target;
+            auto canvasAt = [args, canvasType, told, target](int i, const Cy_Object* known,
+                                                             Cy_Canvas* answer) -> Cy_Canvas* {
                 Cy_Object* object = args[i].GetObjectRaw();
-                if (object && object == known)
+                if (!object)
+                    return nullptr;
+                if (object == known)
                     return answer;
-                return object && object->IsInstanceOf(canvasType) ? static_cast<Cy_Canvas*>(object) : nullptr;
+                if (object == told)
+                    return target;
+                return object->IsInstanceOf(canvasType) ? static_cast<Cy_Canvas*>(object) : nullptr;
             };
             focus->oldFocus = canvasAt(0, nullptr, nullptr);
             focus->oldBoundary = canvasAt(2, args[0].GetObjectRaw(), focus->oldFocus);

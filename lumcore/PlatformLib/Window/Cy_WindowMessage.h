@@ -293,7 +293,9 @@ struct CY_WINDOW_MESSAGE_COMPLETION;
 // front of the memory pool) and goes back through FreeControlRecord. A
 // posted record belongs to the window from delivery and is freed by it
 // after dispatch (callback first); a record sent from another thread
-// carries a completion and goes back to the sender once that is set.
+// carries a completion and goes back to the sender once that is set. A
+// sender may keep the record of one send in its own storage instead
+// (Cy_Window::SenderRecord): no free touches it.
 struct CY_WINDOW_CONTROL_RECORD {
     Cy_Canvas* target = nullptr;  // null: the window's own message map only
     uint32_t code = 0;
@@ -306,4 +308,7 @@ struct CY_WINDOW_CONTROL_RECORD {
     // straight to the window procedure: it never passes a queue, so the
     // queue's notes (and their lock) have nothing of it.
     bool sentInPlace = false;
+    // A record a sender made in its own storage for one send, which
+    // outlives the send: FreeControlRecord leaves it alone.
+    bool senderOwned = false;
 };

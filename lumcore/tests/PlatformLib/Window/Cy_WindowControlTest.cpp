@@ -133,6 +133,27 @@ TEST_F(Cy_WindowControlTest, SendFromWorkerWaitsForDispatchAndGetsItsResult)
     EXPECT_EQ(result.GetInt32Raw(), 42);
 }
 
+// A record the sender keeps in its own storage goes through a send like
+// any other, but neither the window after dispatch nor a refused send lets
+// it go: the thread's next block of its size is never the record.
+TEST_F(Cy_WindowControlTest, ARecordInTheSendersStorageIsNeverFreed)
+{
+    const struct {
+        const char* what;
+        HWND hwnd;
+        int answer;
+    } rows[] = {{"dispatched", m_window->GetWindowHandle(), 0}, {"refused", nullptr, -1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CY_WINDOW_CONTROL_RECORD record = Cy_Window::SenderRecord(nullptr, 2860, 3, nullptr, nullptr);
+        EXPECT_EQ(Cy_Window::SendControlRecord(row.hwnd, Cy_Window::GetControlMessage(), &record), row.answer);
+        void* next = Cy_CachedStorage::Allocate(sizeof(CY_WINDOW_CONTROL_RECORD));
+        EXPECT_NE(next, static_cast<void*>(&record));
+        Cy_CachedStorage::Free(next, sizeof(CY_WINDOW_CONTROL_RECORD));
+    }
+    EXPECT_EQ(m_events, (std::vector<std::string>{"dispatch 2860"}));
+}
+
 // The transaction callback of a pending record runs without the record
 // being dispatched; a pending "_EX" record of another code stays queued
 // (and the call returns).
