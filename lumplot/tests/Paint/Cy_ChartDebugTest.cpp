@@ -283,6 +283,8 @@ protected:
     void SetUp() override
     {
         chart_scene::ChartScene::SetUp();
+        if (IsSkipped())
+            return;
         const char* look = R"( labelfont="9 DejaVu Sans" labelcolor="#1a202c" rulermajorline="1px solid #404040")"
                            R"( rulermajorsize="4")";
         const std::string bars =

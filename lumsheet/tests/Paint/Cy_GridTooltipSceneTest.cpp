@@ -49,7 +49,8 @@ class GridTooltipPaint : public grid_scene::GridScene {
 protected:
     void TearDown() override
     {
-        m_global->SetPlatformWndHost(nullptr);
+        if (m_global)  // null when skipped without a display
+            m_global->SetPlatformWndHost(nullptr);
         grid_scene::GridScene::TearDown();
     }
 };

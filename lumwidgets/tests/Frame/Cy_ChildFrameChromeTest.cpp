@@ -9,10 +9,12 @@
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/image/PngWrite.h"
 #include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -183,7 +185,15 @@ namespace {
 // strips the title and status bars take and the main form in the client
 // area, compared with scenes/childframe.png beside this file. A scene that
 // differs writes what the window showed to childframe-actual.png.
-class ChildFramePaint : public lum_frame_test::FrameRoad {};
+class ChildFramePaint : public lum_frame_test::FrameRoad {
+protected:
+    void SetUp() override
+    {
+        if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") != 0 && !std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no display for the " << plat::CurrentWindowBackend().Name() << " window back end";
+        FrameRoad::SetUp();
+    }
+};
 
 TEST_F(ChildFramePaint, TheFrameWindowWithItsChrome)
 {
