@@ -307,10 +307,52 @@ int32_t Cy_Component::OnSetSkipRegion(Cy_Object* object)
     Cy_PainterContext* context = painter ? painter->GetCurrentRasterizer() : nullptr;
     if (!canvas || !context)
         return -1;
-    context->skipRegion.Reset();
+    Cy_VGSkipRegion& region = context->skipRegion;
+    if (SkipRegionStands(*canvas, *painter, region))
+        return 0;
+    region.Reset();
+    const uint64_t fresh = region.Stamp();
     (void)DoClipChildren(painter);
-    (void)context->skipRegion.Build();
+    (void)region.Build();
+    KeepSkipRegion(canvas.Get(), region, fresh);
     return 0;
+}
+
+// A region is kept only when DoClipChildren's own listing began on the
+// region just reset and nothing was listed after it: a class that lists
+// more of its own around it lists afresh in every pass.
+void Cy_Component::KeepSkipRegion(const Cy_Canvas* self, const Cy_VGSkipRegion& region, uint64_t fresh)
+{
+    KeptSkipRegion& kept = m_keptSkipRegion;
+    kept.stamp = 0;
+    const SkipListing& listed = m_skipListing;
+    if (!self || !self->PaintSerial() || listed.from != fresh || listed.to != region.Stamp())
+        return;
+    kept.region = &region;
+    kept.stamp = region.Stamp();
+    kept.paint = self->PaintSerial();
+    kept.boundsEra = Cy_Canvas::BoundsEra();
+    kept.styleEra = CyStyleEra();
+    kept.statusEra = Cy_Canvas::StatusEra();
+    kept.bound = Cy_Rect(region.bound.left, region.bound.top, region.bound.right, region.bound.bottom);
+    kept.clip = listed.clip;
+    kept.childless = listed.childless;
+}
+
+bool Cy_Component::SkipRegionStands(const Cy_Canvas& self, const Cy_Painter& painter,
+                                    const Cy_VGSkipRegion& region) const
+{
+    const KeptSkipRegion& kept = m_keptSkipRegion;
+    const Cy_VGRect& b = region.bound;
+    if (!kept.stamp || kept.stamp != region.Stamp() || kept.region != &region || kept.paint != self.PaintSerial() ||
+        kept.boundsEra != Cy_Canvas::BoundsEra() || kept.styleEra != CyStyleEra() ||
+        kept.statusEra != Cy_Canvas::StatusEra() || kept.bound != Cy_Rect(b.left, b.top, b.right, b.bottom))
+        return false;
+    if (kept.childless)
+        return self.GetChildCount() == 0;
+    Cy_Rect clip;
+    painter.GetClipBox(&clip);
+    return clip == kept.clip;
 }
 
 // --- skip rectangles ---------------------------------------------------------------------
@@ -430,10 +472,12 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
     Cy_PainterContext* context = painter ? painter->GetCurrentRasterizer() : nullptr;
     if (!canvas || !context)
         return 0;
+    const uint64_t from = context->skipRegion.Stamp();
     // Most components have no children to ask, and nothing is listed for
     // them in either pass.
     if (canvas->GetChildCount() == 0) {
         m_skipAnswers.paint = 0;
+        m_skipListing = {from, from, true, Cy_Rect()};
         return 1;
     }
     Cy_Rect clip;
@@ -463,6 +507,7 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
         kept.statusEra = statusEra;
         kept.clip = clip;
         kept.own = own;
+        m_skipListing = {from, context->skipRegion.Stamp(), false, clip};
     }
     return 1;
 }

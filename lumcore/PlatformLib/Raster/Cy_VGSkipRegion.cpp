@@ -7,10 +7,22 @@
 #include "lumcore/PlatformLib/Raster/Cy_VGSkipRegion.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
+
+uint64_t Cy_VGSkipRegion::FreshStamp()
+{
+    // The stamps of two regions meet only once one of them has changed
+    // 2^32 times; a caller compares the region too.
+    static std::atomic<uint64_t> regions{0};
+    return (regions.fetch_add(1, std::memory_order_relaxed) + 1) << 32;
+}
+
+Cy_VGSkipRegion::Cy_VGSkipRegion() : stamp_(FreshStamp()) {}
 
 void Cy_VGSkipRegion::Reset()
 {
+    NextStamp();
     // What one build of an unusually tall region took is not kept for good.
     constexpr size_t kKeptBands = 1024;
     if (bands_.size() > kKeptBands) {
@@ -39,6 +51,7 @@ void Cy_VGSkipRegion::AddRect(const Cy_VGRect& rect)
     if (cut.left >= cut.right || cut.top >= cut.bottom)
         return;
     built_ = false;
+    NextStamp();
     try {
         rects_.push_back(cut);
     } catch (const std::bad_alloc&) {

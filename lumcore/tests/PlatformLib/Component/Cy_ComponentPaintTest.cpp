@@ -10,6 +10,7 @@
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
@@ -734,6 +735,46 @@ TEST_F(ComponentPaintScene, TheClientPassTakesTheSkipAnswersOfTheOuterOne)
     EXPECT_EQ(PixelAt(15, 20), kBlack);
     EXPECT_EQ(PixelAt(45, 20), kRed);
     EXPECT_EQ(PixelAt(30, 20), kRed);
+}
+
+// The client pass takes the permit region the outer pass left when
+// nothing touched it in between; once something did, it lists again, with
+// children and without.
+TEST_F(ComponentPaintScene, TheClientPassListsAgainOnceTheRegionWasTouched)
+{
+    const struct {
+        const char* what;
+        std::function<void(Cy_VGSkipRegion&)> touch;
+    } rows[] = {
+        {"reset", [](Cy_VGSkipRegion& region) { region.Reset(); }},
+        {"listed more", [](Cy_VGSkipRegion& region) { region.AddRect(Cy_VGRect{28, 15, 32, 25}); }},
+        {"listed more and built", [](Cy_VGSkipRegion& region) {
+             region.AddRect(Cy_VGRect{28, 15, 32, 25});
+             (void)region.Build();
+         }},
+    };
+    for (const bool children : {true, false}) {
+        for (const auto& row : rows) {
+            TearDown();
+            SetUp();
+            Cy_ContainerCanvas* root = MakeWindow(60, 40, kBlack);
+            Tree tree;
+            auto* red = tree.Add<MeddlingParent>(root, nullptr, Cy_Rect(0, 0, 60, 40), "background:#ff0000");
+            CountedChild* left = nullptr;
+            if (children) {
+                left = tree.Add<CountedChild>(red, Cy_Rect(5, 5, 25, 35), "background:#0000ff");
+                tree.Add<CountedChild>(red, Cy_Rect(35, 5, 55, 35), "background:#0000ff");
+            }
+            red->between = [&] { row.touch(Window()->GetPainter()->GetCurrentRasterizer()->skipRegion); };
+            PaintAll();
+            const char* what = children ? "with children" : "without";
+            EXPECT_EQ(PixelAt(15, 20), children ? kBlack : kRed) << row.what << ", " << what;
+            EXPECT_EQ(PixelAt(45, 20), children ? kBlack : kRed) << row.what << ", " << what;
+            EXPECT_EQ(PixelAt(30, 20), kRed) << row.what << ", " << what;
+            if (left)
+                EXPECT_EQ(left->asked, 1) << row.what;
+        }
+    }
 }
 
 TEST_F(ComponentPaintScene, RectRedrawAsksWhetherTheRectangleMeetsTheClip)
