@@ -374,10 +374,9 @@ bool Encloses(const Cy_Rect& outer, const Cy_Rect& inner)
 // client rectangle and the permit region's bound.
 void AddSkip(Cy_PainterContext& context, const Cy_Rect& opaque, const Cy_Rect& own)
 {
-    const Cy_VGRect& b = context.skipRegion.bound;
-    const Cy_Rect skip = Intersection(Intersection(opaque, own), Cy_Rect(b.left, b.top, b.right, b.bottom));
-    if (skip.left < skip.right && skip.top < skip.bottom)
-        context.skipRegion.AddRect(Cy_VGRect{skip.left, skip.top, skip.right, skip.bottom});
+    // The region cuts it to its bound and passes over an empty one.
+    const Cy_Rect skip = Intersection(opaque, own);
+    context.skipRegion.AddRect(Cy_VGRect{skip.left, skip.top, skip.right, skip.bottom});
 }
 
 // Whether a child's canvas puts its component's pixels where and as they
@@ -579,14 +578,20 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
     Cy_StyleProperty* const holders[4] = {&transformation, &opacity, &background, &bordertype};
     static const char* const names[4] = {"transformation", "opacity", "background", "bordertype"};
     const uint64_t era = CyStyleEra();
-    const Cy_Object* parent = GetParentObject();
-    const Cy_Object* super = GetSuperObject();
-    if (era != m_styleAnswersEra || parent != m_styleAnswersParent || super != m_styleAnswersSuper)
-        ConfirmStyleAnswers();
+    const uint64_t pass = CyStyleCheckPass();
+    // The parent and super object compared once in a check pass stand for
+    // the rest of it, as they do for the style answers.
+    const bool compared = pass && m_styleAnswersPass == pass && era == m_styleAnswersEra;
+    const Cy_Object* parent = compared ? m_styleAnswersParent : GetParentObject();
+    const Cy_Object* super = compared ? m_styleAnswersSuper : GetSuperObject();
+    if (!compared) {
+        if (era != m_styleAnswersEra || parent != m_styleAnswersParent || super != m_styleAnswersSuper)
+            ConfirmStyleAnswers();
+        m_styleAnswersPass = pass;
+    }
     const uint64_t answers = m_styleAnswersGeneration;
     const int pseudo = GetCurPseudo();
     const int8_t readonly = CanApplyReadonlyPseudo() ? 1 : 0;
-    const uint64_t pass = CyStyleCheckPass();
     SkipValues found;
     KeptSkipValues* slot = &m_keptSkipValues[0];
     for (KeptSkipValues& kept : m_keptSkipValues) {

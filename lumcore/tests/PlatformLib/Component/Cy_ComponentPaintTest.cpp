@@ -481,6 +481,34 @@ TEST(Cy_ComponentPaintTest, AKeptSkipAnswerFollowsWhatTheChildBecomes)
     }
 }
 
+// Paints in one check pass (as nested paints of a window run) each leave
+// out what the child covers at the time: a restyle in the pass is seen by
+// the next paint in it.
+TEST(Cy_ComponentPaintTest, ARestyleWithinOnePassIsSeenByItsNextPaint)
+{
+    Tree tree;
+    auto* parent = tree.Add<StyledComponent>(nullptr, Cy_Rect(0, 0, 40, 30), "background:#ff0000");
+    auto* child = tree.Add<HollowComponent>(parent, Cy_Rect(10, 5, 30, 25), "background:#0000ff");
+    const struct {
+        const char* style;
+        int holes;
+    } rows[] = {
+        {"background:#0000ff", 400},
+        {"background:#0000ff80", 0},
+        {"background:#0000ff", 400},
+    };
+    const Cy_StyleCheckPass pass;
+    for (const auto& row : rows) {
+        child->Style(row.style);
+        Surface s(40, 30);
+        EXPECT_EQ(parent->_OnSetSkipRegion(parent->canvas.Get(), s.painter()), 0);
+        EXPECT_EQ(parent->_OnDraw(parent->canvas.Get(), s.painter()), 0);
+        int black = 0;
+        (void)s.BoxOf(kBlack, &black);
+        EXPECT_EQ(black, row.holes) << row.style;
+    }
+}
+
 // A child with no background of its own: the first lookup made it an own
 // value at its default, which counts as none. Loaded in place, by no
 // holder, it is seen at the next paint.
