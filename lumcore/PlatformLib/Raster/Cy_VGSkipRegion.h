@@ -63,6 +63,11 @@ private:
     // The same for a list of one, which a small repaint under one child
     // lists; no sorting and no cut list.
     int CutOne(const Cy_VGRect& rect);
+    // The same for a few, without the list of those across each cut.
+    static constexpr size_t kFewRects = 8;
+    int CutFew();
+    template <class Across>
+    void MakeBand(int32_t y0, int32_t y1, Across across);
     // The next band, made from a kept one when there is one.
     Cy_VGSkipBand& NextBand();
     // The one band of an empty list, made past the kept bands.
