@@ -217,6 +217,30 @@ TEST(Cy_ComponentPaintTest, HooksDrawTheStyleValuesThroughTheOwnCanvas)
     EXPECT_EQ(s.At(3, 3), kRed);
 }
 
+// The built-in routines take a painter of a class of its own as they take
+// a painter, and refuse any other object.
+TEST(Cy_ComponentPaintTest, TheRoutinesTakeAnyPainterAndNothingElse)
+{
+    class OwnPainter : public Cy_Painter {};
+    Tree tree;
+    Cy_Component* component = tree.Add(nullptr, Cy_Rect(0, 0, 8, 6), "background:#ff0000");
+    Cy_ObjectPtrT<Cy_Painter> own(new OwnPainter);
+    ASSERT_EQ(own->GetWindowImageBitmap().Init(8, 6), 1);
+    const Cy_Rect all(0, 0, 8, 6);
+    ASSERT_EQ(own->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(0, 0, 0, 255), 0), 0);
+    EXPECT_EQ(component->OnDrawClient(own.Get()), 0);
+    EXPECT_EQ(own->GetWindowImageBitmap().GetPixels()[3 * 8 + 3], kRed);
+    EXPECT_EQ(component->OnSetSkipRegion(own.Get()), 0);
+
+    Cy_ObjectPtr other(new Cy_BackGround(nullptr));
+    EXPECT_EQ(component->OnDrawClient(other.Get()), -1);
+    EXPECT_EQ(component->OnDrawNC(other.Get()), -1);
+    EXPECT_EQ(component->OnSetRegion(other.Get()), -1);
+    EXPECT_EQ(component->OnSetNCRegion(other.Get()), -1);
+    EXPECT_EQ(component->OnSetSkipRegion(other.Get()), -1);
+    EXPECT_EQ(component->DoClipChildren(other.Get()), 0);
+}
+
 TEST(Cy_ComponentPaintTest, NoCanvasNoPainterOrAnEmptyClientDrawsNothing)
 {
     Tree tree;
