@@ -61,13 +61,15 @@ enum : uint32_t {
 
 // The built-in routines take any object, as a script may call them with
 // one; the painter a paint hands them is of the painter class itself,
-// which its type tells without the walk up the class chain. Anything else
-// walks the chain.
-Cy_Painter* PainterOf(Cy_Object* object)
+// which its type tells without the walk up the class chain. The class
+// records are compared by address, inline: a record another library holds
+// of the same class fails that, and its painter walks the chain, as
+// anything else does.
+inline Cy_Painter* PainterOf(Cy_Object* object)
 {
     if (!object)
         return nullptr;
-    if (typeid(*object) == typeid(Cy_Painter))
+    if (&typeid(*object) == &typeid(Cy_Painter))
         return static_cast<Cy_Painter*>(object);
     return object->IsInstanceOf(Cy_Painter::_TypeCode()) ? static_cast<Cy_Painter*>(object) : nullptr;
 }
