@@ -1145,8 +1145,8 @@ private:
     struct KeptSkipValues {
         struct Read {
             const Cy_Object* own = nullptr;  // what the holder held, compared only
-            Cy_ObjectPtr value;
-            int8_t ownState = 0, valueState = 0, typed = -1;
+            Cy_ObjectPtr value;              // held; found.value names it
+            int8_t ownState = 0;
         };
         uint64_t answers = 0;  // the style answers' generation then; 0: nothing kept
         uint64_t checkedPass = 0;
@@ -1156,6 +1156,8 @@ private:
         int pseudo = 0;
         int8_t readonly = 0;
         Read reads[4];
+        // The values as an ask answers them, states and classes found.
+        SkipValues found;
     };
     SkipValues FindSkipValues();
     template <class T>

@@ -602,21 +602,16 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
             bool stands = pass && kept.checkedPass == pass;
             for (int i = 0; !stands && i < 4; ++i) {
                 const KeptSkipValues::Read& read = kept.reads[i];
-                const Cy_Object* value = read.value.Get();
+                const Cy_Object* value = kept.found.value[i];
                 if (holders[i]->GetObject() != read.own || (read.own && !SameState(read.own, read.ownState)) ||
-                    (value && value != read.own && !SameState(value, read.valueState)))
+                    (value && value != read.own && !SameState(value, kept.found.state[i])))
                     break;
                 stands = i == 3;
             }
             if (stands) {
                 kept.checkedPass = pass;
                 kept.lastAsk = ++m_skipAsks;
-                for (int i = 0; i < 4; ++i) {
-                    found.value[i] = kept.reads[i].value.Get();
-                    found.state[i] = kept.reads[i].valueState;
-                    found.typed[i] = kept.reads[i].typed;
-                }
-                return found;
+                return kept.found;
             }
             slot = &kept;
             break;
@@ -646,11 +641,10 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
             read.own = holders[i]->GetObject();
             read.ownState = ValueState(read.own);
             read.value = found.value[i];
-            read.valueState = ValueState(found.value[i]);
-            read.typed = IsOfSkipClass(i, found.value[i]) ? 1 : 0;
-            found.typed[i] = read.typed;
-            found.state[i] = read.valueState;
+            found.state[i] = ValueState(found.value[i]);
+            found.typed[i] = IsOfSkipClass(i, found.value[i]) ? 1 : 0;
         }
+        slot->found = found;
     }
     return found;
 }
