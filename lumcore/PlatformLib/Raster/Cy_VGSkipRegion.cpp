@@ -35,7 +35,8 @@ void Cy_VGSkipRegion::Reset()
     built_ = false;
 }
 
-Cy_VGSkipBand& Cy_VGSkipRegion::NextBand()
+// Made inline: every band of every build comes through here.
+inline Cy_VGSkipBand& Cy_VGSkipRegion::NextBand()
 {
     if (used_ == bands_.size())
         bands_.emplace_back();
