@@ -91,7 +91,19 @@ int Cy_VGSkipRegion::Build()
         lastRects_.clear();
     }
     const bool keep = lastRects_.size() == rects_.size();
-    const int count = Cut();
+    int count = 0;
+    try {
+        count = Cut();
+    } catch (const std::bad_alloc&) {
+        // Bands cut halfway would keep the rows past them from being
+        // painted: the rectangles go, and the whole bound is permitted,
+        // which only paints more.
+        NextStamp();
+        rects_.clear();
+        breaks_.clear();
+        active_.clear();
+        return BuildWhole();
+    }
     lastBound_ = bound;
     lastUsed_ = used_;
     lastKept_ = keep;

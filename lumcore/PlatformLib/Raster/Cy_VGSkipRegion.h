@@ -42,6 +42,8 @@ public:
 
     // Bands are rebuilt only after a change; answers the band count. Rows
     // that skip rectangles cover from side to side get no band at all.
+    // Without memory for the bands the rectangles are let go: the whole
+    // bound is permitted.
     int Build();
     // Frees the bands, forgets the rectangles and clears the built flag.
     void Reset();
