@@ -81,6 +81,7 @@ class Cy_Text;
 class Cy_VariableArray;
 class Cy_VariableArrayObject;
 class Cy_VariantArray;
+class Cy_VGSkipRegion;
 class Cy_WinMsgEventInfo;
 class Cy_Window;
 class Cy_XmlNode;
@@ -506,7 +507,9 @@ public:
     // Lists the skip rectangles of the children under the painter's clip.
     // Both passes of one paint of the canvas ask for them, the second under
     // a clip inside the first one's: unless an era moved in between, the
-    // second is answered from the children's answers to the first.
+    // second is answered from the children's answers to the first, or,
+    // under the same clip and on a region nothing touched since, not asked
+    // at all (OnSetSkipRegion keeps the region).
     virtual int DoClipChildren(Cy_Object* painter);
     virtual int DoClipSibling(Cy_Object* painter);
     // The rectangle (root-window terms) the component's paint surely covers
@@ -1091,6 +1094,31 @@ private:
     };
     // Lists the kept answers that meet clip; false when none stand for it.
     bool ReplaySkipAnswers(const Cy_Canvas& self, const Cy_Rect& clip, Cy_PainterContext& context);
+
+    // The permit region the first pass of a paint left, as DoClipChildren
+    // alone listed it: the second pass takes it as it stands when nothing
+    // touched it in between (its stamp), the same paint of the canvas runs
+    // under the same clip and no era moved, for listing again would list
+    // the same. A component without children lists nothing under any
+    // clip while it has none.
+    struct KeptSkipRegion {
+        const Cy_VGSkipRegion* region = nullptr;  // compared only
+        uint64_t stamp = 0;  // the region's then; 0: none kept
+        uint64_t paint = 0, boundsEra = 0, styleEra = 0, statusEra = 0;
+        Cy_Rect bound, clip;
+        bool childless = false;
+    };
+    // What DoClipChildren's own listing took of the region: the stamps
+    // before and after it, when what it listed stands for the paint.
+    struct SkipListing {
+        uint64_t from = 0, to = 0;
+        bool childless = false;
+        Cy_Rect clip;
+    };
+    bool SkipRegionStands(const Cy_Canvas& self, const Cy_Painter& painter, const Cy_VGSkipRegion& region) const;
+    void KeepSkipRegion(const Cy_Canvas* self, const Cy_VGSkipRegion& region, uint64_t fresh);
+    KeptSkipRegion m_keptSkipRegion;
+    SkipListing m_skipListing;
     bool ListChildSkips(const Cy_Canvas& self, Cy_PainterContext& context, const Cy_Rect& clip, Cy_Rect& own);
     SkipAnswers m_skipAnswers;
 
@@ -1117,8 +1145,8 @@ private:
     struct KeptSkipValues {
         struct Read {
             const Cy_Object* own = nullptr;  // what the holder held, compared only
-            Cy_ObjectPtr value;
-            int8_t ownState = 0, valueState = 0, typed = -1;
+            Cy_ObjectPtr value;              // held; found.value names it
+            int8_t ownState = 0;
         };
         uint64_t answers = 0;  // the style answers' generation then; 0: nothing kept
         uint64_t checkedPass = 0;
@@ -1128,6 +1156,8 @@ private:
         int pseudo = 0;
         int8_t readonly = 0;
         Read reads[4];
+        // The values as an ask answers them, states and classes found.
+        SkipValues found;
     };
     SkipValues FindSkipValues();
     template <class T>

@@ -61,13 +61,15 @@ enum : uint32_t {
 
 // The built-in routines take any object, as a script may call them with
 // one; the painter a paint hands them is of the painter class itself,
-// which its type tells without the walk up the class chain. Anything else
-// walks the chain.
-Cy_Painter* PainterOf(Cy_Object* object)
+// which its type tells without the walk up the class chain. The class
+// records are compared by address, inline: a record another library holds
+// of the same class fails that, and its painter walks the chain, as
+// anything else does.
+inline Cy_Painter* PainterOf(Cy_Object* object)
 {
     if (!object)
         return nullptr;
-    if (typeid(*object) == typeid(Cy_Painter))
+    if (&typeid(*object) == &typeid(Cy_Painter))
         return static_cast<Cy_Painter*>(object);
     return object->IsInstanceOf(Cy_Painter::_TypeCode()) ? static_cast<Cy_Painter*>(object) : nullptr;
 }
@@ -307,10 +309,52 @@ int32_t Cy_Component::OnSetSkipRegion(Cy_Object* object)
     Cy_PainterContext* context = painter ? painter->GetCurrentRasterizer() : nullptr;
     if (!canvas || !context)
         return -1;
-    context->skipRegion.Reset();
+    Cy_VGSkipRegion& region = context->skipRegion;
+    if (SkipRegionStands(*canvas, *painter, region))
+        return 0;
+    region.Reset();
+    const uint64_t fresh = region.Stamp();
     (void)DoClipChildren(painter);
-    (void)context->skipRegion.Build();
+    (void)region.Build();
+    KeepSkipRegion(canvas.Get(), region, fresh);
     return 0;
+}
+
+// A region is kept only when DoClipChildren's own listing began on the
+// region just reset and nothing was listed after it: a class that lists
+// more of its own around it lists afresh in every pass.
+void Cy_Component::KeepSkipRegion(const Cy_Canvas* self, const Cy_VGSkipRegion& region, uint64_t fresh)
+{
+    KeptSkipRegion& kept = m_keptSkipRegion;
+    kept.stamp = 0;
+    const SkipListing& listed = m_skipListing;
+    if (!self || !self->PaintSerial() || listed.from != fresh || listed.to != region.Stamp())
+        return;
+    kept.region = &region;
+    kept.stamp = region.Stamp();
+    kept.paint = self->PaintSerial();
+    kept.boundsEra = Cy_Canvas::BoundsEra();
+    kept.styleEra = CyStyleEra();
+    kept.statusEra = Cy_Canvas::StatusEra();
+    kept.bound = Cy_Rect(region.bound.left, region.bound.top, region.bound.right, region.bound.bottom);
+    kept.clip = listed.clip;
+    kept.childless = listed.childless;
+}
+
+bool Cy_Component::SkipRegionStands(const Cy_Canvas& self, const Cy_Painter& painter,
+                                    const Cy_VGSkipRegion& region) const
+{
+    const KeptSkipRegion& kept = m_keptSkipRegion;
+    const Cy_VGRect& b = region.bound;
+    if (!kept.stamp || kept.stamp != region.Stamp() || kept.region != &region || kept.paint != self.PaintSerial() ||
+        kept.boundsEra != Cy_Canvas::BoundsEra() || kept.styleEra != CyStyleEra() ||
+        kept.statusEra != Cy_Canvas::StatusEra() || kept.bound != Cy_Rect(b.left, b.top, b.right, b.bottom))
+        return false;
+    if (kept.childless)
+        return self.GetChildCount() == 0;
+    Cy_Rect clip;
+    painter.GetClipBox(&clip);
+    return clip == kept.clip;
 }
 
 // --- skip rectangles ---------------------------------------------------------------------
@@ -332,10 +376,9 @@ bool Encloses(const Cy_Rect& outer, const Cy_Rect& inner)
 // client rectangle and the permit region's bound.
 void AddSkip(Cy_PainterContext& context, const Cy_Rect& opaque, const Cy_Rect& own)
 {
-    const Cy_VGRect& b = context.skipRegion.bound;
-    const Cy_Rect skip = Intersection(Intersection(opaque, own), Cy_Rect(b.left, b.top, b.right, b.bottom));
-    if (skip.left < skip.right && skip.top < skip.bottom)
-        context.skipRegion.AddRect(Cy_VGRect{skip.left, skip.top, skip.right, skip.bottom});
+    // The region cuts it to its bound and passes over an empty one.
+    const Cy_Rect skip = Intersection(opaque, own);
+    context.skipRegion.AddRect(Cy_VGRect{skip.left, skip.top, skip.right, skip.bottom});
 }
 
 // Whether a child's canvas puts its component's pixels where and as they
@@ -430,10 +473,12 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
     Cy_PainterContext* context = painter ? painter->GetCurrentRasterizer() : nullptr;
     if (!canvas || !context)
         return 0;
+    const uint64_t from = context->skipRegion.Stamp();
     // Most components have no children to ask, and nothing is listed for
     // them in either pass.
     if (canvas->GetChildCount() == 0) {
         m_skipAnswers.paint = 0;
+        m_skipListing = {from, from, true, Cy_Rect()};
         return 1;
     }
     Cy_Rect clip;
@@ -463,6 +508,7 @@ int Cy_Component::DoClipChildren(Cy_Object* object)
         kept.statusEra = statusEra;
         kept.clip = clip;
         kept.own = own;
+        m_skipListing = {from, context->skipRegion.Stamp(), false, clip};
     }
     return 1;
 }
@@ -534,14 +580,20 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
     Cy_StyleProperty* const holders[4] = {&transformation, &opacity, &background, &bordertype};
     static const char* const names[4] = {"transformation", "opacity", "background", "bordertype"};
     const uint64_t era = CyStyleEra();
-    const Cy_Object* parent = GetParentObject();
-    const Cy_Object* super = GetSuperObject();
-    if (era != m_styleAnswersEra || parent != m_styleAnswersParent || super != m_styleAnswersSuper)
-        ConfirmStyleAnswers();
+    const uint64_t pass = CyStyleCheckPass();
+    // The parent and super object compared once in a check pass stand for
+    // the rest of it, as they do for the style answers.
+    const bool compared = pass && m_styleAnswersPass == pass && era == m_styleAnswersEra;
+    const Cy_Object* parent = compared ? m_styleAnswersParent : GetParentObject();
+    const Cy_Object* super = compared ? m_styleAnswersSuper : GetSuperObject();
+    if (!compared) {
+        if (era != m_styleAnswersEra || parent != m_styleAnswersParent || super != m_styleAnswersSuper)
+            ConfirmStyleAnswers();
+        m_styleAnswersPass = pass;
+    }
     const uint64_t answers = m_styleAnswersGeneration;
     const int pseudo = GetCurPseudo();
     const int8_t readonly = CanApplyReadonlyPseudo() ? 1 : 0;
-    const uint64_t pass = CyStyleCheckPass();
     SkipValues found;
     KeptSkipValues* slot = &m_keptSkipValues[0];
     for (KeptSkipValues& kept : m_keptSkipValues) {
@@ -550,21 +602,16 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
             bool stands = pass && kept.checkedPass == pass;
             for (int i = 0; !stands && i < 4; ++i) {
                 const KeptSkipValues::Read& read = kept.reads[i];
-                const Cy_Object* value = read.value.Get();
+                const Cy_Object* value = kept.found.value[i];
                 if (holders[i]->GetObject() != read.own || (read.own && !SameState(read.own, read.ownState)) ||
-                    (value && value != read.own && !SameState(value, read.valueState)))
+                    (value && value != read.own && !SameState(value, kept.found.state[i])))
                     break;
                 stands = i == 3;
             }
             if (stands) {
                 kept.checkedPass = pass;
                 kept.lastAsk = ++m_skipAsks;
-                for (int i = 0; i < 4; ++i) {
-                    found.value[i] = kept.reads[i].value.Get();
-                    found.state[i] = kept.reads[i].valueState;
-                    found.typed[i] = kept.reads[i].typed;
-                }
-                return found;
+                return kept.found;
             }
             slot = &kept;
             break;
@@ -594,11 +641,10 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
             read.own = holders[i]->GetObject();
             read.ownState = ValueState(read.own);
             read.value = found.value[i];
-            read.valueState = ValueState(found.value[i]);
-            read.typed = IsOfSkipClass(i, found.value[i]) ? 1 : 0;
-            found.typed[i] = read.typed;
-            found.state[i] = read.valueState;
+            found.state[i] = ValueState(found.value[i]);
+            found.typed[i] = IsOfSkipClass(i, found.value[i]) ? 1 : 0;
         }
+        slot->found = found;
     }
     return found;
 }

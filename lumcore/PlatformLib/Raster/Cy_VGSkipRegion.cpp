@@ -7,10 +7,22 @@
 #include "lumcore/PlatformLib/Raster/Cy_VGSkipRegion.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
+
+uint64_t Cy_VGSkipRegion::FreshStamp()
+{
+    // The stamps of two regions meet only once one of them has changed
+    // 2^32 times; a caller compares the region too.
+    static std::atomic<uint64_t> regions{0};
+    return (regions.fetch_add(1, std::memory_order_relaxed) + 1) << 32;
+}
+
+Cy_VGSkipRegion::Cy_VGSkipRegion() : stamp_(FreshStamp()) {}
 
 void Cy_VGSkipRegion::Reset()
 {
+    NextStamp();
     // What one build of an unusually tall region took is not kept for good.
     constexpr size_t kKeptBands = 1024;
     if (bands_.size() > kKeptBands) {
@@ -23,7 +35,8 @@ void Cy_VGSkipRegion::Reset()
     built_ = false;
 }
 
-Cy_VGSkipBand& Cy_VGSkipRegion::NextBand()
+// Made inline: every band of every build comes through here.
+inline Cy_VGSkipBand& Cy_VGSkipRegion::NextBand()
 {
     if (used_ == bands_.size())
         bands_.emplace_back();
@@ -39,6 +52,7 @@ void Cy_VGSkipRegion::AddRect(const Cy_VGRect& rect)
     if (cut.left >= cut.right || cut.top >= cut.bottom)
         return;
     built_ = false;
+    NextStamp();
     try {
         rects_.push_back(cut);
     } catch (const std::bad_alloc&) {
@@ -77,7 +91,19 @@ int Cy_VGSkipRegion::Build()
         lastRects_.clear();
     }
     const bool keep = lastRects_.size() == rects_.size();
-    const int count = Cut();
+    int count = 0;
+    try {
+        count = Cut();
+    } catch (const std::bad_alloc&) {
+        // Bands cut halfway would keep the rows past them from being
+        // painted: the rectangles go, and the whole bound is permitted,
+        // which only paints more.
+        NextStamp();
+        rects_.clear();
+        breaks_.clear();
+        active_.clear();
+        return BuildWhole();
+    }
     lastBound_ = bound;
     lastUsed_ = used_;
     lastKept_ = keep;
@@ -106,6 +132,58 @@ int Cy_VGSkipRegion::BuildWhole()
     return 1;
 }
 
+namespace {
+
+// Sorts a few elements in place; std::sort's set-up costs more than the
+// sort itself at these sizes.
+template <class T, class Less>
+void SortFew(T* first, T* last, Less less)
+{
+    for (T* i = first + (first != last); i < last; ++i) {
+        const T value = *i;
+        T* j = i;
+        for (; j != first && less(value, j[-1]); --j)
+            *j = j[-1];
+        *j = value;
+    }
+}
+
+}  // namespace
+
+// Fills band's intervals, for the rows [y0, y1), with the gaps that the
+// rectangles across it, by left edge, leave; it counts once it differs
+// from the band above.
+template <class Across>
+void Cy_VGSkipRegion::MakeBand(int32_t y0, int32_t y1, Across across)
+{
+    // Made in the next slot.
+    Cy_VGSkipBand& band = NextBand();
+    band.y0 = y0;
+    band.y1 = y1;
+    int32_t g = bound.left;
+    across([&](const Cy_VGRect& r) {
+        if (g < r.left) {
+            band.intervals.push_back({g, r.left});
+            g = r.right;
+        } else {
+            g = std::max(g, r.right);
+        }
+    });
+    if (g < bound.right)
+        band.intervals.push_back({g, bound.right});
+    if (band.intervals.empty())
+        return;
+    Cy_VGSkipBand* last = used_ ? &bands_[used_ - 1] : nullptr;
+    const auto same = [](const Cy_VGSkipBand::Interval& a, const Cy_VGSkipBand::Interval& b) {
+        return a.x0 == b.x0 && a.x1 == b.x1;
+    };
+    if (last && last->y1 == y0 && last->intervals.size() == band.intervals.size() &&
+        std::equal(last->intervals.begin(), last->intervals.end(), band.intervals.begin(), same))
+        last->y1 = y1;
+    else
+        ++used_;
+}
+
 int Cy_VGSkipRegion::Cut()
 {
     used_ = 0;
@@ -121,6 +199,8 @@ int Cy_VGSkipRegion::Cut()
     }
     if (rects_.size() == 1)
         return CutOne(rects_[0]);
+    if (rects_.size() <= kFewRects)
+        return CutFew();
     breaks_.clear();
     for (const Cy_VGRect& r : rects_) {
         breaks_.push_back(r.top);
@@ -147,40 +227,53 @@ int Cy_VGSkipRegion::Cut()
         }
         if (d >= bound.top && c < bound.bottom) {
             const int32_t y0 = std::max(c, bound.top), y1 = std::min(d, bound.bottom);
-            if (y1 > y0) {
-                // Made in the next slot; it counts once it differs from
-                // the band above.
-                Cy_VGSkipBand& band = NextBand();
-                band.y0 = y0;
-                band.y1 = y1;
-                int32_t g = bound.left;
-                for (const Cy_VGRect& r : active_) {
-                    if (g < r.left) {
-                        band.intervals.push_back({g, r.left});
-                        g = r.right;
-                    } else {
-                        g = std::max(g, r.right);
-                    }
-                }
-                if (g < bound.right)
-                    band.intervals.push_back({g, bound.right});
-                if (!band.intervals.empty()) {
-                    Cy_VGSkipBand* last = used_ ? &bands_[used_ - 1] : nullptr;
-                    const auto same = [](const Cy_VGSkipBand::Interval& a, const Cy_VGSkipBand::Interval& b) {
-                        return a.x0 == b.x0 && a.x1 == b.x1;
-                    };
-                    if (last && last->y1 == y0 && last->intervals.size() == band.intervals.size() &&
-                        std::equal(last->intervals.begin(), last->intervals.end(), band.intervals.begin(), same))
-                        last->y1 = y1;
-                    else
-                        ++used_;
-                }
-            }
+            if (y1 > y0)
+                MakeBand(y0, y1, [&](auto visit) {
+                    for (const Cy_VGRect& r : active_)
+                        visit(r);
+                });
         }
         c = d;
     }
     breaks_.clear();
     active_.clear();
+    return int(used_);
+}
+
+// A few rectangles, two children under a small repaint say: each cut looks
+// at all of them, in order of their left edges, and takes those across it,
+// instead of keeping the list of those across it.
+int Cy_VGSkipRegion::CutFew()
+{
+    const size_t n = rects_.size();
+    int32_t breaks[2 * kFewRects + 1];
+    Cy_VGRect byLeft[kFewRects];
+    for (size_t i = 0; i < n; ++i) {
+        breaks[2 * i] = rects_[i].top;
+        breaks[2 * i + 1] = rects_[i].bottom;
+        byLeft[i] = rects_[i];
+    }
+    breaks[2 * n] = bound.bottom;
+    SortFew(breaks, breaks + 2 * n + 1, [](int32_t a, int32_t b) { return a < b; });
+    SortFew(byLeft, byLeft + n, [](const Cy_VGRect& a, const Cy_VGRect& b) { return a.left < b.left; });
+    int32_t c = bound.top;
+    for (size_t k = 0; k < 2 * n + 1; ++k) {
+        const int32_t d = breaks[k];
+        if (d <= c)
+            continue;
+        if (d >= bound.top && c < bound.bottom) {
+            const int32_t y0 = std::max(c, bound.top), y1 = std::min(d, bound.bottom);
+            if (y1 > y0)
+                MakeBand(y0, y1, [&](auto visit) {
+                    // Every top and bottom is a cut: a rectangle lies
+                    // across the whole cut [c, d) or misses it.
+                    for (size_t i = 0; i < n; ++i)
+                        if (byLeft[i].top <= c && c < byLeft[i].bottom)
+                            visit(byLeft[i]);
+                });
+        }
+        c = d;
+    }
     return int(used_);
 }
 

@@ -10,6 +10,11 @@
 // of cutting them again. An empty list, which every component without
 // children lists between its container's two builds, leaves the whole
 // bound: its one band is made past the kept ones, which stay.
+//
+// Every change of the list (a reset, a listed rectangle) moves the
+// region's stamp on. A stamp is not met again, on this region or another
+// one, so a caller that noted the stamp of a region it listed knows the
+// region is still the one it left while the stamp has not moved.
 #pragma once
 
 #include "lumcore/PlatformLib/Raster/Cy_VGTransform.h"
@@ -30,8 +35,15 @@ struct Cy_VGSkipBand {
 
 class Cy_VGSkipRegion {
 public:
+    Cy_VGSkipRegion();
+    // A copy would share the stamps of its original.
+    Cy_VGSkipRegion(const Cy_VGSkipRegion&) = delete;
+    Cy_VGSkipRegion& operator=(const Cy_VGSkipRegion&) = delete;
+
     // Bands are rebuilt only after a change; answers the band count. Rows
     // that skip rectangles cover from side to side get no band at all.
+    // Without memory for the bands the rectangles are let go: the whole
+    // bound is permitted.
     int Build();
     // Frees the bands, forgets the rectangles and clears the built flag.
     void Reset();
@@ -40,6 +52,8 @@ public:
     void AddRect(const Cy_VGRect& rect);
 
     int RectCount() const { return int(rects_.size()); }
+    // Moves on at every Reset and AddRect; never 0.
+    uint64_t Stamp() const { return stamp_; }
     bool IsBuilt() const { return built_; }
     std::span<const Cy_VGSkipBand> Bands() const { return {bands_.data() + first_, used_}; }
 
@@ -51,11 +65,22 @@ private:
     // The same for a list of one, which a small repaint under one child
     // lists; no sorting and no cut list.
     int CutOne(const Cy_VGRect& rect);
+    // The same for a few, without the list of those across each cut.
+    static constexpr size_t kFewRects = 8;
+    int CutFew();
+    template <class Across>
+    void MakeBand(int32_t y0, int32_t y1, Across across);
     // The next band, made from a kept one when there is one.
     Cy_VGSkipBand& NextBand();
     // The one band of an empty list, made past the kept bands.
     int BuildWhole();
 
+    // A stamp range of its own for each region made: the high half of
+    // stamp_ is the region's, the low half counts its changes.
+    static uint64_t FreshStamp();
+    void NextStamp() { ++stamp_; }
+
+    uint64_t stamp_;
     std::vector<Cy_VGRect> rects_;
     std::vector<int32_t> breaks_;
     std::vector<Cy_VGRect> active_;  // the rectangles across the cut being built, by left edge

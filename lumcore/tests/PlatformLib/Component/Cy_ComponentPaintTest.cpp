@@ -10,6 +10,7 @@
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Painter/Cy_PainterContext.h"
 #include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
@@ -214,6 +215,30 @@ TEST(Cy_ComponentPaintTest, HooksDrawTheStyleValuesThroughTheOwnCanvas)
     EXPECT_EQ(Text(s.BoxOf(kBlue, &blue)), "(0,0,8,6)");
     EXPECT_EQ(blue, 24);  // the one-pixel frame
     EXPECT_EQ(s.At(3, 3), kRed);
+}
+
+// The built-in routines take a painter of a class of its own as they take
+// a painter, and refuse any other object.
+TEST(Cy_ComponentPaintTest, TheRoutinesTakeAnyPainterAndNothingElse)
+{
+    class OwnPainter : public Cy_Painter {};
+    Tree tree;
+    Cy_Component* component = tree.Add(nullptr, Cy_Rect(0, 0, 8, 6), "background:#ff0000");
+    Cy_ObjectPtrT<Cy_Painter> own(new OwnPainter);
+    ASSERT_EQ(own->GetWindowImageBitmap().Init(8, 6), 1);
+    const Cy_Rect all(0, 0, 8, 6);
+    ASSERT_EQ(own->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(0, 0, 0, 255), 0), 0);
+    EXPECT_EQ(component->OnDrawClient(own.Get()), 0);
+    EXPECT_EQ(own->GetWindowImageBitmap().GetPixels()[3 * 8 + 3], kRed);
+    EXPECT_EQ(component->OnSetSkipRegion(own.Get()), 0);
+
+    Cy_ObjectPtr other(new Cy_BackGround(nullptr));
+    EXPECT_EQ(component->OnDrawClient(other.Get()), -1);
+    EXPECT_EQ(component->OnDrawNC(other.Get()), -1);
+    EXPECT_EQ(component->OnSetRegion(other.Get()), -1);
+    EXPECT_EQ(component->OnSetNCRegion(other.Get()), -1);
+    EXPECT_EQ(component->OnSetSkipRegion(other.Get()), -1);
+    EXPECT_EQ(component->DoClipChildren(other.Get()), 0);
 }
 
 TEST(Cy_ComponentPaintTest, NoCanvasNoPainterOrAnEmptyClientDrawsNothing)
@@ -480,6 +505,34 @@ TEST(Cy_ComponentPaintTest, AKeptSkipAnswerFollowsWhatTheChildBecomes)
     }
 }
 
+// Paints in one check pass (as nested paints of a window run) each leave
+// out what the child covers at the time: a restyle in the pass is seen by
+// the next paint in it.
+TEST(Cy_ComponentPaintTest, ARestyleWithinOnePassIsSeenByItsNextPaint)
+{
+    Tree tree;
+    auto* parent = tree.Add<StyledComponent>(nullptr, Cy_Rect(0, 0, 40, 30), "background:#ff0000");
+    auto* child = tree.Add<HollowComponent>(parent, Cy_Rect(10, 5, 30, 25), "background:#0000ff");
+    const struct {
+        const char* style;
+        int holes;
+    } rows[] = {
+        {"background:#0000ff", 400},
+        {"background:#0000ff80", 0},
+        {"background:#0000ff", 400},
+    };
+    const Cy_StyleCheckPass pass;
+    for (const auto& row : rows) {
+        child->Style(row.style);
+        Surface s(40, 30);
+        EXPECT_EQ(parent->_OnSetSkipRegion(parent->canvas.Get(), s.painter()), 0);
+        EXPECT_EQ(parent->_OnDraw(parent->canvas.Get(), s.painter()), 0);
+        int black = 0;
+        (void)s.BoxOf(kBlack, &black);
+        EXPECT_EQ(black, row.holes) << row.style;
+    }
+}
+
 // A child with no background of its own: the first lookup made it an own
 // value at its default, which counts as none. Loaded in place, by no
 // holder, it is seen at the next paint.
@@ -734,6 +787,46 @@ TEST_F(ComponentPaintScene, TheClientPassTakesTheSkipAnswersOfTheOuterOne)
     EXPECT_EQ(PixelAt(15, 20), kBlack);
     EXPECT_EQ(PixelAt(45, 20), kRed);
     EXPECT_EQ(PixelAt(30, 20), kRed);
+}
+
+// The client pass takes the permit region the outer pass left when
+// nothing touched it in between; once something did, it lists again, with
+// children and without.
+TEST_F(ComponentPaintScene, TheClientPassListsAgainOnceTheRegionWasTouched)
+{
+    const struct {
+        const char* what;
+        std::function<void(Cy_VGSkipRegion&)> touch;
+    } rows[] = {
+        {"reset", [](Cy_VGSkipRegion& region) { region.Reset(); }},
+        {"listed more", [](Cy_VGSkipRegion& region) { region.AddRect(Cy_VGRect{28, 15, 32, 25}); }},
+        {"listed more and built", [](Cy_VGSkipRegion& region) {
+             region.AddRect(Cy_VGRect{28, 15, 32, 25});
+             (void)region.Build();
+         }},
+    };
+    for (const bool children : {true, false}) {
+        for (const auto& row : rows) {
+            TearDown();
+            SetUp();
+            Cy_ContainerCanvas* root = MakeWindow(60, 40, kBlack);
+            Tree tree;
+            auto* red = tree.Add<MeddlingParent>(root, nullptr, Cy_Rect(0, 0, 60, 40), "background:#ff0000");
+            CountedChild* left = nullptr;
+            if (children) {
+                left = tree.Add<CountedChild>(red, Cy_Rect(5, 5, 25, 35), "background:#0000ff");
+                tree.Add<CountedChild>(red, Cy_Rect(35, 5, 55, 35), "background:#0000ff");
+            }
+            red->between = [&] { row.touch(Window()->GetPainter()->GetCurrentRasterizer()->skipRegion); };
+            PaintAll();
+            const char* what = children ? "with children" : "without";
+            EXPECT_EQ(PixelAt(15, 20), children ? kBlack : kRed) << row.what << ", " << what;
+            EXPECT_EQ(PixelAt(45, 20), children ? kBlack : kRed) << row.what << ", " << what;
+            EXPECT_EQ(PixelAt(30, 20), kRed) << row.what << ", " << what;
+            if (left)
+                EXPECT_EQ(left->asked, 1) << row.what;
+        }
+    }
 }
 
 TEST_F(ComponentPaintScene, RectRedrawAsksWhetherTheRectangleMeetsTheClip)
