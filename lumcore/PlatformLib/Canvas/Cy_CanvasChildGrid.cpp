@@ -86,6 +86,15 @@ int Cy_CanvasChildGrid::RowOf(int64_t y) const
     return int(std::clamp<int64_t>((y - m_top) / m_cellHeight, 0, m_rows - 1));
 }
 
+bool Cy_CanvasChildGrid::CellsOf(int64_t left, int64_t top, int64_t right, int64_t bottom, CellSpan& span) const
+{
+    if (m_columns <= 0 || !(left < m_right && m_left < right && top < m_bottom && m_top < bottom))
+        return false;
+    span = CellSpan{ColumnOf(std::min(left, right - 1)), ColumnOf(std::max(left, right - 1)),
+                    RowOf(std::min(top, bottom - 1)), RowOf(std::max(top, bottom - 1))};
+    return true;
+}
+
 void Cy_CanvasChildGrid::FileChild(int index, const Entry& entry, std::vector<uint32_t>& counts, bool count)
 {
     const Cy_Rect& rect = entry.rect;
@@ -170,14 +179,10 @@ int Cy_CanvasChildGrid::NextCandidate(int first, int end, int64_t left, int64_t 
     if (paintOnly)
         best = std::min(best, FirstAtOrAbove(m_paintsOut.data(), m_paintsOut.data() + m_paintsOut.size(), first));
     // Only a rectangle that meets the filed box can meet a filed child. The
-    // test is the scan's (left < child's right, child's left < right): an
-    // empty or inverted rectangle still meets the children that straddle
-    // it, which lie in the cells from its lesser edge to its greater.
-    if (m_columns > 0 && left < m_right && m_left < right && top < m_bottom && m_top < bottom) {
-        const int c0 = ColumnOf(std::min(left, right - 1)), c1 = ColumnOf(std::max(left, right - 1));
-        const int r0 = RowOf(std::min(top, bottom - 1)), r1 = RowOf(std::max(top, bottom - 1));
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) {
+    // test is the scan's (left < child's right, child's left < right).
+    if (CellSpan span; CellsOf(left, top, right, bottom, span)) {
+        for (int r = span.r0; r <= span.r1; ++r)
+            for (int c = span.c0; c <= span.c1; ++c) {
                 const size_t cell = size_t(r) * size_t(m_columns) + size_t(c);
                 const Filed* begin = m_cells.data() + m_cellStart[cell];
                 const Filed* stop = m_cells.data() + m_cellStart[cell + 1];
@@ -243,11 +248,10 @@ int Cy_CanvasChildGrid::GatherMeeting(int64_t left, int64_t top, int64_t right, 
                 return -1;
             met[count++] = index;
         }
-    if (m_columns > 0 && left < m_right && m_left < right && top < m_bottom && m_top < bottom) {
-        const int c0 = ColumnOf(std::min(left, right - 1)), c1 = ColumnOf(std::max(left, right - 1));
-        const int r0 = RowOf(std::min(top, bottom - 1)), r1 = RowOf(std::max(top, bottom - 1));
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) {
+    if (CellSpan span; CellsOf(left, top, right, bottom, span)) {
+        const int c0 = span.c0, r0 = span.r0;
+        for (int r = r0; r <= span.r1; ++r)
+            for (int c = c0; c <= span.c1; ++c) {
                 const size_t cell = size_t(r) * size_t(m_columns) + size_t(c);
                 const Filed* const stop = m_cells.data() + m_cellStart[cell + 1];
                 // Most children of a cell miss the rectangle: that test

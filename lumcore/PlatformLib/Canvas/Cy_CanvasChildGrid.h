@@ -80,6 +80,14 @@ private:
                       const std::vector<Entry>& children, int32_t* out, int most) const;
     int ColumnOf(int64_t x) const;
     int RowOf(int64_t y) const;
+    // The cells a rectangle's children lie in: false when it misses the
+    // filed box (or nothing is filed), else the columns and rows from its
+    // lesser edges to its greater, so an empty or inverted rectangle still
+    // meets the children that straddle it.
+    struct CellSpan {
+        int c0, c1, r0, r1;
+    };
+    bool CellsOf(int64_t left, int64_t top, int64_t right, int64_t bottom, CellSpan& span) const;
     void FileChild(int index, const Entry& entry, std::vector<uint32_t>& counts, bool count);
 
     // The last answer of Meeting: a paint's skip walk and its paint walk

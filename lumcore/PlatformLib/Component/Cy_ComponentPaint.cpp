@@ -395,21 +395,6 @@ bool PaintsAsItsStyleSays(const Cy_Canvas& canvas)
 
 namespace {
 
-// 0 for no style value, 1 for one at its default, 2 for one that is set.
-int8_t ValueState(const Cy_Object* value)
-{
-    if (!value || !value->IsInstanceOf(Cy_PropertyValue_Interface::_TypeCode()))
-        return 0;
-    return value->ChkDefault() == 0 ? 2 : 1;
-}
-
-// Whether a value found in state (0: not a style value) still is: its
-// class does not change, so only a style value's default is looked at.
-bool SameState(const Cy_Object* value, int8_t state)
-{
-    return state == 0 || (value->ChkDefault() == 0 ? 2 : 1) == state;
-}
-
 template <class T>
 T* ValueAs(Cy_Object* object)
 {
@@ -603,8 +588,9 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
             for (int i = 0; !stands && i < 4; ++i) {
                 const KeptSkipValues::Read& read = kept.reads[i];
                 const Cy_Object* value = kept.found.value[i];
-                if (holders[i]->GetObject() != read.own || (read.own && !SameState(read.own, read.ownState)) ||
-                    (value && value != read.own && !SameState(value, kept.found.state[i])))
+                if (holders[i]->GetObject() != read.own ||
+                    (read.own && !CyStyleValueStillIn(read.own, read.ownState)) ||
+                    (value && value != read.own && !CyStyleValueStillIn(value, kept.found.state[i])))
                     break;
                 stands = i == 3;
             }
@@ -639,9 +625,9 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
         for (int i = 0; i < 4; ++i) {
             KeptSkipValues::Read& read = slot->reads[i];
             read.own = holders[i]->GetObject();
-            read.ownState = ValueState(read.own);
+            read.ownState = CyStyleValueState(read.own);
             read.value = found.value[i];
-            found.state[i] = ValueState(found.value[i]);
+            found.state[i] = CyStyleValueState(found.value[i]);
             found.typed[i] = IsOfSkipClass(i, found.value[i]) ? 1 : 0;
         }
         slot->found = found;

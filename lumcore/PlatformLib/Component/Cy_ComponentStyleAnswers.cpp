@@ -52,25 +52,12 @@ namespace {
 
 constexpr uint32_t kNoAnswer = UINT32_MAX;
 
-// 0 for no style value, 1 for one at its default, 2 for one that is set.
-int8_t StateOf(const Cy_Object* value)
-{
-    if (!value || !value->IsInstanceOf(Cy_PropertyValue_Interface::_TypeCode()))
-        return 0;
-    return value->ChkDefault() == 0 ? 2 : 1;
-}
-
-// Whether a value known to be a style value is still in the state it was.
-bool SameState(const Cy_Object* value, int8_t state)
-{
-    return state == 0 || (value->ChkDefault() == 0 ? 2 : 1) == state;
-}
-
 // Whether what the holder held and the answer are as set or unset as they
 // were when the answer was found (4 above).
 bool ValuesStand(const Cy_Object* own, int8_t ownState, const Cy_Object* value, int8_t valueState)
 {
-    return (!own || SameState(own, ownState)) && (!value || value == own || SameState(value, valueState));
+    return (!own || CyStyleValueStillIn(own, ownState)) &&
+           (!value || value == own || CyStyleValueStillIn(value, valueState));
 }
 
 }  // namespace
@@ -234,8 +221,8 @@ Cy_Object* Cy_Component::AnswerStyleValue(uint32_t index, Cy_StyleProperty& hold
     StyleAnswer& answer = m_styleAnswers[index];
     answer.value = value;
     answer.own = holder.GetObject();
-    answer.ownState = StateOf(answer.own);
-    answer.valueState = StateOf(value.Get());
+    answer.ownState = CyStyleValueState(answer.own);
+    answer.valueState = CyStyleValueState(value.Get());
     answer.pseudo = static_cast<int16_t>(pseudo);
     answer.readonly = static_cast<int8_t>(readonly);
     answer.checkedPass = CyStyleCheckPass();

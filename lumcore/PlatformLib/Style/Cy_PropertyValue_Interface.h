@@ -70,6 +70,22 @@ private:
     bool m_sharedByHolders = false;
 };
 
+// A value's state as answers kept about it remember it: 0 for no style
+// value, 1 for one at its default, 2 for one that is set.
+inline int8_t CyStyleValueState(const Cy_Object* value)
+{
+    if (!value || !value->IsInstanceOf(Cy_PropertyValue_Interface::_TypeCode()))
+        return 0;
+    return value->ChkDefault() == 0 ? 2 : 1;
+}
+
+// Whether a value remembered in state (0: not a style value) still is in
+// it: its class does not change, so only a style value's default is asked.
+inline bool CyStyleValueStillIn(const Cy_Object* value, int8_t state)
+{
+    return state == 0 || (value->ChkDefault() == 0 ? 2 : 1) == state;
+}
+
 // --- what the value classes share ---------------------------------------------------
 
 // The owner when it is a visual object, else null.
