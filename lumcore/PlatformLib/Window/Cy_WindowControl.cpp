@@ -213,12 +213,8 @@ CY_WINDOW_CONTROL_RECORD* Cy_Window::CreateControlRecord(Cy_Canvas* target, UINT
     void* block = Cy_CachedStorage::Allocate(sizeof(CY_WINDOW_CONTROL_RECORD));
     if (!block)
         return nullptr;
-    auto* record = new (block) CY_WINDOW_CONTROL_RECORD{};
-    record->target = target;
-    record->code = code;
-    record->parameter = parameter;
-    record->arguments = arguments;
-    record->result = result;
+    auto* record = new (block) CY_WINDOW_CONTROL_RECORD(SenderRecord(target, code, parameter, arguments, result));
+    record->senderOwned = false;
     record->callback = callback;
     return record;
 }
