@@ -238,9 +238,10 @@ protected:
     {
         const Cy_Rect rect = Get<Cy_ProgressBar>(id)->GetRect();
         const int y = (rect.top + rect.bottom) / 2;
+        const plat::WindowPixels shown = Presented();
         std::vector<std::pair<uint32_t, int>> runs;
         for (int x = x0; x < x1; ++x) {
-            const uint32_t seen = PixelAt(x, y);
+            const uint32_t seen = PixelIn(shown, x, y);
             if (!runs.empty() && runs.back().first == seen)
                 ++runs.back().second;
             else

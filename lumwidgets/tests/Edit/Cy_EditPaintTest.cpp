@@ -116,10 +116,11 @@ TEST_F(EditPaint, TheSelectionTheCaretAndTheNullText)
     PaintAll();
 
     const Cy_Rect box = edit->GetRect();
+    const plat::WindowPixels shown = Presented();
     int selection = 0, caret = 0, paper = 0, selectionRight = 0, caretLeft = box.right, caretRight = 0;
     for (int y = box.top + 1; y < box.bottom - 1; ++y)
         for (int x = box.left + 1; x < box.right - 1; ++x) {
-            const uint32_t seen = PixelAt(x, y);
+            const uint32_t seen = PixelIn(shown, x, y);
             selection += seen == kSelection;
             paper += seen == kPaper;
             if (seen == kSelection)
@@ -142,7 +143,7 @@ TEST_F(EditPaint, TheSelectionTheCaretAndTheNullText)
     int inked = 0;
     for (int y = empty.top + 3; y < empty.bottom - 3; ++y)
         for (int x = empty.left + 5; x < empty.left + 60; ++x)
-            inked += PixelAt(x, y) != kPaper;
+            inked += PixelIn(shown, x, y) != kPaper;
     EXPECT_GT(inked, 0);
 
     ExpectScene("edits");

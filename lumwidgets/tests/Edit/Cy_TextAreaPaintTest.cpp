@@ -120,9 +120,10 @@ TEST_F(TextAreaPaint, WrappedTextASelectionAndTheBars)
 
     const Cy_Rect box = memo->GetRect();
     int selection = 0, caret = 0, paper = 0;
+    const plat::WindowPixels shown = Presented();
     for (int y = box.top + 1; y < box.bottom - 1; ++y)
         for (int x = box.left + 1; x < box.right - 20; ++x) {
-            const uint32_t seen = PixelAt(x, y);
+            const uint32_t seen = PixelIn(shown, x, y);
             selection += seen == kSelection;
             caret += seen == kCaret;
             paper += seen == kPaper;

@@ -213,9 +213,12 @@ protected:
     }
 
     // The shown pixel as 0xAARRGGBB.
-    uint32_t PixelAt(int x, int y)
+    uint32_t PixelAt(int x, int y) { return PixelIn(Presented(), x, y); }
+
+    // The pixel of an image read once as 0xAARRGGBB: a test that looks at
+    // many pixels of one paint reads the window once, not once a pixel.
+    static uint32_t PixelIn(const plat::WindowPixels& image, int x, int y)
     {
-        const plat::WindowPixels image = Presented();
         if (x < 0 || y < 0 || x >= image.width || y >= image.height)
             return 0xDEADBEEF;
         const uint8_t* p = &image.bgra[(size_t(y) * image.width + x) * 4];
