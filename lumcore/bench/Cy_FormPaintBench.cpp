@@ -264,7 +264,7 @@ public:
         }
     }
 
-    void PaintAll()
+    [[gnu::noinline]] void PaintAll()
     {
         (void)form->GetComponentCanvas()->RedrawCanvas(4);
         window->UpdateWindow();

@@ -9,6 +9,8 @@
 
 CY_IMPLEMENT_TYPE(Cy_PropertyValue_Interface, Cy_Object, "PropertyValue_Interface")
 
+std::atomic<uint64_t> CyStyleValueContents::era{1};
+
 Cy_PropertyValue_Interface::~Cy_PropertyValue_Interface() = default;
 
 const char* Cy_PropertyValue_Interface::GetTypeName() const
@@ -78,6 +80,7 @@ void CyStyleSubPropertyRedraw(Cy_Object* owner, int kind)
     // A part changed in place: a value a rule shares (no owner) may have
     // come out of or gone into its default state as well as an own one.
     CyNoteStyleChange();
+    CyNoteStyleValueChange();
     if (Cy_Object* target = CyStylePropertyParent(owner))
         static_cast<Cy_VisualObject*>(target)->SubPropertyRedraw(kind);
 }

@@ -22,6 +22,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
 
+#include <atomic>
 #include <cstdint>
 
 class Cy_Variant;
@@ -68,6 +69,38 @@ public:
 
 private:
     bool m_sharedByHolders = false;
+};
+
+// The era of the values' contents. It moves on at every change of any
+// style value or of a part of one, by whatever member made it (Load, Init,
+// SetDefault, a part's setter, a list's growth, a teardown), so that what
+// was read from a value in one era (set or unset, its class, a colour, a
+// width) is known to be current while the era stands, without reading
+// the value again. Constructors move nothing: nobody has read a value yet
+// that is being made. Nor do memos a value works out from its contents
+// (a gradation's gradient for a rectangle): they change no content.
+namespace CyStyleValueContents {
+extern std::atomic<uint64_t> era;
+}  // namespace CyStyleValueContents
+
+inline uint64_t CyStyleValueEra()
+{
+    return CyStyleValueContents::era.load(std::memory_order_acquire);
+}
+
+// Called by a value's member after it changed the value's contents.
+inline void CyNoteStyleValueChange()
+{
+    CyStyleValueContents::era.fetch_add(1, std::memory_order_acq_rel);
+}
+
+// Notes a change when it leaves scope: for a member with many ways out.
+class Cy_StyleValueWrite {
+public:
+    Cy_StyleValueWrite() = default;
+    ~Cy_StyleValueWrite() { CyNoteStyleValueChange(); }
+    Cy_StyleValueWrite(const Cy_StyleValueWrite&) = delete;
+    Cy_StyleValueWrite& operator=(const Cy_StyleValueWrite&) = delete;
 };
 
 // A value's state as answers kept about it remember it: 0 for no style
