@@ -110,6 +110,7 @@ void Cy_BkPosition::SetAxis(int vertical, int16_t value, const Cy_XString& unit,
         m_hUnit = unit;
         m_hKind = kind;
     }
+    CyNoteStyleValueChange();
 }
 
 int Cy_BkPosition::SetNamedPosition(const Cy_XString& text, int vertical, const Cy_XString& separators)
@@ -303,6 +304,7 @@ void Cy_BackGround::OnDestroy()
     CyDropStylePart(m_attachment);
     CyDropStylePart(m_position);
     CyDropStylePart(m_imageEdge);
+    CyNoteStyleValueChange();
 }
 
 void Cy_BackGround::Init()
@@ -329,6 +331,7 @@ void Cy_BackGround::SetDefault()
     for (Cy_PropertyValue_Interface* part : parts)
         if (part)
             part->SetDefault();
+    CyNoteStyleValueChange();
 }
 
 // The parts are the ones the constructor made (CyStylePartAtDefault).
@@ -354,6 +357,7 @@ bool Cy_BackGround::IsClientOnly() const
 // character here, so Windows paths inside URL('...') survive.
 int32_t Cy_BackGround::Load(const Cy_XString& text, const Cy_XString& separator)
 {
+    const Cy_StyleValueWrite write;
     if (text.IsEmpty()) {
         SetDefault();
         return 0;
@@ -434,10 +438,13 @@ int32_t Cy_BackGround::Save(Cy_XString& out, const Cy_XString& separator) const
     return 0;
 }
 
+// The image is read for the run base: a new one may change which image
+// the background shows.
 void Cy_BackGround::SetRunBaseObject(Cy_Object* base)
 {
     if (m_image)
         m_image->SetRunBaseObject(base);
+    CyNoteStyleValueChange();
 }
 
 void Cy_BackGround::GetDilimiterStr(const Cy_XString& name, Cy_XString& out) const
@@ -459,8 +466,11 @@ int32_t Cy_BackGround::SubPropertyRedraw(int kind)
 
 int32_t Cy_BackGround::Loaded(int32_t result)
 {
-    if (result != 0)
+    if (result != 0) {
+        // A part that rejects a text may still have been reset by it.
+        CyNoteStyleValueChange();
         return CY_STYLE_E_BADVALUE;
+    }
     SubPropertyRedraw(1);
     return 0;
 }

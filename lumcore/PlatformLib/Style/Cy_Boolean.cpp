@@ -1,4 +1,5 @@
-// The boolean and text values.
+// The boolean and text values. Each member that changes the held value
+// moves the era of the values' contents after the change.
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_DesignFlag.h"
@@ -20,6 +21,7 @@ void Cy_Boolean::Init()
 void Cy_Boolean::SetDefault()
 {
     m_value = Cy_Variant();
+    CyNoteStyleValueChange();
 }
 
 int32_t Cy_Boolean::Load(const Cy_XString& text, const Cy_XString&)
@@ -36,6 +38,7 @@ int32_t Cy_Boolean::Load(const Cy_XString& text, const Cy_XString&)
         m_value.SetNULL();
     else
         m_value.SetBoolean(text == "0" ? 0 : 1);
+    CyNoteStyleValueChange();
     return 0;
 }
 
@@ -51,11 +54,13 @@ int32_t Cy_Boolean::Save(Cy_XString& out, const Cy_XString&) const
 void Cy_Boolean::Init(const Cy_Variant& value)
 {
     m_value = value.Deref();
+    CyNoteStyleValueChange();
 }
 
 void Cy_Boolean::Init(int value)
 {
     m_value.SetBoolean(value ? 1 : 0);
+    CyNoteStyleValueChange();
 }
 
 // --- Cy_Text -----------------------------------------------------------------------
@@ -72,6 +77,7 @@ void Cy_Text::Init()
 void Cy_Text::SetDefault()
 {
     m_text = "";
+    CyNoteStyleValueChange();
 }
 
 int Cy_Text::ChkDefault() const
@@ -85,6 +91,7 @@ int32_t Cy_Text::Load(const Cy_XString& text, const Cy_XString&)
         SetDefault();
     else
         m_text = text;
+    CyNoteStyleValueChange();
     return 0;
 }
 
@@ -97,6 +104,7 @@ int32_t Cy_Text::Save(Cy_XString& out, const Cy_XString&) const
 void Cy_Text::Init(const Cy_XString& text)
 {
     m_text = text;
+    CyNoteStyleValueChange();
 }
 
 CY_PUBLISH_CLASS(Style, 8, "Boolean", Cy_Boolean, 0x11, CY_CLASSGROUP_STYLEVALUE)

@@ -104,6 +104,7 @@ void Cy_LineType::OnDestroy()
     CyDropStylePart(m_width);
     CyDropStylePart(m_color);
     CyDropStylePart(m_color2);
+    CyNoteStyleValueChange();
 }
 
 void Cy_LineType::ClearObject()
@@ -113,6 +114,7 @@ void Cy_LineType::ClearObject()
     m_color.Release();
     m_color2.Release();
     SetClassObjectBase(nullptr);
+    CyNoteStyleValueChange();
 }
 
 void Cy_LineType::Init()
@@ -130,6 +132,7 @@ void Cy_LineType::SetDefault()
         m_color->SetDefault();
     if (m_color2)
         m_color2->SetDefault();
+    CyNoteStyleValueChange();
 }
 
 // The parts are the ones the constructor made (CyStylePartAtDefault).
@@ -143,6 +146,7 @@ int Cy_LineType::ChkDefault() const
 
 int32_t Cy_LineType::Load(const Cy_XString& text, const Cy_XString& separator)
 {
+    const Cy_StyleValueWrite write;
     SetDefault();
     if (text.IsEmpty())
         return 0;
@@ -207,6 +211,7 @@ void Cy_LineType::Init(const Cy_LineType& other)
     m_style->SetEnum(other.m_style ? other.m_style->GetCurValue() : -1);
     m_color->Init(other.m_color ? other.m_color->GetColorref() : Cy_Colorref());
     m_color2->Init(other.m_color2 ? other.m_color2->GetColorref() : Cy_Colorref());
+    CyNoteStyleValueChange();
 }
 
 void Cy_LineType::Init(const Cy_XString& text)
@@ -220,15 +225,25 @@ int32_t Cy_LineType::SubPropertyRedraw(int kind)
     return 0;
 }
 
+// A component sets the kind each time a script reads its border: only a
+// new kind moves the era, so that reading a border keeps what is known.
 void Cy_LineType::SetRedrawFlag(int kind)
 {
+    if (m_redrawKind == kind)
+        return;
     m_redrawKind = kind;
+    CyNoteStyleValueChange();
 }
 
 int32_t Cy_LineType::SetPart(Cy_PropertyValue_Interface* part, const Cy_Variant& value, int kind)
 {
-    if (!part || part->Load(CyStyleVariantText(value)) != 0)
+    if (!part)
         return CY_STYLE_E_BADVALUE;
+    if (part->Load(CyStyleVariantText(value)) != 0) {
+        // A part that rejects a text may still have been reset by it.
+        CyNoteStyleValueChange();
+        return CY_STYLE_E_BADVALUE;
+    }
     SubPropertyRedraw(kind);
     return 0;
 }
@@ -257,6 +272,7 @@ void Cy_Border::OnDestroy()
     CyDropStylePart(m_top);
     CyDropStylePart(m_right);
     CyDropStylePart(m_collapse);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Border::SetDefault()
@@ -265,6 +281,7 @@ void Cy_Border::SetDefault()
     for (Cy_LineType* side : {m_bottom.Get(), m_left.Get(), m_top.Get(), m_right.Get()})
         if (side)
             side->SetDefault();
+    CyNoteStyleValueChange();
 }
 
 // The side lines are plain lines the border made (Cy_Border's constructor).
@@ -279,6 +296,7 @@ int Cy_Border::ChkDefault() const
 
 int32_t Cy_Border::Load(const Cy_XString& text, const Cy_XString& separator)
 {
+    const Cy_StyleValueWrite write;
     SetDefault();
     if (text.IsEmpty())
         return 0;
@@ -444,6 +462,7 @@ int32_t Cy_Border::LoadPart(Part part, const Cy_XString& text)
     for (int i = 0; i < 4; ++i)
         if (Cy_PropertyValue_Interface* value = PartOf(sides[i], part))
             result = value->Load(parts.GetAt(pick[i]));
+    CyNoteStyleValueChange();
     return result;  // the left side's
 }
 

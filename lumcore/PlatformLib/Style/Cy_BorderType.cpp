@@ -74,6 +74,7 @@ void Cy_BorderType::OnDestroy()
     CyDropStylePart(m_radiusY);
     for (auto& corner : m_corners)
         CyDropStylePart(corner);
+    CyNoteStyleValueChange();
 }
 
 void Cy_BorderType::ClearObject()
@@ -84,6 +85,7 @@ void Cy_BorderType::ClearObject()
     for (auto& corner : m_corners)
         corner.Release();
     SetClassObjectBase(nullptr);
+    CyNoteStyleValueChange();
 }
 
 Cy_Boolean* Cy_BorderType::GetCorner(int corner) const
@@ -103,6 +105,7 @@ void Cy_BorderType::SetDefault()
     for (const Cy_PropertyValue_Interface* part : parts)
         if (part)
             const_cast<Cy_PropertyValue_Interface*>(part)->SetDefault();
+    CyNoteStyleValueChange();
 }
 
 // The parts are the ones the constructor made (CyStylePartAtDefault).
@@ -119,6 +122,7 @@ int Cy_BorderType::ChkDefault() const
 
 int32_t Cy_BorderType::Load(const Cy_XString& text, const Cy_XString& separator)
 {
+    const Cy_StyleValueWrite write;
     SetDefault();
     if (text.IsEmpty())
         return 0;
@@ -214,8 +218,13 @@ int32_t Cy_BorderType::SubPropertyRedraw(int kind)
 
 int32_t Cy_BorderType::SetPart(Cy_PropertyValue_Interface* part, const Cy_Variant& value)
 {
-    if (!part || part->Load(CyStyleVariantText(value)) != 0)
+    if (!part)
         return CY_STYLE_E_BADVALUE;
+    if (part->Load(CyStyleVariantText(value)) != 0) {
+        // A part that rejects a text may still have been reset by it.
+        CyNoteStyleValueChange();
+        return CY_STYLE_E_BADVALUE;
+    }
     SubPropertyRedraw(kRedrawKind);
     return 0;
 }

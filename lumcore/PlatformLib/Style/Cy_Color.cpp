@@ -195,15 +195,16 @@ const Cy_StyleEnumInfo g_Enum_UserColor{
 
 namespace {
 
+// A Windows colour value with red in the low byte and alpha on top.
+Cy_Colorref WindowsColorref(uint32_t value)
+{
+    return Cy_Colorref(uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24));
+}
+
 // A Windows colour value (red low) as an opaque colour.
 Cy_Colorref SystemColorref(int32_t value)
 {
-    Cy_Colorref color;
-    color.r = uint8_t(value);
-    color.g = uint8_t(value >> 8);
-    color.b = uint8_t(value >> 16);
-    color.a = 255;
-    return color;
+    return WindowsColorref(static_cast<uint32_t>(value) | 0xFF000000u);
 }
 
 // Digits of a "#" colour, letters upper-cased first: "0"-"9" by value, any
@@ -227,6 +228,13 @@ Cy_Color::Cy_Color(Cy_VisualObject*) {}
 
 Cy_Color::~Cy_Color() = default;
 
+void Cy_Color::Assign(const Cy_Colorref& color, int16_t kind)
+{
+    m_color = color;
+    m_kind = kind;
+    CyNoteStyleValueChange();
+}
+
 void Cy_Color::Init()
 {
     SetDefault();
@@ -234,8 +242,7 @@ void Cy_Color::Init()
 
 void Cy_Color::SetDefault()
 {
-    m_color = Cy_Colorref();
-    m_kind = KindDefault;
+    Assign(Cy_Colorref(), KindDefault);
 }
 
 void Cy_Color::Init(const Cy_XString& text)
@@ -245,23 +252,17 @@ void Cy_Color::Init(const Cy_XString& text)
 
 void Cy_Color::Init(const Cy_Colorref& color)
 {
-    m_color = color;
-    m_kind = KindRGBA;
+    Assign(color, KindRGBA);
 }
 
 void Cy_Color::Init(uint32_t value)
 {
-    m_color.r = uint8_t(value);
-    m_color.g = uint8_t(value >> 8);
-    m_color.b = uint8_t(value >> 16);
-    m_color.a = uint8_t(value >> 24);
-    m_kind = KindRGBA;
+    Assign(WindowsColorref(value), KindRGBA);
 }
 
 int Cy_Color::SetDefaultColor(uint32_t value)
 {
-    Init(value);
-    m_kind = KindDefault;
+    Assign(WindowsColorref(value), KindDefault);
     return 1;
 }
 
@@ -275,8 +276,7 @@ int Cy_Color::SetGradationColor(const Cy_XString& text)
 {
     if (text.GetString()[0] != '@' || text.CompareNoCase("@gradation") != 0)
         return 0;
-    m_color = Cy_Colorref();
-    m_kind = KindGradation;
+    Assign(Cy_Colorref(), KindGradation);
     return 1;
 }
 
@@ -286,11 +286,8 @@ int Cy_Color::SetRGBAColor(const Cy_XString& text)
     if (text.GetString()[0] != '#' || (length != 7 && length != 9))
         return 0;
     const auto* p = reinterpret_cast<const unsigned char*>(text.GetString());
-    m_color.r = HexByte(p + 1);
-    m_color.g = HexByte(p + 3);
-    m_color.b = HexByte(p + 5);
-    m_color.a = length == 9 ? HexByte(p + 7) : 255;
-    m_kind = KindRGBA;
+    Assign(Cy_Colorref(HexByte(p + 1), HexByte(p + 3), HexByte(p + 5), length == 9 ? HexByte(p + 7) : 255),
+           KindRGBA);
     return 1;
 }
 
@@ -299,8 +296,8 @@ int Cy_Color::SetNamedColor(const Cy_XString& text)
     const int index = g_Enum_NamedColor.Find(text);
     if (index < 0)
         return 0;
-    m_color.SetValue(static_cast<uint32_t>(g_Enum_NamedColor.GetAt(index)->value));
-    m_kind = int16_t(index + 1);
+    Assign(Cy_Colorref::FromValue(static_cast<uint32_t>(g_Enum_NamedColor.GetAt(index)->value)),
+           int16_t(index + 1));
     return 1;
 }
 
@@ -309,8 +306,7 @@ int Cy_Color::SetSystemColor(const Cy_XString& text)
     const int index = g_Enum_SystemColor.Find(text);
     if (index < 0)
         return 0;
-    m_color = SystemColorref(g_Enum_SystemColor.GetAt(index)->value);
-    m_kind = int16_t(index + KindSystemBase);
+    Assign(SystemColorref(g_Enum_SystemColor.GetAt(index)->value), int16_t(index + KindSystemBase));
     return 1;
 }
 

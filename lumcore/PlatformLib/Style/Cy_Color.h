@@ -88,6 +88,11 @@ public:
     int16_t GetKind() const { return m_kind; }
 
 private:
+    // Every change of the colour or its kind comes through here and moves
+    // the era of the values' contents, so that answers kept about a colour
+    // (the colour a paint drew, set or unset) are known to be current.
+    void Assign(const Cy_Colorref& color, int16_t kind);
+
     Cy_Colorref m_color;
     int16_t m_kind = KindDefault;
 };
