@@ -99,6 +99,8 @@ void Cy_BkPosition::SetDefault()
     SetDefaultPosition();
 }
 
+// Every change of the position passes here, the last write of any member
+// included: the era moves with each.
 void Cy_BkPosition::SetAxis(int vertical, int16_t value, const Cy_XString& unit, int16_t kind)
 {
     if (vertical) {
@@ -110,6 +112,7 @@ void Cy_BkPosition::SetAxis(int vertical, int16_t value, const Cy_XString& unit,
         m_hUnit = unit;
         m_hKind = kind;
     }
+    CyNoteStyleValueChange();
 }
 
 int Cy_BkPosition::SetNamedPosition(const Cy_XString& text, int vertical, const Cy_XString& separators)
