@@ -165,7 +165,9 @@ public:
     int GetUnitIndex(const Cy_XString& name) const;
 
     Cy_Enum* GetStyle() const { return m_style; }
-    Cy_Scalar* GetEdgeScalar(int edge) const { return m_edges[edge]; }
+    // Read only: an edge written from outside would miss the percent flags
+    // and the era.
+    const Cy_Scalar* GetEdgeScalar(int edge) const { return m_edges[edge]; }
     uint32_t GetPercentFlags() const { return m_percent; }
     Cy_PositionOwner* GetOwner() const { return m_owner; }
 
