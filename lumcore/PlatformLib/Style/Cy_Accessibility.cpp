@@ -130,9 +130,16 @@ void Cy_Accessibility::Init(const Cy_XString& text)
 void Cy_Accessibility::Init(int allowExpressions)
 {
     m_allowExpressions = allowExpressions;
+    CyNoteStyleValueChange();
 }
 
 void Cy_Accessibility::SetDefault()
+{
+    ResetParts();
+    CyNoteStyleValueChange();
+}
+
+void Cy_Accessibility::ResetParts()
 {
     m_role = "";
     m_enable = -1;
@@ -191,7 +198,8 @@ bool Cy_Accessibility::RunExpression(const Cy_XString& script, Cy_XString& resul
 
 int32_t Cy_Accessibility::Load(const Cy_XString& text, const Cy_XString& separator)
 {
-    SetDefault();
+    const Cy_StyleValueWrite write;
+    ResetParts();
     if (text.IsEmpty())
         return 0;
     Cy_XString body(text);
@@ -208,7 +216,7 @@ int32_t Cy_Accessibility::Load(const Cy_XString& text, const Cy_XString& separat
             }
             Cy_XString result;
             if (!RunExpression(script, result)) {
-                SetDefault();
+                ResetParts();
                 return -1;
             }
             m_fromExpression = 1;
@@ -377,6 +385,7 @@ Cy_XString Cy_Accessibility::DescriptionOn(int useLabel, Chain& chain) const
 int32_t Cy_Accessibility::set_role(const Cy_Variant& value)
 {
     m_role = CyStyleVariantText(value);
+    CyNoteStyleValueChange();
     return 0;
 }
 
@@ -395,24 +404,28 @@ int32_t Cy_Accessibility::set_enable(const Cy_Variant& value)
     // Whether a component is exposed is kept as a style answer: the change
     // must reach it, wherever this value is shared.
     CyNoteStyleChange();
+    CyNoteStyleValueChange();
     return 0;
 }
 
 int32_t Cy_Accessibility::set_label(const Cy_Variant& value)
 {
     m_label = CyStyleVariantText(value);
+    CyNoteStyleValueChange();
     return 0;
 }
 
 int32_t Cy_Accessibility::set_description(const Cy_Variant& value)
 {
     m_description = CyStyleVariantText(value);
+    CyNoteStyleValueChange();
     return 0;
 }
 
 int32_t Cy_Accessibility::set_action(const Cy_Variant& value)
 {
     m_action = CyStyleVariantText(value);
+    CyNoteStyleValueChange();
     return 0;
 }
 
@@ -424,6 +437,7 @@ int32_t Cy_Accessibility::get_desclevel(Cy_Variant& out) const
 int32_t Cy_Accessibility::set_desclevel(const Cy_Variant& value)
 {
     m_level = g_Enum_AccessibilityDescLevel.ConvToValue(CyStyleVariantText(value).GetString(), -1);
+    CyNoteStyleValueChange();
     if (m_level == -1)
         return CY_STYLE_E_BADVALUE;
     SubPropertyRedraw(1);

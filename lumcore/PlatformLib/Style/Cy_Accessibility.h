@@ -10,6 +10,9 @@
 // allowed them (Init with a non-zero flag), never in design mode (the
 // designer keeps the text without running it), and always under a step
 // budget.
+//
+// Every member that changes the value moves the style values' era once,
+// after its last write.
 #pragma once
 
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
@@ -79,6 +82,9 @@ public:
 private:
     using Chain = std::vector<const Cy_Accessibility*>;
     enum : int { kLabelRef = 1, kDescriptionRef = 2, kLevelNotSet = -9 };
+
+    // SetDefault without the change notice, for a member that writes on.
+    void ResetParts();
 
     // The component "@name" names in the owner's form, or null.
     Cy_Component* Referenced(const Cy_XString& reference) const;

@@ -116,6 +116,7 @@ void Cy_Align::Init()
 void Cy_Align::SetDefault()
 {
     m_h = m_v = -1;
+    CyNoteStyleValueChange();
 }
 
 int Cy_Align::ChkDefault() const
@@ -126,7 +127,9 @@ int Cy_Align::ChkDefault() const
 int32_t Cy_Align::LoadWith(const Cy_XString& text, const Cy_XString& separator, const Cy_StyleEnumInfo& hTable,
                            const Cy_StyleEnumInfo& vTable)
 {
-    SetDefault();
+    // SetDefault's reset: the change is noted once, at the end.
+    const Cy_StyleValueWrite write;
+    m_h = m_v = -1;
     if (text.IsEmpty())
         return 0;
     Cy_XStrArray parts;
@@ -189,6 +192,7 @@ void Cy_Align::Init(int horizontal, int vertical)
 {
     m_h = static_cast<int16_t>(horizontal);
     m_v = static_cast<int16_t>(vertical);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Align::Init(const Cy_XString& text)
@@ -204,7 +208,12 @@ int32_t Cy_Align::SubPropertyRedraw(int kind)
 
 void Cy_Align::SetRedrawFlag(int kind)
 {
+    // The step layout sets the same kind on every pass: only a new kind
+    // moves the era.
+    if (m_redrawKind == kind)
+        return;
     m_redrawKind = kind;
+    CyNoteStyleValueChange();
 }
 
 int Cy_Align::GetValue(int hDefault, int vDefault) const
@@ -215,6 +224,7 @@ int Cy_Align::GetValue(int hDefault, int vDefault) const
 int32_t Cy_Align::SetCode(int16_t& code, const Cy_StyleEnumInfo& table, const Cy_Variant& value, int kind)
 {
     code = Lookup(table, CyStyleVariantText(value));
+    CyNoteStyleValueChange();
     if (code == -1)
         return CY_STYLE_E_BADVALUE;
     SubPropertyRedraw(kind);
@@ -298,6 +308,7 @@ void Cy_ImageTextAlign::Init()
 void Cy_ImageTextAlign::SetDefault()
 {
     m_h = m_v = -1;
+    CyNoteStyleValueChange();
 }
 
 int Cy_ImageTextAlign::ChkDefault() const
@@ -307,7 +318,9 @@ int Cy_ImageTextAlign::ChkDefault() const
 
 int32_t Cy_ImageTextAlign::Load(const Cy_XString& text, const Cy_XString&)
 {
-    return LoadFixedOrder(text, g_Enum_ImageTextAlignH, g_Enum_ImageTextAlignV, m_h, m_v);
+    const int32_t result = LoadFixedOrder(text, g_Enum_ImageTextAlignH, g_Enum_ImageTextAlignV, m_h, m_v);
+    CyNoteStyleValueChange();
+    return result;
 }
 
 int32_t Cy_ImageTextAlign::Save(Cy_XString& out, const Cy_XString&) const
@@ -333,6 +346,7 @@ void Cy_ImageTextAlign::Init(int horizontal, int vertical)
 {
     m_h = static_cast<int16_t>(horizontal);
     m_v = static_cast<int16_t>(vertical);
+    CyNoteStyleValueChange();
 }
 
 void Cy_ImageTextAlign::Init(const Cy_XString& text)
@@ -360,6 +374,7 @@ int32_t Cy_ImageTextAlign::get_halign(Cy_Variant& out) const
 int32_t Cy_ImageTextAlign::set_halign(const Cy_Variant& value)
 {
     m_h = Lookup(g_Enum_ImageTextAlignH, CyStyleVariantText(value));
+    CyNoteStyleValueChange();
     if (m_h == -1)
         return CY_STYLE_E_BADVALUE;
     SubPropertyRedraw(1);
@@ -375,6 +390,7 @@ int32_t Cy_ImageTextAlign::get_valign(Cy_Variant& out) const
 int32_t Cy_ImageTextAlign::set_valign(const Cy_Variant& value)
 {
     m_v = Lookup(g_Enum_ImageTextAlignV, CyStyleVariantText(value));
+    CyNoteStyleValueChange();
     if (m_v == -1)
         return CY_STYLE_E_BADVALUE;
     SubPropertyRedraw(1);

@@ -9,6 +9,10 @@
 // Cy_ImageTextAlign places an image beside a text and Cy_IconTextAlign an
 // icon; their getters report the effective code (centre and middle when
 // not set).
+//
+// Every member that changes a code moves the style values' era after its
+// last write, also when a script's word is rejected (the code is then
+// unset).
 #pragma once
 
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"

@@ -99,6 +99,8 @@ void Cy_BkPosition::SetDefault()
     SetDefaultPosition();
 }
 
+// Every change of the position passes here, the last write of any member
+// included: the era moves with each.
 void Cy_BkPosition::SetAxis(int vertical, int16_t value, const Cy_XString& unit, int16_t kind)
 {
     if (vertical) {

@@ -108,6 +108,8 @@ int32_t Cy_EffectValue::SubPropertyRedraw(int kind)
 int32_t Cy_EffectValue::SetPart(Cy_PropertyValue_Interface* part, const Cy_Variant& value, Apply apply,
                                 const char* separator)
 {
+    // A rejected text leaves the part reset: a change as well.
+    const Cy_StyleValueWrite write;
     const Cy_XString text = CyStyleVariantText(value);
     const int32_t result = separator ? part->Load(text, Cy_XString(separator)) : part->Load(text);
     if (result != 0)
@@ -137,9 +139,16 @@ Cy_Blur::~Cy_Blur() = default;
 void Cy_Blur::OnDestroy()
 {
     CyDropStylePart(m_factor);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Blur::SetDefault()
+{
+    ResetParts();
+    CyNoteStyleValueChange();
+}
+
+void Cy_Blur::ResetParts()
 {
     if (m_factor)
         m_factor->SetDefault();
@@ -152,7 +161,8 @@ int Cy_Blur::ChkDefault() const
 
 int32_t Cy_Blur::Load(const Cy_XString& text, const Cy_XString& separator)
 {
-    SetDefault();
+    const Cy_StyleValueWrite write;
+    ResetParts();
     if (text.IsEmpty() || !m_factor)
         return -1;
     Cy_XStrArray parts;
@@ -198,9 +208,16 @@ void Cy_Glow::OnDestroy()
 {
     CyDropStylePart(m_factor);
     CyDropStylePart(m_color);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Glow::SetDefault()
+{
+    ResetParts();
+    CyNoteStyleValueChange();
+}
+
+void Cy_Glow::ResetParts()
 {
     if (m_color)
         m_color->SetDefault();
@@ -215,7 +232,8 @@ int Cy_Glow::ChkDefault() const
 
 int32_t Cy_Glow::Load(const Cy_XString& text, const Cy_XString& separator)
 {
-    SetDefault();
+    const Cy_StyleValueWrite write;
+    ResetParts();
     if (text.IsEmpty() || !m_factor || !m_color)
         return -1;
     Cy_XStrArray parts;
@@ -290,6 +308,7 @@ void Cy_Shadow::OnDestroy()
     CyDropStylePart(m_offset);
     CyDropStylePart(m_factor);
     CyDropStylePart(m_color);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Shadow::GetDilimiterStr(const Cy_XString&, Cy_XString& out) const
@@ -298,6 +317,12 @@ void Cy_Shadow::GetDilimiterStr(const Cy_XString&, Cy_XString& out) const
 }
 
 void Cy_Shadow::SetDefault()
+{
+    ResetParts();
+    CyNoteStyleValueChange();
+}
+
+void Cy_Shadow::ResetParts()
 {
     if (m_type)
         m_type->SetDefault();
@@ -319,7 +344,8 @@ int Cy_Shadow::ChkDefault() const
 
 int32_t Cy_Shadow::Load(const Cy_XString& text, const Cy_XString& separator)
 {
-    SetDefault();
+    const Cy_StyleValueWrite write;
+    ResetParts();
     if (text.IsEmpty() || !m_type || !m_offset || !m_factor || !m_color)
         return -1;
     Cy_XStrArray parts;
@@ -422,6 +448,7 @@ void Cy_Stroke::OnDestroy()
     CyDropStylePart(m_width);
     CyDropStylePart(m_color);
     CyDropStylePart(m_antialias);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Stroke::ClearObject()
@@ -431,9 +458,16 @@ void Cy_Stroke::ClearObject()
     m_color.Release();
     m_antialias.Release();
     SetClassObjectBase(nullptr);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Stroke::SetDefault()
+{
+    ResetParts();
+    CyNoteStyleValueChange();
+}
+
+void Cy_Stroke::ResetParts()
 {
     if (m_width)
         m_width->SetDefault();
@@ -455,7 +489,8 @@ int Cy_Stroke::ChkDefault() const
 
 int32_t Cy_Stroke::Load(const Cy_XString& text, const Cy_XString& separator)
 {
-    SetDefault();
+    const Cy_StyleValueWrite write;
+    ResetParts();
     if (text.IsEmpty())
         return 0;
     if (!m_width || !m_style || !m_color || !m_antialias)

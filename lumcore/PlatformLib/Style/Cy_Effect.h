@@ -5,7 +5,9 @@
 //
 // The parts are values without an owner; the effect value notifies its
 // owner. A script change of a blur, glow or shadow part also asks the
-// owning component to copy the effect onto its canvas again.
+// owning component to copy the effect onto its canvas again. Every member
+// that changes a value or one of its parts moves the values' era once,
+// after its last write, whether the change was accepted or not.
 #pragma once
 
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
@@ -76,6 +78,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // SetDefault without the change notice, for a member that writes on.
+    void ResetParts();
     Cy_ObjectPtrT<Cy_Scalar> m_factor;
 };
 
@@ -108,6 +112,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // SetDefault without the change notice, for a member that writes on.
+    void ResetParts();
     Cy_ObjectPtrT<Cy_Scalar> m_factor;
     Cy_ObjectPtrT<Cy_Color> m_color;
 };
@@ -148,6 +154,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // SetDefault without the change notice, for a member that writes on.
+    void ResetParts();
     Cy_ObjectPtrT<Cy_Enum> m_type;
     Cy_ObjectPtrT<Cy_Scalar2> m_offset;
     Cy_ObjectPtrT<Cy_Scalar> m_factor;
@@ -190,6 +198,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // SetDefault without the change notice, for a member that writes on.
+    void ResetParts();
     Cy_ObjectPtrT<Cy_Enum> m_style;
     Cy_ObjectPtrT<Cy_Scalar> m_width;
     Cy_ObjectPtrT<Cy_Color> m_color;

@@ -102,6 +102,12 @@ Cy_EffectTrigger::~Cy_EffectTrigger() = default;
 
 void Cy_EffectTrigger::SetDefault()
 {
+    Reset();
+    CyNoteStyleValueChange();
+}
+
+void Cy_EffectTrigger::Reset()
+{
     m_animation.Release();
     m_text.Release();
 }
@@ -128,11 +134,13 @@ void Cy_EffectTrigger::Init(Cy_ObjectPtr object)
         return;
     m_animation = static_cast<Cy_Animation*>(object.Get());
     m_text.Release();
+    CyNoteStyleValueChange();
 }
 
 int32_t Cy_EffectTrigger::Load(const Cy_XString& text, const Cy_XString& separator)
 {
     (void)separator;
+    const Cy_StyleValueWrite write;
     // A variable of that name on the owner or above it wins over every
     // other reading of the text.
     for (Cy_Object* object = m_owner; object; object = object->GetParentObject()) {
@@ -160,7 +168,7 @@ int32_t Cy_EffectTrigger::Load(const Cy_XString& text, const Cy_XString& separat
     if (m_owner && m_owner->IsInstanceOf(Cy_Component::_TypeCode()))
         form = static_cast<Cy_Component*>(m_owner)->GetBaseForm();
     if (!form) {
-        SetDefault();
+        Reset();
         return -1;
     }
     m_text = text;
@@ -187,6 +195,7 @@ int32_t Cy_EffectTrigger::Save(Cy_XString& out, const Cy_XString& separator) con
 
 int Cy_EffectTrigger::ParseInlineAnimation(const Cy_XString& text)
 {
+    const Cy_StyleValueWrite write;
     Cy_XString trimmed(text);
     trimmed.Trim();
     if (trimmed.IsEmpty())
@@ -211,7 +220,7 @@ int Cy_EffectTrigger::ParseInlineAnimation(const Cy_XString& text)
         Split(definition, "[]", parts);
         Cy_XStrArray words;
         if (Split(parts.GetAt(0), " ", words) < 3) {
-            SetDefault();
+            Reset();
             return -1;
         }
         Cy_ObjectPtrT<Cy_Animation> animation = BuildDefinition(definition, first);

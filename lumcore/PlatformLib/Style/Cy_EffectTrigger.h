@@ -17,6 +17,9 @@
 // its maker drops while the value still names it stays valid; the
 // animations it builds get the owner as their parent object. It has no
 // sub-properties and never plays the animation: the component does.
+// Every member that changes the text, the animation held or the owner
+// moves the style values' era once, after its last write; playing the
+// animation changes none of them.
 #pragma once
 
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
@@ -61,6 +64,8 @@ public:
     Cy_Object* GetOwner() const { return m_owner; }
 
 private:
+    // SetDefault without the change notice, for a member that writes on.
+    void Reset();
     // One definition's animation, made, named by kind and set up from its
     // words and options; null when the definition is rejected.
     Cy_ObjectPtrT<Cy_Animation> BuildDefinition(const Cy_XString& definition, int first);

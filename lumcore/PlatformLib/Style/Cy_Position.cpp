@@ -125,9 +125,16 @@ void Cy_Position::OnDestroy()
     CyDropStylePart(m_style);
     for (auto& edge : m_edges)
         CyDropStylePart(edge);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Position::SetDefault()
+{
+    ResetEdges();
+    CyNoteStyleValueChange();
+}
+
+void Cy_Position::ResetEdges()
 {
     m_rect = Cy_Rect();
     for (auto& edge : m_edges)
@@ -170,9 +177,10 @@ void Cy_Position::SetEdgesFromRect()
 
 int32_t Cy_Position::Load(const Cy_XString& text, const Cy_XString& separator)
 {
+    const Cy_StyleValueWrite write;
     Cy_XString trimmed(text);
     trimmed.Trim();
-    SetDefault();
+    ResetEdges();
     if (trimmed.IsEmpty())
         return 0;
     Cy_XStrArray parts;
@@ -225,18 +233,21 @@ void Cy_Position::Init(const Cy_Rect& rect)
     if (m_rect.bottom < m_rect.top)
         m_rect.bottom = m_rect.top;
     SetEdgesFromRect();
+    CyNoteStyleValueChange();
 }
 
 void Cy_Position::Init(Cy_PositionOwner* owner)
 {
-    SetDefault();
+    ResetEdges();
     m_owner = owner;
+    CyNoteStyleValueChange();
 }
 
 int32_t Cy_Position::SetValueRect(const Cy_Rect& rect)
 {
     m_rect = rect;
     SetEdgesFromRect();
+    CyNoteStyleValueChange();
     return 0;
 }
 
@@ -250,6 +261,8 @@ void Cy_Position::UpdateOwner()
 
 int32_t Cy_Position::SetEdge(int edge, const Cy_Variant& value)
 {
+    // The opposite edge may have moved before the edge itself is rejected.
+    const Cy_StyleValueWrite write;
     if (!m_edges[edge])
         return CY_STYLE_E_BADVALUE;
     const int32_t n = CyStyleNumberInt(value);
@@ -269,6 +282,8 @@ int32_t Cy_Position::SetEdge(int edge, const Cy_Variant& value)
 
 int32_t Cy_Position::set_style(const Cy_Variant& value)
 {
+    // A rejected text leaves the kind unset: a change as well.
+    const Cy_StyleValueWrite write;
     return m_style && m_style->Load(CyStyleVariantText(value)) == 0 ? 0 : CY_STYLE_E_BADVALUE;
 }
 
@@ -280,6 +295,7 @@ int32_t Cy_Position::get_width(Cy_Variant& out) const
 
 int32_t Cy_Position::set_width(const Cy_Variant& value)
 {
+    const Cy_StyleValueWrite write;
     m_rect.right = CySaturateInt32(int64_t(m_rect.left) + CyStyleNumberInt(value));
     UpdateOwner();
     return 0;
@@ -293,6 +309,7 @@ int32_t Cy_Position::get_height(Cy_Variant& out) const
 
 int32_t Cy_Position::set_height(const Cy_Variant& value)
 {
+    const Cy_StyleValueWrite write;
     m_rect.bottom = CySaturateInt32(int64_t(m_rect.top) + CyStyleNumberInt(value));
     UpdateOwner();
     return 0;
@@ -300,6 +317,7 @@ int32_t Cy_Position::set_height(const Cy_Variant& value)
 
 int32_t Cy_Position::set_x(const Cy_Variant& value)
 {
+    const Cy_StyleValueWrite write;
     const int32_t n = CyStyleNumberInt(value);
     m_rect.right = CySaturateInt32(int64_t(m_rect.right) + (int64_t(n) - m_rect.left));
     m_rect.left = n;
@@ -309,6 +327,7 @@ int32_t Cy_Position::set_x(const Cy_Variant& value)
 
 int32_t Cy_Position::set_y(const Cy_Variant& value)
 {
+    const Cy_StyleValueWrite write;
     const int32_t n = CyStyleNumberInt(value);
     m_rect.bottom = CySaturateInt32(int64_t(m_rect.bottom) + (int64_t(n) - m_rect.top));
     m_rect.top = n;
@@ -346,15 +365,23 @@ void Cy_Position2::OnDestroy()
     CyDropStylePart(m_style);
     for (auto& edge : m_edges)
         CyDropStylePart(edge);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Position2::Init(Cy_PositionOwner* owner)
 {
-    SetDefault();
+    ResetEdges();
     m_owner = owner;
+    CyNoteStyleValueChange();
 }
 
 void Cy_Position2::SetDefault()
+{
+    ResetEdges();
+    CyNoteStyleValueChange();
+}
+
+void Cy_Position2::ResetEdges()
 {
     for (auto& edge : m_edges)
         if (edge)
@@ -392,9 +419,10 @@ void Cy_Position2::LoadDefaultPlacement()
 
 int32_t Cy_Position2::Load(const Cy_XString& text, const Cy_XString& separator)
 {
+    const Cy_StyleValueWrite write;
     Cy_XString trimmed(text);
     trimmed.Trim();
-    SetDefault();
+    ResetEdges();
     if (trimmed.IsEmpty())
         return 0;
     Cy_XStrArray parts;
@@ -528,6 +556,8 @@ Cy_Rect Cy_Position2::ResolveRect(int32_t width, int32_t height, int round) cons
 
 int32_t Cy_Position2::SetEdge(int edge, const Cy_Variant& value)
 {
+    // A rejected text leaves the edge reset: a change as well.
+    const Cy_StyleValueWrite write;
     if (!m_edges[edge])
         return CY_STYLE_E_BADVALUE;
     const Cy_Variant& v = value.Deref();
@@ -558,6 +588,7 @@ int32_t Cy_Position2::SetEdge(int edge, const Cy_Variant& value)
 
 int32_t Cy_Position2::SetPair(int first, int second, int third, const Cy_Variant& a, const Cy_Variant& b)
 {
+    const Cy_StyleValueWrite write;
     if (!m_edges[first] || !m_edges[second])
         return CY_STYLE_E_BADVALUE;
     if (m_edges[first]->Load(CyStyleVariantText(a)) != 0)
@@ -599,6 +630,7 @@ int Cy_Position2::ConvToUnit(const Cy_XString& name, int unit, Cy_Variant& out, 
             if (inPlace) {
                 m_edges[edge]->Init(pixels);
                 RecomputeFlags();
+                CyNoteStyleValueChange();
             }
         }
         out.Set(pixels);
@@ -614,6 +646,7 @@ int Cy_Position2::ConvToUnit(const Cy_XString& name, int unit, Cy_Variant& out, 
         if (inPlace) {
             m_edges[edge]->Init(Cy_Variant(percent), Cy_XString("%"));
             RecomputeFlags();
+            CyNoteStyleValueChange();
         }
     }
     out.Set(percent);
@@ -639,6 +672,7 @@ int32_t Cy_Position2::SetEdgeAndUpdate(int edge, const Cy_Variant& value)
 
 int32_t Cy_Position2::set_style(const Cy_Variant& value)
 {
+    const Cy_StyleValueWrite write;
     return m_style && m_style->Load(CyStyleVariantText(value)) == 0 ? 0 : CY_STYLE_E_BADVALUE;
 }
 

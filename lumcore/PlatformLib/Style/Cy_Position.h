@@ -10,6 +10,10 @@
 // left, top, right, bottom with right and bottom exclusive. Edge numbers
 // of any size are accepted; arithmetic on them saturates at the 32-bit
 // limits.
+//
+// Every member that changes a position (its kind, an edge, the rectangle,
+// the owner) moves the style values' era once, after its last write;
+// layout moves positions often, so the era moves with every move.
 #pragma once
 
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
@@ -74,6 +78,8 @@ protected:
 
 private:
     enum Edge { Left, Top, Right, Bottom };
+    // SetDefault without the change notice, for a member that writes on.
+    void ResetEdges();
     int32_t EdgeInt(int edge) const;
     void SetEdgesFromRect();
     void RectFromEdges();
@@ -159,7 +165,9 @@ public:
     int GetUnitIndex(const Cy_XString& name) const;
 
     Cy_Enum* GetStyle() const { return m_style; }
-    Cy_Scalar* GetEdgeScalar(int edge) const { return m_edges[edge]; }
+    // Read only: an edge written from outside would miss the percent flags
+    // and the era.
+    const Cy_Scalar* GetEdgeScalar(int edge) const { return m_edges[edge]; }
     uint32_t GetPercentFlags() const { return m_percent; }
     Cy_PositionOwner* GetOwner() const { return m_owner; }
 
@@ -171,6 +179,8 @@ protected:
 private:
     bool IsSet(int edge) const { return m_edges[edge] && !m_edges[edge]->ChkDefault(); }
     bool IsPercent(int edge) const { return (m_percent >> (4 * edge)) & 1; }
+    // SetDefault without the change notice, for a member that writes on.
+    void ResetEdges();
     void RecomputeFlags();
     void ClearEdge(int edge);
     void LoadDefaultPlacement();
