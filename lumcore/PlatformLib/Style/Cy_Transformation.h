@@ -46,7 +46,7 @@ public:
 
     // Rebuilds the embedded transform from the parts.
     void MakeTransform();
-    Cy_Transform& GetTransform() { return m_transform; }
+    // Read only: a canvas draws through it, and only the parts change it.
     const Cy_Transform& GetTransform() const { return m_transform; }
 
     Cy_Scalar2* GetOrigin() const { return m_origin; }
