@@ -797,7 +797,7 @@ int32_t Cy_Canvas::UpdateOpacity(int opacity)
     return 0;
 }
 
-int32_t Cy_Canvas::UpdateTransform(Cy_Transform* transform)
+int32_t Cy_Canvas::UpdateTransform(const Cy_Transform* transform)
 {
     ForgetWholeInvalidMarks();
     NoteBoundsChange();

@@ -402,7 +402,7 @@ public:
     virtual int DetachCanvas();
     virtual void _CallVGPreTranslate(Cy_Painter& painter, double dx, double dy);
     virtual void _CallVGPreScale(Cy_Painter& painter, double sx, double sy);
-    virtual void _CallVGApplyTransform(Cy_Painter& painter, Cy_Transform* transform);
+    virtual void _CallVGApplyTransform(Cy_Painter& painter, const Cy_Transform* transform);
     virtual int32_t ReservedMethod(int kind, void* p, int a, void** out);
 
     // --- non-virtual members ---------------------------------------------------
@@ -460,8 +460,8 @@ public:
     // Geometry and drawing state.
     int32_t UpdateOpacity(int opacity);
     int GetOpacity() const { return m_opacity; }
-    int32_t UpdateTransform(Cy_Transform* transform);
-    Cy_Transform* GetTransform() const { return m_transform; }
+    int32_t UpdateTransform(const Cy_Transform* transform);
+    const Cy_Transform* GetTransform() const { return m_transform; }
     int IsDirty() const { return m_dirty; }
     // Whether the paint's preparation has anything to do at this canvas or
     // below it: the canvas is dirty, or a canvas below it was made dirty or
@@ -642,7 +642,7 @@ protected:
     int32_t m_opacity = 100;
     bool m_isContainer = false;  // a Cy_ContainerCanvas (see ContainerCanvas)
     uint64_t m_paintSerial = 0;
-    Cy_Transform* m_transform = nullptr;
+    const Cy_Transform* m_transform = nullptr;
     Cy_CanvasEffect* m_effect = nullptr;
     Cy_CanvasChildList m_children;
     // Where this canvas was last listed as a child (see Cy_CanvasChildList)

@@ -503,7 +503,7 @@ void Cy_Canvas::_CallVGPreScale(Cy_Painter& painter, double sx, double sy)
     }
 }
 
-void Cy_Canvas::_CallVGApplyTransform(Cy_Painter& painter, Cy_Transform* transform)
+void Cy_Canvas::_CallVGApplyTransform(Cy_Painter& painter, const Cy_Transform* transform)
 {
     if (Cy_PainterContext* context = painter.GetCurrentRasterizer())
         context->ApplyTransform(transform);

@@ -28,6 +28,7 @@ Cy_Enum::~Cy_Enum() = default;
 void Cy_Enum::SetDefault()
 {
     m_index = -1;
+    CyNoteStyleValueChange();
 }
 
 int32_t Cy_Enum::Load(const Cy_XString& text, const Cy_XString&)
@@ -39,6 +40,7 @@ int32_t Cy_Enum::Load(const Cy_XString& text, const Cy_XString&)
     if (!m_table)
         return -1;
     m_index = m_table->Find(text);
+    CyNoteStyleValueChange();
     return m_index == -1 ? -1 : 0;
 }
 
@@ -54,6 +56,7 @@ void Cy_Enum::Init(const Cy_StyleEnumInfo* table, const Cy_XString& text)
         return;
     m_table = table;
     m_index = table->Find(text);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Enum::Init(const Cy_StyleEnumInfo* table)
@@ -67,12 +70,14 @@ int Cy_Enum::SetEnum(const Cy_XString& text)
     if (!m_table)
         return -1;
     m_index = m_table->Find(text);
+    CyNoteStyleValueChange();
     return m_index;
 }
 
 int Cy_Enum::SetEnum(int value)
 {
     m_index = GetEnumIdx(value);
+    CyNoteStyleValueChange();
     return m_index;
 }
 
@@ -124,10 +129,16 @@ Cy_EnumMulti::Cy_EnumMulti(Cy_VisualObject*, const Cy_StyleEnumInfo* table) : m_
 
 Cy_EnumMulti::~Cy_EnumMulti() = default;
 
-void Cy_EnumMulti::SetDefault()
+void Cy_EnumMulti::ResetFields()
 {
     m_bits = 0;
     m_values.clear();
+}
+
+void Cy_EnumMulti::SetDefault()
+{
+    ResetFields();
+    CyNoteStyleValueChange();
 }
 
 int Cy_EnumMulti::ChkDefault() const
@@ -166,7 +177,8 @@ void Cy_EnumMulti::Init(const Cy_StyleEnumInfo* table)
 
 uint32_t Cy_EnumMulti::SetEnum(const Cy_XString& text)
 {
-    SetDefault();
+    const Cy_StyleValueWrite noted;
+    ResetFields();
     if (!m_table)
         return 0;
     Cy_XString trimmed(text);
@@ -193,6 +205,7 @@ uint32_t Cy_EnumMulti::SetEnum(uint32_t bits)
         if (value & bits)
             m_values.push_back(value);
     }
+    CyNoteStyleValueChange();
     return bits;
 }
 

@@ -2,7 +2,8 @@
 // two entries with the same value stay apart and each prints its own name);
 // Cy_EnumMulti holds a set of keywords whose values are bit masks, with
 // combination entries (flag 2) printed as one name when all their bits are
-// set. Neither owns its table nor has an owner or sub-properties.
+// set. Neither owns its table nor has an owner or sub-properties. Every
+// member that writes moves the style value era after the write.
 #pragma once
 
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
@@ -78,6 +79,9 @@ public:
     void SaveEnumStr(Cy_XString& out) const;
 
 private:
+    // SetDefault's work without the note, for members that go on writing.
+    void ResetFields();
+
     const Cy_StyleEnumInfo* m_table;
     uint32_t m_bits = 0;
     std::vector<uint32_t> m_values;

@@ -31,9 +31,12 @@ bool IsOpaqueWhite(const Cy_Color* color)
     return color && color->GetColorref().GetValue() == kOpaqueWhite;
 }
 
-// Loads a variant's text into a part: 0, or the rejected-text code.
+// Loads a variant's text into a part: 0, or the rejected-text code. A
+// rejected text may still have changed the part, and the antialiasing row
+// sends no notice after it: the era moves either way.
 int32_t LoadPart(Cy_PropertyValue_Interface* part, const Cy_Variant& value)
 {
+    const Cy_StyleValueWrite noted;
     return part && part->Load(CyStyleVariantText(value)) == 0 ? 0 : CY_STYLE_E_BADVALUE;
 }
 
@@ -92,6 +95,7 @@ void Cy_FillBrush::OnDestroy()
     CyDropStylePart(m_color);
     CyDropStylePart(m_style);
     CyDropStylePart(m_antialiasing);
+    CyNoteStyleValueChange();
 }
 
 void Cy_FillBrush::Init()
@@ -112,6 +116,7 @@ void Cy_FillBrush::SetDefault()
         m_color->Init(kOpaqueWhite);
     if (m_antialiasing)
         m_antialiasing->SetDefault();
+    CyNoteStyleValueChange();
 }
 
 int Cy_FillBrush::ChkDefault() const
@@ -124,6 +129,7 @@ int Cy_FillBrush::ChkDefault() const
 
 int32_t Cy_FillBrush::Load(const Cy_XString& text, const Cy_XString& separator)
 {
+    const Cy_StyleValueWrite noted;
     SetDefault();
     if (text.IsEmpty())
         return -1;
@@ -209,6 +215,7 @@ void Cy_Hatch::OnDestroy()
 {
     CyDropStylePart(m_style);
     CyDropStylePart(m_color);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Hatch::Init()
@@ -227,6 +234,7 @@ void Cy_Hatch::SetDefault()
         m_style->SetDefault();
     if (m_color)
         m_color->Init(kOpaqueWhite);
+    CyNoteStyleValueChange();
 }
 
 int Cy_Hatch::ChkDefault() const
@@ -236,6 +244,7 @@ int Cy_Hatch::ChkDefault() const
 
 int32_t Cy_Hatch::Load(const Cy_XString& text, const Cy_XString& separator)
 {
+    const Cy_StyleValueWrite noted;
     SetDefault();
     if (text.IsEmpty())
         return -1;

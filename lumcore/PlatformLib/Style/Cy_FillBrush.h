@@ -9,6 +9,8 @@
 // to read drops to the colour's own default, so the value then no longer
 // counts as default. The parts keep no owner; the fill or hatch notifies
 // its owner.
+// Every member that changes a value moves the style value era after the
+// change, a part's setter also when the part rejects the text.
 #pragma once
 
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"

@@ -60,6 +60,7 @@ void Cy_Font::OnDestroy()
     CyDropStylePart(m_face);
     CyDropStylePart(m_size);
     CyDropStylePart(m_type);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Font::Init()
@@ -82,6 +83,7 @@ void Cy_Font::SetDefault()
         m_type->SetDefault();
     m_styleBits = 0;
     m_renderBits = 0;
+    CyNoteStyleValueChange();
 }
 
 int Cy_Font::ChkDefault() const
@@ -173,6 +175,9 @@ int32_t Cy_Font::Save(Cy_XString& out, const Cy_XString&) const
     return 0;
 }
 
+// The style and render bits are what ChkDefault and the getters answer,
+// not a memo: building them moves the era. Load and Load1 end here on
+// every way out.
 void Cy_Font::MakeFontInfo()
 {
     m_fontInfo.faceName = CyStylePartText(m_face);
@@ -187,6 +192,7 @@ void Cy_Font::MakeFontInfo()
         m_renderBits |= uint16_t(g_Enum_FontRender.ConvToValue(word.GetString(), 0));
     }
     m_fontInfo.style = uint32_t(m_renderBits | m_styleBits);
+    CyNoteStyleValueChange();
 }
 
 Cy_Object* Cy_Font::GetPropertyParent() const
@@ -200,8 +206,11 @@ int32_t Cy_Font::SubPropertyRedraw(int kind)
     return 0;
 }
 
+// A text the part rejects may still have changed it: the note comes on
+// every way out.
 int32_t Cy_Font::SetPart(Cy_PropertyValue_Interface* part, const Cy_Variant& value)
 {
+    const Cy_StyleValueWrite noted;
     if (!part || part->Load(CyStyleVariantText(value)) != 0)
         return CY_STYLE_E_BADVALUE;
     MakeFontInfo();

@@ -7,6 +7,9 @@
 // ("bold 12 Verdana"), or face, size and style words joined by commas
 // ("Verdana,10,bold"). A text whose first word is neither a style word nor
 // a number is taken in the comma notation.
+//
+// Every member that changes the value moves the style value era after the
+// change.
 #pragma once
 
 #include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"

@@ -112,6 +112,7 @@ void Cy_PointColor::OnDestroy()
 {
     CyDropStylePart(m_point);
     CyDropStylePart(m_color);
+    CyNoteStyleValueChange();
 }
 
 void Cy_PointColor::Init()
@@ -124,6 +125,7 @@ void Cy_PointColor::Init(const Cy_Variant& x, const Cy_Variant& y)
     SetDefault();
     if (m_point)
         m_point->Init(x, y);
+    CyNoteStyleValueChange();
 }
 
 void Cy_PointColor::Init(const Cy_Variant& x, const Cy_Variant& y, const Cy_XString& color)
@@ -132,6 +134,7 @@ void Cy_PointColor::Init(const Cy_Variant& x, const Cy_Variant& y, const Cy_XStr
         m_point->Init(x, y);
     if (m_color)
         m_color->Init(color);
+    CyNoteStyleValueChange();
 }
 
 void Cy_PointColor::Init(const Cy_Variant& x, const Cy_Variant& y, uint32_t color)
@@ -140,6 +143,7 @@ void Cy_PointColor::Init(const Cy_Variant& x, const Cy_Variant& y, uint32_t colo
         m_point->Init(x, y);
     if (m_color)
         m_color->Init(color);
+    CyNoteStyleValueChange();
 }
 
 void Cy_PointColor::SetDefault()
@@ -148,6 +152,7 @@ void Cy_PointColor::SetDefault()
         m_point->SetDefault();
     if (m_color)
         m_color->SetDefault();
+    CyNoteStyleValueChange();
 }
 
 // The parts are the ones the constructor made (CyStylePartAtDefault).
@@ -158,6 +163,7 @@ int Cy_PointColor::ChkDefault() const
 
 int32_t Cy_PointColor::Load(const Cy_XString& text, const Cy_XString& separator)
 {
+    const Cy_StyleValueWrite noted;
     SetDefault();
     if (text.IsEmpty())
         return 0;
@@ -171,6 +177,7 @@ int32_t Cy_PointColor::Load(const Cy_XString& text, const Cy_XString& separator)
 
 int32_t Cy_PointColor::Load1(const Cy_XString& text, Cy_XString separator)
 {
+    const Cy_StyleValueWrite noted;
     SetDefault();
     if (text.IsEmpty())
         return -1;
@@ -225,8 +232,11 @@ int32_t Cy_PointColor::SubPropertyRedraw(int kind)
     return 0;
 }
 
+// A text the part rejects may still have changed it: the note comes on
+// every way out.
 int32_t Cy_PointColor::set_point(const Cy_Variant& value)
 {
+    const Cy_StyleValueWrite noted;
     if (!m_point || m_point->Load(CyStyleVariantText(value)) != 0)
         return CY_STYLE_E_BADVALUE;
     SubPropertyRedraw(1);
@@ -235,6 +245,7 @@ int32_t Cy_PointColor::set_point(const Cy_Variant& value)
 
 int32_t Cy_PointColor::set_color(const Cy_Variant& value)
 {
+    const Cy_StyleValueWrite noted;
     if (!m_color || m_color->Load(CyStyleVariantText(value)) != 0)
         return CY_STYLE_E_BADVALUE;
     SubPropertyRedraw(1);
@@ -250,6 +261,7 @@ Cy_PointColorList::~Cy_PointColorList() = default;
 void Cy_PointColorList::OnDestroy()
 {
     m_items.Release();
+    CyNoteStyleValueChange();
 }
 
 void Cy_PointColorList::Init()
@@ -260,6 +272,7 @@ void Cy_PointColorList::Init()
 void Cy_PointColorList::SetDefault()
 {
     m_items.Release();
+    CyNoteStyleValueChange();
 }
 
 int Cy_PointColorList::ChkDefault() const
@@ -292,7 +305,8 @@ int32_t Cy_PointColorList::LoadStops(const Cy_XString& text, bool skipFirst, boo
 
 int32_t Cy_PointColorList::Load(const Cy_XString& text, const Cy_XString&)
 {
-    SetDefault();
+    const Cy_StyleValueWrite noted;
+    m_items.Release();
     if (text.IsEmpty())
         return 0;
     return LoadStops(text, true, false);
@@ -300,6 +314,7 @@ int32_t Cy_PointColorList::Load(const Cy_XString& text, const Cy_XString&)
 
 int32_t Cy_PointColorList::Load1(const Cy_XString& text, Cy_XString)
 {
+    const Cy_StyleValueWrite noted;
     Cy_XString trimmed(text);
     trimmed.Trim();
     if (trimmed.IsEmpty()) {
@@ -391,6 +406,7 @@ void Cy_Gradations::OnDestroy()
     CyDropStylePart(m_start);
     CyDropStylePart(m_end);
     CyDropStylePart(m_pegs);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Gradations::Init()
@@ -409,6 +425,7 @@ void Cy_Gradations::SetDefault()
     for (Cy_PropertyValue_Interface* part : parts)
         if (part)
             part->SetDefault();
+    CyNoteStyleValueChange();
 }
 
 // The parts are the ones the constructor made (CyStylePartAtDefault).
@@ -422,6 +439,7 @@ int Cy_Gradations::ChkDefault() const
 
 int32_t Cy_Gradations::Load(const Cy_XString& text, const Cy_XString& separator)
 {
+    const Cy_StyleValueWrite noted;
     if (text.IsEmpty()) {
         SetDefault();
         MakeGradient();
@@ -481,6 +499,9 @@ int32_t Cy_Gradations::Save(Cy_XString& out, const Cy_XString& separator) const
     return 0;
 }
 
+// The gradient is a memo of the parts, not a content of its own: both
+// builders leave the style value era where it stands (the paint places the
+// gradient in every rectangle it fills).
 void Cy_Gradations::MakeGradient()
 {
     m_gradient.SetMode(CY_GM_DEFAULT);
@@ -540,8 +561,11 @@ int32_t Cy_Gradations::SubPropertyRedraw(int kind)
     return 0;
 }
 
+// A text the part rejects may still have changed it: the note comes on
+// every way out.
 int32_t Cy_Gradations::SetPart(Cy_PropertyValue_Interface* part, const Cy_Variant& value)
 {
+    const Cy_StyleValueWrite noted;
     if (!part || part->Load(CyStyleVariantText(value)) != 0)
         return CY_STYLE_E_BADVALUE;
     MakeGradient();

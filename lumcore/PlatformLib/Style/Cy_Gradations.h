@@ -12,6 +12,9 @@
 // Only the start, the end and the peg list carry the gradation's owner;
 // the points and colours inside them, and the pegs a list makes, carry
 // none.
+//
+// Every member that changes a value moves the style value era after the
+// change; the gradient is a memo of the parts and moves nothing.
 #pragma once
 
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"

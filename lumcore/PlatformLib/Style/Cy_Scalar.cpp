@@ -81,14 +81,21 @@ void Cy_Scalar::Init()
     SetDefault();
 }
 
-void Cy_Scalar::SetDefault()
+void Cy_Scalar::ResetFields()
 {
     m_value = Cy_Variant();
     m_unit = "";
 }
 
+void Cy_Scalar::SetDefault()
+{
+    ResetFields();
+    CyNoteStyleValueChange();
+}
+
 int32_t Cy_Scalar::Load(const Cy_XString& text, const Cy_XString&)
 {
+    const Cy_StyleValueWrite noted;
     Cy_XString trimmed(text);
     trimmed.Trim();
     if (trimmed.IsEmpty()) {
@@ -96,7 +103,7 @@ int32_t Cy_Scalar::Load(const Cy_XString& text, const Cy_XString&)
         m_unit = "";
         return -1;
     }
-    SetDefault();
+    ResetFields();
     const char first = trimmed.GetString()[0];
     if (first == '#' || first == ',')
         return -1;
@@ -125,6 +132,7 @@ void Cy_Scalar::Init(const Cy_Variant& value, const Cy_XString& unit)
 {
     m_value = value.Deref();
     m_unit = unit;
+    CyNoteStyleValueChange();
 }
 
 void Cy_Scalar::Init(const Cy_Variant& value)
@@ -136,6 +144,7 @@ void Cy_Scalar::Init(int value, const Cy_XString& unit)
 {
     m_value.Set(static_cast<int32_t>(value));
     m_unit = unit;
+    CyNoteStyleValueChange();
 }
 
 void Cy_Scalar::Init(int value)
@@ -154,7 +163,7 @@ void Cy_Scalar2::Init()
     SetDefault();
 }
 
-void Cy_Scalar2::SetDefault()
+void Cy_Scalar2::ResetFields()
 {
     m_first = Cy_Variant();
     m_second = Cy_Variant();
@@ -162,9 +171,15 @@ void Cy_Scalar2::SetDefault()
     m_secondUnit = "";
 }
 
+void Cy_Scalar2::SetDefault()
+{
+    ResetFields();
+    CyNoteStyleValueChange();
+}
+
 int32_t Cy_Scalar2::Load(const Cy_XString& text, const Cy_XString& separator)
 {
-    SetDefault();
+    ResetFields();
     Cy_XString trimmed(text);
     trimmed.Trim();
     Cy_XStrArray parts;
@@ -173,12 +188,13 @@ int32_t Cy_Scalar2::Load(const Cy_XString& text, const Cy_XString& separator)
         LoadPairPart(parts.GetAt(0), m_first, m_firstUnit);
     if (count >= 2)
         LoadPairPart(parts.GetAt(1), m_second, m_secondUnit);
+    CyNoteStyleValueChange();
     return 0;
 }
 
 int32_t Cy_Scalar2::Load1(const Cy_XString& text, const Cy_XString&)
 {
-    SetDefault();
+    ResetFields();
     Cy_XString trimmed(text);
     trimmed.Trim();
     Cy_XString number;
@@ -189,6 +205,7 @@ int32_t Cy_Scalar2::Load1(const Cy_XString& text, const Cy_XString&)
         m_first.SetNULL();
         m_firstUnit = "";
     }
+    CyNoteStyleValueChange();
     return 0;
 }
 
@@ -242,12 +259,14 @@ void Cy_Scalar2::Init(const Cy_Variant& first, const Cy_XString& firstUnit, cons
     m_firstUnit = firstUnit;
     m_second = second.Deref();
     m_secondUnit = secondUnit;
+    CyNoteStyleValueChange();
 }
 
 void Cy_Scalar2::Init(const Cy_Variant& first, const Cy_XString& firstUnit)
 {
     m_first = first.Deref();
     m_firstUnit = firstUnit;
+    CyNoteStyleValueChange();
 }
 
 void Cy_Scalar2::Init(const Cy_Variant& first, const Cy_Variant& second)
@@ -279,6 +298,7 @@ void Cy_Scalar2List::Init()
 void Cy_Scalar2List::SetDefault()
 {
     m_items.Release();
+    CyNoteStyleValueChange();
 }
 
 int Cy_Scalar2List::ChkDefault() const
@@ -288,7 +308,8 @@ int Cy_Scalar2List::ChkDefault() const
 
 int32_t Cy_Scalar2List::Load(const Cy_XString& text, const Cy_XString& separator)
 {
-    SetDefault();
+    const Cy_StyleValueWrite noted;
+    m_items.Release();
     if (text.IsEmpty())
         return 0;
     Cy_XStrArray parts;
@@ -319,6 +340,7 @@ int32_t Cy_Scalar2List::Save(Cy_XString& out, const Cy_XString&) const
     return 0;
 }
 
+// The caller's Init of the new item notes the change after it.
 Cy_Scalar2* Cy_Scalar2List::Append()
 {
     Cy_ObjectPtrT<Cy_Scalar2> item(new Cy_Scalar2);
@@ -356,11 +378,13 @@ void Cy_Scalar2List::Init(Cy_Scalar2* item)
 {
     if (item)
         (void)m_items.Add(item);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Scalar2List::Init(const Cy_ObjectArray& items)
 {
     m_items = items;
+    CyNoteStyleValueChange();
 }
 
 Cy_Scalar2* Cy_Scalar2List::GetAt(int index) const

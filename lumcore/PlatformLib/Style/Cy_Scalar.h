@@ -6,6 +6,8 @@
 // default), null (a text without a number), an integer or a real. A null
 // number is not the default state, yet prints as nothing. None of these
 // values has an owner; a value that holds them does the notifying.
+// Every member that writes a value moves the style value era after the
+// write (Cy_PropertyValue_Interface.h); the readers stay neutral.
 #pragma once
 
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
@@ -42,6 +44,9 @@ public:
     const Cy_XString& GetUnit() const { return m_unit; }
 
 private:
+    // SetDefault's work without the note, for members that go on writing.
+    void ResetFields();
+
     Cy_Variant m_value;
     Cy_XString m_unit;
 };
@@ -84,6 +89,8 @@ public:
     const Cy_XString& GetSecondUnit() const { return m_secondUnit; }
 
 private:
+    void ResetFields();
+
     Cy_Variant m_first;
     Cy_Variant m_second;
     Cy_XString m_firstUnit;

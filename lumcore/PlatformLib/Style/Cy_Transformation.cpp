@@ -121,6 +121,7 @@ void Cy_Transformation::OnDestroy()
     CyDropStylePart(m_skew);
     CyDropStylePart(m_flip);
     CyDropStylePart(m_translate);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Transformation::ClearObject()
@@ -132,6 +133,7 @@ void Cy_Transformation::ClearObject()
     m_flip.Release();
     m_translate.Release();
     SetClassObjectBase(nullptr);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Transformation::Init()
@@ -155,6 +157,7 @@ void Cy_Transformation::SetDefault()
     for (Cy_PropertyValue_Interface* part : parts)
         if (part)
             part->SetDefault();
+    CyNoteStyleValueChange();
 }
 
 // The parts are the ones the constructor made (CyStylePartAtDefault).
@@ -169,6 +172,7 @@ int Cy_Transformation::ChkDefault() const
 
 int32_t Cy_Transformation::Load(const Cy_XString& text, const Cy_XString& separator)
 {
+    const Cy_StyleValueWrite noted;
     if (!m_origin || !m_rotate || !m_scale || !m_skew || !m_flip || !m_translate)
         return -1;
     SetDefault();
@@ -232,6 +236,8 @@ int32_t Cy_Transformation::Save(Cy_XString& out, const Cy_XString& separator) co
     return 0;
 }
 
+// The transform is a memo of the parts, built again when a component
+// applies its canvas styles: it leaves the style value era where it stands.
 void Cy_Transformation::MakeTransform()
 {
     m_transform.ResetTransform();
@@ -263,6 +269,7 @@ int32_t Cy_Transformation::SubPropertyRedraw(int kind)
     return 0;
 }
 
+// The notices move the style value era too, after the change they follow.
 void Cy_Transformation::Rebuild()
 {
     SubPropertyRedraw(512);
@@ -270,8 +277,11 @@ void Cy_Transformation::Rebuild()
     SubPropertyRedraw(512);
 }
 
+// A text the part rejects may still have changed it, and no Rebuild
+// follows: the note comes on every way out.
 int32_t Cy_Transformation::SetTextPart(Cy_PropertyValue_Interface* part, const Cy_Variant& value, bool pair)
 {
+    const Cy_StyleValueWrite noted;
     if (!part)
         return CY_STYLE_E_BADVALUE;
     const Cy_XString text = CyStyleVariantText(value);

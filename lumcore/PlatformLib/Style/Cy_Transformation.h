@@ -3,6 +3,8 @@
 // Each operation's arguments are kept as parts for printing and scripts;
 // MakeTransform builds the embedded Cy_Transform the canvas draws through.
 // Operations apply in a fixed order whatever order they are written in.
+// Every member that changes the parts moves the style value era after the
+// change; the transform is a memo of them and moves nothing.
 #pragma once
 
 #include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
@@ -44,7 +46,7 @@ public:
 
     // Rebuilds the embedded transform from the parts.
     void MakeTransform();
-    Cy_Transform& GetTransform() { return m_transform; }
+    // Read only: a canvas draws through it, and only the parts change it.
     const Cy_Transform& GetTransform() const { return m_transform; }
 
     Cy_Scalar2* GetOrigin() const { return m_origin; }
