@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     first->Load(text, separator);
     Cy_XString print;
     first->Save(print, separator);
-    Cy_XmlDoc* document = first->GetDocument();
+    const Cy_XmlDoc* document = first->GetDocument();
     if (!document || !document->IsAvailable())
         return 0;
 

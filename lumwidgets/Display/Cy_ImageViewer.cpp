@@ -259,8 +259,12 @@ int32_t Cy_ImageViewer::set_image(const Cy_Variant& given)
             image = new Cy_Image;
             m_picture->SetImage(image);
         }
-        if (image)
+        if (image) {
+            // New bytes are the picture's new source, written past its own
+            // members.
             (void)image->SetImageBuffer(value.GetBlobRaw());
+            CyNoteStyleValueChange();
+        }
     } else {
         (void)m_picture->Load(value.ToString(), Cy_XString());
     }

@@ -41,7 +41,7 @@ Cy_Anchor::Cy_Anchor(Cy_VisualObject* owner)
         if (side)
             side->Init(0);
     }
-    SetDefault();
+    ResetSides();
     TakeOwner(owner);
 }
 
@@ -56,36 +56,41 @@ void Cy_Anchor::OnDestroy()
 {
     for (auto& side : m_sides)
         CyDropStylePart(side);
+    CyNoteStyleValueChange();
 }
 
+// The owner is taken first: the era then moves after the last change.
 void Cy_Anchor::Init(Cy_VisualObject* owner)
 {
-    SetDefault();
     TakeOwner(owner);
+    SetDefault();
 }
 
 void Cy_Anchor::Init(const Cy_XString& text, Cy_VisualObject* owner)
 {
-    Load(text, Blank());
     TakeOwner(owner);
+    Load(text, Blank());
 }
 
 void Cy_Anchor::Init(const Cy_XString& text, const Cy_Rect& rect, Cy_VisualObject* owner)
 {
-    if (Load(text, Blank()) == 0) {
-        m_rect[0] = rect.left;
-        m_rect[1] = rect.top;
-        m_rect[2] = rect.right;
-        m_rect[3] = rect.bottom;
-    }
     TakeOwner(owner);
+    if (ReadText(text, Blank()) == 0)
+        KeepRect(rect);
+    CyNoteStyleValueChange();
 }
 
-void Cy_Anchor::SetDefault()
+void Cy_Anchor::ResetSides()
 {
     for (auto& side : m_sides)
         if (side)
             side->SetDefault();
+}
+
+void Cy_Anchor::SetDefault()
+{
+    ResetSides();
+    CyNoteStyleValueChange();
 }
 
 int Cy_Anchor::ChkDefault() const
@@ -107,7 +112,14 @@ bool Cy_Anchor::IsTrue(Side side) const
 
 int32_t Cy_Anchor::Load(const Cy_XString& text, const Cy_XString& separator)
 {
-    SetDefault();
+    const int32_t result = ReadText(text, separator);
+    CyNoteStyleValueChange();
+    return result;
+}
+
+int32_t Cy_Anchor::ReadText(const Cy_XString& text, const Cy_XString& separator)
+{
+    ResetSides();
     if (text.IsEmpty())
         return 0;
     Cy_XString trimmed(text);
@@ -197,7 +209,7 @@ Cy_Rect Cy_Anchor::GetParentRect() const
     return Cy_Rect(m_rect[0], m_rect[1], m_rect[2], m_rect[3]);
 }
 
-void Cy_Anchor::SetParentRect(const Cy_Rect& rect)
+void Cy_Anchor::KeepRect(const Cy_Rect& rect)
 {
     m_rect[0] = rect.left;
     m_rect[1] = rect.top;
@@ -205,9 +217,19 @@ void Cy_Anchor::SetParentRect(const Cy_Rect& rect)
     m_rect[3] = rect.bottom;
 }
 
+void Cy_Anchor::SetParentRect(const Cy_Rect& rect)
+{
+    KeepRect(rect);
+    CyNoteStyleValueChange();
+}
+
+// A side that rejects a text may still have been emptied by it: the era
+// moves either way, before the owner re-derives its position from it.
 int32_t Cy_Anchor::SetSide(Side side, const Cy_Variant& value)
 {
-    if (!m_sides[side] || m_sides[side]->Load(CyStyleVariantText(value)) != 0)
+    const bool loaded = m_sides[side] && m_sides[side]->Load(CyStyleVariantText(value)) == 0;
+    CyNoteStyleValueChange();
+    if (!loaded)
         return CY_STYLE_E_BADVALUE;
     if (m_owner)
         m_owner->ResetPosition2ByPosition();

@@ -61,6 +61,11 @@ public:
 private:
     enum Side { Left, Top, Right, Bottom, SideCount };
     void TakeOwner(Cy_VisualObject* owner);
+    // SetDefault's and Load's work without the era's move, which their
+    // callers make once the whole change is done.
+    void ResetSides();
+    int32_t ReadText(const Cy_XString& text, const Cy_XString& separator);
+    void KeepRect(const Cy_Rect& rect);
     bool IsTrue(Side side) const;
     int32_t SetSide(Side side, const Cy_Variant& value);
 

@@ -32,18 +32,19 @@ void Cy_Bind::Init()
     SetDefault();
 }
 
+// The views are made first: the era then moves after the last change.
 void Cy_Bind::Init(int makeViews)
 {
-    SetDefault();
     if (makeViews)
         MakeViews();
+    SetDefault();
 }
 
 void Cy_Bind::Init(int makeViews, const Cy_XString& text)
 {
-    Load(text);
     if (makeViews)
         MakeViews();
+    Load(text);
 }
 
 void Cy_Bind::Init(const Cy_XString& text)
@@ -54,6 +55,7 @@ void Cy_Bind::Init(const Cy_XString& text)
 void Cy_Bind::SetDefault()
 {
     m_text = "";
+    CyNoteStyleValueChange();
 }
 
 int Cy_Bind::ChkDefault() const
@@ -63,10 +65,8 @@ int Cy_Bind::ChkDefault() const
 
 int32_t Cy_Bind::Load(const Cy_XString& text, const Cy_XString&)
 {
-    if (text.IsEmpty())
-        SetDefault();
-    else
-        m_text = text;
+    m_text = text;
+    CyNoteStyleValueChange();
     return 0;
 }
 
@@ -84,6 +84,7 @@ void Cy_Bind::OnDestroy()
             view->Destroy();
             view->SetParentObject(nullptr);
         }
+    CyNoteStyleValueChange();
 }
 
 void Cy_Bind::SetBindDataset(Cy_Dataset* dataset, int position)
@@ -101,6 +102,7 @@ void Cy_Bind::SetBindDataset(Cy_Dataset* dataset, int position)
             row = 0;
         m_innerView->SetRowPosition(row, 1);
     }
+    CyNoteStyleValueChange();
 }
 
 // --- Cy_InnerBind ------------------------------------------------------------------
@@ -117,12 +119,14 @@ void Cy_InnerBind::Init()
 void Cy_InnerBind::Init(const Cy_XString& text)
 {
     m_text = text;
+    CyNoteStyleValueChange();
 }
 
 void Cy_InnerBind::SetDefault()
 {
     m_text = "";
     m_attached.Release();
+    CyNoteStyleValueChange();
 }
 
 int Cy_InnerBind::ChkDefault() const
@@ -135,7 +139,7 @@ int32_t Cy_InnerBind::Load(const Cy_XString& text, const Cy_XString&)
     if (text.IsEmpty())
         SetDefault();
     else
-        m_text = text;
+        Init(text);
     return 0;
 }
 
@@ -148,6 +152,13 @@ int32_t Cy_InnerBind::Save(Cy_XString& out, const Cy_XString&) const
 void Cy_InnerBind::OnDestroy()
 {
     m_attached.Release();
+    CyNoteStyleValueChange();
+}
+
+void Cy_InnerBind::SetAttachedObject(Cy_Object* object)
+{
+    m_attached = object;
+    CyNoteStyleValueChange();
 }
 
 CY_PUBLISH_CLASS(Style, 5, "Bind", Cy_Bind, 0x11, CY_CLASSGROUP_STYLEVALUE)

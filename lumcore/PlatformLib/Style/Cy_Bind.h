@@ -73,8 +73,8 @@ public:
     // Keeps the text as it is.
     virtual void Init(const Cy_XString& text);
 
-    Cy_Object* GetAttachedObject() const { return m_attached.Get(); }
-    void SetAttachedObject(Cy_Object* object) { m_attached = object; }
+    const Cy_Object* GetAttachedObject() const { return m_attached.Get(); }
+    void SetAttachedObject(Cy_Object* object);
 
 private:
     Cy_XString m_text;

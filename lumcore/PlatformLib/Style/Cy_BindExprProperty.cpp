@@ -46,12 +46,13 @@ Cy_BindExprPropTemp::~Cy_BindExprPropTemp() = default;
 
 void Cy_BindExprPropTemp::Init()
 {
-    m_text = "";
+    SetDefault();
 }
 
 void Cy_BindExprPropTemp::SetDefault()
 {
     m_text = "";
+    CyNoteStyleValueChange();
 }
 
 int Cy_BindExprPropTemp::ChkDefault() const
@@ -61,8 +62,14 @@ int Cy_BindExprPropTemp::ChkDefault() const
 
 int32_t Cy_BindExprPropTemp::Load(const Cy_XString& text, const Cy_XString&)
 {
-    m_text = text;
+    SetValue(text);
     return 0;
+}
+
+void Cy_BindExprPropTemp::SetValue(const Cy_XString& text)
+{
+    m_text = text;
+    CyNoteStyleValueChange();
 }
 
 int32_t Cy_BindExprPropTemp::Save(Cy_XString& out, const Cy_XString&) const

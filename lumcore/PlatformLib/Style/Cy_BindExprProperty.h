@@ -49,7 +49,7 @@ public:
     int32_t Load(const Cy_XString& text, const Cy_XString& separator) override;
     int32_t Save(Cy_XString& out, const Cy_XString& separator) const override;
 
-    void SetValue(const Cy_XString& text) { m_text = text; }
+    void SetValue(const Cy_XString& text);
     const Cy_XString& GetValue() const { return m_text; }
 
 private:

@@ -55,6 +55,7 @@ void Cy_BoxValue::OnDestroy()
 {
     for (auto& side : m_sides)
         CyDropStylePart(side);
+    CyNoteStyleValueChange();
 }
 
 void Cy_BoxValue::Init()
@@ -62,11 +63,17 @@ void Cy_BoxValue::Init()
     SetDefault();
 }
 
-void Cy_BoxValue::SetDefault()
+void Cy_BoxValue::ResetSides()
 {
     for (auto& side : m_sides)
         if (side)
             side->SetDefault();
+}
+
+void Cy_BoxValue::SetDefault()
+{
+    ResetSides();
+    CyNoteStyleValueChange();
 }
 
 int Cy_BoxValue::ChkDefault() const
@@ -79,7 +86,8 @@ int Cy_BoxValue::ChkDefault() const
 
 int32_t Cy_BoxValue::Load(const Cy_XString& text, const Cy_XString& separator)
 {
-    SetDefault();
+    const Cy_StyleValueWrite write;
+    ResetSides();
     if (text.IsEmpty())
         return 0;
     Cy_XStrArray parts;
@@ -121,6 +129,7 @@ void Cy_BoxValue::Init(int top, int right, int bottom, int left)
     for (int side = 0; side < 4; ++side)
         if (m_sides[side])
             m_sides[side]->Init(values[side]);
+    CyNoteStyleValueChange();
 }
 
 void Cy_BoxValue::Init(const Cy_Rect& rect)
@@ -136,14 +145,23 @@ int32_t Cy_BoxValue::SubPropertyRedraw(int kind)
 
 void Cy_BoxValue::SetRedrawFlag(int kind)
 {
+    if (m_redrawKind == kind)
+        return;
     m_redrawKind = kind;
+    CyNoteStyleValueChange();
 }
 
+// The notice to the owner moves the era; a side that rejects a text may
+// still have been emptied by it, so that road moves it too.
 int32_t Cy_BoxValue::SetSide(int side, const Cy_Variant& value)
 {
     Cy_Scalar* scalar = m_sides[side];
-    if (!scalar || scalar->Load(CyStyleVariantText(value)) != 0)
+    if (!scalar)
         return CY_STYLE_E_BADVALUE;
+    if (scalar->Load(CyStyleVariantText(value)) != 0) {
+        CyNoteStyleValueChange();
+        return CY_STYLE_E_BADVALUE;
+    }
     SubPropertyRedraw(SideRedrawKind());
     return 0;
 }

@@ -34,6 +34,8 @@ public:
     virtual void Init(int top, int right, int bottom, int left);
     virtual void Init(const Cy_Rect& rect);
     virtual int32_t SubPropertyRedraw(int kind);
+    // The era moves only when the kind changes: a container sets it again
+    // at every script read of its padding.
     virtual void SetRedrawFlag(int kind);
 
     Cy_Scalar* GetTop() const { return m_sides[0]; }
@@ -50,6 +52,9 @@ protected:
 
 private:
     int32_t SetSide(int side, const Cy_Variant& value);
+    // SetDefault's work without the era's move: Load moves it once, after
+    // its whole change.
+    void ResetSides();
 
     Cy_ObjectPtrT<Cy_Scalar> m_sides[4];  // top, right, bottom, left
     int m_redrawKind = 1;

@@ -68,7 +68,7 @@ Cy_Contactname::Cy_Contactname(Cy_VisualObject* owner)
         if (part)
             part->Init();
     }
-    SetDefault();
+    ResetParts();
     TakeComponent(owner);
 }
 
@@ -79,23 +79,31 @@ void Cy_Contactname::TakeComponent(Cy_VisualObject* owner)
     m_component = owner && owner->IsInstanceOf(Cy_Component::_TypeCode()) ? owner : nullptr;
 }
 
+// The component is taken first: the era then moves after the last change.
 void Cy_Contactname::Init(Cy_VisualObject* owner)
 {
-    SetDefault();
     TakeComponent(owner);
+    SetDefault();
 }
 
 void Cy_Contactname::OnDestroy()
 {
     for (auto& part : m_parts)
         CyDropStylePart(part);
+    CyNoteStyleValueChange();
 }
 
-void Cy_Contactname::SetDefault()
+void Cy_Contactname::ResetParts()
 {
     for (auto& part : m_parts)
         if (part)
             part->SetDefault();
+}
+
+void Cy_Contactname::SetDefault()
+{
+    ResetParts();
+    CyNoteStyleValueChange();
 }
 
 int Cy_Contactname::ChkDefault() const
@@ -108,9 +116,10 @@ int Cy_Contactname::ChkDefault() const
 
 int32_t Cy_Contactname::Load(const Cy_XString& text, const Cy_XString& separator)
 {
+    const Cy_StyleValueWrite write;
     Cy_XString trimmed(text);
     trimmed.Trim();
-    SetDefault();
+    ResetParts();
     if (trimmed.IsEmpty())
         return 0;
     Cy_XStrArray words;
@@ -147,9 +156,10 @@ int32_t Cy_Contactname::StorePart(Part part, Cy_Variant& out) const
 
 int32_t Cy_Contactname::LoadPart(Part part, const Cy_Variant& value)
 {
-    if (!m_parts[part] || m_parts[part]->Load(CyStyleVariantText(value)) != 0)
-        return CY_STYLE_E_BADVALUE;
-    return 0;
+    // A part that rejects a text may still have been emptied by it.
+    const bool loaded = m_parts[part] && m_parts[part]->Load(CyStyleVariantText(value)) == 0;
+    CyNoteStyleValueChange();
+    return loaded ? 0 : CY_STYLE_E_BADVALUE;
 }
 
 int32_t Cy_Contactname::get_displayname(Cy_Variant& out) const

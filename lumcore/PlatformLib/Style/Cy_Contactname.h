@@ -52,6 +52,9 @@ public:
 
 private:
     void TakeComponent(Cy_VisualObject* owner);
+    // SetDefault's work without the era's move: Load moves it once, after
+    // its whole change.
+    void ResetParts();
     int32_t StorePart(Part part, Cy_Variant& out) const;
     int32_t LoadPart(Part part, const Cy_Variant& value);
 

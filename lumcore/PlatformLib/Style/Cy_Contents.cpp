@@ -17,15 +17,22 @@ void Cy_Contents::Init(const Cy_XString& text)
     Load(text);
 }
 
-void Cy_Contents::SetDefault()
+void Cy_Contents::Reset()
 {
     m_text = "";
     m_document.Release();
 }
 
+void Cy_Contents::SetDefault()
+{
+    Reset();
+    CyNoteStyleValueChange();
+}
+
 void Cy_Contents::OnDestroy()
 {
     m_document.Release();
+    CyNoteStyleValueChange();
 }
 
 int Cy_Contents::ChkDefault() const
@@ -42,7 +49,8 @@ bool Cy_Contents::MakeDocument()
 
 int32_t Cy_Contents::Load(const Cy_XString& text, const Cy_XString&)
 {
-    SetDefault();
+    const Cy_StyleValueWrite write;
+    Reset();
     m_text = text;
     if (text.IsEmpty())
         return 0;
@@ -55,7 +63,8 @@ int32_t Cy_Contents::Load(const Cy_XString& text, const Cy_XString&)
 
 int32_t Cy_Contents::Load(Cy_XmlNode node, const Cy_XString&)
 {
-    SetDefault();
+    const Cy_StyleValueWrite write;
+    Reset();
     if (node.IsNull())
         return 0;
     if (!MakeDocument())

@@ -41,10 +41,14 @@ public:
     static int CopyNodeAll(Cy_XmlNode source, Cy_XmlNode target);
 
     const Cy_XString& GetText() const { return m_text; }
-    Cy_XmlDoc* GetDocument() const { return m_document.Get(); }
+    // For reading: a change goes through the members above.
+    const Cy_XmlDoc* GetDocument() const { return m_document.Get(); }
 
 private:
     bool MakeDocument();
+    // SetDefault's work without the era's move: the loads move it once,
+    // after their whole change.
+    void Reset();
 
     Cy_ObjectPtrT<Cy_XmlDoc> m_document;
     Cy_XString m_text;

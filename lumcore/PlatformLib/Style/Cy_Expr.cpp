@@ -39,10 +39,11 @@ void Cy_Expr::TakeComponent(Cy_VisualObject* owner)
 
 void Cy_Expr::Init() {}
 
+// The component is taken first: the era then moves after the last change.
 void Cy_Expr::Init(Cy_VisualObject* owner)
 {
-    SetDefault();
     TakeComponent(owner);
+    SetDefault();
 }
 
 void Cy_Expr::Init(Cy_VisualObject* owner, const Cy_XString& text)
@@ -51,11 +52,17 @@ void Cy_Expr::Init(Cy_VisualObject* owner, const Cy_XString& text)
     Load(text);
 }
 
-void Cy_Expr::SetDefault()
+void Cy_Expr::ResetExpression()
 {
     m_scriptName = "";
     m_expression = "";
     m_parsed = 0;
+}
+
+void Cy_Expr::SetDefault()
+{
+    ResetExpression();
+    CyNoteStyleValueChange();
 }
 
 int Cy_Expr::ChkDefault() const
@@ -65,7 +72,8 @@ int Cy_Expr::ChkDefault() const
 
 int32_t Cy_Expr::Load(const Cy_XString& text, const Cy_XString&)
 {
-    SetDefault();
+    const Cy_StyleValueWrite write;
+    ResetExpression();
     if (text.IsEmpty())
         return 0;
     if (!m_module)
@@ -75,7 +83,7 @@ int32_t Cy_Expr::Load(const Cy_XString& text, const Cy_XString&)
     m_expression = text;
     m_module->SetScriptInfo(m_scriptName, m_expression.GetString(), m_expression.GetLength(), 0, 0);
     if (m_module->ParseScript(nullptr) != 0) {
-        SetDefault();
+        ResetExpression();
         return -1;
     }
     m_parsed = 1;

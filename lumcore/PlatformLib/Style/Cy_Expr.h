@@ -41,6 +41,8 @@ public:
     virtual void Init(Cy_VisualObject* owner);
 
     const Cy_XString& GetValue() const { return m_expression; }
+    // The runs change nothing of the value.
+    //
     // The result as text; empty when nothing ran or the run failed.
     Cy_XString GetValueExec();
     // The result; EMPTY when nothing ran.
@@ -52,6 +54,9 @@ public:
 
 private:
     void TakeComponent(Cy_VisualObject* owner);
+    // SetDefault's work without the era's move: Load moves it once, after
+    // its whole change.
+    void ResetExpression();
     // 0 when the expression ran; else nothing ran or the run failed.
     int32_t Execute(Cy_Object* scope, bool formScope, Cy_Variant& out);
 

@@ -33,6 +33,7 @@ Cy_HotKey::~Cy_HotKey() = default;
 void Cy_HotKey::Init(Cy_VisualObject* owner)
 {
     m_owner = owner;
+    CyNoteStyleValueChange();
 }
 
 void Cy_HotKey::Init(const Cy_XString& text)
@@ -43,12 +44,19 @@ void Cy_HotKey::Init(const Cy_XString& text)
 void Cy_HotKey::OnDestroy()
 {
     m_owner = nullptr;
+    CyNoteStyleValueChange();
+}
+
+void Cy_HotKey::ResetKey()
+{
+    if (!m_codes.empty())
+        m_codes[0] = -1;
 }
 
 void Cy_HotKey::SetDefault()
 {
-    if (!m_codes.empty())
-        m_codes[0] = -1;
+    ResetKey();
+    CyNoteStyleValueChange();
 }
 
 int Cy_HotKey::ChkDefault() const
@@ -95,7 +103,8 @@ Cy_XString Cy_HotKey::ConvToKeyString(int code)
 
 int32_t Cy_HotKey::Load(const Cy_XString& text, const Cy_XString&)
 {
-    SetDefault();
+    const Cy_StyleValueWrite write;
+    ResetKey();
     if (text.IsEmpty())
         return 0;
     const int code = ConvToKeyCode(text);
@@ -134,6 +143,7 @@ int Cy_HotKey::Add(int code)
     if (m_codes.empty())
         m_codes.push_back(-1);
     m_codes.push_back(code);
+    CyNoteStyleValueChange();
     return int(m_codes.size() - 1);
 }
 
@@ -143,6 +153,7 @@ void Cy_HotKey::Clear()
     // here and warns about the growing road it would never take.
     if (m_codes.size() > 1)
         m_codes.erase(m_codes.begin() + 1, m_codes.end());
+    CyNoteStyleValueChange();
 }
 
 int Cy_HotKey::Remove(int code) const

@@ -58,6 +58,10 @@ public:
     Cy_VisualObject* GetPropComp() const { return m_owner; }
 
 private:
+    // SetDefault's work without the era's move: Load moves it once, after
+    // its whole change.
+    void ResetKey();
+
     // Entry 0 is the key, -1 for none; no entries at all stand for {-1},
     // the state of nearly every component, which so needs no block.
     std::vector<int32_t> m_codes;

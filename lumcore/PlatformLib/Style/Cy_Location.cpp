@@ -82,23 +82,31 @@ void Cy_ScalarGroup::TakeOwner(Cy_VisualObject* owner)
     m_owner = owner && owner->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(owner) : nullptr;
 }
 
+// The owner is taken first: the era then moves after the last change.
 void Cy_ScalarGroup::Init(Cy_VisualObject* owner)
 {
-    SetDefault();
     TakeOwner(owner);
+    SetDefault();
 }
 
 void Cy_ScalarGroup::OnDestroy()
 {
     for (int i = 0; i < m_count; ++i)
         CyDropStylePart(m_numbers[i]);
+    CyNoteStyleValueChange();
 }
 
-void Cy_ScalarGroup::SetDefault()
+void Cy_ScalarGroup::ResetNumbers()
 {
     for (int i = 0; i < m_count; ++i)
         if (m_numbers[i])
             m_numbers[i]->SetDefault();
+}
+
+void Cy_ScalarGroup::SetDefault()
+{
+    ResetNumbers();
+    CyNoteStyleValueChange();
 }
 
 int Cy_ScalarGroup::ChkDefault() const
@@ -111,9 +119,10 @@ int Cy_ScalarGroup::ChkDefault() const
 
 int32_t Cy_ScalarGroup::Load(const Cy_XString& text, const Cy_XString& separator)
 {
+    const Cy_StyleValueWrite write;
     Cy_XString trimmed(text);
     trimmed.Trim();
-    SetDefault();
+    ResetNumbers();
     if (trimmed.IsEmpty())
         return 0;
     Cy_XStrArray parts;
@@ -150,10 +159,11 @@ int32_t Cy_ScalarGroup::StoreNumber(int i, Cy_Variant& out) const
 
 int32_t Cy_ScalarGroup::LoadNumber(int i, const Cy_Variant& value)
 {
+    // A number that rejects a text may still have been emptied by it.
     Cy_Scalar* number = GetNumber(i);
-    if (!number || number->Load(CyStyleVariantText(value)) != 0)
-        return CY_STYLE_E_BADVALUE;
-    return 0;
+    const bool loaded = number && number->Load(CyStyleVariantText(value)) == 0;
+    CyNoteStyleValueChange();
+    return loaded ? 0 : CY_STYLE_E_BADVALUE;
 }
 
 CY_PUBLISH_CLASS(Style, 29, "Coords", Cy_Coords, 0x10, CY_CLASSGROUP_STYLEVALUE)

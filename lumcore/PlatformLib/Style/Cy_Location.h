@@ -51,6 +51,9 @@ protected:
 
 private:
     void TakeOwner(Cy_VisualObject* owner);
+    // SetDefault's work without the era's move: Load moves it once, after
+    // its whole change.
+    void ResetNumbers();
 
     int m_count;
     Cy_ObjectPtrT<Cy_Scalar> m_numbers[kMaxNumbers];

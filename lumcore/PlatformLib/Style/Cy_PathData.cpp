@@ -51,6 +51,7 @@ void Cy_PathData::SetDefault()
 {
     if (m_path)
         m_path->SetValue(Cy_XString());
+    CyNoteStyleValueChange();
 }
 
 int Cy_PathData::ChkDefault() const
@@ -61,7 +62,9 @@ int Cy_PathData::ChkDefault() const
 int32_t Cy_PathData::Load(const Cy_XString& text, const Cy_XString& separator)
 {
     Cy_GraphicPathData* path = EnsurePath();
-    return path ? path->Load(text, separator) : -1;
+    const int32_t result = path ? path->Load(text, separator) : -1;
+    CyNoteStyleValueChange();
+    return result;
 }
 
 int32_t Cy_PathData::Save(Cy_XString& out, const Cy_XString& separator) const
@@ -87,10 +90,12 @@ void Cy_PathData::SetValue(const Cy_XString& text)
 {
     if (Cy_GraphicPathData* path = EnsurePath())
         path->Load(text, Cy_XString(" "));
+    CyNoteStyleValueChange();
 }
 
 void Cy_PathData::SetPathObject(Cy_GraphicPathData* other)
 {
+    const Cy_StyleValueWrite write;
     if (!other) {
         m_path.Release();
         return;

@@ -36,7 +36,8 @@ public:
     // Null drops the held path; otherwise the held path takes a copy of
     // other's text (other itself is not held).
     void SetPathObject(Cy_GraphicPathData* other);
-    Cy_GraphicPathData* GetPathObject() const { return m_path.Get(); }
+    // For reading: a change goes through the members above.
+    const Cy_GraphicPathData* GetPathObject() const { return m_path.Get(); }
 
     int32_t method_getPathData(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_setPathData(const Cy_Variant* args, int argc, Cy_Variant& result);

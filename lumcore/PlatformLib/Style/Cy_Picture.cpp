@@ -53,6 +53,7 @@ void Cy_Picture::OnDestroy()
         m_image->UnLoadImage();
         m_image->SetOwner(nullptr);
     }
+    CyNoteStyleValueChange();
 }
 
 // The landed image object writes and loads by its ID, so emptying the
@@ -61,6 +62,7 @@ void Cy_Picture::SetDefault()
 {
     if (m_image)
         m_image->SetDefault();
+    CyNoteStyleValueChange();
 }
 
 int Cy_Picture::ChkDefault() const
@@ -74,7 +76,9 @@ int32_t Cy_Picture::Load(const Cy_XString& text, const Cy_XString& separator)
 {
     if (!m_image)
         m_image = new Cy_Image;
-    return m_image ? m_image->Load(text, separator) : -1;
+    const int32_t result = m_image ? m_image->Load(text, separator) : -1;
+    CyNoteStyleValueChange();
+    return result;
 }
 
 int32_t Cy_Picture::Save(Cy_XString& out, const Cy_XString& separator) const
@@ -91,6 +95,7 @@ void Cy_Picture::SetRunBaseObject(Cy_Object* base)
         m_runBase = base;
     if (m_image)
         m_image->SetRunBaseObject(base);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Picture::Init(const Cy_XString& text, Cy_Object* target)
@@ -102,8 +107,10 @@ void Cy_Picture::Init(const Cy_XString& text, Cy_Object* target)
 
 void Cy_Picture::SetTargetComp(Cy_Object* target)
 {
-    if (target && m_image)
+    if (target && m_image) {
         m_image->SetOwner(TargetOf(target));
+        CyNoteStyleValueChange();
+    }
 }
 
 Cy_Component* Cy_Picture::GetTargetComp() const
@@ -112,9 +119,15 @@ Cy_Component* Cy_Picture::GetTargetComp() const
     return target && target->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(target) : nullptr;
 }
 
-void Cy_Picture::SetImageObject(const Cy_ImagePtr& image)
+void Cy_Picture::SetImage(const Cy_ImagePtr& image)
 {
     m_image = image;
+    CyNoteStyleValueChange();
+}
+
+void Cy_Picture::SetImageObject(const Cy_ImagePtr& image)
+{
+    SetImage(image);
     if (Cy_Component* component = GetTargetComp())
         component->Redraw(4);
 }
@@ -123,23 +136,30 @@ void Cy_Picture::SetImageURL(const Cy_XString& url)
 {
     if (m_image)
         m_image->SetImageURL(url);
+    CyNoteStyleValueChange();
 }
 
+// A new ID is a new image source (the image it loads at once is what
+// drawing then reads).
 Cy_ImageObjectPtr Cy_Picture::SetImageID(const Cy_XString& id)
 {
-    return m_image ? m_image->SetImageID(id) : Cy_ImageObjectPtr();
+    Cy_ImageObjectPtr image = m_image ? m_image->SetImageID(id) : Cy_ImageObjectPtr();
+    CyNoteStyleValueChange();
+    return image;
 }
 
 void Cy_Picture::SetSync(int flag)
 {
     if (m_image)
         m_image->SetSync(flag);
+    CyNoteStyleValueChange();
 }
 
 void Cy_Picture::SetRedraw(int flag)
 {
     if (m_image)
         m_image->SetRedraw(flag);
+    CyNoteStyleValueChange();
 }
 
 int32_t Cy_Picture::method_getImage(const Cy_Variant*, int, Cy_Variant& result)

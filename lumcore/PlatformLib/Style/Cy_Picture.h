@@ -44,12 +44,14 @@ public:
     void SetTargetComp(Cy_Object* target);
     // The image's target when that is a component, else null.
     Cy_Component* GetTargetComp() const;
-    void SetImage(const Cy_ImagePtr& image) { m_image = image; }
+    void SetImage(const Cy_ImagePtr& image);
     // Takes image in place of the held one and has the target component
     // repaint it.
     void SetImageObject(const Cy_ImagePtr& image);
     void SetImageURL(const Cy_XString& url);
     Cy_ImageObjectPtr SetImageID(const Cy_XString& id);
+    // Drawing asks the image for its decoded form, which the image loads
+    // again when it has none: a working copy of the source, not a change.
     Cy_ImagePtr GetImageObject() const { return m_image; }
     void SetSync(int flag);
     void SetRedraw(int flag);

@@ -60,6 +60,14 @@ EnumPropEnable Cy_PropertyValue_Interface::CheckPropEnable(const Cy_XString&)
     return 0;
 }
 
+void Cy_PropertyValue_Interface::MarkSharedByHolders()
+{
+    if (m_sharedByHolders)
+        return;
+    m_sharedByHolders = true;
+    CyNoteStyleValueChange();
+}
+
 Cy_Object* Cy_PropertyValue_Interface::GetPropertyParent() const
 {
     return nullptr;

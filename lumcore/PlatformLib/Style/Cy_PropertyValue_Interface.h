@@ -65,7 +65,9 @@ public:
     // it (Cy_StyleProperty::InitRefObject): loaded in place, it then
     // changes what more than one object answers.
     bool IsSharedByHolders() const { return m_sharedByHolders; }
-    void MarkSharedByHolders() { m_sharedByHolders = true; }
+    // The first mark changes what IsSharedByHolders answers; later ones
+    // change nothing.
+    void MarkSharedByHolders();
 
 private:
     bool m_sharedByHolders = false;

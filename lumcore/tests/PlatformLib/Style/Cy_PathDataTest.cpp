@@ -89,7 +89,7 @@ TEST(PathDataValue, ScriptPathIsSharedCopiedPathIsNot)
 TEST(PathDataValue, SetPathDataRefusesWhatIsNotAPath)
 {
     Cy_ObjectPtrT<Cy_PathData> value(new Cy_PathData);
-    Cy_GraphicPathData* held = value->GetPathObject();
+    const Cy_GraphicPathData* held = value->GetPathObject();
     Cy_Variant result;
     EXPECT_EQ(value->method_setPathData(nullptr, 0, result), CY_E_MORE_ARGUMENTS);
     EXPECT_EQ(result.ToBoolean(), 0);
