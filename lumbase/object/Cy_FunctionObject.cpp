@@ -32,7 +32,22 @@ CY_IMPLEMENT_CLASS_OBJECT(Cy_FunctionObject, Cy_Object, 0)
 CY_IMPLEMENT_MEMBER_MAPS(Cy_FunctionObject, Cy_Object, {}, kFunctionMethods)
 CY_IMPLEMENT_ARRAY_TYPE(Cy_FunctionObjectArrayObject, "FunctionObjectArray")
 
-Cy_FunctionObject::Cy_FunctionObject() = default;
+std::atomic<uint64_t> CyFunctionBindings::era{1};
+
+namespace {
+
+void NoteBindingChange()
+{
+    CyFunctionBindings::era.fetch_add(1, std::memory_order_acq_rel);
+}
+
+}  // namespace
+
+// A new slot may stand where a freed one stood.
+Cy_FunctionObject::Cy_FunctionObject()
+{
+    NoteBindingChange();
+}
 
 Cy_FunctionObject::~Cy_FunctionObject()
 {
@@ -72,6 +87,7 @@ int32_t Cy_FunctionObject::Bind(const Cy_FunctionBinding& binding)
 {
     m_binding = binding;
     m_bound = true;
+    NoteBindingChange();
     return CY_OK;
 }
 
@@ -98,6 +114,7 @@ void Cy_FunctionObject::ClearHandler()
 {
     m_bound = false;
     m_binding = Cy_FunctionBinding{};
+    NoteBindingChange();
 }
 
 // --- calls ----------------------------------------------------------------------------

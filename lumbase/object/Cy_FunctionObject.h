@@ -24,6 +24,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 
+#include <atomic>
 #include <cstdint>
 
 class Cy_JFunctionObject;
@@ -46,6 +47,19 @@ struct Cy_FunctionBinding {
     CY_FUNC_HANDLER_A2 memberA2;
     Cy_JFunctionObject* function;
 };
+
+// The era of the slots' bindings: it moves on whenever any slot is made,
+// bound or emptied, so that a caller that found a slot bound to a routine
+// of its own may call that routine directly while the era stands, without
+// reading the slot again.
+namespace CyFunctionBindings {
+extern std::atomic<uint64_t> era;
+}  // namespace CyFunctionBindings
+
+inline uint64_t CyFunctionBindingEra()
+{
+    return CyFunctionBindings::era.load(std::memory_order_acquire);
+}
 
 class Cy_FunctionObject : public Cy_Object {
     CY_DECLARE_CLASS_OBJECT(Cy_FunctionObject)

@@ -116,6 +116,9 @@ int cy_chart_make_border(Cy_ObjectPtrT<Cy_Border>& holder, int32_t top, int32_t 
                          const Cy_Colorref& color)
 {
     const Cy_XString kStartLine("1px solid red");
+    // The painter's own border, rewritten for each bar: in no component's
+    // answers.
+    const Cy_StyleScratchValues scratch;
     if (!holder) {
         holder = new Cy_Border();
         if (!holder)

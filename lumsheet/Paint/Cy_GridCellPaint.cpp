@@ -478,10 +478,12 @@ Cy_BackGroundPtr Cy_Grid::GetCellBackImage(Cy_RawCell* cell, const Cy_BackGround
     Cy_ImagePtr image = picture ? picture->GetImageObject() : Cy_ImagePtr();
     if (!image || !image->GetLoadedImage())
         return chosen;
-    // A copy of every setting but the image, which is the cell's.
-    Cy_BackGroundPtr copy(new Cy_BackGround());
+    // A copy of every setting but the image, which is the cell's: made
+    // for this paint of the cell only.
     Cy_XString settings;
     (void)chosen->Save(settings, Cy_XString(" "));
+    const Cy_StyleScratchValues scratch;
+    Cy_BackGroundPtr copy(new Cy_BackGround());
     (void)copy->Load(settings, Cy_XString(" "));
     Cy_Variant value;
     value.SetObject(image.Get(), 0);

@@ -656,9 +656,13 @@ int32_t Cy_Grid::DrawGridSelectBorderSides(Cy_Painter* painter, Cy_Rect rect, Cy
         {shared.side->GetRight(), border->GetRightDrawValue(), clear.GetRightDrawValue(), 0x04},
         {shared.side->GetBottom(), border->GetBottomDrawValue(), clear.GetBottomDrawValue(), 0x08},
     };
-    for (const auto& l : lines)
-        if (l.target && l.outer && l.inner)
-            l.target->Init(*((sides & l.bit) ? l.outer : l.inner));
+    {
+        // The shared sides are drawing scratch, in no component's answers.
+        const Cy_StyleScratchValues scratch;
+        for (const auto& l : lines)
+            if (l.target && l.outer && l.inner)
+                l.target->Init(*((sides & l.bit) ? l.outer : l.inner));
+    }
     return DrawClippedSelectBorder(painter, rect, shared.side);
 }
 

@@ -373,6 +373,8 @@ void Cy_DatePicker::DrawBody(Cy_Painter& painter)
                     const Cy_XString text = GetRowColumnText(found, index);
                     if (text.IsEmpty())
                         return false;
+                    // Made for this day's box of this paint only.
+                    const Cy_StyleScratchValues scratch;
                     value = new std::remove_reference_t<decltype(*value.Get())>(this);
                     return value && value->Load(text, Cy_XString(" ")) == 0;
                 };

@@ -29,11 +29,13 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasOwner.h"
+#include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Size.h"
 #include "lumcore/PlatformLib/Style/Cy_PositionOwner.h"
+#include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
@@ -773,6 +775,20 @@ public:
     Cy_ObjectPtrT<Cy_FunctionObject> ondrawnc;
     Cy_ObjectPtrT<Cy_FunctionObject> onsetskipregion;
 
+private:
+    // Each draw hook slot found bound to the component's own routine, and
+    // the binding era it was found in: while both stand, a paint calls the
+    // routine without reading the slot (OwnHook, Cy_ComponentPaint.cpp).
+    // Beside the slots, which a paint reads anyway.
+    struct OwnHookSeen {
+        const Cy_FunctionObject* slot = nullptr;
+        uint64_t era = 0;
+    };
+    OwnHookSeen m_ownHooks[5];
+    bool OwnHook(OwnHookSeen& seen, const Cy_FunctionObject* slot, int32_t (Cy_Component::*routine)(Cy_Object*));
+
+public:
+
     // Script interface: member tables and natives
     // The property, method, status and pseudo tables of every component,
     // and the way script-added variables stand beside them (see
@@ -1001,14 +1017,33 @@ public:
     // (CyNoteStyleChange) when that state changes.
     Cy_Object* ResolvedStyleValue(Cy_StyleProperty& holder, const char* name)
     {
-        return ResolvedStyleValueIn(holder, name, GetCurPseudo());
+        return SeenStyleValueIn(holder, name, GetCurPseudo()).value;
     }
     // The same in the given pseudo state instead of the current one.
     Cy_Object* ResolvedStyleValueIn(Cy_StyleProperty& holder, const char* name, int pseudo)
     {
+        return SeenStyleValueIn(holder, name, pseudo).value;
+    }
+    // A resolved value with what its answer remembers of it: its class and
+    // whether it is set, so that a paint need not read the value to tell.
+    // Both are null / -1 when the answer was not kept.
+    struct SeenValue {
+        Cy_Object* value = nullptr;
+        const std::type_info* type = nullptr;  // the value's exact class
+        int8_t state = -1;                     // as CyStyleValueState answers
+    };
+    SeenValue SeenStyleValue(Cy_StyleProperty& holder, const char* name)
+    {
+        return SeenStyleValueIn(holder, name, GetCurPseudo());
+    }
+    // An answer's values stand while no value changed anywhere since they
+    // were last found standing, or once they were checked in this pass.
+    SeenValue SeenStyleValueIn(Cy_StyleProperty& holder, const char* name, int pseudo)
+    {
         if (StyleAnswer* answer = name ? PassAnswer(holder, pseudo) : nullptr;
-            answer && (answer->checkedPass == CyStyleCheckPass() || RecheckStyleAnswer(*answer)))
-            return answer->value.Get();
+            answer && (answer->valueEra == CyStyleValueEra() || answer->checkedPass == CyStyleCheckPass() ||
+                       RecheckStyleAnswer(*answer)))
+            return {answer->value.Get(), answer->type, answer->valueState};
         return FindStyleValueIn(holder, name, pseudo);
     }
     // Lets go of the remembered answers and the values they hold.
@@ -1026,6 +1061,8 @@ private:
         int8_t ownState = 0;              // 0 not a style value, 1 unset, 2 set
         int8_t valueState = 0;
         uint64_t checkedPass = 0;         // the check pass it was last found good in
+        uint64_t valueEra = 0;            // the value era its values were last found standing in
+        const std::type_info* type = nullptr;  // the value's class
         uint32_t next = UINT32_MAX;       // the same holder's answer in another state
         bool heads = true;                // heads the holder's chain
     };
@@ -1053,11 +1090,12 @@ private:
         return nullptr;
     }
     static bool RecheckStyleAnswer(StyleAnswer& answer);
-    Cy_Object* FindStyleValueIn(Cy_StyleProperty& holder, const char* name, int pseudo);
+    SeenValue FindStyleValueIn(Cy_StyleProperty& holder, const char* name, int pseudo);
+    static SeenValue SeenOf(const StyleAnswer& answer) { return {answer.value.Get(), answer.type, answer.valueState}; }
     uint64_t NewestStampInReach() const;
     void ConfirmStyleAnswers();
     uint32_t FirstStyleAnswer(Cy_StyleProperty& holder);
-    Cy_Object* AnswerStyleValue(uint32_t index, Cy_StyleProperty& holder, int pseudo, int readonly);
+    SeenValue AnswerStyleValue(uint32_t index, Cy_StyleProperty& holder, int pseudo, int readonly);
     int32_t LookUpStyleValue(Cy_StyleProperty& holder, const Cy_XString& name, Cy_Variant& out, int pseudo);
     std::vector<StyleAnswer> m_styleAnswers;
     uint64_t m_styleAnswersEra = 0;
@@ -1150,6 +1188,7 @@ private:
         };
         uint64_t answers = 0;  // the style answers' generation then; 0: nothing kept
         uint64_t checkedPass = 0;
+        uint64_t valueEra = 0;  // the value era the values were last found standing in
         uint64_t lastAsk = 0;
         const Cy_Object* parent = nullptr;
         const Cy_Object* super = nullptr;
@@ -1168,6 +1207,29 @@ private:
     void ForgetSkipValues();
     Cy_Rect SkipClientRect();
     KeptSkipValues m_keptSkipValues[2];
+    // GetSkipRegion's last answer and what it stood on.
+    struct KeptSkipAnswer {
+        uint64_t valueEra = 0;  // 0: nothing kept
+        uint64_t bounds = 0;
+        const Cy_Canvas* canvas = nullptr;  // compared only
+        Cy_ObjectPtr values[4];             // held: an address is not reused while kept
+        int code = 0;
+        Cy_Rect rect;
+    };
+    KeptSkipAnswer m_keptSkipAnswer;
+    // The border's and the background's looks (Cy_ComponentDraw.h) and the
+    // two values each was read from, held so that their addresses are not
+    // reused while kept.
+    template <class Look>
+    struct KeptLookOf {
+        uint64_t valueEra = 0;  // 0: nothing kept
+        Cy_ObjectPtr first, second;
+        Look look;
+    };
+    template <class Look, class First, class Second>
+    Look KeptLook(KeptLookOf<Look>& kept, First* first, Second* second, Look (*read)(const First*, const Second*));
+    KeptLookOf<Cy_BorderLook> m_borderLook;
+    KeptLookOf<Cy_BackgroundLook> m_backgroundLook;
     // A client rectangle kept from one ask to the next (KeptClientRect):
     // in root-window terms for the skip answer, in its own terms for the
     // client region and the background; the border's outline, the canvas
@@ -1237,12 +1299,30 @@ public:
 // the class itself: that is told by the type alone, without the walk up
 // the class chain, which the rest still take.
 template <class T>
-T* CyStyleValueOf(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
+T* CyStyleValueAs(const Cy_Component::SeenValue& seen)
 {
-    Cy_Object* object = component.ResolvedStyleValue(holder, name);
+    Cy_Object* object = seen.value;
     if (!object)
         return nullptr;
-    if (typeid(*object) == typeid(T))
+    if (seen.type ? *seen.type == typeid(T) : typeid(*object) == typeid(T))
         return static_cast<T*>(object);
     return object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
+}
+
+template <class T>
+T* CyStyleValueOf(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
+{
+    return CyStyleValueAs<T>(component.SeenStyleValue(holder, name));
+}
+
+// The same, only when the value is set: a value at its default counts as
+// none. Told from the answer when it remembers.
+template <class T>
+T* CyStyleSetValueOf(Cy_Component& component, Cy_StyleProperty& holder, const char* name)
+{
+    const Cy_Component::SeenValue seen = component.SeenStyleValue(holder, name);
+    T* value = CyStyleValueAs<T>(seen);
+    if (!value || seen.state == 1 || (seen.state < 0 && value->ChkDefault() != 0))
+        return nullptr;
+    return value;
 }

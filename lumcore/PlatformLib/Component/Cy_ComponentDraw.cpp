@@ -333,26 +333,42 @@ void DrawSide(Cy_Painter* painter, const Cy_LineType* line, int width, bool vert
         draw(SolidPen(LineColor2(line), width - half, 0), at + int64_t(inward) * half);
 }
 
+// A square border of one line all round, solid or double, is a frame of
+// one colour or two; any other draws side by side from its values.
+Cy_BorderLook SquareLook(const Sides& s)
+{
+    Cy_BorderLook look;
+    const bool uniform = SameLine(s.left, s.top) && SameLine(s.left, s.right) && SameLine(s.left, s.bottom);
+    if (!uniform || s.wl < 1) {
+        const bool none = s.wl < 1 && s.wt < 1 && s.wr < 1 && s.wb < 1;
+        look.kind = none ? Cy_BorderLook::Nothing : Cy_BorderLook::FromValues;
+        return look;
+    }
+    const int style = LineStyle(s.top);
+    look.width = s.wt;
+    look.color = LineColor(s.top);
+    if (style == kDoubleLine) {
+        look.kind = Cy_BorderLook::DoubleFrame;
+        look.color2 = LineColor2(s.top);
+        return look;
+    }
+    // A solid line frames without a pen of its own (what the pen would
+    // draw); the dashed ones need the pen's pattern.
+    const _Cy_PenStyle penStyle = LineStyle2PenStyle(style);
+    look.kind = penStyle == CY_PS_SOLID || penStyle == CY_PS_CUSTOM ? Cy_BorderLook::Frame : Cy_BorderLook::FromValues;
+    return look;
+}
+
 void DrawSquareBorder(Cy_Painter* painter, const Cy_Rect& rect, const Sides& s)
 {
+    const Cy_BorderLook look = SquareLook(s);
+    if (look.kind != Cy_BorderLook::FromValues) {
+        DrawBorderLook(painter, rect, look);
+        return;
+    }
     const bool uniform = SameLine(s.left, s.top) && SameLine(s.left, s.right) && SameLine(s.left, s.bottom);
     if (uniform && s.wl >= 1) {
-        const int w = s.wt;
-        const int style = LineStyle(s.top);
-        if (style != kDoubleLine) {
-            // A solid line frames without a pen of its own (what the pen
-            // would draw); the dashed ones need the pen's pattern.
-            const _Cy_PenStyle penStyle = LineStyle2PenStyle(style);
-            if (penStyle == CY_PS_SOLID || penStyle == CY_PS_CUSTOM)
-                painter->FrameRectangleInset(LineColor(s.top), w, rect);
-            else
-                painter->DrawRectangleInset(LinePen(s.top, w, 0), rect);
-            return;
-        }
-        const int half = HalfUp(w);
-        painter->FrameRectangleInset(LineColor(s.top), half, rect);
-        if (w > 1)
-            painter->FrameRectangleInset(LineColor2(s.top), w - half, Deflated(rect, half, half, half, half));
+        painter->DrawRectangleInset(LinePen(s.top, s.wt, 0), rect);
         return;
     }
     const int64_t h = rect.Height() - 1;
@@ -546,6 +562,52 @@ int32_t DrawBackGroundImageForNC(Cy_Canvas* canvas, Cy_Painter* painter, const C
     (void)DrawBackGroundImage(canvas, painter, r, background, 0);
     painter->EndClipping();
     return 0;
+}
+
+Cy_BorderLook LookOfBorder(const Cy_Border* border, const Cy_BorderType* borderType)
+{
+    Cy_BorderLook look;
+    if (!border)
+        look.kind = Cy_BorderLook::Nothing;
+    else if (!IsRound(borderType))
+        look = SquareLook(EffectiveSides(border));
+    return look;
+}
+
+void DrawBorderLook(Cy_Painter* painter, const Cy_Rect& rect, const Cy_BorderLook& look)
+{
+    if (rect.IsEmpty())
+        return;
+    switch (look.kind) {
+    case Cy_BorderLook::Frame:
+        painter->FrameRectangleInset(look.color, look.width, rect);
+        break;
+    case Cy_BorderLook::DoubleFrame: {
+        const int half = HalfUp(look.width);
+        painter->FrameRectangleInset(look.color, half, rect);
+        if (look.width > 1)
+            painter->FrameRectangleInset(look.color2, look.width - half, Deflated(rect, half, half, half, half));
+        break;
+    }
+    case Cy_BorderLook::Nothing:
+    case Cy_BorderLook::FromValues:
+        break;
+    }
+}
+
+Cy_BackgroundLook LookOfBackground(const Cy_BackGround* background, const Cy_Gradations* gradation)
+{
+    Cy_BackgroundLook look;
+    const Cy_Color* color = background ? background->GetColor() : nullptr;
+    if (!color)
+        look.kind = Cy_BackgroundLook::Nothing;
+    else if (color->GetKind() != Cy_Color::KindGradation || !gradation || !gradation->GetStyle() ||
+             gradation->GetStyle()->GetCurValue() <= 0) {
+        // As BackgroundBrush fills it.
+        look.kind = Cy_BackgroundLook::Color;
+        look.color = color->GetColorref();
+    }
+    return look;
 }
 
 int32_t DrawBorder(Cy_Canvas*, Cy_Painter* painter, const Cy_Rect& rect, Cy_Border* border, Cy_BorderType* borderType)

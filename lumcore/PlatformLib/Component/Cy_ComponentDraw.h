@@ -36,6 +36,28 @@ class Cy_Padding;
 class Cy_Painter;
 struct Cy_VGFontInfo;
 
+// What a border or a background draws, read out of its values once, so
+// that a component that keeps it while the values' contents stand draws
+// without reading them again. A look of kind FromValues draws the long way,
+// from the values themselves.
+struct Cy_BorderLook {
+    enum Kind : int8_t { Nothing, Frame, DoubleFrame, FromValues };
+    Kind kind = FromValues;
+    int width = 0;
+    Cy_Colorref color, color2;
+};
+Cy_BorderLook LookOfBorder(const Cy_Border* border, const Cy_BorderType* borderType);
+// The border of a look other than FromValues inside rect; nothing for an
+// empty rect.
+void DrawBorderLook(Cy_Painter* painter, const Cy_Rect& rect, const Cy_BorderLook& look);
+
+struct Cy_BackgroundLook {
+    enum Kind : int8_t { Nothing, Color, FromValues };
+    Kind kind = FromValues;
+    Cy_Colorref color;
+};
+Cy_BackgroundLook LookOfBackground(const Cy_BackGround* background, const Cy_Gradations* gradation);
+
 // Pen style of a line style of g_Enum_BorderType: the value itself below
 // 10, 7 for "double" and the 3-D styles.
 _Cy_PenStyle LineStyle2PenStyle(int style);

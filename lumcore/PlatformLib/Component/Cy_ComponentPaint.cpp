@@ -167,28 +167,55 @@ Cy_Painter* PainterOfRecord(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
 
 // --- hooks ------------------------------------------------------------------------------
 
+// Whether slot is bound to this component's own routine, as RunHook would
+// call it: told from what was found while the binding era stands and the
+// slot is the one it was found in (a new slot moves the era too).
+bool Cy_Component::OwnHook(OwnHookSeen& seen, const Cy_FunctionObject* slot,
+                           int32_t (Cy_Component::*routine)(Cy_Object*))
+{
+    const uint64_t era = CyFunctionBindingEra();
+    if (slot && seen.slot == slot && seen.era == era)
+        return true;
+    const Cy_FunctionBinding* binding = slot ? slot->GetBinding() : nullptr;
+    const bool own = binding && binding->kind == CY_FUNC_MEMBER_A1 &&
+                     binding->object == static_cast<Cy_Object*>(this) &&
+                     binding->memberA1 == static_cast<CY_FUNC_HANDLER_A1>(routine);
+    seen = own ? OwnHookSeen{slot, era} : OwnHookSeen{};
+    return own;
+}
+
 int32_t Cy_Component::_OnSetNCRegion(Cy_Canvas* target, Cy_Painter* painter)
 {
+    if (OwnHook(m_ownHooks[0], onsetncregion.Get(), &Cy_Component::OnSetNCRegion))
+        return OnSetNCRegion(painter);
     return RunHook(onsetncregion.Get(), "OnNcRegion", kCodeNcRegion, target, painter);
 }
 
 int32_t Cy_Component::_OnSetRegion(Cy_Canvas* target, Cy_Painter* painter)
 {
+    if (OwnHook(m_ownHooks[1], onsetregion.Get(), &Cy_Component::OnSetRegion))
+        return OnSetRegion(painter);
     return RunHook(onsetregion.Get(), "OnRegion", kCodeRegion, target, painter);
 }
 
 int32_t Cy_Component::_OnDrawNC(Cy_Canvas* target, Cy_Painter* painter)
 {
+    if (OwnHook(m_ownHooks[2], ondrawnc.Get(), &Cy_Component::OnDrawNC))
+        return OnDrawNC(painter);
     return RunHook(ondrawnc.Get(), "OnNcDraw", kCodeNcDraw, target, painter);
 }
 
 int32_t Cy_Component::_OnDraw(Cy_Canvas* target, Cy_Painter* painter)
 {
+    if (OwnHook(m_ownHooks[3], ondraw.Get(), &Cy_Component::OnDrawClient))
+        return OnDrawClient(painter);
     return RunHook(ondraw.Get(), "OnDraw", kCodeDraw, target, painter);
 }
 
 int32_t Cy_Component::_OnSetSkipRegion(Cy_Canvas* target, Cy_Painter* painter)
 {
+    if (OwnHook(m_ownHooks[4], onsetskipregion.Get(), &Cy_Component::OnSetSkipRegion))
+        return OnSetSkipRegion(painter);
     return RunHook(onsetskipregion.Get(), "OnSkipRegion", kCodeSkipRegion, target, painter);
 }
 
@@ -243,6 +270,23 @@ Cy_Rect Cy_Component::KeptClientRect(KeptClient& kept, Measure measure)
     return rect;
 }
 
+// What the border or the background draws, read from its two values once
+// and kept while the same two values answer and no value's contents
+// changed anywhere since.
+template <class Look, class First, class Second>
+Look Cy_Component::KeptLook(KeptLookOf<Look>& kept, First* first, Second* second,
+                            Look (*read)(const First*, const Second*))
+{
+    const uint64_t valueEra = CyStyleValueEra();
+    if (kept.valueEra == valueEra && kept.first.Get() == first && kept.second.Get() == second)
+        return kept.look;
+    kept.look = read(first, second);
+    kept.first = first;
+    kept.second = second;
+    kept.valueEra = valueEra;
+    return kept.look;
+}
+
 // --- built-in routines -----------------------------------------------------------------
 
 int32_t Cy_Component::OnDrawClient(Cy_Object* object)
@@ -257,7 +301,11 @@ int32_t Cy_Component::OnDrawClient(Cy_Object* object)
         return -1;
     Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(*this, background, "background");
     Cy_Gradations* gradient = CyStyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
-    (void)DrawBackGround(painter, rect, back, gradient);
+    const Cy_BackgroundLook look = KeptLook(m_backgroundLook, back, gradient, LookOfBackground);
+    if (look.kind == Cy_BackgroundLook::Color)
+        painter->FillRectangle(Cy_Brush(look.color), rect);
+    else if (look.kind == Cy_BackgroundLook::FromValues)
+        (void)DrawBackGround(painter, rect, back, gradient);
     (void)DrawBackGroundImage(painter, rect, back, 0);
     return 0;
 }
@@ -271,8 +319,13 @@ int32_t Cy_Component::OnDrawNC(Cy_Object* object)
         KeptClientRect(m_borderCanvas, [this](Cy_Rect& outline) { GetCanvasCoord(outline, CY_COORD_CANVAS); });
     if (rect.Width() <= 0 || rect.Height() <= 0)
         return -1;
-    (void)DrawBorder(painter, rect, CyStyleValueOf<Cy_Border>(*this, border, "border"),
-                     CyStyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype"));
+    Cy_Border* line = CyStyleValueOf<Cy_Border>(*this, border, "border");
+    Cy_BorderType* type = CyStyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
+    const Cy_BorderLook look = KeptLook(m_borderLook, line, type, LookOfBorder);
+    if (look.kind == Cy_BorderLook::FromValues)
+        (void)DrawBorder(painter, rect, line, type);
+    else
+        DrawBorderLook(painter, rect, look);
     return 0;
 }
 
@@ -579,12 +632,15 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
     const uint64_t answers = m_styleAnswersGeneration;
     const int pseudo = GetCurPseudo();
     const int8_t readonly = CanApplyReadonlyPseudo() ? 1 : 0;
+    const uint64_t valueEra = CyStyleValueEra();
     SkipValues found;
     KeptSkipValues* slot = &m_keptSkipValues[0];
     for (KeptSkipValues& kept : m_keptSkipValues) {
         if (kept.answers == answers && kept.parent == parent && kept.super == super && kept.pseudo == pseudo &&
             kept.readonly == readonly) {
-            bool stands = pass && kept.checkedPass == pass;
+            // While no value changed anywhere (what a holder holds counts),
+            // nothing they stand on is read again.
+            bool stands = kept.valueEra == valueEra || (pass && kept.checkedPass == pass);
             for (int i = 0; !stands && i < 4; ++i) {
                 const KeptSkipValues::Read& read = kept.reads[i];
                 const Cy_Object* value = kept.found.value[i];
@@ -596,6 +652,7 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
             }
             if (stands) {
                 kept.checkedPass = pass;
+                kept.valueEra = valueEra;
                 kept.lastAsk = ++m_skipAsks;
                 return kept.found;
             }
@@ -617,6 +674,7 @@ Cy_Component::SkipValues Cy_Component::FindSkipValues()
     slot->answers = keep ? answers : 0;
     if (keep) {
         slot->checkedPass = pass;
+        slot->valueEra = valueEra;
         slot->lastAsk = ++m_skipAsks;
         slot->parent = parent;
         slot->super = super;
@@ -639,13 +697,40 @@ void Cy_Component::ForgetSkipValues()
 {
     for (KeptSkipValues& kept : m_keptSkipValues)
         kept = KeptSkipValues();
+    m_keptSkipAnswer = KeptSkipAnswer();
+    m_borderLook = KeptLookOf<Cy_BorderLook>();
+    m_backgroundLook = KeptLookOf<Cy_BackgroundLook>();
 }
 
+// The answer is kept while the values it read and their contents stand
+// and the client rectangle it measured does (kept under the bounds era).
 int Cy_Component::GetSkipRegion(Cy_Rect& rect)
 {
     if (GetRunningAnimationCnt() >= 1)
         return 0;
-    return MakeSkipAnswer(FindSkipValues(), rect);
+    const SkipValues values = FindSkipValues();
+    const uint64_t valueEra = CyStyleValueEra(), boundsEra = Cy_Canvas::BoundsEra();
+    KeptSkipAnswer& kept = m_keptSkipAnswer;
+    if (kept.valueEra == valueEra && kept.bounds == boundsEra && kept.canvas == canvas.Get() &&
+        std::equal(std::begin(values.value), std::end(values.value), std::begin(kept.values),
+                   [](const Cy_Object* a, const Cy_ObjectPtr& b) { return a == b.Get(); })) {
+        if (kept.code)
+            rect = kept.rect;
+        return kept.code;
+    }
+    Cy_Rect found = rect;
+    const int code = MakeSkipAnswer(values, found);
+    const bool measured = !code || (m_skipClient.bounds == boundsEra && m_skipClient.canvas == canvas.Get());
+    kept.valueEra = measured && valueEra == CyStyleValueEra() && boundsEra == Cy_Canvas::BoundsEra() ? valueEra : 0;
+    kept.bounds = boundsEra;
+    kept.canvas = canvas.Get();
+    for (int i = 0; i < 4; ++i)
+        kept.values[i] = values.value[i];
+    kept.code = code;
+    kept.rect = found;
+    if (code)
+        rect = found;
+    return code;
 }
 
 // The client rectangle in root-window terms.
@@ -682,7 +767,7 @@ int Cy_Component::MakeSkipAnswer(const SkipValues& values, Cy_Rect& rect)
 
 bool Cy_Component::GetOpaqueRect(Cy_Rect& rect)
 {
-    if (!canvas || CyIsStyleValueSet(CyStyleValueOf<Cy_Gradations>(*this, gradation, "gradation")))
+    if (!canvas || CyStyleSetValueOf<Cy_Gradations>(*this, gradation, "gradation"))
         return false;
     return GetSkipRegion(rect) != 0 && rect.left < rect.right && rect.top < rect.bottom;
 }
@@ -693,22 +778,26 @@ int32_t Cy_Component::DrawFocusRect(Cy_Painter* painter, Cy_Rect rect, int inset
 {
     if (!painter)
         return -1;
-    Cy_ObjectPtrT<Cy_Border> line(new Cy_Border(nullptr));
-    if (!line)
-        return -1;
-    (void)line->Load(Cy_XString("1px dotted #808080"));
-    if (const Cy_LineType* focus = CyStyleValueOf<Cy_LineType>(*this, focusborder, "focusborder");
-        CyIsStyleValueSet(focus))
-        line->Cy_LineType::Init(*focus);
-
+    const Cy_LineType* focus = CyStyleValueOf<Cy_LineType>(*this, focusborder, "focusborder");
+    const Cy_BorderType* own = followRoundBorder ? CyStyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype")
+                                                 : nullptr;
+    const Cy_Border* frame = CyIsStyleValueSet(own) ? CyStyleValueOf<Cy_Border>(*this, border, "border") : nullptr;
+    Cy_ObjectPtrT<Cy_Border> line;
     Cy_ObjectPtrT<Cy_BorderType> corners;
-    if (followRoundBorder) {
-        corners = new Cy_BorderType(nullptr);
-        if (!corners)
+    {
+        // The ring's values are made for this draw and dropped after it.
+        const Cy_StyleScratchValues scratch;
+        line = new Cy_Border(nullptr);
+        if (followRoundBorder)
+            corners = new Cy_BorderType(nullptr);
+        if (!line || (followRoundBorder && !corners))
             return -1;
-        (void)corners->Load(Cy_XString("normal"));
-        const Cy_BorderType* own = CyStyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
-        if (CyIsStyleValueSet(own)) {
+        (void)line->Load(Cy_XString("1px dotted #808080"));
+        if (CyIsStyleValueSet(focus))
+            line->Cy_LineType::Init(*focus);
+        if (corners)
+            (void)corners->Load(Cy_XString("normal"));
+        if (corners && CyIsStyleValueSet(own)) {
             if (own->GetType() && corners->GetType())
                 corners->GetType()->SetEnum(own->GetType()->GetCurValue());
             for (int corner = 0; corner < 4; ++corner) {
@@ -721,7 +810,6 @@ int32_t Cy_Component::DrawFocusRect(Cy_Painter* painter, Cy_Rect rect, int inset
                 else
                     to->Init(from->GetValue());
             }
-            const Cy_Border* frame = CyStyleValueOf<Cy_Border>(*this, border, "border");
             const int64_t w = frame ? ScalarInt(frame->GetWidth()) : 0;
             if (corners->GetRadiusX())
                 corners->GetRadiusX()->Init(CySaturateInt32(int64_t(ScalarInt(own->GetRadiusX())) - w - inset));

@@ -21,10 +21,12 @@
 //   3. the pseudo state and the read-only state are those it was found in;
 //   4. the holder still holds the object it held, and that object and the
 //      answer are still as set or unset as they were, since a value loaded
-//      in place by other means than its holder moves no era. Inside a
-//      check pass (a window's paint) this is checked once per answer: the
-//      paint asks for the same few values many times, and each check reads
-//      the value objects, which a big form's paint finds out of the cache.
+//      in place by other means than its holder moves no style era. While
+//      the value era (Cy_PropertyValue_Interface.h) stands since they were
+//      last found so, no value changed anywhere and nothing is read; else
+//      they are checked, once per answer inside a check pass (a window's
+//      paint): the checks read the value objects, which a big form's paint
+//      finds out of the cache.
 // A holder that lends its lookups to another object (a reference
 // component) is asked afresh every time: what that object answers is its
 // own business.
@@ -75,22 +77,24 @@ int32_t Cy_Component::LookUpStyleValue(Cy_StyleProperty& holder, const Cy_XStrin
 // its values stand too, which then holds for the rest of the pass.
 bool Cy_Component::RecheckStyleAnswer(StyleAnswer& answer)
 {
+    const uint64_t valueEra = CyStyleValueEra();
     if (!ValuesStand(answer.own, answer.ownState, answer.value.Get(), answer.valueState))
         return false;
     answer.checkedPass = CyStyleCheckPass();
+    answer.valueEra = valueEra;
     return true;
 }
 
 // The ask the inline one leaves open.
-Cy_Object* Cy_Component::FindStyleValueIn(Cy_StyleProperty& holder, const char* name, int pseudo)
+Cy_Component::SeenValue Cy_Component::FindStyleValueIn(Cy_StyleProperty& holder, const char* name, int pseudo)
 {
     if (!name)
-        return nullptr;
+        return {};
     if (holder.IsRefComp()) {
         Cy_Variant value;
         (void)LookUpStyleValue(holder, CyStyleNameText(name), value, pseudo);
         // The value is the referred object's: it keeps it.
-        return value.ToObject();
+        return {value.ToObject()};
     }
     if (CyStyleEra() != m_styleAnswersEra || GetParentObject() != m_styleAnswersParent ||
         GetSuperObject() != m_styleAnswersSuper)
@@ -109,11 +113,13 @@ Cy_Object* Cy_Component::FindStyleValueIn(Cy_StyleProperty& holder, const char* 
             continue;
         if (holder.GetObject() != answer.own)
             return AnswerStyleValue(i, holder, pseudo, readonly);
-        if (pass && answer.checkedPass == pass)
-            return answer.value.Get();
+        const uint64_t valueEra = CyStyleValueEra();
+        if (answer.valueEra == valueEra || (pass && answer.checkedPass == pass))
+            return SeenOf(answer);
         if (ValuesStand(answer.own, answer.ownState, answer.value.Get(), answer.valueState)) {
             answer.checkedPass = pass;
-            return answer.value.Get();
+            answer.valueEra = valueEra;
+            return SeenOf(answer);
         }
         return AnswerStyleValue(i, holder, pseudo, readonly);
     }
@@ -203,8 +209,10 @@ uint32_t Cy_Component::FirstStyleAnswer(Cy_StyleProperty& holder)
 // is kept only until the next ask, which looks up again. A lookup that
 // asks this component again may even move or clear the list: the answer
 // is then kept in an entry of its own, held for the caller until then.
-Cy_Object* Cy_Component::AnswerStyleValue(uint32_t index, Cy_StyleProperty& holder, int pseudo, int readonly)
+Cy_Component::SeenValue Cy_Component::AnswerStyleValue(uint32_t index, Cy_StyleProperty& holder, int pseudo,
+                                                        int readonly)
 {
+    const uint64_t valueEra = CyStyleValueEra();
     const char* name = m_styleAnswers[index].name;
     // No ask matches the answer while it is being found.
     m_styleAnswers[index].pseudo = INT16_MIN;
@@ -223,13 +231,16 @@ Cy_Object* Cy_Component::AnswerStyleValue(uint32_t index, Cy_StyleProperty& hold
     answer.own = holder.GetObject();
     answer.ownState = CyStyleValueState(answer.own);
     answer.valueState = CyStyleValueState(value.Get());
+    const Cy_Object* held = value.Get();
+    answer.type = held ? &typeid(*held) : nullptr;
     answer.pseudo = static_cast<int16_t>(pseudo);
     answer.readonly = static_cast<int8_t>(readonly);
     answer.checkedPass = CyStyleCheckPass();
+    answer.valueEra = valueEra;
     if (CyStyleEra() != m_styleAnswersEra || GetParentObject() != m_styleAnswersParent ||
         GetSuperObject() != m_styleAnswersSuper)
         m_styleAnswersEra = 0;
-    return value.Get();
+    return SeenOf(answer);
 }
 
 void Cy_Component::ForgetStyleAnswers()

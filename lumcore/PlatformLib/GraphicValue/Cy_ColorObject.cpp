@@ -80,6 +80,8 @@ bool Cy_ColorObject::SetColorText(const Cy_XString& text)
 {
     // The colour style value reads the same forms; system colour names take
     // the scheme's colour, so what a script stores is a colour that draws.
+    // The value only parses.
+    const Cy_StyleScratchValues scratch;
     Cy_Color parsed;
     if (text.GetString()[0] == '#') {
         if (!parsed.SetRGBAColor(text))

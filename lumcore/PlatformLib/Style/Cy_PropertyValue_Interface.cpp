@@ -10,6 +10,7 @@
 CY_IMPLEMENT_TYPE(Cy_PropertyValue_Interface, Cy_Object, "PropertyValue_Interface")
 
 std::atomic<uint64_t> CyStyleValueContents::era{1};
+[[gnu::tls_model("initial-exec")]] constinit thread_local int CyStyleValueContents::scratchDepth = 0;
 
 Cy_PropertyValue_Interface::~Cy_PropertyValue_Interface() = default;
 
@@ -87,8 +88,10 @@ void CyStyleSubPropertyRedraw(Cy_Object* owner, int kind)
 {
     // A part changed in place: a value a rule shares (no owner) may have
     // come out of or gone into its default state as well as an own one.
-    CyNoteStyleChange();
-    CyNoteStyleValueChange();
+    if (CyStyleValueContents::scratchDepth == 0) {
+        CyNoteStyleChange();
+        CyNoteStyleValueChange();
+    }
     if (Cy_Object* target = CyStylePropertyParent(owner))
         static_cast<Cy_VisualObject*>(target)->SubPropertyRedraw(kind);
 }

@@ -81,8 +81,16 @@ private:
 // the value again. Constructors move nothing: nobody has read a value yet
 // that is being made. Nor do memos a value works out from its contents
 // (a gradation's gradient for a rectangle): they change no content.
+//
+// Values made for one use and dropped at once (a focus ring's border, a
+// cell's scratch image, a text parsed for its colour) are in no kept
+// answer, and moving the era for them at every paint would throw every
+// kept answer away: their changes are made inside a scratch scope
+// (Cy_StyleScratchValues), in which this thread's changes move nothing.
+// Only such values may change inside one.
 namespace CyStyleValueContents {
 extern std::atomic<uint64_t> era;
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local int scratchDepth;
 }  // namespace CyStyleValueContents
 
 inline uint64_t CyStyleValueEra()
@@ -93,8 +101,17 @@ inline uint64_t CyStyleValueEra()
 // Called by a value's member after it changed the value's contents.
 inline void CyNoteStyleValueChange()
 {
-    CyStyleValueContents::era.fetch_add(1, std::memory_order_acq_rel);
+    if (CyStyleValueContents::scratchDepth == 0)
+        CyStyleValueContents::era.fetch_add(1, std::memory_order_acq_rel);
 }
+
+class Cy_StyleScratchValues {
+public:
+    Cy_StyleScratchValues() { ++CyStyleValueContents::scratchDepth; }
+    ~Cy_StyleScratchValues() { --CyStyleValueContents::scratchDepth; }
+    Cy_StyleScratchValues(const Cy_StyleScratchValues&) = delete;
+    Cy_StyleScratchValues& operator=(const Cy_StyleScratchValues&) = delete;
+};
 
 // Notes a change when it leaves scope: for a member with many ways out.
 class Cy_StyleValueWrite {

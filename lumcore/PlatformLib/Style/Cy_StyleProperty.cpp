@@ -77,6 +77,8 @@ void Cy_StyleProperty::NoteChange(bool inPlace)
 {
     const Cy_PropertyValue_Interface* held = inPlace ? GetPropertyValueObjPtr() : nullptr;
     CyNoteStyleChangeOf(inPlace && (!held || held->IsSharedByHolders()) ? nullptr : m_reach);
+    // What a holder holds counts as the values' contents too.
+    CyNoteStyleValueChange();
 }
 
 void Cy_StyleProperty::Destroy()
@@ -100,6 +102,8 @@ Cy_Object* Cy_StyleProperty::InitNewObject(Cy_VisualObject*, Cy_PropertyValue_In
         m_object = value;
         if (ChangesAnswers(wasEmpty, value))
             NoteChange(false);
+        else
+            CyNoteStyleValueChange();
     }
     return m_object.Get();
 }
@@ -117,6 +121,8 @@ Cy_Object* Cy_StyleProperty::InitNewObject(Cy_VisualObject*, const Cy_XString& t
     m_object = value;
     if (ChangesAnswers(wasEmpty, value))
         NoteChange(false);
+    else
+        CyNoteStyleValueChange();
     return m_object.Get();
 }
 

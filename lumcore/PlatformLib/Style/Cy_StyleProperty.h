@@ -25,8 +25,10 @@ class Cy_PropertyValue_Interface;
 // the link types and the parent and super links of visual objects. It
 // moves on at every change of any of them, so that an answer remembered in
 // one era is known to be current while the era stands. A value loaded in
-// place by other means moves nothing: whoever remembers an answer also
-// checks that the values it read are as set or unset as they were.
+// place by other means moves only the value era (CyStyleValueEra): whoever
+// remembers an answer also checks, once that era moved, that the values it
+// read are as set or unset as they were. Whatever a holder comes to hold
+// moves the value era as well.
 inline uint64_t CyStyleEra();
 void CyNoteStyleChange();
 

@@ -22,6 +22,7 @@
 #include "tests/PlatformLib/GraphicValue/GraphicScriptHost.h"
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
+#include "lumbase/object/Cy_FunctionObject.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <gtest/gtest.h>
@@ -558,6 +559,34 @@ TEST(Cy_ComponentPaintTest, AnOwnValueLoadedInPlaceIsSeenAtTheNextPaint)
     EXPECT_EQ(holes(), 400);
     own->SetDefault();
     EXPECT_EQ(holes(), 0);
+}
+
+// A paint calls a draw hook still bound to the component's own routine
+// directly; a slot emptied, rebound or replaced after a paint is run as it
+// stands at the next.
+TEST(Cy_ComponentPaintTest, ADrawHookChangedAfterAPaintIsRunAsItStands)
+{
+    Tree tree;
+    auto* box = tree.Add<StyledComponent>(nullptr, Cy_Rect(0, 0, 20, 10), "background:#ff0000");
+    const auto red = [&](int32_t answer) {
+        Surface s(20, 10);
+        EXPECT_EQ(box->_OnDraw(box->canvas.Get(), s.painter()), answer);
+        int count = 0;
+        (void)s.BoxOf(kRed, &count);
+        return count;
+    };
+    EXPECT_EQ(red(0), 200);
+    box->ondraw->ClearHandler();
+    EXPECT_EQ(red(-1), 0);
+    box->ondraw->SetMemberHandler(static_cast<Cy_Component*>(box), &Cy_Component::OnDrawClient);
+    EXPECT_EQ(red(0), 200);
+    auto* other = tree.Add<StyledComponent>(nullptr, Cy_Rect(0, 0, 20, 10));
+    box->ondraw->SetMemberHandler(static_cast<Cy_Component*>(other), &Cy_Component::OnDrawClient);
+    EXPECT_EQ(red(0), 0);
+    box->ondraw = new Cy_FunctionObject;
+    EXPECT_EQ(red(-1), 0);
+    box->ondraw->SetMemberHandler(static_cast<Cy_Component*>(box), &Cy_Component::OnDrawClient);
+    EXPECT_EQ(red(0), 200);
 }
 
 // Skip rectangles stay inside the parent's client area and the clip box,
