@@ -561,6 +561,36 @@ TEST(Cy_ComponentPaintTest, AnOwnValueLoadedInPlaceIsSeenAtTheNextPaint)
     EXPECT_EQ(holes(), 0);
 }
 
+// The border is framed from what was read of it while its values stand;
+// the value its rule gave loaded in place between paints (by no holder),
+// it frames as it now says, a double line and a dashed one included.
+TEST(Cy_ComponentPaintTest, ABorderLoadedInPlaceFramesAsItNowSays)
+{
+    Tree tree;
+    auto* box = tree.Add<StyledComponent>(nullptr, Cy_Rect(0, 0, 20, 10), "border:1px solid #ff0000");
+    const auto frame = [&](uint32_t colour) {
+        const Cy_StyleCheckPass pass;
+        Surface s(20, 10);
+        EXPECT_EQ(box->_OnDrawNC(box->canvas.Get(), s.painter()), 0);
+        int count = 0;
+        (void)s.BoxOf(colour, &count);
+        return count;
+    };
+    EXPECT_EQ(frame(kRed), 56);
+    EXPECT_EQ(frame(kRed), 56);
+    Cy_Border* own = CyStyleValueOf<Cy_Border>(*box, box->border, "border");
+    ASSERT_NE(own, nullptr);
+    (void)own->Load(Cy_XString("2px solid #0000ff"));
+    EXPECT_EQ(frame(kRed), 0);
+    EXPECT_EQ(frame(kBlue), 104);
+    (void)own->Load(Cy_XString("2px double #ff0000"));
+    EXPECT_EQ(frame(kRed), 56);
+    (void)own->Load(Cy_XString("1px dashed #0000ff"));
+    const int dashed = frame(kBlue);
+    EXPECT_GT(dashed, 0);
+    EXPECT_LT(dashed, 56);
+}
+
 // A paint calls a draw hook still bound to the component's own routine
 // directly; a slot emptied, rebound or replaced after a paint is run as it
 // stands at the next.
