@@ -591,6 +591,28 @@ TEST(Cy_ComponentPaintTest, ABorderLoadedInPlaceFramesAsItNowSays)
     EXPECT_LT(dashed, 56);
 }
 
+// A focus ring's border is made and loaded for each draw: that moves no
+// value era, which would let every kept answer go at every focused paint.
+// A value of the component's own changed after it still moves it.
+TEST(Cy_ComponentPaintTest, AFocusRingLeavesTheValueEraStanding)
+{
+    Tree tree;
+    auto* box = tree.Add<StyledComponent>(nullptr, Cy_Rect(0, 0, 20, 10), "bordertype:round 4 4");
+    Surface s(20, 10);
+    // The first draw's lookups make the component's own values.
+    EXPECT_EQ(box->DrawFocusRect(s.painter(), Cy_Rect(0, 0, 20, 10), 1, 1), 0);
+    const uint64_t before = CyStyleValueEra();
+    EXPECT_EQ(box->DrawFocusRect(s.painter(), Cy_Rect(0, 0, 20, 10), 1, 1), 0);
+    EXPECT_EQ(CyStyleValueEra(), before);
+    int black = 0;
+    (void)s.BoxOf(kBlack, &black);
+    EXPECT_LT(black, 200);
+    Cy_BorderType* type = CyStyleValueOf<Cy_BorderType>(*box, box->bordertype, "bordertype");
+    ASSERT_NE(type, nullptr);
+    (void)type->Load(Cy_XString("normal"));
+    EXPECT_NE(CyStyleValueEra(), before);
+}
+
 // A paint calls a draw hook still bound to the component's own routine
 // directly; a slot emptied, rebound or replaced after a paint is run as it
 // stands at the next.
