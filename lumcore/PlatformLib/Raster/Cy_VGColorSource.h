@@ -21,6 +21,9 @@ struct Cy_VGSpanColors {
     int32_t x1 = 0;
     uint32_t colour = 0;
     const uint32_t* colours = nullptr;
+    // Every one of colours is opaque: a run under full cover takes them as
+    // they are instead of blending each.
+    bool opaque = false;
 };
 
 class Cy_VGColorSource {

@@ -139,6 +139,11 @@ bool Cy_VGGradientColorSource::Init(const Cy_VGTransform& current, int32_t newKi
         break;
     }
     SetGeometry(current, rect, rect);
+    const auto opaque = [](uint32_t colour) { return (colour >> 24) == 255; };
+    opaqueColours = opaque(firstColour) && opaque(lastColour);
+    if (valid && stops && stopCount > 0)
+        opaqueColours = opaqueColours && std::all_of(stops, stops + stopCount,
+                                                     [&](const Cy_VGGradientStop& s) { return opaque(s.colour); });
     if (!valid) {
         kind = kVertical;
         firstColour = lastColour = startColour;
@@ -344,6 +349,7 @@ bool Cy_VGGradientColorSource::GenerateSpan(int32_t y0, int32_t y1, int32_t x0, 
     answer.y0 = y0;
     answer.y1 = y0 + 1;
     answer.colours = nullptr;
+    answer.opaque = opaqueColours;
     const int32_t n = x1 - x0;
     if (n <= 0) {
         answer.colour = firstColour;

@@ -59,6 +59,9 @@ public:
     bool antiDiagonal = false;
     int32_t centreX = 0;
     int32_t centreY = 0;
+    // The end colours and every stop opaque: so is every colour answered,
+    // the ramp's steps between opaque colours being opaque.
+    bool opaqueColours = false;
     std::vector<uint32_t> ramp;  // read only outside the source
 
 private:

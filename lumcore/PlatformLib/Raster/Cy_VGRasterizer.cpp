@@ -305,6 +305,8 @@ int Cy_VGRasterizer::FillBandsWithSource(Cy_VGRenderer* source, Cy_VGColorSource
                 const int32_t n = a1 - a0;
                 if (!span.cover)
                     premultiplied ? s.BlendPremulSpanMask(dst, n, colours, covers) : s.BlendSpanMask(dst, n, colours, covers);
+                else if (span.cover == 255 && block.opaque && !premultiplied)
+                    s.CopyOpaqueSpan(dst, n, colours);
                 else if (span.cover == 255)
                     premultiplied ? s.BlendPremulSpan(dst, n, colours) : s.BlendSpan(dst, n, colours);
                 else

@@ -14,6 +14,7 @@ struct Cy_VGSpanSlots {
     Cy_VGBlendSpanMaskFn BlendSpanMask;
     Cy_VGBlendSpanMaskFn BlendPremulSpanMask;
     Cy_VGFillRectFn FillRect;
+    Cy_VGBlendSpanFn CopyOpaqueSpan;
 };
 
 // Portable builds of levels 0 and 1 (Cy_VGSpanPortable.cpp).

@@ -13,6 +13,7 @@
 #include "PlatformLib/Raster/Cy_VGSpanBuilds_p.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -117,6 +118,11 @@ struct Build {
         }
     }
 
+    static void CopyOpaqueSpan(uint32_t* dst, int count, const uint32_t* src)
+    {
+        std::memcpy(dst, src, size_t(count) * sizeof(uint32_t));
+    }
+
     static void BlendSpanOpacity(uint32_t* dst, int count, const uint32_t* src, int opacity)
     {
         const uint32_t k = uint32_t(opacity) + 1;
@@ -201,6 +207,7 @@ struct Build {
     static constexpr Cy_VGSpanSlots kSlots = {
         &BlendRect, &BlendSpan, &BlendSpanOpacity, &BlendPremulSpan,
         &BlendPremulSpanOpacity, &BlendColorMask, &BlendSpanMask, &BlendPremulSpanMask, &FillRect,
+        &CopyOpaqueSpan,
     };
 };
 

@@ -196,12 +196,17 @@ struct Wide {
         *p = word;
     }
 
+    // One pixel through the formula, as BlendSpan treats the pixel that
+    // aligns the destination and an odd last one.
+    static void BlendSingle(uint32_t* dst, const uint32_t* src)
+    {
+        const uint32_t w = *src >> 24;
+        PutOne(dst, MulAdd(LoadOne(*dst), LoadOne(*src), 256 - int(w), int(w), 0, 0), w, false);
+    }
+
     static void BlendSpan(uint32_t* dst, int count, const uint32_t* src)
     {
-        auto single = [&](int x) {
-            const uint32_t w = src[x] >> 24;
-            PutOne(dst + x, MulAdd(LoadOne(dst[x]), LoadOne(src[x]), 256 - int(w), int(w), 0, 0), w, false);
-        };
+        auto single = [&](int x) { BlendSingle(dst + x, src + x); };
         int x = 0;
         if (Misaligned(dst)) {
             single(0);
@@ -230,6 +235,22 @@ struct Wide {
         }
         if (x < count)
             single(x);
+    }
+
+    // What BlendSpan leaves for colours that are all opaque: its pairs are
+    // copies.
+    static void CopyOpaqueSpan(uint32_t* dst, int count, const uint32_t* src)
+    {
+        int x = 0;
+        if (Misaligned(dst)) {
+            BlendSingle(dst, src);
+            x = 1;
+        }
+        const int pairs = (count - x) & ~1;
+        std::memcpy(dst + x, src + x, size_t(pairs) * sizeof(uint32_t));
+        x += pairs;
+        if (x < count)
+            BlendSingle(dst + x, src + x);
     }
 
     static void BlendSpanOpacity(uint32_t* dst, int count, const uint32_t* src, int opacity)
@@ -479,7 +500,7 @@ struct Wide {
 
     static constexpr Cy_VGSpanSlots kSlots = {
         &BlendRect, &BlendSpan, &BlendSpanOpacity, &BlendPremulSpan, &BlendPremulSpanOpacity,
-        &BlendColorMask, &BlendSpanMask, &BlendPremulSpanMask, &FillRect,
+        &BlendColorMask, &BlendSpanMask, &BlendPremulSpanMask, &FillRect, &CopyOpaqueSpan,
     };
 };
 

@@ -91,6 +91,7 @@ void Cy_VGSurface::SelectSpanFunctions()
     BlendSpanMask = slots.BlendSpanMask;
     BlendPremulSpanMask = slots.BlendPremulSpanMask;
     FillRect = slots.FillRect;
+    CopyOpaqueSpan = slots.CopyOpaqueSpan;
     if (wide && Cy_VGFillRectAVX2())
         FillRect = Cy_VGFillRectAVX2();
 }

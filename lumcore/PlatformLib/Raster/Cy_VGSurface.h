@@ -46,6 +46,9 @@ struct Cy_VGSurface {
     Cy_VGBlendColorMaskRowsFn BlendColorMaskRows = nullptr;
     // The opaque fill, the same in both alpha modes.
     Cy_VGFillRectFn FillRect = nullptr;
+    // BlendSpan of colours that are all opaque, giving BlendSpan's pixels
+    // without testing each colour.
+    Cy_VGBlendSpanFn CopyOpaqueSpan = nullptr;
 
     // The SIMD level and alpha mode the slots were filled for (-1: none
     // yet), compared at each bind.

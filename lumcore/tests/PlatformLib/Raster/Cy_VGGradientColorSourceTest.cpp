@@ -170,6 +170,37 @@ TEST(GradientSpan, UnmappedHorizontalPointsIntoTheRamp)
     EXPECT_EQ(answer.colours, g.ramp.data() + 10);
 }
 
+// An answer calls its colours opaque only when the end colours and every
+// stop are, and then every colour it gives is, for each kind and mapping.
+TEST(GradientSpan, AnswersAreOpaqueOnlyWhenEveryColourIs)
+{
+    const uint32_t red = 0xFFFF0000u, blue = 0xFF0000FFu, clearRed = 0x80FF0000u;
+    const Cy_VGGradientStop opaqueStop[1] = {{0.3f, 0xFF00FF00u}};
+    const Cy_VGGradientStop clearStop[1] = {{0.3f, 0x7F00FF00u}};
+    struct Case {
+        uint32_t first, last;
+        const Cy_VGGradientStop* stops;
+        bool opaque;
+    } cases[] = {
+        {red, blue, nullptr, true},     {red, blue, opaqueStop, true}, {red, blue, clearStop, false},
+        {clearRed, blue, nullptr, false}, {red, clearRed, nullptr, false},
+    };
+    const int32_t kinds[] = {Cy_VGGradientColorSource::kHorizontal, Cy_VGGradientColorSource::kDiagonal,
+                             Cy_VGGradientColorSource::kRadial};
+    for (const Case& c : cases)
+        for (int32_t kind : kinds)
+            for (const Cy_VGTransform& t : {Cy_VGTransform(), Cy_VGTransform::Rotation(0.3)}) {
+                Cy_VGGradientColorSource g;
+                ASSERT_TRUE(g.Init(t, kind, 10, 10, 90, 50, c.first, c.last, c.stops, c.stops ? 1 : 0));
+                Cy_VGSpanColors answer;
+                ASSERT_TRUE(g.GenerateSpan(20, 21, 0, 120, answer));
+                EXPECT_EQ(answer.opaque, c.opaque) << "kind " << kind;
+                if (answer.opaque)
+                    for (int i = 0; i < 120; ++i)
+                        ASSERT_EQ(answer.colours[i] >> 24, 255u) << "kind " << kind << " pixel " << i;
+            }
+}
+
 // Runs that begin before the ramp or end past it, walked forwards (one
 // entry a pixel, unmapped) and backwards (mirrored): the first colour at
 // positions below 0, the ramp's entry, the last colour from its end on.

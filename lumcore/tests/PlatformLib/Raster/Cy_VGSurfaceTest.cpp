@@ -238,6 +238,31 @@ TEST_P(SpanBuilds, LongRunsOfOpaqueAndClearStretches)
     }
 }
 
+// Opaque colours copied leave what blending them leaves, the formula's
+// aligning and odd last pixels included, at either start and any length.
+TEST_P(SpanBuilds, CopiedOpaqueColoursLeaveWhatBlendingLeaves)
+{
+    std::mt19937 rng(7 + GetParam());
+    for (int keep = 0; keep <= 1; ++keep) {
+        Cy_VGSurface s = Bound(keep != 0);
+        for (int start = 0; start < 4; ++start)
+            for (int n = 1; n <= 40; ++n) {
+                std::vector<uint32_t> before(n), src(n);
+                for (int i = 0; i < n; ++i) {
+                    before[i] = Pack(rng() % 256, rng() % 256, rng() % 256, rng() % 256);
+                    src[i] = Pack(rng() % 256, rng() % 256, rng() % 256, 255);
+                }
+                uint32_t* dst = row + start;
+                std::copy(before.begin(), before.end(), dst);
+                s.BlendSpan(dst, n, src.data());
+                const std::vector<uint32_t> blended(dst, dst + n);
+                std::copy(before.begin(), before.end(), dst);
+                s.CopyOpaqueSpan(dst, n, src.data());
+                ASSERT_EQ(std::vector<uint32_t>(dst, dst + n), blended) << "keep " << keep << " start " << start << " n " << n;
+            }
+    }
+}
+
 TEST_P(SpanBuilds, ExactValues)
 {
     for (int keep = 0; keep <= 1; ++keep) {
