@@ -634,7 +634,13 @@ int Cy_Canvas::SetFocusAcceptable(int accept)
 
 int Cy_Canvas::CanAcceptFocus() const
 {
-    return IsVisibleState() && IsEnabledState() && (m_status & CY_CANVAS_FOCUSACCEPT) ? 1 : 0;
+    // Visible and enabled in one walk up: every focus change asks this of
+    // each canvas on both chains.
+    constexpr uint32_t kBlocking = CY_CANVAS_HIDDEN | CY_CANVAS_DISABLED;
+    return IsCreated() && (m_status & CY_CANVAS_FOCUSACCEPT) && !(m_status & kBlocking) &&
+                   !AnyAncestorHas(this, kBlocking)
+               ? 1
+               : 0;
 }
 
 void Cy_Canvas::SetDisableDblClick(int bits)

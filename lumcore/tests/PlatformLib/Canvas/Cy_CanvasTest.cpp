@@ -154,6 +154,55 @@ TEST(Cy_CanvasTest, StateRequiresCreatedCanvasAndAncestors)
     EXPECT_EQ(child->CanAcceptEvent(), 0);
 }
 
+// Focus needs the canvas created, taking focus, and neither it nor any
+// canvas above it hidden or disabled; a grandparent counts as much as the
+// parent.
+TEST(Cy_CanvasTest, FocusAcceptanceLooksAtEveryLevel)
+{
+    enum Where { kSelf, kParent, kGrandparent };
+    struct Case {
+        const char* name;
+        Where where;
+        uint32_t status;  // set on that level after creation
+        int expected;
+    };
+    const Case cases[] = {
+        {"nothing set", kSelf, 0, 1},
+        {"self hidden", kSelf, CY_CANVAS_HIDDEN, 0},
+        {"self disabled", kSelf, CY_CANVAS_DISABLED, 0},
+        {"parent hidden", kParent, CY_CANVAS_HIDDEN, 0},
+        {"parent disabled", kParent, CY_CANVAS_DISABLED, 0},
+        {"grandparent hidden", kGrandparent, CY_CANVAS_HIDDEN, 0},
+        {"grandparent disabled", kGrandparent, CY_CANVAS_DISABLED, 0},
+        {"grandparent both", kGrandparent, CY_CANVAS_HIDDEN | CY_CANVAS_DISABLED, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContainerPtr top(new Cy_ContainerCanvas);
+        ContainerPtr middle(new Cy_ContainerCanvas);
+        CanvasPtr child(new Cy_Canvas);
+        top->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 90, 90), 0, 0);
+        middle->Create(nullptr, top, nullptr, Cy_Rect(0, 0, 60, 60), 0, 0);
+        child->Create(nullptr, middle, nullptr, Cy_Rect(0, 0, 10, 10), 0, CY_CANVAS_FOCUSACCEPT);
+        Cy_Canvas* level = c.where == kSelf ? child.Get() : c.where == kParent ? middle.Get() : top.Get();
+        if (c.status & CY_CANVAS_HIDDEN)
+            level->SetVisible(0, 0);
+        if (c.status & CY_CANVAS_DISABLED)
+            level->SetEnable(0, 0);
+        EXPECT_EQ(child->CanAcceptFocus(), c.expected);
+        EXPECT_EQ(child->IsVisibleState() && child->IsEnabledState() ? 1 : 0, c.expected);
+    }
+    // Not created, or not taking focus, refuses whatever the rest says.
+    CanvasPtr fresh(new Cy_Canvas);
+    fresh->SetFocusAcceptable(1);
+    EXPECT_EQ(fresh->CanAcceptFocus(), 0);
+    CanvasPtr plain(new Cy_Canvas);
+    plain->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 10, 10), 0, 0);
+    EXPECT_EQ(plain->CanAcceptFocus(), 0);
+    plain->SetFocusAcceptable(1);
+    EXPECT_EQ(plain->CanAcceptFocus(), 1);
+}
+
 TEST(Cy_CanvasTest, OwnBitmapFollowsTheFlag)
 {
     CanvasPtr canvas(new Cy_Canvas);
