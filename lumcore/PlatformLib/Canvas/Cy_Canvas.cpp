@@ -269,6 +269,9 @@ Cy_Component* Cy_Canvas::GetComponent() const
     if (!m_attachedObject || !m_attachedObject->IsInstanceOf(Cy_Component::_TypeCode()))
         return nullptr;
     Cy_Component* own = static_cast<Cy_Component*>(m_attachedObject)->GetComponent();
+    // Mostly the attached component is its own: its type is known already.
+    if (own == m_attachedObject)
+        return own;
     return own && own->IsInstanceOf(Cy_Component::_TypeCode()) ? own : nullptr;
 }
 
