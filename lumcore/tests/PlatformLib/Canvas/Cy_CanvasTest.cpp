@@ -698,6 +698,81 @@ TEST(Cy_CanvasTest, InvalidateRectClipsToTheParentsAndDropsWhatIsOutside)
     root->SetRootWindow(nullptr);
 }
 
+// Three levels of containers, each with margins and scrolled, and
+// non-client children at two of them: every parent bounds the area in its
+// own place, which the walk up finds from the child's.
+TEST(Cy_CanvasTest, InvalidateRectClipsThroughEveryLevel)
+{
+    Cy_ObjectPtrT<RecordingWindow> window(new RecordingWindow);
+    auto withMargins = [](int32_t m) {
+        ComponentPtr component(new Cy_TestComponent);
+        for (int32_t& side : component->nc)
+            side = m;
+        return component;
+    };
+    const ComponentPtr rootOwner = withMargins(10), midOwner = withMargins(4), innerOwner = withMargins(2),
+                       sideOwner = withMargins(1);
+    ContainerPtr root(new Cy_ContainerCanvas), mid(new Cy_ContainerCanvas), inner(new Cy_ContainerCanvas),
+        side(new Cy_ContainerCanvas);
+    CanvasPtr leaf(new Cy_Canvas), bar(new Cy_Canvas), tip(new Cy_Canvas);
+    root->Create(rootOwner, nullptr, nullptr, Cy_Rect(0, 0, 400, 300), 0, 0);
+    mid->Create(midOwner, root, nullptr, Cy_Rect(20, 15, 220, 165), 0, 0);
+    inner->Create(innerOwner, mid, nullptr, Cy_Rect(5, 6, 105, 86), 0, 0);
+    leaf->Create(nullptr, inner, nullptr, Cy_Rect(1, 2, 41, 32), 0, 0);
+    bar->Create(nullptr, inner, nullptr, Cy_Rect(0, 0, 100, 2), -2, 0);    // non-client of inner
+    side->Create(sideOwner, root, nullptr, Cy_Rect(0, 0, 400, 10), -2, 0);  // non-client of root
+    tip->Create(nullptr, side, nullptr, Cy_Rect(2, 2, 50, 8), 0, 0);
+    root->SetRootWindow(window);
+    mid->SetHScrollPos(3);
+    mid->SetVScrollPos(5);
+    inner->SetVScrollPos(7);
+
+    struct Case {
+        const char* name;
+        Cy_Canvas* canvas;
+        int midVScroll;
+        std::vector<Cy_Rect> areas;
+    };
+    const Case cases[] = {
+        // Leaf at (39, 27)-(79, 57), cut by inner's client area from y 32.
+        {"leaf", leaf, 5, {Cy_Rect(39, 32, 79, 57)}},
+        // Inner's non-client bar: inner's scroll taken back, its margin off;
+        // bounded by the whole canvases above.
+        {"bar", bar, 5, {Cy_Rect(36, 30, 136, 32)}},
+        // Below a non-client container of the root: at the root's corner.
+        {"tip", tip, 5, {Cy_Rect(3, 3, 51, 9)}},
+        // Mid scrolled far down: the leaf lies above mid's client area.
+        {"leaf scrolled out", leaf, 200, {}},
+        // Inner itself, as far as mid's client area shows it.
+        {"inner", inner, 5, {Cy_Rect(36, 30, 136, 110)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mid->SetVScrollPos(c.midVScroll);
+        window->areas.clear();
+        c.canvas->InvalidateWindow();
+        EXPECT_EQ(window->areas, c.areas);
+        // The same area as measuring every parent on its own.
+        Cy_Rect expected;
+        c.canvas->GetCanvasRect(expected, CY_COORD_ROOTPLAIN, nullptr, nullptr);
+        bool shown = true;
+        const bool whole = c.canvas == bar.Get() || c.canvas == tip.Get();
+        for (Cy_Canvas* p = c.canvas->GetParent(); p && shown; p = p->GetParent()) {
+            Cy_Rect bounds;
+            if (whole)
+                p->GetCanvasRect(bounds, CY_COORD_ROOTPLAIN, nullptr, nullptr);
+            else
+                p->GetClientRect(bounds, CY_COORD_ROOTPLAIN, nullptr, nullptr);
+            shown = !(bounds.right < expected.left || bounds.bottom < expected.top || bounds.left > expected.right ||
+                      bounds.top > expected.bottom);
+            expected = Cy_Rect(std::max(expected.left, bounds.left), std::max(expected.top, bounds.top),
+                               std::min(expected.right, bounds.right), std::min(expected.bottom, bounds.bottom));
+        }
+        EXPECT_EQ(window->areas, shown ? std::vector<Cy_Rect>{expected} : std::vector<Cy_Rect>{});
+    }
+    root->SetRootWindow(nullptr);
+}
+
 TEST(Cy_CanvasTest, ScriptClassCanvas)
 {
     Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal);
