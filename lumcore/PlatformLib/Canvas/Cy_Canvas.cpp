@@ -269,6 +269,9 @@ Cy_Component* Cy_Canvas::GetComponent() const
     if (!m_attachedObject || !m_attachedObject->IsInstanceOf(Cy_Component::_TypeCode()))
         return nullptr;
     Cy_Component* own = static_cast<Cy_Component*>(m_attachedObject)->GetComponent();
+    // Mostly the attached component is its own: its type is known already.
+    if (own == m_attachedObject)
+        return own;
     return own && own->IsInstanceOf(Cy_Component::_TypeCode()) ? own : nullptr;
 }
 
@@ -634,7 +637,13 @@ int Cy_Canvas::SetFocusAcceptable(int accept)
 
 int Cy_Canvas::CanAcceptFocus() const
 {
-    return IsVisibleState() && IsEnabledState() && (m_status & CY_CANVAS_FOCUSACCEPT) ? 1 : 0;
+    // Visible and enabled in one walk up: every focus change asks this of
+    // each canvas on both chains.
+    constexpr uint32_t kBlocking = CY_CANVAS_HIDDEN | CY_CANVAS_DISABLED;
+    return IsCreated() && (m_status & CY_CANVAS_FOCUSACCEPT) && !(m_status & kBlocking) &&
+                   !AnyAncestorHas(this, kBlocking)
+               ? 1
+               : 0;
 }
 
 void Cy_Canvas::SetDisableDblClick(int bits)
@@ -1005,19 +1014,36 @@ void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
     }
     const bool plain = containers && IsPlainToRoot();
     const _CYCANVASCOORDINATE kind = plain ? CY_COORD_ROOTPLAIN : CY_COORD_ROOTWINDOW;
+    // On a plain path the walk up from this canvas is made once: each
+    // parent's rectangle follows from its child's shift (StepUpPlainWalk),
+    // instead of a walk to the root for every parent.
+    Cy_Point shift;
+    if (plain && m_parent) {
+        Cy_Rect origin;
+        WalkToRootWindow(origin, nullptr);
+        shift = Cy_Point(origin.left, origin.top);
+    }
     Cy_Rect area;
     if (rect) {
         area = *rect;
     } else {
-        GetCanvasRect(area, kind, nullptr, nullptr);
+        if (plain) {
+            area = m_rect;
+            area.Offset(shift.x, shift.y);
+        } else {
+            GetCanvasRect(area, kind, nullptr, nullptr);
+        }
         InflateRectWithEffectArea(area);
     }
     MarkDirty();
-    for (Cy_Canvas* parent = m_parent; parent; parent = parent->m_parent) {
+    const Cy_Canvas* below = this;
+    for (Cy_Canvas* parent = m_parent; parent; below = parent, parent = parent->m_parent) {
         if (parent->m_effect && parent->m_effect->HasEffect())
             parent->MarkDirty();
         Cy_Rect bounds;
-        if (inNonClient)
+        if (plain)
+            bounds = parent->StepUpPlainWalk(*below, inNonClient, shift);
+        else if (inNonClient)
             parent->GetCanvasRect(bounds, kind, nullptr, nullptr);
         else
             parent->GetClientRect(bounds, kind, nullptr, nullptr);

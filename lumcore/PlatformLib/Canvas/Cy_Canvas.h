@@ -616,6 +616,11 @@ protected:
     // A tree walk shared by the coordinate kinds 6 (and 3); see the source.
     void WalkToRootWindow(Cy_Rect& out, const Cy_Canvas* stop) const;
     void WalkAbsolute(Cy_Rect& out, const Cy_Canvas* stop) const;
+    // One step up that walk on a plain path (see the source): from what the
+    // walk adds for below, a child of this canvas, to what it adds for this
+    // canvas; answers this canvas's client (or, with whole, its canvas)
+    // rectangle in root window coordinates.
+    Cy_Rect StepUpPlainWalk(const Cy_Canvas& below, bool whole, Cy_Point& shift) const;
 
     Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;
     Cy_XString m_name;

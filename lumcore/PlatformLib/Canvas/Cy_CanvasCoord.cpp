@@ -130,14 +130,18 @@ Cy_Point Origin(const Cy_Canvas& canvas, int client, _CYCANVASCOORDINATE kind)
     return {r.left, r.top};
 }
 
+Cy_Rect ClientIn(const Cy_Rect& rect, const Margins& m)
+{
+    const int32_t left = rect.left + m.left;
+    const int32_t top = rect.top + m.top;
+    return Cy_Rect(left, top, std::max(rect.right - m.right, left), std::max(rect.bottom - m.bottom, top));
+}
+
 }  // namespace
 
 Cy_Rect Cy_Canvas::ClientRectInParent() const
 {
-    const Margins m = MarginsOf(*this);
-    const int32_t left = m_rect.left + m.left;
-    const int32_t top = m_rect.top + m.top;
-    return Cy_Rect(left, top, std::max(m_rect.right - m.right, left), std::max(m_rect.bottom - m.bottom, top));
+    return ClientIn(m_rect, MarginsOf(*this));
 }
 
 void Cy_Canvas::WalkAbsolute(Cy_Rect& out, const Cy_Canvas* stop) const
@@ -180,6 +184,36 @@ void Cy_Canvas::WalkToRootWindow(Cy_Rect& out, const Cy_Canvas* stop) const
         p = p->GetContainerParent();
         holdP = Hold(p);
     }
+}
+
+// The walk from below adds this canvas's step (its position unless it is
+// the root, its margin less its scroll, the root offset at the top) and,
+// when below is a non-client child, below's own step at this canvas (the
+// scroll back, the margin off). Taking both off leaves what the walk from
+// this canvas adds: a non-client step of this canvas's own is the same
+// in both walks.
+Cy_Rect Cy_Canvas::StepUpPlainWalk(const Cy_Canvas& below, bool whole, Cy_Point& shift) const
+{
+    const auto self = Hold(MarginsAskNobody(*this) ? nullptr : this);
+    const Margins m = MarginsOf(*this);
+    const int32_t h = GetHScrollPos(), v = GetVScrollPos();
+    if (below.m_ncChild) {
+        shift.x -= h - m.left;
+        shift.y -= v - m.top;
+    }
+    if (m_parent) {
+        shift.x -= m_rect.left;
+        shift.y -= m_rect.top;
+    }
+    shift.x -= m.left - h;
+    shift.y -= m.top - v;
+    if (!GetContainerParent()) {
+        shift.x -= m_rootCanvasOffset.x;
+        shift.y -= m_rootCanvasOffset.y;
+    }
+    Cy_Rect out = whole ? m_rect : ClientIn(m_rect, m);
+    out.Offset(shift.x, shift.y);
+    return out;
 }
 
 int Cy_Canvas::GetCanvasRect(Cy_Rect& out, _CYCANVASCOORDINATE kind, const Cy_Canvas* stop, const Cy_Rect* sub) const

@@ -221,6 +221,17 @@ bool HoldsCreationObject(const Cy_Canvas* canvas)
     return component && component->GetCreateObject();
 }
 
+// CanAcceptFocus of every parent, in one walk: a parent hidden or disabled
+// fails itself, so none needs to look further up than the walk already has.
+bool EveryAncestorAcceptsFocus(const Cy_Canvas& canvas)
+{
+    constexpr uint32_t kBlocking = CY_CANVAS_HIDDEN | CY_CANVAS_DISABLED;
+    for (const Cy_Canvas* p = canvas.GetParent(); p; p = p->GetParent())
+        if (!p->IsCreated() || !(p->GetStatus() & CY_CANVAS_FOCUSACCEPT) || (p->GetStatus() & kBlocking))
+            return false;
+    return true;
+}
+
 // From canvas upward while the canvas in hand belongs to a component that
 // holds a creation object (a sub-control) and has a parent.
 Cy_Canvas* BoundaryOf(Cy_Canvas* canvas)
@@ -357,18 +368,16 @@ int Cy_Canvas::CanFireFocusEvent(int kind)
 
 Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
 {
-    if (m_parent) {
-        for (Cy_Canvas* p = m_parent; p; p = p->m_parent)
-            if (!p->CanAcceptFocus())
-                return nullptr;
-    } else if (!CanAcceptFocus()) {
+    if (m_parent && !EveryAncestorAcceptsFocus(*this))
         return nullptr;
-    }
+    const bool accepts = CanAcceptFocus() != 0;
+    if (!m_parent && !accepts)
+        return nullptr;
 
     Cy_FocusState* focusState = Cy_FocusStateOf(GetPlatformGlobal());
     Cy_Window* window = GetRootWindow();
 
-    if (!CanAcceptFocus()) {
+    if (!accepts) {
         if (IsVisibleState() && IsEnabledState() && !(m_status & CY_CANVAS_FOCUSACCEPT) && m_parent)
             return m_parent->SetFocus(0);
         return focusState ? focusState->GetGlobalFocusedWindow() : nullptr;

@@ -5,7 +5,8 @@
 // The controller's ignore-next flag is set before every such rewrite, so
 // the echo is swallowed instead of being offered to the component again.
 // Canvases, their controllers and the handler itself are held across each
-// dispatch, as a component's handler may destroy any of them.
+// dispatch, as a component's handler may destroy any of them; a message let
+// through on its number alone takes no hold.
 #include "lumcore/PlatformLib/Input/Cy_InputHandler.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_ImeService.h"
@@ -113,6 +114,37 @@ void KeepComposition(CY_WINDOW_MESSAGE_ARGUMENT* incoming, Cy_InputController* c
     Cy_InputController::SetCompositeChar(incoming, next, Cy_XString());
 }
 
+// The messages the filter lets through on their number (or engine code)
+// alone, touching nothing: most of what a window gets. The others reach the
+// IME or a component's handler, which may let the input handler go.
+bool LetThroughAsIs(const CY_WINDOW_MESSAGE_ARGUMENT& record)
+{
+    switch (record.message) {
+    case WM_INPUTLANGCHANGE:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+    case WM_IME_KEYUP:
+    case WM_IME_CONTROL:
+    case WM_IME_SELECT:
+    case WM_IME_COMPOSITIONFULL:
+    case WM_IME_REQUEST:
+    case WM_DEADCHAR:
+    case WM_SYSDEADCHAR:
+    case WM_IME_ENDCOMPOSITION: return true;
+    case WM_IME_SETCONTEXT:
+    case WM_IME_KEYDOWN:
+    case WM_IME_NOTIFY:
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_CHAR:
+    case WM_CHAR:
+    case WM_SYSCHAR:
+    case WM_IME_COMPOSITION: return false;
+    default: return record.code != CYWM_KILLFOCUS && record.code != CYWM_SETFOCUS && record.code != CYWM_IMEOFF;
+    }
+}
+
 }  // namespace
 
 Cy_InputHandler::Cy_InputHandler() : m_controller(new Cy_InputController()) {}
@@ -149,7 +181,7 @@ void Cy_InputHandler::OnDestroy()
 
 int Cy_InputHandler::IsInputMessage(HWND hwnd, CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
-    if (!record)
+    if (!record || LetThroughAsIs(*record))
         return 1;
     Cy_ObjectPtrT<Cy_InputHandler> self(this);
     switch (record->message) {

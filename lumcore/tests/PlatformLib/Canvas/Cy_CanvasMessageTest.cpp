@@ -482,6 +482,38 @@ TEST_F(CanvasWindowTest, FocusRefusedOrPassedOn)
     EXPECT_TRUE(FocusLog().empty());
 }
 
+// Every level above the canvas must take focus: a hidden or disabled
+// grandparent refuses it even when the parent itself does take focus, and
+// nobody hears of a change.
+TEST_F(CanvasWindowTest, FocusRefusedBelowAGrandparentThatCannotTakeIt)
+{
+    Cy_ContainerCanvas* form = MakeWindow("form");
+    Cy_Canvas* start = Add("start", form);
+    start->SetFocus(1);
+    for (const int hidden : {1, 0}) {
+        SCOPED_TRACE(hidden ? "hidden" : "disabled");
+        Cy_Canvas* outer = Add("outer", form);
+        Cy_Canvas* middle = Add("middle", outer);
+        Cy_Canvas* inner = Add("inner", middle);
+        if (hidden)
+            outer->SetVisible(0, 0);
+        else
+            outer->SetEnable(0, 0);
+        m_log.clear();
+        EXPECT_EQ(inner->SetFocus(1), nullptr);
+        EXPECT_TRUE(FocusLog().empty());
+        EXPECT_EQ(m_global->GetGlobalFocusedWindow(), start);
+        // Once the grandparent can take it, the focus moves there.
+        if (hidden)
+            outer->SetVisible(1, 0);
+        else
+            outer->SetEnable(1, 0);
+        EXPECT_EQ(inner->SetFocus(1), start);
+        EXPECT_EQ(m_global->GetGlobalFocusedWindow(), inner);
+        start->SetFocus(1);
+    }
+}
+
 TEST_F(CanvasWindowTest, ControlMessagesTravelThroughTheRootWindow)
 {
     Cy_ContainerCanvas* form = MakeWindow("form");

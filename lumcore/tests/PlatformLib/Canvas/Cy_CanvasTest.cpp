@@ -154,6 +154,55 @@ TEST(Cy_CanvasTest, StateRequiresCreatedCanvasAndAncestors)
     EXPECT_EQ(child->CanAcceptEvent(), 0);
 }
 
+// Focus needs the canvas created, taking focus, and neither it nor any
+// canvas above it hidden or disabled; a grandparent counts as much as the
+// parent.
+TEST(Cy_CanvasTest, FocusAcceptanceLooksAtEveryLevel)
+{
+    enum Where { kSelf, kParent, kGrandparent };
+    struct Case {
+        const char* name;
+        Where where;
+        uint32_t status;  // set on that level after creation
+        int expected;
+    };
+    const Case cases[] = {
+        {"nothing set", kSelf, 0, 1},
+        {"self hidden", kSelf, CY_CANVAS_HIDDEN, 0},
+        {"self disabled", kSelf, CY_CANVAS_DISABLED, 0},
+        {"parent hidden", kParent, CY_CANVAS_HIDDEN, 0},
+        {"parent disabled", kParent, CY_CANVAS_DISABLED, 0},
+        {"grandparent hidden", kGrandparent, CY_CANVAS_HIDDEN, 0},
+        {"grandparent disabled", kGrandparent, CY_CANVAS_DISABLED, 0},
+        {"grandparent both", kGrandparent, CY_CANVAS_HIDDEN | CY_CANVAS_DISABLED, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContainerPtr top(new Cy_ContainerCanvas);
+        ContainerPtr middle(new Cy_ContainerCanvas);
+        CanvasPtr child(new Cy_Canvas);
+        top->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 90, 90), 0, 0);
+        middle->Create(nullptr, top, nullptr, Cy_Rect(0, 0, 60, 60), 0, 0);
+        child->Create(nullptr, middle, nullptr, Cy_Rect(0, 0, 10, 10), 0, CY_CANVAS_FOCUSACCEPT);
+        Cy_Canvas* level = c.where == kSelf ? child.Get() : c.where == kParent ? middle.Get() : top.Get();
+        if (c.status & CY_CANVAS_HIDDEN)
+            level->SetVisible(0, 0);
+        if (c.status & CY_CANVAS_DISABLED)
+            level->SetEnable(0, 0);
+        EXPECT_EQ(child->CanAcceptFocus(), c.expected);
+        EXPECT_EQ(child->IsVisibleState() && child->IsEnabledState() ? 1 : 0, c.expected);
+    }
+    // Not created, or not taking focus, refuses whatever the rest says.
+    CanvasPtr fresh(new Cy_Canvas);
+    fresh->SetFocusAcceptable(1);
+    EXPECT_EQ(fresh->CanAcceptFocus(), 0);
+    CanvasPtr plain(new Cy_Canvas);
+    plain->Create(nullptr, nullptr, nullptr, Cy_Rect(0, 0, 10, 10), 0, 0);
+    EXPECT_EQ(plain->CanAcceptFocus(), 0);
+    plain->SetFocusAcceptable(1);
+    EXPECT_EQ(plain->CanAcceptFocus(), 1);
+}
+
 TEST(Cy_CanvasTest, OwnBitmapFollowsTheFlag)
 {
     CanvasPtr canvas(new Cy_Canvas);
@@ -646,6 +695,81 @@ TEST(Cy_CanvasTest, InvalidateRectClipsToTheParentsAndDropsWhatIsOutside)
     const Cy_Rect area(0, 0, 50, 50);
     child->RedrawCanvasRect(area, 0);
     EXPECT_EQ(window->areas, std::vector<Cy_Rect>{Cy_Rect(10, 10, 50, 50)});
+    root->SetRootWindow(nullptr);
+}
+
+// Three levels of containers, each with margins and scrolled, and
+// non-client children at two of them: every parent bounds the area in its
+// own place, which the walk up finds from the child's.
+TEST(Cy_CanvasTest, InvalidateRectClipsThroughEveryLevel)
+{
+    Cy_ObjectPtrT<RecordingWindow> window(new RecordingWindow);
+    auto withMargins = [](int32_t m) {
+        ComponentPtr component(new Cy_TestComponent);
+        for (int32_t& side : component->nc)
+            side = m;
+        return component;
+    };
+    const ComponentPtr rootOwner = withMargins(10), midOwner = withMargins(4), innerOwner = withMargins(2),
+                       sideOwner = withMargins(1);
+    ContainerPtr root(new Cy_ContainerCanvas), mid(new Cy_ContainerCanvas), inner(new Cy_ContainerCanvas),
+        side(new Cy_ContainerCanvas);
+    CanvasPtr leaf(new Cy_Canvas), bar(new Cy_Canvas), tip(new Cy_Canvas);
+    root->Create(rootOwner, nullptr, nullptr, Cy_Rect(0, 0, 400, 300), 0, 0);
+    mid->Create(midOwner, root, nullptr, Cy_Rect(20, 15, 220, 165), 0, 0);
+    inner->Create(innerOwner, mid, nullptr, Cy_Rect(5, 6, 105, 86), 0, 0);
+    leaf->Create(nullptr, inner, nullptr, Cy_Rect(1, 2, 41, 32), 0, 0);
+    bar->Create(nullptr, inner, nullptr, Cy_Rect(0, 0, 100, 2), -2, 0);    // non-client of inner
+    side->Create(sideOwner, root, nullptr, Cy_Rect(0, 0, 400, 10), -2, 0);  // non-client of root
+    tip->Create(nullptr, side, nullptr, Cy_Rect(2, 2, 50, 8), 0, 0);
+    root->SetRootWindow(window);
+    mid->SetHScrollPos(3);
+    mid->SetVScrollPos(5);
+    inner->SetVScrollPos(7);
+
+    struct Case {
+        const char* name;
+        Cy_Canvas* canvas;
+        int midVScroll;
+        std::vector<Cy_Rect> areas;
+    };
+    const Case cases[] = {
+        // Leaf at (39, 27)-(79, 57), cut by inner's client area from y 32.
+        {"leaf", leaf, 5, {Cy_Rect(39, 32, 79, 57)}},
+        // Inner's non-client bar: inner's scroll taken back, its margin off;
+        // bounded by the whole canvases above.
+        {"bar", bar, 5, {Cy_Rect(36, 30, 136, 32)}},
+        // Below a non-client container of the root: at the root's corner.
+        {"tip", tip, 5, {Cy_Rect(3, 3, 51, 9)}},
+        // Mid scrolled far down: the leaf lies above mid's client area.
+        {"leaf scrolled out", leaf, 200, {}},
+        // Inner itself, as far as mid's client area shows it.
+        {"inner", inner, 5, {Cy_Rect(36, 30, 136, 110)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mid->SetVScrollPos(c.midVScroll);
+        window->areas.clear();
+        c.canvas->InvalidateWindow();
+        EXPECT_EQ(window->areas, c.areas);
+        // The same area as measuring every parent on its own.
+        Cy_Rect expected;
+        c.canvas->GetCanvasRect(expected, CY_COORD_ROOTPLAIN, nullptr, nullptr);
+        bool shown = true;
+        const bool whole = c.canvas == bar.Get() || c.canvas == tip.Get();
+        for (Cy_Canvas* p = c.canvas->GetParent(); p && shown; p = p->GetParent()) {
+            Cy_Rect bounds;
+            if (whole)
+                p->GetCanvasRect(bounds, CY_COORD_ROOTPLAIN, nullptr, nullptr);
+            else
+                p->GetClientRect(bounds, CY_COORD_ROOTPLAIN, nullptr, nullptr);
+            shown = !(bounds.right < expected.left || bounds.bottom < expected.top || bounds.left > expected.right ||
+                      bounds.top > expected.bottom);
+            expected = Cy_Rect(std::max(expected.left, bounds.left), std::max(expected.top, bounds.top),
+                               std::min(expected.right, bounds.right), std::min(expected.bottom, bounds.bottom));
+        }
+        EXPECT_EQ(window->areas, shown ? std::vector<Cy_Rect>{expected} : std::vector<Cy_Rect>{});
+    }
     root->SetRootWindow(nullptr);
 }
 

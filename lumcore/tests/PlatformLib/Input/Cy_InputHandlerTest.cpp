@@ -357,6 +357,54 @@ TEST_F(Cy_InputHandlerTest, HanjaKey)
 // Focus applies the canvas's IME policy. A canvas that takes no IME input
 // detaches a Japanese IME from the window; a text input focused afterwards
 // gives the window its own context with its IME mode.
+// The filter's answer for each kind of message: keys and most IME notices
+// go on to the components, a composition start and a context change stop
+// here (the latter asking for the candidate window), and an engine code
+// the filter does not know goes on whatever its number.
+TEST_F(Cy_InputHandlerTest, FilterAnswersByMessage)
+{
+    struct Case {
+        const char* name;
+        UINT message;
+        uint32_t code;
+        LPARAM lParam;
+        int answer;
+        LPARAM lParamAfter;
+    };
+    const Case cases[] = {
+        {"key down", WM_KEYDOWN, 0, 0, 1, 0},
+        {"system key up", WM_SYSKEYUP, 0, 0, 1, 0},
+        {"language change", WM_INPUTLANGCHANGE, 0, 0, 1, 0},
+        {"composition end", WM_IME_ENDCOMPOSITION, 0, 0, 1, 0},
+        {"dead character", WM_DEADCHAR, 0, 0, 1, 0},
+        {"composition start", WM_IME_STARTCOMPOSITION, 0, 0, 0, 0},
+        {"context change", WM_IME_SETCONTEXT, 0, 0, 0, LPARAM(ISC_SHOWUICANDIDATEWINDOW)},
+        {"IME character without a target", WM_IME_CHAR, 0, 0, 0, 0},
+        {"paint", WM_PAINT, 0, 0, 1, 0},
+        {"engine code of its own", 0, 1700, 0, 1, 0},
+        {"focus code in a bare record", 0, CYWM_SETFOCUS, 0, 1, 0},
+    };
+    Cy_ObjectPtrT<Cy_InputHandler> handler(new Cy_InputHandler);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CY_WINDOW_MESSAGE_ARGUMENT record;
+        record.message = c.message;
+        record.code = c.code;
+        record.lParam = c.lParam;
+        EXPECT_EQ(handler->IsInputMessage(m_hwnd, &record), c.answer);
+        EXPECT_EQ(record.lParam, c.lParamAfter);
+    }
+    EXPECT_EQ(handler->IsInputMessage(m_hwnd, nullptr), 1);
+
+    // The held-off IME's switch-off closes the window's IME, and goes on.
+    FocusTextInput();
+    ASSERT_EQ(Ime().open, TRUE);
+    CY_WINDOW_MESSAGE_ARGUMENT off;
+    off.code = 1554;
+    EXPECT_EQ(handler->IsInputMessage(m_hwnd, &off), 1);
+    EXPECT_EQ(Ime().open, FALSE);
+}
+
 TEST_F(Cy_InputHandlerTest, FocusDetachesAndReattachesTheIme)
 {
     plat::headless::SetKeyboardLayout(kJapanese);
