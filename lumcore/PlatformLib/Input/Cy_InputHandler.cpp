@@ -183,20 +183,13 @@ int Cy_InputHandler::IsInputMessage(HWND hwnd, CY_WINDOW_MESSAGE_ARGUMENT* recor
 {
     if (!record || LetThroughAsIs(*record))
         return 1;
+    // What is left reaches the IME or a component: held across it.
     Cy_ObjectPtrT<Cy_InputHandler> self(this);
     switch (record->message) {
-    case WM_INPUTLANGCHANGE:
-        return 1;
     case WM_IME_SETCONTEXT:
         record->lParam |= ISC_SHOWUICANDIDATEWINDOW;
         DefWindowProcW(hwnd, WM_IME_SETCONTEXT, record->wParam, record->lParam);
         return 0;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_KEYUP:
-    case WM_SYSKEYUP:
-    case WM_IME_KEYUP:
-        return 1;
     case WM_IME_KEYDOWN:
         if (record->wParam == VK_HANJA) {
             m_hanja = Cy_InputController::SetHanjaWindow(record);
@@ -206,14 +199,6 @@ int Cy_InputHandler::IsInputMessage(HWND hwnd, CY_WINDOW_MESSAGE_ARGUMENT* recor
         return 0;
     case WM_IME_NOTIFY:
         return OnImeNotify(hwnd, record);
-    case WM_IME_CONTROL:
-    case WM_IME_SELECT:
-    case WM_IME_COMPOSITIONFULL:
-    case WM_IME_REQUEST:
-    case WM_DEADCHAR:
-    case WM_SYSDEADCHAR:
-    case WM_IME_ENDCOMPOSITION:
-        return 1;
     case WM_IME_STARTCOMPOSITION:
         return 0;
     case WM_IME_CHAR: {
