@@ -333,13 +333,18 @@ void DrawSide(Cy_Painter* painter, const Cy_LineType* line, int width, bool vert
         draw(SolidPen(LineColor2(line), width - half, 0), at + int64_t(inward) * half);
 }
 
+// The same line, at least a pixel wide, on all four sides.
+bool OneLineAllRound(const Sides& s)
+{
+    return SameLine(s.left, s.top) && SameLine(s.left, s.right) && SameLine(s.left, s.bottom) && s.wl >= 1;
+}
+
 // A square border of one line all round, solid or double, is a frame of
 // one colour or two; any other draws side by side from its values.
 Cy_BorderLook SquareLook(const Sides& s)
 {
     Cy_BorderLook look;
-    const bool uniform = SameLine(s.left, s.top) && SameLine(s.left, s.right) && SameLine(s.left, s.bottom);
-    if (!uniform || s.wl < 1) {
+    if (!OneLineAllRound(s)) {
         const bool none = s.wl < 1 && s.wt < 1 && s.wr < 1 && s.wb < 1;
         look.kind = none ? Cy_BorderLook::Nothing : Cy_BorderLook::FromValues;
         return look;
@@ -366,8 +371,8 @@ void DrawSquareBorder(Cy_Painter* painter, const Cy_Rect& rect, const Sides& s)
         DrawBorderLook(painter, rect, look);
         return;
     }
-    const bool uniform = SameLine(s.left, s.top) && SameLine(s.left, s.right) && SameLine(s.left, s.bottom);
-    if (uniform && s.wl >= 1) {
+    // One dashed line all round: the pen draws its pattern.
+    if (OneLineAllRound(s)) {
         painter->DrawRectangleInset(LinePen(s.top, s.wt, 0), rect);
         return;
     }
