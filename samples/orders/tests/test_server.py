@@ -77,7 +77,7 @@ COLUMN_INFO = """\t\t<ColumnInfo>
 \t\t</ColumnInfo>
 """
 
-# Order 2's quantity and note changed, an order added, order 1 deleted.
+# Order 2's quantity and note changed, order 1 deleted, an order added.
 SAVE_TEXT = """<?xml version="1.0" encoding="utf-8"?>
 <Root>
 \t<Parameters>
@@ -108,16 +108,6 @@ SAVE_TEXT = """<?xml version="1.0" encoding="utf-8"?>
 \t\t\t\t\t<Col id="note">a=b:&#32;c\\d</Col>
 \t\t\t\t</OrgRow>
 \t\t\t</Row>
-\t\t\t<Row type="insert">
-\t\t\t\t<Col id="customer">Fourth&#32;Coffee</Col>
-\t\t\t\t<Col id="product">Consulting&#32;Hour</Col>
-\t\t\t\t<Col id="category">SV</Col>
-\t\t\t\t<Col id="quantity">3</Col>
-\t\t\t\t<Col id="amount">435</Col>
-\t\t\t\t<Col id="order_date">20260402</Col>
-\t\t\t\t<Col id="priority">N</Col>
-\t\t\t\t<Col id="paid">0</Col>
-\t\t\t</Row>
 \t\t\t<Row type="delete">
 \t\t\t\t<Col id="order_id">1</Col>
 \t\t\t\t<Col id="customer">Northwind&#32;Traders</Col>
@@ -128,6 +118,16 @@ SAVE_TEXT = """<?xml version="1.0" encoding="utf-8"?>
 \t\t\t\t<Col id="order_date">20260315</Col>
 \t\t\t\t<Col id="priority">H</Col>
 \t\t\t\t<Col id="paid">1</Col>
+\t\t\t</Row>
+\t\t\t<Row type="insert">
+\t\t\t\t<Col id="customer">Fourth&#32;Coffee</Col>
+\t\t\t\t<Col id="product">Consulting&#32;Hour</Col>
+\t\t\t\t<Col id="category">SV</Col>
+\t\t\t\t<Col id="quantity">3</Col>
+\t\t\t\t<Col id="amount">435</Col>
+\t\t\t\t<Col id="order_date">20260402</Col>
+\t\t\t\t<Col id="priority">N</Col>
+\t\t\t\t<Col id="paid">0</Col>
 \t\t\t</Row>
 \t\t</Rows>
 \t</Dataset>
@@ -312,10 +312,10 @@ class ServerTest(unittest.TestCase):
             ("update of a missing order", None,
              save_body_with('\t\t\t\t\t<Col id="order_id">2</Col>', '\t\t\t\t\t<Col id="order_id">99</Col>'), False,
              "row 1 (update): order 99 does not exist"),
-            # The update and the insert before it are taken back.
+            # The update before it is taken back.
             ("delete of a missing order", None,
              save_body_with('\t\t\t\t<Col id="order_id">1</Col>', '\t\t\t\t<Col id="order_id">99</Col>'), False,
-             "row 3 (delete): order 99 does not exist"),
+             "row 2 (delete): order 99 does not exist"),
             ("over 8 MiB", head + b"Content-Length: 8388609\r\n\r\n", SAVE_BODY, False,
              "the body is larger than 8388608 bytes"),
             ("no Content-Length", head + b"\r\n", SAVE_BODY, False, "a POST needs a Content-Length"),
