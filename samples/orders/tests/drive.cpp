@@ -8,10 +8,12 @@
 //
 //   settle                  wait until the start has loaded and painted
 //   wait PATH=VALUE         run until PATH reads VALUE
-//   click PATH              click the component's centre
+//   click PATH[@X,Y]        click the component's centre (or X,Y from its
+//                           top-left corner)
+//   rect PATH               print PATH=LEFT,TOP,RIGHT,BOTTOM on the screen
 //   type TEXT               type TEXT (UTF-8)
-//   key NAME                press a key: TAB, ENTER, SPACE, DOWN, UP, or a
-//                           number (a virtual-key code)
+//   key NAME                press a key: TAB, ENTER, SPACE, DOWN, UP, HOME,
+//                           END, BACK, DELETE, ESCAPE, or a virtual-key code
 //   read PATH               print PATH=VALUE
 //   write PATH=VALUE        set a property as a script would
 //   run MS                  run the loop for MS milliseconds
@@ -42,7 +44,8 @@ bool SplitAssignment(const std::string& text, std::string& path, std::string& va
 int KeyCode(const std::string& name)
 {
     static const std::map<std::string, int> kKeys = {
-        {"TAB", 0x09}, {"ENTER", 0x0D}, {"SPACE", 0x20}, {"UP", 0x26}, {"DOWN", 0x28}, {"ESCAPE", 0x1B}};
+        {"TAB", 0x09}, {"ENTER", 0x0D}, {"SPACE", 0x20}, {"UP", 0x26},    {"DOWN", 0x28},
+        {"HOME", 0x24}, {"END", 0x23},   {"BACK", 0x08},  {"DELETE", 0x2E}, {"ESCAPE", 0x1B}};
     if (const auto found = kKeys.find(name); found != kKeys.end())
         return found->second;
     char* end = nullptr;
@@ -67,10 +70,20 @@ bool Step(lumhost::Application& app, const std::string& verb, const std::string&
                 why = path + " read \"" + seen + "\", not \"" + value + "\"";
         }
     } else if (verb == "click") {
-        if (!app.Click(argument))
+        const size_t at = argument.find('@');
+        int x = -1, y = -1;
+        if (at != std::string::npos && std::sscanf(argument.c_str() + at + 1, "%d,%d", &x, &y) != 2)
+            why = "click takes PATH@X,Y";
+        else if (!app.Click(argument.substr(0, at), x, y))
             why = "nothing to click at " + argument;
         else
             (void)app.Run(100);
+    } else if (verb == "rect") {
+        int rect[4];
+        if (!app.ScreenRect(argument, rect))
+            why = "nothing at " + argument;
+        else
+            std::printf("%s=%d,%d,%d,%d\n", argument.c_str(), rect[0], rect[1], rect[2], rect[3]);
     } else if (verb == "type") {
         if (!app.Type(argument))
             why = "typing failed";
