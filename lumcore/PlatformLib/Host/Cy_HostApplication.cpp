@@ -66,13 +66,15 @@ ErrorKind KindOfCode(int32_t code)
     case 0x80010008u:  // refused: not the application's host nor a trusted one
     case 0x80010037u:  // an address without a protocol
         return ErrorKind::Refused;
-    case 0x8001001Bu:  // a load failed
-    case 0x80010023u:  // the definition has no Application element
-    case 0x80010026u:  // a document did not parse
+    case uint32_t(kEssentialLoadFailed):  // noted by the host for the definition, its type definition, a form
+    case 0x80010023u:                     // the definition has no Application element
+    case 0x80010026u:                     // a document did not parse
         return ErrorKind::NotFound;
+    case 0x8001001Bu:  // a load failed: which load decides (see the load observer), not the report
+        return ErrorKind::None;
     default:
-        // The HTTP statuses' codes.
-        return value >= 0x8001003Bu && value <= 0x8001004Eu ? ErrorKind::NotFound : ErrorKind::Failed;
+        // The HTTP statuses' codes, as for a failed load.
+        return value >= 0x8001003Bu && value <= 0x8001004Eu ? ErrorKind::None : ErrorKind::Failed;
     }
 }
 
@@ -204,6 +206,7 @@ Error Application::Open(const std::string& urlOrPath, const std::string& moduleF
         state.steps.clear();
         state.definitionStatus = -1;
         state.definitionUrl = url;
+        state.typeDefinitionUrl.clear();
     }
     state.closed = false;
     state.firstPaintMs = -1;

@@ -46,6 +46,13 @@ public:
             if (step.url == state->definitionUrl && state->definitionStatus < 0)
                 state->definitionStatus = status;
             step.kind = KindName(kind, step.url, *state);
+            // What the application is made of must come; an image, a
+            // theme or a script that does not is reported but not fatal.
+            const bool essential = step.kind == "definition" || step.kind == "type definition" || step.kind == "form";
+            if (essential && status != 200 && status != 304)
+                state->errors.emplace_back(kEssentialLoadFailed, "the " + step.kind + " " + step.url +
+                                                                     " did not load (status " +
+                                                                     std::to_string(status) + ")");
             state->steps.push_back(std::move(step));
         }
     }
@@ -62,13 +69,19 @@ public:
     }
 
 private:
-    static std::string KindName(int32_t kind, const std::string& url, const Application::State& state)
+    // The type definition is the first document the definition names: it
+    // is loaded before the theme and the global variables.
+    static std::string KindName(int32_t kind, const std::string& url, Application::State& state)
     {
         switch (kind) {
         case CY_LOAD_FORM:
             return "form";
         case CY_LOAD_XML:
-            return url == state.definitionUrl ? "definition" : "type definition";
+            if (url == state.definitionUrl)
+                return "definition";
+            if (state.typeDefinitionUrl.empty())
+                state.typeDefinitionUrl = url;
+            return url == state.typeDefinitionUrl ? "type definition" : "document";
         case CY_LOAD_DATA:
             return "transaction";
         case CY_LOAD_SCRIPT:

@@ -28,6 +28,12 @@ namespace lumhost {
 
 class HostEventHandler;
 
+// The code an essential load that failed (the definition, its type
+// definition or a form) is noted under among the reported errors: the
+// host's own, outside the catalogue's codes, since the engine reports
+// every failed load alike.
+inline constexpr int32_t kEssentialLoadFailed = int32_t(0x8001FF01u);
+
 struct Application::State {
     Cy_PlatformGlobalPtr global;
     // Counted like every engine object; the engine never counts it itself.
@@ -45,6 +51,7 @@ struct Application::State {
     std::deque<LoadStep> steps;
     // The status the definition's own load ended with (-1: not ended yet).
     int definitionStatus = -1;
+    std::string typeDefinitionUrl;
 
     // Hands the queued load steps to the listener (UI thread).
     void DeliverSteps();
