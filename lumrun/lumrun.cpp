@@ -83,7 +83,11 @@ int Run(const RunOptions& options)
 
         // Errors of the start (a form's script, a class of a form) come
         // while its forms load; pictures and figures wait for the end.
-        const bool settled = status == 0 && application.WaitUntilSettled(remainingMs(kSettleLimitMs));
+        // Pictures and figures are of the settled start, however short the
+        // run was asked to be: --seconds 0 --png DIR takes them and ends.
+        const bool wantsStart = !options.pngFolder.empty() || options.stats;
+        const bool settled =
+            status == 0 && application.WaitUntilSettled(wantsStart ? kSettleLimitMs : remainingMs(kSettleLimitMs));
         if (lumhost::Error error = status == 0 ? application.FirstError() : lumhost::Error())
             status = Fail(error);
         if (status == 0 && options.verbose)
