@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds every deliverable with GCC in release form and
-# installs them into out/. Warnings are errors: this optimised GCC build is
+# Sets the machine up, builds every deliverable with GCC in release form,
+# installs them into out/ and runs the orders sample headless once, leaving
+# its picture in out/sample/. Warnings are errors: this optimised GCC build is
 # where the warnings that only GCC gives (those of its flow analysis above
 # all) are checked; the tests' build is clang's.
 set -euo pipefail
@@ -14,3 +15,15 @@ cmake --build "$build" -j "$jobs"
 cmake --install "$build" >/dev/null
 echo "build: deliverables installed in $root/out"
 ls "$root/out/lib"
+
+# The sample application, headless, once: its server on a scratch
+# database, lumrun until the start has loaded and painted, and the
+# picture of its main frame.
+shots="$root/out/sample"
+rm -rf "$shots"
+if "$root/samples/orders/run.sh" --png "$shots" --seconds 0 >/dev/null; then
+  echo "build: the orders sample ran headless; its picture: $shots/mainframe.png"
+else
+  echo "build: the orders sample did not run (samples/orders/run.sh --png $shots --verbose says why)" >&2
+  exit 1
+fi

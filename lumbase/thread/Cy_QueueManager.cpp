@@ -288,6 +288,16 @@ int32_t Cy_QueueManager::GetHandlerCount()
     return m_count;
 }
 
+int32_t Cy_QueueManager::GetBusyCount()
+{
+    Cy_CriticalSectionLock lock(&m_lock);
+    int32_t busy = GetQueuedCount();
+    for (int32_t k = 0; k < GetContextCount(); ++k)
+        if (GetCurrentRequest(GetContextAt(k)))
+            ++busy;
+    return busy;
+}
+
 int32_t Cy_QueueManager::GetWaitingHandlerCount()
 {
     Cy_CriticalSectionLock lock(&m_lock);

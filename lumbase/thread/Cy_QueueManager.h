@@ -194,6 +194,9 @@ public:
     int32_t StopQueueHandler(int32_t timeoutMs);
 
     int32_t GetHandlerCount();
+    // The requests not yet ended: those waiting in the queue and those a
+    // handler is running. 0 means the queue has nothing in hand.
+    int32_t GetBusyCount();
     // Handlers waiting for a request.
     int32_t GetWaitingHandlerCount();
     int32_t GetHandlerLimit();

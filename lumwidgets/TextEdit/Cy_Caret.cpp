@@ -9,6 +9,7 @@
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "platform/debug/KeptForever.h"
 #include "platform/sync/Event.h"
 #include "platform/sync/Mutex.h"
 #include "platform/thread/Thread.h"
@@ -65,7 +66,7 @@ struct CaretShared {
 
 CaretShared& Shared()
 {
-    static CaretShared* shared = new CaretShared;
+    static CaretShared* shared = plat::KeptForever(new CaretShared);
     return *shared;
 }
 

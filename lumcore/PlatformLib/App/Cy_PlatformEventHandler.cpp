@@ -96,3 +96,5 @@ int32_t Cy_PlatformEventHandler::GlobalVariableComplete(const Cy_XString&)
 {
     return -1;
 }
+
+void Cy_PlatformEventHandler::ErrorReported(int32_t, const Cy_XString&) {}

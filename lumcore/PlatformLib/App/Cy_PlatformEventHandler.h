@@ -56,4 +56,9 @@ public:
     virtual int32_t Communication(int32_t value);
     virtual int32_t BeforeNavigate(const Cy_XString& url);
     virtual int32_t GlobalVariableComplete(const Cy_XString& text);
+    // Every error the engine reports for the application, as its catalogue
+    // code and message (code 0 for a failure the application's own script
+    // threw), on the thread that reports it: a worker's for a failed load.
+    // Nothing is asked back; the default lets it go.
+    virtual void ErrorReported(int32_t code, const Cy_XString& message);
 };

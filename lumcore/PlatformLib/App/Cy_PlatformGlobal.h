@@ -620,6 +620,10 @@ public:
     void SetReferrer(const Cy_XString& referrer) { m_referrer = referrer; }
     // The host's callback interface; not counted.
     Cy_PlatformEventHandler* GetPlatformEventHandler() const { return m_eventHandler; }
+    // Tells the host's handler of an error reported for the application
+    // (see Cy_PlatformEventHandler::ErrorReported); every report road ends
+    // here once its message is known.
+    void NoteErrorForHost(int32_t code, const Cy_XString& message);
     void SetPlatformEventHandler(Cy_PlatformEventHandler* handler) { m_eventHandler = handler; }
     // --- host callbacks, modes and settings ------------------------------------
     // What the host registered, how the application was started and with

@@ -234,9 +234,11 @@ int32_t Cy_PlatformGlobal::BuildADL(Cy_XmlNode* root)
                                                CYEXPR_EXEC_NORMAL) < 0) {
             const Cy_Variant last = CyLastManagedErrorValue();
             const Cy_Object* value = last.ToObject();
-            if (value && value->IsInstanceOf(Cy_JErrorObject::_TypeCode()))
-                FireSystemError(1, 2, static_cast<const Cy_JErrorObject*>(value)->GetMessage());
-            else
+            if (value && value->IsInstanceOf(Cy_JErrorObject::_TypeCode())) {
+                const Cy_XString message = static_cast<const Cy_JErrorObject*>(value)->GetMessage();
+                FireSystemError(1, 2, message);
+                NoteErrorForHost(0, message);
+            } else
                 ReportDefinitionError(kScriptFailed, {}, __LINE__, false);
             m_applicationScript.Release();
         }

@@ -11,6 +11,8 @@
 //   4. the host, when it named a report socket.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
+
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/ScriptLib/Cy_JErrorObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
@@ -160,6 +162,13 @@ void Cy_PlatformGlobal::ReportSystemError(int fire, int32_t code, const Cy_Objec
         }
     }
     FireSystemMessage(1, level, m_hostReportFlag, message);
+    NoteErrorForHost(code, message);
+}
+
+void Cy_PlatformGlobal::NoteErrorForHost(int32_t code, const Cy_XString& message)
+{
+    if (m_eventHandler && !ReportsSuppressed())
+        m_eventHandler->ErrorReported(code, message);
 }
 
 // --- what the road reads of the application object ------------------------------------------
@@ -262,6 +271,7 @@ void Cy_PlatformGlobal::ReportHttpError(int fire, int32_t code, int32_t status, 
         }
     }
     FireSystemMessage(1, level, m_hostReportFlag, message);
+    NoteErrorForHost(code, message);
 }
 
 int32_t Cy_PlatformGlobal::MessageProc(int32_t id, const Cy_Variant* args, int argc, Cy_Variant& result)

@@ -110,6 +110,7 @@ void Cy_FormBase::FireErrorText(const Cy_Object* source, int fire, int32_t code,
         }
     }
     global->FireSystemError(1, level, text);
+    global->NoteErrorForHost(code, text);
 }
 
 void Cy_FormBase::OnSystemError(int fire, int32_t code, const char* file, int line,

@@ -3,6 +3,7 @@
 // caller's thread, and stopping. The network part of a load (cache,
 // adaptor, transfer) is in Cy_LoadManager2Transfer.cpp.
 #include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadObserver.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/io/Cy_File.h"
@@ -279,9 +280,16 @@ int32_t Cy_LoadManager2::RequestLoad(int32_t kind, const Cy_XString& key, const 
         return -1;
     }
     const Cy_XString protocol = url.Left(at);
-    if (Cy_PlatformGlobal::IsLocalFileProtocol(protocol))
-        return LocalLoad(protocol, url, originalUrl, cacheLevel, version, requester, response, mode, requestOut,
-                         referer, timeout, retry, keepAlive);
+    if (Cy_PlatformGlobal::IsLocalFileProtocol(protocol)) {
+        const auto started = std::chrono::steady_clock::now();
+        const int32_t loaded = LocalLoad(protocol, url, originalUrl, cacheLevel, version, requester, response, mode,
+                                         requestOut, referer, timeout, retry, keepAlive);
+        if (Cy_LoadObserver* observer = CyGetLoadObserver()) {
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+            observer->LoadEnded(kind, url, loaded < 0 ? 404 : 200, took.count());
+        }
+        return loaded;
+    }
     if (mode == 1) {
         if (EnqueueRequest(kind, key, url, originalUrl, body, requester, cacheLevel, version, compress, response,
                            requestOut, referer, timeout, retry, keepAlive) < 0)

@@ -14,11 +14,14 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Load/Cy_CommProcEventAgent.h"
 #include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadObserver.h"
 #include "PlatformLib/Load/Cy_LoadManager2_p.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 
 #include "lumbase/io/Cy_Compress.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -71,6 +74,8 @@ bool StoresAnswer(int32_t cacheState)
            cacheState == CY_CACHECHECK_REFETCH;
 }
 
+std::atomic<Cy_LoadObserver*> g_loadObserver{nullptr};
+
 Cy_Buffer Utf8(const Cy_XString& text)
 {
     Cy_Buffer out;
@@ -79,8 +84,34 @@ Cy_Buffer Utf8(const Cy_XString& text)
 }
 }  // namespace
 
-// What one network load carries from step to step.
+void CySetLoadObserver(Cy_LoadObserver* observer)
+{
+    g_loadObserver.store(observer, std::memory_order_release);
+}
+
+Cy_LoadObserver* CyGetLoadObserver()
+{
+    return g_loadObserver.load(std::memory_order_acquire);
+}
+
+// What one network load carries from step to step. Its end, whichever road
+// the load took, is what the process's load observer hears.
 struct Cy_LoadManager2::Network {
+    Network() = default;
+    Network(const Network&) = delete;
+    Network& operator=(const Network&) = delete;
+    ~Network()
+    {
+        if (Cy_LoadObserver* observer = CyGetLoadObserver()) {
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+            observer->LoadEnded(kind, url, status, took.count());
+        }
+    }
+
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    // The HTTP status the load ended with (200 from the cache), 0 until
+    // one is known.
+    int32_t status = 0;
     Cy_PlatformGlobal* global = nullptr;
     Cy_LoadResponse2* response = nullptr;
     Cy_Object* requester = nullptr;
@@ -353,6 +384,7 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
         NotifyCommProcess(CY_CPE_STARTED, net.url, net.requester, global);
 
     if (net.cacheState == CY_CACHECHECK_VALID) {
+        net.status = 200;
         Cy_Buffer plain = CachedData(net);
         if (state->IsClosing()) {
             CloseAdaptor(net);
@@ -444,6 +476,7 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
             request->FireResponse(CY_RESPONSE_PROCESS, item.Get());
         } else if (event == CY_RESPONSE_END) {
             httpStatus = result ? result->m_status : 200;
+            net.status = httpStatus;
             if (result) {
                 net.entityTag = result->m_entityTag;
                 net.lastModified = result->m_lastModified;
@@ -456,6 +489,7 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
             break;
         } else if (event < 0) {
             const int32_t status = result ? result->m_status : 404;
+            net.status = status;
             if (!result) {
                 item = request->CreateResponseItem();
                 static_cast<Cy_LoadResponseItem*>(item.Get())->m_body = HttpErrorBody(global, 404);
@@ -573,8 +607,10 @@ int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_
         return result;
     };
 
-    if (net.cacheState == CY_CACHECHECK_VALID)
+    if (net.cacheState == CY_CACHECHECK_VALID) {
+        net.status = 200;
         return done(Deliver(url, response, CachedData(net), mode));
+    }
 
     Cy_CommAnyResPtr resource = new Cy_CommAnyRes();
     if (!resource) {
@@ -620,6 +656,7 @@ int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_
             request->FireResponse(CY_RESPONSE_PROCESS, item.Get());
         } else if (event == CY_RESPONSE_END) {
             httpStatus = result ? result->m_status : 200;
+            net.status = httpStatus;
             if (result) {
                 net.entityTag = result->m_entityTag;
                 net.lastModified = result->m_lastModified;
@@ -631,6 +668,7 @@ int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_
             break;
         } else if (event < 0) {
             const int32_t status = result ? result->m_status : 404;
+            net.status = status;
             ReportTransferError(net, event, status);
             return done(fail(status, received));
         }

@@ -25,6 +25,8 @@ namespace {
 
 constexpr char kUnit[] = "Cy_FormDomResourceItem.cpp";
 constexpr char kFormClass[] = "Form";
+// The catalogue's "invalid response" code, which refused requests report.
+constexpr int32_t kRefusedRequest = int32_t(0x80010008u);
 
 // Forms of every application are built one at a time: the class registry's
 // entry of a URL and the class object it holds must not be made or read
@@ -458,8 +460,14 @@ int32_t Cy_FormDomResourceManager::LoadForm(const Cy_XString& url, const Cy_XStr
     if (!response)
         return CY_RESOURCE_E_NO_RESPONSE;
     Cy_PlatformGlobal* global = response->GetPlatformGlobal();
-    if (global && !IsReachable(global, url))
+    // A definition the application may not load fails as a refused
+    // request, and says so: the frame that asked would otherwise wait on
+    // in silence.
+    if (global && !IsReachable(global, url)) {
+        const Cy_FmtArg args[] = {url, -1};
+        global->OnSystemError(0, kRefusedRequest, requester, kUnit, __LINE__, args);
         return -1;
+    }
 
     response->m_requester = requester;
     Cy_LoadResponse2Ptr load;

@@ -1,0 +1,361 @@
+// The host face's application: opening a definition as a host does (the
+// platform global built from its URL, the main frame given its window at
+// the place its element names), the message loop and its end conditions,
+// the settled state pictures are taken in, and the errors the engine
+// reported, sorted into the kinds a host tells apart.
+#include "PlatformLib/Host/Cy_HostState_p.h"
+
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "platform/window/WinUser.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace lumhost {
+
+// What the engine tells the host of this application: its errors, from
+// whichever thread reports them.
+class HostEventHandler final : public Cy_PlatformEventHandler {
+public:
+    explicit HostEventHandler(Application::State& state) : m_state(state) {}
+    void ErrorReported(int32_t code, const Cy_XString& message) override
+    {
+        std::lock_guard<std::mutex> lock(m_state.inboxLock);
+        m_state.errors.emplace_back(code, Text(message));
+    }
+
+private:
+    Application::State& m_state;
+};
+
+namespace {
+
+constexpr int kMainFrameWaitMs = 10000;
+constexpr int kDefaultWidth = 1024;
+constexpr int kDefaultHeight = 700;
+// How many quiet rounds of the loop in a row count as settled: a callback
+// that starts a new load does so while its round's messages run.
+constexpr int kQuietRounds = 3;
+
+// The kinds of the catalogue's codes a host tells apart. Codes without the
+// failure bit are warnings and notes.
+ErrorKind KindOfCode(int32_t code)
+{
+    const uint32_t value = uint32_t(code);
+    if (code == 0 || (value & 0xFF000000u) == 0x85000000u)
+        return ErrorKind::ScriptError;
+    if ((value & 0x80000000u) == 0)
+        return ErrorKind::None;
+    switch (value) {
+    case 0x80010013u:  // no class of that name
+    case 0x80010015u:  // no component information for the class
+    case 0x8001001Eu:  // a placeholder class could not make its instance
+    case 0x80010033u:  // a component module did not load
+        return ErrorKind::MissingClass;
+    case 0x80010006u:  // a malformed or unusable address
+    case 0x80010008u:  // refused: not the application's host nor a trusted one
+    case 0x80010037u:  // an address without a protocol
+        return ErrorKind::Refused;
+    case uint32_t(kEssentialLoadFailed):  // noted by the host for the definition, its type definition, a form
+    case 0x80010023u:                     // the definition has no Application element
+    case 0x80010026u:                     // a document did not parse
+        return ErrorKind::NotFound;
+    case 0x8001001Bu:  // a load failed: which load decides (see the load observer), not the report
+        return ErrorKind::None;
+    default:
+        // The HTTP statuses' codes, as for a failed load.
+        return value >= 0x8001003Bu && value <= 0x8001004Eu ? ErrorKind::None : ErrorKind::Failed;
+    }
+}
+
+// A local path as the file URL the engine loads, made absolute.
+std::string FileUrlOf(const std::string& path)
+{
+    std::error_code failed;
+    std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+    if (failed)
+        absolute = path;
+    return "file://" + absolute.lexically_normal().string();
+}
+
+bool IsUrl(const std::string& text)
+{
+    return text.find("://") != std::string::npos;
+}
+
+// Why the engine could not load an application from url, or empty: only
+// http, https and file addresses name one, the first two with a host.
+std::string UnusableUrl(const std::string& url)
+{
+    const size_t mark = url.find("://");
+    std::string scheme = url.substr(0, mark);
+    for (char& c : scheme)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const std::string rest = url.substr(mark + 3);
+    if (scheme == "file")
+        return rest.empty() || rest[0] != '/' ? "the address " + url + " names no absolute path" : std::string();
+    if (scheme != "http" && scheme != "https")
+        return "the address " + url + " is not an http, https or file address";
+    const size_t hostEnd = rest.find_first_of("/?#");
+    if (rest.substr(0, hostEnd).empty())
+        return "the address " + url + " names no host";
+    return std::string();
+}
+
+int IntProperty(Cy_Object* object, const char* name, int fallback)
+{
+    Cy_Variant value;
+    if (!object || object->GetProperty(Cy_XString(name), value) != 0)
+        return fallback;
+    const Cy_Variant& held = value.Deref();
+    if (held.IsEmpty() || held.IsNull())
+        return fallback;
+    const int number = held.ToInt32();
+    return number > 0 ? number : fallback;
+}
+
+int PositionProperty(Cy_Object* object, const char* name)
+{
+    Cy_Variant value;
+    if (!object || object->GetProperty(Cy_XString(name), value) != 0)
+        return 0;
+    return value.Deref().ToInt32();
+}
+
+// Every frame with a form to load has it, and every form is loaded.
+bool FormsLoaded(Cy_PlatformGlobal* global)
+{
+    for (Cy_FrameBase* frame : AllFrames(global)) {
+        Cy_Variant url;
+        if (frame->GetProperty(Cy_XString("formurl"), url) == 0 && !url.Deref().ToString().IsEmpty()) {
+            Cy_FormBase* form = frame->GetMainForm();
+            if (!form || !form->IsUrlLoaded())
+                return false;
+        }
+    }
+    return true;
+}
+
+void PaintTopWindows(Cy_PlatformGlobal* global)
+{
+    for (Cy_FrameBase* frame : TopFrames(global))
+        if (Cy_Window* window = frame->GetFormWindow())
+            (void)UpdateWindow(window->GetWindowHandle());
+}
+
+}  // namespace
+
+void Application::State::DeliverSteps()
+{
+    std::deque<LoadStep> taken;
+    {
+        std::lock_guard<std::mutex> lock(inboxLock);
+        taken.swap(steps);
+    }
+    if (stepListener)
+        for (const LoadStep& step : taken)
+            stepListener(step);
+}
+
+Application::Application() : m_state(std::make_unique<State>()) {}
+
+Application::~Application()
+{
+    Close();
+}
+
+void Application::SetLoadStepListener(std::function<void(const LoadStep&)> listener)
+{
+    m_state->stepListener = std::move(listener);
+}
+
+Error Application::Open(const std::string& urlOrPath, const std::string& moduleFolder)
+{
+    if (!IsEngineStarted())
+        return {ErrorKind::Failed, "the engine is not started"};
+    Close();
+    State& state = *m_state;
+    if (urlOrPath.empty())
+        return {ErrorKind::Refused, "no application definition was named"};
+    if (!IsUrl(urlOrPath)) {
+        std::ifstream probe(urlOrPath, std::ios::binary);
+        std::error_code failed;
+        if (!probe || std::filesystem::is_directory(urlOrPath, failed))
+            return {ErrorKind::NotFound, "cannot read the application definition " + urlOrPath + ": " +
+                                             (probe ? "it is a folder" : std::strerror(errno))};
+    }
+    if (IsUrl(urlOrPath))
+        if (const std::string why = UnusableUrl(urlOrPath); !why.empty())
+            return {ErrorKind::Refused, why};
+    const std::string url = IsUrl(urlOrPath) ? urlOrPath : FileUrlOf(urlOrPath);
+    const std::string modules = moduleFolder.empty() ? InstalledModuleFolder() : moduleFolder;
+
+    {
+        std::lock_guard<std::mutex> lock(state.inboxLock);
+        state.errors.clear();
+        state.steps.clear();
+        state.definitionStatus = -1;
+        state.definitionUrl = url;
+        state.typeDefinitionUrl.clear();
+    }
+    state.closed = false;
+    state.firstPaintMs = -1;
+    state.opened = std::chrono::steady_clock::now();
+    state.handler = new HostEventHandler(state);
+    AttachApplication(&state);
+
+    state.global = CyGetApp()->CreatePlatformGlobal(Cy_XString(url.c_str()), nullptr, Cy_XString(modules.c_str()),
+                                                    state.handler, 0, Cy_XString(), nullptr, Cy_XString(),
+                                                    Cy_XString());
+    state.DeliverSteps();
+    const auto failedOpen = [&](Error error) {
+        Close();
+        return error;
+    };
+    // The definition itself did not come: that is what the host hears,
+    // whatever else the engine said about it.
+    int definitionStatus;
+    {
+        std::lock_guard<std::mutex> lock(state.inboxLock);
+        definitionStatus = state.definitionStatus;
+    }
+    if (definitionStatus >= 0 && definitionStatus != 200)
+        return failedOpen({ErrorKind::NotFound, "the application definition " + url + " did not load (status " +
+                                                    std::to_string(definitionStatus) + ")"});
+    if (Error error = FirstError())
+        return failedOpen(error);
+    if (!state.global)
+        return failedOpen({ErrorKind::NotFound, "the application definition " + url + " did not load"});
+
+    Cy_ApplicationObject* application = state.global->GetApplication();
+    Cy_FrameBase* main = nullptr;
+    (void)Run(kMainFrameWaitMs, [&] {
+        main = application ? application->GetMainFrame() : nullptr;
+        return main != nullptr || FirstError();
+    });
+    if (Error error = FirstError())
+        return failedOpen(error);
+    if (!main)
+        return failedOpen({ErrorKind::NotFound, "the application definition " + url + " names no MainFrame"});
+
+    // A host gives the main frame its window at the place its element
+    // names, as the host of a stand-alone application does.
+    state.global->SetMainFrame(main);
+    const Cy_Rect place(PositionProperty(main, "left"), PositionProperty(main, "top"),
+                        PositionProperty(main, "left") + IntProperty(main, "width", kDefaultWidth),
+                        PositionProperty(main, "top") + IntProperty(main, "height", kDefaultHeight));
+    if (!main->CreateFormWindow(WS_POPUP | WS_VISIBLE, int(place.left), int(place.top), int(place.Width()),
+                                int(place.Height()), nullptr))
+        return failedOpen({ErrorKind::Failed, "the main frame's window could not be made"});
+    (void)main->OnMovePosition(Cy_Rect(0, 0, place.Width(), place.Height()));
+    (void)main->OnRecalcLayout();
+    (void)DispatchPending();
+    state.DeliverSteps();
+    if (Error error = FirstError())
+        return failedOpen(error);
+    return {};
+}
+
+void Application::Close()
+{
+    State& state = *m_state;
+    if (state.handler || state.global) {
+        DetachApplication(&state);
+        if (Cy_PlatformGlobalPtr global = state.global) {
+            state.global = nullptr;
+            global->SetMainFrame(nullptr);
+            global->OnDestroy();
+            (void)CyGetApp()->RemovePlatformGlobal(global->GetKey(), global->GetADLUrl(), global.Get(),
+                                                   state.handler);
+        }
+        (void)DispatchPending();
+    }
+    if (state.handler) {
+        state.handler->Release();
+        state.handler = nullptr;
+    }
+    state.closed = true;
+}
+
+bool Application::IsOpen() const
+{
+    return m_state->global && !m_state->closed;
+}
+
+RunEnd Application::Run(int limitMs, const std::function<bool()>& until)
+{
+    State& state = *m_state;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs < 0 ? 0 : limitMs);
+    for (;;) {
+        if (DispatchPending())
+            state.closed = true;
+        state.DeliverSteps();
+        if (state.closed || !state.global)
+            return RunEnd::Closed;
+        Cy_FrameBase* main = state.global->GetApplication() ? state.global->GetApplication()->GetMainFrame() : nullptr;
+        // A main frame whose window has gone has closed, though the
+        // loop's end may not have been posted.
+        if (main && !main->GetFormWindow() && state.firstPaintMs >= 0) {
+            state.closed = true;
+            return RunEnd::Closed;
+        }
+        if (until && until())
+            return RunEnd::ConditionHeld;
+        if (limitMs >= 0 && std::chrono::steady_clock::now() >= end)
+            return RunEnd::TimedOut;
+        WaitForMore();
+    }
+}
+
+bool Application::WaitUntilSettled(int limitMs)
+{
+    State& state = *m_state;
+    int quiet = 0;
+    const RunEnd ended = Run(limitMs, [&] {
+        Cy_PlatformGlobal* global = state.global.Get();
+        const bool settled = global && !TopFrames(global).empty() && FormsLoaded(global) &&
+                             Cy_LoadManager2::GetManager().GetBusyCount() == 0;
+        quiet = settled ? quiet + 1 : 0;
+        if (quiet < kQuietRounds)
+            return false;
+        PaintTopWindows(global);
+        if (state.firstPaintMs < 0) {
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - state.opened;
+            state.firstPaintMs = took.count();
+        }
+        return true;
+    });
+    return ended == RunEnd::ConditionHeld;
+}
+
+Error Application::FirstError() const
+{
+    std::lock_guard<std::mutex> lock(m_state->inboxLock);
+    for (const auto& [code, text] : m_state->errors) {
+        const ErrorKind kind = KindOfCode(code);
+        if (kind != ErrorKind::None)
+            return {kind, text};
+    }
+    return {};
+}
+
+std::vector<std::string> Application::ErrorTexts() const
+{
+    std::lock_guard<std::mutex> lock(m_state->inboxLock);
+    std::vector<std::string> texts;
+    for (const auto& entry : m_state->errors)
+        texts.push_back(entry.second);
+    return texts;
+}
+
+}  // namespace lumhost

@@ -1,0 +1,83 @@
+// What the host face keeps behind its public classes: the engine's
+// process-wide state while it is started, and each open application's
+// platform global, event handler, errors and load steps.
+//
+// The engine's workers report load ends and errors from their own threads;
+// both land in an application's inbox under its lock and are handed to
+// the host on its UI thread by the message loop (rule 1 of Cy_Host.h).
+#pragma once
+
+#include "lumcore/PlatformLib/Host/Cy_Host.h"
+
+#include "lumbase/text/Cy_XString.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class Cy_FrameBase;
+class Cy_FormBase;
+class Cy_Object;
+
+namespace lumhost {
+
+class HostEventHandler;
+
+// The code an essential load that failed (the definition, its type
+// definition or a form) is noted under among the reported errors: the
+// host's own, outside the catalogue's codes, since the engine reports
+// every failed load alike.
+inline constexpr int32_t kEssentialLoadFailed = int32_t(0x8001FF01u);
+
+struct Application::State {
+    Cy_PlatformGlobalPtr global;
+    // Counted like every engine object; the engine never counts it itself.
+    HostEventHandler* handler = nullptr;
+    std::string definitionUrl;
+    std::chrono::steady_clock::time_point opened;
+    double firstPaintMs = -1;
+    bool closed = false;
+
+    std::function<void(const LoadStep&)> stepListener;
+
+    // Filled from any thread, under inboxLock.
+    mutable std::mutex inboxLock;
+    std::vector<std::pair<int32_t, std::string>> errors;
+    std::deque<LoadStep> steps;
+    // The status the definition's own load ended with (-1: not ended yet).
+    int definitionStatus = -1;
+    std::string typeDefinitionUrl;
+
+    // Hands the queued load steps to the listener (UI thread).
+    void DeliverSteps();
+};
+
+// The frames of the application, the main frame first, then every frame
+// below it depth first, then its open dialogs.
+std::vector<Cy_FrameBase*> AllFrames(Cy_PlatformGlobal* global);
+// The top-level frames with windows: the main frame, then open dialogs.
+std::vector<Cy_FrameBase*> TopFrames(Cy_PlatformGlobal* global);
+// The object a path names (see Application::Read), or null; *last gets the
+// last segment when the path ends in a property or variable name (the
+// object returned then holds it).
+Cy_Object* ResolvePath(Cy_PlatformGlobal* global, const std::string& path, std::string* last);
+
+// The engine's process-wide state: registers and unregisters the open
+// applications, whose inboxes the load observer fills.
+void AttachApplication(Application::State* state);
+void DetachApplication(Application::State* state);
+// Runs the loop's messages now queued; true when WM_QUIT came.
+bool DispatchPending();
+// Waits a little for more to do: real time passes, and on the headless
+// back end its clock follows real time, so timers fall due as they would.
+void WaitForMore();
+bool IsHeadless();
+
+std::string Text(const Cy_XString& text);
+
+}  // namespace lumhost

@@ -1,0 +1,130 @@
+// lumrun: opens an application from its definition and runs it, on the
+// engine's host face alone. Headless by default (memory windows, pictures
+// on request), or in real windows with --backend gtk. See RunUsage for the
+// options and the exit codes; each failure is one line on standard error.
+#include "RunOptions.h"
+
+#include "lumcore/PlatformLib/Host/Cy_Host.h"
+
+#include <chrono>
+#include <functional>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kUsage = 2;
+// How long the start may take to load and paint before pictures are
+// taken of whatever it shows.
+constexpr int kSettleLimitMs = 30000;
+
+const char* KindName(lumhost::ErrorKind kind)
+{
+    switch (kind) {
+    case lumhost::ErrorKind::NotFound:
+        return "not found";
+    case lumhost::ErrorKind::Refused:
+        return "refused";
+    case lumhost::ErrorKind::MissingClass:
+        return "missing class";
+    case lumhost::ErrorKind::ScriptError:
+        return "script error";
+    default:
+        return "failed";
+    }
+}
+
+int Fail(const lumhost::Error& error)
+{
+    std::fprintf(stderr, "lumrun: %s: %s\n", KindName(error.kind), error.text.c_str());
+    return int(error.kind);
+}
+
+void PrintStep(const lumhost::LoadStep& step)
+{
+    std::printf("load: %s %s status %d in %.1f ms\n", step.kind.c_str(), step.url.c_str(), step.status,
+                step.milliseconds);
+    std::fflush(stdout);
+}
+
+int Run(const RunOptions& options)
+{
+    const auto started = std::chrono::steady_clock::now();
+    auto elapsedMs = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    };
+    auto remainingMs = [&](int cap) {
+        if (options.seconds < 0)
+            return cap;
+        const double left = options.seconds * 1000.0 - elapsedMs();
+        return left <= 0 ? 0 : cap >= 0 && left > cap ? cap : int(left);
+    };
+
+    lumhost::EngineOptions engine;
+    engine.backend = options.gtk ? lumhost::Backend::Gtk : lumhost::Backend::Headless;
+    if (lumhost::Error error = lumhost::StartEngine(engine))
+        return Fail(error);
+
+    int status = 0;
+    {
+        lumhost::Application application;
+        if (options.verbose)
+            application.SetLoadStepListener(&PrintStep);
+        if (lumhost::Error error = application.Open(options.definition, options.modules))
+            status = Fail(error);
+
+        std::function<bool()> until;
+        if (!options.untilPath.empty())
+            until = [&] {
+                std::string value;
+                return application.Read(options.untilPath, value) && value == options.untilValue;
+            };
+
+        // Errors of the start (a form's script, a class of a form) come
+        // while its forms load; pictures and figures wait for the end.
+        const bool settled = status == 0 && application.WaitUntilSettled(remainingMs(kSettleLimitMs));
+        if (lumhost::Error error = status == 0 ? application.FirstError() : lumhost::Error())
+            status = Fail(error);
+        if (status == 0 && options.verbose)
+            std::printf("open: %s %s after %.1f ms\n", options.definition.c_str(),
+                        settled ? "settled" : "not settled", elapsedMs());
+        if (status == 0 && !options.pngFolder.empty()) {
+            std::vector<std::string> written;
+            if (lumhost::Error error = application.WritePngs(options.pngFolder, &written))
+                status = Fail(error);
+            for (const std::string& path : written)
+                std::printf("png: %s\n", path.c_str());
+        }
+        if (status == 0 && options.stats) {
+            const lumhost::Stats stats = application.GetStats();
+            std::printf("stats: first-paint-ms %.1f\nstats: forms %d\nstats: components %d\n"
+                        "stats: peak-rss-kb %lld\n",
+                        stats.firstPaintMs, stats.forms, stats.components,
+                        static_cast<long long>(stats.peakResidentKb));
+        }
+        std::fflush(stdout);
+        if (status == 0 && !(until && until()) && (options.seconds < 0 || remainingMs(-1) > 0))
+            (void)application.Run(options.seconds < 0 ? -1 : remainingMs(-1), until);
+    }
+    lumhost::StopEngine();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    RunOptions options;
+    std::string error;
+    if (!ParseRunOptions(arguments, options, error)) {
+        std::fprintf(stderr, "lumrun: %s (lumrun --help lists the options)\n", error.c_str());
+        return kUsage;
+    }
+    if (options.help) {
+        std::fputs(RunUsage(), stdout);
+        return 0;
+    }
+    return Run(options);
+}
