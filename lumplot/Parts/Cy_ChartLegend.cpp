@@ -33,9 +33,11 @@ Cy_PropertyValue_Interface* MakeKeyword(Cy_VisualObject* owner)
     return new Cy_Enum(owner, &Table.style);
 }
 
-const Cy_EnumInfo* Keywords(const Cy_ChartKeywordTable& table)
+// A keyword style row names the style system's table: a style sheet's
+// value for the row is parsed through it.
+const Cy_StyleEnumInfo* StyleKeywords(const Cy_ChartKeywordTable& table)
 {
-    return &table;
+    return &table.style;
 }
 
 enum class Reaction { Layout, Redraw, None };
@@ -46,7 +48,7 @@ enum class Reaction { Layout, Redraw, None };
     Row<&L::get_##name, &L::set_##name>(#name, kStyleRow, typeCode, typeName, "", kCategoryStyle, help, design)
 #define CY_LEGEND_KEYWORD_ROW(name, table, design, help)                                                \
     Row<&L::get_##name, &L::set_##name>(#name, kStyleRow, 21, "Enum", "", kCategoryStyle, help, design, \
-                                        Keywords(table))
+                                        StyleKeywords(table))
 
 template <>
 struct Cy_ScriptTable<Cy_ChartLegend> {

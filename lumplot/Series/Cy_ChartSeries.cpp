@@ -34,6 +34,13 @@ const Cy_EnumInfo* Keywords(const Cy_ChartKeywordTable& table)
     return &table;
 }
 
+// A keyword style row names the style system's table: a style sheet's
+// value for the row is parsed through it.
+const Cy_StyleEnumInfo* StyleKeywords(const Cy_ChartKeywordTable& table)
+{
+    return &table.style;
+}
+
 // A hidden row the design tools list; scripts reach the component's own.
 constexpr _MAP_OBJPROP_INFO HiddenRow(const char* name, int32_t typeCode, const char* typeName,
                                       const char* defaultText, const char* help)
@@ -52,7 +59,7 @@ constexpr _MAP_OBJPROP_INFO HiddenRow(const char* name, int32_t typeCode, const 
                                         design)
 #define CY_SERIES_KEYWORD_ROW(name, table, defaultText, design, help)                                       \
     Row<&S::get_##name, &S::set_##name>(#name, kStyleRow, 21, "Enum", defaultText, kCategoryStyle, help, design, \
-                                        Keywords(table))
+                                        StyleKeywords(table))
 #define CY_SERIES_PLAIN_ROW(name, flags, typeCode, category, defaultText, design, help, values) \
     Row<&S::get_##name, &S::set_##name>(#name, flags, typeCode, "", defaultText, category, help, design, values)
 #define CY_SERIES_POSITION_ROW(name, typeCode, help) \

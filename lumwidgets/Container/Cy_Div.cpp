@@ -204,7 +204,11 @@ int32_t Cy_Div::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* 
     }
 
     SetCSSObjTypeName(GetTypeName());
-    (void)Cy_Form::OnCreate(parent, node, args, argc);
+    // The component's creation, not the form's: a Div written inline is no
+    // base of its own (the form's creation would make it one), so its
+    // contents find the form that holds it as their base form, with its
+    // style sheets, scripts and bindings.
+    (void)Cy_Component::OnCreate(parent, node, args, argc);
 
     Cy_PlatformGlobal* global = GetPlatformGlobal();
     if (node && global && !IsDesign())

@@ -5,7 +5,9 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNameText.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
@@ -263,14 +265,26 @@ bool IsBindText(const Cy_XString& text)
 }
 
 // Loads text into a value of the style type. Keyword values read their
-// text against the type's keyword table when it has one.
-void LoadTypedValue(Cy_Object& value, const Cy_VisualObject::StyleKeyType& type, const Cy_XString& text)
+// text against the type's keyword table when it has one. An image (a
+// picture, or a background's) is tied to the component of the object
+// that confirms the rule: an image without one is never asked for.
+void LoadTypedValue(Cy_Object& value, const Cy_VisualObject::StyleKeyType& type, const Cy_XString& text,
+                    Cy_Object* target)
 {
     if (cy_stricmp(type.typeName, "Enum") == 0 && type.valueTable) {
         if (auto* keyword = dynamic_cast<Cy_Enum*>(&value)) {
             keyword->Init(static_cast<const Cy_StyleEnumInfo*>(type.valueTable), text);
             return;
         }
+    }
+    // Tied first: the image is asked for as the text is read.
+    if (auto* picture = dynamic_cast<Cy_Picture*>(&value)) {
+        picture->Init(text, target);
+        return;
+    }
+    if (auto* background = dynamic_cast<Cy_BackGround*>(&value)) {
+        background->Init(text, target);
+        return;
     }
     (void)value.Load(text);
 }
@@ -301,7 +315,7 @@ void Cy_VisualObject::ConfirmStyleVariables(Cy_StyleSheetItem* rule, const char*
         } else if (type.typeName && *type.typeName) {
             value = NewStyleClassInstance(type.typeName);
             if (value)
-                LoadTypedValue(*value, type, pair.value);
+                LoadTypedValue(*value, type, pair.value, GetComponent());
         }
         if (!value)
             continue;

@@ -2,6 +2,7 @@
 // arrange and location give, the box it measures and the strip of items it
 // keeps for drawing.
 #include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartKeywords.h"
 #include "lumplot/Parts/Cy_ChartLegend.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
@@ -80,6 +81,23 @@ protected:
 };
 
 }  // namespace
+
+// A keyword style row names the style system's table, through which a
+// style sheet's value for it is parsed.
+TEST_F(ChartLegend, KeywordStyleRowsNameTheStyleTables)
+{
+    ASSERT_NE(legend, nullptr);
+    const std::pair<const char*, const Cy_ChartKeywordTable*> rows[] = {
+        {"arrange", &g_Enum_ChartLegend_ArrangeType},
+        {"location", &g_Enum_ChartLegend_LocationType},
+        {"type", &g_Enum_ChartLegend_TypeType},
+    };
+    for (const auto& [name, table] : rows) {
+        const _MAP_OBJPROP_INFO* row = legend->FindObjPropInfo(name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->info.valueTable, static_cast<const void*>(&table->style)) << name;
+    }
+}
 
 TEST_F(ChartLegend, ItsArrangementComesFromTypeArrangeAndLocation)
 {

@@ -2,6 +2,7 @@
 // properties, the changes the chart hears of, its selection methods and
 // how the series set numbers its members.
 #include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartKeywords.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
 
@@ -193,6 +194,28 @@ TEST_F(ChartSeries, KeywordsReadAsWrittenAndUnknownTypesAreLines)
     ASSERT_EQ(series->GetProperty(Cy_XString("pointstrokecap"), pointCap), 0);
     EXPECT_NE(cap.Deref().ToObject(), nullptr);
     EXPECT_EQ(std::string(pointCap.ToString().GetString()), "round");
+}
+
+// A keyword style row names the style system's table, through which a
+// style sheet's value for it is parsed (the object model's table there
+// would be read as what it is not).
+TEST_F(ChartSeries, KeywordStyleRowsNameTheStyleTables)
+{
+    Cy_ChartSeries* series = AddSeries("s");
+    const std::pair<const char*, const Cy_ChartKeywordTable*> rows[] = {
+        {"datatextguidetype", &g_Enum_ChartSeries_DataTextGuideType},
+        {"datatextlocation", &g_Enum_ChartSeries_DataTextLocation},
+        {"pointshape", &g_Enum_ChartSeries_PointShape},
+        {"pointstrokecap", &g_Enum_ChartSeries_PointStrokeCap},
+        {"pointstrokejoin", &g_Enum_ChartSeries_PointStrokeJoin},
+        {"strokecap", &g_Enum_ChartSeries_StrokeCap},
+        {"strokejoin", &g_Enum_ChartSeries_StrokeJoin},
+    };
+    for (const auto& [name, table] : rows) {
+        const _MAP_OBJPROP_INFO* row = series->FindObjPropInfo(name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->info.valueTable, static_cast<const void*>(&table->style)) << name;
+    }
 }
 
 TEST_F(ChartSeries, ABindingOnAFillIsKeptAsItsText)

@@ -7,6 +7,10 @@
 
 #include "lumwidgets/Button/Cy_Button.h"
 
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -91,6 +95,56 @@ TEST_F(DivTest, InlineChildrenAndClearingThemKeepTheCanvasPlace)
     // Now empty, the same url again does nothing.
     EXPECT_EQ(Set(div, "url", ""), 0);
     EXPECT_EQ(div->GetComponentObjectCount(), 0);
+}
+
+// A Div written inline is no base of its own: its contents belong to the
+// form that holds it, and that form's sheets style them (and the Div). A
+// Div that loaded a url stays the base of what it loaded.
+TEST_F(DivTest, InlineContentsBelongToTheHoldingFormAndTakeItsSheets)
+{
+    const std::string sub =
+        Write("own.xfdl", "", "<Button id=\"inner\" left=\"1\" top=\"1\" width=\"30\" height=\"20\"/>");
+    Build(300, 200,
+          "<Div id=\"d\" left=\"10\" top=\"10\" width=\"200\" height=\"80\" cssclass=\"panel\"><Layout>"
+          "<Button id=\"b1\" left=\"5\" top=\"5\" width=\"50\" height=\"20\" cssclass=\"tinted\"/></Layout></Div>"
+          "<Div id=\"u\" left=\"10\" top=\"100\" width=\"200\" height=\"80\" async=\"false\" url=\"" +
+              sub + "\"/>");
+    Cy_Div* inline_ = Div();
+    Cy_Div* loaded = Div("u");
+    ASSERT_TRUE(inline_ && loaded);
+    Cy_Button* button = Get<Cy_Button>("b1", inline_);
+    Cy_Button* inner = Get<Cy_Button>("inner", loaded);
+    ASSERT_TRUE(button && inner);
+    EXPECT_EQ(inline_->IsValidBase(), 0);
+    EXPECT_EQ(button->GetBaseForm(), form.Get());
+    EXPECT_EQ(inline_->GetBaseForm(), form.Get());
+    EXPECT_EQ(inner->GetBaseForm(), loaded);
+
+    // Rules by class: the scene has no type definition to tell the sheet
+    // its type names.
+    Cy_ObjectPtrT<Cy_CSSObjectList> sheets = new Cy_CSSObjectList();
+    ASSERT_EQ(sheets->AddStyle("app", ".tinted { color: #123456; } .panel { background: #abcdef; }"), 0);
+    form->SetCSSObjectList(sheets.Get());
+    (void)inline_->ApplyCSSObject(nullptr);
+    (void)button->ApplyCSSObject(nullptr);
+    // The value the style resolves to now, written as its text.
+    auto current = [](Cy_VisualObject* object, const char* name) {
+        Cy_Object* value = object->GetStyleRealValue(Cy_XString(name), 0).ToObject();
+        Cy_XString text;
+        if (value)
+            (void)value->Save(text);
+        return std::string(text.GetString() ? text.GetString() : "(none)");
+    };
+    auto written = [](Cy_Object* value, const char* text) {
+        const Cy_ObjectPtr held(value);
+        Cy_XString saved;
+        (void)value->Load(Cy_XString(text));
+        (void)value->Save(saved);
+        return std::string(saved.GetString() ? saved.GetString() : "");
+    };
+    EXPECT_EQ(current(button, "color"), written(new Cy_Color(), "#123456"));
+    EXPECT_EQ(current(inline_, "background"), written(new Cy_BackGround(), "#abcdef"));
+    form->SetCSSObjectList(nullptr);
 }
 
 TEST_F(DivTest, AUrlAttributeLoadsDuringCreationEvenWhenAsync)

@@ -7,9 +7,11 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -420,6 +422,29 @@ TEST(Cy_VisualObjectTest, KeysOfAnObjectsOwnAreTypedThroughIt)
         Cy_ObjectPtr found;
         EXPECT_EQ(object->TreeList().GetProperty("tint", found, 0) == 0, answers);
     }
+}
+
+// An image a rule names is tied to the component that confirms the rule,
+// before its text is read: an image without one is never asked for.
+TEST(Cy_VisualObjectTest, ARulesImagesBelongToTheComponentThatConfirmsIt)
+{
+    auto form = Make<StyledComponent>();
+    form->isBase = true;
+    auto button = Make<StyledComponent>();
+    button->SetParentObject(form);
+    Cy_CSSObject sheet;
+    sheet.SetParentObject(form);
+    ASSERT_EQ(sheet.ParseStyleSheet("Component{background:#ffffff URL('x.png');color:red}"), 0);
+    Cy_StyleSheetItem* rule = sheet.GetRule(0);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_GE(button->InsPriStyleTree(1, rule, "", 0), 0);
+    ASSERT_TRUE(rule->values);
+    auto* background = dynamic_cast<Cy_BackGround*>(rule->values->Find("background"));
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(background->GetImage(), nullptr);
+    EXPECT_EQ(background->GetImage()->GetTargetComp(), button.Get());
+    ASSERT_NE(background->GetImage()->GetImageObject(), nullptr);
+    EXPECT_STREQ(background->GetImage()->GetImageObject()->GetImageID().GetString(), "x.png");
 }
 
 TEST(Cy_VisualObjectTest, ColourAndFontComeFromTheParentForTheSamePseudoState)
