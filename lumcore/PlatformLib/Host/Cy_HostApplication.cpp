@@ -270,6 +270,7 @@ void Application::Close()
 {
     State& state = *m_state;
     if (state.handler || state.global) {
+        KeepLoadedModules();
         DetachApplication(&state);
         if (Cy_PlatformGlobalPtr global = state.global) {
             state.global = nullptr;

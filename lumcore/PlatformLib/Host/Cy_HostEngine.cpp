@@ -15,6 +15,7 @@
 #include "platform/window/WindowBackend.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <chrono>
@@ -191,6 +192,7 @@ void StopEngine()
     Engine& engine = TheEngine();
     if (!engine.started)
         return;
+    KeepLoadedModules();
     // Closing an application takes it off the list.
     while (!engine.open.empty()) {
         Application::State* state = engine.open.back();
@@ -226,6 +228,33 @@ std::string InstalledModuleFolder()
     std::error_code failed;
     const std::filesystem::path library = std::filesystem::canonical(info.dli_fname, failed);
     return failed ? std::filesystem::path(info.dli_fname).parent_path().string() : library.parent_path().string();
+}
+
+void KeepLoadedModules()
+{
+    // Every shared object loaded from the folder the engine's own library
+    // came from: the component modules and the window back end.
+    const std::string folder = InstalledModuleFolder();
+    if (folder.empty())
+        return;
+    std::vector<std::string> paths;
+    (void)dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(data)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &paths);
+    const std::string prefix = folder + "/";
+    for (const std::string& path : paths) {
+        std::error_code failed;
+        const std::string real = std::filesystem::canonical(path, failed).string();
+        if (failed || real.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        // NOLOAD: only what is loaded already; the extra reference this
+        // takes is never given back, on purpose.
+        (void)dlopen(real.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 void AttachApplication(Application::State* state)

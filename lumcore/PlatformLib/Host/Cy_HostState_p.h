@@ -70,6 +70,11 @@ Cy_Object* ResolvePath(Cy_PlatformGlobal* global, const std::string& path, std::
 // The engine's process-wide state: registers and unregisters the open
 // applications, whose inboxes the load observer fills.
 void AttachApplication(Application::State* state);
+// Keeps the modules the engine loaded (component libraries, the window
+// back end) for the life of the process, as a host's process keeps them:
+// the state they made once and never free stays theirs, and nothing a
+// thread or a late message still runs of them is unmapped under it.
+void KeepLoadedModules();
 void DetachApplication(Application::State* state);
 // Runs the loop's messages now queued; true when WM_QUIT came.
 bool DispatchPending();

@@ -15,7 +15,8 @@ and the picture must equal the headless one.
     test_e2e.py DRIVE            DRIVE: the orders_drive program
 
 LUM_UPDATE_REFERENCES=1 writes the references anew from this run (look at
-them before committing them).
+them before committing them). The references are drawn with the bundled
+font set (FONTCONFIG_FILE=lumcore/tests/fonts/fonts.conf, which CTest sets).
 """
 import os
 import re
@@ -50,7 +51,8 @@ EDIT_STEPS = [
     "click", "entry.form.divOrder.cboCategory", "key", "DOWN", "key", "ENTER",
 ]
 TAB_STEPS = ["click", "entry.form.tabSide@158,10", "wait", "entry.form.tabSide.tabindex=1"]
-SAVE_STEPS = ["click", "entry.form.btnSave", "wait", "entry.form.saved=0|SUCCESS"]
+# The save's callback asks for the list again: the picture waits for it.
+SAVE_STEPS = ["click", "entry.form.btnSave", "wait", "entry.form.saved=0|SUCCESS", "settle"]
 READS = ["read", "entry.form.divOrder.edtCustomer.value", "read", "entry.form.divOrder.chkPaid.value",
          "read", "entry.form.divOrder.cboCategory.value", "read", "entry.form.tabSide.tabindex"]
 
@@ -89,6 +91,11 @@ def update_body(old, new):
                      else '\t\t\t\t\t<Col id="%s"/>' % name)
     lines += ["\t\t\t\t</OrgRow>", "\t\t\t</Row>", "\t\t</Rows>", "\t</Dataset>", "</Root>"]
     return (crlf.join(lines) + crlf).encode("utf-8")
+
+
+def read_bytes(path):
+    with open(path, "rb") as file:
+        return file.read()
 
 
 def order(database, order_id):
@@ -145,7 +152,7 @@ class Server:
     def bodies(self, service):
         names = sorted(n for n in os.listdir(self.record) if n.endswith("-%s.body" % service)) \
             if os.path.isdir(self.record) else []
-        return [open(os.path.join(self.record, n), "rb").read() for n in names]
+        return [read_bytes(os.path.join(self.record, n)) for n in names]
 
     def stop(self):
         if self.process.poll() is None:
@@ -188,13 +195,13 @@ class OrdersEndToEnd(unittest.TestCase):
 
     def compare_with_reference(self, name, picture):
         reference = os.path.join(REFERENCES, name)
-        data = open(picture, "rb").read()
+        data = read_bytes(picture)
         if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
             os.makedirs(REFERENCES, exist_ok=True)
             shutil.copyfile(picture, reference)
             return
         self.assertTrue(os.path.exists(reference), "no reference picture %s" % reference)
-        expected = open(reference, "rb").read()
+        expected = read_bytes(reference)
         if data != expected:
             kept = os.path.join(tempfile.gettempdir(), "lum-orders-" + name)
             shutil.copyfile(picture, kept)
@@ -236,7 +243,7 @@ class OrdersEndToEnd(unittest.TestCase):
         paths = ["entry.form.divOrder.edtCustomer", "entry.form.divOrder.chkPaid",
                  "entry.form.divOrder.cboCategory", "entry.form.tabSide", "entry.form.btnSave"]
         steps = ["settle"] + sum((["rect", p] for p in paths), []) + ["run", "300"] + \
-            ["wait", "entry.form.saved=0|SUCCESS"] + READS + ["png", shots]
+            ["wait", "entry.form.saved=0|SUCCESS", "settle"] + READS + ["png", shots]
         process = subprocess.Popen([DRIVE, "--backend", "gtk", self.definition] + steps,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         rects = {}
