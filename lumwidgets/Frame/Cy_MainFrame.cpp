@@ -850,7 +850,12 @@ int Cy_MainFrame::OnClose(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const CY_WINDOW_MESSAGE_ARGUMENT* record = cy_widget_events::RecordOf(info);
     Cy_AppSettings* settings = Cy_AppSettingsOf(GetPlatformGlobal());
-    if (record && record->wParam == 1 && settings && settings->GetApplicationObject()) {
+    // A close of the frame's own window, asked for by the frame (1) or by
+    // the desktop (0: its close box, Alt+F4), is the application's exit:
+    // the exit asks every frame and destroys the window in its order. Left
+    // to the default, the window would be destroyed under the frame.
+    const bool ownWindow = record && GetFormWindow() && record->hwnd == GetFormWindow()->GetWindowHandle();
+    if (record && (record->wParam == 1 || ownWindow) && settings && settings->GetApplicationObject()) {
         ExitApplication();
         return 1;
     }
