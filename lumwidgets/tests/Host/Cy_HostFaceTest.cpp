@@ -6,6 +6,11 @@
 #include "lumcore/PlatformLib/Host/Cy_Host.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "platform/window/WindowBackend.h"
 #include "platform/module/Module.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
@@ -166,6 +171,21 @@ TEST_F(HostFace, PathsInputPicturesAndFigures)
     app.Close();
     EXPECT_FALSE(app.IsOpen());
     EXPECT_EQ(app.Run(50), lumhost::RunEnd::Closed);
+}
+
+// Closing the main frame's window, as the desktop asks it to, ends the
+// loop: Run answers Closed and the application is closed.
+TEST_F(HostFace, TheLoopEndsWhenTheMainFrameCloses)
+{
+    ASSERT_FALSE(lumhost::StartEngine(options));
+    lumhost::Application app;
+    Open(app);
+    ASSERT_EQ(CyGetApp()->GetPlatformGlobalCount(), 1);
+    Cy_FrameBase* main = CyGetApp()->GetPlatformGlobalAt(0)->GetApplication()->GetMainFrame();
+    ASSERT_TRUE(main && main->GetFormWindow());
+    plat::window_input::CloseRequested(main->GetFormWindow()->GetWindowHandle());
+    EXPECT_EQ(app.Run(10000), lumhost::RunEnd::Closed);
+    EXPECT_FALSE(app.IsOpen());
 }
 
 TEST_F(HostFace, ErrorsComeBackAsValuesOfTheirKind)
