@@ -35,6 +35,8 @@ function(lum_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
   endif()
   install(TARGETS ${name} LIBRARY DESTINATION lib)
+  # In definition order, which is dependency order: tests/ loads them so.
+  set_property(GLOBAL APPEND PROPERTY LUM_LIBRARIES ${name})
 endfunction()
 
 # lum_stage_public_headers(name [list file]): stages the library's headers,

@@ -126,11 +126,3 @@ set_source_files_properties(
 # as calls.
 set_property(SOURCE ScriptLib/Cy_Interpreter.cpp APPEND PROPERTY COMPILE_OPTIONS
   "$<$<AND:$<CONFIG:Release,RelWithDebInfo>,$<CXX_COMPILER_ID:GNU>>:--param=large-function-growth=2000;--param=inline-unit-growth=800>")
-# Every script object made or freed reads the thread's block cache and
-# tracker, and every call and new the thread's runs: on x86-64, descriptors
-# make those reads of thread-local storage a load instead of a call.
-if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
-  set_property(SOURCE object/Cy_Object.cpp ScriptLib/Cy_JObjectObject.cpp ScriptLib/Cy_Interpreter.cpp
-    APPEND PROPERTY COMPILE_OPTIONS
-    "$<$<AND:$<CONFIG:Release,RelWithDebInfo>,$<CXX_COMPILER_ID:GNU>>:-mtls-dialect=gnu2>")
-endif()

@@ -253,9 +253,9 @@ struct WaitingDeletions {
     int capacity;
     int depth;
 };
-// Every deletion asks it: reached straight from the thread pointer (the
-// library is loaded with the program, never later on its own).
-[[gnu::tls_model("initial-exec")]] thread_local WaitingDeletions t_deletions = {nullptr, 0, 0, 0};
+// Every deletion asks it; DeleteOrWait reaches it once and works on the
+// reference.
+thread_local WaitingDeletions t_deletions = {nullptr, 0, 0, 0};
 
 bool WaitForDeletion(Cy_Object* object)
 {

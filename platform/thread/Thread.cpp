@@ -223,10 +223,7 @@ namespace {
 
 // The kernel call is cached per thread. A forked child's only thread starts
 // as a copy of the forking one, cache included, so the child forgets it.
-// Read straight from the thread pointer: the window layer asks on every
-// message, and the library is loaded with the program, never later on its
-// own.
-[[gnu::tls_model("initial-exec")]] thread_local uint32_t tlsThreadId = 0;
+thread_local uint32_t tlsThreadId = 0;
 
 void ForgetThreadIdInChild()
 {

@@ -24,9 +24,9 @@ namespace {
 // The sends this thread is handling: a frame on the stack of each call that
 // runs a procedure for a send, innermost on top, one without a message for
 // a send from the thread itself. Every send takes a frame, so the top is a
-// plain pointer that costs no lookup of the thread's storage beyond a load.
+// plain pointer with nothing to construct or destroy per thread.
 struct Handling;
-[[gnu::tls_model("initial-exec")]] constinit thread_local Handling* t_handling = nullptr;
+constinit thread_local Handling* t_handling = nullptr;
 
 struct Handling {
     // The message outlives the frame: the caller holds its reference.

@@ -50,11 +50,10 @@ struct ThreadExit {
     ~ThreadExit();
 };
 thread_local ThreadExit t_thread;
-// The same queue as a plain pointer, read straight from the thread pointer
-// on every message and key-state ask (t_thread's destructor makes its every
-// access a call, and the library is loaded with the program, never later
-// on its own). Set with t_thread.queue, cleared when the thread leaves.
-[[gnu::tls_model("initial-exec")]] thread_local ThreadQueue* t_queue = nullptr;
+// The same queue as a plain pointer, read on every message and key-state
+// ask (t_thread's destructor makes its every access a call through its
+// wrapper). Set with t_thread.queue, cleared when the thread leaves.
+thread_local ThreadQueue* t_queue = nullptr;
 
 void FreeWindowLocked(HWND hwnd);
 
@@ -715,7 +714,7 @@ BOOL DestroyWindow(HWND hwnd)
 
 namespace {
 
-[[gnu::tls_model("initial-exec")]] thread_local KeptWindow t_keptWindow;
+thread_local KeptWindow t_keptWindow;
 
 // The thread of the live window hwnd, or 0 (ERROR_INVALID_WINDOW_HANDLE
 // when fail is set).
@@ -1112,7 +1111,7 @@ struct FoundWord {
     uint64_t era;  // 0: nothing kept
     LONG_PTR word;
 };
-[[gnu::tls_model("initial-exec")]] constinit thread_local FoundWord t_foundWord{};
+constinit thread_local FoundWord t_foundWord{};
 
 }  // namespace
 

@@ -438,7 +438,7 @@ struct PresentedClient {
     uint64_t era;  // 0: nothing kept
     RECT client;
 };
-[[gnu::tls_model("initial-exec")]] constinit thread_local PresentedClient t_presented{};
+constinit thread_local PresentedClient t_presented{};
 
 }  // namespace
 

@@ -345,13 +345,13 @@ public:
     }
 
 private:
-    [[gnu::tls_model("initial-exec")]] static thread_local FocusAnnouncement* s_top;
+    static thread_local FocusAnnouncement* s_top;
     const CanvasChain& m_chain;
     int m_untold = -1;
     FocusAnnouncement* m_outer;
 };
 
-[[gnu::tls_model("initial-exec")]] thread_local FocusAnnouncement* FocusAnnouncement::s_top = nullptr;
+thread_local FocusAnnouncement* FocusAnnouncement::s_top = nullptr;
 
 }  // namespace
 

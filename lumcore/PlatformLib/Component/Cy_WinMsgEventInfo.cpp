@@ -32,7 +32,7 @@ struct KeptInfos {
     bool closed;
 };
 
-[[gnu::tls_model("initial-exec")]] constinit thread_local KeptInfos t_kept{};
+constinit thread_local KeptInfos t_kept{};
 
 struct KeptInfosEnd {
     ~KeptInfosEnd()

@@ -10,7 +10,7 @@
 CY_IMPLEMENT_TYPE(Cy_PropertyValue_Interface, Cy_Object, "PropertyValue_Interface")
 
 std::atomic<uint64_t> CyStyleValueContents::era{1};
-[[gnu::tls_model("initial-exec")]] constinit thread_local int CyStyleValueContents::scratchDepth = 0;
+constinit thread_local int CyStyleValueContents::scratchDepth = 0;
 
 Cy_PropertyValue_Interface::~Cy_PropertyValue_Interface() = default;
 

@@ -90,7 +90,7 @@ private:
 // Only such values may change inside one.
 namespace CyStyleValueContents {
 extern std::atomic<uint64_t> era;
-[[gnu::tls_model("initial-exec")]] extern constinit thread_local int scratchDepth;
+extern constinit thread_local int scratchDepth;
 }  // namespace CyStyleValueContents
 
 inline uint64_t CyStyleValueEra()

@@ -9,7 +9,7 @@
 #include <atomic>
 
 std::atomic<uint64_t> CyStyleState::era{1};
-[[gnu::tls_model("initial-exec")]] constinit thread_local uint64_t CyStyleState::checkPass = 0;
+constinit thread_local uint64_t CyStyleState::checkPass = 0;
 
 namespace {
 

@@ -84,12 +84,10 @@ private:
 
 // The era and this thread's check pass, read inline: a paint asks for
 // both at every remembered answer. Written only through the functions
-// above and Cy_StyleCheckPass. The pass is reached straight from the
-// thread pointer (the library is loaded with the program, never later on
-// its own).
+// above and Cy_StyleCheckPass.
 namespace CyStyleState {
 extern std::atomic<uint64_t> era;
-[[gnu::tls_model("initial-exec")]] extern constinit thread_local uint64_t checkPass;
+extern constinit thread_local uint64_t checkPass;
 }  // namespace CyStyleState
 
 inline uint64_t CyStyleEra()

@@ -1,0 +1,245 @@
+// Every shared library of the build loads by dlopen into this program,
+// which links none of them: one at a time, in dependency order, each with
+// RTLD_NOW | RTLD_LOCAL, so that a library finds what it needs through its
+// own needed entries and run path, never through what was loaded before it
+// into the global scope. Each then answers through one export, resolved in
+// that library and called where a call needs no set-up.
+//
+// A library that reads its own thread-locals with the initial-exec model
+// loads later only while their storage fits in the few bytes the C library
+// keeps spare for that: a small one loads today and fails once it grows.
+// So its file is read too, for relocations that place its own
+// thread-locals at a fixed offset from the thread pointer. Those against a
+// variable the library only uses are left alone: the sanitizers'
+// coverage has one of its own (defined by the program).
+//
+// The build lists the libraries (LUM_LOAD_LIBRARIES, file names joined by
+// ':'); a library added to it without a probe below fails the test.
+#include "lumjson/TiJsonObject.h"
+
+#include <dlfcn.h>
+#include <elf.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Declared, not defined: the undefined-behaviour sanitizer checks that a
+// function is called through a pointer of its own type.
+class Cy_PlatformApp;
+namespace plat {
+class WindowBackend;
+}
+
+namespace {
+
+std::vector<std::string> ListedLibraries()
+{
+    std::vector<std::string> files;
+    std::stringstream list(LUM_LOAD_LIBRARIES);
+    for (std::string file; std::getline(list, file, ':');)
+        if (!file.empty())
+            files.push_back(file);
+    return files;
+}
+
+// The library's handle and one export resolved in it.
+class Loaded {
+public:
+    Loaded(void* handle, std::string file) : m_handle(handle), m_file(std::move(file)) {}
+
+    // The symbol, checked to be defined in this library itself and not in
+    // one it depends on.
+    template <typename Function>
+    Function* Export(const char* symbol) const
+    {
+        void* address = dlsym(m_handle, symbol);
+        EXPECT_NE(address, nullptr) << symbol << ": " << dlerror();
+        if (address == nullptr)
+            return nullptr;
+        Dl_info info{};
+        EXPECT_NE(dladdr(address, &info), 0) << symbol;
+        const std::string found = info.dli_fname ? info.dli_fname : "";
+        EXPECT_TRUE(found.size() >= m_file.size() && found.ends_with(m_file))
+            << symbol << " resolved in " << (found.empty() ? "nothing" : found);
+        return reinterpret_cast<Function*>(address);
+    }
+
+private:
+    void* m_handle;
+    std::string m_file;
+};
+
+using Probe = std::function<void(const Loaded&)>;
+
+void ProbeClassTable(const Loaded& library)
+{
+    // The library's own table of script classes, filled at load.
+    if (auto* count = library.Export<int32_t()>("GetInnerClassMapCount"))
+        EXPECT_GT(count(), 0);
+}
+
+// The probe of each library by file name: what it exports and what a call
+// answers.
+const std::map<std::string, Probe>& Probes()
+{
+    static const std::map<std::string, Probe> probes = {
+        {"liblummempool.so",
+         [](const Loaded& library) {
+             auto* alloc = library.Export<void*(size_t)>("CyMemAlloc");
+             auto* free = library.Export<void(void*)>("CyMemFree");
+             if (!alloc || !free)
+                 return;
+             void* block = alloc(64);
+             ASSERT_NE(block, nullptr);
+             std::memset(block, 0x5a, 64);
+             free(block);
+         }},
+        {"libplatform.so",
+         [](const Loaded& library) {
+             // plat::CurrentThreadId(): a thread-local cache of the kernel's
+             // thread id, asked on this thread and on a new one.
+             auto* id = library.Export<uint32_t()>("_ZN4plat15CurrentThreadIdEv");
+             if (!id)
+                 return;
+             EXPECT_EQ(id(), static_cast<uint32_t>(gettid()));
+             uint32_t other = 0;
+             uint32_t expected = 1;
+             std::thread([&] {
+                 other = id();
+                 expected = static_cast<uint32_t>(gettid());
+             }).join();
+             EXPECT_EQ(other, expected);
+         }},
+        {"liblumwindowgtk.so",
+         [](const Loaded& library) {
+             // Making the back end opens the display: resolving it is all.
+             library.Export<plat::WindowBackend*()>("LumCreateWindowBackend");
+         }},
+        {"liblumbase.so", ProbeClassTable},
+        {"liblumdata.so", ProbeClassTable},
+        {"liblumnet.so",
+         [](const Loaded& library) {
+             // Cy_HttpAuth::_TypeName(), the class's type name.
+             if (auto* name = library.Export<const char*()>("_ZN11Cy_HttpAuth9_TypeNameEv"))
+                 EXPECT_STREQ(name(), "HttpAuth");
+         }},
+        {"liblumjson.so",
+         [](const Loaded& library) {
+             // A document made in place from a file that is not there, asked
+             // whether it loaded and destroyed: the constructor, IsLoaded and
+             // the destructor take the object as their first argument.
+             auto* make = library.Export<void(void*, const char*)>("_ZN13CTiJsonObjectC1EPKc");
+             auto* loaded = library.Export<bool(const void*)>("_ZNK13CTiJsonObject8IsLoadedEv");
+             auto* destroy = library.Export<void(void*)>("_ZN13CTiJsonObjectD1Ev");
+             if (!make || !loaded || !destroy)
+                 return;
+             alignas(CTiJsonObject) unsigned char storage[sizeof(CTiJsonObject)];
+             make(storage, "/nonexistent/lumload-test.json");
+             EXPECT_FALSE(loaded(storage));
+             destroy(storage);
+         }},
+        {"liblumcore.so",
+         [](const Loaded& library) {
+             // The process's one platform application.
+             if (auto* app = library.Export<Cy_PlatformApp*()>("CyGetApp")) {
+                 Cy_PlatformApp* first = app();
+                 EXPECT_NE(first, nullptr);
+                 EXPECT_EQ(app(), first);
+             }
+         }},
+        {"liblumwidgets.so", ProbeClassTable},
+        {"liblumsheet.so", ProbeClassTable},
+        {"liblumplot.so", ProbeClassTable},
+    };
+    return probes;
+}
+
+// count objects of T read from offset in the file; empty when they are
+// not all there.
+template <typename T>
+std::vector<T> ReadAt(std::ifstream& file, uint64_t offset, uint64_t count)
+{
+    std::vector<T> items(count);
+    file.clear();
+    file.seekg(static_cast<std::streamoff>(offset));
+    if (!file.read(reinterpret_cast<char*>(items.data()), static_cast<std::streamsize>(count * sizeof(T))))
+        items.clear();
+    return items;
+}
+
+// The thread-locals of the library's own that its relocations put at a
+// fixed offset from the thread pointer (initial-exec), by name ("a local
+// one" when the relocation names none); a note when the file cannot be
+// read. Only the section table and the relocation and symbol sections are
+// read: a sanitizer build's library is over 100 MB.
+std::vector<std::string> OwnStaticTls(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<Elf64_Ehdr> header = ReadAt<Elf64_Ehdr>(file, 0, 1);
+    if (header.empty() || std::memcmp(header[0].e_ident, ELFMAG, SELFMAG) != 0 ||
+        header[0].e_ident[EI_CLASS] != ELFCLASS64)
+        return {"not a 64-bit ELF file"};
+    const std::vector<Elf64_Shdr> sections = ReadAt<Elf64_Shdr>(file, header[0].e_shoff, header[0].e_shnum);
+    if (sections.empty())
+        return {"no section table"};
+    std::vector<std::string> found;
+    for (const Elf64_Shdr& rela : sections) {
+        if (rela.sh_type != SHT_RELA || rela.sh_link >= sections.size())
+            continue;
+        const Elf64_Shdr& symtab = sections[rela.sh_link];
+        if (symtab.sh_link >= sections.size())
+            continue;
+        const Elf64_Shdr& strtab = sections[symtab.sh_link];
+        const auto entries = ReadAt<Elf64_Rela>(file, rela.sh_offset, rela.sh_size / sizeof(Elf64_Rela));
+        const auto symbols = ReadAt<Elf64_Sym>(file, symtab.sh_offset, symtab.sh_size / sizeof(Elf64_Sym));
+        auto names = ReadAt<char>(file, strtab.sh_offset, strtab.sh_size);
+        names.push_back('\0');
+        for (const Elf64_Rela& entry : entries) {
+            const uint64_t type = ELF64_R_TYPE(entry.r_info);
+            if (type != R_X86_64_TPOFF64 && type != R_X86_64_TPOFF32)
+                continue;
+            const uint64_t index = ELF64_R_SYM(entry.r_info);
+            if (index == 0) {
+                found.push_back("a local one");
+            } else if (index >= symbols.size()) {
+                found.push_back("an unreadable symbol");
+            } else if (symbols[index].st_shndx != SHN_UNDEF) {
+                const uint32_t name = symbols[index].st_name;
+                found.push_back(name < names.size() ? names.data() + name : "?");
+            }
+        }
+    }
+    return found;
+}
+
+TEST(LibraryLoad, EveryLibraryLoadsAloneInDependencyOrderAndAnswers)
+{
+    const std::vector<std::string> files = ListedLibraries();
+    ASSERT_FALSE(files.empty());
+    EXPECT_EQ(files.front(), "liblummempool.so");
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const std::string path = std::string(LUM_LOAD_FOLDER) + "/" + file;
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle, nullptr) << dlerror();
+        std::string staticTls;
+        for (const std::string& name : OwnStaticTls(path))
+            staticTls += " " + name;
+        EXPECT_EQ(staticTls, "") << "thread-locals in the initial-exec model";
+        const auto probe = Probes().find(file);
+        ASSERT_TRUE(probe != Probes().end() && probe->second) << "no probe for this library here";
+        probe->second(Loaded(handle, "/" + file));
+        // Left loaded: the next library finds it by its name.
+    }
+}
+
+}  // namespace
