@@ -5,13 +5,11 @@
 # host face (save_bench.cpp). See README.md for what each figure means.
 #
 #   samples/orders/bench/bench.sh [--rounds N] [--core K] [--app DIR]
-#                                 [--theme-package FILE] [--save-rounds N]
+#                                 [--save-rounds N]
 #       --rounds N          rounds of the two starts (default 10)
 #       --core K            the core both are pinned to (default 3); the
 #                           server and the X server get the next two
 #       --app DIR           the application folder served (default ../app)
-#       --theme-package F   a theme package put into the engine's theme
-#                           folder as default.jtheme before the runs
 #       --save-rounds N     rounds of saving (default 10; 0: none)
 #   LUMRUN and PREFIX name the engine's program and installed tree
 #   (default: the repository's out/).
@@ -25,7 +23,6 @@ rounds=10
 save_rounds=10
 core=3
 app=$here/../app
-theme_package=
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -33,8 +30,7 @@ while [ $# -gt 0 ]; do
     --save-rounds) save_rounds=$2; shift ;;
     --core) core=$2; shift ;;
     --app) app=$2; shift ;;
-    --theme-package) theme_package=$2; shift ;;
-    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     *) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -63,15 +59,11 @@ cc -std=c11 -D_GNU_SOURCE -O2 "$here/peer_gtk.c" $(pkg-config --cflags --libs gt
 ${CXX:-c++} -std=c++20 -O2 -I "$prefix/include" "$here/save_bench.cpp" \
   -L "$prefix/lib" -llumcore -Wl,-rpath,"$(cd "$prefix/lib" && pwd)" -o "$scratch/save_bench"
 
-# The engine keeps its caches and theme folder below XDG_CACHE_HOME: a
+# The engine keeps its caches below XDG_CACHE_HOME: a
 # scratch one, so that no earlier run's cache speeds this one up (the
 # rounds after the first do find the cache of the first, as a user's
 # second start would).
 export XDG_CACHE_HOME=$scratch/cache
-if [ -n "$theme_package" ]; then
-  mkdir -p "$XDG_CACHE_HOME/lumetra/host/Theme"
-  cp "$theme_package" "$XDG_CACHE_HOME/lumetra/host/Theme/default.jtheme"
-fi
 
 # --- the server and the X server, once for all rounds -------------------
 taskset -c "$server_core" /usr/bin/python3 "$here/../server.py" --port 0 --db "$scratch/orders.db" --app "$app" \
