@@ -2,13 +2,15 @@
 // array kept in insertion order, all under the one blink lock.
 #include "lumsheet/Format/Cy_CellBlink.h"
 
+#include "platform/debug/KeptForever.h"
+
 #include <new>
 
 plat::CriticalSection& CyCellBlinkLock()
 {
     // Made on first use and never destroyed, so that a worker still
     // running at process exit finds it.
-    static plat::CriticalSection* section = new plat::CriticalSection;
+    static plat::CriticalSection* section = plat::KeptForever(new plat::CriticalSection);
     return *section;
 }
 

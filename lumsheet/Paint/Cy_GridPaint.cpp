@@ -32,6 +32,7 @@
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Cy_ExprDataset.h"
 #include "lumdata/Cy_FilteredDataset.h"
+#include "platform/debug/KeptForever.h"
 
 #include <algorithm>
 #include <iterator>
@@ -630,7 +631,8 @@ struct AreaSideBorders {
 
 AreaSideBorders& SideBorders()
 {
-    static AreaSideBorders* borders = new AreaSideBorders;
+    // Shared by every grid and never freed, as the blink lock is.
+    static AreaSideBorders* borders = plat::KeptForever(new AreaSideBorders);
     return *borders;
 }
 
