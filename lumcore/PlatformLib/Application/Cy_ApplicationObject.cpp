@@ -550,6 +550,11 @@ Cy_Object* Cy_ApplicationObject::FindTopLevel(const Cy_XString& name) const
     return m_trays.Lookup(text);
 }
 
+Cy_Object* Cy_ApplicationObject::GetGlobalObject() const
+{
+    return m_global;
+}
+
 int Cy_ApplicationObject::GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
                                           CY_OBJECT_RELATION relation) const
 {

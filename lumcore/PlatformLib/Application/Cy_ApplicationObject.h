@@ -384,6 +384,10 @@ public:
     void SetName(const char* name) override;
     Cy_Object* GetModuleContext() const override;
     void SetModuleContext(Cy_Object* context) override;
+    // The top of the application's object tree: a script's lookup that
+    // climbed the frames to here goes on to the platform global (and so to
+    // the script language's global objects: Math, Date, ...).
+    Cy_Object* GetGlobalObject() const override;
     // Names resolve to the map's members, the main frame, the variables,
     // the widgets, the trays and at last the global variables.
     int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,

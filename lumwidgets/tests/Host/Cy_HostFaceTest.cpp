@@ -49,7 +49,8 @@ constexpr char kForm[] = R"(<FDL version="2.0"><Form id="main" onload="main_onlo
 <Script type="vexlang4.0"><![CDATA[
   var loaded = 0;
   var clicks = 0;
-  function main_onload(obj, e) { loaded = 1; }
+  var builtins = "";
+  function main_onload(obj, e) { loaded = 1; builtins = Math.floor(2.5) + "/" + new Date(2026, 0, 2).getFullYear(); }
   function btnCount_onclick(obj, e) { clicks++; }
 ]]></Script></Form></FDL>)";
 
@@ -131,6 +132,9 @@ TEST_F(HostFace, PathsInputPicturesAndFigures)
     EXPECT_EQ(Read(app, "work.form.btnCount.text"), "Count");
     EXPECT_EQ(Read(app, "work.form"), "main");
     EXPECT_EQ(Read(app, "work.form.clicks"), "0");
+    // A form's script inside the frames reaches the script language's own
+    // global objects.
+    EXPECT_EQ(Read(app, "work.form.builtins"), "2/2026");
     for (const char* nothing : {"", "nowhere.form", "work.form.nobody.text", "work..form", "work.form.btnCount.x.y"})
         EXPECT_EQ(Read(app, nothing), "<nothing>") << nothing;
     EXPECT_TRUE(app.Write("work.form.btnCount.text", "Counted"));
