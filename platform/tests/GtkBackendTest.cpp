@@ -281,6 +281,43 @@ TEST_F(GtkBackendTest, ReadWindowPixelsAnswersTheScreen)
     }
 }
 
+// The presented read-back answers the back end's own copy, not the
+// screen: every byte as presented (a layered window's alpha too), also
+// for a window the screen does not show.
+TEST_F(GtkBackendTest, ReadPresentedPixelsAnswersWhatWasPresented)
+{
+    for (const bool layered : {false, true}) {
+        SCOPED_TRACE(layered ? "layered" : "plain");
+        const int w = 20, h = 12;
+        HWND hwnd = CreateWindowExW(layered ? DWORD(WS_EX_LAYERED) : 0u, u"GtkBackendTest", u"presented",
+                                    WS_POPUP | WS_VISIBLE, 240, 120, w, h, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(hwnd);
+        plat::WindowPixels kept;
+        ASSERT_TRUE(plat::ReadPresentedPixels(hwnd, &kept));
+        EXPECT_EQ(kept.width, 0);  // nothing presented yet
+
+        std::vector<uint8_t> bgra(size_t(w) * h * 4);
+        for (int i = 0; i < w * h; ++i) {
+            const uint8_t alpha = uint8_t(layered && i % 2 ? 128 : 255);
+            bgra[size_t(i) * 4 + 0] = uint8_t(i * 5 % alpha);
+            bgra[size_t(i) * 4 + 1] = uint8_t(i * 11 % alpha);
+            bgra[size_t(i) * 4 + 2] = uint8_t(i * 2 % alpha);
+            bgra[size_t(i) * 4 + 3] = alpha;
+        }
+        ASSERT_TRUE(plat::PresentWindow(hwnd, RECT{0, 0, w, h}, bgra.data(), w * 4, w, h, layered));
+        ShowWindow(hwnd, SW_HIDE);
+        ASSERT_TRUE(plat::ReadPresentedPixels(hwnd, &kept));
+        ASSERT_EQ(kept.width, w);
+        ASSERT_EQ(kept.height, h);
+        EXPECT_EQ(kept.alphaKept, layered);
+        int wrong = 0;
+        for (size_t i = 0; i < bgra.size(); ++i)
+            wrong += kept.bgra[i] != (i % 4 == 3 && !layered ? 255 : bgra[i]);
+        EXPECT_EQ(wrong, 0);
+        DestroyWindow(hwnd);
+    }
+}
+
 // Resized twice before the server's notices come back, the window keeps
 // the last size: the notice of the first is late news, not a new size.
 TEST_F(GtkBackendTest, LateNoticesOfOurOwnMovesChangeNothing)

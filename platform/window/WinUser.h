@@ -290,6 +290,12 @@ struct WindowPixels {
 // display on) or ERROR_TIMEOUT (the display did not show the window in
 // time).
 bool ReadWindowPixels(HWND hwnd, WindowPixels* out);
+// What the window last presented, from the back end's own copy rather
+// than the screen: the same pixels on every back end, whatever covers the
+// window or wherever it lies. Empty before the first present. Call on the
+// window's thread; false with ERROR_INVALID_WINDOW_HANDLE or
+// ERROR_INVALID_PARAMETER (null out).
+bool ReadPresentedPixels(HWND hwnd, WindowPixels* out);
 
 // The input-method module (which owns the IME calls) installs this hook.
 // DefWindowProcW hands it each WM_IME_COMPOSITION whose lParam carries

@@ -64,6 +64,9 @@ public:
     // What the window shows (see plat::ReadWindowPixels), for a live
     // window already checked by the layer. Sets the last error when false.
     virtual bool ReadPixels(HWND hwnd, WindowPixels* out) = 0;
+    // What the window last presented (see plat::ReadPresentedPixels); a
+    // back end whose ReadPixels reads its own copy need not override it.
+    virtual bool ReadPresented(HWND hwnd, WindowPixels* out) { return ReadPixels(hwnd, out); }
 
     // Milliseconds of the layer's clock.
     virtual uint64_t NowMs() = 0;

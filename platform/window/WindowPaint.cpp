@@ -486,3 +486,16 @@ bool plat::ReadWindowPixels(HWND hwnd, WindowPixels* out)
     }
     return CurrentWindowBackend().ReadPixels(hwnd, out);
 }
+
+bool plat::ReadPresentedPixels(HWND hwnd, WindowPixels* out)
+{
+    if (!IsWindow(hwnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+    }
+    if (out == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    return CurrentWindowBackend().ReadPresented(hwnd, out);
+}

@@ -146,8 +146,10 @@ public:
     std::vector<std::string> ErrorTexts() const;
 
     // The ids of the top-level frames that have windows (the main frame
-    // first, then open dialogs), and a PNG of what each window shows,
-    // written into folder as <id>.png; the paths written, in that order.
+    // first, then open dialogs), and a PNG of what each window last
+    // presented (the back buffer as the back end keeps it, not the screen:
+    // the same pixels headless and on GTK), written into folder as
+    // <id>.png; the paths written, in that order.
     std::vector<std::string> WindowIds() const;
     Error WritePngs(const std::string& folder, std::vector<std::string>* written = nullptr);
 

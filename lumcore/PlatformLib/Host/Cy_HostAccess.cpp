@@ -257,7 +257,7 @@ Error Application::WritePngs(const std::string& folder, std::vector<std::string>
         const HWND hwnd = frames[k]->GetFormWindow()->GetWindowHandle();
         (void)UpdateWindow(hwnd);
         plat::WindowPixels pixels;
-        if (!plat::ReadWindowPixels(hwnd, &pixels) || pixels.width <= 0)
+        if (!plat::ReadPresentedPixels(hwnd, &pixels) || pixels.width <= 0)
             return {ErrorKind::Failed, "the window of " + ids[k] + " shows nothing yet"};
         const std::string png = plat::EncodePng(pixels.bgra.data(), pixels.width, pixels.height, pixels.width * 4,
                                                 plat::PixelOrder::BGRA, false);

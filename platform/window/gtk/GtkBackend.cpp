@@ -338,6 +338,53 @@ public:
     // Reads the screen where the window is, after serving the display
     // until the window is mapped and its last present drawn, so the answer
     // is what reached the X server (or compositor), not our own image.
+    // The window's own image, as the layer last presented it: a child
+    // window's part of its top-level window's image.
+    bool ReadPresented(HWND hwnd, plat::WindowPixels* out) override
+    {
+        if (!OnGtkThread()) {
+            plat::SetLastError(plat::ERROR_NOT_SUPPORTED);
+            return false;
+        }
+        HWND root = GetAncestor(hwnd, GA_ROOT);
+        POINT offset{0, 0};
+        if (root != hwnd)
+            MapWindowPoints(hwnd, root, &offset, 1);
+        Native* n = Find(root);
+        if (!n) {
+            plat::SetLastError(plat::ERROR_INVALID_WINDOW_HANDLE);
+            return false;
+        }
+        *out = plat::WindowPixels{};
+        if (!n->image)
+            return true;
+        cairo_surface_flush(n->image);
+        RECT client{};
+        GetClientRect(hwnd, &client);
+        const int width = std::min<int>(client.right, cairo_image_surface_get_width(n->image) - offset.x);
+        const int height = std::min<int>(client.bottom, cairo_image_surface_get_height(n->image) - offset.y);
+        if (width <= 0 || height <= 0)
+            return true;
+        // Cairo's 32-bit pixels are native-endian ARGB words: B, G, R, A
+        // bytes here. A surface without alpha reads as opaque.
+        const bool alpha = cairo_image_surface_get_format(n->image) == CAIRO_FORMAT_ARGB32;
+        const int stride = cairo_image_surface_get_stride(n->image);
+        const unsigned char* data = cairo_image_surface_get_data(n->image);
+        out->width = width;
+        out->height = height;
+        out->alphaKept = alpha;
+        out->bgra.resize(size_t(width) * size_t(height) * 4);
+        for (int row = 0; row < height; ++row) {
+            const unsigned char* from = data + size_t(row + offset.y) * size_t(stride) + size_t(offset.x) * 4;
+            uint8_t* to = &out->bgra[size_t(row) * size_t(width) * 4];
+            std::memcpy(to, from, size_t(width) * 4);
+            if (!alpha)
+                for (int col = 0; col < width; ++col)
+                    to[size_t(col) * 4 + 3] = 255;
+        }
+        return true;
+    }
+
     bool ReadPixels(HWND hwnd, plat::WindowPixels* out) override
     {
         if (!OnGtkThread()) {
