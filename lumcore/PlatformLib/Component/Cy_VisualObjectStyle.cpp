@@ -17,6 +17,7 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_Variant.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -293,11 +294,20 @@ void LoadTypedValue(Cy_Object& value, const Cy_VisualObject::StyleKeyType& type,
 
 void Cy_VisualObject::ConfirmStyleVariables(Cy_StyleSheetItem* rule, const char*, int bindAllowed)
 {
-    if (!rule || rule->confirmed || !GetBaseObject(this))
+    if (!rule || rule->typedWhole || !GetBaseObject(this))
         return;
+    // Each kind of object types what the kinds before it left untyped; a
+    // name typed once keeps its value for every kind.
+    const std::pair<const std::type_info*, const void*> kind{&typeid(*this), GetClassObjectBase()};
+    if (std::find(rule->typedBy.begin(), rule->typedBy.end(), kind) != rule->typedBy.end())
+        return;
+    rule->typedBy.push_back(kind);
+    bool added = false;
     const Cy_NamedStrArrayObject* decls = rule->declarations.Get();
     for (int i = 0; decls && i < decls->GetCount(); ++i) {
         const Cy_NamedStr& pair = decls->GetAt(i);
+        if (rule->values && rule->values->Find(pair.name.GetString()))
+            continue;
         // A property's row types its key; a key of the object's own comes
         // typed from the object.
         const _MAP_OBJPROP_INFO* row = FindObjPropInfo(pair.name.GetString());
@@ -322,8 +332,15 @@ void Cy_VisualObject::ConfirmStyleVariables(Cy_StyleSheetItem* rule, const char*
         if (!rule->values)
             rule->values = std::make_unique<Cy_StyleValueTable>();
         rule->values->Set(pair.name.GetString(), value);
+        added = true;
     }
-    // A rule becomes usable to the lookups.
-    CyNoteStyleChange();
+    bool whole = true;
+    for (int i = 0; decls && i < decls->GetCount() && whole; ++i)
+        whole = rule->values && rule->values->Find(decls->GetAt(i).name.GetString());
+    rule->typedWhole = whole ? 1 : 0;
+    // A rule becomes usable to the lookups, and a value it gains changes
+    // what they answer.
+    if (added || !rule->confirmed)
+        CyNoteStyleChange();
     rule->confirmed = 1;
 }

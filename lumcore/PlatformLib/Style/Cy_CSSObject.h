@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -114,6 +115,12 @@ struct Cy_StyleSheetItem {
     std::unique_ptr<Cy_StyleValueTable> values;
     int16_t confirmed = 0;
     int16_t idIndexed = 0;
+    // Every declaration has its typed value: no later object adds one.
+    int16_t typedWhole = 0;
+    // The kinds of object (C++ class and script class) that have typed
+    // the declarations so far: a name one kind has no row for may be
+    // another's, as in a rule for "CheckBox, Radio".
+    std::vector<std::pair<const std::type_info*, const void*>> typedBy;
 
     Cy_StyleSheetItem() = default;
     // Copies selectors and declarations; the values belong to the objects

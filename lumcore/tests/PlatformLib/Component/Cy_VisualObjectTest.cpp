@@ -424,6 +424,37 @@ TEST(Cy_VisualObjectTest, KeysOfAnObjectsOwnAreTypedThroughIt)
     }
 }
 
+// A rule matched to objects of several kinds ("CheckBox, Radio") types
+// each name with the first kind that has a row for it: a name the first
+// kind lacks is typed by the next, and a typed value stays.
+TEST(Cy_VisualObjectTest, EachKindTypesWhatTheKindsBeforeItCouldNot)
+{
+    auto form = Make<StyledComponent>();
+    form->isBase = true;
+    Cy_ObjectPtrT<StyledComponent> plain(new StyledComponent);
+    Cy_ObjectPtrT<StyledComponent> tinted(new TintedComponent);
+    plain->SetParentObject(form);
+    tinted->SetParentObject(form);
+    Cy_CSSObject sheet;
+    sheet.SetParentObject(form);
+    ASSERT_EQ(sheet.ParseStyleSheet("Component{tint:#ff0000;color:blue}"), 0);
+    Cy_StyleSheetItem* rule = sheet.GetRule(0);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_GE(plain->InsPriStyleTree(1, rule, "", 0), 0);
+    ASSERT_TRUE(rule->values);
+    Cy_Object* color = rule->values->Find("color");
+    ASSERT_NE(color, nullptr);
+    EXPECT_EQ(rule->values->Find("tint"), nullptr);
+    EXPECT_EQ(rule->typedWhole, 0);
+
+    EXPECT_GE(tinted->InsPriStyleTree(1, rule, "", 0), 0);
+    ASSERT_NE(rule->values->Find("tint"), nullptr);
+    EXPECT_EQ(rule->values->Find("color"), color);
+    EXPECT_EQ(rule->typedWhole, 1);
+    Cy_ObjectPtr found;
+    EXPECT_EQ(tinted->TreeList().GetProperty("tint", found, 0), 0);
+}
+
 // An image a rule names is tied to the component that confirms the rule,
 // before its text is read: an image without one is never asked for.
 TEST(Cy_VisualObjectTest, ARulesImagesBelongToTheComponentThatConfirmsIt)
