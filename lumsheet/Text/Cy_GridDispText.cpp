@@ -23,9 +23,11 @@
 #include "lumbase/text/Cy_NumberScan.h"
 #include "lumbase/value/Cy_DateTime.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace {
@@ -111,6 +113,7 @@ struct NumberInput {
     double value = 0.0;
     bool numeric = false;  // T reads as a number (or the value is one)
     Cy_XString digits;
+    bool fromDouble = false;  // the digits are a double's, not a text's
 };
 
 // Only the text T; what the number layouts read besides is left out.
@@ -138,12 +141,44 @@ NumberInput ReadNumber(const Cy_Variant& given, int32_t dispType)
     } else {
         in.value = value.ToDouble();
         in.numeric = !std::isnan(in.value);
+        in.fromDouble = value.GetTag() == CY_VT_DOUBLE;
     }
     if (IsPlainDigits(text, std::strlen(text)))
         in.digits = in.text;
     else
         in.digits.Set(in.value, nullptr);
     return in;
+}
+
+// The input with the binary noise of a double taken off its digits: a
+// double holds 15 significant decimal digits reliably, and its shortest
+// digits beyond them are noise (a sum of two-place amounts kept as doubles
+// reads 4699644.2299999995). The layouts cut what lies beyond their last
+// place, and would show that noise as a cent short; rounded to 15
+// significant digits it is 4699644.23 again, and a value the mask cuts
+// (2.345 under "#,##0.00") is cut as before. Texts, exact values and
+// digits in exponent form are handed on as they are.
+NumberInput WithoutBinaryNoise(const NumberInput& in)
+{
+    const char* text = in.digits.GetString() ? in.digits.GetString() : "";
+    const size_t size = std::strlen(text);
+    if (!in.fromDouble || !IsPlainDigits(text, size))
+        return in;
+    size_t significant = 0;
+    for (const char* at = text; *at; ++at)
+        if (*at >= '0' && *at <= '9' && (significant > 0 || *at != '0'))
+            ++significant;
+    if (significant <= 15)
+        return in;
+    char digits[64];
+    const std::to_chars_result made =
+        std::to_chars(digits, digits + sizeof digits, in.value, std::chars_format::general, 15);
+    if (made.ec != std::errc() || !IsPlainDigits(digits, size_t(made.ptr - digits)))
+        return in;
+    NumberInput out = in;
+    out.digits = Cy_XString(digits, int(made.ptr - digits));
+    out.value = CyScanDouble(out.digits.GetString(), nullptr);
+    return out;
 }
 
 // A C lconv over the table's conventions (the texts stay in the table).
@@ -176,8 +211,9 @@ struct Layout {
     int groupSize, integerMode, maxFraction, minInteger, minFraction;
 };
 
-Cy_XString LayNumber(const NumberInput& in, const Layout& l, const lconv* locale)
+Cy_XString LayNumber(const NumberInput& given, const Layout& l, const lconv* locale)
 {
+    const NumberInput in = WithoutBinaryNoise(given);
     Cy_XString out;
     if (locale)
         SetMaskNumberLoc(out, locale, in.digits, in.value, l.groupSize > 1, l.integerMode, l.maxFraction,
@@ -188,8 +224,9 @@ Cy_XString LayNumber(const NumberInput& in, const Layout& l, const lconv* locale
     return out;
 }
 
-Cy_XString LayCurrency(const NumberInput& in, const Layout& l, const lconv* locale)
+Cy_XString LayCurrency(const NumberInput& given, const Layout& l, const lconv* locale)
 {
+    const NumberInput in = WithoutBinaryNoise(given);
     Cy_XString out;
     if (locale)
         SetMaskCurrencyLoc(out, locale, 0, in.digits, in.value, l.groupSize > 1, l.integerMode, l.maxFraction,

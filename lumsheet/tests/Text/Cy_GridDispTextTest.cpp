@@ -153,3 +153,59 @@ TEST(CyGridDispText, SummaryRowShowsTheSubTotalText)
     EXPECT_EQ(g.Text(0, 0), Number("1234", 1234, 3, -1, 20, 1, 0));
     EXPECT_EQ(g.Text(0, 1), "Sum 1");
 }
+
+// A number mask cuts at its last place, on the digits a double holds
+// reliably (15 significant ones): a sum of two-place amounts kept as
+// doubles (4699644.2299999995) shows its last cent, and a value the mask
+// cuts is cut as before. Values the mask shows exactly keep their text.
+TEST(CyGridDispText, NumberMasksCutTheValueNotItsBinaryNoise)
+{
+    const double values[] = {4699644.2299999995, 0.1 + 0.2, 2.345, -2.345, 558, 1234.5, -0.004, 2.5,
+                             123456789012.345, 3e21};
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset{new Cy_NormalDataset};
+    dataset->SetName("ds");
+    ASSERT_GE(dataset->AddColumn(Cy_XString("v"), CY_COLTYPE_FLOAT, 8, 0), 0);
+    for (double v : values) {
+        const int row = dataset->AppendRow(0);
+        ASSERT_GE(row, 0);
+        ASSERT_GE(dataset->SetColumn(row, 0, Cy_Variant(v)), 0);
+    }
+    Cy_ObjectPtrT<Cy_Grid> grid = GridFrom(
+        "<Grid><Formats><Format id=\"default\"><Band id=\"body\">"
+        R"(<Cell col="0" text="bind:v" displaytype="number" mask="#,##0.00"/>)"
+        R"(<Cell col="1" text="bind:v" displaytype="number" mask="#,##0.0000000000000000"/>)"
+        R"(<Cell col="2" text="bind:v" displaytype="number" mask="#,##0.00" locale="de_DE"/>)"
+        R"(<Cell col="3" text="bind:v" displaytype="currency" mask="#,##0.00"/>)"
+        "</Band></Format></Formats></Grid>");
+    Cy_Variant bind;
+    bind.SetObject(dataset.Get(), 0);
+    ASSERT_EQ(grid->set_binddataset(bind), 0);
+    const auto text = [&](int cell, int row) {
+        return Str(grid->GetCellDispText(grid->GetBodyBand()->Get(cell), row, 0, 0, 1));
+    };
+    struct Case {
+        const char *two, *sixteen, *german;
+    };
+    const Case cases[] = {
+        {"4,699,644.23", "4,699,644.2300000000000000", "4.699.644,23"},
+        {"0.30", "0.3000000000000000", "0,30"},
+        {"2.34", "2.3450000000000000", "2,34"},
+        {"-2.34", "-2.3450000000000000", "- 2,34"},
+        {"558.00", "558.0000000000000000", "558,00"},
+        {"1,234.50", "1,234.5000000000000000", "1.234,50"},
+        {"0.00", "-0.0040000000000000", "- 0,00"},
+        {"2.50", "2.5000000000000000", "2,50"},
+        {"123,456,789,012.34", "123,456,789,012.3450000000000000", "123.456.789.012,34"},
+        {"3e+21", "3e+21", "3e+21"},
+    };
+    for (size_t row = 0; row < std::size(cases); ++row) {
+        const Case& c = cases[row];
+        EXPECT_EQ(text(0, int(row)), c.two) << values[row];
+        EXPECT_EQ(text(1, int(row)), c.sixteen) << values[row];
+        EXPECT_EQ(text(2, int(row)), c.german) << values[row];
+    }
+    // Currency takes the same digits.
+    Cy_XString amount;
+    SetMaskCurrency(amount, Cy_XString("4699644.23"), 4699644.23, 3, -1, 2, 1, 2, nullptr, nullptr, nullptr);
+    EXPECT_EQ(text(3, 0), Str(amount));
+}
