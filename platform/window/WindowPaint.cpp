@@ -474,7 +474,11 @@ bool plat::PresentWindow(HWND hwnd, const RECT& area, const void* bgra, int stri
     return CurrentWindowBackend().Present(hwnd, client, area, bgra, stride, width, height, layeredWithAlpha);
 }
 
-bool plat::ReadWindowPixels(HWND hwnd, WindowPixels* out)
+namespace plat {
+namespace {
+
+// The checks both read-backs make before they ask the back end.
+bool CanReadInto(HWND hwnd, const WindowPixels* out)
 {
     if (!IsWindow(hwnd)) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -484,18 +488,18 @@ bool plat::ReadWindowPixels(HWND hwnd, WindowPixels* out)
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }
-    return CurrentWindowBackend().ReadPixels(hwnd, out);
+    return true;
+}
+
+}  // namespace
+}  // namespace plat
+
+bool plat::ReadWindowPixels(HWND hwnd, WindowPixels* out)
+{
+    return CanReadInto(hwnd, out) && CurrentWindowBackend().ReadPixels(hwnd, out);
 }
 
 bool plat::ReadPresentedPixels(HWND hwnd, WindowPixels* out)
 {
-    if (!IsWindow(hwnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return false;
-    }
-    if (out == nullptr) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return false;
-    }
-    return CurrentWindowBackend().ReadPresented(hwnd, out);
+    return CanReadInto(hwnd, out) && CurrentWindowBackend().ReadPresented(hwnd, out);
 }

@@ -340,21 +340,31 @@ public:
     // is what reached the X server (or compositor), not our own image.
     // The window's own image, as the layer last presented it: a child
     // window's part of its top-level window's image.
-    bool ReadPresented(HWND hwnd, plat::WindowPixels* out) override
+    // The top-level window's native a read-back of hwnd reads, and where
+    // hwnd lies in it; null (last error set) when there is none to read
+    // here.
+    Native* ReadSource(HWND hwnd, POINT& offset)
     {
         if (!OnGtkThread()) {
             plat::SetLastError(plat::ERROR_NOT_SUPPORTED);
-            return false;
+            return nullptr;
         }
         HWND root = GetAncestor(hwnd, GA_ROOT);
-        POINT offset{0, 0};
+        offset = POINT{0, 0};
         if (root != hwnd)
             MapWindowPoints(hwnd, root, &offset, 1);
         Native* n = Find(root);
-        if (!n) {
+        if (!n)
             plat::SetLastError(plat::ERROR_INVALID_WINDOW_HANDLE);
+        return n;
+    }
+
+    bool ReadPresented(HWND hwnd, plat::WindowPixels* out) override
+    {
+        POINT offset{};
+        Native* n = ReadSource(hwnd, offset);
+        if (!n)
             return false;
-        }
         *out = plat::WindowPixels{};
         if (!n->image)
             return true;
@@ -387,19 +397,11 @@ public:
 
     bool ReadPixels(HWND hwnd, plat::WindowPixels* out) override
     {
-        if (!OnGtkThread()) {
-            plat::SetLastError(plat::ERROR_NOT_SUPPORTED);
+        POINT offset{};
+        Native* n = ReadSource(hwnd, offset);
+        if (!n)
             return false;
-        }
         HWND root = GetAncestor(hwnd, GA_ROOT);
-        POINT offset{0, 0};
-        if (root != hwnd)
-            MapWindowPoints(hwnd, root, &offset, 1);
-        Native* n = Find(root);
-        if (!n) {
-            plat::SetLastError(plat::ERROR_INVALID_WINDOW_HANDLE);
-            return false;
-        }
         *out = plat::WindowPixels{};
         if (!n->image)
             return true;
