@@ -209,6 +209,7 @@ Error Application::Open(const std::string& urlOrPath, const std::string& moduleF
         state.typeDefinitionUrl.clear();
     }
     state.closed = false;
+    state.mainHadWindow = false;
     state.firstPaintMs = -1;
     state.opened = std::chrono::steady_clock::now();
     state.handler = new HostEventHandler(state);
@@ -257,6 +258,7 @@ Error Application::Open(const std::string& urlOrPath, const std::string& moduleF
     if (!main->CreateFormWindow(WS_POPUP | WS_VISIBLE, int(place.left), int(place.top), int(place.Width()),
                                 int(place.Height()), nullptr))
         return failedOpen({ErrorKind::Failed, "the main frame's window could not be made"});
+    state.mainHadWindow = true;
     (void)main->OnMovePosition(Cy_Rect(0, 0, place.Width(), place.Height()));
     (void)main->OnRecalcLayout();
     (void)DispatchPending();
@@ -278,6 +280,9 @@ void Application::Close()
             global->OnDestroy();
             (void)CyGetApp()->RemovePlatformGlobal(global->GetKey(), global->GetADLUrl(), global.Get(),
                                                    state.handler);
+            // Destroyed, the global reports nothing more; it lets go of
+            // the handler before the handler goes.
+            global->SetPlatformEventHandler(nullptr);
         }
         (void)DispatchPending();
     }
@@ -306,7 +311,7 @@ RunEnd Application::Run(int limitMs, const std::function<bool()>& until)
         Cy_FrameBase* main = state.global->GetApplication() ? state.global->GetApplication()->GetMainFrame() : nullptr;
         // A main frame whose window has gone has closed, though the
         // loop's end may not have been posted.
-        if (main && !main->GetFormWindow() && state.firstPaintMs >= 0) {
+        if (main && !main->GetFormWindow() && state.mainHadWindow) {
             state.closed = true;
             return RunEnd::Closed;
         }

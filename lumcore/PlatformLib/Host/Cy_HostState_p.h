@@ -42,6 +42,8 @@ struct Application::State {
     std::chrono::steady_clock::time_point opened;
     double firstPaintMs = -1;
     bool closed = false;
+    // The main frame was given its window: once it has none, it closed.
+    bool mainHadWindow = false;
 
     std::function<void(const LoadStep&)> stepListener;
 
