@@ -84,8 +84,9 @@ std::string InstalledModuleFolder();
 
 // One step of loading, as the engine's load manager saw it end.
 struct LoadStep {
-    // "definition", "type definition", "form", "script", "image",
-    // "transaction", or "data" for anything else.
+    // "definition", "type definition", "form", "theme", "style sheet",
+    // "script", "image", "transaction", "document" (another XML file), or
+    // "data" for anything else.
     std::string kind;
     std::string url;
     // The HTTP status (200 also for a local file or the cache); 0 for a

@@ -74,6 +74,17 @@ private:
     // is loaded before the theme and the global variables.
     static std::string KindName(int32_t kind, const std::string& url, Application::State& state)
     {
+        // Themes and style sheets come by the loads of images and buffers:
+        // their addresses tell them apart.
+        const std::string path = url.substr(0, url.find_first_of("?#"));
+        const auto endsWith = [&](const char* suffix) {
+            const size_t size = std::strlen(suffix);
+            return path.size() >= size && path.compare(path.size() - size, size, suffix) == 0;
+        };
+        if (path.compare(0, 8, "theme://") == 0 || endsWith(".jtheme"))
+            return "theme";
+        if (endsWith(".css"))
+            return "style sheet";
         switch (kind) {
         case CY_LOAD_FORM:
             return "form";
