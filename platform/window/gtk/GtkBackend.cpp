@@ -335,11 +335,6 @@ public:
         return true;
     }
 
-    // Reads the screen where the window is, after serving the display
-    // until the window is mapped and its last present drawn, so the answer
-    // is what reached the X server (or compositor), not our own image.
-    // The window's own image, as the layer last presented it: a child
-    // window's part of its top-level window's image.
     // The top-level window's native a read-back of hwnd reads, and where
     // hwnd lies in it; null (last error set) when there is none to read
     // here.
@@ -359,6 +354,8 @@ public:
         return n;
     }
 
+    // The window's own image, as the layer last presented it: a child
+    // window's part of its top-level window's image.
     bool ReadPresented(HWND hwnd, plat::WindowPixels* out) override
     {
         POINT offset{};
@@ -395,6 +392,9 @@ public:
         return true;
     }
 
+    // Reads the screen where the window is, after serving the display
+    // until the window is mapped and its last present drawn, so the answer
+    // is what reached the X server (or compositor), not our own image.
     bool ReadPixels(HWND hwnd, plat::WindowPixels* out) override
     {
         POINT offset{};
