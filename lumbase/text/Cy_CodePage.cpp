@@ -2,6 +2,8 @@
 // engine's text.
 #include "lumbase/text/Cy_CodePage.h"
 
+#include <string>
+
 #include "lumbase/core/Cy_CString.h"
 #include "platform/codepage/CodePage.h"
 #include "text/Cy_CodePageTables_p.h"
@@ -352,6 +354,14 @@ int CyToWChars(char16_t* dst, const char* src, int srcSize)
     }
     if (dst)
         dst[out] = 0;
+    return out;
+}
+
+std::u16string CyToU16String(const char* src, int srcSize)
+{
+    const int size = srcSize < 0 ? TerminatedLength(src) : (src ? srcSize : 0);
+    std::u16string out(size_t(size) + 1, u'\0');
+    out.resize(size_t(CyToWChars(out.data(), src, size)));
     return out;
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The process-wide locale code page and locale identifier, found lazily.
 uint32_t CySetLocaleCP(uint32_t codePage);
@@ -53,6 +54,9 @@ int CyToXChars(char* dst, const char16_t* src, int srcCount);
 // UTF-8 (engine text or standard) to UTF-16. dst needs one unit per source
 // byte plus one. Returns the units written before the terminator.
 int CyToWChars(char16_t* dst, const char* src, int srcSize);
+// The same as a string: a null src gives the empty string, a negative
+// srcSize reads up to the terminating zero.
+std::u16string CyToU16String(const char* src, int srcSize);
 
 // Standard UTF-8 to engine text: each valid 4-byte sequence becomes its two
 // surrogates as 3-byte sequences; every other byte is kept. dst needs

@@ -6,13 +6,6 @@
 
 namespace {
 
-std::u16string Wide(const char* bytes, int size)
-{
-    std::u16string out(size_t(size > 0 ? size : 0) + 1, u'\0');
-    out.resize(size_t(CyToWChars(out.data(), bytes, size)));
-    return out;
-}
-
 std::string Narrow(const std::u16string& text)
 {
     std::string out(text.size() * 3 + 1, '\0');
@@ -89,9 +82,10 @@ TEST(CyCodePage, Utf8ToUtf16FollowsTheEngineRules)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.bytes);
-        EXPECT_EQ(Wide(r.bytes.data(), int(r.bytes.size())), r.units);
+        EXPECT_EQ(CyToU16String(r.bytes.data(), int(r.bytes.size())), r.units);
     }
-    EXPECT_EQ(Wide(nullptr, -1), u"");
+    EXPECT_EQ(CyToU16String(nullptr, -1), u"");
+    EXPECT_EQ(CyToU16String("A\xC3\xA9\0B", -1), u"A\u00E9");  // up to the terminating zero
 }
 
 TEST(CyCodePage, Utf16ToEngineText)

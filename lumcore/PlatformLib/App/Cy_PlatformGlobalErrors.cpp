@@ -11,13 +11,12 @@
 //   4. the host, when it named a report socket.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
-
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/ScriptLib/Cy_JErrorObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -48,15 +47,6 @@ std::mutex& HostRecordLock()
 {
     static std::mutex lock;
     return lock;
-}
-
-std::u16string ToUtf16(const Cy_XString& text)
-{
-    const char* bytes = text.GetString() ? text.GetString() : "";
-    const int size = text.GetLength();
-    std::u16string units(size_t(size) + 1, u'\0');
-    units.resize(size_t(CyToWChars(units.data(), bytes, size)));
-    return units;
 }
 
 // "start lumetra:%x" and its end twin, with the engine window's handle (0
@@ -384,8 +374,9 @@ void Cy_PlatformGlobal::FireSystemMessage(int type, int level, int hostFlag, con
     if (m_hostWindowName.IsEmpty())
         return;
     std::lock_guard<std::mutex> lock(HostRecordLock());
-    const std::vector<plat::HostRecord> records =
-        plat::MakeHostTextRecords(uint32_t(::getpid()), uint32_t(hostFlag), ToUtf16(m_key), ToUtf16(text), level);
+    const std::u16string key = CyToU16String(m_key.GetString(), m_key.GetLength());
+    const std::vector<plat::HostRecord> records = plat::MakeHostTextRecords(
+        uint32_t(::getpid()), uint32_t(hostFlag), key, CyToU16String(text.GetString(), text.GetLength()), level);
     plat::SendHostRecords(m_hostWindowName.GetString(), records);
 }
 
@@ -393,12 +384,14 @@ void Cy_PlatformGlobal::RequestOpenSource(Cy_Object* form)
 {
     if (m_hostWindowName.IsEmpty() || !form || !form->IsInstanceOf("FormBase"))
         return;
-    const std::u16string url = ToUtf16(static_cast<Cy_FormBase*>(form)->GetUrl());
+    const Cy_XString& address = static_cast<Cy_FormBase*>(form)->GetUrl();
+    const std::u16string url = CyToU16String(address.GetString(), address.GetLength());
     if (url.size() > plat::kHostRecordTextUnits)
         return;
     std::lock_guard<std::mutex> lock(HostRecordLock());
     const std::vector<plat::HostRecord> records{plat::MakeHostRecord(
-        plat::kHostDataOpenSource, uint32_t(::getpid()), 0, ToUtf16(m_key), url, uint32_t(url.size() + 1), 0)};
+        plat::kHostDataOpenSource, uint32_t(::getpid()), 0, CyToU16String(m_key.GetString(), m_key.GetLength()), url,
+        uint32_t(url.size() + 1), 0)};
     plat::SendHostRecords(m_hostWindowName.GetString(), records);
 }
 

@@ -3,6 +3,7 @@
 // input given through the window back end, and its figures.
 #include "PlatformLib/Host/Cy_HostState_p.h"
 
+#include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
@@ -12,7 +13,6 @@
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "lumbase/text/Cy_CodePage.h"
 #include "platform/image/PngWrite.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
@@ -89,13 +89,6 @@ Cy_Component* ComponentAt(Cy_PlatformGlobal* global, const std::string& path)
     if (!object || !last.empty())
         return nullptr;
     return dynamic_cast<Cy_Component*>(object);
-}
-
-std::u16string Utf16(const std::string& text)
-{
-    std::u16string units(text.size() + 1, u'\0');
-    units.resize(size_t(CyToWChars(units.data(), text.c_str(), int(text.size()))));
-    return units;
 }
 
 bool SafeFileName(const std::string& name)
@@ -229,7 +222,7 @@ bool Application::Type(const std::string& text)
 {
     if (!IsOpen())
         return false;
-    plat::window_input::Characters(Utf16(text));
+    plat::window_input::Characters(CyToU16String(text.c_str(), int(text.size())));
     return true;
 }
 

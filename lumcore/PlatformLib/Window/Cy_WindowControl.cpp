@@ -182,12 +182,7 @@ std::unordered_map<const void*, PostedText>& PostedTexts()
 
 std::u16string ToUtf16(const char* text)
 {
-    if (!text || !*text)
-        return std::u16string();
-    const int size = static_cast<int>(std::strlen(text));
-    std::u16string out(static_cast<size_t>(size) + 1, u'\0');
-    out.resize(static_cast<size_t>(CyToWChars(out.data(), text, size)));
-    return out;
+    return CyToU16String(text, -1);
 }
 
 }  // namespace

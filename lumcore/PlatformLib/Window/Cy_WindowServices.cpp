@@ -38,21 +38,12 @@ Cy_Rect Normalised(const RECT& r)
 
 std::u16string ToUtf16(const Cy_XString& text)
 {
-    std::u16string out(size_t(text.GetLength()) + 1, u'\0');
-    const int units = CyToWChars(out.data(), text.GetString(), text.GetLength());
-    out.resize(size_t(std::max(units, 0)));
-    return out;
+    return CyToU16String(text.GetString(), text.GetLength());
 }
 
 std::u16string ToUtf16(const char* text)
 {
-    if (!text)
-        return {};
-    const int length = int(std::strlen(text));
-    std::u16string out(size_t(length) + 1, u'\0');
-    const int units = CyToWChars(out.data(), text, length);
-    out.resize(size_t(std::max(units, 0)));
-    return out;
+    return CyToU16String(text, -1);
 }
 
 // A property of a style object as an integer, 0 when unreadable.
