@@ -112,24 +112,24 @@ std::string UnusableUrl(const std::string& url)
     return std::string();
 }
 
-int IntProperty(Cy_Object* object, const char* name, int fallback)
+// A number property of the object; fallback when it has none.
+int NumberProperty(Cy_Object* object, const char* name, int fallback)
 {
     Cy_Variant value;
-    if (!object || object->GetProperty(Cy_XString(name), value) != 0)
+    if (!object || object->GetProperty(Cy_XString(name), value) != 0 || value.Deref().IsEmptyOrNull())
         return fallback;
-    const Cy_Variant& held = value.Deref();
-    if (held.IsEmpty() || held.IsNull())
-        return fallback;
-    const int number = held.ToInt32();
-    return number > 0 ? number : fallback;
+    return value.Deref().ToInt32();
 }
 
-int PositionProperty(Cy_Object* object, const char* name)
+// Where the frame's element places it, with a size of its own when it
+// names none.
+Cy_Rect PlaceOf(Cy_Object* frame)
 {
-    Cy_Variant value;
-    if (!object || object->GetProperty(Cy_XString(name), value) != 0)
-        return 0;
-    return value.Deref().ToInt32();
+    const int left = NumberProperty(frame, "left", 0);
+    const int top = NumberProperty(frame, "top", 0);
+    const int width = NumberProperty(frame, "width", 0);
+    const int height = NumberProperty(frame, "height", 0);
+    return Cy_Rect(left, top, left + (width > 0 ? width : kDefaultWidth), top + (height > 0 ? height : kDefaultHeight));
 }
 
 // Every frame with a form to load has it, and every form is loaded.
@@ -187,17 +187,18 @@ Error Application::Open(const std::string& urlOrPath, const std::string& moduleF
     State& state = *m_state;
     if (urlOrPath.empty())
         return {ErrorKind::Refused, "no application definition was named"};
-    if (!IsUrl(urlOrPath)) {
+    const bool isUrl = IsUrl(urlOrPath);
+    if (isUrl) {
+        if (const std::string why = UnusableUrl(urlOrPath); !why.empty())
+            return {ErrorKind::Refused, why};
+    } else {
         std::ifstream probe(urlOrPath, std::ios::binary);
         std::error_code failed;
         if (!probe || std::filesystem::is_directory(urlOrPath, failed))
             return {ErrorKind::NotFound, "cannot read the application definition " + urlOrPath + ": " +
                                              (probe ? "it is a folder" : std::strerror(errno))};
     }
-    if (IsUrl(urlOrPath))
-        if (const std::string why = UnusableUrl(urlOrPath); !why.empty())
-            return {ErrorKind::Refused, why};
-    const std::string url = IsUrl(urlOrPath) ? urlOrPath : FileUrlOf(urlOrPath);
+    const std::string url = isUrl ? urlOrPath : FileUrlOf(urlOrPath);
     const std::string modules = moduleFolder.empty() ? InstalledModuleFolder() : moduleFolder;
 
     {
@@ -252,9 +253,7 @@ Error Application::Open(const std::string& urlOrPath, const std::string& moduleF
     // A host gives the main frame its window at the place its element
     // names, as the host of a stand-alone application does.
     state.global->SetMainFrame(main);
-    const Cy_Rect place(PositionProperty(main, "left"), PositionProperty(main, "top"),
-                        PositionProperty(main, "left") + IntProperty(main, "width", kDefaultWidth),
-                        PositionProperty(main, "top") + IntProperty(main, "height", kDefaultHeight));
+    const Cy_Rect place = PlaceOf(main);
     if (!main->CreateFormWindow(WS_POPUP | WS_VISIBLE, int(place.left), int(place.top), int(place.Width()),
                                 int(place.Height()), nullptr))
         return failedOpen({ErrorKind::Failed, "the main frame's window could not be made"});
@@ -268,29 +267,32 @@ Error Application::Open(const std::string& urlOrPath, const std::string& moduleF
     return {};
 }
 
-void Application::Close()
+void Application::State::Close()
 {
-    State& state = *m_state;
-    if (state.handler || state.global) {
+    if (handler || global) {
         KeepLoadedModules();
-        DetachApplication(&state);
-        if (Cy_PlatformGlobalPtr global = state.global) {
-            state.global = nullptr;
-            global->SetMainFrame(nullptr);
-            global->OnDestroy();
-            (void)CyGetApp()->RemovePlatformGlobal(global->GetKey(), global->GetADLUrl(), global.Get(),
-                                                   state.handler);
+        DetachApplication(this);
+        if (Cy_PlatformGlobalPtr closing = global) {
+            global = nullptr;
+            closing->SetMainFrame(nullptr);
+            closing->OnDestroy();
+            (void)CyGetApp()->RemovePlatformGlobal(closing->GetKey(), closing->GetADLUrl(), closing.Get(), handler);
             // Destroyed, the global reports nothing more; it lets go of
             // the handler before the handler goes.
-            global->SetPlatformEventHandler(nullptr);
+            closing->SetPlatformEventHandler(nullptr);
         }
         (void)DispatchPending();
     }
-    if (state.handler) {
-        state.handler->Release();
-        state.handler = nullptr;
+    if (handler) {
+        handler->Release();
+        handler = nullptr;
     }
-    state.closed = true;
+    closed = true;
+}
+
+void Application::Close()
+{
+    m_state->Close();
 }
 
 bool Application::IsOpen() const

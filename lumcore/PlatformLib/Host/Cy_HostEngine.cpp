@@ -68,10 +68,14 @@ public:
         m_applications.erase(std::remove(m_applications.begin(), m_applications.end(), state),
                              m_applications.end());
     }
+    // The open applications, as they are now.
+    std::vector<Application::State*> Attached()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_applications;
+    }
 
 private:
-    // The type definition is the first document the definition names: it
-    // is loaded before the theme and the global variables.
     static std::string KindName(int32_t kind, const std::string& url, Application::State& state)
     {
         // Themes and style sheets come by the loads of images and buffers:
@@ -89,6 +93,8 @@ private:
         case CY_LOAD_FORM:
             return "form";
         case CY_LOAD_XML:
+            // The type definition is the first document the definition
+            // names: it is loaded before the theme and the global variables.
             if (url == state.definitionUrl)
                 return "definition";
             if (state.typeDefinitionUrl.empty())
@@ -115,7 +121,6 @@ struct Engine {
     HostLoadObserver observer;
     Cy_ScriptObjectTracker tracker;
     Cy_ScriptObjectTracker* previousTracker = nullptr;
-    std::vector<Application::State*> open;
     std::chrono::steady_clock::time_point lastAdvance;
 };
 
@@ -203,18 +208,8 @@ void StopEngine()
     Engine& engine = TheEngine();
     if (!engine.started)
         return;
-    KeepLoadedModules();
-    // Closing an application takes it off the list.
-    while (!engine.open.empty()) {
-        Application::State* state = engine.open.back();
-        DetachApplication(state);
-        if (state->global) {
-            Cy_PlatformGlobalPtr global = state->global;
-            state->global = nullptr;
-            global->OnDestroy();
-        }
-        state->closed = true;
-    }
+    for (Application::State* state : engine.observer.Attached())
+        state->Close();
     CyGetApp()->Destroy();
     (void)DispatchPending();
     CyGetApp()->CloseManagers(-1);
@@ -270,21 +265,12 @@ void KeepLoadedModules()
 
 void AttachApplication(Application::State* state)
 {
-    Engine& engine = TheEngine();
-    engine.observer.Attach(state);
-    engine.open.push_back(state);
+    TheEngine().observer.Attach(state);
 }
 
 void DetachApplication(Application::State* state)
 {
-    Engine& engine = TheEngine();
-    engine.observer.Detach(state);
-    engine.open.erase(std::remove(engine.open.begin(), engine.open.end(), state), engine.open.end());
-}
-
-bool IsHeadless()
-{
-    return TheEngine().headless;
+    TheEngine().observer.Detach(state);
 }
 
 bool DispatchPending()

@@ -57,6 +57,9 @@ struct Application::State {
 
     // Hands the queued load steps to the listener (UI thread).
     void DeliverSteps();
+    // Destroys the application's global (frames, forms, windows) and lets
+    // the handler go; nothing when it is closed already.
+    void Close();
 };
 
 // The frames of the application, the main frame first, then every frame
@@ -83,7 +86,6 @@ bool DispatchPending();
 // Waits a little for more to do: real time passes, and on the headless
 // back end its clock follows real time, so timers fall due as they would.
 void WaitForMore();
-bool IsHeadless();
 
 std::string Text(const Cy_XString& text);
 
