@@ -3,6 +3,7 @@
 // style values.
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
@@ -267,11 +268,15 @@ bool IsBindText(const Cy_XString& text)
 
 // Loads text into a value of the style type. Keyword values read their
 // text against the type's keyword table when it has one. An image (a
-// picture, or a background's) is tied to the component of the object
-// that confirms the rule: an image without one is never asked for.
+// picture, or a background's) is asked for on behalf of the component of
+// the object that confirms the rule (an image without an owner is never
+// asked for, and that component hears of its arrival); the value is the
+// rule's, shared by every object it styles and outliving that component,
+// so the image then belongs to the application.
 void LoadTypedValue(Cy_Object& value, const Cy_VisualObject::StyleKeyType& type, const Cy_XString& text,
-                    Cy_Object* target)
+                    Cy_Component* target)
 {
+    Cy_Object* application = target ? Cy_PlatformGlobalCast::AsObject(target->GetPlatformGlobal()) : nullptr;
     if (cy_stricmp(type.typeName, "Enum") == 0 && type.valueTable) {
         if (auto* keyword = dynamic_cast<Cy_Enum*>(&value)) {
             keyword->Init(static_cast<const Cy_StyleEnumInfo*>(type.valueTable), text);
@@ -281,10 +286,13 @@ void LoadTypedValue(Cy_Object& value, const Cy_VisualObject::StyleKeyType& type,
     // Tied first: the image is asked for as the text is read.
     if (auto* picture = dynamic_cast<Cy_Picture*>(&value)) {
         picture->Init(text, target);
+        picture->SetTargetComp(application);
         return;
     }
     if (auto* background = dynamic_cast<Cy_BackGround*>(&value)) {
         background->Init(text, target);
+        if (Cy_Picture* image = background->GetImage())
+            image->SetTargetComp(application);
         return;
     }
     (void)value.Load(text);
