@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -40,6 +41,14 @@ class WindowBackend;
 }
 
 namespace {
+
+// Where the libraries are loaded from: the build's library folder, or the
+// folder LUM_LOAD_LIBRARY_FOLDER names (an installed tree's lib/).
+std::string LibraryFolder()
+{
+    const char* named = std::getenv("LUM_LOAD_LIBRARY_FOLDER");
+    return named && *named ? named : LUM_LOAD_FOLDER;
+}
 
 std::vector<std::string> ListedLibraries()
 {
@@ -228,7 +237,7 @@ TEST(LibraryLoad, EveryLibraryLoadsAloneInDependencyOrderAndAnswers)
     EXPECT_EQ(files.front(), "liblummempool.so");
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
-        const std::string path = std::string(LUM_LOAD_FOLDER) + "/" + file;
+        const std::string path = LibraryFolder() + "/" + file;
         void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(handle, nullptr) << dlerror();
         std::string staticTls;
