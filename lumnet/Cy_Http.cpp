@@ -7,6 +7,7 @@
 #include "lumnet/Cy_CookieManager.h"
 #include "lumnet/Cy_HttpAuth.h"
 #include "lumnet/Cy_ProxySettings.h"
+#include "lumnet/Cy_Url.h"
 
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/object/Cy_EventInfo.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 CY_IMPLEMENT_TYPE(Cy_Http, Cy_Object, "Http")
@@ -106,6 +108,106 @@ bool CyAgreedContentLength(const std::vector<Cy_XString>& values, Cy_XString& ag
     // too long for the body reading, which refuses it.
     const std::string digits = std::to_string(length);
     agreed = numbers ? Cy_XString(digits.c_str(), int(digits.size())) : values.back();
+    return true;
+}
+
+namespace {
+
+bool IsFieldBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    while (!text.empty() && IsFieldBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsFieldBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The comma-separated elements of the values, trimmed, empty ones dropped.
+std::vector<std::string_view> ListElements(const std::vector<std::string>& values)
+{
+    std::vector<std::string_view> elements;
+    for (const std::string& value : values) {
+        std::string_view rest(value);
+        for (;;) {
+            const size_t comma = rest.find(',');
+            const std::string_view element = TrimBlanks(rest.substr(0, comma));
+            if (!element.empty())
+                elements.push_back(element);
+            if (comma == std::string_view::npos)
+                break;
+            rest.remove_prefix(comma + 1);
+        }
+    }
+    return elements;
+}
+
+}  // namespace
+
+bool CyResponseFramingIsValid(const char* head, int32_t length)
+{
+    const std::string_view text(head ? head : "", head && length > 0 ? size_t(length) : 0);
+    std::vector<std::string> lengths;
+    std::vector<std::string> encodings;
+    std::string* last = nullptr;  // the value a continuation line extends
+    size_t pos = text.find('\n');
+    if (pos == std::string_view::npos)
+        return false;
+    for (++pos; pos < text.size();) {
+        size_t end = text.find('\n', pos);
+        const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = next;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty())
+            break;
+        if (IsFieldBlank(line.front())) {
+            if (last) {
+                *last += ' ';
+                *last += TrimBlanks(line);
+            }
+            continue;
+        }
+        last = nullptr;
+        const size_t colon = line.find(':');
+        if (colon == std::string_view::npos)
+            continue;
+        const std::string_view name = line.substr(0, colon);
+        if (name.empty() || name.find_first_of(" \t") != std::string_view::npos)
+            return false;
+        const std::string value(TrimBlanks(line.substr(colon + 1)));
+        if (lum::EqualNoCase(name.data(), name.size(), "Content-Length", 14))
+            last = &lengths.emplace_back(value);
+        else if (lum::EqualNoCase(name.data(), name.size(), "Transfer-Encoding", 17))
+            last = &encodings.emplace_back(value);
+    }
+    if (!encodings.empty()) {
+        const std::vector<std::string_view> codings = ListElements(encodings);
+        return lengths.empty() && codings.size() == 1 &&
+               lum::EqualNoCase(codings[0].data(), codings[0].size(), "chunked", 7);
+    }
+    int64_t agreed = -1;
+    for (const std::string& value : lengths) {
+        std::string_view rest(value);
+        for (;;) {
+            const size_t comma = rest.find(',');
+            const std::string_view element = rest.substr(0, comma);
+            const int64_t number = CyParseHttpDecimal(Cy_XString(element.data(), int(element.size())));
+            if (number < 0 || (agreed >= 0 && number != agreed))
+                return false;
+            agreed = number;
+            if (comma == std::string_view::npos)
+                break;
+            rest.remove_prefix(comma + 1);
+        }
+    }
     return true;
 }
 
@@ -301,51 +403,82 @@ int32_t Cy_Http::ReservedMethod(int32_t selector, void*, int32_t, void** out)
 
 // ----------------------------------------------------------------- URLs
 
+void Cy_Http::SetPathAndQuery(const char* text, int length)
+{
+    // The query runs to the end (a "#" in it is data and is sent escaped);
+    // a fragment of the path is never sent.
+    const char* question = static_cast<const char*>(std::memchr(text, '?', size_t(length)));
+    const int pathLength = question ? int(question - text) : length;
+    const char* hash = static_cast<const char*>(std::memchr(text, '#', size_t(pathLength)));
+    if (hash) {
+        m_path.Set(text, int(hash - text));
+        m_query.Release();
+        return;
+    }
+    m_path.Set(text, pathLength);
+    if (question)
+        m_query.Set(question + 1, int(text + length - question) - 1);
+    else
+        m_query.Release();
+}
+
 int32_t Cy_Http::ParseUrl(const Cy_XString& url)
 {
     if (url.IsEmpty() || HasLineBreak(url))
         return -1;
     const char* s = url.GetString();
     const int n = url.GetLength();
-    int rest = 0;
-    if (s[0] != '/') {
-        const int colon = url.Find(':');
-        if (colon >= 0) {
-            if (cy_strnicmp(s, "https", 5) == 0) {
-                m_scheme = "https";
-                m_port = 443;
-            } else if (cy_strnicmp(s, "http", 4) == 0) {
-                m_scheme = "http";
-                m_port = 80;
-            } else if (cy_strnicmp(s, "file", 4) == 0) {
-                m_scheme = "file";
-            } else {
-                return -1;
-            }
-            rest = colon + 1;
-            while (rest < n && (s[rest] == ':' || s[rest] == '/'))
-                ++rest;
-        }
+    if (s[0] == '/') {
+        SetPathAndQuery(s, n);
+        return 0;
+    }
+    const int colon = url.Find(':');
+    if (colon >= 0 && cy_strnicmp(s, "file", 4) == 0 && colon == 4) {
+        // The file is opened from the URL text itself; host is kept only
+        // as the rest of the text names it.
+        m_scheme = "file";
+        int rest = colon + 1;
+        while (rest < n && (s[rest] == ':' || s[rest] == '/'))
+            ++rest;
         if (rest >= n)
             return -1;
-        const char* slash = static_cast<const char*>(std::memchr(s + rest, '/', size_t(n - rest)));
-        if (!slash || m_scheme == "file") {
-            SetHost(Cy_XString(s + rest, n - rest), -1);
-            m_path = "/";
-            m_query.Release();
-            return 1;
-        }
-        SetHost(Cy_XString(s + rest, int(slash - s) - rest), -1);
-        rest = int(slash - s);
-    }
-    const char* question = static_cast<const char*>(std::memchr(s + rest, '?', size_t(n - rest)));
-    if (question) {
-        m_path.Set(s + rest, int(question - s) - rest);
-        m_query.Set(question + 1, int(s + n - question) - 1);
-    } else {
-        m_path.Set(s + rest, n - rest);
+        SetHost(Cy_XString(s + rest, n - rest), -1);
+        m_path = "/";
         m_query.Release();
+        return 1;
     }
+    // A network URL is "http://" or "https://" and a server as the trust
+    // checks read it (Cy_Url::ReadServer): the host they pass is the host
+    // connected to. Without any ":" the text is a server and path for the
+    // scheme in use.
+    if (colon >= 0) {
+        const Cy_XString scheme = Cy_Url::ExtractProtocol(url);
+        if (scheme.CompareNoCase("https") == 0)
+            m_scheme = "https";
+        else if (scheme.CompareNoCase("http") == 0)
+            m_scheme = "http";
+        else
+            return -1;
+        if (url.Find("://") != scheme.GetLength())
+            return -1;
+    }
+    const Cy_Url::Server server = Cy_Url::ReadServer(url);
+    if (!server.IsUsable())
+        return -1;
+    m_host = server.host;
+    m_port = server.port > 0 ? server.port : (m_scheme == "https" ? 443 : 80);
+    const int rest = server.rest;
+    if (rest >= n || s[rest] == '#') {
+        m_path = "/";
+        m_query.Release();
+        return 1;
+    }
+    if (s[rest] == '?') {
+        m_path = "/";
+        m_query.Set(s + rest + 1, n - rest - 1);
+        return 0;
+    }
+    SetPathAndQuery(s + rest, n - rest);
     return 0;
 }
 
@@ -503,6 +636,10 @@ int32_t Cy_Http::ParseHeader(const Cy_XString& url)
     Cy_XString value;
     // The framing is settled before anything of the head is kept: an
     // answer refused for its lengths leaves no cookie behind either.
+    if (!CyResponseFramingIsValid(reinterpret_cast<const char*>(bytes.GetData()), headLength)) {
+        m_lastError = kErrorInvalidServerResponse;
+        return -1;
+    }
     std::vector<Cy_XString> lengths;
     for (int32_t offset = 0;;) {
         const int32_t rc = m_contents.ReadHeaderField(offset, name, value);
@@ -785,7 +922,7 @@ int32_t Cy_Http::Open(const Cy_XString& url, const Cy_XString& method, const Cy_
                 connected = m_socket.Connect(m_proxyHost, m_proxyPort, attempts, timeout);
             } else if (newConnection || m_socket.GetRole() == 0) {
                 CloseSocket();
-                connected = m_socket.Connect(m_host, m_port, attempts, timeout);
+                connected = m_socket.Connect(Cy_Url::ConnectAddress(m_host), m_port, attempts, timeout);
             }
             if (connected < 0)
                 return Fail(-2);

@@ -54,9 +54,10 @@ public:
     // Most bytes of a challenge body drained to keep its connection; a
     // larger one goes with the connection, which is closed.
     static constexpr int32_t kMaxDrainBytes = 1 << 20;
-    // The last error of an answer refused for its head: Content-Length
-    // fields that name different lengths (Open gives -1, or its negation on
-    // the Internet transport).
+    // The last error of an answer refused for its head: a framing that
+    // CyResponseFramingIsValid refuses, such as Content-Length fields that
+    // name different lengths (Open gives -1, or its negation on the
+    // Internet transport).
     static constexpr int32_t kErrorInvalidServerResponse = 12152;
 
     Cy_Http();
@@ -104,7 +105,11 @@ public:
     int32_t GetHeaderCount() const;
     void MakeDefaultHeaderList();
     int32_t SetURL(const Cy_XString& url);
-    // -1 refused, 0 parsed with a path, 1 a scheme and host only (or a file).
+    // -1 refused, 0 parsed with a path or query, 1 a scheme and host only
+    // (or a file). The server is read as Cy_Url::ReadServer reads it, the
+    // one reading of the trust checks: a URL with user-info, a host that
+    // reading does not name or a port that is none is refused. An IPv6
+    // literal keeps its brackets in the host (and the Host header).
     int32_t ParseUrl(const Cy_XString& url);
     int32_t SetHost(const Cy_XString& text, int32_t length);
     Cy_XString GetHostStr() const;
@@ -217,6 +222,9 @@ protected:
     // for one Open that accepted credentials were sent again.
     int32_t AnswerServerChallenge(const Cy_XString& url, Cy_ObjectPtrT<Cy_HttpAuth>& held, bool& acceptedResent);
     int32_t AnswerProxyChallenge(Cy_ObjectPtrT<Cy_HttpAuth>& held, bool& acceptedResent);
+    // The path and query of a request from the text at a path's "/": the
+    // query after the first "?", a fragment of the path dropped.
+    void SetPathAndQuery(const char* text, int length);
     // Sets up the body reading from the response headers.
     void BeginBody();
     int32_t OpenFile(const Cy_XString& url);

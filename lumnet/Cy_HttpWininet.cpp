@@ -358,10 +358,11 @@ int32_t Cy_HttpWininet::Open(const Cy_XString& url, const Cy_XString& method, co
         return isMulti ? -5 : -error;
     }
 
-    // An answer whose lengths disagree frames no body: nothing of it is
-    // taken, as on the socket transport.
-    Cy_XString agreed;
-    if (!CyAgreedContentLength(m_request->GetHeaders("Content-Length"), agreed)) {
+    // An answer whose framing is malformed (lengths that disagree or are no
+    // number, a transfer coding beside a length, a blank before a colon)
+    // frames no body: nothing of it is taken, as on the socket transport.
+    const Cy_XString rawHead = m_request->GetRawHeaders();
+    if (!CyResponseFramingIsValid(rawHead.GetString(), rawHead.GetLength())) {
         m_lastError = kErrorInvalidServerResponse;
         CloseHandles();
         return -kErrorInvalidServerResponse;

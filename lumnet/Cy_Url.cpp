@@ -4,6 +4,8 @@
 
 #include "lumbase/core/Cy_CString.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -48,6 +50,8 @@ struct UrlParts {
     size_t authorityEnd = 0;  // the path, query or fragment starts here
     View host;
     View port;  // ":" and the port, or empty
+    bool userInfo = false;  // the authority holds an "@"
+    bool readable = false;  // SplitAuthority accepted the authority
 };
 
 // The host and port of an authority, or nothing when the authority is not
@@ -67,6 +71,7 @@ bool SplitAuthority(View authority, UrlParts& parts)
         if (userInfo.find_first_of("[]") != View::npos || authority.find('@', at + 1) != View::npos)
             return false;
         hostPort = authority.substr(at + 1);
+        parts.userInfo = true;
     }
     View host, port;
     if (!hostPort.empty() && hostPort[0] == '[') {
@@ -109,7 +114,7 @@ UrlParts Parse(View url)
     if (end == View::npos)
         end = url.size();
     parts.authorityEnd = end;
-    SplitAuthority(url.substr(start, end - start), parts);
+    parts.readable = SplitAuthority(url.substr(start, end - start), parts);
     return parts;
 }
 
@@ -235,6 +240,51 @@ int CompareLiteral(View pattern, View host, bool wildcards)
     return EqualNoCase(pattern, host) ? 0 : -1;
 }
 
+// A registered name or a dotted address: the unreserved characters only.
+// Escapes and bytes above 0x7F are refused, as are the sub-delimiters: a
+// resolver or a URL library could read any of them as another name than
+// the text a check compares.
+bool IsPlainHostName(View host)
+{
+    if (host.empty())
+        return false;
+    for (char c : host) {
+        const unsigned char u = (unsigned char)c;
+        const bool letter = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+        const bool digit = u >= '0' && u <= '9';
+        if (!letter && !digit && c != '-' && c != '.' && c != '_' && c != '~')
+            return false;
+    }
+    return true;
+}
+
+// "[" an IPv6 address "]", as the system reads one: no zone, no future form.
+bool IsIPv6Literal(View host)
+{
+    if (host.size() < 4 || host.front() != '[' || host.back() != ']')
+        return false;
+    const std::string inner(host.substr(1, host.size() - 2));
+    in6_addr address{};
+    return inet_pton(AF_INET6, inner.c_str(), &address) == 1;
+}
+
+// The port of ":digits": its value, 0 for ":" alone or ":0", -1 for
+// anything that is no port.
+int32_t PortValue(View port)
+{
+    if (port.size() <= 1)
+        return 0;
+    int32_t value = 0;
+    for (char c : port.substr(1)) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+        if (value > 65535)
+            return -1;
+    }
+    return value;
+}
+
 }  // namespace
 
 Cy_XString Cy_Url::ExtractProtocol(const Cy_XString& url)
@@ -325,4 +375,37 @@ int Cy_Url::CompareDomain(const Cy_XString& pattern, const Cy_XString& url, int 
         std::reverse(hostLabels.begin(), hostLabels.end());
     }
     return MatchLabels(patternLabels, hostLabels, wild, numeric);
+}
+
+Cy_Url::Server Cy_Url::ReadServer(const Cy_XString& url)
+{
+    const View text = AsView(url);
+    const UrlParts parts = Parse(text);
+    Server server;
+    server.rest = int32_t(parts.authorityEnd);
+    server.userInfo = parts.userInfo;
+    if (!parts.readable)
+        return server;
+    const View host = parts.host;
+    server.named = !host.empty() && (host[0] == '[' ? IsIPv6Literal(host) : IsPlainHostName(host));
+    if (!server.named)
+        return server;
+    server.host = ToText(parts.host);
+    server.port = PortValue(parts.port);
+    return server;
+}
+
+Cy_XString Cy_Url::ConnectAddress(const Cy_XString& host)
+{
+    const View text = AsView(host);
+    if (text.size() < 2 || text.front() != '[' || text.back() != ']')
+        return host;
+    const std::string inner(text.substr(1, text.size() - 2));
+    in6_addr address{};
+    if (inet_pton(AF_INET6, inner.c_str(), &address) == 1 && IN6_IS_ADDR_V4MAPPED(&address)) {
+        char dotted[INET_ADDRSTRLEN] = {};
+        if (inet_ntop(AF_INET, &address.s6_addr[12], dotted, sizeof dotted))
+            return Cy_XString(dotted);
+    }
+    return Cy_XString(inner.data(), int(inner.size()));
 }

@@ -1,7 +1,8 @@
 // Cy_Url: static text functions that take URLs apart and match host patterns.
 // The cookie store keys its cookies by ExtractDomain and ExtractPageUrl, the
-// proxy settings match bypass entries with CompareDomain, and the platform
-// library uses the extractors for trust checks and for making URLs absolute.
+// proxy settings match bypass entries with CompareDomain, the platform
+// library uses the extractors for making URLs absolute, and the trust checks
+// and both transports read a URL's server with ReadServer.
 //
 // A URL is read as RFC 3986 reads it, without decoding escapes:
 //
@@ -18,9 +19,37 @@
 
 #include "lumbase/text/Cy_XString.h"
 
+#include <cstdint>
+
 class Cy_Url {
 public:
     Cy_Url() = delete;
+
+    // The server a URL names, as every trust check reads it and as both
+    // transports connect to it: one reading, so that the host a check
+    // passes is the host a request reaches. It is stricter than the
+    // extractors below: a URL whose server cannot be named this way is
+    // checked as no server at all and is never sent.
+    struct Server {
+        // A host the rules accept: letters, digits and "-._~" (no escape,
+        // no byte above 0x7F), a dotted IPv4 form included, or an IPv6
+        // literal in brackets (no zone, no future form).
+        bool named = false;
+        // The authority holds user-info ("@"). Such a URL is refused
+        // everywhere: the text before the "@" reads as a host to a person
+        // and to lax parsers.
+        bool userInfo = false;
+        Cy_XString host;    // brackets kept for an IPv6 literal
+        int32_t port = 0;   // the port written (1 to 65535); 0 none, empty
+                            // or 0 (the scheme's own); -1 not a port
+        int32_t rest = 0;   // where the path, query or fragment starts
+        // named, no user-info and a port that is one.
+        bool IsUsable() const { return named && !userInfo && port >= 0; }
+    };
+    static Server ReadServer(const Cy_XString& url);
+    // The address a socket connects to for a host ReadServer gave: an IPv6
+    // literal without its brackets, an IPv4-mapped one as its IPv4 form.
+    static Cy_XString ConnectAddress(const Cy_XString& host);
 
     // The text before the first "://"; empty when there is none or when that
     // text holds one of "/:?{}()[]".

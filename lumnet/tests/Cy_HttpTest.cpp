@@ -66,6 +66,15 @@ TEST(HttpTest, ParseUrl)
         {"https://h:8443/x", 0, "https", "h", 8443, "/x", "", "h:8443"},
         {"HTTPS://h/x", 0, "https", "h", 443, "/x", "", "h"},
         {"http://h:8080/a/b?c?d", 0, "http", "h", 8080, "/a/b", "c?d", "h:8080"},
+        // The server is read as the trust checks read it; a fragment of the
+        // path is not sent, a "#" in the query is data.
+        {"http://h?x=1", 0, "http", "h", 80, "/", "x=1", "h"},
+        {"http://h#f", 1, "http", "h", 80, "/", "", "h"},
+        {"http://h/a#b?c", 0, "http", "h", 80, "/a", "", "h"},
+        {"http://h/a?b#c", 0, "http", "h", 80, "/a", "b#c", "h"},
+        {"http://evil.example#@127.0.0.1:8080/x", 1, "http", "evil.example", 80, "/", "", "evil.example"},
+        {"http://[::ffff:127.0.0.1]:8080/x", 0, "http", "[::ffff:127.0.0.1]", 8080, "/x", "", "[::ffff:127.0.0.1]:8080"},
+        {"http://[::1]/", 0, "http", "[::1]", 80, "/", "", "[::1]"},
     };
     for (const Row& row : rows) {
         Cy_Http http;
@@ -78,8 +87,13 @@ TEST(HttpTest, ParseUrl)
         EXPECT_EQ(http.GetHostStr(), row.hostStr) << row.url;
     }
 
-    // Refused: no scheme before a port, other schemes, line breaks, empty.
-    for (const char* url : {"h:8080/x", "ftp://h/x", "http://h/a\r\nX: y", "http://", ""}) {
+    // Refused: no scheme before a port, other schemes, line breaks, empty,
+    // user-info (never the host, never kept in it), a server the checks
+    // cannot name, a port that is none, a scheme without its "//".
+    for (const char* url : {"h:8080/x", "ftp://h/x", "http://h/a\r\nX: y", "http://", "",
+                            "http://evil.example:9999@127.0.0.1:8080/x", "http://u:p@h/x", "http://@h/x",
+                            "http://evil.example\\@127.0.0.1/", "http://[::1/x", "http://h:99999/x", "http://h:8o/x",
+                            "http:h/x", "http:/h/x", "http:///h/x", "http://h%2e/x"}) {
         Cy_Http http;
         EXPECT_EQ(http.ParseUrl(url), -1) << url;
     }
@@ -334,7 +348,6 @@ TEST(HttpTest, Bodies)
          "abc"},
         {"chunked body cut short", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel", -2, -2, "hel"},
         {"known length cut short", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello", -2, -2, "hello"},
-        {"length that is no number", "HTTP/1.1 200 OK\r\nContent-Length: 1x\r\n\r\nhello", -2, -2, ""},
     };
     for (const Row& row : rows) {
         ScriptedHttpPeer peer;

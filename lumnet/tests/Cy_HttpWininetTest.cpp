@@ -207,31 +207,48 @@ TEST(HttpWininetTest, AnnouncedBodiesKeepExactlyTheirBytes)
     EXPECT_TRUE(Body(*http) == "first," + big) << Body(*http).size() << " bytes";
 }
 
-// Content-Length fields that name different lengths frame no body: the
-// answer is refused whole on both transports, its cookie not kept; one
-// length repeated, in fields or in a list, is that length.
-TEST(HttpWininetTest, AnswersWithDisagreeingLengthsAreRefusedOnBothTransports)
+// A head whose framing readers could take two ways frames no body: the
+// answer is refused whole on both transports, its cookie not kept (lengths
+// that disagree or are no number, a transfer coding beside a length or
+// other than chunked alone, a blank before a colon). One length repeated,
+// in fields or in a list, is that length.
+TEST(HttpWininetTest, AnswersWithMalformedFramingAreRefusedOnBothTransports)
 {
+    const std::string digits = "0123456789";
+    const std::string chunked = "a\r\n0123456789\r\n0\r\n\r\n";
     const struct Row {
         const char* what;
-        const char* lengths;
+        const char* fields;
+        std::string body;
         bool refused;
     } rows[] = {
-        {"two fields", "Content-Length: 3\r\nContent-Length: 10\r\n", true},
-        {"one list", "Content-Length: 3, 10\r\n", true},
-        {"a list and a field", "Content-Length: 10, 10\r\nContent-Length: 3\r\n", true},
-        {"one length twice", "Content-Length: 10\r\nContent-Length: 10\r\n", false},
-        {"one length listed twice", "Content-Length: 10 ,10\r\n", false},
+        {"two fields", "Content-Length: 3\r\nContent-Length: 10\r\n", digits, true},
+        {"one list", "Content-Length: 3, 10\r\n", digits, true},
+        {"a list and a field", "Content-Length: 10, 10\r\nContent-Length: 3\r\n", digits, true},
+        {"a signed length", "Content-Length: +3\r\n", digits, true},
+        {"a length that is no number", "Content-Length: 1x\r\n", digits, true},
+        {"an empty length", "Content-Length:\r\n", digits, true},
+        {"a length continued on the next line", "Content-Length: 3\r\n 0\r\n", digits, true},
+        {"a blank before the colon", "Content-Length : 10\r\nContent-Length: 3\r\n", digits, true},
+        {"a tab before the colon", "Content-Length\t: 10\r\n", digits, true},
+        {"chunked beside a length", "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n", chunked, true},
+        {"a length beside chunked", "Transfer-Encoding: chunked\r\nContent-Length: 10\r\n", chunked, true},
+        {"chunked twice", "Transfer-Encoding: chunked, chunked\r\n", chunked, true},
+        {"a coding before chunked", "Transfer-Encoding: gzip, chunked\r\n", chunked, true},
+        {"a coding other than chunked", "Transfer-Encoding: identity\r\n", digits, true},
+        {"one length twice", "Content-Length: 10\r\nContent-Length: 10\r\n", digits, false},
+        {"one length listed twice", "Content-Length: 10 ,10\r\n", digits, false},
+        {"chunked in any case", "Transfer-Encoding: Chunked\r\n", chunked, false},
         // 2^32 + 10 agreeing with itself is still no 10.
-        {"a length past 32 bits twice", "Content-Length: 4294967306, 4294967306\r\n", false},
+        {"a length past 32 bits twice", "Content-Length: 4294967306, 4294967306\r\n", digits, false},
     };
     for (const bool internet : {false, true}) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.what) + (internet ? " (Internet transport)" : " (sockets)"));
             ScriptedHttpPeer peer;
             std::string why;
-            const std::string answer = std::string("HTTP/1.1 200 OK\r\nSet-Cookie: s=1; Path=/\r\n") + row.lengths +
-                                       "Connection: close\r\n\r\n0123456789";
+            const std::string answer = std::string("HTTP/1.1 200 OK\r\nSet-Cookie: s=1; Path=/\r\n") + row.fields +
+                                       "Connection: close\r\n\r\n" + row.body;
             LUM_SKIP_WITHOUT_PEER(peer.Start(ScriptedHttpPeer::Script({ScriptedHttpPeer::Answer(answer, true)}), why),
                                   why);
             Cy_CookieManager cookies;
@@ -243,6 +260,7 @@ TEST(HttpWininetTest, AnswersWithDisagreeingLengthsAreRefusedOnBothTransports)
                 EXPECT_EQ(opened, internet ? -Cy_Http::kErrorInvalidServerResponse : -1);
                 EXPECT_EQ(http->GetLastError(), Cy_Http::kErrorInvalidServerResponse);
                 EXPECT_EQ(cookies.LoadCookie(peer.Url("/x").c_str()), "");
+                EXPECT_EQ(Body(*http), "");
                 continue;
             }
             if (std::string(row.what) == "a length past 32 bits twice") {
@@ -251,7 +269,8 @@ TEST(HttpWininetTest, AnswersWithDisagreeingLengthsAreRefusedOnBothTransports)
                 continue;
             }
             ASSERT_EQ(opened, 0);
-            EXPECT_EQ(http->GetHeaderValue("Content-Length"), "10");
+            if (std::string(row.fields).find("Content-Length") != std::string::npos)
+                EXPECT_EQ(http->GetHeaderValue("Content-Length"), "10");
             EXPECT_EQ(ReadAll(*http), 0);
             EXPECT_EQ(Body(*http), "0123456789");
         }

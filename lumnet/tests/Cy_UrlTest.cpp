@@ -77,6 +77,63 @@ TEST(Url, TakesUrlsApart)
     }
 }
 
+// The server the trust checks and both transports read: user-info, hosts
+// a resolver could read as another name, and ports that are none leave a
+// URL without a usable server.
+TEST(Url, ReadsTheServerOnceForChecksAndTransports)
+{
+    const struct {
+        std::string url;
+        bool usable;
+        const char* host;
+        int32_t port;
+        bool userInfo;
+        int32_t rest;
+    } rows[] = {
+        {"http://h.corp:8080/app?x", true, "h.corp", 8080, false, 18},
+        {"http://h", true, "h", 0, false, 8},
+        {"http://h:/x", true, "h", 0, false, 9},
+        {"http://h:0/x", true, "h", 0, false, 10},
+        {"http://h:08080/x", true, "h", 8080, false, 14},
+        {"h.corp/x", true, "h.corp", 0, false, 6},
+        {"http://h?q=@x", true, "h", 0, false, 8},
+        {"http://h#@x", true, "h", 0, false, 8},
+        {"http://[::1]:81/x", true, "[::1]", 81, false, 15},
+        {"http://[::ffff:127.0.0.1]/", true, "[::ffff:127.0.0.1]", 0, false, 25},
+        // User-info, whatever it holds, is never the host and never passes.
+        {"http://evil.example:9999@127.0.0.1:8080/x", false, "127.0.0.1", 8080, true, 39},
+        {"http://u@h/", false, "h", 0, true, 10},
+        {"http://@h/", false, "h", 0, true, 9},
+        // Ports that are none.
+        {"http://h:65536/", false, "h", -1, false, 14},
+        {"http://h:80x/", false, "h", -1, false, 12},
+        {"http://h:-1/", false, "h", -1, false, 11},
+        // Hosts a resolver or a URL library could read as another name.
+        {"http://127.0.0.1%2f.evil/", false, "", 0, false, 24},
+        {"http://evil%2ecom/", false, "", 0, false, 17},
+        {"http://a;b/", false, "", 0, false, 10},
+        {"http://h\xef\xbd\x85/", false, "", 0, false, 11},
+        {"http://[fe80::1%25eth0]/", false, "", 0, false, 23},
+        {"http://[v1.x]/", false, "", 0, false, 13},
+        {"http://[::1/", false, "", 0, false, 11},
+        {"http://[::ffff:127.0.0.1/", false, "", 0, false, 24},
+        {"http://", false, "", 0, false, 7},
+        {"http://evil\\@h/", false, "", 0, false, 14},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.url);
+        const Cy_Url::Server server = Cy_Url::ReadServer(Text(row.url));
+        EXPECT_EQ(server.IsUsable(), row.usable);
+        EXPECT_EQ(Str(server.host), row.host);
+        EXPECT_EQ(server.port, row.port);
+        EXPECT_EQ(server.userInfo, row.userInfo);
+        EXPECT_EQ(server.rest, row.rest);
+    }
+    EXPECT_EQ(Str(Cy_Url::ConnectAddress(Text("[::ffff:127.0.0.1]"))), "127.0.0.1");
+    EXPECT_EQ(Str(Cy_Url::ConnectAddress(Text("[::1]"))), "::1");
+    EXPECT_EQ(Str(Cy_Url::ConnectAddress(Text("h.corp"))), "h.corp");
+}
+
 TEST(Url, ProtocolIsEmptyWhenItsTextHoldsAReservedCharacter)
 {
     for (const char* url : {"a/b://c", "a:b://c", "a?b://c", "a{b://c", "a}b://c", "a(b://c", "a)b://c", "a[b://c",

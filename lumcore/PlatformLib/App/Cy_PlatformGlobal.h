@@ -843,6 +843,9 @@ public:
     // label is skipped, no name is resolved, and this machine is trusted
     // only by an application that was itself loaded from it, under the
     // name it was loaded from or the other of "localhost" and 127.0.0.1.
+    // The host is read as both transports read it (Cy_Url::ReadServer): a
+    // URL with user-info, or whose server that reading cannot name, is no
+    // host's.
     int32_t CheckValidDomain(Cy_XString target) override;
     // 1 when a full URL has the application definition's origin (scheme,
     // host and port, the port a scheme implies counting as given), else 0.
@@ -850,7 +853,7 @@ public:
     // parameters alike.
     int32_t IsApplicationOrigin(const Cy_XString& fullUrl) const override;
     // 1 when the user trusted the URL's host with the same port (-1: a URL
-    // without a port), else 0.
+    // without a port), else 0; 0 for a URL with user-info.
     int32_t IsTrustDomain(Cy_XString url) const override;
     // The one decision before anything is fetched from a host: 1 for the
     // application's own host (CheckValidDomain), else only with the

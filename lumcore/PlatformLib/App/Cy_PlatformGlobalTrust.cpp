@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,28 +66,33 @@ std::vector<std::string> ResolveHostAddresses(const std::string& host)
 }
 
 // A URL's host and the port it reaches: the one it names, else the one its
-// scheme implies (0 when neither says).
+// scheme implies (0 when neither says), as Cy_Url::ReadServer reads them:
+// the reading both transports connect by. A URL without a server that
+// reading accepts (user-info, a host it does not name, a port that is none)
+// has no host.
 struct HostPort {
     std::string host;
     int32_t port = 0;
 };
 
+int32_t SchemePort(const Cy_XString& url)
+{
+    const std::string scheme = Text(Cy_Url::ExtractProtocol(url));
+    if (strcasecmp(scheme.c_str(), "http") == 0)
+        return 80;
+    if (strcasecmp(scheme.c_str(), "https") == 0)
+        return 443;
+    return 0;
+}
+
 HostPort HostPortOf(const Cy_XString& url)
 {
     HostPort out;
-    out.host = Text(Cy_Url::ExtractDomain(url));
-    const std::string port = Text(Cy_Url::ExtractPort(url));
-    if (port.size() > 1) {
-        char* end = nullptr;
-        const int64_t value = std::strtoll(port.c_str() + 1, &end, 10);
-        out.port = end && *end == 0 && value > 0 && value <= 65535 ? int32_t(value) : -1;
+    const Cy_Url::Server server = Cy_Url::ReadServer(url);
+    if (!server.IsUsable())
         return out;
-    }
-    const std::string scheme = Text(Cy_Url::ExtractProtocol(url));
-    if (strcasecmp(scheme.c_str(), "http") == 0)
-        out.port = 80;
-    else if (strcasecmp(scheme.c_str(), "https") == 0)
-        out.port = 443;
+    out.host = Text(server.host);
+    out.port = server.port > 0 ? server.port : SchemePort(url);
     return out;
 }
 
@@ -110,43 +114,24 @@ bool SameHostPort(const HostPort& a, const HostPort& b)
     return strcasecmp(a.host.c_str(), b.host.c_str()) == 0;
 }
 
-// The origin of a URL: scheme, host (lower case, without user information)
-// and port (the scheme's default when none is written). Empty for a URL
-// without "://" or host.
+// The origin of a URL: scheme, host (lower case) and port (the scheme's
+// default when none is written). Empty for a URL without "://" or without
+// a server HostPortOf reads.
 Cy_XString OriginOf(const Cy_XString& url)
 {
-    const char* text = url.GetString();
-    if (!text)
+    std::string scheme = Text(Cy_Url::ExtractProtocol(url));
+    const HostPort server = HostPortOf(url);
+    if (scheme.empty() || server.host.empty())
         return Cy_XString();
-    std::string all(text);
-    const size_t sep = all.find("://");
-    if (sep == std::string::npos || sep == 0)
-        return Cy_XString();
-    std::string scheme = all.substr(0, sep);
     for (char& c : scheme)
         c = char(std::tolower(static_cast<unsigned char>(c)));
-    std::string authority = all.substr(sep + 3);
-    authority = authority.substr(0, authority.find_first_of("/?#\\"));
-    const size_t at = authority.rfind('@');
-    if (at != std::string::npos)
-        authority = authority.substr(at + 1);
-    std::string host = authority, port;
-    const size_t bracket = authority.rfind(']');
-    const size_t colon = authority.rfind(':');
-    if (colon != std::string::npos && (bracket == std::string::npos || colon > bracket)) {
-        host = authority.substr(0, colon);
-        port = authority.substr(colon + 1);
-    }
-    if (host.empty())
-        return Cy_XString();
+    std::string host = server.host;
     for (char& c : host)
         c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (port.empty())
-        port = scheme == "https" ? "443" : scheme == "http" ? "80" : "";
+    const std::string port = server.port > 0 ? std::to_string(server.port) : std::string();
     const std::string origin = scheme + "://" + host + ":" + port;
     return Cy_XString(origin.c_str());
 }
-
 
 // A local file: a "file://" URL or a path without any scheme.
 bool IsLocalTarget(const Cy_XString& url)
@@ -248,21 +233,14 @@ int32_t Cy_PlatformGlobal::IsTrustDomain(Cy_XString url) const
 {
     if (url.IsEmpty())
         return 0;
-    const std::string domain = Text(Cy_Url::ExtractDomain(url));
-    std::string portText = Text(Cy_Url::ExtractPort(url));
-    if (!portText.empty() && portText[0] == ':')
-        portText.erase(0, 1);
-    // Only a port the URL really reaches matches: "8080x" is not 8080.
-    int32_t port = -1;
-    if (!portText.empty()) {
-        if (portText.size() > 5 || portText.find_first_not_of("0123456789") != std::string::npos)
-            return 0;
-        port = int32_t(std::strtol(portText.c_str(), nullptr, 10));
-        if (port < 1 || port > 65535)
-            return 0;
-    }
-    if (domain.empty())
+    // The server as the transports read it: only a port the URL really
+    // reaches matches ("8080x" is not 8080), and a URL with user-info is
+    // trusted for no host.
+    const Cy_Url::Server server = Cy_Url::ReadServer(url);
+    if (!server.IsUsable())
         return 0;
+    const std::string domain = Text(server.host);
+    const int32_t port = server.port > 0 ? server.port : -1;
     for (const auto& [trusted, trustedPort] : GetSBTrustDomainList())
         if (Text(trusted) == domain && trustedPort == port)
             return 1;
@@ -273,6 +251,11 @@ int32_t Cy_PlatformGlobal::CanAccessUrl(const Cy_XString& url)
 {
     if (CheckValidDomain(url))
         return 1;
+    // A network URL no transport would send (user-info, a server that
+    // cannot be named) is not put to the user either: the dialog would show
+    // a host that is not the one connected to.
+    if (IsNetworkTarget(url) && !Cy_Url::ReadServer(url).IsUsable())
+        return 0;
     Cy_PlatformWndHost* host = GetPlatformWndHost();
     return host && host->CanAccessNonPrivate(1) && (IsTrustDomain(url) || host->CallUserConfirm(url, 1) != 0) ? 1 : 0;
 }

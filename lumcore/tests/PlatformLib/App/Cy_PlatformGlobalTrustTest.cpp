@@ -44,6 +44,19 @@ TEST(PlatformGlobalTrust, OwnHostByDefinitionAddress)
         {"http://www.example.org/a.xadl", "http://api.example.org/x", 0},
         {"http://www.example.org/a.xadl", "http://api.example.com/x", 0},
         {"http://app.com/a.xadl", "http://app.com:x@evil.com/", 0},
+        // User-info is refused whatever host follows it: the text before
+        // the "@" reads as the host to a person and to lax parsers.
+        {"http://127.0.0.1:8080/a.xadl", "http://evil.example:9999@127.0.0.1:8080/x", 0},
+        {"http://app.com/a.xadl", "http://u@app.com/x", 0},
+        {"http://app.com/a.xadl", "http://@app.com/x", 0},
+        // Address literals are hosts of their own, compared whole.
+        {"http://[::1]:8080/a.xadl", "http://[::1]:8080/x", 1},
+        {"http://127.0.0.1:8080/a.xadl", "http://[::ffff:127.0.0.1]:8080/x", 0},
+        {"http://127.0.0.1:8080/a.xadl", "http://[::ffff:127.0.0.1/x", 0},
+        // Ports that are none, and hosts no transport would connect to.
+        {"http://app.com/a.xadl", "http://app.com:80x/", 0},
+        {"http://app.com/a.xadl", "http://app.com:0/", 1},
+        {"http://app.com/a.xadl", "http://app%2ecom/", 0},
         {"http://app.com/a.xadl", "http://evil.com/?h=app.com", 0},
         {"http://10.1.2.3/a.xadl", "http://10.1.2.3/x", 1},
         {"http://10.1.2.3/a.xadl", "http://10.1.3.4/x", 0},
@@ -122,7 +135,7 @@ TEST(PlatformGlobalTrust, TrustedHostsKeepTheirPort)
         {"http://k:8080/x", 1}, {"http://k/x", 0}, {"", 0},
         // Only the parsed host and a real port count.
         {"http://k:8080x/x", 0}, {"http://k:08080/x", 1}, {"http://h@evil/x", 0}, {"http://k:8080@evil/x", 0},
-        {"http://evil@k:8080/x", 1},
+        {"http://evil@k:8080/x", 0}, {"http://k:8080@k:8080/x", 0}, {"http://k:0/x", 0}, {"http://h:0/x", 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(global->IsTrustDomain(Cy_XString(c.url)), c.trusted) << c.url;
