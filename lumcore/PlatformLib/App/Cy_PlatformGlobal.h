@@ -878,6 +878,9 @@ public:
     // 1 when a local full URL (or path) lies in the folder of the
     // application definition or of the base URL, else 0.
     int32_t IsBelowApplicationFolder(const Cy_XString& fullUrl) const;
+    // CanFetchDefinition (Cy_AppUrls), a refusal reported for source as forms report
+    // theirs: the refused request (0x80010008) with the URL and -1.
+    bool AdmitDefinition(const Cy_XString& fullUrl, const Cy_Object* source, int line);
 
     // The application-level dataset or invisible object of a name (from
     // the global-variable context), or null.

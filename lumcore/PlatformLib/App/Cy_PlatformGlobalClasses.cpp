@@ -113,7 +113,9 @@ int32_t Cy_PlatformGlobal::ReleaseTypeDefinitionContext(const Cy_XString& name)
 // one its user gives back later.
 int32_t Cy_PlatformGlobal::BuildTypeDefinitionContext(const Cy_XString& url, const Cy_Service* service)
 {
-    if (url.IsEmpty() || !CanLoadDefinitionUrl(url))
+    // Checked for every global, a shared definition too: the rules of
+    // forms, and their error.
+    if (url.IsEmpty() || !AdmitDefinition(url, GetApplicationObject(), __LINE__))
         return -1;
     Cy_ContextObjectArray& contexts = CyGetApp()->GetContextList();
     if (Cy_ContextObject* shared = contexts.SearchContextObject(url.GetString())) {

@@ -454,6 +454,9 @@ int32_t Cy_PlatformGlobal::BuildGlobalVariableContext(const Cy_XString& url, Cy_
     Cy_GlobalVariableContext* context = GetGlobalVariableContext();
     if (url.IsEmpty() || !context)
         return -1;
+    // The rules of forms, and their error.
+    if (!AdmitDefinition(url, GetApplicationObject(), __LINE__))
+        return -1;
     context->SetName(url.GetString());
     return context->LoadContextUrl(url, this, service) < 0 ? -1 : 0;
 }

@@ -22,6 +22,10 @@
 
 namespace {
 
+constexpr const char* kUnit = "..\\PlatformLib\\Cy_PlatformGlobal";
+// A load the application may not make, reported as forms report theirs.
+constexpr int32_t kRefusedRequest = int32_t(0x80010008u);
+
 std::string Text(const Cy_XString& text)
 {
     return text.GetString() ? std::string(text.GetString(), size_t(text.GetLength())) : std::string();
@@ -258,6 +262,15 @@ int32_t Cy_PlatformGlobal::CanAccessUrl(const Cy_XString& url)
         return 0;
     Cy_PlatformWndHost* host = GetPlatformWndHost();
     return host && host->CanAccessNonPrivate(1) && (IsTrustDomain(url) || host->CallUserConfirm(url, 1) != 0) ? 1 : 0;
+}
+
+bool Cy_PlatformGlobal::AdmitDefinition(const Cy_XString& fullUrl, const Cy_Object* source, int line)
+{
+    if (CanFetchDefinition(fullUrl))
+        return true;
+    const Cy_FmtArg args[] = {fullUrl, -1};
+    OnSystemError(0, kRefusedRequest, source, kUnit, line, args);
+    return false;
 }
 
 int32_t Cy_PlatformGlobal::IsApplicationOrigin(const Cy_XString& fullUrl) const

@@ -48,6 +48,15 @@ public:
     // Whether a full http or https URL may be fetched (the application's
     // own host, or a host the user trusts or confirms now); 1 for others.
     virtual int32_t CanReachUrl(const Cy_XString& fullUrl) = 0;
+    // The one rule for every definition the application names (a form,
+    // its type definition, its global variables, a style sheet set by
+    // script): a place definitions may come from that the application may
+    // reach (its own host, or a host beyond it with its leave and the
+    // user's). 1 or 0.
+    int32_t CanFetchDefinition(const Cy_XString& fullUrl)
+    {
+        return CanLoadDefinitionUrl(fullUrl) == 1 && CanReachUrl(fullUrl) == 1 ? 1 : 0;
+    }
     // The manager XML documents are fetched through, and how long a
     // document request that joined another requester's load waits for it,
     // in milliseconds.

@@ -439,7 +439,7 @@ int32_t Cy_FormDomResourceManager::AbortItem(const Cy_XString& url)
 
 bool Cy_FormDomResourceManager::IsReachable(Cy_PlatformGlobal* global, const Cy_XString& url)
 {
-    return global->CanLoadDefinitionUrl(url) && global->CanReachUrl(url);
+    return global->CanFetchDefinition(url) == 1;
 }
 
 void Cy_FormDomResourceManager::PrepareLoad(Cy_ResourceItem2* item, Cy_ResourceResponse* response)

@@ -8,10 +8,12 @@
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserClassCreator.h"
+#include "tests/Cy_TestPeers.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,18 @@ public:
         std::string arg;
     };
     std::vector<Report> reports;
+};
+
+// The application layer: it never grants access beyond the application's
+// own hosts, and notes that it was asked.
+class DenyingHost : public Cy_PlatformWndHost {
+public:
+    int CanAccessNonPrivate(int kind) override
+    {
+        asked.push_back(kind);
+        return 0;
+    }
+    std::vector<int> asked;
 };
 
 class PlainClass : public Cy_ClassObject {
@@ -185,6 +199,68 @@ TEST_F(Definitions, AStagedClassWhoseNameIsKnownIsNotMoved)
     ASSERT_NE(staged, nullptr);
     EXPECT_STREQ(staged->GetClassName(), "Known");
     EXPECT_NE(staged, widgets);
+}
+
+// A type definition and a global-variable file pass the checks of a form:
+// a host beyond the application's only with its leave (none here), a local
+// file only in its folder or a trusted one. A refusal is reported as a
+// form's is and nothing is loaded, a type definition another global shares
+// included.
+TEST_F(Definitions, TypeDefinitionsAndGlobalVariablesPassTheChecksOfForms)
+{
+    lumtest::ScriptedHttpPeer server;
+    std::string why;
+    LUM_SKIP_WITHOUT_PEER(server.StartServing(why), why);
+    const std::string typeDefinition =
+        "<TypeDefinition><Services/><Components><Component id=\"Ghost\" type=\"BIN\" classname=\"Ghost\" "
+        "module=\"lumengine\"/></Components></TypeDefinition>";
+    const std::string variables = "<GlobalVariables><Variable id=\"v\" initval=\"1\"/></GlobalVariables>";
+    ASSERT_TRUE(server.PutFile("/td.xml", typeDefinition));
+    ASSERT_TRUE(server.PutFile("/gv.xml", variables));
+    const fs::path elsewhere = m_dir.string() + "-elsewhere";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "td.xml", std::ios::binary) << typeDefinition;
+    std::ofstream(elsewhere / "gv.xml", std::ios::binary) << variables;
+    const std::string outside = "file://" + elsewhere.string();
+
+    // Loaded by an application of the other folder, the outside type
+    // definition is in the shared list.
+    m_globals.emplace_back(new ReportingGlobal());
+    ReportingGlobal* owner = m_globals.back().Get();
+    owner->SetDesignMode(1);
+    owner->SetADLUrl(Cy_XString((outside + "/app.jadl").c_str()));
+    ASSERT_EQ(owner->Init(Cy_XString((elsewhere.string() + "/").c_str()), Cy_XString(), owner->GetADLUrl()), 0);
+    ASSERT_EQ(owner->BuildTypeDefinitionContext(Cy_XString((outside + "/td.xml").c_str()), nullptr), 0);
+
+    for (const std::string& base : {server.Url(""), outside}) {
+        for (const bool typeDefinitionFile : {true, false}) {
+            const std::string url = base + (typeDefinitionFile ? "/td.xml" : "/gv.xml");
+            SCOPED_TRACE(url);
+            ReportingGlobal* global = NewGlobal();
+            DenyingHost host;
+            global->SetPlatformWndHost(&host);
+            const int requests = server.RequestCount();
+            const Cy_XString full(url.c_str());
+            EXPECT_EQ(typeDefinitionFile ? global->BuildTypeDefinitionContext(full, nullptr)
+                                         : global->BuildGlobalVariableContext(full, nullptr),
+                      -1);
+            EXPECT_EQ(global->reports.size(), 1u);
+            if (!global->reports.empty()) {
+                EXPECT_EQ(global->reports[0].code, 0x80010008u);
+                EXPECT_EQ(global->reports[0].arg, url);
+            }
+            EXPECT_EQ(server.RequestCount(), requests);
+            if (!typeDefinitionFile)
+                EXPECT_EQ(global->GetGlobalVariableContext()->GetGlobalVariable().GetCount(), 0);
+            // Another host is asked about as a form's would be; a local file
+            // is not the network's business.
+            EXPECT_EQ(host.asked, base == outside ? std::vector<int>{} : std::vector<int>{1});
+            global->SetPlatformWndHost(nullptr);
+        }
+    }
+    CyGetApp()->GetContextList().Remove((outside + "/td.xml").c_str());
+    std::error_code ignored;
+    fs::remove_all(elsewhere, ignored);
 }
 
 // Names at global scope: own members, the global variables, the script

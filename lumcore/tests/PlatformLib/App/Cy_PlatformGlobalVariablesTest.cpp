@@ -126,6 +126,8 @@ TEST_F(GlobalVariables, TheGlobalVariableFileIsLoadedUnderItsUrl)
     const std::string path = folder.Write(
         "gv.xml", "<GlobalVariables><Variable id=\"region\" initval=\"north\"/></GlobalVariables>");
     const Cy_XString url(("file://" + path).c_str());
+    // A definition file of the application's own folder.
+    global->SetADLUrl(Cy_XString(("file://" + folder.Path() + "/app.jadl").c_str()));
     EXPECT_EQ(global->BuildGlobalVariableContext(Cy_XString(), nullptr), -1);
     EXPECT_EQ(global->BuildGlobalVariableContext(url, nullptr), 0);
     EXPECT_EQ(S(global->GetGlobalVariableContext()->GetName()), S(url.GetString()));
