@@ -22,8 +22,6 @@
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 
-#include <string_view>
-#include <strings.h>
 #include <vector>
 
 namespace {
@@ -75,17 +73,13 @@ void StyleContents(Cy_Object* obj, Cy_XString* changed, int depth)
         StyleChild(control.Get(), changed, depth);
 }
 
-// A sheet named by script comes from where the application may take
-// definitions: its own servers, a host the user trusted, or a local file
-// in the application's folder or a folder the user trusted.
+// A sheet named by script comes from where every definition may: its own
+// servers, a host beyond them only with the application's leave and the
+// user's trust or consent, or a local file in the application's folder or
+// a folder the user trusted.
 bool IsTrustedStyleUrl(Cy_AppUrls& urls, const Cy_XString& fullUrl)
 {
-    const std::string_view url(fullUrl.GetString() ? fullUrl.GetString() : "");
-    const size_t mark = url.find("://");
-    const bool local = mark == std::string_view::npos || (mark == 4 && strncasecmp(url.data(), "file", 4) == 0);
-    if (local)
-        return urls.CanLoadDefinitionUrl(fullUrl) == 1;
-    return urls.CheckValidDomain(fullUrl) == 1 || urls.IsTrustDomain(fullUrl) == 1;
+    return urls.CanFetchDefinition(fullUrl) == 1;
 }
 
 }  // namespace

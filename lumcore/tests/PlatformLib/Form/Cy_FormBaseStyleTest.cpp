@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
@@ -16,9 +17,25 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// A global whose user trusted the hosts the test names.
+class TrustingGlobal : public RecordingGlobal {
+public:
+    std::vector<std::pair<Cy_XString, int32_t>> GetSBTrustDomainList() const override { return trusted; }
+    std::vector<std::pair<Cy_XString, int32_t>> trusted;
+};
+
+// The application layer: access beyond the application's hosts as the test
+// says, and no user to confirm anything.
+class AccessHost : public Cy_PlatformWndHost {
+public:
+    int CanAccessNonPrivate(int) override { return allowed; }
+    int allowed = 0;
+};
 
 class FormStyleTest : public ::testing::Test {
 protected:
@@ -56,7 +73,7 @@ protected:
     static size_t Matched(Cy_VisualObject& object) { return object.TreeList().GetNormal().size(); }
 
     TempFolder folder{"lumcore-form-style"};
-    Cy_ObjectPtrT<RecordingGlobal> global{new RecordingGlobal()};
+    Cy_ObjectPtrT<TrustingGlobal> global{new TrustingGlobal()};
     Cy_ObjectPtrT<Cy_TestTabForm> form{new Cy_TestTabForm()};
 };
 
@@ -101,6 +118,24 @@ TEST_F(FormStyleTest, ASheetFromAnUntrustedPlaceIsNotLoaded)
         EXPECT_EQ(form->GetStyleUrls().GetCount(), 1) << url;
         EXPECT_EQ(RuleCount(), 1) << url;
     }
+}
+
+// A host the user trusted serves sheets as it serves any definition: only
+// while the application may go beyond its own hosts at all.
+TEST_F(FormStyleTest, ATrustedHostNeedsTheLeaveToGoBeyondTheApplication)
+{
+    global->trusted = {{Cy_XString("trusted.invalid"), -1}};
+    AccessHost host;
+    global->SetPlatformWndHost(&host);
+    for (const int allowed : {0, 1}) {
+        SCOPED_TRACE(allowed);
+        host.allowed = allowed;
+        global->errors.clear();
+        ASSERT_EQ(LoadStyle({Text("a.css")}), 0);
+        ASSERT_EQ(LoadStyle({Text("http://trusted.invalid/x.css"), Bool(0)}), 0);
+        EXPECT_EQ(form->GetStyleUrls().GetCount(), allowed ? 2 : 1);
+    }
+    global->SetPlatformWndHost(nullptr);
 }
 
 TEST_F(FormStyleTest, AnEmptyOwnSheetGivesWayToTheInheritedForms)
