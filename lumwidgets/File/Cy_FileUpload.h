@@ -176,9 +176,14 @@ private:
     Cy_XString m_itemStyles[kItemStyleCount];
     std::vector<Cy_ObjectPtrT<Cy_Edit>> m_edits;
     std::vector<Cy_ObjectPtrT<Cy_Button>> m_buttons;
-    // The paths the user chose in the find dialog: they are sent without
-    // the access check, as the dialog's own files are. A path typed or set
-    // by script is checked like any other.
+    // For each item, the path the user chose for it in the find dialog
+    // (empty: none): sent without the access check, as the dialog's own
+    // files are, while that item still holds exactly that path. A path
+    // typed or set by script is checked like any other, in any item; an
+    // item seen typed over loses its choice for good.
     std::vector<Cy_XString> m_pickedPaths;
+    // Whether item index's path is the user's choice for it; drops a choice
+    // the item no longer holds.
+    bool IsPickedPath(int index, const Cy_XString& path);
     Cy_ObjectPtrT<Cy_HttpObject> m_transfer;
 };

@@ -296,6 +296,8 @@ void Cy_FileUpload::DeleteItemAt(int index)
             event->RemoveHandler(this);
     (void)DelControl(edit.Get());
     m_edits.erase(m_edits.begin() + index);
+    if (size_t(index) < m_pickedPaths.size())
+        m_pickedPaths.erase(m_pickedPaths.begin() + index);
     edit->Destroy();
     const Cy_ObjectPtrT<Cy_Button> button(ButtonAt(index));
     if (!button)
@@ -487,8 +489,9 @@ int32_t Cy_FileUpload::OnFindButtonClick(const Cy_Object* sender, Cy_Object* inf
     if (edit && file && !HasDuplicatePath(file->GetFileName(), 0, -1)) {
         before = PathAt(index);
         (void)edit->SetProperty(Cy_XString("value"), Cy_Variant(file->GetFileName()));
-        if (file->IsPickedByUser())
-            m_pickedPaths.push_back(file->GetFileName());
+        if (m_pickedPaths.size() < size_t(ItemCount()))
+            m_pickedPaths.resize(size_t(ItemCount()));
+        m_pickedPaths[size_t(index)] = file->IsPickedByUser() ? file->GetFileName() : Cy_XString();
         changed = true;
     }
     (void)SelectItem(index);
@@ -526,8 +529,7 @@ int32_t Cy_FileUpload::method_upload(const Cy_Variant* args, int argc, Cy_Varian
             static_cast<Cy_VirtualFile*>(Cy_VirtualFile::GetClassObject()->CreateInstanceObject()));
         if (!file)
             continue;
-        const bool picked = std::find(m_pickedPaths.begin(), m_pickedPaths.end(), path) != m_pickedPaths.end();
-        file->SetFileName(path, picked);
+        file->SetFileName(path, IsPickedPath(i, path));
         Cy_Variant value;
         value.SetObjectValue(file.Get(), 0);
         (void)files->Add(value);
@@ -542,6 +544,16 @@ int32_t Cy_FileUpload::method_upload(const Cy_Variant* args, int argc, Cy_Varian
     mode.SetBoolean(async ? 1 : 0);
     const Cy_Variant upload[] = {Cy_Variant(url), Cy_Variant(int32_t(2)), list, mode};
     return transfer->method_upload(upload, 4, result);
+}
+
+bool Cy_FileUpload::IsPickedPath(int index, const Cy_XString& path)
+{
+    if (index < 0 || size_t(index) >= m_pickedPaths.size() || m_pickedPaths[size_t(index)].IsEmpty())
+        return false;
+    if (m_pickedPaths[size_t(index)] == path)
+        return true;
+    m_pickedPaths[size_t(index)].Release();
+    return false;
 }
 
 int32_t Cy_FileUpload::OnTransferCompleted(const Cy_Object* sender, Cy_Object* info)

@@ -406,6 +406,14 @@ TEST_F(TransferEndToEnd, AnUploadSendsWhatTheUserPickedAndChecksWhatWasTyped)
     ASSERT_EQ(up->EditAt(0)->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString((folder + "/typed.txt").c_str()))),
               0);
     EXPECT_EQ(Call(*up, "upload"), "false");
+    // The choice belonged to the item that was typed over: the picked path
+    // typed back, or typed into another item, is checked as typed.
+    const Cy_Variant picked(Cy_XString((folder + "/picked.txt").c_str()));
+    ASSERT_EQ(up->EditAt(0)->SetProperty(Cy_XString("value"), picked), 0);
+    EXPECT_EQ(Call(*up, "upload"), "false");
+    ASSERT_EQ(up->EditAt(0)->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString())), 0);
+    ASSERT_EQ(up->EditAt(1)->SetProperty(Cy_XString("value"), picked), 0);
+    EXPECT_EQ(Call(*up, "upload"), "false");
     EXPECT_EQ(peer.RequestCount(), 1);
     ::unsetenv("XDG_DOCUMENTS_DIR");
 }
