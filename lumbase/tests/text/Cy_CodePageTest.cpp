@@ -79,6 +79,16 @@ TEST(CyCodePage, Utf8ToUtf16FollowsTheEngineRules)
         {"\xED\xA0\xBD\xED\xB8\x80", u"\U0001F600"},  // the engine's own form
         {"\xF0\x9F\x98", u"?"},                // 4-byte sequence cut off
         {"\xF8\x41", u"A"},                    // invalid lead skipped
+        // Overlong forms decode to the replacement, never to the character
+        // they spell, consuming what a shortest form would.
+        {"\xC1\x81", u"?"},
+        {"\xC0\xBD=", u"?="},
+        {"\xC0\x80", u"?"},
+        {"\xE0\x80\xAF", u"?"},
+        {"\xE0\x80\xAEx", u"?x"},
+        {"\xE0\x9F\xBF", u"?"},                // the largest overlong 3-byte form
+        {"\xC2\x80", u"\u0080"},               // the smallest shortest forms
+        {"\xE0\xA0\x80", u"\u0800"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.bytes);
@@ -99,6 +109,9 @@ TEST(CyCodePage, Utf16ToEngineText)
     EXPECT_EQ(CyXChar2WChar("\xEA\xB0\x80"), u'\uAC00');
     EXPECT_EQ(CyXChar2WChar("\x80"), u'?');
     EXPECT_EQ(CyXChar2WChar("\xEA"), u'\xA000');  // stops at the terminator
+    EXPECT_EQ(CyXChar2WChar("\xC0\xAF"), u'?');  // overlong forms
+    EXPECT_EQ(CyXChar2WChar("\xE0\x80\xAE"), u'?');
+    EXPECT_EQ(CyGetWChar("a\xC1\x81", 3, 1), u'?');
 }
 
 TEST(CyCodePage, StandardAndEngineUtf8ConvertBothWays)
