@@ -315,3 +315,71 @@ TEST(DataStreamLoad, XmlStreamBufferFormReadsCompressedDocuments)
 }
 
 }  // namespace
+
+// An updated row may hold no originals (its changes were never tracked):
+// every writer leaves them out and every reader must keep them out, or the
+// next save sends originals of empty values the row never had.
+TEST(DataStreamLoad, AnUpdatedRowWithoutOriginalsKeepsNone)
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> source = ExampleDataset();
+    Cy_RecordsetObject* store = source->GetRecordset().WritableRecordset();
+    const int row = store->AppendRow(2, CY_ROWTYPE_NORMAL);
+    store->SetColumnValue(row, 0, Cy_Variant(Cy_XString("e")));
+    store->SetRowType(row, CY_ROWTYPE_UPDATE);
+    source->GetRecordset().WritableRecord(row)->ClearOldData();
+    source->CreateIndex();
+    source->ClearDeletedIndex();
+
+    Cy_XString xml, ssv;
+    source->SaveXml(xml, 1, 0);
+    source->SaveSSV(ssv, 1, 65001, 1);
+    Cy_Buffer bin, document;
+    source->SaveBin(bin, 1, CY_DSBIN_VERSION);
+    Cy_DatasetArray sent;
+    sent.Add("ds", source.Get());
+    ASSERT_GT(CyXmlStreamSave(Cy_VariableArray(), sent, document, 65001, 1), 0);
+    const auto text = [](const Cy_XString& s) { return std::string(s.GetString(), size_t(s.GetLength())); };
+    const auto bytes = [](const Cy_Buffer& b) {
+        return std::string(reinterpret_cast<const char*>(b.GetData()), size_t(b.GetLength()));
+    };
+    ASSERT_EQ(text(xml).find("<OrgRow>", text(xml).find("<Col id=\"name\">e</Col>")), std::string::npos);
+
+    const auto loaded = [](Cy_ObjectPtrT<Cy_NormalDataset> ds) { return ds; };
+    const auto fromText = [&](auto load) {
+        Cy_ObjectPtrT<Cy_NormalDataset> ds(new Cy_NormalDataset());
+        ds->SetName(Cy_XString("ds"));
+        load(*ds);
+        return ds;
+    };
+    const struct {
+        const char* reader;
+        Cy_ObjectPtrT<Cy_NormalDataset> ds;
+    } rows[] = {
+        {"xml text", fromText([&](Cy_NormalDataset& ds) { ds.LoadXml(xml.GetString(), xml.GetLength(), 1); })},
+        {"ssv text", fromText([&](Cy_NormalDataset& ds) { ds.LoadSSV(ssv.GetString(), ssv.GetLength(), 1); })},
+        {"binary", fromText([&](Cy_NormalDataset& ds) { ds.LoadBin(bin.GetData(), bin.GetLength()); })},
+        {"xml stream", loaded(FirstDatasetOf({std::string("<?xml version=\"1.0\"?>") + text(xml)}))},
+        {"ssv stream", loaded(FirstDatasetOf({text(ssv)}))},
+        {"binary stream", loaded(FirstDatasetOf({bytes(bin)}))},
+        {"document", [&] {
+             Cy_VariableArray variables;
+             Cy_DatasetArray datasets;
+             EXPECT_EQ(CyXmlStreamLoad(variables, datasets, document), 1);
+             return Cy_ObjectPtrT<Cy_NormalDataset>(dynamic_cast<Cy_NormalDataset*>(datasets.GetDataset(0)));
+         }()},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.reader);
+        ASSERT_TRUE(r.ds);
+        const Cy_Recordset& records = r.ds->GetRecordset();
+        // The last stored row (SSV leaves the deleted one out).
+        const int last = records.GetRowCount() - 1;
+        ASSERT_GE(last, 3);
+        EXPECT_EQ(records.GetRowType(last), CY_ROWTYPE_UPDATE);
+        EXPECT_EQ(records.GetColumn(last, 0).ToString(), Cy_XString("e"));
+        EXPECT_EQ(records.GetRecord(last)->GetOrgRecord(), nullptr);
+        // The row that has originals keeps them.
+        ASSERT_NE(records.GetRecord(1)->GetOrgRecord(), nullptr);
+        EXPECT_EQ(records.GetOrgColumn(1, 1).ToInt32(), 1);
+    }
+}
