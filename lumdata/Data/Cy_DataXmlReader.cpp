@@ -711,7 +711,8 @@ int Cy_DataSAXCtxHandler::OnText(const char* text, int length)
 
 int Cy_DataSAXCtxHandler::OnCData(const char* text, int length)
 {
-    if (m_state == CY_DSREAD_COL) {
+    // Originals too: the writers put a text of blanks only in a section.
+    if (m_state == CY_DSREAD_COL || m_state == CY_DSREAD_ORGCOL) {
         StoreCellChunk(text, length, CHUNK_CDATA);
     } else if (m_state == CY_DSREAD_PARAMETER && text && length > 0) {
         Cy_XString trimmed(text, length);
