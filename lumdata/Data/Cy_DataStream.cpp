@@ -114,6 +114,7 @@ void Cy_DataStream::ClearAll()
     m_checkPending = 0;
     m_rawScanned = 0;
     m_unitsStarted = 0;
+    m_refusal = CY_DSREFUSED_NONE;
 }
 
 int Cy_DataStream::AppendRawdata(const unsigned char* data, int length, int flag)
@@ -128,7 +129,7 @@ int Cy_DataStream::AppendRawdata(const Cy_Buffer& chunk, int flag)
 
 int Cy_DataStream::AppendChunk(const unsigned char* data, int length, const Cy_Buffer* shared, int flag)
 {
-    if (!data || length <= 0)
+    if (!data || length <= 0 || m_refusal)
         return -1;
     receivedTotal += length;
     // The first chunk asks for the kind even when it is held back below (a
@@ -150,6 +151,7 @@ int Cy_DataStream::AppendChunk(const unsigned char* data, int length, const Cy_B
         if (rest >= 2 && Cy_Compress::GetCompHeadSize(raw + blanks, rest) > 0) {
             compressed = 1;
             decoder.DecodeInit();
+            decoder.SetOutputLimit(Cy_Compress::GetBodyLimit());
             compressedInput.Set(raw + blanks, rest);
             rawBuffer.ReleaseBuffer();
             m_rawScanned = 0;
@@ -169,8 +171,15 @@ int Cy_DataStream::AppendChunk(const unsigned char* data, int length, const Cy_B
 
     if (compressed && !data) {
         Cy_Buffer decoded;
-        if (decoder.DecodeData(compressedInput.GetData(), compressedInput.GetLength(), decoded) < 0)
-            return 0;
+        if (decoder.DecodeData(compressedInput.GetData(), compressedInput.GetLength(), decoded) < 0) {
+            if (!decoder.PassedOutputLimit())
+                return 0;
+            // Past the limit the body is refused as a whole, this chunk and
+            // every later one: what it decodes to would not fit.
+            m_refusal = CY_DSREFUSED_TOO_LARGE;
+            compressedInput.ReleaseBuffer();
+            return -1;
+        }
         compressedInput.ReleaseBuffer();
         if (!TakeRawBytes(decoded.GetData(), decoded.GetLength()))
             return 0;
@@ -188,6 +197,8 @@ int Cy_DataStream::AppendChunk(const unsigned char* data, int length, const Cy_B
 
 int Cy_DataStream::EndRawdata()
 {
+    if (m_refusal)
+        return 0;
     if (m_utf16)
         ConvertUtf16(1);
     if (rawBuffer.IsEmpty())

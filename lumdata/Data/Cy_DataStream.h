@@ -35,6 +35,12 @@ enum : int32_t {
     CY_DSKIND_BINARY = 112,  // anything else
 };
 
+// Why a stream refused a body; what came before the fault stays ready.
+enum : int32_t {
+    CY_DSREFUSED_NONE = 0,
+    CY_DSREFUSED_TOO_LARGE = 1,  // it decodes to more than Cy_Compress::GetBodyLimit() bytes
+};
+
 class Cy_DataStream {
 public:
     Cy_DataStream();
@@ -44,8 +50,10 @@ public:
 
     // One received chunk. flag 0 marks the chunk on which the kind is
     // decided (the first of a body); later chunks pass a non-zero flag.
-    // -1 for no data; 0 when nothing new became ready (also on a decoder
-    // error); else the length MakeStreamData added.
+    // -1 for no data, and for a body the stream refused (GetRefusal says
+    // why; that chunk and every later one); 0 when nothing new became
+    // ready (also on a decoder error); else the length MakeStreamData
+    // added.
     int AppendRawdata(const unsigned char* data, int length, int flag);
     // The same for a chunk held in a buffer: while no raw bytes wait, a
     // chunk that needs no decoding is taken over by sharing its block
@@ -68,6 +76,8 @@ public:
     }
     int IsText() const { return dataKind == CY_DSKIND_XML || dataKind == CY_DSKIND_CSV || dataKind == CY_DSKIND_SSV; }
     int IsCompress() const { return compressed; }
+    // Why the body was refused: CY_DSREFUSED_NONE while it was not.
+    int32_t GetRefusal() const { return m_refusal; }
 
     // Back to the initial state; the decoder and its input are left alone.
     void ClearAll();
@@ -121,4 +131,5 @@ private:
     int32_t m_checkPending = 0;  // a flag-0 chunk arrived before the kind was known
     int32_t m_rawScanned = 0;    // raw bytes known to hold no unit end
     int32_t m_unitsStarted = 0;  // the header line or record has been seen
+    int32_t m_refusal = 0;       // CY_DSREFUSED_*
 };
