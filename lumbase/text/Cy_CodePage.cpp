@@ -429,6 +429,42 @@ bool CyHasFourByteChars(const char* src, int srcSize)
     return false;
 }
 
+int CyUtf8ValidEnd(const char* text, int from, int length)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    for (int i = SkipAscii(p, from, length); i < length; i = SkipAscii(p, i, length)) {
+        const unsigned char lead = p[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int follow;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            follow = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            follow = 2;
+            if (lead == 0xE0)
+                low = 0xA0;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            follow = 3;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return i;
+        }
+        if (follow > length - i - 1 || p[i + 1] < low || p[i + 1] > high)
+            return i;
+        for (int k = 2; k <= follow; ++k)
+            if (!IsContinuation(p[i + k]))
+                return i;
+        i += follow + 1;
+    }
+    return length;
+}
+
 bool CyHasSurrogatePairs(const char* src, int srcSize)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(src);

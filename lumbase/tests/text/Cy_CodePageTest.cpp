@@ -156,6 +156,38 @@ TEST(CyCodePage, FourByteAndSurrogateScansAtEveryOffset)
     EXPECT_FALSE(CyHasSurrogatePairs(nullptr, -1));
 }
 
+// Well-formed UTF-8 runs to the start of the first sequence that is not,
+// wherever it stands against the 8-byte words the scan skips.
+TEST(CyCodePage, Utf8ValidEndStopsAtTheFirstFault)
+{
+    const struct {
+        std::string bytes;
+        int end;
+    } rows[] = {
+        {"plain", 5},
+        {"a\xC3\xA9\xEA\xB0\x80\xF0\x9F\x98\x80", 10},
+        {"\xED\xA0\xBD\xED\xB8\x80", 6},  // surrogate halves: the engine's form
+        {"ab\xFF", 2},
+        {"ab\x80", 2},
+        {"ab\xC0\xAF", 2},
+        {"ab\xC1\x81", 2},
+        {"ab\xE0\x9F\xBF", 2},
+        {"ab\xF0\x8F\xBF\xBF", 2},
+        {"ab\xF4\x90\x80\x80", 2},
+        {"ab\xF5\x80\x80\x80", 2},
+        {"ab\xE4\xB8", 2},
+        {"ab\xC3(", 2},
+    };
+    for (const auto& row : rows) {
+        for (int pad : {0, 5, 13}) {
+            const std::string text = std::string(size_t(pad), 'x') + row.bytes;
+            SCOPED_TRACE(text);
+            EXPECT_EQ(CyUtf8ValidEnd(text.data(), 0, int(text.size())), pad + row.end);
+            EXPECT_EQ(CyIsValidUtf8(text.data(), int(text.size())), row.end == int(row.bytes.size()));
+        }
+    }
+}
+
 TEST(CyCodePage, CharacterWalks)
 {
     EXPECT_EQ(CyGetXCharPos("abc", 3, 2), 2);
