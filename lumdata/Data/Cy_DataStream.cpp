@@ -192,7 +192,8 @@ int Cy_DataStream::AppendChunk(const unsigned char* data, int length, const Cy_B
     }
     if (dataKind == CY_DSKIND_UNKNOWN && m_checkPending)
         CheckDataType(0);
-    return MakeStreamData(1);
+    const int added = MakeStreamData(1);
+    return m_refusal ? -1 : added;
 }
 
 int Cy_DataStream::EndRawdata()
@@ -397,11 +398,35 @@ void Cy_DataStream::CheckDataType(int final)
         dataKind = CY_DSKIND_BINARY;
 }
 
+int Cy_DataStream::XmlUtf8End(const char* text, int length)
+{
+    if (!text || length <= 0)
+        return 0;
+    int end = CyUtf8ValidEnd(text, 0, length);
+    if (end == length)
+        return length;
+    while (end > 0 && text[end - 1] != '>')
+        --end;
+    return end;
+}
+
 int Cy_DataStream::AppendText(const char* bytes, int length)
 {
     if (length <= 0)
         return 0;
     const int before = textBuffer.GetLength();
+    if (!m_utf16 && codePage == 65001 && dataKind == CY_DSKIND_XML) {
+        // XML declared UTF-8 (or declaring nothing) must be UTF-8: as a
+        // strict XML parser does, the reading ends at the first byte that is
+        // not, and the body is refused from there on.
+        const int valid = XmlUtf8End(bytes, length);
+        if (valid < length) {
+            m_refusal = CY_DSREFUSED_NOT_UTF8;
+            length = valid;
+            if (length == 0)
+                return 0;
+        }
+    }
     if (m_utf16 || codePage == 65001) {
         // Already the engine's form, unless standard UTF-8 holds characters
         // beyond 16 bits, which the engine keeps as surrogate pairs.

@@ -39,6 +39,7 @@ enum : int32_t {
 enum : int32_t {
     CY_DSREFUSED_NONE = 0,
     CY_DSREFUSED_TOO_LARGE = 1,  // it decodes to more than Cy_Compress::GetBodyLimit() bytes
+    CY_DSREFUSED_NOT_UTF8 = 2,   // XML declared UTF-8 that is not
 };
 
 class Cy_DataStream {
@@ -78,6 +79,12 @@ public:
     int IsCompress() const { return compressed; }
     // Why the body was refused: CY_DSREFUSED_NONE while it was not.
     int32_t GetRefusal() const { return m_refusal; }
+
+    // How much of XML text the dataset readers read: all of it when it is
+    // UTF-8 (surrogate halves of 3 bytes included, the engine's form), else
+    // up to the end of the last tag before the first byte that is not, as a
+    // strict XML parser stops there (the text cut short is not read).
+    static int XmlUtf8End(const char* text, int length);
 
     // Back to the initial state; the decoder and its input are left alone.
     void ClearAll();
