@@ -431,9 +431,10 @@ struct CrowdedElement {
 
 // One pass over the text, each unit looked at a bounded number of times:
 // finds the first start tag with more than limit attributes. An attribute
-// is counted at its "=" outside quotes; comments, CDATA sections and
-// processing instructions are skipped. Text that is no XML is left for
-// libxml2 to refuse.
+// is counted at its "=" outside quotes; a tag ends at its ">" outside
+// quotes or at the next "<"; comments, CDATA sections and processing
+// instructions are skipped. Text that is no XML is left for libxml2 to
+// refuse.
 bool FindCrowdedElement(const XmlUnits& units, int32_t limit, CrowdedElement& found)
 {
     size_t i = 0;
@@ -461,6 +462,11 @@ bool FindCrowdedElement(const XmlUnits& units, int32_t limit, CrowdedElement& fo
         uint32_t quote = 0;
         for (; i < units.count; ++i) {
             const uint32_t c = units[i];
+            // No value holds a "<", so one ends the tag even inside quotes: a
+            // quote the count took amiss (after a section end it saw where
+            // libxml2 sees none) cannot hide the elements that follow.
+            if (c == '<')
+                break;
             if (quote) {
                 if (c == quote)
                     quote = 0;
@@ -478,7 +484,7 @@ bool FindCrowdedElement(const XmlUnits& units, int32_t limit, CrowdedElement& fo
                     }
                     return true;
                 }
-            } else if (c == '>' || c == '<') {
+            } else if (c == '>') {
                 break;
             }
         }
@@ -502,7 +508,9 @@ bool FindCrowdedElement(const XmlUnits& units, int32_t limit, CrowdedElement& fo
 // never come in such encodings.
 
 // Bytes that open, close or quote markup. ("[" and "]" are left out: they
-// are trail bytes of Shift_JIS, Big5 and GBK characters.)
+// are trail bytes of Shift_JIS, Big5 and GBK characters. The count may then
+// end a CDATA section early and read some of its text as markup, which
+// only adds tags: each tag is counted from its own "<".)
 constexpr std::string_view kMarkupBytes = "<>=\"'/!?-";
 
 // Decodings with libxml2's own decoder of an encoding, each from its

@@ -133,6 +133,12 @@ TEST(CyXmlDoc, EncodingsWhoseMarkupIsNotAsciiAreRefused)
     const auto declared = [](const char* encoding, const std::string& rest) {
         return std::string("<?xml version='1.0' encoding='") + encoding + "'" + rest;
     };
+    const auto plainValues = [](int count) {
+        std::string text = "<e";
+        for (int i = 0; i < count; ++i)
+            text += " x" + std::to_string(i) + "='" + std::to_string(i) + "'";
+        return text + "/>";
+    };
     std::string ebcdic = "?>" + Crowded(40000);
     for (char& c : ebcdic) {
         // The markup and the characters of Crowded() in IBM037.
@@ -166,6 +172,11 @@ TEST(CyXmlDoc, EncodingsWhoseMarkupIsNotAsciiAreRefused)
         // An attribute named so in a document without a declaration is none.
         {"<a encoding='IBM037'/>", 1},
         {declared("euc-kr", "?>" + Crowded(1025)), 0},
+        // "]" is a trail byte in Shift_JIS: the count sees a section end
+        // where libxml2 sees none, and the stray quote that follows must
+        // not hide the element after it.
+        {declared("Shift_JIS", "?><r><![CDATA[x\x81]]><a b=']]>" + plainValues(1025) + "</r>"), 0},
+        {declared("Shift_JIS", "?><r><![CDATA[x\x81]]><a b=']]>" + plainValues(1024) + "</r>"), 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text.substr(0, 48));
