@@ -42,6 +42,7 @@
 #include "lumdata/Cy_Recordset.h"
 
 #include <cstdint>
+#include <mutex>
 
 class Cy_ExprDataset;
 
@@ -752,13 +753,16 @@ protected:
 
 private:
     // The reverse map from the index as it is now; false when it cannot be
-    // made (the index is searched then).
+    // made (the index is searched then). Called with m_rawRowMapLock held.
     bool BuildRawRowMap() const;
 
     // The reverse map of the index: raw row -> first entry showing it (-1
     // for rows not shown), made from the index whose stamp and entry count
     // it keeps. It covers raw rows below its size; when m_rawRowMapAll is
-    // set no entry shows a row beyond that.
+    // set no entry shows a row beyond that. A lookup is a read of the
+    // dataset that may make the map, so readers on several threads take the
+    // lock for it.
+    mutable std::mutex m_rawRowMapLock;
     mutable Cy_ArrayT<int32_t> m_rawRowMap;
     mutable uint32_t m_rawRowMapStamp = 0;
     mutable int m_rawRowMapEntries = -1;  // -1: no map

@@ -10,6 +10,11 @@
 //   2. a hit is checked against its entry before it is answered, and a
 //      hit that no longer matches drops the map and searches the index;
 //   3. a map that cannot be made (no memory) leaves the index searched.
+//
+// Looking up is a read: threads that only read a dataset may look up at the
+// same time, so the map is made, consulted and put aside under its lock.
+// (Changing the index while another thread reads is no more allowed than
+// before.)
 #include "lumdata/Cy_Dataset.h"
 
 #include <algorithm>
@@ -21,17 +26,20 @@ int Cy_Dataset::FirstEntryShowing(int raw) const
         return -1;
     const int count = m_index.GetCount();
     const Cy_IndexInfo* entries = m_index.GetData();
-    if ((m_rawRowMapEntries == count && m_rawRowMapStamp == m_indexStamp) || BuildRawRowMap()) {
-        if (raw >= m_rawRowMap.GetCount()) {
-            if (m_rawRowMapAll)
-                return -1;
-        } else {
-            const int row = m_rawRowMap.GetAt(raw);
-            if (row < 0)
-                return -1;
-            if (row < count && entries[row].kind == 0 && entries[row].value == raw)
-                return row;
-            m_rawRowMapEntries = -1;
+    {
+        std::lock_guard<std::mutex> hold(m_rawRowMapLock);
+        if ((m_rawRowMapEntries == count && m_rawRowMapStamp == m_indexStamp) || BuildRawRowMap()) {
+            if (raw >= m_rawRowMap.GetCount()) {
+                if (m_rawRowMapAll)
+                    return -1;
+            } else {
+                const int row = m_rawRowMap.GetAt(raw);
+                if (row < 0)
+                    return -1;
+                if (row < count && entries[row].kind == 0 && entries[row].value == raw)
+                    return row;
+                m_rawRowMapEntries = -1;
+            }
         }
     }
     for (int i = 0; i < count; ++i)

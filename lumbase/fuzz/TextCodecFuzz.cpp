@@ -1,9 +1,10 @@
 // Fuzzes the text decoders that take bytes from outside: UTF-8 and code-page
 // decoding, byte-order-mark detection, Base64 and hexadecimal, and the
 // character walks of Cy_XString over arbitrary (even invalid) UTF-8, whose
-// answers from what a block has learnt must be a plain walk's. Hunts
-// for reads or writes outside the text, undefined behaviour and leaks, and
-// checks the round trips that must hold.
+// answers from what a block has learnt must be a plain walk's. Hunts for
+// reads or writes outside the text, undefined behaviour and leaks, checks
+// the round trips that must hold, and that only ASCII bytes decode to
+// ASCII.
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/text/Cy_XString.h"
@@ -41,6 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<char16_t> again(size_t(engineLength) + 1);
     Check(CyToWChars(again.data(), engine.data(), engineLength) == count);
     Check(std::memcmp(again.data(), units.data(), size_t(count) * 2) == 0);
+
+    // Only ASCII bytes decode to ASCII: a character spelt with more bytes
+    // than it needs is no character. So the ASCII units that come out, the
+    // replacement aside, are a subsequence of the ASCII bytes that went in.
+    int from = 0;
+    for (int k = 0; k < count; ++k) {
+        if (units[size_t(k)] >= 0x80 || units[size_t(k)] == u'?')
+            continue;
+        while (from < n && data[from] != units[size_t(k)])
+            ++from;
+        Check(from < n);
+        ++from;
+    }
 
     // Standard UTF-8 to the engine's form and back.
     if (!CyHasSurrogatePairs(bytes, n)) {

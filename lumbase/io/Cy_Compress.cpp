@@ -8,6 +8,7 @@
 
 #include <zlib.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -45,7 +46,19 @@ bool AppendChecked(Cy_Buffer& out, const unsigned char* data, size_t length)
     return out.Append(data, static_cast<int>(length));
 }
 
+std::atomic<uint32_t> g_bodyLimit{Cy_Compress::kDefaultBodyLimit};
+
 } // namespace
+
+uint32_t Cy_Compress::SetBodyLimit(uint32_t maxBytes)
+{
+    return g_bodyLimit.exchange(maxBytes ? maxBytes : kDefaultBodyLimit);
+}
+
+uint32_t Cy_Compress::GetBodyLimit()
+{
+    return g_bodyLimit.load();
+}
 
 struct Cy_Compress::Inflater {
     z_stream stream = {};
@@ -246,6 +259,7 @@ void Cy_Compress::Reset()
     m_count = 0;
     m_phase = Phase::Detect;
     m_produced = 0;
+    m_passedLimit = false;
     m_pending.clear();
     m_trailerLength = 0;
 }
@@ -473,8 +487,10 @@ int32_t Cy_Compress::Inflate(const unsigned char*& data, size_t& length, Cy_Buff
                 return -1;
             const size_t produced = size_t(kSliceSize) - zs.avail_out;
             // The limit holds for the whole body, across gzip members.
-            if (m_produced + produced > m_outputLimit)
+            if (m_produced + produced > m_outputLimit) {
+                m_passedLimit = true;
                 return -1;
+            }
             m_produced += produced;
             if (!AppendChecked(output, area.get(), produced))
                 return -1;

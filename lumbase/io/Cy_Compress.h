@@ -72,6 +72,16 @@ public:
     // Most bytes one decode may inflate; 0 restores the default.
     void SetOutputLimit(uint32_t maxBytes) { m_outputLimit = maxBytes ? maxBytes : kDefaultOutputLimit; }
     uint32_t GetOutputLimit() const { return m_outputLimit; }
+    // Whether the decode failed for passing the output limit (rather than
+    // for bad input).
+    bool PassedOutputLimit() const { return m_passedLimit; }
+
+    // Most bytes a body received from outside (a dataset answer, a
+    // transfer) may decode to, for the whole process: the one setting the
+    // receivers give their decoders. 0 restores the default; the old value.
+    static constexpr uint32_t kDefaultBodyLimit = 256u << 20;
+    static uint32_t SetBodyLimit(uint32_t maxBytes);
+    static uint32_t GetBodyLimit();
 
     static uint32_t get_crc32(uint32_t crc, const unsigned char* data, uint32_t length);
 
@@ -115,6 +125,7 @@ private:
     Phase m_phase = Phase::Detect;
     uint64_t m_produced = 0;
     uint32_t m_outputLimit = kDefaultOutputLimit;
+    bool m_passedLimit = false;
     std::vector<unsigned char> m_pending; // form bytes and a gzip header held back
     unsigned char m_trailer[8] = {};
     int m_trailerLength = 0;

@@ -25,6 +25,16 @@ bool IsContinuation(unsigned char b)
     return (b & 0xC0) == 0x80;
 }
 
+// A 2- or 3-byte sequence whose value would fit a shorter one is refused:
+// an overlong "/" or "." (C0 AF, E0 80 AE) would otherwise slip past every
+// check that looks at bytes and turn into the character after decoding.
+// The engine never writes one, not even for NUL, so nothing of its own is
+// lost.
+char16_t ShortestOrReplacement(unsigned value, unsigned shortest)
+{
+    return value >= shortest ? char16_t(value) : u'?';
+}
+
 int TerminatedLength(const char* s)
 {
     return s ? int(std::strlen(s)) : 0;
@@ -316,7 +326,8 @@ int CyToWChars(char16_t* dst, const char* src, int srcSize)
                 put(u'?');
                 break;
             }
-            put(IsContinuation(p[i + 1]) ? char16_t(((b & 0x1F) << 6) | (p[i + 1] & 0x3F)) : u'?');
+            put(IsContinuation(p[i + 1]) ? ShortestOrReplacement(((b & 0x1F) << 6) | (p[i + 1] & 0x3F), 0x80)
+                                         : u'?');
             i += 2;
         } else if ((b & 0xF0) == 0xE0) {
             if (i + 1 >= size || (IsContinuation(p[i + 1]) && i + 2 >= size)) {
@@ -329,7 +340,7 @@ int CyToWChars(char16_t* dst, const char* src, int srcSize)
                 continue;
             }
             put(IsContinuation(p[i + 2])
-                    ? char16_t(((b & 0x0F) << 12) | ((p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F))
+                    ? ShortestOrReplacement(((b & 0x0F) << 12) | ((p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F), 0x800)
                     : u'?');
             i += 3;
         } else if (uint32_t cp = FourByteCodePoint(p + i, size - i)) {
@@ -418,6 +429,42 @@ bool CyHasFourByteChars(const char* src, int srcSize)
     return false;
 }
 
+int CyUtf8ValidEnd(const char* text, int from, int length)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    for (int i = SkipAscii(p, from, length); i < length; i = SkipAscii(p, i, length)) {
+        const unsigned char lead = p[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int follow;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            follow = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            follow = 2;
+            if (lead == 0xE0)
+                low = 0xA0;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            follow = 3;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return i;
+        }
+        if (follow > length - i - 1 || p[i + 1] < low || p[i + 1] > high)
+            return i;
+        for (int k = 2; k <= follow; ++k)
+            if (!IsContinuation(p[i + k]))
+                return i;
+        i += follow + 1;
+    }
+    return length;
+}
+
 bool CyHasSurrogatePairs(const char* src, int srcSize)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(src);
@@ -460,10 +507,11 @@ char16_t CyXChar2WChar(const char* p)
     if (b[0] < 0x80)
         return b[0];
     if ((b[0] & 0xE0) == 0xC0)
-        return char16_t(((b[0] & 0x1F) << 6) | (b[1] & 0x3F));
+        return ShortestOrReplacement(((b[0] & 0x1F) << 6) | (b[1] & 0x3F), 0x80);
     if ((b[0] & 0xF0) == 0xE0)
         // A terminator inside the sequence ends the reading there.
-        return char16_t(((b[0] & 0x0F) << 12) | ((b[1] & 0x3F) << 6) | (b[1] ? (b[2] & 0x3F) : 0));
+        return ShortestOrReplacement(((b[0] & 0x0F) << 12) | ((b[1] & 0x3F) << 6) | (b[1] ? (b[2] & 0x3F) : 0),
+                                     0x800);
     return u'?';
 }
 

@@ -72,6 +72,17 @@ int CyXCharsToUtf8(char* dst, const char* src, int srcSize);
 bool CyHasFourByteChars(const char* src, int srcSize);
 bool CyHasSurrogatePairs(const char* src, int srcSize);
 
+// Where the well-formed UTF-8 that starts at the character start from ends:
+// length, or the start of the first sequence that is not well formed (a
+// stray or missing continuation byte, an overlong form, a value above
+// U+10FFFF, a sequence cut off by the end). Surrogate halves of 3 bytes
+// are well formed here: the engine's own text holds them.
+int CyUtf8ValidEnd(const char* text, int from, int length);
+inline bool CyIsValidUtf8(const char* text, int length)
+{
+    return CyUtf8ValidEnd(text, 0, length) == length;
+}
+
 // Character helpers on engine text.
 int CyGetXCharLen(const char* p);
 int CyGetWCharRequireSize(char lead);

@@ -11,6 +11,7 @@
 // change would let PCRE read malformed text unchecked.
 #pragma once
 
+#include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/text/Cy_SharedBuffer.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/text/Cy_XString.h"
@@ -25,39 +26,7 @@ namespace lum {
 // it refuses.
 inline int CyPcreSafeEnd(const char* text, int from, int length)
 {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-    for (int i = from; i < length;) {
-        const unsigned char lead = p[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        int follow;
-        unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF)
-            follow = 1;
-        else if (lead >= 0xE0 && lead <= 0xEF) {
-            follow = 2;
-            if (lead == 0xE0)
-                low = 0xA0;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            follow = 3;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;
-        } else
-            return i;
-        if (follow > length - i - 1)
-            return i;
-        if (p[i + 1] < low || p[i + 1] > high)
-            return i;
-        for (int k = 2; k <= follow; ++k)
-            if ((p[i + k] & 0xC0) != 0x80)
-                return i;
-        i += follow + 1;
-    }
-    return length;
+    return CyUtf8ValidEnd(text, from, length);
 }
 
 inline bool CyIsPcreSafeUtf8(const char* text, int length)

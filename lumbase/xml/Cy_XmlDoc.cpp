@@ -4,10 +4,12 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 
 #include "lumbase/core/Cy_Array.h"
+#include "lumbase/core/Cy_CString.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lummempool/CyMemPool.h"
 #include "xml/Cy_Xml_p.h"
 
+#include <libxml/encoding.h>
 #include <libxml/globals.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
@@ -17,10 +19,13 @@
 #include <libxml/xmlsave.h>
 
 #include <atomic>
+#include <cctype>
 #include <cstring>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -426,9 +431,10 @@ struct CrowdedElement {
 
 // One pass over the text, each unit looked at a bounded number of times:
 // finds the first start tag with more than limit attributes. An attribute
-// is counted at its "=" outside quotes; comments, CDATA sections and
-// processing instructions are skipped. Text that is no XML is left for
-// libxml2 to refuse.
+// is counted at its "=" outside quotes; a tag ends at its ">" outside
+// quotes or at the next "<"; comments, CDATA sections and processing
+// instructions are skipped. Text that is no XML is left for libxml2 to
+// refuse.
 bool FindCrowdedElement(const XmlUnits& units, int32_t limit, CrowdedElement& found)
 {
     size_t i = 0;
@@ -456,6 +462,11 @@ bool FindCrowdedElement(const XmlUnits& units, int32_t limit, CrowdedElement& fo
         uint32_t quote = 0;
         for (; i < units.count; ++i) {
             const uint32_t c = units[i];
+            // No value holds a "<", so one ends the tag even inside quotes: a
+            // quote the count took amiss (after a section end it saw where
+            // libxml2 sees none) cannot hide the elements that follow.
+            if (c == '<')
+                break;
             if (quote) {
                 if (c == quote)
                     quote = 0;
@@ -473,12 +484,202 @@ bool FindCrowdedElement(const XmlUnits& units, int32_t limit, CrowdedElement& fo
                     }
                     return true;
                 }
-            } else if (c == '>' || c == '<') {
+            } else if (c == '>') {
                 break;
             }
         }
     }
     return false;
+}
+
+// --- encodings the attribute count can read ---
+//
+// The count reads markup as the units above; libxml2 decodes the text by its
+// signature and then by the encoding its declaration names, from the end of
+// that name on. The count is right only where the two readings agree on
+// every markup character:
+//   1. single bytes: the declared encoding decodes each ASCII byte to itself,
+//      keeps no shift state, and never takes a markup byte into a character
+//      of several bytes (UTF-8, the ISO 8859 and Windows code pages, EUC,
+//      Shift_JIS, GBK, Big5 do; EBCDIC, UTF-7, ISO-2022 and HZ do not);
+//   2. UTF-16: no declared encoding other than UTF-16 of the same byte order;
+//   3. UTF-32: no declared encoding at all.
+// Any other text is refused before libxml2 sees it: forms and datasets
+// never come in such encodings.
+
+// Bytes that open, close or quote markup. ("[" and "]" are left out: they
+// are trail bytes of Shift_JIS, Big5 and GBK characters. The count may then
+// end a CDATA section early and read some of its text as markup, which
+// only adds tags: each tag is counted from its own "<".)
+constexpr std::string_view kMarkupBytes = "<>=\"'/!?-";
+
+// Decodings with libxml2's own decoder of an encoding, each from its
+// initial state.
+class ProbeDecoder {
+public:
+    explicit ProbeDecoder(const std::string& name)
+        : m_handler(xmlFindCharEncodingHandler(name.c_str())), m_in(xmlBufferCreate()), m_out(xmlBufferCreate())
+    {
+    }
+    ~ProbeDecoder()
+    {
+        if (m_handler)
+            xmlCharEncCloseFunc(m_handler);
+        if (m_in)
+            xmlBufferFree(m_in);
+        if (m_out)
+            xmlBufferFree(m_out);
+    }
+    ProbeDecoder(const ProbeDecoder&) = delete;
+    ProbeDecoder& operator=(const ProbeDecoder&) = delete;
+
+    bool Known() const { return m_handler != nullptr; }
+
+    // The UTF-8 that the bytes decode to as a whole; false when the
+    // decoder refuses them or leaves some undecoded.
+    bool Decode(std::string_view bytes, std::string_view& decoded)
+    {
+        if (!m_in || !m_out)
+            return false;
+        xmlBufferEmpty(m_in);
+        xmlBufferEmpty(m_out);
+        if (xmlBufferAdd(m_in, reinterpret_cast<const xmlChar*>(bytes.data()), int(bytes.size())) != 0 ||
+            xmlCharEncInFunc(m_handler, m_out, m_in) < 0 || xmlBufferLength(m_in) != 0)
+            return false;
+        decoded = std::string_view(reinterpret_cast<const char*>(xmlBufferContent(m_out)),
+                                   size_t(xmlBufferLength(m_out)));
+        return true;
+    }
+
+private:
+    xmlCharEncodingHandler* m_handler;
+    xmlBufferPtr m_in;
+    xmlBufferPtr m_out;
+};
+
+// The markup characters of a text, in order.
+std::string Skeleton(std::string_view text)
+{
+    std::string markup;
+    for (const char c : text)
+        if (kMarkupBytes.find(c) != std::string_view::npos)
+            markup += c;
+    return markup;
+}
+
+// Whether libxml2's decoder of the encoding reads markup as rule 1 asks,
+// found by decoding probes with that very decoder: every ASCII byte alone,
+// every other byte before each markup byte, and markup after the shift
+// sequences of ISO-2022, HZ and UTF-7. Bytes the decoder refuses are no
+// danger: libxml2 stops there too.
+bool MarkupDecodesAsItself(const std::string& name)
+{
+    ProbeDecoder decoder(name);
+    if (!decoder.Known())
+        return true;  // libxml2 ends its parse at the declaration
+    std::string_view decoded;
+    const auto keepsMarkup = [&](std::string_view bytes) {
+        return !decoder.Decode(bytes, decoded) || Skeleton(decoded) == Skeleton(bytes);
+    };
+    for (int b = 1; b < 0x80; ++b) {
+        const char byte = char(b);
+        if (!keepsMarkup(std::string_view(&byte, 1)))
+            return false;
+    }
+    for (int lead = 0x80; lead < 0x100; ++lead) {
+        for (const char m : kMarkupBytes) {
+            const char pair[2] = {char(lead), m};
+            if (!keepsMarkup(std::string_view(pair, 2)))
+                return false;
+        }
+    }
+    static constexpr std::string_view kShifted[] = {
+        "\x1B$B<=\x1B(B", "\x1B$@<=\x1B(B", "\x1B$A<=\x1B(B", "\x1B$)C\x0E<=\x0F", "\x1B$)A\x0E<=\x0F",
+        "\x0E<=\x0F",         "~{<=~}",           "+ADw-",
+    };
+    for (const std::string_view shifted : kShifted) {
+        ProbeDecoder fresh(name);
+        if (fresh.Decode(shifted, decoded) && Skeleton(decoded) != Skeleton(shifted))
+            return false;
+    }
+    return true;
+}
+
+// Rule 1 for an encoding name, remembered per name: the probes cost about
+// two thousand small decodings.
+bool ReadsAsSingleBytes(const std::string& name)
+{
+    if (cy_stricmp(name.c_str(), "UTF-8") == 0 || cy_stricmp(name.c_str(), "UTF8") == 0)
+        return true;
+    static std::mutex lock;
+    static std::vector<std::pair<std::string, bool>> known;
+    std::string key = name;
+    for (char& c : key)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        for (const auto& [seen, agrees] : known)
+            if (seen == key)
+                return agrees;
+    }
+    const bool agrees = MarkupDecodesAsItself(name);
+    xmlResetLastError();  // the probes' refusals are no error of the text
+    std::lock_guard<std::mutex> hold(lock);
+    if (known.size() < 64)  // names come from outside: keep a few
+        known.emplace_back(key, agrees);
+    return agrees;
+}
+
+bool AgreesWithSignature(const XmlUnits& units, const std::string& name)
+{
+    if (units.width == 1)
+        return ReadsAsSingleBytes(name);
+    if (units.width == 4)
+        return false;
+    const char* ownOrder = units.bigEndian ? "UTF-16BE" : "UTF-16LE";
+    return cy_stricmp(name.c_str(), "UTF-16") == 0 || cy_stricmp(name.c_str(), "UTF16") == 0 ||
+           cy_stricmp(name.c_str(), ownOrder) == 0;
+}
+
+// The first encoding whose reading of the markup is not the units', or an
+// empty text. Every "encoding" pseudo-attribute before the first ">" of a
+// leading XML declaration is looked at, whatever libxml2 would make of the
+// rest of the declaration.
+std::string DisagreeingEncoding(const XmlUnits& units)
+{
+    // "<?xm" in EBCDIC: libxml2 reads the whole text, declaration and all, so.
+    if (units.width == 1 && units.Starts(0, "\x4C\x6F\xA7\x94"))
+        return "EBCDIC";
+    const auto blank = [&](size_t at) { return at < units.count && units[at] < 0x80 && lum::IsBlank(char(units[at])); };
+    const auto skipBlanks = [&](size_t at) {
+        while (blank(at))
+            ++at;
+        return at;
+    };
+    size_t i = 0;
+    if (units.width == 1 && units.Starts(0, "\xEF\xBB\xBF"))
+        i = 3;
+    else if (units.count > 0 && units[0] == 0xFEFF)
+        i = 1;
+    if (!units.Starts(i, "<?xml") || !blank(i + 5))
+        return std::string();
+    for (i += 5; i < units.count && units[i] != '>'; ++i) {
+        if (!units.Starts(i, "encoding"))
+            continue;
+        size_t at = skipBlanks(i + 8);
+        if (at >= units.count || units[at] != '=')
+            continue;
+        at = skipBlanks(at + 1);
+        if (at >= units.count || (units[at] != '"' && units[at] != '\''))
+            continue;
+        const uint32_t quote = units[at];
+        std::string name;
+        for (++at; at < units.count && units[at] != quote && name.size() < 64; ++at)
+            name += units[at] < 0x80 ? char(units[at]) : '?';
+        if (!AgreesWithSignature(units, name))
+            return name;
+    }
+    return std::string();
 }
 
 int LineOf(const XmlUnits& units, size_t at)
@@ -509,6 +710,15 @@ _xmlDoc* CyXmlReadMemory(const char* text, int length, const char* url, bool kee
     // Refused here, the element never reaches libxml2's duplicate check;
     // the error takes the road of every other parse error.
     const XmlUnits units(text, size_t(length));
+    const std::string encoding = DisagreeingEncoding(units);
+    if (!encoding.empty()) {
+        ctxt->sax->serror = &Cy_XmlErrorContext::XmlStructuredErrorFunc;
+        __xmlRaiseError(nullptr, nullptr, nullptr, ctxt, nullptr, XML_FROM_PARSER, XML_ERR_UNSUPPORTED_ENCODING,
+                        XML_ERR_FATAL, url, 1, encoding.c_str(), nullptr, nullptr, 0, 0,
+                        "Encoding '%s' refused: its markup is not ASCII\n", encoding.c_str());
+        xmlFreeParserCtxt(ctxt);
+        return nullptr;
+    }
     const int32_t limit = CyXmlAttributeLimit();
     CrowdedElement crowded;
     if (FindCrowdedElement(units, limit, crowded)) {

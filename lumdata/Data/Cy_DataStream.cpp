@@ -114,6 +114,7 @@ void Cy_DataStream::ClearAll()
     m_checkPending = 0;
     m_rawScanned = 0;
     m_unitsStarted = 0;
+    m_refusal = CY_DSREFUSED_NONE;
 }
 
 int Cy_DataStream::AppendRawdata(const unsigned char* data, int length, int flag)
@@ -128,7 +129,7 @@ int Cy_DataStream::AppendRawdata(const Cy_Buffer& chunk, int flag)
 
 int Cy_DataStream::AppendChunk(const unsigned char* data, int length, const Cy_Buffer* shared, int flag)
 {
-    if (!data || length <= 0)
+    if (!data || length <= 0 || m_refusal)
         return -1;
     receivedTotal += length;
     // The first chunk asks for the kind even when it is held back below (a
@@ -150,6 +151,7 @@ int Cy_DataStream::AppendChunk(const unsigned char* data, int length, const Cy_B
         if (rest >= 2 && Cy_Compress::GetCompHeadSize(raw + blanks, rest) > 0) {
             compressed = 1;
             decoder.DecodeInit();
+            decoder.SetOutputLimit(Cy_Compress::GetBodyLimit());
             compressedInput.Set(raw + blanks, rest);
             rawBuffer.ReleaseBuffer();
             m_rawScanned = 0;
@@ -169,8 +171,15 @@ int Cy_DataStream::AppendChunk(const unsigned char* data, int length, const Cy_B
 
     if (compressed && !data) {
         Cy_Buffer decoded;
-        if (decoder.DecodeData(compressedInput.GetData(), compressedInput.GetLength(), decoded) < 0)
-            return 0;
+        if (decoder.DecodeData(compressedInput.GetData(), compressedInput.GetLength(), decoded) < 0) {
+            if (!decoder.PassedOutputLimit())
+                return 0;
+            // Past the limit the body is refused as a whole, this chunk and
+            // every later one: what it decodes to would not fit.
+            m_refusal = CY_DSREFUSED_TOO_LARGE;
+            compressedInput.ReleaseBuffer();
+            return -1;
+        }
         compressedInput.ReleaseBuffer();
         if (!TakeRawBytes(decoded.GetData(), decoded.GetLength()))
             return 0;
@@ -183,11 +192,14 @@ int Cy_DataStream::AppendChunk(const unsigned char* data, int length, const Cy_B
     }
     if (dataKind == CY_DSKIND_UNKNOWN && m_checkPending)
         CheckDataType(0);
-    return MakeStreamData(1);
+    const int added = MakeStreamData(1);
+    return m_refusal ? -1 : added;
 }
 
 int Cy_DataStream::EndRawdata()
 {
+    if (m_refusal)
+        return 0;
     if (m_utf16)
         ConvertUtf16(1);
     if (rawBuffer.IsEmpty())
@@ -386,11 +398,35 @@ void Cy_DataStream::CheckDataType(int final)
         dataKind = CY_DSKIND_BINARY;
 }
 
+int Cy_DataStream::XmlUtf8End(const char* text, int length)
+{
+    if (!text || length <= 0)
+        return 0;
+    int end = CyUtf8ValidEnd(text, 0, length);
+    if (end == length)
+        return length;
+    while (end > 0 && text[end - 1] != '>')
+        --end;
+    return end;
+}
+
 int Cy_DataStream::AppendText(const char* bytes, int length)
 {
     if (length <= 0)
         return 0;
     const int before = textBuffer.GetLength();
+    if (!m_utf16 && codePage == 65001 && dataKind == CY_DSKIND_XML) {
+        // XML declared UTF-8 (or declaring nothing) must be UTF-8: as a
+        // strict XML parser does, the reading ends at the first byte that is
+        // not, and the body is refused from there on.
+        const int valid = XmlUtf8End(bytes, length);
+        if (valid < length) {
+            m_refusal = CY_DSREFUSED_NOT_UTF8;
+            length = valid;
+            if (length == 0)
+                return 0;
+        }
+    }
     if (m_utf16 || codePage == 65001) {
         // Already the engine's form, unless standard UTF-8 holds characters
         // beyond 16 bits, which the engine keeps as surrogate pairs.

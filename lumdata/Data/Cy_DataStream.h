@@ -35,6 +35,13 @@ enum : int32_t {
     CY_DSKIND_BINARY = 112,  // anything else
 };
 
+// Why a stream refused a body; what came before the fault stays ready.
+enum : int32_t {
+    CY_DSREFUSED_NONE = 0,
+    CY_DSREFUSED_TOO_LARGE = 1,  // it decodes to more than Cy_Compress::GetBodyLimit() bytes
+    CY_DSREFUSED_NOT_UTF8 = 2,   // XML declared UTF-8 that is not
+};
+
 class Cy_DataStream {
 public:
     Cy_DataStream();
@@ -44,8 +51,10 @@ public:
 
     // One received chunk. flag 0 marks the chunk on which the kind is
     // decided (the first of a body); later chunks pass a non-zero flag.
-    // -1 for no data; 0 when nothing new became ready (also on a decoder
-    // error); else the length MakeStreamData added.
+    // -1 for no data, and for a body the stream refused (GetRefusal says
+    // why; that chunk and every later one); 0 when nothing new became
+    // ready (also on a decoder error); else the length MakeStreamData
+    // added.
     int AppendRawdata(const unsigned char* data, int length, int flag);
     // The same for a chunk held in a buffer: while no raw bytes wait, a
     // chunk that needs no decoding is taken over by sharing its block
@@ -68,6 +77,14 @@ public:
     }
     int IsText() const { return dataKind == CY_DSKIND_XML || dataKind == CY_DSKIND_CSV || dataKind == CY_DSKIND_SSV; }
     int IsCompress() const { return compressed; }
+    // Why the body was refused: CY_DSREFUSED_NONE while it was not.
+    int32_t GetRefusal() const { return m_refusal; }
+
+    // How much of XML text the dataset readers read: all of it when it is
+    // UTF-8 (surrogate halves of 3 bytes included, the engine's form), else
+    // up to the end of the last tag before the first byte that is not, as a
+    // strict XML parser stops there (the text cut short is not read).
+    static int XmlUtf8End(const char* text, int length);
 
     // Back to the initial state; the decoder and its input are left alone.
     void ClearAll();
@@ -121,4 +138,5 @@ private:
     int32_t m_checkPending = 0;  // a flag-0 chunk arrived before the kind was known
     int32_t m_rawScanned = 0;    // raw bytes known to hold no unit end
     int32_t m_unitsStarted = 0;  // the header line or record has been seen
+    int32_t m_refusal = 0;       // CY_DSREFUSED_*
 };

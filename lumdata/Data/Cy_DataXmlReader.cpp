@@ -446,6 +446,9 @@ int Cy_DataSAXCtxHandler::OnBeginElement(const Cy_XString& name, const char* att
             const int32_t type = Cy_Dataset::GetXmlTypeValue(list.Text(lumdata::XmlAttributes::TYPE));
             if (type != CY_ROWTYPE_NORMAL && m_record->SetType(type))
                 records.WritableRecordset()->UpdateRowCounts(CY_ROWTYPE_NORMAL, type);
+            // Set while the record is empty: an updated row's originals come
+            // from its OrgRow, if any.
+            m_record->ClearOldData();
         }
         m_state = CY_DSREAD_ROW;
         return 0;
@@ -708,7 +711,8 @@ int Cy_DataSAXCtxHandler::OnText(const char* text, int length)
 
 int Cy_DataSAXCtxHandler::OnCData(const char* text, int length)
 {
-    if (m_state == CY_DSREAD_COL) {
+    // Originals too: the writers put a text of blanks only in a section.
+    if (m_state == CY_DSREAD_COL || m_state == CY_DSREAD_ORGCOL) {
         StoreCellChunk(text, length, CHUNK_CDATA);
     } else if (m_state == CY_DSREAD_PARAMETER && text && length > 0) {
         Cy_XString trimmed(text, length);
@@ -816,13 +820,17 @@ int Cy_DataSAXCtxHandler::FindColumn(const lumdata::XmlAttributes& list) const
 }
 
 // Makes the current row an updated one (its values become the originals
-// when it has none) and keeps the store's counts with it.
+// when it has none) and keeps the store's counts with it. A row that came
+// updated and holds no originals gets an empty original record for its
+// OrgRow to fill.
 void Cy_DataSAXCtxHandler::MarkUpdated()
 {
     const int32_t before = m_record->GetType();
     if (m_record->SetType(CY_ROWTYPE_UPDATE) && m_target)
         if (Cy_RecordsetObject* store = m_target->GetRecordset().WritableRecordset())
             store->UpdateRowCounts(before, CY_ROWTYPE_UPDATE);
+    if (!m_record->GetOrgRecord())
+        (void)m_record->AllocOldData(m_target ? m_target->GetRawColCount() : 0);
 }
 
 // One chunk of a Col's content stored into the current record by the

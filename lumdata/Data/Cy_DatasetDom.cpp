@@ -398,6 +398,8 @@ int Cy_NormalDataset::LoadDOMData(const Cy_XmlNode* rows)
         const int32_t type = GetXmlTypeValue(Cy_XString(row.GetAttrStr("type")));
         if (type != CY_ROWTYPE_NORMAL && record->SetType(type))
             m_records.WritableRecordset()->UpdateRowCounts(CY_ROWTYPE_NORMAL, type);
+        // Set while the record is empty: originals come from an OrgRow only.
+        record->ClearOldData();
 
         for (Cy_XmlNode cell(row.GetFirstChild()); !cell.IsNull(); cell.MoveToNext()) {
             if (NameIs(cell, "Col")) {
@@ -412,6 +414,8 @@ int Cy_NormalDataset::LoadDOMData(const Cy_XmlNode* rows)
                 ReadCell(cell, GetColType(col), value);
                 (void)record->SetColumnValue(col, value);
             } else if (NameIs(cell, "OrgRow") && type == CY_ROWTYPE_UPDATE) {
+                if (record->AllocOldData(GetRawColCount()) < 0)
+                    return -1;
                 Cy_RecordObject* org = record->GetOrgRecord();
                 for (Cy_XmlNode old(cell.GetFirstChild()); org && !old.IsNull(); old.MoveToNext()) {
                     if (!NameIs(old, "Col"))

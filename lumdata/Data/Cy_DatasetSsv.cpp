@@ -365,6 +365,14 @@ bool SsvRowBuilder::FillOriginals(Cy_RecordObject& row, const SsvUnits& units) c
 {
     const int count = int(m_types.size());
     row.ClearOldData();
+    // The writer gives an updated row that holds no originals an "O" record
+    // of empty units (a reader stops at an updated row without one); the
+    // row keeps holding none.
+    bool anyValue = false;
+    for (int col = 0; col < count && !anyValue; ++col)
+        anyValue = units.At(col + 1).length > 0;
+    if (!anyValue)
+        return true;
     if (row.AllocOldData(count) < 0 || !row.GetOrgRecord())
         return false;
     return Fill(*row.GetOrgRecord(), count, units);

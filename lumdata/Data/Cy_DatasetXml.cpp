@@ -27,6 +27,7 @@
 #include "lumbase/value/Cy_Decimal.h"
 #include "lumbase/xml/Cy_SaxParser.h"
 #include "lumdata/Data/Cy_DataSAXCtxHandler.h"
+#include "lumdata/Data/Cy_DataStream.h"
 
 #include <cstdint>
 #include <cstring>
@@ -518,7 +519,9 @@ int Cy_NormalDataset::LoadXml(const char* text, int length, int clear)
     if (text && length > 0) {
         Cy_DataSAXCtxHandler handler(this, nullptr, nullptr);
         Cy_SAXIterator scanner(&handler);
-        scanner.Parse(text, length);
+        // Text that is not UTF-8 is read up to its first fault, as a strict
+        // XML parser reads it: no malformed bytes reach a cell.
+        scanner.Parse(text, Cy_DataStream::XmlUtf8End(text, length));
     }
     // Deleted rows are kept for sending, never shown.
     if (GetDelRowCount() > 0) {

@@ -112,7 +112,10 @@ int LoadXmlText(Cy_VariableArray& variables, Cy_DatasetArray& datasets, const ch
 
 int CyXmlStreamLoad(Cy_VariableArray& variables, Cy_DatasetArray& datasets, const Cy_XString& text)
 {
-    return LoadXmlText(variables, datasets, text.GetString(), text.GetLength());
+    // Read up to the first byte that is not UTF-8, as a strict XML parser
+    // reads; received bytes meet the same rule in the receive stream.
+    return LoadXmlText(variables, datasets, text.GetString(),
+                       Cy_DataStream::XmlUtf8End(text.GetString(), text.GetLength()));
 }
 
 int CyXmlStreamLoad(Cy_VariableArray& variables, Cy_DatasetArray& datasets, const Cy_Buffer& data)

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
 #include <string>
+#include <thread>
 
 using lumtest::AddRawRow;
 using lumtest::IntAt;
@@ -249,6 +251,37 @@ TEST(DatasetIndex, RowOfARawRowAfterEveryIndexChange)
         shownBefore = std::move(shown);
     }
     EXPECT_EQ(ds->GetIndexFromRaw(ds->GetRawCount()), -1);
+}
+
+// Looking rows up only reads the dataset, so two threads may do it at once
+// while nothing changes it; the reverse map they both may want made must
+// not be made by both at once (the thread sanitizer watches this one).
+TEST(DatasetIndex, TwoReadersLookRowsUpAtOnce)
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> ds = MakeDataset({});
+    for (int i = 0; i < 2000; ++i)
+        ds->SetColumn(AddRawRow(*ds), 0, Cy_Variant(int32_t(2000 - i)));
+    ds->SetCurrentKeyStr(Cy_XString("S:a"));
+    ds->SortOrGroup();
+    const int rows = ds->GetRawCount();
+    for (int round = 0; round < 4; ++round) {
+        ds->MoveRow(0, rows - 1);  // a new index: the next lookup makes the map
+        std::atomic<int> ready{0};
+        std::atomic<int> wrong{0};
+        const auto reader = [&] {
+            ready.fetch_add(1);
+            while (ready.load() < 2) {
+            }
+            for (int raw = 0; raw < rows; ++raw)
+                if (ds->GetRawIndex(ds->GetIndexFromRaw(raw)) != raw)
+                    wrong.fetch_add(1);
+        };
+        std::thread first(reader);
+        std::thread second(reader);
+        first.join();
+        second.join();
+        EXPECT_EQ(wrong.load(), 0) << round;
+    }
 }
 
 TEST(DatasetIndex, SelectionAndRowTypeEvents)

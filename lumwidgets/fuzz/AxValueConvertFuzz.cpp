@@ -6,7 +6,8 @@
 // binary blocks, arrays, references) go to VARIANTs under random declared
 // types with by-reference storage, and are written back into references.
 // It aborts when a text comes back as something other than engine text,
-// or when engine text sent untyped does not come back as the same text.
+// or when engine text in shortest forms sent untyped does not come back as
+// the same text.
 #include "lumwidgets/ActiveX/Cy_AxValueConvert.h"
 
 #include "lumbase/value/Cy_Variant.h"
@@ -23,6 +24,7 @@ namespace {
 
 using lum_fuzz_laws::Check;
 using lum_fuzz_laws::IsEngineText;
+using lum_fuzz_laws::IsShortestEngineText;
 
 // Reads the input front to back; past its end everything reads 0.
 class Reader {
@@ -212,7 +214,8 @@ void ToVariants(Reader& in, const Cy_AxEnumInfoArray& enums, const Cy_AxParamInf
 
     // Engine text sent untyped comes back as the same text.
     const Cy_XString sent = value.GetTag() == CY_VT_STRING ? value.ToString() : Cy_XString();
-    if (!sent.IsEmpty() && IsEngineText(sent) && std::strlen(sent.GetString()) == size_t(sent.GetLength())) {
+    if (!sent.IsEmpty() && IsShortestEngineText(sent) &&
+        std::strlen(sent.GetString()) == size_t(sent.GetLength())) {
         VARIANT text;
         VariantInit(&text);
         if (Cy_AxValueConvert::ToVariant(&enums, value, text) == 0) {

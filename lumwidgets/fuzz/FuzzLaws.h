@@ -37,4 +37,20 @@ inline bool IsEngineText(const Cy_XString& text, bool asciiOnly = false)
     return true;
 }
 
+// Engine text whose characters are all spelt in their shortest forms: only
+// such text survives a trip through UTF-16 unchanged (an overlong form
+// decodes to the replacement character).
+inline bool IsShortestEngineText(const Cy_XString& text)
+{
+    if (!IsEngineText(text))
+        return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.GetString());
+    const int32_t length = text.GetLength();
+    for (int32_t at = 0; at < length; ++at) {
+        if (bytes[at] == 0xC0 || bytes[at] == 0xC1 || (bytes[at] == 0xE0 && bytes[at + 1] < 0xA0))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace lum_fuzz_laws

@@ -79,6 +79,16 @@ TEST(CyCodePage, Utf8ToUtf16FollowsTheEngineRules)
         {"\xED\xA0\xBD\xED\xB8\x80", u"\U0001F600"},  // the engine's own form
         {"\xF0\x9F\x98", u"?"},                // 4-byte sequence cut off
         {"\xF8\x41", u"A"},                    // invalid lead skipped
+        // Overlong forms decode to the replacement, never to the character
+        // they spell, consuming what a shortest form would.
+        {"\xC1\x81", u"?"},
+        {"\xC0\xBD=", u"?="},
+        {"\xC0\x80", u"?"},
+        {"\xE0\x80\xAF", u"?"},
+        {"\xE0\x80\xAEx", u"?x"},
+        {"\xE0\x9F\xBF", u"?"},                // the largest overlong 3-byte form
+        {"\xC2\x80", u"\u0080"},               // the smallest shortest forms
+        {"\xE0\xA0\x80", u"\u0800"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.bytes);
@@ -99,6 +109,9 @@ TEST(CyCodePage, Utf16ToEngineText)
     EXPECT_EQ(CyXChar2WChar("\xEA\xB0\x80"), u'\uAC00');
     EXPECT_EQ(CyXChar2WChar("\x80"), u'?');
     EXPECT_EQ(CyXChar2WChar("\xEA"), u'\xA000');  // stops at the terminator
+    EXPECT_EQ(CyXChar2WChar("\xC0\xAF"), u'?');  // overlong forms
+    EXPECT_EQ(CyXChar2WChar("\xE0\x80\xAE"), u'?');
+    EXPECT_EQ(CyGetWChar("a\xC1\x81", 3, 1), u'?');
 }
 
 TEST(CyCodePage, StandardAndEngineUtf8ConvertBothWays)
@@ -141,6 +154,38 @@ TEST(CyCodePage, FourByteAndSurrogateScansAtEveryOffset)
     }
     EXPECT_FALSE(CyHasFourByteChars(nullptr, 0));
     EXPECT_FALSE(CyHasSurrogatePairs(nullptr, -1));
+}
+
+// Well-formed UTF-8 runs to the start of the first sequence that is not,
+// wherever it stands against the 8-byte words the scan skips.
+TEST(CyCodePage, Utf8ValidEndStopsAtTheFirstFault)
+{
+    const struct {
+        std::string bytes;
+        int end;
+    } rows[] = {
+        {"plain", 5},
+        {"a\xC3\xA9\xEA\xB0\x80\xF0\x9F\x98\x80", 10},
+        {"\xED\xA0\xBD\xED\xB8\x80", 6},  // surrogate halves: the engine's form
+        {"ab\xFF", 2},
+        {"ab\x80", 2},
+        {"ab\xC0\xAF", 2},
+        {"ab\xC1\x81", 2},
+        {"ab\xE0\x9F\xBF", 2},
+        {"ab\xF0\x8F\xBF\xBF", 2},
+        {"ab\xF4\x90\x80\x80", 2},
+        {"ab\xF5\x80\x80\x80", 2},
+        {"ab\xE4\xB8", 2},
+        {"ab\xC3(", 2},
+    };
+    for (const auto& row : rows) {
+        for (int pad : {0, 5, 13}) {
+            const std::string text = std::string(size_t(pad), 'x') + row.bytes;
+            SCOPED_TRACE(text);
+            EXPECT_EQ(CyUtf8ValidEnd(text.data(), 0, int(text.size())), pad + row.end);
+            EXPECT_EQ(CyIsValidUtf8(text.data(), int(text.size())), row.end == int(row.bytes.size()));
+        }
+    }
 }
 
 TEST(CyCodePage, CharacterWalks)

@@ -1,5 +1,6 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 
+#include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/text/Cy_XStrArray.h"
 
 #include <libxml/globals.h>
@@ -114,6 +115,80 @@ TEST(CyXmlDoc, AnElementHoldsAtMostTheAttributeLimit)
     EXPECT_EQ(doc.LoadXML("<a x='1' y='2' z='3'/>", -1), 0);
     EXPECT_EQ(CySetXmlAttributeLimit(0), 2);
     EXPECT_EQ(CyXmlAttributeLimit(), 1024);
+}
+
+// text in an encoding iconv knows, through UTF-8.
+std::string Encoded(const std::string& utf8, const char* encoding)
+{
+    Cy_XString from(utf8.c_str());
+    Cy_AString to = from.ConvertCodePageTo(cy_findcodepage(encoding));
+    return std::string(to.GetString(), size_t(to.GetLength()));
+}
+
+// The attribute count reads markup as bytes or UTF-16/32 units; a text
+// whose declaration has libxml2 read the markup otherwise is refused
+// before libxml2 parses it, however few attributes it has.
+TEST(CyXmlDoc, EncodingsWhoseMarkupIsNotAsciiAreRefused)
+{
+    const auto declared = [](const char* encoding, const std::string& rest) {
+        return std::string("<?xml version='1.0' encoding='") + encoding + "'" + rest;
+    };
+    const auto plainValues = [](int count) {
+        std::string text = "<e";
+        for (int i = 0; i < count; ++i)
+            text += " x" + std::to_string(i) + "='" + std::to_string(i) + "'";
+        return text + "/>";
+    };
+    std::string ebcdic = "?>" + Crowded(40000);
+    for (char& c : ebcdic) {
+        // The markup and the characters of Crowded() in IBM037.
+        static const std::string ascii = "<>=?/' x0123456789a";
+        static const std::string ibm037 = "\x4C\x6E\x7E\x6F\x61\x7D\x40\xA7\xF0\xF1\xF2\xF3\xF4\xF5\xF6\xF7\xF8\xF9\x81";
+        c = ibm037[ascii.find(c)];
+    }
+    const struct {
+        std::string text;
+        int loads;
+    } rows[] = {
+        {declared("IBM037", ebcdic), 0},
+        {declared("cp037", "?><a/>"), 0},
+        {declared("UTF-7", "?>" + Crowded(3)), 0},
+        {declared("ISO-2022-JP", "?>" + Crowded(3)), 0},
+        {declared("HZ-GB-2312", "?>" + Crowded(3)), 0},
+        {declared("UTF-16", "?><a/>"), 0},                            // 8-bit text
+        {"\x4C\x6F\xA7\x94\x93\x40\xA5\x85\x99\xA2\x89\x96\x95\x7E\x7D\xF1\x4B\xF0\x7D\x6F\x6E", 0},  // EBCDIC by its signature
+        {Wide(declared("UTF-16BE", "?><a/>"), false), 0},           // the other byte order
+        {Wide(declared("IBM037", "?><a/>"), false), 0},
+        // Encodings whose markup bytes are ASCII load as before.
+        {declared("UTF-8", "?><a/>"), 1},
+        {declared("euc-kr", "?><a b='" + Encoded("\xEA\xB0\x80", "euc-kr") + "'/>"), 1},
+        {declared("Shift_JIS", "?><a b='" + Encoded("\xE3\x81\x82", "shift_jis") + "'/>"), 1},
+        {declared("windows-1252", "?><a b='\xE9'/>"), 1},
+        {declared("ISO-8859-15", "?><a b='\xA4'/>"), 1},
+        {declared("no-such-encoding", "?><a/>"), 0},  // libxml2's own refusal
+        {Wide(declared("UTF-16", "?><a/>"), false), 1},
+        {Wide(declared("UTF-16LE", "?><a/>"), false), 1},
+        {Wide(declared("UTF-16BE", "?><a/>"), true), 1},
+        // An attribute named so in a document without a declaration is none.
+        {"<a encoding='IBM037'/>", 1},
+        {declared("euc-kr", "?>" + Crowded(1025)), 0},
+        // "]" is a trail byte in Shift_JIS: the count sees a section end
+        // where libxml2 sees none, and the stray quote that follows must
+        // not hide the element after it.
+        {declared("Shift_JIS", "?><r><![CDATA[x\x81]]><a b=']]>" + plainValues(1025) + "</r>"), 0},
+        {declared("Shift_JIS", "?><r><![CDATA[x\x81]]><a b=']]>" + plainValues(1024) + "</r>"), 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text.substr(0, 48));
+        Cy_XmlDoc doc;
+        EXPECT_EQ(doc.LoadXML(row.text.data(), int(row.text.size())), row.loads);
+    }
+    Cy_XmlDoc doc;
+    const std::string text = declared("IBM037", ebcdic);
+    EXPECT_EQ(doc.LoadXML(text.data(), int(text.size())), 0);
+    Cy_XString message;
+    ASSERT_EQ(Cy_XmlDoc::GetLastErrorMsg(message), 1);
+    EXPECT_EQ(std::string(message.GetString()), "Encoding 'IBM037' refused: its markup is not ASCII\n [on line 1]");
 }
 
 TEST(CyXmlDoc, NewDocumentSavesWithAndWithoutDeclaration)

@@ -4,6 +4,7 @@
 // chunk loads, plain, gzip-compressed and in the codec's own marked form;
 // and a body with a leading byte-order mark between blanks is still XML.
 #include "lumbase/io/Cy_Compress.h"
+#include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_DateTime.h"
 #include "lumbase/xml/Cy_SaxParser.h"
 #include "lumdata/Data/Cy_BINIterator.h"
@@ -315,3 +316,142 @@ TEST(DataStreamLoad, XmlStreamBufferFormReadsCompressedDocuments)
 }
 
 }  // namespace
+
+// An updated row may hold no originals (its changes were never tracked):
+// every writer leaves them out and every reader must keep them out, or the
+// next save sends originals of empty values the row never had.
+TEST(DataStreamLoad, AnUpdatedRowWithoutOriginalsKeepsNone)
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> source = ExampleDataset();
+    Cy_RecordsetObject* store = source->GetRecordset().WritableRecordset();
+    const int row = store->AppendRow(2, CY_ROWTYPE_NORMAL);
+    store->SetColumnValue(row, 0, Cy_Variant(Cy_XString("e")));
+    store->SetRowType(row, CY_ROWTYPE_UPDATE);
+    source->GetRecordset().WritableRecord(row)->ClearOldData();
+    source->CreateIndex();
+    source->ClearDeletedIndex();
+
+    Cy_XString xml, ssv;
+    source->SaveXml(xml, 1, 0);
+    source->SaveSSV(ssv, 1, 65001, 1);
+    Cy_Buffer bin, document;
+    source->SaveBin(bin, 1, CY_DSBIN_VERSION);
+    Cy_DatasetArray sent;
+    sent.Add("ds", source.Get());
+    ASSERT_GT(CyXmlStreamSave(Cy_VariableArray(), sent, document, 65001, 1), 0);
+    const auto text = [](const Cy_XString& s) { return std::string(s.GetString(), size_t(s.GetLength())); };
+    const auto bytes = [](const Cy_Buffer& b) {
+        return std::string(reinterpret_cast<const char*>(b.GetData()), size_t(b.GetLength()));
+    };
+    ASSERT_EQ(text(xml).find("<OrgRow>", text(xml).find("<Col id=\"name\">e</Col>")), std::string::npos);
+
+    const auto loaded = [](Cy_ObjectPtrT<Cy_NormalDataset> ds) { return ds; };
+    const auto fromText = [&](auto load) {
+        Cy_ObjectPtrT<Cy_NormalDataset> ds(new Cy_NormalDataset());
+        ds->SetName(Cy_XString("ds"));
+        load(*ds);
+        return ds;
+    };
+    const struct {
+        const char* reader;
+        Cy_ObjectPtrT<Cy_NormalDataset> ds;
+    } rows[] = {
+        {"xml text", fromText([&](Cy_NormalDataset& ds) { ds.LoadXml(xml.GetString(), xml.GetLength(), 1); })},
+        {"ssv text", fromText([&](Cy_NormalDataset& ds) { ds.LoadSSV(ssv.GetString(), ssv.GetLength(), 1); })},
+        {"binary", fromText([&](Cy_NormalDataset& ds) { ds.LoadBin(bin.GetData(), bin.GetLength()); })},
+        {"xml stream", loaded(FirstDatasetOf({std::string("<?xml version=\"1.0\"?>") + text(xml)}))},
+        {"ssv stream", loaded(FirstDatasetOf({text(ssv)}))},
+        {"binary stream", loaded(FirstDatasetOf({bytes(bin)}))},
+        {"document", [&] {
+             Cy_VariableArray variables;
+             Cy_DatasetArray datasets;
+             EXPECT_EQ(CyXmlStreamLoad(variables, datasets, document), 1);
+             return Cy_ObjectPtrT<Cy_NormalDataset>(dynamic_cast<Cy_NormalDataset*>(datasets.GetDataset(0)));
+         }()},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.reader);
+        ASSERT_TRUE(r.ds);
+        const Cy_Recordset& records = r.ds->GetRecordset();
+        // The last stored row (SSV leaves the deleted one out).
+        const int last = records.GetRowCount() - 1;
+        ASSERT_GE(last, 3);
+        EXPECT_EQ(records.GetRowType(last), CY_ROWTYPE_UPDATE);
+        EXPECT_EQ(records.GetColumn(last, 0).ToString(), Cy_XString("e"));
+        EXPECT_EQ(records.GetRecord(last)->GetOrgRecord(), nullptr);
+        // The row that has originals keeps them.
+        ASSERT_NE(records.GetRecord(1)->GetOrgRecord(), nullptr);
+        EXPECT_EQ(records.GetOrgColumn(1, 1).ToInt32(), 1);
+    }
+}
+
+// XML declared UTF-8, or declaring nothing, must be UTF-8: every reader
+// reads it up to the first byte that is not, as a strict XML parser does,
+// and no malformed byte reaches a cell. Surrogate halves of 3 bytes are the
+// engine's own form and read on.
+TEST(DataStreamLoad, XmlThatIsNotUtf8IsReadUpToItsFirstFault)
+{
+    const struct {
+        const char* bytes;
+        bool valid;
+    } rows[] = {
+        {"\xEA\xB0\x80", true},
+        {"\xF0\x9F\x98\x80", true},
+        {"\xED\xA0\xBD\xED\xB8\x80", true},
+        {"\xED\xA0\xBD", true},
+        {"\xFF", false},
+        {"\x80", false},
+        {"\xC0\xAF", false},
+        {"\xE0\x80\xAF", false},
+        {"\xF0\x80\x80\xAF", false},
+        {"\xF4\x90\x80\x80", false},
+        {"\xE4\xB8", false},
+        {"\xC3(", false},
+    };
+    for (const char* declaration : {"<?xml version=\"1.0\" encoding=\"utf-8\"?>", "<?xml version=\"1.0\"?>", ""}) {
+        for (const auto& row : rows) {
+            const std::string cell = std::string("ab") + row.bytes + "cd";
+            SCOPED_TRACE(std::string(declaration) + " " + cell);
+            const std::string text = std::string(declaration) +
+                                     "<Root><Dataset id=\"ds\"><ColumnInfo><Column id=\"s\" type=\"STRING\" "
+                                     "size=\"9\"/></ColumnInfo><Rows><Row><Col id=\"s\">ok</Col></Row><Row>"
+                                     "<Col id=\"s\">" +
+                                     cell + "</Col></Row><Row><Col id=\"s\">after</Col></Row></Rows></Dataset></Root>";
+            // Received bytes become engine text: a 4-byte character turns
+            // into its two surrogates.
+            std::string engine(cell.size() * 2, '\0');
+            engine.resize(size_t(CyUtf8ToXChars(engine.data(), cell.data(), int(cell.size()))));
+            const std::string given = row.valid ? "ds||1,ok|1," + cell + "|1,after" : "ds||1,ok|1,-";
+            const std::string expected = row.valid ? "ds||1,ok|1," + engine + "|1,after" : given;
+            const auto dump = [](const Cy_NormalDataset* ds) {
+                if (!ds)
+                    return std::string("(none)");
+                std::string out = Dump(*ds);
+                return out.substr(0, out.find("s:1,")) + out.substr(out.find("s:1,") + 4);
+            };
+
+            Cy_ObjectPtrT<Cy_NormalDataset> whole(new Cy_NormalDataset());
+            whole->SetName(Cy_XString("ds"));
+            whole->LoadXml(text.data(), int(text.size()), 1);
+            EXPECT_EQ(dump(whole.Get()), given) << "LoadXml";
+
+            Cy_VariableArray variables;
+            Cy_DatasetArray datasets;
+            CyXmlStreamLoad(variables, datasets, Cy_XString(text.data(), int(text.size())));
+            EXPECT_EQ(dump(dynamic_cast<Cy_NormalDataset*>(datasets.GetDataset(0))), given) << "text";
+            if (declaration[0]) {  // the receive stream knows XML by its declaration
+                CyXmlStreamLoad(variables, datasets,
+                                Cy_Buffer(reinterpret_cast<const unsigned char*>(text.data()), int(text.size())));
+                EXPECT_EQ(dump(dynamic_cast<Cy_NormalDataset*>(datasets.GetDataset(0))), expected) << "bytes";
+                EXPECT_EQ(dump(FirstDatasetOf({text}).Get()), expected) << "stream";
+                const size_t cut = text.find("ab") + 3;
+                EXPECT_EQ(dump(FirstDatasetOf({text.substr(0, cut), text.substr(cut)}).Get()), expected)
+                    << "stream in two";
+                Cy_DataStream stream;
+                stream.AppendRawdata(reinterpret_cast<const unsigned char*>(text.data()), int(text.size()), 0);
+                stream.EndRawdata();
+                EXPECT_EQ(stream.GetRefusal(), row.valid ? CY_DSREFUSED_NONE : CY_DSREFUSED_NOT_UTF8);
+            }
+        }
+    }
+}

@@ -293,6 +293,55 @@ TEST(Cy_DataStreamTest, DecoderErrorAddsNothing)
     EXPECT_EQ(stream.GetDataSize(), 0);
 }
 
+// A compressed body may decode to no more than the process's body limit
+// (256 MiB unless set): past it the stream refuses the body, the chunk that
+// passed it and every later one, and holds no more than the limit meanwhile.
+TEST(Cy_DataStreamTest, ACompressedBodyDecodesToNoMoreThanTheBodyLimit)
+{
+    EXPECT_EQ(Cy_Compress::GetBodyLimit(), 256u << 20);
+    const uint32_t limit = 1u << 20;
+    EXPECT_EQ(Cy_Compress::SetBodyLimit(limit), 256u << 20);
+    std::string plain = "SSV:utf-8\x1E" "Dataset:ds\x1E_RowType_\x1F" "a:STRING(9)\x1E";
+    while (plain.size() < limit + 4096)
+        plain += "N\x1F" "aaaaaaaaa\x1E";
+    Cy_Compress codec;
+    for (bool gzip : {true, false}) {
+        Cy_Buffer packed;
+        ASSERT_EQ(gzip ? codec.EncodeGzip(Cy_Buffer(Bytes(plain), int(plain.size())), packed, 9)
+                       : codec.Encode(Cy_Buffer(Bytes(plain), int(plain.size())), packed, 9),
+                  0);
+        ASSERT_LT(packed.GetLength(), 16 << 10);
+        const std::string body(reinterpret_cast<const char*>(packed.GetData()), size_t(packed.GetLength()));
+        for (size_t size : {size_t(512), body.size()}) {
+            SCOPED_TRACE(std::to_string(gzip) + " " + std::to_string(size));
+            Cy_DataStream stream;
+            int refused = 0;
+            size_t held = 0;
+            for (size_t at = 0; at < body.size(); at += size) {
+                const std::string chunk = body.substr(at, size);
+                if (stream.AppendRawdata(Bytes(chunk), int(chunk.size()), at == 0 ? 0 : 1) < 0)
+                    ++refused;
+                held += size_t(stream.GetDataSize());
+                EXPECT_LE(held + size_t(stream.rawBuffer.GetLength()), limit);
+                stream.CutData(stream.GetDataSize());
+            }
+            EXPECT_EQ(stream.EndRawdata(), 0);
+            EXPECT_EQ(stream.GetRefusal(), CY_DSREFUSED_TOO_LARGE);
+            EXPECT_GE(refused, 1);
+            if (size < body.size()) {
+                EXPECT_GE(held, size_t(limit) / 2);  // read as it came, up to the limit
+            }
+            // Within the limit the same body reads whole.
+            EXPECT_EQ(Cy_Compress::SetBodyLimit(0), limit);
+            Cy_DataStream roomy;
+            EXPECT_EQ(Feed(roomy, body, size), plain);
+            EXPECT_EQ(roomy.GetRefusal(), CY_DSREFUSED_NONE);
+            EXPECT_EQ(Cy_Compress::SetBodyLimit(limit), 256u << 20);
+        }
+    }
+    EXPECT_EQ(Cy_Compress::SetBodyLimit(0), limit);
+}
+
 TEST(Cy_DataStreamTest, Utf16BodiesAreConvertedThenRecognised)
 {
     // A character beyond 16 bits arrives as a surrogate pair that chunks

@@ -124,7 +124,9 @@ TEST(DatasetSsvWrite, RowsAsShownSkipGroupRows)
 // An updated row that holds no originals is followed by an "O" record of
 // empty units, never by its current values: a reader stops at an updated
 // row without its "O" record, so the rows after it would be lost.
-TEST(DatasetSsvWrite, UpdatedRowWithoutOriginalsHasAnEmptyOriginalRecord)
+// Written with an "O" record of empty units (a reader stops at an updated
+// row without one), read back with no originals.
+TEST(DatasetSsvWrite, UpdatedRowWithoutOriginalsKeepsNone)
 {
     DatasetPtr ds(new Cy_NormalDataset());
     ds->SetName(Cy_XString("u"));
@@ -135,7 +137,7 @@ TEST(DatasetSsvWrite, UpdatedRowWithoutOriginalsHasAnEmptyOriginalRecord)
     AddRow(*ds, {Text("next")});
     const std::string text = Save(*ds, 1, 0);
     EXPECT_EQ(text, Ssv("Dataset:u/_RowType_|v:STRING(5)|n:INT(4)/U|now|2/O||/N|next|//"));
-    EXPECT_EQ(Dump(*Loaded(text)), "id=u\ncol v:1(5):0:\ncol n:2(4):0:\n4[21:now,3:2]{~,~}\n1[21:next,~]\n");
+    EXPECT_EQ(Dump(*Loaded(text)), "id=u\ncol v:1(5):0:\ncol n:2(4):0:\n4[21:now,3:2]\n1[21:next,~]\n");
 }
 
 TEST(DatasetSsvWrite, DatasetWithoutColumnsHasNoColumnRecordAndReadsBackAsError)
@@ -576,6 +578,19 @@ private:
     std::mt19937 m_random;
 };
 
+// Whether every value of the record is written as an empty unit.
+bool WritesEmptyUnits(const Cy_RecordObject& record)
+{
+    for (int col = 0; col < record.GetCount(); ++col) {
+        const Cy_Variant held = record.GetValue(col);
+        const Cy_Variant& v = held.Deref();
+        if (!(v.IsEmptyOrNull() || (v.GetTag() == CY_VT_STRING && v.GetStringRaw().IsEmpty()) ||
+              (v.GetTag() == CY_VT_BLOB && v.GetBlobRaw().GetLength() == 0)))
+            return false;
+    }
+    return true;
+}
+
 // What a save type keeps of a dataset, as the reader gives it back.
 DatasetPtr Expected(const Cy_NormalDataset& source, int saveType)
 {
@@ -597,8 +612,8 @@ DatasetPtr Expected(const Cy_NormalDataset& source, int saveType)
         EXPECT_TRUE(copy->CopyFrom(*record));
         if (saveType == 0 || saveType == 3) {
             copy->SetType(CY_ROWTYPE_NORMAL);
-        } else if (type == CY_ROWTYPE_UPDATE && !copy->GetOrgRecord()) {
-            EXPECT_EQ(copy->AllocOldData(0), 1);  // read back from an "O" record of empty units
+        } else if (type == CY_ROWTYPE_UPDATE && copy->GetOrgRecord() && WritesEmptyUnits(*copy->GetOrgRecord())) {
+            copy->ClearOldData();  // an "O" record of empty units reads back as none
         }
         EXPECT_GE(store->AddRecord(copy.Get()), 0);
     }

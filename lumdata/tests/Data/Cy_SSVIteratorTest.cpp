@@ -168,7 +168,7 @@ TEST(SSVIterator, UpdatedRowWithoutOriginalsKeepsTheRowsBehindIt)
     ASSERT_GE(ds->SaveSSV(text, 1, 65001, 1), 0);
     const std::string body = Str(text);
     const std::string whole = Load(body, {});
-    EXPECT_NE(whole.find("col v:1(5):0:\n4[21:now]{~}\n1[21:next]\n"), std::string::npos) << whole;
+    EXPECT_NE(whole.find("col v:1(5):0:\n4[21:now]\n1[21:next]\n"), std::string::npos) << whole;
     for (size_t cut = 1; cut < body.size(); ++cut)
         ASSERT_EQ(Load(body, {cut}), whole) << cut;
 }

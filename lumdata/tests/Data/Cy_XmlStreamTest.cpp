@@ -148,3 +148,29 @@ TEST(XmlStream, EncodingDeclaration)
         EXPECT_EQ(Text(out).substr(0, std::string(c.declaration).size()), c.declaration) << c.codePage;
     }
 }
+
+// The document writes a text of blanks only as a CDATA section, current or
+// original; the reader takes both back as they stand.
+TEST(XmlStream, BlankTextsInSectionsRoundTripAsOriginalsToo)
+{
+    DatasetPtr ds(new Cy_NormalDataset());
+    ds->SetName(Cy_XString("b"));
+    ds->AddColumn(Cy_XString("s"), CY_COLTYPE_STRING, 4, 0);
+    ds->AddColumn(Cy_XString("n"), CY_COLTYPE_INT, 4, 0);
+    Cy_RecordsetObject* store = ds->GetRecordset().WritableRecordset();
+    for (const char* blank : {" ", "\n", "\t", "  \t\n "}) {
+        const int row = AddRawRow(*ds);
+        Fill(*ds, row, {Str(blank), Cy_Variant(int32_t(1))});
+        store->UpdateColumnValue(row, 0, Str(blank[1] ? "x" : blank));
+        store->UpdateColumnValue(row, 1, Cy_Variant(int32_t(2)));
+    }
+    Cy_DatasetArray datasets;
+    datasets.Add("b", ds.Get());
+    Cy_Buffer out;
+    ASSERT_GT(CyXmlStreamSave(Cy_VariableArray(), datasets, out, 0, 1), 0);
+    ASSERT_NE(Text(out).find("<OrgRow>\n          <Col id=\"s\"><![CDATA[\t]]></Col>"), std::string::npos) << Text(out);
+    Cy_VariableArray variables;
+    Cy_DatasetArray read;
+    ASSERT_EQ(LoadText(variables, read, Text(out)), 1);
+    EXPECT_EQ(Describe(*static_cast<Cy_NormalDataset*>(read.GetDataset(0))), Describe(*ds));
+}
