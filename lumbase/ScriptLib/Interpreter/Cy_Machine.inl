@@ -930,7 +930,11 @@ private:
     // True when the operations from `from` on, up to the store that ends a
     // chain `x = x + ...` begun before them, can neither read the variable
     // nor fail once it has grown to length bytes (AddsOntoText).
-    bool ChainCannotReadOrFail(int from, const Cy_Variant& variable, int64_t length) const;
+    bool ChainCannotReadOrFail(int from, const Cy_Variant& variable, int64_t length);
+    // The owner's variable a global code's local name reads as PushLocal
+    // finds it straight away (no `with`, no `this` of its own, not eval),
+    // else null: reading it runs nothing.
+    const Cy_Variable* GlobalCodeVariable(const Cy_ExprOp& op);
     int32_t Destructure(Pending& pattern, const Cy_Variant& value);
     // A store through an entry whose member left its table (E_DETACHED).
     [[gnu::cold]] int32_t StoreDetached(Info& info, const Cy_Variant& value);

@@ -1494,6 +1494,9 @@ TEST(ScriptRun, AppendsGrowATextInItsOwnBlockUntilAnotherHolderSharesIt)
         {"var t = 'ab'; t += 'c';", "t = t + '' + 'd';", nullptr},
         {"var t = 'ab'; t += 'c';", "t = t + '' + (7 % 2);", nullptr},
         {"var t = 'ab'; t += 'c'; function f() { var u = 'd', e = ''; t = t + e + u; }", "f();", nullptr},
+        // The same chains in global code, reading the module's variables.
+        {"var t = 'ab'; t += 'c'; var k = 7, e = '';", "t = t + (k % 2) + e;", nullptr},
+        {"var t = 'ab'; t += 'c'; var u = 'd', e = '';", "t = t + u + e;", nullptr},
         {"var t = {v: 'ab'}; t.v += 'c';", "t.v = t.v + '' + 'd';", "v"},
         // Read before the call on its right, the text is still the
         // variable's when the operator comes.
