@@ -15,11 +15,13 @@
 
 #include <pcre.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <mutex>
 #include <string>
 #include <strings.h>
 
@@ -95,6 +97,37 @@ constexpr _MAP_OBJMETHOD_INFO kDateMethods[] = {
 
 double NaN() { return std::numeric_limits<double>::quiet_NaN(); }
 
+// The C library's zone settings, loaded once and again whenever TZ reads
+// differently: tzset looks at the zone file (a stat at the least) on every
+// call, which a loop of Date objects would pay each time round.
+struct ZoneSettings {
+    std::mutex lock;
+    std::string tz;       // TZ as last loaded
+    bool tzSet = false;   // whether TZ was there at all
+    bool loaded = false;
+    std::atomic<int64_t> loads{0};
+};
+
+ZoneSettings& Zone()
+{
+    static ZoneSettings settings;
+    return settings;
+}
+
+void LoadZoneIfChanged()
+{
+    ZoneSettings& zone = Zone();
+    const std::lock_guard<std::mutex> guard(zone.lock);
+    const char* tz = std::getenv("TZ");
+    if (zone.loaded && (tz != nullptr) == zone.tzSet && (!tz || zone.tz == tz))
+        return;
+    tzset();
+    zone.loaded = true;
+    zone.tzSet = tz != nullptr;
+    zone.tz = tz ? tz : "";
+    zone.loads.fetch_add(1, std::memory_order_relaxed);
+}
+
 // The system zone at a UTC instant: localtime_r's fields, or false when the
 // instant is out of its reach.
 bool ZoneAt(double utcMs, struct tm& fields)
@@ -106,6 +139,7 @@ bool ZoneAt(double utcMs, struct tm& fields)
     if (seconds < -4.0e11 || seconds > 4.0e11)
         return false;
     const time_t t = time_t(seconds);
+    LoadZoneIfChanged();
     return localtime_r(&t, &fields) != nullptr;
 }
 
@@ -490,7 +524,9 @@ int32_t cy_parse_date_text(const Cy_Variant* args, int argc, Cy_Variant& result)
 CY_IMPLEMENT_TYPE(Cy_JDateObject, Cy_JObjectObject, "JDateObject")
 CY_IMPLEMENT_MEMBER_MAPS(Cy_JDateObject, Cy_JObjectObject, std::span<const _MAP_OBJPROP_INFO>(), kDateMethods)
 
-Cy_JDateObject::Cy_JDateObject() { tzset(); }
+Cy_JDateObject::Cy_JDateObject() { LoadZoneIfChanged(); }
+
+int64_t CyDateZoneLoads() { return Zone().loads.load(std::memory_order_relaxed); }
 
 Cy_DateTime Cy_JDateObject::GetValue() const
 {
