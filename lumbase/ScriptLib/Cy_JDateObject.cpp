@@ -24,6 +24,7 @@
 #include <mutex>
 #include <string>
 #include <strings.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,8 +103,8 @@ double NaN() { return std::numeric_limits<double>::quiet_NaN(); }
 // call, which a loop of Date objects would pay each time round.
 struct ZoneSettings {
     std::mutex lock;
-    std::string tz;       // TZ as last loaded
-    bool tzSet = false;   // whether TZ was there at all
+    std::string tz;      // TZ as last loaded
+    bool tzSet = false;  // whether TZ was there at all
     bool loaded = false;
     std::atomic<int64_t> loads{0};
 };
@@ -114,10 +115,52 @@ ZoneSettings& Zone()
     return settings;
 }
 
+// Where this thread last found TZ in the environment, so that most checks
+// read a few words instead of the whole environment: a change of TZ (or of
+// the variables before it) moves or rewrites its entry, and adding TZ puts
+// an entry where the list ended.
+struct ZoneSighting {
+    char** environment = nullptr;
+    int index = -1;  // TZ's entry, or where the list ended without one
+    const char* entry = nullptr;
+    std::string text;
+};
+
+bool StillSeen(const ZoneSighting& seen)
+{
+    char** const environment = environ;
+    if (!environment || environment != seen.environment)
+        return false;
+    if (!seen.entry)
+        return environment[seen.index] == nullptr;
+    return environment[seen.index] == seen.entry && seen.text == seen.entry;
+}
+
+void Sight(ZoneSighting& seen)
+{
+    seen = ZoneSighting();
+    char** const environment = environ;
+    if (!environment)
+        return;
+    seen.environment = environment;
+    int k = 0;
+    for (; environment[k]; ++k)
+        if (std::strncmp(environment[k], "TZ=", 3) == 0)
+            break;
+    seen.index = k;
+    seen.entry = environment[k];
+    if (seen.entry)
+        seen.text = seen.entry;
+}
+
 void LoadZoneIfChanged()
 {
+    thread_local ZoneSighting seen;
+    if (StillSeen(seen))
+        return;
     ZoneSettings& zone = Zone();
     const std::lock_guard<std::mutex> guard(zone.lock);
+    Sight(seen);
     const char* tz = std::getenv("TZ");
     if (zone.loaded && (tz != nullptr) == zone.tzSet && (!tz || zone.tz == tz))
         return;
