@@ -674,6 +674,19 @@ TEST(ScriptRun, ElementOperandsKeepTheirValuesAndSteps)
                             320);
 }
 
+TEST(ScriptRun, ChainsOfIndexesKeepTheirValuesAndSteps)
+{
+    // Operands three indexes deep, each index a variable, a literal or a
+    // variable with a literal added or taken away; on the second turn a row
+    // is replaced under the chain.
+    ExpectElementLoopsAgree("c = [gm, [[2, 4], [6, 3]], [ga]], s = 0, d = 0, k = 0, j = 1",
+                            "    k = i % 2; n = 10 * i;\n"
+                            "    s = s + c[k][j][k] * c[2][0][j + 1] - c[k][0][j - 1]; n = 10 * i + 1;\n"
+                            "    d = c[0][k][0] * 2 + c[k][k][k] + c[2][0][k + 2]; n = 10 * i + 2;\n"
+                            "    if (i == 1) c[1][1] = [9, 0.25]; s += c[1][j][k]; n = 10 * i + 3;\n",
+                            "[s, d, c[1].join('|')].join(',')", "55.25,7,2,4|9,0.25", 200);
+}
+
 TEST(ScriptRun, ElementsStoredWholeKeepTheirValuesAndSteps)
 {
     // An element or an array's length stored whole into a variable, plain
@@ -871,10 +884,14 @@ TEST(ScriptRun, ElementOperandsKeepTheirTags)
         {"o.length * 2 - i", "4"},                {"o.size * row.length + i", "NaN"},
         {"w.length * 2 - i", "7"},                {"i + w.length / 8 + v.length", "1.5"},
         {"(i < w.length ? w.length - i : -1) + 0", "3"}, {"v.length < i ? w.length : v.length - 1", "4"},
+        // Chains of indexes of any kind and depth.
+        {"m[i][j + 1] * m[i - 1][j + 1] + m[i][2]", "9.5"}, {"c[i][j][2] * 2 - c[0][i][j]", "9"},
+        {"c[j][j][i] + c[i][j][i + 1] * m[i][0]", "20"},    {"m[2][0] + c[i][0][0]", "x4"},
+        {"c[i][j][5] + 1", "NaN"},                          {"c[i][j][i][0] + 1", "NaN"},
     };
     // w holds a character past U+FFFF: two of the text's positions.
     const std::string names = "m = [[1, 2], [3, 4, 1.5], ['x']], row = [0, 1, 5], o = {length: 2.5}, i = 1, j = 0, "
-                              "w = 'a\xc3\xb1\xf0\x9f\x98\x80', v = ''";
+                              "w = 'a\xc3\xb1\xf0\x9f\x98\x80', v = '', c = [[[1, 2], [3]], [[4, 5, 6]]]";
     for (const Row& row : rows) {
         Cy_Variant results[2];
         for (const bool local : {true, false}) {
