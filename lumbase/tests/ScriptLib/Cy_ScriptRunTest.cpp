@@ -1454,6 +1454,31 @@ TEST(ScriptRun, DeclaredMemberPairsKeepTheirValuesAndSteps)
     ExpectBudgetsStopTheLoopOnTime(body, kFirst, kTurn);
 }
 
+TEST(ScriptRun, ArrayMethodsAreFoundWhereTheArraysChainHoldsThem)
+{
+    // A method called on an array after its arguments ran: an own member,
+    // one its prototype gained, one an argument put in place, an element
+    // named by digits, the native methods, a missing one and a member that
+    // is no function; arrays made by literals, holes included.
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("var r = [];\n"
+                        "var a = [1]; a.push = function (x) { return 'own' + x; }; r.push(a.push(2));\n"
+                        "Array.prototype.extra = function () { return this.length; }; r.push([1, 2, 3].extra());\n"
+                        "var b = []; r.push(b.push(b.push = function () { return 'new'; }));\n"
+                        "var c = [function () { return 'zero'; }]; r.push(c['0']());\n"
+                        "var d = [5, 6]; r.push(d.join('-'), d.pop(), d.length);\n"
+                        "var e = []; try { e.nothing(); } catch (x) { r.push('caught'); }\n"
+                        "var f = [[1, 2], [3, , 5], []]; r.push(f[1].length, f[1][1] === undefined, f[2].length);\n"
+                        "function g() { var h = [1, 2]; h.sort = 7; try { h.sort(); } catch (x) { return 'nf'; } "
+                        "return 'ran'; }\n"
+                        "r.push(g());\n"
+                        "r.join(',');\n",
+                        result),
+              0);
+    EXPECT_STREQ(result.ToString().GetString(), "own2,3,new,zero,5-6,6,1,caught,3,true,0,nf");
+}
+
 TEST(ScriptRun, AMemberAssignedFromItselfReadsWhatTheMemberHolds)
 {
     // `o.m = o.m ...` for an own member, a member not there yet and one
