@@ -15,13 +15,16 @@
 
 #include <pcre.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <mutex>
 #include <string>
 #include <strings.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +98,79 @@ constexpr _MAP_OBJMETHOD_INFO kDateMethods[] = {
 
 double NaN() { return std::numeric_limits<double>::quiet_NaN(); }
 
+// The C library's zone settings, loaded once and again whenever TZ reads
+// differently: tzset looks at the zone file (a stat at the least) on every
+// call, which a loop of Date objects would pay each time round.
+struct ZoneSettings {
+    std::mutex lock;
+    std::string tz;      // TZ as last loaded
+    bool tzSet = false;  // whether TZ was there at all
+    bool loaded = false;
+    std::atomic<int64_t> loads{0};
+};
+
+ZoneSettings& Zone()
+{
+    static ZoneSettings settings;
+    return settings;
+}
+
+// Where this thread last found TZ in the environment, so that most checks
+// read a few words instead of the whole environment: a change of TZ (or of
+// the variables before it) moves or rewrites its entry, and adding TZ puts
+// an entry where the list ended.
+struct ZoneSighting {
+    char** environment = nullptr;
+    int index = -1;  // TZ's entry, or where the list ended without one
+    const char* entry = nullptr;
+    std::string text;
+};
+
+bool StillSeen(const ZoneSighting& seen)
+{
+    char** const environment = environ;
+    if (!environment || environment != seen.environment)
+        return false;
+    if (!seen.entry)
+        return environment[seen.index] == nullptr;
+    return environment[seen.index] == seen.entry && seen.text == seen.entry;
+}
+
+void Sight(ZoneSighting& seen)
+{
+    seen = ZoneSighting();
+    char** const environment = environ;
+    if (!environment)
+        return;
+    seen.environment = environment;
+    int k = 0;
+    for (; environment[k]; ++k)
+        if (std::strncmp(environment[k], "TZ=", 3) == 0)
+            break;
+    seen.index = k;
+    seen.entry = environment[k];
+    if (seen.entry)
+        seen.text = seen.entry;
+}
+
+void LoadZoneIfChanged()
+{
+    thread_local ZoneSighting seen;
+    if (StillSeen(seen))
+        return;
+    ZoneSettings& zone = Zone();
+    const std::lock_guard<std::mutex> guard(zone.lock);
+    Sight(seen);
+    const char* tz = std::getenv("TZ");
+    if (zone.loaded && (tz != nullptr) == zone.tzSet && (!tz || zone.tz == tz))
+        return;
+    tzset();
+    zone.loaded = true;
+    zone.tzSet = tz != nullptr;
+    zone.tz = tz ? tz : "";
+    zone.loads.fetch_add(1, std::memory_order_relaxed);
+}
+
 // The system zone at a UTC instant: localtime_r's fields, or false when the
 // instant is out of its reach.
 bool ZoneAt(double utcMs, struct tm& fields)
@@ -106,6 +182,7 @@ bool ZoneAt(double utcMs, struct tm& fields)
     if (seconds < -4.0e11 || seconds > 4.0e11)
         return false;
     const time_t t = time_t(seconds);
+    LoadZoneIfChanged();
     return localtime_r(&t, &fields) != nullptr;
 }
 
@@ -490,7 +567,9 @@ int32_t cy_parse_date_text(const Cy_Variant* args, int argc, Cy_Variant& result)
 CY_IMPLEMENT_TYPE(Cy_JDateObject, Cy_JObjectObject, "JDateObject")
 CY_IMPLEMENT_MEMBER_MAPS(Cy_JDateObject, Cy_JObjectObject, std::span<const _MAP_OBJPROP_INFO>(), kDateMethods)
 
-Cy_JDateObject::Cy_JDateObject() { tzset(); }
+Cy_JDateObject::Cy_JDateObject() { LoadZoneIfChanged(); }
+
+int64_t CyDateZoneLoads() { return Zone().loads.load(std::memory_order_relaxed); }
 
 Cy_DateTime Cy_JDateObject::GetValue() const
 {

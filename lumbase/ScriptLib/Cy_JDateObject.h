@@ -20,8 +20,8 @@ class Cy_JDateObject : public Cy_JObjectObject {
     CY_DECLARE_TYPE()
     CY_DECLARE_MEMBER_MAPS()
 public:
-    // Value 0; rereads the system's zone settings so that every new Date
-    // sees the current zone.
+    // Value 0; every new Date (and every local conversion) sees the zone
+    // TZ names now: the zone is loaded again when TZ has changed since.
     Cy_JDateObject();
 
     const char* GetTypeName() const override;
@@ -123,6 +123,10 @@ int32_t cy_local_offset(double utcMs);
 // the change.
 Cy_DateTime cy_utc_to_local(const Cy_DateTime& utc);
 Cy_DateTime cy_local_to_utc(const Cy_DateTime& local);
+
+// How often the system zone has been loaded: once, and again at each local
+// conversion or new Date that finds TZ changed.
+int64_t CyDateZoneLoads();
 
 // Date text as milliseconds since 1970 UTC, NaN when it is no date. Text
 // without a zone is local time.

@@ -1,7 +1,7 @@
 // Speed of the script interpreter beside other embeddable interpreters of
 // the same language family, on the same script texts.
 //
-// By default it runs twelve whole programs (Cy_ScriptBenchPrograms.h), each
+// By default it runs seventeen whole programs (Cy_ScriptBenchPrograms.h), each
 // once at the top level and once inside a function, on our interpreter,
 // Duktape, MuJS and, when `node` is on the path, node --jitless (a process
 // of its own). All engines must print the same checksum before any timing
@@ -10,6 +10,7 @@
 // turns, one run each per round, and the table shows the minimum and median
 // processor time per run and ours / Duktape.
 //   --rounds=N         rounds (default 7)
+//   --programs=A,B     only the programs named (either placement)
 //   --instructions     the same table in instructions, each engine counted
 //                      under callgrind (valgrind on the path), node left out
 //   --count=ENGINE:PROGRAM:PLACE  one run counted (what --instructions runs)
@@ -619,11 +620,26 @@ std::string CheckAnswers(const std::string& text, std::unique_ptr<ProgramEngine>
     return {};
 }
 
-int RunPrograms(int rounds)
+// Whether a program is among those a comma-separated list names (an empty
+// list names them all).
+bool Chosen(const std::string& list, const char* name)
+{
+    if (list.empty())
+        return true;
+    std::istringstream parts(list);
+    for (std::string part; std::getline(parts, part, ',');)
+        if (part == name)
+            return true;
+    return false;
+}
+
+int RunPrograms(int rounds, const std::string& chosen)
 {
     const bool withNode = NodeEngine::Present();
     std::vector<Row> rows;
     for (const ScriptBenchProgram& program : kScriptBenchPrograms) {
+        if (!Chosen(chosen, program.name))
+            continue;
         for (const bool inFunction : {false, true}) {
             Row row;
             row.name = std::string(program.name) + (inFunction ? " (function)" : " (top)");
@@ -735,6 +751,7 @@ int main(int argc, char** argv)
 {
     int rounds = 7;
     bool micro = false;
+    std::string chosen;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         if (arg.rfind("--count=", 0) == 0)
@@ -743,11 +760,13 @@ int main(int argc, char** argv)
             return RunInstructions(argv[0]);
         if (arg.rfind("--rounds=", 0) == 0)
             rounds = std::max(1, std::atoi(arg.c_str() + 9));
+        if (arg.rfind("--programs=", 0) == 0)
+            chosen = arg.substr(11);
         if (arg == "--micro")
             micro = true;
     }
     if (!micro)
-        return RunPrograms(rounds);
+        return RunPrograms(rounds, chosen);
     // Google Benchmark reads its own flags; --micro is not one of them.
     std::vector<char*> args;
     for (int k = 0; k < argc; ++k)

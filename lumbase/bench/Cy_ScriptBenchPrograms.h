@@ -1,4 +1,4 @@
-// Twelve whole programs for the interpreter benchmark, in the part of the
+// Seventeen whole programs for the interpreter benchmark, in the part of the
 // language every engine of the comparison runs. The first six: a task
 // scheduler in the style of Richards, a reduced constraint solver in the
 // style of DeltaBlue, n-body arithmetic with a Newton square root, a sieve
@@ -8,7 +8,10 @@
 // by a `switch`, arrays of arrays of numbers (products and a relaxation
 // sweep), a word count over a joined text (positions, an object of counts,
 // sorts with comparators), order records filtered, grouped, sorted on two
-// keys and reported, and a CSV reader over a text of about 100 KB. Each has
+// keys and reported, and a CSV reader over a text of about 100 KB. The last
+// five are the everyday shapes of such scripts: arrays grown by appends,
+// objects with many small methods, floating-point arithmetic on object
+// fields, functions passed as callbacks, and local dates. Each has
 // helpers (functions, constructors, prototypes) and a body that leaves its
 // checksum in `check`; the bench runs the body once at the top level and
 // once inside a function, so both the global and the local roads of the
@@ -937,5 +940,216 @@ var cities = [];
 for (var city in byCity) cities.push(city);
 cities.sort();
 for (var c = 0; c < cities.length; c++) check = (check * 7 + byCity[cities[c]] + cities[c].length) % 1000000007;
+)JS"},
+    {"appends",
+     R"JS(// Arrays grown one element at a time, as reports and filters build them.
+function evens(values) {
+  var out = [];
+  for (var i = 0; i < values.length; i++) if (values[i] % 2 == 0) out.push(values[i]);
+  return out;
+}
+function indexed(n) {
+  var a = [];
+  for (var i = 0; i < n; i++) a[a.length] = i * 3;
+  return a;
+}
+function rowsOf(n) {
+  var rows = [];
+  for (var i = 0; i < n; i++) rows.push([i, i % 7, (i * 13) % 101]);
+  return rows;
+}
+function flatten(rows) {
+  var flat = [];
+  for (var i = 0; i < rows.length; i++) flat.push(rows[i][0], rows[i][2]);
+  return flat;
+}
+)JS",
+     R"JS(var check = 0;
+for (var round = 0; round < 10; round++) {
+  var a = indexed(4000), e = evens(a), rows = rowsOf(2000), flat = flatten(rows);
+  var names = [];
+  for (var n = 0; n < 2000; n++) names.push("n" + (n % 50));
+  var stack = [];
+  for (var s = 0; s < 3000; s++) {
+    stack.push(s);
+    if (s % 3 == 2) check += stack.pop();
+  }
+  var seen = [];
+  for (var k = 0; k < a.length; k += 7) seen[seen.length] = a[k] + e.length;
+  check = (check + a.length + e[e.length - 1] + flat.length + flat[flat.length - 1] + names.length +
+           stack.length + seen.length + seen[seen.length - 1] + names[round].length) % 1000000007;
+}
+)JS"},
+    {"shapes",
+     R"JS(// Objects with many small methods and reads of their properties.
+function Vec(x, y) { this.x = x; this.y = y; }
+Vec.prototype.plus = function (o) { return new Vec(this.x + o.x, this.y + o.y); };
+Vec.prototype.dot = function (o) { return this.x * o.x + this.y * o.y; };
+Vec.prototype.norm1 = function () { return Math.abs(this.x) + Math.abs(this.y); };
+function Rect(x, y, w, h) { this.origin = new Vec(x, y); this.w = w; this.h = h; this.name = "rect"; }
+Rect.prototype.area = function () { return this.w * this.h; };
+Rect.prototype.width = function () { return this.w; };
+Rect.prototype.height = function () { return this.h; };
+Rect.prototype.right = function () { return this.origin.x + this.width(); };
+Rect.prototype.bottom = function () { return this.origin.y + this.height(); };
+Rect.prototype.contains = function (p) {
+  return p.x >= this.origin.x && p.x < this.right() && p.y >= this.origin.y && p.y < this.bottom();
+};
+function Square(x, y, side) { this.origin = new Vec(x, y); this.w = side; this.h = side; this.name = "square"; }
+Square.prototype = new Rect(0, 0, 0, 0);
+Square.prototype.side = function () { return this.w; };
+function Account(owner) { this.owner = owner; this.balance = 0; this.moves = 0; }
+Account.prototype.deposit = function (n) { this.balance += n; this.moves++; return this; };
+Account.prototype.withdraw = function (n) {
+  if (n > this.balance) return false;
+  this.balance -= n; this.moves++; return true;
+};
+Account.prototype.getBalance = function () { return this.balance; };
+Account.prototype.isActive = function () { return this.moves > 0; };
+)JS",
+     R"JS(var shapes = [], accounts = [], check = 0;
+for (var i = 0; i < 300; i++) {
+  var x = (i * 37) % 200, y = (i * 91) % 150;
+  shapes.push(i % 3 == 0 ? new Square(x, y, 5 + i % 20) : new Rect(x, y, 3 + i % 40, 2 + i % 25));
+  accounts.push(new Account("a" + i));
+}
+for (var round = 0; round < 20; round++) {
+  var p = new Vec(round * 9 % 200, round * 7 % 150), hits = 0, area = 0, edge = 0;
+  for (var s = 0; s < shapes.length; s++) {
+    var shape = shapes[s];
+    if (shape.contains(p)) hits++;
+    area += shape.area();
+    edge += shape.right() - shape.origin.x + shape.bottom() - shape.origin.y;
+    if (shape.name == "square") edge += shape.side();
+    p = p.plus(new Vec(1, 1));
+    if (p.norm1() > 300) p = new Vec(p.dot(new Vec(1, 0)) % 200, p.y % 150);
+  }
+  for (var a = 0; a < accounts.length; a++) {
+    var acc = accounts[a];
+    acc.deposit((a * round) % 50 + 1);
+    if (!acc.withdraw((a + round) % 30)) acc.deposit(1);
+    if (acc.isActive()) check = (check + acc.getBalance() % 97) % 1000000007;
+  }
+  check = (check * 31 + hits * 1000 + area % 100000 + edge) % 1000000007;
+}
+)JS"},
+    {"fields",
+     R"JS(// Floating-point arithmetic on the fields of objects: particles under a
+// spring and gravity, bounced at a floor, and their energy.
+function Particle(x, y, vx, vy, mass) {
+  this.x = x; this.y = y; this.vx = vx; this.vy = vy; this.mass = mass; this.bounces = 0;
+}
+function makeParticles(n) {
+  var list = [];
+  for (var i = 0; i < n; i++)
+    list.push(new Particle(i * 0.37 - 20, (i % 17) * 0.5, (i % 5) * 0.125 - 0.25, 0.0, 1 + (i % 4) * 0.5));
+  return list;
+}
+function advance(list, dt) {
+  for (var i = 0; i < list.length; i++) {
+    var p = list[i];
+    var ax = -p.x * 0.05 / p.mass, ay = -9.81 - p.vy * 0.02 / p.mass;
+    p.vx += ax * dt;
+    p.vy += ay * dt;
+    p.x += p.vx * dt;
+    p.y += p.vy * dt;
+    if (p.y < 0) { p.y = -p.y * 0.5; p.vy = -p.vy * 0.8; p.bounces++; }
+  }
+}
+function energy(list) {
+  var e = 0;
+  for (var i = 0; i < list.length; i++) {
+    var p = list[i];
+    e += 0.5 * p.mass * (p.vx * p.vx + p.vy * p.vy) + p.mass * 9.81 * p.y + 0.025 * p.x * p.x;
+  }
+  return e;
+}
+)JS",
+     R"JS(var particles = makeParticles(400), check = 0;
+for (var t = 0; t < 150; t++) {
+  advance(particles, 0.01);
+  if (t % 10 == 0) check = (check + Math.floor(energy(particles) * 1000)) % 1000000007;
+}
+var bounces = 0, spread = 0;
+for (var q = 0; q < particles.length; q++) {
+  bounces += particles[q].bounces;
+  spread += Math.sqrt(particles[q].x * particles[q].x + particles[q].y * particles[q].y);
+}
+check = (check + bounces * 7 + Math.floor(spread * 100)) % 1000000007;
+)JS"},
+    {"callbacks",
+     R"JS(// Functions passed to helpers: visitors, mappers, filters, folds,
+// comparators, closures made by other functions, and listeners.
+function visit(a, f) { for (var i = 0; i < a.length; i++) f(a[i], i); }
+function map(a, f) {
+  var out = new Array(a.length);
+  for (var i = 0; i < a.length; i++) out[i] = f(a[i], i);
+  return out;
+}
+function filter(a, f) {
+  var out = [];
+  for (var i = 0; i < a.length; i++) if (f(a[i])) out.push(a[i]);
+  return out;
+}
+function reduce(a, f, value) {
+  for (var i = 0; i < a.length; i++) value = f(value, a[i]);
+  return value;
+}
+function adder(n) { return function (x) { return x + n; }; }
+function compose(f, g) { return function (x) { return f(g(x)); }; }
+function Emitter() { this.listeners = []; }
+Emitter.prototype.on = function (f) { this.listeners.push(f); };
+Emitter.prototype.emit = function (v) {
+  for (var i = 0; i < this.listeners.length; i++) this.listeners[i](v);
+};
+)JS",
+     R"JS(var check = 0, counts = [0, 0, 0, 0, 0, 0, 0, 0, 0, 0];
+var base = [];
+for (var i = 0; i < 3000; i++) base.push((i * 37) % 1000);
+for (var round = 0; round < 6; round++) {
+  var shifted = map(base, adder(round));
+  var twice = map(shifted, compose(function (x) { return x * 2; }, adder(1)));
+  var kept = filter(twice, function (x) { return x % 3 == 0; });
+  var sum = reduce(kept, function (a, b) { return a + b; }, 0);
+  visit(shifted, function (v, i) { counts[v % 10] += i % 3; });
+  var sorted = kept.slice(0, 500).sort(function (a, b) { return b - a; });
+  var events = new Emitter(), seen = 0;
+  events.on(function (v) { seen += v; });
+  events.on(function (v) { if (v % 2) seen++; });
+  for (var e = 0; e < 1000; e++) events.emit(e + round);
+  check = (check + sum + sorted[0] + sorted[sorted.length - 1] + seen + counts[round]) % 1000000007;
+}
+)JS"},
+    {"dates",
+     R"JS(// Local dates: calendar fields, month lengths, day arithmetic and
+// dates written as text, as forms of bookings and schedules use them.
+function daysInMonth(year, month) { return new Date(year, month + 1, 0).getDate(); }
+function addDays(date, n) {
+  var d = new Date(date.getTime());
+  d.setDate(d.getDate() + n);
+  return d;
+}
+function two(n) { return n < 10 ? "0" + n : "" + n; }
+function dateText(d) { return d.getFullYear() + "-" + two(d.getMonth() + 1) + "-" + two(d.getDate()); }
+function timeText(d) { return two(d.getHours()) + ":" + two(d.getMinutes()); }
+function weekdays(from, to) {
+  var n = 0;
+  for (var d = from; d.getTime() <= to.getTime(); d = addDays(d, 1)) {
+    var w = d.getDay();
+    if (w != 0 && w != 6) n++;
+  }
+  return n;
+}
+)JS",
+     R"JS(var check = 0;
+for (var y = 2000; y < 2030; y++)
+  for (var m = 0; m < 12; m++) check = (check * 3 + daysInMonth(y, m) + new Date(y, m, 1).getDay()) % 1000000007;
+check += weekdays(new Date(2023, 0, 1), new Date(2024, 11, 31));
+var day = new Date(2024, 0, 1, 8, 30), text = 0;
+for (var k = 0; k < 600; k++) {
+  text += dateText(day).length + timeText(day).charCodeAt(4);
+  day = new Date(day.getFullYear(), day.getMonth(), day.getDate() + 3, day.getHours() + k % 5, day.getMinutes() + 7);
+}
+check = (check + text + day.getFullYear() + day.getMonth() * 31 + day.getDate()) % 1000000007;
 )JS"},
 };

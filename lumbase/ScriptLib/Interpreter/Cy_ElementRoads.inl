@@ -1,5 +1,5 @@
-// Roads of elements a site's shape chose: a declaration from an element,
-// nested elements and copies into an element.
+// Roads of elements a site's shape chose: a declaration from an element
+// and copies into an element.
 
 namespace {
 
@@ -25,11 +25,8 @@ bool Machine::DeclareElement(const Cy_Variant& base, const Cy_Variant& index, in
     return true;
 }
 
-bool Machine::NestedOrCopyAtOnce(int32_t shape, const Cy_Variant& value, Cy_VariableArrayObject& locals, int& i,
-                                 int32_t& code)
+bool Machine::CopyAtOnce(const Cy_Variant& value, Cy_VariableArrayObject& locals, int& i, int32_t& code)
 {
-    if (shape == kShapeElementStep)
-        return StepIndexElementAtOnce(value, locals, i, code);
     const bool budgeted = m_thread.budgeted;
     const int64_t budget = m_thread.stepBudget;
     if (budgeted && budget <= 1)
@@ -38,12 +35,8 @@ bool Machine::NestedOrCopyAtOnce(int32_t shape, const Cy_Variant& value, Cy_Vari
     if (!other || (other->value.GetVarAttrib() & 0x04))
         return false;
     const Cy_Variant& index = other->value.Deref();
-    if (shape == kShapeElementNested && (!budgeted || budget > 3)) {
-        if (PushNestedElement(value, index, locals, i, code))
-            return true;
-    } else if (shape == kShapeElementCopy && (!budgeted || budget > 4) && CopyIntoElement(value, index, locals, i)) {
+    if ((!budgeted || budget > 4) && CopyIntoElement(value, index, locals, i))
         return true;
-    }
     // Otherwise the element's reference, as kShapeElement pushes it.
     const int32_t pushed = PushElementAtOnce(value, index, m_ops[i + 2], ValueTakenByNext(i + 2));
     if (pushed < 0)
@@ -52,44 +45,6 @@ bool Machine::NestedOrCopyAtOnce(int32_t shape, const Cy_Variant& value, Cy_Vari
     if (budgeted)
         m_thread.stepBudget -= 2;
     i += 2;
-    return true;
-}
-
-bool Machine::PushNestedElement(const Cy_Variant& base, const Cy_Variant& index, Cy_VariableArrayObject& locals,
-                                int& i, int32_t& code)
-{
-    Cy_Variable* const outer = ElementAtOnce(base, index, m_ops[i + 2]);
-    const Cy_Variable* const column = outer ? LocalIn(locals, m_ops[i + 3].op_pos) : nullptr;
-    if (!column || (column->value.GetVarAttrib() & 0x04))
-        return false;
-    const Cy_Variant& row = outer->value.Deref();
-    Cy_Variable* const inner = ElementAtOnce(row, column->value.Deref(), m_ops[i + 4]);
-    if (!inner) {
-        // The outer element's entry, as kShapeElement pushes it (the column
-        // variable is read next), for the second index operation's own road
-        // (an element to be made, an index that is no whole number).
-        code = PushElementEntry(base.GetObjectRaw(), outer, false);
-        if (m_thread.budgeted)
-            m_thread.stepBudget -= 2;
-        i += 2;
-        return true;
-    }
-    if (ValueTakenByNext(i + 4) && WordTakenAtOnce(inner->value)) {
-        code = PushScalar(inner->value);
-    } else {
-        if (m_f.top >= int(m_f.values.size()) && (code = Grow()) != 0)
-            return true;
-        // The entry above the top is clean; it holds the inner array as the
-        // index operation's entry does, constant when the outer element is.
-        m_f.values[m_f.top].SetReference(&inner->value);
-        Info& info = m_f.infos[m_f.top];
-        info.flags = OwnMemberFlags(inner->value) | ConstOfBase(OwnMemberFlags(outer->value));
-        info.holder = row.GetObjectRaw();
-        ++m_f.top;
-    }
-    if (m_thread.budgeted)
-        m_thread.stepBudget -= 4;
-    i += 4;
     return true;
 }
 

@@ -86,25 +86,6 @@ int32_t Machine::PushElementEntry(Cy_Object* holder, Cy_Variable* member, bool t
     return 0;
 }
 
-bool Machine::StepIndexElementAtOnce(const Cy_Variant& base, Cy_VariableArrayObject& locals, int& i, int32_t& code)
-{
-    if (m_thread.budgeted && m_thread.stepBudget <= 2)
-        return false;
-    Cy_Variable* const counter = LocalIn(locals, m_ops[i + 1].op_pos);
-    WholeStep step;
-    if (!counter || !WholeStepOf(counter->value, m_ops[i + 2].code, step))
-        return false;
-    Cy_Variable* const element = step.result >= 0 ? ElementAtIndex(base, step.result, m_ops[i + 3]) : nullptr;
-    if (!element)
-        return false;
-    counter->value.SetInt32Raw(step.stepped);
-    code = PushElementEntry(base.GetObjectRaw(), element, ValueTakenByNext(i + 3));
-    if (m_thread.budgeted)
-        m_thread.stepBudget -= 3;
-    i += 3;
-    return true;
-}
-
 // An index operation whose base and index are both settled, the base a
 // plain array or object and the index a whole number at or above 0 whose
 // element sits at that position (an array filled in order): the base's

@@ -331,14 +331,15 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         // name.
         method = static_cast<Cy_JFunctionObject*>(info.row);
     } else if (const char* text = (flags & E_VARIABLE) && (flags & E_BYNAME) && callee.GetTag() == CY_VT_STRING &&
-                                          holder && holder->GetTypeName() == kPlainObjectType
+                                          holder && ChainAnswersByTable(*holder, callee.GetBlockRaw())
                                       ? callee.GetBlockRaw()
                                       : nullptr;
                text && !IsEvalName(text)) {
-        // A method of a plain object named by a member site (arguments ran
-        // in between): the holder's chain asked by name as GetVariable asks
-        // it, with the name hashed once. The member's function is called as
-        // it stands: the call holds the function while it runs.
+        // A method of a plain object or array named by a member site
+        // (arguments ran in between): the holder's chain asked by name as
+        // GetVariable asks it, with the name hashed once. The member's
+        // function is called as it stands: the call holds the function while
+        // it runs.
         if (const Cy_Variable* member = FindOnChain(*static_cast<const Cy_JObjectObject*>(holder), text)) {
             method = FunctionOf(member->value);
             if (!method) {
@@ -477,7 +478,10 @@ int32_t Machine::BuildArray(Pending& literal, Cy_Variant& out)
             return code;
         }
         element.SetVarAttrib(0);
-        CyScriptArraySet(array, int(k), &element);
+        // The array is new, with no member of its own (no `length` that
+        // CyScriptArraySet would have to set): its elements go in in order.
+        if (static_cast<Cy_JArrayObject*>(array.Get())->AddElement(int32_t(k), element) != CY_OK)
+            CyScriptArraySet(array, int(k), nullptr);
     }
     out.SetObjectValue(array, 0);
     return 0;

@@ -542,41 +542,21 @@ private:
     // the element is not found at once, when reading it runs code (an
     // accessor) or when the declaration must run itself.
     [[gnu::noinline]] bool DeclareElement(const Cy_Variant& base, const Cy_Variant& index, int& i);
-    // The element roads of kShapeElementNested, kShapeElementCopy and
-    // kShapeElementStep, kept out of LocalAtOnce: true when done (i past
-    // what was done, code the result), false when nothing changed.
-    [[gnu::noinline]] bool NestedOrCopyAtOnce(int32_t shape, const Cy_Variant& value, Cy_VariableArrayObject& locals,
-                                              int& i, int32_t& code);
+    // The element road of kShapeElementCopy, kept out of LocalAtOnce: true
+    // when done (i past what was done, code the result), false when nothing
+    // changed.
+    [[gnu::noinline]] bool CopyAtOnce(const Cy_Variant& value, Cy_VariableArrayObject& locals, int& i, int32_t& code);
     // kShapeLengthPair, kept out of LocalAtOnce: this variable's number
     // (value) against the length of the variable after it (next), read as
     // a number expression reads it: true when done (i past what was done,
     // code the result), false when nothing changed.
     [[gnu::noinline]] bool LengthPairAtOnce(const Cy_Variant& value, const Cy_ExprOp* next,
                                             Cy_VariableArrayObject& locals, int& i, int32_t& code, bool budgeted);
-    // An element at a whole-number counter stepped by the index expression
-    // (`a[k++]`, `a[--k]`, the array's variable at i): the counter is
-    // stepped in place and the element's entry pushed as the three
-    // operations after i leave them, i moved onto the index operation and
-    // each charged its step. False, with nothing changed, when the element
-    // is not reached at once or the counter is no plain whole number clear
-    // of the ends of its range.
-    [[gnu::noinline]] bool StepIndexElementAtOnce(const Cy_Variant& base, Cy_VariableArrayObject& locals, int& i,
-                                                  int32_t& code);
     // PushElementAtOnce's push, for the roads that find the element their
     // own way: the entry of member, an element of the array or object
     // holder, is its number when the next operation takes the value at once
     // (taken), else its reference, the holder counted.
     [[gnu::noinline]] int32_t PushElementEntry(Cy_Object* holder, Cy_Variable* member, bool taken);
-    // An element of an element (`m[r][c]`, the outer array's variable at i,
-    // both indexes the function's variables): the inner element's entry is
-    // pushed as the two index operations leave it, with no entry made for
-    // the outer element (the outer array's variable holds it meanwhile), i
-    // moved onto the second index operation and each operation charged its
-    // step. When only the outer element is reached at once, its entry is
-    // pushed as kShapeElement pushes it; false, with nothing changed, when
-    // neither is.
-    [[gnu::always_inline]] inline bool PushNestedElement(const Cy_Variant& base, const Cy_Variant& index,
-                                                         Cy_VariableArrayObject& locals, int& i, int32_t& code);
     // A statement storing a function's variable into an element (`a[k] = v`,
     // `a[k] += v`, the array's variable at i): stored in the element's slot
     // as the assignment would store it through the reference, i moved onto
@@ -930,7 +910,11 @@ private:
     // True when the operations from `from` on, up to the store that ends a
     // chain `x = x + ...` begun before them, can neither read the variable
     // nor fail once it has grown to length bytes (AddsOntoText).
-    bool ChainCannotReadOrFail(int from, const Cy_Variant& variable, int64_t length) const;
+    bool ChainCannotReadOrFail(int from, const Cy_Variant& variable, int64_t length);
+    // The owner's variable a global code's local name reads as PushLocal
+    // finds it straight away (no `with`, no `this` of its own, not eval),
+    // else null: reading it runs nothing.
+    const Cy_Variable* GlobalCodeVariable(const Cy_ExprOp& op);
     int32_t Destructure(Pending& pattern, const Cy_Variant& value);
     // A store through an entry whose member left its table (E_DETACHED).
     [[gnu::cold]] int32_t StoreDetached(Info& info, const Cy_Variant& value);

@@ -24,39 +24,42 @@ const Cy_Variant* Machine::TreeOperandAt(const Cy_ExprOp*& op, const Cy_ExprOp* 
     // The expression's operands all lie before its end; each was taken
     // whole when the expression's shape was learnt, as the list's own
     // operations from it on make it.
-    const ElementOperand shape = KeptElementOperand(op, &m_ops[0] + m_ops.GetCount());
-    if (shape.width == 0)
+    const int width = KeptElementOperand(op, &m_ops[0] + m_ops.GetCount());
+    if (width == 0)
         return value;
-    if (op + shape.width > stop)
+    if (op + width > stop)
         return nullptr;
-    // An element operand: read where it lies, as the index operations would
-    // reach it; nothing runs meanwhile, so reading it now is reading it when
-    // its operator takes it.
-    int64_t k = 0;
-    if (shape.first == 2) {
-        k = op[1].op_val.GetInt32Raw();
-    } else {
-        const Cy_Variable* index = locals.At(op[1].op_pos);
-        if (!index || (index->value.GetVarAttrib() & 0x04) || index->value.GetTag() != CY_VT_INT32)
-            return nullptr;
-        k = index->value.GetInt32Raw();
-        if (shape.first == 4) {
-            const int64_t step = op[2].op_val.GetInt32Raw();
-            k += op[2].code == CYEXPR_OP_ADD ? step : -step;
+    // An element operand: read where it lies, step by step as the index
+    // operations would reach it; nothing runs meanwhile, so reading it now
+    // is reading it when its operator takes it.
+    const Cy_ExprOp* const last = op + width;
+    const Cy_Variant* held = value;
+    for (const Cy_ExprOp* step = op + 1; step < last;) {
+        int64_t k = 0;
+        const Cy_ExprOp* index = step;
+        if (step->code == CYEXPR_OP_LOCALVAR) {
+            const Cy_Variable* counter = locals.At(step->op_pos);
+            if (!counter || (counter->value.GetVarAttrib() & 0x04) || counter->value.GetTag() != CY_VT_INT32)
+                return nullptr;
+            k = counter->value.GetInt32Raw();
+            if (step[1].code == CYEXPR_OP_ARRAYIDX) {
+                index = step + 1;
+            } else {
+                const int64_t by = step[1].op_val.GetInt32Raw();
+                k += step[1].code == CYEXPR_OP_ADD ? by : -by;
+                index = step + 2;
+            }
+        } else {
+            k = step->op_val.GetInt32Raw();
         }
-    }
-    Cy_Variable* element =
-        k >= 0 && k < INT32_MAX ? ElementAtIndex(value->Deref(), int32_t(k), op[shape.first - 1]) : nullptr;
-    if (element && shape.width > shape.first) {
-        const Cy_Variable* column = locals.At(op[shape.first].op_pos);
-        if (!column || (column->value.GetVarAttrib() & 0x04) || column->value.GetTag() != CY_VT_INT32)
+        step = index + 1;
+        Cy_Variable* element = k >= 0 && k < INT32_MAX ? ElementAtIndex(held->Deref(), int32_t(k), *index) : nullptr;
+        if (!element)
             return nullptr;
-        element = ElementAtIndex(element->value.Deref(), column->value.GetInt32Raw(), op[shape.first + 1]);
+        held = &element->value;
     }
-    if (!element)
-        return nullptr;
-    op += shape.width - 1;
-    return &element->value;
+    op = last - 1;
+    return held;
 }
 
 const Cy_Variant* Machine::LengthAtOnce(const Cy_Variant& variable, const Cy_ExprOp& member)

@@ -247,10 +247,8 @@ bool Machine::LocalAtOnce(const Cy_ExprOp& op, int32_t shape, Cy_Variable& varia
     case kShapeElementMarked:
     case kShapeElementVar:
         return LocalElementAtOnce(shape, value, next, locals, i, code, budgeted);
-    case kShapeElementNested:
     case kShapeElementCopy:
-    case kShapeElementStep:
-        return NestedOrCopyAtOnce(shape, value, locals, i, code);
+        return CopyAtOnce(value, locals, i, code);
     case kShapeIndex: {
         // The index of a plain array's or object's element whose base is
         // the settled entry on top (`m[i][k]`, `f()[k]`): the base's entry

@@ -18,9 +18,7 @@ enum : int32_t {
     kShapeElementStore,  // `a[k] = false`, `a[k] += 2`
     kShapeElementMarked, // the same with a set mark before the store
     kShapeElementVar,    // `var x = a[k]`
-    kShapeElementNested, // `m[i][j]`, both indexes variables
     kShapeElementCopy,   // `a[k] = v`, `a[k] += v`, v a variable
-    kShapeElementStep,   // `a[k++]`, `a[--k]`
     kShapeRight,         // `s + i`, `x / r`: the right operand of a number on top
     kShapeIndex,         // `x[k]`: the index of the index operation that follows
     kShapeIncDecValue,   // `a[pc++]`, `x = --n`: a counter whose value is used
@@ -62,59 +60,59 @@ struct TreeScan {
 constexpr int kTreeDepth = 8;
 constexpr int kTreeSpan = 4096;
 
-// The shape of an element operand of a number expression that starts with
-// the array's variable at op (end: the list's end): the operations it spans
-// (0 when none starts there) and those up to its first index operation. The
-// index is a whole literal (`a[2]`), another variable (`a[k]`) or one with a
-// whole literal added or taken away (`a[k - 1]`); an element of that element
-// at a variable's index may follow (`m[i][j]`).
-struct ElementOperand {
-    int width = 0;
-    int first = 0;
-};
+// The operations an element operand of a number expression spans when it
+// starts with the array's variable at op (end: the list's end), 0 when none
+// starts there: the variable and a chain of up to kElementSteps index steps,
+// each at a whole literal (`a[2]`), another variable (`a[k]`) or one with a
+// whole literal added or taken away (`a[k - 1]`), so that `m[i][j]` and
+// `t[i][j + 1][0]` are read as `a[k]` is.
+constexpr int kElementSteps = 4;
 
-[[gnu::always_inline]] inline ElementOperand ElementOperandAt(const Cy_ExprOp* op, const Cy_ExprOp* end)
+[[gnu::always_inline]] inline int IndexStepWidth(const Cy_ExprOp* op, const Cy_ExprOp* end)
 {
-    ElementOperand shape;
-    if (op + 1 < end && IsLiteralIndexOp(op[1])) {
-        shape.first = 2;
-    } else if (op + 2 < end && op[1].code == CYEXPR_OP_LOCALVAR && op[1].op_idx == 0) {
-        const Cy_ExprOp& after = op[2];
-        if (IsPlainIndexOp(after))
-            shape.first = 3;
-        else if (op + 3 < end && (after.code == CYEXPR_OP_ADD || after.code == CYEXPR_OP_MIN) &&
-                 after.op_idx == CYEXPR_IDX_IMMEDIATE && after.op_val.GetTag() == CY_VT_INT32 && IsPlainIndexOp(op[3]))
-            shape.first = 4;
+    if (op < end && IsLiteralIndexOp(*op))
+        return 1;
+    if (op + 1 >= end || op->code != CYEXPR_OP_LOCALVAR || op->op_idx != 0)
+        return 0;
+    if (IsPlainIndexOp(op[1]))
+        return 2;
+    const Cy_ExprOp& after = op[1];
+    return op + 2 < end && (after.code == CYEXPR_OP_ADD || after.code == CYEXPR_OP_MIN) &&
+                   after.op_idx == CYEXPR_IDX_IMMEDIATE && after.op_val.GetTag() == CY_VT_INT32 &&
+                   IsPlainIndexOp(op[2])
+               ? 3
+               : 0;
+}
+
+[[gnu::always_inline]] inline int ElementOperandAt(const Cy_ExprOp* op, const Cy_ExprOp* end)
+{
+    int width = 1;
+    for (int steps = 0; steps < kElementSteps; ++steps) {
+        const int step = IndexStepWidth(op + width, end);
+        if (step == 0)
+            break;
+        width += step;
     }
-    shape.width = shape.first;
-    const Cy_ExprOp* next = op + shape.first;
-    if (shape.first && next + 1 < end && next->code == CYEXPR_OP_LOCALVAR && next->op_idx == 0 &&
-        IsPlainIndexOp(next[1]))
-        shape.width += 2;
-    return shape;
+    return width == 1 ? 0 : width;
 }
 
 // ElementOperandAt for the operand at op of a list that ends at end, kept
 // in the operation's own byte once worked out: number expressions read
 // their operands on every run, and the shape depends on the records alone.
-[[gnu::always_inline]] inline ElementOperand KeptElementOperand(const Cy_ExprOp* op, const Cy_ExprOp* end)
+[[gnu::always_inline]] inline int KeptElementOperand(const Cy_ExprOp* op, const Cy_ExprOp* end)
 {
     std::atomic_ref<uint8_t> kept(op->op_operand);
     uint8_t bits = kept.load(std::memory_order_relaxed);
     if (bits == 0) {
-        const ElementOperand shape = ElementOperandAt(op, end);
-        bits = uint8_t(0x80 | shape.first | (shape.width << 3));
+        bits = uint8_t(0x80 | ElementOperandAt(op, end));
         kept.store(bits, std::memory_order_relaxed);
     }
-    ElementOperand shape;
-    shape.first = bits & 7;
-    shape.width = (bits >> 3) & 7;
-    return shape;
+    return bits & 0x7f;
 }
 
 int ElementOperandWidth(const RunOps& ops, int k, int count)
 {
-    return ElementOperandAt(&ops[k], &ops[0] + count).width;
+    return ElementOperandAt(&ops[k], &ops[0] + count);
 }
 
 // The shape of an expression of two operators or more from i on: a
@@ -272,10 +270,6 @@ int32_t Machine::LocalShapeAt(int i, bool trees) const
     if (third && next->code == CYEXPR_OP_LOCALVAR && third->code == CYEXPR_OP_ARRAYIDX && third->op_idx == 0 &&
         third->op_pos <= 1)
         return ElementShapeAt(i);
-    // An element at a counter stepped in the index (`a[k++]`, `a[--k]`).
-    if (third && i + 3 < count && next->code == CYEXPR_OP_LOCALVAR && next->op_idx == 0 &&
-        kFastKinds.kinds[third->code] == K_INCDEC && third->op_idx != CYEXPR_IDX_DISCARD && IsPlainIndexOp(m_ops[i + 3]))
-        return kShapeElementStep;
     return kShapeNone;
 }
 
@@ -291,11 +285,6 @@ int32_t Machine::ElementShapeAt(int i) const
         return mark ? kShapeElementMarked : kShapeElementStore;
     if (after.code == CYEXPR_RV_VAR && !mark)
         return kShapeElementVar;
-    // The element an element holds, at another variable's index: the next
-    // variable's site would take it as kShapeIndex.
-    if (!mark && i + 4 < count && after.code == CYEXPR_OP_LOCALVAR && after.op_idx == 0 &&
-        m_ops[i + 4].code == CYEXPR_OP_ARRAYIDX && m_ops[i + 4].op_idx == 0 && m_ops[i + 4].op_pos <= 1)
-        return kShapeElementNested;
     // A statement that stores another variable's value into the element.
     if (mark && i + 5 < count && after.code == CYEXPR_OP_LOCALVAR && after.op_idx == 0) {
         const Cy_ExprOp& store = m_ops[i + 5];

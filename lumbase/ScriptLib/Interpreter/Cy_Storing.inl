@@ -138,7 +138,7 @@ bool Machine::AddsOntoText(const Cy_ExprOp& op, int& i, int leftPos, const Cy_Va
     return true;
 }
 
-bool Machine::ChainCannotReadOrFail(int from, const Cy_Variant& variable, int64_t length) const
+bool Machine::ChainCannotReadOrFail(int from, const Cy_Variant& variable, int64_t length)
 {
     // The operations up to the store of the chain's value (the entry below
     // the variable's) may push literals and other plain local variables
@@ -166,8 +166,12 @@ bool Machine::ChainCannotReadOrFail(int from, const Cy_Variant& variable, int64_
             if (op.op_idx != 0 || !operand(op.op_val))
                 return false;
             ++depth;
-        } else if (code == CYEXPR_OP_LOCALVAR) {
-            Cy_Variable* local = table && op.op_idx == 0 ? LocalIn(*table, op.op_pos) : nullptr;
+        } else if (code == CYEXPR_OP_LOCALVAR || (code == CYEXPR_OP_VAR && !m_function)) {
+            // In global code a name the module declares and one it does not
+            // are both read from the owner's variables first.
+            const Cy_Variable* local = op.op_idx != 0 ? nullptr
+                                       : m_function    ? (table ? LocalIn(*table, op.op_pos) : nullptr)
+                                                       : GlobalCodeVariable(op);
             if (!local || &local->value == &variable || (local->value.GetVarAttrib() & 0x04) ||
                 !operand(local->value))
                 return false;
@@ -192,6 +196,14 @@ bool Machine::ChainCannotReadOrFail(int from, const Cy_Variant& variable, int64_
         }
     }
     return false;
+}
+
+const Cy_Variable* Machine::GlobalCodeVariable(const Cy_ExprOp& op)
+{
+    const char* const text = op.op_val.GetTag() == CY_VT_STRING ? op.op_val.GetBlockRaw() : nullptr;
+    if (!text || !m_f.withs.empty() || m_type >= CYEXPR_EXEC_EVAL || (m_this && m_this != m_owner))
+        return nullptr;
+    return OwnerVariable(text, NameHashOf(op, text));
 }
 
 int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& value)

@@ -188,6 +188,25 @@ TEST(JDateLocal, EachInstantUsesItsOwnOffset)
     }
 }
 
+// The zone is loaded once, not by every Date or conversion, and again as
+// soon as TZ names another (set here without the test's own tzset).
+TEST(JDateLocal, TheZoneLoadsOnceUntilTZChanges)
+{
+    ZoneScope zone("Europe/Berlin");
+    EXPECT_EQ(RunScript("print(new Date(2024, 6, 15, 12).getTimezoneOffset());"), "-120");
+    const int64_t loads = CyDateZoneLoads();
+    EXPECT_EQ(RunScript("var n = 0;\n"
+                        "for (var i = 0; i < 200; i++) { var d = new Date(2024, i % 12, 1 + i % 28, 12);"
+                        " n += d.getHours() + d.getDate() + d.getTimezoneOffset(); d.setDate(d.getDate() + 1); }\n"
+                        "print(n);"),
+              "-13768");
+    EXPECT_EQ(CyDateZoneLoads(), loads);
+    setenv("TZ", "Asia/Seoul", 1);
+    EXPECT_EQ(RunScript("print(new Date(2024, 6, 15, 12).getTimezoneOffset());"), "-540");
+    EXPECT_EQ(RunScript("print(new Date(2024, 0, 15, 12).getTimezoneOffset());"), "-540");
+    EXPECT_EQ(CyDateZoneLoads(), loads + 1);
+}
+
 TEST(JDateLocal, LocalSettersKeepTheWallClockAcrossAChange)
 {
     ZoneScope zone("Europe/Berlin");

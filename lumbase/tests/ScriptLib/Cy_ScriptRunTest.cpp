@@ -674,6 +674,19 @@ TEST(ScriptRun, ElementOperandsKeepTheirValuesAndSteps)
                             320);
 }
 
+TEST(ScriptRun, ChainsOfIndexesKeepTheirValuesAndSteps)
+{
+    // Operands three indexes deep, each index a variable, a literal or a
+    // variable with a literal added or taken away; on the second turn a row
+    // is replaced under the chain.
+    ExpectElementLoopsAgree("c = [gm, [[2, 4], [6, 3]], [ga]], s = 0, d = 0, k = 0, j = 1",
+                            "    k = i % 2; n = 10 * i;\n"
+                            "    s = s + c[k][j][k] * c[2][0][j + 1] - c[k][0][j - 1]; n = 10 * i + 1;\n"
+                            "    d = c[0][k][0] * 2 + c[k][k][k] + c[2][0][k + 2]; n = 10 * i + 2;\n"
+                            "    if (i == 1) c[1][1] = [9, 0.25]; s += c[1][j][k]; n = 10 * i + 3;\n",
+                            "[s, d, c[1].join('|')].join(',')", "55.25,7,2,4|9,0.25", 200);
+}
+
 TEST(ScriptRun, ElementsStoredWholeKeepTheirValuesAndSteps)
 {
     // An element or an array's length stored whole into a variable, plain
@@ -871,10 +884,14 @@ TEST(ScriptRun, ElementOperandsKeepTheirTags)
         {"o.length * 2 - i", "4"},                {"o.size * row.length + i", "NaN"},
         {"w.length * 2 - i", "7"},                {"i + w.length / 8 + v.length", "1.5"},
         {"(i < w.length ? w.length - i : -1) + 0", "3"}, {"v.length < i ? w.length : v.length - 1", "4"},
+        // Chains of indexes of any kind and depth.
+        {"m[i][j + 1] * m[i - 1][j + 1] + m[i][2]", "9.5"}, {"c[i][j][2] * 2 - c[0][i][j]", "9"},
+        {"c[j][j][i] + c[i][j][i + 1] * m[i][0]", "20"},    {"m[2][0] + c[i][0][0]", "x4"},
+        {"c[i][j][5] + 1", "NaN"},                          {"c[i][j][i][0] + 1", "NaN"},
     };
     // w holds a character past U+FFFF: two of the text's positions.
     const std::string names = "m = [[1, 2], [3, 4, 1.5], ['x']], row = [0, 1, 5], o = {length: 2.5}, i = 1, j = 0, "
-                              "w = 'a\xc3\xb1\xf0\x9f\x98\x80', v = ''";
+                              "w = 'a\xc3\xb1\xf0\x9f\x98\x80', v = '', c = [[[1, 2], [3]], [[4, 5, 6]]]";
     for (const Row& row : rows) {
         Cy_Variant results[2];
         for (const bool local : {true, false}) {
@@ -1437,6 +1454,31 @@ TEST(ScriptRun, DeclaredMemberPairsKeepTheirValuesAndSteps)
     ExpectBudgetsStopTheLoopOnTime(body, kFirst, kTurn);
 }
 
+TEST(ScriptRun, ArrayMethodsAreFoundWhereTheArraysChainHoldsThem)
+{
+    // A method called on an array after its arguments ran: an own member,
+    // one its prototype gained, one an argument put in place, an element
+    // named by digits, the native methods, a missing one and a member that
+    // is no function; arrays made by literals, holes included.
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("var r = [];\n"
+                        "var a = [1]; a.push = function (x) { return 'own' + x; }; r.push(a.push(2));\n"
+                        "Array.prototype.extra = function () { return this.length; }; r.push([1, 2, 3].extra());\n"
+                        "var b = []; r.push(b.push(b.push = function () { return 'new'; }));\n"
+                        "var c = [function () { return 'zero'; }]; r.push(c['0']());\n"
+                        "var d = [5, 6]; r.push(d.join('-'), d.pop(), d.length);\n"
+                        "var e = []; try { e.nothing(); } catch (x) { r.push('caught'); }\n"
+                        "var f = [[1, 2], [3, , 5], []]; r.push(f[1].length, f[1][1] === undefined, f[2].length);\n"
+                        "function g() { var h = [1, 2]; h.sort = 7; try { h.sort(); } catch (x) { return 'nf'; } "
+                        "return 'ran'; }\n"
+                        "r.push(g());\n"
+                        "r.join(',');\n",
+                        result),
+              0);
+    EXPECT_STREQ(result.ToString().GetString(), "own2,3,new,zero,5-6,6,1,caught,3,true,0,nf");
+}
+
 TEST(ScriptRun, AMemberAssignedFromItselfReadsWhatTheMemberHolds)
 {
     // `o.m = o.m ...` for an own member, a member not there yet and one
@@ -1494,6 +1536,9 @@ TEST(ScriptRun, AppendsGrowATextInItsOwnBlockUntilAnotherHolderSharesIt)
         {"var t = 'ab'; t += 'c';", "t = t + '' + 'd';", nullptr},
         {"var t = 'ab'; t += 'c';", "t = t + '' + (7 % 2);", nullptr},
         {"var t = 'ab'; t += 'c'; function f() { var u = 'd', e = ''; t = t + e + u; }", "f();", nullptr},
+        // The same chains in global code, reading the module's variables.
+        {"var t = 'ab'; t += 'c'; var k = 7, e = '';", "t = t + (k % 2) + e;", nullptr},
+        {"var t = 'ab'; t += 'c'; var u = 'd', e = '';", "t = t + u + e;", nullptr},
         {"var t = {v: 'ab'}; t.v += 'c';", "t.v = t.v + '' + 'd';", "v"},
         // Read before the call on its right, the text is still the
         // variable's when the operator comes.
