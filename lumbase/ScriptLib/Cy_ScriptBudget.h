@@ -12,6 +12,27 @@
 // A run that started without a budget is not counted by one set while it
 // runs (from a native call); the runs that start after it are.
 void CyScriptSetStepBudget(int64_t steps);
+// What is left of the calling thread's budget (0 or less once spent);
+// false when it has none.
+bool CyScriptStepsLeft(int64_t& left);
+// Bounds the runs that native code starts while the scope lives (an
+// expression evaluated for a cell, a label per row) to at most steps
+// operations in all, charged to the budget in force around it: inside a
+// budgeted run they get what is left of it (at most steps) and the run goes
+// on with what they left, so that a spent budget stays spent; without one
+// the thread is unbudgeted again once the scope ends. Scopes nest.
+class CyScriptStepScope {
+public:
+    explicit CyScriptStepScope(int64_t steps);
+    ~CyScriptStepScope();
+    CyScriptStepScope(const CyScriptStepScope&) = delete;
+    CyScriptStepScope& operator=(const CyScriptStepScope&) = delete;
+
+private:
+    bool m_outerBudgeted;
+    int64_t m_outerLeft;
+    int64_t m_given;
+};
 // Charges n operations' worth of native work (an element loop) to the
 // budget: false once it is spent, and the caller then returns
 // CY_SCRIPT_STOP. Without a budget it costs nothing and answers true.
