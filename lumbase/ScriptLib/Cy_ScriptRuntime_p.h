@@ -49,6 +49,13 @@ inline constexpr size_t CY_SCRIPT_TEXT_LIMIT = size_t(256) << 20;
 size_t CyScriptSetTextLimit(size_t bytes);
 // The calling thread's limit (CY_SCRIPT_TEXT_LIMIT unless set).
 size_t CyScriptTextLimit();
+// Whether a text of have bytes may take more bytes within that limit: the
+// one test every builder of a script's text makes before it grows the text.
+inline bool CyScriptTextFits(size_t have, size_t more)
+{
+    const size_t limit = CyScriptTextLimit();
+    return more <= limit && have <= limit - more;
+}
 
 // The deepest nesting of statements, function bodies and brackets a
 // compile follows on a thread (each block, body, parenthesis, index, array

@@ -136,3 +136,36 @@ TEST_F(ScriptStepScope, ABudgetedRunThatEvaluatesAnExpressionStaysBudgeted)
     EXPECT_LT(result.ToDouble(), 42e6 + 5000);
     host->Destroy();
 }
+
+// A search goes over its text: a budgeted run pays for a megabyte as it
+// pays for building one, and a search that fits its budget answers.
+TEST_F(ScriptStepScope, TextSearchesSpendTheBudgetByTheirTextsSize)
+{
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("var t = 'a';\nfor (var i = 0; i < 20; i++) t += t;\n"
+                        "var needle = 'a';\nfor (var i = 0; i < 17; i++) needle += needle;\n"
+                        "needle = needle.substr(1) + 'b';\n",
+                        result),
+              0);
+    struct Case {
+        const char* search;
+        int64_t budget;
+        int32_t code;
+    } const cases[] = {
+        {"t.lastIndexOf(needle)", 500, CY_SCRIPT_STOP},
+        {"t.indexOf(needle)", 500, CY_SCRIPT_STOP},
+        {"t.lastIndexOf('b', 600000)", 500, CY_SCRIPT_STOP},
+        {"t.lastIndexOf(needle)", 5000, 0},
+        {"t.indexOf(needle)", 5000, 0},
+        {"t.lastIndexOf('ab')", 5000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.search);
+        CyScriptSetStepBudget(c.budget);
+        EXPECT_EQ(host->Run(c.search, result), c.code);
+        CyScriptSetStepBudget(0);
+        if (c.code == 0)
+            EXPECT_EQ(result.ToInt32(), -1);
+    }
+    host->Destroy();
+}
