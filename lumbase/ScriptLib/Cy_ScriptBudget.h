@@ -1,9 +1,11 @@
-// The operation budget of script runs, for native code that does a script's
-// work in bulk: a grid writing its rows as text, a chart evaluating a label
-// expression per row. Such loops charge their work here so that a budgeted
-// run stops as it would had the script looped itself.
+// The operation budget of script runs and the limit of the texts they
+// build, for native code that does a script's work in bulk: a grid writing
+// its rows as text, a chart evaluating a label expression per row. Such
+// loops charge their work here so that a budgeted run stops as it would had
+// the script looped itself, and build no text the script could not.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // A budget of operations for the runs of the calling thread (0: none, the
@@ -47,4 +49,24 @@ inline constexpr int64_t CY_SCRIPT_TEXT_BYTES_PER_STEP = 1024;
 inline bool CyScriptChargeText(int64_t bytes)
 {
     return bytes < CY_SCRIPT_TEXT_BYTES_PER_STEP || CyScriptChargeSteps(bytes / CY_SCRIPT_TEXT_BYTES_PER_STEP);
+}
+
+// The longest text the engine builds for a script, and native code that
+// builds texts for scripts (a grid's CSV) too: `+` and `+=` end the run (as
+// when memory runs out), join, replace and the other builders fail and the
+// text forms stop short rather than go past it. A loop that doubles a text
+// would otherwise reach gigabytes within a few dozen operations, well
+// inside any step budget.
+inline constexpr size_t CY_SCRIPT_TEXT_LIMIT = size_t(256) << 20;
+// Sets the limit for the runs of the calling thread and returns the old
+// one: tests lower it to show the cap without building 256 MiB.
+size_t CyScriptSetTextLimit(size_t bytes);
+// The calling thread's limit (CY_SCRIPT_TEXT_LIMIT unless set).
+size_t CyScriptTextLimit();
+// Whether a text of have bytes may take more bytes within that limit: the
+// one test every builder of a script's text makes before it grows the text.
+inline bool CyScriptTextFits(size_t have, size_t more)
+{
+    const size_t limit = CyScriptTextLimit();
+    return more <= limit && have <= limit - more;
 }
