@@ -169,3 +169,33 @@ TEST_F(ScriptStepScope, TextSearchesSpendTheBudgetByTheirTextsSize)
     }
     host->Destroy();
 }
+
+// Every builder of a text asks the one limit before the text grows: the
+// escaping functions (three bytes a byte at most) and a replacement that
+// repeats the text around its match as much as the concatenations do. The
+// limit is lowered to 1 MiB to show it without building 256 MiB.
+TEST_F(ScriptStepScope, EveryTextBuilderStopsAtTheOneTextLimit)
+{
+    const size_t engine = CyScriptSetTextLimit(size_t(1) << 20);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("var t = ' ';\nfor (var i = 0; i < 19; i++) t += t;\nvar u = t + 'x';\n", result), 0);
+    struct Case {
+        const char* build;
+        int32_t code;
+    } const cases[] = {
+        {"encodeURIComponent(t)", CY_E_INTERNAL},
+        {"encodeURI(t)", CY_E_INTERNAL},
+        {"escape(t)", CY_E_INTERNAL},
+        {"u.replace(/x/, '$`$`$`')", CY_E_INTERNAL},
+        {"t.replace(/ /, \"$'$'\")", CY_E_INTERNAL},
+        {"t.replace(' ', t)", CY_E_INTERNAL},
+        {"u.replace(/x/, '$`')", 0},
+        {"escape(t.substr(0, 1000))", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.build);
+        EXPECT_EQ(host->Run(c.build, result), c.code);
+    }
+    CyScriptSetTextLimit(engine);
+    host->Destroy();
+}
