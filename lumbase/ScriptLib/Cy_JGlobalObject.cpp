@@ -737,31 +737,48 @@ int32_t Cy_JGlobalObject::method_decodeURI(const Cy_Variant* args, int argc, Cy_
     return CY_OK;
 }
 
+namespace {
+
+// The answer of an escaping function: its text (at most three times its
+// source), refused past the engine's text limit as every text a script
+// builds, and charged to a budgeted run by its size.
+int32_t Escaped(const Cy_XString& text, Cy_Variant& result)
+{
+    if (!CyScriptTextFits(0, size_t(text.GetLength())))
+        return CY_E_INTERNAL;
+    if (!CyScriptChargeText(text.GetLength()))
+        return CY_SCRIPT_STOP;
+    result.Set(text);
+    return CY_OK;
+}
+
+}  // namespace
+
 int32_t Cy_JGlobalObject::method_encodeURI(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (!args || argc < 1)
+    if (!args || argc < 1) {
         result.Set(Cy_Variant());
-    else
-        result.Set(CyEncodeUrl(ValueOf(args[0]).ToString(), 0));
-    return CY_OK;
+        return CY_OK;
+    }
+    return Escaped(CyEncodeUrl(ValueOf(args[0]).ToString(), 0), result);
 }
 
 int32_t Cy_JGlobalObject::method_encodeURIComponent(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (!args || argc < 1)
+    if (!args || argc < 1) {
         result.Set(Cy_Variant());
-    else
-        result.Set(CyEncodeUrl(ValueOf(args[0]).ToString(), 1));
-    return CY_OK;
+        return CY_OK;
+    }
+    return Escaped(CyEncodeUrl(ValueOf(args[0]).ToString(), 1), result);
 }
 
 int32_t Cy_JGlobalObject::method_escape(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (!args || argc < 1)
+    if (!args || argc < 1) {
         result.Set(Cy_Variant());
-    else
-        result.Set(CyEscapeUrl(ValueOf(args[0]).ToString()));
-    return CY_OK;
+        return CY_OK;
+    }
+    return Escaped(CyEscapeUrl(ValueOf(args[0]).ToString()), result);
 }
 
 int32_t Cy_JGlobalObject::method_unescape(const Cy_Variant* args, int argc, Cy_Variant& result)

@@ -176,6 +176,13 @@ int32_t TextCharCodeAt(const Cy_XString& text, const Cy_Variant* args, int argc,
     return CY_OK;
 }
 
+// A search goes over the text once (and the pattern's table once), at
+// most: charged to a budgeted run as text of that size.
+bool ChargeSearch(const Cy_XString& text, const Cy_XString& pattern)
+{
+    return CyScriptChargeText(int64_t(text.GetLength()) + pattern.GetLength());
+}
+
 int32_t TextIndexOf(const Cy_XString& text, const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     if (!Given(args, argc, 0)) {
@@ -189,6 +196,8 @@ int32_t TextIndexOf(const Cy_XString& text, const Cy_Variant* args, int argc, Cy
     if (start > length)
         start = length;
     const Cy_XString part = args[0].ToString();
+    if (!ChargeSearch(text, part))
+        return CY_SCRIPT_STOP;
     result.Set(int32_t(start >= length ? -1 : text.FindW(part.GetString(), start)));
     return CY_OK;
 }
@@ -207,6 +216,8 @@ int32_t TextLastIndexOf(const Cy_XString& text, const Cy_Variant* args, int argc
         if (m >= 0 && m <= length)
             last = m;
     }
+    if (!ChargeSearch(text, part))
+        return CY_SCRIPT_STOP;
     // An occurrence that begins at or before the last position considered.
     result.Set(int32_t(text.ReverseFindW(part.GetString(), last + 1)));
     return CY_OK;
@@ -298,7 +309,7 @@ int32_t Padded(const Cy_XString& text, const Cy_Variant* args, int argc, Cy_Vari
     }
     // A script asks for any length: stop at the engine's text limit.
     const int64_t bytes = int64_t(want - length) * pad.GetLength() + text.GetLength();
-    if (bytes > int64_t(CyScriptTextLimit()))
+    if (!CyScriptTextFits(0, size_t(bytes)))
         return CY_E_INTERNAL;
     if (!CyScriptChargeText(bytes))
         return CY_SCRIPT_STOP;
@@ -382,7 +393,7 @@ int32_t Cy_JStringObject::method_concat(const Cy_Variant* args, int argc, Cy_Var
     Cy_XString text = m_text;
     for (int k = 0; k < argc; ++k) {
         const Cy_XString part = args[k].ToString();
-        if (size_t(text.GetLength()) + size_t(part.GetLength()) > CyScriptTextLimit())
+        if (!CyScriptTextFits(size_t(text.GetLength()), size_t(part.GetLength())))
             return CY_E_INTERNAL;
         if (!CyScriptChargeText(part.GetLength()))
             return CY_SCRIPT_STOP;

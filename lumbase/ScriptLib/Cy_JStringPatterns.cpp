@@ -67,7 +67,40 @@ Cy_XString Piece(const Cy_XString& text, int from, int to)
     return to > from ? Cy_XString(text.GetString() + from, to - from) : Cy_XString();
 }
 
-bool TooLong(const std::string& out) { return out.size() > CyScriptTextLimit(); }
+// Appends bytes to a text being built unless that would take it past the
+// engine's text limit; once refused, every later append is too, and the
+// builder answers the limit's failure.
+class TextBuilder {
+public:
+    void Append(const char* bytes, size_t count)
+    {
+        if (m_tooLong || !CyScriptTextFits(m_out.size(), count)) {
+            m_tooLong = true;
+            return;
+        }
+        m_out.append(bytes, count);
+    }
+    void Append(char c) { Append(&c, 1); }
+    bool TooLong() const { return m_tooLong; }
+    const std::string& Text() const { return m_out; }
+
+private:
+    std::string m_out;
+    bool m_tooLong = false;
+};
+
+// The answer of a replace that built out: the limit's failure, the stop of a
+// budget the text's size spends, or the text.
+int32_t Built(const TextBuilder& out, Cy_Variant& result)
+{
+    if (out.TooLong())
+        return CY_E_INTERNAL;
+    const std::string& text = out.Text();
+    if (!CyScriptChargeText(int64_t(text.size())))
+        return CY_SCRIPT_STOP;
+    result.Set(Cy_XString(text.data(), int(text.size())));
+    return CY_OK;
+}
 
 // The next match of a global scan, its offsets in ovector. False when the
 // scan ends: code 0 when no match is left, else the code to answer (a
@@ -321,23 +354,20 @@ int32_t Cy_JStringObject::method_replace(const Cy_Variant* args, int argc, Cy_Va
     }
     const Cy_XString replacement = args[1].ToString();
     lum::CyTextOccurrences occurrences(m_text, pattern);
-    std::string out;
+    TextBuilder out;
     int from = 0;
     for (;;) {
         const int hit = occurrences.Next(from);
         if (hit < 0)
             break;
-        out.append(m_text.GetString() + from, size_t(hit - from));
-        out.append(replacement.GetString(), size_t(replacement.GetLength()));
-        if (TooLong(out))
+        out.Append(m_text.GetString() + from, size_t(hit - from));
+        out.Append(replacement.GetString(), size_t(replacement.GetLength()));
+        if (out.TooLong())
             return CY_E_INTERNAL;
         from = hit + pattern.GetLength();
     }
-    out.append(m_text.GetString() + from, size_t(m_text.GetLength() - from));
-    if (!CyScriptChargeText(int64_t(out.size())))
-        return CY_SCRIPT_STOP;
-    result.Set(Cy_XString(out.data(), int(out.size())));
-    return CY_OK;
+    out.Append(m_text.GetString() + from, size_t(m_text.GetLength() - from));
+    return Built(out, result);
 }
 
 int32_t Cy_JStringObject::ReplaceMatches(Cy_JRegExpObject* regexp, const Cy_Variant& replacement, Cy_Variant& result)
@@ -357,7 +387,7 @@ int32_t Cy_JStringObject::ReplaceMatches(Cy_JRegExpObject* regexp, const Cy_Vari
     const int groups = regexp->GetCaptureCount();
     // A replacing function may read the statics of each match.
     LastMatchStatics statics(*regexp, m_text, function == nullptr);
-    std::string out;
+    TextBuilder out;
     int copied = 0;  // bytes of the text already in out
     for (;;) {
         std::unique_ptr<int[]> ovector;
@@ -379,7 +409,7 @@ int32_t Cy_JStringObject::ReplaceMatches(Cy_JRegExpObject* regexp, const Cy_Vari
             const int from = ovector[size_t(2 * n)], to = ovector[size_t(2 * n + 1)];
             return from >= 0 && to >= from ? Cy_XString(text + from, to - from) : Cy_XString();
         };
-        out.append(text + copied, size_t(start > copied ? start - copied : 0));
+        out.Append(text + copied, size_t(start > copied ? start - copied : 0));
         if (function) {
             std::vector<Cy_Variant> callArgs;
             for (int n = 0; n <= groups; ++n)
@@ -394,7 +424,7 @@ int32_t Cy_JStringObject::ReplaceMatches(Cy_JRegExpObject* regexp, const Cy_Vari
                 return code;
             if (code == CY_OK && !returned.Deref().IsEmpty()) {
                 const Cy_XString piece = returned.ToString();
-                out.append(piece.GetString(), size_t(piece.GetLength()));
+                out.Append(piece.GetString(), size_t(piece.GetLength()));
             }
         } else {
             const char* p = rText.GetString();
@@ -405,40 +435,37 @@ int32_t Cy_JStringObject::ReplaceMatches(Cy_JRegExpObject* regexp, const Cy_Vari
                 const bool digit1 = d >= '0' && d <= '9';
                 const bool digit2 = k + 2 < n && p[k + 2] >= '0' && p[k + 2] <= '9';
                 if (c != '$' || k + 1 >= n) {
-                    out += c;
+                    out.Append(c);
                 } else if (d == '$') {
-                    out += '$';
+                    out.Append('$');
                     ++k;
                 } else if (d == '&') {
-                    out.append(text + start, size_t((end > start ? end : next) - start));
+                    out.Append(text + start, size_t((end > start ? end : next) - start));
                     ++k;
                 } else if (d == '`') {
-                    out.append(text, size_t(start));
+                    out.Append(text, size_t(start));
                     ++k;
                 } else if (d == '\'') {
                     const int after = end > start ? end : next;
-                    out.append(text + after, size_t(length - after));
+                    out.Append(text + after, size_t(length - after));
                     ++k;
                 } else if (digit1 && digit2) {
                     k += 2;  // "$" and two digits: dropped
                 } else if (digit1 && d != '0' && d - '0' <= groups) {
                     const Cy_XString g = group(d - '0');
-                    out.append(g.GetString(), size_t(g.GetLength()));
+                    out.Append(g.GetString(), size_t(g.GetLength()));
                     ++k;
                 } else {
-                    out += c;  // "$0", "$n" past the groups, "$" and anything else
+                    out.Append(c);  // "$0", "$n" past the groups, "$" and anything else
                 }
             }
         }
-        if (TooLong(out))
+        if (out.TooLong())
             return CY_E_INTERNAL;
         // A match consumes its text; an empty one consumes nothing, so the
         // character after it is copied with the next stretch.
         copied = end > start ? end : (start > copied ? start : copied);
     }
-    out.append(text + copied, size_t(length - copied));
-    if (!CyScriptChargeText(int64_t(out.size())))
-        return CY_SCRIPT_STOP;
-    result.Set(Cy_XString(out.data(), int(out.size())));
-    return CY_OK;
+    out.Append(text + copied, size_t(length - copied));
+    return Built(out, result);
 }

@@ -1,9 +1,11 @@
-// The operation budget of script runs, for native code that does a script's
-// work in bulk: a grid writing its rows as text, a chart evaluating a label
-// expression per row. Such loops charge their work here so that a budgeted
-// run stops as it would had the script looped itself.
+// The operation budget of script runs and the limit of the texts they
+// build, for native code that does a script's work in bulk: a grid writing
+// its rows as text, a chart evaluating a label expression per row. Such
+// loops charge their work here so that a budgeted run stops as it would had
+// the script looped itself, and build no text the script could not.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // A budget of operations for the runs of the calling thread (0: none, the
@@ -12,6 +14,27 @@
 // A run that started without a budget is not counted by one set while it
 // runs (from a native call); the runs that start after it are.
 void CyScriptSetStepBudget(int64_t steps);
+// What is left of the calling thread's budget (0 or less once spent);
+// false when it has none.
+bool CyScriptStepsLeft(int64_t& left);
+// Bounds the runs that native code starts while the scope lives (an
+// expression evaluated for a cell, a label per row) to at most steps
+// operations in all, charged to the budget in force around it: inside a
+// budgeted run they get what is left of it (at most steps) and the run goes
+// on with what they left, so that a spent budget stays spent; without one
+// the thread is unbudgeted again once the scope ends. Scopes nest.
+class CyScriptStepScope {
+public:
+    explicit CyScriptStepScope(int64_t steps);
+    ~CyScriptStepScope();
+    CyScriptStepScope(const CyScriptStepScope&) = delete;
+    CyScriptStepScope& operator=(const CyScriptStepScope&) = delete;
+
+private:
+    bool m_outerBudgeted;
+    int64_t m_outerLeft;
+    int64_t m_given;
+};
 // Charges n operations' worth of native work (an element loop) to the
 // budget: false once it is spent, and the caller then returns
 // CY_SCRIPT_STOP. Without a budget it costs nothing and answers true.
@@ -26,4 +49,24 @@ inline constexpr int64_t CY_SCRIPT_TEXT_BYTES_PER_STEP = 1024;
 inline bool CyScriptChargeText(int64_t bytes)
 {
     return bytes < CY_SCRIPT_TEXT_BYTES_PER_STEP || CyScriptChargeSteps(bytes / CY_SCRIPT_TEXT_BYTES_PER_STEP);
+}
+
+// The longest text the engine builds for a script, and native code that
+// builds texts for scripts (a grid's CSV) too: `+` and `+=` end the run (as
+// when memory runs out), join, replace and the other builders fail and the
+// text forms stop short rather than go past it. A loop that doubles a text
+// would otherwise reach gigabytes within a few dozen operations, well
+// inside any step budget.
+inline constexpr size_t CY_SCRIPT_TEXT_LIMIT = size_t(256) << 20;
+// Sets the limit for the runs of the calling thread and returns the old
+// one: tests lower it to show the cap without building 256 MiB.
+size_t CyScriptSetTextLimit(size_t bytes);
+// The calling thread's limit (CY_SCRIPT_TEXT_LIMIT unless set).
+size_t CyScriptTextLimit();
+// Whether a text of have bytes may take more bytes within that limit: the
+// one test every builder of a script's text makes before it grows the text.
+inline bool CyScriptTextFits(size_t have, size_t more)
+{
+    const size_t limit = CyScriptTextLimit();
+    return more <= limit && have <= limit - more;
 }

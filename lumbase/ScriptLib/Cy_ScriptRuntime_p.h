@@ -39,17 +39,6 @@ int32_t CyScriptConvertDeclared(const Cy_Variant& value, Cy_Variant& target);
 // object; objects and values without a wrapper are copied as they are.
 void CyScriptBoxValue(Cy_Object* context, const Cy_Variant& value, Cy_Variant& out);
 
-// The longest text the engine builds for a script: `+` and `+=` end the run
-// (as when memory runs out), Array join fails and the text forms stop short
-// rather than go past it. A loop that doubles a text would otherwise reach
-// gigabytes within a few dozen operations, well inside any step budget.
-inline constexpr size_t CY_SCRIPT_TEXT_LIMIT = size_t(256) << 20;
-// Sets the limit for the runs of the calling thread and returns the old
-// one: tests lower it to show the cap without building 256 MiB.
-size_t CyScriptSetTextLimit(size_t bytes);
-// The calling thread's limit (CY_SCRIPT_TEXT_LIMIT unless set).
-size_t CyScriptTextLimit();
-
 // The deepest nesting of statements, function bodies and brackets a
 // compile follows on a thread (each block, body, parenthesis, index, array
 // or object literal is a level): deeper text fails to compile with

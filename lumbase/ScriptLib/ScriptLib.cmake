@@ -35,6 +35,7 @@ lum_test(lumbase_script_tests
     tests/ScriptLib/Cy_ScriptTestHost.cpp
     tests/ScriptLib/Cy_ScriptRunTest.cpp
     tests/ScriptLib/Cy_ScriptConformanceTest.cpp
+    tests/ScriptLib/Cy_ScriptBudgetTest.cpp
     tests/ScriptLib/Cy_JRegExpObjectTest.cpp
     tests/ScriptLib/Cy_JDateObjectTest.cpp
     tests/ScriptLib/Cy_ScriptDebugTest.cpp

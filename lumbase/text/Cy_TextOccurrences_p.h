@@ -10,11 +10,13 @@
 //
 // It answers what Cy_XString::Find(pattern, from) answers, as the C text
 // search it stood in for: the pattern ends at its first zero byte, and so
-// does the text searched from any start.
+// does the text searched from any start. CyTextLastOccurrence is the same
+// search backwards, for Cy_XString::ReverseFind (lastIndexOf).
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -27,6 +29,13 @@ inline thread_local int64_t t_textOccurrenceBytes = 0;
 inline int64_t CyTextOccurrenceBytes()
 {
     return t_textOccurrenceBytes;
+}
+
+// The same for CyTextLastOccurrence's backward passes.
+inline thread_local int64_t t_textLastOccurrenceBytes = 0;
+inline int64_t CyTextLastOccurrenceBytes()
+{
+    return t_textLastOccurrenceBytes;
 }
 
 class CyTextOccurrences {
@@ -103,5 +112,64 @@ private:
     std::vector<int> m_fallback;
     int m_zeroAt = -1;
 };
+
+// The byte offset of the last occurrence of pattern (up to its first zero
+// byte) that starts before end (the text's end when end is out of it), or
+// -1: what a backward byte-by-byte comparison answers, found in one
+// backward pass that looks at each byte a bounded number of times (the
+// prefix table of the reversed pattern), however long the pattern and
+// however nearly it matches everywhere.
+inline int CyTextLastOccurrence(const char* text, int length, const char* pattern, int end)
+{
+    const int n = pattern ? int(std::strlen(pattern)) : 0;
+    if (!text || n == 0 || length < n)
+        return -1;
+    if (end < 0 || end > length)
+        end = length;
+    // One past the last byte an occurrence that starts before end covers.
+    const int top = int(std::min<int64_t>(int64_t(end) - 1 + n, length));
+    // reversed(q) is the reversed pattern's byte q; fallback[q] the length
+    // of the longest proper prefix of its first q + 1 bytes that is also
+    // their suffix. A short pattern keeps its table on the stack.
+    auto reversed = [pattern, n](int q) { return pattern[n - 1 - q]; };
+    constexpr int kShort = 64;
+    int shortTable[kShort];
+    std::vector<int> longTable;
+    int* fallback = shortTable;
+    if (n > kShort) {
+        longTable.resize(size_t(n));
+        fallback = longTable.data();
+    }
+    fallback[0] = 0;
+    for (int q = 1, k = 0; q < n; ++q) {
+        while (k > 0 && reversed(q) != reversed(k))
+            k = fallback[k - 1];
+        if (reversed(q) == reversed(k))
+            ++k;
+        fallback[q] = k;
+    }
+    const unsigned char lastByte = static_cast<unsigned char>(pattern[n - 1]);
+    int matched = 0;
+    for (int at = top - 1; at >= 0; --at) {
+        if (matched == 0) {
+            // Nothing matched yet: back to the last byte an occurrence can end with.
+            const void* hit = memrchr(text, lastByte, size_t(at + 1));
+            if (!hit)
+                break;
+            at = int(static_cast<const char*>(hit) - text);
+        }
+        const char c = text[at];
+        while (matched > 0 && c != reversed(matched))
+            matched = fallback[matched - 1];
+        if (c == reversed(matched))
+            ++matched;
+        if (matched == n) {
+            t_textLastOccurrenceBytes += top - at;
+            return at;
+        }
+    }
+    t_textLastOccurrenceBytes += top;
+    return -1;
+}
 
 }  // namespace lum

@@ -9,6 +9,7 @@
 #include "lumbase/core/Cy_Array.h"
 #include "lumbase/core/Cy_CString.h"
 #include "lumbase/text/Cy_CodePage.h"
+#include "text/Cy_TextOccurrences_p.h"
 #include "text/Cy_TextPositions_p.h"
 
 #include <algorithm>
@@ -571,14 +572,7 @@ int Cy_XString::ReverseFind(const char* text, int end) const
 {
     if (!text || !*text || !m_pData)
         return -1;
-    const int length = GetLength();
-    if (end < 0 || end > length)
-        end = length;
-    const size_t n = std::strlen(text);
-    for (int i = end - 1; i >= 0; --i)
-        if (std::strncmp(m_pData + i, text, n) == 0)
-            return i;
-    return -1;
+    return lum::CyTextLastOccurrence(m_pData, GetLength(), text, end);
 }
 
 int Cy_XString::ReverseFindW(const char* text, int index) const

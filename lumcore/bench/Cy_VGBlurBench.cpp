@@ -9,21 +9,15 @@
 #include "lumcore/PlatformLib/Raster/Cy_VGStackBlur.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGSurface.h"
 
-// agg_blur.h uses renderer_base without including it. GCC's flow analysis
-// sees AGG's pod_vector free its array and then, were the new allocation
-// to throw, free it again from the destructor; the bench never survives an
-// allocation failure, so that warning is silenced for AGG's headers alone.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuse-after-free"
-#endif
+// agg_blur.h uses renderer_base without including it. AGG takes its
+// memory through the allocators of agg_allocator.h beside this file (the
+// build defines AGG_CUSTOM_ALLOCATOR for this bench): a pod_vector that
+// grows frees its block first, and with AGG's own allocator a failed
+// allocation would leave it to free that block again.
 #include <agg_renderer_base.h>
 #include <agg_blur.h>
 #include <agg_pixfmt_rgba.h>
 #include <agg_rendering_buffer.h>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 #include <algorithm>
 #include <chrono>

@@ -12,6 +12,7 @@
 
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumbase/ScriptLib/Cy_ScriptBudget.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <algorithm>
@@ -43,7 +44,11 @@ const Cy_Colorref* ColorOf(const Cy_ObjectPtrT<Cy_Color>& color)
 Cy_XString Cy_ChartAxis::GetCategoryText(int row)
 {
     Cy_Variant value;
-    if (m_chart)
+    // A label per row is work the size of the dataset: a budgeted run that
+    // lays out or paints the chart pays a step for each (its expression's
+    // own steps besides), and once that budget is spent the labels are
+    // left empty.
+    if (m_chart && CyScriptChargeSteps(1))
         (void)m_label.GetRealVariant(m_chart, value, row, -1);
     const Cy_Variant& shown = value.Deref();
     return shown.IsEmpty() || shown.IsNull() ? Cy_XString() : shown.ToString();

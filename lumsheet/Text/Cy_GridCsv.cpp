@@ -30,8 +30,6 @@
 namespace {
 
 constexpr int32_t kRowType = 1, kMultiRow = 17;
-// The longest text the grid hands a script, as the engine's own texts.
-constexpr size_t kTextLimit = size_t(256) << 20;
 
 bool IsCellBased(int32_t selectType) { return !(selectType == kRowType || selectType == kMultiRow); }
 
@@ -236,7 +234,9 @@ int32_t Cy_Grid::WriteCsv(Cy_XString& out, int selOnly, int keepRepeats)
         }
     }
 
-    CsvWriter writer(*this, *band, subRows, cols, keepRepeats, m_nCsvTextLimit ? m_nCsvTextLimit : kTextLimit);
+    // The engine's text limit, as for every text a script receives.
+    const size_t limit = m_nCsvTextLimit ? m_nCsvTextLimit : CyScriptTextLimit();
+    CsvWriter writer(*this, *band, subRows, cols, keepRepeats, limit);
     // The painter's suppression marks survive the export.
     PetchSuppress(1);
     bool going = true;

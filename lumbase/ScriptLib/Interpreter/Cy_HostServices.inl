@@ -38,6 +38,32 @@ bool CyScriptChargeSteps(int64_t n)
     return runs.stepBudget > 0;
 }
 
+bool CyScriptStepsLeft(int64_t& left)
+{
+    const ThreadRuns& runs = Runs();
+    left = runs.stepBudget;
+    return runs.budgeted;
+}
+
+CyScriptStepScope::CyScriptStepScope(int64_t steps)
+{
+    ThreadRuns& runs = Runs();
+    m_outerBudgeted = runs.budgeted;
+    m_outerLeft = runs.stepBudget;
+    m_given = std::max<int64_t>(m_outerBudgeted ? std::min(steps, m_outerLeft) : steps, 0);
+    runs.stepBudget = m_given;
+    runs.budgeted = true;
+}
+
+CyScriptStepScope::~CyScriptStepScope()
+{
+    ThreadRuns& runs = Runs();
+    // A run may overdraw by the work it charged at once (a loop's elements).
+    const int64_t spent = m_given - runs.stepBudget;
+    runs.budgeted = m_outerBudgeted;
+    runs.stepBudget = m_outerBudgeted ? m_outerLeft - spent : 0;
+}
+
 void CyScriptMemberLeaving(const Cy_Variable* member)
 {
     if (!member || !Runs().current)

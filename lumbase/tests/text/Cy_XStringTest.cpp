@@ -1,4 +1,5 @@
 #include "lumbase/text/Cy_XString.h"
+#include "text/Cy_TextOccurrences_p.h"
 
 #include <atomic>
 #include <string>
@@ -268,6 +269,48 @@ TEST(CyXString, Find)
     EXPECT_EQ(h.FindiW("X", 0), 1);
     EXPECT_EQ(h.ReverseFindW("x", -1), 3);
     EXPECT_EQ(h.ReverseFindW("x", 2), 1);
+}
+
+// The backward search against a byte-by-byte reference, over patterns that
+// nearly match everywhere, overlap themselves or run past the end position,
+// and the bytes it goes over: one pass, whatever the pattern's length.
+TEST(CyXString, ReverseFindIsOnePassAndAnswersAsTheByteComparison)
+{
+    auto reference = [](const std::string& text, const std::string& pattern, int end) {
+        if (pattern.empty())
+            return -1;
+        if (end < 0 || end > int(text.size()))
+            end = int(text.size());
+        for (int i = end - 1; i >= 0; --i)
+            if (text.compare(size_t(i), pattern.size(), pattern) == 0)
+                return i;
+        return -1;
+    };
+    const std::string as(300, 'a');
+    struct Case {
+        std::string text, pattern;
+    } const cases[] = {
+        {"abab", "ab"},          {"abcabc", "c"},         {"abcabc", "abcabc"},  {"abc", "abcd"},
+        {"aaaa", "aa"},          {"abaababaab", "abaab"}, {as, as.substr(1) + "b"}, {as + "b" + as, "a" + as.substr(100) + "b"},
+        {as, std::string(80, 'a')}, {"xyz", "q"},         {"ab\xea\xb0\x80" "ab", "\xb0"},
+    };
+    for (const Case& c : cases) {
+        const Cy_XString text(c.text.c_str(), int(c.text.size()));
+        for (int end : {-1, 0, 1, 2, 3, 5, 150, 299, 300, 301, 700}) {
+            SCOPED_TRACE(c.pattern.substr(0, 12) + " in " + c.text.substr(0, 12) + " before " + std::to_string(end));
+            EXPECT_EQ(text.ReverseFind(c.pattern.c_str(), end), reference(c.text, c.pattern, end));
+        }
+    }
+
+    // A megabyte of one letter and a pattern of 128 Ki that ends in another:
+    // compared at every start, that is 2^37 byte comparisons.
+    const std::string mega(size_t(1) << 20, 'a');
+    const std::string needle = std::string((size_t(1) << 17) - 1, 'a') + "b";
+    const Cy_XString text(mega.c_str(), int(mega.size()));
+    const int64_t before = lum::CyTextLastOccurrenceBytes();
+    EXPECT_EQ(text.ReverseFind(needle.c_str()), -1);
+    EXPECT_LE(lum::CyTextLastOccurrenceBytes() - before, int64_t(mega.size()));
+    EXPECT_EQ(text.ReverseFind(mega.substr(0, 1000).c_str()), int(mega.size()) - 1000);
 }
 
 TEST(CyXString, SubStrings)

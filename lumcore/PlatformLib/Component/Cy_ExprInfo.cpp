@@ -3,6 +3,7 @@
 
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 
+#include "lumbase/ScriptLib/Cy_ScriptBudget.h"
 #include "lumbase/ScriptLib/Cy_ScriptErrors.h"
 
 #include "lumdata/Cy_Dataset.h"
@@ -10,25 +11,11 @@
 
 #include <strings.h>
 
-// The engine's step budget for the runs of this thread (exported by lumbase
-// beside its run time, declared with it in a header of its own).
-void CyScriptSetStepBudget(int64_t steps);
-
 CY_IMPLEMENT_ARRAY_TYPE(Cy_ExprItemArrayObject, "ExprItemArray")
 
 const Cy_ExprItem Cy_ExprItem::_CyNullExprItem{};
 
 namespace {
-
-// Bounds the runs of this thread while it lives. The budget is the
-// thread's one setting, so it ends unbounded again afterwards.
-class StepBudgetScope {
-public:
-    explicit StepBudgetScope(int64_t steps) { CyScriptSetStepBudget(steps); }
-    ~StepBudgetScope() { CyScriptSetStepBudget(0); }
-    StepBudgetScope(const StepBudgetScope&) = delete;
-    StepBudgetScope& operator=(const StepBudgetScope&) = delete;
-};
 
 // The expression of an expression text: after "expr:", inside "EXPR(...)"
 // up to the last ")", or the text itself; trimmed.
@@ -126,7 +113,7 @@ int Cy_ExprInfo::GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, 
         Cy_Variant result;
         int32_t code;
         {
-            const StepBudgetScope budget(kStepBudget);
+            const CyScriptStepScope budget(kStepBudget);
             code = keepModule->ExecuteScript(rows, context, nullptr, nullptr, 0, result, CYEXPR_EXEC_NORMAL);
         }
         if (code < 0 || code == CY_SCRIPT_STOP)

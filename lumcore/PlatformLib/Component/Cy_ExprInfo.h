@@ -6,8 +6,10 @@
 // the expression is compiled once, then run again for the row and column of
 // every read, over the expression dataset positioned on that row (so it
 // sees the row it is asked for, not the dataset's current row). Each run
-// spends at most kStepBudget operations: a runaway expression ends and
-// reads as no value.
+// spends at most kStepBudget operations, taken from the budget of the run
+// that caused the read where there is one: a runaway expression ends and
+// reads as no value, and a budgeted run that paints a thousand of them
+// pays for them all.
 //
 // The expression dataset is held counted. The owner and the context are
 // plain pointers: the record lives inside its owner, and the context is the

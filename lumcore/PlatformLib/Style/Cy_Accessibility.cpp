@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
+#include "lumbase/ScriptLib/Cy_ScriptBudget.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -13,10 +14,6 @@
 #include <algorithm>
 #include <span>
 #include <strings.h>
-
-// The engine's step budget for the runs of this thread (exported by lumbase
-// beside its run time, declared with it in a header of its own).
-void CyScriptSetStepBudget(int64_t steps);
 
 const Cy_StyleEnumInfo g_Enum_AccessibilityDescLevel{{"none", 0, 0}, {"self", 1, 0}, {"child", 2, 0}, {"all", 3, 0}};
 
@@ -48,15 +45,6 @@ constexpr _MAP_OBJPROP_INFO AccessRow(const char* name, int32_t typeCode, const 
 
 constexpr _MAP_OBJMETHOD_INFO kAccessMethods[] = {
     CyMethodRow<&Cy_Accessibility::method_apply>("apply", "apply()"),
-};
-
-// Bounds the runs of this thread while it lives; unbounded afterwards.
-class StepBudgetScope {
-public:
-    explicit StepBudgetScope(int64_t steps) { CyScriptSetStepBudget(steps); }
-    ~StepBudgetScope() { CyScriptSetStepBudget(0); }
-    StepBudgetScope(const StepBudgetScope&) = delete;
-    StepBudgetScope& operator=(const StepBudgetScope&) = delete;
 };
 
 Cy_XString PropertyText(const Cy_Object& object, const char* name)
@@ -187,7 +175,7 @@ bool Cy_Accessibility::RunExpression(const Cy_XString& script, Cy_XString& resul
     Cy_Variant value;
     int32_t code;
     {
-        const StepBudgetScope budget(kStepBudget);
+        const CyScriptStepScope budget(kStepBudget);
         code = module->ExecuteScript(base, component, nullptr, nullptr, 0, value, CYEXPR_EXEC_NORMAL);
     }
     if (code != 0)

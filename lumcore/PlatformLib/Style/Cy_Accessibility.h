@@ -35,7 +35,8 @@ public:
     // The events "apply" reports: the name changed, then the focus.
     static constexpr uint32_t kEventNameChange = 0x800C;
     static constexpr uint32_t kEventFocus = 0x8005;
-    // The operations one expression may take before it is stopped.
+    // The operations one expression may take before it is stopped; inside a
+    // budgeted run they come out of that run's budget.
     static constexpr int64_t kStepBudget = 1000000;
 
     explicit Cy_Accessibility(Cy_VisualObject* owner = nullptr);

@@ -3,25 +3,9 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
-// The engine's step budget for the runs of this thread (exported by lumbase
-// beside its run time, declared with it in a header of its own).
-void CyScriptSetStepBudget(int64_t steps);
+#include "lumbase/ScriptLib/Cy_ScriptBudget.h"
 
 CY_IMPLEMENT_STYLE_VALUE(Cy_Expr, Cy_PropertyValue_Interface)
-
-namespace {
-
-// Bounds the runs of this thread while it lives. The budget is the
-// thread's one setting, so it ends unbounded again afterwards.
-class StepBudgetScope {
-public:
-    explicit StepBudgetScope(int64_t steps) { CyScriptSetStepBudget(steps); }
-    ~StepBudgetScope() { CyScriptSetStepBudget(0); }
-    StepBudgetScope(const StepBudgetScope&) = delete;
-    StepBudgetScope& operator=(const StepBudgetScope&) = delete;
-};
-
-}  // namespace
 
 Cy_Expr::Cy_Expr(Cy_VisualObject* owner)
 {
@@ -102,7 +86,7 @@ int32_t Cy_Expr::Execute(Cy_Object* scope, bool formScope, Cy_Variant& out)
         return -1;
     if (formScope)
         scope = m_component->GetBaseForm();
-    const StepBudgetScope budget(kStepBudget);
+    const CyScriptStepScope budget(kStepBudget);
     return m_module->ExecuteScript(scope, m_component, nullptr, nullptr, 0, out, CYEXPR_EXEC_NORMAL);
 }
 

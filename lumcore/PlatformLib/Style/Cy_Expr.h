@@ -20,7 +20,8 @@ class Cy_Component;
 class Cy_Expr : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_Expr)
 public:
-    // The operations one evaluation may take before it is stopped.
+    // The operations one evaluation may take before it is stopped; inside a
+    // budgeted run they come out of that run's budget.
     static constexpr int64_t kStepBudget = 1000000;
 
     // The component is the visual object's component, or none.

@@ -170,6 +170,13 @@ TEST(CyGridCsv, TextPastTheLimitIsRefusedWhole)
     Cy_Variant result(Cy_XString("kept"));
     EXPECT_EQ(f.grid->CallMethod(Cy_XString("getCsvData"), nullptr, 0, result), 0x85000002);
     EXPECT_EQ(Str(result.ToString()), "");
+    // Unset, the limit is the engine's own for every text a script gets.
+    f.grid->m_nCsvTextLimit = 0;
+    const size_t engine = CyScriptSetTextLimit(whole.size() - 1);
+    EXPECT_EQ(f.grid->CallMethod(Cy_XString("getCsvData"), nullptr, 0, result), 0x85000002);
+    CyScriptSetTextLimit(whole.size());
+    EXPECT_EQ(f.Csv(), whole);
+    CyScriptSetTextLimit(engine);
 }
 
 // A script run under an operation budget stops in the export as it would in
