@@ -127,6 +127,7 @@ trap 'rm -f "$log"' EXIT
 if [ $quick -eq 0 ] && command -v xvfb-run >/dev/null; then
   (cd "$tests" && xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --output-on-failure -R "$display") 2>&1 | tee -a "$log" || status=1
+  "$root/scripts/skips.sh" "$tests"
 fi
 
 # One closing line over both runs, counting tests rather than processes: a
