@@ -125,8 +125,14 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 (cd "$tests" && ctest --output-on-failure -j "$jobs" "${selection[@]}") 2>&1 | tee -a "$log" || status=1
 if [ $quick -eq 0 ] && command -v xvfb-run >/dev/null; then
+  # The monitor walk wants two monitors: only the dummy X server has them.
+  twoMonitors='^lumcore_gtk_system$'
   (cd "$tests" && xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --output-on-failure -R "$display") 2>&1 | tee -a "$log" || status=1
+    ctest --output-on-failure -R "$display" -E "$twoMonitors") 2>&1 | tee -a "$log" || status=1
+  "$root/scripts/skips.sh" "$tests"
+  (cd "$tests" && "$root/scripts/xdummy-run.sh" ctest --output-on-failure -R "$twoMonitors") 2>&1 |
+    tee -a "$log" || status=1
+  "$root/scripts/skips.sh" "$tests"
 fi
 
 # One closing line over both runs, counting tests rather than processes: a

@@ -39,7 +39,7 @@ int32_t BarCentre(const BarWidths& widths, int32_t w, int64_t n, int64_t k, int3
 {
     const int64_t x0 = n > 0 ? int64_t(std::trunc(double(w) * double(k) / double(n))) : 0;
     const int64_t centre = (int64_t(widths.itemSpacing) + widths.bar) * o + widths.bar / 2 + x0 + widths.left - 1;
-    return int32_t(std::clamp<int64_t>(centre, INT32_MIN, INT32_MAX));
+    return int32_t(std::clamp<int64_t>(centre, -kChartPixelLimit, kChartPixelLimit));
 }
 
 BarSeriesPainter::BarSeriesPainter(Cy_ChartSeries* series)
@@ -96,7 +96,7 @@ int BarSeriesPainter::ComputeBarPositions(const Cy_Rect& plot, const SeriesStyle
     // style every row has the first one's.
     const bool vary = m_series->RowStylesVary();
     const ValuePixels pixels(plot, info.ruler);
-    const int32_t foot = cy_chart_round(cy_chart_value_to_pixel(plot, info.ruler, CY_CHART_PIXEL_ORIGIN, 0));
+    const int32_t foot = cy_chart_pixel(cy_chart_value_to_pixel(plot, info.ruler, CY_CHART_PIXEL_ORIGIN, 0));
     try {
         positions.reserve(positions.size() + size_t(to - from + 1));
     } catch (const std::bad_alloc&) {
@@ -114,7 +114,7 @@ int BarSeriesPainter::ComputeBarPositions(const Cy_Rect& plot, const SeriesStyle
         const int32_t x = BarCentre(widths, int32_t(plot.Width()), n, i - info.first, info.barOrdinal);
         double v = 0;
         const bool has = values.Get(i, v);
-        const int32_t end = cy_chart_round(pixels(v));
+        const int32_t end = cy_chart_pixel(pixels(v));
         positions.push_back(
             {i, Cy_Point(x - shift.x, end - shift.y), Cy_Point(x - shift.x, foot - shift.y), widths, v, has});
     }

@@ -37,7 +37,8 @@ struct BarWidths {
 // spacing is barspacing (percent of half the category on each side),
 // null for none. False, with no bars to draw, when n or m is not above 0.
 bool ComputeBarWidths(int32_t w, int32_t n, int32_t m, const double* spacing, int32_t itemSpacing, BarWidths& out);
-// The bar centre of ordinal o in category k, before the border shift.
+// The bar centre of ordinal o in category k, before the border shift;
+// held to kChartPixelLimit.
 int32_t BarCentre(const BarWidths& widths, int32_t w, int64_t n, int64_t k, int32_t o);
 
 class BarSeriesPainter {

@@ -19,6 +19,7 @@
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
 
+#include <algorithm>
 #include <cstdint>
 
 class Cy_Align;
@@ -81,6 +82,18 @@ inline int32_t cy_chart_round(double value)
         return int32_t(whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0));
     }
     return cy_chart_round_outside(value);
+}
+// How far from the origin a series position may lie, in pixels either
+// way: far beyond any screen, yet the shapes built around a position
+// (marker boxes, bar halves, borders, shifts) stay within 32 bits and
+// within the fixed-point range of the rasterisers.
+inline constexpr int32_t kChartPixelLimit = 1 << 22;
+// A series position as a pixel coordinate: rounded as cy_chart_round and
+// held to kChartPixelLimit, so a value far off its axis draws at the edge
+// of the plane; NaN 0.
+inline int32_t cy_chart_pixel(double value)
+{
+    return cy_chart_round(std::clamp(value, -double(kChartPixelLimit), double(kChartPixelLimit)));
 }
 // x printed with "%40.11f": mode 1 the characters of its integer part that
 // are not blanks, mode 2 the place of its last fraction digit that is not

@@ -32,7 +32,7 @@ double CategoryWidth(int32_t w, int64_t n)
 
 int32_t PositionX(int64_t j, double cw)
 {
-    return cy_chart_round(double(j) * cw - cw * 0.5);
+    return cy_chart_pixel(double(j) * cw - cw * 0.5);
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ int LineSeriesPainter::ComputeLinePositions(const Cy_Rect& plot, const SeriesSty
     const int64_t first = int64_t(info.first) - 1;
     for (size_t k = start; k < positions.size(); ++k) {
         Position& p = positions[k];
-        p.at = Cy_Point(PositionX(p.row - first, cw) - shift.x, cy_chart_round(pixels(p.value)) - shift.y);
+        p.at = Cy_Point(PositionX(p.row - first, cw) - shift.x, cy_chart_pixel(pixels(p.value)) - shift.y);
     }
     return 1;
 }

@@ -9,6 +9,8 @@
 #include "lumplot/Paint/SeriesStyleSet.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 
+#include <algorithm>
+
 int PointShapePainter::Draw(Cy_Painter* painter, int32_t seriesIndex, int32_t dataIndex, double value,
                             const SeriesStyleSet* styles, const ItemPaintSet* paints, const Cy_Point& point,
                             int32_t shape, bool selected)
@@ -36,8 +38,14 @@ void PointShapePainter::RegisterItem(int32_t seriesIndex, int32_t dataIndex, dou
     Cy_Chart* chart = m_series ? m_series->GetChart() : nullptr;
     if (!chart)
         return;
-    // The item's text, the value printed, is made only when asked for.
-    const Cy_Rect marker(Cy_Point(point.x - 10, point.y - 10), Cy_Point(point.x + 10, point.y + 10));
+    // The item's text, the value printed, is made only when asked for. The
+    // painters hold their points to the pixel limit; a point from anywhere
+    // else still gives a box within 32 bits.
+    const auto held = [](int32_t v, int32_t d) {
+        return int32_t(std::clamp<int64_t>(int64_t(v) + d, INT32_MIN, INT32_MAX));
+    };
+    const Cy_Rect marker(Cy_Point(held(point.x, -10), held(point.y, -10)),
+                         Cy_Point(held(point.x, 10), held(point.y, 10)));
     ChartHitState& hits = chart->GetHitState();
     if (hits.table)
         (void)hits.table->RegisterMarker(value, seriesIndex, dataIndex, marker);

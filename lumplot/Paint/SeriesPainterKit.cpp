@@ -49,6 +49,13 @@ void RowValueBlocks::Fill(int64_t row)
     }
     m_count = int(std::min<int64_t>(m_count, int64_t(INT32_MAX) - row + 1));
     m_series.GetItemValues(int(row), m_count, m_values, m_has);
+    // A value that is not finite (a text or an expression gave it) has no
+    // place on any axis: the painters treat it as no value.
+    for (int k = 0; k < m_count; ++k)
+        if (!std::isfinite(m_values[k])) {
+            m_values[k] = 0;
+            m_has[k] = 0;
+        }
 }
 
 Cy_Point SeriesBorderShift(const SeriesStyleSet& styles)

@@ -36,14 +36,16 @@ private:
 
 // A series' row values for a painter that walks rows upward: read a block
 // at a time (GetItemValues), never past the last row given, so a pass over
-// a bound column walks the dataset once rather than a call a row.
+// a bound column walks the dataset once rather than a call a row. A value
+// that is not finite reads as none.
 class RowValueBlocks {
 public:
     RowValueBlocks(Cy_ChartSeries& series, int64_t last) : m_series(series), m_last(last) {}
     RowValueBlocks(const RowValueBlocks&) = delete;
     RowValueBlocks& operator=(const RowValueBlocks&) = delete;
 
-    // GetItemValue's answer for row.
+    // GetItemValue's answer for row (false, and 0, for NaN and the
+    // infinities).
     bool Get(int64_t row, double& value)
     {
         if (row < m_first || row >= m_first + m_count)

@@ -12,6 +12,7 @@
 //      or in double quotes with a quote inside written \";
 //   4. changes its line or field count with keepRepeats (which only fills
 //      fields that suppression leaves empty).
+#include "../../lumwidgets/fuzz/FuzzSceneFlags.h"
 #include "GridFuzzFormats.h"
 #include "GridFuzzScene.h"
 
@@ -105,9 +106,16 @@ std::string Export(Scene& scene, bool selOnly, bool keepRepeats)
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    lum_fuzz_scene::AddSceneFuzzFlags(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Scene& scene = Scene::Get();
+    const grid_fuzz::PaintAtEnd paint;
     Bytes in(data, size);
     const std::string formats = grid_fuzz::RandomFormats(in);
     scene.Reset(formats, grid_fuzz::RandomRows(in, 10));

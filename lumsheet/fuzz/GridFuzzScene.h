@@ -61,7 +61,22 @@ inline bool IsEngineText(const std::string& text)
     return true;
 }
 
+// Runs the thread's messages, all but the paints: an input takes many
+// steps, and painting after each of them cost most of the run. The
+// messages below WM_PAINT (sent ones, nearly all) are looked for first.
 inline void Pump()
+{
+    MSG msg{};
+    for (int i = 0; i < 10000 && (PeekMessageW(&msg, nullptr, 0, WM_PAINT - 1, PM_REMOVE) ||
+                                  PeekMessageW(&msg, nullptr, WM_PAINT + 1, UINT_MAX, PM_REMOVE));
+         ++i) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+// Runs the thread's messages, the paints among them.
+inline void PumpAndPaint()
 {
     MSG msg{};
     for (int i = 0; i < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
@@ -69,6 +84,16 @@ inline void Pump()
         DispatchMessageW(&msg);
     }
 }
+
+// Held for an input: whatever road it ends by, what it left on the screen
+// is painted once, within the input, so that a fault in painting is that
+// input's.
+struct PaintAtEnd {
+    PaintAtEnd() = default;
+    PaintAtEnd(const PaintAtEnd&) = delete;
+    PaintAtEnd& operator=(const PaintAtEnd&) = delete;
+    ~PaintAtEnd() { PumpAndPaint(); }
+};
 
 // The bytes of an input, read front to back; past the end every read is 0.
 class Bytes {

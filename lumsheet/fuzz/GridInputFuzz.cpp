@@ -11,6 +11,7 @@
 // shown, the current row and the editor's row; GridFuzzScene.h), or when
 // with both buttons up the grid still counts a button pushed or a drag
 // (a sizing, moving or selecting drag that outlives its release).
+#include "../../lumwidgets/fuzz/FuzzSceneFlags.h"
 #include "GridFuzzFormats.h"
 #include "GridFuzzScene.h"
 
@@ -104,9 +105,16 @@ void Step(Bytes& in, Buttons& held)
 }
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    lum_fuzz_scene::AddSceneFuzzFlags(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Scene& scene = Scene::Get();
+    const grid_fuzz::PaintAtEnd paint;
     Bytes in(data, size);
     const std::string formats = grid_fuzz::RandomFormats(in);
     scene.Reset(formats, grid_fuzz::RandomRows(in, 12));

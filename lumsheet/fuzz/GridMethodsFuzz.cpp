@@ -12,6 +12,7 @@
 // (seven), or when a refusal (too few arguments, a position out of range,
 // no such band) changed the format, the current cell, the selection, the
 // rows shown or the editor.
+#include "../../lumwidgets/fuzz/FuzzSceneFlags.h"
 #include "GridFuzzFormats.h"
 #include "GridFuzzScene.h"
 
@@ -97,9 +98,16 @@ std::string State(const Cy_Grid& grid)
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    lum_fuzz_scene::AddSceneFuzzFlags(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     grid_fuzz::Scene& scene = grid_fuzz::Scene::Get();
+    const grid_fuzz::PaintAtEnd paint;
     Bytes in(data, size);
     const std::string formats = grid_fuzz::RandomFormats(in);
     scene.Reset(formats, grid_fuzz::RandomRows(in, 8));

@@ -23,6 +23,7 @@
 #include "FormFuzzScene.h"
 #include "FuzzFonts.h"
 #include "FuzzLaws.h"
+#include "FuzzSceneFlags.h"
 
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/Edit/Cy_TextInputProps.h"
@@ -238,8 +239,9 @@ void Step(const Scene& scene, uint8_t op, uint8_t arg)
 
 // The edit draws text: fontconfig is pinned to the bundled set before
 // anything starts it.
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    lum_fuzz_scene::AddSceneFuzzFlags(argc, argv);
     lum_fuzz_fonts::PinBundledFonts();
     return 0;
 }
@@ -249,6 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 6 || size > 512)
         return 0;
     static Scene* const scene = Build();
+    const form_fuzz::PaintAtEnd paint;
     Cy_Edit& edit = *scene->edit;
 
     // Out of the edit first: what the last input left composing ends there.

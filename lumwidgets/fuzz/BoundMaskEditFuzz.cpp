@@ -23,6 +23,7 @@
 #include "FormFuzzScene.h"
 #include "FuzzFonts.h"
 #include "FuzzLaws.h"
+#include "FuzzSceneFlags.h"
 
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
@@ -226,8 +227,9 @@ void Step(const Scene& scene, uint8_t op, uint8_t arg)
 // The edit draws text: fontconfig is pinned to the bundled set before
 // anything starts it (beside the build's folder of this library, or of the
 // program).
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    lum_fuzz_scene::AddSceneFuzzFlags(argc, argv);
     lum_fuzz_fonts::PinBundledFonts();
     return 0;
 }
@@ -237,6 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 3 || size > 512)
         return 0;
     static Scene* const scene = Build();
+    const form_fuzz::PaintAtEnd paint;
     Cy_MaskEdit& edit = *scene->edit;
     (void)scene->other->SetFocus();
     Pump();

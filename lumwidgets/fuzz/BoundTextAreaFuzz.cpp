@@ -26,6 +26,7 @@
 //   8. after a focus loss, the bound cell does not hold the value.
 #include "FormFuzzScene.h"
 #include "FuzzFonts.h"
+#include "FuzzSceneFlags.h"
 
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/Edit/Cy_TextArea.h"
@@ -277,8 +278,9 @@ void Step(const Scene& scene, const Settings& settings, uint8_t op, uint8_t arg,
 }  // namespace
 
 // The text area draws and measures text.
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    lum_fuzz_scene::AddSceneFuzzFlags(argc, argv);
     lum_fuzz_fonts::PinBundledFonts();
     return 0;
 }
@@ -288,6 +290,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 4 || size > 512)
         return 0;
     static Scene* const scene = Build();
+    const form_fuzz::PaintAtEnd paint;
     Cy_TextArea& area = *scene->area;
 
     (void)scene->other->SetFocus();

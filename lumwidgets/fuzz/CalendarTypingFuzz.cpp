@@ -17,6 +17,7 @@
 #include "FormFuzzScene.h"
 #include "FuzzFonts.h"
 #include "FuzzLaws.h"
+#include "FuzzSceneFlags.h"
 
 #include "lumwidgets/Calendar/Cy_Calendar.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
@@ -145,8 +146,9 @@ void Step(const Scene& scene, uint8_t op, uint8_t arg)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    lum_fuzz_scene::AddSceneFuzzFlags(argc, argv);
     lum_fuzz_fonts::PinBundledFonts();
     return 0;
 }
@@ -156,6 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1 || size > 512)
         return 0;
     static Scene* const scene = Build();
+    const form_fuzz::PaintAtEnd paint;
     Cy_Calendar& calendar = *scene->calendar;
     (void)scene->other->SetFocus();
     Pump();

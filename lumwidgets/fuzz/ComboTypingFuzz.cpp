@@ -20,6 +20,7 @@
 #include "FormFuzzScene.h"
 #include "FuzzFonts.h"
 #include "FuzzLaws.h"
+#include "FuzzSceneFlags.h"
 
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/List/Cy_Combo.h"
@@ -141,8 +142,9 @@ void CheckLaws(const Scene& scene, bool typedIntoFilter)
 }  // namespace
 
 // The combos draw text: fontconfig is pinned before anything starts it.
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    lum_fuzz_scene::AddSceneFuzzFlags(argc, argv);
     lum_fuzz_fonts::PinBundledFonts();
     return 0;
 }
@@ -152,6 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static Scene* scene = Build();
     if (size < 1)
         return 0;
+    const form_fuzz::PaintAtEnd paint;
     for (Cy_Combo* combo : scene->combos) {
         combo->CloseDrop(combo->GetIndex());
         (void)combo->SetProperty(Cy_XString("index"), Cy_Variant(int32_t(-1)));

@@ -20,6 +20,7 @@
 #include "FormFuzzScene.h"
 #include "FuzzFonts.h"
 #include "FuzzLaws.h"
+#include "FuzzSceneFlags.h"
 
 #include "lumwidgets/Container/Cy_Div.h"
 
@@ -36,7 +37,9 @@
 
 namespace {
 
-using form_fuzz::Pump;
+// The steps paint what the loads brought, as a frame would: what costs
+// here is making the nested forms.
+constexpr auto Pump = form_fuzz::PumpAndPaint;
 using lum_fuzz_laws::Check;
 
 constexpr int kWidth = 320;
@@ -189,8 +192,9 @@ void Step(Cy_FormBase& form, int tops, uint8_t kind, uint8_t arg)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    lum_fuzz_scene::AddSceneFuzzFlags(argc, argv);
     lum_fuzz_fonts::PinBundledFonts();
     WriteForms();
     return 0;

@@ -21,6 +21,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
+#include <climits>
 #include <string>
 
 namespace form_fuzz {
@@ -30,7 +31,22 @@ using lum_fuzz_laws::Check;
 // The form's root canvas needs a component; it draws nothing.
 class RootComponent : public Cy_Component {};
 
+// Runs the thread's messages, all but the paints: an input takes many
+// steps, and painting after each of them cost most of the run. The
+// messages below WM_PAINT (sent ones, nearly all) are looked for first.
 inline void Pump()
+{
+    MSG msg{};
+    for (int i = 0; i < 10000 && (PeekMessageW(&msg, nullptr, 0, WM_PAINT - 1, PM_REMOVE) ||
+                                  PeekMessageW(&msg, nullptr, WM_PAINT + 1, UINT_MAX, PM_REMOVE));
+         ++i) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+// Runs the thread's messages, the paints among them.
+inline void PumpAndPaint()
 {
     MSG msg{};
     for (int i = 0; i < 10000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
@@ -38,6 +54,16 @@ inline void Pump()
         DispatchMessageW(&msg);
     }
 }
+
+// Held for an input: whatever road it ends by, what it left on the screen
+// is painted once, within the input, so that a fault in painting is that
+// input's.
+struct PaintAtEnd {
+    PaintAtEnd() = default;
+    PaintAtEnd(const PaintAtEnd&) = delete;
+    PaintAtEnd& operator=(const PaintAtEnd&) = delete;
+    ~PaintAtEnd() { PumpAndPaint(); }
+};
 
 // Everything it made is held (one count each) for the life of the process,
 // and reachable from here (the form's part is null when only the window

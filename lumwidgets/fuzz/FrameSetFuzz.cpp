@@ -18,6 +18,7 @@
 // byte is a child frame named by its value modulo 8.
 #include "FormFuzzScene.h"
 #include "FuzzLaws.h"
+#include "FuzzSceneFlags.h"
 
 #include "lumwidgets/Frame/Cy_FrameSet.h"
 
@@ -178,6 +179,12 @@ void Act(Cy_FrameSet& set, uint8_t action, uint8_t operand)
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    lum_fuzz_scene::AddSceneFuzzFlags(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -26,6 +26,7 @@
 #include "FormFuzzScene.h"
 #include "FuzzFonts.h"
 #include "FuzzLaws.h"
+#include "FuzzSceneFlags.h"
 
 #include "lumwidgets/Tab/Cy_Tab.h"
 #include "lumwidgets/Tab/Cy_Tabpage.h"
@@ -161,8 +162,9 @@ void Step(Scene& scene, Cy_Tab& tab, uint8_t kind, uint8_t arg)
 }  // namespace
 
 // The titles are measured and drawn with the bundled fonts.
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    lum_fuzz_scene::AddSceneFuzzFlags(argc, argv);
     lum_fuzz_fonts::PinBundledFonts();
     return 0;
 }
@@ -172,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static Scene* scene = Build();
     if (size < 6)
         return 0;
+    const form_fuzz::PaintAtEnd paint;
     Cy_Tab& tab = *scene->tab;
     static const char* const kPositions[] = {"top", "left", "right", "bottom", "middle"};
     const uint8_t flags = data[1];

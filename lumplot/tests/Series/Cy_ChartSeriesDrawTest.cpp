@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -46,14 +47,16 @@ protected:
         }
     }
     // A chart of one format: a y axis 0 to 50, the board and the series
-    // elements given; at left in the window.
+    // elements given; at left (and top) in the window. yaxis replaces the
+    // y axis element.
     static std::string Element(const char* id, int left, const std::string& chartExtra, const std::string& board,
-                               const std::string& series)
+                               const std::string& series, int top = 0,
+                               const char* yaxis = R"(<ChartAxis id="yaxis" rulermajorunit="10" rulermin="0")"
+                                                   R"( rulermax="50"/>)")
     {
-        return std::string("<Chart id=\"") + id + "\" left=\"" + std::to_string(left) +
-               R"(" top="0" width="440" height="240" background="#ffffff" )" + chartExtra +
-               R"(><Formats><Format id="Default">)" + board +
-               R"(<ChartAxis id="yaxis" rulermajorunit="10" rulermin="0" rulermax="50"/><ChartAxis id="xaxis"/>)"
+        return std::string("<Chart id=\"") + id + "\" left=\"" + std::to_string(left) + "\" top=\"" +
+               std::to_string(top) + R"(" width="440" height="240" background="#ffffff" )" + chartExtra +
+               R"(><Formats><Format id="Default">)" + board + yaxis + R"(<ChartAxis id="xaxis"/>)"
                R"(<ChartSeriesSet id="seriesset">)" +
                series + R"(</ChartSeriesSet></Format></Formats></Chart>)";
     }
@@ -534,4 +537,116 @@ TEST_F(ChartSeriesDrawPaint, ARowsValueInAPassIsTheBindingsValue)
     EXPECT_TRUE(line->GetItemValue(0, v));
     EXPECT_EQ(v, 0);
     line->EndRowStylePass();
+}
+
+// Values no axis can place: not a number, the infinities, and finite
+// values (the largest int among them) whose rows lie billions of pixels
+// off a plot of 4 pixels a unit. A number column holds only the finite
+// ones; a text column bound to a series gives them all. A value that is
+// not finite is no value: a chart over it shows and registers what it
+// does over a missing one. A finite one far off draws and registers its
+// item, held to coordinates whose arithmetic stays in range. Every kind of
+// series, over the text column on a fixed y axis and over the number
+// column on a computed one.
+TEST_F(ChartSeriesDrawPaint, ValuesOffEveryAxisStayInRangeAndNonFiniteOnesDrawNothing)
+{
+    MakeRows({10, NAN, 30});
+    ASSERT_GE(rows->AddColumn(Cy_XString("t"), CY_COLTYPE_STRING, 32, 0), 0);
+    const int text = rows->GetColIndex(Cy_XString("t"));
+    ASSERT_GE(rows->SetColumn(0, text, Cy_Variant(Cy_XString("10"))), 0);
+    ASSERT_GE(rows->SetColumn(2, text, Cy_Variant(Cy_XString("30"))), 0);
+    const std::string kinds[] = {
+        R"(<ChartSeries id="b" type="bar" data="bind:%c" strokepen="1px solid #000000" fillbrush="#4a90d9")"
+        R"( pointshape="rectangle" pointsize="9" pointfillbrush="#20a020"/>)",
+        R"(<ChartSeries id="l" type="line" data="bind:%c" strokepen="3px solid #d04020" pointshape="circle")"
+        R"( pointsize="9" pointfillbrush="#20a020" datatextfont="9 DejaVu Sans" datatextcolor="#1a202c"/>)",
+        R"(<ChartSeries id="p" type="pie" data="bind:%c" strokepen="1px solid #000000" fillbrush="#e0a030")"
+        R"( datatextfont="9 DejaVu Sans" datatextcolor="#1a202c"/>)",
+    };
+    const auto over = [&](int kind, const char* column) {
+        std::string series = kinds[kind];
+        return series.replace(series.find("%c"), 2, column);
+    };
+    std::string layout;
+    for (int k = 0; k < 3; ++k)
+        layout += Element(("fixed" + std::to_string(k)).c_str(), 450 * k, "", "", over(k, "t")) +
+                  Element(("computed" + std::to_string(k)).c_str(), 450 * k, R"(font="9 DejaVu Sans")", "",
+                          over(k, "v"), 250, R"(<ChartAxis id="yaxis" font="9 DejaVu Sans"/>)");
+    Build(1350, 490, layout);
+    // Fixed and computed of bars, lines, pies in turn.
+    std::vector<Cy_Chart*> charts;
+    for (int k = 0; k < 3; ++k)
+        for (const char* axis : {"fixed", "computed"}) {
+            charts.push_back(Chart((axis + std::to_string(k)).c_str()));
+            ASSERT_NE(charts.back(), nullptr);
+            Place(*charts.back());
+        }
+    // A chart's registered markers as "identifier(left,top,right,bottom) ";
+    // every coordinate must leave room for the arithmetic around it.
+    const auto items = [](Cy_Chart& chart) {
+        std::string out;
+        const ChartHitState& state = chart.GetHitState();
+        if (!state.table)
+            return out;
+        state.table->WalkNewestFirst([&](const ChartHitItem* item) {
+            out += std::string(item->Identifier().GetString()) + "(";
+            for (int k = 2; k < 6; ++k) {
+                out += std::to_string(item->data[k]) + (k < 5 ? "," : ") ");
+                EXPECT_LT(std::abs(int64_t(item->data[k])), int64_t(1) << 28) << out;
+            }
+            return true;
+        });
+        return out;
+    };
+    // What the window shows of the charts at the top: the fixed axes.
+    const auto fixedCharts = [&] {
+        const plat::WindowPixels shown = Presented();
+        std::vector<uint32_t> out;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 1350; ++x)
+                out.push_back(PixelIn(shown, x, y));
+        return out;
+    };
+    const auto paint = [&] {
+        for (Cy_Chart* chart : charts)
+            MoveSeries(*chart, kPlot);
+        PaintAll();
+    };
+    paint();
+    std::vector<std::string> missing;
+    for (Cy_Chart* chart : charts)
+        missing.push_back(items(*chart));
+    const std::vector<uint32_t> shownMissing = fixedCharts();
+    // The bar and the line register markers for rows 0 and 2; the pie none.
+    EXPECT_NE(missing[0].find("@pointshape_0000_0002"), std::string::npos) << missing[0];
+    EXPECT_EQ(missing[0].find("@pointshape_0000_0001"), std::string::npos) << missing[0];
+    EXPECT_EQ(missing[4], "");
+
+    const struct {
+        const char* text;
+        bool finite;
+    } cases[] = {{"NaN", false},  {"Infinity", false},   {"-Infinity", false},   {"1e308", true},
+                 {"-1e308", true}, {"2147483647", true}, {"-2147483648", true}, {"5e-324", true}};
+    Cy_ChartSeries* bar = charts[0]->GetSeriesSet()->GetSeries(0);
+    Cy_ChartSeries* numbers = charts[1]->GetSeriesSet()->GetSeries(0);
+    for (const auto& c : cases) {
+        ASSERT_GE(rows->SetColumn(1, text, Cy_Variant(Cy_XString(c.text))), 0) << c.text;
+        double read = 0;
+        ASSERT_TRUE(bar->GetItemValue(1, read)) << c.text;
+        ASSERT_EQ(std::isfinite(read), c.finite) << c.text << " reads " << read;
+        // The number column takes the finite ones; the others leave it empty.
+        (void)rows->SetColumn(1, 0, c.finite ? Cy_Variant(read) : Cy_Variant());
+        ASSERT_EQ(numbers->GetItemValue(1, read), c.finite) << c.text;
+        paint();
+        for (size_t i = 0; i < charts.size(); ++i) {
+            const std::string got = items(*charts[i]);
+            const bool pie = i >= 4;
+            EXPECT_EQ(got.find("@pointshape_0000_0001") != std::string::npos, c.finite && !pie)
+                << c.text << " in chart " << i << ": " << got;
+            if (!c.finite)
+                EXPECT_EQ(got, missing[i]) << c.text << " in chart " << i;
+        }
+        if (!c.finite)
+            EXPECT_TRUE(fixedCharts() == shownMissing) << c.text;
+    }
 }

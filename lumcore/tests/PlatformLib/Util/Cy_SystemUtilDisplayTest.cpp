@@ -1,7 +1,8 @@
 // The clipboard and the monitors on a real display through the GTK back end
-// (LUM_WINDOW_BACKEND=gtk on an X display, as CI runs it under xvfb-run;
-// skipped otherwise): the monitor walk sees the monitors `xrandr
-// --setmonitor` makes, and `xclip -o` reads back what SetClipboard put.
+// (LUM_WINDOW_BACKEND=gtk on an X display, as CI runs it on the X server
+// with two dummy outputs, scripts/xdummy-run.sh; skipped otherwise): the
+// monitor walk sees the monitors `xrandr --setmonitor` makes, and `xclip
+// -o` reads back what SetClipboard put.
 //
 // GDK reads the monitors when it opens the display, so the monitor test
 // comes first in this file and sets the monitors before anything here
@@ -16,6 +17,7 @@
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -135,7 +137,25 @@ protected:
     }
 };
 
-// Two monitors side by side, made for the length of the test.
+// The outputs xrandr lists as connected, in its order.
+std::vector<std::string> ConnectedOutputs()
+{
+    std::vector<std::string> names;
+    const std::string listed = Run({"xrandr"});
+    for (size_t at = 0; at < listed.size();) {
+        const size_t end = std::min(listed.find('\n', at), listed.size());
+        const std::string line = listed.substr(at, end - at);
+        const size_t blank = line.find(' ');
+        if (blank != std::string::npos && line.compare(blank, 11, " connected ") == 0)
+            names.push_back(line.substr(0, blank));
+        at = end + 1;
+    }
+    return names;
+}
+
+// Two monitors side by side, made for the length of the test, each on an
+// output of its own where the server has two (GDK counts only a monitor
+// that an output shows); the second on none where it has one (Xvfb).
 class XrandrMonitors {
 public:
     XrandrMonitors()
@@ -144,8 +164,11 @@ public:
         // Until the holder is connected, the monitors vanish with the xrandr
         // that made them; ask until they are seen to stay.
         for (int attempt = 0; attempt < 200 && !m_made; ++attempt) {
-            Run({"xrandr", "--setmonitor", "lum-left", "320/85x480/127+0+0", "screen", "--setmonitor", "lum-right",
-                 "320/85x480/127+320+0", "none"});
+            const std::vector<std::string> outputs = ConnectedOutputs();
+            const std::string left = outputs.empty() ? "screen" : outputs[0];
+            const std::string right = outputs.size() > 1 ? outputs[1] : "none";
+            Run({"xrandr", "--setmonitor", "lum-left", "320/85x480/127+0+0", left, "--setmonitor", "lum-right",
+                 "320/85x480/127+320+0", right});
             const std::string listed = Run({"xrandr", "--listmonitors"});
             m_made = listed.find("lum-left") != std::string::npos && listed.find("lum-right") != std::string::npos;
         }
