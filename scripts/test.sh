@@ -21,8 +21,11 @@
 #       as --quick, but built with GCC under the thread sanitizer in
 #       build/tsan (a second full build, so CI's default run leaves it out);
 #       a data race or a lock-order inversion fails the test that shows it.
-#       Reports from libraries outside the project are silenced in
-#       scripts/tsan.supp.
+#       Without a target every library's test programs run: the engine's
+#       (lumbase, lumdata, lumnet, lumcore) and the component libraries'
+#       (lumwidgets, lumsheet, lumplot), whose edits blink their caret on a
+#       thread of its own. Reports from libraries outside the project are
+#       silenced in scripts/tsan.supp.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -35,7 +38,7 @@ while [ $# -gt 0 ]; do
     --quick) quick=1 ;;
     --tsan) quick=1; tsan=1 ;;
     -R) regex=$2; shift ;;
-    -h|--help) sed -n '2,25p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,28p' "$0"; exit 0 ;;
     *) targets+=("$1") ;;
   esac
   shift

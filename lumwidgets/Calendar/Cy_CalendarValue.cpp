@@ -200,7 +200,9 @@ int Cy_Calendar::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, i
     if (v.IsEmptyOrNull() || v.ToString().IsEmpty()) {
         m_value.SetNULL();
     } else if (v.GetTag() == CY_VT_DATE) {
-        const Cy_DateTimePtr held = v.ToDateTime();
+        // The held value's own kind: a conversion first would make every
+        // date a date and time.
+        const Cy_DateTime* held = v.GetDateTimeRaw();
         const int32_t kind = held ? held->GetKind() : Cy_DateTime::kDate;
         m_value = AsDateType(v, kind == Cy_DateTime::kTime ? kTime : kind == Cy_DateTime::kDate ? kDate : kDateTime);
     } else if (!ReadsAsDigits(v) || v.ToString().GetLength() < 6) {

@@ -62,6 +62,26 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_CoverForm, Cy_FormBase, std::span<const _MAP_OBJPROP
 CY_IMPLEMENT_STATUS_MAP(Cy_CoverForm, Cy_ScriptTable<Cy_CoverForm>::status)
 CY_IMPLEMENT_PSEUDO_MAP(Cy_CoverForm, Cy_ScriptTable<Cy_CoverForm>::pseudo)
 
+// --- made by the frames --------------------------------------------------------------------------
+
+Cy_Object* Cy_CoverForm::CreateFor(Cy_FrameBase& frame)
+{
+    WidgetClassObject* classObject = GetClassObject();
+    if (!classObject)
+        return nullptr;
+    classObject->SetBaseObject(&frame);
+    Cy_Object* instance = classObject->CreateInstanceObject();
+    if (instance)
+        (void)classObject->CreateComponentInstance(instance, &frame, instance, frame.GetBaseForm());
+    return instance;
+}
+
+void Cy_CoverForm::NameClassObject()
+{
+    if (WidgetClassObject* classObject = GetClassObject())
+        classObject->SetClassName("CoverForm");
+}
+
 // --- lifecycle ----------------------------------------------------------------------------------
 
 Cy_CoverForm::Cy_CoverForm() = default;

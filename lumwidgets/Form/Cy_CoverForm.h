@@ -58,6 +58,14 @@ public:
     // The dialog's frame, or null.
     Cy_FrameBase* GetDialogFrame() const;
 
+    // The cover a lock lays over one of this library's frames. It is no
+    // script class (the class table leaves it out, so no definition or
+    // constructor makes one): made from its own class object.
+    static Cy_Object* CreateFor(Cy_FrameBase& frame);
+    // At load: the class object takes the class's script-facing name,
+    // which no table row gives it.
+    static void NameClassObject();
+
 protected:
     // Needs at least four arguments, the first a frame: else -1.
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;

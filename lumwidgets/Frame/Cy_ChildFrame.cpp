@@ -3,6 +3,8 @@
 // frame to it, the property accessors and destruction.
 #include "lumwidgets/Frame/Cy_ChildFrame.h"
 
+#include "lumwidgets/Form/Cy_CoverForm.h"
+
 #include "Frame/Cy_ChildFrame_p.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
@@ -713,4 +715,9 @@ int32_t Cy_ChildFrame::method_getForm(const Cy_Variant*, int, Cy_Variant&)
 Cy_FrameBase* Cy_ChildFrame::GetDialogParent() const
 {
     return CyObjectAs<Cy_FrameBase>(m_dialogParent.Get());
+}
+
+Cy_Object* Cy_ChildFrame::CreateCoverForm()
+{
+    return Cy_CoverForm::CreateFor(*this);
 }

@@ -48,6 +48,8 @@ public:
 
     Cy_ChildFrame();
     ~Cy_ChildFrame() override;
+    // The library's own cover form (Cy_CoverForm::CreateFor).
+    Cy_Object* CreateCoverForm() override;
 
     // --- the class itself (Cy_ChildFrame.cpp) -----------------------------------------
     int32_t SetInit(const Cy_Variant* args, int argc, Cy_Variant& result) override;

@@ -3,6 +3,8 @@
 // child, closing, titles and what it forwards to every child.
 #include "lumwidgets/Frame/Cy_FrameSet.h"
 
+#include "lumwidgets/Form/Cy_CoverForm.h"
+
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
@@ -815,4 +817,9 @@ void Cy_FrameSet::RemoveHandlerAxOnMove(Cy_Object* target)
 {
     for (Cy_FrameBase* child : Children())
         child->RemoveHandlerAxOnMove(target);
+}
+
+Cy_Object* Cy_FrameSet::CreateCoverForm()
+{
+    return Cy_CoverForm::CreateFor(*this);
 }

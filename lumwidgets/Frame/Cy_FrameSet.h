@@ -50,6 +50,8 @@ public:
 
     Cy_FrameSet();
     ~Cy_FrameSet() override;
+    // The library's own cover form (Cy_CoverForm::CreateFor).
+    Cy_Object* CreateCoverForm() override;
 
     // --- object, tables and canvas (Cy_FrameSet.cpp) ---------------------------------
     int GetAccessibleRole(int) override { return 9; }

@@ -4,6 +4,8 @@
 // closing. The native window is Cy_MainFrameWindow.cpp's.
 #include "lumwidgets/Frame/Cy_MainFrame.h"
 
+#include "lumwidgets/Form/Cy_CoverForm.h"
+
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
@@ -990,4 +992,9 @@ void Cy_MainFrame::OnDestroy()
     // Closing the stand-alone main frame ends the application.
     if (endLoop)
         PostQuitMessage(0);
+}
+
+Cy_Object* Cy_MainFrame::CreateCoverForm()
+{
+    return Cy_CoverForm::CreateFor(*this);
 }

@@ -38,6 +38,8 @@ class Cy_MainFrame : public Cy_FrameBase {
 public:
     Cy_MainFrame();
     ~Cy_MainFrame() override;
+    // The library's own cover form (Cy_CoverForm::CreateFor).
+    Cy_Object* CreateCoverForm() override;
 
     // --- object and names ------------------------------------------------------------
     // The content frame by its own name (case counts) answers 3 / 0 first.

@@ -4,6 +4,8 @@
 // layout, and destruction.
 #include "lumwidgets/Frame/Cy_TabFrame.h"
 
+#include "lumwidgets/Form/Cy_CoverForm.h"
+
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Container/Cy_TabComponent.h"
 #include "lumwidgets/Frame/Cy_TabBase.h"
@@ -755,4 +757,9 @@ int32_t Cy_TabFrame::OnLayoutSelectTypeChanged()
         if (Cy_FrameBase* page = GetPage(i))
             (void)page->OnLayoutSelectTypeChanged();
     return 0;
+}
+
+Cy_Object* Cy_TabFrame::CreateCoverForm()
+{
+    return Cy_CoverForm::CreateFor(*this);
 }

@@ -38,6 +38,8 @@ class Cy_TabFrame : public Cy_FrameBase {
 public:
     Cy_TabFrame();
     ~Cy_TabFrame() override;
+    // The library's own cover form (Cy_CoverForm::CreateFor).
+    Cy_Object* CreateCoverForm() override;
 
     // --- the object and its maps ---------------------------------------------------------
     // The component's names, then the strip under the frame's own name.

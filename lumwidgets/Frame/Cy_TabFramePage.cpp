@@ -4,6 +4,8 @@
 // and the two script methods of its own.
 #include "lumwidgets/Frame/Cy_TabFramePage.h"
 
+#include "lumwidgets/Form/Cy_CoverForm.h"
+
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Frame/Cy_TabBase.h"
 #include "lumwidgets/Frame/Cy_TabFrame.h"
@@ -439,4 +441,9 @@ int32_t Cy_TabFramePage::method_destroy(const Cy_Variant*, int, Cy_Variant& resu
     Cy_Component::SetParentObject(nullptr);
     result.Set(int32_t(1));
     return ownForm ? kStopScript : 0;
+}
+
+Cy_Object* Cy_TabFramePage::CreateCoverForm()
+{
+    return Cy_CoverForm::CreateFor(*this);
 }

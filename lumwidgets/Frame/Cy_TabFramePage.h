@@ -23,6 +23,8 @@ public:
 
     Cy_TabFramePage();
     ~Cy_TabFramePage() override;
+    // The library's own cover form (Cy_CoverForm::CreateFor).
+    Cy_Object* CreateCoverForm() override;
 
     int32_t SetInit(const Cy_Variant* args, int argc, Cy_Variant& result) override;
     int GetObjStatusMapCount() const override;

@@ -53,7 +53,6 @@
 #include "lumwidgets/File/Cy_FileUploadLoadEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadMouseEventInfo.h"
 #include "lumwidgets/File/Cy_VirtualFile.h"
-#include "lumwidgets/Form/Cy_CoverForm.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/Form/Cy_StatusbarForm.h"
 #include "lumwidgets/Form/Cy_TitlebarForm.h"
@@ -203,10 +202,8 @@ constexpr std::array kInnerClassRows = {
     CY_INNER_CLASS_ROW("SplitterFormatChangedEventInfo", Cy_SplitterFormatChangedEventInfo, 0x00, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("Step", Cy_Step, 0x11, CY_CLASSGROUP_COMPONENT),
     CY_INNER_CLASS_ROW("SelectEventInfo", Cy_SelectEventInfo, 0x00, CY_CLASSGROUP_EVENTINFO),
-    // Not a script class: the frames make their cover by this name. Status
-    // 0x10 marks it as no component of a definition, and its group keeps
-    // it from the scripts' constructors.
-    CY_INNER_CLASS_ROW("CoverForm", Cy_CoverForm, 0x10, CY_CLASSGROUP_FORM),
+    // The frames' cover form is no script class and has no row: the frames
+    // make it themselves (Cy_CoverForm::CreateFor).
 };
 
 }  // namespace

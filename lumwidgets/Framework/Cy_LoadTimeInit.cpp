@@ -134,6 +134,7 @@ constexpr Cy_WidgetLoadStep kLoadSteps[] = {
     CY_LOAD_CLASS_OBJECT(Cy_Confirm),
     // CoverForm
     CY_LOAD_CLASS_OBJECT(Cy_CoverForm),
+    Cy_WidgetLoadStep{&Cy_CoverForm::NameClassObject, nullptr},
     // DatePicker
     CY_LOAD_CLASS_OBJECT(Cy_DatePicker),
     // Div

@@ -82,6 +82,13 @@ Cy_EditCompCtx::~Cy_EditCompCtx()
     m_nullTextContext = nullptr;
 }
 
+void Cy_EditCompCtx::Detach()
+{
+    if (m_caretObject.IsEqualEditComp(this))
+        (void)m_caretObject.DestroyCaret(this);
+    Cy_EditContext::Detach();
+}
+
 const char* Cy_EditCompCtx::GetTypeName() const
 {
     return _TypeName();

@@ -83,6 +83,11 @@ public:
     void FromObject(const Cy_Object* other) override;
     // The edit context's binding, the context's own state cleared first.
     int32_t SetCompProp(Cy_Component* component, uint32_t kind, int nullTextMode);
+    // Leaves the caret, then lets the component go. The blink thread calls
+    // the caret owner's virtual members: the caret must be left while the
+    // context is still whole, before a holder's release starts its
+    // destructors (the destructor's own leave comes too late for them).
+    void Detach();
 
     // --- hooks of the edit context, in their order -------------------------------
     int ApplyFontToRender(Cy_StaticFontRender* render) override;

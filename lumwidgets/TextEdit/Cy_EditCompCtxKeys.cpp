@@ -123,10 +123,7 @@ void Cy_EditCompCtx::OnControlKey(int vk)
         break;
     case kKeyC: (void)OnCopy(); break;
     case kKeyV: (void)OnPaste(); break;
-    case kKeyX:
-        (void)OnCopy();
-        (void)OnDelete();
-        break;
+    case kKeyX: (void)OnCut(); break;
     case kKeyZ:
     case kKeyY: StepHistory(vk == kKeyZ); break;
     default: break;

@@ -265,13 +265,15 @@ int Cy_EditCompCtx::OnCopy()
         const std::string stars(static_cast<size_t>(bytes), '*');
         selected.Set(stars.data(), bytes);
     }
-    (void)Cy_Window::CySetClipBoardData(kUnicodeText, &selected);
-    return 1;
+    // 0 when the clipboard could not be set (another program holds it).
+    return Cy_Window::CySetClipBoardData(kUnicodeText, &selected) ? 1 : 0;
 }
 
 int Cy_EditCompCtx::OnCut()
 {
-    (void)OnCopy();
+    // The text goes only once it is safe on the clipboard.
+    if (!OnCopy())
+        return 0;
     return OnDelete();
 }
 

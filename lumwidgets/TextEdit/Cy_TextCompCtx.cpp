@@ -456,8 +456,8 @@ int Cy_TextCompCtx::OnCopy()
     // The process code page is UTF-8, so the locale's text format loses
     // nothing; the clipboard offers the Unicode format beside it.
     Cy_XString text = selected.ToString(0);
-    (void)Cy_Window::CySetClipBoardData(CF_TEXT, &text);
-    return 1;
+    // 0 when the clipboard could not be set (another program holds it).
+    return Cy_Window::CySetClipBoardData(CF_TEXT, &text) ? 1 : 0;
 }
 
 int Cy_TextCompCtx::OnCut()

@@ -260,6 +260,11 @@ public:
     virtual void FireCloseEvent2();
     virtual int32_t CoverLock(Cy_FrameBase* modal);
     virtual int32_t CoverUnlock();
+    // The cover a lock lays over the frame: a component of the class
+    // "CoverForm" from the application's registry. A frame class whose
+    // library has a cover of its own, outside the scripts' classes, makes
+    // that one.
+    virtual Cy_Object* CreateCoverForm();
     // --- end of the fixed order -----------------------------------------------------
 
     // --- owner chain, windows and counts --------------------------------------------

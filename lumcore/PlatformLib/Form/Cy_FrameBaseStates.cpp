@@ -654,11 +654,16 @@ int32_t Cy_FrameBase::set_topmost(const Cy_Variant& value)
 
 // --- cover lock -------------------------------------------------------------------------
 
+Cy_Object* Cy_FrameBase::CreateCoverForm()
+{
+    return CreateComponentObject(Cy_XString("CoverForm"));
+}
+
 int32_t Cy_FrameBase::CoverLock(Cy_FrameBase* modal)
 {
     const Cy_ObjectPtrT<Cy_FrameBase> keep(this);
     if (!m_coverForm) {
-        Cy_ObjectPtr made(CreateComponentObject(Cy_XString("CoverForm")));
+        Cy_ObjectPtr made(CreateCoverForm());
         if (made && made->IsInstanceOf(Cy_FormBase::_TypeCode())) {
             auto* cover = static_cast<Cy_FormBase*>(made.Get());
             cover->SetName("coverform");

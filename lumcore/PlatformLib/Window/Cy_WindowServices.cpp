@@ -422,12 +422,18 @@ int Cy_Window::CySetClipBoardData(UINT format, void* text)
             GlobalUnlock(block);
         }
     }
-    OpenClipboard(nullptr);
-    EmptyClipboard();
-    if (!SetClipboardData(format, block))
+    // Another program (or thread) may hold the clipboard open: then nothing
+    // was copied, and the caller must not act as if it had been (a cut
+    // would lose the text).
+    if (!OpenClipboard(nullptr)) {
+        GlobalFree(block);
+        return 0;
+    }
+    const bool taken = EmptyClipboard() && SetClipboardData(format, block);
+    if (!taken)
         GlobalFree(block);  // the clipboard did not take it over
     CloseClipboard();
-    return 1;
+    return taken ? 1 : 0;
 }
 
 int Cy_Window::CyGetClipBoardData(UINT format, void* text)

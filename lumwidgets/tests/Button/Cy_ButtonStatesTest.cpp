@@ -173,6 +173,74 @@ TEST_F(ButtonStates, ADestroyedButtonLeavesTheFormsSlots)
     (void)form->ClickEscapeButton();
 }
 
+// However a button goes (its own destroy, its form's removeChild, or the
+// Div that holds it destroyed), it leaves the slots of the form it took
+// them in: a later Enter or Escape in the form reaches no dead button.
+class ButtonsGone : public ButtonScene {
+protected:
+    void SetUp() override
+    {
+        ButtonScene::SetUp();
+        if (IsSkipped())
+            return;
+        Build(360, 80,
+              R"(<Button id="d" left="10" top="10" width="60" height="26" text="D"/>)"
+              R"(<Button id="r" left="80" top="10" width="60" height="26" text="R"/>)"
+              R"(<Div id="box" left="150" top="10" width="200" height="60"><Layout>)"
+              R"(<Button id="inner" left="10" top="10" width="60" height="26" text="In"/>)"
+              R"(</Layout></Div>)");
+    }
+
+    void Press(int key)
+    {
+        plat::headless::KeyDown(key);
+        plat::headless::KeyUp(key);
+        PumpAsLoop();
+    }
+};
+
+TEST_F(ButtonsGone, EnterAndEscapeAfterTheButtonIsGoneClickNothing)
+{
+    Cy_Component* box = Get<Cy_Component>("box");
+    ASSERT_NE(box, nullptr);
+    const struct {
+        const char* road;
+        Cy_ObjectPtrT<Cy_Button> button;
+    } cases[] = {
+        {"its own destroy", Button("d")},
+        {"the form's removeChild", Button("r")},
+        {"the Div that holds it destroyed", dynamic_cast<Cy_Button*>(box->GetChildObject("inner"))},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.road);
+        Cy_Button* button = row.button.Get();
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(button->SetProperty(Cy_XString("defaultbutton"), Cy_Variant(true)), 0);
+        ASSERT_EQ(button->SetProperty(Cy_XString("escapebutton"), Cy_Variant(true)), 0);
+        ASSERT_EQ(form->GetDefaultButton(), button);
+        ASSERT_EQ(form->GetEscapeButton(), button);
+        Listen(button, {"onclick"});
+        log.clear();
+
+        Cy_Variant result;
+        if (row.button.Get() == cases[0].button.Get()) {
+            ASSERT_EQ(button->CallMethod(Cy_XString("destroy"), nullptr, 0, result), 0);
+        } else if (row.button.Get() == cases[1].button.Get()) {
+            const Cy_Variant id(Cy_XString("r"));
+            ASSERT_EQ(form->CallMethod(Cy_XString("removeChild"), &id, 1, result), 0);
+        } else {
+            ASSERT_EQ(box->CallMethod(Cy_XString("destroy"), nullptr, 0, result), 0);
+        }
+        EXPECT_EQ(form->GetDefaultButton(), nullptr);
+        EXPECT_EQ(form->GetEscapeButton(), nullptr);
+        (void)form->SetFocus();
+        Pump();
+        Press(VK_RETURN);
+        Press(VK_ESCAPE);
+        EXPECT_TRUE(log.empty());
+    }
+}
+
 // A handler of one button's click that clicks another button, then reads
 // its own click's record again.
 class Relay : public Cy_Object {

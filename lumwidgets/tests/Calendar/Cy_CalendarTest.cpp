@@ -235,6 +235,43 @@ TEST_F(CalendarScene, BoundColumnNotices)
     EXPECT_EQ(c->NotifyBindColumn(Cy_XString("text"), dataset.Get(), 0, 0, 0), -1);
 }
 
+// A date held by the column keeps its own kind, whatever the calendar's
+// edit format: a DATE cell read back must not grow a time of day, or every
+// later change event would carry a date-and-time as its previous value.
+TEST_F(CalendarScene, ADateCellKeepsItsOwnKind)
+{
+    Build(200, 40, R"(<Calendar taborder="1" id="c" left="10" top="10" width="180" height="24" locale="en_US"/>)");
+    Cy_Calendar* c = Calendar("c");
+    ASSERT_NE(c, nullptr);
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
+    const struct {
+        const char* column;
+        int type;
+        const char* cell;
+        int32_t kind;
+        const char* value;
+    } cases[] = {
+        {"day", CY_COLTYPE_DATE, "20240115", Cy_DateTime::kDate, "20240115"},
+        {"at", CY_COLTYPE_TIME, "103000", Cy_DateTime::kTime, "103000000"},
+        {"stamp", CY_COLTYPE_DATETIME, "20240115103000", Cy_DateTime::kDateTime, "20240115103000000"},
+    };
+    for (const auto& row : cases)
+        ASSERT_GE(dataset->AddColumn(Cy_XString(row.column), row.type, 20, 0), 0);
+    const int at = dataset->AppendRow(0);
+    ASSERT_GE(at, 0);
+    for (int column = 0; column < int(std::size(cases)); ++column)
+        ASSERT_EQ(dataset->SetColumn(at, column, Cy_Variant(Cy_XString(cases[column].cell))), 0);
+    for (int column = 0; column < int(std::size(cases)); ++column) {
+        const auto& row = cases[column];
+        EXPECT_EQ(c->NotifyBindColumn(Cy_XString("value"), dataset.Get(), at, column, 0), 0) << row.column;
+        Cy_Variant value;
+        ASSERT_EQ(c->GetProperty(Cy_XString("value"), value), 0);
+        ASSERT_EQ(value.Deref().GetTag(), CY_VT_DATE) << row.column;
+        EXPECT_EQ(value.Deref().GetDateTimeRaw()->GetKind(), row.kind) << row.column;
+        EXPECT_EQ(Std(value.ToString()), row.value) << row.column;
+    }
+}
+
 }  // namespace
 
 namespace {

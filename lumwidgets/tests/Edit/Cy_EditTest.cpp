@@ -712,3 +712,21 @@ TEST_F(EditTest, ATapOnATouchDeviceFocusesOnRelease)
     Pump();
     EXPECT_EQ(edit->GetEditContext()->HasFocus(), 1);
 }
+
+namespace {
+
+// The blink thread asks the caret's owner through its virtual members: a
+// focused edit that goes gives the caret up while its context is still
+// whole, before anything holding the context lets it be destroyed.
+TEST_F(EditTest, ADestroyedEditGivesTheCaretUpBeforeItsContextGoes)
+{
+    Focus(edit);
+    const Cy_ObjectPtrT<Cy_EditCompCtx> context(edit->GetEditContext());
+    ASSERT_NE(context, nullptr);
+    ASSERT_EQ(context->GetCaret().IsEqualEditComp(context.Get()), 1);
+    Cy_Variant result;
+    ASSERT_EQ(edit->CallMethod(Cy_XString("destroy"), nullptr, 0, result), 0);
+    EXPECT_EQ(context->GetCaret().IsEqualEditComp(context.Get()), 0);
+}
+
+}  // namespace

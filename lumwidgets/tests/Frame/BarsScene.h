@@ -40,6 +40,8 @@ public:
     int32_t onmaximize(const Cy_Object*, Cy_EventInfo*) override { return Note("maximize"); }
     int32_t onrestore(const Cy_Object*, Cy_EventInfo*) override { return Note("restore"); }
     int32_t onclose(const Cy_Object*, Cy_EventInfo*) override { return Note("close"); }
+    // As the library's frames make their cover.
+    Cy_Object* CreateCoverForm() override { return Cy_CoverForm::CreateFor(*this); }
     int32_t GetTitleText(Cy_XString& out, int) override
     {
         out = Cy_XString(title.c_str());

@@ -107,7 +107,10 @@ TEST_F(CoverFormLock, TheLockMakesItByNameOverTheWholeClientArea)
 TEST_F(CoverFormLock, CreationNeedsFourArgumentsTheFirstAFrame)
 {
     BarFrame* frame = MakeFrame(Cy_Rect(0, 0, 300, 200), 0, 0);
-    Cy_ClassObjectBase* coverClass = m_global->GetClassObjectManager().Find("CoverForm");
+    // No script class: the registry has no "CoverForm"; the frames make it
+    // from its own class object.
+    EXPECT_EQ(m_global->GetClassObjectManager().Find("CoverForm"), nullptr);
+    Cy_ClassObjectBase* coverClass = Cy_CoverForm::GetClassObject();
     ASSERT_NE(coverClass, nullptr);
     struct Case {
         int argc;

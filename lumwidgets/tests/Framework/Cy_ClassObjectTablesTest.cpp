@@ -55,7 +55,6 @@
 #include "lumwidgets/File/Cy_FileUploadMouseEventInfo.h"
 #include "lumwidgets/File/Cy_VirtualFile.h"
 #include "lumwidgets/Form/Cy_Form.h"
-#include "lumwidgets/Form/Cy_CoverForm.h"
 #include "lumwidgets/Form/Cy_StatusbarForm.h"
 #include "lumwidgets/Form/Cy_TitlebarForm.h"
 #include "lumwidgets/Frame/Cy_ChildFrame.h"
@@ -230,7 +229,6 @@ const ClassRow kRows[] = {
     CY_ROW("SplitterFormatChangedEventInfo", Cy_SplitterFormatChangedEventInfo, kBase, 0, 0),
     CY_ROW("Step", Cy_Step, kRegistry, 0, 1),
     CY_ROW("SelectEventInfo", Cy_SelectEventInfo, kBase, 1, 0),
-    CY_ROW("CoverForm", Cy_CoverForm, kRegistry, 0, 1),
 };
 #undef CY_ROW
 

@@ -52,16 +52,15 @@ private:
     plat::ModuleHandle m_module = nullptr;
 };
 
-// The 97 script classes, then the frames' cover form.
-TEST_F(InnerClassMap, NinetyEightRowsNamedFromConfirmToTheCoverForm)
+// The 97 script classes; the frames' cover form is none of them.
+TEST_F(InnerClassMap, NinetySevenRowsNamedFromConfirmToSelectEventInfo)
 {
-    EXPECT_EQ(exports.getCount(), 98);
+    EXPECT_EQ(exports.getCount(), 97);
     EXPECT_STREQ(exports.getName(0), "Confirm");
     EXPECT_STREQ(exports.getName(96), "SelectEventInfo");
-    EXPECT_STREQ(exports.getName(97), "CoverForm");
-    EXPECT_EQ(exports.getName(98), nullptr);
+    EXPECT_EQ(exports.getName(97), nullptr);
     EXPECT_EQ(exports.getName(-1), nullptr);
-    EXPECT_EQ(exports.create(98), nullptr);
+    EXPECT_EQ(exports.create(97), nullptr);
     EXPECT_EQ(exports.create(-1), nullptr);
 }
 
@@ -77,11 +76,10 @@ TEST_F(InnerClassMap, GroupsAndStatusesAreThoseOfTheTable)
         EXPECT_TRUE(names.insert(exports.getName(i)).second) << exports.getName(i);
         EXPECT_NE(exports.create(i), nullptr) << exports.getName(i);
     }
-    // Group 5 and status 0x10 count the cover form too.
     const std::map<int32_t, int> expectedGroups = {{0, 3}, {1, 1}, {2, 37}, {3, 2}, {4, 8},
-                                                   {5, 2}, {6, 31}, {7, 9}, {8, 4}, {13, 1}};
+                                                   {5, 1}, {6, 31}, {7, 9}, {8, 4}, {13, 1}};
     EXPECT_EQ(groups, expectedGroups);
-    const std::map<int32_t, int> expectedStatuses = {{0x00, 32}, {0x10, 4}, {0x11, 62}};
+    const std::map<int32_t, int> expectedStatuses = {{0x00, 32}, {0x10, 3}, {0x11, 62}};
     EXPECT_EQ(statuses, expectedStatuses);
 }
 

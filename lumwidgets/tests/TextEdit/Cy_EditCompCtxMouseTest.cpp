@@ -11,6 +11,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "tests/PlatformLib/Window/Cy_ClipboardHolder.h"
 #include "platform/window/Headless.h"
 
 #include "lumbase/value/Cy_Variant.h"
@@ -284,6 +285,27 @@ TEST_F(Cy_EditCompCtxMouseTest, CopyCutAndPaste)
     EXPECT_EQ(Std(Ctx().GetValueText()), "worlda\r\nbhello ");
     comp->Set(Cy_EditProp::ReadOnly, Cy_Variant(int32_t(1)));
     EXPECT_EQ(Ctx().OnPaste(), 0);
+}
+
+// With the clipboard held by someone else a copy answers that it copied
+// nothing, and a cut keeps its text: it would otherwise be lost.
+TEST_F(Cy_EditCompCtxMouseTest, ACopyThatCannotReachTheClipboardSaysSoAndACutKeepsItsText)
+{
+    Start(CY_EDITKIND_EDIT, "hello world");
+    PutOnClipboard("before");
+    Ctx().SetSelect(6, 11);
+    {
+        cy_window_test::ClipboardHolder holder;
+        ASSERT_TRUE(holder.Holding());
+        EXPECT_EQ(Ctx().OnCopy(), 0);
+        EXPECT_EQ(Ctx().OnCut(), 0);
+    }
+    EXPECT_EQ(Shown(), "hello world");
+    EXPECT_EQ(Clipboard(), "before");
+    EXPECT_EQ(events->Joined(), "");
+    EXPECT_EQ(Ctx().OnCut(), 1);
+    EXPECT_EQ(Shown(), "hello ");
+    EXPECT_EQ(Clipboard(), "world");
 }
 
 TEST_F(Cy_EditCompCtxMouseTest, APasswordEditCopiesStarsOnly)

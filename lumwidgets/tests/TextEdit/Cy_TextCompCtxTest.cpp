@@ -15,6 +15,7 @@
 #include "lumcore/PlatformLib/Raster/Cy_StaticFontRender.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
+#include "tests/PlatformLib/Window/Cy_ClipboardHolder.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/Headless.h"
@@ -407,6 +408,15 @@ TEST_F(TextCompCtxTest, CopyPutsThePlainSelectionOnTheClipboard)
     EXPECT_STREQ(read.GetString(), "untouched");
 
     fixed->SetSelect(3, 8);
+    // A clipboard someone else holds takes nothing, and the copy says so.
+    {
+        cy_window_test::ClipboardHolder holder;
+        ASSERT_TRUE(holder.Holding());
+        EXPECT_EQ(fixed->OnCopy(), 0);
+        EXPECT_EQ(fixed->OnCut(), 0);
+    }
+    ASSERT_EQ(Cy_Window::CyGetClipBoardData(CF_TEXT, &read), 1);
+    EXPECT_STREQ(read.GetString(), "untouched");
     EXPECT_EQ(fixed->OnCopy(), 1);
     ASSERT_EQ(Cy_Window::CyGetClipBoardData(CF_TEXT, &read), 1);
     EXPECT_STREQ(read.GetString(), "\xEA\xB8\x80 t");

@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
+#include "tests/PlatformLib/Window/Cy_ClipboardHolder.h"
 #include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -87,6 +88,25 @@ TEST_F(Cy_WindowServicesTest, UnicodeClipboardTextReadsBackAsText)
     EXPECT_STREQ(read.GetString(), "abc");
     EXPECT_EQ(Cy_Window::CySetClipBoardData(CF_BITMAP, &text), 0);
     EXPECT_EQ(Cy_Window::CyGetClipBoardData(CF_BITMAP, &read), 0);
+}
+
+// While someone else holds the clipboard open nothing can be set: the call
+// says so, and what the clipboard held stays.
+TEST_F(Cy_WindowServicesTest, ClipboardHeldElsewhereRefusesTheText)
+{
+    Cy_XString before("before");
+    ASSERT_EQ(Cy_Window::CySetClipBoardData(CF_UNICODETEXT, &before), 1);
+    {
+        cy_window_test::ClipboardHolder holder;
+        ASSERT_TRUE(holder.Holding());
+        for (UINT format : {UINT(CF_UNICODETEXT), UINT(CF_TEXT)}) {
+            Cy_XString text("after");
+            EXPECT_EQ(Cy_Window::CySetClipBoardData(format, &text), 0) << format;
+        }
+    }
+    Cy_XString read;
+    EXPECT_EQ(Cy_Window::CyGetClipBoardData(CF_UNICODETEXT, &read), 1);
+    EXPECT_STREQ(read.GetString(), "before");
 }
 
 // A box shown from a press handler: the capture the press took is gone
