@@ -625,11 +625,11 @@ int32_t Cy_EventObject::FireEvent(const Cy_Object* sender, Cy_Object* info, int 
             const int32_t code = InvokeScriptHandler(record.object, record.function, args, 2, result);
             if (code != 0)
                 CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
-            // Only an answer vetoes: undefined (the result left empty) is
-            // none, while null, as a function without a return leaves it,
-            // converts to false like false, 0 and "".
+            // Only an answer vetoes. A function that returns nothing leaves
+            // null, which the firing cannot tell from an explicit null, so
+            // both are no answer: a handler without a return must not refuse.
             if (stopOnFalse)
-                vetoed = code == 0 && !result.IsEmpty() && result.ToBoolean() == 0;
+                vetoed = code == 0 && !result.IsEmptyOrNull() && result.ToBoolean() == 0;
             else if (code == 0)
                 answer = result.ToInt32(0, 0);
             else if (code != kNoAnswer)

@@ -163,10 +163,9 @@ int32_t Cy_FunctionObject::RunScript(Cy_Object* thisObject, bool ownerAsThis, co
                                               argc, result);
     if (code != 0)
         CySetLastManagedError(0, Cy_Variant::_CyNullVariant);
-    // Undefined (the result left empty) is no answer; null, as a function
-    // without a return leaves it, vetoes like any value that reads false.
+    // A function without a return leaves null: no veto, as no answer.
     if (stopOnFalse)
-        return code == 0 && !result.IsEmpty() && result.ToBoolean() == 0 ? kVeto : 1;
+        return code == 0 && !result.IsEmptyOrNull() && result.ToBoolean() == 0 ? kVeto : 1;
     if (code == 0)
         return result.ToInt32(0, 0);
     return code != kNoAnswer ? code : 0;

@@ -198,7 +198,7 @@ TEST_F(EventFixture, AnswersAndVetoes)
         {"script false vetoes", 1, Cy_Variant(false), 0, 1, 0, {"M", "S"}},
         {"script 0 vetoes", 1, Cy_Variant(int32_t(0)), 0, 1, 0, {"M", "S"}},
         {"script without result is no veto", 1, empty, 0, 1, 1, {"M", "S"}},
-        {"script null vetoes, as a function without a return", 1, null, 0, 1, 0, {"M", "S"}},
+        {"script null (a function without a return) is no veto", 1, null, 0, 1, 1, {"M", "S"}},
         {"script empty text vetoes", 1, Cy_Variant(Cy_XString("")), 0, 1, 0, {"M", "S"}},
         {"failed script is no veto", 1, Cy_Variant(false), CY_E_INTERNAL, 1, 1, {"M", "S"}},
         {"script answer wins, even 0", 5, Cy_Variant(int32_t(0)), 0, 0, 0, {"M", "S"}},

@@ -143,7 +143,7 @@ TEST_F(FunctionFixture, ScriptAnswers)
     null.SetNULL();
     const Case cases[] = {
         {"nothing returned is no veto", Cy_Variant(), 0, 1, 1},
-        {"null (a function without a return) vetoes", null, 0, 1, -1},
+        {"null (a function without a return) is no veto", null, 0, 1, 1},
         {"false vetoes", Cy_Variant(false), 0, 1, -1},
         {"true passes", Cy_Variant(true), 0, 1, 1},
         {"failure is no veto", Cy_Variant(false), CY_E_INTERNAL, 1, 1},

@@ -1,8 +1,9 @@
 // What a script handler's answer means to a component, through a real form
 // script: a "can" event is a question, and an answer that
-// is a value converting to false (false, 0, null, the empty text; also a
-// function that ends without a return, which leaves null) refuses the
-// change; true and undefined let it go ahead. An "on" event is told after
+// is a value converting to false (false, 0, the empty text) refuses the
+// change; true, undefined and null let it go ahead. A function that ends
+// without a return leaves null, so a handler that only looks on never
+// refuses by accident. An "on" event is told after
 // the fact: no answer undoes the change or keeps a later handler from
 // hearing it.
 #include "lumwidgets/Tab/Cy_Tab.h"
@@ -145,10 +146,10 @@ TEST_F(EventAnswers, CanEventsRefuseOnFalseValuesOnEventsNeverUndo)
         {"undefined", "changed can;can2;on;on2;"},
         // A refusal also ends the firing before the next handler.
         {"false", "kept can;"},
-        {"null", "kept can;"},
         {"0", "kept can;"},
         {"empty", "kept can;"},
-        {"no return", "kept can;"},
+        {"null", "changed can;can2;on;on2;"},
+        {"no return", "changed can;can2;on;on2;"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.answer);
