@@ -4,6 +4,7 @@
 
 #include "lumsheet/Class/Cy_GridRows.h"
 #include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Format/Cy_CellBand.h"
 #include "lumsheet/Format/Cy_GridXml.h"
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 
@@ -15,6 +16,7 @@
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 
+#include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -494,13 +496,40 @@ void Cy_Cell::OnPropChanged(int prop)
 
 namespace {
 
-int32_t SetInteger(int32_t& field, const Cy_Variant& value)
+bool Covers(const Cy_RawCell& cell, int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan)
 {
-    field = value.ToInt32();
-    return 0;
+    // In 64 bits: spans read from a document may reach the integer's end.
+    const auto end = [](int32_t start, int32_t span) { return int64_t{start} + span; };
+    return cell.GetRow() < end(row, rowSpan) && row < end(cell.GetRow(), cell.GetRowSpan()) &&
+           cell.GetCol() < end(col, colSpan) && col < end(cell.GetCol(), cell.GetColSpan());
 }
 
 }  // namespace
+
+bool Cy_Cell::OverlapsSibling(int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan) const
+{
+    Cy_Object* parent = GetParentObject();
+    const auto* band = dynamic_cast<const Cy_CellBand*>(parent);
+    const auto* owner = band ? nullptr : dynamic_cast<const Cy_RawCell*>(parent);
+    const int count = band ? band->Count() : owner ? owner->SubCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        const Cy_Cell* other = band ? band->Get(i) : owner->SubGet(i);
+        if (other && other != this && Covers(*other, row, col, rowSpan, colSpan))
+            return true;
+    }
+    return false;
+}
+
+// Only a created cell is checked: a reader sets the four values one after
+// the other, and the states between them are nobody's business. Band
+// editing moves cells through SetPlace and keeps the band whole itself.
+int32_t Cy_Cell::MoveUnlessOverlapping(int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan)
+{
+    if (HasStatus(Created) && OverlapsSibling(row, col, rowSpan, colSpan))
+        return CY_NOT_FOUND;
+    SetPlace(row, col, rowSpan, colSpan);
+    return 0;
+}
 
 int32_t Cy_Cell::get_row(Cy_Variant& out) const
 {
@@ -509,7 +538,7 @@ int32_t Cy_Cell::get_row(Cy_Variant& out) const
 }
 int32_t Cy_Cell::set_row(const Cy_Variant& value)
 {
-    return SetInteger(m_row, value);
+    return MoveUnlessOverlapping(value.ToInt32(), m_col, m_rowSpan, m_colSpan);
 }
 int32_t Cy_Cell::get_col(Cy_Variant& out) const
 {
@@ -518,7 +547,7 @@ int32_t Cy_Cell::get_col(Cy_Variant& out) const
 }
 int32_t Cy_Cell::set_col(const Cy_Variant& value)
 {
-    return SetInteger(m_col, value);
+    return MoveUnlessOverlapping(m_row, value.ToInt32(), m_rowSpan, m_colSpan);
 }
 int32_t Cy_Cell::get_rowspan(Cy_Variant& out) const
 {
@@ -527,7 +556,7 @@ int32_t Cy_Cell::get_rowspan(Cy_Variant& out) const
 }
 int32_t Cy_Cell::set_rowspan(const Cy_Variant& value)
 {
-    return SetInteger(m_rowSpan, value);
+    return MoveUnlessOverlapping(m_row, m_col, value.ToInt32(), m_colSpan);
 }
 int32_t Cy_Cell::get_colspan(Cy_Variant& out) const
 {
@@ -536,7 +565,7 @@ int32_t Cy_Cell::get_colspan(Cy_Variant& out) const
 }
 int32_t Cy_Cell::set_colspan(const Cy_Variant& value)
 {
-    return SetInteger(m_colSpan, value);
+    return MoveUnlessOverlapping(m_row, m_col, m_rowSpan, value.ToInt32());
 }
 
 // The shown text is the grid's business; scripts read nothing here.

@@ -217,6 +217,11 @@ private:
     void SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int depth) const;
     // What a created cell does after a property's text changed.
     void OnPropChanged(int prop);
+    // Moves a created cell to the given place unless that would cover a
+    // sibling (another cell of the band, or of the owning cell's
+    // sub-cells): then the cell stays and the answer is CY_NOT_FOUND.
+    int32_t MoveUnlessOverlapping(int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan);
+    bool OverlapsSibling(int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan) const;
     // The style holder's value object, made with the cell as owner when
     // the holder has none; null when memory runs out.
     Cy_Object* HeldStyleValue(int prop);
