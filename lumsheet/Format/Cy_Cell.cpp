@@ -22,6 +22,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 
 #include <cstring>
+#include <utility>
 
 // The class object names the class: its type name is "Cy_Cell".
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Cell, Cy_RawCell, 1, 0)
@@ -456,7 +457,7 @@ Cy_Cell::~Cy_Cell() = default;
 
 Cy_BindExprProperty* Cy_Cell::GetHolder(int prop)
 {
-    return prop >= 0 && prop < kCellPropCount ? &m_props[prop] : nullptr;
+    return prop >= 0 && prop < kCellPropCount ? &m_props.Use(prop) : nullptr;
 }
 
 const Cy_BindExprProperty* Cy_Cell::GetHolder(int prop) const
@@ -576,11 +577,13 @@ int32_t Cy_Cell::get_displaytext(Cy_Variant&) const
 
 int Cy_Cell::ResetBindPropInfo(int which)
 {
-    if (which == 0)
+    if (which == 0) {
         for (int prop : kBindResetOrder)
-            m_props[prop].InitBindValue(m_owner);
-    else
+            if (Cy_BindExprProperty* holder = m_props.Find(prop))
+                holder->InitBindValue(m_owner);
+    } else {
         RenewResolvedSources(false);
+    }
     for (int i = 0; i < SubCount(); ++i)
         if (Cy_Cell* sub = SubGet(i))
             sub->ResetBindPropInfo(which);
@@ -589,11 +592,13 @@ int Cy_Cell::ResetBindPropInfo(int which)
 
 int Cy_Cell::ResetExprPropInfo(int which)
 {
-    if (which == 0)
+    if (which == 0) {
         for (int prop : kExprResetOrder)
-            m_props[prop].InitExprValue(m_owner);
-    else
+            if (Cy_BindExprProperty* holder = m_props.Find(prop))
+                holder->InitExprValue(m_owner);
+    } else {
         RenewResolvedSources(true);
+    }
     for (int i = 0; i < SubCount(); ++i)
         if (Cy_Cell* sub = SubGet(i))
             sub->ResetExprPropInfo(which);
@@ -602,7 +607,7 @@ int Cy_Cell::ResetExprPropInfo(int which)
 
 int Cy_Cell::RefreshMaskInfo(int force)
 {
-    if (force || m_props[kMask].isSetBindExpr())
+    if (force || std::as_const(m_props)[kMask].isSetBindExpr())
         return ParseMaskInfo();
     return 0;
 }
@@ -655,8 +660,7 @@ int32_t Cy_Cell::LoadAt(Cy_XmlNode& node, int depth)
 
 void Cy_Cell::OnDestroy()
 {
-    for (Cy_BindExprProperty& holder : m_props)
-        holder.Destroy();
+    m_props.ForEachMade([](Cy_BindExprProperty& holder) { holder.Destroy(); });
     Cy_RawCell::OnDestroy();
 }
 

@@ -10,6 +10,7 @@
 // asks its grid to redraw.
 #pragma once
 
+#include "lumsheet/Format/Cy_CellHolders.h"
 #include "lumsheet/Format/Cy_RawCell.h"
 
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
@@ -231,7 +232,7 @@ private:
     int32_t AnswerAlign(int requester, Cy_Variant& out, int pseudo);
     int32_t AnswerTextLook(int controlProp, int prop, Cy_Variant& out, int pseudo);
 
-    Cy_BindExprProperty m_props[kCellPropCount];
+    Cy_CellHolders m_props;
     Cy_Component* m_owner;
     uint16_t m_styleState = 0;
     uint16_t m_previousStyleState = 0;

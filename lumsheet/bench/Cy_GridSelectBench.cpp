@@ -6,8 +6,9 @@
 //             that spans 100,000 rows (the rows flagged in the view and
 //             the bound dataset, the areas published), then the repaint
 //             of the rows in view
-//   flags     the dataset alone: the same 100,000 flags set, row by row,
-//             events off as the grid has them
+//   flags     the dataset alone: the same 100,000 flags set by its own
+//             range write (SetSelectRange), the call its users make for a
+//             range: one pass over its index, one notification
 //   move      the Shift move alone, without the repaint, and its parts:
 //             the grid's range write of the same flags in both datasets,
 //             and the rest (the grid's bookkeeping: the areas, the runs,
@@ -104,15 +105,11 @@ bool OnlyFlagged(Cy_Dataset& rows, int32_t first, int32_t last)
     return count == last - first + 1;
 }
 
-// The flags of first..last set to value on the dataset alone, its events
-// off as the grid has them.
+// The flags of first..last set to value on the dataset alone, by the
+// dataset's own range write.
 void SetFlags(Cy_Dataset& rows, int32_t first, int32_t last, int value)
 {
-    const int was = rows.IsEnableEvent();
-    rows.EnableEvent(0);
-    for (int32_t i = first; i <= last; ++i)
-        rows.SetSelect(i, value);
-    rows.EnableEvent(was);
+    rows.SetSelectRange(first, last, value, 0, nullptr, 0);
 }
 
 const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
