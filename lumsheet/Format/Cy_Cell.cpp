@@ -22,6 +22,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 // The class object names the class: its type name is "Cy_Cell".
@@ -423,6 +424,39 @@ constexpr int kSaveOrder[] = {
     kCelltype, kDisplaytype, kEdittype, kEditfilter, kStyle, kCssclass, kText, kExpr, kSubsumtext, kWordwrap, kMask, kMaskchar, kDisplayexpdec, kLocale, kEditlimit, kEditlimitdec, kEditclipmode, kEdittrimtype, kEdituseime, kEditimemode, kEditscrollbar, kEditautoselect, kEditautoskip, kEditdisplay, kEditacceptsenter, kEditlimitbymask, kEditlengthunit, kEditacceptstab, kExpandshow, kExpandsize, kExpandimage, kExpandchar, kSuppress, kSuppressalign, kSuppressedit, kTreestartlevel, kTreelevel, kTreecheck, kTreestate, kTreeexpandimage, kTreecollapseimage, kTreeitemimage, kCombodataset, kCombocodecol, kCombodatacol, kCombodisplayrowcount, kCombodisplaynulltext, kCombodisplaynulltype, kCombofilter, kCombodisplay, kCombotype, kCalendardisplay, kCalendardisplaynulltext, kCalendardisplaynulltype, kTooltiptype, kTooltiptext, kAutosizerow, kAutosizecol, kChecktruevalue, kCheckfalsevalue,
 };
 
+// Each property's place in kSaveOrder, -1 for those never written.
+struct SaveRanks {
+    int8_t rank[kCellPropCount];
+};
+constexpr SaveRanks MakeSaveRanks()
+{
+    SaveRanks ranks{};
+    for (int8_t& rank : ranks.rank)
+        rank = -1;
+    for (int i = 0; i < int(std::size(kSaveOrder)); ++i)
+        ranks.rank[kSaveOrder[i]] = static_cast<int8_t>(i);
+    return ranks;
+}
+constexpr SaveRanks kSaveRanks = MakeSaveRanks();
+
+// The properties with a text to write, in the order they are written, into
+// props; their count. The made holders are few, the properties many.
+int SavedProps(const Cy_CellHolders& holders, int (&props)[kCellPropCount])
+{
+    int count = 0;
+    for (int i = 0; i < holders.MadeCount(); ++i) {
+        const int prop = holders.MadeProp(i);
+        const int rank = kSaveRanks.rank[prop];
+        if (rank < 0 || holders.Find(prop)->GetSetValue().IsEmpty())
+            continue;
+        int at = count++;
+        for (; at > 0 && kSaveRanks.rank[props[at - 1]] > rank; --at)
+            props[at] = props[at - 1];
+        props[at] = prop;
+    }
+    return count;
+}
+
 _MAP_OBJPSEUDO_INFO g_cellPseudoRows[] = {
     {{CY_MAP_PSEUDO, "focused"}, 0, 0xc, 1, "focus"},
     {{CY_MAP_PSEUDO, "mouseover"}, 0, 0x11, 1, "mouseover"},
@@ -635,7 +669,7 @@ int32_t Cy_Cell::LoadAt(Cy_XmlNode& node, int depth)
         else if (std::strcmp(name, "combofilter") == 0)
             SetSource<kCombofilter>(text);
         else
-            SetProperty(Cy_XString(name), text);
+            CyGridSetAttr(*this, name, text);
     });
     ParseMaskInfo();
     int32_t result = 0;
@@ -671,6 +705,11 @@ int32_t Cy_Cell::Save(Cy_XString& out, const Cy_XString& tag, int subLevel) cons
     return 0;
 }
 
+void Cy_Cell::AppendSaved(Cy_XString& out, const Cy_XString& tag, int subLevel) const
+{
+    SaveTo(out, tag, subLevel, 0);
+}
+
 void Cy_Cell::SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int depth) const
 {
     if (ChkDefault())
@@ -684,11 +723,12 @@ void Cy_Cell::SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int d
     } position[] = {{"row", m_row, 0}, {"col", m_col, 0}, {"rowspan", m_rowSpan, 1}, {"colspan", m_colSpan, 1}};
     for (const auto& p : position)
         if (p.value > p.from)
-            CyGridWriteAttr(out, p.name, Cy_XString::FromInteger(p.value));
-    for (int prop : kSaveOrder) {
-        const Cy_XString& text = m_props[prop].GetSetValue();
-        if (text.IsEmpty())
-            continue;
+            CyGridWriteNumberAttr(out, p.name, p.value);
+    int saved[kCellPropCount];
+    const int savedCount = SavedProps(m_props, saved);
+    for (int i = 0; i < savedCount; ++i) {
+        const int prop = saved[i];
+        const Cy_XString& text = m_props.Find(prop)->GetSetValue();
         // A class name is a name, not a text: only what would break the
         // attribute is escaped.
         if (prop == kCssclass)

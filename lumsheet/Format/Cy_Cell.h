@@ -40,6 +40,9 @@ public:
     // The holder of a property (null outside the table).
     Cy_BindExprProperty* GetHolder(int prop);
     const Cy_BindExprProperty* GetHolder(int prop) const;
+    // How many property holders the cell has made (what it costs beyond
+    // its fixed part).
+    int GetMadeHolderCount() const { return m_props.MadeCount(); }
 
     // Reads an element: its attributes through the member table (names
     // without a member are dropped), the mask, then each child element as a
@@ -56,6 +59,9 @@ public:
     // subLevel 0 for a band's cell, else a sub-cell's deeper indent); empty
     // for a default cell. 0.
     int32_t Save(Cy_XString& out, const Cy_XString& tag, int subLevel) const;
+    // The same written at the end of out: a band writes its cells into
+    // its own text.
+    void AppendSaved(Cy_XString& out, const Cy_XString& tag, int subLevel) const;
     using Cy_RawCell::Save;
 
     // Renews the registrations of the cell's own properties (which 0) or

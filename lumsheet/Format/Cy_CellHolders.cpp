@@ -22,9 +22,11 @@ Cy_BindExprProperty& Cy_CellHolders::Make(int prop)
 {
     if (Cy_BindExprProperty* made = Find(prop))
         return *made;
-    m_made.push_back(std::make_unique<Cy_BindExprProperty>());
+    if (m_made.empty())
+        m_made.reserve(4);  // what most cells set
+    m_made.push_back({prop, std::make_unique<Cy_BindExprProperty>()});
     m_slot[prop] = static_cast<uint8_t>(m_made.size());
-    return *m_made.back();
+    return *m_made.back().holder;
 }
 
 Cy_BindExprProperty& Cy_CellHolders::Use(int prop)

@@ -23,7 +23,7 @@ public:
     Cy_BindExprProperty& Make(int prop);
     Cy_BindExprProperty* Find(int prop) const
     {
-        return m_slot[prop] ? m_made[m_slot[prop] - 1].get() : nullptr;
+        return m_slot[prop] ? m_made[m_slot[prop] - 1].holder.get() : nullptr;
     }
     // For readers whose calls take a writable holder: the made one, or a
     // scratch holder of the thread emptied for this use, which keeps
@@ -33,13 +33,19 @@ public:
     template <class Visit>
     void ForEachMade(Visit&& visit)
     {
-        for (auto& holder : m_made)
-            visit(*holder);
+        for (Made& made : m_made)
+            visit(*made.holder);
     }
     int MadeCount() const { return static_cast<int>(m_made.size()); }
+    // The property of the index-th holder made.
+    int MadeProp(int index) const { return m_made[index].prop; }
 
 private:
     static_assert(kCellPropCount < 255, "a slot is one byte");
     uint8_t m_slot[kCellPropCount] = {};  // 1 + index into m_made, 0 for none
-    std::vector<std::unique_ptr<Cy_BindExprProperty>> m_made;
+    struct Made {
+        int prop;
+        std::unique_ptr<Cy_BindExprProperty> holder;
+    };
+    std::vector<Made> m_made;
 };

@@ -10,8 +10,6 @@
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
-#include "lumwidgets/TextEdit/Cy_EditKeywords.h"
-
 #include <cstdlib>
 
 CY_IMPLEMENT_TYPE(Cy_RawCell, Cy_VisualObject, "RawCell")
@@ -69,13 +67,10 @@ int32_t DefaultNumber(int prop)
 
 // The keyword value the grid counts edit lengths in: the component
 // library's table, viewed as a style table.
-const Cy_StyleEnumInfo kLengthUnits(g_Enum_LengthUnit);
-
 }  // namespace
 
 Cy_RawCell::Cy_RawCell()
 {
-    m_lengthUnit = new Cy_Enum(this, &kLengthUnits);
     SetDefault();
 }
 
@@ -90,8 +85,6 @@ void Cy_RawCell::SetDefault()
     for (int i = 0; i < kCellValueCount; ++i)
         if (auto* value = static_cast<Cy_PropertyValue_Interface*>(m_values[i].Get()))
             LoadDefault(*value, g_CellProps[i]);
-    if (m_lengthUnit)
-        static_cast<Cy_Enum*>(m_lengthUnit.Get())->SetEnum(Cy_XString("utf16"));
     ParseMaskInfo();
     m_subCells = nullptr;  // a default cell has no sub-cells
     SetStatusFlags(0);
@@ -147,7 +140,9 @@ int32_t Cy_RawCell::GetEnumValue(int prop) const
 
 int Cy_RawCell::ParseMaskInfo()
 {
-    const int result = m_mask.Parse(GetTextValue(kMask), GetTextValue(kMaskchar));
+    // Most cells have no mask: their placeholder is never looked at.
+    const Cy_XString mask = GetTextValue(kMask);
+    const int result = m_mask.Parse(mask, mask.IsEmpty() ? Cy_XString() : GetTextValue(kMaskchar));
     if (result && (m_mask.kind & Cy_CellMaskInfo::kNumber)) {
         auto* display = static_cast<Cy_Enum*>(GetValueObject(kDisplaytype));
         const int normal = g_Enum_GridDispType.ConvToValue("normal", 0);

@@ -124,7 +124,6 @@ protected:
     Cy_CellMaskInfo m_mask;
     Cy_Variant m_currentValue;
     Cy_Variant m_editMarker;
-    Cy_ObjectPtr m_lengthUnit;  // the unit the grid counts edit lengths in
     int32_t m_pseudoSeen = 0;
     std::unique_ptr<Cy_CellStyleRecords> m_styleRecords;
     std::unique_ptr<Cy_ObjectPtr[]> m_effective;  // kCellStyleCount, made on first write
