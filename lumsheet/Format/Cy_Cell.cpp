@@ -484,7 +484,7 @@ int32_t Cy_Cell::onchange_pseudo(void*)
 void Cy_Cell::OnValueMade(int prop)
 {
     if (prop >= 0 && prop < kCellValueCount)
-        m_props[prop].InitRefObject(this, m_values[prop].Get());
+        m_props[prop].InitRefObject(this, ValueOf(prop));
 }
 
 Cy_Cell::~Cy_Cell() = default;
