@@ -217,6 +217,17 @@ int32_t Cy_Grid::LoadContents(Cy_XmlNode& node)
          child = ElementFrom(Cy_XmlNode(child).GetNext()))
         if (SameText(Cy_XmlNode(child).GetName(), "Formats"))
             formats = child;
+    // Formats past the limits are refused before the contents keep a copy
+    // of them: the grid is left without formats.
+    int32_t refused = 0;
+    ForEachFormat(Cy_XmlNode(formats), [&](const Cy_XmlNode& format, int) {
+        refused = Cy_GridFormatXml::CheckLimits(format);
+        return refused == 0;
+    });
+    if (refused) {
+        (void)LoadFormatInit();
+        return refused;
+    }
     const int32_t result = contents->Load(Cy_XmlNode(formats), Cy_XString(" "));
     if (result != 0)
         return result;

@@ -235,6 +235,7 @@ TEST(CyGridFormatStore, FormatsPastTheLimitsAnswerTheirError)
     EXPECT_EQ(grid->LoadContents(root), CY_GRID_E_FORMAT_TOO_LARGE);
     EXPECT_EQ(grid->GetColSizeList()->Count(), 0);
     EXPECT_EQ(grid->GetBodyBand()->Count(), 0);
+    EXPECT_EQ(grid->GetFormatCount(), 0);  // not kept either
 
     Cy_ObjectPtrT<Cy_Grid> kept = GridFrom(kTwoFormats);
     EXPECT_EQ(kept->set_formats(Cy_Variant(Cy_XString(wide.c_str()))), CY_GRID_E_FORMAT_TOO_LARGE);
