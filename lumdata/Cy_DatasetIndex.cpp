@@ -46,6 +46,31 @@ void MarkEntries(Cy_IndexInfo* entries, size_t n, uint8_t bit, bool invert)
         StoreEntry(entries + i, (LoadEntry(entries + i) & ~kSelectedByte) | set);
 }
 
+// The value and kind bytes of an entry word: a data row (kind 0) showing
+// entry v reads as v under this mask.
+constexpr uint64_t kValueAndKind = uint64_t(0xFFFFFFFF) | (uint64_t(0xFF) << 40);
+
+// How many of rows[0..room) show the entries start, start + 1, ... as data
+// rows. Whole blocks are tested without a branch per row, which compilers
+// turn into vector code; the block that breaks the stretch is walked row
+// by row.
+int ShownStretch(const Cy_IndexInfo* rows, int room, int start)
+{
+    constexpr int kBlock = 32;
+    int length = 0;
+    while (length + kBlock <= room) {
+        uint64_t differs = 0;
+        for (int k = 0; k < kBlock; ++k)
+            differs |= (LoadEntry(rows + length + k) & kValueAndKind) ^ uint32_t(start + length + k);
+        if (differs)
+            break;
+        length += kBlock;
+    }
+    while (length < room && rows[length].kind == 0 && rows[length].value == start + length)
+        ++length;
+    return length;
+}
+
 // The select flags of the entries targets[0..count) that the view entries
 // rows[0..n) show (data rows only), in the rows' order: each stretch of
 // rows showing consecutive entries is one stride walk.
@@ -58,9 +83,7 @@ void MarkShownEntries(Cy_IndexInfo* targets, int count, const Cy_IndexInfo* rows
             continue;
         }
         const int room = std::min(n - i, count - start);
-        int length = 1;
-        while (length < room && rows[i + length].kind == 0 && rows[i + length].value == start + length)
-            ++length;
+        const int length = std::max(ShownStretch(rows + i, room, start), 1);
         MarkEntries(targets + start, size_t(length), bit, invert);
         i += length;
     }

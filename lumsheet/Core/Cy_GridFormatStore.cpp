@@ -169,10 +169,10 @@ int32_t Cy_Grid::LoadFormatByNode(Cy_XmlNode node)
     (void)ClearFormat();
     ClearImageList();
     m_wStyleStatus.Clear(kGridStyleResolved | kBandStyleResolved);
-    (void)Cy_GridFormatXml::Load(node, {m_pCols, m_pRows, m_pHead, m_pBody, m_pSumm});
+    const int32_t result = Cy_GridFormatXml::Load(node, {m_pCols, m_pRows, m_pHead, m_pBody, m_pSumm});
     (void)RequestStyledReset(kResetAll, IsVisible() ? 2 : 1);
     Redraw(4);
-    return 0;
+    return result;
 }
 
 int32_t Cy_Grid::LoadFormatByIdx(int index)
@@ -217,10 +217,24 @@ int32_t Cy_Grid::LoadContents(Cy_XmlNode& node)
          child = ElementFrom(Cy_XmlNode(child).GetNext()))
         if (SameText(Cy_XmlNode(child).GetName(), "Formats"))
             formats = child;
-    const int32_t result = contents->Load(Cy_XmlNode(formats), Cy_XString(" "));
-    if (result == 0)
+    // Formats past the limits are refused before the contents keep a copy
+    // of them: the grid is left without formats.
+    int32_t refused = 0;
+    ForEachFormat(Cy_XmlNode(formats), [&](const Cy_XmlNode& format, int) {
+        refused = Cy_GridFormatXml::CheckLimits(format);
+        return refused == 0;
+    });
+    if (refused) {
         (void)LoadFormatInit();
-    return result;
+        return refused;
+    }
+    const int32_t result = contents->Load(Cy_XmlNode(formats), Cy_XString(" "));
+    if (result != 0)
+        return result;
+    // A format past the limits is shown empty and its error answered; an
+    // id no format has is not an error.
+    const int32_t shown = LoadFormatInit();
+    return shown == CY_GRID_E_FORMAT_TOO_LARGE ? shown : 0;
 }
 
 int32_t Cy_Grid::SaveContents(Cy_XString& out) const
@@ -310,6 +324,13 @@ int32_t Cy_Grid::set_formats(const Cy_Variant& value)
         if (!trial || trial->Load(text, Cy_XString()) != 0 || !trial->GetDocument() ||
             !trial->GetDocument()->GetRootNode())
             return CY_GRID_E_BADVALUE;
+        int32_t refused = 0;
+        ForEachFormat(Cy_XmlNode(trial->GetDocument()->GetRootNode()), [&](const Cy_XmlNode& format, int) {
+            refused = Cy_GridFormatXml::CheckLimits(format);
+            return refused == 0;
+        });
+        if (refused)
+            return refused;
     }
     if (!contents)
         contents = new Cy_Contents(this);
@@ -337,10 +358,10 @@ int32_t Cy_Grid::set_formatid(const Cy_Variant& value)
         return 0;
     const Cy_Variant old = TextValue(m_strFormatId);
     m_strFormatId = id;
-    (void)LoadFormatInit();
+    const int32_t shown = LoadFormatInit();
     Redraw(4);
     (void)FireFormatEvent(10, GetFormatIndexByID(id), old, value);
-    return 0;
+    return shown == CY_GRID_E_FORMAT_TOO_LARGE ? shown : 0;
 }
 
 int32_t Cy_Grid::method_createFormat(const Cy_Variant*, int, Cy_Variant&) { return CreateFormat(); }

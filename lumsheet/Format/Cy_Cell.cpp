@@ -4,6 +4,7 @@
 
 #include "lumsheet/Class/Cy_GridRows.h"
 #include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Format/Cy_CellBand.h"
 #include "lumsheet/Format/Cy_GridXml.h"
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 
@@ -15,11 +16,14 @@
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 
+#include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 // The class object names the class: its type name is "Cy_Cell".
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Cell, Cy_RawCell, 1, 0)
@@ -420,6 +424,39 @@ constexpr int kSaveOrder[] = {
     kCelltype, kDisplaytype, kEdittype, kEditfilter, kStyle, kCssclass, kText, kExpr, kSubsumtext, kWordwrap, kMask, kMaskchar, kDisplayexpdec, kLocale, kEditlimit, kEditlimitdec, kEditclipmode, kEdittrimtype, kEdituseime, kEditimemode, kEditscrollbar, kEditautoselect, kEditautoskip, kEditdisplay, kEditacceptsenter, kEditlimitbymask, kEditlengthunit, kEditacceptstab, kExpandshow, kExpandsize, kExpandimage, kExpandchar, kSuppress, kSuppressalign, kSuppressedit, kTreestartlevel, kTreelevel, kTreecheck, kTreestate, kTreeexpandimage, kTreecollapseimage, kTreeitemimage, kCombodataset, kCombocodecol, kCombodatacol, kCombodisplayrowcount, kCombodisplaynulltext, kCombodisplaynulltype, kCombofilter, kCombodisplay, kCombotype, kCalendardisplay, kCalendardisplaynulltext, kCalendardisplaynulltype, kTooltiptype, kTooltiptext, kAutosizerow, kAutosizecol, kChecktruevalue, kCheckfalsevalue,
 };
 
+// Each property's place in kSaveOrder, -1 for those never written.
+struct SaveRanks {
+    int8_t rank[kCellPropCount];
+};
+constexpr SaveRanks MakeSaveRanks()
+{
+    SaveRanks ranks{};
+    for (int8_t& rank : ranks.rank)
+        rank = -1;
+    for (int i = 0; i < int(std::size(kSaveOrder)); ++i)
+        ranks.rank[kSaveOrder[i]] = static_cast<int8_t>(i);
+    return ranks;
+}
+constexpr SaveRanks kSaveRanks = MakeSaveRanks();
+
+// The properties with a text to write, in the order they are written, into
+// props; their count. The made holders are few, the properties many.
+int SavedProps(const Cy_CellHolders& holders, int (&props)[kCellPropCount])
+{
+    int count = 0;
+    for (int i = 0; i < holders.MadeCount(); ++i) {
+        const int prop = holders.MadeProp(i);
+        const int rank = kSaveRanks.rank[prop];
+        if (rank < 0 || holders.Find(prop)->GetSetValue().IsEmpty())
+            continue;
+        int at = count++;
+        for (; at > 0 && kSaveRanks.rank[props[at - 1]] > rank; --at)
+            props[at] = props[at - 1];
+        props[at] = prop;
+    }
+    return count;
+}
+
 _MAP_OBJPSEUDO_INFO g_cellPseudoRows[] = {
     {{CY_MAP_PSEUDO, "focused"}, 0, 0xc, 1, "focus"},
     {{CY_MAP_PSEUDO, "mouseover"}, 0, 0x11, 1, "mouseover"},
@@ -447,14 +484,14 @@ int32_t Cy_Cell::onchange_pseudo(void*)
 void Cy_Cell::OnValueMade(int prop)
 {
     if (prop >= 0 && prop < kCellValueCount)
-        m_props[prop].InitRefObject(this, m_values[prop].Get());
+        m_props[prop].InitRefObject(this, ValueOf(prop));
 }
 
 Cy_Cell::~Cy_Cell() = default;
 
 Cy_BindExprProperty* Cy_Cell::GetHolder(int prop)
 {
-    return prop >= 0 && prop < kCellPropCount ? &m_props[prop] : nullptr;
+    return prop >= 0 && prop < kCellPropCount ? &m_props.Use(prop) : nullptr;
 }
 
 const Cy_BindExprProperty* Cy_Cell::GetHolder(int prop) const
@@ -494,13 +531,40 @@ void Cy_Cell::OnPropChanged(int prop)
 
 namespace {
 
-int32_t SetInteger(int32_t& field, const Cy_Variant& value)
+bool Covers(const Cy_RawCell& cell, int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan)
 {
-    field = value.ToInt32();
-    return 0;
+    // In 64 bits: spans read from a document may reach the integer's end.
+    const auto end = [](int32_t start, int32_t span) { return int64_t{start} + span; };
+    return cell.GetRow() < end(row, rowSpan) && row < end(cell.GetRow(), cell.GetRowSpan()) &&
+           cell.GetCol() < end(col, colSpan) && col < end(cell.GetCol(), cell.GetColSpan());
 }
 
 }  // namespace
+
+bool Cy_Cell::OverlapsSibling(int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan) const
+{
+    Cy_Object* parent = GetParentObject();
+    const auto* band = dynamic_cast<const Cy_CellBand*>(parent);
+    const auto* owner = band ? nullptr : dynamic_cast<const Cy_RawCell*>(parent);
+    const int count = band ? band->Count() : owner ? owner->SubCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        const Cy_Cell* other = band ? band->Get(i) : owner->SubGet(i);
+        if (other && other != this && Covers(*other, row, col, rowSpan, colSpan))
+            return true;
+    }
+    return false;
+}
+
+// Only a created cell is checked: a reader sets the four values one after
+// the other, and the states between them are nobody's business. Band
+// editing moves cells through SetPlace and keeps the band whole itself.
+int32_t Cy_Cell::MoveUnlessOverlapping(int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan)
+{
+    if (HasStatus(Created) && OverlapsSibling(row, col, rowSpan, colSpan))
+        return CY_NOT_FOUND;
+    SetPlace(row, col, rowSpan, colSpan);
+    return 0;
+}
 
 int32_t Cy_Cell::get_row(Cy_Variant& out) const
 {
@@ -509,7 +573,7 @@ int32_t Cy_Cell::get_row(Cy_Variant& out) const
 }
 int32_t Cy_Cell::set_row(const Cy_Variant& value)
 {
-    return SetInteger(m_row, value);
+    return MoveUnlessOverlapping(value.ToInt32(), m_col, m_rowSpan, m_colSpan);
 }
 int32_t Cy_Cell::get_col(Cy_Variant& out) const
 {
@@ -518,7 +582,7 @@ int32_t Cy_Cell::get_col(Cy_Variant& out) const
 }
 int32_t Cy_Cell::set_col(const Cy_Variant& value)
 {
-    return SetInteger(m_col, value);
+    return MoveUnlessOverlapping(m_row, value.ToInt32(), m_rowSpan, m_colSpan);
 }
 int32_t Cy_Cell::get_rowspan(Cy_Variant& out) const
 {
@@ -527,7 +591,7 @@ int32_t Cy_Cell::get_rowspan(Cy_Variant& out) const
 }
 int32_t Cy_Cell::set_rowspan(const Cy_Variant& value)
 {
-    return SetInteger(m_rowSpan, value);
+    return MoveUnlessOverlapping(m_row, m_col, value.ToInt32(), m_colSpan);
 }
 int32_t Cy_Cell::get_colspan(Cy_Variant& out) const
 {
@@ -536,7 +600,7 @@ int32_t Cy_Cell::get_colspan(Cy_Variant& out) const
 }
 int32_t Cy_Cell::set_colspan(const Cy_Variant& value)
 {
-    return SetInteger(m_colSpan, value);
+    return MoveUnlessOverlapping(m_row, m_col, m_rowSpan, value.ToInt32());
 }
 
 // The shown text is the grid's business; scripts read nothing here.
@@ -547,11 +611,13 @@ int32_t Cy_Cell::get_displaytext(Cy_Variant&) const
 
 int Cy_Cell::ResetBindPropInfo(int which)
 {
-    if (which == 0)
+    if (which == 0) {
         for (int prop : kBindResetOrder)
-            m_props[prop].InitBindValue(m_owner);
-    else
+            if (Cy_BindExprProperty* holder = m_props.Find(prop))
+                holder->InitBindValue(m_owner);
+    } else {
         RenewResolvedSources(false);
+    }
     for (int i = 0; i < SubCount(); ++i)
         if (Cy_Cell* sub = SubGet(i))
             sub->ResetBindPropInfo(which);
@@ -560,11 +626,13 @@ int Cy_Cell::ResetBindPropInfo(int which)
 
 int Cy_Cell::ResetExprPropInfo(int which)
 {
-    if (which == 0)
+    if (which == 0) {
         for (int prop : kExprResetOrder)
-            m_props[prop].InitExprValue(m_owner);
-    else
+            if (Cy_BindExprProperty* holder = m_props.Find(prop))
+                holder->InitExprValue(m_owner);
+    } else {
         RenewResolvedSources(true);
+    }
     for (int i = 0; i < SubCount(); ++i)
         if (Cy_Cell* sub = SubGet(i))
             sub->ResetExprPropInfo(which);
@@ -573,7 +641,7 @@ int Cy_Cell::ResetExprPropInfo(int which)
 
 int Cy_Cell::RefreshMaskInfo(int force)
 {
-    if (force || m_props[kMask].isSetBindExpr())
+    if (force || std::as_const(m_props)[kMask].isSetBindExpr())
         return ParseMaskInfo();
     return 0;
 }
@@ -601,7 +669,7 @@ int32_t Cy_Cell::LoadAt(Cy_XmlNode& node, int depth)
         else if (std::strcmp(name, "combofilter") == 0)
             SetSource<kCombofilter>(text);
         else
-            SetProperty(Cy_XString(name), text);
+            CyGridSetAttr(*this, name, text);
     });
     ParseMaskInfo();
     int32_t result = 0;
@@ -626,8 +694,7 @@ int32_t Cy_Cell::LoadAt(Cy_XmlNode& node, int depth)
 
 void Cy_Cell::OnDestroy()
 {
-    for (Cy_BindExprProperty& holder : m_props)
-        holder.Destroy();
+    m_props.ForEachMade([](Cy_BindExprProperty& holder) { holder.Destroy(); });
     Cy_RawCell::OnDestroy();
 }
 
@@ -636,6 +703,11 @@ int32_t Cy_Cell::Save(Cy_XString& out, const Cy_XString& tag, int subLevel) cons
     out = "";
     SaveTo(out, tag, subLevel, 0);
     return 0;
+}
+
+void Cy_Cell::AppendSaved(Cy_XString& out, const Cy_XString& tag, int subLevel) const
+{
+    SaveTo(out, tag, subLevel, 0);
 }
 
 void Cy_Cell::SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int depth) const
@@ -651,11 +723,12 @@ void Cy_Cell::SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int d
     } position[] = {{"row", m_row, 0}, {"col", m_col, 0}, {"rowspan", m_rowSpan, 1}, {"colspan", m_colSpan, 1}};
     for (const auto& p : position)
         if (p.value > p.from)
-            CyGridWriteAttr(out, p.name, Cy_XString::FromInteger(p.value));
-    for (int prop : kSaveOrder) {
-        const Cy_XString& text = m_props[prop].GetSetValue();
-        if (text.IsEmpty())
-            continue;
+            CyGridWriteNumberAttr(out, p.name, p.value);
+    int saved[kCellPropCount];
+    const int savedCount = SavedProps(m_props, saved);
+    for (int i = 0; i < savedCount; ++i) {
+        const int prop = saved[i];
+        const Cy_XString& text = m_props.Find(prop)->GetSetValue();
         // A class name is a name, not a text: only what would break the
         // attribute is escaped.
         if (prop == kCssclass)

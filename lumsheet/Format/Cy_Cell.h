@@ -10,6 +10,7 @@
 // asks its grid to redraw.
 #pragma once
 
+#include "lumsheet/Format/Cy_CellHolders.h"
 #include "lumsheet/Format/Cy_RawCell.h"
 
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
@@ -39,6 +40,9 @@ public:
     // The holder of a property (null outside the table).
     Cy_BindExprProperty* GetHolder(int prop);
     const Cy_BindExprProperty* GetHolder(int prop) const;
+    // How many property holders the cell has made (what it costs beyond
+    // its fixed part).
+    int GetMadeHolderCount() const { return m_props.MadeCount(); }
 
     // Reads an element: its attributes through the member table (names
     // without a member are dropped), the mask, then each child element as a
@@ -55,6 +59,9 @@ public:
     // subLevel 0 for a band's cell, else a sub-cell's deeper indent); empty
     // for a default cell. 0.
     int32_t Save(Cy_XString& out, const Cy_XString& tag, int subLevel) const;
+    // The same written at the end of out: a band writes its cells into
+    // its own text.
+    void AppendSaved(Cy_XString& out, const Cy_XString& tag, int subLevel) const;
     using Cy_RawCell::Save;
 
     // Renews the registrations of the cell's own properties (which 0) or
@@ -217,6 +224,11 @@ private:
     void SaveTo(Cy_XString& out, const Cy_XString& tag, int subLevel, int depth) const;
     // What a created cell does after a property's text changed.
     void OnPropChanged(int prop);
+    // Moves a created cell to the given place unless that would cover a
+    // sibling (another cell of the band, or of the owning cell's
+    // sub-cells): then the cell stays and the answer is CY_NOT_FOUND.
+    int32_t MoveUnlessOverlapping(int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan);
+    bool OverlapsSibling(int32_t row, int32_t col, int32_t rowSpan, int32_t colSpan) const;
     // The style holder's value object, made with the cell as owner when
     // the holder has none; null when memory runs out.
     Cy_Object* HeldStyleValue(int prop);
@@ -226,7 +238,7 @@ private:
     int32_t AnswerAlign(int requester, Cy_Variant& out, int pseudo);
     int32_t AnswerTextLook(int controlProp, int prop, Cy_Variant& out, int pseudo);
 
-    Cy_BindExprProperty m_props[kCellPropCount];
+    Cy_CellHolders m_props;
     Cy_Component* m_owner;
     uint16_t m_styleState = 0;
     uint16_t m_previousStyleState = 0;

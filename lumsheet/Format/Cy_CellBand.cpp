@@ -605,11 +605,7 @@ int32_t Cy_CellBand::Save(Cy_XString& out) const
         if (!m_props[prop].GetSetValue().IsEmpty())
             CyGridWriteEncodedAttr(out, kBandRows[prop + 2].item.name, m_props[prop].GetSetValue());
     out += ">\n";
-    Cy_XString cellText;
-    ForEachCell([&](const Cy_Cell& cell) {
-        cell.Save(cellText, m_cellTag, 0);
-        out += cellText;
-    });
+    ForEachCell([&](const Cy_Cell& cell) { cell.AppendSaved(out, m_cellTag, 0); });
     out += "  </";
     out += m_bandTag;
     out += ">\n";

@@ -32,6 +32,24 @@ constexpr _MAP_OBJPROP_INFO kEntryRows[] = {
                                                                   "Size Property", 3, 1),
 };
 
+// The number of a text of one to nine decimal digits and nothing else;
+// -1 for any other value.
+int32_t PlainPixels(const Cy_Variant& value)
+{
+    if (value.GetTag() != CY_VT_STRING)
+        return -1;
+    const Cy_XString text = value.GetStringRaw();
+    const char* digits = text.GetString();
+    int32_t number = 0;
+    int count = 0;
+    for (; digits[count]; ++count) {
+        if (count == 9 || digits[count] < '0' || digits[count] > '9')
+            return -1;
+        number = number * 10 + (digits[count] - '0');
+    }
+    return count ? number : -1;
+}
+
 }  // namespace
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_CellSize, Cy_Object, (kEntryRows<&g_Enum_GridBandType, 0x1, 1>), {})
@@ -90,7 +108,7 @@ int32_t Cy_CellSize::Load(Cy_XmlNode& node)
     SetSize(kLoadedSize);
     SetBand(0);
     CyGridForEachAttr(node, [this](const char* name, const char* value) {
-        SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(value)));
+        (void)CyGridSetAttr(*this, name, Cy_Variant(Cy_XString(value)));
     });
     return 0;
 }
@@ -98,8 +116,14 @@ int32_t Cy_CellSize::Load(Cy_XmlNode& node)
 int32_t Cy_CellSize::Save(Cy_XString& out, const Cy_XString& elementName) const
 {
     out = Cy_XString();
+    AppendSaved(out, elementName);
+    return 0;
+}
+
+void Cy_CellSize::AppendSaved(Cy_XString& out, const Cy_XString& elementName) const
+{
     if (ChkDefault())
-        return 0;
+        return;
     out += "    <";
     out += elementName;
     if (IsSizeSet() && GetSize() >= 0) {
@@ -110,7 +134,6 @@ int32_t Cy_CellSize::Save(Cy_XString& out, const Cy_XString& elementName) const
     if (IsBandSet() && GetBand() != 0)
         CyGridWriteAttr(out, "band", m_band->GetCurName());
     out += " />\n";
-    return 0;
 }
 
 int Cy_CellSize::ConvToString(Cy_XString& out) const
@@ -175,6 +198,12 @@ int32_t Cy_CellSize::set_size(const Cy_Variant& value)
     const Cy_Variant& given = value.Deref();
     if (given.ToInt32() < 0) {
         m_size->Init(0);
+        return 0;
+    }
+    // A plain count of pixels, as the writer writes sizes, is taken as it
+    // is; anything else goes through the scalar's own reading.
+    if (const int32_t plain = PlainPixels(given); plain >= 0) {
+        m_size->Init(plain);
         return 0;
     }
     // A text that does not parse, or whose number is not finite, leaves the

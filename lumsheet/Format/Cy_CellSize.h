@@ -45,6 +45,8 @@ public:
     // "    <Name size=\"..\" band=\"..\" />\n": size when set and not
     // negative, band when set and not body; nothing at all at the default.
     int32_t Save(Cy_XString& out, const Cy_XString& elementName) const override;
+    // The same written at the end of out, as the list writes its entries.
+    void AppendSaved(Cy_XString& out, const Cy_XString& elementName) const;
     int32_t ConvToString(Cy_XString& out) const override;
 
     virtual int IsFixed() const;

@@ -129,11 +129,8 @@ int32_t Cy_CellSizeList::Save(Cy_XString& out, const Cy_XString& listName, const
     out += "  <";
     out += listName;
     out += ">\n";
-    for (const auto& entry : m_entries) {
-        Cy_XString text;
-        entry->Save(text, itemName);
-        out += text;
-    }
+    for (const auto& entry : m_entries)
+        entry->AppendSaved(out, itemName);
     out += "  </";
     out += listName;
     out += ">\n";

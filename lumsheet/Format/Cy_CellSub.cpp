@@ -172,20 +172,20 @@ int WriteBack(Cy_BindExprProperty& holder, Cy_Component* owner, int value, int r
 
 int Cy_Cell::SetTreeState(int value, int row, int position)
 {
-    return WriteBack(m_props[kTreestate], m_owner, value, row, position);
+    return WriteBack(m_props.Use(kTreestate), m_owner, value, row, position);
 }
 
 int Cy_Cell::SetTreeLevel(int value, int row, int position)
 {
-    return WriteBack(m_props[kTreelevel], m_owner, value, row, position);
+    return WriteBack(m_props.Use(kTreelevel), m_owner, value, row, position);
 }
 
 int Cy_Cell::SetTreeCheck(int value, int row, int position)
 {
-    return WriteBack(m_props[kTreecheck], m_owner, value, row, position);
+    return WriteBack(m_props.Use(kTreecheck), m_owner, value, row, position);
 }
 
 int Cy_Cell::SetCheck(int value, int row, int position)
 {
-    return WriteBack(m_props[kText], m_owner, value, row, position);
+    return WriteBack(m_props.Use(kText), m_owner, value, row, position);
 }

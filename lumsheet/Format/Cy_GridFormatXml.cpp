@@ -9,6 +9,10 @@
 
 #include <strings.h>
 
+#include <atomic>
+#include <string>
+#include <vector>
+
 namespace {
 
 // The first element child of node named name, case ignored; null if none.
@@ -51,7 +55,104 @@ void LoadList(Cy_CellSizeList* list, _xmlNode* element)
     }
 }
 
+std::atomic<int32_t> g_maxColumns{Cy_GridFormatLimits().columns};
+std::atomic<int32_t> g_maxRows{Cy_GridFormatLimits().rows};
+std::atomic<int32_t> g_maxCells{Cy_GridFormatLimits().cells};
+
+bool IsElement(_xmlNode* node) { return Cy_XmlNode(node).GetName() != nullptr; }
+
+// The element children of node, counted up to limit + 1 (past it the
+// count no longer matters).
+int64_t CountElements(_xmlNode* node, int64_t limit)
+{
+    int64_t count = 0;
+    if (!node)
+        return 0;
+    for (_xmlNode* child = Cy_XmlNode(node).GetFirstChild(); child && count <= limit;
+         child = Cy_XmlNode(child).GetNext())
+        count += IsElement(child) ? 1 : 0;
+    return count;
+}
+
+// The cells of a band element with all their sub-cells, counted up to
+// limit + 1; iterative, since nesting comes from outside.
+int64_t CountCells(_xmlNode* band, int64_t limit)
+{
+    int64_t count = 0;
+    std::vector<_xmlNode*> pending{band};
+    while (!pending.empty() && count <= limit) {
+        _xmlNode* node = pending.back();
+        pending.pop_back();
+        for (_xmlNode* child = Cy_XmlNode(node).GetFirstChild(); child; child = Cy_XmlNode(child).GetNext())
+            if (IsElement(child)) {
+                ++count;
+                if (Cy_XmlNode(child).GetFirstChild())
+                    pending.push_back(child);
+            }
+    }
+    return count;
+}
+
+// The cells of every band of the format, counted up to limit + 1.
+int64_t CountFormatCells(const Cy_XmlNode& format, int64_t limit)
+{
+    int64_t count = 0;
+    for (_xmlNode* child = format.GetFirstChild(); child && count <= limit; child = Cy_XmlNode(child).GetNext()) {
+        const char* name = Cy_XmlNode(child).GetName();
+        if (name && strcasecmp(name, "band") == 0)
+            count += CountCells(child, limit - count);
+    }
+    return count;
+}
+
+void ClearParts(const Cy_GridFormatParts& parts)
+{
+    for (Cy_CellSizeList* list : {parts.cols, parts.rows})
+        if (list)
+            list->Clear();
+    for (Cy_CellBand* band : {parts.head, parts.body, parts.summ})
+        if (band)
+            band->Clear();
+}
+
 }  // namespace
+
+void Cy_GridFormatXml::SetLimits(const Cy_GridFormatLimits& limits)
+{
+    const Cy_GridFormatLimits defaults;
+    g_maxColumns = limits.columns > 0 ? limits.columns : defaults.columns;
+    g_maxRows = limits.rows > 0 ? limits.rows : defaults.rows;
+    g_maxCells = limits.cells > 0 ? limits.cells : defaults.cells;
+}
+
+Cy_GridFormatLimits Cy_GridFormatXml::GetLimits()
+{
+    return {g_maxColumns.load(), g_maxRows.load(), g_maxCells.load()};
+}
+
+int32_t Cy_GridFormatXml::CheckLimits(const Cy_XmlNode& format, Cy_XString* why)
+{
+    const Cy_GridFormatLimits limits = GetLimits();
+    _xmlNode* cols = FindChild(format, "columns");
+    const struct {
+        int64_t count;
+        int32_t limit;
+        const char* what;
+    } parts[] = {
+        {CountElements(cols ? cols : FindChild(format, "cols"), limits.columns), limits.columns, "columns"},
+        {CountElements(FindChild(format, "rows"), limits.rows), limits.rows, "rows"},
+        {CountFormatCells(format, limits.cells), limits.cells, "cells"},
+    };
+    for (const auto& part : parts) {
+        if (part.count <= part.limit)
+            continue;
+        if (why)
+            *why = (std::string("more than ") + std::to_string(part.limit) + " " + part.what + " in a format")
+                       .c_str();
+        return CY_GRID_E_FORMAT_TOO_LARGE;
+    }
+    return 0;
+}
 
 int32_t Cy_GridFormatXml::Save(Cy_XString& out, const Cy_XString& formatId, const Cy_GridFormatParts& parts)
 {
@@ -69,6 +170,10 @@ int32_t Cy_GridFormatXml::Save(Cy_XString& out, const Cy_XString& formatId, cons
 
 int32_t Cy_GridFormatXml::Load(Cy_XmlNode& format, const Cy_GridFormatParts& parts)
 {
+    if (const int32_t refused = CheckLimits(format)) {
+        ClearParts(parts);
+        return refused;
+    }
     _xmlNode* head = nullptr;
     _xmlNode* body = nullptr;
     _xmlNode* summ = nullptr;

@@ -31,10 +31,31 @@ struct Cy_GridFormatParts {
     Cy_CellBand* summ = nullptr;
 };
 
+// The most a format read from a document may declare: column entries,
+// row entries, and cells over its bands (sub-cells counted). Every part of
+// a format costs memory and layout work, and a document comes from
+// outside; no real format comes near these.
+struct Cy_GridFormatLimits {
+    int32_t columns = 16384;
+    int32_t rows = 16384;
+    int32_t cells = 65536;
+};
+
+// What a format past the limits answers: refused whole.
+constexpr int32_t CY_GRID_E_FORMAT_TOO_LARGE = 0x05000004;
+
 class Cy_GridFormatXml {
 public:
     // The largest format text read; a longer one is refused whole.
     static constexpr size_t kMaxText = size_t(64) << 20;
+    // The process's limits for every format read from now on; a value of 0
+    // or less keeps the default of that limit.
+    static void SetLimits(const Cy_GridFormatLimits& limits);
+    static Cy_GridFormatLimits GetLimits();
+    // 0 when the Format element stays within the limits, else
+    // CY_GRID_E_FORMAT_TOO_LARGE with what it declares past them in why
+    // ("200000 columns, at most 16384"), when given.
+    static int32_t CheckLimits(const Cy_XmlNode& format, Cy_XString* why = nullptr);
     // The height of each row a format without a row list gets.
     static constexpr int32_t kDefaultRowSize = 24;
 
@@ -46,7 +67,8 @@ public:
     // Band children choose the bands by id (head, body, summ or summary,
     // case ignored; a later one of the same id wins), the Columns (else
     // Cols) and Rows children the lists. A format without rows gets one
-    // row per band row. 0.
+    // row per band row. 0; a format past the limits is not read (the parts
+    // are left empty) and answers CY_GRID_E_FORMAT_TOO_LARGE.
     static int32_t Load(Cy_XmlNode& format, const Cy_GridFormatParts& parts);
     // The same from a text holding one Format element: -1 for a text that
     // is no document or is longer than kMaxText (parts untouched).

@@ -1,9 +1,13 @@
 // The grid format's shared XML helpers (Cy_GridXml.h).
 #include "lumsheet/Format/Cy_GridXml.h"
 
+#include "lumbase/object/Cy_TypedInvoke.h"
 #include "lumbase/text/Cy_TextEscape.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 
+#include <libxml/tree.h>
+
+#include <charconv>
 #include <cstring>
 
 int32_t CyGridLoadText(const Cy_XString& text, const std::function<int32_t(Cy_XmlNode&)>& load)
@@ -17,15 +21,27 @@ int32_t CyGridLoadText(const Cy_XString& text, const std::function<int32_t(Cy_Xm
     return load(root);
 }
 
+// One walk along the attribute list: asking by index walks it again for
+// every attribute.
 void CyGridForEachAttr(const Cy_XmlNode& node, const std::function<void(const char*, const char*)>& visit)
 {
-    const int count = node.GetAttrCount();
-    for (int i = 0; i < count; ++i) {
-        const char* name = node.GetAttrID(i);
-        const char* value = node.GetAttrStr(i);
+    for (const xmlAttr* attr = node.GetFirstAttr(); attr; attr = attr->next) {
+        const auto* name = reinterpret_cast<const char*>(attr->name);
+        const xmlNode* text = attr->children;
+        const auto* value = text && text->content ? reinterpret_cast<const char*>(text->content) : "";
         if (name)
-            visit(name, value ? value : "");
+            visit(name, value);
     }
+}
+
+// Straight to the row's setter where setting by name would do no more
+// than call it: a format's cells and entries are read by the thousand.
+int32_t CyGridSetAttr(Cy_Object& object, const char* name, const Cy_Variant& value)
+{
+    const _MAP_OBJPROP_INFO* row = object.FindObjPropInfo(name);
+    if (row && row->info.callKind == CY_CALLKIND_VALUE && row->info.setter.byValue && !(row->info.flags & 0x2000))
+        return (object.*row->info.setter.byValue)(value);
+    return object.SetProperty(Cy_XString(name), value);
 }
 
 Cy_XString CyGridEscapeName(const Cy_XString& value)
@@ -55,6 +71,17 @@ void CyGridWriteAttr(Cy_XString& out, const char* name, const Cy_XString& value)
     out += name;
     out += "=\"";
     out += CyGridEscapeName(value);
+    out += "\"";
+}
+
+void CyGridWriteNumberAttr(Cy_XString& out, const char* name, int32_t value)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out += " ";
+    out += name;
+    out += "=\"";
+    out.Append(digits, static_cast<int>(end - digits));
     out += "\"";
 }
 

@@ -14,7 +14,9 @@
 //    byte as they were, and the readers decode the entities.
 #pragma once
 
+#include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 
 #include <cstdint>
@@ -27,9 +29,14 @@ int32_t CyGridLoadText(const Cy_XString& text, const std::function<int32_t(Cy_Xm
 // Calls visit (name, value) for each attribute of the element in document
 // order; values arrive with their entities decoded.
 void CyGridForEachAttr(const Cy_XmlNode& node, const std::function<void(const char*, const char*)>& visit);
+// An attribute read into the property of that name, as SetProperty sets it;
+// the setter's answer.
+int32_t CyGridSetAttr(Cy_Object& object, const char* name, const Cy_Variant& value);
 
 // ` name="value"` with the value as in 2 above.
 void CyGridWriteAttr(Cy_XString& out, const char* name, const Cy_XString& value);
+// ` name="value"` with the decimal digits of a number.
+void CyGridWriteNumberAttr(Cy_XString& out, const char* name, int32_t value);
 // ` name="value"` with the value as in 1 above.
 void CyGridWriteEncodedAttr(Cy_XString& out, const char* name, const Cy_XString& value);
 // The value as in 2 above.

@@ -10,8 +10,6 @@
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
-#include "lumwidgets/TextEdit/Cy_EditKeywords.h"
-
 #include <cstdlib>
 
 CY_IMPLEMENT_TYPE(Cy_RawCell, Cy_VisualObject, "RawCell")
@@ -69,13 +67,10 @@ int32_t DefaultNumber(int prop)
 
 // The keyword value the grid counts edit lengths in: the component
 // library's table, viewed as a style table.
-const Cy_StyleEnumInfo kLengthUnits(g_Enum_LengthUnit);
-
 }  // namespace
 
 Cy_RawCell::Cy_RawCell()
 {
-    m_lengthUnit = new Cy_Enum(this, &kLengthUnits);
     SetDefault();
 }
 
@@ -88,10 +83,8 @@ void Cy_RawCell::SetDefault()
     m_rowSpan = 1;
     m_colSpan = 1;
     for (int i = 0; i < kCellValueCount; ++i)
-        if (auto* value = static_cast<Cy_PropertyValue_Interface*>(m_values[i].Get()))
+        if (auto* value = static_cast<Cy_PropertyValue_Interface*>(ValueOf(i)))
             LoadDefault(*value, g_CellProps[i]);
-    if (m_lengthUnit)
-        static_cast<Cy_Enum*>(m_lengthUnit.Get())->SetEnum(Cy_XString("utf16"));
     ParseMaskInfo();
     m_subCells = nullptr;  // a default cell has no sub-cells
     SetStatusFlags(0);
@@ -106,48 +99,51 @@ Cy_PropertyValue_Interface* Cy_RawCell::GetValueObject(int prop) const
 {
     if (prop < 0 || prop >= kCellValueCount)
         return nullptr;
-    if (!m_values[prop]) {
+    if (!ValueOf(prop)) {
         auto* self = const_cast<Cy_RawCell*>(this);
         Cy_PropertyValue_Interface* made = MakeValue(self, g_CellProps[prop]);
         if (!made)
             return nullptr;
         LoadDefault(*made, g_CellProps[prop]);
-        m_values[prop] = made;
+        m_madeValues.emplace_back(made);
+        m_valueSlot[prop] = static_cast<uint8_t>(m_madeValues.size());
         self->OnValueMade(prop);
     }
-    return static_cast<Cy_PropertyValue_Interface*>(m_values[prop].Get());
+    return static_cast<Cy_PropertyValue_Interface*>(ValueOf(prop));
 }
 
 int32_t Cy_RawCell::GetScalarValue(int prop) const
 {
     if (prop < 0 || prop >= kCellValueCount || g_CellProps[prop].kind != Cy_CellValueKind::kScalar)
         return 0;
-    if (!m_values[prop])
+    if (!ValueOf(prop))
         return DefaultNumber(prop);
-    return static_cast<const Cy_Scalar*>(m_values[prop].Get())->GetValue().ToInt32();
+    return static_cast<const Cy_Scalar*>(ValueOf(prop))->GetValue().ToInt32();
 }
 
 Cy_XString Cy_RawCell::GetTextValue(int prop) const
 {
     if (prop < 0 || prop >= kCellValueCount || g_CellProps[prop].kind != Cy_CellValueKind::kText)
         return Cy_XString();
-    if (!m_values[prop])
+    if (!ValueOf(prop))
         return Cy_XString(g_CellProps[prop].defaultText);
-    return static_cast<const Cy_Text*>(m_values[prop].Get())->GetText();
+    return static_cast<const Cy_Text*>(ValueOf(prop))->GetText();
 }
 
 int32_t Cy_RawCell::GetEnumValue(int prop) const
 {
     if (prop < 0 || prop >= kCellValueCount || g_CellProps[prop].kind != Cy_CellValueKind::kEnum)
         return -1;
-    if (!m_values[prop])
+    if (!ValueOf(prop))
         return DefaultNumber(prop);
-    return static_cast<const Cy_Enum*>(m_values[prop].Get())->GetCurValue();
+    return static_cast<const Cy_Enum*>(ValueOf(prop))->GetCurValue();
 }
 
 int Cy_RawCell::ParseMaskInfo()
 {
-    const int result = m_mask.Parse(GetTextValue(kMask), GetTextValue(kMaskchar));
+    // Most cells have no mask: their placeholder is never looked at.
+    const Cy_XString mask = GetTextValue(kMask);
+    const int result = m_mask.Parse(mask, mask.IsEmpty() ? Cy_XString() : GetTextValue(kMaskchar));
     if (result && (m_mask.kind & Cy_CellMaskInfo::kNumber)) {
         auto* display = static_cast<Cy_Enum*>(GetValueObject(kDisplaytype));
         const int normal = g_Enum_GridDispType.ConvToValue("normal", 0);

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class Cy_Cell;
 class Cy_PropertyValue_Interface;
@@ -119,12 +120,19 @@ protected:
     int32_t m_col = 0;
     int32_t m_rowSpan = 1;
     int32_t m_colSpan = 1;
-    mutable Cy_ObjectPtr m_values[kCellValueCount];  // made on first use
+    // The value object of prop, null until it is made.
+    Cy_Object* ValueOf(int prop) const
+    {
+        return m_valueSlot[prop] ? m_madeValues[m_valueSlot[prop] - 1].Get() : nullptr;
+    }
+    // The value objects made so far (on first use), each at 1 + its slot.
+    static_assert(kCellValueCount < 255, "a slot is one byte");
+    mutable uint8_t m_valueSlot[kCellValueCount] = {};
+    mutable std::vector<Cy_ObjectPtr> m_madeValues;
     Cy_ObjectPtrT<Cy_ObjectArrayObject> m_subCells;
     Cy_CellMaskInfo m_mask;
     Cy_Variant m_currentValue;
     Cy_Variant m_editMarker;
-    Cy_ObjectPtr m_lengthUnit;  // the unit the grid counts edit lengths in
     int32_t m_pseudoSeen = 0;
     std::unique_ptr<Cy_CellStyleRecords> m_styleRecords;
     std::unique_ptr<Cy_ObjectPtr[]> m_effective;  // kCellStyleCount, made on first write

@@ -291,12 +291,13 @@ int32_t Cy_Cell::GetStyleAttr(int prop, Cy_Variant& out)
 {
     if (!IsStyleProp(prop))
         return 0;
-    Cy_BindExprProperty& holder = m_props[prop];
+    // A probe makes nothing: it only asks whether a value is there.
+    const bool probe = out.GetTag() == kProbeTag;
+    Cy_BindExprProperty& holder = probe ? m_props.Use(prop) : m_props[prop];
     if (holder.isSetted() && (holder.isBindPrefix() > 0 || holder.isExprPrefix() > 0)) {
         out = Cy_Variant(holder.GetSetValue());
         return 0;
     }
-    const bool probe = out.GetTag() == kProbeTag;
     if (!probe)
         (void)HeldStyleValue(prop);
     if (holder.IsNull()) {
@@ -309,9 +310,10 @@ int32_t Cy_Cell::GetStyleAttr(int prop, Cy_Variant& out)
 
 int32_t Cy_Cell::get_treelinesize(Cy_Variant& out)
 {
-    if (out.GetTag() != kProbeTag)
+    const bool probe = out.GetTag() == kProbeTag;
+    if (!probe)
         (void)HeldStyleValue(kTreelinesize);
-    Cy_BindExprProperty& holder = m_props[kTreelinesize];
+    Cy_BindExprProperty& holder = probe ? m_props.Use(kTreelinesize) : m_props[kTreelinesize];
     if (holder.IsNull())
         out = Cy_Variant();
     else
@@ -416,7 +418,7 @@ int Cy_Cell::GetCellStyle()
         if (!source)
             continue;
         Cy_Variant found;
-        (void)GetStyleValue(m_props[attr.prop], Cy_XString(attr.resolvedAs), found, nullptr);
+        (void)GetStyleValue(m_props.Use(attr.prop), Cy_XString(attr.resolvedAs), found, nullptr);
         Cy_Object* object = found.ToObject();
         if (object && !object->IsInstanceOf(attr.typeCode()) &&
             !object->IsInstanceOf(Cy_BindExprPropTemp::_TypeCode()))
@@ -554,7 +556,7 @@ int32_t Cy_Cell::AnswerFrom(int prop, Cy_Variant& out, int pseudo)
     // effective values hold the cell's control keys in its plain state.
     if (HasPseudoStyle() && pseudo > 1) {
         Cy_Variant styled;
-        (void)GetStyleValue(m_props[prop], Cy_XString(g_CellProps[prop].name), styled, pseudo, nullptr);
+        (void)GetStyleValue(m_props.Use(prop), Cy_XString(g_CellProps[prop].name), styled, pseudo, nullptr);
         if (Cy_Object* value = styled.Deref().ToObject(); value && CyIsStyleValueSet(value)) {
             out = styled;
             return 0;
@@ -564,7 +566,7 @@ int32_t Cy_Cell::AnswerFrom(int prop, Cy_Variant& out, int pseudo)
         out.SetObject(GetEffectiveValue(prop), 0);
         return 0;
     }
-    return GetStyleValue(m_props[prop], Cy_XString(g_CellProps[prop].name), out, pseudo, nullptr);
+    return GetStyleValue(m_props.Use(prop), Cy_XString(g_CellProps[prop].name), out, pseudo, nullptr);
 }
 
 int32_t Cy_Cell::AnswerAlign(int kind, Cy_Variant& out, int pseudo)
@@ -576,7 +578,7 @@ int32_t Cy_Cell::AnswerAlign(int kind, Cy_Variant& out, int pseudo)
     // Looked up apart from the result, so that what the caller left in it
     // is not taken for a found alignment.
     const Cy_Variant styled =
-        GetStyleValue(m_props[kControlalign], Cy_XString("controlalign"), pseudo, nullptr);
+        GetStyleValue(m_props.Use(kControlalign), Cy_XString("controlalign"), pseudo, nullptr);
     if (IsSetAlign(styled.ToObject())) {
         out.SetObject(styled.ToObject(), 0);
         return 0;
@@ -586,7 +588,7 @@ int32_t Cy_Cell::AnswerAlign(int kind, Cy_Variant& out, int pseudo)
     if (IsEditor(kind) || kind == Cy_Grid::kCtrlCheckBox) {
         Cy_ObjectPtr own(GetEffectiveValue(kAlign));
         if (!IsSetAlign(own.Get()))
-            own = Cy_ObjectPtr(GetStyleValue(m_props[kAlign], Cy_XString("align"), pseudo, nullptr).ToObject());
+            own = Cy_ObjectPtr(GetStyleValue(m_props.Use(kAlign), Cy_XString("align"), pseudo, nullptr).ToObject());
         if (IsSetAlign(own.Get())) {
             out.SetObject(own.Get(), 0);
             return 0;
@@ -621,7 +623,7 @@ int32_t Cy_Cell::AnswerTextLook(int controlProp, int prop, Cy_Variant& out, int 
         out.SetObject(GetEffectiveValue(prop), 0);
         return 0;
     }
-    found = GetStyleValue(m_props[prop], Cy_XString(g_CellProps[prop].name), pseudo, nullptr);
+    found = GetStyleValue(m_props.Use(prop), Cy_XString(g_CellProps[prop].name), pseudo, nullptr);
     if (IsSetValue(found)) {
         out = found;
         return 0;
@@ -710,16 +712,16 @@ void Cy_Cell::ResolveStyleForRow(Cy_Component* grid, int prop, int row, int pivo
     };
     const bool stateFirst = !propertyFirst && m_hasPseudoStyle && GetCurPseudo() > 1;
     if (!stateFirst) {
-        SetEffectiveValue(prop, evaluate(&m_props[prop]));
+        SetEffectiveValue(prop, evaluate(&m_props.Use(prop)));
         if (!IsEffectiveSet(prop))
             SetEffectiveValue(prop, evaluate(member));
         return;
     }
     SetEffectiveValue(prop, evaluate(member));
     if (!IsEffectiveSet(prop))
-        SetEffectiveValue(prop, evaluate(&m_props[prop]));
+        SetEffectiveValue(prop, evaluate(&m_props.Use(prop)));
     if (!IsEffectiveSet(prop)) {
-        const Cy_Variant normal = GetStyleValue(m_props[prop], Cy_XString(attr->resolvedAs), 1, nullptr);
+        const Cy_Variant normal = GetStyleValue(m_props.Use(prop), Cy_XString(attr->resolvedAs), 1, nullptr);
         Cy_Object* value = normal.ToObject();
         SetEffectiveValue(prop, value && value->IsInstanceOf(attr->typeCode()) ? value : nullptr);
     }

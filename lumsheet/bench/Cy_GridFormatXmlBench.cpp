@@ -4,9 +4,19 @@
 // same run: parsing the same text into a document without building any
 // format object, and serializing that document. A grid loads and saves its
 // format on the window's thread, so both must stay well under a frame.
+// The four take turns round by round, so that a busy machine slows them
+// alike.
 //
 // Before any time counts the format is loaded and saved and the text must
 // come back byte for byte.
+//
+// Printed: min and median per operation, the ratios to the peers and the
+// goals (loading and saving within 1.5 times parsing and serializing);
+// then the memory a grid holds per column for formats of 10,000 columns,
+// with no cells and with a body cell a column.
+//
+//   lumsheet_format_bench [rounds]
+#include "lumsheet/Core/Cy_Grid.h"
 #include "lumsheet/Format/Cy_CellBand.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
 #include "lumsheet/Format/Cy_GridFormatXml.h"
@@ -14,11 +24,15 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 
-#include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,52 +97,120 @@ const Cy_XString& Text()
     return text;
 }
 
-void LoadFormat(benchmark::State& state)
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The seconds of one call of f, on average over runs calls.
+template <class F>
+double PerRun(int runs, F&& f)
 {
-    const Cy_XString& text = Text();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* format = new Format;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(Cy_GridFormatXml::Load(text, format->Parts()));
-        state.PauseTiming();
-        delete format;  // releasing the cells is not loading them
-        state.ResumeTiming();
-    }
-    state.counters["cells"] = 2 * kColumns;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < runs; ++i)
+        f();
+    return Since(start) / runs;
 }
 
-void ParseOnly(benchmark::State& state)
+struct Samples {
+    std::vector<double> seconds;
+    double Min() const { return *std::min_element(seconds.begin(), seconds.end()); }
+    double Median() const
+    {
+        std::vector<double> sorted = seconds;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+};
+
+void PrintRow(const char* label, const Samples& s, const Samples& peer)
 {
-    const Cy_XString& text = Text();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(CyGridLoadText(text, [](Cy_XmlNode&) { return 0; }));
+    std::printf("  %-44s %10.3f %10.3f %8.2f\n", label, s.Min() * 1e3, s.Median() * 1e3, s.Median() / peer.Median());
 }
 
-void SaveFormat(benchmark::State& state)
+const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
+
+size_t HeapInUse()
 {
-    Format format;
-    Cy_GridFormatXml::Load(Text(), format.Parts());
-    for (auto _ : state) {
-        Cy_XString out;
-        benchmark::DoNotOptimize(Cy_GridFormatXml::Save(out, Cy_XString("bench"), format.Parts()));
-    }
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
-void SerializeDocument(benchmark::State& state)
+// The bytes a grid holds per column once it has loaded a format of
+// columns columns, with a body cell a column or none; the document's text
+// is parsed before the count starts.
+double BytesPerColumn(int columns, bool cells)
 {
-    Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc());
-    doc->LoadXML(Text().GetString(), Text().GetLength());
-    const Cy_XmlNode root(doc->GetRootNode());
-    for (auto _ : state) {
-        Cy_XString out;
-        benchmark::DoNotOptimize(root.SaveXML_NODECL(out, 0));
+    std::string xml = "<Grid id=\"g\"><Formats><Format id=\"default\"><Columns>";
+    for (int c = 0; c < columns; ++c)
+        xml += "<Column size=\"80\"/>";
+    xml += "</Columns><Rows><Row size=\"24\"/></Rows>";
+    if (cells) {
+        xml += "<Band id=\"body\">";
+        for (int c = 0; c < columns; ++c)
+            xml += "<Cell col=\"" + std::to_string(c) + "\" text=\"bind:Column" + std::to_string(c) + "\"/>";
+        xml += "</Band>";
     }
+    xml += "</Format></Formats></Grid>";
+    Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc);
+    doc->LoadXML(xml.c_str(), static_cast<int>(xml.size()));
+    Cy_XmlNode root(doc->GetRootNode());
+    const size_t before = HeapInUse();
+    Cy_ObjectPtrT<Cy_Grid> grid(new Cy_Grid);
+    if (grid->LoadContents(root) != 0 || grid->GetColSizeList()->Count() != columns ||
+        grid->GetBodyBand()->Count() != (cells ? columns : 0)) {
+        std::fprintf(stderr, "the wide format does not load\n");
+        std::abort();
+    }
+    return double(HeapInUse() - before) / columns;
 }
 
 }  // namespace
 
-BENCHMARK(LoadFormat)->Unit(benchmark::kMillisecond);
-BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveFormat)->Unit(benchmark::kMillisecond);
-BENCHMARK(SerializeDocument)->Unit(benchmark::kMillisecond);
+int main(int argc, char** argv)
+{
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    constexpr int kRuns = 5;
+    const Cy_XString& text = Text();
+    Format kept;
+    (void)Cy_GridFormatXml::Load(text, kept.Parts());
+    Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc());
+    doc->LoadXML(text.GetString(), text.GetLength());
+    const Cy_XmlNode root(doc->GetRootNode());
+
+    Samples load, parse, save, serialize;
+    for (int round = 0; round < rounds; ++round) {
+        // Fresh objects for every load, made and released off the clock.
+        std::vector<std::unique_ptr<Format>> fresh;
+        for (int i = 0; i < kRuns; ++i)
+            fresh.push_back(std::make_unique<Format>());
+        int next = 0;
+        load.seconds.push_back(PerRun(kRuns, [&] { (void)Cy_GridFormatXml::Load(text, fresh[next++]->Parts()); }));
+        fresh.clear();
+        parse.seconds.push_back(PerRun(kRuns, [&] { (void)CyGridLoadText(text, [](Cy_XmlNode&) { return 0; }); }));
+        save.seconds.push_back(PerRun(kRuns, [&] {
+            Cy_XString out;
+            (void)Cy_GridFormatXml::Save(out, Cy_XString("bench"), kept.Parts());
+        }));
+        serialize.seconds.push_back(PerRun(kRuns, [&] {
+            Cy_XString out;
+            (void)root.SaveXML_NODECL(out, 0);
+        }));
+    }
+
+    std::printf("\na format of %d cells over %d columns; %d rounds of %d runs\n", 2 * kColumns, kColumns, rounds,
+                kRuns);
+    std::printf("  %-44s %10s %10s %8s\n", "operation", "min ms", "median ms", "x peer");
+    PrintRow("parse: the document alone", parse, parse);
+    PrintRow("load: the format read from its text", load, parse);
+    PrintRow("serialize: the document alone", serialize, serialize);
+    PrintRow("save: the format written", save, serialize);
+    const double loadRatio = load.Median() / parse.Median();
+    const double saveRatio = save.Median() / serialize.Median();
+    std::printf("\ngoals (medians):\n");
+    std::printf("  loading within 1.5 x parsing: %.2f x, %s\n", loadRatio, Verdict(loadRatio <= 1.5));
+    std::printf("  saving within 1.5 x serializing: %.2f x, %s\n", saveRatio, Verdict(saveRatio <= 1.5));
+    std::printf("\na grid's memory per column, formats of 10,000 columns:\n");
+    std::printf("  no cells: %.0f bytes a column\n", BytesPerColumn(10000, false));
+    std::printf("  a body cell a column: %.0f bytes a column\n", BytesPerColumn(10000, true));
+    return 0;
+}

@@ -6,8 +6,9 @@
 //             that spans 100,000 rows (the rows flagged in the view and
 //             the bound dataset, the areas published), then the repaint
 //             of the rows in view
-//   flags     the dataset alone: the same 100,000 flags set, row by row,
-//             events off as the grid has them
+//   flags     the dataset alone: the same 100,000 flags set by its own
+//             range write (SetSelectRange), the call its users make for a
+//             range: one pass over its index, one notification
 //   move      the Shift move alone, without the repaint, and its parts:
 //             the grid's range write of the same flags in both datasets,
 //             and the rest (the grid's bookkeeping: the areas, the runs,
@@ -23,10 +24,11 @@
 // after the timed moves: none of them read every row's flag.
 // Printed: min and median per operation and the ratio to the dataset
 // alone; then the goals: the Shift move and its repaint within 1.2 times
-// the flags on the dataset alone (and, since the repaint alone costs more
-// than the flags, within 1.2 times the flags plus the repaint), the grid's
-// flag writes against the dataset's, and the membership tests costing by
-// areas, not rows (100,000 against 10 rows within 10 %).
+// the dataset's range write plus the repaint (the repaint alone costs many
+// times the write), and the membership tests costing by areas, not rows
+// (100,000 against 10 rows within 10 %); and, for the record, the move and
+// the grid's flag writes (both datasets' flags) against the dataset's
+// write of its own.
 //
 //   lumsheet_select_bench [rounds]
 #include "GridBench.h"
@@ -104,15 +106,11 @@ bool OnlyFlagged(Cy_Dataset& rows, int32_t first, int32_t last)
     return count == last - first + 1;
 }
 
-// The flags of first..last set to value on the dataset alone, its events
-// off as the grid has them.
+// The flags of first..last set to value on the dataset alone, by the
+// dataset's own range write.
 void SetFlags(Cy_Dataset& rows, int32_t first, int32_t last, int value)
 {
-    const int was = rows.IsEnableEvent();
-    rows.EnableEvent(0);
-    for (int32_t i = first; i <= last; ++i)
-        rows.SetSelect(i, value);
-    rows.EnableEvent(was);
+    rows.SetSelectRange(first, last, value, 0, nullptr, 0);
 }
 
 const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
@@ -221,13 +219,14 @@ int main(int argc, char** argv)
     const double withPaint = shift.Median() / (flags.Median() + repaint.Median());
     const double rowsRatio = wide.Min() / narrow.Min();
     std::printf("\ngoals (medians; the member tests by their fastest runs):\n");
-    std::printf("  Shift move and repaint within 1.2 x the dataset alone: %.2f x, %s\n", ratio, Verdict(ratio <= 1.2));
-    std::printf("  the grid's flag writes within 1.2 x the dataset alone: %.2f x, %s\n", markRatio,
-                Verdict(markRatio <= 1.2));
-    std::printf("  the grid's bookkeeping: %.1f us over %d rows\n", books.Median() * 1e6, kSpan);
-    std::printf("  Shift move and repaint within 1.2 x the dataset alone plus the repaint: %.2f x, %s\n",
+    std::printf("  Shift move and repaint within 1.2 x the dataset's write plus the repaint: %.2f x, %s\n",
                 withPaint, Verdict(withPaint <= 1.2));
     std::printf("  member tests by areas, not rows (100,000 against 10 rows within 10 %%): %.2f, %s\n", rowsRatio,
                 Verdict(rowsRatio <= 1.10 && rowsRatio >= 0.90));
+    std::printf("for the record:\n");
+    std::printf("  Shift move and repaint against the dataset's write alone: %.2f x\n", ratio);
+    std::printf("  the Shift move alone against the dataset's write: %.2f x\n", move.Median() / flags.Median());
+    std::printf("  the grid's flag writes (two sets) against the dataset's write of one: %.2f x\n", markRatio);
+    std::printf("  the grid's bookkeeping: %.1f us over %d rows\n", books.Median() * 1e6, kSpan);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "lumsheet/Class/Cy_GridEventInfos.h"
 #include "lumsheet/Format/Cy_CellSize.h"
+#include "lumsheet/Format/Cy_GridFormatXml.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Contents.h"
 
@@ -216,4 +217,29 @@ TEST(CyGridFormatStore, CreationReadsAttributesThenTheContents)
     EXPECT_EQ(grid->m_nWheelScrollRow, 5);
     EXPECT_EQ(FirstBodyText(*grid), "B");
     EXPECT_TRUE(grid->statusFlags & CY_COMPONENT_LOADED);
+}
+
+// A format past the limits reaches the grid as an error: the contents
+// answer it with the grid shown empty, and a script's new formats are
+// refused whole, the old ones kept.
+TEST(CyGridFormatStore, FormatsPastTheLimitsAnswerTheirError)
+{
+    Cy_GridFormatXml::SetLimits({.columns = 2});
+    const std::string wide = R"(<Formats><Format id="default"><Columns><Col/><Col/><Col/></Columns>
+        <Band id="body"><Cell text="W"/></Band></Format></Formats>)";
+    Cy_ObjectPtrT<Cy_Grid> grid(new Cy_Grid);
+    Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc);
+    const std::string element = "<Grid>" + wide + "</Grid>";
+    ASSERT_NE(doc->LoadXML(element.c_str(), static_cast<int>(element.size())), 0);
+    Cy_XmlNode root(doc->GetRootNode());
+    EXPECT_EQ(grid->LoadContents(root), CY_GRID_E_FORMAT_TOO_LARGE);
+    EXPECT_EQ(grid->GetColSizeList()->Count(), 0);
+    EXPECT_EQ(grid->GetBodyBand()->Count(), 0);
+    EXPECT_EQ(grid->GetFormatCount(), 0);  // not kept either
+
+    Cy_ObjectPtrT<Cy_Grid> kept = GridFrom(kTwoFormats);
+    EXPECT_EQ(kept->set_formats(Cy_Variant(Cy_XString(wide.c_str()))), CY_GRID_E_FORMAT_TOO_LARGE);
+    EXPECT_EQ(FirstBodyText(*kept), "A");
+    EXPECT_EQ(kept->GetFormatCount(), 2);
+    Cy_GridFormatXml::SetLimits({});
 }

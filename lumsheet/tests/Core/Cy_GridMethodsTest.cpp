@@ -196,6 +196,14 @@ TEST(CyGridMethods, CellAndBandPropertiesWithTheirCodes)
     EXPECT_EQ(g.m_wResetStatus.current, 0);
     EXPECT_EQ(Call(g, "setCellProperty", {T("body"), Cy_Variant(1), T("text"), T("x")}, r), 0);
     EXPECT_TRUE(r.ToBoolean());
+    // A place over another cell is refused the same way: the cell stays.
+    const int32_t taken = g.GetBodyBand()->Get(0)->GetCol();
+    const int32_t own = g.GetBodyBand()->Get(1)->GetCol();
+    g.m_wResetStatus.Change(0);
+    EXPECT_EQ(Call(g, "setCellProperty", {T("body"), Cy_Variant(1), T("col"), Cy_Variant(taken)}, r), 0);
+    EXPECT_FALSE(r.ToBoolean());
+    EXPECT_EQ(g.GetBodyBand()->Get(1)->GetCol(), own);
+    EXPECT_EQ(g.m_wResetStatus.current, 0);
 
     EXPECT_EQ(Call(g, "getSubCellCount", {T("body"), Cy_Variant(0)}, r), 0);
     EXPECT_EQ(r.ToInt32(), 2);

@@ -16,15 +16,19 @@ struct Place {
     int row, col, rowspan, colspan;
 };
 
+// Placed as band editing places a cell: a new cell starts at (0, 0), where
+// the setters would refuse to move it through its neighbours.
 Cy_Cell* AddCell(Cy_CellBand& band, Place p)
 {
     Cy_Cell* cell = band.Append(nullptr);
     EXPECT_NE(cell, nullptr);
-    cell->SetProperty(Cy_XString("row"), Cy_Variant(p.row));
-    cell->SetProperty(Cy_XString("col"), Cy_Variant(p.col));
-    cell->SetProperty(Cy_XString("rowspan"), Cy_Variant(p.rowspan));
-    cell->SetProperty(Cy_XString("colspan"), Cy_Variant(p.colspan));
+    cell->SetPlace(p.row, p.col, p.rowspan, p.colspan);
     return cell;
+}
+
+Place PlaceOf(const Cy_Cell& cell)
+{
+    return {cell.GetRow(), cell.GetCol(), cell.GetRowSpan(), cell.GetColSpan()};
 }
 
 Cy_ObjectPtrT<Cy_CellBand> BodyBand()
@@ -133,6 +137,74 @@ TEST(CyCellBand, HugeSpansFromADocumentStayInRange)
     EXPECT_EQ(band->IsMergeCol(INT32_MAX), 1);
     EXPECT_EQ(band->GetMaxColIdx(), INT32_MAX);
     EXPECT_EQ(band->GetColCount(), INT32_MAX);
+}
+
+// Paint and hit-testing take one cell per place: a setter that would make
+// two cells cover one place is refused and the cell keeps its place.
+TEST(CyCellBand, PlacementSettersRefuseOverlaps)
+{
+    struct Case {
+        const char* what;
+        int cell;
+        const char* name;
+        int value;
+        bool accepted;
+        Place after;
+    };
+    // (0,0) 1x1, (0,1) 1x2, (1,0) 1x3, (2,2) 1x1
+    const Case cases[] = {
+        {"a column onto the neighbour", 1, "col", 0, false, {0, 1, 1, 2}},
+        {"a colspan over the neighbour", 0, "colspan", 2, false, {0, 0, 1, 1}},
+        {"a rowspan over the row below", 0, "rowspan", 2, false, {0, 0, 1, 1}},
+        {"a row onto a merged cell", 3, "row", 1, false, {2, 2, 1, 1}},
+        {"a row beside nothing", 3, "row", 3, true, {3, 2, 1, 1}},
+        {"a column past the end", 1, "col", 3, true, {0, 3, 1, 2}},
+        {"a span shrunk", 2, "colspan", 2, true, {1, 0, 1, 2}},
+        {"a span into a free column", 3, "colspan", 2, true, {2, 2, 1, 2}},
+        {"the same place again", 0, "col", 0, true, {0, 0, 1, 1}},
+        {"far right, never wrapping", 1, "colspan", 0x7fffffff, true, {0, 1, 1, 0x7fffffff}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cy_ObjectPtrT<Cy_CellBand> band(BodyBand());
+        for (Place p : {Place{0, 0, 1, 1}, Place{0, 1, 1, 2}, Place{1, 0, 1, 3}, Place{2, 2, 1, 1}})
+            AddCell(*band, p);
+        Cy_Cell* cell = band->Get(c.cell);
+        EXPECT_EQ(cell->SetProperty(Cy_XString(c.name), Cy_Variant(c.value)), c.accepted ? 0 : CY_NOT_FOUND);
+        const Place got = PlaceOf(*cell);
+        EXPECT_EQ(got.row, c.after.row);
+        EXPECT_EQ(got.col, c.after.col);
+        EXPECT_EQ(got.rowspan, c.after.rowspan);
+        EXPECT_EQ(got.colspan, c.after.colspan);
+    }
+}
+
+TEST(CyCellBand, SubCellsAreCheckedAgainstTheirSiblings)
+{
+    Cy_ObjectPtrT<Cy_CellBand> band(BodyBand());
+    Cy_Cell* cell = AddCell(*band, {0, 0, 1, 2});
+    Cy_Cell* left = cell->SubAppend(nullptr);
+    Cy_Cell* right = cell->SubAppend(nullptr);
+    right->SetPlace(0, 1, 1, 1);
+    right->AddStatusFlags(Cy_VisualObject::Created);
+    left->AddStatusFlags(Cy_VisualObject::Created);
+    EXPECT_EQ(left->SetProperty(Cy_XString("colspan"), Cy_Variant(2)), CY_NOT_FOUND);
+    EXPECT_EQ(left->GetColSpan(), 1);
+    EXPECT_EQ(right->SetProperty(Cy_XString("col"), Cy_Variant(0)), CY_NOT_FOUND);
+    EXPECT_EQ(right->GetCol(), 1);
+    // The band's other cells are no sub-cell's siblings.
+    AddCell(*band, {1, 0, 1, 1});
+    EXPECT_EQ(right->SetProperty(Cy_XString("row"), Cy_Variant(1)), 0);
+}
+
+// A document is read as written: a cell being read is not yet created.
+TEST(CyCellBand, AReadBandKeepsWhatItsDocumentPlaces)
+{
+    Cy_ObjectPtrT<Cy_CellBand> band(BodyBand());
+    ASSERT_EQ(band->Load(Cy_XString("<Band id=\"body\"><Cell colspan=\"2\"/><Cell col=\"1\"/></Band>")), 0);
+    ASSERT_EQ(band->Count(), 2);
+    EXPECT_EQ(band->Get(0)->GetColSpan(), 2);
+    EXPECT_EQ(band->Get(1)->GetCol(), 1);
 }
 
 TEST(CyCellBand, ListOperations)

@@ -290,6 +290,38 @@ TEST(CyCell, ReadsAText)
     EXPECT_EQ(cell->GetCol(), 0);
 }
 
+// A format's cells set a handful of their properties each: a cell makes a
+// holder for what it sets, and reading the others makes none.
+TEST(CyCell, HoldersAreMadeOnlyForWhatIsSet)
+{
+    Cy_RecordingGrid grid;
+    Cy_ObjectPtrT<Cy_Cell> cell(new Cy_Cell(&grid));
+    EXPECT_EQ(cell->GetMadeHolderCount(), 0);
+    ASSERT_EQ(LoadCell(*cell, "<Cell col=\"3\" text=\"bind:a\"/>"), 0);
+    EXPECT_EQ(cell->GetMadeHolderCount(), 1);
+    (void)cell->ResetBindPropInfo(0);
+    (void)cell->ResetExprPropInfo(0);
+    for (int prop = 0; prop < kCellPropCount; ++prop) {
+        Cy_BindExprProperty* holder = cell->GetHolder(prop);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->isSetted(), prop == kText) << g_CellProps[prop].name;
+        EXPECT_EQ(holder->isSetBind(), prop == kText) << g_CellProps[prop].name;
+        EXPECT_EQ(holder->isSetExpr(), 0) << g_CellProps[prop].name;
+    }
+    Cy_XString saved;
+    EXPECT_EQ(cell->Save(saved, Cy_XString("Cell"), 0), 0);
+    EXPECT_STREQ(saved.GetString(), "    <Cell col=\"3\" text=\"bind:a\"/>\n");
+    EXPECT_EQ(cell->GetMadeHolderCount(), 1);
+    // A written property gets its holder, and the writer's order holds
+    // whatever the order of setting.
+    cell->SetProperty(Cy_XString("mask"), Cy_Variant(Cy_XString("999")));
+    cell->SetProperty(Cy_XString("displaytype"), Cy_Variant(Cy_XString("number")));
+    EXPECT_EQ(cell->GetMadeHolderCount(), 3);
+    EXPECT_EQ(cell->Save(saved, Cy_XString("Cell"), 0), 0);
+    EXPECT_STREQ(saved.GetString(),
+                 "    <Cell col=\"3\" displaytype=\"number\" text=\"bind:a\" mask=\"999\"/>\n");
+}
+
 TEST(CyCell, DeepNestingIsCut)
 {
     std::string xml;

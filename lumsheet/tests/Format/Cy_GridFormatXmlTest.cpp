@@ -5,6 +5,9 @@
 
 #include "lumsheet/Format/Cy_CellBand.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
+#include "lumsheet/Format/Cy_GridXml.h"
+
+#include "lumbase/xml/Cy_XmlNode.h"
 
 #include <gtest/gtest.h>
 
@@ -189,4 +192,75 @@ TEST(CyGridFormatXml, UnreadableAndOversizedTexts)
     std::string big(Cy_GridFormatXml::kMaxText + 1, ' ');
     EXPECT_EQ(f.Load(big), -1);
     EXPECT_EQ(f.body->Count(), 2);
+}
+
+namespace {
+
+// Small limits for one test, the defaults back after it.
+class ScopedFormatLimits {
+public:
+    explicit ScopedFormatLimits(const Cy_GridFormatLimits& limits) { Cy_GridFormatXml::SetLimits(limits); }
+    ~ScopedFormatLimits() { Cy_GridFormatXml::SetLimits({}); }
+};
+
+std::string Repeat(const char* element, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += element;
+    return text;
+}
+
+}  // namespace
+
+// Columns, rows and cells (sub-cells too) are counted before anything is
+// built: a format past any limit is refused whole, its parts left empty.
+TEST(CyGridFormatXml, FormatsPastTheLimitsAreRefusedWhole)
+{
+    const ScopedFormatLimits limits({.columns = 3, .rows = 2, .cells = 4});
+    struct Case {
+        std::string format;
+        int32_t result;
+        const char* why;
+    };
+    const std::string cols3 = "<Columns>" + Repeat("<Column size=\"9\"/>", 3) + "</Columns>";
+    const Case cases[] = {
+        {"<Format>" + cols3 + "<Rows><Row/><Row/></Rows><Band id=\"body\">" + Repeat("<Cell/>", 4) +
+             "</Band></Format>",
+         0, ""},
+        {"<Format><Columns>" + Repeat("<Column/>", 4) + "</Columns></Format>", CY_GRID_E_FORMAT_TOO_LARGE,
+         "more than 3 columns in a format"},
+        {"<Format><Cols>" + Repeat("<Col/>", 4) + "</Cols></Format>", CY_GRID_E_FORMAT_TOO_LARGE,
+         "more than 3 columns in a format"},
+        {"<Format><Rows>" + Repeat("<Row/>", 3) + "</Rows></Format>", CY_GRID_E_FORMAT_TOO_LARGE,
+         "more than 2 rows in a format"},
+        {"<Format><Band id=\"head\">" + Repeat("<Cell/>", 2) + "</Band><Band id=\"body\">" + Repeat("<Cell/>", 3) +
+             "</Band></Format>",
+         CY_GRID_E_FORMAT_TOO_LARGE, "more than 4 cells in a format"},
+        {"<Format><Band id=\"body\"><Cell><Cell/><Cell><Cell/><Cell/></Cell></Cell></Band></Format>",
+         CY_GRID_E_FORMAT_TOO_LARGE, "more than 4 cells in a format"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        Format f;
+        ASSERT_EQ(f.Load("<Format><Columns><Col/></Columns><Band id=\"body\"><Cell/></Band></Format>"), 0);
+        EXPECT_EQ(f.Load(c.format), c.result);
+        Cy_XString why("none");
+        EXPECT_EQ(CyGridLoadText(Cy_XString(c.format.c_str()),
+                                 [&](Cy_XmlNode& node) { return Cy_GridFormatXml::CheckLimits(node, &why); }),
+                  c.result);
+        EXPECT_EQ(std::string(why.GetString()), c.result ? c.why : "none");
+        if (c.result) {
+            EXPECT_EQ(f.cols->Count() + f.rows->Count(), 0);
+            EXPECT_EQ(f.head->Count() + f.body->Count() + f.summ->Count(), 0);
+        } else {
+            EXPECT_EQ(f.cols->Count(), 3);
+            EXPECT_EQ(f.body->Count(), 4);
+        }
+    }
+    // 0 or less keeps a limit's default.
+    Cy_GridFormatXml::SetLimits({.columns = 0, .rows = -1, .cells = 7});
+    EXPECT_EQ(Cy_GridFormatXml::GetLimits().columns, Cy_GridFormatLimits().columns);
+    EXPECT_EQ(Cy_GridFormatXml::GetLimits().rows, Cy_GridFormatLimits().rows);
+    EXPECT_EQ(Cy_GridFormatXml::GetLimits().cells, 7);
 }

@@ -126,8 +126,10 @@ TEST_F(GridCellWalkPaint, RowBorderFollowsCellsMovedBetweenPaints)
     const plat::WindowPixels before = Presented();
 
     Cy_CellBand* body = changed->GetBodyBand();
-    ASSERT_EQ(body->Get(0)->set_col(Cy_Variant(1)), 0);
+    // Two cells never share a place, so the swap goes through a free column.
+    ASSERT_EQ(body->Get(0)->set_col(Cy_Variant(2)), 0);
     ASSERT_EQ(body->Get(1)->set_col(Cy_Variant(0)), 0);
+    ASSERT_EQ(body->Get(0)->set_col(Cy_Variant(1)), 0);
     changed->Redraw(0);
     PaintAll();
     const plat::WindowPixels after = Presented();
