@@ -137,7 +137,7 @@ int32_t Cy_HttpContents::GetDecodedContents(Cy_Buffer& output) const
     }
 
     Cy_Compress codec;
-    codec.SetOutputLimit(m_outputLimit);
+    codec.SetOutputLimit(GetOutputLimit());
     int32_t rc = -1;
     if (encoding.CompareNoCase("gzip") == 0 || encoding.CompareNoCase("x-gzip") == 0) {
         // The codec passes bytes of no known form through as they are; a

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "lumbase/core/Cy_CString.h"
+#include "lumbase/io/Cy_Compress.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_XString.h"
 
@@ -33,10 +34,6 @@ using Cy_HttpHeaderList = std::multimap<Cy_XString, Cy_XString, _Cy_XString_Less
 
 class Cy_HttpContents {
 public:
-    // Most bytes a decoded body may have unless the request sets its own
-    // limit: far above any answer an application server sends, far below
-    // what a small compressed body can expand to.
-    static constexpr uint32_t kDefaultOutputLimit = 64u << 20;
     // Longest response head (status line, fields and the empty line) the
     // contents will read fields from.
     static constexpr int32_t kDefaultHeadLimit = 64 << 10;
@@ -81,8 +78,10 @@ public:
 
     // --- decoding -------------------------------------------------------------
     // Most bytes DecodeContents may produce; 0 restores the default.
-    void SetOutputLimit(uint32_t maxBytes) { m_outputLimit = maxBytes ? maxBytes : kDefaultOutputLimit; }
-    uint32_t GetOutputLimit() const { return m_outputLimit; }
+    // Most bytes the decoded body may have: a request's own limit, or (0)
+    // the process's one limit for received bodies, Cy_Compress::GetBodyLimit.
+    void SetOutputLimit(uint32_t maxBytes) { m_outputLimit = maxBytes; }
+    uint32_t GetOutputLimit() const { return m_outputLimit ? m_outputLimit : Cy_Compress::GetBodyLimit(); }
 
     // The body with its content encoding undone: "gzip" and "x-gzip" (gzip
     // members), "deflate" (a zlib stream); no encoding or "identity" gives
@@ -127,6 +126,6 @@ private:
     Cy_XString m_contentsType;
     Cy_Buffer m_contents;
     Cy_XString m_contentsEncodingType;
-    uint32_t m_outputLimit = kDefaultOutputLimit;
+    uint32_t m_outputLimit = 0;
     int32_t m_headLimit = kDefaultHeadLimit;
 };

@@ -80,7 +80,7 @@ TEST(HttpContents, StartsEmpty)
     EXPECT_TRUE(contents.GetContents().IsEmpty());
     EXPECT_EQ(Str(contents.GetContentsType()), "");
     EXPECT_EQ(Str(contents.GetContentsEncodingType()), "");
-    EXPECT_EQ(contents.GetOutputLimit(), 64u << 20);
+    EXPECT_EQ(contents.GetOutputLimit(), Cy_Compress::kDefaultBodyLimit);
     EXPECT_EQ(contents.GetHeadLimit(), 64 << 10);
 }
 
@@ -359,14 +359,20 @@ TEST(HttpContents, OutputLimitStopsAGzipBomb)
     EXPECT_EQ(contents.GetContents().GetData(), bomb.GetData());
     EXPECT_EQ(Str(contents.GetContentsEncodingType()), "gzip");
     contents.SetOutputLimit(0);
-    EXPECT_EQ(contents.GetOutputLimit(), Cy_HttpContents::kDefaultOutputLimit);
+    EXPECT_EQ(contents.GetOutputLimit(), Cy_Compress::GetBodyLimit());
     EXPECT_EQ(contents.DecodeContents(), 0);
     EXPECT_EQ(contents.GetContentsLength(), size);
 }
 
-TEST(HttpContents, DefaultOutputLimitHoldsForDeflate)
+TEST(HttpContents, TheProcessBodyLimitHoldsForDeflate)
 {
-    const int size = int(Cy_HttpContents::kDefaultOutputLimit) + 1;
+    // The one process setting for received bodies, lowered so the test
+    // need not build 256 MiB.
+    struct Lowered {
+        uint32_t previous = Cy_Compress::SetBodyLimit(1u << 20);
+        ~Lowered() { Cy_Compress::SetBodyLimit(previous); }
+    } lowered;
+    const int size = int(Cy_Compress::GetBodyLimit()) + 1;
     Cy_Buffer zeros;
     ASSERT_EQ(zeros.Extend(size), size);
     std::fill_n(zeros.GetSafeDataBuffer(-1, -1), size, '\0');

@@ -29,8 +29,6 @@ constexpr char kUnit[] = "Cy_LoadManager2.cpp";
 // How long a handler waits for the next event of a transfer before it
 // looks again whether it was stopped.
 constexpr int32_t kEventWaitMs = 200;
-// Most bytes an adaptor's compressed body may unpack to.
-constexpr uint32_t kMaxDecodedBytes = 256u << 20;
 
 bool IsProtocol(const Cy_XString& protocol, const char* name)
 {
@@ -287,7 +285,7 @@ Cy_Buffer Cy_LoadManager2::DecodeForAdaptor(Network& net)
     Cy_Buffer decoded = net.data;
     if (Cy_Compress::GetCompHeadSize(decoded) > 0) {
         Cy_Compress codec;
-        codec.SetOutputLimit(kMaxDecodedBytes);
+        codec.SetOutputLimit(Cy_Compress::GetBodyLimit());
         Cy_Buffer plain;
         if (codec.Decode(decoded, plain) >= 0)
             decoded = plain;

@@ -21,7 +21,7 @@ int32_t Cy_BufferResourceItem::OnDataLoaded(Cy_ResourceManager2* manager, const 
         // Data that only looks compressed, or does not decode, is kept as
         // it came.
         Cy_Compress codec;
-        codec.SetOutputLimit(kMaxDecodedBytes);
+        codec.SetOutputLimit(Cy_Compress::GetBodyLimit());
         Cy_Buffer decoded;
         if (codec.Decode(body, decoded) == 0 && !decoded.IsEmpty())
             content = decoded;

@@ -33,7 +33,7 @@ public:
     const char* GetTypeName() const override { return _TypeName(); }
 
     // Keeps body (decoded first when it carries the engine's compression
-    // header and decodes to something, at most kMaxDecodedBytes), then
+    // header and decodes to something, at most Cy_Compress::GetBodyLimit()), then
     // marks the item loaded and tells the waiting responses.
     int32_t OnDataLoaded(Cy_ResourceManager2* manager, const Cy_Buffer& body) override;
 

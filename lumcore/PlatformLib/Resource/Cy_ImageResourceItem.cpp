@@ -18,7 +18,7 @@ void* DecodeImage(const Cy_Buffer& body, const char* name)
     const Cy_Buffer* bytes = &body;
     if (Cy_Compress::GetCompHeadSize(body) > 0) {
         Cy_Compress codec;
-        codec.SetOutputLimit(Cy_ResourceItem2::kMaxDecodedBytes);
+        codec.SetOutputLimit(Cy_Compress::GetBodyLimit());
         if (codec.Decode(body, inflated) != 0)
             return nullptr;
         bytes = &inflated;

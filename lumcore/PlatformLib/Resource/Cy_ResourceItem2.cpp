@@ -116,7 +116,7 @@ int32_t Cy_ResourceItem2::OnLoadEnded(Cy_ResourceManager2* manager, Cy_LoadRespo
     }
     if (response && cy_stricmp(response->GetContentEncoding().GetString(), "gzip") == 0) {
         Cy_Compress codec;
-        codec.SetOutputLimit(kMaxDecodedBytes);
+        codec.SetOutputLimit(Cy_Compress::GetBodyLimit());
         Cy_Buffer decoded;
         if (codec.Decode(body, decoded) < 0) {
             FailParse(manager);

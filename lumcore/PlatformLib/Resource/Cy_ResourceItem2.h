@@ -37,9 +37,6 @@ using Cy_ResourceResponseArrayObjectPtr = Cy_ObjectPtrT<Cy_ResourceResponseArray
 class Cy_ResourceItem2 : public Cy_Object, public Cy_LoadTarget {
     CY_DECLARE_TYPE()
 public:
-    // The most bytes a compressed body may inflate to.
-    static constexpr uint32_t kMaxDecodedBytes = 256u << 20;
-
     Cy_ResourceItem2();
     ~Cy_ResourceItem2() override;
 

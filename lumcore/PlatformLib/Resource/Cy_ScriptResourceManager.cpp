@@ -13,9 +13,6 @@ CY_IMPLEMENT_TYPE(Cy_ScriptResourceResponse, Cy_ResourceResponse, "ScriptResourc
 
 namespace {
 
-// A packed script that would unpack beyond this is refused.
-constexpr uint32_t kMaxScriptBytes = Cy_ResourceItem2::kMaxDecodedBytes;
-
 constexpr uint32_t kUtf16Mark = 1200;
 
 // Set while this thread runs a script load: the load sequence shares and
@@ -45,7 +42,7 @@ bool Cy_ScriptResourceItem::DecodeScriptText(const Cy_Buffer& bytes, Cy_XString&
     Cy_Buffer plain = bytes;
     if (Cy_Compress::GetCompHeadSize(bytes) > 0) {
         Cy_Compress codec;
-        codec.SetOutputLimit(kMaxScriptBytes);
+        codec.SetOutputLimit(Cy_Compress::GetBodyLimit());
         if (codec.Decode(bytes, plain) < 0)
             return false;
     }
