@@ -1558,6 +1558,16 @@ TEST(ScriptRun, MemberReadsAfterElementReadsKeepTheirValuesWhereverTheyStand)
             }
         }
     }
+    // A getter read before a hole or `[]` runs there, before what follows.
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("var log = '', o = {get a() { log += 'a'; return 1; }, get b() { log += 'b'; return 2; }};\n"
+                        "function g(x, y, z) { return x + y; }\n"
+                        "var s = [g(o.a, [, o.b]), g(o.a, [], o.b), [o.a, [, o.b]][0]];\n"
+                        "log + s.join('|');\n",
+                        result),
+              0);
+    EXPECT_STREQ(result.ToString().GetString(), "ababab1,2|1|1");
 }
 
 TEST(ScriptRun, AMemberAssignedFromItselfReadsWhatTheMemberHolds)
