@@ -30,6 +30,10 @@ int32_t Machine::OpFunction(const Cy_ExprOp& op)
 int32_t Machine::OpArrayLiteral(const Cy_ExprOp& op)
 {
     const int n = op.op_idx;
+    // `[]` pushes nothing before its entry, which is an atom of its own.
+    if (n <= 0)
+        if (const int32_t c = SettleTop())
+            return c;
     auto literal = TakePending(m_thread);
     literal->values.resize(size_t(n < 0 ? 0 : n));
     literal->infos.resize(literal->values.size());

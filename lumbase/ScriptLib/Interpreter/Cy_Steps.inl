@@ -75,6 +75,12 @@ int32_t Machine::StepOperand(const Cy_ExprOp& op, int& i)
     case CYEXPR_OP_PROPERTY:
         return PushMember(op, CalleeMark(op), false, i);
     case CYEXPR_OP_ARRAYATOM: {
+        // A hole's marker is the first thing its element pushes: what lies
+        // below it is settled first, as before any other atom (a present
+        // element's own first atom did that).
+        if (op.op_pos == 0)
+            if (const int32_t c = SettleTop())
+                return c;
         if (const int32_t c = Push(Cy_Variant(op.op_pos != 0), E_ELEMENT | E_MARKED))
             return c;
         if (op.op_pos != 0 && m_f.top >= 2)

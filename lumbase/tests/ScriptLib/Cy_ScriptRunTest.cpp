@@ -1479,6 +1479,97 @@ TEST(ScriptRun, ArrayMethodsAreFoundWhereTheArraysChainHoldsThem)
     EXPECT_STREQ(result.ToString().GetString(), "own2,3,new,zero,5-6,6,1,caught,3,true,0,nf");
 }
 
+// text with every `@` replaced by what.
+std::string WithRead(std::string text, const std::string& what)
+{
+    for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + what.size()))
+        text.replace(at, 1, what);
+    return text;
+}
+
+TEST(ScriptRun, MemberReadsAfterElementReadsKeepTheirValuesWhereverTheyStand)
+{
+    // A member read after an element read (`f[0].length`, deeper chains, a
+    // getter, a text's length) wherever an expression stands, each place
+    // followed by what comes next there: another argument or element, and
+    // among them `[]` and literals that start with a hole, which push no
+    // value of their own before their marker. In global code the arrays are
+    // global variables, in a function its own; a nested function reads them
+    // as a closure.
+    const char* const helpers = "function g(a, b, c) { return [a, b, c].join('|'); }\nvar o = {m: g};\n";
+    const char* const names = "var f = [[1, 2], [3, , 5], []], i = 1, m = [[[1]], [[1, 2, 3, 4], 0]], "
+                              "p = {a: [0, {v: 'w'}, {k: 1, get gv() { return 'g' + this.k; }}]}, "
+                              "t = ['abcde'], n = [{b: {c: 7}}], r = [], x = 0, out = '';\n";
+    const struct {
+        const char* read;
+        const char* value;
+    } reads[] = {
+        {"f[0].length", "2"},    {"f[i].length", "3"}, {"f[0]['length']", "2"}, {"m[1][0].length", "4"},
+        {"p.a[1].v", "w"},       {"p.a[2].gv", "g1"},  {"t[0].length", "5"},   {"n[0].b.c", "7"},
+    };
+    const struct {
+        const char* statements;
+        const char* out;
+    } places[] = {
+        // Call arguments, first and later, of a function and of methods.
+        {"out = g(@, [,].length);", "@|2|"},
+        {"out = g(@, []);", "@||"},
+        {"out = g(1, @, [, 5]);", "1|@|,5"},
+        {"out = g(@, @, [,]);", "@|@|"},
+        {"out = o.m(@, [].length);", "@|0|"},
+        {"out = o.m([,], @, []);", "|@|"},
+        {"r = []; r.push(@, [,].length); out = r.join('|');", "@|2"},
+        {"r = []; r.push(@, []); r.push(@, [,]); out = r.join('|');", "@||@|"},
+        // Array and object literals.
+        {"out = [@, [,]].join('|');", "@|"},
+        {"out = [[], @, []].join('|');", "|@|"},
+        {"out = [, @, [, 1]].join('|');", "|@|,1"},
+        {"var q = {k: @, z: [,], y: @, e: []}; out = q.k + '|' + q.y;", "@|@"},
+        // Results and conditions.
+        {"function h() { return @; }\nout = h();", "@"},
+        {"function h() { return [@, []]; }\nout = h()[0];", "@"},
+        {"out = @ ? [@, []][0] : 'no';", "@"},
+        {"if (@) out = g(@, []); else out = 'no';", "@||"},
+        {"out = 'no'; while (@) { out = '' + @ + [].length; break; }", "@0"},
+        {"out = @ && [,].length;", "2"},
+        {"out = (@ || []) + '';", "@"},
+        // Assignments and declarations.
+        {"var d = @; out = d;", "@"},
+        {"x = @; out = '' + x;", "@"},
+        {"out = ''; out += @; out += [].length;", "@0"},
+        {"r = [0, 0]; r[0] = @; r[1] = [,].length; out = r.join('|');", "@|2"},
+        {"o.s = @; out = o.s;", "@"},
+    };
+    for (const auto& read : reads) {
+        for (const auto& place : places) {
+            const std::string statements = WithRead(place.statements, read.read) + "\n";
+            const std::string expected = WithRead(place.out, read.value);
+            for (const bool local : {false, true}) {
+                SCOPED_TRACE(statements + (local ? "in a function" : "in global code"));
+                const std::string script =
+                    std::string(helpers) +
+                    (local ? "function run() {\n" + std::string(names) + statements + "return out;\n}\nrun();\n"
+                           : names + statements + "out;\n");
+                Host host(new ScriptTestHost);
+                Cy_Variant result;
+                ASSERT_EQ(host->Run(script, result), 0);
+                EXPECT_EQ(result.ToString().GetString(), expected);
+                EXPECT_TRUE(host->reports.empty());
+            }
+        }
+    }
+    // A getter read before a hole or `[]` runs there, before what follows.
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    ASSERT_EQ(host->Run("var log = '', o = {get a() { log += 'a'; return 1; }, get b() { log += 'b'; return 2; }};\n"
+                        "function g(x, y, z) { return x + y; }\n"
+                        "var s = [g(o.a, [, o.b]), g(o.a, [], o.b), [o.a, [, o.b]][0]];\n"
+                        "log + s.join('|');\n",
+                        result),
+              0);
+    EXPECT_STREQ(result.ToString().GetString(), "ababab1,2|1|1");
+}
+
 TEST(ScriptRun, AMemberAssignedFromItselfReadsWhatTheMemberHolds)
 {
     // `o.m = o.m ...` for an own member, a member not there yet and one
