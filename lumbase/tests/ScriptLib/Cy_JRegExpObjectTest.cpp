@@ -217,6 +217,42 @@ TEST(Cy_JRegExpObject, ATextPatternScanGoesOverItsTextOnce)
     EXPECT_EQ(lum::CyTextOccurrenceBytes() - before, 2 * 399998 + 120001);
 }
 
+// The empty-match rule on every road that searches: a pattern that can
+// match only the empty text finds nothing at all (the search first asks for
+// a non-empty match), while an empty match ahead of a non-empty one is
+// found; after it a global search starts one character further.
+TEST(Cy_JRegExpObject, EmptyMatchesOnEveryRoad)
+{
+    struct Row {
+        const char* script;
+        const char* printed;
+    };
+    const Row rows[] = {
+        // Only the empty text can match: nothing is found.
+        {"print(\"ab\".replace(/$/, \"Q\"), \"ab\".replace(/$/g, \"Q\"), \"ab\".replace(/x*/g, \"-\"));",
+         "ab ab ab"},
+        {"print(\"[\" + \"\".replace(/^/, \"Q\") + \"]\", \"\".match(/^/), \"\".search(/^/));", "[] null -1"},
+        {"var p = \"ab\".split(/(?:)/); print(p.length, p[0]);", "1 ab"},
+        {"print(\"ab\".match(/x*/g), \"ab\".match(/$/), /$/.exec(\"ab\"), /x*/g.test(\"ab\"));",
+         "null null null false"},
+        {"print(\"ab\".search(/$/), \"abc\".replace(/b*$/, \"Q\"), \"ab\".replace(/a|$/g, \"-\"));", "-1 abc -b"},
+        // An empty match where a non-empty one follows.
+        {"var r = /a*/g, s = \"baab\", e = r.exec(s), l = r.lastIndex, f = r.exec(s), m = r.lastIndex;\n"
+         "print(e.index, e.lastIndex, l, f.index, f.lastIndex, m, r.exec(s), r.lastIndex);",
+         "0 1 1 1 3 3 null 0"},
+        {"print(\"baa\".replace(/a*/g, \"-\"), \"baa\".search(/a*/), \"aab\".match(/b*/g).join(\"|\"));", "-b- 0 ||b"},
+        {"var p = \"aab\".split(/b*/); print(p.length, p.join(\"|\"));", "4 |||"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.script);
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run(row.script, result), 0);
+        ASSERT_EQ(host->printed.size(), 1u);
+        EXPECT_EQ(host->printed[0], row.printed);
+    }
+}
+
 TEST(Cy_JRegExpObject, ARunawayPatternEndsWithoutAMatch)
 {
     // Nested repetition over a near-miss backtracks exponentially; the
