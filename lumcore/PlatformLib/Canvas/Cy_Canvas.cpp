@@ -1001,6 +1001,16 @@ void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
     if (!window)
         return;
     window->ExchangeUpdateBitmap(1);
+    const int notify = (m_status & CY_CANVAS_INANIMATION) ? 0 : 1;
+    if (window->IsWhollyInvalid(notify)) {
+        // Everything is to be rendered already: only the marks of the
+        // canvases whose pictures are kept need setting.
+        MarkDirty();
+        for (Cy_Canvas* parent = m_parent; parent; parent = parent->m_parent)
+            if (parent->m_effect && parent->m_effect->HasEffect())
+                parent->MarkDirty();
+        return;
+    }
     // One walk up tells whether every parent is a container and whether
     // the canvas lies in a non-client part. Without a transform or scale
     // on the way up (every parent a container, so that the container walk
@@ -1054,7 +1064,7 @@ void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
         area = Cy_Rect(std::max(area.left, bounds.left), std::max(area.top, bounds.top),
                        std::min(area.right, bounds.right), std::min(area.bottom, bounds.bottom));
     }
-    window->InvalidateRect(&area, (m_status & CY_CANVAS_INANIMATION) ? 0 : 1);
+    window->InvalidateRect(&area, notify);
 }
 
 void Cy_Canvas::ValidateSelf()
