@@ -879,6 +879,11 @@ int32_t Cy_Canvas::MovePosition(const Cy_Rect& rect)
         NoteBoundsChange();
     }
     m_rect = rect;
+    // The old place is cleared and the new one drawn: a canvas that moves
+    // and shrinks in one step may land partly outside where it was, where
+    // nothing else asks for a repaint.
+    if (sizeChanged || moved)
+        InvalidateRect(nullptr);
     if (sizeChanged) {
         if (m_ownBitmap)
             m_ownBitmap->RequestResize(int32_t(rect.Width()), int32_t(rect.Height()));
