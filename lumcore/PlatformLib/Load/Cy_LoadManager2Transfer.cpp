@@ -679,6 +679,9 @@ int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_
     // being held for as long as a silent server keeps the transfer open.
     const SyncRunEntry listed(*this, SyncRun{request.Get(), resource.Get(), net.global, requester});
     auto cancelled = [&] {
+        // Its worker is freed too, rather than held by a silent server
+        // until the time-out while other transfers wait for it.
+        (void)Cy_CommManager2::GetManager().StopTransfer(transfer.Get());
         ReportTransferError(net, CY_RESPONSE_CANCEL, 0);
         request->SetState(CY_RESPONSE_START);
         request->FireResponse(CY_RESPONSE_CANCEL, nullptr);

@@ -577,7 +577,8 @@ TEST_F(Cy_LoadManager2NetTest, StoppingEverythingCancelsARunningLoad)
 // application asks, its form, or its transfer's stop from the communication
 // side) ends the caller's wait at once, long before the transfer's
 // time-out, as a stopped load; a stop of another form leaves it to end at
-// its time-out with the load's 408 failure.
+// its time-out with the load's 408 failure. Either way no worker is left
+// waiting on the server.
 TEST_F(Cy_LoadManager2NetTest, ASynchronousLoadOfASilentServerEndsWhenStoppedOrAtItsTimeOut)
 {
     using Peer = lumtest::ScriptedHttpPeer;
@@ -630,6 +631,12 @@ TEST_F(Cy_LoadManager2NetTest, ASynchronousLoadOfASilentServerEndsWhenStoppedOrA
         EXPECT_EQ(reports[0].code, c.report);
         EXPECT_EQ(reports[0].status, c.reportedStatus);
         EXPECT_EQ(reports[0].args.front(), std::string(url.GetString()));
+        // The transfer's worker is free again, not held by the silent server.
+        const auto waitedFrom = std::chrono::steady_clock::now();
+        while (Cy_CommManager2::GetManager().HasRequest(nullptr, nullptr, -1) != 0 &&
+               std::chrono::steady_clock::now() - waitedFrom < std::chrono::seconds(3))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(Cy_CommManager2::GetManager().HasRequest(nullptr, nullptr, -1), 0);
     }
 }
 
