@@ -329,12 +329,17 @@ const char* Cy_CommContext::GetTypeName() const
 int32_t Cy_CommContext::Stop()
 {
     m_state.store(CY_COMM_STOPPED);
+    CancelConnection();
+    return 0;
+}
+
+void Cy_CommContext::CancelConnection()
+{
     // Only the cancel flag crosses threads: the worker that owns the
     // connection sees it, fails its transfer and closes the connection.
     std::lock_guard<std::mutex> lock(m_connLock);
     if (m_connection)
         m_connection->CancelCommunication();
-    return 0;
 }
 
 Cy_ObjectPtrT<Cy_Http> Cy_CommContext::GetConnection()
@@ -621,6 +626,27 @@ int32_t Cy_CommManager2::StopRequestsOfObject(const Cy_PlatformGlobal*, const Cy
         Cy_CommonResourceItem* item = CommonItemOfRequest(GetCurrentRequest(context), hold);
         if (item && item->GetOwnerObject() == object)
             AbortRequestHandler(context);
+    }
+    return 0;
+}
+
+int32_t Cy_CommManager2::StopTransfer(const Cy_RequestObject* transfer)
+{
+    if (!transfer)
+        return 0;
+    Cy_CriticalSectionLock lock(&m_lock);
+    for (int k = GetQueuedCount() - 1; k >= 0; --k)
+        if (GetQueuedAt(k) == transfer) {
+            RemoveQueuedAt(k);
+            return 1;
+        }
+    for (int k = 0; k < GetContextCount(); ++k) {
+        Cy_QueueContext* context = GetContextAt(k);
+        auto* comm = dynamic_cast<Cy_CommContext*>(context);
+        if (comm && comm->m_thread && GetCurrentRequest(comm) == transfer) {
+            comm->CancelConnection();
+            return 1;
+        }
     }
     return 0;
 }

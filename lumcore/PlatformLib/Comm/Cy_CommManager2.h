@@ -168,6 +168,9 @@ public:
     const char* GetTypeName() const override;
     // Stopped; cancels and closes the connection (from any thread).
     virtual int32_t Stop();
+    // Cancels the connection only: the transfer on it fails, and the worker
+    // goes on with the next one on a fresh connection (from any thread).
+    void CancelConnection();
 
     // The connection, counted; set and dropped by the worker under m_connLock.
     Cy_ObjectPtrT<Cy_Http> GetConnection();
@@ -209,6 +212,11 @@ public:
     // Cancels the pending and running transfers whose target belongs to
     // object; 0.
     int32_t StopRequestsOfObject(const Cy_PlatformGlobal* global, const Cy_Object* form, const Cy_Object* object);
+    // Drops transfer while it waits for a worker, or cancels the connection
+    // of the worker running it, without telling its owner, whose waiter has
+    // gone; 1 when it was found. The worker's state is left alone, so that
+    // a transfer that has just ended leaves no stop behind for its next.
+    int32_t StopTransfer(const Cy_RequestObject* transfer);
     // Cancels the running transfers of a form and waits briefly for them; 0.
     int32_t StopAndWaitRequests(const Cy_PlatformGlobal* global, const Cy_Object* form);
     // 1 when a matching transfer is pending or running, else 0.

@@ -461,7 +461,14 @@ bool Cy_LoadManager2::Matches(Cy_LoadReqObject2* request, const Cy_PlatformGloba
         return true;
     if (!global || request->m_global.Get() != global || !request->GetLoadResponse() || !request->m_requester)
         return false;
-    auto* component = dynamic_cast<Cy_Component*>(request->m_requester.Get());
+    return IsOfForm(request->m_requester.Get(), form);
+}
+
+// Whether requester belongs to form: a component of it or of a form inside
+// it, or a component of a form that shares form's delegate.
+bool Cy_LoadManager2::IsOfForm(Cy_Object* requester, const Cy_Object* form)
+{
+    auto* component = dynamic_cast<Cy_Component*>(requester);
     if (!component || !form)
         return false;
     const Cy_Object* formDelegate = form->GetDelegateObject();
@@ -501,6 +508,7 @@ int32_t Cy_LoadManager2::StopRequests(const Cy_PlatformGlobal* global, const Cy_
                 if (auto event = request->GetCancelEvent())
                     waits.push_back(std::move(event));
         }
+        CancelSyncRunsLocked(global, form, all);
     }
     // Terminated outside the lock: the responses call into their targets,
     // which may load again.

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 struct Cy_FmtArg;
 class Cy_CommAnyRes;
@@ -134,7 +135,9 @@ public:
 
     // Terminates the waiting loads and cancels the running ones of a
     // platform global's form (all = -1: of everything), then waits up to a
-    // second for the cancelled ones to stop; 0.
+    // second for the cancelled ones to stop; 0. A load on the synchronous
+    // road is cancelled too (without a form: every one of the global), and
+    // its caller's wait ends within one look at the transfer.
     int32_t StopRequests(const Cy_PlatformGlobal* global, const Cy_Object* form, int all);
 
     // The requests made so far, on every road.
@@ -222,6 +225,26 @@ private:
                                    const Cy_XString& referer, int32_t timeout, int32_t retry, int32_t keepAlive);
     int32_t NextRequestNumber();
     bool Matches(Cy_LoadReqObject2* request, const Cy_PlatformGlobal* global, const Cy_Object* form, int all);
+    static bool IsOfForm(Cy_Object* requester, const Cy_Object* form);
+
+    // A load on the synchronous road while its caller waits for the
+    // transfer: listed so that a stop from another thread, or the close of
+    // its application, reaches the wait. The caller holds every pointer
+    // until it takes the entry out again.
+    struct SyncRun {
+        Cy_LoadReqObject2* request;
+        Cy_CommAnyRes* resource;
+        const Cy_PlatformGlobal* global;
+        Cy_Object* requester;
+    };
+    class SyncRunEntry;
+    // Marks the matching synchronous loads cancelled and wakes their
+    // waits; under m_lock.
+    void CancelSyncRunsLocked(const Cy_PlatformGlobal* global, const Cy_Object* form, int all);
+    // Whether the synchronous load of request is to end now: cancelled, or
+    // its application closing.
+    bool SyncRunStopped(const Network& net, const Cy_LoadReqObject2& request);
+    std::vector<SyncRun> m_syncRuns;  // under m_lock
 
     // Loads of the kinds that are never joined, met with a waiting one of
     // their key, go under a key of their own.

@@ -550,6 +550,49 @@ int32_t Cy_LoadManager2::ProcessRequest(Cy_LoadContext2* context)
 
 // --- synchronous road ------------------------------------------------------
 
+// Lists a synchronous load for the time its caller waits on the transfer.
+class Cy_LoadManager2::SyncRunEntry {
+public:
+    SyncRunEntry(Cy_LoadManager2& manager, const SyncRun& run) : m_manager(manager), m_request(run.request)
+    {
+        Cy_CriticalSectionLock lock(&m_manager.m_lock);
+        m_manager.m_syncRuns.push_back(run);
+    }
+    ~SyncRunEntry()
+    {
+        Cy_CriticalSectionLock lock(&m_manager.m_lock);
+        auto& runs = m_manager.m_syncRuns;
+        std::erase_if(runs, [this](const SyncRun& run) { return run.request == m_request; });
+    }
+    SyncRunEntry(const SyncRunEntry&) = delete;
+    SyncRunEntry& operator=(const SyncRunEntry&) = delete;
+
+private:
+    Cy_LoadManager2& m_manager;
+    const Cy_LoadReqObject2* m_request;
+};
+
+void Cy_LoadManager2::CancelSyncRunsLocked(const Cy_PlatformGlobal* global, const Cy_Object* form, int all)
+{
+    for (const SyncRun& run : m_syncRuns) {
+        const bool matches =
+            all == -1 || (global && run.global == global &&
+                          (!form || run.requester == form || IsOfForm(run.requester, form)));
+        if (!matches)
+            continue;
+        run.request->SetState(CY_RESPONSE_CANCEL);
+        run.resource->Wake();
+    }
+}
+
+bool Cy_LoadManager2::SyncRunStopped(const Network& net, const Cy_LoadReqObject2& request)
+{
+    if (request.GetState() == CY_RESPONSE_CANCEL)
+        return true;
+    const Cy_AppState* state = Cy_AppStateOf(net.global);
+    return state && state->IsClosing();
+}
+
 int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_XString&, const Cy_Buffer& body,
                                   Cy_Object* requester, int32_t cacheLevel, const Cy_XString& version, int32_t mode,
                                   int32_t compress, Cy_LoadResponse2* response, Cy_RequestObjectPtr* requestOut,
@@ -629,9 +672,24 @@ int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_
         return done(fail(0, Cy_Buffer()));
     }
 
+    // A stop, or the close of the application, ends the wait at once: the
+    // requester (a frame waiting for its form) is let go with it instead of
+    // being held for as long as a silent server keeps the transfer open.
+    const SyncRunEntry listed(*this, SyncRun{request.Get(), resource.Get(), net.global, requester});
+    auto cancelled = [&] {
+        // Its worker is freed too, rather than held by a silent server
+        // until the time-out while other transfers wait for it.
+        (void)Cy_CommManager2::GetManager().StopTransfer(transfer.Get());
+        ReportTransferError(net, CY_RESPONSE_CANCEL, 0);
+        request->SetState(CY_RESPONSE_START);
+        request->FireResponse(CY_RESPONSE_CANCEL, nullptr);
+        return done(-1);
+    };
     Cy_Buffer received;
     int32_t httpStatus = 0;
     for (;;) {
+        if (SyncRunStopped(net, *request))
+            return cancelled();
         // This thread does not dispatch while it waits: a credentials
         // challenge of the transfer is asked from here.
         Cy_AuthInfoRequestDlg2::RunWaitingDialogs();
@@ -664,6 +722,10 @@ int32_t Cy_LoadManager2::SyncLoad(int32_t kind, const Cy_XString& url, const Cy_
                 }
             }
             break;
+        } else if (event == CY_RESPONSE_CANCEL) {
+            // Cancelled from the communication side (its application's
+            // stop): ends as a stopped load, as on the queued road.
+            return cancelled();
         } else if (event < 0) {
             const int32_t status = result ? result->m_status : 404;
             net.status = status;

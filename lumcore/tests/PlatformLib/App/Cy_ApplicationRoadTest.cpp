@@ -9,10 +9,13 @@
 
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Resource/Cy_FormDomResourceManager.h"
 #include "platform/module/Module.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace cy_transaction_road;
@@ -197,5 +200,64 @@ TEST_F(ApplicationRoad, DefinitionToCallbackForEveryEnvelopeAndAnswer)
             EXPECT_EQ(ScriptedHttpPeer::Body(seen), bodies[n]);
             CyGetApp()->Destroy();
         }
+    }
+}
+
+// The main frame's form on a server that takes the request and never
+// answers: the load ends at the application's time-out ("httptimeout" 1,
+// "httpretry" 0), or at once when the application's loads are stopped from
+// another thread as its close does, well before a time-out of 30 seconds.
+// Either way the frame is left without a form and no load item holds it:
+// nothing keeps the frame, or the components under it, alive once the
+// application goes (the leak check sees to the rest).
+TEST_F(ApplicationRoad, AFormThatNeverArrivesLetsItsFrameGo)
+{
+    LUM_SKIP_WITHOUT_PEER(m_serving, m_why);
+    const struct Row {
+        const char* what;
+        int timeout;
+        bool stop;
+    } rows[] = {{"time-out", 1, false}, {"stopped", 30, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string folder = std::string("/silent-") + (row.stop ? "stop" : "timeout") + "/";
+        ASSERT_TRUE(peer.PutFile(folder + "start.jadl", R"(<ADL version="1.0"><TypeDefinition url="td.xml"/>
+  <Application id="road" httptimeout=")" + std::to_string(row.timeout) + R"(" httpretry="0"><Layout>
+    <MainFrame id="main" formurl="Base::frmMain.jfdl"/></Layout></Application></ADL>)"));
+        ASSERT_TRUE(peer.PutFile(folder + "td.xml", TypeDefinition(peer.Url(folder))));
+        ASSERT_TRUE(peer.PutAnswer(folder + "frmMain.jfdl", ScriptedHttpPeer::Answer("", false, 60.0)));
+
+        const int first = peer.RequestCount();
+        std::thread stopper([&] {
+            if (!row.stop)
+                return;
+            // The form's request has come: the frame waits for it now.
+            for (int i = first; i < first + 8; ++i)
+                if (FirstLine(peer.Request(i, 10000)) == "GET " + folder + "frmMain.jfdl HTTP/1.1")
+                    break;
+            if (Cy_PlatformGlobal* waiting = CyGetApp()->GetPlatformGlobalAt(0))
+                waiting->Stop(nullptr, 1);
+        });
+        const auto started = std::chrono::steady_clock::now();
+        const std::string url = peer.Url(folder + "start.jadl");
+        const std::string modules = std::filesystem::absolute(LUM_TEST_MODULE_DIR).string();
+        Cy_PlatformGlobalPtr global =
+            CyGetApp()->CreatePlatformGlobal(Cy_XString(url.c_str()), nullptr, Cy_XString(modules.c_str()), nullptr,
+                                             0, Cy_XString(), nullptr, Cy_XString(), Cy_XString());
+        RunPending();
+        const auto took = std::chrono::steady_clock::now() - started;
+        stopper.join();
+        ASSERT_TRUE(global);
+        EXPECT_LT(took, std::chrono::seconds(10));
+        Cy_ApplicationObject* application = global->GetApplication();
+        Cy_FrameBase* frame = application ? application->GetMainFrame() : nullptr;
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetMainForm(), nullptr);
+        const Cy_XString formUrl(peer.Url(folder + "frmMain.jfdl").c_str());
+        const auto* item =
+            dynamic_cast<Cy_FormDomResourceItem*>(global->GetFormDomResourceManager().GetItem(formUrl));
+        EXPECT_TRUE(!item || !item->GetOwnerFrame());
+        global.Release();
+        CyGetApp()->Destroy();
     }
 }

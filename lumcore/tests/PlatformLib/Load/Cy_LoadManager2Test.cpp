@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Comm/Cy_CommManager2.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Resource/Cy_CHMResourceManager.h"
 #include "tests/PlatformLib/Style/Theme/ThemePackTestSupport_p.h"
 #include "tests/doubles/Cy_TestLoadTarget.h"
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -568,6 +570,74 @@ TEST_F(Cy_LoadManager2NetTest, StoppingEverythingCancelsARunningLoad)
     ASSERT_TRUE(load.response->WaitCompletion(2000));
     EXPECT_EQ(load.target->GetLoadStatus(), -9);
     EXPECT_EQ(load.target->GetLog(), Log{"failed -9"});
+}
+
+// A synchronous load whose server takes the request and never answers: a
+// stop that names it (everything, its application as the close of the
+// application asks, its form, or its transfer's stop from the communication
+// side) ends the caller's wait at once, long before the transfer's
+// time-out, as a stopped load; a stop of another form leaves it to end at
+// its time-out with the load's 408 failure. Either way no worker is left
+// waiting on the server.
+TEST_F(Cy_LoadManager2NetTest, ASynchronousLoadOfASilentServerEndsWhenStoppedOrAtItsTimeOut)
+{
+    using Peer = lumtest::ScriptedHttpPeer;
+    Cy_ObjectPtrT<Cy_FormBase> form(new Cy_FormBase());
+    Cy_ObjectPtrT<Cy_FormBase> otherForm(new Cy_FormBase());
+    struct Case {
+        const char* what;
+        const Cy_PlatformGlobal* global;
+        const Cy_Object* form;
+        int all;
+        bool fromComm;
+        int32_t timeout;
+        int32_t status;
+        int32_t report;
+        int32_t reportedStatus;
+    } const cases[] = {
+        {"everything", nullptr, nullptr, -1, false, 30, -9, kStopped, 0},
+        {"the application's", m_global.Get(), nullptr, 1, false, 30, -9, kStopped, 0},
+        {"the form's", m_global.Get(), form.Get(), 0, false, 30, -9, kStopped, 0},
+        {"the transfers of the application", m_global.Get(), nullptr, 1, true, 30, -9, kStopped, 0},
+        {"another form's", m_global.Get(), otherForm.Get(), 0, false, 1, -1, kLoadFailed, 408},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Peer peer;
+        std::string why;
+        LUM_SKIP_WITHOUT_PEER(peer.Start(Peer::Script({Peer::Answer("", false, 60.0)}), why), why);
+        RecordingLoadManager manager;
+        ::Load load(m_global.Get());
+        const Cy_XString url(peer.Url("/frmMain.jfdl").c_str());
+        std::thread stopper([&] {
+            if (peer.Request(0).empty())
+                return;
+            if (c.fromComm)
+                (void)Cy_CommManager2::GetManager().StopRequests(c.global, c.form, c.all);
+            else
+                (void)manager.StopRequests(c.global, c.form, c.all);
+        });
+        const auto started = std::chrono::steady_clock::now();
+        const int32_t answer = manager.RequestLoad(CY_LOAD_FORM, url, url, url, Cy_Buffer(), form.Get(), 0,
+                                                   Cy_XString(), 0, 0, load.response.Get(), &load.request,
+                                                   Cy_XString(), c.timeout, 0, 0);
+        const auto took = std::chrono::steady_clock::now() - started;
+        stopper.join();
+        EXPECT_EQ(answer, -1);
+        EXPECT_LT(took, std::chrono::seconds(10));
+        EXPECT_EQ(load.target->GetLoadStatus(), c.status);
+        const auto reports = manager.Reports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].code, c.report);
+        EXPECT_EQ(reports[0].status, c.reportedStatus);
+        EXPECT_EQ(reports[0].args.front(), std::string(url.GetString()));
+        // The transfer's worker is free again, not held by the silent server.
+        const auto waitedFrom = std::chrono::steady_clock::now();
+        while (Cy_CommManager2::GetManager().HasRequest(nullptr, nullptr, -1) != 0 &&
+               std::chrono::steady_clock::now() - waitedFrom < std::chrono::seconds(3))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(Cy_CommManager2::GetManager().HasRequest(nullptr, nullptr, -1), 0);
+    }
 }
 
 TEST_F(Cy_LoadManager2NetTest, RevalidationSendsTheStoredValidatorsAndUsesTheAnswer)
