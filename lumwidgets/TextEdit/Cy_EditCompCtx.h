@@ -392,6 +392,9 @@ protected:
                  int baseline);
 
 private:
+    // Whether the focus already belongs to another canvas (Cy_EditCompCtxValue.cpp).
+    bool FocusHasMovedOn();
+
     // --- fields, in their order -----------------------------------------------------
     int32_t m_imeEventsRefused = 0;
     Cy_Variant m_backupValue;

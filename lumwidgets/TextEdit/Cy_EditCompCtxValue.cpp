@@ -245,10 +245,25 @@ int Cy_EditCompCtx::CommitToOwner()
     return result;
 }
 
+// The canvas's focus change commits a running composition through the
+// input method while this edit still has the focus. One still running here
+// has slipped past that (the controller no longer knew of it), and what the
+// input method committed now would reach the canvas that takes the focus:
+// it is committed into this text directly instead.
+bool Cy_EditCompCtx::FocusHasMovedOn()
+{
+    Cy_Component* component = GetComponent();
+    Cy_Canvas* focused = component ? component->GetFocus() : nullptr;
+    return focused && focused != component->GetComponentCanvas();
+}
+
 int Cy_EditCompCtx::OnKillFocus(CY_WINMSG_FOCUS_ARG*)
 {
     const Cy_ObjectPtr keepAlive = KeepAlive();
-    CompositeCompleteFire();
+    if (FocusHasMovedOn())
+        CompositeCompleteNoFire();
+    else
+        CompositeCompleteFire();
     // The completed composition's handlers may have let the owner go.
     if (!IsAttached())
         return 0;

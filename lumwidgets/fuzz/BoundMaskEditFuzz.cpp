@@ -13,10 +13,14 @@
 // Shift, Ctrl+A, or a focus loss (and back). It aborts when:
 //   1. the display text or the value is not whole characters (ASCII for a
 //      number mask);
-//   2. a number value is not a number's text (a sign, digits, one point),
-//      has more decimals than the mask's decimal positions while the mask
-//      limits them, or more integer digits than its integer positions
-//      while it limits those;
+//   2. a number value is not a number's text (a sign, digits, one point);
+//      holds a point under a mask without decimal places; has more
+//      decimals than the mask's decimal positions while the mask limits
+//      them (it does only where the mask has positions on both sides of
+//      its point: .## limits nothing); or, while the mask limits the
+//      integer part, a step that did not take the point out (which joins
+//      the decimals to the integer digits) left more integer digits than
+//      the integer positions and more than before;
 //   3. a string mask does not show one character a position, or its value
 //      holds more characters than the mask has positions;
 //   4. after a focus loss, the bound cell does not hold the edit's value.
@@ -121,28 +125,52 @@ NumberMask Positions(const std::string& mask)
     return shape;
 }
 
-void CheckNumber(const std::string& value, const NumberMask& shape, int limit)
+// The digits of a number value before and after its point.
+struct NumberDigits {
+    int integer = 0;
+    int decimals = 0;
+    bool point = false;
+};
+
+NumberDigits DigitsOf(const std::string& value)
 {
+    NumberDigits digits;
     size_t at = 0;
     if (at < value.size() && (value[at] == '-' || value[at] == '+'))
         ++at;
-    int integerDigits = 0, decimals = 0;
-    bool point = false;
     for (; at < value.size(); ++at) {
         const char c = value[at];
-        if (c == '.' && !point)
-            point = true;
-        else
-            Check(c >= '0' && c <= '9');
-        if (c >= '0' && c <= '9')
-            ++(point ? decimals : integerDigits);
+        if (c == '.' && !digits.point) {
+            digits.point = true;
+            continue;
+        }
+        Check(c >= '0' && c <= '9');
+        ++(digits.point ? digits.decimals : digits.integer);
     }
+    return digits;
+}
+
+// A digit goes in only where it fits its part of the mask, but the engine
+// counts the decimals only where the mask has positions on both sides of
+// its point, and a deletion that takes the point out joins the decimals to
+// the integer digits past any limit. A mask without decimal places never
+// lets the point in.
+void CheckNumber(const std::string& value, const NumberMask& shape, int limit, NumberDigits& last)
+{
+    const NumberDigits digits = DigitsOf(value);
+    const NumberDigits before = last;
+    last = digits;
     if (shape.empty)
         return;
-    if (limit == 2 || limit == 3)
-        Check(decimals <= shape.decimalPositions);
-    if (limit == 1 || limit == 3)
-        Check(integerDigits <= shape.integerPositions);
+    if (shape.decimalPositions == 0)
+        Check(!digits.point && digits.decimals == 0);
+    const bool limitsBoth = shape.integerPositions > 0 && shape.decimalPositions > 0;
+    if ((limit == 2 || limit == 3) && limitsBoth)
+        Check(digits.decimals <= shape.decimalPositions);
+    if ((limit == 1 || limit == 3) && shape.integerPositions > 0 && digits.integer > shape.integerPositions) {
+        const bool pointTakenOut = before.point && !digits.point;
+        Check(pointTakenOut || digits.integer <= before.integer);
+    }
 }
 
 int Characters(const Cy_XString& text)
@@ -157,9 +185,10 @@ struct Settings {
     bool number = true;
     int limit = 2;
     NumberMask shape;
+    NumberDigits last;  // after the step before
 };
 
-void CheckState(const Scene& scene, const Settings& settings)
+void CheckState(const Scene& scene, Settings& settings)
 {
     Cy_EditCompCtx* context = scene.edit->GetEditContext();
     Cy_MaskEditLogic* engine = context->GetMaskEngine();
@@ -169,7 +198,7 @@ void CheckState(const Scene& scene, const Settings& settings)
     Check(IsEngineText(shown, settings.number));
     Check(IsEngineText(value, settings.number));
     if (settings.number) {
-        CheckNumber(Std(value), settings.shape, settings.limit);
+        CheckNumber(Std(value), settings.shape, settings.limit, settings.last);
     } else {
         const int positions = static_cast<Cy_MEStrLogic*>(engine)->PositionCount();
         Check(Characters(shown) == positions);

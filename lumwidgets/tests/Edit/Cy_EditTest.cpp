@@ -599,6 +599,26 @@ TEST_F(EditImeTest, ACompositionThroughTheImeIsCommittedByFocusLoss)
     EXPECT_EQ(Shown(), "ab\xed\x95\x98");
 }
 
+// A composition the controller no longer knows of (a Backspace went past
+// the input method as a character) is still running when the focus moves
+// on: it is committed into the edit it was typed in, never into the one
+// that takes the focus.
+TEST_F(EditImeTest, ACompositionLeftRunningStaysInItsEditWhenTheFocusMovesOn)
+{
+    plat::headless::SetKeyboardLayout(reinterpret_cast<HKL>(uintptr_t(0x04120412)));
+    Set("useime", Cy_Variant(Cy_XString("local")));
+    Focus(Other());
+    ASSERT_TRUE(plat::headless::ImeSetOpen(Hwnd(), true));
+    ASSERT_TRUE(plat::headless::ImeCompose(Hwnd(), "\xed\x95\x98"));  // ha
+    Pump();
+    Press(VK_BACK);
+    Focus(edit);
+    EXPECT_EQ(Read(*Other(), "value"), "\xed\x95\x98");
+    EXPECT_EQ(Std(Other()->GetText()), "\xed\x95\x98");
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(Read(*edit, "value"), "NULL");
+}
+
 // --- the mouse ------------------------------------------------------------------------------------
 
 TEST_F(EditTest, AClickPlacesTheCaretAndTellsWhereADoubleClickSelectsAWord)
