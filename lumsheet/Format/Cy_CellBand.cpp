@@ -252,17 +252,26 @@ void Cy_CellBand::Sort()
 {
     if (Count() < 2)
         return;
+    const auto before = [](const Cy_Object* a, const Cy_Object* b) {
+        const auto* x = static_cast<const Cy_Cell*>(a);
+        const auto* y = static_cast<const Cy_Cell*>(b);
+        if (!x || !y)
+            return x != nullptr;
+        return x->GetRow() != y->GetRow() ? x->GetRow() < y->GetRow() : x->GetCol() < y->GetCol();
+    };
+    // Formats are written in order, so a band read back is sorted already:
+    // one look along it spares the copies and the reference counting.
+    bool ordered = true;
+    for (int i = 1; i < Count() && ordered; ++i)
+        ordered = !before(Get(i), Get(i - 1));
+    if (ordered)
+        return;
     std::vector<Cy_ObjectPtr> cells;
     cells.reserve(static_cast<size_t>(Count()));
     for (int i = 0; i < Count(); ++i)
         cells.push_back(m_cells->GetAt(i));
-    std::stable_sort(cells.begin(), cells.end(), [](const Cy_ObjectPtr& a, const Cy_ObjectPtr& b) {
-        const auto* x = static_cast<const Cy_Cell*>(a.Get());
-        const auto* y = static_cast<const Cy_Cell*>(b.Get());
-        if (!x || !y)
-            return x != nullptr;
-        return x->GetRow() != y->GetRow() ? x->GetRow() < y->GetRow() : x->GetCol() < y->GetCol();
-    });
+    std::stable_sort(cells.begin(), cells.end(),
+                     [&](const Cy_ObjectPtr& a, const Cy_ObjectPtr& b) { return before(a.Get(), b.Get()); });
     for (int i = 0; i < Count(); ++i)
         m_cells->SetAt(i, cells[static_cast<size_t>(i)]);
 }

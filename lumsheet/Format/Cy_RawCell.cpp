@@ -105,6 +105,8 @@ Cy_PropertyValue_Interface* Cy_RawCell::GetValueObject(int prop) const
         if (!made)
             return nullptr;
         LoadDefault(*made, g_CellProps[prop]);
+        if (m_madeValues.empty())
+            m_madeValues.reserve(4);  // what most cells make: one growth, not three
         m_madeValues.emplace_back(made);
         m_valueSlot[prop] = static_cast<uint8_t>(m_madeValues.size());
         self->OnValueMade(prop);

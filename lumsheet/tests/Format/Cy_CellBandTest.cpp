@@ -207,6 +207,37 @@ TEST(CyCellBand, AReadBandKeepsWhatItsDocumentPlaces)
     EXPECT_EQ(band->Get(1)->GetCol(), 1);
 }
 
+// A band read is in place order, row first, whatever order its document
+// gives; cells at one place keep the document's order.
+TEST(CyCellBand, AReadBandIsInPlaceOrder)
+{
+    const struct {
+        const char* cells;
+        const char* order;  // row.col[.text] of each cell after reading
+    } cases[] = {
+        {"<Cell/><Cell col=\"1\"/><Cell row=\"1\"/>", "0.0 0.1 1.0"},
+        {"<Cell row=\"1\"/><Cell col=\"1\"/><Cell/>", "0.0 0.1 1.0"},
+        {"<Cell col=\"2\"/><Cell row=\"1\" col=\"1\"/><Cell col=\"1\"/>", "0.1 0.2 1.1"},
+        {"<Cell col=\"1\" text=\"a\"/><Cell text=\"b\"/><Cell col=\"1\" text=\"c\"/>", "0.0.b 0.1.a 0.1.c"},
+        {"<Cell col=\"3\"/>", "0.3"},
+    };
+    for (const auto& c : cases) {
+        Cy_ObjectPtrT<Cy_CellBand> band(BodyBand());
+        const std::string text = std::string("<Band id=\"body\">") + c.cells + "</Band>";
+        ASSERT_EQ(band->Load(Cy_XString(text.c_str())), 0);
+        std::string order;
+        for (int i = 0; i < band->Count(); ++i) {
+            const Cy_Cell* cell = band->Get(i);
+            ASSERT_NE(cell, nullptr);
+            order += (i ? " " : "") + std::to_string(cell->GetRow()) + "." + std::to_string(cell->GetCol());
+            const Cy_XString shown = cell->GetTextValue(kText);
+            if (!shown.IsEmpty())
+                order += std::string(".") + shown.GetString();
+        }
+        EXPECT_EQ(order, c.order) << c.cells;
+    }
+}
+
 TEST(CyCellBand, ListOperations)
 {
     Cy_ObjectPtrT<Cy_CellBand> band(BodyBand());
