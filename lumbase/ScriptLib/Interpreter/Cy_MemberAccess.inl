@@ -322,7 +322,7 @@ int32_t Machine::PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool call
         if (const Cy_JObjectObject* first = MembersFirstObject(*object, text))
             RememberOwnPlace(*first, text, value, hint);
     if (lengthRead) {
-        const bool operand = at >= 0 && at + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[at + 1].code] == K_BINARY;
+        const bool operand = LengthTakenByNext(at);
         hint.store(operand ? kHintArrayLengthOperand : kHintArrayLength, std::memory_order_relaxed);
     }
     if (kind == CY_NO_VARIABLE) {
@@ -347,6 +347,35 @@ int32_t Machine::PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool call
     return 0;
 }
 
+bool Machine::MissingSlotInPlace(const Cy_ExprOp& op)
+{
+    const bool literal = (op.op_idx & CYEXPR_IDX_LITERAL_INDEX) != 0;
+    const int basePos = literal ? m_f.top - 1 : m_f.top - 2;
+    if (basePos < 0 || !Resolved(basePos) || (!literal && !Resolved(basePos + 1)) ||
+        (m_f.infos[basePos].flags & E_THIS))
+        return false;
+    const Cy_Variant& base = m_f.values[basePos].Deref();
+    const Cy_Variant& index = literal ? op.op_val : m_f.values[basePos + 1].Deref();
+    if (base.GetTag() != CY_VT_OBJECT || index.GetTag() != CY_VT_INT32 || !base.GetObjectRaw())
+        return false;
+    Cy_Object* object = base.GetObjectRaw();
+    Cy_JObjectObject* plain = PlainScriptObject(object);
+    if (!plain || !plain->HasElements())
+        return false;
+    const int32_t k = index.GetInt32Raw();
+    if (k != static_cast<Cy_JArrayObject*>(plain)->DenseSlots().Count())
+        return false;
+    const Cy_XString* name = IndexNameIn(m_thread, k);
+    if (!name || !ElementMissingAtOnce(*plain, name->GetString(), k))
+        return false;
+    const uint32_t constBit = ConstOfBase(m_f.infos[basePos].flags);
+    Cy_ScriptHold held(object);
+    Cy_Variant named(*name);
+    PopTo(basePos);
+    // The pops leave room for the one entry pushed back: it cannot fail.
+    return Push(std::move(named), E_MISSING | E_VARIABLE | constBit, object) == 0;
+}
+
 int32_t Machine::PushIndex(const Cy_ExprOp& op)
 {
     Cy_Variant index;
@@ -368,6 +397,8 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
         return 0;
     int basePos;
     if (literal) {
+        if (!deleting && MissingSlotInPlace(op))
+            return 0;
         index.SetValue(op.op_val);
         basePos = m_f.top - 1;
     } else {
@@ -375,6 +406,9 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
             return Fatal(CY_E_INTERNAL);
         if (const int32_t code = EvalTop())
             return code;
+        // The index settled (`a[a.length]` reads the length only now).
+        if (!deleting && op.op_pos <= 1 && MissingSlotInPlace(op))
+            return 0;
         index.SetValue(m_f.values[m_f.top - 1]);
         basePos = m_f.top - 2;
         if (op.op_pos > 1) {

@@ -1994,6 +1994,48 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
     }
 }
 
+// A store at an index equal to the length appends, unless the array or its
+// chain already answers that index: an element of the Array or Object
+// prototype, a hole the length stands past; the index is read before a right
+// side that grows the array, and a read of the slot past the end finds nothing.
+TEST(ScriptObjects, AStoreAtTheLengthAppendsUnlessTheChainAnswersIt)
+{
+    struct Case {
+        const char* body;  // leaves r
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"var a = [], k = 0; for (var i = 0; i < 5; i++) a[a.length] = i * 3; a[k + 5] = 'x'; a[6] = 'y';\n"
+         "var r = a.join(',') + ':' + a.length;",
+         "0,3,6,9,12,x,y:7"},
+        {"Array.prototype[2] = 'p'; var a = [1, 2]; var b = a[a.length]; a[a.length] = 'own';\n"
+         "var r = b + ',' + a[2] + ',' + a.length + ',' + a.hasOwnProperty('2'); delete Array.prototype[2];",
+         "p,own,3,true"},
+        {"Object.prototype[1] = 'o'; var a = [0]; var before = a[a.length]; a[a.length] = 's';\n"
+         "var r = before + ',' + a[1] + ',' + a.length + ',' + [][0] + [5][1]; delete Object.prototype[1];",
+         "o,s,2,undefinedo"},
+        {"var a = [1, 2, 3]; delete a[2]; a[a.length - 1] = 'n'; a[a.length] = 'e';\n"
+         "var r = a.join(',') + ':' + a.length;",
+         "1,2,n,e:4"},
+        {"var a = [1]; function grow() { a.push(9); return 5; } a[a.length] = grow();\n"
+         "var r = a.join(',') + ':' + a.length;",
+         "1,5:2"},
+        {"var a = [1, 2]; var r = typeof a[a.length] + ',' + (a[a.length] === undefined) + ',' + a.length;",
+         "undefined,true,2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::string top = std::string(c.body) + "\nr;";
+        const std::string inFunction = std::string("function t() {\n") + c.body + "\nreturn r;\n}\nt();";
+        for (const std::string& text : {top, inFunction}) {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            ASSERT_EQ(host->Run(text.c_str(), result), 0) << text;
+            EXPECT_STREQ(result.ToString().GetString(), c.expected) << text;
+        }
+    }
+}
+
 // `delete` names the element by its index's text, so a number index (literal,
 // variable, worked out, negative, fractional) removes exactly what the same
 // index as text removes: the answer, the hole, `length` and the for-in order
