@@ -368,12 +368,20 @@ bool Machine::MissingSlotInPlace(const Cy_ExprOp& op)
     const Cy_XString* name = IndexNameIn(m_thread, k);
     if (!name || !ElementMissingAtOnce(*plain, name->GetString(), k))
         return false;
-    const uint32_t constBit = ConstOfBase(m_f.infos[basePos].flags);
+    // The base's entry becomes the missing element's, in place, and holds
+    // the array (the entry below may have been its only hold).
+    Info& info = m_f.infos[basePos];
+    const uint32_t flags = E_MISSING | E_VARIABLE | ConstOfBase(info.flags);
     Cy_ScriptHold held(object);
-    Cy_Variant named(*name);
-    PopTo(basePos);
-    // The pops leave room for the one entry pushed back: it cannot fail.
-    return Push(std::move(named), E_MISSING | E_VARIABLE | constBit, object) == 0;
+    PopTo(basePos + 1);
+    Cy_Variant& entry = m_f.values[basePos];
+    EmptyEntry(entry);
+    entry = *name;
+    info.flags = flags;
+    info.holder = std::move(held);
+    info.row = nullptr;
+    DropPending(info.pending);
+    return true;
 }
 
 int32_t Machine::PushIndex(const Cy_ExprOp& op)
