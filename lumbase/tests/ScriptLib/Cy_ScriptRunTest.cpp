@@ -1857,6 +1857,57 @@ TEST(ScriptObjects, EnumerationSkipsHiddenAndShadowedMembers)
     EXPECT_EQ(names, "x;z;");
 }
 
+// A member two prototypes up (a constructor's prototype made by another
+// constructor) is read and called from a site that found it there before,
+// until something nearer names it: the middle prototype or the object itself
+// gaining a member of the name, the member replaced or deleted up there, a
+// middle prototype of another class, and stores that make own members.
+TEST(ScriptObjects, AMemberTwoPrototypesUpIsFoundUntilANearerOneNamesIt)
+{
+    struct Case {
+        const char* body;  // leaves r
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"function A() {} A.prototype.f = function () { return 'a' + this.v; }; A.prototype.k = 1;\n"
+         "function B() { this.v = 0; } B.prototype = new A();\n"
+         "var b = new B(), r = '';\n"
+         "for (var i = 0; i < 6; i++) {\n"
+         "  if (i == 2) B.prototype.f = function () { return 'b' + this.v; };\n"
+         "  if (i == 3) b.f = function () { return 'o'; };\n"
+         "  if (i == 4) delete b.f;\n"
+         "  if (i == 5) { delete B.prototype.f; A.prototype.f = function () { return 'n'; }; }\n"
+         "  r += b.f() + b.k + ',';\n"
+         "}",
+         "a01,a01,b01,o1,b01,n1,"},
+        {"function A() {} A.prototype.k = 'up';\n"
+         "function B() {} B.prototype = new A(); var b = new B(), c = new B(), r = '';\n"
+         "for (var i = 0; i < 4; i++) {\n"
+         "  if (i == 1) b.k = 'own';\n"
+         "  if (i == 2) B.prototype.k = 'mid';\n"
+         "  if (i == 3) delete A.prototype.k;\n"
+         "  r += b.k + '/' + c.k + ',';\n"
+         "}",
+         "up/up,own/up,own/mid,own/mid,"},
+        {"function A() {} A.prototype.g = function () { return this.length; };\n"
+         "A.prototype.h = 'h'; var arr = [1, 2, 3]; var r = '';\n"
+         "function C() {} C.prototype = arr; var c = new C();\n"
+         "for (var i = 0; i < 3; i++) { if (i == 1) arr.h = 'arr'; r += c.h + (typeof c.g) + ','; }",
+         "undefinedundefined,arrundefined,arrundefined,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::string top = std::string(c.body) + "\nr;";
+        const std::string inFunction = std::string("function t() {\n") + c.body + "\nreturn r;\n}\nt();";
+        for (const std::string& text : {top, inFunction}) {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            ASSERT_EQ(host->Run(text.c_str(), result), 0) << text;
+            EXPECT_STREQ(result.ToString().GetString(), c.expected) << text;
+        }
+    }
+}
+
 // Elements are members named by the index's text, whatever form the index
 // takes, and the names stay right past the small indexes the interpreter
 // keeps ready-made, on every run that reads them again.
