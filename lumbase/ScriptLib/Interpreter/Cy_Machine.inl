@@ -526,6 +526,9 @@ private:
     // there appends. False, with nothing changed, when any of that does
     // not hold.
     bool MissingSlotInPlace(const Cy_ExprOp& op);
+    // MissingSlotInPlace for the settled base at basePos, its object and a
+    // whole index k.
+    bool MissingSlotAt(int basePos, Cy_Object* object, int32_t k);
     // Whether the operation after i is a binary operator (the value on top
     // is then its operand, read at once).
     bool OperandOfNext(int i) const

@@ -351,19 +351,19 @@ bool Machine::MissingSlotInPlace(const Cy_ExprOp& op)
 {
     const bool literal = (op.op_idx & CYEXPR_IDX_LITERAL_INDEX) != 0;
     const int basePos = literal ? m_f.top - 1 : m_f.top - 2;
-    if (basePos < 0 || !Resolved(basePos) || (!literal && !Resolved(basePos + 1)) ||
-        (m_f.infos[basePos].flags & E_THIS))
+    if (basePos < 0 || !Resolved(basePos) || (!literal && !Resolved(basePos + 1)))
         return false;
     const Cy_Variant& base = m_f.values[basePos].Deref();
     const Cy_Variant& index = literal ? op.op_val : m_f.values[basePos + 1].Deref();
-    if (base.GetTag() != CY_VT_OBJECT || index.GetTag() != CY_VT_INT32 || !base.GetObjectRaw())
-        return false;
-    Cy_Object* object = base.GetObjectRaw();
-    Cy_JObjectObject* plain = PlainScriptObject(object);
-    if (!plain || !plain->HasElements())
-        return false;
-    const int32_t k = index.GetInt32Raw();
-    if (k != static_cast<Cy_JArrayObject*>(plain)->DenseSlots().Count())
+    return base.GetTag() == CY_VT_OBJECT && index.GetTag() == CY_VT_INT32 &&
+           MissingSlotAt(basePos, base.GetObjectRaw(), index.GetInt32Raw());
+}
+
+bool Machine::MissingSlotAt(int basePos, Cy_Object* object, int32_t k)
+{
+    Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    if (!plain || !plain->HasElements() || (m_f.infos[basePos].flags & E_THIS) ||
+        k != static_cast<Cy_JArrayObject*>(plain)->DenseSlots().Count())
         return false;
     const Cy_XString* name = IndexNameIn(m_thread, k);
     if (!name || !ElementMissingAtOnce(*plain, name->GetString(), k))
@@ -405,17 +405,16 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
         return 0;
     int basePos;
     if (literal) {
-        if (!deleting && MissingSlotInPlace(op))
-            return 0;
         index.SetValue(op.op_val);
         basePos = m_f.top - 1;
     } else {
         if (m_f.top < 2)
             return Fatal(CY_E_INTERNAL);
+        const bool indexSettled = Resolved(m_f.top - 1);
         if (const int32_t code = EvalTop())
             return code;
-        // The index settled (`a[a.length]` reads the length only now).
-        if (!deleting && op.op_pos <= 1 && MissingSlotInPlace(op))
+        // An index settled only now (ElementInPlace has tried the others).
+        if (!indexSettled && !deleting && op.op_pos <= 1 && MissingSlotInPlace(op))
             return 0;
         index.SetValue(m_f.values[m_f.top - 1]);
         basePos = m_f.top - 2;
