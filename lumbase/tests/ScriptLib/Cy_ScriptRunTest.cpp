@@ -1889,6 +1889,16 @@ TEST(ScriptObjects, AMemberTwoPrototypesUpIsFoundUntilANearerOneNamesIt)
          "  r += b.k + '/' + c.k + ',';\n"
          "}",
          "up/up,own/up,own/mid,own/mid,"},
+        {"function A() {} A.prototype.g = function () { return this.h() + this.w; };\n"
+         "A.prototype.h = function () { return 'a'; }; A.prototype.w = 1;\n"
+         "function B() {} B.prototype = new A(); var b = new B(), r = '';\n"
+         "for (var i = 0; i < 4; i++) {\n"
+         "  if (i == 1) B.prototype.h = function () { return 'b'; };\n"
+         "  if (i == 2) { delete B.prototype.h; b.w = 2; }\n"
+         "  if (i == 3) A.prototype.h = 5;\n"
+         "  try { r += b.g() + ','; } catch (e) { r += 'fails,'; }\n"
+         "}",
+         "a1,b1,a2,fails,"},
         {"function A() {} A.prototype.g = function () { return this.length; };\n"
          "A.prototype.h = 'h'; var arr = [1, 2, 3]; var r = '';\n"
          "function C() {} C.prototype = arr; var c = new C();\n"
