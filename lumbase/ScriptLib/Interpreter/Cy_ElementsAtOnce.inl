@@ -90,8 +90,9 @@ int32_t Machine::PushElementEntry(Cy_Object* holder, Cy_Variable* member, bool t
 // plain array or object and the index a whole number at or above 0 whose
 // element sits at that position (an array filled in order): the base's
 // entry becomes the reference to the element, as PushIndex leaves it, with
-// no copy of the index and no search by name. False, with nothing changed,
-// when any of that does not hold.
+// no copy of the index and no search by name; an index at the length of an
+// array in the dense form makes the missing element's entry instead
+// (MissingSlotAt). False, with nothing changed, when none of that holds.
 bool Machine::ElementInPlace(const Cy_ExprOp& op, bool operand)
 {
     const bool literal = (op.op_idx & CYEXPR_IDX_LITERAL_INDEX) != 0;
@@ -101,6 +102,8 @@ bool Machine::ElementInPlace(const Cy_ExprOp& op, bool operand)
     const Cy_Variant& base = m_f.values[basePos].Deref();
     const Cy_Variant& index = literal ? op.op_val : m_f.values[basePos + 1].Deref();
     Cy_Variable* member = ElementAtOnce(base, index, op);
+    if (!member && base.GetTag() == CY_VT_OBJECT && index.GetTag() == CY_VT_INT32)
+        return MissingSlotAt(basePos, base.GetObjectRaw(), index.GetInt32Raw());
     if (!member)
         member = MemberByTextAtOnce(base, index, op);
     if (!member)

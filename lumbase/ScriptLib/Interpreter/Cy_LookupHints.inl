@@ -53,9 +53,34 @@ inline bool PlainHasNoProperties()
     return s_plainHasNoProperties.load(std::memory_order_relaxed) || PlainHasNoPropertiesAsked();
 }
 
-// The prototype's own member of that name at position at, when the object
-// itself has neither a member nor a native property of that name; null
-// otherwise. hash is the name's member-table hash (the site keeps it); a
+// Whether a prototype passes a name on to its own prototype as the general
+// lookup walks it: a plain object (no other class, whose lookup has rules of
+// its own) with neither a member nor a native property of that name.
+bool PassesNameOn(const Cy_JObjectObject& prototype, const char* name, uint32_t hash)
+{
+    return &typeid(prototype) == &typeid(Cy_JObjectObject) && !prototype.GetMembers().LookupAbsent(name, hash) &&
+           (PlainHasNoProperties() || !prototype.FindObjPropInfo(name));
+}
+
+// The member of that name at position at of the prototype's own prototype,
+// when the prototype passes the name on; null otherwise. Objects made by a
+// constructor whose prototype was made by another (inheritance) find their
+// methods there.
+Cy_Variable* FindMemberTwoUp(const Cy_JObjectObject& prototype, const char* name, int at, uint32_t hash)
+{
+    const Cy_JObjectObject* upper = prototype.GetPrototype();
+    if (!upper || upper == &prototype)
+        return nullptr;
+    Cy_Variable* member = upper->GetMembers().GetAt(at);
+    if (!member || !SameName(member->name, name) || !PassesNameOn(prototype, name, hash))
+        return nullptr;
+    return member;
+}
+
+// The member of that name at position at of the prototype's own members,
+// or of its prototype's when the prototype passes the name on, when the
+// object itself has neither a member nor a native property of that name;
+// null otherwise. hash is the name's member-table hash (the site keeps it); a
 // plain object whose class answers no native property is not asked for one.
 Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* name, int at, uint32_t hash)
 {
@@ -64,6 +89,8 @@ Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* nam
         return nullptr;
     Cy_Variable* member = prototype->GetMembers().GetAt(at);
     if (!member || !SameName(member->name, name))
+        member = FindMemberTwoUp(*prototype, name, at, hash);
+    if (!member)
         return nullptr;
     if (object.GetMembers().LookupAbsent(name, hash))
         return nullptr;
@@ -194,7 +221,11 @@ void RememberLookup(const Cy_JObjectObject& object, const Cy_XString& name, int 
         next = 0;
     } else if (kind == 257) {
         const Cy_JObjectObject* prototype = object.GetPrototype();
-        const int at = prototype ? prototype->GetMembers().IndexOf(name.GetString()) : -1;
+        int at = prototype ? prototype->GetMembers().IndexOf(name.GetString()) : -1;
+        // Two up, where FindInheritedMember looks next.
+        if (at < 0 && prototype && &typeid(*prototype) == &typeid(Cy_JObjectObject))
+            if (const Cy_JObjectObject* upper = prototype->GetPrototype(); upper && upper != prototype)
+                at = upper->GetMembers().IndexOf(name.GetString());
         if (at >= 0)
             next = kHintInherited - at;
     }

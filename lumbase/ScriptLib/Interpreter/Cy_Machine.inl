@@ -519,11 +519,32 @@ private:
     // nothing runs before the next operation reads it, so no hold on the
     // array is needed.
     void BaseBecomesElement(int basePos, Cy_Variable* member, bool operand);
+    // `array[k]` where k is the length of a plain array in its dense form
+    // and no array or object of its chain has an element k: the base's and
+    // the index's entries become the missing element's entry, named by the
+    // thread's own text for k, as the general road leaves it, so a store
+    // there appends. False, with nothing changed, when any of that does
+    // not hold.
+    bool MissingSlotInPlace(const Cy_ExprOp& op);
+    // MissingSlotInPlace for the settled base at basePos, its object and a
+    // whole index k.
+    bool MissingSlotAt(int basePos, Cy_Object* object, int32_t k);
     // Whether the operation after i is a binary operator (the value on top
     // is then its operand, read at once).
     bool OperandOfNext(int i) const
     {
         return i + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[i + 1].code] == K_BINARY;
+    }
+    // Whether the operation after a site reading a plain array's length
+    // (at) takes that length as a value at once: a binary operator's
+    // operand, or the index of an index operation (which reads it before
+    // anything else runs), never a target to store into.
+    bool LengthTakenByNext(int at) const
+    {
+        if (at < 0 || at + 1 >= m_ops.GetCount())
+            return false;
+        const Cy_ExprOp& next = m_ops[at + 1];
+        return kFastKinds.kinds[next.code] == K_BINARY || IsPlainIndexOp(next);
     }
     // Whether the operation after i reads the value on top at once, with
     // nothing run in between: a binary operator, an assignment of that

@@ -322,7 +322,7 @@ int32_t Machine::PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool call
         if (const Cy_JObjectObject* first = MembersFirstObject(*object, text))
             RememberOwnPlace(*first, text, value, hint);
     if (lengthRead) {
-        const bool operand = at >= 0 && at + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[at + 1].code] == K_BINARY;
+        const bool operand = LengthTakenByNext(at);
         hint.store(operand ? kHintArrayLengthOperand : kHintArrayLength, std::memory_order_relaxed);
     }
     if (kind == CY_NO_VARIABLE) {
@@ -345,6 +345,43 @@ int32_t Machine::PushMemberGeneral(const Cy_ExprOp& op, uint32_t mark, bool call
     base.row = info.row;
     DropPending(base.pending);
     return 0;
+}
+
+bool Machine::MissingSlotInPlace(const Cy_ExprOp& op)
+{
+    const bool literal = (op.op_idx & CYEXPR_IDX_LITERAL_INDEX) != 0;
+    const int basePos = literal ? m_f.top - 1 : m_f.top - 2;
+    if (basePos < 0 || !Resolved(basePos) || (!literal && !Resolved(basePos + 1)))
+        return false;
+    const Cy_Variant& base = m_f.values[basePos].Deref();
+    const Cy_Variant& index = literal ? op.op_val : m_f.values[basePos + 1].Deref();
+    return base.GetTag() == CY_VT_OBJECT && index.GetTag() == CY_VT_INT32 &&
+           MissingSlotAt(basePos, base.GetObjectRaw(), index.GetInt32Raw());
+}
+
+bool Machine::MissingSlotAt(int basePos, Cy_Object* object, int32_t k)
+{
+    Cy_JObjectObject* plain = object ? PlainScriptObject(object) : nullptr;
+    if (!plain || !plain->HasElements() || (m_f.infos[basePos].flags & E_THIS) ||
+        k != static_cast<Cy_JArrayObject*>(plain)->DenseSlots().Count())
+        return false;
+    const Cy_XString* name = IndexNameIn(m_thread, k);
+    if (!name || !ElementMissingAtOnce(*plain, name->GetString(), k))
+        return false;
+    // The base's entry becomes the missing element's, in place, and holds
+    // the array (the entry below may have been its only hold).
+    Info& info = m_f.infos[basePos];
+    const uint32_t flags = E_MISSING | E_VARIABLE | ConstOfBase(info.flags);
+    Cy_ScriptHold held(object);
+    PopTo(basePos + 1);
+    Cy_Variant& entry = m_f.values[basePos];
+    EmptyEntry(entry);
+    entry = *name;
+    info.flags = flags;
+    info.holder = std::move(held);
+    info.row = nullptr;
+    DropPending(info.pending);
+    return true;
 }
 
 int32_t Machine::PushIndex(const Cy_ExprOp& op)
@@ -373,8 +410,12 @@ int32_t Machine::PushIndex(const Cy_ExprOp& op)
     } else {
         if (m_f.top < 2)
             return Fatal(CY_E_INTERNAL);
+        const bool indexSettled = Resolved(m_f.top - 1);
         if (const int32_t code = EvalTop())
             return code;
+        // An index settled only now (ElementInPlace has tried the others).
+        if (!indexSettled && !deleting && op.op_pos <= 1 && MissingSlotInPlace(op))
+            return 0;
         index.SetValue(m_f.values[m_f.top - 1]);
         basePos = m_f.top - 2;
         if (op.op_pos > 1) {

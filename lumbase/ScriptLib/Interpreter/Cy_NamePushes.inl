@@ -3,13 +3,20 @@
 
 namespace {
 
+inline const Cy_Variable* DenseElementOf(const Cy_JArrayObject& array, const char* text, int32_t index)
+{
+    return index >= 0 ? array.DenseElement(index) : array.DenseElementNamed(text);
+}
+
 // Whether an element's name (a text of digits) is missing from a plain
 // array or object and its whole chain, told at once as
 // MissingOnPlainChainAtOnce tells it for a member: no native row of either
 // class is named by digits, so while plain objects answer no native
 // property, the members of the chain (plain arrays and objects, as the
 // Array prototype is an array itself) decide.
-bool ElementMissingAtOnce(const Cy_JObjectObject& object, const char* text)
+// index, when at or above 0, is the number the text stands for: arrays in
+// the dense form then tell their element by its slot, not by its text.
+bool ElementMissingAtOnce(const Cy_JObjectObject& object, const char* text, int32_t index = -1)
 {
     if (text[0] < '0' || text[0] > '9' || !PlainHasNoProperties())
         return false;
@@ -18,7 +25,7 @@ bool ElementMissingAtOnce(const Cy_JObjectObject& object, const char* text)
     for (int depth = 0; depth < 64; ++depth) {
         const std::type_info* const type = &typeid(*at);
         if ((type != &typeid(Cy_JArrayObject) && type != &typeid(Cy_JObjectObject)) || MayHoldName(*at, text, hash) ||
-            (at->HasElements() && static_cast<const Cy_JArrayObject*>(at)->DenseElementNamed(text)))
+            (at->HasElements() && DenseElementOf(*static_cast<const Cy_JArrayObject*>(at), text, index)))
             return false;
         const Cy_JObjectObject* const prototype = at->GetPrototype();
         if (!prototype || prototype == at)

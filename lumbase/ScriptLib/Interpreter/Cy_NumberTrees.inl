@@ -103,8 +103,7 @@ const Cy_Variant* Machine::TreeArrayLength(const Cy_Variant& variable, const Cy_
         if (!ReadsArrayLength(*plain, member, text))
             return nullptr;
     } else if (ArrayLengthRow(*plain, text)) {
-        const int at = m_ops.IndexOf(member);
-        const bool operand = at + 1 < m_ops.GetCount() && kFastKinds.kinds[m_ops[at + 1].code] == K_BINARY;
+        const bool operand = LengthTakenByNext(m_ops.IndexOf(member));
         hint.store(operand ? kHintArrayLengthOperand : kHintArrayLength, std::memory_order_relaxed);
     } else {
         return nullptr;

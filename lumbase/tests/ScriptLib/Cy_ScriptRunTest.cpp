@@ -1857,6 +1857,67 @@ TEST(ScriptObjects, EnumerationSkipsHiddenAndShadowedMembers)
     EXPECT_EQ(names, "x;z;");
 }
 
+// A member two prototypes up (a constructor's prototype made by another
+// constructor) is read and called from a site that found it there before,
+// until something nearer names it: the middle prototype or the object itself
+// gaining a member of the name, the member replaced or deleted up there, a
+// middle prototype of another class, and stores that make own members.
+TEST(ScriptObjects, AMemberTwoPrototypesUpIsFoundUntilANearerOneNamesIt)
+{
+    struct Case {
+        const char* body;  // leaves r
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"function A() {} A.prototype.f = function () { return 'a' + this.v; }; A.prototype.k = 1;\n"
+         "function B() { this.v = 0; } B.prototype = new A();\n"
+         "var b = new B(), r = '';\n"
+         "for (var i = 0; i < 6; i++) {\n"
+         "  if (i == 2) B.prototype.f = function () { return 'b' + this.v; };\n"
+         "  if (i == 3) b.f = function () { return 'o'; };\n"
+         "  if (i == 4) delete b.f;\n"
+         "  if (i == 5) { delete B.prototype.f; A.prototype.f = function () { return 'n'; }; }\n"
+         "  r += b.f() + b.k + ',';\n"
+         "}",
+         "a01,a01,b01,o1,b01,n1,"},
+        {"function A() {} A.prototype.k = 'up';\n"
+         "function B() {} B.prototype = new A(); var b = new B(), c = new B(), r = '';\n"
+         "for (var i = 0; i < 4; i++) {\n"
+         "  if (i == 1) b.k = 'own';\n"
+         "  if (i == 2) B.prototype.k = 'mid';\n"
+         "  if (i == 3) delete A.prototype.k;\n"
+         "  r += b.k + '/' + c.k + ',';\n"
+         "}",
+         "up/up,own/up,own/mid,own/mid,"},
+        {"function A() {} A.prototype.g = function () { return this.h() + this.w; };\n"
+         "A.prototype.h = function () { return 'a'; }; A.prototype.w = 1;\n"
+         "function B() {} B.prototype = new A(); var b = new B(), r = '';\n"
+         "for (var i = 0; i < 4; i++) {\n"
+         "  if (i == 1) B.prototype.h = function () { return 'b'; };\n"
+         "  if (i == 2) { delete B.prototype.h; b.w = 2; }\n"
+         "  if (i == 3) A.prototype.h = 5;\n"
+         "  try { r += b.g() + ','; } catch (e) { r += 'fails,'; }\n"
+         "}",
+         "a1,b1,a2,fails,"},
+        {"function A() {} A.prototype.g = function () { return this.length; };\n"
+         "A.prototype.h = 'h'; var arr = [1, 2, 3]; var r = '';\n"
+         "function C() {} C.prototype = arr; var c = new C();\n"
+         "for (var i = 0; i < 3; i++) { if (i == 1) arr.h = 'arr'; r += c.h + (typeof c.g) + ','; }",
+         "undefinedundefined,arrundefined,arrundefined,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::string top = std::string(c.body) + "\nr;";
+        const std::string inFunction = std::string("function t() {\n") + c.body + "\nreturn r;\n}\nt();";
+        for (const std::string& text : {top, inFunction}) {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            ASSERT_EQ(host->Run(text.c_str(), result), 0) << text;
+            EXPECT_STREQ(result.ToString().GetString(), c.expected) << text;
+        }
+    }
+}
+
 // Elements are members named by the index's text, whatever form the index
 // takes, and the names stay right past the small indexes the interpreter
 // keeps ready-made, on every run that reads them again.
@@ -1980,6 +2041,48 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
          "for (var j = 0; j < c.length; j++) s += c[j]; var m = [c]; var k = 70001;\n"
          "var r = s + ',' + m[0][k] + ',' + c.pop() + ',' + c.length;",
          "2450175003,70001,70002,70002"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::string top = std::string(c.body) + "\nr;";
+        const std::string inFunction = std::string("function t() {\n") + c.body + "\nreturn r;\n}\nt();";
+        for (const std::string& text : {top, inFunction}) {
+            Host host(new ScriptTestHost);
+            Cy_Variant result;
+            ASSERT_EQ(host->Run(text.c_str(), result), 0) << text;
+            EXPECT_STREQ(result.ToString().GetString(), c.expected) << text;
+        }
+    }
+}
+
+// A store at an index equal to the length appends, unless the array or its
+// chain already answers that index: an element of the Array or Object
+// prototype, a hole the length stands past; the index is read before a right
+// side that grows the array, and a read of the slot past the end finds nothing.
+TEST(ScriptObjects, AStoreAtTheLengthAppendsUnlessTheChainAnswersIt)
+{
+    struct Case {
+        const char* body;  // leaves r
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"var a = [], k = 0; for (var i = 0; i < 5; i++) a[a.length] = i * 3; a[k + 5] = 'x'; a[6] = 'y';\n"
+         "var r = a.join(',') + ':' + a.length;",
+         "0,3,6,9,12,x,y:7"},
+        {"Array.prototype[2] = 'p'; var a = [1, 2]; var b = a[a.length]; a[a.length] = 'own';\n"
+         "var r = b + ',' + a[2] + ',' + a.length + ',' + a.hasOwnProperty('2'); delete Array.prototype[2];",
+         "p,own,3,true"},
+        {"Object.prototype[1] = 'o'; var a = [0]; var before = a[a.length]; a[a.length] = 's';\n"
+         "var r = before + ',' + a[1] + ',' + a.length + ',' + [][0] + [5][1]; delete Object.prototype[1];",
+         "o,s,2,undefinedo"},
+        {"var a = [1, 2, 3]; delete a[2]; a[a.length - 1] = 'n'; a[a.length] = 'e';\n"
+         "var r = a.join(',') + ':' + a.length;",
+         "1,2,n,e:4"},
+        {"var a = [1]; function grow() { a.push(9); return 5; } a[a.length] = grow();\n"
+         "var r = a.join(',') + ':' + a.length;",
+         "1,5:2"},
+        {"var a = [1, 2]; var r = typeof a[a.length] + ',' + (a[a.length] === undefined) + ',' + a.length;",
+         "undefined,true,2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
