@@ -295,4 +295,64 @@ TEST_F(WindowInput, KeysGiveStateAndCharacters)
     EXPECT_EQ(MapVirtualKeyW(VK_HANGUL, MAPVK_VK_TO_VSC), 0x72u);
 }
 
+// The messages of `log` whose numbers are in `only`, in order.
+std::vector<Msg> Only(const std::vector<Msg>& log, const std::set<UINT>& only)
+{
+    std::vector<Msg> out;
+    for (const Msg& m : log) {
+        if (only.count(m.message) > 0) {
+            out.push_back(m);
+        }
+    }
+    return out;
+}
+
+TEST_F(WindowInput, AFullInputQueueMergesMovesAndNeverDropsAKeyOrButton)
+{
+    HWND h = Top(0, 0, 200, 200);
+    SetFocus(h);
+    Pump();
+    Log().Take();
+    using plat::headless::KeyDown;
+    using plat::headless::KeyUp;
+    const size_t limit = plat::kThreadQueueLimit;
+
+    // Moves between keys fill the queue; the next input merges them into
+    // the newest move and gets in.
+    for (size_t i = 0; i < limit / 2; ++i) {
+        ASSERT_TRUE(plat::headless::MouseMove(static_cast<int>(i % 150), 10));
+        ASSERT_TRUE(i % 2 == 0 ? KeyDown(VK_F5) : KeyUp(VK_F5));
+    }
+    EXPECT_TRUE(plat::headless::MouseDown(40, 50));
+    EXPECT_TRUE(plat::headless::MouseUp(40, 50));
+    Pump();
+    std::vector<Msg> log = Log().Take();
+    EXPECT_EQ(Only(log, {WM_KEYDOWN, WM_KEYUP}).size(), limit / 2);
+    const std::vector<Msg> moves = Only(log, {WM_MOUSEMOVE});
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].lParam, MAKELPARAM((limit / 2 - 1) % 150, 10));
+    const std::vector<Msg> buttons = Only(log, {WM_LBUTTONDOWN, WM_LBUTTONUP});
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0].lParam, MAKELPARAM(40, 50));
+
+    // With only keys and buttons queued, new input is refused (a text as a
+    // whole) until the thread takes some.
+    for (size_t i = 0; i < limit; ++i) {
+        ASSERT_TRUE(i % 2 == 0 ? KeyDown(VK_F6) : KeyUp(VK_F6));
+    }
+    EXPECT_FALSE(KeyDown(VK_F7));
+    EXPECT_FALSE(plat::headless::MouseDown(40, 50));
+    EXPECT_FALSE(plat::headless::MouseMove(60, 60));
+    MSG m{};
+    ASSERT_TRUE(PeekMessageW(&m, h, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE));
+    ASSERT_TRUE(PeekMessageW(&m, h, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE));
+    EXPECT_FALSE(plat::headless::Characters(u"abc"));
+    EXPECT_TRUE(plat::headless::Characters(u"ab"));
+    Pump();
+    log = Log().Take();
+    EXPECT_EQ(Only(log, {WM_KEYDOWN, WM_KEYUP}).size(), limit - 2);
+    EXPECT_EQ(Only(log, {WM_CHAR}).size(), 2u);
+    EXPECT_TRUE(KeyDown(VK_F7));
+}
+
 }  // namespace

@@ -310,4 +310,38 @@ TEST_F(WindowQueue, ABlockedThreadWakesForAnotherThreadsPost)
     poster.join();
 }
 
+TEST_F(WindowQueue, AFullQueueRefusesPostsUntilItIsTaken)
+{
+    // A window's posts and its thread's own posts share one queue.
+    HWND h = Top(0, 0, 10, 10);
+    Pump();
+    const DWORD self = GetCurrentThreadId();
+    for (size_t i = 0; i < plat::kThreadQueueLimit; ++i) {
+        ASSERT_TRUE(i % 2 == 0 ? PostMessageW(h, WM_USER + 1, i, 0) : PostThreadMessageW(self, WM_USER + 1, i, 0))
+            << i;
+    }
+    plat::SetLastError(0);
+    EXPECT_FALSE(PostMessageW(h, WM_USER + 2, 0, 0));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_NOT_ENOUGH_QUOTA);
+    plat::SetLastError(0);
+    EXPECT_FALSE(PostThreadMessageW(self, WM_USER + 2, 0, 0));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_NOT_ENOUGH_QUOTA);
+
+    // Taking one message makes room for one post.
+    MSG m{};
+    ASSERT_TRUE(PeekMessageW(&m, nullptr, WM_USER + 1, WM_USER + 1, PM_REMOVE));
+    EXPECT_EQ(m.wParam, 0u);
+    EXPECT_TRUE(PostMessageW(h, WM_USER + 3, 0, 0));
+    EXPECT_FALSE(PostMessageW(h, WM_USER + 3, 1, 0));
+
+    // Nothing accepted was lost, and the order held.
+    const std::vector<MSG> taken = Pump();
+    ASSERT_EQ(taken.size(), plat::kThreadQueueLimit);
+    for (size_t i = 0; i + 1 < taken.size(); ++i) {
+        ASSERT_EQ(taken[i].wParam, i + 1);
+    }
+    EXPECT_EQ(taken.back().message, static_cast<UINT>(WM_USER + 3));
+    EXPECT_TRUE(PostMessageW(h, WM_USER + 4, 0, 0));
+}
+
 }  // namespace

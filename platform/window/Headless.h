@@ -55,16 +55,16 @@ uint64_t Now();
 void AdvanceClock(uint32_t ms);
 
 // Injected input, as a user at the screen would give it (see
-// plat::window_input for what each becomes).
-void MouseMove(int x, int y);
-void MouseDown(int x, int y, int button = VK_LBUTTON);
-void MouseUp(int x, int y, int button = VK_LBUTTON);
+// plat::window_input for what each becomes, and when it is refused).
+bool MouseMove(int x, int y);
+bool MouseDown(int x, int y, int button = VK_LBUTTON);
+bool MouseUp(int x, int y, int button = VK_LBUTTON);
 // Down and up at one point.
-void Click(int x, int y, int button = VK_LBUTTON);
-void MouseWheel(int x, int y, int delta);
-void KeyDown(UINT virtualKey);
-void KeyUp(UINT virtualKey);
-void Characters(const std::u16string& text);
+bool Click(int x, int y, int button = VK_LBUTTON);
+bool MouseWheel(int x, int y, int delta);
+bool KeyDown(UINT virtualKey);
+bool KeyUp(UINT virtualKey);
+bool Characters(const std::u16string& text);
 // Blocking. Steps run in the order given, each once, on the thread that
 // would block.
 void ScriptWhenBlocked(std::function<void()> step);

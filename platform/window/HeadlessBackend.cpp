@@ -366,45 +366,44 @@ window_input::MouseButton ButtonOf(int button)
 
 }  // namespace
 
-void MouseMove(int x, int y)
+bool MouseMove(int x, int y)
 {
-    window_input::MouseMove(POINT{x, y});
+    return window_input::MouseMove(POINT{x, y});
 }
 
-void MouseDown(int x, int y, int button)
+bool MouseDown(int x, int y, int button)
 {
-    window_input::MouseButtonDown(ButtonOf(button), POINT{x, y});
+    return window_input::MouseButtonDown(ButtonOf(button), POINT{x, y});
 }
 
-void MouseUp(int x, int y, int button)
+bool MouseUp(int x, int y, int button)
 {
-    window_input::MouseButtonUp(ButtonOf(button), POINT{x, y});
+    return window_input::MouseButtonUp(ButtonOf(button), POINT{x, y});
 }
 
-void Click(int x, int y, int button)
+bool Click(int x, int y, int button)
 {
-    MouseDown(x, y, button);
-    MouseUp(x, y, button);
+    return MouseDown(x, y, button) && MouseUp(x, y, button);
 }
 
-void MouseWheel(int x, int y, int delta)
+bool MouseWheel(int x, int y, int delta)
 {
-    window_input::MouseWheel(POINT{x, y}, delta);
+    return window_input::MouseWheel(POINT{x, y}, delta);
 }
 
-void KeyDown(UINT virtualKey)
+bool KeyDown(UINT virtualKey)
 {
-    window_input::KeyDown(virtualKey, 0, false);
+    return window_input::KeyDown(virtualKey, 0, false);
 }
 
-void KeyUp(UINT virtualKey)
+bool KeyUp(UINT virtualKey)
 {
-    window_input::KeyUp(virtualKey, 0, false);
+    return window_input::KeyUp(virtualKey, 0, false);
 }
 
-void Characters(const std::u16string& text)
+bool Characters(const std::u16string& text)
 {
-    window_input::Characters(text);
+    return window_input::Characters(text);
 }
 
 void ScriptWhenBlocked(std::function<void()> step)

@@ -260,6 +260,10 @@ bool PostToThread(ThreadQueue& q, const MSG& msg)
     if (!q.alive) {
         return false;
     }
+    if (q.posted.size() >= plat::kThreadQueueLimit) {
+        SetLastError(plat::ERROR_NOT_ENOUGH_QUOTA);
+        return false;
+    }
     q.posted.push_back(msg);
     Wake(q);
     return true;
@@ -421,7 +425,9 @@ BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return FALSE;
     }
     if (!PostToThread(*w->thread, MakeMsg(hwnd, message, wParam, lParam))) {
-        SetLastError(plat::ERROR_INVALID_WINDOW_HANDLE);
+        if (!w->thread->alive) {
+            SetLastError(plat::ERROR_INVALID_WINDOW_HANDLE);
+        }
         return FALSE;
     }
     return TRUE;
@@ -435,8 +441,11 @@ BOOL PostThreadMessageW(DWORD threadId, UINT message, WPARAM wParam, LPARAM lPar
         Current();
     }
     auto at = s.threads.find(threadId);
-    if (at == s.threads.end() || !PostToThread(*at->second, MakeMsg(nullptr, message, wParam, lParam))) {
+    if (at == s.threads.end() || !at->second->alive) {
         SetLastError(plat::ERROR_INVALID_THREAD_ID);
+        return FALSE;
+    }
+    if (!PostToThread(*at->second, MakeMsg(nullptr, message, wParam, lParam))) {
         return FALSE;
     }
     return TRUE;

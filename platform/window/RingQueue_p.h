@@ -4,6 +4,7 @@
 // (or a block every few events) would allocate on every move. The ring grows
 // (doubling) only when it is full and keeps its storage when emptied, so a
 // thread that has once held its usual burst of input allocates no more.
+// The ring itself has no bound: its users refuse a post past their limit.
 //
 // Order is kept through every operation: a retrieval filtered by window or
 // message range takes an event from the middle, and the events behind it

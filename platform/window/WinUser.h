@@ -27,6 +27,7 @@
 #include "platform/window/WinDef.h"
 #include "platform/window/WinMessages.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -214,6 +215,14 @@ inline constexpr uint32_t ERROR_CLASS_HAS_WINDOWS = 1412;
 inline constexpr uint32_t ERROR_INVALID_INDEX = 1413;
 inline constexpr uint32_t ERROR_TLW_WITH_WSCHILD = 1406;
 inline constexpr uint32_t ERROR_INVALID_THREAD_ID = 1444;
+// Last error of a post to a thread whose queue is full.
+inline constexpr uint32_t ERROR_NOT_ENOUGH_QUOTA = 1816;
+
+// How many posted messages, and how many input events, a thread's queue
+// holds before a post is refused with ERROR_NOT_ENOUGH_QUOTA (Windows'
+// default quota per thread): a thread that stops taking its messages costs
+// a bounded amount of memory.
+inline constexpr size_t kThreadQueueLimit = 10000;
 
 // Puts a window's pixels on screen (the role of SetDIBitsToDevice and
 // UpdateLayeredWindow). `bgra` is a top-down buffer of width x height pixels,

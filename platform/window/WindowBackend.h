@@ -117,28 +117,30 @@ using CreateWindowBackendFn = WindowBackend* (*)();
 
 // What back ends deliver into the layer. Each call queues the matching
 // messages on the thread that owns the window concerned, as Windows does
-// with hardware input; any thread may call them.
+// with hardware input; any thread may call them. A call answers false when
+// that thread's input queue is full of keys and buttons it has not taken
+// (pointer moves are merged first to make room): the input is refused.
 namespace plat::window_input {
 
 enum class MouseButton { Left, Right, Middle, X1, X2 };
 
 // Pointer events at a screen point. The layer finds the window under the
 // point (or the capture window), its hit-test and client coordinates.
-void MouseMove(POINT screenPoint);
-void MouseButtonDown(MouseButton button, POINT screenPoint);
-void MouseButtonUp(MouseButton button, POINT screenPoint);
+bool MouseMove(POINT screenPoint);
+bool MouseButtonDown(MouseButton button, POINT screenPoint);
+bool MouseButtonUp(MouseButton button, POINT screenPoint);
 // delta in WHEEL_DELTA units of 120 per notch; positive is away from the user.
-void MouseWheel(POINT screenPoint, int delta);
+bool MouseWheel(POINT screenPoint, int delta);
 // The pointer left every window of the layer.
 void MouseLeftScreen();
 
 // Keys go to the focus window of the active window's thread. scanCode 0
 // takes the key's usual scan code.
-void KeyDown(UINT virtualKey, UINT scanCode, bool extended);
-void KeyUp(UINT virtualKey, UINT scanCode, bool extended);
+bool KeyDown(UINT virtualKey, UINT scanCode, bool extended);
+bool KeyUp(UINT virtualKey, UINT scanCode, bool extended);
 // Characters with no key behind them (input methods, paste as typing): one
 // WM_CHAR per UTF-16 unit.
-void Characters(const std::u16string& text);
+bool Characters(const std::u16string& text);
 
 // Native requests about a window.
 void PaintRequested(HWND hwnd, const RECT& clientArea);

@@ -206,21 +206,50 @@ void SetKeyAndCommon(std::array<BYTE, 256>& keys, UINT vk, bool down)
     }
 }
 
-void QueueInput(InputEvent ev)
+// Makes room for `count` more events in an input queue by merging its
+// pointer moves when it is too full: only the newest move stays, in its
+// place. Keys, characters, buttons and wheel turns are never dropped; each
+// carries its own point, so the moves taken out only thin the pointer's
+// path. False when the room cannot be made.
+bool MakeInputRoom(RingQueue<InputEvent>& input, size_t count)
+{
+    if (input.size() + count <= plat::kThreadQueueLimit) {
+        return true;
+    }
+    size_t newestMove = input.size();
+    for (size_t i = input.size(); i-- > 0;) {
+        if (input[i].message == WM_MOUSEMOVE) {
+            newestMove = i;
+            break;
+        }
+    }
+    if (newestMove != input.size()) {
+        size_t at = 0;
+        input.erase_if([&](const InputEvent& e) { return at++ != newestMove && e.message == WM_MOUSEMOVE; });
+    }
+    return input.size() + count <= plat::kThreadQueueLimit;
+}
+
+bool QueueInput(InputEvent ev)
 {
     Window* w = Find(ev.hwnd);
     if (w == nullptr) {
-        return;
+        return true;
     }
     ThreadQueue& q = *w->thread;
     // Moves not yet taken are merged into the newest one, as on Windows.
     if (ev.message == WM_MOUSEMOVE && !q.input.empty() && q.input.back().message == WM_MOUSEMOVE &&
         q.input.back().hwnd == ev.hwnd) {
         q.input.back() = ev;
-    } else {
+    } else if (MakeInputRoom(q.input, 1)) {
         q.input.push_back(ev);
+    } else {
+        // Only keys and buttons are left: the thread has stopped taking its
+        // input, and the new event is refused rather than held without end.
+        return false;
     }
     Wake(q);
+    return true;
 }
 
 // Mouse leave and hover, as the pointer moves (lock held).
@@ -246,7 +275,7 @@ void TrackPointer(State& s, HWND under)
     }
 }
 
-void QueueMouse(UINT message, POINT pt, WPARAM high, UINT buttonVk, bool down)
+bool QueueMouse(UINT message, POINT pt, WPARAM high, UINT buttonVk, bool down)
 {
     State& s = S();
     std::lock_guard<std::mutex> held(s.lock);
@@ -260,11 +289,11 @@ void QueueMouse(UINT message, POINT pt, WPARAM high, UINT buttonVk, bool down)
     s.mouseWindow = under;
     const HWND target = s.capture != nullptr ? s.capture : under;
     if (target == nullptr) {
-        return;
+        return true;
     }
     InputEvent ev{InputEvent::Mouse, message, target, pt, MouseKeys(s.asyncKeys) | (high << 16), 0,
                   static_cast<DWORD>(NowMs()), s.capture != nullptr, s.asyncKeys};
-    QueueInput(ev);
+    return QueueInput(ev);
 }
 
 HWND KeyTarget(State& s)
@@ -485,32 +514,32 @@ void ButtonCodes(MouseButton button, bool down, UINT* message, UINT* vk, WPARAM*
 
 }  // namespace
 
-void MouseMove(POINT screenPoint)
+bool MouseMove(POINT screenPoint)
 {
-    QueueMouse(WM_MOUSEMOVE, screenPoint, 0, 0, false);
+    return QueueMouse(WM_MOUSEMOVE, screenPoint, 0, 0, false);
 }
 
-void MouseButtonDown(MouseButton button, POINT screenPoint)
+bool MouseButtonDown(MouseButton button, POINT screenPoint)
 {
     UINT message = 0;
     UINT vk = 0;
     WPARAM high = 0;
     ButtonCodes(button, true, &message, &vk, &high);
-    QueueMouse(message, screenPoint, high, vk, true);
+    return QueueMouse(message, screenPoint, high, vk, true);
 }
 
-void MouseButtonUp(MouseButton button, POINT screenPoint)
+bool MouseButtonUp(MouseButton button, POINT screenPoint)
 {
     UINT message = 0;
     UINT vk = 0;
     WPARAM high = 0;
     ButtonCodes(button, false, &message, &vk, &high);
-    QueueMouse(message, screenPoint, high, vk, false);
+    return QueueMouse(message, screenPoint, high, vk, false);
 }
 
-void MouseWheel(POINT screenPoint, int delta)
+bool MouseWheel(POINT screenPoint, int delta)
 {
-    QueueMouse(WM_MOUSEWHEEL, screenPoint, static_cast<WORD>(static_cast<SHORT>(delta)), 0, false);
+    return QueueMouse(WM_MOUSEWHEEL, screenPoint, static_cast<WORD>(static_cast<SHORT>(delta)), 0, false);
 }
 
 void MouseLeftScreen()
@@ -523,7 +552,7 @@ void MouseLeftScreen()
 
 namespace {
 
-void QueueKey(UINT vk, UINT scanCode, bool extended, bool down)
+bool QueueKey(UINT vk, UINT scanCode, bool extended, bool down)
 {
     State& s = S();
     std::lock_guard<std::mutex> held(s.lock);
@@ -555,36 +584,42 @@ void QueueKey(UINT vk, UINT scanCode, bool extended, bool down)
     if (!down) flags |= 1u << 31;
     const HWND target = KeyTarget(s);
     if (target == nullptr) {
-        return;
+        return true;
     }
-    QueueInput(InputEvent{InputEvent::Key, message, target, s.cursor, vk, static_cast<LPARAM>(flags),
+    return QueueInput(InputEvent{InputEvent::Key, message, target, s.cursor, vk, static_cast<LPARAM>(flags),
                           static_cast<DWORD>(NowMs()), false, s.asyncKeys});
 }
 
 }  // namespace
 
-void KeyDown(UINT virtualKey, UINT scanCode, bool extended)
+bool KeyDown(UINT virtualKey, UINT scanCode, bool extended)
 {
-    QueueKey(virtualKey, scanCode, extended, true);
+    return QueueKey(virtualKey, scanCode, extended, true);
 }
 
-void KeyUp(UINT virtualKey, UINT scanCode, bool extended)
+bool KeyUp(UINT virtualKey, UINT scanCode, bool extended)
 {
-    QueueKey(virtualKey, scanCode, extended, false);
+    return QueueKey(virtualKey, scanCode, extended, false);
 }
 
-void Characters(const std::u16string& text)
+bool Characters(const std::u16string& text)
 {
     State& s = S();
     std::lock_guard<std::mutex> held(s.lock);
     const HWND target = KeyTarget(s);
-    if (target == nullptr) {
-        return;
+    Window* w = Find(target);
+    if (w == nullptr) {
+        return true;
+    }
+    // A text goes in whole or not at all.
+    if (!MakeInputRoom(w->thread->input, text.size())) {
+        return false;
     }
     for (char16_t unit : text) {
         QueueInput(InputEvent{InputEvent::Char, WM_CHAR, target, s.cursor, unit, 1, static_cast<DWORD>(NowMs()),
                               false, s.asyncKeys});
     }
+    return true;
 }
 
 void PaintRequested(HWND hwnd, const RECT& clientArea)
@@ -913,6 +948,10 @@ BOOL TranslateMessage(const MSG* msg)
     }
     // The character is the next message the thread gets.
     const UINT charMessage = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+    if (w->thread->posted.size() >= plat::kThreadQueueLimit) {
+        SetLastError(plat::ERROR_NOT_ENOUGH_QUOTA);
+        return FALSE;
+    }
     w->thread->posted.push_front(MSG{msg->hwnd, charMessage, c, msg->lParam, msg->time, msg->pt});
     Wake(*w->thread);
     return TRUE;

@@ -281,7 +281,8 @@ bool IsReallyVisible(const Window* w);
 LRESULT CallProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Queues a posted message on a thread and wakes it (lock held). False when
-// the thread has no queue.
+// the thread has no queue, or (last error ERROR_NOT_ENOUGH_QUOTA) when its
+// queue already holds kThreadQueueLimit posted messages.
 bool PostToThread(ThreadQueue& q, const MSG& msg);
 // Wakes a thread that may be waiting for its queue (lock held).
 void Wake(ThreadQueue& q);

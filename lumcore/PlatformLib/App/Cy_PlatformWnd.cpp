@@ -350,11 +350,17 @@ int32_t Cy_PlatformWnd::OnTransactionEnd(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 
 int32_t Cy_PlatformWnd::OnCommunication(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
+    // The key and the state, then the keyed units the load reached (when
+    // it reached any): they fire here, on the thread that owns the forms.
     const Args args = ArgsOf(info);
-    if (args.count != 2)
+    if (args.count != 2 && args.count != 3)
         return 0;
-    if (m_owner && !m_owner->IsClosing())
-        (void)m_owner->GetCommProcEventAgent().FireAppTypeEvents(TextAt(args, 0), IntAt(args, 1));
+    if (m_owner && !m_owner->IsClosing()) {
+        Cy_CommProcEventAgent& agent = m_owner->GetCommProcEventAgent();
+        if (args.count == 3)
+            (void)agent.FireKeyedReport(args.ObjectAt(2), IntAt(args, 1));
+        (void)agent.FireAppTypeEvents(TextAt(args, 0), IntAt(args, 1));
+    }
     return 0;
 }
 

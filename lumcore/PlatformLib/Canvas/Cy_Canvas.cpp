@@ -879,6 +879,11 @@ int32_t Cy_Canvas::MovePosition(const Cy_Rect& rect)
         NoteBoundsChange();
     }
     m_rect = rect;
+    // The old place is cleared and the new one drawn: a canvas that moves
+    // and shrinks in one step may land partly outside where it was, where
+    // nothing else asks for a repaint.
+    if (sizeChanged || moved)
+        InvalidateRect(nullptr);
     if (sizeChanged) {
         if (m_ownBitmap)
             m_ownBitmap->RequestResize(int32_t(rect.Width()), int32_t(rect.Height()));
@@ -1001,6 +1006,16 @@ void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
     if (!window)
         return;
     window->ExchangeUpdateBitmap(1);
+    const int notify = (m_status & CY_CANVAS_INANIMATION) ? 0 : 1;
+    if (window->IsWhollyInvalid(notify)) {
+        // Everything is to be rendered already: only the marks of the
+        // canvases whose pictures are kept need setting.
+        MarkDirty();
+        for (Cy_Canvas* parent = m_parent; parent; parent = parent->m_parent)
+            if (parent->m_effect && parent->m_effect->HasEffect())
+                parent->MarkDirty();
+        return;
+    }
     // One walk up tells whether every parent is a container and whether
     // the canvas lies in a non-client part. Without a transform or scale
     // on the way up (every parent a container, so that the container walk
@@ -1054,7 +1069,7 @@ void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
         area = Cy_Rect(std::max(area.left, bounds.left), std::max(area.top, bounds.top),
                        std::min(area.right, bounds.right), std::min(area.bottom, bounds.bottom));
     }
-    window->InvalidateRect(&area, (m_status & CY_CANVAS_INANIMATION) ? 0 : 1);
+    window->InvalidateRect(&area, notify);
 }
 
 void Cy_Canvas::ValidateSelf()

@@ -34,13 +34,23 @@ thread_local int t_inheritedStyleDepth = 0;
 
 void StyleContents(Cy_Object* obj, Cy_XString* changed, int depth);
 
+// A form still being created styles its own contents inside its
+// ApplyCSSObject (after its own style and its canvas's, as the walk below
+// would): walking them again from here would restyle each nested form's
+// contents twice per level, doubling the work with every level of nesting.
+bool StylesOwnContents(Cy_Component* component)
+{
+    return CyObjectAs<Cy_FormBase>(component) && component->IsInit();
+}
+
 // The three steps every styled child takes.
 void StyleChild(Cy_Object* child, Cy_XString* changed, int depth)
 {
     if (Cy_Component* component = CyObjectAs<Cy_Component>(child)) {
         (void)component->ApplyCSSObject(changed);
         (void)component->ApplyCanvasStyleAll();
-        StyleContents(component, changed, depth + 1);
+        if (!StylesOwnContents(component))
+            StyleContents(component, changed, depth + 1);
     } else if (Cy_UserInstanceCreator* composite = CyObjectAs<Cy_UserInstanceCreator>(child)) {
         (void)composite->ApplyCSSObject(changed);
         (void)composite->ApplyCanvasStyleAll();

@@ -10,12 +10,15 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "platform/thread/Thread.h"
+#include "platform/window/WinUser.h"
 
 #include <algorithm>
 #include <strings.h>
 
 CY_IMPLEMENT_TYPE(Cy_CommProcEventUnit, Cy_Object, "CommProcEventUnit")
 CY_IMPLEMENT_TYPE(Cy_KeyedCPEventUnit, Cy_Object, "KeyedCPEventUnit")
+CY_IMPLEMENT_TYPE(Cy_CommProcReport, Cy_Object, "CommProcReport")
 
 namespace {
 
@@ -43,6 +46,7 @@ Cy_CommProcEventUnit::~Cy_CommProcEventUnit() = default;
 
 const char* Cy_CommProcEventUnit::GetTypeName() const { return _TypeName(); }
 const char* Cy_KeyedCPEventUnit::GetTypeName() const { return _TypeName(); }
+const char* Cy_CommProcReport::GetTypeName() const { return _TypeName(); }
 
 Cy_EventObject* Cy_CommProcEventUnit::GetStateEvent(int32_t state) const
 {
@@ -160,13 +164,14 @@ bool Cy_CommProcEventAgent::HasRunningChild(const Cy_CommProcEventUnit* parent) 
 {
     if (IsRunning(parent->GetState()))
         return true;
+    Cy_CriticalSectionLock lock(&m_lock);
     for (const Cy_CommProcEventUnitPtr& unit : m_units)
         if (unit->GetParentUnit() == parent && IsRunning(unit->GetState()))
             return true;
     return false;
 }
 
-void Cy_CommProcEventAgent::FireUnitEvent(const Cy_XString&, Cy_CommProcEventUnit* unit, int32_t state)
+void Cy_CommProcEventAgent::FireUnitEvent(Cy_CommProcEventUnit* unit, Cy_CommProcEventUnit* parent, int32_t state)
 {
     if (Cy_EventObject* event = unit->GetStateEvent(state); event && event->GetHandlerCount() > 0) {
         Cy_ObjectPtrT<Cy_EventInfo> info(new Cy_EventInfo);
@@ -174,13 +179,29 @@ void Cy_CommProcEventAgent::FireUnitEvent(const Cy_XString&, Cy_CommProcEventUni
     }
     if (state != CY_CPE_ENDED)
         return;
-    Cy_CommProcEventUnit* parent = unit->GetParentUnit();
     if (!parent || HasRunningChild(parent))
         return;
     if (Cy_EventObject* ended = parent->GetChildrenEndedEvent(); ended && ended->GetHandlerCount() > 0) {
         Cy_ObjectPtrT<Cy_EventInfo> info(new Cy_EventInfo);
         (void)ended->FireEvent(parent->GetOwner(), info.Get(), 0);
     }
+}
+
+void Cy_CommProcEventAgent::FireKeyedUnits(const std::vector<Cy_CommProcReport::Reached>& units, int32_t state)
+{
+    // No lock held while handlers run: they may add or remove units, and
+    // loads on other threads go on reporting meanwhile.
+    for (const Cy_CommProcReport::Reached& reached : units) {
+        reached.unit->SetState(state);
+        FireUnitEvent(reached.unit.Get(), reached.parent.Get(), state);
+    }
+}
+
+int32_t Cy_CommProcEventAgent::FireKeyedReport(Cy_Object* report, int32_t state)
+{
+    if (report && report->IsInstanceOf(Cy_CommProcReport::_TypeCode()))
+        FireKeyedUnits(static_cast<Cy_CommProcReport*>(report)->GetUnits(), state);
+    return 0;
 }
 
 int32_t Cy_CommProcEventAgent::FireCommProcEvent(const Cy_XString& key, Cy_FormBase* form, Cy_FrameBase* frame,
@@ -192,17 +213,12 @@ int32_t Cy_CommProcEventAgent::FireCommProcEvent(const Cy_XString& key, Cy_FormB
     if (waitCursor && frame && state == CY_CPE_STARTED)
         form->BeginWaitCursor(nullptr, frame);
 
+    Cy_ObjectPtrT<Cy_CommProcReport> report(new Cy_CommProcReport);
     {
         Cy_CriticalSectionLock lock(&m_lock);
         if (auto found = m_keyedUnits.find(KeyText(key)); found != m_keyedUnits.end()) {
-            // Held for the walk: a handler may add or remove units.
-            Cy_ObjectPtrT<Cy_KeyedCPEventUnit> keyed = found->second;
-            const std::vector<Cy_CommProcEventUnit*> units = keyed->GetUnits();
-            std::vector<Cy_CommProcEventUnitPtr> held(units.begin(), units.end());
-            for (const Cy_CommProcEventUnitPtr& unit : held) {
-                unit->SetState(state);
-                FireUnitEvent(key, unit.Get(), state);
-            }
+            for (Cy_CommProcEventUnit* unit : found->second->GetUnits())
+                report->GetUnits().push_back({unit, unit->GetParentUnit()});
             if (state == CY_CPE_ENDED)
                 (void)RemoveCPEUnits(key);
         }
@@ -211,12 +227,21 @@ int32_t Cy_CommProcEventAgent::FireCommProcEvent(const Cy_XString& key, Cy_FormB
     // Posted by handle: this runs on loading threads, and the window may
     // be destroyed on the UI thread meanwhile.
     Cy_AppWindowHost* application = Cy_AppWindowHostOf(global);
-    if (const HWND window = application ? application->GetPlatformWndHandle() : nullptr) {
-        if (Cy_Variant* args = Cy_Canvas::CreatePostMessageArgs(2)) {
+    const HWND window = application ? application->GetPlatformWndHandle() : nullptr;
+    if (!global || (window && GetWindowThreadProcessId(window, nullptr) == plat::CurrentThreadId())) {
+        FireKeyedUnits(report->GetUnits(), state);
+        report->GetUnits().clear();
+    }
+    if (window) {
+        const int count = report->GetUnits().empty() ? 2 : 3;
+        if (Cy_Variant* args = Cy_Canvas::CreatePostMessageArgs(count)) {
             args[0].Set(key);
             args[1].Set(state);
-            if (Cy_Window::PostHandleMessage(window, CY_PWM_COMMUNICATION, 2, args, &Cy_Canvas::ClearPostMessageArgs) != 0)
-                Cy_Canvas::ClearPostMessageArgs(2, args);
+            if (count == 3)
+                args[2].SetObject(report.Get(), 0);
+            if (Cy_Window::PostHandleMessage(window, CY_PWM_COMMUNICATION, count, args,
+                                             &Cy_Canvas::ClearPostMessageArgs) != 0)
+                Cy_Canvas::ClearPostMessageArgs(count, args);
         }
     }
 
@@ -225,11 +250,11 @@ int32_t Cy_CommProcEventAgent::FireCommProcEvent(const Cy_XString& key, Cy_FormB
     return 0;
 }
 
-int32_t Cy_CommProcEventAgent::FireAppTypeEvents(const Cy_XString& key, int32_t state)
+int32_t Cy_CommProcEventAgent::FireAppTypeEvents(const Cy_XString&, int32_t state)
 {
     // A copy: a handler may add an application-level unit.
     const std::vector<Cy_CommProcEventUnitPtr> units = m_appTypeUnits;
     for (const Cy_CommProcEventUnitPtr& unit : units)
-        FireUnitEvent(key, unit.Get(), state);
+        FireUnitEvent(unit.Get(), nullptr, state);
     return 0;
 }

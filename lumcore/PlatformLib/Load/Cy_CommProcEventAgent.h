@@ -2,12 +2,16 @@
 // definition hangs its handlers on a unit keyed by the definition's URL,
 // and the application's main frame on an application-level unit that hears
 // every such load. The load manager reports each load's start (1) and end
-// (2) on the thread that runs the load; the keyed units' events fire there
-// at once, and the report goes on to the UI thread through the platform
-// window, where the application-level units' events fire.
+// (2) on the thread that runs the load. Handlers run scripts, and scripts
+// run only on the thread that owns the forms (the platform window's): the
+// report goes there as a posted message carrying the key, the state and
+// the keyed units it reached, and there the keyed units' events fire, then
+// the application-level units'.
 //
-// A keyed unit lives until the end of its load; the application-level
-// units until the agent is reset.
+// A keyed unit lives until the end of its load (it leaves the agent when
+// the end is reported, so a new load of the same key gets fresh units; the
+// report in flight holds it until its events have fired); the
+// application-level units until the agent is reset.
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
@@ -69,6 +73,23 @@ private:
 
 using Cy_CommProcEventUnitPtr = Cy_ObjectPtrT<Cy_CommProcEventUnit>;
 
+// The keyed units one report reached, each with the parent it waited on
+// when the report was made, counted while the report travels to the thread
+// that fires them (a parent may leave the agent meanwhile).
+class Cy_CommProcReport : public Cy_Object {
+    CY_DECLARE_TYPE()
+public:
+    struct Reached {
+        Cy_CommProcEventUnitPtr unit;
+        Cy_CommProcEventUnitPtr parent;
+    };
+    const char* GetTypeName() const override;
+    std::vector<Reached>& GetUnits() { return m_units; }
+
+private:
+    std::vector<Reached> m_units;
+};
+
 // The units added under one key, in order of adding.
 class Cy_KeyedCPEventUnit : public Cy_Object {
     CY_DECLARE_TYPE()
@@ -99,10 +120,16 @@ public:
     void ResetContents();
 
     // A load of key reached state: shows or hides the wait cursor of the
-    // form's frame, fires the key's units (dropping them at the end) and
-    // posts the state to the UI thread. 0.
+    // form's frame, takes the key's units (out of the agent at the end)
+    // and posts them with the state to the platform window's thread. On
+    // that thread, or with no platform global (nothing to post to), the
+    // keyed units fire at once; when the post cannot be made they do not
+    // fire at all. 0.
     int32_t FireCommProcEvent(const Cy_XString& key, Cy_FormBase* form, Cy_FrameBase* frame,
                               Cy_PlatformGlobal* global, int32_t state);
+    // On the UI thread, for a posted report: the keyed units it carries
+    // (a Cy_CommProcReport, or null) take the state and fire. 0.
+    int32_t FireKeyedReport(Cy_Object* report, int32_t state);
     // On the UI thread: the application-level units hear the state. 0.
     int32_t FireAppTypeEvents(const Cy_XString& key, int32_t state);
     int32_t RemoveCPEUnits(const Cy_XString& key);
@@ -111,13 +138,14 @@ public:
     int GetAppTypeUnitCount() const { return int(m_appTypeUnits.size()); }
 
 private:
-    void FireUnitEvent(const Cy_XString& key, Cy_CommProcEventUnit* unit, int32_t state);
+    void FireUnitEvent(Cy_CommProcEventUnit* unit, Cy_CommProcEventUnit* parent, int32_t state);
+    void FireKeyedUnits(const std::vector<Cy_CommProcReport::Reached>& units, int32_t state);
     // 1 while the parent or a unit waiting on it is still in state 1 or 3.
     bool HasRunningChild(const Cy_CommProcEventUnit* parent) const;
 
     // The keyed units and the index of them by exact key: changed and
-    // walked under the lock, on load threads. The application-level units
-    // are touched only on the UI thread.
+    // walked under the lock, on load threads. The units' states and events
+    // and the application-level units are touched only on the UI thread.
     std::vector<Cy_CommProcEventUnitPtr> m_units;
     std::unordered_map<std::string, Cy_ObjectPtrT<Cy_KeyedCPEventUnit>> m_keyedUnits;
     std::vector<Cy_CommProcEventUnitPtr> m_appTypeUnits;

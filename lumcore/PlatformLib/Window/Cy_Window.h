@@ -126,6 +126,12 @@ public:
     void ClearInvalidateRect();
     // A copy of the areas still to be rendered.
     std::vector<Cy_Rect> GetDirtyList();
+    // Whether the whole window waits to be rendered already, and (notify 1)
+    // to be painted: another InvalidateRect would add nothing, so a
+    // canvas need not work out where it lies. Creating a tree of
+    // components invalidates every canvas of it, each at the depth it
+    // has; with the window wholly invalid, none of them walks up.
+    bool IsWhollyInvalid(int notify);
     // The WM_PAINT and WM_SYNCPAINT road: renders what was invalidated into
     // the back buffer and presents it. Answers 0.
     LRESULT OnPaintWnd();
@@ -451,6 +457,9 @@ private:
     plat::Mutex m_dirtyLock;
     Cy_Rect m_invalidateRect LUM_GUARDED_BY(m_dirtyLock);
     std::vector<Cy_Rect> m_dirtyList LUM_GUARDED_BY(m_dirtyLock);
+    // The window's own update region is the whole window: set by an
+    // invalidation of it all that notified, cleared by the paint.
+    bool m_wholeNotified LUM_GUARDED_BY(m_dirtyLock) = false;
     HWND m_hwnd = nullptr;
     HWND m_parentHwnd = nullptr;
     HWND m_hostHwnd = nullptr;

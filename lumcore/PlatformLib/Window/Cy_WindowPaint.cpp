@@ -318,12 +318,27 @@ void Cy_Window::ClearInvalidateRect()
 {
     plat::MutexLock lock(m_dirtyLock);
     m_invalidateRect = Cy_Rect::CyEmptyRect;
+    m_wholeNotified = false;
 }
 
 std::vector<Cy_Rect> Cy_Window::GetDirtyList()
 {
     plat::MutexLock lock(m_dirtyLock);
     return m_dirtyList;
+}
+
+bool Cy_Window::IsWhollyInvalid(int notify)
+{
+    if (!m_hwnd)
+        return false;
+    const Cy_Rect whole(0, 0, m_canvasRect.right - m_canvasRect.left, m_canvasRect.bottom - m_canvasRect.top);
+    plat::MutexLock lock(m_dirtyLock);
+    if ((notify && !m_wholeNotified) || !Encloses(m_invalidateRect, whole))
+        return false;
+    if (m_layered && m_canvasDispatchBlocked)
+        return true;
+    return std::any_of(m_dirtyList.begin(), m_dirtyList.end(),
+                       [&](const Cy_Rect& area) { return Encloses(area, whole); });
 }
 
 void Cy_Window::InvalidateWindow()
@@ -348,6 +363,9 @@ void Cy_Window::InvalidateRect(const Cy_Rect* rect, int notify)
         // invalidate rectangle says; its dirty list would only go stale.
         if (!(m_layered && m_canvasDispatchBlocked) && AddToList(m_dirtyList, area))
             m_backBufferOutOfDate.store(1, std::memory_order_relaxed);
+        if (notify && Encloses(area, Cy_Rect(0, 0, m_canvasRect.right - m_canvasRect.left,
+                                             m_canvasRect.bottom - m_canvasRect.top)))
+            m_wholeNotified = true;
     }
     if (notify) {
         if (rect) {
@@ -411,6 +429,11 @@ LRESULT Cy_Window::OnPaintWnd()
     UpdateRects updates;
     PAINTSTRUCT ps{};
     updates.Begin(hwnd, ps);
+    {
+        // The paint took the window's update region.
+        plat::MutexLock lock(m_dirtyLock);
+        m_wholeNotified = false;
+    }
     if (painter) {
         Cy_WindowImageBitmap& buffer = painter->GetWindowImageBitmap();
         WindowHandlePresenter presenter(hwnd);

@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -333,3 +334,40 @@ TEST_F(DivPaint, OnlyAnEmptyDivShowsItsText)
 }
 
 }  // namespace
+
+// Creating nested Divs costs what creating as many side by side does: no
+// walk over a Div's contents runs again for every Div around it. (Each
+// level of nesting once doubled the work: 20 levels took seconds.)
+TEST_F(DivTest, NestedDivsCostWhatSideBySideDivsCost)
+{
+    constexpr int kCount = 22;
+    const auto buildSeconds = [this](bool nested) {
+        std::string body;
+        for (int i = 0; i < kCount; ++i) {
+            body += "<Div id=\"d" + std::to_string(i) +
+                    "\" left=\"1\" top=\"1\" width=\"100\" height=\"100\" cssclass=\"c\"><Layout>";
+            if (!nested)
+                body += "</Layout></Div>";
+        }
+        for (int i = 0; nested && i < kCount; ++i)
+            body += "</Layout></Div>";
+        const auto start = std::chrono::steady_clock::now();
+        Build(300, 200, body);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double sideBySide = buildSeconds(false);
+    EXPECT_EQ(form->GetComponentObjectCount(), kCount);
+    // The first window goes with its form; the second build makes its own.
+    CyTestTearDownForm(*form);
+    form->Destroy();
+    form = nullptr;
+    Window()->Destroy();
+    Pump();
+
+    const double nested = buildSeconds(true);
+    Cy_FormBase* inner = form.Get();
+    for (int i = 0; i < kCount && inner; ++i)
+        inner = Div(("d" + std::to_string(i)).c_str(), inner);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_LT(nested, 3 * sideBySide + 0.5) << "side by side: " << sideBySide << " s";
+}

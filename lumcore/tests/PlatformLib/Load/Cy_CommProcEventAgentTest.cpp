@@ -1,15 +1,23 @@
 // Communication-process units: keyed units for one load and the
 // application-level units that hear every load, their events for the
-// states a load reports, and a parent told when its last child ends.
+// states a load reports, a parent told when its last child ends, and the
+// thread the events fire on when a loading thread reports.
 #include "lumcore/PlatformLib/Load/Cy_CommProcEventAgent.h"
 
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "platform/thread/Thread.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -22,6 +30,7 @@ protected:
         Cy_ObjectPtrT<Cy_JFunctionObject> function(new Cy_JFunctionObject(
             owner, [this, label](Cy_Object*, Cy_Object*, const Cy_Variant*, int, Cy_Variant&) -> int32_t {
                 log.push_back(label);
+                threads.push_back(plat::CurrentThreadId());
                 return 0;
             }));
         Cy_ObjectPtrT<Cy_EventObject> event(new Cy_EventObject);
@@ -43,6 +52,7 @@ protected:
     Cy_ObjectPtr other{new Cy_Object};
     Cy_ObjectPtr third{new Cy_Object};
     std::vector<std::string> log;
+    std::vector<uint32_t> threads;
     std::vector<Cy_ObjectPtr> kept;
 };
 
@@ -112,4 +122,58 @@ TEST_F(AgentTest, ParentHearsWhenItsLastRunningChildEnds)
     Cy_CommProcEventUnit* orphan = agent.AddCPEUnit(Cy_XString("c3"), third, nullptr);
     EXPECT_EQ(orphan->GetParentUnit(), nullptr);
     agent.FireCommProcEvent(Cy_XString("c3"), nullptr, nullptr, nullptr, CY_CPE_ENDED);
+}
+
+// A load runs on its own thread; the handlers of its units run scripts, so
+// they run on the thread of the platform window, when it takes its
+// messages, with the application-level units after the keyed ones.
+TEST_F(AgentTest, ALoadingThreadsReportFiresOnThePlatformWindowsThread)
+{
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("lum-cpe-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(base);
+    Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal);
+    const Cy_XString definition("http://h/app/start.xadl");
+    global->SetADLUrl(definition);
+    ASSERT_EQ(global->Init(Cy_XString((base.string() + "/").c_str()), Cy_XString(), definition), 0);
+    ASSERT_NE(global->GetPlatformWndHandle(), nullptr);
+    Cy_CommProcEventAgent& shared = global->GetCommProcEventAgent();
+    const auto pump = [] {
+        MSG msg{};
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    };
+    pump();
+
+    const Cy_XString key("http://h/app/a.xfdl");
+    Hook(shared.AddCPEUnit(Cy_XString("parent"), owner, nullptr), "parent");
+    Hook(shared.AddCPEUnit(key, other, owner), "keyed");
+    Hook(shared.AddAppTypeCPEUnit(third), "app");
+    std::thread loader([&] {
+        for (int32_t state : {CY_CPE_STARTED, CY_CPE_ENDED})
+            (void)shared.FireCommProcEvent(key, nullptr, nullptr, global.Get(), state);
+    });
+    loader.join();
+    EXPECT_TRUE(log.empty());
+    // The end took the key's units out at once: a new load of the key gets
+    // fresh ones.
+    EXPECT_EQ(shared.GetUnitCount(), 1);
+
+    pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"keyed 1", "app 1", "keyed 2", "parent children ended", "app 2"}));
+    EXPECT_EQ(threads, std::vector<uint32_t>(log.size(), plat::CurrentThreadId()));
+
+    // Reported on the window's own thread, the keyed units fire at once.
+    log.clear();
+    Hook(shared.AddCPEUnit(key, other, nullptr), "again");
+    (void)shared.FireCommProcEvent(key, nullptr, nullptr, global.Get(), CY_CPE_STARTED);
+    EXPECT_EQ(log, std::vector<std::string>{"again 1"});
+    pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"again 1", "app 1"}));
+
+    shared.ResetContents();
+    global->OnDestroy();
+    pump();
+    std::error_code ignored;
+    std::filesystem::remove_all(base, ignored);
 }

@@ -187,3 +187,33 @@ TEST_F(Cy_WindowPaintAreasScene, AStaleBufferUnderOneFillerAmongManyPaintsAsOver
             filler->canvas = nullptr;
     }
 }
+
+// A child moved to a new rectangle in one step, larger or smaller, near or
+// far: the repaint that follows shows what a full repaint shows, the old
+// place cleared and the new one drawn.
+TEST_F(Cy_WindowPaintAreasScene, AMovedChildRepaintsItsOldAndItsNewPlace)
+{
+    const struct {
+        const char* what;
+        Cy_Rect to;
+    } rows[] = {
+        {"moved and shrunk, partly out of the old place", Cy_Rect(50, 40, 80, 60)},
+        {"moved and shrunk, far away", Cy_Rect(90, 60, 110, 75)},
+        {"moved and grown", Cy_Rect(5, 5, 90, 70)},
+        {"shrunk in place", Cy_Rect(10, 10, 30, 25)},
+        {"moved only", Cy_Rect(40, 20, 90, 60)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        Cy_ContainerCanvas* root = MakeWindow(120, 80, 0xFFD0D8E0);
+        Cy_ContainerCanvas* child = Container(root, Cy_Rect(10, 10, 60, 50), 0xFF3060C0);
+        PaintAll();
+        (void)child->MovePosition(row.to);
+        Paint();
+        const plat::WindowPixels partial = Presented();
+        PaintAll();
+        EXPECT_EQ(Differences(partial, Presented(), {Cy_Rect(0, 0, 120, 80)}, true), "");
+    }
+}
