@@ -148,6 +148,17 @@ int Cy_EditContext::ApplyFontToRender(Cy_StaticFontRender* render)
     return render->SetFontInfo(&info);
 }
 
+void Cy_EditContext::ApplyMeasureFont()
+{
+    const Cy_ObjectPtrT<Cy_Font> font = GetPropFont();
+    const Cy_VGFontInfo info = font ? font->GetFontInfo() : Cy_VGFontInfo();
+    const bool sameFont = font && info.faceName == m_widthsFont.faceName && info.size == m_widthsFont.size &&
+                          info.style == m_widthsFont.style;
+    if (!ApplyFontToRender(m_render.get()) || !sameFont)
+        m_widths.Forget();
+    m_widthsFont = info;
+}
+
 int Cy_EditContext::ApplyStyleToPaint(int)
 {
     return 0;
@@ -367,7 +378,7 @@ int32_t Cy_EditContext::SetCompProp(Cy_Component* component, uint32_t kind, int 
     }
     m_textRect = client;
 
-    (void)ApplyFontToRender(m_render.get());
+    ApplyMeasureFont();
     int height = 0, ascent = 0, descent = 0;
     (void)GetLineMetrics(m_render.get(), height, ascent, descent);
     SetTabIndentSize();

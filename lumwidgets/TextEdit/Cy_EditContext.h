@@ -20,6 +20,7 @@
 // Cy_EditContextLayout.cpp.
 #pragma once
 
+#include "lumwidgets/TextEdit/Cy_CharWidthCache.h"
 #include "lumwidgets/TextEdit/Cy_EditFilter.h"
 #include "lumwidgets/TextEdit/Cy_EditOwner.h"
 #include "lumwidgets/TextEdit/Cy_EditRecords.h"
@@ -428,11 +429,14 @@ protected:
     {
         return i >= 0 && static_cast<size_t>(i) < array.size() ? array[static_cast<size_t>(i)] : 0;
     }
-    // The measured width of the one character at offset.
+    // The measured width of the one character at offset (kept per font).
     int CharWidthAt(int offset, int bytes);
     // How far the caret moves over it: a TAB is the tab width.
     int AdvanceAt(int offset, int bytes);
     void AppendLine(int start, int width, bool updateWidest);
+    // Loads the font into the measurer; the widths kept for another font
+    // (or for a measurer that takes none from here) are forgotten.
+    void ApplyMeasureFont();
 
 private:
     friend class Cy_EditContextLayoutScan;
@@ -479,6 +483,9 @@ private:
     int32_t m_pointInside = 1;
     int32_t m_nullTextMode = 0;
     Cy_VGFontInfo m_paintFont;
+    // The widths measured with m_widthsFont.
+    Cy_CharWidthCache m_widths;
+    Cy_VGFontInfo m_widthsFont;
     Cy_Colorref m_textColor{0, 0, 0, 255};
     Cy_Colorref m_selectTextColor{0, 0, 0, 255};
     Cy_Colorref m_selectBackColor{0, 0, 0, 255};

@@ -178,7 +178,13 @@ void Cy_EditContext::AppendLine(int start, int width, bool updateWidest)
 
 int Cy_EditContext::CharWidthAt(int offset, int bytes)
 {
-    return GetCharRunWidth(m_render.get(), m_displayText.GetString() + offset, bytes);
+    const char* chars = m_displayText.GetString() + offset;
+    int width = 0;
+    if (!m_widths.Find(chars, bytes, width)) {
+        width = GetCharRunWidth(m_render.get(), chars, bytes);
+        m_widths.Keep(chars, bytes, width);
+    }
+    return width;
 }
 
 int Cy_EditContext::AdvanceAt(int offset, int bytes)
@@ -199,7 +205,7 @@ void Cy_EditContext::Layout(int force, int left, int top, int right, int bottom)
     m_lineStarts.clear();
     m_lineWidths.clear();
     m_widestLine = 0;
-    (void)ApplyFontToRender(m_render.get());
+    ApplyMeasureFont();
     const uint32_t wrap = m_kind == CY_EDITKIND_TEXTAREA ? GetPropWordWrap() : 0;
     if (m_displayText.GetLength() == 0) {
         m_hardLines.push_back(0);

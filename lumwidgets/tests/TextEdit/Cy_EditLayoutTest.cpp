@@ -249,4 +249,69 @@ TEST(EditContextMeasureTest, TheModelMeasuresInTheComponentsFont)
     EXPECT_EQ(context->HitTest(Cy_Point(advance + advance / 2 + 1, 5), 1).index, 2);
 }
 
+
+// Laying a text out measures each distinct character once, however often
+// it stands in the text and however often the text is laid out again.
+class CountingEditContext : public Cy_FixedWidthEditContext {
+public:
+    int GetCharRunWidth(Cy_StaticFontRender* render, const char* chars, int bytes) override
+    {
+        ++measured;
+        return Cy_FixedWidthEditContext::GetCharRunWidth(render, chars, bytes);
+    }
+    int measured = 0;
+};
+
+TEST(EditContextMeasureTest, EachDistinctCharacterIsMeasuredOncePerLayout)
+{
+    Cy_ObjectPtrT<Cy_TestEditOwner> owner(new Cy_TestEditOwner);
+    owner->SetClientRect(Cy_Rect(0, 0, 200, 40));
+    std::string text;
+    for (int i = 0; i < 50; ++i)
+        text += "ab\xEA\xB0\x80 ";
+    owner->Set(Cy_EditProp::Value, Cy_Variant(Cy_XString(text.c_str())));
+    owner->Set(Cy_EditProp::WordWrap, Cy_Variant(static_cast<int32_t>(CY_WORDWRAP_ENGLISH)));
+    Cy_ObjectPtrT<CountingEditContext> context(new CountingEditContext);
+    (void)context->SetCompProp(owner.Get(), CY_EDITKIND_TEXTAREA, 0);
+    context->measured = 0;
+    context->RebuildLineInfo();
+    EXPECT_EQ(context->measured, 4);
+    // Four groups of 50 pixels fill the 200.
+    EXPECT_EQ(context->GetLineStart(1), 4 * 6);
+    EXPECT_EQ(context->GetLineWidth(0), 200);
+    // Positions along the line take the widths kept.
+    EXPECT_EQ(context->GetXOfOffset(6, 0), 3 * kNarrow + Cy_FixedWidthEditContext::kWide);
+    EXPECT_EQ(context->measured, 4);
+}
+
+// A new font is measured afresh.
+TEST(EditContextMeasureTest, ANewFontForgetsTheWidthsKept)
+{
+    Cy_ObjectPtrT<Cy_TestEditOwner> owner(new Cy_TestEditOwner);
+    owner->SetClientRect(Cy_Rect(0, 0, 600, 40));
+    (void)owner->set_font(Cy_Variant(Cy_XString("10 DejaVu Sans")));
+    owner->Set(Cy_EditProp::Value, Cy_Variant(Cy_XString("wwww")));
+    Cy_ObjectPtrT<Cy_EditContext> context(new Cy_EditContext);
+    (void)context->SetCompProp(owner.Get(), CY_EDITKIND_TEXTAREA, 0);
+    // The advance of "w" in the owner's font, measured apart.
+    const auto advance = [&] {
+        Cy_Variant font;
+        EXPECT_EQ(owner->get_font(font), 0);
+        const Cy_VGFontInfo info = static_cast<Cy_Font*>(font.ToObject())->GetFontInfo();
+        Cy_StaticFontRender render;
+        EXPECT_EQ(render.SetFontInfo(&info), 1);
+        Cy_Rect one;
+        (void)render.GetTextExtent(&one, Cy_XString("w"));
+        return one.right - one.left;
+    };
+    const int small = advance();
+    EXPECT_EQ(context->GetLineWidth(0), 4 * small);
+    (void)owner->set_font(Cy_Variant(Cy_XString("24 DejaVu Sans")));
+    context->RebuildLineInfo();
+    const int large = advance();
+    ASSERT_GT(large, small);
+    EXPECT_EQ(context->GetLineWidth(0), 4 * large);
+    EXPECT_EQ(context->GetXOfOffset(1, 0), large);
+}
+
 }  // namespace
