@@ -1007,7 +1007,7 @@ void Cy_Canvas::InvalidateRect(const Cy_Rect* rect)
         return;
     window->ExchangeUpdateBitmap(1);
     const int notify = (m_status & CY_CANVAS_INANIMATION) ? 0 : 1;
-    if (window->IsWhollyInvalid(notify)) {
+    if (window->IsWhollyInvalid(notify) || window->WidenBeforeFirstPaint(notify)) {
         // Everything is to be rendered already: only the marks of the
         // canvases whose pictures are kept need setting.
         MarkDirty();

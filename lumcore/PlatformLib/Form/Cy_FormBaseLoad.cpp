@@ -47,6 +47,8 @@ namespace {
 constexpr int32_t kFullUrlExpected = int32_t(0x80010007u);
 constexpr int32_t kRootNotFdl = int32_t(0x80010012u);
 constexpr int32_t kTypeDefinitionFailed = int32_t(0x80010018u);
+// The same code for a Form element nested beyond the cap.
+constexpr int32_t kFormNotLoaded = int32_t(0x80010018u);
 constexpr int32_t kIdInUse = int32_t(0x80010022u);
 constexpr int32_t kDefinitionUntrusted = int32_t(0x80010009u);
 constexpr int32_t kScriptRunFailed = int32_t(0x85000002u);
@@ -330,8 +332,12 @@ int32_t Cy_FormBase::LoadDirect(Cy_XmlDoc* doc, Cy_Object* parent, int)
     Cy_PlatformGlobal* global = m_platformGlobal.Get();
     if (!doc || !global)
         return -1;
-    if (t_buildDepth >= kMaxDefinitionDepth)
+    // The cap keeps the build's stack bounded; what lies beyond it is lost,
+    // and the application is told so.
+    if (t_buildDepth >= kMaxDefinitionDepth) {
+        ReportChildError(kFormNotLoaded, __LINE__, Cy_XString("Form"));
         return -1;
+    }
     const BuildDepth depth;
     xmlNode* root = RootOf(doc);
     if (!root || !NameIs(root, "FDL")) {
@@ -363,8 +369,12 @@ int32_t Cy_FormBase::LoadFromClassObject(Cy_ClassObject* classObject, Cy_Object*
     Cy_XmlDoc* doc = classObject ? classObject->GetDefinitionDocument() : nullptr;
     if (!doc || !global)
         return -1;
-    if (t_buildDepth >= kMaxDefinitionDepth)
+    // The cap keeps the build's stack bounded; what lies beyond it is lost,
+    // and the application is told so.
+    if (t_buildDepth >= kMaxDefinitionDepth) {
+        ReportChildError(kFormNotLoaded, __LINE__, Cy_XString("Form"));
         return -1;
+    }
     const BuildDepth depth;
     const Cy_ObjectPtrT<Cy_FormBase> keep(this);
     SetPlatformGlobal(global);

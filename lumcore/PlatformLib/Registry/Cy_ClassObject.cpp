@@ -301,10 +301,17 @@ namespace {
 void BuildMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>>& members, xmlNode* first,
                         Cy_PlatformGlobal* global, int depth)
 {
-    // Definitions come from servers: a nesting this deep is no layout.
+    // Definitions come from servers: a nesting this deep is no layout. The
+    // cap guards the stack; the components beyond it are lost, and the
+    // application is told so (the Form element could not be loaded).
     constexpr int kMaxDepth = 64;
-    if (depth > kMaxDepth)
+    if (depth > kMaxDepth) {
+        if (Cy_ErrorReporter* errors = NextElement(first) ? Cy_ErrorReporterOf(global) : nullptr) {
+            const Cy_FmtArg args[] = {"Form"};
+            errors->OnSystemError(1, int32_t(0x80010018u), nullptr, kUnit, __LINE__, args);
+        }
         return;
+    }
     for (xmlNode* element = NextElement(first); element; element = NextElement(element->next)) {
         const char* name = element->name ? reinterpret_cast<const char*>(element->name) : "";
         if (!*name)

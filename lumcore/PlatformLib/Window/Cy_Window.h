@@ -132,6 +132,12 @@ public:
     // components invalidates every canvas of it, each at the depth it
     // has; with the window wholly invalid, none of them walks up.
     bool IsWhollyInvalid(int notify);
+    // Before the window's first paint nothing of it is on the screen, and
+    // that paint renders all of it: a repaint request is widened to the
+    // whole window here (answers true), so that the canvases of a tree
+    // being created need not work out where they lie, level by level.
+    // Answers false once the window was painted, or without a window.
+    bool WidenBeforeFirstPaint(int notify);
     // The WM_PAINT and WM_SYNCPAINT road: renders what was invalidated into
     // the back buffer and presents it. Answers 0.
     LRESULT OnPaintWnd();
@@ -460,6 +466,9 @@ private:
     // The window's own update region is the whole window: set by an
     // invalidation of it all that notified, cleared by the paint.
     bool m_wholeNotified LUM_GUARDED_BY(m_dirtyLock) = false;
+    // Set by the first paint (see WidenBeforeFirstPaint); read by the
+    // animation thread's requests too.
+    std::atomic<bool> m_painted{false};
     HWND m_hwnd = nullptr;
     HWND m_parentHwnd = nullptr;
     HWND m_hostHwnd = nullptr;

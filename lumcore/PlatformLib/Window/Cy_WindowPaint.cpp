@@ -341,6 +341,14 @@ bool Cy_Window::IsWhollyInvalid(int notify)
                        [&](const Cy_Rect& area) { return Encloses(area, whole); });
 }
 
+bool Cy_Window::WidenBeforeFirstPaint(int notify)
+{
+    if (!m_hwnd || m_painted.load(std::memory_order_acquire))
+        return false;
+    InvalidateRect(nullptr, notify);
+    return true;
+}
+
 void Cy_Window::InvalidateWindow()
 {
     InvalidateRect(nullptr, 1);
@@ -434,6 +442,7 @@ LRESULT Cy_Window::OnPaintWnd()
         plat::MutexLock lock(m_dirtyLock);
         m_wholeNotified = false;
     }
+    m_painted.store(true, std::memory_order_release);
     if (painter) {
         Cy_WindowImageBitmap& buffer = painter->GetWindowImageBitmap();
         WindowHandlePresenter presenter(hwnd);

@@ -7,6 +7,8 @@
 
 #include "lumwidgets/Button/Cy_Button.h"
 
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
@@ -15,7 +17,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -287,6 +291,59 @@ TEST_F(DivTest, ReloadAnswers)
 
 // Pages that name each other (A holds a Div of B, B one of A) end: the
 // Div whose url is already a form it sits in is refused.
+// Forms nest as deep as the build's stack allows, no deeper: the Div
+// beyond the cap gets no contents, and the loss is reported to the
+// application (0x80010018, the Form element could not be loaded), not
+// left silent.
+TEST_F(DivTest, NestingBeyondTheCapIsReported)
+{
+    struct ErrorHost : Cy_PlatformEventHandler {
+        void ErrorReported(int32_t code, const Cy_XString& message) override
+        {
+            codes.push_back(uint32_t(code));
+            messages.emplace_back(message.GetString() ? message.GetString() : "");
+        }
+        std::vector<uint32_t> codes;
+        std::vector<std::string> messages;
+    };
+    struct Row {
+        int levels;
+        int built;
+        size_t reports;
+    };
+    static constexpr char kCatalogue[] = R"xml(<?xml version="1.0" encoding="utf-8"?>
+<ErrorDefine><Data><Language id="english"><Errors>
+<Error id="0x80010018" msg="%s tag could not be loaded"/>
+</Errors></Language></Data></ErrorDefine>)xml";
+    const Cy_Buffer catalogue(reinterpret_cast<const unsigned char*>(kCatalogue), int(std::strlen(kCatalogue)));
+    ASSERT_EQ(m_global->GetErrorAgent().Init(Cy_XString(), catalogue), 1);
+    constexpr int kCap = Cy_FormBase::kMaxDefinitionDepth;
+    for (const Row row : {Row{kCap + 1, kCap + 1, 0}, Row{kCap + 4, kCap + 1, 1}}) {
+        SCOPED_TRACE(row.levels);
+        std::string body;
+        for (int i = 0; i < row.levels; ++i)
+            body += "<Div id=\"d\" left=\"1\" top=\"1\" width=\"100\" height=\"100\"><Layout>";
+        for (int i = 0; i < row.levels; ++i)
+            body += "</Layout></Div>";
+        ErrorHost host;
+        m_global->SetPlatformEventHandler(&host);
+        Build(300, 200, body);
+        m_global->SetPlatformEventHandler(nullptr);
+        int built = 0;
+        for (Cy_FormBase* inner = Div("d"); inner; inner = Div("d", inner))
+            ++built;
+        EXPECT_EQ(built, row.built);
+        EXPECT_EQ(host.codes, std::vector<uint32_t>(row.reports, 0x80010018u));
+        for (const std::string& message : host.messages)
+            EXPECT_NE(message.find("Form tag could not be loaded"), std::string::npos) << message;
+        CyTestTearDownForm(*form);
+        form->Destroy();
+        form = nullptr;
+        Window()->Destroy();
+        Pump();
+    }
+}
+
 TEST_F(DivTest, PagesThatNameEachOtherStop)
 {
     const std::string a = "file://" + (m_dir / "a.xfdl").string();

@@ -61,16 +61,24 @@ protected:
     // once and with nothing invalid left.
     InkWindow* MakeInkWindow(int width, int height, DWORD flags = 0, int x = 0, int y = 0)
     {
-        Cy_Canvas* root = AddCanvas("root", nullptr, Cy_Rect(0, 0, width, height));
-        auto* window = new InkWindow();
-        m_inkWindows.emplace_back(window);
-        window->AttachCanvas(root, 0);
-        EXPECT_EQ(window->Create(WS_VISIBLE | WS_POPUP | flags, x, y, width, height, nullptr), 1);
+        InkWindow* window = MakeUnpaintedInkWindow(AddCanvas("root", nullptr, Cy_Rect(0, 0, width, height)),
+                                                   WS_VISIBLE | flags, x, y);
         window->InvalidateWindow();
         window->UpdateWindow();
         Pump();
         window->clips.clear();
         window->found.clear();
+        return window;
+    }
+
+    // A popup holding root, the size of root, never painted.
+    InkWindow* MakeUnpaintedInkWindow(Cy_Canvas* root, DWORD flags = 0, int x = 0, int y = 0)
+    {
+        auto* window = new InkWindow();
+        m_inkWindows.emplace_back(window);
+        window->AttachCanvas(root, 0);
+        const Cy_Rect size = root->GetCanvasRect();
+        EXPECT_EQ(window->Create(WS_POPUP | flags, x, y, int(size.Width()), int(size.Height()), nullptr), 1);
         return window;
     }
 
@@ -170,6 +178,44 @@ TEST_F(Cy_WindowPaintTest, WholeWindowInvalidationRendersTheClientAreaWhereverTh
         for (const Cy_Point p : {Cy_Point(0, 0), Cy_Point(119, 0), Cy_Point(0, 79), Cy_Point(119, 79)})
             EXPECT_EQ(PixelAt(window->GetWindowHandle(), p.x, p.y), 0xFF00A040u) << p.x << ", " << p.y;
     }
+}
+
+// Nothing of a window is on the screen before its first paint, which
+// renders all of it: a canvas's repaint request then joins the whole
+// window instead of walking up through its parents (each parent's margins
+// a question to its component), so that a tree n deep whose levels ask
+// innermost first costs n requests, not n * n / 2 questions. Once painted,
+// a request is clipped to where the canvas lies again.
+TEST_F(Cy_WindowPaintTest, RequestsBeforeTheFirstPaintJoinTheWholeWindow)
+{
+    constexpr int kDepth = 40;
+    std::vector<Cy_Canvas*> chain{AddCanvas("root", nullptr, Cy_Rect(0, 0, 120, 80))};
+    for (int i = 1; i < kDepth; ++i)
+        chain.push_back(AddCanvas("level", chain.back(), Cy_Rect(1, 1, 110, 70)));
+    InkWindow* window = MakeUnpaintedInkWindow(chain.front());
+    const Cy_Rect whole(0, 0, 120, 80);
+
+    // Innermost first, as a tree's creation finishes its levels.
+    const uint64_t measures = Cy_Canvas::MarginEra();
+    for (auto canvas = chain.rbegin(); canvas != chain.rend(); ++canvas)
+        (*canvas)->InvalidateWindow();
+    EXPECT_EQ(Cy_Canvas::MarginEra() - measures, 0u);
+    EXPECT_EQ(window->GetDirtyList(), std::vector<Cy_Rect>{whole});
+    for (Cy_Canvas* canvas : chain)
+        EXPECT_EQ(canvas->IsDirty(), 1);
+
+    window->ShowWindow(SW_SHOW);
+    window->UpdateWindow();
+    Pump();
+    EXPECT_EQ(window->clips, std::vector<Cy_Rect>{whole});
+    EXPECT_EQ(PixelAt(window->GetWindowHandle(), 119, 79), window->ink);
+
+    // Each level lies a step in from its parent: the innermost canvas at
+    // (39, 39), cut to its parent's client area.
+    const uint64_t later = Cy_Canvas::MarginEra();
+    chain.back()->InvalidateWindow();
+    EXPECT_GT(Cy_Canvas::MarginEra() - later, 0u);
+    EXPECT_EQ(window->GetDirtyList(), std::vector<Cy_Rect>{Cy_Rect(39, 39, 110, 70)});
 }
 
 // Each dirty area is cleared to white and rendered on its own, and reaches
