@@ -36,6 +36,7 @@
 #include "tests/Display/DisplayScene.h"
 #include "tests/Display/WindowShot.h"
 #include "tests/PlatformLib/App/AppDataFolder_p.h"
+#include "tests/doubles/Cy_TestScriptGlobal.h"
 
 #include <gtest/gtest.h>
 
@@ -51,21 +52,7 @@ using lum_display_test::Shot;
 
 namespace {
 
-// The form's script reaches the application's names and its own globals.
-class ScriptGlobal : public Cy_PlatformGlobal {
-public:
-    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const override
-    {
-        return scope ? scope->GetVariable(name, out, flags) : -1;
-    }
-    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
-                        CY_OBJECT_RELATION relation) const override
-    {
-        const int own = Cy_PlatformGlobal::GetObjectByName(name, holder, info, relation);
-        return own == CY_NOT_FOUND && scope ? scope->GetObjectByName(name, holder, info, relation) : own;
-    }
-    Cy_ObjectPtrT<Cy_JGlobalObject> scope;
-};
+using ScriptGlobal = Cy_TestScriptGlobal;
 
 constexpr char kForm[] = R"(<?xml version="1.0"?><FDL version="1.0"><Form id="entry" position="absolute 0 0 340 200" titletext="Entry" background="#f4f1ea">
 <Objects><Dataset id="ds"><ColumnInfo><Column id="amount" type="DECIMAL" size="16"/><Column id="qty" type="INT" size="4"/><Column id="memo" type="STRING" size="2000"/></ColumnInfo><Rows><Row><Col id="qty">0</Col></Row></Rows></Dataset></Objects>

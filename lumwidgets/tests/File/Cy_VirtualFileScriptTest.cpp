@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "platform/module/Module.h"
+#include "tests/doubles/Cy_TestScriptGlobal.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +18,7 @@
 
 namespace {
 
-class ScriptGlobal : public Cy_PlatformGlobal {
-public:
-    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const override
-    {
-        return scope ? scope->GetVariable(name, out, flags) : -1;
-    }
-    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
-                        CY_OBJECT_RELATION relation) const override
-    {
-        const int own = Cy_PlatformGlobal::GetObjectByName(name, holder, info, relation);
-        return own == CY_NOT_FOUND && scope ? scope->GetObjectByName(name, holder, info, relation) : own;
-    }
-    Cy_ObjectPtrT<Cy_JGlobalObject> scope;
-};
+using ScriptGlobal = Cy_TestScriptGlobal;
 
 constexpr char kDefinition[] = R"(<FDL><Form id="main">
   <Script type="vexlang4.0"><![CDATA[

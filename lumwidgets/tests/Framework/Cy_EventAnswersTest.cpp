@@ -11,6 +11,7 @@
 #include "tests/Button/ButtonScene.h"
 
 #include "lumbase/ScriptLib/Cy_JGlobalObject.h"
+#include "tests/doubles/Cy_TestScriptGlobal.h"
 
 #include <gtest/gtest.h>
 
@@ -20,21 +21,7 @@ namespace {
 
 using namespace lum_button_test;
 
-// The form's script reaches the script's own globals ("undefined").
-class ScriptGlobal : public Cy_PlatformGlobal {
-public:
-    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const override
-    {
-        return scope ? scope->GetVariable(name, out, flags) : -1;
-    }
-    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
-                        CY_OBJECT_RELATION relation) const override
-    {
-        const int own = Cy_PlatformGlobal::GetObjectByName(name, holder, info, relation);
-        return own == CY_NOT_FOUND && scope ? scope->GetObjectByName(name, holder, info, relation) : own;
-    }
-    Cy_ObjectPtrT<Cy_JGlobalObject> scope;
-};
+using ScriptGlobal = Cy_TestScriptGlobal;
 
 // Each handler notes that it ran and gives the answer chosen for its
 // event; a second handler of each event notes that the firing reached it.
