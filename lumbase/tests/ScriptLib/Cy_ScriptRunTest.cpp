@@ -46,6 +46,21 @@ namespace {
 
 using Host = Cy_ObjectPtrT<ScriptTestHost>;
 
+// body leaves its answer in r: run as global code and as the body of a
+// function, it must answer expected both times.
+void ExpectInGlobalAndFunctionCode(const char* body, const char* expected)
+{
+    SCOPED_TRACE(body);
+    const std::string top = std::string(body) + "\nr;";
+    const std::string inFunction = std::string("function t() {\n") + body + "\nreturn r;\n}\nt();";
+    for (const std::string& text : {top, inFunction}) {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        ASSERT_EQ(host->Run(text.c_str(), result), 0) << text;
+        EXPECT_STREQ(result.ToString().GetString(), expected) << text;
+    }
+}
+
 // body declares `var n = -1` and a function f(count) whose loop sets n to
 // its turn. The loop's first turn sets n at step first and each turn takes
 // turn steps: every budget from just before the first turn across two turns
@@ -1905,17 +1920,8 @@ TEST(ScriptObjects, AMemberTwoPrototypesUpIsFoundUntilANearerOneNamesIt)
          "for (var i = 0; i < 3; i++) { if (i == 1) arr.h = 'arr'; r += c.h + (typeof c.g) + ','; }",
          "undefinedundefined,arrundefined,arrundefined,"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.body);
-        const std::string top = std::string(c.body) + "\nr;";
-        const std::string inFunction = std::string("function t() {\n") + c.body + "\nreturn r;\n}\nt();";
-        for (const std::string& text : {top, inFunction}) {
-            Host host(new ScriptTestHost);
-            Cy_Variant result;
-            ASSERT_EQ(host->Run(text.c_str(), result), 0) << text;
-            EXPECT_STREQ(result.ToString().GetString(), c.expected) << text;
-        }
-    }
+    for (const Case& c : cases)
+        ExpectInGlobalAndFunctionCode(c.body, c.expected);
 }
 
 // Elements are members named by the index's text, whatever form the index
@@ -2042,17 +2048,8 @@ TEST(ScriptObjects, ElementsFoundByPositionAreTheIndexedOnes)
          "var r = s + ',' + m[0][k] + ',' + c.pop() + ',' + c.length;",
          "2450175003,70001,70002,70002"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.body);
-        const std::string top = std::string(c.body) + "\nr;";
-        const std::string inFunction = std::string("function t() {\n") + c.body + "\nreturn r;\n}\nt();";
-        for (const std::string& text : {top, inFunction}) {
-            Host host(new ScriptTestHost);
-            Cy_Variant result;
-            ASSERT_EQ(host->Run(text.c_str(), result), 0) << text;
-            EXPECT_STREQ(result.ToString().GetString(), c.expected) << text;
-        }
-    }
+    for (const Case& c : cases)
+        ExpectInGlobalAndFunctionCode(c.body, c.expected);
 }
 
 // A store at an index equal to the length appends, unless the array or its
@@ -2084,17 +2081,8 @@ TEST(ScriptObjects, AStoreAtTheLengthAppendsUnlessTheChainAnswersIt)
         {"var a = [1, 2]; var r = typeof a[a.length] + ',' + (a[a.length] === undefined) + ',' + a.length;",
          "undefined,true,2"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.body);
-        const std::string top = std::string(c.body) + "\nr;";
-        const std::string inFunction = std::string("function t() {\n") + c.body + "\nreturn r;\n}\nt();";
-        for (const std::string& text : {top, inFunction}) {
-            Host host(new ScriptTestHost);
-            Cy_Variant result;
-            ASSERT_EQ(host->Run(text.c_str(), result), 0) << text;
-            EXPECT_STREQ(result.ToString().GetString(), c.expected) << text;
-        }
-    }
+    for (const Case& c : cases)
+        ExpectInGlobalAndFunctionCode(c.body, c.expected);
 }
 
 // `delete` names the element by its index's text, so a number index (literal,
@@ -2144,15 +2132,7 @@ TEST(ScriptObjects, DeletingByANumberIndexRemovesTheElementAsItsTextDoes)
             ASSERT_EQ(host->Run((script(c, text.c_str()) + "\nr;").c_str(), result), 0);
             expected = result.ToString().GetString();
         }
-        const std::string body = script(c, c.index);
-        const std::string top = body + "\nr;";
-        const std::string inFunction = "function t() {\n" + body + "\nreturn r;\n}\nt();";
-        for (const std::string& run : {top, inFunction}) {
-            Host host(new ScriptTestHost);
-            Cy_Variant result;
-            ASSERT_EQ(host->Run(run.c_str(), result), 0) << run;
-            EXPECT_EQ(result.ToString().GetString(), expected) << run;
-        }
+        ExpectInGlobalAndFunctionCode(script(c, c.index).c_str(), expected.c_str());
     }
     // The text road itself, as scripts have always seen it.
     Host host(new ScriptTestHost);
