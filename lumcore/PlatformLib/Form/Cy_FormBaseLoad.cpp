@@ -46,9 +46,9 @@ namespace {
 
 constexpr int32_t kFullUrlExpected = int32_t(0x80010007u);
 constexpr int32_t kRootNotFdl = int32_t(0x80010012u);
-constexpr int32_t kTypeDefinitionFailed = int32_t(0x80010018u);
-// The same code for a Form element nested beyond the cap.
-constexpr int32_t kFormNotLoaded = int32_t(0x80010018u);
+// A tag that could not be loaded: a type definition, or a Form nested
+// beyond the cap.
+constexpr int32_t kTagNotLoaded = int32_t(0x80010018u);
 constexpr int32_t kIdInUse = int32_t(0x80010022u);
 constexpr int32_t kDefinitionUntrusted = int32_t(0x80010009u);
 constexpr int32_t kScriptRunFailed = int32_t(0x85000002u);
@@ -335,7 +335,7 @@ int32_t Cy_FormBase::LoadDirect(Cy_XmlDoc* doc, Cy_Object* parent, int)
     // The cap keeps the build's stack bounded; what lies beyond it is lost,
     // and the application is told so.
     if (t_buildDepth >= kMaxDefinitionDepth) {
-        ReportChildError(kFormNotLoaded, __LINE__, Cy_XString("Form"));
+        ReportChildError(kTagNotLoaded, __LINE__, Cy_XString("Form"));
         return -1;
     }
     const BuildDepth depth;
@@ -372,7 +372,7 @@ int32_t Cy_FormBase::LoadFromClassObject(Cy_ClassObject* classObject, Cy_Object*
     // The cap keeps the build's stack bounded; what lies beyond it is lost,
     // and the application is told so.
     if (t_buildDepth >= kMaxDefinitionDepth) {
-        ReportChildError(kFormNotLoaded, __LINE__, Cy_XString("Form"));
+        ReportChildError(kTagNotLoaded, __LINE__, Cy_XString("Form"));
         return -1;
     }
     const BuildDepth depth;
@@ -516,7 +516,7 @@ int32_t Cy_FormBase::LoadDefinitionSections(Cy_XmlNode* rootNode)
         // application may load definitions only.
         if (!global->CanLoadDefinitionUrl(full) ||
             global->BuildTypeDefinitionContext(m_typeDefinitionName, service) != 0) {
-            ReportChildError(kTypeDefinitionFailed, 1352, Cy_XString("TypeDefinition"));
+            ReportChildError(kTagNotLoaded, 1352, Cy_XString("TypeDefinition"));
             return -1;
         }
         OwnsTypeDefinition() = 1;

@@ -11,6 +11,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
@@ -308,7 +309,7 @@ void BuildMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>>& members, xml
     if (depth > kMaxDepth) {
         if (Cy_ErrorReporter* errors = NextElement(first) ? Cy_ErrorReporterOf(global) : nullptr) {
             const Cy_FmtArg args[] = {"Form"};
-            errors->OnSystemError(1, int32_t(0x80010018u), nullptr, kUnit, __LINE__, args);
+            errors->OnSystemError(1, int32_t(CY_ERR_TAG_NOT_LOADED), nullptr, kUnit, __LINE__, args);
         }
         return;
     }
