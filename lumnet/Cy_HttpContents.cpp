@@ -121,6 +121,11 @@ int32_t Cy_HttpContents::SetContentsLength(Cy_HttpHeaderList* headers, int32_t l
     return 1;
 }
 
+uint32_t Cy_HttpContents::GetOutputLimit() const
+{
+    return m_outputLimit ? m_outputLimit : Cy_Compress::GetBodyLimit();
+}
+
 // --------------------------------------------------------------- decoding
 
 int32_t Cy_HttpContents::GetDecodedContents(Cy_Buffer& output) const

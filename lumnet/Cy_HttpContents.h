@@ -12,7 +12,6 @@
 #pragma once
 
 #include "lumbase/core/Cy_CString.h"
-#include "lumbase/io/Cy_Compress.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_XString.h"
 
@@ -81,7 +80,7 @@ public:
     // Most bytes the decoded body may have: a request's own limit, or (0)
     // the process's one limit for received bodies, Cy_Compress::GetBodyLimit.
     void SetOutputLimit(uint32_t maxBytes) { m_outputLimit = maxBytes; }
-    uint32_t GetOutputLimit() const { return m_outputLimit ? m_outputLimit : Cy_Compress::GetBodyLimit(); }
+    uint32_t GetOutputLimit() const;
 
     // The body with its content encoding undone: "gzip" and "x-gzip" (gzip
     // members), "deflate" (a zlib stream); no encoding or "identity" gives
