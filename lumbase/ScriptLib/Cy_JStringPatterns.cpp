@@ -69,12 +69,13 @@ Cy_XString Piece(const Cy_XString& text, int from, int to)
 
 // Appends bytes to a text being built unless that would take it past the
 // engine's text limit; once refused, every later append is too, and the
-// builder answers the limit's failure.
+// builder answers the limit's failure. The limit is read once: a
+// replacement appends byte by byte.
 class TextBuilder {
 public:
     void Append(const char* bytes, size_t count)
     {
-        if (m_tooLong || !CyScriptTextFits(m_out.size(), count)) {
+        if (m_tooLong || !CyScriptTextFitsWithin(m_out.size(), count, m_limit)) {
             m_tooLong = true;
             return;
         }
@@ -86,6 +87,7 @@ public:
 
 private:
     std::string m_out;
+    const size_t m_limit = CyScriptTextLimit();
     bool m_tooLong = false;
 };
 

@@ -63,10 +63,15 @@ inline constexpr size_t CY_SCRIPT_TEXT_LIMIT = size_t(256) << 20;
 size_t CyScriptSetTextLimit(size_t bytes);
 // The calling thread's limit (CY_SCRIPT_TEXT_LIMIT unless set).
 size_t CyScriptTextLimit();
-// Whether a text of have bytes may take more bytes within that limit: the
-// one test every builder of a script's text makes before it grows the text.
+// Whether a text of have bytes may take more bytes within limit.
+inline bool CyScriptTextFitsWithin(size_t have, size_t more, size_t limit)
+{
+    return more <= limit && have <= limit - more;
+}
+// The same within the thread's limit: the one test every builder of a
+// script's text makes before it grows the text (a builder that appends in
+// small pieces reads the limit once and asks CyScriptTextFitsWithin).
 inline bool CyScriptTextFits(size_t have, size_t more)
 {
-    const size_t limit = CyScriptTextLimit();
-    return more <= limit && have <= limit - more;
+    return CyScriptTextFitsWithin(have, more, CyScriptTextLimit());
 }
