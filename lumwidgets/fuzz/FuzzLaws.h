@@ -5,6 +5,7 @@
 // two three-byte halves).
 #pragma once
 
+#include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
@@ -42,15 +43,7 @@ inline bool IsEngineText(const Cy_XString& text, bool asciiOnly = false)
 // decodes to the replacement character).
 inline bool IsShortestEngineText(const Cy_XString& text)
 {
-    if (!IsEngineText(text))
-        return false;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.GetString());
-    const int32_t length = text.GetLength();
-    for (int32_t at = 0; at < length; ++at) {
-        if (bytes[at] == 0xC0 || bytes[at] == 0xC1 || (bytes[at] == 0xE0 && bytes[at + 1] < 0xA0))
-            return false;
-    }
-    return true;
+    return IsEngineText(text) && CyIsValidUtf8(text.GetString(), text.GetLength());
 }
 
 }  // namespace lum_fuzz_laws
