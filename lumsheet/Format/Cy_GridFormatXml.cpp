@@ -83,7 +83,8 @@ int64_t CountCells(_xmlNode* band, int64_t limit)
     while (!pending.empty() && count <= limit) {
         _xmlNode* node = pending.back();
         pending.pop_back();
-        for (_xmlNode* child = Cy_XmlNode(node).GetFirstChild(); child; child = Cy_XmlNode(child).GetNext())
+        for (_xmlNode* child = Cy_XmlNode(node).GetFirstChild(); child && count <= limit;
+             child = Cy_XmlNode(child).GetNext())
             if (IsElement(child)) {
                 ++count;
                 if (Cy_XmlNode(child).GetFirstChild())

@@ -54,7 +54,7 @@ public:
     static Cy_GridFormatLimits GetLimits();
     // 0 when the Format element stays within the limits, else
     // CY_GRID_E_FORMAT_TOO_LARGE with what it declares past them in why
-    // ("200000 columns, at most 16384"), when given.
+    // ("more than 16384 columns in a format"), when given.
     static int32_t CheckLimits(const Cy_XmlNode& format, Cy_XString* why = nullptr);
     // The height of each row a format without a row list gets.
     static constexpr int32_t kDefaultRowSize = 24;

@@ -65,8 +65,6 @@ int32_t DefaultNumber(int prop)
     return answers.number[prop];
 }
 
-// The keyword value the grid counts edit lengths in: the component
-// library's table, viewed as a style table.
 }  // namespace
 
 Cy_RawCell::Cy_RawCell()
