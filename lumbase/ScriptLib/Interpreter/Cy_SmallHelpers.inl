@@ -168,7 +168,6 @@ uint32_t ConstOfBase(uint32_t baseFlags) { return (baseFlags & E_CONST) == E_CON
     return &typeid(object) == &typeid(Cy_JArrayObject) || object.GetTypeName() == kPlainArrayType;
 }
 
-// Whether a name is "eval", told by its letters without a call.
 // Whether GetVariable on holder finds a member of that name exactly where
 // the tables of its chain hold it: a plain object's members, or a plain
 // array's for a name that is no element's (an element's name starts with a
@@ -179,6 +178,7 @@ bool ChainAnswersByTable(const Cy_Object& holder, const char* name)
     return type == kPlainObjectType || (type == kPlainArrayType && !(name[0] >= '0' && name[0] <= '9'));
 }
 
+// Whether a name is "eval", told by its letters without a call.
 bool IsEvalName(const char* name)
 {
     return name[0] == 'e' && name[1] == 'v' && name[2] == 'a' && name[3] == 'l' && name[4] == 0;

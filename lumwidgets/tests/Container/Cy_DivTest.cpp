@@ -289,8 +289,6 @@ TEST_F(DivTest, ReloadAnswers)
     EXPECT_EQ(lone->CallMethod(Cy_XString("reload"), nullptr, 0, result), int32_t(0x80010031u));
 }
 
-// Pages that name each other (A holds a Div of B, B one of A) end: the
-// Div whose url is already a form it sits in is refused.
 // Forms nest as deep as the build's stack allows, no deeper: the Div
 // beyond the cap gets no contents, and the loss is reported to the
 // application (0x80010018, the Form element could not be loaded), not
@@ -344,6 +342,8 @@ TEST_F(DivTest, NestingBeyondTheCapIsReported)
     }
 }
 
+// Pages that name each other (A holds a Div of B, B one of A) end: the
+// Div whose url is already a form it sits in is refused.
 TEST_F(DivTest, PagesThatNameEachOtherStop)
 {
     const std::string a = "file://" + (m_dir / "a.xfdl").string();
