@@ -81,13 +81,9 @@ private:
         // Themes and style sheets come by the loads of images and buffers:
         // their addresses tell them apart.
         const std::string path = url.substr(0, url.find_first_of("?#"));
-        const auto endsWith = [&](const char* suffix) {
-            const size_t size = std::strlen(suffix);
-            return path.size() >= size && path.compare(path.size() - size, size, suffix) == 0;
-        };
-        if (path.compare(0, 8, "theme://") == 0 || endsWith(".jtheme"))
+        if (path.starts_with("theme://") || path.ends_with(".jtheme"))
             return "theme";
-        if (endsWith(".css"))
+        if (path.ends_with(".css"))
             return "style sheet";
         switch (kind) {
         case CY_LOAD_FORM:
