@@ -1,5 +1,5 @@
 // The chart library's load-time list, in the order Cy_PlotLoadTime.h gives.
-#include "lumplot/Module/Cy_PlotLoadTime.h"
+#include "lumplot/Registration/Cy_PlotLoadTime.h"
 
 #include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/EventInfo/Cy_ChartAxisEventInfo.h"

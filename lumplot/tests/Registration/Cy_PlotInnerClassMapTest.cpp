@@ -10,7 +10,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/EventInfo/Cy_ChartAxisEventInfo.h"
-#include "lumplot/Module/Cy_PlotLoadTime.h"
+#include "lumplot/Registration/Cy_PlotLoadTime.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
 #include "platform/module/Module.h"
 
