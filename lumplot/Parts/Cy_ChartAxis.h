@@ -71,7 +71,7 @@ public:
     // axis holds its own count on it. Binds the label again.
     int32_t SetAxisDataset(Cy_Dataset* dataset);
     Cy_Dataset* GetAxisDataset() const { return m_dataset.Get(); }
-    // --- the scale (lumplot/Scale/Cy_ChartAxisScale.cpp) ----------------------------
+    // --- the scale (Cy_ChartAxisScale.cpp) -------------------------------------------
     // The scale of this axis for one pass, from the chart's data and the
     // ruler properties; 0, leaving it, without a scale, styles or chart.
     int ComputeAxisScale(AxisScale* scale, const AxisStyleSet* styles);
