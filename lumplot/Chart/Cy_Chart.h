@@ -2,7 +2,7 @@
 // parts that draw the chart inside its client area (board, legend, title,
 // the x axis, the y axis and the second y axis, the detail overlay and the
 // x axis's scroll bar) and the series set, holding one count on each; each
-// part holds the chart as its parent.
+// part holds the chart as its parent, and sees it as its Cy_ChartOwner.
 //
 // This file holds the chart's fields, its member tables and its part,
 // style and plain properties; the format, the binding, the layout, the
@@ -10,6 +10,7 @@
 #pragma once
 
 #include "lumplot/Hit/ChartHitState.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Paint/ChartLayoutRecord.h"
 #include "lumplot/Parts/Cy_ChartPartInput.h"
 
@@ -36,7 +37,7 @@ class Cy_ChartTitle;
 class Cy_ScrollBar;
 struct PartBox;
 
-class Cy_Chart : public Cy_ContainerComponent {
+class Cy_Chart : public Cy_ContainerComponent, public Cy_ChartOwner {
     CY_DECLARE_WIDGET_CLASS(Cy_Chart, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -101,7 +102,7 @@ public:
     // The bound dataset and the column in it that GetBindPropValue reads
     // for the holder, for a painter that reads the column row by row
     // itself; null when it reads none.
-    Cy_Dataset* GetBoundColumn(Cy_BindExprProperty* holder, int32_t& column);
+    Cy_Dataset* GetBoundColumn(Cy_BindExprProperty* holder, int32_t& column) override;
     int SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
     int SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
     Cy_ExprItem* GetExprPropInfo(Cy_BindExprProperty* holder) override;
@@ -118,32 +119,34 @@ public:
     int GetChildPos(const Cy_Object* child) const override;
     int GetChildCount() const override;
 
-    Cy_ChartBoard* GetBoard() const;
-    Cy_ChartLegend* GetLegend() const;
-    Cy_ChartTitle* GetTitle() const;
-    Cy_ChartAxis* GetXAxis() const;
-    Cy_ChartAxis* GetYAxis() const;
-    Cy_ChartAxis* GetY2Axis() const;
-    Cy_ChartDetail* GetDetail() const;
+    // --- what the parts and series ask of the chart (Cy_ChartOwner; the
+    // answers that are no plain getters in Cy_ChartOwnerAnswers.cpp) ----------
+    Cy_Component& GetChartComponent() override { return *this; }
+    Cy_ChartBoard* GetBoard() const override;
+    Cy_ChartLegend* GetLegend() const override;
+    Cy_ChartTitle* GetTitle() const override;
+    Cy_ChartAxis* GetXAxis() const override;
+    Cy_ChartAxis* GetYAxis() const override;
+    Cy_ChartAxis* GetY2Axis() const override;
+    Cy_ChartDetail* GetDetail() const override;
+    Cy_Component* GetPartComponent(PartRole role) const override;
     Cy_ScrollBar* GetXAxisScroll() const;
-    // The series set, made on first demand; null only when memory ran out.
-    Cy_ChartSeriesSet* GetSeriesSet();
-    ChartLayoutRecord& GetLayoutRecord() { return m_layoutRecord; }
-    // The items drawn that the mouse may ask about.
-    ChartHitState& GetHitState() { return m_hitState; }
-    // The chart's own color and font as the style lookup gives them: the
-    // last resort of its parts' text colours and fonts; null for none.
-    Cy_Object* GetChartColor();
-    Cy_Object* GetChartFont();
-    // The keyword values of seriesextendaxis and lineextendorigin as the
-    // style lookup gives them; 0 ("none") without one.
-    int32_t GetSeriesExtendAxis();
-    int32_t GetLineExtendOrigin();
-    // The bar style values as the style lookup gives them: barspacing and
-    // baritemspacing null for none, bargradationtype 0 ("baritem") for none.
-    Cy_Object* GetBarSpacing();
-    Cy_Object* GetBarItemSpacing();
-    int32_t GetBarGradationType();
+    Cy_ChartSeriesSet* GetSeriesSet() override;
+    ChartLayoutRecord& GetLayoutRecord() override { return m_layoutRecord; }
+    ChartHitState& GetHitState() override { return m_hitState; }
+    // The style values as the style lookup gives them.
+    Cy_Object* GetChartColor() override;
+    Cy_Object* GetChartFont() override;
+    int32_t GetSeriesExtendAxis() override;
+    int32_t GetLineExtendOrigin() override;
+    Cy_Object* GetBarSpacing() override;
+    Cy_Object* GetBarItemSpacing() override;
+    int32_t GetBarGradationType() override;
+    const Cy_ObjectPtrT<Cy_EventObject>& GetUpdateAxisEvent() const override { return onupdateaxis; }
+    const Cy_ObjectPtrT<Cy_EventObject>& GetUpdateSeriesEvent() const override { return onupdateseries; }
+    int32_t GetDebugFlag() override;
+    int32_t GetBoardOriginLineWidth(int32_t kind) override;
+    int ComputeValueScale(int32_t yAxis, AxisScale* scale) override;
 
     // --- style values (virtual: a class built on the chart reaches its own
     // through the same rows) -----------------------------------------------------
@@ -284,16 +287,13 @@ public:
     int32_t method_selectData(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_selectSeries(const Cy_Variant* args, int argc, Cy_Variant& result);
 
-    // The slots of the scroll and view range, in the chart's field order.
-    enum RangeSlot : int { kViewMin, kViewMax, kViewCount, kScrollMin, kScrollMax, kScrollPos, kRangeSlots };
-    int32_t GetRangeSlot(RangeSlot which) const { return m_range[which]; }
-    bool IsAutofit() const { return m_autofit; }
-    // 0 "alldata", 1 "viewdata".
-    int32_t GetAutoMinMax() const { return m_autoMinMax; }
-    Cy_Dataset* GetBoundDataset() const { return m_boundDataset.Get(); }
-    // The rows the x axis shows: every row of the bound dataset under
-    // autofit (0 and -1 without one), else viewmin to viewmax in order.
-    void GetCategoryRange(int32_t& first, int32_t& last) const;
+    // The view range (its slots are Cy_ChartOwner's RangeSlot) and the
+    // bound dataset.
+    int32_t GetRangeSlot(RangeSlot which) const override { return m_range[which]; }
+    bool IsAutofit() const override { return m_autofit; }
+    int32_t GetAutoMinMax() const override { return m_autoMinMax; }
+    Cy_Dataset* GetBoundDataset() const override { return m_boundDataset.Get(); }
+    void GetCategoryRange(int32_t& first, int32_t& last) const override;
 
     // The chart's own events (the focus and key events are the
     // component's).

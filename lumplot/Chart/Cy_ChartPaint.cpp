@@ -41,7 +41,9 @@ int32_t Cy_Chart::OnDrawClient(Cy_Object* object)
     if (focusStatus == CY_STATUS_FOCUSED)
         (void)DrawFocusRect(painter, Cy_Rect(client.left + 1, client.top + 1, client.right - 1, client.bottom - 1), 1,
                             1);
-    (void)cy_chart_debug_chart(*this, painter, client);
+    const ChartDebugParts parts{GetTitle() != nullptr, GetLegend() != nullptr, GetXAxis() != nullptr,
+                                GetYAxis() != nullptr, GetY2Axis() != nullptr};
+    (void)cy_chart_debug_chart(cy_chart_debug_flag(*this), painter, client, m_layoutRecord, parts);
     return 0;
 }
 

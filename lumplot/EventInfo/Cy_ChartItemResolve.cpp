@@ -2,8 +2,8 @@
 // (Cy_ChartItemResolve.h).
 #include "lumplot/EventInfo/Cy_ChartItemResolve.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Hit/ChartHitState.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
@@ -22,13 +22,13 @@ bool Retargets(ChartItemRetarget kinds, int32_t kind)
 bool CyResolveChartItem(CY_WINDOW_MESSAGE_ARGUMENT* record, Cy_Object* chartObject, ChartItemRetarget kinds,
                         int32_t& itemindex, Cy_Variant& value)
 {
-    auto* chart = dynamic_cast<Cy_Chart*>(chartObject);
+    auto* chart = dynamic_cast<Cy_ChartOwner*>(chartObject);
     const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(record);
     if (!chart || !mouse)
         return false;
     // The walk takes the point in the chart's client coordinates.
     Cy_Rect client;
-    (void)chart->GetClientCoord(client, CY_COORD_ROOTWINDOW);
+    (void)chart->GetChartComponent().GetClientCoord(client, CY_COORD_ROOTWINDOW);
     const Cy_Point at(mouse->x - client.left, mouse->y - client.top);
     ChartHitRecord hit;
     Cy_XString text;

@@ -2,12 +2,8 @@
 // item under a point (ChartHitState.h).
 #include "lumplot/Hit/ChartHitState.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
-#include "lumplot/Parts/Cy_ChartAxis.h"
-#include "lumplot/Parts/Cy_ChartBoard.h"
-#include "lumplot/Parts/Cy_ChartDetail.h"
-#include "lumplot/Parts/Cy_ChartLegend.h"
-#include "lumplot/Parts/Cy_ChartTitle.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
+#include "lumplot/Paint/ChartLayoutRecord.h"
 
 #include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 
@@ -69,34 +65,35 @@ int ReserveHitItems(ChartHitState& state, size_t count)
 namespace {
 
 // The part whose canvas and rectangle the test of a kind uses.
-Cy_Component* PartOfKind(Cy_Chart& chart, int32_t kind)
+Cy_Component* PartOfKind(Cy_ChartOwner& chart, int32_t kind)
 {
+    using Role = Cy_ChartOwner::PartRole;
     switch (kind) {
     case kHitTitleText:
     case kHitTitleSubtext:
-    case kHitTitleBody: return chart.GetTitle();
+    case kHitTitleBody: return chart.GetPartComponent(Role::Title);
     case kHitLegendTitle:
     case kHitLegendItem:
-    case kHitLegendBody: return chart.GetLegend();
+    case kHitLegendBody: return chart.GetPartComponent(Role::Legend);
     case kHitAxisXItem:
     case kHitAxisXTitle:
-    case kHitAxisXBody: return chart.GetXAxis();
+    case kHitAxisXBody: return chart.GetPartComponent(Role::XAxis);
     case kHitAxisYItem:
     case kHitAxisYTitle:
-    case kHitAxisYBody: return chart.GetYAxis();
+    case kHitAxisYBody: return chart.GetPartComponent(Role::YAxis);
     case kHitAxisY2Item:
     case kHitAxisY2Title:
-    case kHitAxisY2Body: return chart.GetY2Axis();
+    case kHitAxisY2Body: return chart.GetPartComponent(Role::Y2Axis);
     case kHitSeriesItem:
-    case kHitPointShapeItem: return chart.GetDetail();
+    case kHitPointShapeItem: return chart.GetPartComponent(Role::Detail);
     case kHitBoardRuler:
-    case kHitBoardBody: return chart.GetBoard();
+    case kHitBoardBody: return chart.GetPartComponent(Role::Board);
     default: return nullptr;
     }
 }
 
 // Whether the message went to the canvas of the item's part.
-bool OnPartCanvas(Cy_Chart& chart, int32_t kind, Cy_Object* canvas)
+bool OnPartCanvas(Cy_ChartOwner& chart, int32_t kind, Cy_Object* canvas)
 {
     Cy_Component* part = PartOfKind(chart, kind);
     return part && part->GetCanvas() == canvas;
@@ -151,7 +148,7 @@ bool SegmentMeetsRect(double x1, double y1, double x2, double y2, const Cy_Rect&
 
 }  // namespace
 
-int HitTestPartRect(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart)
+int HitTestPartRect(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_ChartOwner& chart)
 {
     if (!OnPartCanvas(chart, item.kind, canvas))
         return 0;
@@ -160,7 +157,7 @@ int HitTestPartRect(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point&
     return b.left <= p.x && p.x < b.right && b.top <= p.y && p.y < b.bottom ? 1 : 0;
 }
 
-int HitTestSeriesItem(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart)
+int HitTestSeriesItem(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_ChartOwner& chart)
 {
     if (!OnPartCanvas(chart, item.kind, canvas))
         return 0;
@@ -187,7 +184,7 @@ int HitTestSeriesItem(const ChartHitItem& item, Cy_Object* canvas, const Cy_Poin
     }
 }
 
-int HitTestPointShape(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart)
+int HitTestPointShape(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_ChartOwner& chart)
 {
     if (!OnPartCanvas(chart, item.kind, canvas))
         return 0;
@@ -195,7 +192,7 @@ int HitTestPointShape(const ChartHitItem& item, Cy_Object* canvas, const Cy_Poin
     return InRect(Cy_Rect(item.data[2], item.data[3], item.data[4], item.data[5]), p) ? 1 : 0;
 }
 
-int HitTestNothing(const ChartHitItem&, Cy_Object*, const Cy_Point&, Cy_Chart&)
+int HitTestNothing(const ChartHitItem&, Cy_Object*, const Cy_Point&, Cy_ChartOwner&)
 {
     return 0;
 }
@@ -210,7 +207,7 @@ namespace {
 struct MarkerWalk {
     bool onDetail = false;
     Cy_Point p;
-    MarkerWalk(Cy_Chart& chart, Cy_Object* canvas, const Cy_Point& point)
+    MarkerWalk(Cy_ChartOwner& chart, Cy_Object* canvas, const Cy_Point& point)
         : onDetail(OnPartCanvas(chart, kHitPointShapeItem, canvas)),
           p(Relative(point, chart.GetLayoutRecord().GetDetail().rect))
     {
@@ -228,7 +225,7 @@ bool TestReadsItem(int32_t kind)
     return kind == kHitLegendTitle || kind == kHitLegendItem || kind == kHitSeriesItem;
 }
 
-int TestOfKind(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart)
+int TestOfKind(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_ChartOwner& chart)
 {
     switch (item.kind) {
     case kHitLegendTitle:
@@ -238,7 +235,7 @@ int TestOfKind(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& poin
     }
 }
 
-void FillRecord(const ChartHitItem& item, Cy_Chart& chart, ChartHitRecord& record, Cy_XString* text)
+void FillRecord(const ChartHitItem& item, Cy_ChartOwner& chart, ChartHitRecord& record, Cy_XString* text)
 {
     record.kind = item.kind;
     switch (item.kind) {
@@ -265,7 +262,7 @@ void FillRecord(const ChartHitItem& item, Cy_Chart& chart, ChartHitRecord& recor
 
 }  // namespace
 
-int HitTestItems(ChartHitState& state, Cy_Object* canvas, const Cy_Point& point, Cy_Chart* chart,
+int HitTestItems(ChartHitState& state, Cy_Object* canvas, const Cy_Point& point, Cy_ChartOwner* chart,
                  ChartHitRecord* record, Cy_XString* text)
 {
     if (!canvas || !chart || !record)

@@ -23,7 +23,7 @@
 #include <cstdint>
 #include <memory>
 
-class Cy_Chart;
+class Cy_ChartOwner;
 class Cy_Object;
 
 // What the walk found: the kind, the series, the row, the item's index
@@ -64,11 +64,11 @@ void ForgetAllHitItems(ChartHitState& state);
 // message to canvas: its kind and numbers into record, its text into
 // text. 0 without a canvas, chart or record, or at an item of kind 0 (the
 // walk stops there); else 1, the record untouched when nothing is hit.
-int HitTestItems(ChartHitState& state, Cy_Object* canvas, const Cy_Point& point, Cy_Chart* chart,
+int HitTestItems(ChartHitState& state, Cy_Object* canvas, const Cy_Point& point, Cy_ChartOwner* chart,
                  ChartHitRecord* record, Cy_XString* text);
 
 // The tests by kind: 1 for a hit.
-int HitTestPartRect(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart);
-int HitTestSeriesItem(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart);
-int HitTestPointShape(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart);
-int HitTestNothing(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_Chart& chart);
+int HitTestPartRect(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_ChartOwner& chart);
+int HitTestSeriesItem(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_ChartOwner& chart);
+int HitTestPointShape(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_ChartOwner& chart);
+int HitTestNothing(const ChartHitItem& item, Cy_Object* canvas, const Cy_Point& point, Cy_ChartOwner& chart);

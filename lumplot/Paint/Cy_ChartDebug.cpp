@@ -7,15 +7,9 @@
 // shows as one pixel; the diagonals are plain lines.
 #include "lumplot/Paint/Cy_ChartDebug.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Module/Cy_ChartKeywords.h"
 #include "lumplot/Paint/ChartLayoutRecord.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
-#include "lumplot/Parts/Cy_ChartAxis.h"
-#include "lumplot/Parts/Cy_ChartLegend.h"
-#include "lumplot/Parts/Cy_ChartTitle.h"
-#include "lumplot/Series/Cy_ChartSeries.h"
-#include "lumplot/Series/Cy_ChartSeriesSet.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
@@ -295,36 +289,27 @@ std::vector<Cy_XString> cy_chart_debug_series_trace(const std::vector<ChartDebug
 
 // --- the chart's and the overlay's shares ---------------------------------------
 
-int cy_chart_debug_chart(Cy_Chart& chart, Cy_Painter* painter, const Cy_Rect& client)
+int cy_chart_debug_chart(int32_t flag, Cy_Painter* painter, const Cy_Rect& client, const ChartLayoutRecord& record,
+                         const ChartDebugParts& parts)
 {
     if (!painter)
         return 0;
-    if (!cy_chart_debug_flag(chart))
+    if (!flag)
         return 1;
     (void)cy_chart_debug_grid(1, painter, Narrow(client.Width()), Narrow(client.Height()));
-    const ChartDebugParts parts{chart.GetTitle() != nullptr, chart.GetLegend() != nullptr,
-                                chart.GetXAxis() != nullptr, chart.GetYAxis() != nullptr,
-                                chart.GetY2Axis() != nullptr};
     return cy_chart_debug_lines(1, painter, Cy_Point(client.left, client.top),
-                                cy_chart_debug_layout_trace(chart.GetLayoutRecord(), parts));
+                                cy_chart_debug_layout_trace(record, parts));
 }
 
-int cy_chart_debug_detail(Cy_Chart& chart, Cy_Painter* painter)
+int cy_chart_debug_detail(int32_t flag, Cy_Painter* painter, const int32_t range[6],
+                          const std::vector<ChartDebugSeries>* series)
 {
     if (!painter)
         return 0;
-    if (!cy_chart_debug_flag(chart))
+    if (!flag)
         return 1;
-    int32_t range[Cy_Chart::kRangeSlots];
-    for (int i = 0; i < Cy_Chart::kRangeSlots; ++i)
-        range[i] = chart.GetRangeSlot(Cy_Chart::RangeSlot(i));
     (void)cy_chart_debug_lines(1, painter, Cy_Point(250, 0), cy_chart_debug_scroll_trace(range));
-    Cy_ChartSeriesSet* set = chart.GetSeriesSet();
-    if (!set)
+    if (!series)
         return 1;
-    std::vector<ChartDebugSeries> series;
-    for (int i = 0; i < set->GetSeriesCount(); ++i)
-        if (const Cy_ChartSeries* member = set->GetSeries(i))
-            series.push_back({i, int32_t(member->GetType())});
-    return cy_chart_debug_lines(1, painter, Cy_Point(0, 150), cy_chart_debug_series_trace(series));
+    return cy_chart_debug_lines(1, painter, Cy_Point(0, 150), cy_chart_debug_series_trace(*series));
 }

@@ -24,7 +24,6 @@
 
 class ChartLayoutRecord;
 class Cy_BoxValue;
-class Cy_Chart;
 class Cy_Painter;
 
 // A part's gdidebug flag as its property gives it.
@@ -78,6 +77,10 @@ std::vector<Cy_XString> cy_chart_debug_series_trace(const std::vector<ChartDebug
 
 // The chart's and the detail overlay's shares, driven by the chart's flag:
 // the grid and the layout trace over the chart's client, the scroll and
-// series traces over the overlay.
-int cy_chart_debug_chart(Cy_Chart& chart, Cy_Painter* painter, const Cy_Rect& client);
-int cy_chart_debug_detail(Cy_Chart& chart, Cy_Painter* painter);
+// series traces over the overlay. The chart and the overlay gather what
+// they print (series null for a chart without a series set), so the
+// overlay needs nothing of the chart's classes.
+int cy_chart_debug_chart(int32_t flag, Cy_Painter* painter, const Cy_Rect& client, const ChartLayoutRecord& record,
+                         const ChartDebugParts& parts);
+int cy_chart_debug_detail(int32_t flag, Cy_Painter* painter, const int32_t range[6],
+                          const std::vector<ChartDebugSeries>* series);

@@ -3,10 +3,10 @@
 // Cy_ChartAxisProperties.cpp.
 #include "lumplot/Parts/Cy_ChartAxis.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/EventInfo/Cy_ChartAxisEventInfo.h"
 #include "lumplot/EventInfo/Cy_ChartEventFire.h"
 #include "lumplot/Module/Cy_ChartKeywords.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumdata/Cy_Dataset.h"
@@ -190,7 +190,7 @@ Cy_ChartAxis::AxisKind Cy_ChartAxis::KindOfName(const char* name)
 int32_t Cy_ChartAxis::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc)
 {
     if (parent) {
-        m_chart = dynamic_cast<Cy_Chart*>(parent);
+        m_chart = dynamic_cast<Cy_ChartOwner*>(parent);
         m_dataset = nullptr;
     }
     return Cy_Component::OnCreate(parent, node, args, argc);
@@ -200,7 +200,7 @@ int32_t Cy_ChartAxis::OnCreated()
 {
     if (!m_chart)
         return 0;
-    m_dataset = dynamic_cast<Cy_Dataset*>(m_chart->GetBindDataset());
+    m_dataset = dynamic_cast<Cy_Dataset*>(m_chart->GetChartComponent().GetBindDataset());
     (void)ResetBindPropInfo(1);
     (void)ResetExprPropInfo(1);
     m_kind = KindOfName(GetName());
@@ -218,14 +218,14 @@ int32_t Cy_ChartAxis::SetAxisDataset(Cy_Dataset* dataset)
 int32_t Cy_ChartAxis::ResetBindPropInfo(int32_t flag)
 {
     if (flag != 0)
-        (void)m_label.InitBindValue(m_chart);
+        (void)m_label.InitBindValue(CyChartComponentOf(m_chart));
     return 1;
 }
 
 int32_t Cy_ChartAxis::ResetExprPropInfo(int32_t flag)
 {
     if (flag != 0)
-        (void)m_label.InitExprValue(m_chart);
+        (void)m_label.InitExprValue(CyChartComponentOf(m_chart));
     return 1;
 }
 
@@ -240,7 +240,7 @@ void Cy_ChartAxis::OnDestroy()
 void Cy_ChartAxis::Relayout()
 {
     if (!IsInit() && m_chart)
-        (void)m_chart->RecalcLayout(4);
+        (void)m_chart->GetChartComponent().RecalcLayout(4);
 }
 
 // --- changes the chart hears of -------------------------------------------------------------
@@ -250,7 +250,7 @@ int32_t Cy_ChartAxis::ReportedSet(const char* name, Set&& set, Get&& get)
 {
     // A set by name reaches the row's set inside: the outer one reports.
     const bool report = !m_reporting && HasStatus(Created) && m_chart &&
-                        cy_widget_events::CanFire(*m_chart, m_chart->onupdateaxis);
+                        cy_widget_events::CanFire(m_chart->GetChartComponent(), m_chart->GetUpdateAxisEvent());
     if (!report)
         return set();
     m_reporting = true;
@@ -261,10 +261,10 @@ int32_t Cy_ChartAxis::ReportedSet(const char* name, Set&& set, Get&& get)
     (void)get(after);
     m_reporting = false;
     if (Var_Cmp(after, before, CY_OP_STRICT_EQ) == 0) {
-        Cy_Chart* chart = m_chart;
-        (void)CyChartFire<Cy_ChartAxisEventInfo>(*chart, *chart, chart->onupdateaxis,
+        Cy_Component& chart = m_chart->GetChartComponent();
+        (void)CyChartFire<Cy_ChartAxisEventInfo>(chart, chart, m_chart->GetUpdateAxisEvent(),
                                                  [&](Cy_ChartAxisEventInfo& info) {
-                                                     info.SetOwner(chart);
+                                                     info.SetOwner(&chart);
                                                      info.propid = name;
                                                      info.oldvalue = before;
                                                      info.newvalue = after;

@@ -20,7 +20,7 @@
 #include <vector>
 
 class Cy_BoxValue;
-class Cy_Chart;
+class Cy_ChartOwner;
 class Cy_Painter;
 struct PartBox;
 class Cy_Dataset;
@@ -62,7 +62,7 @@ public:
     AxisKind GetKind() const { return m_kind; }
     // 0 "point", 1 "distance".
     int32_t GetRulerBaseType() const { return m_rulerBaseType; }
-    Cy_Chart* GetChart() const { return m_chart; }
+    Cy_ChartOwner* GetChart() const { return m_chart; }
     // The column the label binding names; empty for no binding.
     Cy_XString GetLabelColumnID() const { return m_label.GetBindColID(); }
     // The kind an axis of that name is.
@@ -218,7 +218,7 @@ private:
     int32_t m_rulerSort = 0;
     Cy_XString m_titleText;
     int32_t m_view[kViewSlots] = {5, 4, 0};
-    Cy_Chart* m_chart = nullptr;
+    Cy_ChartOwner* m_chart = nullptr;
     Cy_ObjectPtrT<Cy_Dataset> m_dataset;
     AxisKind m_kind = kNone;
     Cy_Variant m_rawRuler[kRulerSlots];

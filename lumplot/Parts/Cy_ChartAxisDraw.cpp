@@ -6,7 +6,7 @@
 // back, so an axis draws with the bands of the last layout.
 #include "lumplot/Parts/Cy_ChartAxis.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Paint/ChartLayoutRecord.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
 #include "lumplot/Parts/Cy_ChartAxisStyles.h"

@@ -3,7 +3,7 @@
 // how each is measured for the layout and where each is placed.
 #include "lumplot/Parts/Cy_ChartAxis.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Paint/Cy_ChartDebug.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
 #include "lumplot/Parts/Cy_ChartAxisStyles.h"
@@ -49,7 +49,7 @@ Cy_XString Cy_ChartAxis::GetCategoryText(int row)
     // own steps besides), and once that budget is spent the labels are
     // left empty.
     if (m_chart && CyScriptChargeSteps(1))
-        (void)m_label.GetRealVariant(m_chart, value, row, -1);
+        (void)m_label.GetRealVariant(CyChartComponentOf(m_chart), value, row, -1);
     const Cy_Variant& shown = value.Deref();
     return shown.IsEmpty() || shown.IsNull() ? Cy_XString() : shown.ToString();
 }

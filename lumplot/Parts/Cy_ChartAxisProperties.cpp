@@ -3,8 +3,8 @@
 // attached); a change of a look redraws the axis.
 #include "lumplot/Parts/Cy_ChartAxis.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Module/Cy_ChartKeywords.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Module/Cy_ChartStyleAccess.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
 
@@ -118,8 +118,8 @@ int32_t Cy_ChartAxis::set_label(const Cy_Variant& value)
 {
     (void)m_label.SetValue(value);
     if (HasStatus(Created) && m_chart) {
-        m_label.InitBindValue(m_chart);
-        m_label.InitExprValue(m_chart);
+        m_label.InitBindValue(CyChartComponentOf(m_chart));
+        m_label.InitExprValue(CyChartComponentOf(m_chart));
     }
     Relayout();
     return 0;

@@ -1,7 +1,7 @@
 // The scale of a chart axis: its bounds from the chart's data and its
 // ruler properties, its value labels, the width they take, and the ticks
 // of its categories.
-#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
 #include "lumplot/Parts/Cy_ChartAxis.h"
 #include "lumplot/Scale/AxisRuler.h"

@@ -1,7 +1,7 @@
 // Resolving an axis's styles for one pass (Cy_ChartAxisStyles.h).
 #include "lumplot/Parts/Cy_ChartAxisStyles.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Parts/Cy_ChartAxis.h"
 
 #include <initializer_list>
@@ -26,7 +26,7 @@ int ResolveAxisStyles(Cy_ChartAxis& axis, AxisStyleSet* set)
 {
     if (!set)
         return 0;
-    Cy_Chart* chart = axis.m_chart;
+    Cy_ChartOwner* chart = axis.m_chart;
     Cy_Object* chartColor = chart ? chart->GetChartColor() : nullptr;
     Cy_Object* chartFont = chart ? chart->GetChartFont() : nullptr;
 #define CY_AXIS_LOOKUP(Type, holder, name) CyStyleValueOf<Type>(axis, holder, name)

@@ -3,7 +3,7 @@
 // margin or padding lays the chart out again.
 #include "lumplot/Parts/Cy_ChartBoard.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Module/Cy_ChartStyleAccess.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -143,7 +143,7 @@ Cy_ChartBoard::~Cy_ChartBoard()
 int32_t Cy_ChartBoard::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc)
 {
     if (parent)
-        m_chart = dynamic_cast<Cy_Chart*>(parent);
+        m_chart = dynamic_cast<Cy_ChartOwner*>(parent);
     return Cy_Component::OnCreate(parent, node, args, argc);
 }
 
@@ -164,7 +164,7 @@ void Cy_ChartBoard::RedrawUnlessInit()
 void Cy_ChartBoard::Relayout()
 {
     if (!IsInit() && m_chart)
-        (void)m_chart->RecalcLayout(4);
+        (void)m_chart->GetChartComponent().RecalcLayout(4);
 }
 
 // --- style values ---------------------------------------------------------------------------

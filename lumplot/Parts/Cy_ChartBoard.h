@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-class Cy_Chart;
+class Cy_ChartOwner;
 class Cy_ChartAxis;
 class Cy_Painter;
 struct AxisScale;
@@ -44,7 +44,7 @@ public:
     // draw (no painter, not created, an empty client area).
     int32_t OnDrawClient(Cy_Object* painter) override;
 
-    Cy_Chart* GetChart() const { return m_chart; }
+    Cy_ChartOwner* GetChart() const { return m_chart; }
     // The width of the y axis's origin line; with kind 1, 0 while
     // useoriginy is off.
     int32_t GetBoardOriginLineWidth(int32_t kind);
@@ -109,5 +109,5 @@ private:
     bool m_switch[kSwitches] = {false, false, false, false};
     int32_t m_xAxisMajorUnit = 0;
     double m_unit[kUnits] = {0, 0};
-    Cy_Chart* m_chart = nullptr;
+    Cy_ChartOwner* m_chart = nullptr;
 };

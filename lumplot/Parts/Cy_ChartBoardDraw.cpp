@@ -5,7 +5,7 @@
 // move left and up by the border's left and top widths, minor ones do not.
 #include "lumplot/Parts/Cy_ChartBoard.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
 #include "lumplot/Parts/Cy_ChartAxis.h"
 #include "lumplot/Parts/Cy_ChartAxisStyles.h"
@@ -61,7 +61,7 @@ int ResolveBoardStyles(Cy_ChartBoard& board, BoardStyleSet* set)
 #undef CY_BOARD_LINE_LOOKUP
 #undef CY_BOARD_LOOKUP
     // The chart's own colour and font are the last resort.
-    if (Cy_Chart* chart = board.m_chart) {
+    if (Cy_ChartOwner* chart = board.m_chart) {
         if (!set->color)
             if (Cy_Object* color = chart->GetChartColor(); color && color->IsInstanceOf(Cy_Color::_TypeCode()))
                 set->color = static_cast<Cy_Color*>(color);

@@ -13,17 +13,21 @@
 // chart, whose own events and click follow.
 #include "lumplot/Parts/Cy_ChartDetail.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/EventInfo/Cy_ChartClickEventInfo.h"
 #include "lumplot/EventInfo/Cy_ChartMouseEventInfo.h"
 #include "lumplot/Hit/ChartHitState.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Paint/Cy_ChartDebug.h"
 #include "lumplot/Parts/Cy_ChartBoard.h"
+#include "lumplot/Series/Cy_ChartSeries.h"
+#include "lumplot/Series/Cy_ChartSeriesSet.h"
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
+
+#include <vector>
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ChartDetail, Cy_Component, 0, 1)
 
@@ -40,17 +44,38 @@ constexpr Cy_Colorref kTipText(100, 0, 255, 255);
 
 // What the walk found under the record's pointer; kind 0 without a chart
 // or a pointer record.
-ChartHitRecord WalkAt(Cy_Chart* chart, CY_WINDOW_MESSAGE_ARGUMENT* record, Cy_XString* text)
+ChartHitRecord WalkAt(Cy_ChartOwner* chart, CY_WINDOW_MESSAGE_ARGUMENT* record, Cy_XString* text)
 {
     ChartHitRecord hit;
     const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
     if (!chart || !mouse)
         return hit;
     Cy_Rect client;
-    (void)chart->GetClientCoord(client, CY_COORD_ROOTWINDOW);
+    (void)chart->GetChartComponent().GetClientCoord(client, CY_COORD_ROOTWINDOW);
     (void)HitTestItems(chart->GetHitState(), record->target, Cy_Point(mouse->x - client.left, mouse->y - client.top),
                        chart, &hit, text);
     return hit;
+}
+
+// The overlay's share of the chart's debug overlay: the view range and
+// the series set, while the chart's gdidebug flag is set. Nothing is
+// gathered while it is not: the series set is made on first demand, and a
+// drawing must not make it.
+int DrawDebugTraces(Cy_ChartOwner& chart, Cy_Painter* painter)
+{
+    const int32_t flag = chart.GetDebugFlag();
+    if (!painter || !flag)
+        return painter ? 1 : 0;
+    int32_t range[Cy_ChartOwner::kRangeSlots];
+    for (int i = 0; i < Cy_ChartOwner::kRangeSlots; ++i)
+        range[i] = chart.GetRangeSlot(Cy_ChartOwner::RangeSlot(i));
+    std::vector<ChartDebugSeries> series;
+    Cy_ChartSeriesSet* set = chart.GetSeriesSet();
+    if (set)
+        for (int i = 0; i < set->GetSeriesCount(); ++i)
+            if (const Cy_ChartSeries* member = set->GetSeries(i))
+                series.push_back({i, int32_t(member->GetType())});
+    return cy_chart_debug_detail(flag, painter, range, set ? &series : nullptr);
 }
 
 bool IsBoardKind(int32_t kind)
@@ -63,7 +88,7 @@ bool IsBoardKind(int32_t kind)
 int32_t Cy_ChartDetail::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc)
 {
     if (parent)
-        m_chart = dynamic_cast<Cy_Chart*>(parent);
+        m_chart = dynamic_cast<Cy_ChartOwner*>(parent);
     return Cy_Component::OnCreate(parent, node, args, argc);
 }
 
@@ -83,7 +108,7 @@ int32_t Cy_ChartDetail::OnDrawClient(Cy_Object* object)
     (void)GetClientRect(client, CY_COORD_CLIENT);
     if (client.Width() <= 0 || client.Height() <= 0)
         return -1;
-    (void)cy_chart_debug_detail(*m_chart, painter);
+    (void)DrawDebugTraces(*m_chart, painter);
     const ChartHitState& tip = m_chart->GetHitState();
     if (tip.pressX <= 0 || tip.pressY <= 0 || tip.hitText.IsEmpty())
         return 0;
@@ -125,7 +150,8 @@ int Cy_ChartDetail::OnLButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         return 0;
     // A handler may take the chart, and the overlay with it, away.
     const Cy_ObjectPtrT<Cy_ChartDetail> keep(this);
-    const Cy_ObjectPtrT<Cy_Chart> keepChart(m_chart);
+    Cy_ChartOwner* const chart = m_chart;
+    const Cy_ObjectPtr keepChart(CyChartComponentOf(chart));
     const Cy_Point local = Window2Component(Cy_Point(mouse->x, mouse->y));
     Cy_XString text;
     const int result = FireOnBoardItem(&Cy_ChartBoard::onboardlbuttondown, record, &text);
@@ -133,7 +159,7 @@ int Cy_ChartDetail::OnLButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         CyChartPartPress(*this, m_mouse);
         (void)CheckClick(info);
     }
-    ChartHitState& tip = keepChart->GetHitState();
+    ChartHitState& tip = chart->GetHitState();
     tip.pressX = local.x;
     tip.pressY = local.y;
     tip.hitText = text;

@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-class Cy_Chart;
+class Cy_ChartOwner;
 class Cy_ChartBoard;
 class Cy_Painter;
 
@@ -29,7 +29,7 @@ public:
 
     // The parent given becomes the overlay's chart.
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
-    Cy_Chart* GetChart() const { return m_chart; }
+    Cy_ChartOwner* GetChart() const { return m_chart; }
 
     // The value tip of the last press; -1 for an empty client area.
     int32_t OnDrawClient(Cy_Object* painter) override;
@@ -64,6 +64,6 @@ private:
     int FireOnBoardItem(Cy_ObjectPtrT<Cy_EventObject> Cy_ChartBoard::*event, CY_WINDOW_MESSAGE_ARGUMENT* record,
                         Cy_XString* hit);
 
-    Cy_Chart* m_chart = nullptr;  // not counted: the chart holds the overlay
+    Cy_ChartOwner* m_chart = nullptr;  // not counted: the chart holds the overlay
     ChartPartMouse m_mouse;
 };

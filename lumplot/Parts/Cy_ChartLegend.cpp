@@ -8,8 +8,8 @@
 //             paint
 #include "lumplot/Parts/Cy_ChartLegend.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Module/Cy_ChartKeywords.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Module/Cy_ChartStyleAccess.h"
 #include "lumplot/Parts/Cy_ChartPartRows.h"
 
@@ -136,7 +136,7 @@ Cy_ChartLegend::~Cy_ChartLegend()
 int32_t Cy_ChartLegend::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc)
 {
     if (parent)
-        m_chart = dynamic_cast<Cy_Chart*>(parent);
+        m_chart = dynamic_cast<Cy_ChartOwner*>(parent);
     return Cy_Component::OnCreate(parent, node, args, argc);
 }
 
@@ -161,14 +161,14 @@ int32_t Cy_ChartLegend::onchange_visible(void* info)
 {
     (void)Cy_Component::onchange_visible(info);
     if (m_chart)
-        (void)m_chart->RecalcLayout(4);
+        (void)m_chart->GetChartComponent().RecalcLayout(4);
     return 0;
 }
 
 void Cy_ChartLegend::Relayout()
 {
     if (!IsInit() && m_chart)
-        (void)m_chart->RecalcLayout(4);
+        (void)m_chart->GetChartComponent().RecalcLayout(4);
 }
 
 // --- accessors ------------------------------------------------------------------------------

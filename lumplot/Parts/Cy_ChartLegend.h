@@ -31,7 +31,7 @@
 
 #include <cstdint>
 
-class Cy_Chart;
+class Cy_ChartOwner;
 class Cy_ChartSeries;
 class Cy_Painter;
 
@@ -84,7 +84,7 @@ public:
     Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* form) override;
     // Shown or hidden with its children; the chart lays out again.
     int32_t onchange_visible(void* info) override;
-    Cy_Chart* GetChart() const { return m_chart; }
+    Cy_ChartOwner* GetChart() const { return m_chart; }
 
     // --- arrangement, measuring and drawing (Cy_ChartLegendLayout.cpp) -----------
     // 1, or 0 without a set.
@@ -154,5 +154,5 @@ private:
     Cy_StyleProperty legendBorder, legendMargin, legendPadding;
     Cy_XString m_series;
     bool m_gdiDebug = false;
-    Cy_Chart* m_chart = nullptr;
+    Cy_ChartOwner* m_chart = nullptr;
 };

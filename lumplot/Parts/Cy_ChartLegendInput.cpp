@@ -4,9 +4,9 @@
 // (Cy_ChartPartInput.h). A drag that starts on the legend is swallowed.
 #include "lumplot/Parts/Cy_ChartLegend.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/EventInfo/Cy_ChartClickEventInfo.h"
 #include "lumplot/EventInfo/Cy_ChartMouseEventInfo.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 

@@ -13,7 +13,8 @@
 // a pass: the pass stays linear in the number of series or rows.
 #include "lumplot/Parts/Cy_ChartLegend.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
+#include "lumplot/Paint/ChartLayoutRecord.h"
 #include "lumplot/Paint/ChartPointShapes.h"
 #include "lumplot/Paint/Cy_ChartDebug.h"
 #include "lumplot/Paint/LegendMarkerStyle.h"
@@ -81,7 +82,7 @@ enum : int32_t {
 struct ChartLegendPass {
     Cy_ChartLegend& legend;
     const LegendStyleSet& set;
-    Cy_Chart& chart;
+    Cy_ChartOwner& chart;
     bool dataItems;
     Cy_ChartSeries* listed;  // the series of a data mode; null for none
 
@@ -91,7 +92,7 @@ struct ChartLegendPass {
             Cy_ChartSeriesSet* series = chart.GetSeriesSet();
             return series ? series->GetSeriesCount() : 0;
         }
-        auto* dataset = dynamic_cast<Cy_Dataset*>(chart.GetBindDataset());
+        auto* dataset = dynamic_cast<Cy_Dataset*>(chart.GetChartComponent().GetBindDataset());
         return dataset ? std::max(0, dataset->GetRowCount()) : 0;
     }
 
@@ -120,7 +121,7 @@ struct ChartLegendPass {
             row = i;
             return listed;
         }
-        row = chart.GetRangeSlot(Cy_Chart::kViewMin);
+        row = chart.GetRangeSlot(Cy_ChartOwner::kViewMin);
         Cy_ChartSeriesSet* series = chart.GetSeriesSet();
         return series ? series->GetSeries(i) : nullptr;
     }
@@ -162,7 +163,7 @@ static int DrawLegendMarker(Cy_Painter* painter, const Cy_Point& centre, int32_t
 struct ChartLegendStyleLookup {
     static void Fill(Cy_ChartLegend& legend, LegendStyleSet& set)
     {
-        Cy_Chart* chart = legend.m_chart;
+        Cy_ChartOwner* chart = legend.m_chart;
         Cy_Object* chartColor = chart ? chart->GetChartColor() : nullptr;
         Cy_Object* chartFont = chart ? chart->GetChartFont() : nullptr;
 #define CY_LEGEND_LOOKUP(Type, holder, name) CyStyleValueOf<Type>(legend, legend.holder, name)

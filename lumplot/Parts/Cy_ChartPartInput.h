@@ -15,6 +15,8 @@
 //    keeps the info reads -1 for its point afterwards, never freed memory.
 #pragma once
 
+#include "lumplot/Module/Cy_ChartOwner.h"
+
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumbase/object/Cy_EventObject.h"
@@ -61,13 +63,13 @@ inline void CyChartPartRelease(Cy_Component& part, ChartPartMouse& mouse)
 
 // What the handlers answered, 0 when the event did not fire.
 template <class Info>
-int32_t CyChartFirePointer(Cy_Component& part, Cy_Object* chart, const Cy_ObjectPtrT<Cy_EventObject>& event,
+int32_t CyChartFirePointer(Cy_Component& part, Cy_ChartOwner* chart, const Cy_ObjectPtrT<Cy_EventObject>& event,
                            CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
     if (!cy_widget_events::CanFire(part, event))
         return 0;
     const Cy_ObjectPtrT<Cy_EventObject> hold(event);
-    const Cy_ObjectPtrT<Info> info(new Info(chart));
+    const Cy_ObjectPtrT<Info> info(new Info(CyChartComponentOf(chart)));
     if (!info)
         return 0;
     info->SetMessageArgument(record);
@@ -78,7 +80,7 @@ int32_t CyChartFirePointer(Cy_Component& part, Cy_Object* chart, const Cy_Object
 
 // Rule 2 above for the part; without a message record it only repaints.
 template <class ClickInfo>
-int32_t CyChartCheckClick(Cy_Component& part, const ChartPartMouse& mouse, Cy_Object* chart,
+int32_t CyChartCheckClick(Cy_Component& part, const ChartPartMouse& mouse, Cy_ChartOwner* chart,
                           const Cy_ObjectPtrT<Cy_EventObject>& onclick, void* info)
 {
     CY_WINDOW_MESSAGE_ARGUMENT* record = cy_widget_events::RecordOf(info);

@@ -4,8 +4,8 @@
 // only repaints the title.
 #include "lumplot/Parts/Cy_ChartTitle.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Module/Cy_ChartKeywords.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Module/Cy_ChartStyleAccess.h"
 #include "lumplot/Parts/Cy_ChartPartRows.h"
 
@@ -100,7 +100,7 @@ Cy_ChartTitle::~Cy_ChartTitle()
 int32_t Cy_ChartTitle::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc)
 {
     if (parent)
-        m_chart = dynamic_cast<Cy_Chart*>(parent);
+        m_chart = dynamic_cast<Cy_ChartOwner*>(parent);
     return Cy_Component::OnCreate(parent, node, args, argc);
 }
 
@@ -130,14 +130,14 @@ int32_t Cy_ChartTitle::onchange_visible(void* info)
 {
     (void)Cy_Component::onchange_visible(info);
     if (m_chart)
-        (void)m_chart->RecalcLayout(4);
+        (void)m_chart->GetChartComponent().RecalcLayout(4);
     return 0;
 }
 
 void Cy_ChartTitle::Relayout()
 {
     if (!IsInit() && m_chart)
-        (void)m_chart->RecalcLayout(4);
+        (void)m_chart->GetChartComponent().RecalcLayout(4);
 }
 
 Cy_XString Cy_ChartTitle::GetTitleItemText(int index) const

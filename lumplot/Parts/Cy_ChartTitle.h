@@ -30,7 +30,7 @@
 
 #include <cstdint>
 
-class Cy_Chart;
+class Cy_ChartOwner;
 class Cy_Painter;
 
 // The style values one measuring or drawing pass of the title works with,
@@ -78,7 +78,7 @@ public:
     Cy_Canvas* CreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Object* form) override;
     // Shown or hidden with its children; the chart lays out again.
     int32_t onchange_visible(void* info) override;
-    Cy_Chart* GetChart() const { return m_chart; }
+    Cy_ChartOwner* GetChart() const { return m_chart; }
 
     // --- measuring and drawing (Cy_ChartTitleDraw.cpp) ---------------------------
     // 1, or 0 without a set.
@@ -154,5 +154,5 @@ private:
     Cy_StyleProperty titleBorder, titleMargin, titlePadding;
     Cy_XString m_subtext;
     bool m_gdiDebug = false;
-    Cy_Chart* m_chart = nullptr;
+    Cy_ChartOwner* m_chart = nullptr;
 };

@@ -13,7 +13,8 @@
 // record; drawing reads them back, so a draw shows the last measure.
 #include "lumplot/Parts/Cy_ChartTitle.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
+#include "lumplot/Paint/ChartLayoutRecord.h"
 #include "lumplot/Paint/Cy_ChartDebug.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -64,7 +65,7 @@ int32_t MarginSide(const Cy_Margin* margin, int32_t side)
 struct ChartTitleStyleLookup {
     static void Fill(Cy_ChartTitle& title, TitleStyleSet& set)
     {
-        Cy_Chart* chart = title.m_chart;
+        Cy_ChartOwner* chart = title.m_chart;
         Cy_Object* chartColor = chart ? chart->GetChartColor() : nullptr;
         Cy_Object* chartFont = chart ? chart->GetChartFont() : nullptr;
         set.align = CyStyleValueOf<Cy_Align>(title, title.align, "align");

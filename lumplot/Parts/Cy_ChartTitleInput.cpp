@@ -5,11 +5,11 @@
 // and starts only when ondrag's handlers answer 1.
 #include "lumplot/Parts/Cy_ChartTitle.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/EventInfo/Cy_ChartClickEventInfo.h"
 #include "lumplot/EventInfo/Cy_ChartDragEventInfo.h"
 #include "lumplot/EventInfo/Cy_ChartDragStart.h"
 #include "lumplot/EventInfo/Cy_ChartMouseEventInfo.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
@@ -84,7 +84,7 @@ int Cy_ChartTitle::FireDrag(const Cy_ObjectPtrT<Cy_EventObject>& event, CY_WINDO
                             After&& after)
 {
     const Cy_ObjectPtrT<Cy_ChartDragEventInfo> info(
-        cy_widget_events::CanFire(*this, event) ? new Cy_ChartDragEventInfo(m_chart) : nullptr);
+        cy_widget_events::CanFire(*this, event) ? new Cy_ChartDragEventInfo(CyChartComponentOf(m_chart)) : nullptr);
     if (!info) {
         after(nullptr, 0);
         return 0;

@@ -4,10 +4,10 @@
 // selection methods in Cy_ChartSeriesData.cpp.
 #include "lumplot/Series/Cy_ChartSeries.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/EventInfo/Cy_ChartEventFire.h"
 #include "lumplot/EventInfo/Cy_ChartSeriesEventInfo.h"
 #include "lumplot/Module/Cy_ChartKeywords.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -245,7 +245,7 @@ int32_t Cy_ChartSeries::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_V
         Cy_Object* chart = parent->GetParentObject();
         if (!chart)
             return -1;
-        m_chart = dynamic_cast<Cy_Chart*>(chart);
+        m_chart = dynamic_cast<Cy_ChartOwner*>(chart);
         m_dataset = nullptr;
     }
     return Cy_ContainerComponent::OnCreate(parent, node, args, argc);
@@ -276,7 +276,7 @@ void Cy_ChartSeries::Relayout()
 void Cy_ChartSeries::RelayoutAlways()
 {
     if (m_chart)
-        (void)m_chart->RecalcLayout(4);
+        (void)m_chart->GetChartComponent().RecalcLayout(4);
 }
 
 // --- the chart's use ------------------------------------------------------------------------
@@ -286,7 +286,7 @@ int32_t Cy_ChartSeries::AttachSeries(int32_t index)
     if (!m_chart)
         return 0;
     m_seriesIndex = index;
-    (void)SetSeriesDataset(dynamic_cast<Cy_Dataset*>(m_chart->GetBindDataset()));
+    (void)SetSeriesDataset(dynamic_cast<Cy_Dataset*>(m_chart->GetChartComponent().GetBindDataset()));
     if (Cy_ChartSeriesSet* set = m_chart->GetSeriesSet())
         set->RenumberSeries();
     return 1;
@@ -311,7 +311,7 @@ int32_t Cy_ChartSeries::ResetBindPropInfo(int32_t flag)
 {
     if (flag == 0)
         return 1;
-#define CY_SERIES_BIND(name) (void)name.InitBindValue(m_chart);
+#define CY_SERIES_BIND(name) (void)name.InitBindValue(CyChartComponentOf(m_chart));
     CY_SERIES_BOUND(CY_SERIES_BIND)
 #undef CY_SERIES_BIND
     return 1;
@@ -321,7 +321,7 @@ int32_t Cy_ChartSeries::ResetExprPropInfo(int32_t flag)
 {
     if (flag == 0)
         return 1;
-#define CY_SERIES_COMPILE(name) (void)name.InitExprValue(m_chart);
+#define CY_SERIES_COMPILE(name) (void)name.InitExprValue(CyChartComponentOf(m_chart));
     CY_SERIES_BOUND(CY_SERIES_COMPILE)
 #undef CY_SERIES_COMPILE
     return 1;
@@ -336,7 +336,7 @@ int32_t Cy_ChartSeries::ReportedSet(const char* name, int32_t seriesIndex, Set&&
 {
     // A set by name reaches the row's set inside: the outer one reports.
     const bool report = !m_reporting && HasStatus(Created) && m_chart &&
-                        cy_widget_events::CanFire(*m_chart, m_chart->onupdateseries);
+                        cy_widget_events::CanFire(m_chart->GetChartComponent(), m_chart->GetUpdateSeriesEvent());
     if (!report)
         return set();
     m_reporting = true;
@@ -347,10 +347,10 @@ int32_t Cy_ChartSeries::ReportedSet(const char* name, int32_t seriesIndex, Set&&
     (void)get(after);
     m_reporting = false;
     if (Var_Cmp(after, before, CY_OP_STRICT_EQ) == 0) {
-        Cy_Chart* chart = m_chart;
-        (void)CyChartFire<Cy_ChartSeriesEventInfo>(*chart, *chart, chart->onupdateseries,
+        Cy_Component& chart = m_chart->GetChartComponent();
+        (void)CyChartFire<Cy_ChartSeriesEventInfo>(chart, chart, m_chart->GetUpdateSeriesEvent(),
                                                    [&](Cy_ChartSeriesEventInfo& info) {
-                                                       info.SetOwner(chart);
+                                                       info.SetOwner(&chart);
                                                        info.propid = name;
                                                        info.oldvalue = before;
                                                        info.newvalue = after;

@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <memory>
 
-class Cy_Chart;
+class Cy_ChartOwner;
 class Cy_Dataset;
 struct AxisScale;
 struct ItemPaintSet;
@@ -74,7 +74,7 @@ public:
     int32_t ResetBindPropInfo(int32_t flag);
     int32_t ResetExprPropInfo(int32_t flag);
 
-    Cy_Chart* GetChart() const { return m_chart; }
+    Cy_ChartOwner* GetChart() const { return m_chart; }
     // The chart lets its series go: they no longer reach it.
     void ForgetChart() { m_chart = nullptr; }
     // The column the data binding names; empty for no binding.
@@ -265,7 +265,7 @@ private:
     int32_t m_type = kLine;
     int32_t m_xAxis = 0;
     int32_t m_yAxis = 0;
-    Cy_Chart* m_chart = nullptr;
+    Cy_ChartOwner* m_chart = nullptr;
     Cy_ObjectPtrT<Cy_Dataset> m_dataset;
     int32_t m_seriesIndex = -1;
     int32_t m_typeOrdinal = 0;

@@ -5,11 +5,9 @@
 // pass, the column a plain binding reads is found once for all its rows.
 #include "lumplot/Series/Cy_ChartSeries.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
-#include "lumplot/Paint/SeriesDrawInfo.h"
-#include "lumplot/Parts/Cy_ChartAxis.h"
-#include "lumplot/Parts/Cy_ChartAxisStyles.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
+#include "lumplot/Series/SeriesDrawInfo.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
@@ -36,7 +34,7 @@ Cy_Variant Cy_ChartSeries::RowValue(Cy_BindExprProperty& source, int row)
 {
     Cy_Variant value;
     if (m_chart)
-        (void)source.GetRealVariant(m_chart, value, row, -1);
+        (void)source.GetRealVariant(CyChartComponentOf(m_chart), value, row, -1);
     else
         (void)value.SetNULL();
     return value;
@@ -100,7 +98,7 @@ int32_t Cy_ChartSeries::GetItemSelectIndent(int row)
     };
     Cy_Variant held;
     if (m_chart)
-        (void)selectindent.GetRealValue(m_chart, held, row, -1);
+        (void)selectindent.GetRealValue(CyChartComponentOf(m_chart), held, row, -1);
     Cy_ObjectPtr keep(held.Deref().ToObject());
     Cy_Scalar* scalar = scalarOf(keep.Get());
     // A row whose binding gave nothing leaves the value at its default:
@@ -148,16 +146,7 @@ int Cy_ChartSeries::GetValueRuler(AxisScale* scale) const
 {
     if (!scale || !m_chart)
         return 0;
-    Cy_ChartAxis* y = m_chart->GetYAxis();
-    Cy_ChartAxis* y2 = m_chart->GetY2Axis();
-    Cy_ChartAxis* axis = m_yAxis == 1 && y2 ? y2 : y ? y : y2;
-    if (!axis)
-        return 0;
-    AxisStyleSet styles;
-    (void)ResolveAxisStyles(*axis, &styles);
-    (void)axis->ComputeAxisScale(scale, &styles);
-    ReleaseAxisStyles(styles);
-    return 1;
+    return m_chart->ComputeValueScale(m_yAxis, scale);
 }
 
 // --- the selection methods ------------------------------------------------------------------
@@ -231,7 +220,7 @@ void Cy_ChartSeries::WriteSelectData(int row, bool selected)
     value.Set(int32_t(selected ? 1 : 0));
     // An expression has no column: nothing is stored.
     if (m_chart)
-        (void)selectdata.SetBindValue(m_chart, value, row, -1);
+        (void)selectdata.SetBindValue(CyChartComponentOf(m_chart), value, row, -1);
 }
 
 int32_t Cy_ChartSeries::WriteSelection(int row, bool selected)

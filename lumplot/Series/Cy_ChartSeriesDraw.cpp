@@ -5,17 +5,17 @@
 // the series' type, and the marker the legend shows for a row.
 #include "lumplot/Series/Cy_ChartSeries.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Hit/ChartHitState.h"
 #include "lumplot/Module/Cy_ChartKeywords.h"
-#include "lumplot/Paint/BarSeriesPainter.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
-#include "lumplot/Paint/ItemPaintSet.h"
 #include "lumplot/Paint/LegendMarkerStyle.h"
-#include "lumplot/Paint/LineSeriesPainter.h"
-#include "lumplot/Paint/PieSeriesPainter.h"
-#include "lumplot/Paint/SeriesStyleSet.h"
+#include "lumplot/Series/BarSeriesPainter.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
+#include "lumplot/Series/ItemPaintSet.h"
+#include "lumplot/Series/LineSeriesPainter.h"
+#include "lumplot/Series/PieSeriesPainter.h"
+#include "lumplot/Series/SeriesStyleSet.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
@@ -164,12 +164,12 @@ namespace {
 // from the row, or the plain value; then, while that is missing or at its
 // default, what the style sheets give.
 template <class T>
-void RowStyle(Cy_ChartSeries& series, Cy_Chart* chart, Cy_BindExprProperty& holder, const char* name, int row,
+void RowStyle(Cy_ChartSeries& series, Cy_ChartOwner* chart, Cy_BindExprProperty& holder, const char* name, int row,
               Cy_ObjectPtrT<T>& cache)
 {
     Cy_Variant held;
     if (chart)
-        (void)holder.GetRealValue(chart, held, row, -1);
+        (void)holder.GetRealValue(CyChartComponentOf(chart), held, row, -1);
     cache = As<T>(held.Deref().ToObject());
     if (!cache || cache->ChkDefault())
         cache = CyStyleValueOf<T>(series, holder, name);
@@ -290,7 +290,7 @@ int32_t Cy_ChartSeries::ItemPointShape(int row)
         return 0;
     if (pointshape.isSetted() && m_chart) {
         Cy_Variant value;
-        (void)pointshape.GetRealValue(m_chart, value, row, -1);
+        (void)pointshape.GetRealValue(CyChartComponentOf(m_chart), value, row, -1);
         Cy_XString text;
         if (Cy_Object* object = value.Deref().ToObject())
             (void)object->ConvToString(text);

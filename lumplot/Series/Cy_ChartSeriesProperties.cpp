@@ -4,8 +4,8 @@
 // when the whole chart is laid out once anyway.
 #include "lumplot/Series/Cy_ChartSeries.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Module/Cy_ChartKeywords.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Module/Cy_ChartStyleAccess.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
 
@@ -146,7 +146,7 @@ int32_t Cy_ChartSeries::SetBindable(Cy_BindExprProperty& holder, const Cy_Varian
     }
     (void)holder.SetValue(value);
     if (HasStatus(Created) && m_chart) {
-        holder.InitBindExpr(m_chart);
+        holder.InitBindExpr(CyChartComponentOf(m_chart));
         Relayout();
     }
     return 0;
@@ -198,8 +198,8 @@ int32_t Cy_ChartSeries::set_data(const Cy_Variant& value)
 {
     (void)data.SetValue(value);
     if (HasStatus(Created) && m_chart) {
-        (void)data.InitBindValue(m_chart);
-        (void)data.InitExprValue(m_chart);
+        (void)data.InitBindValue(CyChartComponentOf(m_chart));
+        (void)data.InitExprValue(CyChartComponentOf(m_chart));
     }
     Relayout();
     return 0;
@@ -291,7 +291,7 @@ int32_t Cy_ChartSeries::set_type(const Cy_Variant& value)
         return 0;
     if (Cy_ChartSeriesSet* set = m_chart->GetSeriesSet()) {
         set->RenumberSeries();
-        (void)m_chart->RecalcLayout(4);
+        (void)m_chart->GetChartComponent().RecalcLayout(4);
     }
     return 0;
 }

@@ -2,7 +2,7 @@
 // data ranges.
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 
 #include "lumbase/core/Cy_CString.h"
@@ -135,8 +135,8 @@ int32_t Cy_ChartSeriesSet::ComputeViewRange()
     int last = 0;
     for (int i = 0; i < GetCount(); ++i)
         if (Cy_ChartSeries* series = GetSeries(i); series && series->GetChart()) {
-            first = series->GetChart()->GetRangeSlot(Cy_Chart::kViewMin);
-            last = series->GetChart()->GetRangeSlot(Cy_Chart::kViewMax);
+            first = series->GetChart()->GetRangeSlot(Cy_ChartOwner::kViewMin);
+            last = series->GetChart()->GetRangeSlot(Cy_ChartOwner::kViewMax);
             break;
         }
     // The dataset's ranges end before their last row; the view holds it.

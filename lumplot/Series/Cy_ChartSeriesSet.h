@@ -10,7 +10,7 @@
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
-class Cy_Chart;
+class Cy_ChartOwner;
 class Cy_ChartSeries;
 
 class Cy_ChartSeriesSet : public Cy_ObjectArrayObject {
@@ -27,7 +27,7 @@ public:
 
     Cy_Object* GetParentObject() const override { return m_parent; }
     void SetParentObject(const Cy_Object* parent) override { m_parent = const_cast<Cy_Object*>(parent); }
-    int32_t SetOwnerChart(Cy_Chart* chart)
+    int32_t SetOwnerChart(Cy_ChartOwner* chart)
     {
         m_ownerChart = chart;
         return 1;
@@ -64,7 +64,7 @@ private:
     void WalkRange(int first, int last, bool clampToZero, double& min, double& max) const;
 
     Cy_Object* m_parent = nullptr;
-    Cy_Chart* m_ownerChart = nullptr;
+    Cy_ChartOwner* m_ownerChart = nullptr;
     double m_dataMin = 0;
     double m_dataMax = 0;
     double m_viewMin = 0;

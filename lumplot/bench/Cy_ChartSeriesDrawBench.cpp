@@ -26,11 +26,11 @@
 //   lumplot_series_draw_bench [rounds]
 #include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Hit/ChartHitState.h"
-#include "lumplot/Paint/BarSeriesPainter.h"
-#include "lumplot/Paint/LineSeriesPainter.h"
-#include "lumplot/Paint/SeriesStyleSet.h"
+#include "lumplot/Series/BarSeriesPainter.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
+#include "lumplot/Series/LineSeriesPainter.h"
+#include "lumplot/Series/SeriesStyleSet.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"

@@ -2,10 +2,10 @@
 // write their selection into it, and the dataset's changes reach the
 // chart's ondatachanged.
 #include "lumplot/Chart/Cy_Chart.h"
-#include "lumplot/Paint/SeriesDrawInfo.h"
 #include "lumplot/Parts/Cy_ChartAxis.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
+#include "lumplot/Series/SeriesDrawInfo.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"

@@ -7,7 +7,7 @@
 // as Cairo's through pixel centres; the polyline is held to its ink.
 // Both images are written as PNGs beside the test.
 #include "lumplot/Paint/Cy_ChartToolkit.h"
-#include "lumplot/Paint/PieSeriesPainter.h"
+#include "lumplot/Series/PieSeriesPainter.h"
 
 #include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"

@@ -6,13 +6,13 @@
 // styles a series resolves. Compared with the reference image.
 #include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Hit/ChartHitState.h"
-#include "lumplot/Paint/ItemPaintSet.h"
 #include "lumplot/Paint/LegendMarkerStyle.h"
-#include "lumplot/Paint/PointShapePainter.h"
-#include "lumplot/Paint/SeriesStyleSet.h"
 #include "lumplot/Parts/Cy_ChartBoard.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
+#include "lumplot/Series/ItemPaintSet.h"
+#include "lumplot/Series/PointShapePainter.h"
+#include "lumplot/Series/SeriesStyleSet.h"
 
 #include "../Chart/ChartScene.h"
 

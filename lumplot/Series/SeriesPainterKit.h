@@ -5,7 +5,7 @@
 // the shape of an item.
 #pragma once
 
-#include "lumplot/Paint/SeriesDrawInfo.h"
+#include "lumplot/Series/SeriesDrawInfo.h"
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"

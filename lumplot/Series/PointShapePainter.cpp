@@ -1,13 +1,13 @@
 // The point-shape painter (PointShapePainter.h).
-#include "lumplot/Paint/PointShapePainter.h"
+#include "lumplot/Series/PointShapePainter.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Hit/ChartHitState.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Paint/ChartPointShapes.h"
-#include "lumplot/Paint/ItemPaintSet.h"
-#include "lumplot/Paint/SeriesPainterKit.h"
-#include "lumplot/Paint/SeriesStyleSet.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
+#include "lumplot/Series/ItemPaintSet.h"
+#include "lumplot/Series/SeriesPainterKit.h"
+#include "lumplot/Series/SeriesStyleSet.h"
 
 #include <algorithm>
 
@@ -35,7 +35,7 @@ int PointShapePainter::Draw(Cy_Painter* painter, int32_t seriesIndex, int32_t da
 
 void PointShapePainter::RegisterItem(int32_t seriesIndex, int32_t dataIndex, double value, const Cy_Point& point)
 {
-    Cy_Chart* chart = m_series ? m_series->GetChart() : nullptr;
+    Cy_ChartOwner* chart = m_series ? m_series->GetChart() : nullptr;
     if (!chart)
         return;
     // The item's text, the value printed, is made only when asked for. The
@@ -61,7 +61,7 @@ void PointShapePainter::BeginMarkers(const Cy_Rect& plot, const SeriesStyleSet* 
     m_shape = 0;
     m_stylesVary = m_series && m_series->RowStylesVary();
     m_shapeVaries = m_series && m_series->PointShapeVaries();
-    if (Cy_Chart* chart = m_series ? m_series->GetChart() : nullptr)
+    if (Cy_ChartOwner* chart = m_series ? m_series->GetChart() : nullptr)
         (void)ReserveHitItems(chart->GetHitState(), count);
 }
 

@@ -1,12 +1,12 @@
 // The series painters' shared steps (SeriesPainterKit.h).
-#include "lumplot/Paint/SeriesPainterKit.h"
+#include "lumplot/Series/SeriesPainterKit.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
-#include "lumplot/Paint/ItemPaintSet.h"
-#include "lumplot/Paint/SeriesStyleSet.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
+#include "lumplot/Series/ItemPaintSet.h"
+#include "lumplot/Series/SeriesStyleSet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 
 int PrepareSeriesPass(Cy_ChartSeries& series, SeriesDrawInfo& info)
 {
-    Cy_Chart* chart = series.GetChart();
+    Cy_ChartOwner* chart = series.GetChart();
     if (!chart)
         return 0;
     if (series.GetSeriesIndex() == 0)

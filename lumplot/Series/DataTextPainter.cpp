@@ -1,10 +1,10 @@
 // The data-text painter (DataTextPainter.h).
-#include "lumplot/Paint/DataTextPainter.h"
+#include "lumplot/Series/DataTextPainter.h"
 
 #include "lumplot/Paint/Cy_ChartToolkit.h"
-#include "lumplot/Paint/ItemPaintSet.h"
-#include "lumplot/Paint/SeriesStyleSet.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
+#include "lumplot/Series/ItemPaintSet.h"
+#include "lumplot/Series/SeriesStyleSet.h"
 
 #include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"

@@ -1,14 +1,14 @@
 // The line painter (LineSeriesPainter.h).
-#include "lumplot/Paint/LineSeriesPainter.h"
+#include "lumplot/Series/LineSeriesPainter.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
-#include "lumplot/Paint/DataTextPainter.h"
-#include "lumplot/Paint/ItemPaintSet.h"
-#include "lumplot/Paint/PointShapePainter.h"
-#include "lumplot/Paint/SeriesPainterKit.h"
-#include "lumplot/Paint/SeriesStyleSet.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
+#include "lumplot/Series/DataTextPainter.h"
+#include "lumplot/Series/ItemPaintSet.h"
+#include "lumplot/Series/PointShapePainter.h"
+#include "lumplot/Series/SeriesPainterKit.h"
+#include "lumplot/Series/SeriesStyleSet.h"
 
 #include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -114,7 +114,7 @@ int LineSeriesPainter::StrokeLine(Cy_Painter* painter, const Cy_Rect& plot, cons
     }
     (void)pen.SetCap(vg_line_cap_e(SeriesEnumValue(styles.strokecap.Get(), 0)));
     (void)pen.SetJoin(vg_line_join_e(SeriesEnumValue(styles.strokejoin.Get(), 2)));
-    Cy_Chart* chart = m_series->GetChart();
+    Cy_ChartOwner* chart = m_series->GetChart();
     const int32_t extend = chart ? chart->GetLineExtendOrigin() : kExtendNone;
     // The painter reads a path while it draws and keeps nothing of it: one
     // path serves every run of the line. Room for what is left of the line

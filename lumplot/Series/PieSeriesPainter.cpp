@@ -1,17 +1,17 @@
 // The pie painter (PieSeriesPainter.h).
-#include "lumplot/Paint/PieSeriesPainter.h"
+#include "lumplot/Series/PieSeriesPainter.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Paint/ChartPointShapes.h"
 #include "lumplot/Paint/Cy_ChartDebug.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
-#include "lumplot/Paint/DataTextPainter.h"
-#include "lumplot/Paint/ItemPaintSet.h"
-#include "lumplot/Paint/PointShapePainter.h"
-#include "lumplot/Paint/SeriesPainterKit.h"
-#include "lumplot/Paint/SeriesStyleSet.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
+#include "lumplot/Series/DataTextPainter.h"
+#include "lumplot/Series/ItemPaintSet.h"
+#include "lumplot/Series/PointShapePainter.h"
+#include "lumplot/Series/SeriesPainterKit.h"
+#include "lumplot/Series/SeriesStyleSet.h"
 
 #include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
@@ -99,7 +99,7 @@ int PieSeriesPainter::Draw(Cy_Painter* painter, const Cy_Rect& plot, const Serie
     if (!PrepareSeriesPass(*m_series, info))
         return 0;
     const RowStylePass pass(*m_series);
-    Cy_Chart* chart = m_series->GetChart();
+    Cy_ChartOwner* chart = m_series->GetChart();
     Cy_ChartSeriesSet* set = chart ? chart->GetSeriesSet() : nullptr;
     std::vector<double> values(size_t(std::max(0, info.dataCount)));
     RowValueBlocks rows(*m_series, int64_t(values.size()) - 1);

@@ -1,16 +1,15 @@
 // The bar painter (BarSeriesPainter.h).
-#include "lumplot/Paint/BarSeriesPainter.h"
+#include "lumplot/Series/BarSeriesPainter.h"
 
-#include "lumplot/Chart/Cy_Chart.h"
+#include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Paint/ChartPointShapes.h"
 #include "lumplot/Paint/Cy_ChartToolkit.h"
-#include "lumplot/Paint/DataTextPainter.h"
-#include "lumplot/Paint/ItemPaintSet.h"
-#include "lumplot/Paint/PointShapePainter.h"
-#include "lumplot/Paint/SeriesPainterKit.h"
-#include "lumplot/Paint/SeriesStyleSet.h"
-#include "lumplot/Parts/Cy_ChartBoard.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
+#include "lumplot/Series/DataTextPainter.h"
+#include "lumplot/Series/ItemPaintSet.h"
+#include "lumplot/Series/PointShapePainter.h"
+#include "lumplot/Series/SeriesPainterKit.h"
+#include "lumplot/Series/SeriesStyleSet.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 
@@ -72,7 +71,7 @@ int BarSeriesPainter::Draw(Cy_Painter* painter, const Cy_Rect& plot, const Serie
 bool BarSeriesPainter::WidthsOf(const Cy_Rect& plot, const SeriesDrawInfo& info, const ItemPaintSet& paints,
                                 BarWidths& out)
 {
-    Cy_Chart* chart = m_series->GetChart();
+    Cy_ChartOwner* chart = m_series->GetChart();
     const auto* spacingValue = chart ? static_cast<Cy_Scalar*>(chart->GetBarSpacing()) : nullptr;
     const auto* itemValue = chart ? static_cast<Cy_Scalar*>(chart->GetBarItemSpacing()) : nullptr;
     const double spacing = spacingValue ? spacingValue->GetValue().Deref().ToDouble() : 0;
@@ -124,7 +123,7 @@ int BarSeriesPainter::ComputeBarPositions(const Cy_Rect& plot, const SeriesStyle
 int BarSeriesPainter::DrawBars(Cy_Painter* painter, const Cy_Rect& plot, const SeriesStyleSet& styles,
                                const SeriesDrawInfo& info, const std::vector<Position>& positions)
 {
-    Cy_Chart* chart = m_series->GetChart();
+    Cy_ChartOwner* chart = m_series->GetChart();
     const int32_t gradationType = chart ? chart->GetBarGradationType() : 0;
     for (const Position& at : positions) {
         if (!at.has)
@@ -151,11 +150,10 @@ int BarSeriesPainter::DrawBars(Cy_Painter* painter, const Cy_Rect& plot, const S
 void BarSeriesPainter::DrawBarRect(Cy_Painter* painter, bool selected, ItemPaintSet& paints, Cy_Rect rect,
                                    int direction)
 {
-    Cy_Chart* chart = m_series->GetChart();
-    Cy_ChartBoard* board = chart ? chart->GetBoard() : nullptr;
+    Cy_ChartOwner* chart = m_series->GetChart();
     // The board's y origin line lies over the bars' feet: a bar keeps
     // clear of it and leaves out the border side along it.
-    const int32_t g = board ? std::max(0, board->GetBoardOriginLineWidth(1)) : 0;
+    const int32_t g = chart ? std::max(0, chart->GetBoardOriginLineWidth(1)) : 0;
     if (g > 0) {
         if (direction == 1)
             rect.top += (1 + g) / 2;

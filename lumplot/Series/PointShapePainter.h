@@ -9,7 +9,7 @@
 // point shape is asked once unless it is bound or computed.
 #pragma once
 
-#include "lumplot/Paint/ItemPaintSet.h"
+#include "lumplot/Series/ItemPaintSet.h"
 
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"

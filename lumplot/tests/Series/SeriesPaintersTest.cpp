@@ -1,11 +1,11 @@
 // The series painters' arithmetic: bar widths and centres, line columns,
 // pie angles with their sweeps held to a turn, the polar offset, and the
 // data-text guides, box placements and boxes.
-#include "lumplot/Paint/BarSeriesPainter.h"
-#include "lumplot/Paint/DataTextPainter.h"
-#include "lumplot/Paint/LineSeriesPainter.h"
-#include "lumplot/Paint/PieSeriesPainter.h"
-#include "lumplot/Paint/SeriesPainterKit.h"
+#include "lumplot/Series/BarSeriesPainter.h"
+#include "lumplot/Series/DataTextPainter.h"
+#include "lumplot/Series/LineSeriesPainter.h"
+#include "lumplot/Series/PieSeriesPainter.h"
+#include "lumplot/Series/SeriesPainterKit.h"
 
 #include <gtest/gtest.h>
 
