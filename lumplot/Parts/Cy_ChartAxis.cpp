@@ -11,7 +11,6 @@
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumbase/object/Cy_ScriptRows.h"
-#include "lumbase/value/Cy_VariantOps.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
@@ -248,29 +247,9 @@ void Cy_ChartAxis::Relayout()
 template <class Set, class Get>
 int32_t Cy_ChartAxis::ReportedSet(const char* name, Set&& set, Get&& get)
 {
-    // A set by name reaches the row's set inside: the outer one reports.
-    const bool report = !m_reporting && HasStatus(Created) && m_chart &&
-                        cy_widget_events::CanFire(m_chart->GetChartComponent(), m_chart->GetUpdateAxisEvent());
-    if (!report)
-        return set();
-    m_reporting = true;
-    Cy_Variant before;
-    (void)get(before);
-    const int32_t result = set();
-    Cy_Variant after;
-    (void)get(after);
-    m_reporting = false;
-    if (Var_Cmp(after, before, CY_OP_STRICT_EQ) == 0) {
-        Cy_Component& chart = m_chart->GetChartComponent();
-        (void)CyChartFire<Cy_ChartAxisEventInfo>(chart, chart, m_chart->GetUpdateAxisEvent(),
-                                                 [&](Cy_ChartAxisEventInfo& info) {
-                                                     info.SetOwner(&chart);
-                                                     info.propid = name;
-                                                     info.oldvalue = before;
-                                                     info.newvalue = after;
-                                                 });
-    }
-    return result;
+    return CyChartReportedSet<Cy_ChartAxisEventInfo>(m_reporting, HasStatus(Created), m_chart,
+                                                     &Cy_ChartOwner::GetUpdateAxisEvent, name, set, get,
+                                                     [](Cy_ChartAxisEventInfo&) {});
 }
 
 int32_t Cy_ChartAxis::SetProperty(const Cy_XString& name, const Cy_Variant& value)

@@ -11,7 +11,6 @@
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
-#include "lumbase/value/Cy_VariantOps.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
@@ -334,30 +333,9 @@ int32_t Cy_ChartSeries::ResetExprPropInfo(int32_t flag)
 template <class Set, class Get>
 int32_t Cy_ChartSeries::ReportedSet(const char* name, int32_t seriesIndex, Set&& set, Get&& get)
 {
-    // A set by name reaches the row's set inside: the outer one reports.
-    const bool report = !m_reporting && HasStatus(Created) && m_chart &&
-                        cy_widget_events::CanFire(m_chart->GetChartComponent(), m_chart->GetUpdateSeriesEvent());
-    if (!report)
-        return set();
-    m_reporting = true;
-    Cy_Variant before;
-    (void)get(before);
-    const int32_t result = set();
-    Cy_Variant after;
-    (void)get(after);
-    m_reporting = false;
-    if (Var_Cmp(after, before, CY_OP_STRICT_EQ) == 0) {
-        Cy_Component& chart = m_chart->GetChartComponent();
-        (void)CyChartFire<Cy_ChartSeriesEventInfo>(chart, chart, m_chart->GetUpdateSeriesEvent(),
-                                                   [&](Cy_ChartSeriesEventInfo& info) {
-                                                       info.SetOwner(&chart);
-                                                       info.propid = name;
-                                                       info.oldvalue = before;
-                                                       info.newvalue = after;
-                                                       info.seriesindex = seriesIndex;
-                                                   });
-    }
-    return result;
+    return CyChartReportedSet<Cy_ChartSeriesEventInfo>(
+        m_reporting, HasStatus(Created), m_chart, &Cy_ChartOwner::GetUpdateSeriesEvent, name, set, get,
+        [&](Cy_ChartSeriesEventInfo& info) { info.seriesindex = seriesIndex; });
 }
 
 int32_t Cy_ChartSeries::SetProperty(const Cy_XString& name, const Cy_Variant& value)
