@@ -355,6 +355,10 @@ private:
     void WireScrollBar(bool on);
     // Tells the series event of a series at position index.
     void FireSeriesEvent(const Cy_ObjectPtrT<Cy_EventObject>& event, Cy_ChartSeries& series, int index);
+    // Tells a select event of the series at position index: of its row, or
+    // of the whole series with row -1.
+    void FireSelectEvent(const Cy_ObjectPtrT<Cy_EventObject>& event, Cy_ChartSeries& series, int index, int row,
+                         bool select);
     // Takes every series off the chart and empties the set.
     void ReleaseSeries();
 

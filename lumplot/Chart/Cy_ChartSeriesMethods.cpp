@@ -84,6 +84,18 @@ void Cy_Chart::FireSeriesEvent(const Cy_ObjectPtrT<Cy_EventObject>& event, Cy_Ch
     });
 }
 
+void Cy_Chart::FireSelectEvent(const Cy_ObjectPtrT<Cy_EventObject>& event, Cy_ChartSeries& series, int index,
+                               int row, bool select)
+{
+    (void)CyChartFire<Cy_ChartSelectEventInfo>(*this, *this, event, [&](Cy_ChartSelectEventInfo& info) {
+        info.SetOwner(this);
+        info.dataindex = row;
+        info.select = select;
+        info.seriesid = series.GetName();
+        info.seriesindex = index;
+    });
+}
+
 Cy_ObjectPtrT<Cy_ChartSeries> Cy_Chart::MakeSeries(const Cy_XString& type, const Cy_XString& name,
                                                     const Cy_XString& data)
 {
@@ -236,13 +248,7 @@ int32_t Cy_Chart::method_selectData(const Cy_Variant* args, int argc, Cy_Variant
         return Fail(result, kOutOfRange);
     const Cy_ObjectPtrT<Cy_ChartSeries> hold(series);
     series->WriteSelectData(row, select);
-    (void)CyChartFire<Cy_ChartSelectEventInfo>(*this, *this, ondataselectchanged, [&](Cy_ChartSelectEventInfo& info) {
-        info.SetOwner(this);
-        info.dataindex = row;
-        info.select = select;
-        info.seriesid = series->GetName();
-        info.seriesindex = position;
-    });
+    FireSelectEvent(ondataselectchanged, *series, position, row, select);
     (void)RecalcLayout(4);
     result = true;
     return 0;
@@ -265,13 +271,7 @@ int32_t Cy_Chart::method_selectSeries(const Cy_Variant* args, int argc, Cy_Varia
     }
     const Cy_ObjectPtrT<Cy_ChartSeries> hold(series);
     series->StoreSelect(select);
-    (void)CyChartFire<Cy_ChartSelectEventInfo>(*this, *this, onselectchanged, [&](Cy_ChartSelectEventInfo& info) {
-        info.SetOwner(this);
-        info.dataindex = -1;
-        info.select = select;
-        info.seriesid = series->GetName();
-        info.seriesindex = position;
-    });
+    FireSelectEvent(onselectchanged, *series, position, -1, select);
     (void)RecalcLayout(4);
     result = true;
     return 0;
