@@ -66,7 +66,7 @@
 #include "lumwidgets/Frame/Cy_TabFramePage.h"
 #include "lumwidgets/Frame/Cy_TileFrameSet.h"
 #include "lumwidgets/Frame/Cy_VFrameSet.h"
-#include "lumwidgets/Framework/Cy_LoadTimeInit.h"
+#include "lumwidgets/Registration/Cy_LoadTimeInit.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/List/Cy_Combo.h"

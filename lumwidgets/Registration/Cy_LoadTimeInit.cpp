@@ -1,7 +1,7 @@
 // The library's load-time work in one list, in unit order (see
 // Cy_LoadTimeInit.h). A step added for a unit goes after the unit's class
 // objects and before the next unit.
-#include "lumwidgets/Framework/Cy_LoadTimeInit.h"
+#include "lumwidgets/Registration/Cy_LoadTimeInit.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Button/Cy_CheckBox.h"
@@ -65,6 +65,7 @@
 #include "lumwidgets/Frame/Cy_TabFramePage.h"
 #include "lumwidgets/Frame/Cy_TileFrameSet.h"
 #include "lumwidgets/Frame/Cy_VFrameSet.h"
+#include "lumwidgets/Framework/Cy_LoadSteps.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/List/Cy_Combo.h"
@@ -279,26 +280,6 @@ struct Cy_WidgetLoadRun {
 const Cy_WidgetLoadRun g_loadRun;
 
 }  // namespace
-
-void CyRunLoadSteps(std::span<const Cy_WidgetLoadStep> steps, bool& loaded)
-{
-    if (loaded)
-        return;
-    loaded = true;
-    for (const Cy_WidgetLoadStep& step : steps)
-        if (step.load)
-            step.load();
-}
-
-void CyUndoLoadSteps(std::span<const Cy_WidgetLoadStep> steps, bool& loaded)
-{
-    if (!loaded)
-        return;
-    loaded = false;
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
-        if (step->unload)
-            step->unload();
-}
 
 void CyWidgetsLoad() { CyRunLoadSteps(kLoadSteps, g_loaded); }
 
