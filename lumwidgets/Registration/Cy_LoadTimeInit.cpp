@@ -38,7 +38,7 @@
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/Edit/Cy_EditClickEventInfo.h"
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
-#include "lumwidgets/Edit/Cy_SelectEventInfo.h"
+#include "lumwidgets/TextEdit/Cy_SelectEventInfo.h"
 #include "lumwidgets/Edit/Cy_Spin.h"
 #include "lumwidgets/Edit/Cy_SpinEventInfo.h"
 #include "lumwidgets/Edit/Cy_TextArea.h"

@@ -3,7 +3,7 @@
 // for where the other members live).
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
-#include "lumwidgets/Edit/Cy_SelectEventInfo.h"
+#include "lumwidgets/TextEdit/Cy_SelectEventInfo.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 #include "lumwidgets/TextEdit/Cy_MaskEditLogic.h"
 
