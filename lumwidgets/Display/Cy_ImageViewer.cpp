@@ -5,7 +5,7 @@
 #include "lumwidgets/Display/Cy_ImageViewer.h"
 
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
-#include "lumwidgets/File/Cy_LocalFileAccess.h"
+#include "lumwidgets/Common/Cy_LocalFileAccess.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_Buffer.h"

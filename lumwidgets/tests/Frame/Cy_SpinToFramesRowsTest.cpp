@@ -4,8 +4,8 @@
 // accessors and keyword tables; then the keyword tables these classes own.
 #include "lumwidgets/Dialog/Cy_UserConfirm.h"
 #include "lumwidgets/Edit/Cy_Spin.h"
-#include "lumwidgets/File/Cy_FileAttribute.h"
-#include "lumwidgets/File/Cy_VirtualFile.h"
+#include "lumwidgets/VirtualFile/Cy_FileAttribute.h"
+#include "lumwidgets/VirtualFile/Cy_VirtualFile.h"
 #include "lumwidgets/Form/Cy_StatusbarForm.h"
 #include "lumwidgets/Form/Cy_TitlebarForm.h"
 #include "lumwidgets/Frame/Cy_ChildFrame.h"
