@@ -29,7 +29,7 @@
 // in the same order.
 #pragma once
 
-#include "lumwidgets/Container/Cy_TabComponent.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include "lumbase/object/Cy_EventObject.h"

@@ -12,7 +12,7 @@
 #include "lumwidgets/Frame/Cy_FrameSet.h"
 #include "lumwidgets/Frame/Cy_HFrameSet.h"
 #include "lumwidgets/Frame/Cy_MainFrame.h"
-#include "lumwidgets/Container/Cy_TabComponent.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
 #include "lumwidgets/Frame/Cy_TabFrame.h"
 #include "lumwidgets/Frame/Cy_TabFramePage.h"
 #include "lumwidgets/Frame/Cy_TileFrameSet.h"
