@@ -7,8 +7,8 @@
 #include "Tab/Cy_TabComponentStyle_p.h"
 
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
-#include "lumwidgets/Tab/Cy_TabComponent.h"
 #include "lumwidgets/Frame/Cy_TabBase.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
 
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
