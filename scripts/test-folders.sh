@@ -86,6 +86,11 @@ echo 'Middle <-> Top  #   ' >>"$lib/FolderPairs.txt"
 expect "a pair with an empty reason fails" 1 "the pair Middle <-> Top gives no reason" "$lib"
 
 make_library "$lib"
+echo '#include "lib/Top/Cy_Top.h"' >>"$lib/Middle/Cy_Middle.h"
+printf 'Middle <-> Top  # one reason\nTop <-> Middle  # and another\n' >>"$lib/FolderPairs.txt"
+expect "a pair named twice fails" 1 "the pair Top <-> Middle is named twice" "$lib"
+
+make_library "$lib"
 echo 'Middle <-> Roof  # gone' >>"$lib/FolderPairs.txt"
 expect "a pair naming no folder fails" 1 "the pair Middle <-> Roof names Roof, which is no folder" "$lib"
 
