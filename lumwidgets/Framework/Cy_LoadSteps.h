@@ -45,6 +45,14 @@ struct Cy_WidgetLoadStep {
     void (*unload)();
 };
 
+// The step that builds Class's class object at load and releases it at
+// unload: the entry a list holds for each of its classes.
+template <class Class>
+constexpr Cy_WidgetLoadStep CyClassObjectStep()
+{
+    return {&Cy_WidgetLoadTime::BuildClassObject<Class>, &Cy_WidgetLoadTime::ReleaseClassObject<Class>};
+}
+
 // Runs a library's list once: forward at load (nothing when loaded is
 // already set), backward at unload (nothing when it is clear). Every
 // library with a load-time list runs it through these, with a flag of its
