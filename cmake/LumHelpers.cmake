@@ -2,6 +2,7 @@
 # fuzz targets and benchmarks the same way.
 include(GNUInstallDirs)
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/LumFolders.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/LumLayers.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/LumPublicHeaders.cmake)
 

@@ -17,7 +17,7 @@
 #include "lumplot/Parts/Cy_ChartTitle.h"
 #include "lumplot/Series/Cy_ChartSeries.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
-#include "lumwidgets/Framework/Cy_LoadTimeInit.h"
+#include "lumwidgets/Framework/Cy_LoadSteps.h"
 
 #include <cstddef>
 #include <iterator>

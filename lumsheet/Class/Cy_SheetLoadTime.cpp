@@ -7,7 +7,7 @@
 #include "lumsheet/Class/Cy_GridEventInfos.h"
 #include "lumsheet/Core/Cy_Grid.h"
 #include "lumsheet/Format/Cy_CellBand.h"
-#include "lumwidgets/Framework/Cy_LoadTimeInit.h"
+#include "lumwidgets/Framework/Cy_LoadSteps.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The grid library's load-time work: the class objects it builds when it
 // loads and releases when it unloads, in one ordered list
 // (Cy_SheetLoadTime.cpp), the same way the component library does its own
-// (lumwidgets/Framework/Cy_LoadTimeInit.h, whose builder it uses). The
+// (lumwidgets/Framework/Cy_LoadSteps.h, whose builder it uses). The
 // keyword tables and texts are the library's static data and need no step.
 #pragma once
 

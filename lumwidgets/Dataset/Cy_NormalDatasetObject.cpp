@@ -27,7 +27,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "lumwidgets/File/Cy_LocalFileAccess.h"
+#include "lumwidgets/Common/Cy_LocalFileAccess.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 #include <cstring>

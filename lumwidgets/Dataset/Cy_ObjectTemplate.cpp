@@ -33,7 +33,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
-#include "lumwidgets/File/Cy_LocalFileAccess.h"
+#include "lumwidgets/Common/Cy_LocalFileAccess.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 #include <strings.h>

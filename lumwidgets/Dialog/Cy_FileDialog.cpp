@@ -5,8 +5,8 @@
 #include "lumwidgets/Dialog/Cy_FileDialog.h"
 
 #include "lumwidgets/Dialog/Cy_FileDialogEventInfo.h"
-#include "lumwidgets/File/Cy_VirtualFile.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
+#include "lumwidgets/VirtualFile/Cy_VirtualFile.h"
 
 #include "lumbase/ScriptLib/Cy_JArrayObject.h"
 #include "lumbase/core/Cy_ResultCodes.h"

@@ -4,8 +4,8 @@
 // Cy_ImageViewerInput.cpp, painting in Cy_ImageViewerPaint.cpp.
 #include "lumwidgets/Display/Cy_ImageViewer.h"
 
+#include "lumwidgets/Common/Cy_LocalFileAccess.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
-#include "lumwidgets/File/Cy_LocalFileAccess.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_Buffer.h"

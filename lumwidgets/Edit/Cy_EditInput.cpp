@@ -19,7 +19,6 @@
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Edit/Cy_EditPointer.h"
 #include "lumwidgets/Edit/Cy_EditPseudoState.h"
-#include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
 #include "lumbase/object/Cy_EventInfo.h"

@@ -2,9 +2,9 @@
 // component for its length: an event handler may let it go.
 #include "lumwidgets/Edit/Cy_EditPointer.h"
 
+#include "lumwidgets/Common/Cy_ContextMenuHost.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Edit/Cy_EditClickEventInfo.h"
-#include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -100,10 +100,7 @@ int RButtonUp(Cy_Component& owner, Cy_EditCompCtx* context, int useContextMenu, 
         // The menu opens at the pointer's screen point; the request counts
         // as handled whether or not a form shows it.
         if (result == 0 && PointInside(owner, mouse) && useContextMenu && (menuValue & 2)) {
-            if (Cy_Form* form = Cy_Form::ContextMenuFormOf(owner)) {
-                const Cy_ObjectPtrT<Cy_Form> holdForm(form);
-                (void)holdForm->OpenContextMenu(&owner, owner.Component2Screen(ComponentPoint(owner, mouse)));
-            }
+            CyOpenContextMenu(owner, owner.Component2Screen(ComponentPoint(owner, mouse)));
             result = 1;
         }
     }

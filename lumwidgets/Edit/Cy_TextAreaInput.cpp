@@ -21,7 +21,6 @@
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Edit/Cy_EditPointer.h"
 #include "lumwidgets/Edit/Cy_EditPseudoState.h"
-#include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"

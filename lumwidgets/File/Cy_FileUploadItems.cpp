@@ -25,7 +25,7 @@
 #include "lumwidgets/File/Cy_FileUploadItemEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadLoadEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadMouseEventInfo.h"
-#include "lumwidgets/File/Cy_VirtualFile.h"
+#include "lumwidgets/VirtualFile/Cy_VirtualFile.h"
 #include "lumwidgets/Net/Cy_HttpObject.h"
 
 #include "lumbase/value/Cy_VariantArray.h"

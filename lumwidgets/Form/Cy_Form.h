@@ -22,6 +22,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+#include "lumwidgets/Common/Cy_ContextMenuHost.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include <cstdint>
@@ -40,7 +41,7 @@ class Cy_Step;
 class Cy_WinMsgEventInfo;
 struct CY_WINDOW_MESSAGE_ARGUMENT;
 
-class Cy_Form : public Cy_FormBase {
+class Cy_Form : public Cy_FormBase, public Cy_ContextMenuHost {
     CY_DECLARE_WIDGET_CLASS(Cy_Form, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -224,11 +225,7 @@ public:
     // in the form's popup menu "contextmenu" opened at the screen point;
     // an id ending in 0 is a disabled entry. The menu and its dataset are
     // made on first use and kept. 0.
-    int32_t OpenContextMenu(Cy_Object* component, Cy_Point point);
-    // The form that opens a component's context menu: the main form of the
-    // frame around the component's base form, or, without such a frame,
-    // the base form itself; null when that is no Form.
-    static Cy_Form* ContextMenuFormOf(Cy_Component& component);
+    int32_t OpenContextMenu(Cy_Object* component, Cy_Point point) override;
     Cy_PopupMenu* GetContextMenu() const { return m_contextmenu.Get(); }
     Cy_NormalDataset* GetContextMenuDataset() const { return m_contextDataset.Get(); }
     Cy_Component* GetContextMenuTarget() const { return m_contextTarget.Get(); }

@@ -16,7 +16,6 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Size.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumdata/Cy_Dataset.h"
@@ -41,18 +40,6 @@ constexpr MenuColumn kMenuColumns[] = {
 };
 
 }  // namespace
-
-Cy_Form* Cy_Form::ContextMenuFormOf(Cy_Component& component)
-{
-    Cy_Object* base = component.GetBaseForm();
-    if (!base || !base->IsDerivedFrom(Cy_FormBase::_TypeCode()))
-        return nullptr;
-    Cy_Object* opener = base;
-    if (Cy_FrameBase* frame = static_cast<Cy_FormBase*>(base)->GetOwnerFrame(1))
-        if (Cy_FormBase* main = frame->GetMainForm())
-            opener = main;
-    return opener->IsDerivedFrom(Cy_Form::_TypeCode()) ? static_cast<Cy_Form*>(opener) : nullptr;
-}
 
 Cy_PopupMenu* Cy_Form::EnsureContextMenu()
 {

@@ -2,7 +2,7 @@
 // buttons, the selection road with its veto and notices, the buttons'
 // places along each edge, and the frame's border styles.
 #include "lumwidgets/Frame/Cy_TabBase.h"
-#include "Container/Cy_TabComponentStyle_p.h"
+#include "Tab/Cy_TabComponentStyle_p.h"
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Frame/Cy_TabFrame.h"

@@ -19,7 +19,7 @@
 //   6. the frame re-applies its title.
 #pragma once
 
-#include "lumwidgets/Container/Cy_TabComponent.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 

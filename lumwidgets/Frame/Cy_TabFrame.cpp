@@ -7,10 +7,10 @@
 #include "lumwidgets/Form/Cy_CoverForm.h"
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
-#include "lumwidgets/Container/Cy_TabComponent.h"
 #include "lumwidgets/Frame/Cy_TabBase.h"
 #include "lumwidgets/Frame/Cy_TabFramePage.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/xml/Cy_XmlNode.h"

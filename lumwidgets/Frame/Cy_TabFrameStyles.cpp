@@ -4,11 +4,11 @@
 // inline values: reads hand out the value object (made on first read),
 // writes store into it and pass the same value on to the strip.
 #include "lumwidgets/Frame/Cy_TabFrame.h"
-#include "Container/Cy_TabComponentStyle_p.h"
+#include "Tab/Cy_TabComponentStyle_p.h"
 
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
-#include "lumwidgets/Container/Cy_TabComponent.h"
 #include "lumwidgets/Frame/Cy_TabBase.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
 
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"

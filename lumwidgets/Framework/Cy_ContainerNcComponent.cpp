@@ -4,10 +4,10 @@
 // reads the bars, applies the rules and tells the bars.
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
 
-#include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Framework/Cy_NcScrollRules.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
+#include "lumwidgets/Framework/Cy_SubButtonClass.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -71,14 +71,13 @@ Cy_NcScrollRange RangeOf(const Cy_ScrollEventInfo& info)
     return {info.min, info.max, info.pos, info.line, info.lineDown};
 }
 
-// A sub-control of owner: made from its class object, named, styled as a
+// A sub-control of owner: made from classObject, named, styled as a
 // control of its own kind, created with owner as its parent and its canvas
 // among the non-client children of container.
 template <class Control>
-Cy_ObjectPtrT<Control> MakeSubControl(Cy_ContainerNcComponent& owner, Cy_Canvas* container, const char* name,
-                                      int style)
+Cy_ObjectPtrT<Control> MakeSubControl(Cy_ContainerNcComponent& owner, Cy_ClassObjectBase* classObject,
+                                      Cy_Canvas* container, const char* name, int style)
 {
-    Cy_ClassObjectBase* classObject = Control::GetClassObject();
     Cy_Object* made = classObject ? classObject->CreateInstanceObject() : nullptr;
     if (!made || !made->IsInstanceOf(Control::_TypeCode()))
         return {};
@@ -169,9 +168,10 @@ int32_t Cy_ContainerNcComponent::OnCreateSubCanvas(Cy_Object* object, Cy_Object*
                                                                                    : canvas.Get();
     // A canvas made again gets new controls; the old ones go first.
     (void)OnDestroySubCanvas(nullptr);
-    hscrollbar = MakeSubControl<Cy_ScrollBar>(*this, container, "hscrollbar", kBarCanvasStyle);
-    vscrollbar = MakeSubControl<Cy_ScrollBar>(*this, container, "vscrollbar", kBarCanvasStyle);
-    resizebutton = MakeSubControl<Cy_Button>(*this, container, "resizebutton", kButtonCanvasStyle);
+    hscrollbar = MakeSubControl<Cy_ScrollBar>(*this, Cy_ScrollBar::GetClassObject(), container, "hscrollbar", kBarCanvasStyle);
+    vscrollbar = MakeSubControl<Cy_ScrollBar>(*this, Cy_ScrollBar::GetClassObject(), container, "vscrollbar", kBarCanvasStyle);
+    resizebutton =
+        MakeSubControl<Cy_Component>(*this, CySubButtonClassObject(), container, "resizebutton", kButtonCanvasStyle);
     for (Cy_ScrollBar* bar : {hscrollbar.Get(), vscrollbar.Get()})
         if (bar)
             (void)bar->MovePosition(kSubControlStart);
@@ -289,7 +289,7 @@ int32_t Cy_ContainerNcComponent::OnResetScrollBar()
         return -1;
     // Held: a hook may let the component's own references go.
     const Cy_ObjectPtrT<Cy_ScrollBar> hbar = hscrollbar, vbar = vscrollbar;
-    const Cy_ObjectPtrT<Cy_Button> button = resizebutton;
+    const Cy_ObjectPtrT<Cy_Component> button = resizebutton;
     const Cy_ObjectPtrT<Cy_ScrollEventInfo> h = new Cy_ScrollEventInfo(), v = new Cy_ScrollEventInfo();
     if (!h || !v)
         return -1;

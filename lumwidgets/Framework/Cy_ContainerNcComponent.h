@@ -21,7 +21,6 @@
 
 #include <cstdint>
 
-class Cy_Button;
 class Cy_ScrollBar;
 class Cy_ScrollEventInfo;
 class Cy_WinMsgEventInfo;
@@ -86,7 +85,7 @@ public:
 
     Cy_ScrollBar* GetHScrollBar() const { return hscrollbar.Get(); }
     Cy_ScrollBar* GetVScrollBar() const { return vscrollbar.Get(); }
-    Cy_Button* GetResizeButton() const { return resizebutton.Get(); }
+    Cy_Component* GetResizeButton() const { return resizebutton.Get(); }
     Cy_Enum* GetScrollTypeValue() const { return scrollType.Get(); }
     int32_t GetSelectScrollMode() const { return selectScrollMode; }
     int32_t GetDragScrollType() const { return dragScrollType; }
@@ -112,7 +111,7 @@ protected:
 
     Cy_ObjectPtrT<Cy_ScrollBar> hscrollbar;
     Cy_ObjectPtrT<Cy_ScrollBar> vscrollbar;
-    Cy_ObjectPtrT<Cy_Button> resizebutton;
+    Cy_ObjectPtrT<Cy_Component> resizebutton;
     // Made by the derived class over the scroll type keywords; null here.
     Cy_ObjectPtrT<Cy_Enum> scrollType;
     int32_t selectScrollMode = 0;

@@ -13,7 +13,7 @@
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
-#include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Framework/Cy_SubButtonClass.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 #include <algorithm>
@@ -295,7 +295,7 @@ void Cy_ScrollBar::PlaceTrackBarKeepingDrag()
 
 Cy_Component* Cy_ScrollBar::MakeSubButton(const char* name, int flags)
 {
-    Cy_ClassObjectBase* buttonClass = Cy_Button::GetClassObject();
+    Cy_ClassObjectBase* buttonClass = CySubButtonClassObject();
     Cy_ObjectPtr made(buttonClass ? buttonClass->CreateInstanceObject() : nullptr);
     if (!made || !made->IsInstanceOf(Cy_Component::_TypeCode()))
         return nullptr;

@@ -17,8 +17,9 @@
 //    item collections, the dialogs and the application menu) and the second,
 //    the access word that registration adjusts.
 // 2. The singleton lives in the class's slot. The slot is written only by
-//    the library's load-time work (Cy_LoadTimeInit.cpp), which fills it
-//    when the library loads and empties it when the library unloads, so
+//    the library's load-time work (Cy_LoadSteps.h; lumwidgets' list is
+//    Registration/Cy_LoadTimeInit.cpp), which fills it when the library
+//    loads and empties it when the library unloads, so
 //    GetClassObject answers null outside that span, or when memory ran out.
 // 3. Instances take their type identity from the class object's current
 //    name, as every script class does (Cy_ClassObjectBase.h), and a new

@@ -3,7 +3,7 @@
 // thread, and its script rows. The transfers are in Cy_HttpObjectTransfer.cpp.
 #include "lumwidgets/Net/Cy_HttpObject.h"
 
-#include "lumwidgets/File/Cy_LocalFileAccess.h"
+#include "lumwidgets/Common/Cy_LocalFileAccess.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 #include "lumwidgets/Net/Cy_HttpObjStatusEventInfo.h"
 #include "Net/Cy_HttpTransferSink_p.h"

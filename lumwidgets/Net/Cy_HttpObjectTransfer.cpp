@@ -17,9 +17,9 @@
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "lumwidgets/File/Cy_LocalFileAccess.h"
-#include "lumwidgets/File/Cy_VirtualFile.h"
+#include "lumwidgets/Common/Cy_LocalFileAccess.h"
 #include "lumwidgets/Net/Cy_HttpObjStatusEventInfo.h"
+#include "lumwidgets/VirtualFile/Cy_VirtualFile.h"
 #include "Net/Cy_HttpTransferSink_p.h"
 #include "lumwidgets/Net/Cy_HttpUploadAnswer.h"
 

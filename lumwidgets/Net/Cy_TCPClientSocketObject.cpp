@@ -27,7 +27,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "lumwidgets/File/Cy_LocalFileAccess.h"
+#include "lumwidgets/Common/Cy_LocalFileAccess.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 #include "lumwidgets/Net/Cy_SocketCloseEventInfo.h"
 #include "lumwidgets/Net/Cy_SocketConnectEventInfo.h"

@@ -29,8 +29,8 @@
 // in the same order.
 #pragma once
 
-#include "lumwidgets/Container/Cy_TabComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/text/Cy_XString.h"

@@ -5,8 +5,8 @@
 #include "lumwidgets/Tab/Cy_Tabpage.h"
 
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
-#include "lumwidgets/Container/Cy_TabComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ScriptRows.h"

@@ -3,9 +3,9 @@
 // for where the other members live).
 #include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 
-#include "lumwidgets/Edit/Cy_SelectEventInfo.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
 #include "lumwidgets/TextEdit/Cy_MaskEditLogic.h"
+#include "lumwidgets/TextEdit/Cy_SelectEventInfo.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"

@@ -3,8 +3,8 @@
 // and the popup-menu collection.
 #include "lumwidgets/Tray/Cy_Tray.h"
 
+#include "lumwidgets/Common/Cy_LocalFileAccess.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
-#include "lumwidgets/File/Cy_LocalFileAccess.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 #include "lumwidgets/Tray/Cy_TrayPopupMenuItems.h"

@@ -7,7 +7,7 @@
 // UTF-8 with the delimiter ";" and no mark, the first k + 1 lines (k the
 // delimiters in the file) joined by ";" are not the file's text, or the
 // call after them gives more than the empty text.
-#include "lumwidgets/File/Cy_VirtualFile.h"
+#include "lumwidgets/VirtualFile/Cy_VirtualFile.h"
 
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"

@@ -21,7 +21,7 @@
 #include "FuzzFonts.h"
 #include "FuzzLaws.h"
 
-#include "lumwidgets/Container/Cy_TabComponent.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"

@@ -8,7 +8,7 @@
 
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Button/Cy_CheckBox.h"
-#include "lumwidgets/Edit/Cy_SelectEventInfo.h"
+#include "lumwidgets/TextEdit/Cy_SelectEventInfo.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdata/Cy_Dataset.h"

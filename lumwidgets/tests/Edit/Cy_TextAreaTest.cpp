@@ -6,7 +6,7 @@
 
 #include "tests/Edit/TextAreaScene.h"
 
-#include "lumwidgets/Edit/Cy_SelectEventInfo.h"
+#include "lumwidgets/TextEdit/Cy_SelectEventInfo.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/xml/Cy_XmlDoc.h"

@@ -3,7 +3,7 @@
 // missing entry leaves behind.
 #include "lumbase/value/Cy_DateTime.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumwidgets/File/Cy_FileAttribute.h"
+#include "lumwidgets/VirtualFile/Cy_FileAttribute.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "tests/File/VirtualFileFixture.h"
 
 #include "lumbase/io/Cy_Path.h"
-#include "lumwidgets/File/Cy_LocalFileAccess.h"
+#include "lumwidgets/Common/Cy_LocalFileAccess.h"
 
 #include <unistd.h>
 

@@ -7,7 +7,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
-#include "lumwidgets/File/Cy_VirtualFile.h"
+#include "lumwidgets/VirtualFile/Cy_VirtualFile.h"
 
 #include <gtest/gtest.h>
 

@@ -28,7 +28,7 @@
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
-#include "lumwidgets/Framework/Cy_LoadTimeInit.h"
+#include "lumwidgets/Registration/Cy_LoadTimeInit.h"
 #include "lumwidgets/List/Cy_Combo.h"
 #include "lumwidgets/Menu/Cy_ApplicationMenu.h"
 #include "lumwidgets/Menu/Cy_Menu.h"

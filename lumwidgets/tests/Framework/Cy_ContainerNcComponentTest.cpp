@@ -72,7 +72,8 @@ protected:
     }
     Cy_ScrollBar* H() { return container->GetHScrollBar(); }
     Cy_ScrollBar* V() { return container->GetVScrollBar(); }
-    Cy_Button* Corner() { return container->GetResizeButton(); }
+    // The corner is made from the push button class: anything else reads as none.
+    Cy_Button* Corner() { return dynamic_cast<Cy_Button*>(container->GetResizeButton()); }
     static Cy_Rect RectOf(Cy_Component* control) { return control->GetCanvasRect(); }
 
     // A wheel message over the container.

@@ -9,8 +9,8 @@
 
 #include "lumbase/ScriptLib/Cy_JArrayObject.h"
 #include "lumbase/value/Cy_VariantArray.h"
-#include "lumwidgets/File/Cy_VirtualFile.h"
 #include "lumwidgets/Net/Cy_HttpObjStatusEventInfo.h"
+#include "lumwidgets/VirtualFile/Cy_VirtualFile.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
-#include "lumwidgets/Framework/Cy_LoadTimeInit.h"
+#include "lumwidgets/Registration/Cy_LoadTimeInit.h"
 #include "platform/thread/Thread.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"

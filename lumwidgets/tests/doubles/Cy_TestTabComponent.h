@@ -5,7 +5,7 @@
 // laid out from known sizes whatever the fonts measure.
 #pragma once
 
-#include "lumwidgets/Container/Cy_TabComponent.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 

@@ -5,8 +5,8 @@
 // inside an opacity group at its "opacity" for the disabled state.
 //
 // Order: background, extra button, title, outline on top.
-#include "lumwidgets/Container/Cy_TabComponent.h"
-#include "Container/Cy_TabComponentStyle_p.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
+#include "Tab/Cy_TabComponentStyle_p.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Common/Cy_WidgetDraw.h"

@@ -1,7 +1,7 @@
 // The library's load-time work in one list, in unit order (see
 // Cy_LoadTimeInit.h). A step added for a unit goes after the unit's class
 // objects and before the next unit.
-#include "lumwidgets/Framework/Cy_LoadTimeInit.h"
+#include "lumwidgets/Registration/Cy_LoadTimeInit.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Button/Cy_CheckBox.h"
@@ -15,7 +15,6 @@
 #include "lumwidgets/Calendar/Cy_CalendarSpinEventInfo.h"
 #include "lumwidgets/Calendar/Cy_DatePicker.h"
 #include "lumwidgets/Container/Cy_Div.h"
-#include "lumwidgets/Display/Cy_GroupBox.h"
 #include "lumwidgets/Container/Cy_Panel.h"
 #include "lumwidgets/Container/Cy_PanelItem.h"
 #include "lumwidgets/Container/Cy_PanelItems.h"
@@ -28,6 +27,7 @@
 #include "lumwidgets/Dialog/Cy_FileDialogEventInfo.h"
 #include "lumwidgets/Dialog/Cy_UserConfirm.h"
 #include "lumwidgets/Display/Cy_GraphicPath.h"
+#include "lumwidgets/Display/Cy_GroupBox.h"
 #include "lumwidgets/Display/Cy_ImageViewer.h"
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 #include "lumwidgets/Display/Cy_Shape.h"
@@ -38,7 +38,6 @@
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/Edit/Cy_EditClickEventInfo.h"
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
-#include "lumwidgets/Edit/Cy_SelectEventInfo.h"
 #include "lumwidgets/Edit/Cy_Spin.h"
 #include "lumwidgets/Edit/Cy_SpinEventInfo.h"
 #include "lumwidgets/Edit/Cy_TextArea.h"
@@ -51,7 +50,6 @@
 #include "lumwidgets/File/Cy_FileUploadItemEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadLoadEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadMouseEventInfo.h"
-#include "lumwidgets/File/Cy_VirtualFile.h"
 #include "lumwidgets/Form/Cy_CoverForm.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/Form/Cy_StatusbarForm.h"
@@ -65,6 +63,7 @@
 #include "lumwidgets/Frame/Cy_TabFramePage.h"
 #include "lumwidgets/Frame/Cy_TileFrameSet.h"
 #include "lumwidgets/Frame/Cy_VFrameSet.h"
+#include "lumwidgets/Framework/Cy_LoadSteps.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/List/Cy_Combo.h"
@@ -99,174 +98,171 @@
 #include "lumwidgets/Tab/Cy_TabMouseEventInfo.h"
 #include "lumwidgets/Tab/Cy_Tabpage.h"
 #include "lumwidgets/TextEdit/Cy_Caret.h"
+#include "lumwidgets/TextEdit/Cy_SelectEventInfo.h"
 #include "lumwidgets/Tray/Cy_Tray.h"
 #include "lumwidgets/Tray/Cy_TrayPopupMenuItems.h"
+#include "lumwidgets/VirtualFile/Cy_VirtualFile.h"
 
 #include <cstddef>
 #include <iterator>
 
 namespace {
 
-#define CY_LOAD_CLASS_OBJECT(Class) \
-    Cy_WidgetLoadStep { &Cy_WidgetLoadTime::BuildClassObject<Class>, &Cy_WidgetLoadTime::ReleaseClassObject<Class> }
-
 constexpr Cy_WidgetLoadStep kLoadSteps[] = {
     // Alert
-    CY_LOAD_CLASS_OBJECT(Cy_Alert),
+    CyClassObjectStep<Cy_Alert>(),
     // ApplicationMenu
-    CY_LOAD_CLASS_OBJECT(Cy_ApplicationMenu),
+    CyClassObjectStep<Cy_ApplicationMenu>(),
     // Button
-    CY_LOAD_CLASS_OBJECT(Cy_Button),
+    CyClassObjectStep<Cy_Button>(),
     // Calendar
-    CY_LOAD_CLASS_OBJECT(Cy_Calendar),
-    CY_LOAD_CLASS_OBJECT(Cy_CalendarSpinEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_CalendarCloseUpEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_CalendarDayClickEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_CalendarMonthChangeEventInfo),
+    CyClassObjectStep<Cy_Calendar>(),
+    CyClassObjectStep<Cy_CalendarSpinEventInfo>(),
+    CyClassObjectStep<Cy_CalendarCloseUpEventInfo>(),
+    CyClassObjectStep<Cy_CalendarDayClickEventInfo>(),
+    CyClassObjectStep<Cy_CalendarMonthChangeEventInfo>(),
     // Caret: its process-wide part; the unload ends the blink thread
     Cy_WidgetLoadStep{&Cy_Caret::LibraryLoad, &Cy_Caret::LibraryUnload},
     // CheckBox
-    CY_LOAD_CLASS_OBJECT(Cy_CheckBox),
+    CyClassObjectStep<Cy_CheckBox>(),
     // Combo
-    CY_LOAD_CLASS_OBJECT(Cy_Combo),
-    CY_LOAD_CLASS_OBJECT(Cy_ComboCloseUpEventInfo),
+    CyClassObjectStep<Cy_Combo>(),
+    CyClassObjectStep<Cy_ComboCloseUpEventInfo>(),
     // Confirm
-    CY_LOAD_CLASS_OBJECT(Cy_Confirm),
+    CyClassObjectStep<Cy_Confirm>(),
     // CoverForm
-    CY_LOAD_CLASS_OBJECT(Cy_CoverForm),
+    CyClassObjectStep<Cy_CoverForm>(),
     Cy_WidgetLoadStep{&Cy_CoverForm::NameClassObject, nullptr},
     // DatePicker
-    CY_LOAD_CLASS_OBJECT(Cy_DatePicker),
+    CyClassObjectStep<Cy_DatePicker>(),
     // Div
-    CY_LOAD_CLASS_OBJECT(Cy_Div),
+    CyClassObjectStep<Cy_Div>(),
     // Edit
-    CY_LOAD_CLASS_OBJECT(Cy_Edit),
-    CY_LOAD_CLASS_OBJECT(Cy_EditClickEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_SelectEventInfo),
+    CyClassObjectStep<Cy_Edit>(),
+    CyClassObjectStep<Cy_EditClickEventInfo>(),
+    CyClassObjectStep<Cy_SelectEventInfo>(),
     // FileDialog
-    CY_LOAD_CLASS_OBJECT(Cy_FileDialog),
-    CY_LOAD_CLASS_OBJECT(Cy_FileDialogEventInfo),
+    CyClassObjectStep<Cy_FileDialog>(),
+    CyClassObjectStep<Cy_FileDialogEventInfo>(),
     // FileDownload
-    CY_LOAD_CLASS_OBJECT(Cy_FileDownloadLoadEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_FileDownloadErrorEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_FileDownload),
+    CyClassObjectStep<Cy_FileDownloadLoadEventInfo>(),
+    CyClassObjectStep<Cy_FileDownloadErrorEventInfo>(),
+    CyClassObjectStep<Cy_FileDownload>(),
     // FileUpload
-    CY_LOAD_CLASS_OBJECT(Cy_FileUploadItemEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_FileUploadMouseEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_FileUploadLoadEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_FileUploadErrorEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_FileUploadItemChangeEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_FileUpload),
+    CyClassObjectStep<Cy_FileUploadItemEventInfo>(),
+    CyClassObjectStep<Cy_FileUploadMouseEventInfo>(),
+    CyClassObjectStep<Cy_FileUploadLoadEventInfo>(),
+    CyClassObjectStep<Cy_FileUploadErrorEventInfo>(),
+    CyClassObjectStep<Cy_FileUploadItemChangeEventInfo>(),
+    CyClassObjectStep<Cy_FileUpload>(),
     // Form
-    CY_LOAD_CLASS_OBJECT(Cy_Form),
+    CyClassObjectStep<Cy_Form>(),
     // GraphicPath
-    CY_LOAD_CLASS_OBJECT(Cy_GraphicPath),
+    CyClassObjectStep<Cy_GraphicPath>(),
     // GroupBox
-    CY_LOAD_CLASS_OBJECT(Cy_GroupBox),
+    CyClassObjectStep<Cy_GroupBox>(),
     // HttpObject
-    CY_LOAD_CLASS_OBJECT(Cy_HttpObject),
-    CY_LOAD_CLASS_OBJECT(Cy_HttpObjLoadEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_HttpObjStatusEventInfo),
+    CyClassObjectStep<Cy_HttpObject>(),
+    CyClassObjectStep<Cy_HttpObjLoadEventInfo>(),
+    CyClassObjectStep<Cy_HttpObjStatusEventInfo>(),
     // ImageViewer
-    CY_LOAD_CLASS_OBJECT(Cy_ImageViewer),
+    CyClassObjectStep<Cy_ImageViewer>(),
     // ListBox
-    CY_LOAD_CLASS_OBJECT(Cy_ListBox),
-    CY_LOAD_CLASS_OBJECT(Cy_ListBoxClickEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_ListBoxMouseEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_ListBoxDragEventInfo),
+    CyClassObjectStep<Cy_ListBox>(),
+    CyClassObjectStep<Cy_ListBoxClickEventInfo>(),
+    CyClassObjectStep<Cy_ListBoxMouseEventInfo>(),
+    CyClassObjectStep<Cy_ListBoxDragEventInfo>(),
     // MaskEdit
-    CY_LOAD_CLASS_OBJECT(Cy_MaskEdit),
+    CyClassObjectStep<Cy_MaskEdit>(),
     // Menu
-    CY_LOAD_CLASS_OBJECT(Cy_Menu),
-    CY_LOAD_CLASS_OBJECT(Cy_MenuClickEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_MenuMouseEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_MenuDragEventInfo),
+    CyClassObjectStep<Cy_Menu>(),
+    CyClassObjectStep<Cy_MenuClickEventInfo>(),
+    CyClassObjectStep<Cy_MenuMouseEventInfo>(),
+    CyClassObjectStep<Cy_MenuDragEventInfo>(),
     // NormalDatasetObject
-    CY_LOAD_CLASS_OBJECT(Cy_NormalDatasetObject),
+    CyClassObjectStep<Cy_NormalDatasetObject>(),
     // ObjectTemplate
-    CY_LOAD_CLASS_OBJECT(Cy_ObjectTemplate),
+    CyClassObjectStep<Cy_ObjectTemplate>(),
     // Panel
-    CY_LOAD_CLASS_OBJECT(Cy_PanelItem),
-    CY_LOAD_CLASS_OBJECT(Cy_PanelItems),
-    CY_LOAD_CLASS_OBJECT(Cy_Panel),
+    CyClassObjectStep<Cy_PanelItem>(),
+    CyClassObjectStep<Cy_PanelItems>(),
+    CyClassObjectStep<Cy_Panel>(),
     // PopupDiv
-    CY_LOAD_CLASS_OBJECT(Cy_PopupDiv),
+    CyClassObjectStep<Cy_PopupDiv>(),
     // PopupMenu
-    CY_LOAD_CLASS_OBJECT(Cy_PopupMenu),
+    CyClassObjectStep<Cy_PopupMenu>(),
     // ProgressBar
-    CY_LOAD_CLASS_OBJECT(Cy_ProgressBar),
+    CyClassObjectStep<Cy_ProgressBar>(),
     // Radio
-    CY_LOAD_CLASS_OBJECT(Cy_Radio),
-    CY_LOAD_CLASS_OBJECT(Cy_RadioMouseEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_RadioDragEventInfo),
+    CyClassObjectStep<Cy_Radio>(),
+    CyClassObjectStep<Cy_RadioMouseEventInfo>(),
+    CyClassObjectStep<Cy_RadioDragEventInfo>(),
     // ScrollBar
-    CY_LOAD_CLASS_OBJECT(Cy_ScrollEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_ScrollBar),
+    CyClassObjectStep<Cy_ScrollEventInfo>(),
+    CyClassObjectStep<Cy_ScrollBar>(),
     // Shape
-    CY_LOAD_CLASS_OBJECT(Cy_Shape),
+    CyClassObjectStep<Cy_Shape>(),
     // Sign
-    CY_LOAD_CLASS_OBJECT(Cy_Sign),
-    CY_LOAD_CLASS_OBJECT(Cy_SignMouseMoveEventInfo),
+    CyClassObjectStep<Cy_Sign>(),
+    CyClassObjectStep<Cy_SignMouseMoveEventInfo>(),
     // SocketObject
-    CY_LOAD_CLASS_OBJECT(Cy_SocketConnectEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_SocketSendEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_SocketReceiveEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_SocketCloseEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_SocketErrorEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_TCPClientSocketObject),
-    CY_LOAD_CLASS_OBJECT(Cy_UDPClientSocketObject),
+    CyClassObjectStep<Cy_SocketConnectEventInfo>(),
+    CyClassObjectStep<Cy_SocketSendEventInfo>(),
+    CyClassObjectStep<Cy_SocketReceiveEventInfo>(),
+    CyClassObjectStep<Cy_SocketCloseEventInfo>(),
+    CyClassObjectStep<Cy_SocketErrorEventInfo>(),
+    CyClassObjectStep<Cy_TCPClientSocketObject>(),
+    CyClassObjectStep<Cy_UDPClientSocketObject>(),
     // Spin
-    CY_LOAD_CLASS_OBJECT(Cy_Spin),
-    CY_LOAD_CLASS_OBJECT(Cy_SpinEventInfo),
+    CyClassObjectStep<Cy_Spin>(),
+    CyClassObjectStep<Cy_SpinEventInfo>(),
     // Splitter
-    CY_LOAD_CLASS_OBJECT(Cy_Splitter),
-    CY_LOAD_CLASS_OBJECT(Cy_SplitterItem),
-    CY_LOAD_CLASS_OBJECT(Cy_SplitterItems),
-    CY_LOAD_CLASS_OBJECT(Cy_SplitterFormatChangedEventInfo),
+    CyClassObjectStep<Cy_Splitter>(),
+    CyClassObjectStep<Cy_SplitterItem>(),
+    CyClassObjectStep<Cy_SplitterItems>(),
+    CyClassObjectStep<Cy_SplitterFormatChangedEventInfo>(),
     // Static
-    CY_LOAD_CLASS_OBJECT(Cy_Static),
+    CyClassObjectStep<Cy_Static>(),
     // StatusbarForm
-    CY_LOAD_CLASS_OBJECT(Cy_StatusbarForm),
+    CyClassObjectStep<Cy_StatusbarForm>(),
     // Step
-    CY_LOAD_CLASS_OBJECT(Cy_Step),
+    CyClassObjectStep<Cy_Step>(),
     // Tab
-    CY_LOAD_CLASS_OBJECT(Cy_Tab),
-    CY_LOAD_CLASS_OBJECT(Cy_TabIndexChangeEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_TabMouseEventInfo),
-    CY_LOAD_CLASS_OBJECT(Cy_TabDragEventInfo),
+    CyClassObjectStep<Cy_Tab>(),
+    CyClassObjectStep<Cy_TabIndexChangeEventInfo>(),
+    CyClassObjectStep<Cy_TabMouseEventInfo>(),
+    CyClassObjectStep<Cy_TabDragEventInfo>(),
     // Tabpage
-    CY_LOAD_CLASS_OBJECT(Cy_Tabpage),
+    CyClassObjectStep<Cy_Tabpage>(),
     // TextArea
-    CY_LOAD_CLASS_OBJECT(Cy_TextArea),
-    CY_LOAD_CLASS_OBJECT(Cy_SyscommandEventInfo),
+    CyClassObjectStep<Cy_TextArea>(),
+    CyClassObjectStep<Cy_SyscommandEventInfo>(),
     // TitlebarForm
-    CY_LOAD_CLASS_OBJECT(Cy_TitlebarForm),
+    CyClassObjectStep<Cy_TitlebarForm>(),
     // Tray
-    CY_LOAD_CLASS_OBJECT(Cy_Tray),
-    CY_LOAD_CLASS_OBJECT(Cy_TrayPopupMenuItems),
+    CyClassObjectStep<Cy_Tray>(),
+    CyClassObjectStep<Cy_TrayPopupMenuItems>(),
     // UserConfirm
-    CY_LOAD_CLASS_OBJECT(Cy_UserConfirm),
+    CyClassObjectStep<Cy_UserConfirm>(),
     // VirtualFile
-    CY_LOAD_CLASS_OBJECT(Cy_VirtualFile),
+    CyClassObjectStep<Cy_VirtualFile>(),
     // frame/ChildFrame
-    CY_LOAD_CLASS_OBJECT(Cy_ChildFrame),
+    CyClassObjectStep<Cy_ChildFrame>(),
     // frame/FrameSet
-    CY_LOAD_CLASS_OBJECT(Cy_FrameSet),
+    CyClassObjectStep<Cy_FrameSet>(),
     // frame/HFrameSet
-    CY_LOAD_CLASS_OBJECT(Cy_HFrameSet),
+    CyClassObjectStep<Cy_HFrameSet>(),
     // frame/MainFrame
-    CY_LOAD_CLASS_OBJECT(Cy_MainFrame),
+    CyClassObjectStep<Cy_MainFrame>(),
     // frame/TabFrame
-    CY_LOAD_CLASS_OBJECT(Cy_TabFrame),
+    CyClassObjectStep<Cy_TabFrame>(),
     // frame/TabFramePage
-    CY_LOAD_CLASS_OBJECT(Cy_TabFramePage),
+    CyClassObjectStep<Cy_TabFramePage>(),
     // frame/TileFrameSet
-    CY_LOAD_CLASS_OBJECT(Cy_TileFrameSet),
+    CyClassObjectStep<Cy_TileFrameSet>(),
     // frame/VFrameSet
-    CY_LOAD_CLASS_OBJECT(Cy_VFrameSet),
+    CyClassObjectStep<Cy_VFrameSet>(),
 };
-
-#undef CY_LOAD_CLASS_OBJECT
 
 bool g_loaded = false;
 
@@ -279,26 +275,6 @@ struct Cy_WidgetLoadRun {
 const Cy_WidgetLoadRun g_loadRun;
 
 }  // namespace
-
-void CyRunLoadSteps(std::span<const Cy_WidgetLoadStep> steps, bool& loaded)
-{
-    if (loaded)
-        return;
-    loaded = true;
-    for (const Cy_WidgetLoadStep& step : steps)
-        if (step.load)
-            step.load();
-}
-
-void CyUndoLoadSteps(std::span<const Cy_WidgetLoadStep> steps, bool& loaded)
-{
-    if (!loaded)
-        return;
-    loaded = false;
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
-        if (step->unload)
-            step->unload();
-}
 
 void CyWidgetsLoad() { CyRunLoadSteps(kLoadSteps, g_loaded); }
 

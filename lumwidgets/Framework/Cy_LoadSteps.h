@@ -1,15 +1,12 @@
-// The library's load-time work: what runs when the library loads, and is
-// undone when it unloads, in one ordered list (Cy_LoadTimeInit.cpp).
+// The steps of a library's load-time work and the runner that takes them:
+// what a library builds when it loads and undoes when it unloads, in one
+// ordered list of its own. Every component library keeps its list this
+// way (lumwidgets' in Registration/Cy_LoadTimeInit.cpp).
 //
-// 1. The list runs unit by unit, in the alphabetical order of the units'
-//    names (Alert, ApplicationMenu, Button, Calendar, ...; the frames last),
-//    never in the order the linker happens to lay the files out. Within a
-//    unit: its class objects in the unit's order, then what the unit adds
-//    of its own (keyword tables and the like).
-// 2. A class object is built with one reference, which its slot holds; a
+// 1. A class object is built with one reference, which its slot holds; a
 //    class object that cannot be allocated leaves its slot empty, and its
 //    class is then not registered.
-// 3. Unload runs the list backwards: each slot is emptied before its
+// 2. Unload runs the list backwards: each slot is emptied before its
 //    reference is dropped, so the class table answers null afterwards,
 //    never a freed object. A class object another holder keeps (a
 //    registry) lives on until that holder lets go.
@@ -48,17 +45,17 @@ struct Cy_WidgetLoadStep {
     void (*unload)();
 };
 
+// The step that builds Class's class object at load and releases it at
+// unload: the entry a list holds for each of its classes.
+template <class Class>
+constexpr Cy_WidgetLoadStep CyClassObjectStep()
+{
+    return {&Cy_WidgetLoadTime::BuildClassObject<Class>, &Cy_WidgetLoadTime::ReleaseClassObject<Class>};
+}
+
 // Runs a library's list once: forward at load (nothing when loaded is
 // already set), backward at unload (nothing when it is clear). Every
 // library with a load-time list runs it through these, with a flag of its
 // own.
 void CyRunLoadSteps(std::span<const Cy_WidgetLoadStep> steps, bool& loaded);
 void CyUndoLoadSteps(std::span<const Cy_WidgetLoadStep> steps, bool& loaded);
-
-// The library runs these itself when it loads and unloads. Load runs the
-// list once (again only after an unload); unload undoes what load did, in
-// reverse order. Tests call them to see a library that has unloaded.
-void CyWidgetsLoad();
-void CyWidgetsUnload();
-// Whether the load-time work has run and not been undone.
-bool CyWidgetsLoaded();

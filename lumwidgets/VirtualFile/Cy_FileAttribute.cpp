@@ -1,6 +1,6 @@
 // Cy_FileAttribute and its array: filling a record from the file system
 // and the record's script surface.
-#include "lumwidgets/File/Cy_FileAttribute.h"
+#include "lumwidgets/VirtualFile/Cy_FileAttribute.h"
 
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/value/Cy_Variant.h"

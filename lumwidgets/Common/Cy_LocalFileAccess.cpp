@@ -11,7 +11,7 @@
 //      its text and where it leads: allowed.
 //   6. The user is asked once with P (a listing's folder with its
 //      separator): allowed when the user agrees, else refused.
-#include "lumwidgets/File/Cy_LocalFileAccess.h"
+#include "lumwidgets/Common/Cy_LocalFileAccess.h"
 
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Path.h"

@@ -15,8 +15,8 @@
 //   │      └─────┘           │      the selected tab [sL + bbL, sR - bbR]
 //   │                        │   R, L: from the strip edge to the far edge
 //   └────────────────────────┘   B: the far line
-#include "lumwidgets/Container/Cy_TabComponent.h"
-#include "Container/Cy_TabComponentStyle_p.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
+#include "Tab/Cy_TabComponentStyle_p.h"
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 

@@ -13,7 +13,7 @@
 #include "lumwidgets/Dialog/Cy_FileDialog.h"
 #include "lumwidgets/Display/Cy_SignMouseMoveEventInfo.h"
 #include "lumwidgets/Frame/Cy_ChildFrame.h"
-#include "lumwidgets/Framework/Cy_LoadTimeInit.h"
+#include "lumwidgets/Registration/Cy_LoadTimeInit.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Menu/Cy_ApplicationMenu.h"
 #include "lumwidgets/Net/Cy_UDPClientSocketObject.h"

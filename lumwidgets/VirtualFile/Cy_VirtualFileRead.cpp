@@ -5,7 +5,7 @@
 // or by the first bytes read or found at the start of the file: FF FE is
 // UTF-16 little-endian (1200), EF BB BF UTF-8 (65001), anything else the
 // locale's code page; a mark is skipped on reading and never written.
-#include "lumwidgets/File/Cy_VirtualFile.h"
+#include "lumwidgets/VirtualFile/Cy_VirtualFile.h"
 
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/value/Cy_Variant.h"

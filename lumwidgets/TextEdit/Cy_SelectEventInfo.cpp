@@ -1,5 +1,5 @@
 // Cy_SelectEventInfo's class object and member maps.
-#include "lumwidgets/Edit/Cy_SelectEventInfo.h"
+#include "lumwidgets/TextEdit/Cy_SelectEventInfo.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_SelectEventInfo, Cy_EventInfo, 1, 0)
 CY_IMPLEMENT_MEMBER_MAPS(Cy_SelectEventInfo, Cy_EventInfo, {}, {})

@@ -12,8 +12,8 @@
 // Every divisor (the justify total, a row's length, the available length)
 // is checked: a zero one leaves the buttons where they are rather than
 // dividing by it.
-#include "lumwidgets/Container/Cy_TabComponent.h"
-#include "Container/Cy_TabComponentStyle_p.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
+#include "Tab/Cy_TabComponentStyle_p.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Common/Cy_WidgetDraw.h"

@@ -2,7 +2,7 @@
 // class itself: listing a folder with attributes, existence, removal, and
 // creating, deleting and renaming folders. Each runs the local-file access
 // check before it touches the file system, and a refusal answers false.
-#include "lumwidgets/File/Cy_VirtualFile.h"
+#include "lumwidgets/VirtualFile/Cy_VirtualFile.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/io/Cy_Folder.h"
@@ -10,8 +10,8 @@
 #include "lumbase/text/Cy_Regex.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
-#include "lumwidgets/File/Cy_LocalFileAccess.h"
-#include "File/Cy_VirtualFileFolders_p.h"
+#include "lumwidgets/Common/Cy_LocalFileAccess.h"
+#include "VirtualFile/Cy_VirtualFileFolders_p.h"
 
 #include <dirent.h>
 #include <fcntl.h>

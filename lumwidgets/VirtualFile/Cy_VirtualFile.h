@@ -14,8 +14,8 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumwidgets/Common/Cy_UserVariables.h"
-#include "lumwidgets/File/Cy_FileAttribute.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
+#include "lumwidgets/VirtualFile/Cy_FileAttribute.h"
 
 #include <cstdint>
 

@@ -17,7 +17,6 @@
 #include "lumwidgets/Calendar/Cy_CalendarSpinEventInfo.h"
 #include "lumwidgets/Calendar/Cy_DatePicker.h"
 #include "lumwidgets/Container/Cy_Div.h"
-#include "lumwidgets/Display/Cy_GroupBox.h"
 #include "lumwidgets/Container/Cy_Panel.h"
 #include "lumwidgets/Container/Cy_PanelItem.h"
 #include "lumwidgets/Container/Cy_PanelItems.h"
@@ -30,6 +29,7 @@
 #include "lumwidgets/Dialog/Cy_FileDialogEventInfo.h"
 #include "lumwidgets/Dialog/Cy_UserConfirm.h"
 #include "lumwidgets/Display/Cy_GraphicPath.h"
+#include "lumwidgets/Display/Cy_GroupBox.h"
 #include "lumwidgets/Display/Cy_ImageViewer.h"
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 #include "lumwidgets/Display/Cy_Shape.h"
@@ -39,7 +39,6 @@
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/Edit/Cy_EditClickEventInfo.h"
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
-#include "lumwidgets/Edit/Cy_SelectEventInfo.h"
 #include "lumwidgets/Edit/Cy_Spin.h"
 #include "lumwidgets/Edit/Cy_SpinEventInfo.h"
 #include "lumwidgets/Edit/Cy_TextArea.h"
@@ -52,7 +51,6 @@
 #include "lumwidgets/File/Cy_FileUploadItemEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadLoadEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadMouseEventInfo.h"
-#include "lumwidgets/File/Cy_VirtualFile.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "lumwidgets/Form/Cy_StatusbarForm.h"
 #include "lumwidgets/Form/Cy_TitlebarForm.h"
@@ -97,8 +95,10 @@
 #include "lumwidgets/Tab/Cy_TabIndexChangeEventInfo.h"
 #include "lumwidgets/Tab/Cy_TabMouseEventInfo.h"
 #include "lumwidgets/Tab/Cy_Tabpage.h"
+#include "lumwidgets/TextEdit/Cy_SelectEventInfo.h"
 #include "lumwidgets/Tray/Cy_Tray.h"
 #include "lumwidgets/Tray/Cy_TrayPopupMenuItems.h"
+#include "lumwidgets/VirtualFile/Cy_VirtualFile.h"
 
 #include <array>
 

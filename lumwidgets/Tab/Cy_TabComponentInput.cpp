@@ -7,8 +7,8 @@
 // Every tab event fires while the events are on and the event has a
 // handler; handlers run inside the firing and may change the pages, so
 // each step after a firing reads the page count afresh.
-#include "lumwidgets/Container/Cy_TabComponent.h"
-#include "Container/Cy_TabComponentStyle_p.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
+#include "Tab/Cy_TabComponentStyle_p.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"

@@ -2,8 +2,8 @@
 // style values; the selection road (ChangeTabIndex, SelectTab, removing a
 // page, the multi-line row roll); creation with its three sub-buttons,
 // destruction, keys and the container-only focus.
-#include "lumwidgets/Container/Cy_TabComponent.h"
-#include "Container/Cy_TabComponentStyle_p.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
+#include "Tab/Cy_TabComponentStyle_p.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"

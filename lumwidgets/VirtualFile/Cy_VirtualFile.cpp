@@ -3,15 +3,15 @@
 // tables of the instances and of the class object. Reading and writing are
 // in Cy_VirtualFileRead.cpp, the folder operations in
 // Cy_VirtualFileFolders.cpp.
-#include "lumwidgets/File/Cy_VirtualFile.h"
+#include "lumwidgets/VirtualFile/Cy_VirtualFile.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/io/Cy_Path.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
-#include "lumwidgets/File/Cy_LocalFileAccess.h"
-#include "File/Cy_VirtualFileFolders_p.h"
+#include "lumwidgets/Common/Cy_LocalFileAccess.h"
+#include "VirtualFile/Cy_VirtualFileFolders_p.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 #include <cstring>
