@@ -6,25 +6,12 @@
 #
 #   scripts/test-folders.sh
 set -uo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+. "$(dirname "$0")/check-cases.sh"
 check="$root/cmake/LumFolders.cmake"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
 
 # expect NAME STATUS PATTERN LIBRARY: the check over LIBRARY answers STATUS
 # (0 or 1) and prints a line matching PATTERN.
-expect() {
-  local name=$1 wanted=$2 pattern=$3 library=$4 out status
-  out=$(cmake -DLUM_FOLDER_ROOT="$library" -P "$check" 2>&1)
-  status=$?
-  [ $status -ne 0 ] && status=1
-  if [ $status -ne "$wanted" ] || ! grep -qE -- "$pattern" <<<"$out"; then
-    echo "FAIL $name: wanted status $wanted and /$pattern/, got $status:"
-    sed 's/^/    /' <<<"$out"
-    failures=$((failures + 1))
-  fi
-}
+expect() { check_case "$1" "$2" "$3" -DLUM_FOLDER_ROOT="$4" -P "$check"; }
 
 # Base below Middle below Top, each including only downward; the tests,
 # bench and fuzz folders and a file lying in the library's folder include
@@ -122,8 +109,4 @@ echo '#include "lumwidgets/Registration/Cy_LoadTimeInit.h"' >>"$widgets/Framewor
 expect "lumwidgets with Framework including Registration fails" 1 \
   "Framework/Cy_WidgetClass.h includes lumwidgets/Registration/Cy_LoadTimeInit.h" "$widgets"
 
-if [ $failures -ne 0 ]; then
-  echo "test-folders: $failures case(s) failed"
-  exit 1
-fi
-echo "test-folders: every case holds"
+finish_cases test-folders

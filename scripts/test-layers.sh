@@ -6,25 +6,12 @@
 #
 #   scripts/test-layers.sh
 set -uo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+. "$(dirname "$0")/check-cases.sh"
 check="$root/cmake/LumLayers.cmake"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
 
 # expect NAME STATUS PATTERN LIBRARY: the check over LIBRARY answers STATUS
 # (0 or 1) and prints a line matching PATTERN.
-expect() {
-  local name=$1 wanted=$2 pattern=$3 library=$4 out status
-  out=$(cmake -DLUM_LAYER_ROOT="$library" -P "$check" 2>&1)
-  status=$?
-  [ $status -ne 0 ] && status=1
-  if [ $status -ne "$wanted" ] || ! grep -qE -- "$pattern" <<<"$out"; then
-    echo "FAIL $name: wanted status $wanted and /$pattern/, got $status:"
-    sed 's/^/    /' <<<"$out"
-    failures=$((failures + 1))
-  fi
-}
+expect() { check_case "$1" "$2" "$3" -DLUM_LAYER_ROOT="$4" -P "$check"; }
 
 # Base below Middle below Top; Top names Middle only, so it reaches Base
 # through it. One line of Base runs upward and is in the list.
@@ -114,8 +101,4 @@ echo '#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"' >>"$core/PlatformL
 expect "lumcore with Geometry including the platform global fails" 1 \
   "runs upward: Geometry/Cy_Rect.h -> App/Cy_PlatformGlobal.h" "$core"
 
-if [ $failures -ne 0 ]; then
-  echo "test-layers: $failures case(s) failed"
-  exit 1
-fi
-echo "test-layers: every case holds"
+finish_cases test-layers

@@ -6,25 +6,12 @@
 #
 #   scripts/test-public-headers.sh
 set -uo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+. "$(dirname "$0")/check-cases.sh"
 check="$root/cmake/LumPublicHeaders.cmake"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
 
 # expect NAME STATUS PATTERN: the check over the library answers STATUS (0
 # or 1) and prints a line matching PATTERN.
-expect() {
-  local name=$1 wanted=$2 pattern=$3 out status
-  out=$(cmake -DLUM_PUBLIC_ROOT="$lib" -DLUM_PUBLIC_LIST=Public.txt -P "$check" 2>&1)
-  status=$?
-  [ $status -ne 0 ] && status=1
-  if [ $status -ne "$wanted" ] || ! grep -qE -- "$pattern" <<<"$out"; then
-    echo "FAIL $name: wanted status $wanted and /$pattern/, got $status:"
-    sed 's/^/    /' <<<"$out"
-    failures=$((failures + 1))
-  fi
-}
+expect() { check_case "$1" "$2" "$3" -DLUM_PUBLIC_ROOT="$lib" -DLUM_PUBLIC_LIST=Public.txt -P "$check"; }
 
 # Face.h is public and includes Shape.h, public too; Inner.h is private;
 # the tests' header and the private Hidden_p.h are never public.
@@ -61,5 +48,4 @@ for line in Other/Missing.h Other/Hidden_p.h tests/Double.h 'Missing/*.h'; do
     "\"${line//\*/\\*}\" names no"
 done
 
-[ $failures -eq 0 ] && echo "test-public-headers: every case holds"
-exit $((failures > 0))
+finish_cases test-public-headers
