@@ -18,7 +18,7 @@
 // The class is split by area: Core/Cy_Grid.cpp (class, creation, change
 // words), Core/Cy_GridFormatStore.cpp, Core/Cy_GridPositions.cpp,
 // Core/Cy_GridBind.cpp, Core/Cy_GridProperties.cpp, Core/Cy_GridValues.cpp,
-// Class/Cy_GridMembers.cpp (the script rows), and Layout/ (scroll
+// Core/Cy_GridMembers.cpp (the script rows), and Layout/ (scroll
 // arithmetic, scroll setters, fitting, geometry).
 #pragma once
 
@@ -34,7 +34,7 @@
 #include "lumsheet/Paint/Cy_GridDrawCaches.h"
 #include "lumsheet/Select/Cy_GridSelectRuns.h"
 #include "lumsheet/Text/Cy_GridTextPlan.h"
-#include "lumsheet/Style/Cy_GridStyleInfo.h"
+#include "lumsheet/Format/Cy_GridStyleInfo.h"
 
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"

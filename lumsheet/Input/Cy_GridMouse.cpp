@@ -20,7 +20,7 @@
 // message: a sizing or a move under way ends without being committed.
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 

@@ -8,7 +8,7 @@
 // when it refuses, the current cell goes back.
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Cy_FilteredDataset.h"
