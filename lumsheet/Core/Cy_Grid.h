@@ -29,6 +29,7 @@
 #include "lumsheet/Format/Cy_CellBlink.h"
 #include "lumsheet/Format/Cy_CellLongArray.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
+#include "lumsheet/Format/Cy_GridFormatOwner.h"
 #include "lumsheet/Paint/Cy_GridBorderSides.h"
 #include "lumsheet/Paint/Cy_GridTreeInfo.h"
 #include "lumsheet/Paint/Cy_GridDrawCaches.h"
@@ -135,7 +136,7 @@ struct Cy_GridSuppInfo {
     X(SelectPointImage, selectpointimage) X(Line, line) X(LineType, linetype) X(SelectLine, selectline)        \
     X(SelectLineType, selectlinetype) X(TreeItemMargin, treeitemmargin)
 
-class Cy_Grid : public Cy_ContainerNcComponent {
+class Cy_Grid : public Cy_ContainerNcComponent, public Cy_GridFormatOwner {
     CY_DECLARE_WIDGET_CLASS(Cy_Grid, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -253,6 +254,15 @@ public:
     void GetInplaceEditorPropID(Cy_XString& out) override { out = Cy_XString(); }
     int GetDlgCode() override { return 0x4002; }
     int32_t GetScrollType() override;
+
+    // What the format objects ask of their grid (Cy_GridFormatOwner): the
+    // grid's own display cell, written for every text it lays out, asks
+    // for nothing.
+    void OnCellLookChanged(const Cy_Cell& cell) override;
+    void OnCellTextChanged(const Cy_Cell& cell) override;
+    void OnCellTreeBindingChanged(const Cy_Cell& cell) override;
+    Cy_RawCell* PrepareSubCell(Cy_Cell* sub, int32_t row, int32_t pivot, int withStyle) override;
+    int32_t FormatColCountFor(Cy_CellBand* band) override { return GetFormatMaxCol(band); }
 
     // The first style record of a band type: head -1, summary -2, body
     // for anything else.
