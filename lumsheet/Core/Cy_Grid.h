@@ -59,6 +59,7 @@
 #include <vector>
 
 class Cy_Bind;
+class Cy_DSRowsetChangeEventInfo;
 class Cy_Dataset;
 class Cy_Enum;
 class Cy_EnumMulti;
@@ -770,6 +771,12 @@ public:
     // Acts on the dataset word the handlers set, then leaves it 0 with the
     // value acted on as its previous value.
     virtual int32_t onchange_dataset(void* info);
+    // What each event of the dataset word does (Core/Cy_GridBind.cpp).
+    void OnDatasetLoaded(void* info);
+    void OnDatasetColumnChanged(void* info);
+    void OnDatasetRowPosChanged(void* info);
+    void OnDatasetRowsetChanged(void* info);
+    void FollowRowsInsertedOrDeleted(const Cy_DSRowsetChangeEventInfo& rowset);
     virtual int32_t onchange_column(void*) { return 0; }
     virtual int32_t onchange_select(void*) { return 0; }
     virtual int32_t onchange_style(void*) { return 0; }
