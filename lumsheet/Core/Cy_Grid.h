@@ -22,6 +22,8 @@
 // arithmetic, scroll setters, fitting, geometry).
 #pragma once
 
+#include "lumsheet/Core/Cy_GridLayoutState.h"
+#include "lumsheet/Core/Cy_GridStatus.h"
 #include "lumsheet/Edit/Cy_CellEdit.h"
 #include "lumsheet/Format/Cy_Cell.h"
 #include "lumsheet/Format/Cy_CellAutoSizeSet.h"
@@ -34,6 +36,7 @@
 #include "lumsheet/Paint/Cy_GridTreeInfo.h"
 #include "lumsheet/Paint/Cy_GridDrawCaches.h"
 #include "lumsheet/Select/Cy_GridSelectRuns.h"
+#include "lumsheet/Text/Cy_GridSuppInfo.h"
 #include "lumsheet/Text/Cy_GridTextPlan.h"
 #include "lumsheet/Format/Cy_GridStyleInfo.h"
 
@@ -73,44 +76,6 @@ struct CY_WINDOW_MESSAGE_ARGUMENT;
 struct CY_WINMSG_MOUSE_ARG;
 class Cy_ScrollEventInfo;
 class Cy_VariantArrayObject;
-
-// One change word and the value it had before its last change.
-struct Cy_GridStatus {
-    uint16_t current = 0;
-    uint16_t previous = 0;
-
-    constexpr Cy_GridStatus() = default;
-    constexpr explicit Cy_GridStatus(uint16_t start) : current(start), previous(start) {}
-    void Change(uint16_t value)
-    {
-        previous = current;
-        current = value;
-    }
-    void Set(uint16_t bits) { Change(static_cast<uint16_t>(current | bits)); }
-    void Clear(uint16_t bits) { Change(static_cast<uint16_t>(current & ~bits)); }
-    bool Has(uint16_t bits) const { return (current & bits) != 0; }
-    bool Changed() const { return current != previous; }
-};
-
-// What the drawing code fills for a cell of a run of suppressed values:
-// the suppression value (0 none), the cell's `suppressalign` (bit 1 first,
-// 2 middle, 4 last), whether the neighbours show the same value (above: 1,
-// below: 4, previous and next pivot: 1), the cell's index and the middle
-// index of its vertical and horizontal run, the runs' lengths (-1 when
-// not counted), the run's text area, the cell's `suppressedit`, and
-// whether a scrolled-to-the-end view shows the run's text one row lower.
-struct Cy_GridSuppInfo {
-    int32_t value = 0;
-    int32_t align = 0;
-    int32_t sameAbove = 0, sameBelow = 0;
-    int32_t samePrev = 0, sameNext = 0;
-    int32_t vIndex = 0, hIndex = 0;
-    int32_t vMiddle = 0, hMiddle = 0;
-    int32_t vLength = -1, hLength = -1;
-    Cy_Rect runRect {};
-    int32_t editAll = 0;
-    int32_t overState = -1;
-};
 
 // The grid's 31 event slots, in their order: member m_evt<Name>, script
 // name "<name>".
@@ -1314,22 +1279,8 @@ public:
     void NoteOwnColourAndFont();
 
     // --- placements remembered through a paint (Layout/Cy_GridGeometry.cpp) ----------------------
-    // Every cell of a row shares the row's body placement and every row a
-    // cell's column placement, so while a paint runs (paint nonzero) each
-    // is worked out once: the last answers, each under the whole of what
-    // it was worked out from but the size tables, which no paint changes.
-    struct PlaceMemo {
-        struct Span {
-            uint32_t paint = 0;
-            int32_t key[7] = {};
-            int32_t from = 0, to = 0;
-            int kind = 0, value = 0;
-        };
-        uint32_t paint = 0;
-        uint32_t serial = 0;
-        Span rows[4];
-        Span cols[64];
-    };
+    // Cy_GridPlaceMemo (Core/Cy_GridLayoutState.h).
+    using PlaceMemo = Cy_GridPlaceMemo;
     PlaceMemo m_placeMemo;
 
     // --- cell lines worked out once per paint (Paint/Cy_GridBorderSides.cpp) ---------------------
@@ -1552,74 +1503,11 @@ public:
     static ComboParts GetComboParts(const Cy_Rect& content, const Cy_GridComboInfo& info);
 
     // --- state --------------------------------------------------------------------------------
-    // The scroll state. Positions are in sub-rows (record × rows per
-    // record + sub-row) and sub-columns; pixel fields in client pixels.
-    struct ScrollState {
-        int32_t m_nTopRow = 0;         // top record; below 0 inside the non-fixed head rows
-        int32_t m_nLeftPivot = 0;      // left pivot; below 0 inside the non-fixed left columns
-        int32_t m_nTopSubRowPos = 0;   // vertical position
-        int32_t m_nLeftCol = 0;        // horizontal position
-        int32_t m_nBottomRow = 0;      // bottom record reached by one page
-        int32_t m_nRightPivot = 0;     // right pivot reached by one page
-        int32_t m_nRightCol = 0;       // right sub-column reached by one page
-        int32_t m_nPageRowCount = 0;   // bottom record - top record + 1
-        int32_t m_nVScrollPixel = 0;   // top pixel: from the first record to the top record's top
-        int32_t m_nHScrollPixel = 0;   // left pixel: from the first body column to the left position
-        int32_t m_nTopRowOffset = 0;   // vertical pixel remainder scrolled out above the body span
-        int32_t m_nLeftColOffset = 0;  // horizontal pixel remainder scrolled out left of the body span
-        int32_t m_nBottomSubRow = 0;
-        int32_t m_nPagePivotCount = 0;  // right pivot - left pivot + 1
-        int32_t m_nMaxTopSubRow = 0;
-        int32_t m_nMaxLeftPivot = 0;
-        int32_t m_nVEndRemainder = 0;  // pixels the first record sticks out at the furthest position
-        int32_t m_nHEndRemainder = 0;
-        int32_t m_nCutRow = 0;         // 0 or 1 when whole records fill the region to that many pixels, else -1
-        int32_t m_bExactFit = 0;       // the backward search for the maximum ended without overshoot
-        int32_t m_bVScrollEnabled = 0;  // the scroll checks found the bar in use
-        int32_t m_bHScrollEnabled = 0;
-    };
-    // The scroll markers and limits.
-    struct ViewRows {
-        int32_t m_nRowScrollStart = 0;  // head scroll marker: -1 (-2) with non-fixed head rows, else 0
-        int32_t m_nColScrollStart = 0;  // left scroll marker
-        int32_t m_nHiddenFlags = 0;     // scroll-end flags: kHEnd, kVEnd, kHLimit, kVLimit
-        int32_t m_nMaxTopRow = 0;       // furthest top record
-        int32_t m_nMaxLeftCol = 0;      // furthest left sub-column
-        int32_t m_nRowScrollEnd = 0;    // summary scroll marker: the row count with non-fixed summary rows
-        int32_t m_nColScrollEnd = 0;    // right scroll marker: the pivot count with non-fixed right columns
-    };
-    // The layout rectangles, in client pixels of the grid's canvas.
-    struct Layout {
-        Cy_Rect m_rcClient;      // (0, 0, W, Hc), canvas coordinate kind 0
-        Cy_Rect m_rcClientView;  // the client rectangle in coordinate kind 5 (the fitting minimums)
-        // The regions between the fixed areas: top and bottom vertical,
-        // left and right horizontal.
-        Cy_Rect m_rcBodyArea;
-        Cy_Rect m_rcHeadArea;
-        Cy_Rect m_rcBodyRect;
-        Cy_Rect m_rcSummArea;
-        Cy_Rect m_rcLeftArea;
-        Cy_Rect m_rcRightArea;
-        Cy_Rect m_rcScrollRows;  // body row span (top, bottom)
-        Cy_Rect m_rcScrollCols;  // body column span (left, right)
-        Cy_Rect m_rcHeadStrip;   // scrolling head strip (top, bottom)
-        Cy_Rect m_rcSummStrip;   // scrolling summary strip (top, bottom)
-        Cy_Rect m_rcLeftStrip;   // scrolling left strip (left, right)
-        Cy_Rect m_rcRightStrip;  // scrolling right strip (left, right)
-        int32_t m_nDataEnd = 0;  // y at which the row after the last one reached would start
-        // Set by the scroll checks: both bars show.
-        int32_t m_bHScrollBoth = 0;
-        int32_t m_bVScrollBoth = 0;
-    };
-    // summarytype, cellsizingtype, extendsizetype, autofittype and
-    // autosizingtype as taken at the last reset.
-    struct LayoutFlags {
-        int32_t m_nSummaryType = 0;
-        int32_t m_nCellSizingType = 0;
-        int32_t m_nExtendSizeType = 0;
-        int32_t m_nAutoFitType = 0;
-        int32_t m_nAutoSizingType = 0;
-    };
+    // The layout part's records (Core/Cy_GridLayoutState.h).
+    using ScrollState = Cy_GridScrollState;
+    using ViewRows = Cy_GridViewRows;
+    using Layout = Cy_GridLayoutRects;
+    using LayoutFlags = Cy_GridLayoutFlags;
     // A position with its previous value.
     struct Current {
         int32_t m_nRow = kNoRow, m_nPrevRow = kNoRow;
