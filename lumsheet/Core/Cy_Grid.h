@@ -35,7 +35,7 @@
 #include "lumsheet/Paint/Cy_GridBorderSides.h"
 #include "lumsheet/Paint/Cy_GridTreeInfo.h"
 #include "lumsheet/Paint/Cy_GridDrawCaches.h"
-#include "lumsheet/Select/Cy_GridSelectRuns.h"
+#include "lumsheet/Select/Cy_GridSelectMarks.h"
 #include "lumsheet/Text/Cy_GridSuppInfo.h"
 #include "lumsheet/Text/Cy_GridTextPlan.h"
 #include "lumsheet/Format/Cy_GridStyleInfo.h"
@@ -102,7 +102,7 @@ class Cy_VariantArrayObject;
     X(SelectPointImage, selectpointimage) X(Line, line) X(LineType, linetype) X(SelectLine, selectline)        \
     X(SelectLineType, selectlinetype) X(TreeItemMargin, treeitemmargin)
 
-class Cy_Grid : public Cy_ContainerNcComponent, public Cy_GridFormatOwner {
+class Cy_Grid : public Cy_ContainerNcComponent, public Cy_GridFormatOwner, public Cy_GridSelectMarks {
     CY_DECLARE_WIDGET_CLASS(Cy_Grid, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -1835,18 +1835,6 @@ public:
     int32_t CheckCheckCell(Cy_RawCell* cell, Cy_Rect& rect, const Cy_GridCheckInfo* info, int32_t row,
                            int32_t pivot, const Cy_Point& point) const;
     int32_t IsInvalidMerge(int32_t bandCode) const;
-    // The select marks of the display rows between two row numbers (either
-    // order): on the filtered view and the bound dataset's raw rows, or on
-    // one of them. Without notify no dataset event is raised meanwhile.
-    // (Select/Cy_GridSelectMarks.cpp)
-    int32_t SetSelectMark(int32_t from, int32_t to, int value, int notify);
-    int32_t SetSelectMarkBound(int32_t from, int32_t to, int value, int notify);
-    int32_t SetSelectMarkView(int32_t from, int32_t to, int value, int notify);
-    int32_t InvertSelectMark(int32_t from, int32_t to, int notify);
-    int32_t InvertSelectMarkBound(int32_t from, int32_t to, int notify);
-    int32_t InvertSelectMarkView(int32_t from, int32_t to, int notify);
-    int32_t GetSelectMarkView(int32_t row) const;
-    int32_t GetSelectMarkBound(int32_t row) const;
     // The height of a body sub-row at a record, the width of a column at a
     // pivot (format column), 0 for none.
     int32_t GetRowHeightAt(int32_t row, int32_t subRow) const;
@@ -2135,36 +2123,14 @@ public:
     // The union of the selection's first and last cells, after each change.
     Cy_Rect m_rcSelect;
 
-    // --- the selected rows' runs (Select/Cy_GridSelectMarks.cpp) -------------------------------
-    // The runs of flagged rows a multirow grid publishes, kept in step with
-    // every range the grid writes and read again from the flags after a
-    // dataset event that may have changed them.
-    struct SelectRunsStamp {
-        const void* view = nullptr;
-        const void* bound = nullptr;
-        int32_t viewRows = -1, boundRows = -1, viewRebuilds = -1;
-        bool operator==(const SelectRunsStamp&) const = default;
-    };
-    SelectRunsStamp CurrentRunsStamp() const;
-    bool SelectRunsTrusted() const;
-    // False for a view whose rows the runs cannot follow (a grouped view):
-    // every reading of them is a reading of every flag.
-    bool CanKeepSelectRuns() const;
-    void ForgetSelectRuns();
-    // The runs, read from the flags first when they are not trusted.
-    const Cy_GridSelectRuns& KnownSelectRuns();
-    // The flag the published areas are read from, of a view row.
-    int32_t GetPublishedSelectMark(int32_t row) const;
-    // Told of every dataset event the grid handles.
+    // --- the select marks and the selected rows' runs (Select/Cy_GridSelectMarks.h) -----------
+    // What the marks ask of the grid (Core/Cy_GridBind.cpp).
+    Cy_FilteredDataset* MarksView() const override { return m_pViewDataset; }
+    Cy_Dataset* MarksBound() const override { return m_pBindDataset; }
+    int32_t MarksRowCount() const override { return m_nRowCount; }
+    // Told of every dataset event the grid handles: the marks follow, and
+    // a "multirow" grid publishes its areas again when they changed.
     void NoteSelectFlagsEvent(uint16_t word, void* info);
-    // Whether a rowset reason is the bound dataset's events coming back on
-    // after the grid's own range write, with nothing but flags changed.
-    bool IsOwnSelectCatchUp(int32_t reason) const;
-    Cy_GridSelectRuns m_selectRuns;
-    SelectRunsStamp m_selectRunsStamp;
-    bool m_bSelectRunsKnown = false;
-    int32_t m_nSelectMarkWrites = 0;  // the grid's own flag writes under way
-    int32_t m_nSelectRunsReadings = 0;  // full readings of the flags, for tests and benchmarks
 
     // --- what lies under the mouse (Input/Cy_GridHitTest.cpp) ---------------------------------
     // Records the clicked position (the former one becomes the previous

@@ -466,6 +466,15 @@ void Cy_Grid::FollowRowsInsertedOrDeleted(const Cy_DSRowsetChangeEventInfo& rows
     }
 }
 
+void Cy_Grid::NoteSelectFlagsEvent(uint16_t word, void* info)
+{
+    const bool rowsetEvent = word == kDatasetRowset;
+    const auto* rowset =
+        rowsetEvent ? dynamic_cast<const Cy_DSRowsetChangeEventInfo*>(static_cast<Cy_Object*>(info)) : nullptr;
+    if (FollowSelectFlags((word & (kDatasetLoad | kDatasetRowset)) != 0, rowsetEvent, rowset) && m_nSelectType == 17)
+        (void)UpdateRealSelect(1);
+}
+
 // --- the cells' default types -------------------------------------------------------------------
 
 namespace {
