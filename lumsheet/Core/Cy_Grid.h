@@ -22,7 +22,10 @@
 // arithmetic, scroll setters, fitting, geometry).
 #pragma once
 
+#include "lumsheet/Core/Cy_GridCodes.h"
 #include "lumsheet/Core/Cy_GridLayoutState.h"
+#include "lumsheet/Core/Cy_GridPointerState.h"
+#include "lumsheet/Core/Cy_GridTreeState.h"
 #include "lumsheet/Core/Cy_GridStatus.h"
 #include "lumsheet/Edit/Cy_CellEdit.h"
 #include "lumsheet/Format/Cy_Cell.h"
@@ -36,6 +39,7 @@
 #include "lumsheet/Paint/Cy_GridTreeInfo.h"
 #include "lumsheet/Paint/Cy_GridDrawCaches.h"
 #include "lumsheet/Select/Cy_GridSelectMarks.h"
+#include "lumsheet/Select/Cy_GridSelectState.h"
 #include "lumsheet/Text/Cy_GridSuppInfo.h"
 #include "lumsheet/Text/Cy_GridTextPlan.h"
 #include "lumsheet/Format/Cy_GridStyleInfo.h"
@@ -102,7 +106,13 @@ class Cy_VariantArrayObject;
     X(SelectPointImage, selectpointimage) X(Line, line) X(LineType, linetype) X(SelectLine, selectline)        \
     X(SelectLineType, selectlinetype) X(TreeItemMargin, treeitemmargin)
 
-class Cy_Grid : public Cy_ContainerNcComponent, public Cy_GridFormatOwner, public Cy_GridSelectMarks {
+class Cy_Grid : public Cy_ContainerNcComponent,
+                public Cy_GridCodes,
+                public Cy_GridFormatOwner,
+                public Cy_GridSelectMarks,
+                public Cy_GridSelectState,
+                public Cy_GridPointerState,
+                public Cy_GridTreeState {
     CY_DECLARE_WIDGET_CLASS(Cy_Grid, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -138,22 +148,6 @@ public:
     enum : uint16_t { kGridStyleResolved = 1, kBandStyleResolved = 2 };
     // Bits of the scroll-end flags (m_nHiddenFlags).
     enum : int32_t { kHEnd = 1, kVEnd = 2, kHLimit = 4, kVLimit = 8 };
-    // Position codes: rows (body 0 or more, head -1, summary -2), pivots
-    // (body 0 or more, left -1, right -2), band types, and "not set".
-    enum : int32_t {
-        kRowHead = -1,
-        kRowSumm = -2,
-        kNoRow = -9,
-        kPivotLeft = -1,
-        kPivotRight = -2,
-        kNoPivot = -9,
-        kBandBody = 0,
-        kBandHead = -1,
-        kBandSumm = -2,
-        kBandLeft = -4,
-        kBandRight = -8,
-        kNoBand = -99,
-    };
 
     Cy_Grid();
     ~Cy_Grid() override;
@@ -1530,10 +1524,6 @@ public:
     Cy_InfoFilterDataset* GetTreeDataset() const { return m_pTreeDataset; }
 
     // --- members, in their order ---------------------------------------------------------------
-    int32_t m_nSelectState = 0;
-    int32_t m_nSelectAnchorRow = kNoRow;
-    int32_t m_nSelectAnchorCell = -1;
-    int32_t m_nSelectAnchorPivot = kNoPivot;
 
     Cy_GridStatus m_wMousePushStatus{kMouseReleased};
     Cy_GridStatus m_wMouseOverStatus{kMouseOutside};
@@ -1651,20 +1641,14 @@ public:
     int32_t m_bTreeGrid = 0;
     int32_t m_bCrossGrid = 0;  // never set: the grid never runs in cross mode
     int32_t m_bSuppress = 0;
-    int32_t m_nSelectFocusKey = 1;
-    int32_t m_nSelectMouseFlag = 0;
     int32_t m_bSizePerPivotCol = 0;
     int32_t m_bSizePerRow = 0;
     int32_t m_bScrollNeedFit = 0;
     int32_t m_bBindExprStyle = 0;
     int32_t m_bBandStylePseudo = 0;
-    int32_t m_bPressOnSelected = 0;
-    int32_t m_bSelectedAtPress = 1;
     int32_t m_nVScrollAdjust = 0;
     int32_t m_bRowPosAfterReload = 0;
     int32_t m_bRowPosAfterDelete = 0;
-    Cy_Point m_ptMouseWnd;
-    Cy_Point m_ptMouse;
 
     LayoutFlags m_layoutFlags;
     ScrollState m_scroll;
@@ -1678,57 +1662,21 @@ public:
     int32_t m_nBodyCellCount = 0;
     int32_t m_nBodySubRows = 0;   // rows per record P
     int32_t m_nBodyCols = 0;      // columns per pivot Q
-    int32_t m_nSelectKeyMode = 0;
 
     Current m_current;
     Cy_Point m_ptScrollDrag;  // left column and top row before the last scroll change
-    // Current sub-row, sub-column and sub-cell, each with its previous value.
-    int32_t m_subSelect[6] = {-1, -1, -1, -1, -1, -1};
-    // Clicked row, pivot, cell index, cell column and cell row, then the
-    // previous click's.
-    int32_t m_clicked[10] = {kNoRow, kNoPivot, -1, -1, -1, kNoRow, kNoPivot, -1, -1, -1};
 
-    int32_t m_nAreaStartRow = kNoRow;
-    int32_t m_nAreaStartPivot = kNoPivot;
-    int32_t m_nAreaStartCell = -1;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartRow;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartCol;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartSubRow;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartPivot;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaEndRow;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaEndCol;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaEndSubRow;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaEndPivot;
-    int32_t m_nMultiSelectCount = 1;
-    int32_t m_bLastAreaFree = 1;
-    int32_t m_nLastSelectMode = 0;
-    int32_t m_nLastSelectForce = 0;
-    // The real selection count beside the working one.
-    int32_t m_nRealSelectCount = 1;
 
     // Pairs of rows to repaint and rows and columns to measure again;
     // triples of inserted and deleted rows for the tree rebuild.
     std::vector<int32_t> m_rangesRedraw;
     std::vector<int32_t> m_rangesAutoSizeRow;
     std::vector<int32_t> m_rangesAutoSizeCol;
-    std::vector<int32_t> m_treeChanges;
 
-    // The hover record: band row, pivot, band (0 body, -1 head, -2
-    // summary, -99 none), cell index and cell under the mouse.
-    int32_t m_nPseudoRow = kNoRow;
-    int32_t m_nPseudoPivot = kNoPivot;
-    int32_t m_nPseudoBand = kNoBand;
-    int32_t m_nPseudoCell = -1;
-    Cy_Cell* m_pPseudoCell = nullptr;
 
     // The working cell for display texts and measuring, which also stands
     // in where a band has no cell.
     Cy_ObjectPtrT<Cy_Cell> m_cellWork;
-    Cy_Cell* m_pTreeCell = nullptr;
-    int32_t m_nTreeCellIndex = -1;
-    Cy_XString m_strTreeStatusCol;
-    Cy_XString m_strTreeLevelCol;
-    int32_t m_bTreeStatusBound = 0;
 
     Cy_ObjectPtr m_selBackground;
     Cy_ObjectPtr m_selGradation;
@@ -1839,21 +1787,6 @@ public:
     // pivot (format column), 0 for none.
     int32_t GetRowHeightAt(int32_t row, int32_t subRow) const;
 
-    // The resize under way, set by the mouse hit test when it starts: row
-    // band (-1 head, data row, -2 summary), column band (-1 left, pivot,
-    // -2 right), sub-row, format column, the pointer at the start and the
-    // size the last resize gave.
-    struct Sizing {
-        int32_t m_nRowBand = kNoRow;
-        int32_t m_nColBand = kNoPivot;
-        int32_t m_nSubRow = -1;
-        int32_t m_nFormatCol = -1;
-        Cy_Point m_ptStart;
-        int32_t m_nNewSize = 0;
-    };
-    Sizing m_sizing;
-    // 1 while a resize is abandoned, 0 after one ends.
-    int32_t m_nMouseAction = 0;
     // Raises "oncolresized" (kind 1) or "onrowresized" (kind 2) for a
     // finished resize: the band code, the position, the format entry, the
     // old and the new size.
@@ -1872,10 +1805,6 @@ public:
     // in no band (never in drag mode).
     int32_t CheckBoundCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell,
                            int32_t& bandType, const Cy_Point& point, int shownCell, int drag);
-    // The drag's anchor: row, pivot and band type the drag started in.
-    int32_t m_nDragAnchorRow = kNoRow;
-    int32_t m_nDragAnchorPivot = kNoPivot;
-    int32_t m_nDragAnchorBand = kNoBand;
 
     // --- the grid's own window messages (Core/Cy_GridInput.cpp) --------------------------------
     // Each raises its script event under the firing rule, then keeps the
@@ -1936,21 +1865,6 @@ public:
         kCursorRowCollapsed = 113,
         kCursorDefault = -9,
     };
-    // What the last probe found under the pointer (-9: none). The variant
-    // tells an ordinary edge (0) from a collapsed column in the left area
-    // or the body (4) or the right area (1), and a collapsed row in the
-    // head, the body or a summary on top (8) or a summary at the bottom (2).
-    struct MouseAction {
-        int32_t sizing = 0, variant = 0;
-        int32_t row = kNoRow, pivot = kNoPivot, cell = -1;
-        int32_t sizingRow = -9, sizingCol = -9;  // format row and column
-        int32_t edge = 0, newSize = 0;
-        int32_t hoverCell = -1;
-        int32_t rowMoving = 0, colMoving = 0;
-        int32_t probeRow = kNoRow, probePivot = kNoPivot, probeCell = -1;
-        int32_t movingRow = -9, movingCol = -9, source = -9, target = -9;
-    };
-    MouseAction m_mouseAction;
     // Locates the point into the hover record and fills the action record;
     // 1 when the point lies on a sizing edge (origin: kProbe*).
     int32_t CheckMouseAction(Cy_Point& point, int origin);
@@ -2058,13 +1972,6 @@ public:
 
     // --- the selection (Select/Cy_GridSelect.cpp: the change roads;
     // Select/Cy_GridSelectQuery.cpp: the queries) ------------------------------------------------
-    // One selected rectangle: rows and pivots (as order keys while it is
-    // worked on, as rows and pivots once published), format columns and
-    // band sub-rows at both ends.
-    struct Area {
-        int32_t startRow = kNoRow, startCol = -1, startSubRow = -1, startPivot = kNoPivot;
-        int32_t endRow = kNoRow, endCol = -1, endSubRow = -1, endPivot = kNoPivot;
-    };
     int32_t SetMultiSelectCount(int32_t count);
     int32_t AddMultiSelectCount() { return SetMultiSelectCount(m_nMultiSelectCount + 1); }
     int32_t SetRealSelectCount(int32_t count);
@@ -2116,12 +2023,6 @@ public:
                              int checkPivot) const;
     int32_t CheckAreaLoc(int32_t row, int32_t pivot, int checkRow, int checkPivot) const;
     int32_t CheckAreaSubCell(const Cy_RawCell* subCell, int32_t, int32_t) const;
-    // The working areas and the published ones (mirrored into the script
-    // arrays selectstartrow ... selectendpivot).
-    std::vector<Area> m_areas = std::vector<Area>(1);
-    std::vector<Area> m_realAreas = std::vector<Area>(1);
-    // The union of the selection's first and last cells, after each change.
-    Cy_Rect m_rcSelect;
 
     // --- the select marks and the selected rows' runs (Select/Cy_GridSelectMarks.h) -----------
     // What the marks ask of the grid (Core/Cy_GridBind.cpp).
@@ -2252,15 +2153,6 @@ public:
     int IsTreeStatusBound() const;
     int32_t TreeRowCount() const;
     void BuildTreeLevels();
-    // Per dataset row: status, whether it is hidden under a closed node and
-    // the display row it has (or had, when hidden).
-    struct TreeNodeState {
-        int8_t status = 3;
-        uint8_t hidden = 0;
-        int32_t dispRow = -1;
-    };
-    std::vector<TreeNodeState> m_treeRows;
-    int32_t m_bTreeStatesReady = 0;
 
     // --- tree states kept over inserted and deleted rows (Tree/Cy_GridTree.cpp) -----------------
     // The dataset added (reason 12) or deleted (20) count rows at row: the
@@ -2268,7 +2160,6 @@ public:
     // the handling of one dataset event) InitTreeStates keeps the statuses
     // of the rows that stayed.
     void ShiftTreeStates(int32_t reason, int32_t row, int32_t count);
-    int32_t m_bKeepTreeStates = 0;
 
     // --- tree states kept over a multi-row delete (Tree/Cy_GridTree.cpp) --------------------------
     // A delete of the selected rows names no row: the rows that went are
@@ -2279,7 +2170,6 @@ public:
     // is then made again from the levels) or no row is left.
     int32_t ShiftTreeStatesOverDelete(int32_t count, int32_t currentRaw);
     const void* TreeRowRecord(int32_t raw) const;
-    std::vector<const void*> m_treeRecords;  // beside m_treeRows, by ApplyTreeCollapse
 
     // --- current row over a single-row delete in a tree (Tree/Cy_GridTree.cpp) -------------------
     // The dataset tells of a deleted row before it moves its own position
