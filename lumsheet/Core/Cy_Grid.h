@@ -27,6 +27,7 @@
 #include "lumsheet/Core/Cy_GridPointerState.h"
 #include "lumsheet/Core/Cy_GridTreeState.h"
 #include "lumsheet/Core/Cy_GridStatus.h"
+#include "lumsheet/Core/Cy_GridStyleState.h"
 #include "lumsheet/Edit/Cy_CellEdit.h"
 #include "lumsheet/Format/Cy_Cell.h"
 #include "lumsheet/Format/Cy_CellAutoSizeSet.h"
@@ -38,10 +39,12 @@
 #include "lumsheet/Paint/Cy_GridBorderSides.h"
 #include "lumsheet/Paint/Cy_GridTreeInfo.h"
 #include "lumsheet/Paint/Cy_GridDrawCaches.h"
+#include "lumsheet/Paint/Cy_GridPaintState.h"
 #include "lumsheet/Select/Cy_GridSelectMarks.h"
 #include "lumsheet/Select/Cy_GridSelectState.h"
 #include "lumsheet/Text/Cy_GridSuppInfo.h"
 #include "lumsheet/Text/Cy_GridTextPlan.h"
+#include "lumsheet/Text/Cy_GridTextState.h"
 #include "lumsheet/Format/Cy_GridStyleInfo.h"
 
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
@@ -112,7 +115,10 @@ class Cy_Grid : public Cy_ContainerNcComponent,
                 public Cy_GridSelectMarks,
                 public Cy_GridSelectState,
                 public Cy_GridPointerState,
-                public Cy_GridTreeState {
+                public Cy_GridTreeState,
+                public Cy_GridStyleState,
+                public Cy_GridTextState,
+                public Cy_GridPaintState {
     CY_DECLARE_WIDGET_CLASS(Cy_Grid, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -255,7 +261,6 @@ public:
     void ApplyDesignDefaults(Cy_GridStyleInfo& headFirst, Cy_GridStyleInfo& headSecond, Cy_GridStyleInfo& bodyFirst,
                              Cy_GridStyleInfo& bodySecond, Cy_GridStyleInfo& summFirst,
                              Cy_GridStyleInfo& summSecond);
-    int32_t m_bBandStyleBindExpr = 0;
 
     // --- format editing (Core/Cy_GridFormatMethods.cpp) -------------------------------------
     // Band types: rows head -1, body 0, summary -2; columns body 0, left
@@ -1079,7 +1084,6 @@ public:
     // and padding.
     Cy_GridSuppInfo& BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text, const Cy_Rect& content, int32_t row,
                                    int32_t pivot);
-    Cy_GridSuppInfo m_suppInfo;
 
     // --- suppressed runs kept across paints (Text/Cy_GridSuppress.cpp) ------------------------
     // A counted run stays in its cell from paint to paint, so a page inside
@@ -1089,16 +1093,11 @@ public:
     // own properties) and on what the counts were bounded by (the view
     // rules, the level rule, the row count and, while runs stop at the
     // visible rows, the first and last of them), which each pass compares.
-    struct SuppRunBounds {
-        int32_t view = 0, level = 0, rows = -1, top = -1, bottom = -1;
-        bool operator==(const SuppRunBounds&) const = default;
-    };
     void DropSuppressRuns();
     // Before the rows of a pass (a paint, or one record asked outside a
     // paint): every listed cell's marks cleared, and the runs dropped when
     // the bounds they were counted within have moved.
     void BeginSuppressPass();
-    SuppRunBounds m_suppRunBounds;
 
     // --- display texts (Text/Cy_GridDispText.cpp) ----------------------------------------------
     // Every text the grid shows for a cell comes through here: the cell's
@@ -1119,20 +1118,13 @@ public:
     // The cell's expression run for a dataset row (a negative row keeps the
     // row the expression dataset stands on); empty in design mode.
     Cy_Variant EvalCellExpr(Cy_Cell* cell, int32_t raw, int32_t pivot);
-    // The string-mask engine the display texts share, made on first use.
-    Cy_ObjectPtr m_maskEngine;
 
     // --- display texts laid out without rework (Text/Cy_GridDispText.cpp) ----------------------
     // The layout of GetMaskText with the display type given (-1: the
     // display cell's own, or its column's).
     Cy_XString GetMaskText(Cy_RawCell* displayCell, int32_t type);
-    // Whether the display cell has been written into since its last reset.
-    bool m_bDispCellWritten = true;
 
     // --- text plans kept through a paint (Text/Cy_GridDispText.cpp, Paint/Cy_GridTextPaint.cpp) --
-    // What a cell's display text and text record take from the cell alone,
-    // worked out on its first row of a paint (see Cy_GridTextPlan.h).
-    Cy_GridTextPlans m_textPlans;
     // Called as a paint starts: the plans of earlier paints stop holding.
     void BeginTextPlans();
     // The cell's plan while a paint runs and while it holds; a fresh one
@@ -1278,30 +1270,8 @@ public:
     PlaceMemo m_placeMemo;
 
     // --- cell lines worked out once per paint (Paint/Cy_GridBorderSides.cpp) ---------------------
-    // The widths, styles, colours and pens of the border objects the cells
-    // draw with, per object, while a paint runs.
-    Cy_GridBorderSides m_borderSides;
-    // The format cell DrawCells hands DrawCell while the cell it paints is
-    // that cell itself (not an editor's copy), so that DrawCell need not
-    // find out its class; null otherwise.
-    Cy_Cell* m_paintedCell = nullptr;
-    // Beside it, where DrawCell keeps that cell's default display type for
-    // the rest of the walk's plan (kTypeNotKnown until it is asked).
-    int32_t* m_paintedDefaultType = nullptr;
-    static constexpr int32_t kTypeNotKnown = -2;
 
     // --- a cell's rectangle in its two steps (Layout/Cy_GridGeometry.cpp) ------------------------
-    // GetCellRect places a cell vertically by its row, then horizontally by
-    // its pivot; each step answers how it ended (the geometry's step kinds:
-    // 0 placed, then zero, zero always, sentinel `value`, not in the band)
-    // and the span it placed. JoinCellSpans makes the rectangle of the two
-    // (cols null: the row step did not place the cell) as GetCellRect
-    // leaves it in work.
-    struct CellSpan {
-        int kind = 0;
-        int32_t value = 0;
-        int32_t from = 0, to = 0;
-    };
     CellSpan GetCellRowSpan(const Cy_RawCell& cell, const Cy_RawCell* subCell, int32_t row, int clip, int measure);
     CellSpan GetCellColSpan(const Cy_RawCell& cell, const Cy_RawCell* subCell, int32_t pivot, int clip, int measure);
     // The row spans of a cell (no sub-cell, not measured), unclipped and
@@ -1311,53 +1281,14 @@ public:
                                  int measure);
 
     // --- the cell walk of a row part, planned once per paint (Paint/Cy_GridPaint.cpp) ------------
-    // What DrawCells works out for a band's cell that no row changes: whether
-    // the part paints it, its column spans unclipped and clipped, and which
-    // neighbour draws its left and right lines, its default display type
-    // (what its bound column gives). One plan per band, part and
-    // pivot, standing for one paint (the placement memo's number) while the
-    // band, its cells and the horizontal scroll position are those it was
-    // made for.
-    struct CellWalkEntry {
-        const Cy_Cell* cell = nullptr;
-        bool drawn = false;
-        bool leftEdge = false;
-        bool rightOfColumns = false;
-        int32_t defaultType = kTypeNotKnown;
-        CellSpan cols[2];
-    };
-    struct CellWalkPlan {
-        uint32_t paint = 0;
-        const Cy_CellBand* band = nullptr;
-        int part = 0;
-        int32_t pivot = 0;
-        int32_t scroll[6] = {};
-        std::vector<CellWalkEntry> cells;
-    };
-    CellWalkPlan m_cellWalks[16];
 
     // --- a display row's corner cells, found once per paint (Layout/Cy_GridGeometry.cpp) -------
-    // GetRowRect places a row by its band's top-left and bottom-right cells;
-    // while a paint runs (the placement memo's number) they are looked for
-    // once per band and taken again while the band holds as many cells as
-    // then and the same two at the same indexes.
-    struct RowCorners {
-        uint32_t paint = 0;
-        const Cy_CellBand* band = nullptr;
-        int count = 0;
-        int index[2] = {-1, -1};
-        Cy_Cell* cells[2] = {};
-    };
-    RowCorners m_rowCorners[3];
-    uint32_t m_cellWalkNext = 0;
     // The plan for the band's part at the pivot, made afresh where none stands.
     CellWalkPlan& CellWalkFor(Cy_CellBand& band, int part, int32_t pivot);
     void FillCellWalkEntry(CellWalkEntry& entry, const Cy_Cell& cell, int part, int32_t pivot);
 
     // --- cell painting by display type (Paint/Cy_GridCellPaint.cpp, Cy_GridTextPaint.cpp,
     //     Cy_GridControlPaint.cpp) --------------------------------------------------------------
-    // The records the painters fill and paint from (see Cy_GridDrawCaches.h).
-    Cy_GridDrawCaches m_drawCaches;
     // The display-type painters DrawCell dispatches to; each paints the
     // background, the expand button, its content and the border lines, and
     // answers 0.
@@ -1645,7 +1576,6 @@ public:
     int32_t m_bSizePerRow = 0;
     int32_t m_bScrollNeedFit = 0;
     int32_t m_bBindExprStyle = 0;
-    int32_t m_bBandStylePseudo = 0;
     int32_t m_nVScrollAdjust = 0;
     int32_t m_bRowPosAfterReload = 0;
     int32_t m_bRowPosAfterDelete = 0;
@@ -1678,22 +1608,7 @@ public:
     // in where a band has no cell.
     Cy_ObjectPtrT<Cy_Cell> m_cellWork;
 
-    Cy_ObjectPtr m_selBackground;
-    Cy_ObjectPtr m_selGradation;
-    int32_t m_bSelColorsSet = 0;
 
-    // The resolved style records: the grid's two, then a normal and a
-    // selected one for each band (the band reads the pair through
-    // GetDefStyleBand), and a work record for the style passes.
-    Cy_GridStyleInfo m_styleGrid;
-    Cy_GridStyleInfo m_styleGridSel;
-    Cy_GridStyleInfo m_styleHead;
-    Cy_GridStyleInfo m_styleHeadSel;
-    Cy_GridStyleInfo m_styleSumm;
-    Cy_GridStyleInfo m_styleSummSel;
-    Cy_GridStyleInfo m_styleBody;
-    Cy_GridStyleInfo m_styleBodySel;
-    Cy_GridStyleInfo m_styleWork;
 
     // The cell whose sub-control is shown: row, pivot, cell.
     int32_t m_dispCell[3] = {0, 0, 0};
