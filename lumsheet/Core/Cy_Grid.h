@@ -22,7 +22,9 @@
 // arithmetic, scroll setters, fitting, geometry).
 #pragma once
 
+#include "lumsheet/Core/Cy_GridBindState.h"
 #include "lumsheet/Core/Cy_GridCodes.h"
+#include "lumsheet/Core/Cy_GridFormatState.h"
 #include "lumsheet/Core/Cy_GridLayoutState.h"
 #include "lumsheet/Core/Cy_GridPointerState.h"
 #include "lumsheet/Core/Cy_GridTreeState.h"
@@ -111,6 +113,9 @@ class Cy_VariantArrayObject;
 
 class Cy_Grid : public Cy_ContainerNcComponent,
                 public Cy_GridCodes,
+                public Cy_GridFormatState,
+                public Cy_GridBindState,
+                public Cy_GridLayoutState,
                 public Cy_GridFormatOwner,
                 public Cy_GridSelectMarks,
                 public Cy_GridSelectState,
@@ -1267,7 +1272,6 @@ public:
     // --- placements remembered through a paint (Layout/Cy_GridGeometry.cpp) ----------------------
     // Cy_GridPlaceMemo (Core/Cy_GridLayoutState.h).
     using PlaceMemo = Cy_GridPlaceMemo;
-    PlaceMemo m_placeMemo;
 
     // --- cell lines worked out once per paint (Paint/Cy_GridBorderSides.cpp) ---------------------
 
@@ -1548,82 +1552,27 @@ public:
     CY_GRID_EVENTS(CY_GRID_DECLARE_EVENT_MEMBER)
 #undef CY_GRID_DECLARE_EVENT_MEMBER
 
-    Cy_CellSizeList* m_pCols = nullptr;
-    Cy_CellSizeList* m_pRows = nullptr;
-    // Pixel sizes used: body columns, body rows, left columns, head rows,
-    // right columns, summary rows.
-    Cy_CellLongArray m_arrRealSizes[6];
-    Cy_CellLongArray* m_pBodyColSizes = &m_arrRealSizes[0];
-    Cy_CellLongArray* m_pBodyRowSizes = &m_arrRealSizes[1];
-    Cy_CellLongArray* m_pLeftColSizes = &m_arrRealSizes[2];
-    Cy_CellLongArray* m_pHeadRowSizes = &m_arrRealSizes[3];
-    Cy_CellLongArray* m_pRightColSizes = &m_arrRealSizes[4];
-    Cy_CellLongArray* m_pSummRowSizes = &m_arrRealSizes[5];
-    // Sizes measured by autosize or set by script; made on first use.
-    std::unique_ptr<Cy_CellAutoSizeSet> m_pRealSizeStore;
-
-    Cy_CellBand* m_pHead = nullptr;
-    Cy_CellBand* m_pBody = nullptr;
-    Cy_CellBand* m_pSumm = nullptr;
-    // The bands the scroll steps laid out last (head and body).
-    Cy_CellBand* m_pLayoutHead = nullptr;
-    Cy_CellBand* m_pLayoutBody = nullptr;
-
     int32_t m_bTreeGrid = 0;
     int32_t m_bCrossGrid = 0;  // never set: the grid never runs in cross mode
     int32_t m_bSuppress = 0;
-    int32_t m_bSizePerPivotCol = 0;
-    int32_t m_bSizePerRow = 0;
-    int32_t m_bScrollNeedFit = 0;
     int32_t m_bBindExprStyle = 0;
-    int32_t m_nVScrollAdjust = 0;
-    int32_t m_bRowPosAfterReload = 0;
-    int32_t m_bRowPosAfterDelete = 0;
-
-    LayoutFlags m_layoutFlags;
-    ScrollState m_scroll;
-    Layout m_layout;
-    ViewRows m_viewRows;
 
     int32_t m_nRowCount = 0;      // display rows R
     int32_t m_nPivotCount = 0;    // pivots V
-    int32_t m_nRealRowCount = 0;  // the bound dataset's rows, or R without one
-    int32_t m_nRealColCount = 0;  // real pivots: 1 while a filtered dataset is bound
-    int32_t m_nBodyCellCount = 0;
-    int32_t m_nBodySubRows = 0;   // rows per record P
-    int32_t m_nBodyCols = 0;      // columns per pivot Q
 
     Current m_current;
-    Cy_Point m_ptScrollDrag;  // left column and top row before the last scroll change
 
-
-    // Pairs of rows to repaint and rows and columns to measure again;
-    // triples of inserted and deleted rows for the tree rebuild.
+    // Pairs of rows to repaint.
     std::vector<int32_t> m_rangesRedraw;
-    std::vector<int32_t> m_rangesAutoSizeRow;
-    std::vector<int32_t> m_rangesAutoSizeCol;
-
 
     // The working cell for display texts and measuring, which also stands
     // in where a band has no cell.
     Cy_ObjectPtrT<Cy_Cell> m_cellWork;
 
-
-
     // The cell whose sub-control is shown: row, pivot, cell.
     int32_t m_dispCell[3] = {0, 0, 0};
 
-    Cy_ObjectPtrT<Cy_Bind> m_pBind;
-    Cy_BindInfo m_bindInfo;
-    Cy_Dataset* m_pBindDataset = nullptr;
-    Cy_FilteredDataset* m_pViewDataset = nullptr;
-    Cy_InfoFilterDataset* m_pTreeDataset = nullptr;
-    Cy_ObjectPtrT<Cy_ExprDataset> m_pExprDataset;
-    Cy_ExprInfo m_exprInfo;
     int32_t m_nDrawFlags = 0;
-    // The dataset the grid's handlers are registered on (the base's list
-    // of bound datasets keeps it alive until they are taken off).
-    Cy_Dataset* m_pHookedDataset = nullptr;
 
     // --- the layout reset (Layout/Cy_GridReset.cpp) -------------------------------------------
     // The done bits of the reset steps in m_wLayoutStatus: a step sets its
@@ -1666,8 +1615,6 @@ public:
     int32_t SyncHScroll(int force);
     // The client rectangles of canvas coordinate kinds 0 and 5.
     void TakeClientRects();
-    // How deep onchange_reset runs nested in itself.
-    int32_t m_nResetDepth = 0;
 
     // --- the current cell, sizing and cell checks (Core/Cy_GridCurrent.cpp) -------------------
     // Stores a window point and the same point in component coordinates.
@@ -2194,8 +2141,6 @@ public:
                          int summ, int32_t kinds);
     int32_t CurrentRowHeight(int32_t row, int32_t subRow) const;
     int32_t CurrentColWidth(int32_t pivot, int32_t col) const;
-    // The painter text is measured with while a pass runs.
-    Cy_Painter* m_pMeasurePainter = nullptr;
 
     // --- auto-size: a cell's look held across the rows (Layout/Cy_GridAutoSize.cpp) ----------
     // The fonts, flags and room a cell's measure takes, resolved at a row;
@@ -2216,7 +2161,6 @@ public:
     // Set while the reset a sort, move or exchange of rows asks for runs:
     // the same records in another order, so a per-row size table that
     // holds one set for every row is still right and is not built again.
-    bool m_bRowsReordered = false;
     bool KeepsRowTableOnReorder() const;
 
     // --- firing the grid's events (Core/Cy_GridEvents.cpp) ------------------------------------

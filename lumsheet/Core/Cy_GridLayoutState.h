@@ -1,13 +1,19 @@
 // The layout part's records: where the grid is scrolled to, the scroll
 // markers and limits, the rectangles its areas are laid out in, the flags
 // taken at the last reset and the placements remembered through a paint.
-// The grid holds one of each (Core/Cy_Grid.h); the layout code in Layout/
-// and Scroll/ keeps them, the rest of the grid reads them.
+// Cy_GridLayoutState gathers them with the counts and flags of the last
+// reset; the grid is one of these. The layout code in Layout/ and Scroll/
+// keeps them, the rest of the grid reads them.
 #pragma once
 
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <cstdint>
+#include <vector>
+
+class Cy_CellBand;
+class Cy_Painter;
 
 // The scroll state. Positions are in sub-rows (record × rows per
 // record + sub-row) and sub-columns; pixel fields in client pixels.
@@ -96,4 +102,37 @@ struct Cy_GridPlaceMemo {
     uint32_t serial = 0;
     Span rows[4];
     Span cols[64];
+};
+
+// The layout part's state: the records above, the counts the reset takes
+// (the display rows and pivots stay with the grid's properties), and what
+// the reset and the measuring passes keep while they run.
+struct Cy_GridLayoutState {
+    // The bands the scroll steps laid out last (head and body).
+    Cy_CellBand* m_pLayoutHead = nullptr;
+    Cy_CellBand* m_pLayoutBody = nullptr;
+    // Sizes kept per pivot column or per row, whether both bars show under
+    // scrollfit, and a vertical bar that stops one record short.
+    int32_t m_bSizePerPivotCol = 0;
+    int32_t m_bSizePerRow = 0;
+    int32_t m_bScrollNeedFit = 0;
+    int32_t m_nVScrollAdjust = 0;
+    Cy_GridLayoutFlags m_layoutFlags;
+    Cy_GridScrollState m_scroll;
+    Cy_GridLayoutRects m_layout;
+    Cy_GridViewRows m_viewRows;
+    Cy_GridPlaceMemo m_placeMemo;
+    int32_t m_nRealRowCount = 0;  // the bound dataset's rows, or R without one
+    int32_t m_nRealColCount = 0;  // real pivots: 1 while a filtered dataset is bound
+    int32_t m_nBodyCellCount = 0;
+    int32_t m_nBodySubRows = 0;   // rows per record P
+    int32_t m_nBodyCols = 0;      // columns per pivot Q
+    Cy_Point m_ptScrollDrag;  // left column and top row before the last scroll change
+    // Rows and columns to measure again, in pairs.
+    std::vector<int32_t> m_rangesAutoSizeRow;
+    std::vector<int32_t> m_rangesAutoSizeCol;
+    // How deep onchange_reset runs nested in itself.
+    int32_t m_nResetDepth = 0;
+    // The painter text is measured with while a pass runs.
+    Cy_Painter* m_pMeasurePainter = nullptr;
 };
