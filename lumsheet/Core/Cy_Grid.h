@@ -20,6 +20,16 @@
 // Core/Cy_GridBind.cpp, Core/Cy_GridProperties.cpp, Core/Cy_GridValues.cpp,
 // Core/Cy_GridMembers.cpp (the script rows), and Layout/ (scroll
 // arithmetic, scroll setters, fitting, geometry).
+//
+// Its parts keep their state in records of their own headers, which the
+// class derives from, so its code names their fields as its own: the
+// format, binding, layout, pointer, tree and style records (Core/), the
+// selection's (Select/), the display texts' (Text/) and painting's
+// (Paint/). Two parts have their code as well and ask the grid only
+// through the few virtual questions they declare: the select marks
+// (Select/Cy_GridSelectMarks.h) and the selection queries
+// (Select/Cy_GridSelectQuery.h); the format objects reach the grid
+// through Cy_GridFormatOwner.
 #pragma once
 
 #include "lumsheet/Core/Cy_GridBindState.h"
@@ -43,7 +53,7 @@
 #include "lumsheet/Paint/Cy_GridDrawCaches.h"
 #include "lumsheet/Paint/Cy_GridPaintState.h"
 #include "lumsheet/Select/Cy_GridSelectMarks.h"
-#include "lumsheet/Select/Cy_GridSelectState.h"
+#include "lumsheet/Select/Cy_GridSelectQuery.h"
 #include "lumsheet/Text/Cy_GridSuppInfo.h"
 #include "lumsheet/Text/Cy_GridTextPlan.h"
 #include "lumsheet/Text/Cy_GridTextState.h"
@@ -118,7 +128,7 @@ class Cy_Grid : public Cy_ContainerNcComponent,
                 public Cy_GridLayoutState,
                 public Cy_GridFormatOwner,
                 public Cy_GridSelectMarks,
-                public Cy_GridSelectState,
+                public Cy_GridSelectQuery,
                 public Cy_GridPointerState,
                 public Cy_GridTreeState,
                 public Cy_GridStyleState,
@@ -1832,8 +1842,7 @@ public:
     // (Input/Cy_GridSelectInput.cpp).
     void PutCaretAtPress();
 
-    // --- the selection (Select/Cy_GridSelect.cpp: the change roads;
-    // Select/Cy_GridSelectQuery.cpp: the queries) ------------------------------------------------
+    // --- the selection's change roads (Select/Cy_GridSelect.cpp) ----------------------------------
     int32_t SetMultiSelectCount(int32_t count);
     int32_t AddMultiSelectCount() { return SetMultiSelectCount(m_nMultiSelectCount + 1); }
     int32_t SetRealSelectCount(int32_t count);
@@ -1863,28 +1872,12 @@ public:
     int32_t SelectAll();
     int32_t method_selectAll(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_isSelectedCell(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t IsInSeletedRow(int32_t row, int working) const;
-    int32_t IsInSeletedPvt(int32_t pivot, int working) const;
-    int32_t GetSeletedRowFirst(int working) const;
-    int32_t GetSeletedRowLast(int working) const;
-    int32_t GetSeletedPvtFirst(int working) const;
-    int32_t GetSeletedPvtLast(int working) const;
-    int32_t GetSeletedSubFirst(int working) const;
-    int32_t GetSeletedSubLast(int working) const;
-    int32_t GetSeletedColFirst(int working) const;
-    int32_t GetSeletedColLast(int working) const;
-    int32_t GetSeletedSubFirst(int32_t row, int working) const;
-    int32_t GetSeletedSubLast(int32_t row, int working) const;
-    int32_t GetSeletedColFirst(int32_t pivot, int working) const;
-    int32_t GetSeletedColLast(int32_t pivot, int working) const;
-    int32_t GetSelectRowCount() const;
+    // The queries over the areas are the selection's own
+    // (Select/Cy_GridSelectQuery.h); these ask the grid too.
     int32_t CheckSelectedCell(Cy_RawCell* cell, int32_t row, int32_t pivot) const;
     int32_t CheckSelectedCell(const Cy_Point& point);
-    int32_t CheckAreaCell(const Cy_RawCell* cell, int32_t row, int32_t pivot, int checkRow, int checkPivot) const;
-    int32_t CheckAreaCellLoc(const Cy_RawCell* cell, int32_t row, int32_t pivot, int checkRow,
-                             int checkPivot) const;
-    int32_t CheckAreaLoc(int32_t row, int32_t pivot, int checkRow, int checkPivot) const;
-    int32_t CheckAreaSubCell(const Cy_RawCell* subCell, int32_t, int32_t) const;
+    int32_t QuerySelectType() const override { return m_nSelectType; }
+    Cy_FilteredDataset* QueryView() const override { return m_pViewDataset; }
 
     // --- the select marks and the selected rows' runs (Select/Cy_GridSelectMarks.h) -----------
     // What the marks ask of the grid (Core/Cy_GridBind.cpp).
