@@ -244,6 +244,10 @@ public:
     void OnCellTreeBindingChanged(const Cy_Cell& cell) override;
     Cy_RawCell* PrepareSubCell(Cy_Cell* sub, int32_t row, int32_t pivot, int withStyle) override;
     int32_t FormatColCountFor(Cy_CellBand* band) override { return GetFormatMaxCol(band); }
+    void OnCellStyleChanged(const Cy_Cell& cell, const Cy_XString& name) override;
+    void OnBandStyleChanged(const Cy_CellBand& band) override;
+    int32_t DefaultControlAlign(Cy_Cell& cell) override;
+    const Cy_GridStyleInfo* BandRecordOf(const Cy_Object* band) override;
 
     // The first style record of a band type: head -1, summary -2, body
     // for anything else.
@@ -701,33 +705,23 @@ public:
     Cy_XString GetComboText(Cy_RawCell* cell, int32_t row, int32_t pivot);
     int32_t GetDefAlign(Cy_Cell* cell, int32_t row, int32_t pivot);
     int32_t GetDefBodyAlign() const;
-    // The cell editor's nine controls, in the order of the grid's control
-    // properties, as the cells tell them apart when a control asks a cell
-    // for a style value. The editor owns them; the grid only notes them.
-    enum Cy_GridCellControl : int {
-        kCtrlEdit,
-        kCtrlMaskEdit,
-        kCtrlTextArea,
-        kCtrlButton,
-        kCtrlExpand,
-        kCtrlCombo,
-        kCtrlCalendar,
-        kCtrlCheckBox,
-        kCtrlProgressBar,
-        kCtrlCount
-    };
+    // The cell editor's controls as the grid notes them (the kinds are
+    // Cy_GridFormatOwner's).
     void SetCellControl(int kind, const Cy_Object* control)
     {
         if (kind >= 0 && kind < kCtrlCount)
             m_cellControls[kind] = control;
     }
-    // The kind of the control requester is, or -1.
-    int FindCellControl(const Cy_Object* requester) const
+    int FindCellControl(const Cy_Object* requester) const override
     {
         for (int kind = 0; requester && kind < kCtrlCount; ++kind)
             if (m_cellControls[kind] == requester)
                 return kind;
         return -1;
+    }
+    const Cy_Object* CellControlOf(int kind) const override
+    {
+        return kind >= 0 && kind < kCtrlCount ? m_cellControls[kind] : nullptr;
     }
     const Cy_Object* m_cellControls[kCtrlCount] = {};
     int32_t GetTreeStatus(Cy_RawCell* cell, int32_t row);
