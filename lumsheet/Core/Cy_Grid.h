@@ -127,6 +127,7 @@ class Cy_Grid : public Cy_ContainerNcComponent,
                 public Cy_GridBindState,
                 public Cy_GridLayoutState,
                 public Cy_GridFormatOwner,
+                public Cy_CellBlinkOwner,
                 public Cy_GridSelectMarks,
                 public Cy_GridSelectQuery,
                 public Cy_GridPointerState,
@@ -426,7 +427,7 @@ public:
                                Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
     struct CellStyleQuery;
     // The cells of data rows that blink now (the blink worker's table).
-    Cy_CellBlink* GetCellBlink() { return &m_blinkCells; }
+    Cy_CellBlink* GetCellBlink() override { return &m_blinkCells; }
     Cy_CellBlink m_blinkCells;
     int32_t GetDefWordWrap(const Cy_RawCell*) const { return 17; }
     // The date mask of the cell editor and the mask texts.
