@@ -1,7 +1,8 @@
 // What a format cell answers a screen reader. Cells are not accessible
 // objects of their own: the band asks them for a child's role and the
 // cell names itself by the band it belongs to.
-#include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Format/Cy_Cell.h"
+#include "lumsheet/Format/Cy_GridFormatOwner.h"
 
 #include <cstdio>
 #include <strings.h>
@@ -37,18 +38,18 @@ Cy_XString Cy_RawCell::GetAccessibleName(int child)
 
 int Cy_Cell::GetAccessibleRole(int)
 {
-    auto* grid = dynamic_cast<Cy_Grid*>(GetOwner());
+    const Cy_GridFormatOwner* grid = Cy_GridFormatOwner::Of(GetOwner());
     if (!grid)
         return kRoleStaticText;
     int kind = -1;
     switch (GetEnumValue(kDisplaytype)) {
-    case 7: kind = Cy_Grid::kCtrlCheckBox; break;
-    case 9: kind = Cy_Grid::kCtrlCombo; break;
-    case 11: kind = Cy_Grid::kCtrlButton; break;
-    case 12: kind = Cy_Grid::kCtrlProgressBar; break;
+    case 7: kind = Cy_GridFormatOwner::kCtrlCheckBox; break;
+    case 9: kind = Cy_GridFormatOwner::kCtrlCombo; break;
+    case 11: kind = Cy_GridFormatOwner::kCtrlButton; break;
+    case 12: kind = Cy_GridFormatOwner::kCtrlProgressBar; break;
     default: return kRoleStaticText;
     }
     // The control is the grid's; asking it for its role changes nothing.
-    auto* control = const_cast<Cy_VisualObject*>(dynamic_cast<const Cy_VisualObject*>(grid->m_cellControls[kind]));
+    auto* control = const_cast<Cy_VisualObject*>(dynamic_cast<const Cy_VisualObject*>(grid->CellControlOf(kind)));
     return control ? control->GetAccessibleRole(0) : kRoleStaticText;
 }

@@ -2,9 +2,8 @@
 // (the states are described in Cy_CellBlinkThread.h).
 #include "lumsheet/Blink/Cy_CellBlinkThread.h"
 
-#include "lumsheet/Core/Cy_Grid.h"
-
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "platform/clock/Clock.h"
@@ -22,7 +21,7 @@ constexpr uint32_t kWaitFailed = 0xFFFFFFFF;
 
 // The handle of the grid's window; on the grid's thread only, since it
 // walks the canvas's parents.
-uintptr_t WindowOf(Cy_Grid* grid)
+uintptr_t WindowOf(Cy_Component* grid)
 {
     Cy_Canvas* canvas = grid ? grid->canvas.Get() : nullptr;
     Cy_Window* window = canvas ? canvas->GetRootWindow() : nullptr;
@@ -31,7 +30,7 @@ uintptr_t WindowOf(Cy_Grid* grid)
 
 // Redraws the grid whose blink ended and then drops the entry's reference,
 // which may be the grid's last: both on the grid's thread.
-void Finish(Cy_ObjectPtrT<Cy_Grid> grid)
+void Finish(Cy_ObjectPtrT<Cy_Component> grid)
 {
     if (grid)
         grid->Redraw(4);
@@ -88,7 +87,7 @@ bool Cy_CellBlinkThread::IsDue(const Entry& entry, uint64_t now)
     return entry.start + uint64_t(std::max(entry.period, 0)) < now;
 }
 
-Cy_CellBlinkThread::Entries::iterator Cy_CellBlinkThread::Find(const Cy_Grid* grid, int32_t row, int32_t cell,
+Cy_CellBlinkThread::Entries::iterator Cy_CellBlinkThread::Find(const Cy_Component* grid, int32_t row, int32_t cell,
                                                                int32_t pivot)
 {
     return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
@@ -98,7 +97,7 @@ Cy_CellBlinkThread::Entries::iterator Cy_CellBlinkThread::Find(const Cy_Grid* gr
 
 // --- the grid's thread ----------------------------------------------------------------------------
 
-int Cy_CellBlinkThread::AddInfo(Cy_Grid* grid, const Cy_CellBlinkCell& cell)
+int Cy_CellBlinkThread::AddInfo(Cy_Component* grid, const Cy_CellBlinkCell& cell)
 {
     if (!grid)
         return 0;
@@ -122,7 +121,7 @@ int Cy_CellBlinkThread::AddInfo(Cy_Grid* grid, const Cy_CellBlinkCell& cell)
     return 1;
 }
 
-int Cy_CellBlinkThread::UpdateInfo(Cy_Grid* grid, const Cy_CellBlinkCell& cell)
+int Cy_CellBlinkThread::UpdateInfo(Cy_Component* grid, const Cy_CellBlinkCell& cell)
 {
     {
         plat::CriticalSectionLock lock(CyCellBlinkLock());
@@ -140,18 +139,18 @@ int Cy_CellBlinkThread::UpdateInfo(Cy_Grid* grid, const Cy_CellBlinkCell& cell)
     return 1;
 }
 
-Cy_ObjectPtrT<Cy_Grid> Cy_CellBlinkThread::Detach(Entries::iterator at)
+Cy_ObjectPtrT<Cy_Component> Cy_CellBlinkThread::Detach(Entries::iterator at)
 {
-    Cy_ObjectPtrT<Cy_Grid> grid = std::move(at->grid);
-    if (grid)
-        (void)grid->GetCellBlink()->RemoveBlink(at->row, at->cell, at->pivot);
+    Cy_ObjectPtrT<Cy_Component> grid = std::move(at->grid);
+    if (auto* owner = dynamic_cast<Cy_CellBlinkOwner*>(grid.Get()))
+        (void)owner->GetCellBlink()->RemoveBlink(at->row, at->cell, at->pivot);
     m_entries.erase(at);
     return grid;
 }
 
-int Cy_CellBlinkThread::DeleteInfo(Cy_Grid* grid, int32_t row, int32_t cell, int32_t pivot)
+int Cy_CellBlinkThread::DeleteInfo(Cy_Component* grid, int32_t row, int32_t cell, int32_t pivot)
 {
-    Cy_ObjectPtrT<Cy_Grid> ended;
+    Cy_ObjectPtrT<Cy_Component> ended;
     {
         plat::CriticalSectionLock lock(CyCellBlinkLock());
         const Entries::iterator at = Find(grid, row, cell, pivot);
@@ -168,7 +167,7 @@ int Cy_CellBlinkThread::EndDueBlinks()
     const std::thread::id self = std::this_thread::get_id();
     int count = 0;
     for (;;) {
-        Cy_ObjectPtrT<Cy_Grid> ended;
+        Cy_ObjectPtrT<Cy_Component> ended;
         {
             plat::CriticalSectionLock lock(CyCellBlinkLock());
             const uint64_t now = Now();
@@ -191,7 +190,7 @@ int Cy_CellBlinkThread::EndDueBlinks()
 void Cy_CellBlinkThread::OnEndRequest(int number, Cy_Variant*)
 {
     Cy_CellBlinkThread& worker = Get();
-    Cy_ObjectPtrT<Cy_Grid> ended;
+    Cy_ObjectPtrT<Cy_Component> ended;
     {
         plat::CriticalSectionLock lock(CyCellBlinkLock());
         const Entries::iterator at = std::find_if(worker.m_entries.begin(), worker.m_entries.end(),
@@ -210,7 +209,7 @@ int Cy_CellBlinkThread::GetEntryCount()
     return static_cast<int>(m_entries.size());
 }
 
-int Cy_CellBlinkThread::GetEntryCount(const Cy_Grid* grid)
+int Cy_CellBlinkThread::GetEntryCount(const Cy_Component* grid)
 {
     plat::CriticalSectionLock lock(CyCellBlinkLock());
     return static_cast<int>(

@@ -39,7 +39,7 @@
 #include <list>
 #include <thread>
 
-class Cy_Grid;
+class Cy_Component;
 class Cy_Variant;
 
 // The engine code of the end request the worker posts to a grid's window;
@@ -55,13 +55,13 @@ public:
     // On the grid's thread. A blink of the cell from now for cell.duration
     // milliseconds; a cell with an entry already is restarted as by
     // UpdateInfo. 1, or 0 when memory ran out (nothing changed).
-    int AddInfo(Cy_Grid* grid, const Cy_CellBlinkCell& cell);
+    int AddInfo(Cy_Component* grid, const Cy_CellBlinkCell& cell);
     // Restarts the cell's entry: its period from cell, its start now. 1, or
     // 0 when the cell has no entry.
-    int UpdateInfo(Cy_Grid* grid, const Cy_CellBlinkCell& cell);
+    int UpdateInfo(Cy_Component* grid, const Cy_CellBlinkCell& cell);
     // Ends the cell's blink now: the cell leaves the grid's table, the grid
     // redraws and the entry goes. 1, or 0 when the cell has no entry.
-    int DeleteInfo(Cy_Grid* grid, int32_t row, int32_t cell, int32_t pivot);
+    int DeleteInfo(Cy_Component* grid, int32_t row, int32_t cell, int32_t pivot);
     // Ends the due entries of the calling thread's grids that no window
     // request will end: the stranded ones, and any whose time is up while
     // the worker has not looked yet. The number ended.
@@ -69,7 +69,7 @@ public:
 
     // The entries there are, and those of one grid.
     int GetEntryCount();
-    int GetEntryCount(const Cy_Grid* grid);
+    int GetEntryCount(const Cy_Component* grid);
     bool IsRunning() const { return m_thread.IsRunning(); }
 
     // The blink clock in milliseconds: the monotonic clock unless a test
@@ -87,7 +87,7 @@ public:
 private:
     enum class State { Waiting, Posted, Stranded };
     struct Entry {
-        Cy_ObjectPtrT<Cy_Grid> grid;
+        Cy_ObjectPtrT<Cy_Component> grid;
         int32_t row, cell, pivot;
         int32_t period;
         uint64_t start;
@@ -106,11 +106,11 @@ private:
     // until the next deadline, or -1 with nothing waiting.
     int64_t Pass(std::list<std::pair<uintptr_t, int32_t>>& requests);
     static void OnEndRequest(int number, Cy_Variant* arguments);
-    Entries::iterator Find(const Cy_Grid* grid, int32_t row, int32_t cell, int32_t pivot);
+    Entries::iterator Find(const Cy_Component* grid, int32_t row, int32_t cell, int32_t pivot);
     // Takes the entry out (its cell out of the grid's table) under the
     // lock and hands back its grid reference for the caller to redraw and
     // drop outside the lock.
-    Cy_ObjectPtrT<Cy_Grid> Detach(Entries::iterator at);
+    Cy_ObjectPtrT<Cy_Component> Detach(Entries::iterator at);
     static bool IsDue(const Entry& entry, uint64_t now);
 
     Cy_AutoEvent m_wake;

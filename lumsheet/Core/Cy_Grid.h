@@ -18,10 +18,28 @@
 // The class is split by area: Core/Cy_Grid.cpp (class, creation, change
 // words), Core/Cy_GridFormatStore.cpp, Core/Cy_GridPositions.cpp,
 // Core/Cy_GridBind.cpp, Core/Cy_GridProperties.cpp, Core/Cy_GridValues.cpp,
-// Class/Cy_GridMembers.cpp (the script rows), and Layout/ (scroll
+// Core/Cy_GridMembers.cpp (the script rows), and Layout/ (scroll
 // arithmetic, scroll setters, fitting, geometry).
+//
+// Its parts keep their state in records of their own headers, which the
+// class derives from, so its code names their fields as its own: the
+// format, binding, layout, pointer, tree and style records (Core/), the
+// selection's (Select/), the display texts' (Text/) and painting's
+// (Paint/). Two parts have their code as well and ask the grid only
+// through the few virtual questions they declare: the select marks
+// (Select/Cy_GridSelectMarks.h) and the selection queries
+// (Select/Cy_GridSelectQuery.h); the format objects reach the grid
+// through Cy_GridFormatOwner.
 #pragma once
 
+#include "lumsheet/Core/Cy_GridBindState.h"
+#include "lumsheet/Core/Cy_GridCodes.h"
+#include "lumsheet/Core/Cy_GridFormatState.h"
+#include "lumsheet/Core/Cy_GridLayoutState.h"
+#include "lumsheet/Core/Cy_GridPointerState.h"
+#include "lumsheet/Core/Cy_GridTreeState.h"
+#include "lumsheet/Core/Cy_GridStatus.h"
+#include "lumsheet/Core/Cy_GridStyleState.h"
 #include "lumsheet/Edit/Cy_CellEdit.h"
 #include "lumsheet/Format/Cy_Cell.h"
 #include "lumsheet/Format/Cy_CellAutoSizeSet.h"
@@ -29,12 +47,17 @@
 #include "lumsheet/Format/Cy_CellBlink.h"
 #include "lumsheet/Format/Cy_CellLongArray.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
+#include "lumsheet/Format/Cy_GridFormatOwner.h"
 #include "lumsheet/Paint/Cy_GridBorderSides.h"
 #include "lumsheet/Paint/Cy_GridTreeInfo.h"
 #include "lumsheet/Paint/Cy_GridDrawCaches.h"
-#include "lumsheet/Select/Cy_GridSelectRuns.h"
+#include "lumsheet/Paint/Cy_GridPaintState.h"
+#include "lumsheet/Select/Cy_GridSelectMarks.h"
+#include "lumsheet/Select/Cy_GridSelectQuery.h"
+#include "lumsheet/Text/Cy_GridSuppInfo.h"
 #include "lumsheet/Text/Cy_GridTextPlan.h"
-#include "lumsheet/Style/Cy_GridStyleInfo.h"
+#include "lumsheet/Text/Cy_GridTextState.h"
+#include "lumsheet/Format/Cy_GridStyleInfo.h"
 
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
@@ -58,6 +81,7 @@
 #include <vector>
 
 class Cy_Bind;
+class Cy_DSRowsetChangeEventInfo;
 class Cy_Dataset;
 class Cy_Enum;
 class Cy_EnumMulti;
@@ -71,44 +95,6 @@ struct CY_WINDOW_MESSAGE_ARGUMENT;
 struct CY_WINMSG_MOUSE_ARG;
 class Cy_ScrollEventInfo;
 class Cy_VariantArrayObject;
-
-// One change word and the value it had before its last change.
-struct Cy_GridStatus {
-    uint16_t current = 0;
-    uint16_t previous = 0;
-
-    constexpr Cy_GridStatus() = default;
-    constexpr explicit Cy_GridStatus(uint16_t start) : current(start), previous(start) {}
-    void Change(uint16_t value)
-    {
-        previous = current;
-        current = value;
-    }
-    void Set(uint16_t bits) { Change(static_cast<uint16_t>(current | bits)); }
-    void Clear(uint16_t bits) { Change(static_cast<uint16_t>(current & ~bits)); }
-    bool Has(uint16_t bits) const { return (current & bits) != 0; }
-    bool Changed() const { return current != previous; }
-};
-
-// What the drawing code fills for a cell of a run of suppressed values:
-// the suppression value (0 none), the cell's `suppressalign` (bit 1 first,
-// 2 middle, 4 last), whether the neighbours show the same value (above: 1,
-// below: 4, previous and next pivot: 1), the cell's index and the middle
-// index of its vertical and horizontal run, the runs' lengths (-1 when
-// not counted), the run's text area, the cell's `suppressedit`, and
-// whether a scrolled-to-the-end view shows the run's text one row lower.
-struct Cy_GridSuppInfo {
-    int32_t value = 0;
-    int32_t align = 0;
-    int32_t sameAbove = 0, sameBelow = 0;
-    int32_t samePrev = 0, sameNext = 0;
-    int32_t vIndex = 0, hIndex = 0;
-    int32_t vMiddle = 0, hMiddle = 0;
-    int32_t vLength = -1, hLength = -1;
-    Cy_Rect runRect {};
-    int32_t editAll = 0;
-    int32_t overState = -1;
-};
 
 // The grid's 31 event slots, in their order: member m_evt<Name>, script
 // name "<name>".
@@ -135,7 +121,20 @@ struct Cy_GridSuppInfo {
     X(SelectPointImage, selectpointimage) X(Line, line) X(LineType, linetype) X(SelectLine, selectline)        \
     X(SelectLineType, selectlinetype) X(TreeItemMargin, treeitemmargin)
 
-class Cy_Grid : public Cy_ContainerNcComponent {
+class Cy_Grid : public Cy_ContainerNcComponent,
+                public Cy_GridCodes,
+                public Cy_GridFormatState,
+                public Cy_GridBindState,
+                public Cy_GridLayoutState,
+                public Cy_GridFormatOwner,
+                public Cy_CellBlinkOwner,
+                public Cy_GridSelectMarks,
+                public Cy_GridSelectQuery,
+                public Cy_GridPointerState,
+                public Cy_GridTreeState,
+                public Cy_GridStyleState,
+                public Cy_GridTextState,
+                public Cy_GridPaintState {
     CY_DECLARE_WIDGET_CLASS(Cy_Grid, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -171,22 +170,6 @@ public:
     enum : uint16_t { kGridStyleResolved = 1, kBandStyleResolved = 2 };
     // Bits of the scroll-end flags (m_nHiddenFlags).
     enum : int32_t { kHEnd = 1, kVEnd = 2, kHLimit = 4, kVLimit = 8 };
-    // Position codes: rows (body 0 or more, head -1, summary -2), pivots
-    // (body 0 or more, left -1, right -2), band types, and "not set".
-    enum : int32_t {
-        kRowHead = -1,
-        kRowSumm = -2,
-        kNoRow = -9,
-        kPivotLeft = -1,
-        kPivotRight = -2,
-        kNoPivot = -9,
-        kBandBody = 0,
-        kBandHead = -1,
-        kBandSumm = -2,
-        kBandLeft = -4,
-        kBandRight = -8,
-        kNoBand = -99,
-    };
 
     Cy_Grid();
     ~Cy_Grid() override;
@@ -254,6 +237,19 @@ public:
     int GetDlgCode() override { return 0x4002; }
     int32_t GetScrollType() override;
 
+    // What the format objects ask of their grid (Cy_GridFormatOwner): the
+    // grid's own display cell, written for every text it lays out, asks
+    // for nothing.
+    void OnCellLookChanged(const Cy_Cell& cell) override;
+    void OnCellTextChanged(const Cy_Cell& cell) override;
+    void OnCellTreeBindingChanged(const Cy_Cell& cell) override;
+    Cy_RawCell* PrepareSubCell(Cy_Cell* sub, int32_t row, int32_t pivot, int withStyle) override;
+    int32_t FormatColCountFor(Cy_CellBand* band) override { return GetFormatMaxCol(band); }
+    void OnCellStyleChanged(const Cy_Cell& cell, const Cy_XString& name) override;
+    void OnBandStyleChanged(const Cy_CellBand& band) override;
+    int32_t DefaultControlAlign(Cy_Cell& cell) override;
+    const Cy_GridStyleInfo* BandRecordOf(const Cy_Object* band) override;
+
     // The first style record of a band type: head -1, summary -2, body
     // for anything else.
     Cy_GridStyleInfo* GetDefStyleBand(int32_t bandType);
@@ -285,7 +281,6 @@ public:
     void ApplyDesignDefaults(Cy_GridStyleInfo& headFirst, Cy_GridStyleInfo& headSecond, Cy_GridStyleInfo& bodyFirst,
                              Cy_GridStyleInfo& bodySecond, Cy_GridStyleInfo& summFirst,
                              Cy_GridStyleInfo& summSecond);
-    int32_t m_bBandStyleBindExpr = 0;
 
     // --- format editing (Core/Cy_GridFormatMethods.cpp) -------------------------------------
     // Band types: rows head -1, body 0, summary -2; columns body 0, left
@@ -432,7 +427,7 @@ public:
                                Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
     struct CellStyleQuery;
     // The cells of data rows that blink now (the blink worker's table).
-    Cy_CellBlink* GetCellBlink() { return &m_blinkCells; }
+    Cy_CellBlink* GetCellBlink() override { return &m_blinkCells; }
     Cy_CellBlink m_blinkCells;
     int32_t GetDefWordWrap(const Cy_RawCell*) const { return 17; }
     // The date mask of the cell editor and the mask texts.
@@ -711,33 +706,23 @@ public:
     Cy_XString GetComboText(Cy_RawCell* cell, int32_t row, int32_t pivot);
     int32_t GetDefAlign(Cy_Cell* cell, int32_t row, int32_t pivot);
     int32_t GetDefBodyAlign() const;
-    // The cell editor's nine controls, in the order of the grid's control
-    // properties, as the cells tell them apart when a control asks a cell
-    // for a style value. The editor owns them; the grid only notes them.
-    enum Cy_GridCellControl : int {
-        kCtrlEdit,
-        kCtrlMaskEdit,
-        kCtrlTextArea,
-        kCtrlButton,
-        kCtrlExpand,
-        kCtrlCombo,
-        kCtrlCalendar,
-        kCtrlCheckBox,
-        kCtrlProgressBar,
-        kCtrlCount
-    };
+    // The cell editor's controls as the grid notes them (the kinds are
+    // Cy_GridFormatOwner's).
     void SetCellControl(int kind, const Cy_Object* control)
     {
         if (kind >= 0 && kind < kCtrlCount)
             m_cellControls[kind] = control;
     }
-    // The kind of the control requester is, or -1.
-    int FindCellControl(const Cy_Object* requester) const
+    int FindCellControl(const Cy_Object* requester) const override
     {
         for (int kind = 0; requester && kind < kCtrlCount; ++kind)
             if (m_cellControls[kind] == requester)
                 return kind;
         return -1;
+    }
+    const Cy_Object* CellControlOf(int kind) const override
+    {
+        return kind >= 0 && kind < kCtrlCount ? m_cellControls[kind] : nullptr;
     }
     const Cy_Object* m_cellControls[kCtrlCount] = {};
     int32_t GetTreeStatus(Cy_RawCell* cell, int32_t row);
@@ -760,6 +745,12 @@ public:
     // Acts on the dataset word the handlers set, then leaves it 0 with the
     // value acted on as its previous value.
     virtual int32_t onchange_dataset(void* info);
+    // What each event of the dataset word does (Core/Cy_GridBind.cpp).
+    void OnDatasetLoaded(void* info);
+    void OnDatasetColumnChanged(void* info);
+    void OnDatasetRowPosChanged(void* info);
+    void OnDatasetRowsetChanged(void* info);
+    void FollowRowsInsertedOrDeleted(const Cy_DSRowsetChangeEventInfo& rowset);
     virtual int32_t onchange_column(void*) { return 0; }
     virtual int32_t onchange_select(void*) { return 0; }
     virtual int32_t onchange_style(void*) { return 0; }
@@ -1103,7 +1094,6 @@ public:
     // and padding.
     Cy_GridSuppInfo& BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text, const Cy_Rect& content, int32_t row,
                                    int32_t pivot);
-    Cy_GridSuppInfo m_suppInfo;
 
     // --- suppressed runs kept across paints (Text/Cy_GridSuppress.cpp) ------------------------
     // A counted run stays in its cell from paint to paint, so a page inside
@@ -1113,16 +1103,11 @@ public:
     // own properties) and on what the counts were bounded by (the view
     // rules, the level rule, the row count and, while runs stop at the
     // visible rows, the first and last of them), which each pass compares.
-    struct SuppRunBounds {
-        int32_t view = 0, level = 0, rows = -1, top = -1, bottom = -1;
-        bool operator==(const SuppRunBounds&) const = default;
-    };
     void DropSuppressRuns();
     // Before the rows of a pass (a paint, or one record asked outside a
     // paint): every listed cell's marks cleared, and the runs dropped when
     // the bounds they were counted within have moved.
     void BeginSuppressPass();
-    SuppRunBounds m_suppRunBounds;
 
     // --- display texts (Text/Cy_GridDispText.cpp) ----------------------------------------------
     // Every text the grid shows for a cell comes through here: the cell's
@@ -1143,20 +1128,13 @@ public:
     // The cell's expression run for a dataset row (a negative row keeps the
     // row the expression dataset stands on); empty in design mode.
     Cy_Variant EvalCellExpr(Cy_Cell* cell, int32_t raw, int32_t pivot);
-    // The string-mask engine the display texts share, made on first use.
-    Cy_ObjectPtr m_maskEngine;
 
     // --- display texts laid out without rework (Text/Cy_GridDispText.cpp) ----------------------
     // The layout of GetMaskText with the display type given (-1: the
     // display cell's own, or its column's).
     Cy_XString GetMaskText(Cy_RawCell* displayCell, int32_t type);
-    // Whether the display cell has been written into since its last reset.
-    bool m_bDispCellWritten = true;
 
     // --- text plans kept through a paint (Text/Cy_GridDispText.cpp, Paint/Cy_GridTextPaint.cpp) --
-    // What a cell's display text and text record take from the cell alone,
-    // worked out on its first row of a paint (see Cy_GridTextPlan.h).
-    Cy_GridTextPlans m_textPlans;
     // Called as a paint starts: the plans of earlier paints stop holding.
     void BeginTextPlans();
     // The cell's plan while a paint runs and while it holds; a fresh one
@@ -1297,49 +1275,12 @@ public:
     void NoteOwnColourAndFont();
 
     // --- placements remembered through a paint (Layout/Cy_GridGeometry.cpp) ----------------------
-    // Every cell of a row shares the row's body placement and every row a
-    // cell's column placement, so while a paint runs (paint nonzero) each
-    // is worked out once: the last answers, each under the whole of what
-    // it was worked out from but the size tables, which no paint changes.
-    struct PlaceMemo {
-        struct Span {
-            uint32_t paint = 0;
-            int32_t key[7] = {};
-            int32_t from = 0, to = 0;
-            int kind = 0, value = 0;
-        };
-        uint32_t paint = 0;
-        uint32_t serial = 0;
-        Span rows[4];
-        Span cols[64];
-    };
-    PlaceMemo m_placeMemo;
+    // Cy_GridPlaceMemo (Core/Cy_GridLayoutState.h).
+    using PlaceMemo = Cy_GridPlaceMemo;
 
     // --- cell lines worked out once per paint (Paint/Cy_GridBorderSides.cpp) ---------------------
-    // The widths, styles, colours and pens of the border objects the cells
-    // draw with, per object, while a paint runs.
-    Cy_GridBorderSides m_borderSides;
-    // The format cell DrawCells hands DrawCell while the cell it paints is
-    // that cell itself (not an editor's copy), so that DrawCell need not
-    // find out its class; null otherwise.
-    Cy_Cell* m_paintedCell = nullptr;
-    // Beside it, where DrawCell keeps that cell's default display type for
-    // the rest of the walk's plan (kTypeNotKnown until it is asked).
-    int32_t* m_paintedDefaultType = nullptr;
-    static constexpr int32_t kTypeNotKnown = -2;
 
     // --- a cell's rectangle in its two steps (Layout/Cy_GridGeometry.cpp) ------------------------
-    // GetCellRect places a cell vertically by its row, then horizontally by
-    // its pivot; each step answers how it ended (the geometry's step kinds:
-    // 0 placed, then zero, zero always, sentinel `value`, not in the band)
-    // and the span it placed. JoinCellSpans makes the rectangle of the two
-    // (cols null: the row step did not place the cell) as GetCellRect
-    // leaves it in work.
-    struct CellSpan {
-        int kind = 0;
-        int32_t value = 0;
-        int32_t from = 0, to = 0;
-    };
     CellSpan GetCellRowSpan(const Cy_RawCell& cell, const Cy_RawCell* subCell, int32_t row, int clip, int measure);
     CellSpan GetCellColSpan(const Cy_RawCell& cell, const Cy_RawCell* subCell, int32_t pivot, int clip, int measure);
     // The row spans of a cell (no sub-cell, not measured), unclipped and
@@ -1349,53 +1290,14 @@ public:
                                  int measure);
 
     // --- the cell walk of a row part, planned once per paint (Paint/Cy_GridPaint.cpp) ------------
-    // What DrawCells works out for a band's cell that no row changes: whether
-    // the part paints it, its column spans unclipped and clipped, and which
-    // neighbour draws its left and right lines, its default display type
-    // (what its bound column gives). One plan per band, part and
-    // pivot, standing for one paint (the placement memo's number) while the
-    // band, its cells and the horizontal scroll position are those it was
-    // made for.
-    struct CellWalkEntry {
-        const Cy_Cell* cell = nullptr;
-        bool drawn = false;
-        bool leftEdge = false;
-        bool rightOfColumns = false;
-        int32_t defaultType = kTypeNotKnown;
-        CellSpan cols[2];
-    };
-    struct CellWalkPlan {
-        uint32_t paint = 0;
-        const Cy_CellBand* band = nullptr;
-        int part = 0;
-        int32_t pivot = 0;
-        int32_t scroll[6] = {};
-        std::vector<CellWalkEntry> cells;
-    };
-    CellWalkPlan m_cellWalks[16];
 
     // --- a display row's corner cells, found once per paint (Layout/Cy_GridGeometry.cpp) -------
-    // GetRowRect places a row by its band's top-left and bottom-right cells;
-    // while a paint runs (the placement memo's number) they are looked for
-    // once per band and taken again while the band holds as many cells as
-    // then and the same two at the same indexes.
-    struct RowCorners {
-        uint32_t paint = 0;
-        const Cy_CellBand* band = nullptr;
-        int count = 0;
-        int index[2] = {-1, -1};
-        Cy_Cell* cells[2] = {};
-    };
-    RowCorners m_rowCorners[3];
-    uint32_t m_cellWalkNext = 0;
     // The plan for the band's part at the pivot, made afresh where none stands.
     CellWalkPlan& CellWalkFor(Cy_CellBand& band, int part, int32_t pivot);
     void FillCellWalkEntry(CellWalkEntry& entry, const Cy_Cell& cell, int part, int32_t pivot);
 
     // --- cell painting by display type (Paint/Cy_GridCellPaint.cpp, Cy_GridTextPaint.cpp,
     //     Cy_GridControlPaint.cpp) --------------------------------------------------------------
-    // The records the painters fill and paint from (see Cy_GridDrawCaches.h).
-    Cy_GridDrawCaches m_drawCaches;
     // The display-type painters DrawCell dispatches to; each paints the
     // background, the expand button, its content and the border lines, and
     // answers 0.
@@ -1535,74 +1437,11 @@ public:
     static ComboParts GetComboParts(const Cy_Rect& content, const Cy_GridComboInfo& info);
 
     // --- state --------------------------------------------------------------------------------
-    // The scroll state. Positions are in sub-rows (record × rows per
-    // record + sub-row) and sub-columns; pixel fields in client pixels.
-    struct ScrollState {
-        int32_t m_nTopRow = 0;         // top record; below 0 inside the non-fixed head rows
-        int32_t m_nLeftPivot = 0;      // left pivot; below 0 inside the non-fixed left columns
-        int32_t m_nTopSubRowPos = 0;   // vertical position
-        int32_t m_nLeftCol = 0;        // horizontal position
-        int32_t m_nBottomRow = 0;      // bottom record reached by one page
-        int32_t m_nRightPivot = 0;     // right pivot reached by one page
-        int32_t m_nRightCol = 0;       // right sub-column reached by one page
-        int32_t m_nPageRowCount = 0;   // bottom record - top record + 1
-        int32_t m_nVScrollPixel = 0;   // top pixel: from the first record to the top record's top
-        int32_t m_nHScrollPixel = 0;   // left pixel: from the first body column to the left position
-        int32_t m_nTopRowOffset = 0;   // vertical pixel remainder scrolled out above the body span
-        int32_t m_nLeftColOffset = 0;  // horizontal pixel remainder scrolled out left of the body span
-        int32_t m_nBottomSubRow = 0;
-        int32_t m_nPagePivotCount = 0;  // right pivot - left pivot + 1
-        int32_t m_nMaxTopSubRow = 0;
-        int32_t m_nMaxLeftPivot = 0;
-        int32_t m_nVEndRemainder = 0;  // pixels the first record sticks out at the furthest position
-        int32_t m_nHEndRemainder = 0;
-        int32_t m_nCutRow = 0;         // 0 or 1 when whole records fill the region to that many pixels, else -1
-        int32_t m_bExactFit = 0;       // the backward search for the maximum ended without overshoot
-        int32_t m_bVScrollEnabled = 0;  // the scroll checks found the bar in use
-        int32_t m_bHScrollEnabled = 0;
-    };
-    // The scroll markers and limits.
-    struct ViewRows {
-        int32_t m_nRowScrollStart = 0;  // head scroll marker: -1 (-2) with non-fixed head rows, else 0
-        int32_t m_nColScrollStart = 0;  // left scroll marker
-        int32_t m_nHiddenFlags = 0;     // scroll-end flags: kHEnd, kVEnd, kHLimit, kVLimit
-        int32_t m_nMaxTopRow = 0;       // furthest top record
-        int32_t m_nMaxLeftCol = 0;      // furthest left sub-column
-        int32_t m_nRowScrollEnd = 0;    // summary scroll marker: the row count with non-fixed summary rows
-        int32_t m_nColScrollEnd = 0;    // right scroll marker: the pivot count with non-fixed right columns
-    };
-    // The layout rectangles, in client pixels of the grid's canvas.
-    struct Layout {
-        Cy_Rect m_rcClient;      // (0, 0, W, Hc), canvas coordinate kind 0
-        Cy_Rect m_rcClientView;  // the client rectangle in coordinate kind 5 (the fitting minimums)
-        // The regions between the fixed areas: top and bottom vertical,
-        // left and right horizontal.
-        Cy_Rect m_rcBodyArea;
-        Cy_Rect m_rcHeadArea;
-        Cy_Rect m_rcBodyRect;
-        Cy_Rect m_rcSummArea;
-        Cy_Rect m_rcLeftArea;
-        Cy_Rect m_rcRightArea;
-        Cy_Rect m_rcScrollRows;  // body row span (top, bottom)
-        Cy_Rect m_rcScrollCols;  // body column span (left, right)
-        Cy_Rect m_rcHeadStrip;   // scrolling head strip (top, bottom)
-        Cy_Rect m_rcSummStrip;   // scrolling summary strip (top, bottom)
-        Cy_Rect m_rcLeftStrip;   // scrolling left strip (left, right)
-        Cy_Rect m_rcRightStrip;  // scrolling right strip (left, right)
-        int32_t m_nDataEnd = 0;  // y at which the row after the last one reached would start
-        // Set by the scroll checks: both bars show.
-        int32_t m_bHScrollBoth = 0;
-        int32_t m_bVScrollBoth = 0;
-    };
-    // summarytype, cellsizingtype, extendsizetype, autofittype and
-    // autosizingtype as taken at the last reset.
-    struct LayoutFlags {
-        int32_t m_nSummaryType = 0;
-        int32_t m_nCellSizingType = 0;
-        int32_t m_nExtendSizeType = 0;
-        int32_t m_nAutoFitType = 0;
-        int32_t m_nAutoSizingType = 0;
-    };
+    // The layout part's records (Core/Cy_GridLayoutState.h).
+    using ScrollState = Cy_GridScrollState;
+    using ViewRows = Cy_GridViewRows;
+    using Layout = Cy_GridLayoutRects;
+    using LayoutFlags = Cy_GridLayoutFlags;
     // A position with its previous value.
     struct Current {
         int32_t m_nRow = kNoRow, m_nPrevRow = kNoRow;
@@ -1625,10 +1464,6 @@ public:
     Cy_InfoFilterDataset* GetTreeDataset() const { return m_pTreeDataset; }
 
     // --- members, in their order ---------------------------------------------------------------
-    int32_t m_nSelectState = 0;
-    int32_t m_nSelectAnchorRow = kNoRow;
-    int32_t m_nSelectAnchorCell = -1;
-    int32_t m_nSelectAnchorPivot = kNoPivot;
 
     Cy_GridStatus m_wMousePushStatus{kMouseReleased};
     Cy_GridStatus m_wMouseOverStatus{kMouseOutside};
@@ -1722,140 +1557,27 @@ public:
     CY_GRID_EVENTS(CY_GRID_DECLARE_EVENT_MEMBER)
 #undef CY_GRID_DECLARE_EVENT_MEMBER
 
-    Cy_CellSizeList* m_pCols = nullptr;
-    Cy_CellSizeList* m_pRows = nullptr;
-    // Pixel sizes used: body columns, body rows, left columns, head rows,
-    // right columns, summary rows.
-    Cy_CellLongArray m_arrRealSizes[6];
-    Cy_CellLongArray* m_pBodyColSizes = &m_arrRealSizes[0];
-    Cy_CellLongArray* m_pBodyRowSizes = &m_arrRealSizes[1];
-    Cy_CellLongArray* m_pLeftColSizes = &m_arrRealSizes[2];
-    Cy_CellLongArray* m_pHeadRowSizes = &m_arrRealSizes[3];
-    Cy_CellLongArray* m_pRightColSizes = &m_arrRealSizes[4];
-    Cy_CellLongArray* m_pSummRowSizes = &m_arrRealSizes[5];
-    // Sizes measured by autosize or set by script; made on first use.
-    std::unique_ptr<Cy_CellAutoSizeSet> m_pRealSizeStore;
-
-    Cy_CellBand* m_pHead = nullptr;
-    Cy_CellBand* m_pBody = nullptr;
-    Cy_CellBand* m_pSumm = nullptr;
-    // The bands the scroll steps laid out last (head and body).
-    Cy_CellBand* m_pLayoutHead = nullptr;
-    Cy_CellBand* m_pLayoutBody = nullptr;
-
     int32_t m_bTreeGrid = 0;
     int32_t m_bCrossGrid = 0;  // never set: the grid never runs in cross mode
     int32_t m_bSuppress = 0;
-    int32_t m_nSelectFocusKey = 1;
-    int32_t m_nSelectMouseFlag = 0;
-    int32_t m_bSizePerPivotCol = 0;
-    int32_t m_bSizePerRow = 0;
-    int32_t m_bScrollNeedFit = 0;
     int32_t m_bBindExprStyle = 0;
-    int32_t m_bBandStylePseudo = 0;
-    int32_t m_bPressOnSelected = 0;
-    int32_t m_bSelectedAtPress = 1;
-    int32_t m_nVScrollAdjust = 0;
-    int32_t m_bRowPosAfterReload = 0;
-    int32_t m_bRowPosAfterDelete = 0;
-    Cy_Point m_ptMouseWnd;
-    Cy_Point m_ptMouse;
-
-    LayoutFlags m_layoutFlags;
-    ScrollState m_scroll;
-    Layout m_layout;
-    ViewRows m_viewRows;
 
     int32_t m_nRowCount = 0;      // display rows R
     int32_t m_nPivotCount = 0;    // pivots V
-    int32_t m_nRealRowCount = 0;  // the bound dataset's rows, or R without one
-    int32_t m_nRealColCount = 0;  // real pivots: 1 while a filtered dataset is bound
-    int32_t m_nBodyCellCount = 0;
-    int32_t m_nBodySubRows = 0;   // rows per record P
-    int32_t m_nBodyCols = 0;      // columns per pivot Q
-    int32_t m_nSelectKeyMode = 0;
 
     Current m_current;
-    Cy_Point m_ptScrollDrag;  // left column and top row before the last scroll change
-    // Current sub-row, sub-column and sub-cell, each with its previous value.
-    int32_t m_subSelect[6] = {-1, -1, -1, -1, -1, -1};
-    // Clicked row, pivot, cell index, cell column and cell row, then the
-    // previous click's.
-    int32_t m_clicked[10] = {kNoRow, kNoPivot, -1, -1, -1, kNoRow, kNoPivot, -1, -1, -1};
 
-    int32_t m_nAreaStartRow = kNoRow;
-    int32_t m_nAreaStartPivot = kNoPivot;
-    int32_t m_nAreaStartCell = -1;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartRow;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartCol;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartSubRow;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaStartPivot;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaEndRow;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaEndCol;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaEndSubRow;
-    Cy_ObjectPtrT<Cy_VariantArrayObject> m_arrAreaEndPivot;
-    int32_t m_nMultiSelectCount = 1;
-    int32_t m_bLastAreaFree = 1;
-    int32_t m_nLastSelectMode = 0;
-    int32_t m_nLastSelectForce = 0;
-    // The real selection count beside the working one.
-    int32_t m_nRealSelectCount = 1;
-
-    // Pairs of rows to repaint and rows and columns to measure again;
-    // triples of inserted and deleted rows for the tree rebuild.
+    // Pairs of rows to repaint.
     std::vector<int32_t> m_rangesRedraw;
-    std::vector<int32_t> m_rangesAutoSizeRow;
-    std::vector<int32_t> m_rangesAutoSizeCol;
-    std::vector<int32_t> m_treeChanges;
-
-    // The hover record: band row, pivot, band (0 body, -1 head, -2
-    // summary, -99 none), cell index and cell under the mouse.
-    int32_t m_nPseudoRow = kNoRow;
-    int32_t m_nPseudoPivot = kNoPivot;
-    int32_t m_nPseudoBand = kNoBand;
-    int32_t m_nPseudoCell = -1;
-    Cy_Cell* m_pPseudoCell = nullptr;
 
     // The working cell for display texts and measuring, which also stands
     // in where a band has no cell.
     Cy_ObjectPtrT<Cy_Cell> m_cellWork;
-    Cy_Cell* m_pTreeCell = nullptr;
-    int32_t m_nTreeCellIndex = -1;
-    Cy_XString m_strTreeStatusCol;
-    Cy_XString m_strTreeLevelCol;
-    int32_t m_bTreeStatusBound = 0;
-
-    Cy_ObjectPtr m_selBackground;
-    Cy_ObjectPtr m_selGradation;
-    int32_t m_bSelColorsSet = 0;
-
-    // The resolved style records: the grid's two, then a normal and a
-    // selected one for each band (the band reads the pair through
-    // GetDefStyleBand), and a work record for the style passes.
-    Cy_GridStyleInfo m_styleGrid;
-    Cy_GridStyleInfo m_styleGridSel;
-    Cy_GridStyleInfo m_styleHead;
-    Cy_GridStyleInfo m_styleHeadSel;
-    Cy_GridStyleInfo m_styleSumm;
-    Cy_GridStyleInfo m_styleSummSel;
-    Cy_GridStyleInfo m_styleBody;
-    Cy_GridStyleInfo m_styleBodySel;
-    Cy_GridStyleInfo m_styleWork;
 
     // The cell whose sub-control is shown: row, pivot, cell.
     int32_t m_dispCell[3] = {0, 0, 0};
 
-    Cy_ObjectPtrT<Cy_Bind> m_pBind;
-    Cy_BindInfo m_bindInfo;
-    Cy_Dataset* m_pBindDataset = nullptr;
-    Cy_FilteredDataset* m_pViewDataset = nullptr;
-    Cy_InfoFilterDataset* m_pTreeDataset = nullptr;
-    Cy_ObjectPtrT<Cy_ExprDataset> m_pExprDataset;
-    Cy_ExprInfo m_exprInfo;
     int32_t m_nDrawFlags = 0;
-    // The dataset the grid's handlers are registered on (the base's list
-    // of bound datasets keeps it alive until they are taken off).
-    Cy_Dataset* m_pHookedDataset = nullptr;
 
     // --- the layout reset (Layout/Cy_GridReset.cpp) -------------------------------------------
     // The done bits of the reset steps in m_wLayoutStatus: a step sets its
@@ -1898,8 +1620,6 @@ public:
     int32_t SyncHScroll(int force);
     // The client rectangles of canvas coordinate kinds 0 and 5.
     void TakeClientRects();
-    // How deep onchange_reset runs nested in itself.
-    int32_t m_nResetDepth = 0;
 
     // --- the current cell, sizing and cell checks (Core/Cy_GridCurrent.cpp) -------------------
     // Stores a window point and the same point in component coordinates.
@@ -1930,37 +1650,10 @@ public:
     int32_t CheckCheckCell(Cy_RawCell* cell, Cy_Rect& rect, const Cy_GridCheckInfo* info, int32_t row,
                            int32_t pivot, const Cy_Point& point) const;
     int32_t IsInvalidMerge(int32_t bandCode) const;
-    // The select marks of the display rows between two row numbers (either
-    // order): on the filtered view and the bound dataset's raw rows, or on
-    // one of them. Without notify no dataset event is raised meanwhile.
-    // (Select/Cy_GridSelectMarks.cpp)
-    int32_t SetSelectMark(int32_t from, int32_t to, int value, int notify);
-    int32_t SetSelectMarkBound(int32_t from, int32_t to, int value, int notify);
-    int32_t SetSelectMarkView(int32_t from, int32_t to, int value, int notify);
-    int32_t InvertSelectMark(int32_t from, int32_t to, int notify);
-    int32_t InvertSelectMarkBound(int32_t from, int32_t to, int notify);
-    int32_t InvertSelectMarkView(int32_t from, int32_t to, int notify);
-    int32_t GetSelectMarkView(int32_t row) const;
-    int32_t GetSelectMarkBound(int32_t row) const;
     // The height of a body sub-row at a record, the width of a column at a
     // pivot (format column), 0 for none.
     int32_t GetRowHeightAt(int32_t row, int32_t subRow) const;
 
-    // The resize under way, set by the mouse hit test when it starts: row
-    // band (-1 head, data row, -2 summary), column band (-1 left, pivot,
-    // -2 right), sub-row, format column, the pointer at the start and the
-    // size the last resize gave.
-    struct Sizing {
-        int32_t m_nRowBand = kNoRow;
-        int32_t m_nColBand = kNoPivot;
-        int32_t m_nSubRow = -1;
-        int32_t m_nFormatCol = -1;
-        Cy_Point m_ptStart;
-        int32_t m_nNewSize = 0;
-    };
-    Sizing m_sizing;
-    // 1 while a resize is abandoned, 0 after one ends.
-    int32_t m_nMouseAction = 0;
     // Raises "oncolresized" (kind 1) or "onrowresized" (kind 2) for a
     // finished resize: the band code, the position, the format entry, the
     // old and the new size.
@@ -1979,10 +1672,6 @@ public:
     // in no band (never in drag mode).
     int32_t CheckBoundCell(Cy_RawCell** out, Cy_Rect* rect, int32_t& row, int32_t& pivot, int32_t& cell,
                            int32_t& bandType, const Cy_Point& point, int shownCell, int drag);
-    // The drag's anchor: row, pivot and band type the drag started in.
-    int32_t m_nDragAnchorRow = kNoRow;
-    int32_t m_nDragAnchorPivot = kNoPivot;
-    int32_t m_nDragAnchorBand = kNoBand;
 
     // --- the grid's own window messages (Core/Cy_GridInput.cpp) --------------------------------
     // Each raises its script event under the firing rule, then keeps the
@@ -2043,21 +1732,6 @@ public:
         kCursorRowCollapsed = 113,
         kCursorDefault = -9,
     };
-    // What the last probe found under the pointer (-9: none). The variant
-    // tells an ordinary edge (0) from a collapsed column in the left area
-    // or the body (4) or the right area (1), and a collapsed row in the
-    // head, the body or a summary on top (8) or a summary at the bottom (2).
-    struct MouseAction {
-        int32_t sizing = 0, variant = 0;
-        int32_t row = kNoRow, pivot = kNoPivot, cell = -1;
-        int32_t sizingRow = -9, sizingCol = -9;  // format row and column
-        int32_t edge = 0, newSize = 0;
-        int32_t hoverCell = -1;
-        int32_t rowMoving = 0, colMoving = 0;
-        int32_t probeRow = kNoRow, probePivot = kNoPivot, probeCell = -1;
-        int32_t movingRow = -9, movingCol = -9, source = -9, target = -9;
-    };
-    MouseAction m_mouseAction;
     // Locates the point into the hover record and fills the action record;
     // 1 when the point lies on a sizing edge (origin: kProbe*).
     int32_t CheckMouseAction(Cy_Point& point, int origin);
@@ -2163,15 +1837,7 @@ public:
     // (Input/Cy_GridSelectInput.cpp).
     void PutCaretAtPress();
 
-    // --- the selection (Select/Cy_GridSelect.cpp: the change roads;
-    // Select/Cy_GridSelectQuery.cpp: the queries) ------------------------------------------------
-    // One selected rectangle: rows and pivots (as order keys while it is
-    // worked on, as rows and pivots once published), format columns and
-    // band sub-rows at both ends.
-    struct Area {
-        int32_t startRow = kNoRow, startCol = -1, startSubRow = -1, startPivot = kNoPivot;
-        int32_t endRow = kNoRow, endCol = -1, endSubRow = -1, endPivot = kNoPivot;
-    };
+    // --- the selection's change roads (Select/Cy_GridSelect.cpp) ----------------------------------
     int32_t SetMultiSelectCount(int32_t count);
     int32_t AddMultiSelectCount() { return SetMultiSelectCount(m_nMultiSelectCount + 1); }
     int32_t SetRealSelectCount(int32_t count);
@@ -2201,65 +1867,21 @@ public:
     int32_t SelectAll();
     int32_t method_selectAll(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_isSelectedCell(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t IsInSeletedRow(int32_t row, int working) const;
-    int32_t IsInSeletedPvt(int32_t pivot, int working) const;
-    int32_t GetSeletedRowFirst(int working) const;
-    int32_t GetSeletedRowLast(int working) const;
-    int32_t GetSeletedPvtFirst(int working) const;
-    int32_t GetSeletedPvtLast(int working) const;
-    int32_t GetSeletedSubFirst(int working) const;
-    int32_t GetSeletedSubLast(int working) const;
-    int32_t GetSeletedColFirst(int working) const;
-    int32_t GetSeletedColLast(int working) const;
-    int32_t GetSeletedSubFirst(int32_t row, int working) const;
-    int32_t GetSeletedSubLast(int32_t row, int working) const;
-    int32_t GetSeletedColFirst(int32_t pivot, int working) const;
-    int32_t GetSeletedColLast(int32_t pivot, int working) const;
-    int32_t GetSelectRowCount() const;
+    // The queries over the areas are the selection's own
+    // (Select/Cy_GridSelectQuery.h); these ask the grid too.
     int32_t CheckSelectedCell(Cy_RawCell* cell, int32_t row, int32_t pivot) const;
     int32_t CheckSelectedCell(const Cy_Point& point);
-    int32_t CheckAreaCell(const Cy_RawCell* cell, int32_t row, int32_t pivot, int checkRow, int checkPivot) const;
-    int32_t CheckAreaCellLoc(const Cy_RawCell* cell, int32_t row, int32_t pivot, int checkRow,
-                             int checkPivot) const;
-    int32_t CheckAreaLoc(int32_t row, int32_t pivot, int checkRow, int checkPivot) const;
-    int32_t CheckAreaSubCell(const Cy_RawCell* subCell, int32_t, int32_t) const;
-    // The working areas and the published ones (mirrored into the script
-    // arrays selectstartrow ... selectendpivot).
-    std::vector<Area> m_areas = std::vector<Area>(1);
-    std::vector<Area> m_realAreas = std::vector<Area>(1);
-    // The union of the selection's first and last cells, after each change.
-    Cy_Rect m_rcSelect;
+    int32_t QuerySelectType() const override { return m_nSelectType; }
+    Cy_FilteredDataset* QueryView() const override { return m_pViewDataset; }
 
-    // --- the selected rows' runs (Select/Cy_GridSelectMarks.cpp) -------------------------------
-    // The runs of flagged rows a multirow grid publishes, kept in step with
-    // every range the grid writes and read again from the flags after a
-    // dataset event that may have changed them.
-    struct SelectRunsStamp {
-        const void* view = nullptr;
-        const void* bound = nullptr;
-        int32_t viewRows = -1, boundRows = -1, viewRebuilds = -1;
-        bool operator==(const SelectRunsStamp&) const = default;
-    };
-    SelectRunsStamp CurrentRunsStamp() const;
-    bool SelectRunsTrusted() const;
-    // False for a view whose rows the runs cannot follow (a grouped view):
-    // every reading of them is a reading of every flag.
-    bool CanKeepSelectRuns() const;
-    void ForgetSelectRuns();
-    // The runs, read from the flags first when they are not trusted.
-    const Cy_GridSelectRuns& KnownSelectRuns();
-    // The flag the published areas are read from, of a view row.
-    int32_t GetPublishedSelectMark(int32_t row) const;
-    // Told of every dataset event the grid handles.
+    // --- the select marks and the selected rows' runs (Select/Cy_GridSelectMarks.h) -----------
+    // What the marks ask of the grid (Core/Cy_GridBind.cpp).
+    Cy_FilteredDataset* MarksView() const override { return m_pViewDataset; }
+    Cy_Dataset* MarksBound() const override { return m_pBindDataset; }
+    int32_t MarksRowCount() const override { return m_nRowCount; }
+    // Told of every dataset event the grid handles: the marks follow, and
+    // a "multirow" grid publishes its areas again when they changed.
     void NoteSelectFlagsEvent(uint16_t word, void* info);
-    // Whether a rowset reason is the bound dataset's events coming back on
-    // after the grid's own range write, with nothing but flags changed.
-    bool IsOwnSelectCatchUp(int32_t reason) const;
-    Cy_GridSelectRuns m_selectRuns;
-    SelectRunsStamp m_selectRunsStamp;
-    bool m_bSelectRunsKnown = false;
-    int32_t m_nSelectMarkWrites = 0;  // the grid's own flag writes under way
-    int32_t m_nSelectRunsReadings = 0;  // full readings of the flags, for tests and benchmarks
 
     // --- what lies under the mouse (Input/Cy_GridHitTest.cpp) ---------------------------------
     // Records the clicked position (the former one becomes the previous
@@ -2381,15 +2003,6 @@ public:
     int IsTreeStatusBound() const;
     int32_t TreeRowCount() const;
     void BuildTreeLevels();
-    // Per dataset row: status, whether it is hidden under a closed node and
-    // the display row it has (or had, when hidden).
-    struct TreeNodeState {
-        int8_t status = 3;
-        uint8_t hidden = 0;
-        int32_t dispRow = -1;
-    };
-    std::vector<TreeNodeState> m_treeRows;
-    int32_t m_bTreeStatesReady = 0;
 
     // --- tree states kept over inserted and deleted rows (Tree/Cy_GridTree.cpp) -----------------
     // The dataset added (reason 12) or deleted (20) count rows at row: the
@@ -2397,7 +2010,6 @@ public:
     // the handling of one dataset event) InitTreeStates keeps the statuses
     // of the rows that stayed.
     void ShiftTreeStates(int32_t reason, int32_t row, int32_t count);
-    int32_t m_bKeepTreeStates = 0;
 
     // --- tree states kept over a multi-row delete (Tree/Cy_GridTree.cpp) --------------------------
     // A delete of the selected rows names no row: the rows that went are
@@ -2408,7 +2020,6 @@ public:
     // is then made again from the levels) or no row is left.
     int32_t ShiftTreeStatesOverDelete(int32_t count, int32_t currentRaw);
     const void* TreeRowRecord(int32_t raw) const;
-    std::vector<const void*> m_treeRecords;  // beside m_treeRows, by ApplyTreeCollapse
 
     // --- current row over a single-row delete in a tree (Tree/Cy_GridTree.cpp) -------------------
     // The dataset tells of a deleted row before it moves its own position
@@ -2518,8 +2129,6 @@ public:
                          int summ, int32_t kinds);
     int32_t CurrentRowHeight(int32_t row, int32_t subRow) const;
     int32_t CurrentColWidth(int32_t pivot, int32_t col) const;
-    // The painter text is measured with while a pass runs.
-    Cy_Painter* m_pMeasurePainter = nullptr;
 
     // --- auto-size: a cell's look held across the rows (Layout/Cy_GridAutoSize.cpp) ----------
     // The fonts, flags and room a cell's measure takes, resolved at a row;
@@ -2540,7 +2149,6 @@ public:
     // Set while the reset a sort, move or exchange of rows asks for runs:
     // the same records in another order, so a per-row size table that
     // holds one set for every row is still right and is not built again.
-    bool m_bRowsReordered = false;
     bool KeepsRowTableOnReorder() const;
 
     // --- firing the grid's events (Core/Cy_GridEvents.cpp) ------------------------------------

@@ -295,21 +295,7 @@ int32_t Cy_Grid::onchange_dataset(void* info)
     if (MovesSuppressRuns(word, info, m_pHookedDataset))
         DropSuppressRuns();
     switch (word) {
-    case kDatasetLoad:
-        if (const auto* load = InfoAs<Cy_DSLoadEventInfo>(info)) {
-            const int32_t reason = load->reason;
-            if (reason == 0 || reason == 2 || reason == 3 || reason == 11) {
-                m_rangesRedraw.clear();
-                (void)RequestReset64(1);
-            } else if (reason == 1) {
-                const int32_t rows = GetRealRowCount();
-                AddRows(m_rangesRedraw, m_nRealRowCount, rows - m_nRealRowCount);
-                (void)RequestReset64(3);
-            } else {
-                (void)RequestReset64(1);
-            }
-        }
-        break;
+    case kDatasetLoad: OnDatasetLoaded(info); break;
     case kDatasetLoadStart:
         m_rangesRedraw.clear();
         m_wLayoutStatus.Clear(128 | 256);
@@ -320,118 +306,9 @@ int32_t Cy_Grid::onchange_dataset(void* info)
         if (m_pBindDataset && m_pBindDataset->GetRowCount() < m_nRealRowCount)
             (void)RequestReset64(1);
         break;
-    case kDatasetColumn:
-        // A changed level moves connector lines: the levels painting keeps
-        // are taken again at the next paint.
-        if (m_bTreeGrid)
-            m_treeLevels.Invalidate();
-        if (const auto* change = InfoAs<Cy_DSColChangeEventInfo>(info)) {
-            if (ChangesTreeLevels(change->columnid, change->col))
-                (void)OnTreeLevelsChanged();
-            const bool everyRow = change->row < 0 && change->col >= 0;
-            const int32_t first = everyRow ? 0 : GetDispRow(change->row) >= 0 ? GetDispRow(change->row) : change->row;
-            const int32_t count = everyRow ? m_nRowCount : 1;
-            if (m_nAutoSizingType != 0) {
-                if (m_nAutoSizingType & 2) {
-                    m_rangesAutoSizeRow.push_back(first);
-                    m_rangesAutoSizeRow.push_back(count);
-                }
-                if (m_nAutoSizingType & 1) {
-                    m_rangesAutoSizeCol.push_back(0);
-                    m_rangesAutoSizeCol.push_back(count);
-                }
-                (void)RequestReset64(14);
-                m_rangesAutoSizeRow.clear();
-                m_rangesAutoSizeCol.clear();
-            } else {
-                AddRows(m_rangesRedraw, first, count);
-            }
-            // A bound or computed edit type may have turned "none".
-            (void)CloseEditorNoLongerEditable();
-            Redraw(4);
-        }
-        break;
-    case kDatasetRowPos:
-        if (const auto* move = InfoAs<Cy_DSRowPosChangeEventInfo>(info)) {
-            // The dataset moved: the selection follows (a move the grid made
-            // itself finds its own selection change running and ends there).
-            const int32_t row = m_bTreeGrid ? GetDispRow(move->newrow) : move->newrow;
-            const int32_t flags = (m_bRowPosAfterReload ? 56 : 32) | (m_bRowPosAfterDelete ? 16 : 0);
-            m_bRowPosAfterReload = 0;
-            m_bRowPosAfterDelete = 0;
-            if (row >= 0)
-                (void)ChangeCellPos(std::max(m_current.m_nCell, 0), row, std::max(m_current.m_nPivot, 0), flags, 1,
-                                    m_current.m_nRow);
-            Redraw(4);
-        }
-        break;
-    case kDatasetRowset:
-        if (const auto* rowset = InfoAs<Cy_DSRowsetChangeEventInfo>(info)) {
-            const int32_t reason = rowset->reason;
-            if (reason == 12 || reason == 20) {
-                // The selected rows deleted (no row given): in a tree the
-                // current row follows its record, or the nearest row left.
-                int32_t currentRaw = -1;
-                const bool deletedSelected = reason == 20 && rowset->row < 0 && m_bTreeGrid;
-                if (deletedSelected) {
-                    const int32_t before = m_current.m_nRow >= 0 && m_pViewDataset
-                                               ? m_pViewDataset->GetRawRowPos(m_current.m_nRow)
-                                               : -1;
-                    currentRaw = ShiftTreeStatesOverDelete(rowset->count, before);
-                } else {
-                    ShiftTreeStates(reason, rowset->row, rowset->count);
-                }
-                // Rows appended (no row given) come after every row there
-                // was: the current row stays where it is.
-                const bool appended = reason == 12 && rowset->row < 0;
-                if (!appended && !deletedSelected && m_current.m_nRow >= rowset->row && m_current.m_nRow >= 0)
-                    m_current.m_nRow += reason == 12 ? rowset->count : -rowset->count;
-                if (m_current.m_nRow < 0 && reason == 20)
-                    m_current.m_nRow = rowset->row > 0 ? rowset->row - 1 : kNoRow;
-                if (reason == 20)
-                    m_bRowPosAfterDelete = m_current.m_nRow != rowset->row ? 1 : 0;
-                // The dataset's position still names the place before the
-                // delete; the tree's view is rebuilt from it.
-                const int32_t position = m_pBindDataset ? m_pBindDataset->GetRowPosition() : -1;
-                (void)RequestReset64(rowset->row < 0 || rowset->count < 0 ? 13 : 3);
-                if (reason == 20 && m_bTreeGrid && !deletedSelected)
-                    FollowTreeRecordOverDelete(rowset->row, rowset->count, position);
-                if (deletedSelected && m_current.m_nRow >= 0) {
-                    const int32_t shown = GetDispRow(currentRaw);
-                    m_current.m_nRow = shown >= 0         ? shown
-                                       : m_nRowCount > 0 ? std::min(m_current.m_nRow, m_nRowCount - 1)
-                                                         : kNoRow;
-                }
-            } else if (reason == 13 || (reason >= 30 && reason <= 33)) {
-                // A sort, move or exchange brings the same records in
-                // another order: tables alike for every row can stay.
-                m_bRowsReordered = reason == 30 || reason == 32 || reason == 33;
-                (void)RequestReset64(reason == 13 && (rowset->row < 0 || rowset->count < 0) ? 13 : 3);
-                m_bRowsReordered = false;
-            } else if (reason == 23 || reason == 24) {
-                m_current = Current{};
-                m_nSelectCount = 1;
-                (void)RequestReset64(1);
-            } else if (reason == 34) {
-                (void)RequestReset64(13);
-            } else if (reason == 41) {
-                // Events back on after the grid's own flag write changed
-                // nothing but flags: the repaint below is all it needs.
-                if (!IsOwnSelectCatchUp(reason)) {
-                    // After another writer's select writes the rows are as
-                    // they were, so the tree keeps its statuses.
-                    if (m_pBindDataset && m_pBindDataset->IsSelectOnlyCatchUp())
-                        m_bKeepTreeStates = 1;
-                    (void)RequestReset64(13);
-                    (void)RequestReset64(3);
-                }
-                m_bRowPosAfterReload = 1;
-            } else if (reason != 40) {
-                (void)RequestReset64(1);
-            }
-            Redraw(reason == 40 ? 1 : 4);
-        }
-        break;
+    case kDatasetColumn: OnDatasetColumnChanged(info); break;
+    case kDatasetRowPos: OnDatasetRowPosChanged(info); break;
+    case kDatasetRowset: OnDatasetRowsetChanged(info); break;
     default:
         // The two questions, a value change alone and bits of two events
         // that came before the word was cleared ask for nothing.
@@ -442,6 +319,160 @@ int32_t Cy_Grid::onchange_dataset(void* info)
     m_wDatasetStatus.previous = word;
     m_wDatasetStatus.current = 0;
     return 0;
+}
+
+// --- what each dataset event does ---------------------------------------------------------------
+
+void Cy_Grid::OnDatasetLoaded(void* info)
+{
+    if (const auto* load = InfoAs<Cy_DSLoadEventInfo>(info)) {
+        const int32_t reason = load->reason;
+        if (reason == 0 || reason == 2 || reason == 3 || reason == 11) {
+            m_rangesRedraw.clear();
+            (void)RequestReset64(1);
+        } else if (reason == 1) {
+            const int32_t rows = GetRealRowCount();
+            AddRows(m_rangesRedraw, m_nRealRowCount, rows - m_nRealRowCount);
+            (void)RequestReset64(3);
+        } else {
+            (void)RequestReset64(1);
+        }
+    }
+}
+
+void Cy_Grid::OnDatasetColumnChanged(void* info)
+{
+    // A changed level moves connector lines: the levels painting keeps
+    // are taken again at the next paint.
+    if (m_bTreeGrid)
+        m_treeLevels.Invalidate();
+    if (const auto* change = InfoAs<Cy_DSColChangeEventInfo>(info)) {
+        if (ChangesTreeLevels(change->columnid, change->col))
+            (void)OnTreeLevelsChanged();
+        const bool everyRow = change->row < 0 && change->col >= 0;
+        const int32_t first = everyRow ? 0 : GetDispRow(change->row) >= 0 ? GetDispRow(change->row) : change->row;
+        const int32_t count = everyRow ? m_nRowCount : 1;
+        if (m_nAutoSizingType != 0) {
+            if (m_nAutoSizingType & 2) {
+                m_rangesAutoSizeRow.push_back(first);
+                m_rangesAutoSizeRow.push_back(count);
+            }
+            if (m_nAutoSizingType & 1) {
+                m_rangesAutoSizeCol.push_back(0);
+                m_rangesAutoSizeCol.push_back(count);
+            }
+            (void)RequestReset64(14);
+            m_rangesAutoSizeRow.clear();
+            m_rangesAutoSizeCol.clear();
+        } else {
+            AddRows(m_rangesRedraw, first, count);
+        }
+        // A bound or computed edit type may have turned "none".
+        (void)CloseEditorNoLongerEditable();
+        Redraw(4);
+    }
+}
+
+void Cy_Grid::OnDatasetRowPosChanged(void* info)
+{
+    if (const auto* move = InfoAs<Cy_DSRowPosChangeEventInfo>(info)) {
+        // The dataset moved: the selection follows (a move the grid made
+        // itself finds its own selection change running and ends there).
+        const int32_t row = m_bTreeGrid ? GetDispRow(move->newrow) : move->newrow;
+        const int32_t flags = (m_bRowPosAfterReload ? 56 : 32) | (m_bRowPosAfterDelete ? 16 : 0);
+        m_bRowPosAfterReload = 0;
+        m_bRowPosAfterDelete = 0;
+        if (row >= 0)
+            (void)ChangeCellPos(std::max(m_current.m_nCell, 0), row, std::max(m_current.m_nPivot, 0), flags, 1,
+                                m_current.m_nRow);
+        Redraw(4);
+    }
+}
+
+void Cy_Grid::OnDatasetRowsetChanged(void* info)
+{
+    if (const auto* rowset = InfoAs<Cy_DSRowsetChangeEventInfo>(info)) {
+        const int32_t reason = rowset->reason;
+        if (reason == 12 || reason == 20) {
+            FollowRowsInsertedOrDeleted(*rowset);
+        } else if (reason == 13 || (reason >= 30 && reason <= 33)) {
+            // A sort, move or exchange brings the same records in
+            // another order: tables alike for every row can stay.
+            m_bRowsReordered = reason == 30 || reason == 32 || reason == 33;
+            (void)RequestReset64(reason == 13 && (rowset->row < 0 || rowset->count < 0) ? 13 : 3);
+            m_bRowsReordered = false;
+        } else if (reason == 23 || reason == 24) {
+            m_current = Current{};
+            m_nSelectCount = 1;
+            (void)RequestReset64(1);
+        } else if (reason == 34) {
+            (void)RequestReset64(13);
+        } else if (reason == 41) {
+            // Events back on after the grid's own flag write changed
+            // nothing but flags: the repaint below is all it needs.
+            if (!IsOwnSelectCatchUp(reason)) {
+                // After another writer's select writes the rows are as
+                // they were, so the tree keeps its statuses.
+                if (m_pBindDataset && m_pBindDataset->IsSelectOnlyCatchUp())
+                    m_bKeepTreeStates = 1;
+                (void)RequestReset64(13);
+                (void)RequestReset64(3);
+            }
+            m_bRowPosAfterReload = 1;
+        } else if (reason != 40) {
+            (void)RequestReset64(1);
+        }
+        Redraw(reason == 40 ? 1 : 4);
+    }
+}
+
+// Rows inserted (reason 12) or deleted (20): the tree statuses and the
+// current row follow them.
+void Cy_Grid::FollowRowsInsertedOrDeleted(const Cy_DSRowsetChangeEventInfo& rowset)
+{
+    const int32_t reason = rowset.reason;
+    // The selected rows deleted (no row given): in a tree the
+    // current row follows its record, or the nearest row left.
+    int32_t currentRaw = -1;
+    const bool deletedSelected = reason == 20 && rowset.row < 0 && m_bTreeGrid;
+    if (deletedSelected) {
+        const int32_t before = m_current.m_nRow >= 0 && m_pViewDataset
+                                   ? m_pViewDataset->GetRawRowPos(m_current.m_nRow)
+                                   : -1;
+        currentRaw = ShiftTreeStatesOverDelete(rowset.count, before);
+    } else {
+        ShiftTreeStates(reason, rowset.row, rowset.count);
+    }
+    // Rows appended (no row given) come after every row there
+    // was: the current row stays where it is.
+    const bool appended = reason == 12 && rowset.row < 0;
+    if (!appended && !deletedSelected && m_current.m_nRow >= rowset.row && m_current.m_nRow >= 0)
+        m_current.m_nRow += reason == 12 ? rowset.count : -rowset.count;
+    if (m_current.m_nRow < 0 && reason == 20)
+        m_current.m_nRow = rowset.row > 0 ? rowset.row - 1 : kNoRow;
+    if (reason == 20)
+        m_bRowPosAfterDelete = m_current.m_nRow != rowset.row ? 1 : 0;
+    // The dataset's position still names the place before the
+    // delete; the tree's view is rebuilt from it.
+    const int32_t position = m_pBindDataset ? m_pBindDataset->GetRowPosition() : -1;
+    (void)RequestReset64(rowset.row < 0 || rowset.count < 0 ? 13 : 3);
+    if (reason == 20 && m_bTreeGrid && !deletedSelected)
+        FollowTreeRecordOverDelete(rowset.row, rowset.count, position);
+    if (deletedSelected && m_current.m_nRow >= 0) {
+        const int32_t shown = GetDispRow(currentRaw);
+        m_current.m_nRow = shown >= 0         ? shown
+                           : m_nRowCount > 0 ? std::min(m_current.m_nRow, m_nRowCount - 1)
+                                             : kNoRow;
+    }
+}
+
+void Cy_Grid::NoteSelectFlagsEvent(uint16_t word, void* info)
+{
+    const bool rowsetEvent = word == kDatasetRowset;
+    const auto* rowset =
+        rowsetEvent ? dynamic_cast<const Cy_DSRowsetChangeEventInfo*>(static_cast<Cy_Object*>(info)) : nullptr;
+    if (FollowSelectFlags((word & (kDatasetLoad | kDatasetRowset)) != 0, rowsetEvent, rowset) && m_nSelectType == 17)
+        (void)UpdateRealSelect(1);
 }
 
 // --- the cells' default types -------------------------------------------------------------------

@@ -5,7 +5,7 @@
 // moving firings are with the mouse actions (Input/Cy_GridMouse.cpp).
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 

@@ -10,7 +10,7 @@
 //          └─ LoadFormatByNode ─ bands and lists read, full styled reset
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 #include "lumsheet/Format/Cy_CellSize.h"
 #include "lumsheet/Format/Cy_GridFormatXml.h"
 #include "lumsheet/Format/Cy_GridXml.h"

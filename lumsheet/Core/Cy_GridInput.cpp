@@ -16,7 +16,7 @@
 // its own change first, so the handler always sees 70 before 71.
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"

@@ -18,7 +18,7 @@
 // hooked to several controls' events.
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 #include "lumsheet/Format/Cy_CellProps.h"
 
 #include "lumwidgets/Button/Cy_Button.h"

@@ -13,7 +13,7 @@
 //      a refused commit keeps that editor open with what the user typed.
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumwidgets/Calendar/Cy_Calendar.h"
 #include "lumwidgets/Edit/Cy_Edit.h"

@@ -1,7 +1,7 @@
 // The position the mouse and drag infos find on their first read, the
 // click info's click item, and what the three keep when a handler holds
-// them past their firing (the rest of the infos is Class/Cy_GridEventInfos).
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+// them past their firing (the rest of the infos is Cy_GridEventInfos).
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "lumsheet/Format/Cy_Cell.h"
 
 #include "lumsheet/Class/Cy_GridRows.h"
-#include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Format/Cy_GridFormatOwner.h"
 #include "lumsheet/Format/Cy_CellBand.h"
 #include "lumsheet/Format/Cy_GridXml.h"
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
@@ -510,21 +510,20 @@ void Cy_Cell::OnPropChanged(int prop)
         ParseMaskInfo();
     // Any property may reach the look a paint keeps for the cell (its
     // display type, its text binding's column, its styles).
-    if (auto* grid = dynamic_cast<Cy_Grid*>(m_owner); grid && grid->m_cellWork.Get() != this)
-        grid->NoteLookChange();
+    Cy_GridFormatOwner* grid = Cy_GridFormatOwner::Of(m_owner);
+    if (grid)
+        grid->OnCellLookChanged(*this);
     // What the cell shows, its type or its suppression: the runs the grid
     // counted over its texts may no longer hold. Style values leave them,
     // and so does the grid's display cell, written for every text it lays
     // out.
-    if (prop < kFirstStyleProp)
-        if (auto* grid = dynamic_cast<Cy_Grid*>(m_owner); grid && grid->m_cellWork.Get() != this)
-            grid->DropSuppressRuns();
+    if (grid && prop < kFirstStyleProp)
+        grid->OnCellTextChanged(*this);
     // The tree cell's level or status binding changed: the grid's tree
     // statuses rest on it and are made again. Suppression changes come
     // down to a redraw until the grid keeps suppression state of its own.
-    if (changes & kTreeChange)
-        if (auto* grid = dynamic_cast<Cy_Grid*>(m_owner); grid && grid->m_pTreeCell == this)
-            (void)grid->OnTreeLevelsChanged();
+    if (grid && (changes & kTreeChange))
+        grid->OnCellTreeBindingChanged(*this);
     if (m_owner && (changes & (kRedrawGrid | kTreeChange | kSuppressChange)))
         m_owner->Redraw(4);
 }

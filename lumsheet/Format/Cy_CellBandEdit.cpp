@@ -15,7 +15,7 @@
 // Rows and columns share one implementation; `rows` picks the axis.
 #include "lumsheet/Format/Cy_CellBand.h"
 
-#include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Format/Cy_GridFormatOwner.h"
 
 #include <algorithm>
 #include <climits>
@@ -335,8 +335,8 @@ int Cy_CellBand::AppendRow(Cy_CellBand* source, int flag)
     int cols = GetMaxCol();
     const bool wasEmpty = cols <= 0;
     if (cols <= 0) {
-        Cy_Grid* grid = CyObjectAs<Cy_Grid>(m_owner);
-        cols = grid ? grid->GetFormatMaxCol(this) : -1;
+        Cy_GridFormatOwner* grid = Cy_GridFormatOwner::Of(m_owner);
+        cols = grid ? grid->FormatColCountFor(this) : -1;
         if (cols <= 0)
             cols = 1;
     }

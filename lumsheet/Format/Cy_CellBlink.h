@@ -66,3 +66,13 @@ private:
     std::vector<Entry> m_items;  // in insertion order
     std::vector<int> m_buckets;  // the first entry of each chain, -1 for none
 };
+
+// What the blink worker asks of the grid an entry is for: its table. The
+// grid implements it; the worker holds the grid as a component.
+class Cy_CellBlinkOwner {
+public:
+    virtual Cy_CellBlink* GetCellBlink() = 0;
+
+protected:
+    ~Cy_CellBlinkOwner() = default;
+};

@@ -4,7 +4,7 @@
 // and check value back into the bound dataset.
 #include "lumsheet/Format/Cy_Cell.h"
 
-#include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Format/Cy_GridFormatOwner.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,11 +26,6 @@ void ShiftEntries(const Cy_Cell& owner, const Cy_Cell& moved, int flags, int sig
             col += sign * moved.GetColSpan();
         sub->SetPlace(row, col, sub->GetRowSpan(), sub->GetColSpan());
     }
-}
-
-Cy_Grid* GridOf(Cy_Component* owner)
-{
-    return CyObjectAs<Cy_Grid>(owner);
 }
 
 }  // namespace
@@ -142,15 +137,15 @@ Cy_RawCell* Cy_Cell::GetRawSubCell(int index, int, int) const
 Cy_RawCell* Cy_Cell::GetDispSubCell(int index, int row, int pivot)
 {
     Cy_Cell* sub = SubGet(index);
-    Cy_Grid* grid = GridOf(m_owner);
-    return sub && grid ? grid->GetEditCell(sub, row, pivot, 0) : sub;
+    Cy_GridFormatOwner* grid = Cy_GridFormatOwner::Of(m_owner);
+    return sub && grid ? grid->PrepareSubCell(sub, row, pivot, 0) : sub;
 }
 
 Cy_RawCell* Cy_Cell::GetEditSubCell(int index, int row, int pivot)
 {
     Cy_Cell* sub = SubGet(index);
-    Cy_Grid* grid = GridOf(m_owner);
-    return sub && grid ? grid->GetEditCell(sub, row, pivot, 1) : sub;
+    Cy_GridFormatOwner* grid = Cy_GridFormatOwner::Of(m_owner);
+    return sub && grid ? grid->PrepareSubCell(sub, row, pivot, 1) : sub;
 }
 
 int32_t Cy_Cell::get_subcell(Cy_Variant& out) const

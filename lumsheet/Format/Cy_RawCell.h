@@ -13,7 +13,7 @@
 
 #include "lumsheet/Format/Cy_CellMaskInfo.h"
 #include "lumsheet/Format/Cy_CellProps.h"
-#include "lumsheet/Style/Cy_CellStyleInfo.h"
+#include "lumsheet/Format/Cy_CellStyleInfo.h"
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 

@@ -16,7 +16,7 @@
 // runs in touch mode.
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"

@@ -20,7 +20,7 @@
 // message: a sizing or a move under way ends without being committed.
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 
@@ -626,6 +626,50 @@ bool MouseProbe::RowPossible(const Edge& e, int32_t& variant) const
     return true;
 }
 
+// A sizing edge found and allowed: the action and the resize record
+// take it, column before row.
+void StartSizing(Cy_Grid& g, const Edge& col, bool colAllowed, int32_t colVariant, const Edge& row,
+                 bool rowAllowed, int32_t rowVariant)
+{
+    Cy_Grid::MouseAction& a = g.m_mouseAction;
+    a.sizing = 1;
+    Cy_Grid::Sizing& s = g.m_sizing;
+    if (colAllowed) {
+        a.variant = colVariant;
+        a.sizingCol = col.line;
+        s.m_nColBand = col.band;
+        s.m_nFormatCol = col.line;
+        // Left: the border itself; body: in scrolled body terms; right:
+        // from the right area's left edge, counted the other way.
+        int32_t start = col.at;
+        if (col.band >= 0)
+            start = col.at + g.m_scroll.m_nLeftColOffset - g.GetColFixSizeLT() +
+                    ((g.m_viewRows.m_nHiddenFlags & Cy_Grid::kHEnd) ? g.m_scroll.m_nHEndRemainder : 0);
+        else if (col.band == Cy_Grid::kPivotRight)
+            start = col.at - g.m_layout.m_rcRightArea.left;
+        s.m_ptStart.x = start;
+        a.edge = start;
+    }
+    if (rowAllowed) {
+        if (!colAllowed)
+            a.variant = rowVariant;
+        a.sizingRow = row.band == Cy_Grid::kRowHead   ? g.m_pRows->GetFirstLead() + row.line
+                      : row.band == Cy_Grid::kRowSumm ? g.m_pRows->GetFirstTrail() + row.line
+                                                      : g.m_pRows->GetFirstScroll() + row.line;
+        s.m_nRowBand = row.band;
+        s.m_nSubRow = row.line;
+        int32_t start = row.at;
+        if (row.band >= 0)
+            start = row.at - g.m_layout.m_rcHeadArea.Height() +
+                    ((g.m_viewRows.m_nHiddenFlags & Cy_Grid::kVEnd) ? g.m_scroll.m_nVEndRemainder : 0);
+        else if (row.band == Cy_Grid::kRowSumm)
+            start = row.at - g.m_layout.m_rcSummArea.top;
+        s.m_ptStart.y = start;
+        if (!colAllowed)
+            a.edge = start;
+    }
+}
+
 }  // namespace
 
 // The sizing commit measures the travel from a start point in the terms
@@ -679,42 +723,7 @@ int32_t Cy_Grid::CheckMouseAction(Cy_Point& point, int origin)
         }
     }
     if (colAllowed || rowAllowed) {
-        a.sizing = 1;
-        Sizing& s = m_sizing;
-        if (colAllowed) {
-            a.variant = colVariant;
-            a.sizingCol = col.line;
-            s.m_nColBand = col.band;
-            s.m_nFormatCol = col.line;
-            // Left: the border itself; body: in scrolled body terms; right:
-            // from the right area's left edge, counted the other way.
-            int32_t start = col.at;
-            if (col.band >= 0)
-                start = col.at + m_scroll.m_nLeftColOffset - GetColFixSizeLT() +
-                        ((m_viewRows.m_nHiddenFlags & kHEnd) ? m_scroll.m_nHEndRemainder : 0);
-            else if (col.band == kPivotRight)
-                start = col.at - m_layout.m_rcRightArea.left;
-            s.m_ptStart.x = start;
-            a.edge = start;
-        }
-        if (rowAllowed) {
-            if (!colAllowed)
-                a.variant = rowVariant;
-            a.sizingRow = row.band == kRowHead ? m_pRows->GetFirstLead() + row.line
-                          : row.band == kRowSumm ? m_pRows->GetFirstTrail() + row.line
-                                                 : m_pRows->GetFirstScroll() + row.line;
-            s.m_nRowBand = row.band;
-            s.m_nSubRow = row.line;
-            int32_t start = row.at;
-            if (row.band >= 0)
-                start = row.at - m_layout.m_rcHeadArea.Height() +
-                        ((m_viewRows.m_nHiddenFlags & kVEnd) ? m_scroll.m_nVEndRemainder : 0);
-            else if (row.band == kRowSumm)
-                start = row.at - m_layout.m_rcSummArea.top;
-            s.m_ptStart.y = start;
-            if (!colAllowed)
-                a.edge = start;
-        }
+        StartSizing(*this, col, colAllowed, colVariant, row, rowAllowed, rowVariant);
         return 1;
     }
 

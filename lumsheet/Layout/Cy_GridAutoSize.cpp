@@ -24,7 +24,7 @@
 #include "lumsheet/Format/Cy_CellProps.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
-#include "lumsheet/Style/Cy_CellStyleInfo.h"
+#include "lumsheet/Format/Cy_CellStyleInfo.h"
 
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"

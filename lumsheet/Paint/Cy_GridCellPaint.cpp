@@ -27,7 +27,7 @@
 #include "Paint/Cy_GridPaint_p.h"
 
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
-#include "lumsheet/Style/Cy_CellStyleInfo.h"
+#include "lumsheet/Format/Cy_CellStyleInfo.h"
 
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"

@@ -11,7 +11,7 @@
 // such value, and the control painters then paint without it.
 #pragma once
 
-#include "lumsheet/Style/Cy_GridStyleInfo.h"
+#include "lumsheet/Format/Cy_GridStyleInfo.h"
 
 #include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"

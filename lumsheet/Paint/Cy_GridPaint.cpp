@@ -83,6 +83,39 @@ bool Meets(const Cy_Rect& a, const Cy_Rect& b)
     return !(a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top);
 }
 
+// What the paint's cell loop has read for a held cell at the row, handed
+// to its display text once; the row's dataset row is asked once for all
+// its cells.
+void HandOverPreparedText(Cy_Grid& grid, Cy_Cell& cell, int32_t row, int32_t pivot, int32_t& rawRow, bool& rawKnown)
+{
+    Cy_GridDrawCaches::PreparedText& prepared = grid.m_drawCaches.preparedText;
+    prepared.cell = &cell;
+    if (!rawKnown) {
+        rawRow = grid.GetRealRow(row);
+        rawKnown = true;
+    }
+    prepared.raw = rawRow;
+    prepared.pivot = pivot;
+    prepared.value = cell.CurrentValue();
+}
+
+// Neighbours overlap by a pixel so that each inner line is drawn once.
+void OverlapNeighbours(const Cy_Grid& grid, Cy_Rect& rect, const Cy_Cell& cell, const Cy_Grid::CellWalkEntry& walk,
+                       int32_t row, int32_t pivot, bool hasRight)
+{
+    if (row != Cy_Grid::kRowSumm) {
+        rect.bottom -= 1;
+        if (!grid.IsCellTopEdge(row, &cell, nullptr))
+            rect.top -= 1;
+    }
+    if (pivot != Cy_Grid::kPivotRight) {
+        if (!walk.leftEdge)
+            rect.left -= 1;
+        if (!walk.rightOfColumns || !hasRight)
+            rect.right -= 1;
+    }
+}
+
 }  // namespace
 
 Cy_Canvas* Cy_Grid::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
@@ -431,33 +464,12 @@ int32_t Cy_Grid::DrawCells(Cy_Painter* painter, Cy_CellBand* band, int part, int
         uint8_t* held = emptyFlags ? nullptr : HeldLookMark(band, i);
         const bool keep = held && *held && (cell->GetStyleState() & Cy_Cell::kStyleResolved);
         Cy_RawCell* shown = emptyFlags ? cell : GetEditCell(cell, row, pivot, keep ? 0 : 1);
-        if (keep && shown == cell) {
-            Cy_GridDrawCaches::PreparedText& prepared = m_drawCaches.preparedText;
-            prepared.cell = cell;
-            // The row's dataset row, asked once for all its cells.
-            if (!rawKnown) {
-                rawRow = GetRealRow(row);
-                rawKnown = true;
-            }
-            prepared.raw = rawRow;
-            prepared.pivot = pivot;
-            prepared.value = cell->CurrentValue();
-        }
+        if (keep && shown == cell)
+            HandOverPreparedText(*this, *cell, row, pivot, rawRow, rawKnown);
         const bool cellSelected = ((selectType & 0x04) && row == m_current.m_nRow && i == m_current.m_nCell) ||
                                   ((selectType & 0x08) && CheckAreaCell(cell, row, pivot, 1, 1));
 
-        // Neighbours overlap by a pixel so that each inner line is drawn once.
-        if (!summ) {
-            rect.bottom -= 1;
-            if (!IsCellTopEdge(row, cell, nullptr))
-                rect.top -= 1;
-        }
-        if (pivot != kPivotRight) {
-            if (!walk.leftEdge)
-                rect.left -= 1;
-            if (!walk.rightOfColumns || !hasRight)
-                rect.right -= 1;
-        }
+        OverlapNeighbours(*this, rect, *cell, walk, row, pivot, hasRight);
         const bool clipped = clipEdges != 0;
         if (clipped)
             (void)BeginCellClip(painter, visible.left, visible.top, visible.right, visible.bottom, clipEdges);

@@ -4,9 +4,14 @@
 // content painters all follow.
 #pragma once
 
-#include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Format/Cy_GridStyleInfo.h"
+#include "lumsheet/Format/Cy_RawCell.h"
 
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+
+#include <cstdint>
 
 namespace cy_grid_paint {
 

@@ -6,7 +6,7 @@
 // level markers without walking the rows below the view.
 #pragma once
 
-#include "lumsheet/Style/Cy_GridStyleInfo.h"
+#include "lumsheet/Format/Cy_GridStyleInfo.h"
 
 #include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"

@@ -8,7 +8,8 @@
 // when it refuses, the current cell goes back.
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
+#include "lumsheet/Keywords/Cy_GridKeywords.h"
 
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Cy_FilteredDataset.h"
@@ -962,5 +963,44 @@ int32_t Cy_Grid::SelectAll()
 int32_t Cy_Grid::method_selectAll(const Cy_Variant*, int, Cy_Variant& result)
 {
     result = Cy_Variant(SelectAll() != 0);
+    return 0;
+}
+
+// --- whether a cell, or the cell under a point, is selected ----------------------------------------
+
+int32_t Cy_Grid::CheckSelectedCell(Cy_RawCell* cell, int32_t row, int32_t pivot) const
+{
+    if (!cell)
+        return 0;
+    if (m_nSelectType == 17)
+        return CheckMultiCell(0, row, pivot);
+    return CheckAreaCell(cell, row, pivot, 1, 1);
+}
+
+int32_t Cy_Grid::CheckSelectedCell(const Cy_Point& point)
+{
+    Cy_RawCell* cell = nullptr;
+    int32_t row = kNoRow, pivot = kNoPivot, index = -1, band = kNoBand;
+    if (!CheckBoundCell(&cell, nullptr, row, pivot, index, band, point, 0, 0))
+        return 0;
+    return CheckSelectedCell(cell, row, pivot);
+}
+
+int32_t Cy_Grid::method_isSelectedCell(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    result = Cy_Variant(false);
+    if (!args || argc < 1)
+        return 0;
+    const Cy_XString bandName = argc > 1 ? args[1].Deref().ToString() : Cy_XString(__body);
+    const int32_t bandType = GetBandType(bandName);
+    Cy_CellBand* band = GetBand(bandName);
+    if (!band || bandType == kNoBand)
+        return 0;
+    int32_t row = argc > 2 ? args[2].Deref().ToInt32() : 0;
+    const int32_t pivot = argc > 3 ? args[3].Deref().ToInt32() : 0;
+    if (bandType == kBandHead || bandType == kBandSumm)
+        row = GetBandRow(bandType);
+    Cy_RawCell* cell = band->Get(args[0].Deref().ToInt32());
+    result = Cy_Variant(cell && CheckSelectedCell(cell, row, pivot) != 0);
     return 0;
 }

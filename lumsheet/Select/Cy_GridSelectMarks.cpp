@@ -1,4 +1,4 @@
-// Cy_Grid: the select flags the grid keeps in its datasets, and the runs of
+// Cy_GridSelectMarks: the select flags the grid keeps in its datasets, and the runs of
 // selected rows it keeps beside them. Every flag the grid writes goes
 // through one range operation here, which applies the same range to the
 // runs; a "multirow" grid publishes its areas from the runs. The flags can
@@ -15,7 +15,7 @@
 //      last reading (the stamp), and
 //   3. every view row maps to a row of the bound dataset (a grouped view
 //      has rows without flags, which a range write does not set).
-#include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Select/Cy_GridSelectMarks.h"
 
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Cy_DatasetEventInfo.h"
@@ -25,7 +25,6 @@
 
 namespace {
 
-enum class Mark { kSet, kInvert };
 enum Target { kView = 1, kBound = 2, kBoth = 3 };
 
 // Group rows of a grouped view map to no row of the bound dataset.
@@ -36,45 +35,47 @@ bool EveryViewRowMapped(const Cy_FilteredDataset* view)
 
 }  // namespace
 
-Cy_Grid::SelectRunsStamp Cy_Grid::CurrentRunsStamp() const
+Cy_GridSelectMarks::SelectRunsStamp Cy_GridSelectMarks::CurrentRunsStamp() const
 {
+    Cy_FilteredDataset* view = MarksView();
+    Cy_Dataset* bound = MarksBound();
     SelectRunsStamp s;
-    s.view = m_pViewDataset;
-    s.bound = m_pBindDataset;
-    s.viewRows = m_pViewDataset ? m_pViewDataset->GetRowCount() : -1;
-    s.boundRows = m_pBindDataset ? m_pBindDataset->GetRowCount() : -1;
-    s.viewRebuilds = m_pViewDataset ? m_pViewDataset->GetIndexRebuildCount() : -1;
+    s.view = view;
+    s.bound = bound;
+    s.viewRows = view ? view->GetRowCount() : -1;
+    s.boundRows = bound ? bound->GetRowCount() : -1;
+    s.viewRebuilds = view ? view->GetIndexRebuildCount() : -1;
     return s;
 }
 
-bool Cy_Grid::CanKeepSelectRuns() const { return EveryViewRowMapped(m_pViewDataset); }
+bool Cy_GridSelectMarks::CanKeepSelectRuns() const { return EveryViewRowMapped(MarksView()); }
 
-bool Cy_Grid::SelectRunsTrusted() const
+bool Cy_GridSelectMarks::SelectRunsTrusted() const
 {
     return m_bSelectRunsKnown && m_selectRunsStamp == CurrentRunsStamp() && CanKeepSelectRuns();
 }
 
-void Cy_Grid::ForgetSelectRuns()
+void Cy_GridSelectMarks::ForgetSelectRuns()
 {
     m_bSelectRunsKnown = false;
     m_selectRuns.Clear();
 }
 
-int32_t Cy_Grid::GetPublishedSelectMark(int32_t row) const
+int32_t Cy_GridSelectMarks::GetPublishedSelectMark(int32_t row) const
 {
-    return m_pBindDataset ? GetSelectMarkBound(row) : GetSelectMarkView(row);
+    return MarksBound() ? GetSelectMarkBound(row) : GetSelectMarkView(row);
 }
 
-const Cy_GridSelectRuns& Cy_Grid::KnownSelectRuns()
+const Cy_GridSelectRuns& Cy_GridSelectMarks::KnownSelectRuns()
 {
     if (SelectRunsTrusted())
         return m_selectRuns;
     // One reading of every row; afterwards the grid's own writes keep the
     // runs in step.
     m_selectRuns.Clear();
-    const int32_t rows = m_pViewDataset ? m_pViewDataset->GetRowCount()
-                         : m_pBindDataset ? m_pBindDataset->GetRowCount()
-                                          : 0;
+    Cy_FilteredDataset* view = MarksView();
+    Cy_Dataset* bound = MarksBound();
+    const int32_t rows = view ? view->GetRowCount() : bound ? bound->GetRowCount() : 0;
     int32_t open = -1;
     for (int32_t row = 0; row < rows; ++row) {
         const bool set = GetPublishedSelectMark(row) != 0;
@@ -93,59 +94,49 @@ const Cy_GridSelectRuns& Cy_Grid::KnownSelectRuns()
     return m_selectRuns;
 }
 
-bool Cy_Grid::IsOwnSelectCatchUp(int32_t reason) const
+bool Cy_GridSelectMarks::IsOwnSelectCatchUp(int32_t reason) const
 {
-    return reason == CY_DSREASON_ENABLEEVENT && m_nSelectMarkWrites > 0 && m_pBindDataset &&
-           m_pBindDataset->IsSelectOnlyCatchUp();
+    Cy_Dataset* bound = MarksBound();
+    return reason == CY_DSREASON_ENABLEEVENT && m_nSelectMarkWrites > 0 && bound && bound->IsSelectOnlyCatchUp();
 }
 
-void Cy_Grid::NoteSelectFlagsEvent(uint16_t word, void* info)
+bool Cy_GridSelectMarks::FollowSelectFlags(bool touched, bool rowsetEvent, const Cy_DSRowsetChangeEventInfo* rowset)
 {
-    // A load, or the bits of two events at once, may have changed anything.
-    bool changed = (word & (kDatasetLoad | kDatasetRowset)) != 0;
-    if (word == kDatasetRowset) {
-        const auto* rowset = dynamic_cast<const Cy_DSRowsetChangeEventInfo*>(static_cast<Cy_Object*>(info));
+    if (rowsetEvent) {
         const int32_t reason = rowset ? rowset->reason : -1;
         if (IsOwnSelectCatchUp(reason) || (m_nSelectMarkWrites > 0 && reason == CY_DSREASON_ROWSTATE))
-            return;  // the grid's own range write, which the runs follow already
+            return false;  // the grid's own range write, which the runs follow already
         if (reason == CY_DSREASON_ROWSTATE && rowset->row >= 0 && SelectRunsTrusted()) {
-            // One row's flag, changed by another writer.
-            const int32_t row = m_pViewDataset ? m_pViewDataset->GetIndexFromRaw(rowset->row) : rowset->row;
+            Cy_FilteredDataset* view = MarksView();
+            const int32_t row = view ? view->GetIndexFromRaw(rowset->row) : rowset->row;
             if (row >= 0)
                 m_selectRuns.Set(row, row, GetPublishedSelectMark(row) != 0);
-            if (m_nSelectType == 17)
-                (void)UpdateRealSelect(1);
-            return;
+            return true;
         }
-        changed = true;
+    } else if (!touched) {
+        return false;
     }
-    if (!changed)
-        return;
     ForgetSelectRuns();
-    // What a multirow grid publishes follows the flags as they are now.
-    if (m_nSelectType == 17)
-        (void)UpdateRealSelect(1);
+    return true;
 }
 
-namespace {
-
-int32_t MarkRows(Cy_Grid& g, int32_t from, int32_t to, Mark mark, int value, int notify, int target)
+int32_t Cy_GridSelectMarks::MarkRows(int32_t from, int32_t to, Mark mark, int value, int notify, int target)
 {
     if (from < 0 && to < 0)
         return 0;
-    Cy_FilteredDataset* view = g.GetViewDataset();
-    Cy_Dataset* bound = g.GetBoundDataset();
+    Cy_FilteredDataset* view = MarksView();
+    Cy_Dataset* bound = MarksBound();
     if (target == kBoth && !view)
         return 0;
     if ((target == kView && !view) || (target == kBound && !bound))
         return 1;
     const int32_t first = std::max(std::min(from, to), 0);
-    const int32_t last = std::min(std::max(from, to), view ? view->GetRowCount() - 1 : g.m_nRowCount - 1);
+    const int32_t last = std::min(std::max(from, to), view ? view->GetRowCount() - 1 : MarksRowCount() - 1);
     if (first > last)
         return 1;
     // The runs follow the write when they held before it and the write
     // reaches the flag they mirror.
-    const bool follow = g.SelectRunsTrusted() && (target & (bound ? kBound : kView)) != 0;
+    const bool follow = SelectRunsTrusted() && (target & (bound ? kBound : kView)) != 0;
     // Each dataset writes the range with its events held back (unless
     // notify), so a range costs one notification. Events coming back on
     // after nothing but flags leave the view's index (and its marks) as
@@ -153,7 +144,7 @@ int32_t MarkRows(Cy_Grid& g, int32_t from, int32_t to, Mark mark, int value, int
     // dataset's, GetSelectMarkView the view's), so both are written; when
     // both are asked for, in one pass over the view's entries.
     const int invert = mark == Mark::kInvert ? 1 : 0;
-    ++g.m_nSelectMarkWrites;
+    ++m_nSelectMarkWrites;
     if (target == kBoth && bound) {
         bound->SetSelectRangeWithView(first, last, value, invert, *view, notify);
     } else {
@@ -162,59 +153,60 @@ int32_t MarkRows(Cy_Grid& g, int32_t from, int32_t to, Mark mark, int value, int
         if (target & kView)
             view->SetSelectRange(first, last, value, invert, nullptr, notify);
     }
-    --g.m_nSelectMarkWrites;
-    if (follow && g.m_bSelectRunsKnown) {
+    --m_nSelectMarkWrites;
+    if (follow && m_bSelectRunsKnown) {
         if (invert)
-            g.m_selectRuns.Toggle(first, last);
+            m_selectRuns.Toggle(first, last);
         else
-            g.m_selectRuns.Set(first, last, value != 0);
+            m_selectRuns.Set(first, last, value != 0);
         // The write itself changes no count and no index.
-        g.m_selectRunsStamp = g.CurrentRunsStamp();
+        m_selectRunsStamp = CurrentRunsStamp();
     }
     return 1;
 }
 
-}  // namespace
-
-int32_t Cy_Grid::SetSelectMark(int32_t from, int32_t to, int value, int notify)
+int32_t Cy_GridSelectMarks::SetSelectMark(int32_t from, int32_t to, int value, int notify)
 {
-    return MarkRows(*this, from, to, Mark::kSet, value, notify, kBoth);
+    return MarkRows(from, to, Mark::kSet, value, notify, kBoth);
 }
 
-int32_t Cy_Grid::SetSelectMarkBound(int32_t from, int32_t to, int value, int notify)
+int32_t Cy_GridSelectMarks::SetSelectMarkBound(int32_t from, int32_t to, int value, int notify)
 {
-    return MarkRows(*this, from, to, Mark::kSet, value, notify, kBound);
+    return MarkRows(from, to, Mark::kSet, value, notify, kBound);
 }
 
-int32_t Cy_Grid::SetSelectMarkView(int32_t from, int32_t to, int value, int notify)
+int32_t Cy_GridSelectMarks::SetSelectMarkView(int32_t from, int32_t to, int value, int notify)
 {
-    return MarkRows(*this, from, to, Mark::kSet, value, notify, kView);
+    return MarkRows(from, to, Mark::kSet, value, notify, kView);
 }
 
-int32_t Cy_Grid::InvertSelectMark(int32_t from, int32_t to, int notify)
+int32_t Cy_GridSelectMarks::InvertSelectMark(int32_t from, int32_t to, int notify)
 {
-    return MarkRows(*this, from, to, Mark::kInvert, 0, notify, kBoth);
+    return MarkRows(from, to, Mark::kInvert, 0, notify, kBoth);
 }
 
-int32_t Cy_Grid::InvertSelectMarkBound(int32_t from, int32_t to, int notify)
+int32_t Cy_GridSelectMarks::InvertSelectMarkBound(int32_t from, int32_t to, int notify)
 {
-    return MarkRows(*this, from, to, Mark::kInvert, 0, notify, kBound);
+    return MarkRows(from, to, Mark::kInvert, 0, notify, kBound);
 }
 
-int32_t Cy_Grid::InvertSelectMarkView(int32_t from, int32_t to, int notify)
+int32_t Cy_GridSelectMarks::InvertSelectMarkView(int32_t from, int32_t to, int notify)
 {
-    return MarkRows(*this, from, to, Mark::kInvert, 0, notify, kView);
+    return MarkRows(from, to, Mark::kInvert, 0, notify, kView);
 }
 
-int32_t Cy_Grid::GetSelectMarkView(int32_t row) const
+int32_t Cy_GridSelectMarks::GetSelectMarkView(int32_t row) const
 {
-    return m_pViewDataset && row >= 0 && row < m_pViewDataset->GetRowCount() ? m_pViewDataset->GetSelect(row) : 0;
+    Cy_FilteredDataset* view = MarksView();
+    return view && row >= 0 && row < view->GetRowCount() ? view->GetSelect(row) : 0;
 }
 
-int32_t Cy_Grid::GetSelectMarkBound(int32_t row) const
+int32_t Cy_GridSelectMarks::GetSelectMarkBound(int32_t row) const
 {
-    if (!m_pBindDataset || row < 0)
+    Cy_Dataset* bound = MarksBound();
+    if (!bound || row < 0)
         return 0;
-    const int32_t raw = m_pViewDataset ? m_pViewDataset->GetRawIndex(row, -1) : row;
-    return raw >= 0 && raw < m_pBindDataset->GetRowCount() ? m_pBindDataset->GetSelect(raw) : 0;
+    Cy_FilteredDataset* view = MarksView();
+    const int32_t raw = view ? view->GetRawIndex(row, -1) : row;
+    return raw >= 0 && raw < bound->GetRowCount() ? bound->GetSelect(raw) : 0;
 }

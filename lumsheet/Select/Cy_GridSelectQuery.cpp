@@ -1,11 +1,11 @@
-// Cy_Grid: what the selection holds, for painting, scripts and the
-// libraries that read a grid's selection (the spreadsheet export and the
-// grid contents editor call these directly). The areas are rectangles, one
+// Cy_GridSelectQuery: what the selection holds, for painting, scripts and
+// the libraries that read a grid's selection (the spreadsheet export and
+// the grid contents editor call these directly). The areas are rectangles, one
 // entry each, so every test is linear in the number of areas, never in
 // rows. `working` reads the areas as edited, otherwise the published ones.
-#include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Select/Cy_GridSelectQuery.h"
 
-#include "lumsheet/Keywords/Cy_GridKeywords.h"
+#include "lumsheet/Format/Cy_RawCell.h"
 
 #include "lumdata/Cy_FilteredDataset.h"
 
@@ -14,10 +14,13 @@
 
 namespace {
 
-using Area = Cy_Grid::Area;
+using Area = Cy_GridSelectState::Area;
 using Field = int32_t Area::*;
 
-const std::vector<Area>& AreasOf(const Cy_Grid& g, int working) { return working ? g.m_areas : g.m_realAreas; }
+const std::vector<Area>& AreasOf(const Cy_GridSelectState& s, int working)
+{
+    return working ? s.m_areas : s.m_realAreas;
+}
 
 // The smallest start (or largest end) value over the areas; `none` when
 // no area holds one.
@@ -47,7 +50,7 @@ bool AdmitsRow(const Area& a, const Cy_RawCell& cell, int32_t row)
 
 }  // namespace
 
-int32_t Cy_Grid::IsInSeletedRow(int32_t row, int working) const
+int32_t Cy_GridSelectQuery::IsInSeletedRow(int32_t row, int working) const
 {
     for (const Area& a : AreasOf(*this, working))
         if (a.startRow <= row && row <= a.endRow)
@@ -55,7 +58,7 @@ int32_t Cy_Grid::IsInSeletedRow(int32_t row, int working) const
     return 0;
 }
 
-int32_t Cy_Grid::IsInSeletedPvt(int32_t pivot, int working) const
+int32_t Cy_GridSelectQuery::IsInSeletedPvt(int32_t pivot, int working) const
 {
     for (const Area& a : AreasOf(*this, working))
         if (a.startPivot <= pivot && pivot <= a.endPivot)
@@ -63,40 +66,40 @@ int32_t Cy_Grid::IsInSeletedPvt(int32_t pivot, int working) const
     return 0;
 }
 
-int32_t Cy_Grid::GetSeletedRowFirst(int working) const
+int32_t Cy_GridSelectQuery::GetSeletedRowFirst(int working) const
 {
-    return Extreme(AreasOf(*this, working), &Area::startRow, true, kNoRow);
+    return Extreme(AreasOf(*this, working), &Area::startRow, true, Cy_GridCodes::kNoRow);
 }
-int32_t Cy_Grid::GetSeletedRowLast(int working) const
+int32_t Cy_GridSelectQuery::GetSeletedRowLast(int working) const
 {
-    return Extreme(AreasOf(*this, working), &Area::endRow, false, kNoRow);
+    return Extreme(AreasOf(*this, working), &Area::endRow, false, Cy_GridCodes::kNoRow);
 }
-int32_t Cy_Grid::GetSeletedPvtFirst(int working) const
+int32_t Cy_GridSelectQuery::GetSeletedPvtFirst(int working) const
 {
-    return Extreme(AreasOf(*this, working), &Area::startPivot, true, kNoPivot);
+    return Extreme(AreasOf(*this, working), &Area::startPivot, true, Cy_GridCodes::kNoPivot);
 }
-int32_t Cy_Grid::GetSeletedPvtLast(int working) const
+int32_t Cy_GridSelectQuery::GetSeletedPvtLast(int working) const
 {
-    return Extreme(AreasOf(*this, working), &Area::endPivot, false, kNoPivot);
+    return Extreme(AreasOf(*this, working), &Area::endPivot, false, Cy_GridCodes::kNoPivot);
 }
-int32_t Cy_Grid::GetSeletedSubFirst(int working) const
+int32_t Cy_GridSelectQuery::GetSeletedSubFirst(int working) const
 {
     return Extreme(AreasOf(*this, working), &Area::startSubRow, true, -1);
 }
-int32_t Cy_Grid::GetSeletedSubLast(int working) const
+int32_t Cy_GridSelectQuery::GetSeletedSubLast(int working) const
 {
     return Extreme(AreasOf(*this, working), &Area::endSubRow, false, -1);
 }
-int32_t Cy_Grid::GetSeletedColFirst(int working) const
+int32_t Cy_GridSelectQuery::GetSeletedColFirst(int working) const
 {
     return Extreme(AreasOf(*this, working), &Area::startCol, true, -1);
 }
-int32_t Cy_Grid::GetSeletedColLast(int working) const
+int32_t Cy_GridSelectQuery::GetSeletedColLast(int working) const
 {
     return Extreme(AreasOf(*this, working), &Area::endCol, false, -1);
 }
 
-int32_t Cy_Grid::GetSeletedSubFirst(int32_t row, int working) const
+int32_t Cy_GridSelectQuery::GetSeletedSubFirst(int32_t row, int working) const
 {
     std::vector<Area> matching;
     for (const Area& a : AreasOf(*this, working))
@@ -105,7 +108,7 @@ int32_t Cy_Grid::GetSeletedSubFirst(int32_t row, int working) const
     return Extreme(matching, &Area::startSubRow, true, -1);
 }
 
-int32_t Cy_Grid::GetSeletedSubLast(int32_t row, int working) const
+int32_t Cy_GridSelectQuery::GetSeletedSubLast(int32_t row, int working) const
 {
     std::vector<Area> matching;
     for (const Area& a : AreasOf(*this, working))
@@ -114,7 +117,7 @@ int32_t Cy_Grid::GetSeletedSubLast(int32_t row, int working) const
     return Extreme(matching, &Area::endSubRow, false, -1);
 }
 
-int32_t Cy_Grid::GetSeletedColFirst(int32_t pivot, int working) const
+int32_t Cy_GridSelectQuery::GetSeletedColFirst(int32_t pivot, int working) const
 {
     std::vector<Area> matching;
     for (const Area& a : AreasOf(*this, working))
@@ -123,7 +126,7 @@ int32_t Cy_Grid::GetSeletedColFirst(int32_t pivot, int working) const
     return Extreme(matching, &Area::startCol, true, -1);
 }
 
-int32_t Cy_Grid::GetSeletedColLast(int32_t pivot, int working) const
+int32_t Cy_GridSelectQuery::GetSeletedColLast(int32_t pivot, int working) const
 {
     std::vector<Area> matching;
     for (const Area& a : AreasOf(*this, working))
@@ -132,40 +135,23 @@ int32_t Cy_Grid::GetSeletedColLast(int32_t pivot, int working) const
     return Extreme(matching, &Area::endCol, false, -1);
 }
 
-int32_t Cy_Grid::GetSelectRowCount() const
+int32_t Cy_GridSelectQuery::GetSelectRowCount() const
 {
-    if (m_nSelectType == 1 || m_nSelectType == 4)
+    const int32_t selectType = QuerySelectType();
+    if (selectType == 1 || selectType == 4)
         return 1;
-    if (m_nSelectType != 17 && !(m_nSelectType & 8))
+    if (selectType != 17 && !(selectType & 8))
         return 0;
-    const auto bound = [this](int32_t row) {
-        return row >= 0 && m_pViewDataset ? m_pViewDataset->GetRawIndex(row, -1) : row;
-    };
+    Cy_FilteredDataset* view = QueryView();
+    const auto bound = [view](int32_t row) { return row >= 0 && view ? view->GetRawIndex(row, -1) : row; };
     int64_t total = 0;
     for (const Area& a : m_realAreas)
         total += std::llabs(int64_t(bound(a.endRow)) - bound(a.startRow)) + 1;
     return static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
 }
 
-int32_t Cy_Grid::CheckSelectedCell(Cy_RawCell* cell, int32_t row, int32_t pivot) const
-{
-    if (!cell)
-        return 0;
-    if (m_nSelectType == 17)
-        return CheckMultiCell(0, row, pivot);
-    return CheckAreaCell(cell, row, pivot, 1, 1);
-}
 
-int32_t Cy_Grid::CheckSelectedCell(const Cy_Point& point)
-{
-    Cy_RawCell* cell = nullptr;
-    int32_t row = kNoRow, pivot = kNoPivot, index = -1, band = kNoBand;
-    if (!CheckBoundCell(&cell, nullptr, row, pivot, index, band, point, 0, 0))
-        return 0;
-    return CheckSelectedCell(cell, row, pivot);
-}
-
-int32_t Cy_Grid::CheckAreaCell(const Cy_RawCell* cell, int32_t row, int32_t, int checkRow, int) const
+int32_t Cy_GridSelectQuery::CheckAreaCell(const Cy_RawCell* cell, int32_t row, int32_t, int checkRow, int) const
 {
     if (!cell)
         return 0;
@@ -173,14 +159,14 @@ int32_t Cy_Grid::CheckAreaCell(const Cy_RawCell* cell, int32_t row, int32_t, int
         if (checkRow && !AdmitsRow(a, *cell, row))
             continue;
         // A selected row's area names no columns (-1..-1): it holds them all.
-        const bool wholeRows = a.startRow != kNoRow && a.startCol == -1 && a.endCol == -1;
+        const bool wholeRows = a.startRow != Cy_GridCodes::kNoRow && a.startCol == -1 && a.endCol == -1;
         if (wholeRows || (a.startCol <= cell->GetCol() && cell->GetCol() <= a.endCol))
             return 1;
     }
     return 0;
 }
 
-int32_t Cy_Grid::CheckAreaCellLoc(const Cy_RawCell* cell, int32_t row, int32_t, int checkRow, int) const
+int32_t Cy_GridSelectQuery::CheckAreaCellLoc(const Cy_RawCell* cell, int32_t row, int32_t, int checkRow, int) const
 {
     if (!cell)
         return 0;
@@ -201,7 +187,7 @@ int32_t Cy_Grid::CheckAreaCellLoc(const Cy_RawCell* cell, int32_t row, int32_t, 
     return 0;
 }
 
-int32_t Cy_Grid::CheckAreaLoc(int32_t row, int32_t, int checkRow, int) const
+int32_t Cy_GridSelectQuery::CheckAreaLoc(int32_t row, int32_t, int checkRow, int) const
 {
     for (const Area& a : m_realAreas) {
         if (checkRow && (row < a.startRow || row > a.endRow))
@@ -211,7 +197,7 @@ int32_t Cy_Grid::CheckAreaLoc(int32_t row, int32_t, int checkRow, int) const
     return 0;
 }
 
-int32_t Cy_Grid::CheckAreaSubCell(const Cy_RawCell* subCell, int32_t, int32_t) const
+int32_t Cy_GridSelectQuery::CheckAreaSubCell(const Cy_RawCell* subCell, int32_t, int32_t) const
 {
     if (!subCell)
         return 0;
@@ -220,21 +206,3 @@ int32_t Cy_Grid::CheckAreaSubCell(const Cy_RawCell* subCell, int32_t, int32_t) c
     return r >= a.endRow && r <= a.startRow && c >= a.endCol && c <= a.startCol ? 1 : 0;
 }
 
-int32_t Cy_Grid::method_isSelectedCell(const Cy_Variant* args, int argc, Cy_Variant& result)
-{
-    result = Cy_Variant(false);
-    if (!args || argc < 1)
-        return 0;
-    const Cy_XString bandName = argc > 1 ? args[1].Deref().ToString() : Cy_XString(__body);
-    const int32_t bandType = GetBandType(bandName);
-    Cy_CellBand* band = GetBand(bandName);
-    if (!band || bandType == kNoBand)
-        return 0;
-    int32_t row = argc > 2 ? args[2].Deref().ToInt32() : 0;
-    const int32_t pivot = argc > 3 ? args[3].Deref().ToInt32() : 0;
-    if (bandType == kBandHead || bandType == kBandSumm)
-        row = GetBandRow(bandType);
-    Cy_RawCell* cell = band->Get(args[0].Deref().ToInt32());
-    result = Cy_Variant(cell && CheckSelectedCell(cell, row, pivot) != 0);
-    return 0;
-}

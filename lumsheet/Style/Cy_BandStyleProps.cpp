@@ -3,8 +3,8 @@
 // grid's band style pass resolves into the band's records. How each is
 // held, what its getter answers and what a change sets off.
 #include "lumsheet/Format/Cy_CellBand.h"
+#include "lumsheet/Format/Cy_GridFormatOwner.h"
 
-#include "lumsheet/Core/Cy_Grid.h"
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
@@ -160,10 +160,8 @@ int32_t Cy_CellBand::OnChangeStyleValue(const Cy_XString&, const Cy_Variant&, in
 {
     if (!HasStatus(Created))
         return 0;
-    if (Cy_Grid* grid = CyObjectAs<Cy_Grid>(m_owner)) {
-        grid->m_wStyleStatus.Clear(Cy_Grid::kBandStyleResolved);
-        grid->NoteLookChange();
-    }
+    if (Cy_GridFormatOwner* grid = Cy_GridFormatOwner::Of(m_owner))
+        grid->OnBandStyleChanged(*this);
     (void)RedrawBand(0);
     return 0;
 }

@@ -15,7 +15,7 @@
 // clears it.
 #include "lumsheet/Format/Cy_Cell.h"
 
-#include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Format/Cy_GridFormatOwner.h"
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
@@ -223,11 +223,6 @@ bool IsStyleProp(int prop)
     return prop >= kFirstStyleProp && prop < kCellPropCount;
 }
 
-Cy_Grid* GridOf(Cy_Component* owner)
-{
-    return CyObjectAs<Cy_Grid>(owner);
-}
-
 }  // namespace
 
 // --- effective values ------------------------------------------------------------------------------
@@ -354,12 +349,8 @@ CY_CELL_STYLE_OVERRIDE(accessibility, kAccessibility)
 int32_t Cy_Cell::OnChangeStyleValue(const Cy_XString& name, const Cy_Variant&, int)
 {
     SetStyleState(static_cast<uint16_t>(m_styleState & ~kStyleResolved));
-    Cy_Grid* grid = GridOf(m_owner);
-    if (grid)
-        grid->NoteLookChange();
-    constexpr int32_t kAutoSizeColOrRow = 3;
-    if (grid && (name == "font" || name == "linespace") && (grid->m_nAutoSizingType & kAutoSizeColOrRow))
-        (void)grid->RequestReset1(8);
+    if (Cy_GridFormatOwner* grid = Cy_GridFormatOwner::Of(m_owner))
+        grid->OnCellStyleChanged(*this, name);
     return 0;
 }
 
@@ -510,8 +501,8 @@ int Lookup(const Lent (&table)[N], const Cy_XString& name)
 
 bool IsEditor(int kind)
 {
-    return kind == Cy_Grid::kCtrlEdit || kind == Cy_Grid::kCtrlMaskEdit || kind == Cy_Grid::kCtrlTextArea ||
-           kind == Cy_Grid::kCtrlCombo || kind == Cy_Grid::kCtrlCalendar;
+    return kind == Cy_GridFormatOwner::kCtrlEdit || kind == Cy_GridFormatOwner::kCtrlMaskEdit || kind == Cy_GridFormatOwner::kCtrlTextArea ||
+           kind == Cy_GridFormatOwner::kCtrlCombo || kind == Cy_GridFormatOwner::kCtrlCalendar;
 }
 
 // The attribute that answers name for a control of kind; -1 for none.
@@ -519,17 +510,17 @@ int LentProp(int kind, const Cy_XString& name)
 {
     int prop = -1;
     switch (kind) {
-    case Cy_Grid::kCtrlButton:
-    case Cy_Grid::kCtrlExpand: prop = Lookup(kButtonLent, name); break;
-    case Cy_Grid::kCtrlCheckBox: prop = Lookup(kCheckBoxLent, name); break;
-    case Cy_Grid::kCtrlProgressBar: prop = Lookup(kProgressBarLent, name); break;
+    case Cy_GridFormatOwner::kCtrlButton:
+    case Cy_GridFormatOwner::kCtrlExpand: prop = Lookup(kButtonLent, name); break;
+    case Cy_GridFormatOwner::kCtrlCheckBox: prop = Lookup(kCheckBoxLent, name); break;
+    case Cy_GridFormatOwner::kCtrlProgressBar: prop = Lookup(kProgressBarLent, name); break;
     default:
         if (!IsEditor(kind))
             break;
         prop = Lookup(kEditorLent, name);
-        if (prop < 0 && name == "buttonsize" && (kind == Cy_Grid::kCtrlCombo || kind == Cy_Grid::kCtrlCalendar))
+        if (prop < 0 && name == "buttonsize" && (kind == Cy_GridFormatOwner::kCtrlCombo || kind == Cy_GridFormatOwner::kCtrlCalendar))
             prop = kControlbuttonsize;
-        if (prop < 0 && name == "linespace" && kind == Cy_Grid::kCtrlTextArea)
+        if (prop < 0 && name == "linespace" && kind == Cy_GridFormatOwner::kCtrlTextArea)
             prop = kLinespace;
         break;
     }
@@ -585,7 +576,7 @@ int32_t Cy_Cell::AnswerAlign(int kind, Cy_Variant& out, int pseudo)
     }
     // Editors and the check box fall back on the cell's own alignment;
     // buttons and bars centre on the grid's.
-    if (IsEditor(kind) || kind == Cy_Grid::kCtrlCheckBox) {
+    if (IsEditor(kind) || kind == Cy_GridFormatOwner::kCtrlCheckBox) {
         Cy_ObjectPtr own(GetEffectiveValue(kAlign));
         if (!IsSetAlign(own.Get()))
             own = Cy_ObjectPtr(GetStyleValue(m_props.Use(kAlign), Cy_XString("align"), pseudo, nullptr).ToObject());
@@ -594,10 +585,7 @@ int32_t Cy_Cell::AnswerAlign(int kind, Cy_Variant& out, int pseudo)
             return 0;
         }
     }
-    Cy_Grid* grid = GridOf(m_owner);
-    int32_t code = grid->GetDefBodyAlign();
-    if (code < 0)
-        code = grid->GetDefAlign(this, 0, 0);
+    const int32_t code = Cy_GridFormatOwner::Of(m_owner)->DefaultControlAlign(*this);
     if (!dynamic_cast<Cy_Align*>(m_controlAlign.Get()))
         m_controlAlign = Cy_ObjectPtr(new Cy_Align(this));
     if (auto* align = dynamic_cast<Cy_Align*>(m_controlAlign.Get())) {
@@ -628,13 +616,7 @@ int32_t Cy_Cell::AnswerTextLook(int controlProp, int prop, Cy_Variant& out, int 
         out = found;
         return 0;
     }
-    Cy_Grid* grid = GridOf(m_owner);
-    const Cy_Object* band = GetParentObject();
-    const int32_t bandType = !band                         ? Cy_Grid::kBandBody
-                             : band == grid->GetHeadBand() ? Cy_Grid::kBandHead
-                             : band == grid->GetSummBand() ? Cy_Grid::kBandSumm
-                                                           : Cy_Grid::kBandBody;
-    const Cy_GridStyleInfo* record = grid->GetDefStyleBand(bandType);
+    const Cy_GridStyleInfo* record = Cy_GridFormatOwner::Of(m_owner)->BandRecordOf(GetParentObject());
     Cy_Object* value = nullptr;
     if (prop == kFont && !record->font.IsUnset())
         value = record->font.value.Get();
@@ -648,7 +630,7 @@ int32_t Cy_Cell::AnswerTextLook(int controlProp, int prop, Cy_Variant& out, int 
 int32_t Cy_Cell::OnRequestRefStyleValue(const Cy_Object* requester, const Cy_XString& name, Cy_Variant& out,
                                         int pseudo)
 {
-    Cy_Grid* grid = GridOf(m_owner);
+    const Cy_GridFormatOwner* grid = Cy_GridFormatOwner::Of(m_owner);
     if (!grid)
         return -1;
     const int kind = grid->FindCellControl(requester);

@@ -16,7 +16,7 @@
 #include "lumsheet/Core/Cy_Grid.h"
 
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
-#include "lumsheet/Style/Cy_CellStyleInfo.h"
+#include "lumsheet/Format/Cy_CellStyleInfo.h"
 
 #include "lumdata/Cy_FilteredDataset.h"
 

@@ -251,6 +251,31 @@ double DateValue(const Cy_Variant& value, uint16_t formatKind)
     return read ? read->ToDouble() : 0.0;
 }
 
+// The display cell's value: a group row's sub-total text, else the
+// expression, else the text.
+void PrepareDisplayValue(Cy_Grid& grid, Cy_Cell& cell, Cy_Cell& display, int32_t raw, int32_t pivot)
+{
+    Cy_BindExprProperty* subsum = cell.GetHolder(kSubsumtext);
+    const int32_t level = grid.m_pBindDataset && raw >= 0 ? grid.m_pBindDataset->GetRowLevel(raw) : 0;
+    if (level > 0 && subsum->isSetted()) {
+        display.CurrentValue() = Plain(subsum->GetDispVariant(&grid, raw, pivot));
+        display.preparedFrom = kFromSubsum;
+    } else if (cell.GetHolder(kExpr)->isSetted()) {
+        display.CurrentValue() = Plain(grid.EvalCellExpr(&cell, raw, pivot));
+        display.preparedFrom = kFromExpr;
+    } else if (Cy_GridDrawCaches::PreparedText& prepared = grid.m_drawCaches.preparedText;
+               prepared.cell == &cell && prepared.raw == raw && prepared.pivot == pivot) {
+        // What the paint's cell loop has just read for this cell and row,
+        // handed over once.
+        display.CurrentValue() = std::move(prepared.value);
+        display.preparedFrom = kFromText;
+        prepared.cell = nullptr;
+    } else {
+        display.CurrentValue() = Plain(cell.GetHolder(kText)->GetDispVariant(&grid, raw, pivot));
+        display.preparedFrom = kFromText;
+    }
+}
+
 }  // namespace
 
 Cy_XString Cy_Grid::GetCellText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell)
@@ -282,27 +307,7 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
         display.SetDefault();
         m_bDispCellWritten = false;
     }
-    // The value: a group row's sub-total text, else the expression, else
-    // the text.
-    Cy_BindExprProperty* subsum = cell->GetHolder(kSubsumtext);
-    const int32_t level = m_pBindDataset && raw >= 0 ? m_pBindDataset->GetRowLevel(raw) : 0;
-    if (level > 0 && subsum->isSetted()) {
-        display.CurrentValue() = Plain(subsum->GetDispVariant(this, raw, pivot));
-        display.preparedFrom = kFromSubsum;
-    } else if (cell->GetHolder(kExpr)->isSetted()) {
-        display.CurrentValue() = Plain(EvalCellExpr(cell, raw, pivot));
-        display.preparedFrom = kFromExpr;
-    } else if (Cy_GridDrawCaches::PreparedText& prepared = m_drawCaches.preparedText;
-               prepared.cell == cell && prepared.raw == raw && prepared.pivot == pivot) {
-        // What the paint's cell loop has just read for this cell and row,
-        // handed over once.
-        display.CurrentValue() = std::move(prepared.value);
-        display.preparedFrom = kFromText;
-        prepared.cell = nullptr;
-    } else {
-        display.CurrentValue() = Plain(cell->GetHolder(kText)->GetDispVariant(this, raw, pivot));
-        display.preparedFrom = kFromText;
-    }
+    PrepareDisplayValue(*this, *cell, display, raw, pivot);
     // An expression may lay another cell's text out through the display
     // cell; the cell's values are then copied again.
     if (planned && !m_bDispCellWritten) {

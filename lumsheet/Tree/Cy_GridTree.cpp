@@ -29,7 +29,7 @@
 // later row of greater level up to the next row whose level is not.
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 #include "lumsheet/Format/Cy_CellProps.h"
 
 #include "lumdata/Cy_ExprDataset.h"

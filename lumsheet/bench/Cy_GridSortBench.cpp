@@ -25,7 +25,7 @@
 #include "GridBench.h"
 
 #include "lumbase/object/Cy_EventObject.h"
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,8 +2,8 @@
 // lists them (tests/data/grid_member_rows.tsv): each class's own rows come
 // first in its map, in table order, with every field the design tools
 // read; then the event infos' class objects, type names and start values.
-#include "lumsheet/Class/Cy_GridEventInfos.h"
-#include "lumsheet/Class/Cy_SheetLoadTime.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
+#include "lumsheet/Registration/Cy_SheetLoadTime.h"
 #include "lumsheet/Format/Cy_CellBand.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
 

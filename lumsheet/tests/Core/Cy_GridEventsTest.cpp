@@ -3,7 +3,7 @@
 // events are picked by the row.
 #include "GridCursorFixture_p.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include <gtest/gtest.h>
 

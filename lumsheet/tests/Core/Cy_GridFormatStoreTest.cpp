@@ -3,7 +3,7 @@
 // default format and the format properties.
 #include "GridFixture_p.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 #include "lumsheet/Format/Cy_CellSize.h"
 #include "lumsheet/Format/Cy_GridFormatXml.h"
 

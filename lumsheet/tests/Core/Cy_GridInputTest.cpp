@@ -4,7 +4,7 @@
 // rows reaching the slots the handlers fire.
 #include "GridInputFixture_p.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include <gtest/gtest.h>
 

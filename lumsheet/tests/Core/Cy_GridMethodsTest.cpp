@@ -3,7 +3,7 @@
 #include "../Layout/GridLayoutFixture.h"
 #include "GridFixture_p.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 #include "lumdata/Cy_Dataset.h"

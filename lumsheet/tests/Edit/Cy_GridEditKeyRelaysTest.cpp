@@ -7,7 +7,7 @@
 #include "CellEditScene_p.h"
 #include "../Core/GridInputFixture_p.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Calendar/Cy_Calendar.h"

@@ -5,7 +5,7 @@
 #include "../Core/GridCursorFixture_p.h"
 #include "CellEditScene_p.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumwidgets/Edit/Cy_Edit.h"
 

@@ -11,7 +11,7 @@
 // on screen alone: the new rows lie below the view.
 #include "GridServedRows.h"
 
-#include "lumsheet/Class/Cy_SheetLoadTime.h"
+#include "lumsheet/Registration/Cy_SheetLoadTime.h"
 #include "lumsheet/Core/Cy_Grid.h"
 
 #include "lumwidgets/Framework/Cy_ScrollBar.h"

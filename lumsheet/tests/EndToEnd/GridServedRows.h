@@ -7,7 +7,7 @@
 // one see them as they were.
 #pragma once
 
-#include "lumsheet/Class/Cy_SheetLoadTime.h"
+#include "lumsheet/Registration/Cy_SheetLoadTime.h"
 #include "lumsheet/Core/Cy_Grid.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"

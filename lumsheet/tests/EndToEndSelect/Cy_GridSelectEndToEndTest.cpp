@@ -17,7 +17,7 @@
 // on the GTK back end under Xvfb, where the screen must look the same).
 #include "../EndToEnd/GridServedRows.h"
 
-#include "lumsheet/Class/Cy_SheetLoadTime.h"
+#include "lumsheet/Registration/Cy_SheetLoadTime.h"
 #include "lumsheet/Core/Cy_Grid.h"
 #include "lumsheet/Edit/Cy_CellEdit.h"
 

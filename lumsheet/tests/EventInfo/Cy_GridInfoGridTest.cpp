@@ -4,7 +4,7 @@
 // values.
 #include "../Core/GridCursorFixture_p.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include <gtest/gtest.h>
 

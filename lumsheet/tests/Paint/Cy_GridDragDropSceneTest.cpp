@@ -6,7 +6,7 @@
 // grid's drag infos report.
 #include "GridScene.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"

@@ -7,7 +7,7 @@
 #include "GridRowsScene.h"
 #include "../Core/GridInputFixture_p.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"

@@ -6,7 +6,7 @@
 #include "GridRowsScene.h"
 #include "../Core/GridInputFixture_p.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumdata/Cy_FilteredDataset.h"
 

@@ -6,7 +6,7 @@
 // column border is dragged.
 #include "GridScene.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 #include "lumsheet/Format/Cy_CellProps.h"
 
 #include "lumbase/object/Cy_EventObject.h"

@@ -3,7 +3,7 @@
 // published areas, the queries and the "onselectchanged" event.
 #include "../Core/GridCursorFixture_p.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumdata/Cy_FilteredDataset.h"
 

@@ -1,7 +1,7 @@
 // The grid style record: a fresh record has every entry unset and its
 // accessibility value made, an entry holding a value at its default counts
 // as unset as a missing one does, and the record releases what it holds.
-#include "lumsheet/Style/Cy_GridStyleInfo.h"
+#include "lumsheet/Format/Cy_GridStyleInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // accessible default action that opens and closes a row.
 #include "../Core/GridCursorFixture_p.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
 

@@ -1,7 +1,7 @@
 // The grid style record's construction and release (Cy_GridStyleInfo.h).
 // The members release in reverse order on their own; the accessibility
 // value is the one object the record makes.
-#include "lumsheet/Style/Cy_GridStyleInfo.h"
+#include "lumsheet/Format/Cy_GridStyleInfo.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleClassTable.h"

@@ -6,7 +6,7 @@
 // never does.
 #pragma once
 
-#include "lumsheet/Style/Cy_GridStyleInfo.h"
+#include "lumsheet/Format/Cy_GridStyleInfo.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 // of the grid, the format cell and the band, then the event infos', in the
 // order of the grid's event table. Unload runs the list backwards, emptying
 // each slot before its reference goes.
-#include "lumsheet/Class/Cy_SheetLoadTime.h"
+#include "lumsheet/Registration/Cy_SheetLoadTime.h"
 
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 #include "lumsheet/Core/Cy_Grid.h"
 #include "lumsheet/Format/Cy_CellBand.h"
 #include "lumwidgets/Framework/Cy_LoadSteps.h"

@@ -1,6 +1,6 @@
 // The grid's event infos: their class objects, start values and rows
 // (Cy_GridEventInfos.h).
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 
 #include "lumsheet/Class/Cy_GridRows.h"
 

@@ -2,7 +2,7 @@
 // the tools know them by, and the five exports over it. The Grid is the
 // component; cells and bands live inside a grid's format, and the event
 // infos are the arguments of the grid's events.
-#include "lumsheet/Class/Cy_GridEventInfos.h"
+#include "lumsheet/EventInfo/Cy_GridEventInfos.h"
 #include "lumsheet/Core/Cy_Grid.h"
 #include "lumsheet/Format/Cy_CellBand.h"
 
