@@ -4,6 +4,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_AnimationGIF.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_CanvasComponents.h"
 #include "lumcore/PlatformLib/Animation/Cy_AnimationTarget.h"
 #include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -129,7 +130,7 @@ Cy_Window* Cy_AnimationGIF::OwnerWindow() const
         return nullptr;
     if (m_owner->IsInstanceOf(Cy_Window::_TypeCode()))
         return static_cast<Cy_Window*>(m_owner);
-    Cy_Canvas* canvas = Cy_AnimationTarget::Get().GetCanvas(m_owner);
+    Cy_Canvas* canvas = Cy_CanvasComponents::Get().CanvasOf(m_owner);
     return canvas ? canvas->GetRootWindow() : nullptr;
 }
 

@@ -1,9 +1,9 @@
-// Cy_AnimationTarget: what an animation asks of the object it plays on: its
-// canvas, the application object (which may switch animations off), the
-// mark that the component moves or changes because of an animation, the
-// move itself and the repaint. The objects animations play on are
-// components, a class of the Component area above this one; that area
-// registers its answers when the library loads
+// Cy_AnimationTarget: what an animation asks of the object it plays on
+// beyond its canvas (Cy_CanvasComponents): the application object (which
+// may switch animations off), the mark that the component moves or changes
+// because of an animation, the move itself and the repaint. The objects
+// animations play on are components, a class of the Component area above
+// this one; that area registers its answers when the library loads
 // (Component/Cy_ComponentAnimationTarget.cpp). An object that is no
 // component answers nothing and is neither moved nor redrawn, and so is
 // every object while nothing is registered.
@@ -12,14 +12,11 @@
 #include <atomic>
 #include <cstdint>
 
-class Cy_Canvas;
 class Cy_Object;
 struct Cy_Rect;
 
 class Cy_AnimationTarget {
 public:
-    // The component's canvas; null for none.
-    virtual Cy_Canvas* GetCanvas(Cy_Object* target) const = 0;
     // The application object of the component's form; null for none.
     virtual Cy_Object* GetApplicationObject(Cy_Object* target) const = 0;
     // Marks the component as changed by an animation (on 1) or not (0).
@@ -48,7 +45,6 @@ private:
 // What an object that is no component answers.
 class Cy_NoAnimationTarget final : public Cy_AnimationTarget {
 public:
-    Cy_Canvas* GetCanvas(Cy_Object*) const override { return nullptr; }
     Cy_Object* GetApplicationObject(Cy_Object*) const override { return nullptr; }
     void SetInAnimation(Cy_Object*, int) const override {}
     void MoveTo(Cy_Object*, const Cy_Rect&) const override {}

@@ -1,8 +1,8 @@
 // Cy_CanvasComponents: what a canvas asks of the component attached to it
 // beyond what the component answers as its Cy_CanvasOwner: whether an
 // object is a component at all, the component it stands for (most stand for
-// themselves), its owner and application, and the few questions focus and
-// capture ask. Components are a class of the Component area above this one;
+// themselves), its owner, canvas and application, and the few questions
+// focus and capture ask. Components are a class of the Component area above this one;
 // that area registers its answers when the library loads
 // (Component/Cy_ComponentCanvasAnswers.cpp). Before that every object
 // answers as one that is no component: nothing attaches to a canvas.
@@ -10,6 +10,7 @@
 
 #include <atomic>
 
+class Cy_Canvas;
 class Cy_CanvasOwner;
 class Cy_Component;
 class Cy_Object;
@@ -27,6 +28,8 @@ public:
     // application; null for null.
     virtual Cy_Object* AsObject(Cy_Component* component) const = 0;
     virtual Cy_CanvasOwner* OwnerOf(Cy_Object* component) const = 0;
+    // The canvas of an object that is a component; null for none.
+    virtual Cy_Canvas* CanvasOf(Cy_Object* object) const = 0;
     virtual Cy_PlatformGlobal* PlatformGlobalOf(Cy_Component* component) const = 0;
     // Whether object is a component made with a creation object, and
     // whether a component can keep focus as a container.
@@ -56,6 +59,7 @@ public:
     Cy_Component* OwnComponent(Cy_Object*) const override { return nullptr; }
     Cy_Object* AsObject(Cy_Component*) const override { return nullptr; }
     Cy_CanvasOwner* OwnerOf(Cy_Object*) const override { return nullptr; }
+    Cy_Canvas* CanvasOf(Cy_Object*) const override { return nullptr; }
     Cy_PlatformGlobal* PlatformGlobalOf(Cy_Component*) const override { return nullptr; }
     bool HoldsCreationObject(const Cy_Object*) const override { return false; }
     bool CanHaveContainerOnlyFocus(const Cy_Component*) const override { return false; }

@@ -9,11 +9,6 @@ namespace {
 
 class ComponentAnimationTarget final : public Cy_AnimationTarget {
 public:
-    Cy_Canvas* GetCanvas(Cy_Object* target) const override
-    {
-        Cy_Component* component = CyObjectAs<Cy_Component>(target);
-        return component ? component->GetComponentCanvas() : nullptr;
-    }
     Cy_Object* GetApplicationObject(Cy_Object* target) const override
     {
         Cy_Component* component = CyObjectAs<Cy_Component>(target);

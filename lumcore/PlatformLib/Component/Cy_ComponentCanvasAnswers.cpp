@@ -26,6 +26,10 @@ public:
     {
         return IsComponent(object) ? static_cast<Cy_Component*>(object)->GetCanvasOwner() : nullptr;
     }
+    Cy_Canvas* CanvasOf(Cy_Object* object) const override
+    {
+        return IsComponent(object) ? static_cast<Cy_Component*>(object)->GetComponentCanvas() : nullptr;
+    }
     Cy_PlatformGlobal* PlatformGlobalOf(Cy_Component* component) const override
     {
         return component ? component->GetPlatformGlobal() : nullptr;
