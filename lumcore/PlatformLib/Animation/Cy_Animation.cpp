@@ -9,7 +9,7 @@
 #include "PlatformLib/Animation/Cy_AnimationRows_p.h"
 #include "lumcore/PlatformLib/Animation/Cy_Interpolation.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Canvas/Cy_CanvasComponents.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ExprObject.h"
@@ -351,7 +351,7 @@ bool Cy_Animation::IsAnimatable(const Cy_Object* object)
 
 Cy_Canvas* Cy_Animation::CanvasOf(Cy_Object* object)
 {
-    return Cy_CanvasComponents::Get().CanvasOf(object);
+    return Cy_ComponentLookup::Get().CanvasOf(object);
 }
 
 bool Cy_Animation::ResolveTarget(const Cy_XString& name)

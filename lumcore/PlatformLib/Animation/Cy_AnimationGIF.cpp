@@ -4,8 +4,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_AnimationGIF.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Canvas/Cy_CanvasComponents.h"
-#include "lumcore/PlatformLib/Animation/Cy_AnimationTarget.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinUser.h"
@@ -130,7 +129,7 @@ Cy_Window* Cy_AnimationGIF::OwnerWindow() const
         return nullptr;
     if (m_owner->IsInstanceOf(Cy_Window::_TypeCode()))
         return static_cast<Cy_Window*>(m_owner);
-    Cy_Canvas* canvas = Cy_CanvasComponents::Get().CanvasOf(m_owner);
+    Cy_Canvas* canvas = Cy_ComponentLookup::Get().CanvasOf(m_owner);
     return canvas ? canvas->GetRootWindow() : nullptr;
 }
 
@@ -208,7 +207,7 @@ void Cy_AnimationGIF::OnRedraw(int ticket, Cy_Variant*)
         return;
     }
     // Any other owner is a component.
-    Cy_AnimationTarget::Get().Redraw(player->m_owner, 1, true);
+    Cy_ComponentLookup::Get().Redraw(player->m_owner, 1, true);
 }
 
 // ---------------------------------------------------------------------------

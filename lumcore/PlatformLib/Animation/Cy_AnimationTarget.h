@@ -1,7 +1,8 @@
 // Cy_AnimationTarget: what an animation asks of the object it plays on
-// beyond its canvas (Cy_CanvasComponents): the application object (which
-// may switch animations off), the mark that the component moves or changes
-// because of an animation, the move itself and the repaint. The objects
+// beyond what any lower area asks (its canvas and repaint, through
+// Cy_ComponentLookup): the application object (which may switch animations
+// off), the mark that the component moves or changes because of an
+// animation, and the move itself. The objects
 // animations play on are components, a class of the Component area above
 // this one; that area registers its answers when the library loads
 // (Component/Cy_ComponentAnimationTarget.cpp). An object that is no
@@ -23,9 +24,6 @@ public:
     virtual void SetInAnimation(Cy_Object* target, int on) const = 0;
     // Moves the component to a pixel rectangle as a step of a move.
     virtual void MoveTo(Cy_Object* target, const Cy_Rect& rect) const = 0;
-    // Repaints the component (kind as Cy_Component::Redraw takes it), only
-    // once it is created when createdOnly is set.
-    virtual void Redraw(Cy_Object* target, int kind, bool createdOnly) const = 0;
 
     static void Register(const Cy_AnimationTarget* target) noexcept
     {
@@ -48,7 +46,6 @@ public:
     Cy_Object* GetApplicationObject(Cy_Object*) const override { return nullptr; }
     void SetInAnimation(Cy_Object*, int) const override {}
     void MoveTo(Cy_Object*, const Cy_Rect&) const override {}
-    void Redraw(Cy_Object*, int, bool) const override {}
 };
 
 inline const Cy_AnimationTarget& Cy_AnimationTarget::Get() noexcept

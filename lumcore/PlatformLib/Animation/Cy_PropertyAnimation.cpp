@@ -3,6 +3,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_PropertyAnimation.h"
 
 #include "lumcore/PlatformLib/Animation/Cy_AnimationTarget.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "PlatformLib/Animation/Cy_AnimationRows_p.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumbase/object/Cy_ExprObject.h"
@@ -18,7 +19,7 @@ using PA = Cy_PropertyAnimation;
 
 void Redraw(Cy_Object* target)
 {
-    Cy_AnimationTarget::Get().Redraw(target, 4, false);
+    Cy_ComponentLookup::Get().Redraw(target, 4, false);
 }
 
 void MarkInAnimation(Cy_Object* target, int on)

@@ -8,7 +8,7 @@
 #include "PlatformLib/Canvas/Cy_CanvasLinks_p.h"
 #include "lumcore/PlatformLib/Animation/Cy_AnimationManager.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
-#include "lumcore/PlatformLib/Canvas/Cy_CanvasComponents.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
@@ -261,29 +261,29 @@ void Cy_Canvas::ForgetParentLinks()
 
 void Cy_Canvas::AttachObject(Cy_Object* object)
 {
-    m_attachedObject = Cy_CanvasComponents::Get().IsComponent(object) ? object : nullptr;
+    m_attachedObject = Cy_ComponentLookup::Get().IsComponent(object) ? object : nullptr;
 }
 
 Cy_Component* Cy_Canvas::GetComponent() const
 {
-    const Cy_CanvasComponents& components = Cy_CanvasComponents::Get();
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
     return components.IsComponent(m_attachedObject) ? components.OwnComponent(m_attachedObject) : nullptr;
 }
 
 Cy_CanvasOwner* Cy_Canvas::GetCanvasOwner() const
 {
-    const Cy_CanvasComponents& components = Cy_CanvasComponents::Get();
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
     return components.OwnerOf(components.AsObject(GetComponent()));
 }
 
 Cy_CanvasOwner* Cy_Canvas::GetAttachedCanvasOwner() const
 {
-    return Cy_CanvasComponents::Get().OwnerOf(m_attachedObject);
+    return Cy_ComponentLookup::Get().OwnerOf(m_attachedObject);
 }
 
 Cy_PlatformGlobal* Cy_Canvas::GetPlatformGlobal() const
 {
-    return Cy_CanvasComponents::Get().PlatformGlobalOf(GetComponent());
+    return Cy_ComponentLookup::Get().PlatformGlobalOf(GetComponent());
 }
 
 Cy_ContainerCanvas* Cy_Canvas::ContainerCanvas()

@@ -10,7 +10,7 @@
 
 #include "PlatformLib/Canvas/Cy_CanvasLinks_p.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
-#include "lumcore/PlatformLib/Canvas/Cy_CanvasComponents.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Input/Cy_InputController.h"
@@ -217,7 +217,7 @@ int32_t g_focusNesting = 0;
 
 bool HoldsCreationObject(const Cy_Canvas* canvas)
 {
-    const Cy_CanvasComponents& components = Cy_CanvasComponents::Get();
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
     return canvas && components.HoldsCreationObject(components.AsObject(canvas->GetComponent()));
 }
 
@@ -434,7 +434,7 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
     while (oldChain.GetCount() > 0 && newChain.GetCount() > 0 &&
            ChainAt(oldChain, oldChain.GetCount() - 1) == ChainAt(newChain, newChain.GetCount() - 1)) {
         Cy_Canvas* shared = ChainAt(newChain, newChain.GetCount() - 1);
-        if (Cy_CanvasComponents::Get().CanHaveContainerOnlyFocus(shared->GetComponent()) && g_focusChanging)
+        if (Cy_ComponentLookup::Get().CanHaveContainerOnlyFocus(shared->GetComponent()) && g_focusChanging)
             SendWindowMessage(shared, CYWM_SETFOCUS, 2, arguments, nullptr);
         oldChain.DropOutermost();
         newChain.DropOutermost();
@@ -522,7 +522,7 @@ int Cy_Canvas::ReleaseCapture()
     }
     ::ReleaseCapture();
     if (Cy_Canvas* dialog = m_capturingDialog) {
-        Cy_CanvasComponents::Get().ResetMouseCursor(dialog->GetComponent());
+        Cy_ComponentLookup::Get().ResetMouseCursor(dialog->GetComponent());
         dialog->SetCapture();
     }
     return 1;

@@ -24,12 +24,6 @@ public:
         if (Cy_Component* component = CyObjectAs<Cy_Component>(target))
             component->OnMovePosition(rect);
     }
-    void Redraw(Cy_Object* target, int kind, bool createdOnly) const override
-    {
-        Cy_Component* component = CyObjectAs<Cy_Component>(target);
-        if (component && (!createdOnly || component->IsInit() == 0))
-            component->Redraw(kind);
-    }
 };
 
 const ComponentAnimationTarget g_componentAnimationTarget;
