@@ -3,8 +3,8 @@
 // gesture, a style value's owner, the component an image was loaded for),
 // beyond what it answers as their owner (Cy_CanvasOwner, Cy_PositionOwner):
 // whether it is one, the component it stands for (most stand for
-// themselves), its canvas and application, its repaint, and the few
-// questions focus and capture ask.
+// themselves), its canvas and application, its repaint, the few questions
+// focus and capture ask, and what a window gives a screen reader for it.
 // The component area registers the answers when the library loads
 // (Component/Cy_ComponentLookup.cpp); before that no object is a component
 // and nothing is found or done.
@@ -12,6 +12,7 @@
 
 #include <atomic>
 
+class Cy_Accessible;
 class Cy_Canvas;
 class Cy_CanvasOwner;
 class Cy_Component;
@@ -49,6 +50,11 @@ public:
     virtual bool CanHaveContainerOnlyFocus(const Cy_Component* component) const = 0;
     // Gives the component its own mouse cursor back after a capture.
     virtual void ResetMouseCursor(Cy_Component* component) const = 0;
+    // What a window gives a screen reader for its client area when object
+    // is its root: false when the window leaves that to the system (no
+    // component, or one that only wraps one nameless child), else true
+    // with the component's accessible object, counted, or null.
+    virtual bool GetClientAccessible(Cy_Object* object, Cy_Accessible*& accessible) const = 0;
 
     static void Register(const Cy_ComponentLookup* answers) noexcept
     {
@@ -80,6 +86,7 @@ public:
     bool HoldsCreationObject(const Cy_Object*) const override { return false; }
     bool CanHaveContainerOnlyFocus(const Cy_Component*) const override { return false; }
     void ResetMouseCursor(Cy_Component*) const override {}
+    bool GetClientAccessible(Cy_Object*, Cy_Accessible*&) const override { return false; }
 };
 
 inline const Cy_ComponentLookup& Cy_ComponentLookup::Get() noexcept

@@ -67,6 +67,16 @@ public:
         if (component)
             component->SetMouseCursor(-9, nullptr);
     }
+    bool GetClientAccessible(Cy_Object* object, Cy_Accessible*& accessible) const override
+    {
+        Cy_Component* component = AsComponent(object);
+        if (!component)
+            return false;
+        if (component->GetAccessibleChildCount() == 1 && component->GetAccessibleName(0).GetLength() == 0)
+            return false;
+        accessible = component->GetAccessible();
+        return true;
+    }
 };
 
 const ComponentLookupAnswers g_componentLookupAnswers;
