@@ -3,7 +3,8 @@
 // gesture, a style value's owner, the component an image was loaded for),
 // beyond what it answers as their owner (Cy_CanvasOwner, Cy_PositionOwner):
 // whether it is one, the component it stands for (most stand for
-// themselves), its canvas and application, its repaint, the few questions
+// themselves), its canvas, application and base form, whether it is in
+// design mode, its repaint, the few questions
 // focus and capture ask, and what a window gives a screen reader for it.
 // The component area registers the answers when the library loads
 // (Component/Cy_ComponentLookup.cpp); before that no object is a component
@@ -39,8 +40,11 @@ public:
     virtual Cy_CanvasOwner* OwnerOf(Cy_Object* object) const = 0;
     virtual Cy_PositionOwner* PositionOwnerOf(Cy_Component* component) const = 0;
     virtual Cy_PlatformGlobal* PlatformGlobalOf(Cy_Component* component) const = 0;
-    // The canvas of an object that is a component; null for none.
+    // The canvas and the base form of an object that is a component; null
+    // for none. Whether a component is in design mode.
     virtual Cy_Canvas* CanvasOf(Cy_Object* object) const = 0;
+    virtual Cy_Object* BaseFormOf(Cy_Object* object) const = 0;
+    virtual bool IsDesign(const Cy_Component* component) const = 0;
     // Repaints an object that is a component (kind as Cy_Component::Redraw
     // takes it), only once it is created when createdOnly is set.
     virtual void Redraw(Cy_Object* object, int kind, bool createdOnly) const = 0;
@@ -82,6 +86,8 @@ public:
     Cy_PositionOwner* PositionOwnerOf(Cy_Component*) const override { return nullptr; }
     Cy_PlatformGlobal* PlatformGlobalOf(Cy_Component*) const override { return nullptr; }
     Cy_Canvas* CanvasOf(Cy_Object*) const override { return nullptr; }
+    Cy_Object* BaseFormOf(Cy_Object*) const override { return nullptr; }
+    bool IsDesign(const Cy_Component*) const override { return false; }
     void Redraw(Cy_Object*, int, bool) const override {}
     bool HoldsCreationObject(const Cy_Object*) const override { return false; }
     bool CanHaveContainerOnlyFocus(const Cy_Component*) const override { return false; }

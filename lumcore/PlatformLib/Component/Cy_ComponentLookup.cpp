@@ -48,6 +48,12 @@ public:
         Cy_Component* component = AsComponent(object);
         return component ? component->GetComponentCanvas() : nullptr;
     }
+    Cy_Object* BaseFormOf(Cy_Object* object) const override
+    {
+        Cy_Component* component = AsComponent(object);
+        return component ? component->GetBaseForm() : nullptr;
+    }
+    bool IsDesign(const Cy_Component* component) const override { return component && component->IsDesign(); }
     void Redraw(Cy_Object* object, int kind, bool createdOnly) const override
     {
         Cy_Component* component = AsComponent(object);
