@@ -3,7 +3,6 @@
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 
 #include "lumcore/PlatformLib/Animation/Cy_AnimationManager.h"
-#include "lumcore/PlatformLib/Animation/Cy_AnimationTarget.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 #include "PlatformLib/Animation/Cy_AnimationRows_p.h"
@@ -580,7 +579,7 @@ int32_t Cy_Animation::RunOnTarget(Cy_Object* argument)
         return 0;
     canvas->BeginAnimation(this);
     // An application that switched animations off sees the end state at once.
-    if (Cy_Object* application = Cy_AnimationTarget::Get().GetApplicationObject(target)) {
+    if (Cy_Object* application = Cy_ComponentLookup::Get().GetApplicationObject(target)) {
         Cy_Variant enabled;
         if (application->GetProperty(Cy_XString("enableanimation"), enabled) == 0 && !enabled.IsEmpty() &&
             !enabled.ToBoolean())

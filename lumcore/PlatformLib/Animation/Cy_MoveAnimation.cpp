@@ -1,7 +1,7 @@
 // The move animation's members, clone, step and end.
 #include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
 
-#include "lumcore/PlatformLib/Animation/Cy_AnimationTarget.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "PlatformLib/Animation/Cy_AnimationRows_p.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
@@ -89,7 +89,7 @@ void Cy_MoveAnimation::MoveTarget(const Cy_Rect& rect)
     Cy_Object* target = m_target.Get();
     if (!target)
         return;
-    const Cy_AnimationTarget& targets = Cy_AnimationTarget::Get();
+    const Cy_ComponentLookup& targets = Cy_ComponentLookup::Get();
     targets.SetInAnimation(target, 1);
     targets.MoveTo(target, rect);
     targets.SetInAnimation(target, 0);

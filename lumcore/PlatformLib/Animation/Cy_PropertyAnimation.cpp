@@ -2,7 +2,6 @@
 // step and end.
 #include "lumcore/PlatformLib/Animation/Cy_PropertyAnimation.h"
 
-#include "lumcore/PlatformLib/Animation/Cy_AnimationTarget.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "PlatformLib/Animation/Cy_AnimationRows_p.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -24,7 +23,7 @@ void Redraw(Cy_Object* target)
 
 void MarkInAnimation(Cy_Object* target, int on)
 {
-    Cy_AnimationTarget::Get().SetInAnimation(target, on);
+    Cy_ComponentLookup::Get().SetInAnimation(target, on);
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 // beyond what it answers as their owner (Cy_CanvasOwner, Cy_PositionOwner):
 // whether it is one, the component it stands for (most stand for
 // themselves), its canvas, application and base form, whether it is in
-// design mode, its repaint, the few questions
-// focus and capture ask, and what a window gives a screen reader for it.
+// design mode, its repaint, what the animations playing on it ask, the few
+// questions focus and capture ask, and what a window gives a screen reader
+// for it.
 // The component area registers the answers when the library loads
 // (Component/Cy_ComponentLookup.cpp); before that no object is a component
 // and nothing is found or done.
@@ -20,6 +21,7 @@ class Cy_Component;
 class Cy_Object;
 class Cy_PlatformGlobal;
 class Cy_PositionOwner;
+struct Cy_Rect;
 class Cy_VisualObject;
 
 class Cy_ComponentLookup {
@@ -48,6 +50,13 @@ public:
     // Repaints an object that is a component (kind as Cy_Component::Redraw
     // takes it), only once it is created when createdOnly is set.
     virtual void Redraw(Cy_Object* object, int kind, bool createdOnly) const = 0;
+    // For the animations that play on a component: the application object
+    // of its form (which may switch animations off; null for none), the
+    // mark that it moves or changes because of an animation (on 1 or 0) and
+    // a move to a pixel rectangle as a step of a move.
+    virtual Cy_Object* GetApplicationObject(Cy_Object* object) const = 0;
+    virtual void SetInAnimation(Cy_Object* object, int on) const = 0;
+    virtual void MoveTo(Cy_Object* object, const Cy_Rect& rect) const = 0;
     // Whether object is a component made with a creation object, and
     // whether a component can keep focus as a container.
     virtual bool HoldsCreationObject(const Cy_Object* object) const = 0;
@@ -89,6 +98,9 @@ public:
     Cy_Object* BaseFormOf(Cy_Object*) const override { return nullptr; }
     bool IsDesign(const Cy_Component*) const override { return false; }
     void Redraw(Cy_Object*, int, bool) const override {}
+    Cy_Object* GetApplicationObject(Cy_Object*) const override { return nullptr; }
+    void SetInAnimation(Cy_Object*, int) const override {}
+    void MoveTo(Cy_Object*, const Cy_Rect&) const override {}
     bool HoldsCreationObject(const Cy_Object*) const override { return false; }
     bool CanHaveContainerOnlyFocus(const Cy_Component*) const override { return false; }
     void ResetMouseCursor(Cy_Component*) const override {}

@@ -48,6 +48,21 @@ public:
         Cy_Component* component = AsComponent(object);
         return component ? component->GetComponentCanvas() : nullptr;
     }
+    Cy_Object* GetApplicationObject(Cy_Object* object) const override
+    {
+        Cy_Component* component = AsComponent(object);
+        return component ? component->GetApplicationObject() : nullptr;
+    }
+    void SetInAnimation(Cy_Object* object, int on) const override
+    {
+        if (Cy_Component* component = AsComponent(object))
+            component->SetInAnimation(on);
+    }
+    void MoveTo(Cy_Object* object, const Cy_Rect& rect) const override
+    {
+        if (Cy_Component* component = AsComponent(object))
+            component->OnMovePosition(rect);
+    }
     Cy_Object* BaseFormOf(Cy_Object* object) const override
     {
         Cy_Component* component = AsComponent(object);
