@@ -5,10 +5,10 @@
 #include "lumcore/PlatformLib/Animation/Cy_AnimationManager.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "PlatformLib/Animation/Cy_AnimationRows_p.h"
 #include "lumcore/PlatformLib/Animation/Cy_Interpolation.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ExprObject.h"
@@ -350,9 +350,7 @@ bool Cy_Animation::IsAnimatable(const Cy_Object* object)
 
 Cy_Canvas* Cy_Animation::CanvasOf(Cy_Object* object)
 {
-    if (object && object->IsInstanceOf(Cy_Component::_TypeCode()))
-        return static_cast<Cy_Component*>(object)->GetComponentCanvas();
-    return nullptr;
+    return Cy_ComponentLookup::Get().CanvasOf(object);
 }
 
 bool Cy_Animation::ResolveTarget(const Cy_XString& name)
@@ -581,13 +579,12 @@ int32_t Cy_Animation::RunOnTarget(Cy_Object* argument)
         return 0;
     canvas->BeginAnimation(this);
     // An application that switched animations off sees the end state at once.
-    if (target->IsInstanceOf(Cy_Component::_TypeCode()))
-        if (Cy_Object* application = static_cast<Cy_Component*>(target.Get())->GetApplicationObject()) {
-            Cy_Variant enabled;
-            if (application->GetProperty(Cy_XString("enableanimation"), enabled) == 0 && !enabled.IsEmpty() &&
-                !enabled.ToBoolean())
-                DoStop(target);
-        }
+    if (Cy_Object* application = Cy_ComponentLookup::Get().GetApplicationObject(target)) {
+        Cy_Variant enabled;
+        if (application->GetProperty(Cy_XString("enableanimation"), enabled) == 0 && !enabled.IsEmpty() &&
+            !enabled.ToBoolean())
+            DoStop(target);
+    }
     return 0;
 }
 

@@ -4,7 +4,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_AnimationGIF.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinUser.h"
@@ -94,7 +94,7 @@ int Cy_AnimationGIF::SetAnigifInfo(Cy_Object* owner, const Cy_ImageObjectPtr& pi
     return 1;
 }
 
-int Cy_AnimationGIF::SetAnigifInfo(Cy_Component* owner)
+int Cy_AnimationGIF::SetAnigifInfo(Cy_Object* owner)
 {
     Cy_AnimationGIFThread& thread = Cy_AnimationGIFThread::Get();
     if (owner)
@@ -129,11 +129,8 @@ Cy_Window* Cy_AnimationGIF::OwnerWindow() const
         return nullptr;
     if (m_owner->IsInstanceOf(Cy_Window::_TypeCode()))
         return static_cast<Cy_Window*>(m_owner);
-    if (m_owner->IsInstanceOf(Cy_Component::_TypeCode())) {
-        Cy_Canvas* canvas = static_cast<Cy_Component*>(m_owner)->GetComponentCanvas();
-        return canvas ? canvas->GetRootWindow() : nullptr;
-    }
-    return nullptr;
+    Cy_Canvas* canvas = Cy_ComponentLookup::Get().CanvasOf(m_owner);
+    return canvas ? canvas->GetRootWindow() : nullptr;
 }
 
 Cy_Painter* Cy_AnimationGIF::OwnerPainter() const
@@ -209,9 +206,8 @@ void Cy_AnimationGIF::OnRedraw(int ticket, Cy_Variant*)
         window->InvalidateWindow();
         return;
     }
-    auto* component = static_cast<Cy_Component*>(player->m_owner);
-    if (component->IsInit() == 0)
-        component->Redraw(1);
+    // Any other owner is a component.
+    Cy_ComponentLookup::Get().Redraw(player->m_owner, 1, true);
 }
 
 // ---------------------------------------------------------------------------

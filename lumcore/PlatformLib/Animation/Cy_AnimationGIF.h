@@ -28,7 +28,6 @@
 #include <mutex>
 #include <thread>
 
-class Cy_Component;
 class Cy_ImageLoadInfoList;
 class Cy_Object;
 class Cy_Painter;
@@ -53,8 +52,9 @@ public:
     // component or a window that has a painter and the picture more than
     // one frame (the first frame's delay, 100 ms for 0). 1.
     int SetAnigifInfo(Cy_Object* owner, const Cy_ImageObjectPtr& picture, int repeat);
-    // Another owner, no picture; a non-null owner stops the player. 1.
-    int SetAnigifInfo(Cy_Component* owner);
+    // Another owner (a component), no picture; a non-null owner stops the
+    // player. 1.
+    int SetAnigifInfo(Cy_Object* owner);
     // repeat -1 plays for ever, 0 stops at the first due time, n stops
     // once the last frame was shown n times.
     int StartAnigif(int repeat, int delay);

@@ -3,7 +3,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 
 #include <algorithm>
 #include <array>
@@ -271,7 +271,7 @@ void Cy_CompositeAnimation::DoEndAnimation(Cy_Canvas* canvas)
         WalkGuard guard(m_walking);
         if (!guard.Entered())
             return;
-        Cy_Object* component = canvas ? static_cast<Cy_Object*>(canvas->GetComponent()) : nullptr;
+        Cy_Object* component = canvas ? Cy_ComponentLookup::Get().AsObject(canvas->GetComponent()) : nullptr;
         for (int i = 0; i < GetItemCount(); ++i)
             if (Cy_ObjectPtrT<Cy_Animation> item = GetItem(i); item && component)
                 item->DoStop(component);

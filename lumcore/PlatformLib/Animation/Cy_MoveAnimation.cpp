@@ -1,7 +1,7 @@
 // The move animation's members, clone, step and end.
 #include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "PlatformLib/Animation/Cy_AnimationRows_p.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 
@@ -87,12 +87,12 @@ Cy_Rect Cy_MoveAnimation::Interpolate(const Cy_Rect& from, const Cy_Rect& to, do
 void Cy_MoveAnimation::MoveTarget(const Cy_Rect& rect)
 {
     Cy_Object* target = m_target.Get();
-    if (!target || !target->IsInstanceOf(Cy_Component::_TypeCode()))
+    if (!target)
         return;
-    auto* component = static_cast<Cy_Component*>(target);
-    component->SetInAnimation(1);
-    component->OnMovePosition(rect);
-    component->SetInAnimation(0);
+    const Cy_ComponentLookup& targets = Cy_ComponentLookup::Get();
+    targets.SetInAnimation(target, 1);
+    targets.MoveTo(target, rect);
+    targets.SetInAnimation(target, 0);
 }
 
 int Cy_MoveAnimation::DoMoveAnimation()

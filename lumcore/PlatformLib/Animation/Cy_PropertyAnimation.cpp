@@ -2,7 +2,7 @@
 // step and end.
 #include "lumcore/PlatformLib/Animation/Cy_PropertyAnimation.h"
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "PlatformLib/Animation/Cy_AnimationRows_p.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumbase/object/Cy_ExprObject.h"
@@ -18,14 +18,12 @@ using PA = Cy_PropertyAnimation;
 
 void Redraw(Cy_Object* target)
 {
-    if (target && target->IsInstanceOf(Cy_Component::_TypeCode()))
-        static_cast<Cy_Component*>(target)->Redraw(4);
+    Cy_ComponentLookup::Get().Redraw(target, 4, false);
 }
 
 void MarkInAnimation(Cy_Object* target, int on)
 {
-    if (target && target->IsInstanceOf(Cy_Component::_TypeCode()))
-        static_cast<Cy_Component*>(target)->SetInAnimation(on);
+    Cy_ComponentLookup::Get().SetInAnimation(target, on);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "PlatformLib/Animation/Cy_AnimationRows_p.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -398,13 +398,12 @@ int32_t Cy_TransitionAnimation::DoRun(Cy_Object* argument)
             ApplyItems(target);
         }
         canvas->BeginAnimation(this);
-        if (target->IsInstanceOf(Cy_Component::_TypeCode()))
-            if (Cy_Object* application = static_cast<Cy_Component*>(target.Get())->GetApplicationObject()) {
-                Cy_Variant enabled;
-                if (application->GetProperty(Cy_XString("enableanimation"), enabled) == 0 && !enabled.IsEmpty() &&
-                    !enabled.ToBoolean())
-                    DoStop(target);
-            }
+        if (Cy_Object* application = Cy_ComponentLookup::Get().GetApplicationObject(target)) {
+            Cy_Variant enabled;
+            if (application->GetProperty(Cy_XString("enableanimation"), enabled) == 0 && !enabled.IsEmpty() &&
+                !enabled.ToBoolean())
+                DoStop(target);
+        }
     }
     FreeSnapshots();
     return 0;

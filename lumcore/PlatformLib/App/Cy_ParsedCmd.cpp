@@ -11,7 +11,6 @@
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include <algorithm>
-#include <atomic>
 #include <limits>
 #include <string>
 #include <vector>
@@ -25,8 +24,6 @@ using Cy_ProfileFile::FolderOf;
 using Cy_ProfileFile::kRootName;
 using Cy_ProfileFile::SystemPathOf;
 using ProfileLock = Cy_ProfileFile::Lock;
-
-std::atomic<int32_t> g_mobileDevice{0};
 
 int32_t Saturate(int64_t value)
 {
@@ -49,12 +46,12 @@ Cy_ParsedCmd::~Cy_ParsedCmd() = default;
 
 int32_t Cy_ParsedCmd::IsMobileDevice()
 {
-    return g_mobileDevice.load();
+    return Cy_SystemUtil::IsMobileDevice();
 }
 
 void Cy_ParsedCmd::SetMobileDevice(int32_t flag)
 {
-    g_mobileDevice.store(flag);
+    Cy_SystemUtil::SetMobileDevice(flag);
 }
 
 Cy_XString Cy_ParsedCmd::GetSettingXMLPath()

@@ -8,9 +8,9 @@
 #include "PlatformLib/Canvas/Cy_CanvasLinks_p.h"
 #include "lumcore/PlatformLib/Animation/Cy_AnimationManager.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/Canvas/Cy_CanvasEffect.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_GeometryObjects.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
@@ -261,37 +261,29 @@ void Cy_Canvas::ForgetParentLinks()
 
 void Cy_Canvas::AttachObject(Cy_Object* object)
 {
-    m_attachedObject = object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? object : nullptr;
+    m_attachedObject = Cy_ComponentLookup::Get().IsComponent(object) ? object : nullptr;
 }
 
 Cy_Component* Cy_Canvas::GetComponent() const
 {
-    if (!m_attachedObject || !m_attachedObject->IsInstanceOf(Cy_Component::_TypeCode()))
-        return nullptr;
-    Cy_Component* own = static_cast<Cy_Component*>(m_attachedObject)->GetComponent();
-    // Mostly the attached component is its own: its type is known already.
-    if (own == m_attachedObject)
-        return own;
-    return own && own->IsInstanceOf(Cy_Component::_TypeCode()) ? own : nullptr;
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+    return components.IsComponent(m_attachedObject) ? components.OwnComponent(m_attachedObject) : nullptr;
 }
 
 Cy_CanvasOwner* Cy_Canvas::GetCanvasOwner() const
 {
-    Cy_Component* component = GetComponent();
-    return component ? component->GetCanvasOwner() : nullptr;
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+    return components.OwnerOf(components.AsObject(GetComponent()));
 }
 
 Cy_CanvasOwner* Cy_Canvas::GetAttachedCanvasOwner() const
 {
-    Cy_Object* object = m_attachedObject;
-    return object && object->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(object)->GetCanvasOwner()
-                                                                     : nullptr;
+    return Cy_ComponentLookup::Get().OwnerOf(m_attachedObject);
 }
 
 Cy_PlatformGlobal* Cy_Canvas::GetPlatformGlobal() const
 {
-    Cy_Component* component = GetComponent();
-    return component ? component->GetPlatformGlobal() : nullptr;
+    return Cy_ComponentLookup::Get().PlatformGlobalOf(GetComponent());
 }
 
 Cy_ContainerCanvas* Cy_Canvas::ContainerCanvas()

@@ -13,7 +13,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_AnimationManager.h"
 #include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <atomic>
@@ -52,7 +52,7 @@ int32_t Cy_Canvas::BeginAnimation(Cy_Animation* animation)
     Cy_Variant target;
     clone->GetTargetComp(&target);
     if (target.Deref().IsEmpty())
-        clone->SetTarget(GetComponent());
+        clone->SetTarget(Cy_ComponentLookup::Get().AsObject(GetComponent()));
     if (!m_ownBitmap)
         SetHasOwnBitmap(1);
     clone->SetOwnBitmapFlag(1);

@@ -10,8 +10,8 @@
 
 #include "PlatformLib/Canvas/Cy_CanvasLinks_p.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Input/Cy_InputController.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -217,8 +217,8 @@ int32_t g_focusNesting = 0;
 
 bool HoldsCreationObject(const Cy_Canvas* canvas)
 {
-    const Cy_Component* component = canvas ? canvas->GetComponent() : nullptr;
-    return component && component->GetCreateObject();
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+    return canvas && components.HoldsCreationObject(components.AsObject(canvas->GetComponent()));
 }
 
 // CanAcceptFocus of every parent, in one walk: a parent hidden or disabled
@@ -434,8 +434,7 @@ Cy_Canvas* Cy_Canvas::SetFocus(int focusSelf)
     while (oldChain.GetCount() > 0 && newChain.GetCount() > 0 &&
            ChainAt(oldChain, oldChain.GetCount() - 1) == ChainAt(newChain, newChain.GetCount() - 1)) {
         Cy_Canvas* shared = ChainAt(newChain, newChain.GetCount() - 1);
-        Cy_Component* component = shared->GetComponent();
-        if (component && component->CanHaveContainerOnlyFocus() && g_focusChanging)
+        if (Cy_ComponentLookup::Get().CanHaveContainerOnlyFocus(shared->GetComponent()) && g_focusChanging)
             SendWindowMessage(shared, CYWM_SETFOCUS, 2, arguments, nullptr);
         oldChain.DropOutermost();
         newChain.DropOutermost();
@@ -523,8 +522,7 @@ int Cy_Canvas::ReleaseCapture()
     }
     ::ReleaseCapture();
     if (Cy_Canvas* dialog = m_capturingDialog) {
-        if (Cy_Component* component = dialog->GetComponent())
-            component->SetMouseCursor(-9, nullptr);
+        Cy_ComponentLookup::Get().ResetMouseCursor(dialog->GetComponent());
         dialog->SetCapture();
     }
     return 1;

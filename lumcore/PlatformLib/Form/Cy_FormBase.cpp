@@ -8,13 +8,14 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformEventHandler.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
@@ -212,7 +213,7 @@ int Cy_FormBase::GetChildCount() const
 
 Cy_Object* Cy_FormBase::GetGlobalObject() const
 {
-    return m_platformGlobal.Get();
+    return Cy_PlatformGlobalCast::AsObject(m_platformGlobal.Get());
 }
 
 Cy_PlatformGlobal* Cy_FormBase::GetSafePlatformGlobal()
@@ -249,11 +250,11 @@ Cy_FrameBase* Cy_FormBase::GetOwnerFrame(int searchUp)
 
 int Cy_FormBase::FindClassTypeCode(const Cy_XString& className)
 {
-    Cy_PlatformGlobal* global = m_platformGlobal.Get();
-    if (!global || className.IsEmpty())
+    Cy_ClassLookup* classes = Cy_ClassLookupOf(m_platformGlobal.Get());
+    if (!classes || className.IsEmpty())
         return kUnknownClassType;
     Cy_ClassObjectBase* classObject =
-        global->GetClassObjectManager().Request(className.GetString(), m_typeDefinitionName.GetString(), 0);
+        classes->GetClassObjectManager().Request(className.GetString(), m_typeDefinitionName.GetString(), 0);
     if (!classObject || (classObject->GetStatus() & kClassStatusNoComponent) ||
         !classObject->IsInstanceOf(Cy_ClassObject::_TypeCode()))
         return kUnknownClassType;

@@ -20,6 +20,7 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
@@ -842,7 +843,7 @@ private:
     };
     mutable VariableHit m_variableHits[16];
     Cy_XStrArray m_styleUrls;
-    Cy_ObjectPtrT<Cy_PlatformGlobal> m_platformGlobal;
+    Cy_PlatformGlobalRef m_platformGlobal;
     int32_t m_zoom = 0;
     Cy_XStrArray m_deniedAxNames;
     Cy_XStrArray m_deniedAxIds;

@@ -138,7 +138,7 @@ void Cy_FormBase::OnSystemErrorVA(const Cy_Object* source, int fire, int32_t cod
 void Cy_FormBase::OnSystemErrorMsg(const Cy_Object* source, int fire, int32_t code, const char*, int,
                                    Cy_XString text)
 {
-    if (!m_platformGlobal || m_platformGlobal->IsClosing())
+    if (!m_platformGlobal || m_platformGlobal.Get()->IsClosing())
         return;
     FireErrorText(source, fire, code, text, code <= 0 ? 1 : 2);
 }

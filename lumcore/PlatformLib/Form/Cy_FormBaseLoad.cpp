@@ -731,7 +731,7 @@ void Cy_FormBase::Finalize()
         // The share of the form's own type definition goes back, so the
         // last user of a definition unloads it.
         if (OwnsTypeDefinition() && !m_typeDefinitionName.IsEmpty())
-            (void)m_platformGlobal->ReleaseTypeDefinitionContext(m_typeDefinitionName);
+            (void)m_platformGlobal.Get()->ReleaseTypeDefinitionContext(m_typeDefinitionName);
         OwnsTypeDefinition() = 0;
     }
     m_ownerFrame = nullptr;

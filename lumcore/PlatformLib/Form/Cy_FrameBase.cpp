@@ -3,7 +3,7 @@
 // child frames by name, the owner chain and its windows, and closing.
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_CloseEventInfo.h"
@@ -88,8 +88,7 @@ int32_t Cy_FrameBase::OnCreate(Cy_Object* parent, Cy_XmlNode*, const Cy_Variant*
     if (argc < 1 || !args)
         return -1;
     Cy_Object* object = args[0].ToObject();
-    SetPlatformGlobal(object && object->IsInstanceOf("PlatformGlobal") ? static_cast<Cy_PlatformGlobal*>(object)
-                                                                        : nullptr);
+    SetPlatformGlobal(Cy_PlatformGlobalCast::FromObject(object));
     // A frame is styled by the application's sheets as well as its own.
     TakeApplicationStyleSheets(GetPlatformGlobal());
     if (parent) {
@@ -126,15 +125,14 @@ int32_t Cy_FrameBase::SetInit(const Cy_Variant* args, int argc, Cy_Variant&)
             // The application object answers the platform global it serves
             // as its run base.
             Cy_Object* held = base->GetRunBaseObject();
-            if (held && held->IsInstanceOf("PlatformGlobal"))
-                global = static_cast<Cy_PlatformGlobal*>(held);
+            global = Cy_PlatformGlobalCast::FromObject(held);
         } else if (base->IsInstanceOf("UserInstanceCreator")) {
             Cy_Object* form = base->GetParentObject();
             if (form && form->IsInstanceOf(Cy_FormBase::_TypeCode()))
                 global = static_cast<Cy_FormBase*>(form)->GetPlatformGlobal();
         }
         if (global)
-            list[0].SetObject(global, 0);
+            list[0].SetObject(Cy_PlatformGlobalCast::AsObject(global), 0);
     }
     (void)OnCreate(nullptr, nullptr, list, 1);
     (void)CreateComponentCanvas(this, nullptr, nullptr);
@@ -501,11 +499,11 @@ void Cy_FrameBase::EndWaitCursor(Cy_FormBase* form, Cy_FrameBase* frame)
 
 Cy_XString Cy_FrameBase::GetWaitingImage()
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (!global)
+    Cy_AppSettings* settings = Cy_AppSettingsOf(GetPlatformGlobal());
+    if (!settings)
         return Cy_XString("DEFAULT_WAITIMAGE");
     Cy_Variant image;
-    (void)global->ReadApplicationSetting("waitimage", image);
+    (void)settings->ReadApplicationSetting("waitimage", image);
     return image.IsEmptyOrNull() ? Cy_XString() : image.ToString();
 }
 

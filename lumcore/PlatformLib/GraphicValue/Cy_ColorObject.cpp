@@ -1,7 +1,7 @@
 // The script class "Color": its four byte properties and setColor.
 #include "lumcore/PlatformLib/GraphicValue/Cy_ColorObject.h"
 
-#include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_ColorTexts.h"
 
 #include <array>
 
@@ -78,23 +78,9 @@ int32_t Cy_ColorObject::set_a(const Cy_Variant& value)
 
 bool Cy_ColorObject::SetColorText(const Cy_XString& text)
 {
-    // The colour style value reads the same forms; system colour names take
-    // the scheme's colour, so what a script stores is a colour that draws.
-    // The value only parses.
-    const Cy_StyleScratchValues scratch;
-    Cy_Color parsed;
-    if (text.GetString()[0] == '#') {
-        if (!parsed.SetRGBAColor(text))
-            return false;
-    } else if (!parsed.SetNamedColor(text) && !parsed.SetSystemColor(text)) {
-        const int user = g_Enum_UserColor.Find(text);
-        if (user < 0)
-            return false;
-        color.SetValue(static_cast<uint32_t>(g_Enum_UserColor.GetAt(user)->value));
-        return true;
-    }
-    color = parsed.GetColorref();
-    return true;
+    // The style area reads the texts (see Cy_ColorTexts.h).
+    const Cy_ColorTexts* texts = Cy_ColorTexts::Find();
+    return texts && texts->ReadScriptColor(text, color);
 }
 
 int32_t Cy_ColorObject::method_setColor(const Cy_Variant* args, int argc, Cy_Variant& result)

@@ -7,7 +7,7 @@
 #include "lumbase/text/Cy_TextEscape.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "PlatformLib/GraphicValue/Cy_DecorateRuns_p.h"
-#include "lumcore/PlatformLib/Style/Cy_Color.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_ColorTexts.h"
 #include "lummempool/CyMemPool.h"
 
 #include <algorithm>
@@ -278,10 +278,13 @@ void ScanMarkup(const Cy_XString& markup, Cy_XString& text, std::vector<TagEvent
                     if (quoteEnd)
                         valueText.Set(quote + 1, int(quoteEnd - quote - 1));
                     Cy_Variant value;
-                    if (kind == Cy_DecoratedXString::KindColor || kind == Cy_DecoratedXString::KindOutlineColor)
-                        value = GetColorValueARGB(valueText);
-                    else
+                    if (kind == Cy_DecoratedXString::KindColor || kind == Cy_DecoratedXString::KindOutlineColor) {
+                        // The style area reads colour names (see Cy_ColorTexts.h).
+                        const Cy_ColorTexts* texts = Cy_ColorTexts::Find();
+                        value = texts ? texts->ReadColorARGB(valueText) : int32_t(-1);
+                    } else {
                         value = valueText;
+                    }
                     events->push_back({kind, 1, int(out.size()), value});
                 }
                 p = close + 1;

@@ -3,7 +3,6 @@
 #include "lumcore/PlatformLib/Image/Cy_ImageObject.h"
 
 #include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
-#include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
 #include "lumbase/text/Cy_Buffer.h"
 
 #include <algorithm>
@@ -27,6 +26,33 @@ bool HasPrefix(const Cy_XString& text, std::initializer_list<const char*> prefix
 bool IsBindingOrExpression(const Cy_XString& text)
 {
     return HasPrefix(text, {"bind:", "bind(", "expr:", "expr("});
+}
+
+// What the held item answers, through the access the Resource area
+// registered (Cy_ImageItemRef.h); a hold on nothing answers state 0, no
+// image and no name.
+int32_t ItemStatus(const Cy_ImageItemRef& item)
+{
+    const Cy_ImageItemAccess* access = Cy_ImageItemAccess::Find();
+    return item && access ? access->GetStatus(item.Get()) : 0;
+}
+
+void SetItemStatus(const Cy_ImageItemRef& item, int32_t status)
+{
+    if (const Cy_ImageItemAccess* access = Cy_ImageItemAccess::Find(); item && access)
+        access->SetStatus(item.Get(), status);
+}
+
+void* ItemImage(const Cy_ImageItemRef& item)
+{
+    const Cy_ImageItemAccess* access = Cy_ImageItemAccess::Find();
+    return item && access ? access->GetImage(item.Get()) : nullptr;
+}
+
+const char* ItemName(const Cy_ImageItemRef& item)
+{
+    const Cy_ImageItemAccess* access = Cy_ImageItemAccess::Find();
+    return item && access ? access->GetName(item.Get()) : nullptr;
 }
 
 }  // namespace
@@ -122,44 +148,45 @@ void* Cy_ImageObject::GetValue()
 {
     if (!m_item)
         return nullptr;
-    if (m_item->GetStatus() == 1)
-        return m_item->GetImage();
+    if (ItemStatus(m_item) == 1)
+        return ItemImage(m_item);
     // Not loaded yet: load the ID afresh (an empty ID empties the object).
     const Cy_XString id = m_id;
     m_id = Cy_XString();
     Load(id);
-    return m_item ? m_item->GetImage() : nullptr;
+    return ItemImage(m_item);
 }
 
 void* Cy_ImageObject::GetLoadedImage() const
 {
-    return m_item && m_item->GetStatus() == 1 ? m_item->GetImage() : nullptr;
+    return ItemStatus(m_item) == 1 ? ItemImage(m_item) : nullptr;
 }
 
 void Cy_ImageObject::SetImageItem(Cy_ImageResourceItem* item)
 {
     m_item = item;
     if (m_item)
-        m_url = Cy_XString(m_item->GetName());
+        m_url = Cy_XString(ItemName(m_item));
 }
 
 void Cy_ImageObject::SetImageIdx(void* image)
 {
     m_item.Release();
-    Cy_ImageResourceItem* item = new Cy_ImageResourceItem;
+    const Cy_ImageItemAccess* access = Cy_ImageItemAccess::Find();
+    Cy_ImageResourceItem* item = access ? access->MakeItem() : nullptr;
     if (!item) {
         Cy_ImageLoader::UnLoadImage(image);
         return;
     }
     m_item = item;
-    item->SetImage(image);
+    access->SetImage(item, image);
 }
 
 void Cy_ImageObject::SetLoadedImage(void* image)
 {
     SetImageIdx(image);
     if (image && m_item)
-        m_item->SetStatus(1);
+        SetItemStatus(m_item, 1);
 }
 
 void Cy_ImageObject::SetImageURL(const Cy_XString& url)
@@ -187,7 +214,7 @@ Cy_ImageObjectPtr Cy_ImageObject::SetImageID(const Cy_XString& id)
     if (m_id.GetLength() > 0) {
         LoadImageW();
         if (m_item)
-            m_url = Cy_XString(m_item->GetName());
+            m_url = Cy_XString(ItemName(m_item));
     }
     return Cy_ImageObjectPtr(this);
 }
@@ -216,7 +243,7 @@ int Cy_ImageObject::SetImageBuffer(const Cy_Buffer& data)
     Cy_ImageLoader::Shutdown();
     SetImageIdx(image);
     if (decoded && m_item)
-        m_item->SetStatus(1);
+        SetItemStatus(m_item, 1);
     return decoded;
 }
 

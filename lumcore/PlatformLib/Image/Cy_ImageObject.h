@@ -11,6 +11,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageItemRef.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
@@ -20,11 +21,9 @@
 class Cy_Buffer;
 class Cy_ImageObject;
 // The item lives with the resource managers, above this area; the object
-// only holds it, so its constructors and destructor are defined where the
-// item is known.
+// holds it through Cy_ImageItemRef.
 class Cy_ImageResourceItem;
 using Cy_ImageObjectPtr = Cy_ObjectPtrT<Cy_ImageObject>;
-using Cy_ImageResourceItemPtr = Cy_ObjectPtrT<Cy_ImageResourceItem>;
 
 class Cy_ImageObject : public Cy_Object {
     CY_DECLARE_CLASS_OBJECT(Cy_ImageObject)
@@ -91,7 +90,7 @@ public:
 protected:
     Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;
     Cy_Object* m_owner = nullptr;
-    Cy_ImageResourceItemPtr m_item;
+    Cy_ImageItemRef m_item;
     Cy_XString m_id;
     Cy_XString m_url;
     void* m_provider = nullptr;

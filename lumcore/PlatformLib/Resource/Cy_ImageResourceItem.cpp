@@ -3,6 +3,7 @@
 #include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
 
 #include "lumbase/io/Cy_Compress.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageItemRef.h"
 #include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
@@ -29,6 +30,22 @@ void* DecodeImage(const Cy_Buffer& body, const char* name)
     // nobody would own.
     return decoded ? image : Cy_ImageLoader::UnLoadImage(image);
 }
+
+// What the image objects of the Image area, which see the item only
+// declared, ask of it (Image/Cy_ImageItemRef.h).
+class ImageItemAccess final : public Cy_ImageItemAccess {
+public:
+    Cy_Object* AsObject(Cy_ImageResourceItem* item) const override { return item; }
+    Cy_ImageResourceItem* MakeItem() const override { return new Cy_ImageResourceItem; }
+    void* GetImage(const Cy_ImageResourceItem* item) const override { return item->GetImage(); }
+    void SetImage(Cy_ImageResourceItem* item, void* image) const override { item->SetImage(image); }
+    int32_t GetStatus(const Cy_ImageResourceItem* item) const override { return item->GetStatus(); }
+    void SetStatus(Cy_ImageResourceItem* item, int32_t status) const override { item->SetStatus(status); }
+    const char* GetName(const Cy_ImageResourceItem* item) const override { return item->GetName(); }
+};
+
+const ImageItemAccess g_imageItemAccess;
+[[maybe_unused]] const bool g_imageItemAccessRegistered = (Cy_ImageItemAccess::Register(&g_imageItemAccess), true);
 
 }  // namespace
 

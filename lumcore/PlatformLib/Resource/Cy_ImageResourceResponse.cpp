@@ -3,7 +3,7 @@
 #include "lumcore/PlatformLib/Resource/Cy_ImageResourceResponse.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 
 CY_IMPLEMENT_TYPE(Cy_ImageResourceResponse, Cy_ResourceResponse, "ImageResourceResponse")
 
@@ -39,8 +39,8 @@ int32_t Cy_ImageResourceResponse::OnEndResponse(Cy_ResponseItem* item)
         auto* image = static_cast<Cy_ImageResourceItem*>(GetItem());
         if (image && image->GetImage()) {
             m_image->SetImageItem(image);
-            if (m_redraw == 1 && m_component && m_component->IsInstanceOf(Cy_Component::_TypeCode()))
-                static_cast<Cy_Component*>(m_component.Get())->Redraw(4);
+            if (m_redraw == 1)
+                Cy_ComponentLookup::Get().Redraw(m_component.Get(), 4, false);
         } else {
             const Cy_FmtArg args[] = {Cy_FmtArg(GetUrl())};
             reporter->OnSystemError(0, kResourceCreationFailed, m_component.Get(), kUnit, __LINE__, args);

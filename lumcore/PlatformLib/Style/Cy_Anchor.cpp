@@ -1,7 +1,8 @@
 // The anchor value.
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
+#include "lumcore/PlatformLib/Style/Cy_PositionOwner.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 
 #include <span>
@@ -49,7 +50,7 @@ Cy_Anchor::~Cy_Anchor() = default;
 
 void Cy_Anchor::TakeOwner(Cy_VisualObject* owner)
 {
-    m_owner = owner && owner->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(owner) : nullptr;
+    m_owner = Cy_ComponentLookup::Get().ComponentOf(owner);
 }
 
 void Cy_Anchor::OnDestroy()
@@ -231,8 +232,8 @@ int32_t Cy_Anchor::SetSide(Side side, const Cy_Variant& value)
     CyNoteStyleValueChange();
     if (!loaded)
         return CY_STYLE_E_BADVALUE;
-    if (m_owner)
-        m_owner->ResetPosition2ByPosition();
+    if (Cy_PositionOwner* owner = Cy_ComponentLookup::Get().PositionOwnerOf(m_owner))
+        (void)owner->RebuildEdgesFromPixels();
     return 0;
 }
 

@@ -481,11 +481,38 @@ int32_t GetColorValueARGB(const char* text)
     return web ? web->value : SystemColorIndex(text, kSystemColorCountARGB);
 }
 
-Cy_XString GetRGBColorValue(uint32_t colorref)
-{
-    Cy_XString out;
-    out.Format("#%02x%02x%02xff", colorref & 0xFF, (colorref >> 8) & 0xFF, (colorref >> 16) & 0xFF);
-    return out;
-}
+namespace {
+
+// The colour texts of the graphic values below this area, read with the
+// tables above.
+class StyleColorTexts final : public Cy_ColorTexts {
+public:
+    bool ReadScriptColor(const Cy_XString& text, Cy_Colorref& out) const override
+    {
+        // The colour style value reads the same forms; system colour names
+        // take the scheme's colour, so what a script stores is a colour that
+        // draws. The value only parses.
+        const Cy_StyleScratchValues scratch;
+        Cy_Color parsed;
+        if (text.GetString()[0] == '#') {
+            if (!parsed.SetRGBAColor(text))
+                return false;
+        } else if (!parsed.SetNamedColor(text) && !parsed.SetSystemColor(text)) {
+            const int user = g_Enum_UserColor.Find(text);
+            if (user < 0)
+                return false;
+            out.SetValue(static_cast<uint32_t>(g_Enum_UserColor.GetAt(user)->value));
+            return true;
+        }
+        out = parsed.GetColorref();
+        return true;
+    }
+    int32_t ReadColorARGB(const char* text) const override { return GetColorValueARGB(text); }
+};
+
+const StyleColorTexts g_styleColorTexts;
+[[maybe_unused]] const bool g_styleColorTextsRegistered = (Cy_ColorTexts::Register(&g_styleColorTexts), true);
+
+}  // namespace
 
 CY_PUBLISH_CLASS(Style, 12, "Color", Cy_Color, 0x11, CY_CLASSGROUP_STYLEVALUE)

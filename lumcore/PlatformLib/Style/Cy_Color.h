@@ -12,6 +12,7 @@
 // same colour wins ("cyan" prints "aqua"). Name lookups are exact.
 #pragma once
 
+#include "lumcore/PlatformLib/GraphicValue/Cy_ColorTexts.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
@@ -44,9 +45,7 @@ int32_t GetColorValue(const char* text);
 // names in their standard spelling, the system colours up to INFOTEXT.
 int32_t GetColorValueARGB(const char* text);
 }
-// "#rrggbbff" of a colour reference (red in the low byte): the alpha is
-// never written.
-Cy_XString GetRGBColorValue(uint32_t colorref);
+// GetRGBColorValue, which writes "#rrggbbff", is in Cy_ColorTexts.h.
 
 class Cy_Color : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_Color)

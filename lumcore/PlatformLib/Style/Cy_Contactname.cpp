@@ -1,7 +1,7 @@
 // The contact name value.
 #include "lumcore/PlatformLib/Style/Cy_Contactname.h"
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 
 #include <cctype>
 #include <span>
@@ -76,7 +76,8 @@ Cy_Contactname::~Cy_Contactname() = default;
 
 void Cy_Contactname::TakeComponent(Cy_VisualObject* owner)
 {
-    m_component = owner && owner->IsInstanceOf(Cy_Component::_TypeCode()) ? owner : nullptr;
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+    m_component = components.AsObject(components.ComponentOf(owner));
 }
 
 // The component is taken first: the era then moves after the last change.

@@ -1,7 +1,7 @@
 // The expression value.
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 
 #include "lumbase/ScriptLib/Cy_ScriptBudget.h"
 
@@ -16,9 +16,9 @@ Cy_Expr::~Cy_Expr() = default;
 
 void Cy_Expr::TakeComponent(Cy_VisualObject* owner)
 {
-    m_component = owner && owner->IsInstanceOf(Cy_Component::_TypeCode())
-                      ? static_cast<Cy_Component*>(owner)->GetComponent()
-                      : nullptr;
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+    Cy_Component* component = components.ComponentOf(owner);
+    m_component = component ? components.OwnComponent(components.AsObject(component)) : nullptr;
 }
 
 void Cy_Expr::Init() {}
@@ -82,12 +82,14 @@ int32_t Cy_Expr::Save(Cy_XString& out, const Cy_XString&) const
 
 int32_t Cy_Expr::Execute(Cy_Object* scope, bool formScope, Cy_Variant& out)
 {
-    if (!m_parsed || !m_module || !m_component || m_component->IsDesign())
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+    if (!m_parsed || !m_module || !m_component || components.IsDesign(m_component))
         return -1;
+    Cy_Object* component = components.AsObject(m_component);
     if (formScope)
-        scope = m_component->GetBaseForm();
+        scope = components.BaseFormOf(component);
     const CyScriptStepScope budget(kStepBudget);
-    return m_module->ExecuteScript(scope, m_component, nullptr, nullptr, 0, out, CYEXPR_EXEC_NORMAL);
+    return m_module->ExecuteScript(scope, component, nullptr, nullptr, 0, out, CYEXPR_EXEC_NORMAL);
 }
 
 Cy_XString Cy_Expr::GetValueExec()

@@ -1,7 +1,7 @@
 // The location and coordinate values.
 #include "lumcore/PlatformLib/Style/Cy_Location.h"
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 
@@ -79,7 +79,7 @@ Cy_ScalarGroup::Cy_ScalarGroup(int count, Cy_VisualObject* owner) : m_count(coun
 
 void Cy_ScalarGroup::TakeOwner(Cy_VisualObject* owner)
 {
-    m_owner = owner && owner->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(owner) : nullptr;
+    m_owner = Cy_ComponentLookup::Get().ComponentOf(owner);
 }
 
 // The owner is taken first: the era then moves after the last change.

@@ -1,7 +1,7 @@
 // The picture value: one image tied to the component that shows it.
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/value/Cy_Variant.h"
 
@@ -22,9 +22,8 @@ constexpr std::span<const _MAP_OBJPROP_INFO> kNoProperties{};
 // What an image is loaded for when it is shown by object.
 Cy_Object* TargetOf(Cy_Object* object)
 {
-    if (object && object->IsInstanceOf(Cy_Component::_TypeCode()))
-        return static_cast<Cy_Component*>(object)->GetComponent();
-    return object;
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+    return components.IsComponent(object) ? components.AsObject(components.OwnComponent(object)) : object;
 }
 
 }  // namespace
@@ -33,8 +32,9 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_Picture, Cy_PropertyValue_Interface, kNoProperties, 
 
 Cy_Picture::Cy_Picture(Cy_VisualObject* owner) : m_image(new Cy_Image)
 {
-    if (owner && owner->IsInstanceOf(Cy_Component::_TypeCode()))
-        m_runBase = static_cast<Cy_Component*>(static_cast<Cy_Object*>(owner))->GetComponent();
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+    if (Cy_Component* component = components.ComponentOf(owner))
+        m_runBase = components.AsObject(components.OwnComponent(components.AsObject(component)));
     if (m_image) {
         m_image->SetDefault();
         m_image->SetOwner(m_runBase);
@@ -115,8 +115,7 @@ void Cy_Picture::SetTargetComp(Cy_Object* target)
 
 Cy_Component* Cy_Picture::GetTargetComp() const
 {
-    Cy_Object* target = m_image ? m_image->GetOwner() : nullptr;
-    return target && target->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(target) : nullptr;
+    return Cy_ComponentLookup::Get().AsComponent(m_image ? m_image->GetOwner() : nullptr);
 }
 
 void Cy_Picture::SetImage(const Cy_ImagePtr& image)
@@ -128,8 +127,8 @@ void Cy_Picture::SetImage(const Cy_ImagePtr& image)
 void Cy_Picture::SetImageObject(const Cy_ImagePtr& image)
 {
     SetImage(image);
-    if (Cy_Component* component = GetTargetComp())
-        component->Redraw(4);
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+    components.Redraw(components.AsObject(GetTargetComp()), 4, false);
 }
 
 void Cy_Picture::SetImageURL(const Cy_XString& url)

@@ -3,7 +3,7 @@
 #include "lumcore/PlatformLib/Touch/Cy_TouchGestureAnalyzer.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"
 #include "lumcore/PlatformLib/Touch/Cy_TouchGestureInfo.h"
 #include "lumcore/PlatformLib/Touch/Cy_TouchInput.h"
@@ -544,9 +544,7 @@ int Cy_TouchGestureAnalyzer::MatchGesture(const Cy_XString& text, int32_t id)
     }
 
     Cy_Object* target = m_target.Get();
-    if (!target || !target->IsInstanceOf("Component"))
-        return 0;
-    Cy_Canvas* canvas = static_cast<Cy_Component*>(target)->GetComponentCanvas();
+    Cy_Canvas* canvas = Cy_ComponentLookup::Get().CanvasOf(target);
     if (!canvas)
         return 0;
     std::vector<const Result*> oldestFirst(matched.rbegin(), matched.rend());

@@ -5,7 +5,6 @@
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
 #include "lumcore/PlatformLib/Util/Cy_Registry.h"
 #include "platform/window/WinFlash.h"
 #include "platform/window/WinUser.h"
@@ -132,9 +131,20 @@ Cy_XString Cy_SystemUtil::GetWaitCursorMessage()
     return WaitCursorText();
 }
 
+namespace {
+
+std::atomic<int32_t> g_mobileDevice{0};
+
+}  // namespace
+
 int Cy_SystemUtil::IsMobileDevice()
 {
-    return Cy_ParsedCmd::IsMobileDevice() ? 1 : 0;
+    return g_mobileDevice.load() ? 1 : 0;
+}
+
+void Cy_SystemUtil::SetMobileDevice(int32_t flag)
+{
+    g_mobileDevice.store(flag);
 }
 
 int Cy_SystemUtil::FlashWindow(HWND hwnd, int mode, int count, int interval)

@@ -102,7 +102,10 @@ public:
     static Cy_XString GetWaitCursorMessage();
     // 1 on a touch device, where a press captures the pointer without
     // taking the focus (the process-wide mark the -MM switch sets), else 0.
+    // The mark is kept here, below the command line that sets it, so the
+    // areas that ask need not see the command line.
     static int IsMobileDevice();
+    static void SetMobileDevice(int32_t flag);
 
     // Flashes a window to ask for the user's attention. mode: 0 count times
     // (count), 1 until stopped, 2 until the window comes to the front, 3

@@ -12,10 +12,10 @@
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumcore/PlatformLib/Accessibility/Cy_WinAccessible.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_PointerSettings.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Input/Cy_InputHandler.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
@@ -347,9 +347,8 @@ Cy_Canvas* Cy_Window::AttachCanvas(Cy_Canvas* canvas, int checkCreated)
     m_rootCanvas = canvas;
     if (!canvas)
         return nullptr;
-    if (Cy_Component* component = canvas->GetComponent())
-        if (Cy_PlatformGlobal* global = component->GetPlatformGlobal())
-            m_global = global;
+    if (Cy_PlatformGlobal* global = canvas->GetPlatformGlobal())
+        m_global = global;
     canvas->SetRootWindow(this);
     if (checkCreated) {
         if (Cy_Object* object = canvas->GetAttachedObject())
@@ -385,16 +384,14 @@ Cy_Object* Cy_Window::DetachObject()
 void Cy_Window::SetPlatformGlobal(Cy_PlatformGlobal* global)
 {
     if (!global && m_rootCanvas)
-        if (Cy_Component* component = m_rootCanvas->GetComponent())
-            global = component->GetPlatformGlobal();
+        global = m_rootCanvas->GetPlatformGlobal();
     m_global = global;
 }
 
 Cy_PlatformGlobal* Cy_Window::GetPlatformGlobal()
 {
     if (!m_global && m_rootCanvas)
-        if (Cy_Component* component = m_rootCanvas->GetComponent())
-            m_global = component->GetPlatformGlobal();
+        m_global = m_rootCanvas->GetPlatformGlobal();
     return m_global;
 }
 
@@ -1033,14 +1030,9 @@ LRESULT Cy_Window::OnGetObject(WPARAM wParam, LPARAM lParam, int& handled)
     const LONG id = static_cast<LONG>(lParam);
     if (id == OBJID_CLIENT) {
         Cy_Object* owner = m_rootCanvas ? m_rootCanvas->GetAttachedObject() : nullptr;
-        if (!owner || !owner->IsInstanceOf(Cy_Component::_TypeCode()))
+        Cy_Accessible* accessible = nullptr;
+        if (!Cy_ComponentLookup::Get().GetClientAccessible(owner, accessible))
             return 0;
-        auto* component = static_cast<Cy_Component*>(owner);
-        // A component that only wraps one nameless child leaves the window
-        // to the system's own object.
-        if (component->GetAccessibleChildCount() == 1 && component->GetAccessibleName(0).GetLength() == 0)
-            return 0;
-        Cy_Accessible* accessible = component->GetAccessible();
         const LRESULT result = CyLresultFromObject(accessible, wParam);
         if (accessible)
             accessible->Release();

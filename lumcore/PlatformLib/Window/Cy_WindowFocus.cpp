@@ -13,7 +13,7 @@
 
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "platform/window/WinUser.h"
 
@@ -84,11 +84,7 @@ void Cy_Window::OnWinKillFocus(HWND newFocus, int& handled)
     while (boundary->GetParent()) {
         // The canvas's own component: a sub-control answers its owner as
         // its component, and the owner was not the one made for another.
-        Cy_Object* attached = boundary->GetAttachedObject();
-        Cy_Component* component = attached && attached->IsInstanceOf(Cy_Component::_TypeCode())
-                                      ? static_cast<Cy_Component*>(attached)
-                                      : nullptr;
-        if (!component || !component->GetCreateObject())
+        if (!Cy_ComponentLookup::Get().HoldsCreationObject(boundary->GetAttachedObject()))
             break;
         boundary = boundary->GetParent();
     }
