@@ -11,6 +11,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ChartTitle, Cy_Component, 0, 1)
@@ -75,10 +76,10 @@ const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChartTitle>::properties[33] = {
 
 // The title has no statuses or pseudo states of its own.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartTitle>::status[1] = {
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kEnd,
 };
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartTitle>::pseudo[1] = {
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kEnd,
 };
 
 // The title adds no methods: its method map is the component's.

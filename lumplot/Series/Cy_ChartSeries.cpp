@@ -13,6 +13,7 @@
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_VariantOps.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
@@ -192,20 +193,20 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ChartSeries>::methods[6] = {
 };
 
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartSeries>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kFocused,
+    cy_status_rows::kMouseOver,
+    cy_status_rows::kSelected,
+    cy_status_rows::kDisabled,
+    cy_status_rows::kEnd,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartSeries>::pseudo[6] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
-    {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kFocused,
+    cy_pseudo_rows::kMouseOver,
+    cy_pseudo_rows::kPushed,
+    cy_pseudo_rows::kSelected,
+    cy_pseudo_rows::kDisabled,
+    cy_pseudo_rows::kEnd,
 };
 
 // The properties and methods merge with the component's.

@@ -2,16 +2,10 @@
 // objects of their own: the band asks them for a child's role and the
 // cell names itself by the band it belongs to.
 #include "lumsheet/Core/Cy_Grid.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <cstdio>
 #include <strings.h>
-
-namespace {
-
-constexpr int kRoleCell = 29;
-constexpr int kRoleStaticText = 41;
-
-}  // namespace
 
 int Cy_RawCell::GetAccessibleRole(int) { return kRoleCell; }
 

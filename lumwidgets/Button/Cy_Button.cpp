@@ -22,6 +22,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <iterator>
 
@@ -37,7 +39,6 @@ namespace {
 // Accessibility events and states the button reports.
 constexpr uint32_t kEventStateChange = 0x800A;
 constexpr uint32_t kEventNameChange = 0x800C;
-constexpr int kRolePushButton = 43;
 constexpr int kStatePressed = 0x8;
 constexpr int kStateDefault = 0x100;
 
@@ -118,20 +119,20 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Button>::methods[8] = {
 
 // Sorted by name in place on first use; the empty row is the normal state.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Button>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kFocused,
+    cy_status_rows::kMouseOver,
+    cy_status_rows::kSelected,
+    cy_status_rows::kDisabled,
+    cy_status_rows::kEnd,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Button>::pseudo[6] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
-    {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kFocused,
+    cy_pseudo_rows::kMouseOver,
+    cy_pseudo_rows::kPushed,
+    cy_pseudo_rows::kSelected,
+    cy_pseudo_rows::kDisabled,
+    cy_pseudo_rows::kEnd,
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Button, Cy_Component, Cy_ScriptTable<Cy_Button>::properties,

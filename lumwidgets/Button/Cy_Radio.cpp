@@ -30,6 +30,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Cy_ExprDataset.h"
 
@@ -40,8 +42,6 @@ Cy_EnumInfo g_Enum_RadioDirection(2, "horizontal", 0, 0, "vertical", 1, 0);
 namespace {
 
 constexpr uint32_t kEventFocus = 0x8005;
-constexpr int kRoleRadioButton = 45;
-constexpr int kRoleStaticText = 43;
 constexpr int kStateChecked = 0x10;
 constexpr int kNotReadonly = 131;
 // A dataset definition given as text is read only up to this size.
@@ -180,21 +180,21 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Radio>::methods[5] = {
 
 // Sorted by name in place on first use; the empty row ends each table.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Radio>::status[5] = {
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mousemove"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kDisabled,
+    cy_status_rows::kFocused,
+    cy_status_rows::kMouseMove,
+    cy_status_rows::kSelected,
+    cy_status_rows::kEnd,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Radio>::pseudo[7] = {
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
-    {{CY_MAP_PSEUDO, "readonly"}, 0, 20, 1, "readonly"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kDisabled,
+    cy_pseudo_rows::kFocused,
+    cy_pseudo_rows::kMouseOver,
+    cy_pseudo_rows::kSelected,
+    cy_pseudo_rows::kPushed,
+    cy_pseudo_rows::kReadOnly,
+    cy_pseudo_rows::kEnd,
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Radio, Cy_Component, Cy_ScriptTable<Cy_Radio>::properties,
@@ -899,7 +899,7 @@ CY_DEFINE_RADIO_ITEM_ACCESSORS(itemaccessibility, itemaccessibility, ItemAccessi
 
 int Cy_Radio::GetAccessibleRole(int)
 {
-    return GetAccessibleEnable() != 1 ? kRoleStaticText : kRoleRadioButton;
+    return GetAccessibleEnable() != 1 ? kRolePushButton : kRoleRadioButton;
 }
 
 int Cy_Radio::GetAccessibleChildCount()

@@ -29,6 +29,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 
 #include <algorithm>
 #include <iterator>
@@ -189,19 +190,19 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TabComponent>::methods[23] = {
 
 // Sorted by name in place on first use; the empty row ends each table.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_TabComponent>::status[5] = {
-    {{CY_MAP_STATUS, "enabled"}, 22, 1, 1, "enable status"},
-    {{CY_MAP_STATUS, "disabled"}, 22, 2, 1, "disable status"},
-    {{CY_MAP_STATUS, "focused"}, 22, 12, 1, "focus status"},
-    {{CY_MAP_STATUS, "unfocused"}, 22, 13, 1, "unfocus status"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kPageEnabled,
+    cy_status_rows::kPageDisabled,
+    cy_status_rows::kPageFocused,
+    cy_status_rows::kPageUnfocused,
+    cy_status_rows::kEnd,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_TabComponent>::pseudo[5] = {
-    {{CY_MAP_PSEUDO, "disabled"}, 23, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "focused"}, 23, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 23, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "selected"}, 23, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kPageDisabled,
+    cy_pseudo_rows::kPageFocused,
+    cy_pseudo_rows::kPageMouseOver,
+    cy_pseudo_rows::kPageSelected,
+    cy_pseudo_rows::kEnd,
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_TabComponent, Cy_FormBase, Cy_ScriptTable<Cy_TabComponent>::properties,

@@ -9,6 +9,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 
 namespace cy_display_rows {
 
@@ -52,13 +53,9 @@ inline constexpr _MAP_OBJPROP_INFO kOnClickRow = Row<CyReadEvent<&Cy_Component::
         cy_display_rows::DragRow<&Cy_Component::ondrop, "ondrop">()
 
 // Status rows: focused, mouseover, selected, disabled, and the end row.
-#define CY_DISPLAY_STATUS_ROWS                                  \
-    {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},         \
-        {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"}, \
-        {{CY_MAP_STATUS, "selected"}, 0x157c4, 14, 1, "select"},     \
-        {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"}, {{CY_MAP_STATUS, ""}, 0, 0, 0, ""}
+#define CY_DISPLAY_STATUS_ROWS                                                                                  \
+    cy_status_rows::kFocused, cy_status_rows::kMouseOver, cy_status_rows::kSelected, cy_status_rows::kDisabled, \
+        cy_status_rows::kEnd
 
 // Pseudo-class rows: mouseover, disabled, and the end row.
-#define CY_DISPLAY_PSEUDO_ROWS                                     \
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},            \
-        {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"}, {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""}
+#define CY_DISPLAY_PSEUDO_ROWS cy_pseudo_rows::kMouseOver, cy_pseudo_rows::kDisabled, cy_pseudo_rows::kEnd

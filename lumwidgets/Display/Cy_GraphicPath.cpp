@@ -17,6 +17,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_PathData.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_GraphicPath, Cy_Component, 0, 1)
 
@@ -26,7 +27,6 @@ namespace {
 
 using namespace cy_widget_style_rows;
 
-constexpr int kRoleDiagram = 53;
 constexpr uint32_t kOwnRow = 0x2000;
 constexpr int kBevel = 2, kFlat = 0;
 

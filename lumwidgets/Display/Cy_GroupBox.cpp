@@ -25,6 +25,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_GroupBox, Cy_Component, 0, 1)
 
@@ -38,7 +40,6 @@ namespace {
 using namespace cy_widget_style_rows;
 using namespace cy_widget_events;
 
-constexpr int kRoleGrouping = 20;
 constexpr uint32_t kDesignRow = 0x80;
 constexpr uint32_t kDesignStyleRow = 0x88;
 constexpr int32_t kEffectType = 111;
@@ -132,15 +133,15 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_GroupBox>::properties[24] = {
 
 // Sorted by name in place on first use; the empty row is the normal state.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_GroupBox>::status[3] = {
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kMouseOver,
+    cy_status_rows::kDisabled,
+    cy_status_rows::kEnd,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_GroupBox>::pseudo[3] = {
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kMouseOver,
+    cy_pseudo_rows::kDisabled,
+    cy_pseudo_rows::kEnd,
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_GroupBox, Cy_Component, Cy_ScriptTable<Cy_GroupBox>::properties,

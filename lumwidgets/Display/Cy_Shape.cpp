@@ -15,6 +15,7 @@
 #include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Shape, Cy_Component, 0, 1)
 
@@ -29,7 +30,6 @@ namespace {
 using namespace cy_widget_style_rows;
 using namespace cy_shape_draw;
 
-constexpr int kRoleDiagram = 53;
 constexpr uint32_t kValueRow = 0x2000;
 // The bound keywords as the style value reads them.
 const Cy_StyleEnumInfo kBoundKeywords{{"clip", 0, 0}, {"noclip", 1, 0}, {"inside", 2, 1}};

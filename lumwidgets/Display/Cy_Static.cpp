@@ -21,6 +21,8 @@
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <cstring>
 #include <type_traits>
@@ -29,7 +31,6 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_Static, Cy_Component, 0, 1)
 
 namespace {
 
-constexpr int kRoleStaticText = 41;
 
 enum : int32_t {
     kCategoryState = 1,
@@ -111,15 +112,15 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Static>::properties[16] = {
 
 // Sorted by name in place on first use; the empty row is the normal state.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Static>::status[3] = {
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kMouseOver,
+    cy_status_rows::kDisabled,
+    cy_status_rows::kEnd,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Static>::pseudo[3] = {
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kMouseOver,
+    cy_pseudo_rows::kDisabled,
+    cy_pseudo_rows::kEnd,
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Static, Cy_Component, Cy_ScriptTable<Cy_Static>::properties, {})

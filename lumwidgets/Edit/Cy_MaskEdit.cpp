@@ -14,6 +14,7 @@
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <cmath>
 #include <string>
@@ -28,8 +29,6 @@ constexpr uint32_t kToolFlag2000 = 0x2000;
 constexpr uint32_t kToolFlag80 = 0x80;
 constexpr int32_t kCodeInteger = 0, kCodeText = 1, kCodeBoolean = 2, kCodeColor = 9, kCodeKeyword = 21,
                   kCodeLineType = 100;
-constexpr int kRoleStaticText = 41;
-constexpr int kRoleEditableText = 42;
 
 template <auto Slot, CyName Name>
 constexpr _MAP_OBJPROP_INFO FlaggedEventRow(const char* signature)
@@ -269,7 +268,7 @@ int Cy_MaskEdit::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int Cy_MaskEdit::GetAccessibleRole(int)
 {
-    return !m_keyNavigation && !RequestOperationChildCtrl(this, 1) ? kRoleEditableText : kRoleStaticText;
+    return !m_keyNavigation && !RequestOperationChildCtrl(this, 1) ? kRoleText : kRoleStaticText;
 }
 
 // --- the value ---------------------------------------------------------------------------------

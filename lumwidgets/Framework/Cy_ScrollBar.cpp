@@ -13,6 +13,7 @@
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
@@ -110,10 +111,10 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[] = {
 };
 
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ScrollBar>::statusRows[5] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, kPseudoFocused, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, kPseudoMouseOver, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, kPseudoDisabled, 1, "disable"},
+    cy_status_rows::kFocused,
+    cy_status_rows::kMouseOver,
+    cy_status_rows::kSelected,
+    cy_status_rows::kDisabled,
     {},
 };
 

@@ -21,6 +21,8 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <cstring>
@@ -161,18 +163,18 @@ struct Cy_ScriptTable<Cy_Menu> {
     // Sorted by name in place on first use; the empty row is the normal
     // state.
     static inline _MAP_OBJSTATUS_INFO status[5] = {
-        {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-        {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},
-        {{CY_MAP_STATUS, "mousemove"}, 0x157c7, 17, 1, "mouseover"},
-        {{CY_MAP_STATUS, "selected"}, 0x157c4, 14, 1, "select"},
-        {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+        cy_status_rows::kDisabled,
+        cy_status_rows::kFocused,
+        cy_status_rows::kMouseMove,
+        cy_status_rows::kSelected,
+        cy_status_rows::kEnd,
     };
     static inline _MAP_OBJPSEUDO_INFO pseudo[5] = {
-        {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-        {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-        {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-        {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-        {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+        cy_pseudo_rows::kDisabled,
+        cy_pseudo_rows::kFocused,
+        cy_pseudo_rows::kMouseOver,
+        cy_pseudo_rows::kSelected,
+        cy_pseudo_rows::kEnd,
     };
 };
 
@@ -537,8 +539,6 @@ int32_t Cy_Menu::OnRequestRefStyleValue(const Cy_Object* requester, const Cy_XSt
 
 namespace {
 
-constexpr int kRoleMenuBar = 2;
-constexpr int kRoleMenuItem = 12;
 constexpr int kStateUnavailable = 0x1;
 constexpr int kStateSelectable = 0x200000;
 constexpr int kStateHasPopup = 0x40000000;

@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <type_traits>
@@ -325,8 +326,6 @@ int Cy_PopupMenu::NextItem(int row) const
 
 namespace {
 
-constexpr int kRoleMenuPopup = 11;
-constexpr int kRoleMenuItem = 12;
 constexpr int kStateUnavailable = 0x1;
 constexpr int kStateSelectable = 0x200000;
 constexpr int kStateHasPopup = 0x40000000;

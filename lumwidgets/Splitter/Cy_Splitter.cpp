@@ -19,6 +19,8 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <cstring>
 #include <strings.h>
@@ -37,7 +39,6 @@ constexpr uint32_t kHiddenRow = 0x80;
 constexpr uint32_t kStyleRow = 0x8;
 constexpr int32_t kWrongArguments = static_cast<int32_t>(0x8500012bu);
 constexpr int32_t kOutOfRange = 0x05000003;
-constexpr int kRoleSeparator = 21;
 constexpr int kCursorSizeWE = 32644;
 constexpr int kCursorSizeNS = 32645;
 
@@ -132,14 +133,14 @@ struct Cy_ScriptTable<Cy_Splitter> {
     // Sorted by name in place on first use; the empty row is the normal
     // state.
     static inline _MAP_OBJSTATUS_INFO status[3] = {
-        {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-        {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-        {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+        cy_status_rows::kMouseOver,
+        cy_status_rows::kDisabled,
+        cy_status_rows::kEnd,
     };
     static inline _MAP_OBJPSEUDO_INFO pseudo[3] = {
-        {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-        {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-        {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+        cy_pseudo_rows::kMouseOver,
+        cy_pseudo_rows::kDisabled,
+        cy_pseudo_rows::kEnd,
     };
 };
 
