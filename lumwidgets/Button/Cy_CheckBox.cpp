@@ -55,10 +55,6 @@ using namespace cy_widget_style_rows;
 
 }  // namespace
 
-#define CY_CHECKBOX_STYLE_ROW(name, typeCode, typeName, defaultText, help, support, values)                     \
-    Row<&Cy_CheckBox::get_##name, &Cy_CheckBox::set_##name>(#name, kStyleRow, typeCode, typeName, defaultText, \
-                                                            kCategoryStyle, help, support, values)
-
 template <>
 struct Cy_ScriptTable<Cy_CheckBox> {
     static const _MAP_OBJPROP_INFO properties[28];
@@ -72,32 +68,36 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_CheckBox>::properties[28] = {
                                                                   "TabOrder Property", 1),
     Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
                                                                 "TabStop Property", 1),
-    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property",
-                                                          1),
+    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property", 1),
     Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property", 1),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
-        "focusborder", kStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", kStyleRow, 100, "LineType", "",
+                                                                        kCategoryStyle, "FocusBorder Property", 0),
     Row<&Cy_CheckBox::get_text, &Cy_CheckBox::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property", 1),
-    Row<&Cy_CheckBox::get_value, &Cy_CheckBox::set_value>("value", 0, 5, "", "false", kCategoryText,
-                                                          "Value Property", 1),
+    Row<&Cy_CheckBox::get_value, &Cy_CheckBox::set_value>("value", 0, 5, "", "false", kCategoryText, "Value Property",
+                                                          1),
     Row<&Cy_CheckBox::get_truevalue, &Cy_CheckBox::set_truevalue>("truevalue", 0, 5, "", "", kCategoryText,
                                                                   "TrueValue Property", 1),
     Row<&Cy_CheckBox::get_falsevalue, &Cy_CheckBox::set_falsevalue>("falsevalue", 0, 5, "", "", kCategoryText,
                                                                     "FalseValue Property", 1),
     Row<&Cy_CheckBox::get_readonly, &Cy_CheckBox::set_readonly>("readonly", 0, 2, "", "false", kCategoryBehaviour,
                                                                 "Readonly Property", 1),
-    CY_CHECKBOX_STYLE_ROW(buttonimage, 7, "Picture", "", "Button Image Property", 1, nullptr),
-    CY_CHECKBOX_STYLE_ROW(buttonalign, 100, "Align", "left", "Button Align Property", 1, nullptr),
-    CY_CHECKBOX_STYLE_ROW(textpadding, 100, "Padding", "8 2 8 2", "Text Padding Property", 1, nullptr),
-    CY_CHECKBOX_STYLE_ROW(buttonborder, 100, "Border", "1px solid black", "Button Border Property", 2, nullptr),
-    CY_CHECKBOX_STYLE_ROW(buttonbordertype, 100, "BorderType", "normal", "Button Border Type Property", 2,
-                          nullptr),
-    CY_CHECKBOX_STYLE_ROW(buttonsize, 0, "Scalar", "13", "ButtonSize Property", 1, &g_Unit_Size),
-    CY_CHECKBOX_STYLE_ROW(buttonbackground, 100, "Background", "#00000000", "Button Background Property", 2,
-                          nullptr),
-    CY_CHECKBOX_STYLE_ROW(buttongradation, 100, "Gradations", "", "Button Gradation Property", 1, nullptr),
-    CY_CHECKBOX_STYLE_ROW(buttonbackgroundimagemode, 21, "Enum", "single", "ButtonBackgroundImageMode Property", 1,
-                          &g_Enum_BackgroundImageMode),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttonimage, 7, "Picture", "", "Button Image Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttonalign, 100, "Align", "left", "Button Align Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, textpadding, 100, "Padding", "8 2 8 2", "Text Padding Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttonborder, 100, "Border", "1px solid black",
+                    "Button Border Property", 2, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttonbordertype, 100, "BorderType", "normal",
+                    "Button Border Type Property", 2, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttonsize, 0, "Scalar", "13", "ButtonSize Property", 1,
+                    &g_Unit_Size),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttonbackground, 100, "Background", "#00000000",
+                    "Button Background Property", 2, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttongradation, 100, "Gradations", "", "Button Gradation Property",
+                    1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttonbackgroundimagemode, 21, "Enum", "single",
+                    "ButtonBackgroundImageMode Property", 1, &g_Enum_BackgroundImageMode),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
     EventRow<&Cy_Component::onclick, "onclick">("onclick(obj:Object, e:lumetra.ClickEventInfo)"),
@@ -108,8 +108,6 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_CheckBox>::properties[28] = {
     EventRow<&Cy_CheckBox::canchange, "canchange">("canchange( obj:Object, e:lumetra.ChangeEventInfo )"),
     EventRow<&Cy_CheckBox::onchanged, "onchanged">("onchanged(obj:Object,e:lumetra.CheckBoxChangeEventInfo)"),
 };
-
-#undef CY_CHECKBOX_STYLE_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_CheckBox>::methods[3] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0),

@@ -81,10 +81,6 @@ constexpr _MAP_OBJPROP_INFO DragRow(const char* signature)
 
 }  // namespace
 
-#define CY_GROUPBOX_STYLE_ROW(name, typeCode, typeName, defaultText, help, support, values)                     \
-    Row<&Cy_GroupBox::get_##name, &Cy_GroupBox::set_##name>(#name, kStyleRow, typeCode, typeName, defaultText, \
-                                                            kCategoryStyle, help, support, values)
-
 template <>
 struct Cy_ScriptTable<Cy_GroupBox> {
     static const _MAP_OBJPROP_INFO properties[24];
@@ -102,20 +98,27 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_GroupBox>::properties[24] = {
     Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property", 1),
     Row<&Cy_GroupBox::get_titlealign, &Cy_GroupBox::set_titlealign>(
         "titlealign", 0, 21, "Enum", "topleft", kCategoryText, "Title Align Property", 1, &g_Enum_TitleAlign),
-    CY_GROUPBOX_STYLE_ROW(titleimage, 7, "Picture", "", "Title Image Property", 1, nullptr),
-    CY_GROUPBOX_STYLE_ROW(titleimagealign, 100, "ImageTextAlign", "", "Title Image Align Property", 1, nullptr),
-    CY_GROUPBOX_STYLE_ROW(titleimagepadding, 100, "Padding", "", "Title Image Padding Property", 0, nullptr),
-    CY_GROUPBOX_STYLE_ROW(titlebackground, 100, "Background", "", "Title Background Property", 2, nullptr),
-    CY_GROUPBOX_STYLE_ROW(titlegradation, 100, "Gradations", "", "Title Gradation Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titleimage, 7, "Picture", "", "Title Image Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titleimagealign, 100, "ImageTextAlign", "",
+                    "Title Image Align Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titleimagepadding, 100, "Padding", "",
+                    "Title Image Padding Property", 0, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titlebackground, 100, "Background", "", "Title Background Property",
+                    2, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titlegradation, 100, "Gradations", "", "Title Gradation Property",
+                    1, nullptr),
     Row<&Cy_GroupBox::get_titleimgoutsize, &Cy_GroupBox::set_titleimgoutsize>(
         "titleimgoutsize", 0xa0, 0, "", "1", kCategoryText, "Title Imageout Limit Property", 0),
-    CY_GROUPBOX_STYLE_ROW(titlepadding, 100, "Padding", "", "Title Padding Property", 1, nullptr),
-    CY_GROUPBOX_STYLE_ROW(titlepadding, 100, "Padding", "", "Title Padding Property", 1, nullptr),
-    CY_GROUPBOX_STYLE_ROW(titleview, 21, "Enum", "horizontal", "Title View Property", 0, &g_Enum_TitleView),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titlepadding, 100, "Padding", "", "Title Padding Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titlepadding, 100, "Padding", "", "Title Padding Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titleview, 21, "Enum", "horizontal", "Title View Property", 0,
+                    &g_Enum_TitleView),
     Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
         "focusborder", kDesignStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
-    Row<&Cy_Component::get_align, &Cy_Component::set_align>("align", kDesignStyleRow, 100, "Align", "",
-                                                            kCategoryStyle, "Align Property", 0),
+    Row<&Cy_Component::get_align, &Cy_Component::set_align>("align", kDesignStyleRow, 100, "Align", "", kCategoryStyle,
+                                                            "Align Property", 0),
     Row<&Cy_Component::get_padding, &Cy_Component::set_padding>("padding", kDesignStyleRow, 100, "Padding", "",
                                                                 kCategoryStyle, "Padding Property", 0),
     Row<&Cy_Component::get_bindgestureset, &Cy_Component::set_bindgestureset>(
@@ -128,8 +131,6 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_GroupBox>::properties[24] = {
     DragRow<&Cy_Component::ondragleave, "ondragleave">("ondragleave( obj:Object, e:lumetra.DragEventInfo )"),
     DragRow<&Cy_Component::ondrop, "ondrop">("ondrop( obj:Object, e:lumetra.DragEventInfo )"),
 };
-
-#undef CY_GROUPBOX_STYLE_ROW
 
 // Sorted by name in place on first use; the empty row is the normal state.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_GroupBox>::status[3] = {

@@ -4,6 +4,7 @@
 // Cy_ProgressBarInput.cpp, painting in Cy_ProgressBarPaint.cpp.
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 
 #include "lumwidgets/Display/Cy_ShapeDraw.h"
@@ -30,7 +31,6 @@ Cy_EnumInfo g_Enum_ProgressBarType(2, "normal", 0, 0, "image", 1, 0);
 Cy_EnumInfo g_Enum_ProgressBarDirection(2, "forward", 0, 0, "backward", 1, 0);
 
 namespace {
-
 
 // The exported tables' keywords as the style values read them.
 const Cy_StyleEnumInfo kBarTypeKeywords{{"normal", 0, 0}, {"image", 1, 0}};
@@ -79,10 +79,6 @@ constexpr _MAP_OBJPROP_INFO EventRow(const char* infoType, const char* signature
 
 }  // namespace
 
-#define CY_PROGRESSBAR_STYLE_ROW(name, typeCode, typeName, help, values)                                   \
-    Row<&Cy_ProgressBar::get_##name, &Cy_ProgressBar::set_##name>(#name, kStyleRow, typeCode, typeName, "", \
-                                                                  kCategoryStyle, help, 1, values)
-
 template <>
 struct Cy_ScriptTable<Cy_ProgressBar> {
     static const _MAP_OBJPROP_INFO properties[26];
@@ -101,23 +97,30 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ProgressBar>::properties[26] = {
     Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property"),
     Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property"),
     Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property"),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
-        "focusborder", kStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", kStyleRow, 100, "LineType", "",
+                                                                        kCategoryStyle, "FocusBorder Property", 0),
     ValueRow<&Cy_ProgressBar::get_max, &Cy_ProgressBar::set_max>("max", "100", "Max Property"),
     ValueRow<&Cy_ProgressBar::get_min, &Cy_ProgressBar::set_min>("min", "0", "Min Property"),
     ValueRow<&Cy_ProgressBar::get_pos, &Cy_ProgressBar::set_pos>("pos", "0", "Pos Property"),
     ValueRow<&Cy_ProgressBar::get_step, &Cy_ProgressBar::set_step>("step", "1", "Step Property"),
     ValueRow<&Cy_ProgressBar::get_blockgap, &Cy_ProgressBar::set_blockgap>("blockgap", "2", "BlockGap Property"),
-    ValueRow<&Cy_ProgressBar::get_blocksize, &Cy_ProgressBar::set_blocksize>("blocksize", "15",
-                                                                             "BlockSize Property"),
-    CY_PROGRESSBAR_STYLE_ROW(bartype, 21, "Enum", "Bartype Property", &g_Enum_ProgressBarType),
-    CY_PROGRESSBAR_STYLE_ROW(smooth, 2, "Boolean", "Smooth Property", nullptr),
-    CY_PROGRESSBAR_STYLE_ROW(barcolor, 9, "Color", "BarColor Property", nullptr),
-    CY_PROGRESSBAR_STYLE_ROW(direction, 21, "Enum", "Direction Property", &g_Enum_ProgressBarDirection),
-    CY_PROGRESSBAR_STYLE_ROW(startimage, 7, "Picture", "StartImage Property", nullptr),
-    CY_PROGRESSBAR_STYLE_ROW(endimage, 7, "Picture", "EndImage Property", nullptr),
-    CY_PROGRESSBAR_STYLE_ROW(progressimage, 7, "Picture", "Progressimage Property", nullptr),
-    CY_PROGRESSBAR_STYLE_ROW(bargradation, 100, "Gradations", "BarGradation Property", nullptr),
+    ValueRow<&Cy_ProgressBar::get_blocksize, &Cy_ProgressBar::set_blocksize>("blocksize", "15", "BlockSize Property"),
+    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, bartype, kStyleRow, 21, "Enum", "", kCategoryStyle, "Bartype Property", 1,
+                    &g_Enum_ProgressBarType),
+    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, smooth, kStyleRow, 2, "Boolean", "", kCategoryStyle, "Smooth Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, barcolor, kStyleRow, 9, "Color", "", kCategoryStyle, "BarColor Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, direction, kStyleRow, 21, "Enum", "", kCategoryStyle, "Direction Property", 1,
+                    &g_Enum_ProgressBarDirection),
+    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, startimage, kStyleRow, 7, "Picture", "", kCategoryStyle,
+                    "StartImage Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, endimage, kStyleRow, 7, "Picture", "", kCategoryStyle, "EndImage Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, progressimage, kStyleRow, 7, "Picture", "", kCategoryStyle,
+                    "Progressimage Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, bargradation, kStyleRow, 100, "Gradations", "", kCategoryStyle,
+                    "BarGradation Property", 1, nullptr),
     EventRow<&Cy_Component::onclick, "onclick">("lumetra.ClickEventInfo",
                                                 "onclick( obj:Object, e:lumetra.ClickEventInfo )"),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("lumetra.SetFocusEventInfo",
@@ -129,8 +132,6 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ProgressBar>::properties[26] = {
     EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("lumetra.MouseEventInfo",
                                                         "onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
 };
-
-#undef CY_PROGRESSBAR_STYLE_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ProgressBar>::methods[2] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0x0),

@@ -59,9 +59,6 @@ constexpr _MAP_OBJPROP_INFO EventRow(const char* infoType, const char* signature
 
 }  // namespace
 
-#define CY_SIGN_ROW(name, typeCode, defaultText, category, help, values) \
-    ValueRow<&Cy_Sign::get_##name, &Cy_Sign::set_##name>(#name, typeCode, defaultText, category, help, values)
-
 template <>
 struct Cy_ScriptTable<Cy_Sign> {
     static const _MAP_OBJPROP_INFO properties[21];
@@ -86,15 +83,17 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Sign>::properties[21] = {
                                                                "StrokeCap Property", &g_Enum_StrokeCap),
     StyleRow<&Cy_Sign::get_miterjoinlimit, &Cy_Sign::set_miterjoinlimit>("miterjoinlimit", 0x8, 100, "Scalar", "3",
                                                                          "MiterJoinLimit Property"),
-    CY_SIGN_ROW(value, 7, "", kCategoryText, "Value Property", nullptr),
-    CY_SIGN_ROW(displaynulltext, 1, "", kCategoryText, "Display Null Text Property", nullptr),
-    CY_SIGN_ROW(displaysignedtext, 1, "", kCategoryText, "Display Signed Text Property", nullptr),
-    CY_SIGN_ROW(displaysigneddata, 21, "image", kCategoryText, "Display Signed Data Property",
-                &g_Enum_DisplaySignedType),
-    CY_SIGN_ROW(imageformat, 21, "BMP,Mono", kCategoryBehaviour, "Image Format Property", &g_Enum_ImageFormat),
-    CY_SIGN_ROW(jpegquality, 0, "100", kCategoryBehaviour, "JpegQuality Property", nullptr),
-    CY_SIGN_ROW(updatebindingvalue, 21, "valuechange", kCategoryBehaviour, "Update Binding Value Property",
-                &g_Enum_BindUpdateType),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Sign, value, 7, "", kCategoryText, "Value Property", nullptr),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Sign, displaynulltext, 1, "", kCategoryText, "Display Null Text Property", nullptr),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Sign, displaysignedtext, 1, "", kCategoryText, "Display Signed Text Property",
+                    nullptr),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Sign, displaysigneddata, 21, "image", kCategoryText, "Display Signed Data Property",
+                    &g_Enum_DisplaySignedType),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Sign, imageformat, 21, "BMP,Mono", kCategoryBehaviour, "Image Format Property",
+                    &g_Enum_ImageFormat),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Sign, jpegquality, 0, "100", kCategoryBehaviour, "JpegQuality Property", nullptr),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Sign, updatebindingvalue, 21, "valuechange", kCategoryBehaviour,
+                    "Update Binding Value Property", &g_Enum_BindUpdateType),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("lumetra.SetFocusEventInfo",
                                                       "onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("lumetra.KillFocusEventInfo",
@@ -108,8 +107,6 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Sign>::properties[21] = {
     Row<&Cy_Sign::get_onsigned>("onsigned", CY_PROPFLAG_EVENT | 0x80, kEventType, "Cy_SignMouseMoveEventInfo", "",
                                 kCategoryEvent, "onsigned(obj:Object,e:lumetra.EventInfo)", 0),
 };
-
-#undef CY_SIGN_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Sign>::methods[5] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 0, 0, 0x0),

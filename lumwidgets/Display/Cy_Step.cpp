@@ -4,6 +4,7 @@
 #include "lumwidgets/Display/Cy_Step.h"
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -78,10 +79,6 @@ constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
 
 }  // namespace
 
-#define CY_STEP_STYLE_ROW(name, flags, typeCode, typeName, defaultText, help, support, values)                 \
-    Row<&Cy_Step::get_##name, &Cy_Step::set_##name>(#name, flags, typeCode, typeName, defaultText, kCategoryStyle, \
-                                                    help, support, values)
-
 template <>
 struct Cy_ScriptTable<Cy_Step> {
     static const _MAP_OBJPROP_INFO properties[33];
@@ -96,34 +93,39 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Step>::properties[33] = {
     Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
                                                                 "TabStop Property", 1),
     Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property", 1),
-    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property",
-                                                          1),
+    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property", 1),
     Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property", 1),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
-        "focusborder", kStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", kStyleRow, 100, "LineType", "",
+                                                                        kCategoryStyle, "FocusBorder Property", 0),
     Row<&Cy_Step::get_stepcount, &Cy_Step::set_stepcount>("stepcount", 0, 0, "", "0", kCategoryText,
                                                           "StepCount Property", 1),
     Row<&Cy_Step::get_stepindex, &Cy_Step::set_stepindex>("stepindex", 0, 0, "", "0", kCategoryText,
                                                           "StepIndex Property", 1),
     Row<&Cy_Step::get_steprotate, &Cy_Step::set_steprotate>("steprotate", 0x20, 2, "", "false", kCategoryState,
                                                             "StepRotate Property", 0),
-    CY_STEP_STYLE_ROW(buttonimage, kStyleRow, 7, "Picture", "", "ButtonImage Property", 1, nullptr),
-    CY_STEP_STYLE_ROW(buttonsize, kStyleRow, 0, "Scalar", "0", "ButtonSize Property", 1, &g_Unit_Size),
-    CY_STEP_STYLE_ROW(buttonborder, kStyleRow, 100, "Border", "", "ButtonBorder Property", 2, nullptr),
-    CY_STEP_STYLE_ROW(buttonbordertype, kStyleRow, 100, "BorderType", "", "ButtonBorderType Property", 2, nullptr),
-    CY_STEP_STYLE_ROW(buttonbackground, kStyleRow, 100, "Background", "", "ButtonBackground Property", 2, nullptr),
-    CY_STEP_STYLE_ROW(buttongradation, kStyleRow, 100, "Gradations", "", "ButtonGradation Property", 1, nullptr),
-    CY_STEP_STYLE_ROW(buttonalign, kStyleRow, 100, "ImageTextAlign", "lefttext middle", "ButtonAlign Property", 1,
-                      nullptr),
-    CY_STEP_STYLE_ROW(buttonpadding, kStyleRow, 100, "Padding", "", "ButtonPadding Property", 1, nullptr),
-    CY_STEP_STYLE_ROW(buttonmargin, 0x80, 100, "Margin", "", "ButtonMargin Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Step, buttonimage, kStyleRow, 7, "Picture", "", kCategoryStyle, "ButtonImage Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Step, buttonsize, kStyleRow, 0, "Scalar", "0", kCategoryStyle, "ButtonSize Property", 1,
+                    &g_Unit_Size),
+    CY_ACCESSOR_ROW(Row, Cy_Step, buttonborder, kStyleRow, 100, "Border", "", kCategoryStyle, "ButtonBorder Property",
+                    2, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Step, buttonbordertype, kStyleRow, 100, "BorderType", "", kCategoryStyle,
+                    "ButtonBorderType Property", 2, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Step, buttonbackground, kStyleRow, 100, "Background", "", kCategoryStyle,
+                    "ButtonBackground Property", 2, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Step, buttongradation, kStyleRow, 100, "Gradations", "", kCategoryStyle,
+                    "ButtonGradation Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Step, buttonalign, kStyleRow, 100, "ImageTextAlign", "lefttext middle", kCategoryStyle,
+                    "ButtonAlign Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Step, buttonpadding, kStyleRow, 100, "Padding", "", kCategoryStyle,
+                    "ButtonPadding Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Step, buttonmargin, 0x80, 100, "Margin", "", kCategoryStyle, "ButtonMargin Property", 0,
+                    nullptr),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
-    EventRow<&Cy_Component::onlbuttondown, "onlbuttondown">(
-        "onlbuttondown(obj:Object,e:lumetra.StepMouseEventInfo)"),
+    EventRow<&Cy_Component::onlbuttondown, "onlbuttondown">("onlbuttondown(obj:Object,e:lumetra.StepMouseEventInfo)"),
     EventRow<&Cy_Component::onlbuttonup, "onlbuttonup">("onlbuttonup(obj:Object,e:lumetra.StepMouseEventInfo)"),
-    EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">(
-        "onrbuttondown(obj:Object,e:lumetra.StepMouseEventInfo)"),
+    EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.StepMouseEventInfo)"),
     EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.StepMouseEventInfo)"),
     EventRow<&Cy_Component::ondrag, "ondrag">("ondrag(obj:Object,e:lumetra.StepDragEventInfo)"),
     EventRow<&Cy_Component::ondrop, "ondrop">("ondrop(obj:Object,e:lumetra.StepDragEventInfo)"),
@@ -132,13 +134,9 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Step>::properties[33] = {
     EventRow<&Cy_Component::onmousedown, "onmousedown">("onmousedown(obj:Object,e:lumetra.StepMouseEventInfo)"),
     EventRow<&Cy_Component::onmouseup, "onmouseup">("onmouseup(obj:Object,e:lumetra.StepMouseEventInfo)"),
     EventRow<&Cy_Component::onmousemove, "onmousemove">("onmousemove(obj:Object,e:lumetra.StepMouseEventInfo)"),
-    EventRow<&Cy_Step::canstepchange, "canstepchange">(
-        "canstepchange(obj:Object,e:lumetra.StepChangeEventInfo)"),
-    EventRow<&Cy_Step::onstepchanged, "onstepchanged">(
-        "onstepchanged(obj:Object,e:lumetra.StepChangeEventInfo)"),
+    EventRow<&Cy_Step::canstepchange, "canstepchange">("canstepchange(obj:Object,e:lumetra.StepChangeEventInfo)"),
+    EventRow<&Cy_Step::onstepchanged, "onstepchanged">("onstepchanged(obj:Object,e:lumetra.StepChangeEventInfo)"),
 };
-
-#undef CY_STEP_STYLE_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Step>::methods[7] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0x0),

@@ -82,10 +82,6 @@ constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
     return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent, signature);
 }
 
-#define CY_LISTBOX_STYLE_ROW(name, typeCode, typeName, help)                                                   \
-    Row<&Cy_ListBox::get_##name, &Cy_ListBox::set_##name>(#name, kPlainStyleRow, typeCode, typeName, "",      \
-                                                          kCategoryStyle, help)
-
 }  // namespace
 
 template <>
@@ -106,30 +102,33 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ListBox>::properties[45] = {
     Row<&Cy_ListBox::get_value, &Cy_ListBox::set_value>("value", 0x100, 5, "", "null", kCategoryText,
                                                         "Value Property"),
     Row<&Cy_ListBox::get_text>("text", 0x40, 1, "", "", kCategoryText, "Text Property"),
-    Row<&Cy_ListBox::get_index, &Cy_ListBox::set_index>("index", 0x100, 0, "", "-1", kCategoryText,
-                                                        "Index Property"),
-    Row<&Cy_ListBox::get_multiselect, &Cy_ListBox::set_multiselect>("multiselect", 0, 2, "", "false",
-                                                                    kCategoryText, "MultiSlect Property"),
+    Row<&Cy_ListBox::get_index, &Cy_ListBox::set_index>("index", 0x100, 0, "", "-1", kCategoryText, "Index Property"),
+    Row<&Cy_ListBox::get_multiselect, &Cy_ListBox::set_multiselect>("multiselect", 0, 2, "", "false", kCategoryText,
+                                                                    "MultiSlect Property"),
     Row<&Cy_ListBox::get_readonly, &Cy_ListBox::set_readonly>("readonly", 0, 2, "", "false", kCategoryBehaviour,
                                                               "Readonly Property"),
-    Row<&Cy_ListBox::get_innerdataset, &Cy_ListBox::set_innerdataset>(
-        "innerdataset", 0x2000, 107, "", "", kCategoryBind, "InnerBind Dataset Property"),
+    Row<&Cy_ListBox::get_innerdataset, &Cy_ListBox::set_innerdataset>("innerdataset", 0x2000, 107, "", "",
+                                                                      kCategoryBind, "InnerBind Dataset Property"),
     Row<&Cy_ListBox::get_codecolumn, &Cy_ListBox::set_codecolumn>("codecolumn", 0, 38, "", "", kCategoryBind,
                                                                   "Code Column Property"),
     Row<&Cy_ListBox::get_datacolumn, &Cy_ListBox::set_datacolumn>("datacolumn", 0, 38, "", "", kCategoryBind,
                                                                   "Data Column Property"),
-    Row<&Cy_ListBox::get_itemheight, &Cy_ListBox::set_itemheight>("itemheight", kStyleRow, 0, "Scalar", "18",
-                                                                  kCategoryStyle, "ItemHeight Property", 1,
-                                                                  &g_Unit_Size),
-    CY_LISTBOX_STYLE_ROW(itembackground, 15, "Background", "ItemBackGround Property"),
-    CY_LISTBOX_STYLE_ROW(itemgradation, 14, "Gradations", "ItemGradation Property"),
-    CY_LISTBOX_STYLE_ROW(itemborder, 13, "Border", "ItemBorder Property"),
-    CY_LISTBOX_STYLE_ROW(itembordertype, 100, "BorderType", "ItemBorderType Property"),
-    CY_LISTBOX_STYLE_ROW(itempadding, 100, "Padding", "ItemPadding Property"),
-    CY_LISTBOX_STYLE_ROW(color, 9, "Color", "Font Color Property"),
-    CY_LISTBOX_STYLE_ROW(font, 8, "Font", "Font Property"),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
-        "focusborder", kPlainStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
+    Row<&Cy_ListBox::get_itemheight, &Cy_ListBox::set_itemheight>(
+        "itemheight", kStyleRow, 0, "Scalar", "18", kCategoryStyle, "ItemHeight Property", 1, &g_Unit_Size),
+    CY_ACCESSOR_ROW(Row, Cy_ListBox, itembackground, kPlainStyleRow, 15, "Background", "", kCategoryStyle,
+                    "ItemBackGround Property"),
+    CY_ACCESSOR_ROW(Row, Cy_ListBox, itemgradation, kPlainStyleRow, 14, "Gradations", "", kCategoryStyle,
+                    "ItemGradation Property"),
+    CY_ACCESSOR_ROW(Row, Cy_ListBox, itemborder, kPlainStyleRow, 13, "Border", "", kCategoryStyle,
+                    "ItemBorder Property"),
+    CY_ACCESSOR_ROW(Row, Cy_ListBox, itembordertype, kPlainStyleRow, 100, "BorderType", "", kCategoryStyle,
+                    "ItemBorderType Property"),
+    CY_ACCESSOR_ROW(Row, Cy_ListBox, itempadding, kPlainStyleRow, 100, "Padding", "", kCategoryStyle,
+                    "ItemPadding Property"),
+    CY_ACCESSOR_ROW(Row, Cy_ListBox, color, kPlainStyleRow, 9, "Color", "", kCategoryStyle, "Font Color Property"),
+    CY_ACCESSOR_ROW(Row, Cy_ListBox, font, kPlainStyleRow, 8, "Font", "", kCategoryStyle, "Font Property"),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", kPlainStyleRow, 100, "LineType",
+                                                                        "", kCategoryStyle, "FocusBorder Property", 0),
     Row<&Cy_ListBox::get_itemaccessibility, &Cy_ListBox::set_itemaccessibility>(
         "itemaccessibility", kPlainStyleRow, 100, "Accessibility", "", kCategoryStyle, "Item Accessibility Property",
         1, nullptr, 0),
@@ -142,8 +141,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ListBox>::properties[45] = {
         "onitemdblclick(obj:Object,e:lumetra.ListBoxClickEventInfo)"),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
-    EventRow<&Cy_Component::onmouseenter, "onmouseenter">(
-        "onmouseenter(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
+    EventRow<&Cy_Component::onmouseenter, "onmouseenter">("onmouseenter(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
     EventRow<&Cy_Component::onmousemove, "onmousemove">("onmousemove(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
     EventRow<&Cy_Component::onmousedown, "onmousedown">("onmousedown(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
     EventRow<&Cy_Component::onmouseup, "onmouseup">("onmouseup(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
@@ -152,8 +150,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ListBox>::properties[45] = {
     EventRow<&Cy_Component::onlbuttondown, "onlbuttondown">(
         "onlbuttondown(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
     EventRow<&Cy_Component::onlbuttonup, "onlbuttonup">("onlbuttonup(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
-    EventRow<&Cy_Component::onmouseleave, "onmouseleave">(
-        "onmouseleave(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
+    EventRow<&Cy_Component::onmouseleave, "onmouseleave">("onmouseleave(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
     EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">(
         "onrbuttondown(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
     EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
@@ -163,8 +160,6 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ListBox>::properties[45] = {
     EventRow<&Cy_Component::ondragleave, "ondragleave">("ondragleave(obj:Object, e:lumetra.ListBoxDragEventInfo)"),
     EventRow<&Cy_Component::ondrop, "ondrop">("ondrop(obj:Object, e:lumetra.ListBoxDragEventInfo)"),
 };
-
-#undef CY_LISTBOX_STYLE_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ListBox>::methods[11] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 1, 1, 0x0),

@@ -52,12 +52,6 @@ constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
     return Row<CyReadEvent<Slot, Name>, nullptr>(Name.text, CY_PROPFLAG_EVENT, 37, "", "", 6, signature);
 }
 
-#define CY_POPUPMENU_COLUMN_ROW(name, help) \
-    Row<&Cy_PopupMenu::get_##name, &Cy_PopupMenu::set_##name>(#name, 0, 38, "", "", kCategoryBind, help)
-#define CY_POPUPMENU_STYLE_ROW(name, typeCode, typeName, help) \
-    Row<&Cy_PopupMenu::get_##name, &Cy_PopupMenu::set_##name>(#name, kPlainStyleRow, typeCode, typeName, "", \
-                                                              kCategoryStyle, help)
-
 }  // namespace
 
 template <>
@@ -65,27 +59,33 @@ struct Cy_ScriptTable<Cy_PopupMenu> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
         Row<&Cy_PopupMenu::get_innerdataset, &Cy_PopupMenu::set_innerdataset>(
             "innerdataset", 0x2000, 107, "", "", kCategoryBind, "InnerBind Dataset Property"),
-        CY_POPUPMENU_COLUMN_ROW(idcolumn, "ID Column Property"),
-        CY_POPUPMENU_COLUMN_ROW(captioncolumn, "Caption Column Property"),
-        CY_POPUPMENU_COLUMN_ROW(levelcolumn, "Level Column Property"),
-        CY_POPUPMENU_COLUMN_ROW(enablecolumn, "Enable Column Property"),
-        CY_POPUPMENU_COLUMN_ROW(iconcolumn, "Icon Column Property"),
-        CY_POPUPMENU_COLUMN_ROW(checkboxcolumn, "CheckBox Column Property"),
-        CY_POPUPMENU_COLUMN_ROW(hotkeycolumn, "HotKey Column Property"),
-        CY_POPUPMENU_COLUMN_ROW(userdatacolumn, "UserData Column Property"),
+        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, idcolumn, 0, 38, "", "", kCategoryBind, "ID Column Property"),
+        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, captioncolumn, 0, 38, "", "", kCategoryBind, "Caption Column Property"),
+        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, levelcolumn, 0, 38, "", "", kCategoryBind, "Level Column Property"),
+        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, enablecolumn, 0, 38, "", "", kCategoryBind, "Enable Column Property"),
+        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, iconcolumn, 0, 38, "", "", kCategoryBind, "Icon Column Property"),
+        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, checkboxcolumn, 0, 38, "", "", kCategoryBind, "CheckBox Column Property"),
+        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, hotkeycolumn, 0, 38, "", "", kCategoryBind, "HotKey Column Property"),
+        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, userdatacolumn, 0, 38, "", "", kCategoryBind, "UserData Column Property"),
         Row<&Cy_PopupMenu::get_itemheight, &Cy_PopupMenu::set_itemheight>(
             "itemheight", kStyleRow, 0, "Scalar", "18", kCategoryStyle, "ItemHeight Property", &g_Unit_Point),
-        CY_POPUPMENU_STYLE_ROW(itempadding, 100, "Padding", "ItemPadding Property"),
-        CY_POPUPMENU_STYLE_ROW(itemborder, 13, "Border", "ItemBorder Property"),
-        CY_POPUPMENU_STYLE_ROW(itembordertype, 100, "BorderType", "ItemBorderType Property"),
-        CY_POPUPMENU_STYLE_ROW(itembackground, 15, "Background", "ItemBackGround Property"),
-        CY_POPUPMENU_STYLE_ROW(itemgradation, 14, "Gradations", "ItemGradation Property"),
-        CY_POPUPMENU_STYLE_ROW(expandimage, 100, "Picture", "ExpandImage Property"),
-        CY_POPUPMENU_STYLE_ROW(checkboximage, 100, "Picture", "CheckBoxImage Property"),
+        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, itempadding, kPlainStyleRow, 100, "Padding", "", kCategoryStyle,
+                        "ItemPadding Property"),
+        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, itemborder, kPlainStyleRow, 13, "Border", "", kCategoryStyle,
+                        "ItemBorder Property"),
+        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, itembordertype, kPlainStyleRow, 100, "BorderType", "", kCategoryStyle,
+                        "ItemBorderType Property"),
+        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, itembackground, kPlainStyleRow, 15, "Background", "", kCategoryStyle,
+                        "ItemBackGround Property"),
+        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, itemgradation, kPlainStyleRow, 14, "Gradations", "", kCategoryStyle,
+                        "ItemGradation Property"),
+        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, expandimage, kPlainStyleRow, 100, "Picture", "", kCategoryStyle,
+                        "ExpandImage Property"),
+        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, checkboximage, kPlainStyleRow, 100, "Picture", "", kCategoryStyle,
+                        "CheckBoxImage Property"),
         Row<&Cy_PopupMenu::get_autohotkey, &Cy_PopupMenu::set_autohotkey>("autohotkey", 0, 2, "", "false", 8,
                                                                           "AutoHotKey Property"),
-        EventRow<&Cy_PopupMenu::onmenuclick, "onmenuclick">(
-            "onmenuclick(obj:Object,e:lumetra.MenuClickEventInfo)"),
+        EventRow<&Cy_PopupMenu::onmenuclick, "onmenuclick">("onmenuclick(obj:Object,e:lumetra.MenuClickEventInfo)"),
         EventRow<&Cy_PopupMenu::onpopup, "onpopup">("onpopup(obj:Object,e:lumetra.EventInfo)"),
         cy_widget_rows::kBindGestureSetRow,
         CyOwnPropRow("popuptype", &g_Enum_PopupMenuPopupType, CyKeywordLook("PopupType Property", "normal")),
@@ -103,9 +103,6 @@ struct Cy_ScriptTable<Cy_PopupMenu> {
         CyOwnMethodRow("setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0),
     };
 };
-
-#undef CY_POPUPMENU_COLUMN_ROW
-#undef CY_POPUPMENU_STYLE_ROW
 
 using Cy_PopupMenuMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_PopupMenu, Cy_PopupMenuMapBases, Cy_ScriptTable<Cy_PopupMenu>::properties,
