@@ -7,6 +7,7 @@
 #include "lumplot/EventInfo/Cy_ChartAxisEventInfo.h"
 #include "lumplot/EventInfo/Cy_ChartEventFire.h"
 #include "lumplot/Module/Cy_ChartKeywords.h"
+#include "lumplot/Parts/Cy_ChartPartRows.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumdata/Cy_Dataset.h"
@@ -95,13 +96,7 @@ const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChartAxis>::properties[69] = {
                                                                              kCategoryPlain, "Viewmax Property", 0),
     Row<CyRead<&A::GetView, A::kViewMin>, CyWrite<&A::SetView, A::kViewMin>>("viewmin", 0x20, 0, "", "",
                                                                              kCategoryPlain, "Viewmin Property", 0),
-    CY_ACCESSOR_ROW(Row, Cy_Component, position, 0x40, 1, "", "", kCategoryPosition, "Position Property", 0),
-    CY_ACCESSOR_ROW(Row, Cy_Component, left, 0x40, 0, "", "", kCategoryPosition, "Left Property", 0),
-    CY_ACCESSOR_ROW(Row, Cy_Component, top, 0x40, 0, "", "", kCategoryPosition, "Top Property", 0),
-    CY_ACCESSOR_ROW(Row, Cy_Component, right, 0x40, 0, "", "", kCategoryPosition, "Right Property", 0),
-    CY_ACCESSOR_ROW(Row, Cy_Component, bottom, 0x40, 0, "", "", kCategoryPosition, "Bottom Property", 0),
-    CY_ACCESSOR_ROW(Row, Cy_Component, width, 0x40, 0, "", "", kCategoryPosition, "Width Property", 0),
-    CY_ACCESSOR_ROW(Row, Cy_Component, height, 0x40, 0, "", "", kCategoryPosition, "Height Property", 0),
+    CY_CHART_PART_GEOMETRY_ROWS(0),
     Row<&Cy_Component::get_position2, &Cy_Component::set_position2>("position2", 0x80, 100, "", "-1",
                                                                     kCategoryPosition, "Position2 Property", 1),
     Row<&Cy_Component::get_positiontype, &Cy_Component::set_positiontype>("positiontype", 0x80, 21, "Enum", "position",
@@ -124,22 +119,9 @@ const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChartAxis>::properties[69] = {
     {},
 };
 
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartAxis>::status[5] = {
-    cy_status_rows::kFocused,
-    cy_status_rows::kMouseOver,
-    cy_status_rows::kSelected,
-    cy_status_rows::kDisabled,
-    cy_status_rows::kEnd,
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartAxis>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartAxis>::pseudo[6] = {
-    cy_pseudo_rows::kFocused,
-    cy_pseudo_rows::kMouseOver,
-    cy_pseudo_rows::kPushed,
-    cy_pseudo_rows::kSelected,
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartAxis>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_SELECT_DISABLE};
 
 // The axis adds no methods: its method map is the component's.
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ChartAxis, Cy_Component,

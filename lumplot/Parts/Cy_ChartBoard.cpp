@@ -5,6 +5,7 @@
 
 #include "lumplot/Chart/Cy_Chart.h"
 #include "lumplot/Module/Cy_ChartStyleAccess.h"
+#include "lumplot/Parts/Cy_ChartPartRows.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
@@ -48,13 +49,7 @@ const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChartBoard>::properties[40] = {
     Row<&B::get_gdidebug, &B::set_gdidebug>("gdidebug", 0x20, 2, "", "false", kCategoryDebug, "Gdi debug Property", 0),
     Row<&B::get_gdihistory, &B::set_gdihistory>("gdihistory", 0x20, 1, "", "false", kCategoryDebug,
                                                 "Gdi debug Property", 0),
-    CY_ACCESSOR_ROW(Row, Cy_Component, position, 0x40, 1, "", "", kCategoryPosition, "Position Property", 1),
-    CY_ACCESSOR_ROW(Row, Cy_Component, left, 0x40, 0, "", "", kCategoryPosition, "Left Property", 1),
-    CY_ACCESSOR_ROW(Row, Cy_Component, top, 0x40, 0, "", "", kCategoryPosition, "Top Property", 1),
-    CY_ACCESSOR_ROW(Row, Cy_Component, right, 0x40, 0, "", "", kCategoryPosition, "Right Property", 1),
-    CY_ACCESSOR_ROW(Row, Cy_Component, bottom, 0x40, 0, "", "", kCategoryPosition, "Bottom Property", 1),
-    CY_ACCESSOR_ROW(Row, Cy_Component, width, 0x40, 0, "", "", kCategoryPosition, "Width Property", 1),
-    CY_ACCESSOR_ROW(Row, Cy_Component, height, 0x40, 0, "", "", kCategoryPosition, "Height Property", 1),
+    CY_CHART_PART_GEOMETRY_ROWS(1),
     Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryPlain, "Text Property", 0),
     Row<CyRead<&B::GetSwitch, B::kUseMarkY>, CyWrite<&B::SetSwitch, B::kUseMarkY>>(
         "usemarky", 0, 2, "", "false", kCategoryDebug, "Usemarky Property", 0),
@@ -93,22 +88,9 @@ const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChartBoard>::properties[40] = {
     {},
 };
 
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartBoard>::status[5] = {
-    cy_status_rows::kFocused,
-    cy_status_rows::kMouseOver,
-    cy_status_rows::kSelected,
-    cy_status_rows::kDisabled,
-    cy_status_rows::kEnd,
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartBoard>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartBoard>::pseudo[6] = {
-    cy_pseudo_rows::kFocused,
-    cy_pseudo_rows::kMouseOver,
-    cy_pseudo_rows::kPushed,
-    cy_pseudo_rows::kSelected,
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartBoard>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_SELECT_DISABLE};
 
 // The board adds no methods: its method map is the component's.
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ChartBoard, Cy_Component,

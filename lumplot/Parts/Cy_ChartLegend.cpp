@@ -94,22 +94,9 @@ const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChartLegend>::properties[41] = {
     {},
 };
 
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartLegend>::status[5] = {
-    cy_status_rows::kFocused,
-    cy_status_rows::kMouseOver,
-    cy_status_rows::kSelected,
-    cy_status_rows::kDisabled,
-    cy_status_rows::kEnd,
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartLegend>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartLegend>::pseudo[6] = {
-    cy_pseudo_rows::kFocused,
-    cy_pseudo_rows::kMouseOver,
-    cy_pseudo_rows::kPushed,
-    cy_pseudo_rows::kSelected,
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartLegend>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_SELECT_DISABLE};
 
 // The legend adds no methods; its rows merge above the component's, whose
 // onlbuttonup it keeps.

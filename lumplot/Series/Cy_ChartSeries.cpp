@@ -9,6 +9,7 @@
 #include "lumplot/EventInfo/Cy_ChartSeriesEventInfo.h"
 #include "lumplot/Module/Cy_ChartKeywords.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
+#include "lumplot/Parts/Cy_ChartPartRows.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_VariantOps.h"
@@ -133,13 +134,7 @@ const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChartSeries>::properties[86] = {
     CY_ACCESSOR_ROW(Row, S, data, 0, 38, "", "", kCategorySource, "Data Property", 0, nullptr),
     CY_ACCESSOR_ROW(Row, S, datatext, 0, 38, "", "", kCategorySource, "Datatext Property", 1, nullptr),
     CY_ACCESSOR_ROW(Row, S, label, 0, 1, "", "", kCategoryPlain, "Label Property", 1, nullptr),
-    CY_GETTER_ROW(Row, Cy_Component, position, 0x40, 1, "", "", kCategoryPosition, "Position Property", 0),
-    CY_GETTER_ROW(Row, Cy_Component, left, 0x40, 0, "", "", kCategoryPosition, "Left Property", 0),
-    CY_GETTER_ROW(Row, Cy_Component, top, 0x40, 0, "", "", kCategoryPosition, "Top Property", 0),
-    CY_GETTER_ROW(Row, Cy_Component, right, 0x40, 0, "", "", kCategoryPosition, "Right Property", 0),
-    CY_GETTER_ROW(Row, Cy_Component, bottom, 0x40, 0, "", "", kCategoryPosition, "Bottom Property", 0),
-    CY_GETTER_ROW(Row, Cy_Component, width, 0x40, 0, "", "", kCategoryPosition, "Width Property", 0),
-    CY_GETTER_ROW(Row, Cy_Component, height, 0x40, 0, "", "", kCategoryPosition, "Height Property", 0),
+    CY_CHART_PART_READONLY_GEOMETRY_ROWS(0),
     CY_ACCESSOR_ROW(Row, S, select, 0, 2, "", "false", kCategoryPlain, "Select Property", 0, nullptr),
     CY_ACCESSOR_ROW(Row, S, selectdata, 0, 2, "", "false", kCategorySource, "Selectdata Property", 0, nullptr),
     Row<&Cy_Component::get_text, &S::set_seriestext>("text", 0, 1, "", "", kCategoryPlain, "Text Property", 0),
@@ -204,22 +199,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ChartSeries>::methods[6] = {
     CyMethodRow<&S::method_toggleSelectData>("toggleSelectData", "toggleSelectData(nDataIdx)", 1, 1, 0, 0),
 };
 
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartSeries>::status[5] = {
-    cy_status_rows::kFocused,
-    cy_status_rows::kMouseOver,
-    cy_status_rows::kSelected,
-    cy_status_rows::kDisabled,
-    cy_status_rows::kEnd,
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartSeries>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartSeries>::pseudo[6] = {
-    cy_pseudo_rows::kFocused,
-    cy_pseudo_rows::kMouseOver,
-    cy_pseudo_rows::kPushed,
-    cy_pseudo_rows::kSelected,
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartSeries>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_SELECT_DISABLE};
 
 // The properties and methods merge with the component's.
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ChartSeries, Cy_Component,

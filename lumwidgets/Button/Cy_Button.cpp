@@ -114,22 +114,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Button>::methods[8] = {
 };
 
 // Sorted by name in place on first use; the empty row is the normal state.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Button>::status[5] = {
-    cy_status_rows::kFocused,
-    cy_status_rows::kMouseOver,
-    cy_status_rows::kSelected,
-    cy_status_rows::kDisabled,
-    cy_status_rows::kEnd,
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Button>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Button>::pseudo[6] = {
-    cy_pseudo_rows::kFocused,
-    cy_pseudo_rows::kMouseOver,
-    cy_pseudo_rows::kPushed,
-    cy_pseudo_rows::kSelected,
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Button>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_SELECT_DISABLE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Button, Cy_Component, Cy_ScriptTable<Cy_Button>::properties,
                          Cy_ScriptTable<Cy_Button>::methods)

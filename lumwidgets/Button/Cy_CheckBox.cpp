@@ -116,12 +116,7 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_CheckBox>::methods[3] = {
 };
 
 // Sorted by name in place on first use; the empty row is the normal state.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_CheckBox>::status[4] = {
-    cy_status_rows::kFocused,
-    cy_status_rows::kMouseOver,
-    cy_status_rows::kDisabled,
-    cy_status_rows::kEnd,
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_CheckBox>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_CheckBox>::pseudo[6] = {
     cy_pseudo_rows::kFocused,

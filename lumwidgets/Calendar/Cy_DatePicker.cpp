@@ -215,20 +215,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_DatePicker>::methods[1] = {
 };
 
 // Sorted by name in place on first use; the empty row is the normal state.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_DatePicker>::status[4] = {
-    cy_status_rows::kFocused,
-    cy_status_rows::kMouseOver,
-    cy_status_rows::kDisabled,
-    cy_status_rows::kEnd,
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_DatePicker>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_DatePicker>::pseudo[5] = {
-    cy_pseudo_rows::kFocused,
-    cy_pseudo_rows::kMouseOver,
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kReadOnly,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_DatePicker>::pseudo[5] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE_READONLY};
 
 // Properties from Cy_ContainerComponent, methods from Cy_Component.
 using Cy_DatePickerMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;

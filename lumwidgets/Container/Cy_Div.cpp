@@ -125,20 +125,9 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_Div, Cy_Form, kProperties, kMethods)
 
 namespace {
 
-_MAP_OBJSTATUS_INFO g_divStatus[5] = {
-    cy_status_rows::kFocused,
-    cy_status_rows::kMouseOver,
-    cy_status_rows::kSelected,
-    cy_status_rows::kDisabled,
-    cy_status_rows::kEnd,
-};
+_MAP_OBJSTATUS_INFO g_divStatus[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO g_divPseudo[4] = {
-    cy_pseudo_rows::kFocused,
-    cy_pseudo_rows::kMouseOver,
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO g_divPseudo[4] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE};
 
 // The platform window's "load this form by its url" message; its handler
 // calls LoadFormByUrl(0) on the form it carries.

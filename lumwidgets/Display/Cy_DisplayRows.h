@@ -1,15 +1,12 @@
 // The script rows the drawing components (the shape and the graphic path)
 // publish alike: the component's text, expression, drop format and
-// gesture set, onclick and the five drag events the component fires, and
-// the contents of their status and pseudo-class tables. Each class still
-// owns its tables (the maps sort them in place); these fill them.
+// gesture set, onclick and the five drag events the component fires.
 #pragma once
 
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
-#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 
 namespace cy_display_rows {
 
@@ -51,11 +48,3 @@ inline constexpr _MAP_OBJPROP_INFO kOnClickRow = Row<CyReadEvent<&Cy_Component::
         cy_display_rows::DragRow<&Cy_Component::ondragmove, "ondragmove">(),                         \
         cy_display_rows::DragRow<&Cy_Component::ondragleave, "ondragleave">(),                       \
         cy_display_rows::DragRow<&Cy_Component::ondrop, "ondrop">()
-
-// Status rows: focused, mouseover, selected, disabled, and the end row.
-#define CY_DISPLAY_STATUS_ROWS                                                                                  \
-    cy_status_rows::kFocused, cy_status_rows::kMouseOver, cy_status_rows::kSelected, cy_status_rows::kDisabled, \
-        cy_status_rows::kEnd
-
-// Pseudo-class rows: mouseover, disabled, and the end row.
-#define CY_DISPLAY_PSEUDO_ROWS cy_pseudo_rows::kMouseOver, cy_pseudo_rows::kDisabled, cy_pseudo_rows::kEnd

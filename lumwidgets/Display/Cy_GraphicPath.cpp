@@ -5,6 +5,7 @@
 
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Display/Cy_DisplayRows.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumwidgets/Display/Cy_ShapeDraw.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -64,11 +65,11 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_GraphicPath>::properties[18] = {
 
 // Sorted by name in place on first use; the empty row ends each table.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_GraphicPath>::status[5] = {
-    CY_DISPLAY_STATUS_ROWS,
+    CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_GraphicPath>::pseudo[3] = {
-    CY_DISPLAY_PSEUDO_ROWS,
+    CY_PSEUDO_ROWS_MOUSE_DISABLE,
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_GraphicPath, Cy_Component, Cy_ScriptTable<Cy_GraphicPath>::properties,

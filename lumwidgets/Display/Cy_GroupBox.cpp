@@ -133,17 +133,9 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_GroupBox>::properties[24] = {
 };
 
 // Sorted by name in place on first use; the empty row is the normal state.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_GroupBox>::status[3] = {
-    cy_status_rows::kMouseOver,
-    cy_status_rows::kDisabled,
-    cy_status_rows::kEnd,
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_GroupBox>::status[3] = {CY_STATUS_ROWS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_GroupBox>::pseudo[3] = {
-    cy_pseudo_rows::kMouseOver,
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_GroupBox>::pseudo[3] = {CY_PSEUDO_ROWS_MOUSE_DISABLE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_GroupBox, Cy_Component, Cy_ScriptTable<Cy_GroupBox>::properties,
                          std::span<const _MAP_OBJMETHOD_INFO>())

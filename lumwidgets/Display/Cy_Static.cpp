@@ -111,17 +111,9 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Static>::properties[16] = {
 };
 
 // Sorted by name in place on first use; the empty row is the normal state.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Static>::status[3] = {
-    cy_status_rows::kMouseOver,
-    cy_status_rows::kDisabled,
-    cy_status_rows::kEnd,
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Static>::status[3] = {CY_STATUS_ROWS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Static>::pseudo[3] = {
-    cy_pseudo_rows::kMouseOver,
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Static>::pseudo[3] = {CY_PSEUDO_ROWS_MOUSE_DISABLE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Static, Cy_Component, Cy_ScriptTable<Cy_Static>::properties, {})
 CY_IMPLEMENT_STATUS_MAP(Cy_Static, Cy_ScriptTable<Cy_Static>::status)

@@ -132,12 +132,7 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Spin>::methods[8] = {
 };
 
 // Sorted by name in place on first use; the empty row ends each table.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Spin>::status[4] = {
-    cy_status_rows::kFocused,
-    cy_status_rows::kMouseOver,
-    cy_status_rows::kDisabled,
-    cy_status_rows::kEnd,
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Spin>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Spin>::pseudo[6] = {
     cy_pseudo_rows::kFocused,

@@ -165,20 +165,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TextArea>::methods[14] = {
 };
 
 // Sorted by name in place on first use; the empty row ends each table.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_TextArea>::status[4] = {
-    cy_status_rows::kFocused,
-    cy_status_rows::kMouseOver,
-    cy_status_rows::kDisabled,
-    cy_status_rows::kEnd,
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_TextArea>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_TextArea>::pseudo[5] = {
-    cy_pseudo_rows::kFocused,
-    cy_pseudo_rows::kMouseOver,
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kReadOnly,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_TextArea>::pseudo[5] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE_READONLY};
 
 using Cy_TextAreaMapBases = CyMapBases<Cy_ContainerNcComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_TextArea, Cy_TextAreaMapBases, Cy_ScriptTable<Cy_TextArea>::properties,

@@ -247,19 +247,9 @@ struct Cy_ScriptTable<Cy_FileUpload> {
     static _MAP_OBJPSEUDO_INFO pseudo[4];
 };
 
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_FileUpload>::status[4] = {
-    cy_status_rows::kFocused,
-    cy_status_rows::kMouseOver,
-    cy_status_rows::kDisabled,
-    cy_status_rows::kEnd,
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_FileUpload>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_FileUpload>::pseudo[4] = {
-    cy_pseudo_rows::kFocused,
-    cy_pseudo_rows::kMouseOver,
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_FileUpload>::pseudo[4] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE};
 
 // Properties from Cy_ContainerNcComponent, methods from Cy_Component.
 using Cy_FileUploadMapBases = CyMapBases<Cy_ContainerNcComponent, Cy_Component>;

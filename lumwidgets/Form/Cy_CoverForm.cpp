@@ -41,13 +41,7 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_CoverForm>::methods[1] = {
 };
 
 // Sorted by name in place on first use; the empty row ends each table.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_CoverForm>::status[5] = {
-    cy_status_rows::kFocused,
-    cy_status_rows::kMouseOver,
-    cy_status_rows::kSelected,
-    cy_status_rows::kDisabled,
-    cy_status_rows::kEnd,
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_CoverForm>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_CoverForm>::pseudo[6] = {
     cy_pseudo_rows::kMouseOver,

@@ -81,19 +81,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TitlebarForm>::methods[3] = {
 };
 
 // Sorted by name in place on first use; the empty row ends each table.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_TitlebarForm>::status[5] = {
-    cy_status_rows::kFocused,
-    cy_status_rows::kMouseOver,
-    cy_status_rows::kSelected,
-    cy_status_rows::kDisabled,
-    cy_status_rows::kEnd,
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_TitlebarForm>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_TitlebarForm>::pseudo[3] = {
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kDeactivate,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_TitlebarForm>::pseudo[3] = {CY_PSEUDO_ROWS_DISABLE_DEACTIVATE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_TitlebarForm, Cy_FormBase, Cy_ScriptTable<Cy_TitlebarForm>::properties,
                          Cy_ScriptTable<Cy_TitlebarForm>::methods)

@@ -127,11 +127,7 @@ _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChildFrame>::status[2] = {
     cy_status_rows::kEnd,
 };
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChildFrame>::pseudo[3] = {
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kDeactivate,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChildFrame>::pseudo[3] = {CY_PSEUDO_ROWS_DISABLE_DEACTIVATE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ChildFrame, Cy_FrameBase, Cy_ScriptTable<Cy_ChildFrame>::properties,
                          Cy_ScriptTable<Cy_ChildFrame>::methods)

@@ -110,11 +110,7 @@ _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_FrameSet>::status[2] = {
     cy_status_rows::kEnd,
 };
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_FrameSet>::pseudo[3] = {
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kDeactivate,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_FrameSet>::pseudo[3] = {CY_PSEUDO_ROWS_DISABLE_DEACTIVATE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_FrameSet, Cy_FrameBase, Cy_ScriptTable<Cy_FrameSet>::properties,
                          Cy_ScriptTable<Cy_FrameSet>::methods)

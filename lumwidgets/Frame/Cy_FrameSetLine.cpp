@@ -197,11 +197,7 @@ int32_t Cy_FrameSet::LayoutInLine(int frameMode, bool vertical)
 
 namespace cy_frame_line {
 
-_MAP_OBJPSEUDO_INFO g_linePseudo[3] = {
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kDeactivate,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO g_linePseudo[3] = {CY_PSEUDO_ROWS_DISABLE_DEACTIVATE};
 
 Cy_FrameBase* SwappableAlong(Cy_FrameSet& set, Cy_FrameBase* frame, bool vertical)
 {

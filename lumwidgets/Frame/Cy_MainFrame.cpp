@@ -115,11 +115,7 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_MainFrame>::methods[9] = {
 };
 
 // Sorted by name in place on first use; the empty row ends the table.
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_MainFrame>::pseudo[3] = {
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kDeactivate,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_MainFrame>::pseudo[3] = {CY_PSEUDO_ROWS_DISABLE_DEACTIVATE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_MainFrame, Cy_FrameBase, Cy_ScriptTable<Cy_MainFrame>::properties,
                          Cy_ScriptTable<Cy_MainFrame>::methods)

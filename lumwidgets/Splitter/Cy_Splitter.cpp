@@ -132,16 +132,8 @@ struct Cy_ScriptTable<Cy_Splitter> {
     };
     // Sorted by name in place on first use; the empty row is the normal
     // state.
-    static inline _MAP_OBJSTATUS_INFO status[3] = {
-        cy_status_rows::kMouseOver,
-        cy_status_rows::kDisabled,
-        cy_status_rows::kEnd,
-    };
-    static inline _MAP_OBJPSEUDO_INFO pseudo[3] = {
-        cy_pseudo_rows::kMouseOver,
-        cy_pseudo_rows::kDisabled,
-        cy_pseudo_rows::kEnd,
-    };
+    static inline _MAP_OBJSTATUS_INFO status[3] = {CY_STATUS_ROWS_MOUSE_DISABLE};
+    static inline _MAP_OBJPSEUDO_INFO pseudo[3] = {CY_PSEUDO_ROWS_MOUSE_DISABLE};
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Splitter, Cy_Component, Cy_ScriptTable<Cy_Splitter>::properties,

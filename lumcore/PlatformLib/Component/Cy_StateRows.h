@@ -57,3 +57,22 @@ inline constexpr _MAP_OBJPSEUDO_INFO kPageSelected = {{CY_MAP_PSEUDO, "selected"
 inline constexpr _MAP_OBJPSEUDO_INFO kEnd = {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""};
 
 }  // namespace cy_pseudo_rows
+
+// The sets many classes fill their tables with, the end row included, in
+// table order: _MAP_OBJSTATUS_INFO status[5] = {CY_STATUS_ROWS_...};
+#define CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE                                                               \
+    cy_status_rows::kFocused, cy_status_rows::kMouseOver, cy_status_rows::kSelected, cy_status_rows::kDisabled, \
+        cy_status_rows::kEnd
+#define CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE \
+    cy_status_rows::kFocused, cy_status_rows::kMouseOver, cy_status_rows::kDisabled, cy_status_rows::kEnd
+#define CY_STATUS_ROWS_MOUSE_DISABLE cy_status_rows::kMouseOver, cy_status_rows::kDisabled, cy_status_rows::kEnd
+#define CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_SELECT_DISABLE                                                        \
+    cy_pseudo_rows::kFocused, cy_pseudo_rows::kMouseOver, cy_pseudo_rows::kPushed, cy_pseudo_rows::kSelected, \
+        cy_pseudo_rows::kDisabled, cy_pseudo_rows::kEnd
+#define CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE_READONLY                                                             \
+    cy_pseudo_rows::kFocused, cy_pseudo_rows::kMouseOver, cy_pseudo_rows::kDisabled, cy_pseudo_rows::kReadOnly, \
+        cy_pseudo_rows::kEnd
+#define CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE \
+    cy_pseudo_rows::kFocused, cy_pseudo_rows::kMouseOver, cy_pseudo_rows::kDisabled, cy_pseudo_rows::kEnd
+#define CY_PSEUDO_ROWS_MOUSE_DISABLE cy_pseudo_rows::kMouseOver, cy_pseudo_rows::kDisabled, cy_pseudo_rows::kEnd
+#define CY_PSEUDO_ROWS_DISABLE_DEACTIVATE cy_pseudo_rows::kDisabled, cy_pseudo_rows::kDeactivate, cy_pseudo_rows::kEnd
