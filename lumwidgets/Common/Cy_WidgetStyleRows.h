@@ -40,6 +40,30 @@ constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCo
     return row;
 }
 
+// The rows of a class whose native getters answer through its own
+// ScriptGet (as the class's script getters do) rather than through CyRead:
+// a getter that is a row getter already goes into the row as it is.
+template <class Owner>
+struct OwnerRows {
+    template <auto Getter, auto Setter = nullptr>
+    static constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
+                                           const char* defaultText, int32_t category, const char* help,
+                                           int32_t support, const void* values = nullptr, int32_t propertyId = -1)
+    {
+        _MAP_OBJPROP_INFO row{};
+        if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
+            row = CyPropRow<Getter, Setter>(name, propertyId, flags, help, defaultText, category);
+        else
+            row = CyPropRow<&Owner::template ScriptGet<Getter>, Setter>(name, propertyId, flags, help, defaultText,
+                                                                        category);
+        row.info.designFlag = support;
+        row.info.typeCode = typeCode;
+        row.info.typeName = typeName;
+        row.info.valueTable = values;
+        return row;
+    }
+};
+
 // A style property: flagged as one and listed with the styles.
 template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO StylePropertyRow(const char* name, int32_t typeCode, const char* typeName,
@@ -50,12 +74,15 @@ constexpr _MAP_OBJPROP_INFO StylePropertyRow(const char* name, int32_t typeCode,
                                values);
 }
 
-// An event property: its event object made and named on first read.
+// An event property: its event object made and named on first read. A
+// row may carry flags beside the event flag (a drag row's, a hidden
+// row's) and the type of its event info for the design tools.
 template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO EventRow(const char* signature, int32_t support = 1)
+constexpr _MAP_OBJPROP_INFO EventRow(const char* signature, int32_t support = 1, uint32_t flags = 0,
+                                     const char* infoType = "")
 {
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent, signature,
-                                        support);
+    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT | flags, kEventType, infoType, "", kCategoryEvent,
+                                        signature, support);
 }
 
 }  // namespace cy_widget_style_rows

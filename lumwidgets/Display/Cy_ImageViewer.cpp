@@ -42,13 +42,6 @@ constexpr _MAP_OBJPROP_INFO ValueRow(const char* name, uint32_t flags, int32_t t
     return Row<Getter, Setter>(name, flags, typeCode, typeName, defaultText, kCategoryText, help, support, values);
 }
 
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO InfoEventRow(const char* infoType, const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, infoType, "", kCategoryEvent,
-                                        signature, 1);
-}
-
 }  // namespace
 
 template <>
@@ -65,42 +58,41 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ImageViewer>::properties[21] = {
     Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
                                                                 "TabStop Property", 1),
     Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property", 1),
-    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property",
-                                                          1),
-    Row<&Cy_Component::get_displaytext>("displaytext", kReadOnlyRow, 28, "", "", kCategoryText,
-                                        "DisplayText Property", 1),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
-        "focusborder", kStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
-    Row<&Cy_ImageViewer::get_imagewidth>("imagewidth", kReadOnlyRow, 3, "", "0", kCategoryText,
-                                         "Image Width Property", 1),
+    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property", 1),
+    Row<&Cy_Component::get_displaytext>("displaytext", kReadOnlyRow, 28, "", "", kCategoryText, "DisplayText Property",
+                                        1),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", kStyleRow, 100, "LineType", "",
+                                                                        kCategoryStyle, "FocusBorder Property", 0),
+    Row<&Cy_ImageViewer::get_imagewidth>("imagewidth", kReadOnlyRow, 3, "", "0", kCategoryText, "Image Width Property",
+                                         1),
     Row<&Cy_ImageViewer::get_imageheight>("imageheight", kReadOnlyRow, 3, "", "0", kCategoryText,
                                           "Image Height Property", 1),
     ValueRow<&Cy_ImageViewer::get_repeatcount, &Cy_ImageViewer::set_repeatcount>("repeatcount", 0, 0, "", "-1",
-                                                                                  "Repeatcount Property"),
+                                                                                 "Repeatcount Property"),
     ValueRow<&Cy_ImageViewer::get_image, &Cy_ImageViewer::set_image>("image", kValueRow, 7, "Picture", "",
-                                                                      "Image Property"),
-    ValueRow<&Cy_ImageViewer::get_imagealign, &Cy_ImageViewer::set_imagealign>(
-        "imagealign", kValueRow, 100, "Align", "center middle", "Imagealign Property"),
-    ValueRow<&Cy_ImageViewer::get_stretch, &Cy_ImageViewer::set_stretch>(
-        "stretch", kValueRow, 21, "Enum", "none", "Stretch Property", 1, &g_Enum_ImageStretch),
+                                                                     "Image Property"),
+    ValueRow<&Cy_ImageViewer::get_imagealign, &Cy_ImageViewer::set_imagealign>("imagealign", kValueRow, 100, "Align",
+                                                                               "center middle", "Imagealign Property"),
+    ValueRow<&Cy_ImageViewer::get_stretch, &Cy_ImageViewer::set_stretch>("stretch", kValueRow, 21, "Enum", "none",
+                                                                         "Stretch Property", 1, &g_Enum_ImageStretch),
     ValueRow<&Cy_ImageViewer::get_wordwrap, &Cy_ImageViewer::set_wordwrap>(
         "wordwrap", kValueRow, 21, "Enum", "none", "WordWrap Property", 0, &g_Enum_WordWrapType),
-    ValueRow<&Cy_ImageViewer::get_resampling, &Cy_ImageViewer::set_resampling>(
-        "resampling", 0, 2, "", "FALSE", "Resampling Property", 0),
-    InfoEventRow<&Cy_Component::onsetfocus, "onsetfocus">("lumetra.SetFocusEventInfo",
-                                                          "onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
-    InfoEventRow<&Cy_Component::onkillfocus, "onkillfocus">("lumetra.KillFocusEventInfo",
-                                                            "onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
-    InfoEventRow<&Cy_Component::onclick, "onclick">("lumetra.ClickEventInfo",
-                                                    "onclick( obj:Object, e:lumetra.ClickEventInfo )"),
-    InfoEventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("lumetra.MouseEventInfo",
-                                                                "onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
-    InfoEventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("lumetra.MouseEventInfo",
-                                                            "onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
-    InfoEventRow<&Cy_Component::onkeydown, "onkeydown">("lumetra.KeyEventInfo",
-                                                        "onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
-    InfoEventRow<&Cy_Component::onkeyup, "onkeyup">("lumetra.KeyEventInfo",
-                                                    "onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
+    ValueRow<&Cy_ImageViewer::get_resampling, &Cy_ImageViewer::set_resampling>("resampling", 0, 2, "", "FALSE",
+                                                                               "Resampling Property", 0),
+    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)", 1, 0,
+                                                      "lumetra.SetFocusEventInfo"),
+    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)", 1, 0,
+                                                        "lumetra.KillFocusEventInfo"),
+    EventRow<&Cy_Component::onclick, "onclick">("onclick( obj:Object, e:lumetra.ClickEventInfo )", 1, 0,
+                                                "lumetra.ClickEventInfo"),
+    EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)", 1, 0,
+                                                            "lumetra.MouseEventInfo"),
+    EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)", 1, 0,
+                                                        "lumetra.MouseEventInfo"),
+    EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)", 1, 0,
+                                                    "lumetra.KeyEventInfo"),
+    EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)", 1, 0,
+                                                "lumetra.KeyEventInfo"),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ImageViewer>::methods[4] = {

@@ -32,6 +32,8 @@ Cy_EnumInfo g_Enum_ProgressBarDirection(2, "forward", 0, 0, "backward", 1, 0);
 
 namespace {
 
+using cy_widget_style_rows::EventRow;
+
 // The exported tables' keywords as the style values read them.
 const Cy_StyleEnumInfo kBarTypeKeywords{{"normal", 0, 0}, {"image", 1, 0}};
 const Cy_StyleEnumInfo kDirectionKeywords{{"forward", 0, 0}, {"backward", 1, 0}};
@@ -42,39 +44,15 @@ enum : int32_t {
     kCategoryState = 1,
     kCategoryText = 2,
     kCategoryStyle = 5,
-    kCategoryEvent = 6,
 };
 constexpr uint32_t kStyleRow = 0x8;
-constexpr int32_t kEventType = 37;
 
-template <auto Getter, auto Setter = nullptr>
-constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
-                                const char* defaultText, int32_t category, const char* help, int32_t support = 1,
-                                const void* values = nullptr)
-{
-    _MAP_OBJPROP_INFO row{};
-    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
-        row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, category);
-    else
-        row = CyPropRow<&Cy_ProgressBar::ScriptGet<Getter>, Setter>(name, -1, flags, help, defaultText, category);
-    row.info.designFlag = support;
-    row.info.typeCode = typeCode;
-    row.info.typeName = typeName;
-    row.info.valueTable = values;
-    return row;
-}
+using Rows = cy_widget_style_rows::OwnerRows<Cy_ProgressBar>;
 
 template <auto Getter, auto Setter>
 constexpr _MAP_OBJPROP_INFO ValueRow(const char* name, const char* defaultText, const char* help)
 {
-    return Row<Getter, Setter>(name, 0, 0, "", defaultText, kCategoryText, help);
-}
-
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO EventRow(const char* infoType, const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, infoType, "", kCategoryEvent,
-                                        signature);
+    return Rows::Row<Getter, Setter>(name, 0, 0, "", defaultText, kCategoryText, help, 1);
 }
 
 }  // namespace
@@ -88,49 +66,52 @@ struct Cy_ScriptTable<Cy_ProgressBar> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ProgressBar>::properties[26] = {
-    Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
-                                                                  "TabOrder Property"),
-    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
-                                                                "TabStop Property"),
-    Row<&Cy_Component::get_enableevent, &Cy_Component::set_enableevent>("enableevent", 0, 2, "", "TRUE",
-                                                                        kCategoryState, "FireEvent Property"),
-    Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property"),
-    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property"),
-    Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property"),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", kStyleRow, 100, "LineType", "",
-                                                                        kCategoryStyle, "FocusBorder Property", 0),
+    Rows::Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
+                                                                        "TabOrder Property", 1),
+    Rows::Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
+                                                                      "TabStop Property", 1),
+    Rows::Row<&Cy_Component::get_enableevent, &Cy_Component::set_enableevent>("enableevent", 0, 2, "", "TRUE",
+                                                                              kCategoryState, "FireEvent Property", 1),
+    Rows::Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property",
+                                                                1),
+    Rows::Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText,
+                                                                "Expr Property", 1),
+    Rows::Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property",
+                                              1),
+    Rows::Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
+        "focusborder", kStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
     ValueRow<&Cy_ProgressBar::get_max, &Cy_ProgressBar::set_max>("max", "100", "Max Property"),
     ValueRow<&Cy_ProgressBar::get_min, &Cy_ProgressBar::set_min>("min", "0", "Min Property"),
     ValueRow<&Cy_ProgressBar::get_pos, &Cy_ProgressBar::set_pos>("pos", "0", "Pos Property"),
     ValueRow<&Cy_ProgressBar::get_step, &Cy_ProgressBar::set_step>("step", "1", "Step Property"),
     ValueRow<&Cy_ProgressBar::get_blockgap, &Cy_ProgressBar::set_blockgap>("blockgap", "2", "BlockGap Property"),
     ValueRow<&Cy_ProgressBar::get_blocksize, &Cy_ProgressBar::set_blocksize>("blocksize", "15", "BlockSize Property"),
-    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, bartype, kStyleRow, 21, "Enum", "", kCategoryStyle, "Bartype Property", 1,
-                    &g_Enum_ProgressBarType),
-    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, smooth, kStyleRow, 2, "Boolean", "", kCategoryStyle, "Smooth Property", 1,
-                    nullptr),
-    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, barcolor, kStyleRow, 9, "Color", "", kCategoryStyle, "BarColor Property", 1,
-                    nullptr),
-    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, direction, kStyleRow, 21, "Enum", "", kCategoryStyle, "Direction Property", 1,
-                    &g_Enum_ProgressBarDirection),
-    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, startimage, kStyleRow, 7, "Picture", "", kCategoryStyle,
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, bartype, kStyleRow, 21, "Enum", "", kCategoryStyle, "Bartype Property",
+                    1, &g_Enum_ProgressBarType),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, smooth, kStyleRow, 2, "Boolean", "", kCategoryStyle, "Smooth Property",
+                    1, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, barcolor, kStyleRow, 9, "Color", "", kCategoryStyle,
+                    "BarColor Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, direction, kStyleRow, 21, "Enum", "", kCategoryStyle,
+                    "Direction Property", 1, &g_Enum_ProgressBarDirection),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, startimage, kStyleRow, 7, "Picture", "", kCategoryStyle,
                     "StartImage Property", 1, nullptr),
-    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, endimage, kStyleRow, 7, "Picture", "", kCategoryStyle, "EndImage Property", 1,
-                    nullptr),
-    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, progressimage, kStyleRow, 7, "Picture", "", kCategoryStyle,
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, endimage, kStyleRow, 7, "Picture", "", kCategoryStyle,
+                    "EndImage Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, progressimage, kStyleRow, 7, "Picture", "", kCategoryStyle,
                     "Progressimage Property", 1, nullptr),
-    CY_ACCESSOR_ROW(Row, Cy_ProgressBar, bargradation, kStyleRow, 100, "Gradations", "", kCategoryStyle,
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, bargradation, kStyleRow, 100, "Gradations", "", kCategoryStyle,
                     "BarGradation Property", 1, nullptr),
-    EventRow<&Cy_Component::onclick, "onclick">("lumetra.ClickEventInfo",
-                                                "onclick( obj:Object, e:lumetra.ClickEventInfo )"),
-    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("lumetra.SetFocusEventInfo",
-                                                      "onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
-    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("lumetra.KillFocusEventInfo",
-                                                        "onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
-    EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("lumetra.MouseEventInfo",
-                                                            "onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
-    EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("lumetra.MouseEventInfo",
-                                                        "onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<&Cy_Component::onclick, "onclick">("onclick( obj:Object, e:lumetra.ClickEventInfo )", 1, 0,
+                                                "lumetra.ClickEventInfo"),
+    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)", 1, 0,
+                                                      "lumetra.SetFocusEventInfo"),
+    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)", 1, 0,
+                                                        "lumetra.KillFocusEventInfo"),
+    EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)", 1, 0,
+                                                            "lumetra.MouseEventInfo"),
+    EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)", 1, 0,
+                                                        "lumetra.MouseEventInfo"),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ProgressBar>::methods[2] = {

@@ -50,13 +50,6 @@ constexpr _MAP_OBJPROP_INFO ValueRow(const char* name, int32_t typeCode, const c
     return Row<Getter, Setter>(name, 0, typeCode, "", defaultText, category, help, 0, values);
 }
 
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO EventRow(const char* infoType, const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, infoType, "", kCategoryEvent,
-                                        signature, 0);
-}
-
 }  // namespace
 
 template <>
@@ -94,16 +87,16 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Sign>::properties[21] = {
     CY_ACCESSOR_ROW(ValueRow, Cy_Sign, jpegquality, 0, "100", kCategoryBehaviour, "JpegQuality Property", nullptr),
     CY_ACCESSOR_ROW(ValueRow, Cy_Sign, updatebindingvalue, 21, "valuechange", kCategoryBehaviour,
                     "Update Binding Value Property", &g_Enum_BindUpdateType),
-    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("lumetra.SetFocusEventInfo",
-                                                      "onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
-    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("lumetra.KillFocusEventInfo",
-                                                        "onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
-    EventRow<&Cy_Component::onlbuttondown, "onlbuttondown">("lumetra.MouseEventInfo",
-                                                            "onlbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
-    EventRow<&Cy_Component::onlbuttonup, "onlbuttonup">("lumetra.MouseEventInfo",
-                                                        "onlbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
-    EventRow<&Cy_Component::onmousemove, "onmousemove">("lumetra.MouseEventInfo",
-                                                        "onmousemove(obj:Object,e:lumetra.MouseEventInfo)"),
+    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)", 0, 0,
+                                                      "lumetra.SetFocusEventInfo"),
+    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)", 0, 0,
+                                                        "lumetra.KillFocusEventInfo"),
+    EventRow<&Cy_Component::onlbuttondown, "onlbuttondown">("onlbuttondown(obj:Object,e:lumetra.MouseEventInfo)", 0, 0,
+                                                            "lumetra.MouseEventInfo"),
+    EventRow<&Cy_Component::onlbuttonup, "onlbuttonup">("onlbuttonup(obj:Object,e:lumetra.MouseEventInfo)", 0, 0,
+                                                        "lumetra.MouseEventInfo"),
+    EventRow<&Cy_Component::onmousemove, "onmousemove">("onmousemove(obj:Object,e:lumetra.MouseEventInfo)", 0, 0,
+                                                        "lumetra.MouseEventInfo"),
     Row<&Cy_Sign::get_onsigned>("onsigned", CY_PROPFLAG_EVENT | 0x80, kEventType, "Cy_SignMouseMoveEventInfo", "",
                                 kCategoryEvent, "onsigned(obj:Object,e:lumetra.EventInfo)", 0),
 };

@@ -30,6 +30,8 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_Step, Cy_Component, 0, 1)
 
 namespace {
 
+using cy_widget_style_rows::EventRow;
+
 enum StyleSlot {
     ButtonImage,
     ButtonSize,
@@ -46,36 +48,12 @@ enum : int32_t {
     kCategoryState = 1,
     kCategoryText = 2,
     kCategoryStyle = 5,
-    kCategoryEvent = 6,
 };
 constexpr uint32_t kStyleRow = 0x8;
-constexpr int32_t kEventType = 37;
 // The border's redraw kind its getter hands out: a change lays out anew.
 constexpr int kBorderRedrawKind = 16;
 
-template <auto Getter, auto Setter = nullptr>
-constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
-                                const char* defaultText, int32_t category, const char* help, int32_t support,
-                                const void* values = nullptr)
-{
-    _MAP_OBJPROP_INFO row{};
-    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
-        row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, category);
-    else
-        row = CyPropRow<&Cy_Step::ScriptGet<Getter>, Setter>(name, -1, flags, help, defaultText, category);
-    row.info.designFlag = support;
-    row.info.typeCode = typeCode;
-    row.info.typeName = typeName;
-    row.info.valueTable = values;
-    return row;
-}
-
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent, signature,
-                                        1);
-}
+using Rows = cy_widget_style_rows::OwnerRows<Cy_Step>;
 
 }  // namespace
 
@@ -88,39 +66,42 @@ struct Cy_ScriptTable<Cy_Step> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Step>::properties[33] = {
-    Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
-                                                                  "TabOrder Property", 1),
-    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
-                                                                "TabStop Property", 1),
-    Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property", 1),
-    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property", 1),
-    Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property", 1),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", kStyleRow, 100, "LineType", "",
-                                                                        kCategoryStyle, "FocusBorder Property", 0),
-    Row<&Cy_Step::get_stepcount, &Cy_Step::set_stepcount>("stepcount", 0, 0, "", "0", kCategoryText,
-                                                          "StepCount Property", 1),
-    Row<&Cy_Step::get_stepindex, &Cy_Step::set_stepindex>("stepindex", 0, 0, "", "0", kCategoryText,
-                                                          "StepIndex Property", 1),
-    Row<&Cy_Step::get_steprotate, &Cy_Step::set_steprotate>("steprotate", 0x20, 2, "", "false", kCategoryState,
-                                                            "StepRotate Property", 0),
-    CY_ACCESSOR_ROW(Row, Cy_Step, buttonimage, kStyleRow, 7, "Picture", "", kCategoryStyle, "ButtonImage Property", 1,
-                    nullptr),
-    CY_ACCESSOR_ROW(Row, Cy_Step, buttonsize, kStyleRow, 0, "Scalar", "0", kCategoryStyle, "ButtonSize Property", 1,
-                    &g_Unit_Size),
-    CY_ACCESSOR_ROW(Row, Cy_Step, buttonborder, kStyleRow, 100, "Border", "", kCategoryStyle, "ButtonBorder Property",
-                    2, nullptr),
-    CY_ACCESSOR_ROW(Row, Cy_Step, buttonbordertype, kStyleRow, 100, "BorderType", "", kCategoryStyle,
+    Rows::Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
+                                                                        "TabOrder Property", 1),
+    Rows::Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
+                                                                      "TabStop Property", 1),
+    Rows::Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property",
+                                                                1),
+    Rows::Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText,
+                                                                "Expr Property", 1),
+    Rows::Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property",
+                                              1),
+    Rows::Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
+        "focusborder", kStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
+    Rows::Row<&Cy_Step::get_stepcount, &Cy_Step::set_stepcount>("stepcount", 0, 0, "", "0", kCategoryText,
+                                                                "StepCount Property", 1),
+    Rows::Row<&Cy_Step::get_stepindex, &Cy_Step::set_stepindex>("stepindex", 0, 0, "", "0", kCategoryText,
+                                                                "StepIndex Property", 1),
+    Rows::Row<&Cy_Step::get_steprotate, &Cy_Step::set_steprotate>("steprotate", 0x20, 2, "", "false", kCategoryState,
+                                                                  "StepRotate Property", 0),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonimage, kStyleRow, 7, "Picture", "", kCategoryStyle,
+                    "ButtonImage Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonsize, kStyleRow, 0, "Scalar", "0", kCategoryStyle, "ButtonSize Property",
+                    1, &g_Unit_Size),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonborder, kStyleRow, 100, "Border", "", kCategoryStyle,
+                    "ButtonBorder Property", 2, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonbordertype, kStyleRow, 100, "BorderType", "", kCategoryStyle,
                     "ButtonBorderType Property", 2, nullptr),
-    CY_ACCESSOR_ROW(Row, Cy_Step, buttonbackground, kStyleRow, 100, "Background", "", kCategoryStyle,
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonbackground, kStyleRow, 100, "Background", "", kCategoryStyle,
                     "ButtonBackground Property", 2, nullptr),
-    CY_ACCESSOR_ROW(Row, Cy_Step, buttongradation, kStyleRow, 100, "Gradations", "", kCategoryStyle,
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttongradation, kStyleRow, 100, "Gradations", "", kCategoryStyle,
                     "ButtonGradation Property", 1, nullptr),
-    CY_ACCESSOR_ROW(Row, Cy_Step, buttonalign, kStyleRow, 100, "ImageTextAlign", "lefttext middle", kCategoryStyle,
-                    "ButtonAlign Property", 1, nullptr),
-    CY_ACCESSOR_ROW(Row, Cy_Step, buttonpadding, kStyleRow, 100, "Padding", "", kCategoryStyle,
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonalign, kStyleRow, 100, "ImageTextAlign", "lefttext middle",
+                    kCategoryStyle, "ButtonAlign Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonpadding, kStyleRow, 100, "Padding", "", kCategoryStyle,
                     "ButtonPadding Property", 1, nullptr),
-    CY_ACCESSOR_ROW(Row, Cy_Step, buttonmargin, 0x80, 100, "Margin", "", kCategoryStyle, "ButtonMargin Property", 0,
-                    nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonmargin, 0x80, 100, "Margin", "", kCategoryStyle, "ButtonMargin Property",
+                    0, nullptr),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
     EventRow<&Cy_Component::onlbuttondown, "onlbuttondown">("onlbuttondown(obj:Object,e:lumetra.StepMouseEventInfo)"),

@@ -23,68 +23,55 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_PopupMenu, Cy_ContainerComponent, 0, 1)
 
 namespace {
 
+using cy_widget_style_rows::EventRow;
+
 Cy_EnumInfo g_Enum_PopupMenuPopupType(3, "none", 0, 0, "normal", 1, 0, "center", 2, 0);
 
 enum : int32_t { kCategoryBind = 4, kCategoryStyle = 5 };
 constexpr uint32_t kStyleRow = 0x8;
 constexpr uint32_t kPlainStyleRow = 0xe;
 
-template <auto Getter, auto Setter>
-constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
-                                const char* defaultText, int32_t category, const char* help,
-                                const void* values = nullptr)
-{
-    _MAP_OBJPROP_INFO row{};
-    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
-        row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, category);
-    else
-        row = CyPropRow<&Cy_PopupMenu::ScriptGet<Getter>, Setter>(name, -1, flags, help, defaultText, category);
-    row.info.designFlag = 1;
-    row.info.typeCode = typeCode;
-    row.info.typeName = typeName;
-    row.info.valueTable = values;
-    return row;
-}
-
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>, nullptr>(Name.text, CY_PROPFLAG_EVENT, 37, "", "", 6, signature);
-}
+using Rows = cy_widget_style_rows::OwnerRows<Cy_PopupMenu>;
 
 }  // namespace
 
 template <>
 struct Cy_ScriptTable<Cy_PopupMenu> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
-        Row<&Cy_PopupMenu::get_innerdataset, &Cy_PopupMenu::set_innerdataset>(
-            "innerdataset", 0x2000, 107, "", "", kCategoryBind, "InnerBind Dataset Property"),
-        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, idcolumn, 0, 38, "", "", kCategoryBind, "ID Column Property"),
-        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, captioncolumn, 0, 38, "", "", kCategoryBind, "Caption Column Property"),
-        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, levelcolumn, 0, 38, "", "", kCategoryBind, "Level Column Property"),
-        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, enablecolumn, 0, 38, "", "", kCategoryBind, "Enable Column Property"),
-        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, iconcolumn, 0, 38, "", "", kCategoryBind, "Icon Column Property"),
-        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, checkboxcolumn, 0, 38, "", "", kCategoryBind, "CheckBox Column Property"),
-        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, hotkeycolumn, 0, 38, "", "", kCategoryBind, "HotKey Column Property"),
-        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, userdatacolumn, 0, 38, "", "", kCategoryBind, "UserData Column Property"),
-        Row<&Cy_PopupMenu::get_itemheight, &Cy_PopupMenu::set_itemheight>(
-            "itemheight", kStyleRow, 0, "Scalar", "18", kCategoryStyle, "ItemHeight Property", &g_Unit_Point),
-        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, itempadding, kPlainStyleRow, 100, "Padding", "", kCategoryStyle,
-                        "ItemPadding Property"),
-        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, itemborder, kPlainStyleRow, 13, "Border", "", kCategoryStyle,
-                        "ItemBorder Property"),
-        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, itembordertype, kPlainStyleRow, 100, "BorderType", "", kCategoryStyle,
-                        "ItemBorderType Property"),
-        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, itembackground, kPlainStyleRow, 15, "Background", "", kCategoryStyle,
-                        "ItemBackGround Property"),
-        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, itemgradation, kPlainStyleRow, 14, "Gradations", "", kCategoryStyle,
-                        "ItemGradation Property"),
-        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, expandimage, kPlainStyleRow, 100, "Picture", "", kCategoryStyle,
-                        "ExpandImage Property"),
-        CY_ACCESSOR_ROW(Row, Cy_PopupMenu, checkboximage, kPlainStyleRow, 100, "Picture", "", kCategoryStyle,
-                        "CheckBoxImage Property"),
-        Row<&Cy_PopupMenu::get_autohotkey, &Cy_PopupMenu::set_autohotkey>("autohotkey", 0, 2, "", "false", 8,
-                                                                          "AutoHotKey Property"),
+        Rows::Row<&Cy_PopupMenu::get_innerdataset, &Cy_PopupMenu::set_innerdataset>(
+            "innerdataset", 0x2000, 107, "", "", kCategoryBind, "InnerBind Dataset Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, idcolumn, 0, 38, "", "", kCategoryBind, "ID Column Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, captioncolumn, 0, 38, "", "", kCategoryBind,
+                        "Caption Column Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, levelcolumn, 0, 38, "", "", kCategoryBind, "Level Column Property",
+                        1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, enablecolumn, 0, 38, "", "", kCategoryBind, "Enable Column Property",
+                        1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, iconcolumn, 0, 38, "", "", kCategoryBind, "Icon Column Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, checkboxcolumn, 0, 38, "", "", kCategoryBind,
+                        "CheckBox Column Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, hotkeycolumn, 0, 38, "", "", kCategoryBind, "HotKey Column Property",
+                        1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, userdatacolumn, 0, 38, "", "", kCategoryBind,
+                        "UserData Column Property", 1),
+        Rows::Row<&Cy_PopupMenu::get_itemheight, &Cy_PopupMenu::set_itemheight>(
+            "itemheight", kStyleRow, 0, "Scalar", "18", kCategoryStyle, "ItemHeight Property", 1, &g_Unit_Point),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, itempadding, kPlainStyleRow, 100, "Padding", "", kCategoryStyle,
+                        "ItemPadding Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, itemborder, kPlainStyleRow, 13, "Border", "", kCategoryStyle,
+                        "ItemBorder Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, itembordertype, kPlainStyleRow, 100, "BorderType", "", kCategoryStyle,
+                        "ItemBorderType Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, itembackground, kPlainStyleRow, 15, "Background", "", kCategoryStyle,
+                        "ItemBackGround Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, itemgradation, kPlainStyleRow, 14, "Gradations", "", kCategoryStyle,
+                        "ItemGradation Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, expandimage, kPlainStyleRow, 100, "Picture", "", kCategoryStyle,
+                        "ExpandImage Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, checkboximage, kPlainStyleRow, 100, "Picture", "", kCategoryStyle,
+                        "CheckBoxImage Property", 1),
+        Rows::Row<&Cy_PopupMenu::get_autohotkey, &Cy_PopupMenu::set_autohotkey>("autohotkey", 0, 2, "", "false", 8,
+                                                                                "AutoHotKey Property", 1),
         EventRow<&Cy_PopupMenu::onmenuclick, "onmenuclick">("onmenuclick(obj:Object,e:lumetra.MenuClickEventInfo)"),
         EventRow<&Cy_PopupMenu::onpopup, "onpopup">("onpopup(obj:Object,e:lumetra.EventInfo)"),
         cy_widget_rows::kBindGestureSetRow,
