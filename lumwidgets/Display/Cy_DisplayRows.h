@@ -17,9 +17,8 @@ constexpr uint32_t kDragRow = 0x80;
 template <auto Slot, CyName Name>
 constexpr _MAP_OBJPROP_INFO DragRow()
 {
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT | kDragRow, cy_widget_style_rows::kEventType,
-                                        "lumetra.DragEventInfo", "", cy_widget_style_rows::kCategoryEvent,
-                                        "(obj:Object,e:lumetra.DragEventInfo)", 0);
+    return cy_widget_style_rows::EventRow<Slot, Name>("(obj:Object,e:lumetra.DragEventInfo)", 0, kDragRow,
+                                                      "lumetra.DragEventInfo");
 }
 
 inline constexpr _MAP_OBJPROP_INFO kTextRow = Row<&Cy_Component::get_text, &Cy_Component::set_text>(

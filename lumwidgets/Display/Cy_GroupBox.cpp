@@ -71,14 +71,6 @@ enum StyleSlot {
     TitlePadding,
 };
 
-// The drag events are the component's; the frame handles none itself.
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO DragRow(const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT | kDesignRow, kEventType,
-                                        "lumetra.DragEventInfo", "", kCategoryEvent, signature, 0);
-}
-
 }  // namespace
 
 template <>
@@ -125,11 +117,17 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_GroupBox>::properties[24] = {
         "bindgestureset", kDesignStyleRow, kGestureType, "", "", kCategoryBehaviour, "bindgestureset Property", 0),
     Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
                                                                   "Tab Order Property", 1),
-    DragRow<&Cy_Component::ondrag, "ondrag">("ondrag( obj:Object, e:lumetra.DragEventInfo )"),
-    DragRow<&Cy_Component::ondragenter, "ondragenter">("ondragenter( obj:Object, e:lumetra.DragEventInfo )"),
-    DragRow<&Cy_Component::ondragmove, "ondragmove">("ondragmove( obj:Object, e:lumetra.DragEventInfo )"),
-    DragRow<&Cy_Component::ondragleave, "ondragleave">("ondragleave( obj:Object, e:lumetra.DragEventInfo )"),
-    DragRow<&Cy_Component::ondrop, "ondrop">("ondrop( obj:Object, e:lumetra.DragEventInfo )"),
+    // The drag events are the component's; the frame handles none itself.
+    EventRow<&Cy_Component::ondrag, "ondrag">("ondrag( obj:Object, e:lumetra.DragEventInfo )", 0, kDesignRow,
+                                              "lumetra.DragEventInfo"),
+    EventRow<&Cy_Component::ondragenter, "ondragenter">("ondragenter( obj:Object, e:lumetra.DragEventInfo )", 0,
+                                                        kDesignRow, "lumetra.DragEventInfo"),
+    EventRow<&Cy_Component::ondragmove, "ondragmove">("ondragmove( obj:Object, e:lumetra.DragEventInfo )", 0,
+                                                      kDesignRow, "lumetra.DragEventInfo"),
+    EventRow<&Cy_Component::ondragleave, "ondragleave">("ondragleave( obj:Object, e:lumetra.DragEventInfo )", 0,
+                                                        kDesignRow, "lumetra.DragEventInfo"),
+    EventRow<&Cy_Component::ondrop, "ondrop">("ondrop( obj:Object, e:lumetra.DragEventInfo )", 0, kDesignRow,
+                                              "lumetra.DragEventInfo"),
 };
 
 // Sorted by name in place on first use; the empty row is the normal state.

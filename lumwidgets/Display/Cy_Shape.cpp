@@ -42,13 +42,6 @@ constexpr _MAP_OBJPROP_INFO ValueRow(const char* name, int32_t typeCode, const c
     return Row<Getter, Setter>(name, kValueRow, typeCode, "", defaultText, kCategoryText, help, 0, values);
 }
 
-template <auto Getter, auto Setter>
-constexpr _MAP_OBJPROP_INFO StyleRow(const char* name, int32_t typeCode, const char* typeName, const char* defaultText,
-                                     const char* help, const void* values = nullptr)
-{
-    return Row<Getter, Setter>(name, kStyleRow, typeCode, typeName, defaultText, kCategoryStyle, help, 0, values);
-}
-
 }  // namespace
 
 template <>
@@ -63,14 +56,18 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Shape>::properties[27] = {
     cy_display_rows::kExprRow,
     Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property", 1),
     CY_ACCESSOR_ROW(ValueRow, Cy_Shape, type, 21, "line", "Type Property", &g_Enum_ShapeType),
-    CY_ACCESSOR_ROW(StyleRow, Cy_Shape, strokepen, 100, "Stroke", "", "StrokePen Property", nullptr),
-    CY_ACCESSOR_ROW(StyleRow, Cy_Shape, strokejoin, 21, "Enum", "bevel", "StrokeJoin Property", &g_Enum_StrokeJoin),
-    CY_ACCESSOR_ROW(StyleRow, Cy_Shape, strokecap, 21, "Enum", "flat", "StrokeCap Property", &g_Enum_StrokeCap),
-    CY_ACCESSOR_ROW(StyleRow, Cy_Shape, miterjoinlimit, 100, "Scalar", "3", "MiterJoinLimit Property", nullptr),
-    CY_ACCESSOR_ROW(StyleRow, Cy_Shape, fillbrush, 100, "FillBrush", "", "FillBrush Property", nullptr),
-    CY_ACCESSOR_ROW(StyleRow, Cy_Shape, fillgradation, 100, "Gradations", "", "FillGradation Property", nullptr),
-    CY_ACCESSOR_ROW(StyleRow, Cy_Shape, fillhatch, 100, "Hatch", "", "FillHatch Property", nullptr),
-    CY_ACCESSOR_ROW(StyleRow, Cy_Shape, bound, 21, "Enum", "clip", "Bound Property", &g_Enum_ShapeBound),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, strokepen, 100, "Stroke", "", "StrokePen Property", 0, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, strokejoin, 21, "Enum", "bevel", "StrokeJoin Property", 0,
+                    &g_Enum_StrokeJoin),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, strokecap, 21, "Enum", "flat", "StrokeCap Property", 0,
+                    &g_Enum_StrokeCap),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, miterjoinlimit, 100, "Scalar", "3", "MiterJoinLimit Property", 0,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, fillbrush, 100, "FillBrush", "", "FillBrush Property", 0, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, fillgradation, 100, "Gradations", "", "FillGradation Property", 0,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, fillhatch, 100, "Hatch", "", "FillHatch Property", 0, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, bound, 21, "Enum", "clip", "Bound Property", 0, &g_Enum_ShapeBound),
     CY_ACCESSOR_ROW(ValueRow, Cy_Shape, linetype, 21, "horizontal", "LineType Property", &g_Enum_ShapeLineType),
     CY_ACCESSOR_ROW(ValueRow, Cy_Shape, triangletype, 21, "top", "TriangleType Property", &g_Enum_ShapeTriangleType),
     CY_ACCESSOR_ROW(ValueRow, Cy_Shape, radiusx, 100, "5", "radiusx Property", nullptr),

@@ -36,14 +36,6 @@ constexpr int32_t kNotReadonly = 131;
 
 enum StyleSlot { CaretColor, SelectColor, SelectBackground, CompositeColor, TabIndentSize };
 
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO FlaggedEventRow(const char* signature)
-{
-    _MAP_OBJPROP_INFO row = EventRow<Slot, Name>(signature);
-    row.info.flags |= kToolFlag80;
-    return row;
-}
-
 }  // namespace
 
 template <>
@@ -115,8 +107,9 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Edit>::properties[44] = {
     EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_Edit::oneditclick, "oneditclick">("oneditclick( obj:Object, e:lumetra.EditClickEventInfo )"),
-    FlaggedEventRow<&Cy_Edit::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )"),
-    FlaggedEventRow<&Cy_Edit::oncharend, "oncharend">("oncharend( obj:Object, e:lumetra.EventInfo )"),
+    EventRow<&Cy_Edit::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )", 1,
+                                                   kToolFlag80),
+    EventRow<&Cy_Edit::oncharend, "oncharend">("oncharend( obj:Object, e:lumetra.EventInfo )", 1, kToolFlag80),
     EventRow<&Cy_Edit::onchar, "onchar">("onchar( obj:Object, e:lumetra.CharEventInfo )"),
     EventRow<&Cy_Edit::canchange, "canchange">("canchange( obj:Object, e:lumetra.ChangeEventInfo )"),
     EventRow<&Cy_Edit::cancharchange, "cancharchange">("cancharchange( obj:Object, e:lumetra.CanCharEventInfo )"),

@@ -30,14 +30,6 @@ constexpr uint32_t kToolFlag80 = 0x80;
 constexpr int32_t kCodeInteger = 0, kCodeText = 1, kCodeBoolean = 2, kCodeColor = 9, kCodeKeyword = 21,
                   kCodeLineType = 100;
 
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO FlaggedEventRow(const char* signature)
-{
-    _MAP_OBJPROP_INFO row = EventRow<Slot, Name>(signature);
-    row.info.flags |= kToolFlag80;
-    return row;
-}
-
 // A keyword's value from a text; a name the table does not know gives
 // fallback.
 int32_t KeywordOf(const Cy_EnumInfo& table, const Cy_Variant& value, int32_t fallback)
@@ -119,7 +111,8 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_MaskEdit>::properties[41] = {
     EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_Edit::oneditclick, "oneditclick">("oneditclick( obj:Object, e:lumetra.EditClickEventInfo )"),
-    FlaggedEventRow<&Cy_Edit::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )"),
+    EventRow<&Cy_Edit::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )", 1,
+                                                   kToolFlag80),
     EventRow<&Cy_Edit::onchar, "onchar">("onchar( obj:Object, e:lumetra.CharEventInfo )"),
     EventRow<&Cy_Edit::canchange, "canchange">("canchange( obj:Object, e:lumetra.ChangeEventInfo )"),
     EventRow<&Cy_Edit::cancharchange, "cancharchange">("cancharchange( obj:Object, e:lumetra.CanCharEventInfo )"),

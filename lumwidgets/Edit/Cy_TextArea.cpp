@@ -43,14 +43,6 @@ constexpr int32_t kNotReadonly = 131;
 constexpr int32_t kBadArgumentCount = static_cast<int32_t>(0x8500012b);
 constexpr int32_t kBadArgument = 0x5000003;
 
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO FlaggedEventRow(const char* signature)
-{
-    _MAP_OBJPROP_INFO row = EventRow<Slot, Name>(signature);
-    row.info.flags |= kToolFlag80;
-    return row;
-}
-
 }  // namespace
 
 template <>
@@ -130,7 +122,8 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TextArea>::properties[50] = {
     EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_TextArea::oneditclick, "oneditclick">("oneditclick( obj:Object, e:lumetra.EditClickEventInfo )"),
-    FlaggedEventRow<&Cy_TextArea::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )"),
+    EventRow<&Cy_TextArea::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )", 1,
+                                                       kToolFlag80),
     EventRow<&Cy_TextArea::onchar, "onchar">("onchar( obj:Object, e:lumetra.CharEventInfo )"),
     EventRow<&Cy_TextArea::canchange, "canchange">("canchange( obj:Object, e:lumetra.ChangeEventInfo )"),
     EventRow<&Cy_TextArea::cancharchange, "cancharchange">("cancharchange( obj:Object, e:lumetra.CanCharEventInfo )"),
