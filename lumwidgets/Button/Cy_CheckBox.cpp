@@ -118,14 +118,7 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_CheckBox>::methods[3] = {
 // Sorted by name in place on first use; the empty row is the normal state.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_CheckBox>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_CheckBox>::pseudo[6] = {
-    cy_pseudo_rows::kFocused,
-    cy_pseudo_rows::kMouseOver,
-    cy_pseudo_rows::kPushed,
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kReadOnly,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_CheckBox>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_DISABLE_READONLY};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_CheckBox, Cy_Component, Cy_ScriptTable<Cy_CheckBox>::properties,
                          Cy_ScriptTable<Cy_CheckBox>::methods)

@@ -134,14 +134,7 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Spin>::methods[8] = {
 // Sorted by name in place on first use; the empty row ends each table.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Spin>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Spin>::pseudo[6] = {
-    cy_pseudo_rows::kFocused,
-    cy_pseudo_rows::kMouseOver,
-    cy_pseudo_rows::kPushed,
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kReadOnly,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Spin>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_DISABLE_READONLY};
 
 using Cy_SpinMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Spin, Cy_SpinMapBases, Cy_ScriptTable<Cy_Spin>::properties,

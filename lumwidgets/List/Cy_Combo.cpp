@@ -229,14 +229,7 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Combo>::methods[15] = {
 // Sorted by name in place on first use; the empty row ends each table.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Combo>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Combo>::pseudo[6] = {
-    cy_pseudo_rows::kFocused,
-    cy_pseudo_rows::kMouseOver,
-    cy_pseudo_rows::kSelected,
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kReadOnly,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Combo>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_SELECT_DISABLE_READONLY};
 
 // Properties from Cy_ContainerComponent, methods from Cy_Component.
 using Cy_ComboMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;

@@ -159,14 +159,7 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ListBox>::methods[11] = {
 // Sorted by name in place on first use; the empty row ends each table.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ListBox>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ListBox>::pseudo[6] = {
-    cy_pseudo_rows::kFocused,
-    cy_pseudo_rows::kMouseOver,
-    cy_pseudo_rows::kSelected,
-    cy_pseudo_rows::kDisabled,
-    cy_pseudo_rows::kReadOnly,
-    cy_pseudo_rows::kEnd,
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ListBox>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_SELECT_DISABLE_READONLY};
 
 using Cy_ListBoxMapBases = CyMapBases<Cy_ContainerNcComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ListBox, Cy_ListBoxMapBases, Cy_ScriptTable<Cy_ListBox>::properties,

@@ -72,6 +72,12 @@ inline constexpr _MAP_OBJPSEUDO_INFO kEnd = {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""};
 #define CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE_READONLY                                                             \
     cy_pseudo_rows::kFocused, cy_pseudo_rows::kMouseOver, cy_pseudo_rows::kDisabled, cy_pseudo_rows::kReadOnly, \
         cy_pseudo_rows::kEnd
+#define CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_DISABLE_READONLY                                                      \
+    cy_pseudo_rows::kFocused, cy_pseudo_rows::kMouseOver, cy_pseudo_rows::kPushed, cy_pseudo_rows::kDisabled, \
+        cy_pseudo_rows::kReadOnly, cy_pseudo_rows::kEnd
+#define CY_PSEUDO_ROWS_FOCUS_MOUSE_SELECT_DISABLE_READONLY                                                      \
+    cy_pseudo_rows::kFocused, cy_pseudo_rows::kMouseOver, cy_pseudo_rows::kSelected, cy_pseudo_rows::kDisabled, \
+        cy_pseudo_rows::kReadOnly, cy_pseudo_rows::kEnd
 #define CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE \
     cy_pseudo_rows::kFocused, cy_pseudo_rows::kMouseOver, cy_pseudo_rows::kDisabled, cy_pseudo_rows::kEnd
 #define CY_PSEUDO_ROWS_MOUSE_DISABLE cy_pseudo_rows::kMouseOver, cy_pseudo_rows::kDisabled, cy_pseudo_rows::kEnd
