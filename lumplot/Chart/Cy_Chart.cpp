@@ -13,6 +13,7 @@
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
@@ -32,22 +33,6 @@ constexpr uint32_t kPartFlags = 0x4020;
 
 }  // namespace
 
-#define CY_CHART_STYLE_ROW(name, typeName, typeCode, values, defaultText, help, design)                       \
-    Row<&C::get_##name, &C::set_##name>(#name, kStyleRow, typeCode, typeName, defaultText, kCategoryStyle, help, \
-                                        design, values)
-#define CY_CHART_RANGE_ROW(name, slot, help)                                                                \
-    Row<CyRead<&C::GetRangeValue, C::slot>, CyWrite<&C::SetRangeValue, C::slot>>(#name, 0x100, 0, "", "0",   \
-                                                                                 kCategoryPlain, help, 1)
-#define CY_CHART_PART_ROW(name, slot, help)                                                                 \
-    Row<CyRead<&C::GetPart, C::slot>, CyWrite<&C::SetPart, C::slot>>(#name, kPartFlags, 119, "", "",         \
-                                                                     kCategoryParts, help, 1)
-#define CY_CHART_EVENT_ROW(slot, name, design, signature)                                               \
-    [] {                                                                                                \
-        _MAP_OBJPROP_INFO row = EventRow<&C::slot, name>(signature);                                    \
-        row.info.designFlag = design;                                                                   \
-        return row;                                                                                     \
-    }()
-
 template <>
 struct Cy_ScriptTable<Cy_Chart> {
     static const _MAP_OBJPROP_INFO properties[58];
@@ -60,16 +45,16 @@ struct Cy_ScriptTable<Cy_Chart> {
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Chart>::properties[58] = {
     Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
         "focusborder", kStyleRow, 100, "LineType", "1px dotted #808080", kCategoryStyle, "Focus Border Property", 0),
-    CY_CHART_STYLE_ROW(baritemminsize, "Scalar", 0, nullptr, "0", "Bar Item Min Size Property", 1),
-    CY_CHART_STYLE_ROW(baritemspacing, "Scalar", 0, nullptr, "0", "Bar Item Spacing Property", 1),
-    CY_CHART_STYLE_ROW(barspacing, "Scalar", 0, nullptr, "0", "Item Spacing Property", 1),
-    CY_CHART_STYLE_ROW(lineextendorigin, "Enum", 21, &g_Enum_Chart_LineExtendOrigin.style, "none",
-                       "Line Extend Origin Property", 0),
-    CY_CHART_STYLE_ROW(scrollbarsize, "Scalar", 0, nullptr, "-1", "Scrollbar Size Property", 0),
-    CY_CHART_STYLE_ROW(seriesextendaxis, "Enum", 21, &g_Enum_Chart_SeriesExtendAxis.style, "none",
-                       "Series Extend Axis", 0),
-    CY_CHART_STYLE_ROW(bargradationtype, "Enum", 21, &g_Enum_Chart_BarGradationType.style, "baritem",
-                       "Bar Gragation Type", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, C, baritemminsize, 0, "Scalar", "0", "Bar Item Min Size Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, C, baritemspacing, 0, "Scalar", "0", "Bar Item Spacing Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, C, barspacing, 0, "Scalar", "0", "Item Spacing Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, C, lineextendorigin, 21, "Enum", "none", "Line Extend Origin Property", 0,
+                    &g_Enum_Chart_LineExtendOrigin.style),
+    CY_ACCESSOR_ROW(StylePropertyRow, C, scrollbarsize, 0, "Scalar", "-1", "Scrollbar Size Property", 0, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, C, seriesextendaxis, 21, "Enum", "none", "Series Extend Axis", 0,
+                    &g_Enum_Chart_SeriesExtendAxis.style),
+    CY_ACCESSOR_ROW(StylePropertyRow, C, bargradationtype, 21, "Enum", "baritem", "Bar Gragation Type", 0,
+                    &g_Enum_Chart_BarGradationType.style),
     Row<&C::get_autofit, &C::set_autofit>("autofit", 0, 2, "", "false", kCategoryPlain, "Autofit Property", 0),
     Row<&C::get_autominmax, &C::set_autominmax>("autominmax", 0, 21, "", "alldata", kCategoryPlain,
                                                 "AutoMinMax Property", 0, &g_Enum_Chart_AutoMinMax),
@@ -77,8 +62,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Chart>::properties[58] = {
                                                   "Bind Dataset Property", 1),
     Row<&C::get_formatid, &C::set_formatid>("formatid", 0, 1, "", "", kCategoryBinding, "FormatID Property", 1),
     Row<&C::get_formats, &C::set_formats>("formats", 0, 12, "", "", kCategoryBinding, "Formats Property", 1),
-    Row<&C::get_gdidebug, &C::set_gdidebug>("gdidebug", 0x20, 2, "", "false", kCategoryDebug, "Gdi debug Property",
-                                            0),
+    Row<&C::get_gdidebug, &C::set_gdidebug>("gdidebug", 0x20, 2, "", "false", kCategoryDebug, "Gdi debug Property", 0),
     Row<&C::get_rotateaxis, &C::set_rotateaxis>("rotateaxis", 0, 21, "", "none", kCategoryPlain,
                                                 "Rotate Axis Property", 0, &g_Enum_Chart_RotateAxis),
     Row<CyRead<&C::GetRangeValue, C::kScrollMax>, CyWrite<&C::SetRangeValue, C::kScrollMax>>(
@@ -94,57 +78,55 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Chart>::properties[58] = {
     Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
                                                                 "Tab Stop Property", 1),
     Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryPlain, "Text Property", 0),
-    CY_CHART_RANGE_ROW(viewcount, kViewCount, "View Count Property"),
-    CY_CHART_RANGE_ROW(viewmax, kViewMax, "View Max Property"),
-    CY_CHART_RANGE_ROW(viewmin, kViewMin, "View Min Property"),
-    CY_CHART_PART_ROW(board, kBoardPart, "Board Property"),
-    CY_CHART_PART_ROW(legend, kLegendPart, "Legend Property"),
+    Row<CyRead<&C::GetRangeValue, C::kViewCount>, CyWrite<&C::SetRangeValue, C::kViewCount>>(
+        "viewcount", 0x100, 0, "", "0", kCategoryPlain, "View Count Property", 1),
+    Row<CyRead<&C::GetRangeValue, C::kViewMax>, CyWrite<&C::SetRangeValue, C::kViewMax>>(
+        "viewmax", 0x100, 0, "", "0", kCategoryPlain, "View Max Property", 1),
+    Row<CyRead<&C::GetRangeValue, C::kViewMin>, CyWrite<&C::SetRangeValue, C::kViewMin>>(
+        "viewmin", 0x100, 0, "", "0", kCategoryPlain, "View Min Property", 1),
+    Row<CyRead<&C::GetPart, C::kBoardPart>, CyWrite<&C::SetPart, C::kBoardPart>>("board", kPartFlags, 119, "", "",
+                                                                                 kCategoryParts, "Board Property", 1),
+    Row<CyRead<&C::GetPart, C::kLegendPart>, CyWrite<&C::SetPart, C::kLegendPart>>(
+        "legend", kPartFlags, 119, "", "", kCategoryParts, "Legend Property", 1),
     Row<&C::get_seriesset, &C::set_seriesset>("seriesset", 0x2020, 120, "ChartSeriesSet", "", kCategoryParts,
                                               "Seriesset Property", 0),
-    CY_CHART_PART_ROW(title, kTitlePart, "Title Property"),
-    CY_CHART_PART_ROW(xaxis, kXAxisPart, "Xaxis Property"),
+    Row<CyRead<&C::GetPart, C::kTitlePart>, CyWrite<&C::SetPart, C::kTitlePart>>("title", kPartFlags, 119, "", "",
+                                                                                 kCategoryParts, "Title Property", 1),
+    Row<CyRead<&C::GetPart, C::kXAxisPart>, CyWrite<&C::SetPart, C::kXAxisPart>>("xaxis", kPartFlags, 119, "", "",
+                                                                                 kCategoryParts, "Xaxis Property", 1),
     Row<&C::get_xaxisscroll>("xaxisscroll", kPartFlags, 119, "", "", kCategoryParts, "Xaxisscroll Property", 0),
-    CY_CHART_PART_ROW(y2axis, kY2AxisPart, "Y2axis Property"),
-    CY_CHART_PART_ROW(yaxis, kYAxisPart, "Yaxis Property"),
-    CY_CHART_EVENT_ROW(onappendseries, "onappendseries", 0,
-                       "onappednseries(obj:Object,e:lumetra.ChartSeriesEventInfo)"),
-    CY_CHART_EVENT_ROW(onchartclick, "onclick", 1, "onclick(obj:Chart,e:lumetra.ChartClickEventInfo)"),
-    CY_CHART_EVENT_ROW(ondatachanged, "ondatachanged", 0, "ondatachanged(obj:Object,e:lumetra.ChartDataEventInfo)"),
-    CY_CHART_EVENT_ROW(ondataselectchanged, "ondataselectchanged", 0,
-                       "ondataselectchanged(obj:Object,e:lumetra.ChartSelectEventInfo)"),
-    CY_CHART_EVENT_ROW(onchartdblclick, "ondblclick", 1, "ondblclick(obj:Chart,e:lumetra.ChartMouseEventInfo)"),
-    CY_CHART_EVENT_ROW(ondeleteseries, "ondeleteseries", 0,
-                       "ondeleteseries(obj:Chart,e:lumetra.ChartSeriesEventInfo)"),
-    CY_CHART_EVENT_ROW(onchartdrag, "ondrag", 0, "ondrag(obj:Chart,e:lumetra.ChartDragEventInfo)"),
-    CY_CHART_EVENT_ROW(onchartdragmove, "ondragmove", 0, "ondragmove(obj:Chart,e:lumetra.ChartDragEventInfo)"),
-    CY_CHART_EVENT_ROW(onchartdrop, "ondrop", 0, "ondrop(obj:Chart,e:lumetra.ChartDragEventInfo)"),
-    CY_CHART_EVENT_ROW(onchartlbuttondown, "onlbuttondown", 1,
-                       "onlbuttondown(obj:Chart,e:lumetra.ChartMouseEventInfo)"),
-    CY_CHART_EVENT_ROW(onchartlbuttonup, "onlbuttonup", 1, "onlbuttonup(obj:Chart,e:lumetra.ChartMouseEventInfo)"),
-    CY_CHART_EVENT_ROW(onchartmousedown, "onmousedown", 1, "onmousedown(obj:Chart,e:lumetra.ChartMouseEventInfo)"),
-    CY_CHART_EVENT_ROW(onchartmouseup, "onmouseup", 1, "onmouseup(obj:Chart,e:lumetra.ChartMouseEventInfo)"),
-    CY_CHART_EVENT_ROW(onchartrbuttondown, "onrbuttondown", 1,
-                       "onrbuttondown(obj:Chart,e:lumetra.ChartMouseEventInfo)"),
-    CY_CHART_EVENT_ROW(onchartrbuttonup, "onrbuttonup", 1, "onrbuttonup(obj:Chart,e:lumetra.ChartMouseEventInfo)"),
-    CY_CHART_EVENT_ROW(onselectchanged, "onselectchanged", 0,
-                       "onselectchanged(obj:Chart,e:lumetra.ChartSelectEventInfo)"),
-    CY_CHART_EVENT_ROW(onupdateaxis, "onupdateaxis", 0, "onupdateaxis(obj:Chart,e:lumetra.ChartAxisEventInfo)"),
-    CY_CHART_EVENT_ROW(onupdateseries, "onupdateseries", 0,
-                       "onupdateseries(obj:Chart,e:lumetra.ChartSeriesEventInfo)"),
-    CY_CHART_EVENT_ROW(onxscroll, "onxscroll", 0, "onxscroll(obj:Chart,e:lumetra.ScrollEventInfo)"),
+    Row<CyRead<&C::GetPart, C::kY2AxisPart>, CyWrite<&C::SetPart, C::kY2AxisPart>>(
+        "y2axis", kPartFlags, 119, "", "", kCategoryParts, "Y2axis Property", 1),
+    Row<CyRead<&C::GetPart, C::kYAxisPart>, CyWrite<&C::SetPart, C::kYAxisPart>>("yaxis", kPartFlags, 119, "", "",
+                                                                                 kCategoryParts, "Yaxis Property", 1),
+    EventRow<&C::onappendseries, "onappendseries">("onappednseries(obj:Object,e:lumetra.ChartSeriesEventInfo)", 0),
+    EventRow<&C::onchartclick, "onclick">("onclick(obj:Chart,e:lumetra.ChartClickEventInfo)", 1),
+    EventRow<&C::ondatachanged, "ondatachanged">("ondatachanged(obj:Object,e:lumetra.ChartDataEventInfo)", 0),
+    EventRow<&C::ondataselectchanged, "ondataselectchanged">(
+        "ondataselectchanged(obj:Object,e:lumetra.ChartSelectEventInfo)", 0),
+    EventRow<&C::onchartdblclick, "ondblclick">("ondblclick(obj:Chart,e:lumetra.ChartMouseEventInfo)", 1),
+    EventRow<&C::ondeleteseries, "ondeleteseries">("ondeleteseries(obj:Chart,e:lumetra.ChartSeriesEventInfo)", 0),
+    EventRow<&C::onchartdrag, "ondrag">("ondrag(obj:Chart,e:lumetra.ChartDragEventInfo)", 0),
+    EventRow<&C::onchartdragmove, "ondragmove">("ondragmove(obj:Chart,e:lumetra.ChartDragEventInfo)", 0),
+    EventRow<&C::onchartdrop, "ondrop">("ondrop(obj:Chart,e:lumetra.ChartDragEventInfo)", 0),
+    EventRow<&C::onchartlbuttondown, "onlbuttondown">("onlbuttondown(obj:Chart,e:lumetra.ChartMouseEventInfo)", 1),
+    EventRow<&C::onchartlbuttonup, "onlbuttonup">("onlbuttonup(obj:Chart,e:lumetra.ChartMouseEventInfo)", 1),
+    EventRow<&C::onchartmousedown, "onmousedown">("onmousedown(obj:Chart,e:lumetra.ChartMouseEventInfo)", 1),
+    EventRow<&C::onchartmouseup, "onmouseup">("onmouseup(obj:Chart,e:lumetra.ChartMouseEventInfo)", 1),
+    EventRow<&C::onchartrbuttondown, "onrbuttondown">("onrbuttondown(obj:Chart,e:lumetra.ChartMouseEventInfo)", 1),
+    EventRow<&C::onchartrbuttonup, "onrbuttonup">("onrbuttonup(obj:Chart,e:lumetra.ChartMouseEventInfo)", 1),
+    EventRow<&C::onselectchanged, "onselectchanged">("onselectchanged(obj:Chart,e:lumetra.ChartSelectEventInfo)", 0),
+    EventRow<&C::onupdateaxis, "onupdateaxis">("onupdateaxis(obj:Chart,e:lumetra.ChartAxisEventInfo)", 0),
+    EventRow<&C::onupdateseries, "onupdateseries">("onupdateseries(obj:Chart,e:lumetra.ChartSeriesEventInfo)", 0),
+    EventRow<&C::onxscroll, "onxscroll">("onxscroll(obj:Chart,e:lumetra.ScrollEventInfo)", 0),
     EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Chart,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Chart,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Chart,e:lumetra.KillFocusEventInfo)"),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Chart,e:lumetra.SetFocusEventInfo)"),
-    CY_CHART_EVENT_ROW(onformatchanged, "onformatchanged", 1,
-                       "onformatchanged(obj:Chart,e:lumetra.ChartFormatChangeEventInfo)"),
+    EventRow<&C::onformatchanged, "onformatchanged">("onformatchanged(obj:Chart,e:lumetra.ChartFormatChangeEventInfo)",
+                                                     1),
     {},
 };
-
-#undef CY_CHART_STYLE_ROW
-#undef CY_CHART_RANGE_ROW
-#undef CY_CHART_PART_ROW
-#undef CY_CHART_EVENT_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Chart>::methods[9] = {
     CyMethodRow<&Cy_Chart::method_appendSeries>(
@@ -168,19 +150,14 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Chart>::methods[9] = {
 };
 
 // Sorted by name in place on first use; the empty row counts.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Chart>::status[4] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Chart>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Chart>::pseudo[5] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kFocused,
+    cy_pseudo_rows::kMouseOver,
+    cy_pseudo_rows::kPushed,
+    cy_pseudo_rows::kDisabled,
+    cy_pseudo_rows::kEnd,
 };
 
 // The properties merge with the container's, the methods with the

@@ -7,12 +7,14 @@
 #include "lumplot/EventInfo/Cy_ChartEventFire.h"
 #include "lumplot/Module/Cy_ChartKeywords.h"
 #include "lumplot/Module/Cy_ChartOwner.h"
+#include "lumplot/Parts/Cy_ChartPartRows.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ChartAxis, Cy_Component, 0, 1)
@@ -28,20 +30,6 @@ constexpr int32_t kCategoryDebug = 8;
 
 }  // namespace
 
-#define CY_AXIS_STYLE_ROW(name, typeName, typeCode, defaultText, help, design) \
-    Row<&A::get_##name, &A::set_##name>(#name, kStyleRow, typeCode, typeName, defaultText, kCategoryStyle, help, design)
-#define CY_AXIS_PLAIN_ROW(name, flags, typeCode, category, defaultText, help, values) \
-    Row<&A::get_##name, &A::set_##name>(#name, flags, typeCode, "", defaultText, category, help, 0, values)
-#define CY_AXIS_RULER_ROW(name, slot, help)                                                                      \
-    Row<CyRead<&A::GetRuler, A::slot>, CyWrite<&A::SetRuler, A::slot>>(#name, 0, 3, "", "", kCategoryPlain, help, \
-                                                                       0)
-#define CY_AXIS_VIEW_ROW(name, slot, help)                                                                          \
-    Row<CyRead<&A::GetView, A::slot>, CyWrite<&A::SetView, A::slot>>(#name, 0x20, 0, "", "", kCategoryPlain, help, 0)
-#define CY_AXIS_POSITION_ROW(name, typeCode, help)                                                           \
-    Row<&Cy_Component::get_##name, &Cy_Component::set_##name>(#name, 0x40, typeCode, "", "", kCategoryPosition, \
-                                                              help, 0)
-#define CY_AXIS_EVENT_ROW(slot, name, signature) EventRow<&A::slot, name>(signature)
-
 template <>
 struct Cy_ScriptTable<Cy_ChartAxis> {
     static const _MAP_OBJPROP_INFO properties[69];
@@ -52,109 +40,87 @@ struct Cy_ScriptTable<Cy_ChartAxis> {
 // 28 style rows, 18 plain rows, 10 position rows and 12 events, then the
 // closing row the maps do not read.
 const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChartAxis>::properties[69] = {
-    CY_AXIS_STYLE_ROW(axissize, "Scalar", 0, "0", "Axis Size Property", 1),
-    CY_AXIS_STYLE_ROW(labelalign, "Align", 100, "", "Label Align Property", 1),
-    CY_AXIS_STYLE_ROW(labelcolor, "Color", 9, "", "Label Color Property", 1),
-    CY_AXIS_STYLE_ROW(labelfont, "Font", 8, "", "Label Font Property", 1),
-    CY_AXIS_STYLE_ROW(labelrotate, "Scalar", 0, "0", "Label Rotate Property", 1),
-    CY_AXIS_STYLE_ROW(labelpadding, "Padding", 100, "", "Label Padding Property", 1),
-    CY_AXIS_STYLE_ROW(markcolor, "Color", 9, "", "Mark Color Property", 1),
-    CY_AXIS_STYLE_ROW(markfont, "Font", 8, "", "Mask Font Property", 1),
-    CY_AXIS_STYLE_ROW(markline, "LineType", 100, "", "Mark Line Property", 1),
-    CY_AXIS_STYLE_ROW(markpadding, "Padding", 100, "", "Mark Padding Property", 1),
-    CY_AXIS_STYLE_ROW(marksize, "Scalar", 0, "0", "Mark Size Property", 1),
-    CY_AXIS_STYLE_ROW(origincolor, "Color", 9, "", "Origin Color Property", 1),
-    CY_AXIS_STYLE_ROW(originfont, "Font", 8, "", "Origin Font Property", 1),
-    CY_AXIS_STYLE_ROW(originline, "LineType", 100, "", "Origin Line Property", 1),
-    CY_AXIS_STYLE_ROW(originpadding, "Padding", 100, "", "Origin Padding Property", 0),
-    CY_AXIS_STYLE_ROW(originsize, "Scalar", 0, "0", "Origin Size Property", 1),
-    Row<&A::get_padding, &A::set_padding>("padding", 0x28, 100, "Padding", "", kCategoryStyle, "Padding Property",
-                                          0),
-    CY_AXIS_STYLE_ROW(ruleralign, "Align", 100, "", "Ruler Align Property", 1),
-    CY_AXIS_STYLE_ROW(rulermajorline, "LineType", 100, "", "Ruler Major Line Property", 1),
-    CY_AXIS_STYLE_ROW(rulermajorsize, "Scalar", 0, "0", "Ruler Major Size Property", 1),
-    CY_AXIS_STYLE_ROW(rulerminorline, "LineType", 100, "", "Ruler Minor Line Property", 1),
-    CY_AXIS_STYLE_ROW(rulerminorsize, "Scalar", 0, "0", "Ruler Minor Size Property", 1),
-    CY_AXIS_STYLE_ROW(scrollbarsize, "Scalar", 0, "-1", "Scrollbar Size Property", 0),
-    CY_AXIS_STYLE_ROW(titlealign, "Align", 100, "", "Title Align Property", 0),
-    CY_AXIS_STYLE_ROW(titlecolor, "Color", 9, "", "Title Color Property", 1),
-    CY_AXIS_STYLE_ROW(titlefont, "Font", 8, "", "Title Font Property", 1),
-    CY_AXIS_STYLE_ROW(titlepadding, "Padding", 100, "", "Title Padding Property", 1),
-    CY_AXIS_STYLE_ROW(titlerotate, "Scalar", 0, "0", "Title Rotate Property", 2),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, axissize, 0, "Scalar", "0", "Axis Size Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, labelalign, 100, "Align", "", "Label Align Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, labelcolor, 9, "Color", "", "Label Color Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, labelfont, 8, "Font", "", "Label Font Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, labelrotate, 0, "Scalar", "0", "Label Rotate Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, labelpadding, 100, "Padding", "", "Label Padding Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, markcolor, 9, "Color", "", "Mark Color Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, markfont, 8, "Font", "", "Mask Font Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, markline, 100, "LineType", "", "Mark Line Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, markpadding, 100, "Padding", "", "Mark Padding Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, marksize, 0, "Scalar", "0", "Mark Size Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, origincolor, 9, "Color", "", "Origin Color Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, originfont, 8, "Font", "", "Origin Font Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, originline, 100, "LineType", "", "Origin Line Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, originpadding, 100, "Padding", "", "Origin Padding Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, originsize, 0, "Scalar", "0", "Origin Size Property", 1),
+    Row<&A::get_padding, &A::set_padding>("padding", 0x28, 100, "Padding", "", kCategoryStyle, "Padding Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, ruleralign, 100, "Align", "", "Ruler Align Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, rulermajorline, 100, "LineType", "", "Ruler Major Line Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, rulermajorsize, 0, "Scalar", "0", "Ruler Major Size Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, rulerminorline, 100, "LineType", "", "Ruler Minor Line Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, rulerminorsize, 0, "Scalar", "0", "Ruler Minor Size Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, scrollbarsize, 0, "Scalar", "-1", "Scrollbar Size Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, titlealign, 100, "Align", "", "Title Align Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, titlecolor, 9, "Color", "", "Title Color Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, titlefont, 8, "Font", "", "Title Font Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, titlepadding, 100, "Padding", "", "Title Padding Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, A, titlerotate, 0, "Scalar", "0", "Title Rotate Property", 2),
     Row<&A::get_gdidebug, &A::set_gdidebug>("gdidebug", 0x20, 2, "", "false", kCategoryDebug, "Gdi debug Property", 0),
     Row<&A::get_label, &A::set_label>("label", 0, 38, "", "", kCategoryDebug, "Label Property", 1),
-    CY_AXIS_PLAIN_ROW(labelmask, 0, 1, kCategoryPlain, "", "Labelmask Property", nullptr),
-    CY_AXIS_PLAIN_ROW(markdata, 0, 0, kCategoryPlain, "", "Markdata Property", nullptr),
-    CY_AXIS_PLAIN_ROW(marklabel, 0, 1, kCategoryPlain, "", "Marklabel Property", nullptr),
-    CY_AXIS_PLAIN_ROW(origindata, 0, 0, kCategoryPlain, "", "Origindata Property", nullptr),
-    CY_AXIS_PLAIN_ROW(originlabel, 0, 1, kCategoryPlain, "", "Originlabel Property", nullptr),
-    CY_AXIS_PLAIN_ROW(rulerbasetype, 0, 21, kCategoryPlain, "point", "Rulerbasetype Property",
-                      static_cast<const Cy_EnumInfo*>(&g_Enum_RulerBaseType)),
-    CY_AXIS_RULER_ROW(rulermajorunit, kRulerMajorUnit, "Rulermajorunit Property"),
-    CY_AXIS_RULER_ROW(rulermax, kRulerMax, "Ruler Max Property"),
-    CY_AXIS_RULER_ROW(rulermin, kRulerMin, "Ruler Min Property"),
-    CY_AXIS_RULER_ROW(rulerminorunit, kRulerMinorUnit, "Rulerminorunit Property"),
-    CY_AXIS_PLAIN_ROW(rulersort, 0, 21, kCategoryPlain, "none", "Rulersort Property",
-                      static_cast<const Cy_EnumInfo*>(&g_Enum_RulerSortType)),
+    CY_ACCESSOR_ROW(Row, A, labelmask, 0, 1, "", "", kCategoryPlain, "Labelmask Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Row, A, markdata, 0, 0, "", "", kCategoryPlain, "Markdata Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Row, A, marklabel, 0, 1, "", "", kCategoryPlain, "Marklabel Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Row, A, origindata, 0, 0, "", "", kCategoryPlain, "Origindata Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Row, A, originlabel, 0, 1, "", "", kCategoryPlain, "Originlabel Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Row, A, rulerbasetype, 0, 21, "", "point", kCategoryPlain, "Rulerbasetype Property", 0,
+                    static_cast<const Cy_EnumInfo*>(&g_Enum_RulerBaseType)),
+    Row<CyRead<&A::GetRuler, A::kRulerMajorUnit>, CyWrite<&A::SetRuler, A::kRulerMajorUnit>>(
+        "rulermajorunit", 0, 3, "", "", kCategoryPlain, "Rulermajorunit Property", 0),
+    Row<CyRead<&A::GetRuler, A::kRulerMax>, CyWrite<&A::SetRuler, A::kRulerMax>>(
+        "rulermax", 0, 3, "", "", kCategoryPlain, "Ruler Max Property", 0),
+    Row<CyRead<&A::GetRuler, A::kRulerMin>, CyWrite<&A::SetRuler, A::kRulerMin>>(
+        "rulermin", 0, 3, "", "", kCategoryPlain, "Ruler Min Property", 0),
+    Row<CyRead<&A::GetRuler, A::kRulerMinorUnit>, CyWrite<&A::SetRuler, A::kRulerMinorUnit>>(
+        "rulerminorunit", 0, 3, "", "", kCategoryPlain, "Rulerminorunit Property", 0),
+    CY_ACCESSOR_ROW(Row, A, rulersort, 0, 21, "", "none", kCategoryPlain, "Rulersort Property", 0,
+                    static_cast<const Cy_EnumInfo*>(&g_Enum_RulerSortType)),
     Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryPlain, "Text Property", 0),
-    CY_AXIS_PLAIN_ROW(titletext, 0, 1, kCategoryPlain, "", "Titletext Property", nullptr),
-    CY_AXIS_VIEW_ROW(viewcount, kViewCount, "Viewcount Property"),
-    CY_AXIS_VIEW_ROW(viewmax, kViewMax, "Viewmax Property"),
-    CY_AXIS_VIEW_ROW(viewmin, kViewMin, "Viewmin Property"),
-    CY_AXIS_POSITION_ROW(position, 1, "Position Property"),
-    CY_AXIS_POSITION_ROW(left, 0, "Left Property"),
-    CY_AXIS_POSITION_ROW(top, 0, "Top Property"),
-    CY_AXIS_POSITION_ROW(right, 0, "Right Property"),
-    CY_AXIS_POSITION_ROW(bottom, 0, "Bottom Property"),
-    CY_AXIS_POSITION_ROW(width, 0, "Width Property"),
-    CY_AXIS_POSITION_ROW(height, 0, "Height Property"),
+    CY_ACCESSOR_ROW(Row, A, titletext, 0, 1, "", "", kCategoryPlain, "Titletext Property", 0, nullptr),
+    Row<CyRead<&A::GetView, A::kViewCount>, CyWrite<&A::SetView, A::kViewCount>>(
+        "viewcount", 0x20, 0, "", "", kCategoryPlain, "Viewcount Property", 0),
+    Row<CyRead<&A::GetView, A::kViewMax>, CyWrite<&A::SetView, A::kViewMax>>("viewmax", 0x20, 0, "", "",
+                                                                             kCategoryPlain, "Viewmax Property", 0),
+    Row<CyRead<&A::GetView, A::kViewMin>, CyWrite<&A::SetView, A::kViewMin>>("viewmin", 0x20, 0, "", "",
+                                                                             kCategoryPlain, "Viewmin Property", 0),
+    CY_CHART_PART_GEOMETRY_ROWS(0),
     Row<&Cy_Component::get_position2, &Cy_Component::set_position2>("position2", 0x80, 100, "", "-1",
                                                                     kCategoryPosition, "Position2 Property", 1),
-    Row<&Cy_Component::get_positiontype, &Cy_Component::set_positiontype>(
-        "positiontype", 0x80, 21, "Enum", "position", kCategoryPosition, "PositionType Property", 1,
-        &g_Enum_PositionUsingType),
+    Row<&Cy_Component::get_positiontype, &Cy_Component::set_positiontype>("positiontype", 0x80, 21, "Enum", "position",
+                                                                          kCategoryPosition, "PositionType Property",
+                                                                          1, &g_Enum_PositionUsingType),
     Row<&Cy_Component::get_positionstep, &Cy_Component::set_positionstep>(
         "positionstep", 0x80, 0, "", "0", kCategoryPosition, "PositionStep Property", 1, &g_Unit_PositionStep),
-    CY_AXIS_EVENT_ROW(onaxisclick, "onclick", "onclick(obj:ChartAxis,e:lumetra.ChartClickEventInfo)"),
-    CY_AXIS_EVENT_ROW(onaxisdblclick, "ondblclick", "ondblclick(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
-    CY_AXIS_EVENT_ROW(onaxisdrag, "ondrag", "ondrag(obj:ChartAxis,e:lumetra.ChartDragEventInfo)"),
-    CY_AXIS_EVENT_ROW(onaxisdragmove, "ondragmove", "ondragmove(obj:ChartAxis,e:lumetra.ChartDragEventInfo)"),
-    CY_AXIS_EVENT_ROW(onaxisdrop, "ondrop", "ondrop(obj:ChartAxis,e:lumetra.ChartDragEventInfo)"),
-    CY_AXIS_EVENT_ROW(onaxislbuttondown, "onlbuttondown",
-                      "onlbuttondown(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
-    CY_AXIS_EVENT_ROW(onaxislbuttonup, "onlbuttonup", "onlbuttonup(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
-    CY_AXIS_EVENT_ROW(onaxismousedown, "onmousedown", "onmousedown(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
-    CY_AXIS_EVENT_ROW(onaxismousemove, "onmousemove", "onmousemove(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
-    CY_AXIS_EVENT_ROW(onaxismouseup, "onmouseup", "onmouseup(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
-    CY_AXIS_EVENT_ROW(onaxisrbuttondown, "onrbuttondown",
-                      "onrbuttondown(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
-    CY_AXIS_EVENT_ROW(onaxisrbuttonup, "onrbuttonup", "onrbuttonup(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&A::onaxisclick, "onclick">("onclick(obj:ChartAxis,e:lumetra.ChartClickEventInfo)"),
+    EventRow<&A::onaxisdblclick, "ondblclick">("ondblclick(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&A::onaxisdrag, "ondrag">("ondrag(obj:ChartAxis,e:lumetra.ChartDragEventInfo)"),
+    EventRow<&A::onaxisdragmove, "ondragmove">("ondragmove(obj:ChartAxis,e:lumetra.ChartDragEventInfo)"),
+    EventRow<&A::onaxisdrop, "ondrop">("ondrop(obj:ChartAxis,e:lumetra.ChartDragEventInfo)"),
+    EventRow<&A::onaxislbuttondown, "onlbuttondown">("onlbuttondown(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&A::onaxislbuttonup, "onlbuttonup">("onlbuttonup(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&A::onaxismousedown, "onmousedown">("onmousedown(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&A::onaxismousemove, "onmousemove">("onmousemove(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&A::onaxismouseup, "onmouseup">("onmouseup(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&A::onaxisrbuttondown, "onrbuttondown">("onrbuttondown(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&A::onaxisrbuttonup, "onrbuttonup">("onrbuttonup(obj:ChartAxis,e:lumetra.ChartMouseEventInfo)"),
     {},
 };
 
-#undef CY_AXIS_STYLE_ROW
-#undef CY_AXIS_PLAIN_ROW
-#undef CY_AXIS_RULER_ROW
-#undef CY_AXIS_VIEW_ROW
-#undef CY_AXIS_POSITION_ROW
-#undef CY_AXIS_EVENT_ROW
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartAxis>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartAxis>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
-
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartAxis>::pseudo[6] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
-    {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartAxis>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_SELECT_DISABLE};
 
 // The axis adds no methods: its method map is the component's.
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ChartAxis, Cy_Component,

@@ -5,11 +5,13 @@
 
 #include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Module/Cy_ChartStyleAccess.h"
+#include "lumplot/Parts/Cy_ChartPartRows.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ChartBoard, Cy_Component, 0, 1)
@@ -26,18 +28,6 @@ constexpr int32_t kCategoryUnit = 1;
 
 }  // namespace
 
-#define CY_BOARD_LINE_ROW(name, help, design) \
-    Row<&B::get_##name, &B::set_##name>(#name, kStyleRow, 100, "LineType", "", kCategoryStyle, help, design)
-#define CY_BOARD_SWITCH_ROW(name, slot, help)                                                                    \
-    Row<CyRead<&B::GetSwitch, B::slot>, CyWrite<&B::SetSwitch, B::slot>>(#name, 0, 2, "", "false", kCategoryDebug, \
-                                                                         help, 0)
-#define CY_BOARD_UNIT_ROW(name, slot, help) \
-    Row<CyRead<&B::GetUnit, B::slot>, CyWrite<&B::SetUnit, B::slot>>(#name, 0, 3, "", "0", kCategoryUnit, help, 0)
-#define CY_BOARD_POSITION_ROW(name, typeCode, help)                                                           \
-    Row<&Cy_Component::get_##name, &Cy_Component::set_##name>(#name, 0x40, typeCode, "", "", kCategoryPosition, \
-                                                              help, 1)
-#define CY_BOARD_EVENT_ROW(slot, name, signature) EventRow<&B::slot, name>(signature)
-
 template <>
 struct Cy_ScriptTable<Cy_ChartBoard> {
     static const _MAP_OBJPROP_INFO properties[40];
@@ -49,80 +39,58 @@ struct Cy_ScriptTable<Cy_ChartBoard> {
 // units, 3 hidden position rows and 12 events, then the closing row the
 // maps do not read.
 const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChartBoard>::properties[40] = {
-    CY_BOARD_LINE_ROW(markliney, "Markliney Property", 1),
-    CY_BOARD_LINE_ROW(markliney2, "Markliney2 Property", 1),
-    CY_BOARD_LINE_ROW(originliney, "Originliney Property", 1),
-    CY_BOARD_LINE_ROW(originliney2, "Originliney2 Property", 1),
-    CY_BOARD_LINE_ROW(xaxismajorline, "Xaxismajorline Property", 0),
-    CY_BOARD_LINE_ROW(yaxismajorline, "Yaxismajorline Property", 1),
-    CY_BOARD_LINE_ROW(yaxisminorline, "Yaxisminorline Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, B, markliney, 100, "LineType", "", "Markliney Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, B, markliney2, 100, "LineType", "", "Markliney2 Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, B, originliney, 100, "LineType", "", "Originliney Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, B, originliney2, 100, "LineType", "", "Originliney2 Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, B, xaxismajorline, 100, "LineType", "", "Xaxismajorline Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, B, yaxismajorline, 100, "LineType", "", "Yaxismajorline Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, B, yaxisminorline, 100, "LineType", "", "Yaxisminorline Property", 0),
     Row<&B::get_gdidebug, &B::set_gdidebug>("gdidebug", 0x20, 2, "", "false", kCategoryDebug, "Gdi debug Property", 0),
     Row<&B::get_gdihistory, &B::set_gdihistory>("gdihistory", 0x20, 1, "", "false", kCategoryDebug,
                                                 "Gdi debug Property", 0),
-    CY_BOARD_POSITION_ROW(position, 1, "Position Property"),
-    CY_BOARD_POSITION_ROW(left, 0, "Left Property"),
-    CY_BOARD_POSITION_ROW(top, 0, "Top Property"),
-    CY_BOARD_POSITION_ROW(right, 0, "Right Property"),
-    CY_BOARD_POSITION_ROW(bottom, 0, "Bottom Property"),
-    CY_BOARD_POSITION_ROW(width, 0, "Width Property"),
-    CY_BOARD_POSITION_ROW(height, 0, "Height Property"),
+    CY_CHART_PART_GEOMETRY_ROWS(1),
     Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryPlain, "Text Property", 0),
-    CY_BOARD_SWITCH_ROW(usemarky, kUseMarkY, "Usemarky Property"),
-    CY_BOARD_SWITCH_ROW(usemarky2, kUseMarkY2, "Usemarky2 Property"),
-    CY_BOARD_SWITCH_ROW(useoriginy, kUseOriginY, "Useoriginy Property"),
-    CY_BOARD_SWITCH_ROW(useoriginy2, kUseOriginY2, "Useoriginy2 Property"),
+    Row<CyRead<&B::GetSwitch, B::kUseMarkY>, CyWrite<&B::SetSwitch, B::kUseMarkY>>(
+        "usemarky", 0, 2, "", "false", kCategoryDebug, "Usemarky Property", 0),
+    Row<CyRead<&B::GetSwitch, B::kUseMarkY2>, CyWrite<&B::SetSwitch, B::kUseMarkY2>>(
+        "usemarky2", 0, 2, "", "false", kCategoryDebug, "Usemarky2 Property", 0),
+    Row<CyRead<&B::GetSwitch, B::kUseOriginY>, CyWrite<&B::SetSwitch, B::kUseOriginY>>(
+        "useoriginy", 0, 2, "", "false", kCategoryDebug, "Useoriginy Property", 0),
+    Row<CyRead<&B::GetSwitch, B::kUseOriginY2>, CyWrite<&B::SetSwitch, B::kUseOriginY2>>(
+        "useoriginy2", 0, 2, "", "false", kCategoryDebug, "Useoriginy2 Property", 0),
     Row<&B::get_xaxismajorunit, &B::set_xaxismajorunit>("xaxismajorunit", 0, 3, "", "0", kCategoryUnit,
                                                         "Xaxismajorunit Property", 0),
-    CY_BOARD_UNIT_ROW(yaxismajorunit, kMajorUnit, "Yaxismajorunit Property"),
-    CY_BOARD_UNIT_ROW(yaxisminorunit, kMinorUnit, "Yaxisminorunit Property"),
+    Row<CyRead<&B::GetUnit, B::kMajorUnit>, CyWrite<&B::SetUnit, B::kMajorUnit>>(
+        "yaxismajorunit", 0, 3, "", "0", kCategoryUnit, "Yaxismajorunit Property", 0),
+    Row<CyRead<&B::GetUnit, B::kMinorUnit>, CyWrite<&B::SetUnit, B::kMinorUnit>>(
+        "yaxisminorunit", 0, 3, "", "0", kCategoryUnit, "Yaxisminorunit Property", 0),
     Row<&Cy_Component::get_position2, &Cy_Component::set_position2>("position2", 0x80, 100, "", "-1",
                                                                     kCategoryPosition, "Position2 Property", 1),
-    Row<&Cy_Component::get_positiontype, &Cy_Component::set_positiontype>(
-        "positiontype", 0x80, 21, "Enum", "position", kCategoryPosition, "PositionType Property", 1,
-        &g_Enum_PositionUsingType),
+    Row<&Cy_Component::get_positiontype, &Cy_Component::set_positiontype>("positiontype", 0x80, 21, "Enum", "position",
+                                                                          kCategoryPosition, "PositionType Property",
+                                                                          1, &g_Enum_PositionUsingType),
     Row<&Cy_Component::get_positionstep, &Cy_Component::set_positionstep>(
         "positionstep", 0x80, 0, "", "0", kCategoryPosition, "PositionStep Property", 1, &g_Unit_PositionStep),
-    CY_BOARD_EVENT_ROW(onboardclick, "onclick", "onclick(obj:ChartBoard,e:lumetra.ChartClickEventInfo)"),
-    CY_BOARD_EVENT_ROW(onboarddblclick, "ondblclick", "ondblclick(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
-    CY_BOARD_EVENT_ROW(onboarddrag, "ondrag", "ondrag(obj:ChartBoard,e:lumetra.ChartDragEventInfo)"),
-    CY_BOARD_EVENT_ROW(onboarddragmove, "ondragmove", "ondragmove(obj:ChartBoard,e:lumetra.ChartDragEventInfo)"),
-    CY_BOARD_EVENT_ROW(onboarddrop, "ondrop", "ondrop(obj:ChartBoard,e:lumetra.ChartDragEventInfo)"),
-    CY_BOARD_EVENT_ROW(onboardlbuttondown, "onlbuttondown",
-                       "onlbuttondown(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
-    CY_BOARD_EVENT_ROW(onboardlbuttonup, "onlbuttonup", "onlbuttonup(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
-    CY_BOARD_EVENT_ROW(onboardmousedown, "onmousedown",
-                       "onmousedown(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
-    CY_BOARD_EVENT_ROW(onboardmousemove, "onmousemove",
-                       "onmousemove(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
-    CY_BOARD_EVENT_ROW(onboardmouseup, "onmouseup", "onmouseup(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&B::onboardclick, "onclick">("onclick(obj:ChartBoard,e:lumetra.ChartClickEventInfo)"),
+    EventRow<&B::onboarddblclick, "ondblclick">("ondblclick(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&B::onboarddrag, "ondrag">("ondrag(obj:ChartBoard,e:lumetra.ChartDragEventInfo)"),
+    EventRow<&B::onboarddragmove, "ondragmove">("ondragmove(obj:ChartBoard,e:lumetra.ChartDragEventInfo)"),
+    EventRow<&B::onboarddrop, "ondrop">("ondrop(obj:ChartBoard,e:lumetra.ChartDragEventInfo)"),
+    EventRow<&B::onboardlbuttondown, "onlbuttondown">("onlbuttondown(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&B::onboardlbuttonup, "onlbuttonup">("onlbuttonup(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&B::onboardmousedown, "onmousedown">("onmousedown(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&B::onboardmousemove, "onmousemove">("onmousemove(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&B::onboardmouseup, "onmouseup">("onmouseup(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
     // Named so, though their handlers read as the right-button events.
-    CY_BOARD_EVENT_ROW(onrbuttdown, "onrbuttdown", "onrbuttondown(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
-    CY_BOARD_EVENT_ROW(onrbuttup, "onrbuttup", "onrbuttonup(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&B::onrbuttdown, "onrbuttdown">("onrbuttondown(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
+    EventRow<&B::onrbuttup, "onrbuttup">("onrbuttonup(obj:ChartBoard,e:lumetra.ChartMouseEventInfo)"),
     {},
 };
 
-#undef CY_BOARD_LINE_ROW
-#undef CY_BOARD_SWITCH_ROW
-#undef CY_BOARD_UNIT_ROW
-#undef CY_BOARD_POSITION_ROW
-#undef CY_BOARD_EVENT_ROW
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartBoard>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartBoard>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
-
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartBoard>::pseudo[6] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
-    {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartBoard>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_SELECT_DISABLE};
 
 // The board adds no methods: its method map is the component's.
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ChartBoard, Cy_Component,

@@ -15,6 +15,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ChartLegend, Cy_Component, 0, 1)
@@ -44,12 +45,6 @@ enum class Reaction { Layout, Redraw, None };
 
 }  // namespace
 
-#define CY_LEGEND_STYLE_ROW(name, typeName, typeCode, design, help) \
-    Row<&L::get_##name, &L::set_##name>(#name, kStyleRow, typeCode, typeName, "", kCategoryStyle, help, design)
-#define CY_LEGEND_KEYWORD_ROW(name, table, design, help)                                                \
-    Row<&L::get_##name, &L::set_##name>(#name, kStyleRow, 21, "Enum", "", kCategoryStyle, help, design, \
-                                        StyleKeywords(table))
-
 template <>
 struct Cy_ScriptTable<Cy_ChartLegend> {
     static const _MAP_OBJPROP_INFO properties[41];
@@ -60,28 +55,31 @@ struct Cy_ScriptTable<Cy_ChartLegend> {
 // 17 style rows, 7 geometry rows, 3 plain rows, 3 hidden rows and 10
 // events, then the closing row the maps do not read.
 const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChartLegend>::properties[41] = {
-    CY_LEGEND_KEYWORD_ROW(arrange, g_Enum_ChartLegend_ArrangeType, 0, "Arrange Property"),
-    CY_LEGEND_STYLE_ROW(imagepadding, "Padding", 100, 1, "Image Padding Property"),
-    CY_LEGEND_STYLE_ROW(itemalign, "Align", 100, 0, "Item Align Property"),
-    CY_LEGEND_STYLE_ROW(itembackground, "Background", 100, 0, "Item Background Property"),
-    CY_LEGEND_STYLE_ROW(itemborder, "Border", 100, 1, "Item Border Property"),
-    CY_LEGEND_STYLE_ROW(itembordertype, "BorderType", 100, 0, "Item BorderType Property"),
-    CY_LEGEND_STYLE_ROW(itemcolor, "Color", 9, 1, "Item Color Property"),
-    CY_LEGEND_STYLE_ROW(itemfont, "Font", 8, 1, "Item Font Property"),
-    CY_LEGEND_STYLE_ROW(itemgradation, "Gradations", 100, 0, "Item Gradation Property"),
-    CY_LEGEND_STYLE_ROW(itempadding, "Padding", 100, 1, "Item Padding Property"),
-    CY_LEGEND_KEYWORD_ROW(location, g_Enum_ChartLegend_LocationType, 1, "Location Property"),
-    CY_LEGEND_STYLE_ROW(titlealign, "Align", 100, 0, "Title Align Property"),
-    CY_LEGEND_STYLE_ROW(titlecolor, "Color", 9, 1, "Title Color Property"),
-    CY_LEGEND_STYLE_ROW(titlefont, "Font", 8, 1, "Title Font Property"),
-    CY_LEGEND_STYLE_ROW(titlepadding, "Padding", 100, 1, "Title Padding Property"),
-    CY_LEGEND_STYLE_ROW(titletext, "Text", 1, 1, "Title Text Property"),
-    CY_LEGEND_KEYWORD_ROW(type, g_Enum_ChartLegend_TypeType, 0, "Type Property"),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, arrange, 21, "Enum", "", "Arrange Property", 0,
+                    StyleKeywords(g_Enum_ChartLegend_ArrangeType)),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, imagepadding, 100, "Padding", "", "Image Padding Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, itemalign, 100, "Align", "", "Item Align Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, itembackground, 100, "Background", "", "Item Background Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, itemborder, 100, "Border", "", "Item Border Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, itembordertype, 100, "BorderType", "", "Item BorderType Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, itemcolor, 9, "Color", "", "Item Color Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, itemfont, 8, "Font", "", "Item Font Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, itemgradation, 100, "Gradations", "", "Item Gradation Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, itempadding, 100, "Padding", "", "Item Padding Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, location, 21, "Enum", "", "Location Property", 1,
+                    StyleKeywords(g_Enum_ChartLegend_LocationType)),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, titlealign, 100, "Align", "", "Title Align Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, titlecolor, 9, "Color", "", "Title Color Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, titlefont, 8, "Font", "", "Title Font Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, titlepadding, 100, "Padding", "", "Title Padding Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, titletext, 1, "Text", "", "Title Text Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, L, type, 21, "Enum", "", "Type Property", 0,
+                    StyleKeywords(g_Enum_ChartLegend_TypeType)),
     CY_CHART_PART_GEOMETRY_ROWS(0),
     Row<&L::get_series, &L::set_series>("series", 0, 1, "", "", kCategoryLegendText, "Series Property", 0),
     Row<&Cy_Component::get_text, &L::set_legendtext>("text", 0, 1, "", "", kCategoryLegendText, "Text Property", 0),
-    Row<&L::get_gdidebug, &L::set_gdidebug>("gdidebug", 0x20, 2, "", "false", kCategoryBehaviour,
-                                            "Gid Debug Property", 0),
+    Row<&L::get_gdidebug, &L::set_gdidebug>("gdidebug", 0x20, 2, "", "false", kCategoryBehaviour, "Gid Debug Property",
+                                            0),
     CY_CHART_PART_HIDDEN_ROWS,
     CY_CHART_PART_EVENT_ROW(onclick, "ChartLegend", "ChartClickEventInfo"),
     CY_CHART_PART_EVENT_ROW(ondblclick, "ChartLegend", "ChartMouseEventInfo"),
@@ -96,25 +94,9 @@ const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChartLegend>::properties[41] = {
     {},
 };
 
-#undef CY_LEGEND_STYLE_ROW
-#undef CY_LEGEND_KEYWORD_ROW
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartLegend>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartLegend>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
-
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartLegend>::pseudo[6] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
-    {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartLegend>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_SELECT_DISABLE};
 
 // The legend adds no methods; its rows merge above the component's, whose
 // onlbuttonup it keeps.

@@ -28,28 +28,30 @@ constexpr _MAP_OBJPROP_INFO HiddenRow(const char* name, int32_t typeCode, const 
     return row;
 }
 
+// The parts' event rows are not shown at design time (support 0).
 template <auto Slot, CyName Name>
 constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
 {
-    using namespace cy_widget_style_rows;
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent, signature,
-                                        0);
+    return cy_widget_style_rows::EventRow<Slot, Name>(signature, 0);
 }
 
 }  // namespace cy_chart_part_rows
 
-#define CY_CHART_PART_GEOMETRY_ROW(name, typeCode, help, design)                                                \
-    cy_widget_style_rows::Row<&Cy_Component::get_##name, &Cy_Component::set_##name>(                            \
-        #name, cy_chart_part_rows::kGeometryRow, typeCode, "", "", cy_chart_part_rows::kCategoryPosition, help, \
-        design)
-#define CY_CHART_PART_GEOMETRY_ROWS(design)                                \
-    CY_CHART_PART_GEOMETRY_ROW(position, 1, "Position Property", design),  \
-        CY_CHART_PART_GEOMETRY_ROW(left, 0, "Left Property", design),      \
-        CY_CHART_PART_GEOMETRY_ROW(top, 0, "Top Property", design),        \
-        CY_CHART_PART_GEOMETRY_ROW(right, 0, "Right Property", design),    \
-        CY_CHART_PART_GEOMETRY_ROW(bottom, 0, "Bottom Property", design),  \
-        CY_CHART_PART_GEOMETRY_ROW(width, 0, "Width Property", design),    \
-        CY_CHART_PART_GEOMETRY_ROW(height, 0, "Height Property", design)
+// The component's seven geometry rows (CY_CHART_PART_READONLY_GEOMETRY_ROWS:
+// read-only, without the setters), at one support level.
+#define CY_CHART_PART_GEOMETRY_ROW(Accessors, name, typeCode, help, design)                                      \
+    Accessors(cy_widget_style_rows::Row, Cy_Component, name, cy_chart_part_rows::kGeometryRow, typeCode, "", "", \
+              cy_chart_part_rows::kCategoryPosition, help, design)
+#define CY_CHART_PART_GEOMETRY_ROWS_WITH(Accessors, design)                              \
+    CY_CHART_PART_GEOMETRY_ROW(Accessors, position, 1, "Position Property", design),      \
+        CY_CHART_PART_GEOMETRY_ROW(Accessors, left, 0, "Left Property", design),          \
+        CY_CHART_PART_GEOMETRY_ROW(Accessors, top, 0, "Top Property", design),            \
+        CY_CHART_PART_GEOMETRY_ROW(Accessors, right, 0, "Right Property", design),        \
+        CY_CHART_PART_GEOMETRY_ROW(Accessors, bottom, 0, "Bottom Property", design),      \
+        CY_CHART_PART_GEOMETRY_ROW(Accessors, width, 0, "Width Property", design),        \
+        CY_CHART_PART_GEOMETRY_ROW(Accessors, height, 0, "Height Property", design)
+#define CY_CHART_PART_GEOMETRY_ROWS(design) CY_CHART_PART_GEOMETRY_ROWS_WITH(CY_ACCESSOR_ROW, design)
+#define CY_CHART_PART_READONLY_GEOMETRY_ROWS(design) CY_CHART_PART_GEOMETRY_ROWS_WITH(CY_GETTER_ROW, design)
 #define CY_CHART_PART_HIDDEN_ROWS                                                                   \
     cy_chart_part_rows::HiddenRow("position2", 100, "", "-1", "Position2 Property"),              \
         cy_chart_part_rows::HiddenRow("positiontype", 21, "Enum", "position", "PositionType Property"), \

@@ -11,6 +11,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ChartTitle, Cy_Component, 0, 1)
@@ -21,16 +22,12 @@ using namespace cy_widget_style_rows;
 using T = Cy_ChartTitle;
 // The plain rows are of the behaviour group (kCategoryBehaviour, 8).
 
-
 Cy_PropertyValue_Interface* MakeLocation(Cy_VisualObject* owner)
 {
     return new Cy_Enum(owner, &g_Enum_ChartTitle_Location.style);
 }
 
 }  // namespace
-
-#define CY_TITLE_STYLE_ROW(name, typeName, typeCode, design, help, values) \
-    Row<&T::get_##name, &T::set_##name>(#name, kStyleRow, typeCode, typeName, "", kCategoryStyle, help, design, values)
 
 template <>
 struct Cy_ScriptTable<Cy_ChartTitle> {
@@ -42,19 +39,18 @@ struct Cy_ScriptTable<Cy_ChartTitle> {
 // 7 style rows, 7 geometry rows, 3 plain rows, 3 hidden rows and 12 events,
 // then the closing row the maps do not read.
 const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChartTitle>::properties[33] = {
-    CY_TITLE_STYLE_ROW(location, "Enum", 21, 1, "Location Property",
-                       static_cast<const Cy_EnumInfo*>(&g_Enum_ChartTitle_Location)),
-    CY_TITLE_STYLE_ROW(size, "Scalar", 0, 1, "Size Property", nullptr),
-    CY_TITLE_STYLE_ROW(subalign, "Align", 100, 1, "Subalign Property", nullptr),
-    CY_TITLE_STYLE_ROW(subcolor, "Color", 9, 1, "Subcolor Property", nullptr),
-    CY_TITLE_STYLE_ROW(subfont, "Font", 8, 1, "Subfont Property", nullptr),
-    CY_TITLE_STYLE_ROW(subpadding, "Padding", 100, 1, "Subpadding Property", nullptr),
-    CY_TITLE_STYLE_ROW(titlerotate, "Scalar", 0, 0, "Title rotate Property", nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, T, location, 21, "Enum", "", "Location Property", 1,
+                    static_cast<const Cy_EnumInfo*>(&g_Enum_ChartTitle_Location)),
+    CY_ACCESSOR_ROW(StylePropertyRow, T, size, 0, "Scalar", "", "Size Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, T, subalign, 100, "Align", "", "Subalign Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, T, subcolor, 9, "Color", "", "Subcolor Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, T, subfont, 8, "Font", "", "Subfont Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, T, subpadding, 100, "Padding", "", "Subpadding Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, T, titlerotate, 0, "Scalar", "", "Title rotate Property", 0, nullptr),
     CY_CHART_PART_GEOMETRY_ROWS(1),
     Row<&T::get_subtext, &T::set_subtext>("subtext", 0, 1, "", "", kCategoryBehaviour, "Subtext Property", 0),
     Row<&Cy_Component::get_text, &T::set_titletext>("text", 0, 1, "", "", kCategoryBehaviour, "Text Property", 1),
-    Row<&T::get_gdidebug, &T::set_gdidebug>("gdidebug", 0x20, 2, "", "", kCategoryBehaviour, "Gdi debug Property",
-                                            0),
+    Row<&T::get_gdidebug, &T::set_gdidebug>("gdidebug", 0x20, 2, "", "", kCategoryBehaviour, "Gdi debug Property", 0),
     CY_CHART_PART_HIDDEN_ROWS,
     CY_CHART_PART_EVENT_ROW(onclick, "ChartTitle", "ChartClickEventInfo"),
     CY_CHART_PART_EVENT_ROW(ondblclick, "ChartTitle", "ChartMouseEventInfo"),
@@ -71,14 +67,12 @@ const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChartTitle>::properties[33] = {
     {},
 };
 
-#undef CY_TITLE_STYLE_ROW
-
 // The title has no statuses or pseudo states of its own.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartTitle>::status[1] = {
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kEnd,
 };
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartTitle>::pseudo[1] = {
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kEnd,
 };
 
 // The title adds no methods: its method map is the component's.

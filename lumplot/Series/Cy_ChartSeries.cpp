@@ -9,9 +9,11 @@
 #include "lumplot/Module/Cy_ChartKeywords.h"
 #include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
+#include "lumplot/Parts/Cy_ChartPartRows.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
@@ -53,20 +55,6 @@ constexpr _MAP_OBJPROP_INFO HiddenRow(const char* name, int32_t typeCode, const 
 
 }  // namespace
 
-#define CY_SERIES_STYLE_ROW(name, typeName, typeCode, defaultText, design, help)                              \
-    Row<&S::get_##name, &S::set_##name>(#name, kStyleRow, typeCode, typeName, defaultText, kCategoryStyle, help, \
-                                        design)
-#define CY_SERIES_KEYWORD_ROW(name, table, defaultText, design, help)                                       \
-    Row<&S::get_##name, &S::set_##name>(#name, kStyleRow, 21, "Enum", defaultText, kCategoryStyle, help, design, \
-                                        StyleKeywords(table))
-#define CY_SERIES_PLAIN_ROW(name, flags, typeCode, category, defaultText, design, help, values) \
-    Row<&S::get_##name, &S::set_##name>(#name, flags, typeCode, "", defaultText, category, help, design, values)
-#define CY_SERIES_POSITION_ROW(name, typeCode, help) \
-    Row<&Cy_Component::get_##name>(#name, 0x40, typeCode, "", "", kCategoryPosition, help, 0)
-#define CY_SERIES_EVENT_ROW(name, info)                                                                             \
-    Row<CyReadEvent<&S::name, #name>>(#name, CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,              \
-                                      #name "(obj:ChartSeries,e:lumetra." info ")", 0)
-
 template <>
 struct Cy_ScriptTable<Cy_ChartSeries> {
     static const _MAP_OBJPROP_INFO properties[86];
@@ -78,108 +66,128 @@ struct Cy_ScriptTable<Cy_ChartSeries> {
 // 49 style rows, 22 plain rows and 14 events, then the closing row the
 // maps do not read.
 const _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChartSeries>::properties[86] = {
-    CY_SERIES_STYLE_ROW(datatextalign, "Align", 100, "", 1, "Datatextalign Property"),
-    CY_SERIES_STYLE_ROW(datatextbackground, "Background", 15, "", 0, "Datatextbackground Property"),
-    CY_SERIES_STYLE_ROW(datatextborder, "Border", 13, "", 0, "Datatextborder Property"),
-    CY_SERIES_STYLE_ROW(datatextbordertype, "BorderType", 13, "", 0, "Datatextbordertype Property"),
-    CY_SERIES_STYLE_ROW(datatextcolor, "Color", 9, "", 1, "Datatextcolor Property"),
-    CY_SERIES_STYLE_ROW(datatextfont, "Font", 8, "", 1, "Datatextfont Property"),
-    CY_SERIES_STYLE_ROW(datatextgradation, "Gradations", 14, "", 0, "Datatextgradation Property"),
-    CY_SERIES_STYLE_ROW(datatextguideline, "LineType", 100, "", 1, "Datatextguideline Property"),
-    CY_SERIES_STYLE_ROW(datatextguidesize, "Scalar", 0, "", 1, "Datatextguidesize Property"),
-    CY_SERIES_KEYWORD_ROW(datatextguidetype, g_Enum_ChartSeries_DataTextGuideType, "straight", 0,
-                          "Datatextguidetype Property"),
-    CY_SERIES_KEYWORD_ROW(datatextlocation, g_Enum_ChartSeries_DataTextLocation, "point", 0,
-                          "Datatextlocation Property"),
-    CY_SERIES_STYLE_ROW(datatextmargin, "Margin", 100, "", 0, "Datatextmargin Property"),
-    CY_SERIES_STYLE_ROW(datatextpadding, "Padding", 100, "", 0, "Datatextpadding Property"),
-    CY_SERIES_STYLE_ROW(extendoriginline, "LineType", 100, "", 0, "ExtebdOriginLine Property"),
-    CY_SERIES_STYLE_ROW(fillbrush, "FillBrush", 100, "", 1, "Fillbrush Property"),
-    CY_SERIES_STYLE_ROW(fillgradation, "Gradations", 14, "", 0, "Fillgradation Property"),
-    CY_SERIES_STYLE_ROW(fillhatch, "Hatch", 100, "", 0, "Fillhatch Property"),
-    CY_SERIES_STYLE_ROW(miterjoinlimit, "Scalar", 0, "", 0, "Miterjoinlimit Property"),
-    CY_SERIES_STYLE_ROW(pointfillbrush, "FillBrush", 100, "", 0, "Pointfillbrush Property"),
-    CY_SERIES_STYLE_ROW(pointfillgradation, "Gradations", 14, "", 0, "Pointfillgradation Property"),
-    CY_SERIES_STYLE_ROW(pointfillhatch, "Hatch", 100, "", 0, "Pointfillhatch Property"),
-    CY_SERIES_STYLE_ROW(pointmiterjoinlimit, "Scalar", 0, "3", 0, "Pointmiterjoinlimit Property"),
-    CY_SERIES_KEYWORD_ROW(pointshape, g_Enum_ChartSeries_PointShape, "none", 0, "Pointshape Property"),
-    CY_SERIES_STYLE_ROW(pointsize, "Scalar", 0, "10", 0, "Pointsize Property"),
-    CY_SERIES_KEYWORD_ROW(pointstrokecap, g_Enum_ChartSeries_PointStrokeCap, "flat", 0, "Pointstrokecap Property"),
-    CY_SERIES_KEYWORD_ROW(pointstrokejoin, g_Enum_ChartSeries_PointStrokeJoin, "bevel", 0,
-                          "Pointstrokejoin Property"),
-    CY_SERIES_STYLE_ROW(pointstrokepen, "Stroke", 100, "", 0, "Pointstrokepen Property"),
-    CY_SERIES_STYLE_ROW(selectcolor, "Color", 9, "", 0, "Selectcolor Property"),
-    CY_SERIES_STYLE_ROW(selectdatatextbackground, "Background", 15, "", 0, "Selectdatatextbackground Property"),
-    CY_SERIES_STYLE_ROW(selectdatatextborder, "Border", 13, "", 0, "Selectdatatextborder Property"),
-    CY_SERIES_STYLE_ROW(selectdatatextcolor, "Color", 9, "", 0, "Selectdatatextcolor Property"),
-    CY_SERIES_STYLE_ROW(selectdatatextfont, "Font", 8, "", 0, "Selectdatatextfont Property"),
-    CY_SERIES_STYLE_ROW(selectdatatextgradation, "Gradations", 14, "", 0, "selectdatatextgradation Property"),
-    CY_SERIES_STYLE_ROW(selectdatatextguideline, "Border", 13, "", 0, "Selectdatatextguideline Property"),
-    CY_SERIES_STYLE_ROW(selectfillbrush, "FillBrush", 100, "", 0, "Selectfillbrush Property"),
-    CY_SERIES_STYLE_ROW(selectfillgradation, "Gradations", 14, "", 0, "selectfillgradation Property"),
-    CY_SERIES_STYLE_ROW(selectfillhatch, "Hatch", 100, "", 0, "Selectfillhatch Property"),
-    CY_SERIES_STYLE_ROW(selectfont, "Font", 8, "", 0, "Selectfont Property"),
-    CY_SERIES_STYLE_ROW(selectindent, "Scalar", 0, "0", 0, "Selectintent Property"),
-    CY_SERIES_STYLE_ROW(selectpointsize, "Scalar", 0, "", 0, "Selectpointsize Property"),
-    CY_SERIES_STYLE_ROW(selectpointfillbrush, "FillBrush", 100, "", 0, "Selectpointfillbrush Property"),
-    CY_SERIES_STYLE_ROW(selectpointfillgradation, "Gradations", 14, "", 0, "selectpointfillgradationProperty"),
-    CY_SERIES_STYLE_ROW(selectpointfillhatch, "Hatch", 100, "", 0, "Selectpointfillhatch Property"),
-    CY_SERIES_STYLE_ROW(selectpointstrokepen, "Stroke", 100, "", 0, "Selectpointstrokepen Property"),
-    CY_SERIES_STYLE_ROW(selectstrokepen, "Stroke", 100, "", 0, "Selectstrokepen Property"),
-    CY_SERIES_STYLE_ROW(startangle, "Scalar", 0, "", 0, "Start Angle Property"),
-    CY_SERIES_KEYWORD_ROW(strokecap, g_Enum_ChartSeries_StrokeCap, "flat", 0, "StrokeCap Property"),
-    CY_SERIES_KEYWORD_ROW(strokejoin, g_Enum_ChartSeries_StrokeJoin, "bevel", 0, "StrokeJoin Property"),
-    CY_SERIES_STYLE_ROW(strokepen, "Stroke", 100, "", 1, "Strokepen Property"),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, datatextalign, 100, "Align", "", "Datatextalign Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, datatextbackground, 15, "Background", "", "Datatextbackground Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, datatextborder, 13, "Border", "", "Datatextborder Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, datatextbordertype, 13, "BorderType", "", "Datatextbordertype Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, datatextcolor, 9, "Color", "", "Datatextcolor Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, datatextfont, 8, "Font", "", "Datatextfont Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, datatextgradation, 14, "Gradations", "", "Datatextgradation Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, datatextguideline, 100, "LineType", "", "Datatextguideline Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, datatextguidesize, 0, "Scalar", "", "Datatextguidesize Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, datatextguidetype, 21, "Enum", "straight", "Datatextguidetype Property", 0,
+                    StyleKeywords(g_Enum_ChartSeries_DataTextGuideType)),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, datatextlocation, 21, "Enum", "point", "Datatextlocation Property", 0,
+                    StyleKeywords(g_Enum_ChartSeries_DataTextLocation)),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, datatextmargin, 100, "Margin", "", "Datatextmargin Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, datatextpadding, 100, "Padding", "", "Datatextpadding Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, extendoriginline, 100, "LineType", "", "ExtebdOriginLine Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, fillbrush, 100, "FillBrush", "", "Fillbrush Property", 1),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, fillgradation, 14, "Gradations", "", "Fillgradation Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, fillhatch, 100, "Hatch", "", "Fillhatch Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, miterjoinlimit, 0, "Scalar", "", "Miterjoinlimit Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, pointfillbrush, 100, "FillBrush", "", "Pointfillbrush Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, pointfillgradation, 14, "Gradations", "", "Pointfillgradation Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, pointfillhatch, 100, "Hatch", "", "Pointfillhatch Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, pointmiterjoinlimit, 0, "Scalar", "3", "Pointmiterjoinlimit Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, pointshape, 21, "Enum", "none", "Pointshape Property", 0,
+                    StyleKeywords(g_Enum_ChartSeries_PointShape)),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, pointsize, 0, "Scalar", "10", "Pointsize Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, pointstrokecap, 21, "Enum", "flat", "Pointstrokecap Property", 0,
+                    StyleKeywords(g_Enum_ChartSeries_PointStrokeCap)),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, pointstrokejoin, 21, "Enum", "bevel", "Pointstrokejoin Property", 0,
+                    StyleKeywords(g_Enum_ChartSeries_PointStrokeJoin)),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, pointstrokepen, 100, "Stroke", "", "Pointstrokepen Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectcolor, 9, "Color", "", "Selectcolor Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectdatatextbackground, 15, "Background", "",
+                    "Selectdatatextbackground Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectdatatextborder, 13, "Border", "", "Selectdatatextborder Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectdatatextcolor, 9, "Color", "", "Selectdatatextcolor Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectdatatextfont, 8, "Font", "", "Selectdatatextfont Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectdatatextgradation, 14, "Gradations", "",
+                    "selectdatatextgradation Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectdatatextguideline, 13, "Border", "", "Selectdatatextguideline Property",
+                    0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectfillbrush, 100, "FillBrush", "", "Selectfillbrush Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectfillgradation, 14, "Gradations", "", "selectfillgradation Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectfillhatch, 100, "Hatch", "", "Selectfillhatch Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectfont, 8, "Font", "", "Selectfont Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectindent, 0, "Scalar", "0", "Selectintent Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectpointsize, 0, "Scalar", "", "Selectpointsize Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectpointfillbrush, 100, "FillBrush", "", "Selectpointfillbrush Property",
+                    0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectpointfillgradation, 14, "Gradations", "",
+                    "selectpointfillgradationProperty", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectpointfillhatch, 100, "Hatch", "", "Selectpointfillhatch Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectpointstrokepen, 100, "Stroke", "", "Selectpointstrokepen Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, selectstrokepen, 100, "Stroke", "", "Selectstrokepen Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, startangle, 0, "Scalar", "", "Start Angle Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, strokecap, 21, "Enum", "flat", "StrokeCap Property", 0,
+                    StyleKeywords(g_Enum_ChartSeries_StrokeCap)),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, strokejoin, 21, "Enum", "bevel", "StrokeJoin Property", 0,
+                    StyleKeywords(g_Enum_ChartSeries_StrokeJoin)),
+    CY_ACCESSOR_ROW(StylePropertyRow, S, strokepen, 100, "Stroke", "", "Strokepen Property", 1),
 
-    CY_SERIES_PLAIN_ROW(gdidebug, 0x20, 2, kCategoryDebug, "false", 0, "Gdi debug Property", nullptr),
-    CY_SERIES_PLAIN_ROW(gdihistory, 0x20, 1, kCategoryDebug, "false", 0, "Gdi debug Property", nullptr),
-    CY_SERIES_PLAIN_ROW(data, 0, 38, kCategorySource, "", 0, "Data Property", nullptr),
-    CY_SERIES_PLAIN_ROW(datatext, 0, 38, kCategorySource, "", 1, "Datatext Property", nullptr),
-    CY_SERIES_PLAIN_ROW(label, 0, 1, kCategoryPlain, "", 1, "Label Property", nullptr),
-    CY_SERIES_POSITION_ROW(position, 1, "Position Property"),
-    CY_SERIES_POSITION_ROW(left, 0, "Left Property"),
-    CY_SERIES_POSITION_ROW(top, 0, "Top Property"),
-    CY_SERIES_POSITION_ROW(right, 0, "Right Property"),
-    CY_SERIES_POSITION_ROW(bottom, 0, "Bottom Property"),
-    CY_SERIES_POSITION_ROW(width, 0, "Width Property"),
-    CY_SERIES_POSITION_ROW(height, 0, "Height Property"),
-    CY_SERIES_PLAIN_ROW(select, 0, 2, kCategoryPlain, "false", 0, "Select Property", nullptr),
-    CY_SERIES_PLAIN_ROW(selectdata, 0, 2, kCategorySource, "false", 0, "Selectdata Property", nullptr),
+    CY_ACCESSOR_ROW(Row, S, gdidebug, 0x20, 2, "", "false", kCategoryDebug, "Gdi debug Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Row, S, gdihistory, 0x20, 1, "", "false", kCategoryDebug, "Gdi debug Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Row, S, data, 0, 38, "", "", kCategorySource, "Data Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Row, S, datatext, 0, 38, "", "", kCategorySource, "Datatext Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, S, label, 0, 1, "", "", kCategoryPlain, "Label Property", 1, nullptr),
+    CY_CHART_PART_READONLY_GEOMETRY_ROWS(0),
+    CY_ACCESSOR_ROW(Row, S, select, 0, 2, "", "false", kCategoryPlain, "Select Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Row, S, selectdata, 0, 2, "", "false", kCategorySource, "Selectdata Property", 0, nullptr),
     Row<&Cy_Component::get_text, &S::set_seriestext>("text", 0, 1, "", "", kCategoryPlain, "Text Property", 0),
-    CY_SERIES_PLAIN_ROW(tooltiptext, 0, 1, kCategorySource, "", 0, "Tooltiptext Property", nullptr),
-    CY_SERIES_PLAIN_ROW(type, 0, 21, kCategoryPlain, "line", 0, "Type Property", Keywords(g_Enum_ChartSeries_Type)),
-    CY_SERIES_PLAIN_ROW(xaxis, 0, 21, kCategoryPlain, "xaxis", 1, "X Axis Property",
-                        Keywords(g_Enum_ChartSeries_XAxis)),
-    CY_SERIES_PLAIN_ROW(yaxis, 0, 21, kCategoryPlain, "yaxis", 1, "Y Axis Property",
-                        Keywords(g_Enum_ChartSeries_YAxis)),
+    CY_ACCESSOR_ROW(Row, S, tooltiptext, 0, 1, "", "", kCategorySource, "Tooltiptext Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Row, S, type, 0, 21, "", "line", kCategoryPlain, "Type Property", 0,
+                    Keywords(g_Enum_ChartSeries_Type)),
+    CY_ACCESSOR_ROW(Row, S, xaxis, 0, 21, "", "xaxis", kCategoryPlain, "X Axis Property", 1,
+                    Keywords(g_Enum_ChartSeries_XAxis)),
+    CY_ACCESSOR_ROW(Row, S, yaxis, 0, 21, "", "yaxis", kCategoryPlain, "Y Axis Property", 1,
+                    Keywords(g_Enum_ChartSeries_YAxis)),
     HiddenRow("position2", 100, "", "-1", "Position2 Property"),
     HiddenRow("positiontype", 21, "Enum", "position", "PositionType Property"),
     HiddenRow("positionstep", 0, "", "0", "PositionStep Property"),
 
-    CY_SERIES_EVENT_ROW(onclick, "ChartClickEventInfo"),
-    CY_SERIES_EVENT_ROW(ondatachanged, "ChartDataEventInfo"),
-    CY_SERIES_EVENT_ROW(ondataselectchanged, "ChartSelectEventInfo"),
-    CY_SERIES_EVENT_ROW(ondrag, "ChartDragEventInfo"),
-    CY_SERIES_EVENT_ROW(ondragmove, "ChartDragEventInfo"),
-    CY_SERIES_EVENT_ROW(ondrop, "ChartDragEventInfo"),
-    CY_SERIES_EVENT_ROW(onlbuttondown, "ChartMouseEventInfo"),
-    CY_SERIES_EVENT_ROW(onlbuttonup, "ChartMouseEventInfo"),
-    CY_SERIES_EVENT_ROW(onmousedown, "ChartMouseEventInfo"),
-    CY_SERIES_EVENT_ROW(onmousemove, "ChartMouseEventInfo"),
+    Row<CyReadEvent<&S::onclick, "onclick">>("onclick", CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
+                                             "onclick(obj:ChartSeries,e:lumetra.ChartClickEventInfo)", 0),
+    Row<CyReadEvent<&S::ondatachanged, "ondatachanged">>(
+        "ondatachanged", CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
+        "ondatachanged(obj:ChartSeries,e:lumetra.ChartDataEventInfo)", 0),
+    Row<CyReadEvent<&S::ondataselectchanged, "ondataselectchanged">>(
+        "ondataselectchanged", CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
+        "ondataselectchanged(obj:ChartSeries,e:lumetra.ChartSelectEventInfo)", 0),
+    Row<CyReadEvent<&S::ondrag, "ondrag">>("ondrag", CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
+                                           "ondrag(obj:ChartSeries,e:lumetra.ChartDragEventInfo)", 0),
+    Row<CyReadEvent<&S::ondragmove, "ondragmove">>("ondragmove", CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
+                                                   "ondragmove(obj:ChartSeries,e:lumetra.ChartDragEventInfo)", 0),
+    Row<CyReadEvent<&S::ondrop, "ondrop">>("ondrop", CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
+                                           "ondrop(obj:ChartSeries,e:lumetra.ChartDragEventInfo)", 0),
+    Row<CyReadEvent<&S::onlbuttondown, "onlbuttondown">>(
+        "onlbuttondown", CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
+        "onlbuttondown(obj:ChartSeries,e:lumetra.ChartMouseEventInfo)", 0),
+    Row<CyReadEvent<&S::onlbuttonup, "onlbuttonup">>("onlbuttonup", CY_PROPFLAG_EVENT, kEventType, "", "",
+                                                     kCategoryEvent,
+                                                     "onlbuttonup(obj:ChartSeries,e:lumetra.ChartMouseEventInfo)", 0),
+    Row<CyReadEvent<&S::onmousedown, "onmousedown">>("onmousedown", CY_PROPFLAG_EVENT, kEventType, "", "",
+                                                     kCategoryEvent,
+                                                     "onmousedown(obj:ChartSeries,e:lumetra.ChartMouseEventInfo)", 0),
+    Row<CyReadEvent<&S::onmousemove, "onmousemove">>("onmousemove", CY_PROPFLAG_EVENT, kEventType, "", "",
+                                                     kCategoryEvent,
+                                                     "onmousemove(obj:ChartSeries,e:lumetra.ChartMouseEventInfo)", 0),
     // This one row closes its signature with a semicolon.
     Row<CyReadEvent<&S::onmouseup, "onmouseup">>("onmouseup", CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
-                                                  "onmouseup(obj:ChartSeries,e:lumetra.ChartMouseEventInfo);", 0),
-    CY_SERIES_EVENT_ROW(onrbuttondown, "ChartMouseEventInfo"),
-    CY_SERIES_EVENT_ROW(onrbuttonup, "ChartMouseEventInfo"),
-    CY_SERIES_EVENT_ROW(onselectchanged, "ChartSelectEventInfo"),
+                                                 "onmouseup(obj:ChartSeries,e:lumetra.ChartMouseEventInfo);", 0),
+    Row<CyReadEvent<&S::onrbuttondown, "onrbuttondown">>(
+        "onrbuttondown", CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
+        "onrbuttondown(obj:ChartSeries,e:lumetra.ChartMouseEventInfo)", 0),
+    Row<CyReadEvent<&S::onrbuttonup, "onrbuttonup">>("onrbuttonup", CY_PROPFLAG_EVENT, kEventType, "", "",
+                                                     kCategoryEvent,
+                                                     "onrbuttonup(obj:ChartSeries,e:lumetra.ChartMouseEventInfo)", 0),
+    Row<CyReadEvent<&S::onselectchanged, "onselectchanged">>(
+        "onselectchanged", CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
+        "onselectchanged(obj:ChartSeries,e:lumetra.ChartSelectEventInfo)", 0),
     {},
 };
-
-#undef CY_SERIES_STYLE_ROW
-#undef CY_SERIES_KEYWORD_ROW
-#undef CY_SERIES_PLAIN_ROW
-#undef CY_SERIES_POSITION_ROW
-#undef CY_SERIES_EVENT_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ChartSeries>::methods[6] = {
     CyMethodRow<&S::method_getSelect>("getSelect", "getSelect()", 1, 0, 0, 0),
@@ -190,22 +198,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ChartSeries>::methods[6] = {
     CyMethodRow<&S::method_toggleSelectData>("toggleSelectData", "toggleSelectData(nDataIdx)", 1, 1, 0, 0),
 };
 
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartSeries>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChartSeries>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartSeries>::pseudo[6] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
-    {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChartSeries>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_SELECT_DISABLE};
 
 // The properties and methods merge with the component's.
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ChartSeries, Cy_Component,

@@ -3,16 +3,10 @@
 // cell names itself by the band it belongs to.
 #include "lumsheet/Format/Cy_Cell.h"
 #include "lumsheet/Format/Cy_GridFormatOwner.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <cstdio>
 #include <strings.h>
-
-namespace {
-
-constexpr int kRoleCell = 29;
-constexpr int kRoleStaticText = 41;
-
-}  // namespace
 
 int Cy_RawCell::GetAccessibleRole(int) { return kRoleCell; }
 

@@ -9,15 +9,13 @@
 
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <climits>
 #include <strings.h>
 
 namespace {
 
-constexpr int kRoleRow = 28;
-constexpr int kRoleOutlineItem = 36;
-constexpr int kRoleStaticText = 41;
 constexpr int kStateCollapsed = 0x400;
 constexpr int kStateExpanded = 0x200;
 constexpr int kStateSelected = 0x2;

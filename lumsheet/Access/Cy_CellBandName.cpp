@@ -25,6 +25,7 @@
 
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <algorithm>
 #include <string>
@@ -35,7 +36,6 @@ namespace {
 constexpr int kDispCheckBox = 7;
 constexpr int kDispDate = 5;
 constexpr int kDispBar = 12;
-constexpr int kRoleStaticText = 41;
 // Description levels that keep a cell out of what is read.
 bool Silent(int level) { return level == 0 || level == 2; }
 // A selected area read out in full stops growing here, as the script

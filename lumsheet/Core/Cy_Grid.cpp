@@ -15,6 +15,7 @@
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
 #include <algorithm>
@@ -25,18 +26,18 @@ namespace {
 
 // Sorted by name on first use; the empty row is the normal state.
 _MAP_OBJSTATUS_INFO g_gridStatus[5] = {
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
+    cy_status_rows::kDisabled,
+    cy_status_rows::kFocused,
     {{CY_MAP_STATUS, "mousemove"}, 88007, 16, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kSelected,
+    cy_status_rows::kEnd,
 };
 _MAP_OBJPSEUDO_INFO g_gridPseudo[5] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focus"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disable"},
-    {{CY_MAP_PSEUDO, "readonly"}, 0, 20, 1, "readonly"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kFocusVerb,
+    cy_pseudo_rows::kMouseOver,
+    cy_pseudo_rows::kDisableVerb,
+    cy_pseudo_rows::kReadOnly,
+    cy_pseudo_rows::kEnd,
 };
 
 }  // namespace

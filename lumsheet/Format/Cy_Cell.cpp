@@ -12,6 +12,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 #include "lumwidgets/TextEdit/Cy_EditKeywords.h"
@@ -458,9 +459,9 @@ int SavedProps(const Cy_CellHolders& holders, int (&props)[kCellPropCount])
 }
 
 _MAP_OBJPSEUDO_INFO g_cellPseudoRows[] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 0xc, 1, "focus"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 0x11, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 0x2, 1, "disable"},
+    cy_pseudo_rows::kFocusVerb,
+    cy_pseudo_rows::kMouseOver,
+    cy_pseudo_rows::kDisableVerb,
     {{CY_MAP_PSEUDO, "blinked"}, 0, 0x4, 1, "blinked"},
     {},
 };

@@ -11,6 +11,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -74,9 +75,9 @@ constexpr int kResetOrder[] = {
 };
 
 _MAP_OBJPSEUDO_INFO g_bandPseudoRows[] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focus"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disable"},
+    cy_pseudo_rows::kFocusVerb,
+    cy_pseudo_rows::kMouseOver,
+    cy_pseudo_rows::kDisableVerb,
     {},
 };
 

@@ -22,6 +22,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <iterator>
 
@@ -37,7 +39,6 @@ namespace {
 // Accessibility events and states the button reports.
 constexpr uint32_t kEventStateChange = 0x800A;
 constexpr uint32_t kEventNameChange = 0x800C;
-constexpr int kRolePushButton = 43;
 constexpr int kStatePressed = 0x8;
 constexpr int kStateDefault = 0x100;
 
@@ -49,10 +50,6 @@ using namespace cy_widget_style_rows;
 
 // Style accessors are virtual: the rows reach them through the class's
 // table, so a subclass that overrides the pair changes the row.
-#define CY_BUTTON_STYLE_ROW(name, typeCode, typeName, defaultText, help, support, values)                     \
-    Row<&Cy_Button::get_##name, &Cy_Button::set_##name>(#name, kStyleRow, typeCode, typeName, defaultText,   \
-                                                        kCategoryStyle, help, support, values)
-
 template <>
 struct Cy_ScriptTable<Cy_Button> {
     static const _MAP_OBJPROP_INFO properties[27];
@@ -67,27 +64,29 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Button>::properties[27] = {
     Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
                                                                 "TabStop Property", 1),
     Row<&Cy_Component::get_text, &Cy_Button::set_text>("text", 0, 28, "", "", kCategoryText, "Text Property", 1),
-    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property",
-                                                          1),
+    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property", 1),
     Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property", 1),
-    Row<&Cy_Component::get_clickeffect, &Cy_Component::set_clickeffect>(
-        "clickeffect", kStyleRow, 111, "EffectTrigger", "", kCategoryStyle, "clickEffect Property", 0),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
-        "focusborder", kStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
-    CY_BUTTON_STYLE_ROW(image, 7, "Picture", "", "image Property", 1, nullptr),
-    CY_BUTTON_STYLE_ROW(imagealign, 100, "ImageTextAlign", "", "imagealign Property", 1, nullptr),
-    CY_BUTTON_STYLE_ROW(imagepadding, 100, "Padding", "", "imagepadding Property", 0, nullptr),
-    CY_BUTTON_STYLE_ROW(pusheddrawoffset, 41, "Scalar2", "0 0", "pusheddrawoffset Property", 0, &g_Unit_Point),
-    CY_BUTTON_STYLE_ROW(backgroundimagemode, 21, "Enum", "single", "backgroundImageMode Property", 0,
-                        &g_Enum_BackgroundImageMode),
+    Row<&Cy_Component::get_clickeffect, &Cy_Component::set_clickeffect>("clickeffect", kStyleRow, 111, "EffectTrigger",
+                                                                        "", kCategoryStyle, "clickEffect Property", 0),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", kStyleRow, 100, "LineType", "",
+                                                                        kCategoryStyle, "FocusBorder Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Button, image, 7, "Picture", "", "image Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Button, imagealign, 100, "ImageTextAlign", "", "imagealign Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Button, imagepadding, 100, "Padding", "", "imagepadding Property", 0,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Button, pusheddrawoffset, 41, "Scalar2", "0 0", "pusheddrawoffset Property",
+                    0, &g_Unit_Point),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Button, backgroundimagemode, 21, "Enum", "single",
+                    "backgroundImageMode Property", 0, &g_Enum_BackgroundImageMode),
     Row<&Cy_Button::get_imgoutsize, &Cy_Button::set_imgoutsize>("imgoutsize", 0xA0, 0, "", "1", kCategoryText,
                                                                 "imageout limit Property", 0),
     Row<&Cy_Button::get_wordwrap, &Cy_Button::set_wordwrap>("wordwrap", 0x2000, 21, "", "none", kCategoryText,
                                                             "WordWrap Property", 1, &g_Enum_WordWrapType),
     Row<&Cy_Button::get_defaultbutton, &Cy_Button::set_defaultbutton>("defaultbutton", 0, 2, "", "false",
                                                                       kCategoryState, "defaultbutton Property", 1),
-    Row<&Cy_Button::get_escapebutton, &Cy_Button::set_escapebutton>("escapebutton", 0, 2, "", "false",
-                                                                    kCategoryState, "escapebutton Property", 1),
+    Row<&Cy_Button::get_escapebutton, &Cy_Button::set_escapebutton>("escapebutton", 0, 2, "", "false", kCategoryState,
+                                                                    "escapebutton Property", 1),
     Row<&Cy_Button::get_firedblclicktype, &Cy_Button::set_firedblclicktype>(
         "firedblclicktype", 0x1, 21, "", "default", kCategoryState, "firedblclicktype Property", 0,
         &g_Enum_DblClkType),
@@ -103,8 +102,6 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Button>::properties[27] = {
     EventRow<&Cy_Component::onlbuttonup, "onlbuttonup">("onlbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
 };
 
-#undef CY_BUTTON_STYLE_ROW
-
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Button>::methods[8] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0),
     CyMethodRow<&Cy_Component::method_move>("move", "move(nLeft,nTop[,nRight,nBottom])", 1, 0, 1, 0),
@@ -117,22 +114,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Button>::methods[8] = {
 };
 
 // Sorted by name in place on first use; the empty row is the normal state.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Button>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Button>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Button>::pseudo[6] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
-    {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Button>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_SELECT_DISABLE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Button, Cy_Component, Cy_ScriptTable<Cy_Button>::properties,
                          Cy_ScriptTable<Cy_Button>::methods)

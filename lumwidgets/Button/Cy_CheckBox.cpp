@@ -25,6 +25,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 #include "lumdata/Cy_Dataset.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_CheckBox, Cy_Component, 0, 1)
@@ -33,7 +35,6 @@ namespace {
 
 constexpr uint32_t kEventStateChange = 0x800A;
 constexpr uint32_t kEventNameChange = 0x800C;
-constexpr int kRoleCheckButton = 44;
 constexpr int kStateChecked = 0x10;
 // The component's read-only status while not read-only.
 constexpr int kNotReadonly = 131;
@@ -54,10 +55,6 @@ using namespace cy_widget_style_rows;
 
 }  // namespace
 
-#define CY_CHECKBOX_STYLE_ROW(name, typeCode, typeName, defaultText, help, support, values)                     \
-    Row<&Cy_CheckBox::get_##name, &Cy_CheckBox::set_##name>(#name, kStyleRow, typeCode, typeName, defaultText, \
-                                                            kCategoryStyle, help, support, values)
-
 template <>
 struct Cy_ScriptTable<Cy_CheckBox> {
     static const _MAP_OBJPROP_INFO properties[28];
@@ -71,32 +68,36 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_CheckBox>::properties[28] = {
                                                                   "TabOrder Property", 1),
     Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
                                                                 "TabStop Property", 1),
-    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property",
-                                                          1),
+    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property", 1),
     Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property", 1),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
-        "focusborder", kStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", kStyleRow, 100, "LineType", "",
+                                                                        kCategoryStyle, "FocusBorder Property", 0),
     Row<&Cy_CheckBox::get_text, &Cy_CheckBox::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property", 1),
-    Row<&Cy_CheckBox::get_value, &Cy_CheckBox::set_value>("value", 0, 5, "", "false", kCategoryText,
-                                                          "Value Property", 1),
+    Row<&Cy_CheckBox::get_value, &Cy_CheckBox::set_value>("value", 0, 5, "", "false", kCategoryText, "Value Property",
+                                                          1),
     Row<&Cy_CheckBox::get_truevalue, &Cy_CheckBox::set_truevalue>("truevalue", 0, 5, "", "", kCategoryText,
                                                                   "TrueValue Property", 1),
     Row<&Cy_CheckBox::get_falsevalue, &Cy_CheckBox::set_falsevalue>("falsevalue", 0, 5, "", "", kCategoryText,
                                                                     "FalseValue Property", 1),
     Row<&Cy_CheckBox::get_readonly, &Cy_CheckBox::set_readonly>("readonly", 0, 2, "", "false", kCategoryBehaviour,
                                                                 "Readonly Property", 1),
-    CY_CHECKBOX_STYLE_ROW(buttonimage, 7, "Picture", "", "Button Image Property", 1, nullptr),
-    CY_CHECKBOX_STYLE_ROW(buttonalign, 100, "Align", "left", "Button Align Property", 1, nullptr),
-    CY_CHECKBOX_STYLE_ROW(textpadding, 100, "Padding", "8 2 8 2", "Text Padding Property", 1, nullptr),
-    CY_CHECKBOX_STYLE_ROW(buttonborder, 100, "Border", "1px solid black", "Button Border Property", 2, nullptr),
-    CY_CHECKBOX_STYLE_ROW(buttonbordertype, 100, "BorderType", "normal", "Button Border Type Property", 2,
-                          nullptr),
-    CY_CHECKBOX_STYLE_ROW(buttonsize, 0, "Scalar", "13", "ButtonSize Property", 1, &g_Unit_Size),
-    CY_CHECKBOX_STYLE_ROW(buttonbackground, 100, "Background", "#00000000", "Button Background Property", 2,
-                          nullptr),
-    CY_CHECKBOX_STYLE_ROW(buttongradation, 100, "Gradations", "", "Button Gradation Property", 1, nullptr),
-    CY_CHECKBOX_STYLE_ROW(buttonbackgroundimagemode, 21, "Enum", "single", "ButtonBackgroundImageMode Property", 1,
-                          &g_Enum_BackgroundImageMode),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttonimage, 7, "Picture", "", "Button Image Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttonalign, 100, "Align", "left", "Button Align Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, textpadding, 100, "Padding", "8 2 8 2", "Text Padding Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttonborder, 100, "Border", "1px solid black",
+                    "Button Border Property", 2, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttonbordertype, 100, "BorderType", "normal",
+                    "Button Border Type Property", 2, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttonsize, 0, "Scalar", "13", "ButtonSize Property", 1,
+                    &g_Unit_Size),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttonbackground, 100, "Background", "#00000000",
+                    "Button Background Property", 2, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttongradation, 100, "Gradations", "", "Button Gradation Property",
+                    1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_CheckBox, buttonbackgroundimagemode, 21, "Enum", "single",
+                    "ButtonBackgroundImageMode Property", 1, &g_Enum_BackgroundImageMode),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
     EventRow<&Cy_Component::onclick, "onclick">("onclick(obj:Object, e:lumetra.ClickEventInfo)"),
@@ -108,8 +109,6 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_CheckBox>::properties[28] = {
     EventRow<&Cy_CheckBox::onchanged, "onchanged">("onchanged(obj:Object,e:lumetra.CheckBoxChangeEventInfo)"),
 };
 
-#undef CY_CHECKBOX_STYLE_ROW
-
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_CheckBox>::methods[3] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0),
     CyMethodRow<&Cy_CheckBox::method_isChecked>("isChecked", "isChecked()", 1, 0, 1, 0),
@@ -117,21 +116,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_CheckBox>::methods[3] = {
 };
 
 // Sorted by name in place on first use; the empty row is the normal state.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_CheckBox>::status[4] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_CheckBox>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_CheckBox>::pseudo[6] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "readonly"}, 0, 20, 1, "readonly"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_CheckBox>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_DISABLE_READONLY};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_CheckBox, Cy_Component, Cy_ScriptTable<Cy_CheckBox>::properties,
                          Cy_ScriptTable<Cy_CheckBox>::methods)

@@ -30,6 +30,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Cy_ExprDataset.h"
 
@@ -40,8 +42,6 @@ Cy_EnumInfo g_Enum_RadioDirection(2, "horizontal", 0, 0, "vertical", 1, 0);
 namespace {
 
 constexpr uint32_t kEventFocus = 0x8005;
-constexpr int kRoleRadioButton = 45;
-constexpr int kRoleStaticText = 43;
 constexpr int kStateChecked = 0x10;
 constexpr int kNotReadonly = 131;
 // A dataset definition given as text is read only up to this size.
@@ -93,13 +93,6 @@ constexpr _MAP_OBJPROP_INFO WithPropertyIdZero(_MAP_OBJPROP_INFO row)
 
 }  // namespace
 
-#define CY_RADIO_STYLE_ROW(name, typeCode, typeName, defaultText, help, support, values)                      \
-    Row<&Cy_Radio::get_##name, &Cy_Radio::set_##name>(#name, kStyleRow, typeCode, typeName, defaultText,      \
-                                                      kCategoryStyle, help, support, values)
-#define CY_RADIO_ITEM_ROW(name, typeCode, typeName, help)                                                    \
-    Row<&Cy_Radio::get_##name, &Cy_Radio::set_##name>(#name, kItemStyleRow, typeCode, typeName, "",           \
-                                                      kCategoryStyle, help, 1)
-
 template <>
 struct Cy_ScriptTable<Cy_Radio> {
     static const _MAP_OBJPROP_INFO properties[41];
@@ -113,35 +106,45 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Radio>::properties[41] = {
                                                                   "TabOrder Property", 1),
     Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
                                                                 "TabStop Property", 1),
-    CY_RADIO_STYLE_ROW(buttoncolor, 9, "Color", "", "Button Color Property", 0, nullptr),
-    CY_RADIO_STYLE_ROW(buttonimage, 7, "Picture", "", "Button Image Property", 1, nullptr),
-    CY_RADIO_STYLE_ROW(buttonalign, 100, "Align", "left middle", "Button Align Property", 1, nullptr),
-    CY_RADIO_STYLE_ROW(buttonborder, 100, "LineType", "1px solid black", "Button Border Property", 2, nullptr),
-    CY_RADIO_STYLE_ROW(buttonsize, 0, "Scalar", "13", "Button Size Property", 1, &g_Unit_Size),
-    CY_RADIO_STYLE_ROW(textpadding, 100, "Padding", "8 2 8 2", "Text Padding Property", 1, nullptr),
-    CY_RADIO_STYLE_ROW(buttonbackground, 100, "Background", "#00000000", "Button Background Property", 2, nullptr),
-    CY_RADIO_STYLE_ROW(buttongradation, 100, "Gradations", "", "Button Gradation Property", 1, nullptr),
-    CY_RADIO_STYLE_ROW(buttonbackgroundimagemode, 21, "Enum", "", "ButtonBackgroundImageMode Property", 0,
-                       &g_Enum_BackgroundImageMode),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
-        "focusborder", kStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
-    CY_RADIO_ITEM_ROW(itembackground, 100, "Background", "Item Background Property"),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Radio, buttoncolor, 9, "Color", "", "Button Color Property", 0, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Radio, buttonimage, 7, "Picture", "", "Button Image Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Radio, buttonalign, 100, "Align", "left middle", "Button Align Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Radio, buttonborder, 100, "LineType", "1px solid black",
+                    "Button Border Property", 2, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Radio, buttonsize, 0, "Scalar", "13", "Button Size Property", 1,
+                    &g_Unit_Size),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Radio, textpadding, 100, "Padding", "8 2 8 2", "Text Padding Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Radio, buttonbackground, 100, "Background", "#00000000",
+                    "Button Background Property", 2, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Radio, buttongradation, 100, "Gradations", "", "Button Gradation Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Radio, buttonbackgroundimagemode, 21, "Enum", "",
+                    "ButtonBackgroundImageMode Property", 0, &g_Enum_BackgroundImageMode),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", kStyleRow, 100, "LineType", "",
+                                                                        kCategoryStyle, "FocusBorder Property", 0),
+    CY_ACCESSOR_ROW(Row, Cy_Radio, itembackground, kItemStyleRow, 100, "Background", "", kCategoryStyle,
+                    "Item Background Property", 1),
     Row<&Cy_Radio::get_color, &Cy_Radio::set_color>("color", kItemStyleRow, 9, "Color", "", kCategoryStyle,
                                                     "Color Property", 1),
     Row<&Cy_Radio::get_font, &Cy_Radio::set_font>("font", kItemStyleRow, 8, "Font", "", kCategoryStyle,
                                                   "Font Property", 1),
-    CY_RADIO_ITEM_ROW(itemgradation, 100, "Gradations", "Item Gradation Property"),
-    CY_RADIO_ITEM_ROW(itemborder, 100, "Border", "Item Border Property"),
-    CY_RADIO_ITEM_ROW(itembordertype, 100, "BorderType", "Item Bordertype Property"),
-    CY_RADIO_ITEM_ROW(itempadding, 100, "Padding", "Item Padding Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Radio, itemgradation, kItemStyleRow, 100, "Gradations", "", kCategoryStyle,
+                    "Item Gradation Property", 1),
+    CY_ACCESSOR_ROW(Row, Cy_Radio, itemborder, kItemStyleRow, 100, "Border", "", kCategoryStyle,
+                    "Item Border Property", 1),
+    CY_ACCESSOR_ROW(Row, Cy_Radio, itembordertype, kItemStyleRow, 100, "BorderType", "", kCategoryStyle,
+                    "Item Bordertype Property", 1),
+    CY_ACCESSOR_ROW(Row, Cy_Radio, itempadding, kItemStyleRow, 100, "Padding", "", kCategoryStyle,
+                    "Item Padding Property", 1),
     Row<&Cy_Radio::get_columncount, &Cy_Radio::set_columncount>("columncount", 0, 0, "", "0", kCategoryText,
                                                                 "Columncount Property", 1),
     Row<&Cy_Radio::get_rowcount, &Cy_Radio::set_rowcount>("rowcount", 0, 0, "", "0", kCategoryText,
                                                           "Rowcount Property", 1),
-    Row<&Cy_Radio::get_index, &Cy_Radio::set_index>("index", 0x100, 0, "", "-1", kCategoryText, "Index Property",
-                                                    1),
-    Row<&Cy_Radio::get_innerdataset, &Cy_Radio::set_innerdataset>("innerdataset", 0x2000, 107, "", "",
-                                                                  kCategoryData, "Innerdataset Property", 1),
+    Row<&Cy_Radio::get_index, &Cy_Radio::set_index>("index", 0x100, 0, "", "-1", kCategoryText, "Index Property", 1),
+    Row<&Cy_Radio::get_innerdataset, &Cy_Radio::set_innerdataset>("innerdataset", 0x2000, 107, "", "", kCategoryData,
+                                                                  "Innerdataset Property", 1),
     Row<&Cy_Radio::get_codecolumn, &Cy_Radio::set_codecolumn>("codecolumn", 0, 38, "", "", kCategoryData,
                                                               "Codecolumn Property", 1),
     Row<&Cy_Radio::get_datacolumn, &Cy_Radio::set_datacolumn>("datacolumn", 0, 38, "", "", kCategoryData,
@@ -150,10 +153,10 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Radio>::properties[41] = {
     Row<&Cy_Radio::get_text>("text", 0x40, 1, "", "", kCategoryText, "Text Property", 1),
     Row<&Cy_Radio::get_readonly, &Cy_Radio::set_readonly>("readonly", 0, 2, "", "false", kCategoryBehaviour,
                                                           "Readonly Property", 1),
-    Row<&Cy_Radio::get_direction, &Cy_Radio::set_direction>("direction", 0x2000, 21, "", "horizontal",
-                                                            kCategoryText, "Direction Property", 1,
-                                                            &g_Enum_RadioDirection),
-    WithPropertyIdZero(CY_RADIO_ITEM_ROW(itemaccessibility, 100, "Accessibility", "Item Accessibility Property")),
+    Row<&Cy_Radio::get_direction, &Cy_Radio::set_direction>("direction", 0x2000, 21, "", "horizontal", kCategoryText,
+                                                            "Direction Property", 1, &g_Enum_RadioDirection),
+    WithPropertyIdZero(CY_ACCESSOR_ROW(Row, Cy_Radio, itemaccessibility, kItemStyleRow, 100, "Accessibility", "",
+                                       kCategoryStyle, "Item Accessibility Property", 1)),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
     EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
@@ -167,9 +170,6 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Radio>::properties[41] = {
     EventRow<&Cy_Radio::canitemchange, "canitemchange">("canitemchange(obj:Object,e:lumetra.ItemChangeEventInfo)"),
 };
 
-#undef CY_RADIO_STYLE_ROW
-#undef CY_RADIO_ITEM_ROW
-
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Radio>::methods[5] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0),
     CyMethodRow<&Cy_Radio::method_getCount>("getCount", "getCount()", 0, 1, 1, 0),
@@ -180,21 +180,21 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Radio>::methods[5] = {
 
 // Sorted by name in place on first use; the empty row ends each table.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Radio>::status[5] = {
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mousemove"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kDisabled,
+    cy_status_rows::kFocused,
+    cy_status_rows::kMouseMove,
+    cy_status_rows::kSelected,
+    cy_status_rows::kEnd,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Radio>::pseudo[7] = {
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
-    {{CY_MAP_PSEUDO, "readonly"}, 0, 20, 1, "readonly"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kDisabled,
+    cy_pseudo_rows::kFocused,
+    cy_pseudo_rows::kMouseOver,
+    cy_pseudo_rows::kSelected,
+    cy_pseudo_rows::kPushed,
+    cy_pseudo_rows::kReadOnly,
+    cy_pseudo_rows::kEnd,
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Radio, Cy_Component, Cy_ScriptTable<Cy_Radio>::properties,
@@ -899,7 +899,7 @@ CY_DEFINE_RADIO_ITEM_ACCESSORS(itemaccessibility, itemaccessibility, ItemAccessi
 
 int Cy_Radio::GetAccessibleRole(int)
 {
-    return GetAccessibleEnable() != 1 ? kRoleStaticText : kRoleRadioButton;
+    return GetAccessibleEnable() != 1 ? kRolePushButton : kRoleRadioButton;
 }
 
 int Cy_Radio::GetAccessibleChildCount()

@@ -42,6 +42,7 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <algorithm>
@@ -101,14 +102,6 @@ Cy_Object* HeldValue(Cy_Calendar* owner, Cy_StyleProperty& holder)
 
 }  // namespace
 
-#define CY_CALENDAR_ROW(name, flags, code, editor, defaultText, category, help, values)                        \
-    Row<&Cy_Calendar::get_##name, &Cy_Calendar::set_##name>(#name, flags, code, editor, defaultText, category, \
-                                                            help, 1, values)
-#define CY_CALENDAR_STYLE_ROW(name, code, editor, defaultText, help, values) \
-    CY_CALENDAR_ROW(name, kStyleRow, code, editor, defaultText, kCategoryStyle, help, values)
-#define CY_CALENDAR_OBJECT_ROW(name, help) \
-    Row<&Cy_Calendar::get_##name>(#name, 0x4020, kCodeObject, "", "", kCategoryObject, help, 1)
-
 template <>
 struct Cy_ScriptTable<Cy_Calendar> {
     static const _MAP_OBJPROP_INFO properties[70];
@@ -120,73 +113,104 @@ struct Cy_ScriptTable<Cy_Calendar> {
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Calendar>::properties[70] = {
     Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, kCodeInteger, "", "-9999",
                                                                   kCategoryState, "TabOrder Property", 1),
-    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, kCodeBoolean, "", "true",
-                                                                kCategoryState, "TabStop Property", 1),
-    CY_CALENDAR_ROW(autoselect, 0x2000, kCodeBoolean, "", "false", kCategoryState, "AutoSelect Property", nullptr),
-    CY_CALENDAR_ROW(autoskip, 0x2000, kCodeBoolean, "", "false", kCategoryState, "AutoSkip Property", nullptr),
+    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, kCodeBoolean, "", "true", kCategoryState,
+                                                                "TabStop Property", 1),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, autoselect, 0x2000, kCodeBoolean, "", "false", kCategoryState,
+                    "AutoSelect Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, autoskip, 0x2000, kCodeBoolean, "", "false", kCategoryState, "AutoSkip Property",
+                    1, nullptr),
     Row<&Cy_Component::get_expr, &Cy_Calendar::set_expr>("expr", 0, kCodeText, "Expr", "", kCategoryText,
-                                                          "Expr Property", 1),
-    CY_CALENDAR_ROW(value, 0x100, kCodeValue, "", "", kCategoryText, "Value Property", nullptr),
+                                                         "Expr Property", 1),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, value, 0x100, kCodeValue, "", "", kCategoryText, "Value Property", 1, nullptr),
     Row<&Cy_Calendar::get_text>("text", 0x40, kCodeText, "", "", kCategoryText, "Text Property", 1),
     Row<&Cy_Component::get_displaytext>("displaytext", 0x60, kCodeDisplayText, "", "", kCategoryText,
                                         "DisplayText Property", 1),
-    CY_CALENDAR_ROW(readonly, 0, kCodeBoolean, "", "false", kCategoryBehaviour, "Readonly Property", nullptr),
-    CY_CALENDAR_ROW(imemode, 0, kCodeKeyword, "Enum", "none", kCategoryBehaviour, "IMEMode Property",
-                    &g_calendarImeMode),
-    CY_CALENDAR_ROW(useime, 0, kCodeKeyword, "Enum", "global", kCategoryBehaviour, "UseIME Property",
-                    &g_calendarUseIme),
-    CY_CALENDAR_ROW(displaynulltext, 0, kCodeText, "", "", kCategoryText, "Display Null Text Property", nullptr),
-    CY_CALENDAR_ROW(usecontextmenu, 0, kCodeBoolean, "", "true", kCategoryBehaviour, "UsePopupMenu Property",
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, readonly, 0, kCodeBoolean, "", "false", kCategoryBehaviour, "Readonly Property",
+                    1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, imemode, 0, kCodeKeyword, "Enum", "none", kCategoryBehaviour, "IMEMode Property",
+                    1, &g_calendarImeMode),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, useime, 0, kCodeKeyword, "Enum", "global", kCategoryBehaviour, "UseIME Property",
+                    1, &g_calendarUseIme),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, displaynulltext, 0, kCodeText, "", "", kCategoryText,
+                    "Display Null Text Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, usecontextmenu, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
+                    "UsePopupMenu Property", 1, nullptr),
+    Row<&Cy_Component::get_dropformat, &Cy_Calendar::set_dropformat>("dropformat", 0x1, kCodeKeywordSet, "Enum", "",
+                                                                     kCategoryState, "DropFormat Property", 1,
+                                                                     &g_Enum_DropFormatType),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, useinputpanel, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
+                    "Software-based Input Panel Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, innerdataset, 0x2000, kCodeDataset, "", "", kCategoryBind,
+                    "Innerdataset Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, datecolumn, 0, kCodeColumn, "", "", kCategoryBind, "InnerBind Dataset Property",
+                    1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, textcolorcolumn, 0, kCodeColumn, "", "", kCategoryBind,
+                    "InnerBind Dataset Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, backgroundcolumn, 0, kCodeColumn, "", "", kCategoryBind,
+                    "InnerBind Dataset Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, bordercolumn, 0, kCodeColumn, "", "", kCategoryBind,
+                    "InnerBind Dataset Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, type, 0, kCodeKeyword, "Enum", "normal", kCategoryText, "Calendar Type Property",
+                    1, &g_Enum_CalendarType),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, dateformat, 0x100, kCodeText, "", "yyyy-MM-dd ddd", kCategoryBehaviour,
+                    "Date Format Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, editformat, 0, kCodeText, "", "yyyy-MM-dd", kCategoryBehaviour,
+                    "Edit Format Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, locale, 0x100, kCodeKeyword, "Enum", "", kCategoryBehaviour, "Locale Property",
+                    1, &g_Enum_LocaleCode),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, daysize, kCodeScalar2, "Scalar2", "26.0 26.0", "Day Size Property",
+                    1, &g_Unit_Size),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, daycolor, kCodeColor, "Color", "", "Day Color Property", 1,
                     nullptr),
-    Row<&Cy_Component::get_dropformat, &Cy_Calendar::set_dropformat>("dropformat", 0x1, kCodeKeywordSet, "Enum",
-                                                                      "", kCategoryState, "DropFormat Property", 1,
-                                                                      &g_Enum_DropFormatType),
-    CY_CALENDAR_ROW(useinputpanel, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
-                    "Software-based Input Panel Property", nullptr),
-    CY_CALENDAR_ROW(innerdataset, 0x2000, kCodeDataset, "", "", kCategoryBind, "Innerdataset Property", nullptr),
-    CY_CALENDAR_ROW(datecolumn, 0, kCodeColumn, "", "", kCategoryBind, "InnerBind Dataset Property", nullptr),
-    CY_CALENDAR_ROW(textcolorcolumn, 0, kCodeColumn, "", "", kCategoryBind, "InnerBind Dataset Property", nullptr),
-    CY_CALENDAR_ROW(backgroundcolumn, 0, kCodeColumn, "", "", kCategoryBind, "InnerBind Dataset Property",
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, daybackground, kCodeText, "Background", "",
+                    "Day Background Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, daygradation, kCodeText, "Gradations", "", "Day Gradation Property",
+                    1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, dayborder, kCodeText, "Border", "", "Day Border Property", 1,
                     nullptr),
-    CY_CALENDAR_ROW(bordercolumn, 0, kCodeColumn, "", "", kCategoryBind, "InnerBind Dataset Property", nullptr),
-    CY_CALENDAR_ROW(type, 0, kCodeKeyword, "Enum", "normal", kCategoryText, "Calendar Type Property",
-                    &g_Enum_CalendarType),
-    CY_CALENDAR_ROW(dateformat, 0x100, kCodeText, "", "yyyy-MM-dd ddd", kCategoryBehaviour, "Date Format Property",
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, daybordertype, kCodeText, "BorderType", "",
+                    "Day BorderType Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, dayfont, kCodeText, "Font", "", "Day Font Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, popupsize, kCodeScalar2, "Scalar2", "192.0 192.0",
+                    "Popup Size Property", 1, &g_Unit_Size),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, popupbackground, kCodeText, "Background", "",
+                    "Popup Background Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, popupgradation, kCodeText, "Gradations", "",
+                    "Popup Gradation Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, popupborder, kCodeText, "Border", "", "Popup Border Property", 1,
                     nullptr),
-    CY_CALENDAR_ROW(editformat, 0, kCodeText, "", "yyyy-MM-dd", kCategoryBehaviour, "Edit Format Property",
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, popupbordertype, kCodeText, "BorderType", "",
+                    "Popup BorderType Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, popupalign, kCodeText, "Align", "", "Popup Align Property", 1,
                     nullptr),
-    CY_CALENDAR_ROW(locale, 0x100, kCodeKeyword, "Enum", "", kCategoryBehaviour, "Locale Property",
-                    &g_Enum_LocaleCode),
-    CY_CALENDAR_STYLE_ROW(daysize, kCodeScalar2, "Scalar2", "26.0 26.0", "Day Size Property", &g_Unit_Size),
-    CY_CALENDAR_STYLE_ROW(daycolor, kCodeColor, "Color", "", "Day Color Property", nullptr),
-    CY_CALENDAR_STYLE_ROW(daybackground, kCodeText, "Background", "", "Day Background Property", nullptr),
-    CY_CALENDAR_STYLE_ROW(daygradation, kCodeText, "Gradations", "", "Day Gradation Property", nullptr),
-    CY_CALENDAR_STYLE_ROW(dayborder, kCodeText, "Border", "", "Day Border Property", nullptr),
-    CY_CALENDAR_STYLE_ROW(daybordertype, kCodeText, "BorderType", "", "Day BorderType Property", nullptr),
-    CY_CALENDAR_STYLE_ROW(dayfont, kCodeText, "Font", "", "Day Font Property", nullptr),
-    CY_CALENDAR_STYLE_ROW(popupsize, kCodeScalar2, "Scalar2", "192.0 192.0", "Popup Size Property", &g_Unit_Size),
-    CY_CALENDAR_STYLE_ROW(popupbackground, kCodeText, "Background", "", "Popup Background Property", nullptr),
-    CY_CALENDAR_STYLE_ROW(popupgradation, kCodeText, "Gradations", "", "Popup Gradation Property", nullptr),
-    CY_CALENDAR_STYLE_ROW(popupborder, kCodeText, "Border", "", "Popup Border Property", nullptr),
-    CY_CALENDAR_STYLE_ROW(popupbordertype, kCodeText, "BorderType", "", "Popup BorderType Property", nullptr),
-    CY_CALENDAR_STYLE_ROW(popupalign, kCodeText, "Align", "", "Popup Align Property", nullptr),
-    CY_CALENDAR_STYLE_ROW(usetrailingday, kCodeBoolean, "Boolean", "true", "Use Trailing Day Property", nullptr),
-    CY_CALENDAR_STYLE_ROW(trailingdaycolor, kCodeColor, "Color", "", "Trailing Day Color Property", nullptr),
-    CY_CALENDAR_STYLE_ROW(buttonsize, kCodeInteger, "Scalar", "-1", "buttonsize Property", nullptr),
-    CY_CALENDAR_STYLE_ROW(viewyearspin, kCodeBoolean, "Boolean", "false", "Preview year spin Property", nullptr),
-    CY_CALENDAR_STYLE_ROW(viewmonthspin, kCodeBoolean, "Boolean", "false", "Preview month spin Property", nullptr),
-    CY_CALENDAR_ROW(popuptype, 0x9, kCodeKeyword, "Enum", "normal", kCategoryStyle, "PopupType Property",
-                    &g_Enum_PopupType),
-    CY_CALENDAR_STYLE_ROW(editcaretcolor, kCodeColor, "Color", "#00000080", "Edit Caret Color Property", nullptr),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", 0x88, kCodeText, "LineType",
-                                                                        "", kCategoryStyle,
-                                                                        "FocusBorder Property", 1),
-    CY_CALENDAR_OBJECT_ROW(popupcalendar, "Popup Calendar Property"),
-    CY_CALENDAR_OBJECT_ROW(dropbutton, "Drop Button Property"),
-    CY_CALENDAR_OBJECT_ROW(calendaredit, "Calendar Edit Property"),
-    CY_CALENDAR_OBJECT_ROW(spinupbutton, "Spin Up Button Property"),
-    CY_CALENDAR_OBJECT_ROW(spindownbutton, "Spin Down Button Property"),
-    CY_CALENDAR_OBJECT_ROW(popupwindow, "Calendar Popup Property"),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, usetrailingday, kCodeBoolean, "Boolean", "true",
+                    "Use Trailing Day Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, trailingdaycolor, kCodeColor, "Color", "",
+                    "Trailing Day Color Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, buttonsize, kCodeInteger, "Scalar", "-1", "buttonsize Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, viewyearspin, kCodeBoolean, "Boolean", "false",
+                    "Preview year spin Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, viewmonthspin, kCodeBoolean, "Boolean", "false",
+                    "Preview month spin Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Calendar, popuptype, 0x9, kCodeKeyword, "Enum", "normal", kCategoryStyle,
+                    "PopupType Property", 1, &g_Enum_PopupType),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, editcaretcolor, kCodeColor, "Color", "#00000080",
+                    "Edit Caret Color Property", 1, nullptr),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", 0x88, kCodeText, "LineType", "",
+                                                                        kCategoryStyle, "FocusBorder Property", 1),
+    CY_GETTER_ROW(Row, Cy_Calendar, popupcalendar, 0x4020, kCodeObject, "", "", kCategoryObject,
+                  "Popup Calendar Property", 1),
+    CY_GETTER_ROW(Row, Cy_Calendar, dropbutton, 0x4020, kCodeObject, "", "", kCategoryObject, "Drop Button Property",
+                  1),
+    CY_GETTER_ROW(Row, Cy_Calendar, calendaredit, 0x4020, kCodeObject, "", "", kCategoryObject,
+                  "Calendar Edit Property", 1),
+    CY_GETTER_ROW(Row, Cy_Calendar, spinupbutton, 0x4020, kCodeObject, "", "", kCategoryObject,
+                  "Spin Up Button Property", 1),
+    CY_GETTER_ROW(Row, Cy_Calendar, spindownbutton, 0x4020, kCodeObject, "", "", kCategoryObject,
+                  "Spin Down Button Property", 1),
+    CY_GETTER_ROW(Row, Cy_Calendar, popupwindow, 0x4020, kCodeObject, "", "", kCategoryObject,
+                  "Calendar Popup Property", 1),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
     EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
@@ -203,16 +227,11 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Calendar>::properties[70] = {
     EventRow<&Cy_Calendar::onspin, "onspin">("onspin(obj:Object,e:lumetra.CalendarSpinEventInfo)"),
     EventRow<&Cy_Calendar::oneditclick, "oneditclick">("oneditclick( obj:Object, e:lumetra.EditClickEventInfo )"),
     EventRow<&Cy_Calendar::ontextchange, "ontextchange">("ontextchange(obj:Object,e:lumetra.TextChangeEventInfo)"),
-    EventRow<&Cy_Calendar::ontextchanged, "ontextchanged">(
-        "ontextchanged(obj:Object,e:lumetra.TextChangedEventInfo)"),
+    EventRow<&Cy_Calendar::ontextchanged, "ontextchanged">("ontextchanged(obj:Object,e:lumetra.TextChangedEventInfo)"),
     EventRow<&Cy_Calendar::onmonthchange, "onmonthchange">(
         "onmonthchange(obj:Object,e:lumetra.CalendarMonthChangeEventInfo)"),
     EventRow<&Cy_Component::oncontextmenu, "oncontextmenu">("oncontextmenu(obj:Object,e:lumetra.ContextEventInfo)"),
 };
-
-#undef CY_CALENDAR_OBJECT_ROW
-#undef CY_CALENDAR_STYLE_ROW
-#undef CY_CALENDAR_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Calendar>::methods[17] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0x0),
@@ -236,20 +255,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Calendar>::methods[17] = {
 };
 
 // Sorted by name in place on first use; the empty row ends each table.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Calendar>::status[4] = {
-    {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Calendar>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Calendar>::pseudo[5] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "readonly"}, 0, 20, 1, "readonly"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Calendar>::pseudo[5] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE_READONLY};
 
 using Cy_CalendarMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Calendar, Cy_CalendarMapBases, Cy_ScriptTable<Cy_Calendar>::properties,

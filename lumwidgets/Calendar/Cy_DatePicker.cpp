@@ -20,6 +20,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
@@ -33,6 +34,8 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_DatePicker, Cy_ContainerComponent, 0, 1)
 
 namespace {
 
+using cy_widget_style_rows::EventRow;
+
 enum StyleSlot {
 #define CY_DATEPICKER_STYLE_SLOT(name, type) Slot_##name,
     CY_DATEPICKER_STYLE_PROPERTIES(CY_DATEPICKER_STYLE_SLOT)
@@ -42,49 +45,20 @@ enum StyleSlot {
 enum : int32_t {
     kCategoryValue = 4,
     kCategoryStyle = 5,
-    kCategoryEvent = 6,
     kCategoryState = 8,
     kCategorySubObject = 20,
 };
 constexpr uint32_t kStyleRow = 0x8;
 constexpr uint32_t kSubObjectRow = 0x4020;
-constexpr int32_t kEventType = 37;
 constexpr int16_t kStateWritable = 131;
 constexpr int16_t kStateReadonly = 132;
 constexpr int kLastYear = 9999;
 constexpr int kButtonCanvasFlags = 0x1002000;
 constexpr int kSpinCanvasFlags = 0x2004;
 
-template <auto Getter, auto Setter = nullptr>
-constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
-                                const char* defaultText, int32_t category, const char* help,
-                                const void* values = nullptr)
-{
-    _MAP_OBJPROP_INFO row{};
-    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
-        row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, category);
-    else
-        row = CyPropRow<&Cy_DatePicker::ScriptGet<Getter>, Setter>(name, -1, flags, help, defaultText, category);
-    row.info.typeCode = typeCode;
-    row.info.typeName = typeName;
-    row.info.valueTable = values;
-    return row;
-}
-
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
-                                        signature);
-}
+using Rows = cy_widget_style_rows::OwnerRows<Cy_DatePicker>;
 
 }  // namespace
-
-#define CY_DATEPICKER_STYLE_ROW(name, typeName, typeCode, unit, defaultText, help)                             \
-    Row<&Cy_DatePicker::get_##name, &Cy_DatePicker::set_##name>(#name, kStyleRow, typeCode, typeName,          \
-                                                                defaultText, kCategoryStyle, help, unit)
-#define CY_DATEPICKER_SUB_ROW(name, getter, help) \
-    Row<&Cy_DatePicker::getter>(name, kSubObjectRow, 0, "", "", kCategorySubObject, help)
 
 template <>
 struct Cy_ScriptTable<Cy_DatePicker> {
@@ -95,95 +69,135 @@ struct Cy_ScriptTable<Cy_DatePicker> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_DatePicker>::properties[60] = {
-    Row<&Cy_DatePicker::get_value, &Cy_DatePicker::set_value>("value", 0, 5, "", "-1", kCategoryValue,
-                                                              "Value Property"),
-    Row<&Cy_DatePicker::get_readonly, &Cy_DatePicker::set_readonly>("readonly", 0, 2, "", "false", kCategoryState,
-                                                                    "Readonly Property"),
-    CY_DATEPICKER_STYLE_ROW(ncpadding, "Padding", 100, nullptr, "", "NC Padding Property"),
-    CY_DATEPICKER_STYLE_ROW(usetrailingday, "Boolean", 2, nullptr, "true", "UseTrailingDay Property"),
-    CY_DATEPICKER_STYLE_ROW(headerformat, "Text", 1, nullptr, "", "Header Format Property"),
-    CY_DATEPICKER_STYLE_ROW(weekformat, "Text", 1, nullptr, "", "Week Format Property"),
-    CY_DATEPICKER_STYLE_ROW(daysize, "Scalar2", 41, &g_Unit_Size, "26.0 26.0", "Day Size Property"),
-    CY_DATEPICKER_STYLE_ROW(daycolor, "Color", 9, nullptr, "", "Day Color Property"),
-    CY_DATEPICKER_STYLE_ROW(daybackground, "Background", 15, nullptr, "", "Day Background Property"),
-    CY_DATEPICKER_STYLE_ROW(daygradation, "Gradations", 14, nullptr, "", "Day Gradation Property"),
-    CY_DATEPICKER_STYLE_ROW(dayborder, "Border", 13, nullptr, "", "Day Border Property"),
-    CY_DATEPICKER_STYLE_ROW(daybordertype, "BorderType", 13, nullptr, "", "Day BorderType Property"),
-    CY_DATEPICKER_STYLE_ROW(dayfont, "Font", 8, nullptr, "", "Day Font Property"),
-    CY_DATEPICKER_STYLE_ROW(headerheight, "Scalar", 0, &g_Unit_Size, "21.0", "Header Height Property"),
-    CY_DATEPICKER_STYLE_ROW(headercolor, "Color", 9, nullptr, "", "Header Color Property"),
-    CY_DATEPICKER_STYLE_ROW(headerbackground, "Background", 15, nullptr, "", "Header Background Property"),
-    CY_DATEPICKER_STYLE_ROW(headergradation, "Gradations", 14, nullptr, "", "Header Gradation Property"),
-    CY_DATEPICKER_STYLE_ROW(headerbordertype, "BorderType", 13, nullptr, "", "Header Border Type Property"),
-    CY_DATEPICKER_STYLE_ROW(headerborder, "Border", 13, nullptr, "", "Header Border Property"),
-    CY_DATEPICKER_STYLE_ROW(headerfont, "Font", 8, nullptr, "", "Header Font Property"),
-    CY_DATEPICKER_STYLE_ROW(bodybackground, "Background", 15, nullptr, "", "Body Background Property"),
-    CY_DATEPICKER_STYLE_ROW(bodygradation, "Gradations", 14, nullptr, "", "Body Gradation Property"),
-    CY_DATEPICKER_STYLE_ROW(bodybordertype, "BorderType", 13, nullptr, "", "Body Border Type Property"),
-    CY_DATEPICKER_STYLE_ROW(bodyborder, "Border", 13, nullptr, "", "Body Border Property"),
-    CY_DATEPICKER_STYLE_ROW(weekcolor, "Color", 9, nullptr, "", "Week Color Property"),
-    CY_DATEPICKER_STYLE_ROW(weekbackground, "Background", 15, nullptr, "", "Week Background Property"),
-    CY_DATEPICKER_STYLE_ROW(weekgradation, "Gradations", 14, nullptr, "", "Week Gradation Property"),
-    CY_DATEPICKER_STYLE_ROW(weekfont, "Font", 8, nullptr, "", "Week Font Property"),
-    CY_DATEPICKER_STYLE_ROW(saturdaycolor, "Color", 9, nullptr, "", "Saturday Color Property"),
-    CY_DATEPICKER_STYLE_ROW(sundaycolor, "Color", 9, nullptr, "", "Sunday Color Property"),
-    CY_DATEPICKER_STYLE_ROW(todaycolor, "Color", 9, nullptr, "", "Today Color Property"),
-    CY_DATEPICKER_STYLE_ROW(trailingdaycolor, "Color", 9, nullptr, "", "Trailing Day Color Property"),
-    CY_DATEPICKER_STYLE_ROW(viewyearspin, "Boolean", 2, nullptr, "false", "viewyearspin Property"),
-    CY_DATEPICKER_STYLE_ROW(viewmonthspin, "Boolean", 2, nullptr, "false", "viewmonthspin Property"),
-    CY_DATEPICKER_STYLE_ROW(todaybackground, "Background", 15, nullptr, "", "ToDay Background Property"),
-    CY_DATEPICKER_STYLE_ROW(todaygradation, "Gradations", 14, nullptr, "", "ToDay Gradation Property"),
-    CY_DATEPICKER_STYLE_ROW(todayborder, "Border", 13, nullptr, "", "ToDay Border Property"),
-    CY_DATEPICKER_STYLE_ROW(todaybordertype, "BorderType", 13, nullptr, "", "ToDay BorderType Property"),
-    CY_DATEPICKER_STYLE_ROW(todayfont, "Font", 8, nullptr, "", "ToDay Font Property"),
-    CY_DATEPICKER_STYLE_ROW(saturdaybackground, "Background", 15, nullptr, "", "SaturDay Background Property"),
-    CY_DATEPICKER_STYLE_ROW(saturdaygradation, "Gradations", 14, nullptr, "", "SaturDay Gradation Property"),
-    CY_DATEPICKER_STYLE_ROW(saturdayborder, "Border", 13, nullptr, "", "SaturDay Border Property"),
-    CY_DATEPICKER_STYLE_ROW(saturdaybordertype, "BorderType", 13, nullptr, "", "SaturDay BorderType Property"),
-    CY_DATEPICKER_STYLE_ROW(saturdayfont, "Font", 8, nullptr, "", "SaturDay Font Property"),
-    CY_DATEPICKER_STYLE_ROW(sundaybackground, "Background", 15, nullptr, "", "SunDay Background Property"),
-    CY_DATEPICKER_STYLE_ROW(sundaygradation, "Gradations", 14, nullptr, "", "SunDay Gradation Property"),
-    CY_DATEPICKER_STYLE_ROW(sundayborder, "Border", 13, nullptr, "", "SunDay Border Property"),
-    CY_DATEPICKER_STYLE_ROW(sundaybordertype, "BorderType", 13, nullptr, "", "SunDay BorderType Property"),
-    CY_DATEPICKER_STYLE_ROW(sundayfont, "Font", 8, nullptr, "", "SunDay Font Property"),
-    CY_DATEPICKER_STYLE_ROW(trailingdaybackground, "Background", 15, nullptr, "",
-                            "TrailingDay Background Property"),
-    CY_DATEPICKER_STYLE_ROW(trailingdaygradation, "Gradations", 14, nullptr, "", "TrailingDay Gradation Property"),
-    CY_DATEPICKER_STYLE_ROW(trailingdayborder, "Border", 13, nullptr, "", "TrailingDay Border Property"),
-    CY_DATEPICKER_STYLE_ROW(trailingdaybordertype, "BorderType", 13, nullptr, "",
-                            "TrailingDay BorderType Property"),
-    CY_DATEPICKER_STYLE_ROW(trailingdayfont, "Font", 8, nullptr, "", "TrailingDay Font Property"),
-    EventRow<&Cy_DatePicker::onchanged, "onchanged">("onchanged(obj:Object,e:lumetra.ValueChangeEventInfo)"),
+    Rows::Row<&Cy_DatePicker::get_value, &Cy_DatePicker::set_value>("value", 0, 5, "", "-1", kCategoryValue,
+                                                                    "Value Property", 0),
+    Rows::Row<&Cy_DatePicker::get_readonly, &Cy_DatePicker::set_readonly>("readonly", 0, 2, "", "false",
+                                                                          kCategoryState, "Readonly Property", 0),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, ncpadding, kStyleRow, 100, "Padding", "", kCategoryStyle,
+                    "NC Padding Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, usetrailingday, kStyleRow, 2, "Boolean", "true", kCategoryStyle,
+                    "UseTrailingDay Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, headerformat, kStyleRow, 1, "Text", "", kCategoryStyle,
+                    "Header Format Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, weekformat, kStyleRow, 1, "Text", "", kCategoryStyle,
+                    "Week Format Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, daysize, kStyleRow, 41, "Scalar2", "26.0 26.0", kCategoryStyle,
+                    "Day Size Property", 0, &g_Unit_Size),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, daycolor, kStyleRow, 9, "Color", "", kCategoryStyle,
+                    "Day Color Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, daybackground, kStyleRow, 15, "Background", "", kCategoryStyle,
+                    "Day Background Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, daygradation, kStyleRow, 14, "Gradations", "", kCategoryStyle,
+                    "Day Gradation Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, dayborder, kStyleRow, 13, "Border", "", kCategoryStyle,
+                    "Day Border Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, daybordertype, kStyleRow, 13, "BorderType", "", kCategoryStyle,
+                    "Day BorderType Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, dayfont, kStyleRow, 8, "Font", "", kCategoryStyle, "Day Font Property",
+                    0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, headerheight, kStyleRow, 0, "Scalar", "21.0", kCategoryStyle,
+                    "Header Height Property", 0, &g_Unit_Size),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, headercolor, kStyleRow, 9, "Color", "", kCategoryStyle,
+                    "Header Color Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, headerbackground, kStyleRow, 15, "Background", "", kCategoryStyle,
+                    "Header Background Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, headergradation, kStyleRow, 14, "Gradations", "", kCategoryStyle,
+                    "Header Gradation Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, headerbordertype, kStyleRow, 13, "BorderType", "", kCategoryStyle,
+                    "Header Border Type Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, headerborder, kStyleRow, 13, "Border", "", kCategoryStyle,
+                    "Header Border Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, headerfont, kStyleRow, 8, "Font", "", kCategoryStyle,
+                    "Header Font Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, bodybackground, kStyleRow, 15, "Background", "", kCategoryStyle,
+                    "Body Background Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, bodygradation, kStyleRow, 14, "Gradations", "", kCategoryStyle,
+                    "Body Gradation Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, bodybordertype, kStyleRow, 13, "BorderType", "", kCategoryStyle,
+                    "Body Border Type Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, bodyborder, kStyleRow, 13, "Border", "", kCategoryStyle,
+                    "Body Border Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, weekcolor, kStyleRow, 9, "Color", "", kCategoryStyle,
+                    "Week Color Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, weekbackground, kStyleRow, 15, "Background", "", kCategoryStyle,
+                    "Week Background Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, weekgradation, kStyleRow, 14, "Gradations", "", kCategoryStyle,
+                    "Week Gradation Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, weekfont, kStyleRow, 8, "Font", "", kCategoryStyle, "Week Font Property",
+                    0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, saturdaycolor, kStyleRow, 9, "Color", "", kCategoryStyle,
+                    "Saturday Color Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, sundaycolor, kStyleRow, 9, "Color", "", kCategoryStyle,
+                    "Sunday Color Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, todaycolor, kStyleRow, 9, "Color", "", kCategoryStyle,
+                    "Today Color Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, trailingdaycolor, kStyleRow, 9, "Color", "", kCategoryStyle,
+                    "Trailing Day Color Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, viewyearspin, kStyleRow, 2, "Boolean", "false", kCategoryStyle,
+                    "viewyearspin Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, viewmonthspin, kStyleRow, 2, "Boolean", "false", kCategoryStyle,
+                    "viewmonthspin Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, todaybackground, kStyleRow, 15, "Background", "", kCategoryStyle,
+                    "ToDay Background Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, todaygradation, kStyleRow, 14, "Gradations", "", kCategoryStyle,
+                    "ToDay Gradation Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, todayborder, kStyleRow, 13, "Border", "", kCategoryStyle,
+                    "ToDay Border Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, todaybordertype, kStyleRow, 13, "BorderType", "", kCategoryStyle,
+                    "ToDay BorderType Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, todayfont, kStyleRow, 8, "Font", "", kCategoryStyle,
+                    "ToDay Font Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, saturdaybackground, kStyleRow, 15, "Background", "", kCategoryStyle,
+                    "SaturDay Background Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, saturdaygradation, kStyleRow, 14, "Gradations", "", kCategoryStyle,
+                    "SaturDay Gradation Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, saturdayborder, kStyleRow, 13, "Border", "", kCategoryStyle,
+                    "SaturDay Border Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, saturdaybordertype, kStyleRow, 13, "BorderType", "", kCategoryStyle,
+                    "SaturDay BorderType Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, saturdayfont, kStyleRow, 8, "Font", "", kCategoryStyle,
+                    "SaturDay Font Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, sundaybackground, kStyleRow, 15, "Background", "", kCategoryStyle,
+                    "SunDay Background Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, sundaygradation, kStyleRow, 14, "Gradations", "", kCategoryStyle,
+                    "SunDay Gradation Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, sundayborder, kStyleRow, 13, "Border", "", kCategoryStyle,
+                    "SunDay Border Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, sundaybordertype, kStyleRow, 13, "BorderType", "", kCategoryStyle,
+                    "SunDay BorderType Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, sundayfont, kStyleRow, 8, "Font", "", kCategoryStyle,
+                    "SunDay Font Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, trailingdaybackground, kStyleRow, 15, "Background", "", kCategoryStyle,
+                    "TrailingDay Background Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, trailingdaygradation, kStyleRow, 14, "Gradations", "", kCategoryStyle,
+                    "TrailingDay Gradation Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, trailingdayborder, kStyleRow, 13, "Border", "", kCategoryStyle,
+                    "TrailingDay Border Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, trailingdaybordertype, kStyleRow, 13, "BorderType", "", kCategoryStyle,
+                    "TrailingDay BorderType Property", 0, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_DatePicker, trailingdayfont, kStyleRow, 8, "Font", "", kCategoryStyle,
+                    "TrailingDay Font Property", 0, nullptr),
+    EventRow<&Cy_DatePicker::onchanged, "onchanged">("onchanged(obj:Object,e:lumetra.ValueChangeEventInfo)", 0),
     EventRow<&Cy_DatePicker::onmonthchange, "onmonthchange">(
-        "onmonthchange(obj:Object,e:lumetra.CalendarMonthChangeEventInfo)"),
-    CY_DATEPICKER_SUB_ROW("prevbutton", get_prevbutton, "Prev Button Property"),
-    CY_DATEPICKER_SUB_ROW("nextbutton", get_nextbutton, "Next Button Property"),
-    CY_DATEPICKER_SUB_ROW("yearspin", get_yearspin, "Year Spin Property"),
-    CY_DATEPICKER_SUB_ROW("monthspin", get_monthspin, "Month Spin Property"),
+        "onmonthchange(obj:Object,e:lumetra.CalendarMonthChangeEventInfo)", 0),
+    Rows::Row<&Cy_DatePicker::get_prevbutton>("prevbutton", kSubObjectRow, 0, "", "", kCategorySubObject,
+                                              "Prev Button Property", 0),
+    Rows::Row<&Cy_DatePicker::get_nextbutton>("nextbutton", kSubObjectRow, 0, "", "", kCategorySubObject,
+                                              "Next Button Property", 0),
+    Rows::Row<&Cy_DatePicker::get_yearspin>("yearspin", kSubObjectRow, 0, "", "", kCategorySubObject,
+                                            "Year Spin Property", 0),
+    Rows::Row<&Cy_DatePicker::get_monthspin>("monthspin", kSubObjectRow, 0, "", "", kCategorySubObject,
+                                             "Month Spin Property", 0),
 };
-
-#undef CY_DATEPICKER_STYLE_ROW
-#undef CY_DATEPICKER_SUB_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_DatePicker>::methods[1] = {
     CyMethodRow<&Cy_DatePicker::method_getCount>("getCount", "getCount()", 0, 1, 0, 0x0),
 };
 
 // Sorted by name in place on first use; the empty row is the normal state.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_DatePicker>::status[4] = {
-    {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_DatePicker>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_DatePicker>::pseudo[5] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "readonly"}, 0, 20, 1, "readonly"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_DatePicker>::pseudo[5] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE_READONLY};
 
 // Properties from Cy_ContainerComponent, methods from Cy_Component.
 using Cy_DatePickerMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;

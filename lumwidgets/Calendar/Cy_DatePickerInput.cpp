@@ -21,6 +21,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,6 @@ constexpr int kKeyDown = 40;
 constexpr int kNoDay = -99;
 constexpr int kFromEnter = 1;
 constexpr int kFromArrow = -1;
-constexpr int kRoleStaticText = 41;
 constexpr uint32_t kEventFocus = 0x8005;
 constexpr int16_t kStatusFocused = 12;
 constexpr int kItemPrevMonth = 1, kItemNextMonth = 2;

@@ -40,12 +40,58 @@ constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCo
     return row;
 }
 
-// An event property: its event object made and named on first read.
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
+// The rows of a class whose native getters answer through its own
+// ScriptGet (as the class's script getters do) rather than through CyRead:
+// a getter that is a row getter already goes into the row as it is.
+template <class Owner>
+struct OwnerRows {
+    template <auto Getter, auto Setter = nullptr>
+    static constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
+                                           const char* defaultText, int32_t category, const char* help,
+                                           int32_t support, const void* values = nullptr, int32_t propertyId = -1)
+    {
+        _MAP_OBJPROP_INFO row{};
+        if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
+            row = CyPropRow<Getter, Setter>(name, propertyId, flags, help, defaultText, category);
+        else
+            row = CyPropRow<&Owner::template ScriptGet<Getter>, Setter>(name, propertyId, flags, help, defaultText,
+                                                                        category);
+        row.info.designFlag = support;
+        row.info.typeCode = typeCode;
+        row.info.typeName = typeName;
+        row.info.valueTable = values;
+        return row;
+    }
+};
+
+// A style property: flagged as one and listed with the styles.
+template <auto Getter, auto Setter = nullptr>
+constexpr _MAP_OBJPROP_INFO StylePropertyRow(const char* name, int32_t typeCode, const char* typeName,
+                                             const char* defaultText, const char* help, int32_t support,
+                                             const void* values = nullptr)
 {
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent, signature,
-                                        1);
+    return Row<Getter, Setter>(name, kStyleRow, typeCode, typeName, defaultText, kCategoryStyle, help, support,
+                               values);
+}
+
+// An event property: its event object made and named on first read. A
+// row may carry flags beside the event flag (a drag row's, a hidden
+// row's) and the type of its event info for the design tools.
+template <auto Slot, CyName Name>
+constexpr _MAP_OBJPROP_INFO EventRow(const char* signature, int32_t support = 1, uint32_t flags = 0,
+                                     const char* infoType = "")
+{
+    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT | flags, kEventType, infoType, "", kCategoryEvent,
+                                        signature, support);
 }
 
 }  // namespace cy_widget_style_rows
+
+// The row a builder (Row, StylePropertyRow, CyImportedPropRow or a class's
+// own) makes of the property `name` whose accessors are Class's get_<name>
+// and set_<name> (CY_GETTER_ROW: a getter only), with the row's other
+// fields after the name. The one place a table pastes accessor names, so
+// that no class keeps a row macro of its own.
+#define CY_ACCESSOR_ROW(Builder, Class, name, ...) \
+    Builder<&Class::get_##name, &Class::set_##name>(#name __VA_OPT__(, ) __VA_ARGS__)
+#define CY_GETTER_ROW(Builder, Class, name, ...) Builder<&Class::get_##name>(#name __VA_OPT__(, ) __VA_ARGS__)

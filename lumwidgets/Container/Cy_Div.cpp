@@ -27,6 +27,8 @@
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <cstring>
 #include <strings.h>
@@ -123,27 +125,15 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_Div, Cy_Form, kProperties, kMethods)
 
 namespace {
 
-_MAP_OBJSTATUS_INFO g_divStatus[5] = {
-    {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 0x157c4, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO g_divStatus[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO g_divPseudo[4] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO g_divPseudo[4] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE};
 
 // The platform window's "load this form by its url" message; its handler
 // calls LoadFormByUrl(0) on the form it carries.
 constexpr UINT kLoadFormMessage = 0x0B21;
 constexpr int32_t kSameFormUrl = static_cast<int32_t>(0x8700003Au);
 constexpr int32_t kNoCanvas = static_cast<int32_t>(0x80010031u);
-constexpr int kRoleGrouping = 10;
 constexpr int kPseudoNormal = 0;
 constexpr int kPseudoMouseOver = 17;
 constexpr int kPseudoFocused = 12;
@@ -733,5 +723,5 @@ int32_t Cy_Div::onchange_formmouse(void*)
 
 int Cy_Div::GetAccessibleRole(int)
 {
-    return kRoleGrouping;
+    return kRoleClient;
 }

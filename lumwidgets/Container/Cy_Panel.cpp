@@ -22,6 +22,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <algorithm>
 #include <utility>
@@ -38,7 +39,6 @@ constexpr int32_t kGroupState = 1;
 constexpr int32_t kGroupText = 2;
 constexpr uint32_t kContentsRow = 0x2000;
 constexpr int32_t kWrongArguments = static_cast<int32_t>(0x8500012bu);
-constexpr int kRoleGrouping = 10;
 // The horizontal and vertical codes of an alignment.
 constexpr int kLeft = 0, kCenter = 4, kRight = 8;
 constexpr int kTop = 0, kBottom = 2;
@@ -208,7 +208,7 @@ int Cy_Panel::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int Cy_Panel::GetAccessibleRole(int)
 {
-    return kRoleGrouping;
+    return kRoleClient;
 }
 
 // --- items ----------------------------------------------------------------------------------

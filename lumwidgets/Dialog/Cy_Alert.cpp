@@ -31,6 +31,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 #include "platform/window/WinUser.h"
 
 #include <cctype>
@@ -49,7 +51,6 @@ using namespace cy_widget_style_rows;
 
 constexpr uint32_t kEventNameChange = 0x800C;
 constexpr uint32_t kEventFocus = 0x8005;
-constexpr int kRoleAlert = 8;
 // A caller whose variant carries this tag only looks at a style value.
 constexpr uint8_t kProbeTag = 66;
 // Inner controls: the parent-base flag, and 0x4 when the canvas takes the
@@ -97,7 +98,7 @@ _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Alert>::status[5] = {
     {{CY_MAP_STATUS, "disabled"}, 88001, 2, 0, "enable"},
     {{CY_MAP_STATUS, "focused"}, 88003, 12, 0, "focus"},
     {{CY_MAP_STATUS, "unfocused"}, 88003, 13, 0, "focus"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kEnd,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Alert>::pseudo[5] = {
@@ -105,7 +106,7 @@ _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Alert>::pseudo[5] = {
     {{CY_MAP_PSEUDO, "focused"}, 0, 12, 0, "focused"},
     {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 0, "mouseover"},
     {{CY_MAP_PSEUDO, "selected"}, 0, 14, 0, "selected"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kEnd,
 };
 
 // Properties over Cy_ContainerComponent's, methods over Cy_Component's.

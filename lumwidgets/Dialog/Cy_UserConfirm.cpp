@@ -19,6 +19,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
@@ -97,17 +98,17 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_UserConfirm>::methods[2] = {
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_UserConfirm>::status[5] = {
     {{CY_MAP_STATUS, "enabled"}, 88001, 1, 1, "enable"},
     {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "enable"},
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
+    cy_status_rows::kFocused,
     {{CY_MAP_STATUS, "unfocused"}, 88003, 13, 1, "focus"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kEnd,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_UserConfirm>::pseudo[5] = {
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kDisabled,
+    cy_pseudo_rows::kFocused,
+    cy_pseudo_rows::kMouseOver,
+    cy_pseudo_rows::kSelected,
+    cy_pseudo_rows::kEnd,
 };
 
 // Properties over the confirm's, methods over the component's.

@@ -1,8 +1,6 @@
 // The script rows the drawing components (the shape and the graphic path)
 // publish alike: the component's text, expression, drop format and
-// gesture set, onclick and the five drag events the component fires, and
-// the contents of their status and pseudo-class tables. Each class still
-// owns its tables (the maps sort them in place); these fill them.
+// gesture set, onclick and the five drag events the component fires.
 #pragma once
 
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
@@ -19,9 +17,8 @@ constexpr uint32_t kDragRow = 0x80;
 template <auto Slot, CyName Name>
 constexpr _MAP_OBJPROP_INFO DragRow()
 {
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT | kDragRow, cy_widget_style_rows::kEventType,
-                                        "lumetra.DragEventInfo", "", cy_widget_style_rows::kCategoryEvent,
-                                        "(obj:Object,e:lumetra.DragEventInfo)", 0);
+    return cy_widget_style_rows::EventRow<Slot, Name>("(obj:Object,e:lumetra.DragEventInfo)", 0, kDragRow,
+                                                      "lumetra.DragEventInfo");
 }
 
 inline constexpr _MAP_OBJPROP_INFO kTextRow = Row<&Cy_Component::get_text, &Cy_Component::set_text>(
@@ -50,15 +47,3 @@ inline constexpr _MAP_OBJPROP_INFO kOnClickRow = Row<CyReadEvent<&Cy_Component::
         cy_display_rows::DragRow<&Cy_Component::ondragmove, "ondragmove">(),                         \
         cy_display_rows::DragRow<&Cy_Component::ondragleave, "ondragleave">(),                       \
         cy_display_rows::DragRow<&Cy_Component::ondrop, "ondrop">()
-
-// Status rows: focused, mouseover, selected, disabled, and the end row.
-#define CY_DISPLAY_STATUS_ROWS                                  \
-    {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},         \
-        {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"}, \
-        {{CY_MAP_STATUS, "selected"}, 0x157c4, 14, 1, "select"},     \
-        {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"}, {{CY_MAP_STATUS, ""}, 0, 0, 0, ""}
-
-// Pseudo-class rows: mouseover, disabled, and the end row.
-#define CY_DISPLAY_PSEUDO_ROWS                                     \
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},            \
-        {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"}, {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""}

@@ -5,6 +5,7 @@
 
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Display/Cy_DisplayRows.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumwidgets/Display/Cy_ShapeDraw.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -17,6 +18,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_PathData.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_GraphicPath, Cy_Component, 0, 1)
 
@@ -26,7 +28,6 @@ namespace {
 
 using namespace cy_widget_style_rows;
 
-constexpr int kRoleDiagram = 53;
 constexpr uint32_t kOwnRow = 0x2000;
 constexpr int kBevel = 2, kFlat = 0;
 
@@ -37,12 +38,7 @@ constexpr _MAP_OBJPROP_INFO OwnRow(const char* name, int32_t typeCode, const cha
     return Row<Getter, Setter>(name, kOwnRow, typeCode, typeName, defaultText, kCategoryStyle, help, 0, values);
 }
 
-
 }  // namespace
-
-#define CY_GRAPHICPATH_ROW(name, typeCode, typeName, defaultText, help, values)                            \
-    OwnRow<&Cy_GraphicPath::get_##name, &Cy_GraphicPath::set_##name>(#name, typeCode, typeName, defaultText, \
-                                                                      help, values)
 
 template <>
 struct Cy_ScriptTable<Cy_GraphicPath> {
@@ -54,27 +50,26 @@ struct Cy_ScriptTable<Cy_GraphicPath> {
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_GraphicPath>::properties[18] = {
     cy_display_rows::kTextRow,
     cy_display_rows::kExprRow,
-    CY_GRAPHICPATH_ROW(strokepen, 100, "Stroke", "1 solid black", "StrokePen Property", nullptr),
-    CY_GRAPHICPATH_ROW(strokejoin, 21, "Enum", "bevel", "StrokeJoin Property", &g_Enum_StrokeJoin),
-    CY_GRAPHICPATH_ROW(strokecap, 21, "Enum", "flat", "StrokeCap Property", &g_Enum_StrokeCap),
-    CY_GRAPHICPATH_ROW(miterjoinlimit, 100, "Scalar", "3", "MiterJoinLimit Property",
-                       &g_Unit_GraphicPathMiterjoinlimit),
-    CY_GRAPHICPATH_ROW(fillbrush, 100, "FillBrush", "", "FillBrush Property", nullptr),
-    CY_GRAPHICPATH_ROW(fillgradation, 100, "Gradations", "", "FillGradation Property", nullptr),
-    CY_GRAPHICPATH_ROW(fillhatch, 100, "Hatch", "", "FillHatch Property", nullptr),
-    CY_GRAPHICPATH_ROW(data, 100, "PathData", "", "pointlist Property", nullptr),
+    CY_ACCESSOR_ROW(OwnRow, Cy_GraphicPath, strokepen, 100, "Stroke", "1 solid black", "StrokePen Property", nullptr),
+    CY_ACCESSOR_ROW(OwnRow, Cy_GraphicPath, strokejoin, 21, "Enum", "bevel", "StrokeJoin Property",
+                    &g_Enum_StrokeJoin),
+    CY_ACCESSOR_ROW(OwnRow, Cy_GraphicPath, strokecap, 21, "Enum", "flat", "StrokeCap Property", &g_Enum_StrokeCap),
+    CY_ACCESSOR_ROW(OwnRow, Cy_GraphicPath, miterjoinlimit, 100, "Scalar", "3", "MiterJoinLimit Property",
+                    &g_Unit_GraphicPathMiterjoinlimit),
+    CY_ACCESSOR_ROW(OwnRow, Cy_GraphicPath, fillbrush, 100, "FillBrush", "", "FillBrush Property", nullptr),
+    CY_ACCESSOR_ROW(OwnRow, Cy_GraphicPath, fillgradation, 100, "Gradations", "", "FillGradation Property", nullptr),
+    CY_ACCESSOR_ROW(OwnRow, Cy_GraphicPath, fillhatch, 100, "Hatch", "", "FillHatch Property", nullptr),
+    CY_ACCESSOR_ROW(OwnRow, Cy_GraphicPath, data, 100, "PathData", "", "pointlist Property", nullptr),
     CY_DISPLAY_CLICK_AND_DRAG_ROWS,
 };
 
-#undef CY_GRAPHICPATH_ROW
-
 // Sorted by name in place on first use; the empty row ends each table.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_GraphicPath>::status[5] = {
-    CY_DISPLAY_STATUS_ROWS,
+    CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_GraphicPath>::pseudo[3] = {
-    CY_DISPLAY_PSEUDO_ROWS,
+    CY_PSEUDO_ROWS_MOUSE_DISABLE,
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_GraphicPath, Cy_Component, Cy_ScriptTable<Cy_GraphicPath>::properties,

@@ -25,6 +25,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_GroupBox, Cy_Component, 0, 1)
 
@@ -38,7 +40,6 @@ namespace {
 using namespace cy_widget_style_rows;
 using namespace cy_widget_events;
 
-constexpr int kRoleGrouping = 20;
 constexpr uint32_t kDesignRow = 0x80;
 constexpr uint32_t kDesignStyleRow = 0x88;
 constexpr int32_t kEffectType = 111;
@@ -70,19 +71,7 @@ enum StyleSlot {
     TitlePadding,
 };
 
-// The drag events are the component's; the frame handles none itself.
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO DragRow(const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT | kDesignRow, kEventType,
-                                        "lumetra.DragEventInfo", "", kCategoryEvent, signature, 0);
-}
-
 }  // namespace
-
-#define CY_GROUPBOX_STYLE_ROW(name, typeCode, typeName, defaultText, help, support, values)                     \
-    Row<&Cy_GroupBox::get_##name, &Cy_GroupBox::set_##name>(#name, kStyleRow, typeCode, typeName, defaultText, \
-                                                            kCategoryStyle, help, support, values)
 
 template <>
 struct Cy_ScriptTable<Cy_GroupBox> {
@@ -101,47 +90,50 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_GroupBox>::properties[24] = {
     Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property", 1),
     Row<&Cy_GroupBox::get_titlealign, &Cy_GroupBox::set_titlealign>(
         "titlealign", 0, 21, "Enum", "topleft", kCategoryText, "Title Align Property", 1, &g_Enum_TitleAlign),
-    CY_GROUPBOX_STYLE_ROW(titleimage, 7, "Picture", "", "Title Image Property", 1, nullptr),
-    CY_GROUPBOX_STYLE_ROW(titleimagealign, 100, "ImageTextAlign", "", "Title Image Align Property", 1, nullptr),
-    CY_GROUPBOX_STYLE_ROW(titleimagepadding, 100, "Padding", "", "Title Image Padding Property", 0, nullptr),
-    CY_GROUPBOX_STYLE_ROW(titlebackground, 100, "Background", "", "Title Background Property", 2, nullptr),
-    CY_GROUPBOX_STYLE_ROW(titlegradation, 100, "Gradations", "", "Title Gradation Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titleimage, 7, "Picture", "", "Title Image Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titleimagealign, 100, "ImageTextAlign", "",
+                    "Title Image Align Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titleimagepadding, 100, "Padding", "",
+                    "Title Image Padding Property", 0, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titlebackground, 100, "Background", "", "Title Background Property",
+                    2, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titlegradation, 100, "Gradations", "", "Title Gradation Property",
+                    1, nullptr),
     Row<&Cy_GroupBox::get_titleimgoutsize, &Cy_GroupBox::set_titleimgoutsize>(
         "titleimgoutsize", 0xa0, 0, "", "1", kCategoryText, "Title Imageout Limit Property", 0),
-    CY_GROUPBOX_STYLE_ROW(titlepadding, 100, "Padding", "", "Title Padding Property", 1, nullptr),
-    CY_GROUPBOX_STYLE_ROW(titlepadding, 100, "Padding", "", "Title Padding Property", 1, nullptr),
-    CY_GROUPBOX_STYLE_ROW(titleview, 21, "Enum", "horizontal", "Title View Property", 0, &g_Enum_TitleView),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titlepadding, 100, "Padding", "", "Title Padding Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titlepadding, 100, "Padding", "", "Title Padding Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_GroupBox, titleview, 21, "Enum", "horizontal", "Title View Property", 0,
+                    &g_Enum_TitleView),
     Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
         "focusborder", kDesignStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
-    Row<&Cy_Component::get_align, &Cy_Component::set_align>("align", kDesignStyleRow, 100, "Align", "",
-                                                            kCategoryStyle, "Align Property", 0),
+    Row<&Cy_Component::get_align, &Cy_Component::set_align>("align", kDesignStyleRow, 100, "Align", "", kCategoryStyle,
+                                                            "Align Property", 0),
     Row<&Cy_Component::get_padding, &Cy_Component::set_padding>("padding", kDesignStyleRow, 100, "Padding", "",
                                                                 kCategoryStyle, "Padding Property", 0),
     Row<&Cy_Component::get_bindgestureset, &Cy_Component::set_bindgestureset>(
         "bindgestureset", kDesignStyleRow, kGestureType, "", "", kCategoryBehaviour, "bindgestureset Property", 0),
     Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
                                                                   "Tab Order Property", 1),
-    DragRow<&Cy_Component::ondrag, "ondrag">("ondrag( obj:Object, e:lumetra.DragEventInfo )"),
-    DragRow<&Cy_Component::ondragenter, "ondragenter">("ondragenter( obj:Object, e:lumetra.DragEventInfo )"),
-    DragRow<&Cy_Component::ondragmove, "ondragmove">("ondragmove( obj:Object, e:lumetra.DragEventInfo )"),
-    DragRow<&Cy_Component::ondragleave, "ondragleave">("ondragleave( obj:Object, e:lumetra.DragEventInfo )"),
-    DragRow<&Cy_Component::ondrop, "ondrop">("ondrop( obj:Object, e:lumetra.DragEventInfo )"),
+    // The drag events are the component's; the frame handles none itself.
+    EventRow<&Cy_Component::ondrag, "ondrag">("ondrag( obj:Object, e:lumetra.DragEventInfo )", 0, kDesignRow,
+                                              "lumetra.DragEventInfo"),
+    EventRow<&Cy_Component::ondragenter, "ondragenter">("ondragenter( obj:Object, e:lumetra.DragEventInfo )", 0,
+                                                        kDesignRow, "lumetra.DragEventInfo"),
+    EventRow<&Cy_Component::ondragmove, "ondragmove">("ondragmove( obj:Object, e:lumetra.DragEventInfo )", 0,
+                                                      kDesignRow, "lumetra.DragEventInfo"),
+    EventRow<&Cy_Component::ondragleave, "ondragleave">("ondragleave( obj:Object, e:lumetra.DragEventInfo )", 0,
+                                                        kDesignRow, "lumetra.DragEventInfo"),
+    EventRow<&Cy_Component::ondrop, "ondrop">("ondrop( obj:Object, e:lumetra.DragEventInfo )", 0, kDesignRow,
+                                              "lumetra.DragEventInfo"),
 };
-
-#undef CY_GROUPBOX_STYLE_ROW
 
 // Sorted by name in place on first use; the empty row is the normal state.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_GroupBox>::status[3] = {
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_GroupBox>::status[3] = {CY_STATUS_ROWS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_GroupBox>::pseudo[3] = {
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_GroupBox>::pseudo[3] = {CY_PSEUDO_ROWS_MOUSE_DISABLE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_GroupBox, Cy_Component, Cy_ScriptTable<Cy_GroupBox>::properties,
                          std::span<const _MAP_OBJMETHOD_INFO>())

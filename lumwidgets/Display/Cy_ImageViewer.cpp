@@ -18,6 +18,8 @@
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <algorithm>
 
@@ -29,7 +31,6 @@ namespace {
 
 using namespace cy_widget_style_rows;
 
-constexpr int kRoleStaticText = 41;
 constexpr uint32_t kValueRow = 0x2000;
 constexpr uint32_t kReadOnlyRow = 0x60;
 
@@ -39,13 +40,6 @@ constexpr _MAP_OBJPROP_INFO ValueRow(const char* name, uint32_t flags, int32_t t
                                      const void* values = nullptr)
 {
     return Row<Getter, Setter>(name, flags, typeCode, typeName, defaultText, kCategoryText, help, support, values);
-}
-
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO InfoEventRow(const char* infoType, const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, infoType, "", kCategoryEvent,
-                                        signature, 1);
 }
 
 }  // namespace
@@ -64,42 +58,41 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ImageViewer>::properties[21] = {
     Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
                                                                 "TabStop Property", 1),
     Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property", 1),
-    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property",
-                                                          1),
-    Row<&Cy_Component::get_displaytext>("displaytext", kReadOnlyRow, 28, "", "", kCategoryText,
-                                        "DisplayText Property", 1),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
-        "focusborder", kStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
-    Row<&Cy_ImageViewer::get_imagewidth>("imagewidth", kReadOnlyRow, 3, "", "0", kCategoryText,
-                                         "Image Width Property", 1),
+    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property", 1),
+    Row<&Cy_Component::get_displaytext>("displaytext", kReadOnlyRow, 28, "", "", kCategoryText, "DisplayText Property",
+                                        1),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", kStyleRow, 100, "LineType", "",
+                                                                        kCategoryStyle, "FocusBorder Property", 0),
+    Row<&Cy_ImageViewer::get_imagewidth>("imagewidth", kReadOnlyRow, 3, "", "0", kCategoryText, "Image Width Property",
+                                         1),
     Row<&Cy_ImageViewer::get_imageheight>("imageheight", kReadOnlyRow, 3, "", "0", kCategoryText,
                                           "Image Height Property", 1),
     ValueRow<&Cy_ImageViewer::get_repeatcount, &Cy_ImageViewer::set_repeatcount>("repeatcount", 0, 0, "", "-1",
-                                                                                  "Repeatcount Property"),
+                                                                                 "Repeatcount Property"),
     ValueRow<&Cy_ImageViewer::get_image, &Cy_ImageViewer::set_image>("image", kValueRow, 7, "Picture", "",
-                                                                      "Image Property"),
-    ValueRow<&Cy_ImageViewer::get_imagealign, &Cy_ImageViewer::set_imagealign>(
-        "imagealign", kValueRow, 100, "Align", "center middle", "Imagealign Property"),
-    ValueRow<&Cy_ImageViewer::get_stretch, &Cy_ImageViewer::set_stretch>(
-        "stretch", kValueRow, 21, "Enum", "none", "Stretch Property", 1, &g_Enum_ImageStretch),
+                                                                     "Image Property"),
+    ValueRow<&Cy_ImageViewer::get_imagealign, &Cy_ImageViewer::set_imagealign>("imagealign", kValueRow, 100, "Align",
+                                                                               "center middle", "Imagealign Property"),
+    ValueRow<&Cy_ImageViewer::get_stretch, &Cy_ImageViewer::set_stretch>("stretch", kValueRow, 21, "Enum", "none",
+                                                                         "Stretch Property", 1, &g_Enum_ImageStretch),
     ValueRow<&Cy_ImageViewer::get_wordwrap, &Cy_ImageViewer::set_wordwrap>(
         "wordwrap", kValueRow, 21, "Enum", "none", "WordWrap Property", 0, &g_Enum_WordWrapType),
-    ValueRow<&Cy_ImageViewer::get_resampling, &Cy_ImageViewer::set_resampling>(
-        "resampling", 0, 2, "", "FALSE", "Resampling Property", 0),
-    InfoEventRow<&Cy_Component::onsetfocus, "onsetfocus">("lumetra.SetFocusEventInfo",
-                                                          "onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
-    InfoEventRow<&Cy_Component::onkillfocus, "onkillfocus">("lumetra.KillFocusEventInfo",
-                                                            "onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
-    InfoEventRow<&Cy_Component::onclick, "onclick">("lumetra.ClickEventInfo",
-                                                    "onclick( obj:Object, e:lumetra.ClickEventInfo )"),
-    InfoEventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("lumetra.MouseEventInfo",
-                                                                "onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
-    InfoEventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("lumetra.MouseEventInfo",
-                                                            "onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
-    InfoEventRow<&Cy_Component::onkeydown, "onkeydown">("lumetra.KeyEventInfo",
-                                                        "onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
-    InfoEventRow<&Cy_Component::onkeyup, "onkeyup">("lumetra.KeyEventInfo",
-                                                    "onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
+    ValueRow<&Cy_ImageViewer::get_resampling, &Cy_ImageViewer::set_resampling>("resampling", 0, 2, "", "FALSE",
+                                                                               "Resampling Property", 0),
+    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)", 1, 0,
+                                                      "lumetra.SetFocusEventInfo"),
+    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)", 1, 0,
+                                                        "lumetra.KillFocusEventInfo"),
+    EventRow<&Cy_Component::onclick, "onclick">("onclick( obj:Object, e:lumetra.ClickEventInfo )", 1, 0,
+                                                "lumetra.ClickEventInfo"),
+    EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)", 1, 0,
+                                                            "lumetra.MouseEventInfo"),
+    EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)", 1, 0,
+                                                        "lumetra.MouseEventInfo"),
+    EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)", 1, 0,
+                                                    "lumetra.KeyEventInfo"),
+    EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)", 1, 0,
+                                                "lumetra.KeyEventInfo"),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ImageViewer>::methods[4] = {
@@ -111,20 +104,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ImageViewer>::methods[4] = {
 };
 
 // Sorted by name in place on first use; the empty row is the normal state.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ImageViewer>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 0x157c4, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ImageViewer>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ImageViewer>::pseudo[4] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ImageViewer>::pseudo[4] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ImageViewer, Cy_Component, Cy_ScriptTable<Cy_ImageViewer>::properties,
                          Cy_ScriptTable<Cy_ImageViewer>::methods)

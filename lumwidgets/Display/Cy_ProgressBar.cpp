@@ -4,6 +4,7 @@
 // Cy_ProgressBarInput.cpp, painting in Cy_ProgressBarPaint.cpp.
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 
 #include "lumwidgets/Display/Cy_ShapeDraw.h"
@@ -17,6 +18,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <algorithm>
 
@@ -29,7 +32,7 @@ Cy_EnumInfo g_Enum_ProgressBarDirection(2, "forward", 0, 0, "backward", 1, 0);
 
 namespace {
 
-constexpr int kRoleStaticText = 41;
+using cy_widget_style_rows::EventRow;
 
 // The exported tables' keywords as the style values read them.
 const Cy_StyleEnumInfo kBarTypeKeywords{{"normal", 0, 0}, {"image", 1, 0}};
@@ -41,46 +44,18 @@ enum : int32_t {
     kCategoryState = 1,
     kCategoryText = 2,
     kCategoryStyle = 5,
-    kCategoryEvent = 6,
 };
 constexpr uint32_t kStyleRow = 0x8;
-constexpr int32_t kEventType = 37;
 
-template <auto Getter, auto Setter = nullptr>
-constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
-                                const char* defaultText, int32_t category, const char* help, int32_t support = 1,
-                                const void* values = nullptr)
-{
-    _MAP_OBJPROP_INFO row{};
-    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
-        row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, category);
-    else
-        row = CyPropRow<&Cy_ProgressBar::ScriptGet<Getter>, Setter>(name, -1, flags, help, defaultText, category);
-    row.info.designFlag = support;
-    row.info.typeCode = typeCode;
-    row.info.typeName = typeName;
-    row.info.valueTable = values;
-    return row;
-}
+using Rows = cy_widget_style_rows::OwnerRows<Cy_ProgressBar>;
 
 template <auto Getter, auto Setter>
 constexpr _MAP_OBJPROP_INFO ValueRow(const char* name, const char* defaultText, const char* help)
 {
-    return Row<Getter, Setter>(name, 0, 0, "", defaultText, kCategoryText, help);
-}
-
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO EventRow(const char* infoType, const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, infoType, "", kCategoryEvent,
-                                        signature);
+    return Rows::Row<Getter, Setter>(name, 0, 0, "", defaultText, kCategoryText, help, 1);
 }
 
 }  // namespace
-
-#define CY_PROGRESSBAR_STYLE_ROW(name, typeCode, typeName, help, values)                                   \
-    Row<&Cy_ProgressBar::get_##name, &Cy_ProgressBar::set_##name>(#name, kStyleRow, typeCode, typeName, "", \
-                                                                  kCategoryStyle, help, 1, values)
 
 template <>
 struct Cy_ScriptTable<Cy_ProgressBar> {
@@ -91,45 +66,53 @@ struct Cy_ScriptTable<Cy_ProgressBar> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ProgressBar>::properties[26] = {
-    Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
-                                                                  "TabOrder Property"),
-    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
-                                                                "TabStop Property"),
-    Row<&Cy_Component::get_enableevent, &Cy_Component::set_enableevent>("enableevent", 0, 2, "", "TRUE",
-                                                                        kCategoryState, "FireEvent Property"),
-    Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property"),
-    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property"),
-    Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property"),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
+    Rows::Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
+                                                                        "TabOrder Property", 1),
+    Rows::Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
+                                                                      "TabStop Property", 1),
+    Rows::Row<&Cy_Component::get_enableevent, &Cy_Component::set_enableevent>("enableevent", 0, 2, "", "TRUE",
+                                                                              kCategoryState, "FireEvent Property", 1),
+    Rows::Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property",
+                                                                1),
+    Rows::Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText,
+                                                                "Expr Property", 1),
+    Rows::Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property",
+                                              1),
+    Rows::Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
         "focusborder", kStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
     ValueRow<&Cy_ProgressBar::get_max, &Cy_ProgressBar::set_max>("max", "100", "Max Property"),
     ValueRow<&Cy_ProgressBar::get_min, &Cy_ProgressBar::set_min>("min", "0", "Min Property"),
     ValueRow<&Cy_ProgressBar::get_pos, &Cy_ProgressBar::set_pos>("pos", "0", "Pos Property"),
     ValueRow<&Cy_ProgressBar::get_step, &Cy_ProgressBar::set_step>("step", "1", "Step Property"),
     ValueRow<&Cy_ProgressBar::get_blockgap, &Cy_ProgressBar::set_blockgap>("blockgap", "2", "BlockGap Property"),
-    ValueRow<&Cy_ProgressBar::get_blocksize, &Cy_ProgressBar::set_blocksize>("blocksize", "15",
-                                                                             "BlockSize Property"),
-    CY_PROGRESSBAR_STYLE_ROW(bartype, 21, "Enum", "Bartype Property", &g_Enum_ProgressBarType),
-    CY_PROGRESSBAR_STYLE_ROW(smooth, 2, "Boolean", "Smooth Property", nullptr),
-    CY_PROGRESSBAR_STYLE_ROW(barcolor, 9, "Color", "BarColor Property", nullptr),
-    CY_PROGRESSBAR_STYLE_ROW(direction, 21, "Enum", "Direction Property", &g_Enum_ProgressBarDirection),
-    CY_PROGRESSBAR_STYLE_ROW(startimage, 7, "Picture", "StartImage Property", nullptr),
-    CY_PROGRESSBAR_STYLE_ROW(endimage, 7, "Picture", "EndImage Property", nullptr),
-    CY_PROGRESSBAR_STYLE_ROW(progressimage, 7, "Picture", "Progressimage Property", nullptr),
-    CY_PROGRESSBAR_STYLE_ROW(bargradation, 100, "Gradations", "BarGradation Property", nullptr),
-    EventRow<&Cy_Component::onclick, "onclick">("lumetra.ClickEventInfo",
-                                                "onclick( obj:Object, e:lumetra.ClickEventInfo )"),
-    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("lumetra.SetFocusEventInfo",
-                                                      "onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
-    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("lumetra.KillFocusEventInfo",
-                                                        "onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
-    EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("lumetra.MouseEventInfo",
-                                                            "onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
-    EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("lumetra.MouseEventInfo",
-                                                        "onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
+    ValueRow<&Cy_ProgressBar::get_blocksize, &Cy_ProgressBar::set_blocksize>("blocksize", "15", "BlockSize Property"),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, bartype, kStyleRow, 21, "Enum", "", kCategoryStyle, "Bartype Property",
+                    1, &g_Enum_ProgressBarType),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, smooth, kStyleRow, 2, "Boolean", "", kCategoryStyle, "Smooth Property",
+                    1, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, barcolor, kStyleRow, 9, "Color", "", kCategoryStyle,
+                    "BarColor Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, direction, kStyleRow, 21, "Enum", "", kCategoryStyle,
+                    "Direction Property", 1, &g_Enum_ProgressBarDirection),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, startimage, kStyleRow, 7, "Picture", "", kCategoryStyle,
+                    "StartImage Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, endimage, kStyleRow, 7, "Picture", "", kCategoryStyle,
+                    "EndImage Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, progressimage, kStyleRow, 7, "Picture", "", kCategoryStyle,
+                    "Progressimage Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ProgressBar, bargradation, kStyleRow, 100, "Gradations", "", kCategoryStyle,
+                    "BarGradation Property", 1, nullptr),
+    EventRow<&Cy_Component::onclick, "onclick">("onclick( obj:Object, e:lumetra.ClickEventInfo )", 1, 0,
+                                                "lumetra.ClickEventInfo"),
+    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)", 1, 0,
+                                                      "lumetra.SetFocusEventInfo"),
+    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)", 1, 0,
+                                                        "lumetra.KillFocusEventInfo"),
+    EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)", 1, 0,
+                                                            "lumetra.MouseEventInfo"),
+    EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)", 1, 0,
+                                                        "lumetra.MouseEventInfo"),
 };
-
-#undef CY_PROGRESSBAR_STYLE_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ProgressBar>::methods[2] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0x0),
@@ -137,20 +120,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ProgressBar>::methods[2] = {
 };
 
 // Sorted by name in place on first use; the empty row is the normal state.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ProgressBar>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 0x157c4, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ProgressBar>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ProgressBar>::pseudo[4] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ProgressBar>::pseudo[4] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ProgressBar, Cy_Component, Cy_ScriptTable<Cy_ProgressBar>::properties,
                          Cy_ScriptTable<Cy_ProgressBar>::methods)

@@ -5,6 +5,7 @@
 
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Display/Cy_DisplayRows.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumwidgets/Display/Cy_ShapeDraw.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
@@ -15,6 +16,7 @@
 #include "lumcore/PlatformLib/Style/Cy_FillBrush.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Shape, Cy_Component, 0, 1)
 
@@ -29,7 +31,6 @@ namespace {
 using namespace cy_widget_style_rows;
 using namespace cy_shape_draw;
 
-constexpr int kRoleDiagram = 53;
 constexpr uint32_t kValueRow = 0x2000;
 // The bound keywords as the style value reads them.
 const Cy_StyleEnumInfo kBoundKeywords{{"clip", 0, 0}, {"noclip", 1, 0}, {"inside", 2, 1}};
@@ -41,20 +42,7 @@ constexpr _MAP_OBJPROP_INFO ValueRow(const char* name, int32_t typeCode, const c
     return Row<Getter, Setter>(name, kValueRow, typeCode, "", defaultText, kCategoryText, help, 0, values);
 }
 
-template <auto Getter, auto Setter>
-constexpr _MAP_OBJPROP_INFO StyleRow(const char* name, int32_t typeCode, const char* typeName, const char* defaultText,
-                                     const char* help, const void* values = nullptr)
-{
-    return Row<Getter, Setter>(name, kStyleRow, typeCode, typeName, defaultText, kCategoryStyle, help, 0, values);
-}
-
-
 }  // namespace
-
-#define CY_SHAPE_STYLE_ROW(name, typeCode, typeName, defaultText, help, values) \
-    StyleRow<&Cy_Shape::get_##name, &Cy_Shape::set_##name>(#name, typeCode, typeName, defaultText, help, values)
-#define CY_SHAPE_VALUE_ROW(name, typeCode, defaultText, help, values) \
-    ValueRow<&Cy_Shape::get_##name, &Cy_Shape::set_##name>(#name, typeCode, defaultText, help, values)
 
 template <>
 struct Cy_ScriptTable<Cy_Shape> {
@@ -67,36 +55,37 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Shape>::properties[27] = {
     cy_display_rows::kTextRow,
     cy_display_rows::kExprRow,
     Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property", 1),
-    CY_SHAPE_VALUE_ROW(type, 21, "line", "Type Property", &g_Enum_ShapeType),
-    CY_SHAPE_STYLE_ROW(strokepen, 100, "Stroke", "", "StrokePen Property", nullptr),
-    CY_SHAPE_STYLE_ROW(strokejoin, 21, "Enum", "bevel", "StrokeJoin Property", &g_Enum_StrokeJoin),
-    CY_SHAPE_STYLE_ROW(strokecap, 21, "Enum", "flat", "StrokeCap Property", &g_Enum_StrokeCap),
-    CY_SHAPE_STYLE_ROW(miterjoinlimit, 100, "Scalar", "3", "MiterJoinLimit Property", nullptr),
-    CY_SHAPE_STYLE_ROW(fillbrush, 100, "FillBrush", "", "FillBrush Property", nullptr),
-    CY_SHAPE_STYLE_ROW(fillgradation, 100, "Gradations", "", "FillGradation Property", nullptr),
-    CY_SHAPE_STYLE_ROW(fillhatch, 100, "Hatch", "", "FillHatch Property", nullptr),
-    CY_SHAPE_STYLE_ROW(bound, 21, "Enum", "clip", "Bound Property", &g_Enum_ShapeBound),
-    CY_SHAPE_VALUE_ROW(linetype, 21, "horizontal", "LineType Property", &g_Enum_ShapeLineType),
-    CY_SHAPE_VALUE_ROW(triangletype, 21, "top", "TriangleType Property", &g_Enum_ShapeTriangleType),
-    CY_SHAPE_VALUE_ROW(radiusx, 100, "5", "radiusx Property", nullptr),
-    CY_SHAPE_VALUE_ROW(radiusy, 100, "5", "radiusy Property", nullptr),
-    CY_SHAPE_VALUE_ROW(startangle, 100, "0", "Startangle Property", nullptr),
-    CY_SHAPE_VALUE_ROW(endangle, 100, "90", "Endangle Property", nullptr),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Shape, type, 21, "line", "Type Property", &g_Enum_ShapeType),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, strokepen, 100, "Stroke", "", "StrokePen Property", 0, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, strokejoin, 21, "Enum", "bevel", "StrokeJoin Property", 0,
+                    &g_Enum_StrokeJoin),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, strokecap, 21, "Enum", "flat", "StrokeCap Property", 0,
+                    &g_Enum_StrokeCap),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, miterjoinlimit, 100, "Scalar", "3", "MiterJoinLimit Property", 0,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, fillbrush, 100, "FillBrush", "", "FillBrush Property", 0, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, fillgradation, 100, "Gradations", "", "FillGradation Property", 0,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, fillhatch, 100, "Hatch", "", "FillHatch Property", 0, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Shape, bound, 21, "Enum", "clip", "Bound Property", 0, &g_Enum_ShapeBound),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Shape, linetype, 21, "horizontal", "LineType Property", &g_Enum_ShapeLineType),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Shape, triangletype, 21, "top", "TriangleType Property", &g_Enum_ShapeTriangleType),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Shape, radiusx, 100, "5", "radiusx Property", nullptr),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Shape, radiusy, 100, "5", "radiusy Property", nullptr),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Shape, startangle, 100, "0", "Startangle Property", nullptr),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Shape, endangle, 100, "90", "Endangle Property", nullptr),
     Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
         "focusborder", kStyleRow | 0x80, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
     CY_DISPLAY_CLICK_AND_DRAG_ROWS,
 };
 
-#undef CY_SHAPE_STYLE_ROW
-#undef CY_SHAPE_VALUE_ROW
-
 // Sorted by name in place on first use; the empty row ends each table.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Shape>::status[5] = {
-    CY_DISPLAY_STATUS_ROWS,
+    CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Shape>::pseudo[3] = {
-    CY_DISPLAY_PSEUDO_ROWS,
+    CY_PSEUDO_ROWS_MOUSE_DISABLE,
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Shape, Cy_Component, Cy_ScriptTable<Cy_Shape>::properties,

@@ -17,6 +17,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <cctype>
@@ -49,17 +50,7 @@ constexpr _MAP_OBJPROP_INFO ValueRow(const char* name, int32_t typeCode, const c
     return Row<Getter, Setter>(name, 0, typeCode, "", defaultText, category, help, 0, values);
 }
 
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO EventRow(const char* infoType, const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, infoType, "", kCategoryEvent,
-                                        signature, 0);
-}
-
 }  // namespace
-
-#define CY_SIGN_ROW(name, typeCode, defaultText, category, help, values) \
-    ValueRow<&Cy_Sign::get_##name, &Cy_Sign::set_##name>(#name, typeCode, defaultText, category, help, values)
 
 template <>
 struct Cy_ScriptTable<Cy_Sign> {
@@ -85,30 +76,30 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Sign>::properties[21] = {
                                                                "StrokeCap Property", &g_Enum_StrokeCap),
     StyleRow<&Cy_Sign::get_miterjoinlimit, &Cy_Sign::set_miterjoinlimit>("miterjoinlimit", 0x8, 100, "Scalar", "3",
                                                                          "MiterJoinLimit Property"),
-    CY_SIGN_ROW(value, 7, "", kCategoryText, "Value Property", nullptr),
-    CY_SIGN_ROW(displaynulltext, 1, "", kCategoryText, "Display Null Text Property", nullptr),
-    CY_SIGN_ROW(displaysignedtext, 1, "", kCategoryText, "Display Signed Text Property", nullptr),
-    CY_SIGN_ROW(displaysigneddata, 21, "image", kCategoryText, "Display Signed Data Property",
-                &g_Enum_DisplaySignedType),
-    CY_SIGN_ROW(imageformat, 21, "BMP,Mono", kCategoryBehaviour, "Image Format Property", &g_Enum_ImageFormat),
-    CY_SIGN_ROW(jpegquality, 0, "100", kCategoryBehaviour, "JpegQuality Property", nullptr),
-    CY_SIGN_ROW(updatebindingvalue, 21, "valuechange", kCategoryBehaviour, "Update Binding Value Property",
-                &g_Enum_BindUpdateType),
-    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("lumetra.SetFocusEventInfo",
-                                                      "onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
-    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("lumetra.KillFocusEventInfo",
-                                                        "onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
-    EventRow<&Cy_Component::onlbuttondown, "onlbuttondown">("lumetra.MouseEventInfo",
-                                                            "onlbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
-    EventRow<&Cy_Component::onlbuttonup, "onlbuttonup">("lumetra.MouseEventInfo",
-                                                        "onlbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
-    EventRow<&Cy_Component::onmousemove, "onmousemove">("lumetra.MouseEventInfo",
-                                                        "onmousemove(obj:Object,e:lumetra.MouseEventInfo)"),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Sign, value, 7, "", kCategoryText, "Value Property", nullptr),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Sign, displaynulltext, 1, "", kCategoryText, "Display Null Text Property", nullptr),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Sign, displaysignedtext, 1, "", kCategoryText, "Display Signed Text Property",
+                    nullptr),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Sign, displaysigneddata, 21, "image", kCategoryText, "Display Signed Data Property",
+                    &g_Enum_DisplaySignedType),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Sign, imageformat, 21, "BMP,Mono", kCategoryBehaviour, "Image Format Property",
+                    &g_Enum_ImageFormat),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Sign, jpegquality, 0, "100", kCategoryBehaviour, "JpegQuality Property", nullptr),
+    CY_ACCESSOR_ROW(ValueRow, Cy_Sign, updatebindingvalue, 21, "valuechange", kCategoryBehaviour,
+                    "Update Binding Value Property", &g_Enum_BindUpdateType),
+    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)", 0, 0,
+                                                      "lumetra.SetFocusEventInfo"),
+    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)", 0, 0,
+                                                        "lumetra.KillFocusEventInfo"),
+    EventRow<&Cy_Component::onlbuttondown, "onlbuttondown">("onlbuttondown(obj:Object,e:lumetra.MouseEventInfo)", 0, 0,
+                                                            "lumetra.MouseEventInfo"),
+    EventRow<&Cy_Component::onlbuttonup, "onlbuttonup">("onlbuttonup(obj:Object,e:lumetra.MouseEventInfo)", 0, 0,
+                                                        "lumetra.MouseEventInfo"),
+    EventRow<&Cy_Component::onmousemove, "onmousemove">("onmousemove(obj:Object,e:lumetra.MouseEventInfo)", 0, 0,
+                                                        "lumetra.MouseEventInfo"),
     Row<&Cy_Sign::get_onsigned>("onsigned", CY_PROPFLAG_EVENT | 0x80, kEventType, "Cy_SignMouseMoveEventInfo", "",
                                 kCategoryEvent, "onsigned(obj:Object,e:lumetra.EventInfo)", 0),
 };
-
-#undef CY_SIGN_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Sign>::methods[5] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 0, 0, 0x0),
@@ -119,19 +110,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Sign>::methods[5] = {
 };
 
 // Sorted by name in place on first use; the empty row ends each table.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Sign>::status[4] = {
-    {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Sign>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Sign>::pseudo[4] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Sign>::pseudo[4] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Sign, Cy_Component, Cy_ScriptTable<Cy_Sign>::properties,
                          Cy_ScriptTable<Cy_Sign>::methods)

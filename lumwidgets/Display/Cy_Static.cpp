@@ -14,6 +14,7 @@
 //      after the binding).
 #include "lumwidgets/Display/Cy_Static.h"
 
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -21,6 +22,8 @@
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <cstring>
 #include <type_traits>
@@ -29,46 +32,19 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_Static, Cy_Component, 0, 1)
 
 namespace {
 
-constexpr int kRoleStaticText = 41;
+using cy_widget_style_rows::EventRow;
 
 enum : int32_t {
     kCategoryState = 1,
     kCategoryText = 2,
     kCategoryStyle = 5,
-    kCategoryEvent = 6,
     kCategoryBehaviour = 8,
 };
 constexpr uint32_t kStyleRow = 0x8;
 constexpr uint32_t kHiddenRow = 0x80;
-constexpr int32_t kEventType = 37;
 
-// One property row of the label; the support code goes where the design
-// tools read it.
-template <auto Getter, auto Setter = nullptr>
-constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
-                                const char* defaultText, int32_t category, const char* help, int32_t support,
-                                const void* values = nullptr)
-{
-    _MAP_OBJPROP_INFO row{};
-    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
-        row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, category);
-    else
-        row = CyPropRow<&Cy_Static::ScriptGet<Getter>, Setter>(name, -1, flags, help, defaultText, category);
-    row.info.designFlag = support;
-    row.info.typeCode = typeCode;
-    row.info.typeName = typeName;
-    row.info.valueTable = values;
-    return row;
-}
-
-// The drag rows keep the event flag beside their own: without it a
-// script could not attach a handler to them by name.
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO EventRow(uint32_t flags, const char* signature, int32_t support)
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT | flags, kEventType, "", "", kCategoryEvent,
-                                        signature, support);
-}
+// The label's rows read its native getters through its ScriptGet.
+using Rows = cy_widget_style_rows::OwnerRows<Cy_Static>;
 
 }  // namespace
 
@@ -80,47 +56,42 @@ struct Cy_ScriptTable<Cy_Static> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Static>::properties[16] = {
-    Row<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>(
+    Rows::Row<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>(
         "dropformat", kHiddenRow, 21, "Enum", "", kCategoryState, "DropFormat Property", 0, &g_Enum_DropFormatType),
-    Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
-                                                                  "Tab Order Property", 0),
-    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property",
-                                                          1),
-    Row<&Cy_Static::get_text, &Cy_Static::set_text>("text", 0, 28, "", "", kCategoryText, "Text Property", 1),
-    Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property", 1),
-    Row<&Cy_Static::get_usedecorate, &Cy_Static::set_usedecorate>("usedecorate", 0, 2, "", "false",
-                                                                  kCategoryBehaviour, "Decorate Property", 1),
-    Row<&Cy_Static::get_wordwrap, &Cy_Static::set_wordwrap>("wordwrap", 0x2000, 21, "Enum", "none", kCategoryText,
-                                                            "WordWrap Property", 1, &g_Enum_WordWrapType),
-    Row<&Cy_Static::get_linespace, &Cy_Static::set_linespace>("linespace", kStyleRow, 0, "Scalar", "0",
-                                                              kCategoryStyle, "LineSpace Property", 1),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
+    Rows::Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
+                                                                        "Tab Order Property", 0),
+    Rows::Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText,
+                                                                "Expr Property", 1),
+    Rows::Row<&Cy_Static::get_text, &Cy_Static::set_text>("text", 0, 28, "", "", kCategoryText, "Text Property", 1),
+    Rows::Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property",
+                                              1),
+    Rows::Row<&Cy_Static::get_usedecorate, &Cy_Static::set_usedecorate>("usedecorate", 0, 2, "", "false",
+                                                                        kCategoryBehaviour, "Decorate Property", 1),
+    Rows::Row<&Cy_Static::get_wordwrap, &Cy_Static::set_wordwrap>(
+        "wordwrap", 0x2000, 21, "Enum", "none", kCategoryText, "WordWrap Property", 1, &g_Enum_WordWrapType),
+    Rows::Row<&Cy_Static::get_linespace, &Cy_Static::set_linespace>("linespace", kStyleRow, 0, "Scalar", "0",
+                                                                    kCategoryStyle, "LineSpace Property", 1),
+    Rows::Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
         "focusborder", kStyleRow | kHiddenRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
-    Row<&Cy_Component::get_bindgestureset, &Cy_Component::set_bindgestureset>(
+    Rows::Row<&Cy_Component::get_bindgestureset, &Cy_Component::set_bindgestureset>(
         "bindgestureset", kStyleRow | kHiddenRow, 116, "", "", kCategoryBehaviour, "bindgestureset Property", 0),
-    EventRow<&Cy_Component::onclick, "onclick">(0, "onclick( obj:Object, e:lumetra.ClickEventInfo )", 1),
-    EventRow<&Cy_Component::ondrag, "ondrag">(kHiddenRow, "ondrag( obj:Object, e:lumetra.DragEventInfo )", 1),
-    EventRow<&Cy_Component::ondragenter, "ondragenter">(kHiddenRow,
-                                                        "ondragenter( obj:Object, e:lumetra.DragEventInfo )", 1),
-    EventRow<&Cy_Component::ondragmove, "ondragmove">(kHiddenRow, "ondragmove( obj:Object, e:lumetra.DragEventInfo )",
-                                                      1),
-    EventRow<&Cy_Component::ondragleave, "ondragleave">(kHiddenRow,
-                                                        "ondragleave( obj:Object, e:lumetra.DragEventInfo )", 1),
-    EventRow<&Cy_Component::ondrop, "ondrop">(kHiddenRow, "ondrop( obj:Object, e:lumetra.DragEventInfo )", 0),
+    EventRow<&Cy_Component::onclick, "onclick">("onclick( obj:Object, e:lumetra.ClickEventInfo )"),
+    // The drag rows keep the event flag beside their own: without it a
+    // script could not attach a handler to them by name.
+    EventRow<&Cy_Component::ondrag, "ondrag">("ondrag( obj:Object, e:lumetra.DragEventInfo )", 1, kHiddenRow),
+    EventRow<&Cy_Component::ondragenter, "ondragenter">("ondragenter( obj:Object, e:lumetra.DragEventInfo )", 1,
+                                                        kHiddenRow),
+    EventRow<&Cy_Component::ondragmove, "ondragmove">("ondragmove( obj:Object, e:lumetra.DragEventInfo )", 1,
+                                                      kHiddenRow),
+    EventRow<&Cy_Component::ondragleave, "ondragleave">("ondragleave( obj:Object, e:lumetra.DragEventInfo )", 1,
+                                                        kHiddenRow),
+    EventRow<&Cy_Component::ondrop, "ondrop">("ondrop( obj:Object, e:lumetra.DragEventInfo )", 0, kHiddenRow),
 };
 
 // Sorted by name in place on first use; the empty row is the normal state.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Static>::status[3] = {
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Static>::status[3] = {CY_STATUS_ROWS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Static>::pseudo[3] = {
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Static>::pseudo[3] = {CY_PSEUDO_ROWS_MOUSE_DISABLE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Static, Cy_Component, Cy_ScriptTable<Cy_Static>::properties, {})
 CY_IMPLEMENT_STATUS_MAP(Cy_Static, Cy_ScriptTable<Cy_Static>::status)

@@ -4,6 +4,7 @@
 #include "lumwidgets/Display/Cy_Step.h"
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -21,12 +22,15 @@
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 
 #include <type_traits>
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Step, Cy_Component, 0, 1)
 
 namespace {
+
+using cy_widget_style_rows::EventRow;
 
 enum StyleSlot {
     ButtonImage,
@@ -44,42 +48,14 @@ enum : int32_t {
     kCategoryState = 1,
     kCategoryText = 2,
     kCategoryStyle = 5,
-    kCategoryEvent = 6,
 };
 constexpr uint32_t kStyleRow = 0x8;
-constexpr int32_t kEventType = 37;
 // The border's redraw kind its getter hands out: a change lays out anew.
 constexpr int kBorderRedrawKind = 16;
 
-template <auto Getter, auto Setter = nullptr>
-constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
-                                const char* defaultText, int32_t category, const char* help, int32_t support,
-                                const void* values = nullptr)
-{
-    _MAP_OBJPROP_INFO row{};
-    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
-        row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, category);
-    else
-        row = CyPropRow<&Cy_Step::ScriptGet<Getter>, Setter>(name, -1, flags, help, defaultText, category);
-    row.info.designFlag = support;
-    row.info.typeCode = typeCode;
-    row.info.typeName = typeName;
-    row.info.valueTable = values;
-    return row;
-}
-
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent, signature,
-                                        1);
-}
+using Rows = cy_widget_style_rows::OwnerRows<Cy_Step>;
 
 }  // namespace
-
-#define CY_STEP_STYLE_ROW(name, flags, typeCode, typeName, defaultText, help, support, values)                 \
-    Row<&Cy_Step::get_##name, &Cy_Step::set_##name>(#name, flags, typeCode, typeName, defaultText, kCategoryStyle, \
-                                                    help, support, values)
 
 template <>
 struct Cy_ScriptTable<Cy_Step> {
@@ -90,39 +66,47 @@ struct Cy_ScriptTable<Cy_Step> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Step>::properties[33] = {
-    Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
-                                                                  "TabOrder Property", 1),
-    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
-                                                                "TabStop Property", 1),
-    Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property", 1),
-    Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText, "Expr Property",
-                                                          1),
-    Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property", 1),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
+    Rows::Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
+                                                                        "TabOrder Property", 1),
+    Rows::Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
+                                                                      "TabStop Property", 1),
+    Rows::Row<&Cy_Component::get_text, &Cy_Component::set_text>("text", 0, 1, "", "", kCategoryText, "Text Property",
+                                                                1),
+    Rows::Row<&Cy_Component::get_expr, &Cy_Component::set_expr>("expr", 0, 1, "Expr", "", kCategoryText,
+                                                                "Expr Property", 1),
+    Rows::Row<&Cy_Component::get_displaytext>("displaytext", 0x60, 28, "", "", kCategoryText, "DisplayText Property",
+                                              1),
+    Rows::Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
         "focusborder", kStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
-    Row<&Cy_Step::get_stepcount, &Cy_Step::set_stepcount>("stepcount", 0, 0, "", "0", kCategoryText,
-                                                          "StepCount Property", 1),
-    Row<&Cy_Step::get_stepindex, &Cy_Step::set_stepindex>("stepindex", 0, 0, "", "0", kCategoryText,
-                                                          "StepIndex Property", 1),
-    Row<&Cy_Step::get_steprotate, &Cy_Step::set_steprotate>("steprotate", 0x20, 2, "", "false", kCategoryState,
-                                                            "StepRotate Property", 0),
-    CY_STEP_STYLE_ROW(buttonimage, kStyleRow, 7, "Picture", "", "ButtonImage Property", 1, nullptr),
-    CY_STEP_STYLE_ROW(buttonsize, kStyleRow, 0, "Scalar", "0", "ButtonSize Property", 1, &g_Unit_Size),
-    CY_STEP_STYLE_ROW(buttonborder, kStyleRow, 100, "Border", "", "ButtonBorder Property", 2, nullptr),
-    CY_STEP_STYLE_ROW(buttonbordertype, kStyleRow, 100, "BorderType", "", "ButtonBorderType Property", 2, nullptr),
-    CY_STEP_STYLE_ROW(buttonbackground, kStyleRow, 100, "Background", "", "ButtonBackground Property", 2, nullptr),
-    CY_STEP_STYLE_ROW(buttongradation, kStyleRow, 100, "Gradations", "", "ButtonGradation Property", 1, nullptr),
-    CY_STEP_STYLE_ROW(buttonalign, kStyleRow, 100, "ImageTextAlign", "lefttext middle", "ButtonAlign Property", 1,
-                      nullptr),
-    CY_STEP_STYLE_ROW(buttonpadding, kStyleRow, 100, "Padding", "", "ButtonPadding Property", 1, nullptr),
-    CY_STEP_STYLE_ROW(buttonmargin, 0x80, 100, "Margin", "", "ButtonMargin Property", 0, nullptr),
+    Rows::Row<&Cy_Step::get_stepcount, &Cy_Step::set_stepcount>("stepcount", 0, 0, "", "0", kCategoryText,
+                                                                "StepCount Property", 1),
+    Rows::Row<&Cy_Step::get_stepindex, &Cy_Step::set_stepindex>("stepindex", 0, 0, "", "0", kCategoryText,
+                                                                "StepIndex Property", 1),
+    Rows::Row<&Cy_Step::get_steprotate, &Cy_Step::set_steprotate>("steprotate", 0x20, 2, "", "false", kCategoryState,
+                                                                  "StepRotate Property", 0),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonimage, kStyleRow, 7, "Picture", "", kCategoryStyle,
+                    "ButtonImage Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonsize, kStyleRow, 0, "Scalar", "0", kCategoryStyle, "ButtonSize Property",
+                    1, &g_Unit_Size),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonborder, kStyleRow, 100, "Border", "", kCategoryStyle,
+                    "ButtonBorder Property", 2, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonbordertype, kStyleRow, 100, "BorderType", "", kCategoryStyle,
+                    "ButtonBorderType Property", 2, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonbackground, kStyleRow, 100, "Background", "", kCategoryStyle,
+                    "ButtonBackground Property", 2, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttongradation, kStyleRow, 100, "Gradations", "", kCategoryStyle,
+                    "ButtonGradation Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonalign, kStyleRow, 100, "ImageTextAlign", "lefttext middle",
+                    kCategoryStyle, "ButtonAlign Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonpadding, kStyleRow, 100, "Padding", "", kCategoryStyle,
+                    "ButtonPadding Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_Step, buttonmargin, 0x80, 100, "Margin", "", kCategoryStyle, "ButtonMargin Property",
+                    0, nullptr),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
-    EventRow<&Cy_Component::onlbuttondown, "onlbuttondown">(
-        "onlbuttondown(obj:Object,e:lumetra.StepMouseEventInfo)"),
+    EventRow<&Cy_Component::onlbuttondown, "onlbuttondown">("onlbuttondown(obj:Object,e:lumetra.StepMouseEventInfo)"),
     EventRow<&Cy_Component::onlbuttonup, "onlbuttonup">("onlbuttonup(obj:Object,e:lumetra.StepMouseEventInfo)"),
-    EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">(
-        "onrbuttondown(obj:Object,e:lumetra.StepMouseEventInfo)"),
+    EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.StepMouseEventInfo)"),
     EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.StepMouseEventInfo)"),
     EventRow<&Cy_Component::ondrag, "ondrag">("ondrag(obj:Object,e:lumetra.StepDragEventInfo)"),
     EventRow<&Cy_Component::ondrop, "ondrop">("ondrop(obj:Object,e:lumetra.StepDragEventInfo)"),
@@ -131,13 +115,9 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Step>::properties[33] = {
     EventRow<&Cy_Component::onmousedown, "onmousedown">("onmousedown(obj:Object,e:lumetra.StepMouseEventInfo)"),
     EventRow<&Cy_Component::onmouseup, "onmouseup">("onmouseup(obj:Object,e:lumetra.StepMouseEventInfo)"),
     EventRow<&Cy_Component::onmousemove, "onmousemove">("onmousemove(obj:Object,e:lumetra.StepMouseEventInfo)"),
-    EventRow<&Cy_Step::canstepchange, "canstepchange">(
-        "canstepchange(obj:Object,e:lumetra.StepChangeEventInfo)"),
-    EventRow<&Cy_Step::onstepchanged, "onstepchanged">(
-        "onstepchanged(obj:Object,e:lumetra.StepChangeEventInfo)"),
+    EventRow<&Cy_Step::canstepchange, "canstepchange">("canstepchange(obj:Object,e:lumetra.StepChangeEventInfo)"),
+    EventRow<&Cy_Step::onstepchanged, "onstepchanged">("onstepchanged(obj:Object,e:lumetra.StepChangeEventInfo)"),
 };
-
-#undef CY_STEP_STYLE_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Step>::methods[7] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0x0),
@@ -152,19 +132,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Step>::methods[7] = {
 };
 
 // Sorted by name in place on first use; the empty row is the normal state.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Step>::status[4] = {
-    {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Step>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Step>::pseudo[4] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Step>::pseudo[4] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Step, Cy_Component, Cy_ScriptTable<Cy_Step>::properties, Cy_ScriptTable<Cy_Step>::methods)
 CY_IMPLEMENT_STATUS_MAP(Cy_Step, Cy_ScriptTable<Cy_Step>::status)

@@ -16,6 +16,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <cstring>
@@ -35,21 +36,7 @@ constexpr int32_t kNotReadonly = 131;
 
 enum StyleSlot { CaretColor, SelectColor, SelectBackground, CompositeColor, TabIndentSize };
 
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO FlaggedEventRow(const char* signature)
-{
-    _MAP_OBJPROP_INFO row = EventRow<Slot, Name>(signature);
-    row.info.flags |= kToolFlag80;
-    return row;
-}
-
 }  // namespace
-
-#define CY_EDIT_ROW(name, flags, code, editor, defaultText, category, help, values)                       \
-    Row<&Cy_Edit::get_##name, &Cy_Edit::set_##name>(#name, flags, code, editor, defaultText, category, help, 1, \
-                                                    values)
-#define CY_EDIT_STYLE_ROW(name, editor, defaultText, help, values) \
-    CY_EDIT_ROW(name, kStyleRow, editor[0] == 'C' ? kCodeColor : 0, editor, defaultText, kCategoryStyle, help, values)
 
 template <>
 struct Cy_ScriptTable<Cy_Edit> {
@@ -62,46 +49,57 @@ struct Cy_ScriptTable<Cy_Edit> {
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Edit>::properties[44] = {
     Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, kCodeInteger, "", "-9999",
                                                                   kCategoryState, "TabOrder Property", 1),
-    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, kCodeBoolean, "", "true",
-                                                                kCategoryState, "TabStop Property", 1),
-    CY_EDIT_ROW(value, 0, kCodeText, "", "", kCategoryText, "Value Property", nullptr),
+    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, kCodeBoolean, "", "true", kCategoryState,
+                                                                "TabStop Property", 1),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, value, 0, kCodeText, "", "", kCategoryText, "Value Property", 1, nullptr),
     Row<&Cy_Edit::get_text>("text", 0x40, kCodeText, "", "", kCategoryText, "Text Property", 1),
-    CY_EDIT_ROW(useime, kToolFlag2000, kCodeKeyword, "Enum", "global", kCategoryBehaviour, "UseIME Property",
-                &g_Enum_UseImeType),
-    CY_EDIT_ROW(imemode, kToolFlag2000, kCodeKeyword, "Enum", "none", kCategoryBehaviour, "IMEMode Property",
-                &g_Enum_ImeModeType),
-    CY_EDIT_ROW(password, 0, kCodeBoolean, "", "false", kCategoryBehaviour, "PassWord Property", nullptr),
-    CY_EDIT_ROW(inputmode, kToolFlag2000, kCodeKeyword, "Enum", "normal", kCategoryBehaviour, "InputMode Property",
-                &g_Enum_InputModeType),
-    CY_EDIT_ROW(inputfilter, 0x1, kCodeKeywordSet, "EnumMulti", "none", kCategoryBehaviour, "InputFilter Property",
-                &g_Enum_InputFilterType),
-    CY_EDIT_ROW(inputtype, 0x1, kCodeKeywordSet, "EnumMulti", "normal", kCategoryBehaviour, "InputType Property",
-                &g_Enum_InputType),
-    CY_EDIT_ROW(useinputpanel, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
-                "Software-based Input Panel Property", nullptr),
-    CY_EDIT_ROW(displaynulltext, 0, kCodeText, "", "", kCategoryText, "DisplayNullText Property", nullptr),
-    CY_EDIT_ROW(readonly, kToolFlag2000, kCodeBoolean, "", "false", kCategoryBehaviour, "ReadOnly Property", nullptr),
-    CY_EDIT_ROW(lengthunit, kToolFlag2000, kCodeKeyword, "Enum", "utf16", kCategoryBehaviour, "LengthUnit Property",
-                &g_Enum_LengthUnit),
-    CY_EDIT_ROW(maxlength, 0, kCodeInteger, "", "0", kCategoryBehaviour, "MaxLength Property", nullptr),
-    CY_EDIT_ROW(autoselect, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState, "AutoSelect Property", nullptr),
-    CY_EDIT_ROW(autoskip, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState, "AutoSkip Property", nullptr),
-    CY_EDIT_ROW(usecontextmenu, kToolFlag2000, kCodeBoolean, "", "true", kCategoryBehaviour,
-                "UseContextMenu Property", nullptr),
-    CY_EDIT_ROW(updatebindingvalue, kToolFlag2000, kCodeKeyword, "Enum", "default", kCategoryBehaviour,
-                "UseUpdatingDatset Property", &g_Enum_UpdateBindingValue),
-    CY_EDIT_ROW(acceptstab, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "false", kCategoryState,
-                "AcceptsTab Property", nullptr),
-    CY_EDIT_ROW(acceptsenter, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "false", kCategoryState,
-                "AcceptsEnter Property", nullptr),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
-        "focusborder", kStyleRow | kToolFlag80, kCodeLineType, "LineType", "", kCategoryStyle, "FocusBorder Property",
-        0),
-    CY_EDIT_STYLE_ROW(caretcolor, "Color", "#00000080", "Caret Color Property", nullptr),
-    CY_EDIT_STYLE_ROW(selectcolor, "Color", "", "Select Color Property", nullptr),
-    CY_EDIT_STYLE_ROW(selectbackground, "Color", "", "Select Background Property", nullptr),
-    CY_EDIT_STYLE_ROW(compositecolor, "Color", "#ffffff80", "Composite Color Property", nullptr),
-    CY_EDIT_STYLE_ROW(tabindentsize, "Scalar", "4", "Tab Indent Size Property", &g_Unit_CharSize),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, useime, kToolFlag2000, kCodeKeyword, "Enum", "global", kCategoryBehaviour,
+                    "UseIME Property", 1, &g_Enum_UseImeType),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, imemode, kToolFlag2000, kCodeKeyword, "Enum", "none", kCategoryBehaviour,
+                    "IMEMode Property", 1, &g_Enum_ImeModeType),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, password, 0, kCodeBoolean, "", "false", kCategoryBehaviour, "PassWord Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, inputmode, kToolFlag2000, kCodeKeyword, "Enum", "normal", kCategoryBehaviour,
+                    "InputMode Property", 1, &g_Enum_InputModeType),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, inputfilter, 0x1, kCodeKeywordSet, "EnumMulti", "none", kCategoryBehaviour,
+                    "InputFilter Property", 1, &g_Enum_InputFilterType),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, inputtype, 0x1, kCodeKeywordSet, "EnumMulti", "normal", kCategoryBehaviour,
+                    "InputType Property", 1, &g_Enum_InputType),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, useinputpanel, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
+                    "Software-based Input Panel Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, displaynulltext, 0, kCodeText, "", "", kCategoryText, "DisplayNullText Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, readonly, kToolFlag2000, kCodeBoolean, "", "false", kCategoryBehaviour,
+                    "ReadOnly Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, lengthunit, kToolFlag2000, kCodeKeyword, "Enum", "utf16", kCategoryBehaviour,
+                    "LengthUnit Property", 1, &g_Enum_LengthUnit),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, maxlength, 0, kCodeInteger, "", "0", kCategoryBehaviour, "MaxLength Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, autoselect, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState,
+                    "AutoSelect Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, autoskip, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState,
+                    "AutoSkip Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, usecontextmenu, kToolFlag2000, kCodeBoolean, "", "true", kCategoryBehaviour,
+                    "UseContextMenu Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, updatebindingvalue, kToolFlag2000, kCodeKeyword, "Enum", "default",
+                    kCategoryBehaviour, "UseUpdatingDatset Property", 1, &g_Enum_UpdateBindingValue),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, acceptstab, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "false", kCategoryState,
+                    "AcceptsTab Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, acceptsenter, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "false", kCategoryState,
+                    "AcceptsEnter Property", 1, nullptr),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", kStyleRow | kToolFlag80,
+                                                                        kCodeLineType, "LineType", "", kCategoryStyle,
+                                                                        "FocusBorder Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Edit, caretcolor, kCodeColor, "Color", "#00000080", "Caret Color Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Edit, selectcolor, kCodeColor, "Color", "", "Select Color Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Edit, selectbackground, kCodeColor, "Color", "", "Select Background Property",
+                    1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Edit, compositecolor, kCodeColor, "Color", "#ffffff80",
+                    "Composite Color Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Edit, tabindentsize, 0, "Scalar", "4", "Tab Indent Size Property", 1,
+                    &g_Unit_CharSize),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
     EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
@@ -109,24 +107,20 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Edit>::properties[44] = {
     EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_Edit::oneditclick, "oneditclick">("oneditclick( obj:Object, e:lumetra.EditClickEventInfo )"),
-    FlaggedEventRow<&Cy_Edit::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )"),
-    FlaggedEventRow<&Cy_Edit::oncharend, "oncharend">("oncharend( obj:Object, e:lumetra.EventInfo )"),
+    EventRow<&Cy_Edit::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )", 1,
+                                                   kToolFlag80),
+    EventRow<&Cy_Edit::oncharend, "oncharend">("oncharend( obj:Object, e:lumetra.EventInfo )", 1, kToolFlag80),
     EventRow<&Cy_Edit::onchar, "onchar">("onchar( obj:Object, e:lumetra.CharEventInfo )"),
     EventRow<&Cy_Edit::canchange, "canchange">("canchange( obj:Object, e:lumetra.ChangeEventInfo )"),
     EventRow<&Cy_Edit::cancharchange, "cancharchange">("cancharchange( obj:Object, e:lumetra.CanCharEventInfo )"),
     EventRow<&Cy_Edit::ontextchange, "ontextchange">("ontextchange( obj:Object, e:lumetra.TextChangeEventInfo )"),
-    EventRow<&Cy_Edit::ontextchanged, "ontextchanged">(
-        "ontextchanged( obj:Object, e:lumetra.TextChangedEventInfo )"),
+    EventRow<&Cy_Edit::ontextchanged, "ontextchanged">("ontextchanged( obj:Object, e:lumetra.TextChangedEventInfo )"),
     // The description names a change info; the info fired is a select
     // info (begin, end, caret, value), as the edit context fires it.
     EventRow<&Cy_Edit::onchanged, "onchanged">("onchanged(obj:Object,e:lumetra.ChangeEventInfo)"),
-    EventRow<&Cy_Edit::oneditdblclick, "oneditdblclick">(
-        "oneditdblclick( obj:Object, e:lumetra.EditClickEventInfo )"),
+    EventRow<&Cy_Edit::oneditdblclick, "oneditdblclick">("oneditdblclick( obj:Object, e:lumetra.EditClickEventInfo )"),
     EventRow<&Cy_Component::oncontextmenu, "oncontextmenu">("oncontextmenu(obj:Object,e:lumetra.ContextEventInfo)"),
 };
-
-#undef CY_EDIT_STYLE_ROW
-#undef CY_EDIT_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Edit>::methods[10] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 0, 1, 0),
@@ -142,20 +136,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Edit>::methods[10] = {
 };
 
 // Sorted by name in place on first use; the empty row ends each table.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Edit>::status[4] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Edit>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Edit>::pseudo[5] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "readonly"}, 0, 20, 1, "readonly"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Edit>::pseudo[5] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE_READONLY};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Edit, Cy_Component, Cy_ScriptTable<Cy_Edit>::properties,
                          Cy_ScriptTable<Cy_Edit>::methods)

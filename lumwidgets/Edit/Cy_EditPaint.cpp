@@ -16,6 +16,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
 #include "lumbase/text/Cy_CodePage.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-constexpr int kRoleStaticText = 41;
-constexpr int kRoleEditableText = 42;
-constexpr int kRoleComboBox = 46;
 constexpr int kStateReadonly = 0x40;
 constexpr int kStateProtected = 0x20000000;
 
@@ -124,7 +122,7 @@ int Cy_Edit::GetAccessibleRole(int)
 {
     if (RequestOperationChildCtrl(this, 2))
         return kRoleComboBox;
-    return !m_keyNavigation && !RequestOperationChildCtrl(this, 1) ? kRoleEditableText : kRoleStaticText;
+    return !m_keyNavigation && !RequestOperationChildCtrl(this, 1) ? kRoleText : kRoleStaticText;
 }
 
 int Cy_Edit::GetAccessibleState(int child)

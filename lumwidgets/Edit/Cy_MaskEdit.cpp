@@ -14,6 +14,7 @@
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <cmath>
 #include <string>
@@ -28,16 +29,6 @@ constexpr uint32_t kToolFlag2000 = 0x2000;
 constexpr uint32_t kToolFlag80 = 0x80;
 constexpr int32_t kCodeInteger = 0, kCodeText = 1, kCodeBoolean = 2, kCodeColor = 9, kCodeKeyword = 21,
                   kCodeLineType = 100;
-constexpr int kRoleStaticText = 41;
-constexpr int kRoleEditableText = 42;
-
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO FlaggedEventRow(const char* signature)
-{
-    _MAP_OBJPROP_INFO row = EventRow<Slot, Name>(signature);
-    row.info.flags |= kToolFlag80;
-    return row;
-}
 
 // A keyword's value from a text; a name the table does not know gives
 // fallback.
@@ -55,17 +46,8 @@ Cy_XString TextOrNull(const Cy_Variant& value)
 
 }  // namespace
 
-// The rows whose accessors are this class's own, and those it takes from
-// the single-line edit as they are.
-#define CY_MASK_ROW(name, flags, code, editor, defaultText, category, help, values)                               \
-    Row<&Cy_MaskEdit::get_##name, &Cy_MaskEdit::set_##name>(#name, flags, code, editor, defaultText, category,    \
-                                                            help, 1, values)
-#define CY_SHARED_ROW(name, flags, code, editor, defaultText, category, help, values)                            \
-    Row<&Cy_Edit::get_##name, &Cy_Edit::set_##name>(#name, flags, code, editor, defaultText, category, help, 1, \
-                                                    values)
-#define CY_COLOR_ROW(name, defaultText, help) \
-    CY_SHARED_ROW(name, kStyleRow, kCodeColor, "Color", defaultText, kCategoryStyle, help, nullptr)
-
+// Its rows reach accessors of its own and, for what it takes from the
+// single-line edit as it is, the edit's.
 template <>
 struct Cy_ScriptTable<Cy_MaskEdit> {
     static const _MAP_OBJPROP_INFO properties[41];
@@ -75,45 +57,53 @@ struct Cy_ScriptTable<Cy_MaskEdit> {
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_MaskEdit>::properties[41] = {
     Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, kCodeInteger, "", "-9999",
                                                                   kCategoryState, "TabOrder Property", 1),
-    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, kCodeBoolean, "", "true",
-                                                                kCategoryState, "TabStop Property", 1),
-    Row<&Cy_MaskEdit::get_value, &Cy_Edit::set_value>("value", 0, kCodeText, "", "", kCategoryText,
-                                                      "Value Property", 1),
+    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, kCodeBoolean, "", "true", kCategoryState,
+                                                                "TabStop Property", 1),
+    Row<&Cy_MaskEdit::get_value, &Cy_Edit::set_value>("value", 0, kCodeText, "", "", kCategoryText, "Value Property",
+                                                      1),
     Row<&Cy_Edit::get_text>("text", 0x40, kCodeText, "", "", kCategoryText, "Text Property", 1),
-    CY_SHARED_ROW(displaynulltext, 0, kCodeText, "", "", kCategoryText, "DisplayNullText Property", nullptr),
-    CY_SHARED_ROW(readonly, kToolFlag2000, kCodeBoolean, "", "false", kCategoryBehaviour, "ReadOnly Property",
-                  nullptr),
-    CY_MASK_ROW(type, kToolFlag2000, kCodeKeyword, "Enum", "number", kCategoryState, "Type Property",
-                &g_Enum_MaskEditType),
-    CY_MASK_ROW(mask, 0, kCodeText, "", "", kCategoryState, "Mask Property", nullptr),
-    CY_MASK_ROW(maskchar, 0, kCodeText, "", "_", kCategoryState, "MaskChar Property", nullptr),
-    CY_MASK_ROW(clipmode, kToolFlag2000, kCodeKeyword, "Enum", "includespace", kCategoryState, "ClipMode Property",
-                &g_Enum_ClipModeType),
-    CY_MASK_ROW(trimtype, kToolFlag2000, kCodeKeyword, "Enum", "none", kCategoryState, "TrimType Property",
-                &g_Enum_TrimType),
-    CY_SHARED_ROW(autoselect, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState, "AutoSelect Property",
-                  nullptr),
-    CY_SHARED_ROW(autoskip, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState, "AutoSkip Property", nullptr),
-    CY_SHARED_ROW(usecontextmenu, kToolFlag2000, kCodeBoolean, "", "true", kCategoryBehaviour,
-                  "UseContextMenu Property", nullptr),
-    CY_SHARED_ROW(updatebindingvalue, kToolFlag2000, kCodeKeyword, "Enum", "default", kCategoryBehaviour,
-                  "UseUpdatingDatset Property", &g_Enum_UpdateBindingValue),
-    CY_MASK_ROW(limitbymask, kToolFlag2000, kCodeKeyword, "Enum", "decimal", kCategoryBehaviour,
-                "Limit By Mask Property", &g_Enum_LimitByMask),
-    CY_SHARED_ROW(acceptstab, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "false", kCategoryState,
-                  "AcceptsTab Property", nullptr),
-    CY_SHARED_ROW(acceptsenter, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "false", kCategoryState,
-                  "AcceptsEnter Property", nullptr),
-    CY_MASK_ROW(locale, 0x100, kCodeKeyword, "Enum", "", kCategoryBehaviour, "Locale Property", &g_Enum_LocaleCode),
-    CY_SHARED_ROW(useinputpanel, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
-                  "Software-based Input Panel Property", nullptr),
-    CY_COLOR_ROW(caretcolor, "#00000080", "CaretColor Property"),
-    CY_COLOR_ROW(selectcolor, "", "SelectColor Property"),
-    CY_COLOR_ROW(selectbackground, "#00000080", "SelectBackground Property"),
-    CY_COLOR_ROW(compositecolor, "#ffffff80", "CompositeColor Property"),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
-        "focusborder", kStyleRow | kToolFlag80, kCodeLineType, "LineType", "", kCategoryStyle, "FocusBorder Property",
-        0),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, displaynulltext, 0, kCodeText, "", "", kCategoryText, "DisplayNullText Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, readonly, kToolFlag2000, kCodeBoolean, "", "false", kCategoryBehaviour,
+                    "ReadOnly Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_MaskEdit, type, kToolFlag2000, kCodeKeyword, "Enum", "number", kCategoryState,
+                    "Type Property", 1, &g_Enum_MaskEditType),
+    CY_ACCESSOR_ROW(Row, Cy_MaskEdit, mask, 0, kCodeText, "", "", kCategoryState, "Mask Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_MaskEdit, maskchar, 0, kCodeText, "", "_", kCategoryState, "MaskChar Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_MaskEdit, clipmode, kToolFlag2000, kCodeKeyword, "Enum", "includespace", kCategoryState,
+                    "ClipMode Property", 1, &g_Enum_ClipModeType),
+    CY_ACCESSOR_ROW(Row, Cy_MaskEdit, trimtype, kToolFlag2000, kCodeKeyword, "Enum", "none", kCategoryState,
+                    "TrimType Property", 1, &g_Enum_TrimType),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, autoselect, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState,
+                    "AutoSelect Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, autoskip, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState,
+                    "AutoSkip Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, usecontextmenu, kToolFlag2000, kCodeBoolean, "", "true", kCategoryBehaviour,
+                    "UseContextMenu Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, updatebindingvalue, kToolFlag2000, kCodeKeyword, "Enum", "default",
+                    kCategoryBehaviour, "UseUpdatingDatset Property", 1, &g_Enum_UpdateBindingValue),
+    CY_ACCESSOR_ROW(Row, Cy_MaskEdit, limitbymask, kToolFlag2000, kCodeKeyword, "Enum", "decimal", kCategoryBehaviour,
+                    "Limit By Mask Property", 1, &g_Enum_LimitByMask),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, acceptstab, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "false", kCategoryState,
+                    "AcceptsTab Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, acceptsenter, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "false", kCategoryState,
+                    "AcceptsEnter Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_MaskEdit, locale, 0x100, kCodeKeyword, "Enum", "", kCategoryBehaviour, "Locale Property",
+                    1, &g_Enum_LocaleCode),
+    CY_ACCESSOR_ROW(Row, Cy_Edit, useinputpanel, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
+                    "Software-based Input Panel Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Edit, caretcolor, kCodeColor, "Color", "#00000080", "CaretColor Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Edit, selectcolor, kCodeColor, "Color", "", "SelectColor Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Edit, selectbackground, kCodeColor, "Color", "#00000080",
+                    "SelectBackground Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Edit, compositecolor, kCodeColor, "Color", "#ffffff80",
+                    "CompositeColor Property", 1, nullptr),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", kStyleRow | kToolFlag80,
+                                                                        kCodeLineType, "LineType", "", kCategoryStyle,
+                                                                        "FocusBorder Property", 0),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
     EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
@@ -121,24 +111,19 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_MaskEdit>::properties[41] = {
     EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_Edit::oneditclick, "oneditclick">("oneditclick( obj:Object, e:lumetra.EditClickEventInfo )"),
-    FlaggedEventRow<&Cy_Edit::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )"),
+    EventRow<&Cy_Edit::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )", 1,
+                                                   kToolFlag80),
     EventRow<&Cy_Edit::onchar, "onchar">("onchar( obj:Object, e:lumetra.CharEventInfo )"),
     EventRow<&Cy_Edit::canchange, "canchange">("canchange( obj:Object, e:lumetra.ChangeEventInfo )"),
     EventRow<&Cy_Edit::cancharchange, "cancharchange">("cancharchange( obj:Object, e:lumetra.CanCharEventInfo )"),
     EventRow<&Cy_Edit::ontextchange, "ontextchange">("ontextchange( obj:Object, e:lumetra.TextChangeEventInfo )"),
-    EventRow<&Cy_Edit::ontextchanged, "ontextchanged">(
-        "ontextchanged( obj:Object, e:lumetra.TextChangedEventInfo )"),
+    EventRow<&Cy_Edit::ontextchanged, "ontextchanged">("ontextchanged( obj:Object, e:lumetra.TextChangedEventInfo )"),
     // The description names a change info; the info fired is a select
     // info (begin, end, caret, value), as the edit context fires it.
     EventRow<&Cy_Edit::onchanged, "onchanged">("onchanged(obj:Object,e:lumetra.ChangeEventInfo)"),
-    EventRow<&Cy_Edit::oneditdblclick, "oneditdblclick">(
-        "oneditdblclick( obj:Object, e:lumetra.EditClickEventInfo )"),
+    EventRow<&Cy_Edit::oneditdblclick, "oneditdblclick">("oneditdblclick( obj:Object, e:lumetra.EditClickEventInfo )"),
     EventRow<&Cy_Component::oncontextmenu, "oncontextmenu">("oncontextmenu(obj:Object,e:lumetra.ContextEventInfo)"),
 };
-
-#undef CY_COLOR_ROW
-#undef CY_SHARED_ROW
-#undef CY_MASK_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_MaskEdit>::methods[9] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 0, 1, 0x0),
@@ -269,7 +254,7 @@ int Cy_MaskEdit::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 int Cy_MaskEdit::GetAccessibleRole(int)
 {
-    return !m_keyNavigation && !RequestOperationChildCtrl(this, 1) ? kRoleEditableText : kRoleStaticText;
+    return !m_keyNavigation && !RequestOperationChildCtrl(this, 1) ? kRoleText : kRoleStaticText;
 }
 
 // --- the value ---------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <algorithm>
@@ -47,12 +48,6 @@ enum StyleSlot { ButtonAlign, ButtonSize, EditCaretColor };
 
 }  // namespace
 
-#define CY_SPIN_ROW(name, flags, code, editor, defaultText, category, help, values)                           \
-    Row<&Cy_Spin::get_##name, &Cy_Spin::set_##name>(#name, flags, code, editor, defaultText, category, help, 1, \
-                                                    values)
-#define CY_SPIN_OBJECT_ROW(name, help) \
-    Row<&Cy_Spin::get_##name>(#name, 0x4020, kCodeObject, "", "", kCategoryObject, help, 1)
-
 template <>
 struct Cy_ScriptTable<Cy_Spin> {
     static const _MAP_OBJPROP_INFO properties[41];
@@ -64,42 +59,48 @@ struct Cy_ScriptTable<Cy_Spin> {
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Spin>::properties[41] = {
     Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, kCodeInteger, "", "-9999",
                                                                   kCategoryState, "TabOrder Property", 1),
-    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, kCodeBoolean, "", "true",
-                                                                kCategoryState, "TabStop Property", 1),
-    CY_SPIN_ROW(value, 0, kCodeNumber, "", "", kCategoryText, "Value Property", nullptr),
+    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, kCodeBoolean, "", "true", kCategoryState,
+                                                                "TabStop Property", 1),
+    CY_ACCESSOR_ROW(Row, Cy_Spin, value, 0, kCodeNumber, "", "", kCategoryText, "Value Property", 1, nullptr),
     Row<&Cy_Spin::get_text>("text", 0x40, kCodeText, "", "", kCategoryText, "Text Property", 1),
-    CY_SPIN_ROW(type, 0, kCodeKeyword, "Enum", "normal", kCategoryBehaviour, "Type Property", &g_spinType),
-    CY_SPIN_ROW(readonly, 0, kCodeBoolean, "", "false", kCategoryBehaviour, "Readonly Property", nullptr),
-    CY_SPIN_ROW(usecontextmenu, 0, kCodeBoolean, "", "true", kCategoryBehaviour, "UseContextMenu Property",
-                nullptr),
-    CY_SPIN_ROW(inputpanel, 0x80, kCodeBoolean, "", "true", kCategoryBehaviour, "InputPanel Property", nullptr),
-    CY_SPIN_ROW(displaynulltext, 0, kCodeText, "", "", kCategoryText, "DisplayNullText Property", nullptr),
-    CY_SPIN_ROW(useinputpanel, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
-                "Software-based Input Panel Property", nullptr),
-    Row<&Cy_Component::get_dropformat, &Cy_Spin::set_dropformat>("dropformat", 0x1, kCodeKeywordSet,
-                                                                      "EnumMulti", "", kCategoryState,
-                                                                      "DropFormat Property", 1,
-                                                                      &g_Enum_DropFormatType),
-    CY_SPIN_ROW(increment, 0, kCodeNumber, "", "1", kCategoryState, "Increment Property", nullptr),
-    CY_SPIN_ROW(max, 0, kCodeNumber, "", "10000", kCategoryState, "Max Property", nullptr),
-    CY_SPIN_ROW(min, 0, kCodeNumber, "", "0", kCategoryState, "Min Property", nullptr),
-    CY_SPIN_ROW(displaycomma, 0, kCodeBoolean, "", "false", kCategoryText, "DisplayComma Property", nullptr),
-    CY_SPIN_ROW(circulation, 0, kCodeBoolean, "", "false", kCategoryState, "Circulation Property", nullptr),
-    CY_SPIN_ROW(buttonalign, kStyleRow, kCodeKeyword, "Enum", "right", kCategoryStyle, "ButtonAlign Property",
-                &g_spinButtonAlign),
-    CY_SPIN_ROW(buttonsize, kStyleRow, kCodeInteger, "Scalar", "-1", kCategoryStyle, "buttonsize Property",
-                nullptr),
-    CY_SPIN_ROW(locale, 0x100, kCodeKeyword, "Enum", "", kCategoryBehaviour, "Locale Property", &g_Enum_LocaleCode),
-    CY_SPIN_ROW(editcaretcolor, kStyleRow, kCodeColor, "Color", "#00000080", kCategoryStyle,
-                "Edit Caret Color Property", nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Spin, type, 0, kCodeKeyword, "Enum", "normal", kCategoryBehaviour, "Type Property", 1,
+                    &g_spinType),
+    CY_ACCESSOR_ROW(Row, Cy_Spin, readonly, 0, kCodeBoolean, "", "false", kCategoryBehaviour, "Readonly Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Spin, usecontextmenu, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
+                    "UseContextMenu Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Spin, inputpanel, 0x80, kCodeBoolean, "", "true", kCategoryBehaviour,
+                    "InputPanel Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Spin, displaynulltext, 0, kCodeText, "", "", kCategoryText, "DisplayNullText Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Spin, useinputpanel, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
+                    "Software-based Input Panel Property", 1, nullptr),
+    Row<&Cy_Component::get_dropformat, &Cy_Spin::set_dropformat>("dropformat", 0x1, kCodeKeywordSet, "EnumMulti", "",
+                                                                 kCategoryState, "DropFormat Property", 1,
+                                                                 &g_Enum_DropFormatType),
+    CY_ACCESSOR_ROW(Row, Cy_Spin, increment, 0, kCodeNumber, "", "1", kCategoryState, "Increment Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Spin, max, 0, kCodeNumber, "", "10000", kCategoryState, "Max Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Spin, min, 0, kCodeNumber, "", "0", kCategoryState, "Min Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Spin, displaycomma, 0, kCodeBoolean, "", "false", kCategoryText, "DisplayComma Property",
+                    1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Spin, circulation, 0, kCodeBoolean, "", "false", kCategoryState, "Circulation Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Spin, buttonalign, kCodeKeyword, "Enum", "right", "ButtonAlign Property", 1,
+                    &g_spinButtonAlign),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Spin, buttonsize, kCodeInteger, "Scalar", "-1", "buttonsize Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_Spin, locale, 0x100, kCodeKeyword, "Enum", "", kCategoryBehaviour, "Locale Property", 1,
+                    &g_Enum_LocaleCode),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_Spin, editcaretcolor, kCodeColor, "Color", "#00000080",
+                    "Edit Caret Color Property", 1, nullptr),
     EventRow<&Cy_Spin::oneditclick, "oneditclick">("oneditclick(obj:Object,e:lumetra.EditClickEventInfo)"),
     EventRow<&Cy_Spin::onchanged, "onchanged">("onchanged(obj:Object,e:lumetra.ChangeEventInfo)"),
     EventRow<&Cy_Spin::canchange, "canchange">("canchange(obj:Object,e:lumetra.ChangeEventInfo)"),
     EventRow<&Cy_Spin::onchar, "onchar">("onchar(obj:Object,e:lumetra.CharEventInfo)"),
     EventRow<&Cy_Spin::cancharchange, "cancharchange">("cancharchange(obj:Object,e:lumetra.CanCharEventInfo)"),
     EventRow<&Cy_Spin::ontextchange, "ontextchange">("ontextchange(obj:Object,e:lumetra.TextChangeEventInfo)"),
-    EventRow<&Cy_Spin::ontextchanged, "ontextchanged">(
-        "ontextchanged(obj:Object,e:lumetra.TextChangedEventInfo)"),
+    EventRow<&Cy_Spin::ontextchanged, "ontextchanged">("ontextchanged(obj:Object,e:lumetra.TextChangedEventInfo)"),
     EventRow<&Cy_Spin::onspin, "onspin">("onspin(obj:Object,e:lumetra.SpinEventInfo)"),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
@@ -110,14 +111,14 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Spin>::properties[41] = {
     EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
     EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
-    CY_SPIN_OBJECT_ROW(spinupbutton, "Spin Up Button Property"),
-    CY_SPIN_OBJECT_ROW(spindownbutton, "Spin Down Button Property"),
-    CY_SPIN_OBJECT_ROW(spinedit, "Spin Edit Button Property"),
+    CY_GETTER_ROW(Row, Cy_Spin, spinupbutton, 0x4020, kCodeObject, "", "", kCategoryObject, "Spin Up Button Property",
+                  1),
+    CY_GETTER_ROW(Row, Cy_Spin, spindownbutton, 0x4020, kCodeObject, "", "", kCategoryObject,
+                  "Spin Down Button Property", 1),
+    CY_GETTER_ROW(Row, Cy_Spin, spinedit, 0x4020, kCodeObject, "", "", kCategoryObject, "Spin Edit Button Property",
+                  1),
     EventRow<&Cy_Component::oncontextmenu, "oncontextmenu">("oncontextmenu(obj:Object,e:lumetra.ContextEventInfo)"),
 };
-
-#undef CY_SPIN_OBJECT_ROW
-#undef CY_SPIN_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Spin>::methods[8] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 1, 0, 1, 0x0),
@@ -131,21 +132,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Spin>::methods[8] = {
 };
 
 // Sorted by name in place on first use; the empty row ends each table.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Spin>::status[4] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Spin>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Spin>::pseudo[6] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "readonly"}, 0, 20, 1, "readonly"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Spin>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_PUSH_DISABLE_READONLY};
 
 using Cy_SpinMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Spin, Cy_SpinMapBases, Cy_ScriptTable<Cy_Spin>::properties,

@@ -35,6 +35,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,6 @@ using namespace cy_widget_events;
 constexpr int kKeyUp = 0x26, kKeyDown = 0x28;
 constexpr int kButtonCanvasFlags = 0x2000, kEditCanvasFlags = 0x2004;
 constexpr uint32_t kEventFocus = 0x8005, kEventStateChange = 0x800A, kEventValueChange = 0x800E;
-constexpr int kRoleStaticText = 41, kRoleEditableText = 42, kRolePushButton = 43, kRoleSpinButton = 52;
 
 enum : int {
     kPseudoNormal = 1,
@@ -840,7 +840,7 @@ int Cy_Spin::GetAccessibleRole(int child)
     if (child == 1 || child == 2)
         return kRolePushButton;
     if (child == 3)
-        return m_type == kTypeNormal ? kRoleEditableText : kRoleStaticText;
+        return m_type == kTypeNormal ? kRoleText : kRoleStaticText;
     return kRoleSpinButton;
 }
 

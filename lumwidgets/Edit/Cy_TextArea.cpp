@@ -22,6 +22,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <cstring>
@@ -42,22 +43,7 @@ constexpr int32_t kNotReadonly = 131;
 constexpr int32_t kBadArgumentCount = static_cast<int32_t>(0x8500012b);
 constexpr int32_t kBadArgument = 0x5000003;
 
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO FlaggedEventRow(const char* signature)
-{
-    _MAP_OBJPROP_INFO row = EventRow<Slot, Name>(signature);
-    row.info.flags |= kToolFlag80;
-    return row;
-}
-
 }  // namespace
-
-#define CY_TEXTAREA_ROW(name, flags, code, editor, defaultText, category, help, values)                         \
-    Row<&Cy_TextArea::get_##name, &Cy_TextArea::set_##name>(#name, flags, code, editor, defaultText, category, \
-                                                            help, 1, values)
-#define CY_TEXTAREA_STYLE_ROW(name, editor, defaultText, help, values)                                         \
-    CY_TEXTAREA_ROW(name, kStyleRow, editor[0] == 'C' ? kCodeColor : 0, editor, defaultText, kCategoryStyle, help, \
-                    values)
 
 template <>
 struct Cy_ScriptTable<Cy_TextArea> {
@@ -70,73 +56,78 @@ struct Cy_ScriptTable<Cy_TextArea> {
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TextArea>::properties[50] = {
     Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, kCodeInteger, "", "-9999",
                                                                   kCategoryState, "TabOrder Property", 1),
-    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, kCodeBoolean, "", "true",
-                                                                kCategoryState, "TabStop Property", 1),
-    CY_TEXTAREA_ROW(value, 0, kCodeValue, "", "", kCategoryText, "Value Property", nullptr),
+    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, kCodeBoolean, "", "true", kCategoryState,
+                                                                "TabStop Property", 1),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, value, 0, kCodeValue, "", "", kCategoryText, "Value Property", 1, nullptr),
     Row<&Cy_TextArea::get_text>("text", 0x40, kCodeText, "", "", kCategoryText, "Text Property", 1),
-    CY_TEXTAREA_ROW(scrollbars, 0, kCodeKeyword, "Enum", "autoboth", kCategoryText, "Scrollbars Property",
-                    &g_Enum_ScrollType),
-    CY_TEXTAREA_ROW(useime, kToolFlag2000, kCodeKeyword, "Enum", "global", kCategoryBehaviour, "UseIME Property",
-                    &g_Enum_UseImeType),
-    CY_TEXTAREA_ROW(imemode, kToolFlag2000, kCodeKeyword, "Enum", "none", kCategoryBehaviour, "IMEMode Property",
-                    &g_Enum_ImeModeType),
-    CY_TEXTAREA_ROW(wordwrap, kToolFlag2000, kCodeKeyword, "Enum", "none", kCategoryText, "WordWrap Property",
-                    &g_Enum_WordWrapType),
-    CY_TEXTAREA_ROW(inputmode, kToolFlag2000, kCodeKeyword, "Enum", "normal", kCategoryBehaviour,
-                    "InputMode Property", &g_Enum_InputModeType),
-    CY_TEXTAREA_ROW(inputfilter, 0x1, kCodeKeywordSet, "EnumMulti", "none", kCategoryBehaviour,
-                    "InputFilter Property", &g_Enum_InputFilterType),
-    CY_TEXTAREA_ROW(inputtype, 0x1, kCodeKeywordSet, "EnumMulti", "normal", kCategoryBehaviour,
-                    "InputType Property", &g_Enum_InputType),
-    CY_TEXTAREA_ROW(useinputpanel, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
-                    "Software-based Input Panel Property", nullptr),
-    CY_TEXTAREA_ROW(displaynulltext, 0, kCodeText, "", "", kCategoryText, "DisplayNullText Property", nullptr),
-    CY_TEXTAREA_ROW(readonly, kToolFlag2000, kCodeBoolean, "", "false", kCategoryBehaviour, "ReadOnly Property",
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, scrollbars, 0, kCodeKeyword, "Enum", "autoboth", kCategoryText,
+                    "Scrollbars Property", 1, &g_Enum_ScrollType),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, useime, kToolFlag2000, kCodeKeyword, "Enum", "global", kCategoryBehaviour,
+                    "UseIME Property", 1, &g_Enum_UseImeType),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, imemode, kToolFlag2000, kCodeKeyword, "Enum", "none", kCategoryBehaviour,
+                    "IMEMode Property", 1, &g_Enum_ImeModeType),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, wordwrap, kToolFlag2000, kCodeKeyword, "Enum", "none", kCategoryText,
+                    "WordWrap Property", 1, &g_Enum_WordWrapType),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, inputmode, kToolFlag2000, kCodeKeyword, "Enum", "normal", kCategoryBehaviour,
+                    "InputMode Property", 1, &g_Enum_InputModeType),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, inputfilter, 0x1, kCodeKeywordSet, "EnumMulti", "none", kCategoryBehaviour,
+                    "InputFilter Property", 1, &g_Enum_InputFilterType),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, inputtype, 0x1, kCodeKeywordSet, "EnumMulti", "normal", kCategoryBehaviour,
+                    "InputType Property", 1, &g_Enum_InputType),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, useinputpanel, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
+                    "Software-based Input Panel Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, displaynulltext, 0, kCodeText, "", "", kCategoryText, "DisplayNullText Property",
+                    1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, readonly, kToolFlag2000, kCodeBoolean, "", "false", kCategoryBehaviour,
+                    "ReadOnly Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, lengthunit, kToolFlag2000, kCodeKeyword, "Enum", "utf16", kCategoryBehaviour,
+                    "LengthUnit Property", 1, &g_Enum_LengthUnit),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, maxlength, 0, kCodeInteger, "", "0", kCategoryBehaviour, "MaxLength Property", 1,
                     nullptr),
-    CY_TEXTAREA_ROW(lengthunit, kToolFlag2000, kCodeKeyword, "Enum", "utf16", kCategoryBehaviour,
-                    "LengthUnit Property", &g_Enum_LengthUnit),
-    CY_TEXTAREA_ROW(maxlength, 0, kCodeInteger, "", "0", kCategoryBehaviour, "MaxLength Property", nullptr),
-    CY_TEXTAREA_ROW(autoselect, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState, "AutoSelect Property",
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, autoselect, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState,
+                    "AutoSelect Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, autoskip, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState,
+                    "AutoSkip Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, acceptstab, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState,
+                    "AcceptsTab Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, acceptsenter, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "true",
+                    kCategoryState, "AcceptsEnter Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, usecontrolkey, kToolFlag2000, kCodeBoolean, "", "true", kCategoryState,
+                    "Use Control Key Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_TextArea, caretcolor, kCodeColor, "Color", "#00000080",
+                    "Caret Color Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_TextArea, selectcolor, kCodeColor, "Color", "", "Select Color Property", 1,
                     nullptr),
-    CY_TEXTAREA_ROW(autoskip, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState, "AutoSkip Property",
-                    nullptr),
-    CY_TEXTAREA_ROW(acceptstab, kToolFlag2000, kCodeBoolean, "", "false", kCategoryState, "AcceptsTab Property",
-                    nullptr),
-    CY_TEXTAREA_ROW(acceptsenter, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "true", kCategoryState,
-                    "AcceptsEnter Property", nullptr),
-    CY_TEXTAREA_ROW(usecontrolkey, kToolFlag2000, kCodeBoolean, "", "true", kCategoryState,
-                    "Use Control Key Property", nullptr),
-    CY_TEXTAREA_STYLE_ROW(caretcolor, "Color", "#00000080", "Caret Color Property", nullptr),
-    CY_TEXTAREA_STYLE_ROW(selectcolor, "Color", "", "Select Color Property", nullptr),
-    CY_TEXTAREA_STYLE_ROW(selectbackground, "Color", "#00000080", "Select Background Property", nullptr),
-    CY_TEXTAREA_STYLE_ROW(compositecolor, "Color", "#ffffff80", "Composite Color Property", nullptr),
-    CY_TEXTAREA_STYLE_ROW(tabindentsize, "Scalar", "4", "Tab Indent Size Property", &g_Unit_CharSize),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
-        "focusborder", kStyleRow | kToolFlag80, kCodeLineType, "LineType", "", kCategoryStyle, "FocusBorder Property",
-        0),
-    CY_TEXTAREA_STYLE_ROW(linespace, "Scalar", "0", "LineSpace Property", nullptr),
-    CY_TEXTAREA_ROW(usecontextmenu, kToolFlag2000, kCodeBoolean, "", "true", kCategoryBehaviour,
-                    "UseContextMenu Property", nullptr),
-    CY_TEXTAREA_ROW(updatebindingvalue, kToolFlag2000, kCodeKeyword, "Enum", "default", kCategoryBehaviour,
-                    "UseUpdatingDatset Property", &g_Enum_UpdateBindingValue),
-    CY_TEXTAREA_ROW(undotype, kToolFlag2000, kCodeKeyword, "Enum", "char", kCategoryBehaviour, "UndoType Property",
-                    &g_Enum_UndoType),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_TextArea, selectbackground, kCodeColor, "Color", "#00000080",
+                    "Select Background Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_TextArea, compositecolor, kCodeColor, "Color", "#ffffff80",
+                    "Composite Color Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_TextArea, tabindentsize, 0, "Scalar", "4", "Tab Indent Size Property", 1,
+                    &g_Unit_CharSize),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", kStyleRow | kToolFlag80,
+                                                                        kCodeLineType, "LineType", "", kCategoryStyle,
+                                                                        "FocusBorder Property", 0),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_TextArea, linespace, 0, "Scalar", "0", "LineSpace Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, usecontextmenu, kToolFlag2000, kCodeBoolean, "", "true", kCategoryBehaviour,
+                    "UseContextMenu Property", 1, nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, updatebindingvalue, kToolFlag2000, kCodeKeyword, "Enum", "default",
+                    kCategoryBehaviour, "UseUpdatingDatset Property", 1, &g_Enum_UpdateBindingValue),
+    CY_ACCESSOR_ROW(Row, Cy_TextArea, undotype, kToolFlag2000, kCodeKeyword, "Enum", "char", kCategoryBehaviour,
+                    "UndoType Property", 1, &g_Enum_UndoType),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
     EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
     EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
-    EventRow<&Cy_Component::onmousewheel, "onmousewheel">(
-        "onmousewheel(obj:Object,e:lumetra.MouseWheelEventInfo)"),
+    EventRow<&Cy_Component::onmousewheel, "onmousewheel">("onmousewheel(obj:Object,e:lumetra.MouseWheelEventInfo)"),
     EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
     EventRow<&Cy_TextArea::oneditclick, "oneditclick">("oneditclick( obj:Object, e:lumetra.EditClickEventInfo )"),
-    FlaggedEventRow<&Cy_TextArea::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )"),
+    EventRow<&Cy_TextArea::onenterdown, "onenterdown">("onenterdown( obj:Object, e:lumetra.KeyEventInfo )", 1,
+                                                       kToolFlag80),
     EventRow<&Cy_TextArea::onchar, "onchar">("onchar( obj:Object, e:lumetra.CharEventInfo )"),
     EventRow<&Cy_TextArea::canchange, "canchange">("canchange( obj:Object, e:lumetra.ChangeEventInfo )"),
-    EventRow<&Cy_TextArea::cancharchange, "cancharchange">(
-        "cancharchange( obj:Object, e:lumetra.CanCharEventInfo )"),
-    EventRow<&Cy_TextArea::ontextchange, "ontextchange">(
-        "ontextchange( obj:Object, e:lumetra.TextChangeEventInfo )"),
+    EventRow<&Cy_TextArea::cancharchange, "cancharchange">("cancharchange( obj:Object, e:lumetra.CanCharEventInfo )"),
+    EventRow<&Cy_TextArea::ontextchange, "ontextchange">("ontextchange( obj:Object, e:lumetra.TextChangeEventInfo )"),
     EventRow<&Cy_TextArea::ontextchanged, "ontextchanged">(
         "ontextchanged( obj:Object, e:lumetra.TextChangedEventInfo )"),
     // The description names a change info; the info fired is a select
@@ -148,9 +139,6 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TextArea>::properties[50] = {
     EventRow<&Cy_TextArea::onvscroll, "onvscroll">("onvscroll(obj:Object,e:lumetra.ScrollEventInfo)"),
     EventRow<&Cy_Component::oncontextmenu, "oncontextmenu">("oncontextmenu(obj:Object,e:lumetra.ContextEventInfo)"),
 };
-
-#undef CY_TEXTAREA_STYLE_ROW
-#undef CY_TEXTAREA_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TextArea>::methods[14] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 0, 1, 0x0),
@@ -170,20 +158,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TextArea>::methods[14] = {
 };
 
 // Sorted by name in place on first use; the empty row ends each table.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_TextArea>::status[4] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_TextArea>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_TextArea>::pseudo[5] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "readonly"}, 0, 20, 1, "readonly"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_TextArea>::pseudo[5] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE_READONLY};
 
 using Cy_TextAreaMapBases = CyMapBases<Cy_ContainerNcComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_TextArea, Cy_TextAreaMapBases, Cy_ScriptTable<Cy_TextArea>::properties,

@@ -22,6 +22,7 @@
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <algorithm>
 #include <string>
@@ -29,8 +30,6 @@
 
 namespace {
 
-constexpr int kRoleStaticText = 41;
-constexpr int kRoleEditableText = 42;
 constexpr int kStateReadonly = 0x40;
 
 std::string Std(const Cy_XString& text)
@@ -204,7 +203,7 @@ void Cy_TextArea::SetEditScrollInfo(int vertical, const Cy_ScrollEventInfo& stat
 
 int Cy_TextArea::GetAccessibleRole(int)
 {
-    return m_keyNavigation ? kRoleStaticText : kRoleEditableText;
+    return m_keyNavigation ? kRoleStaticText : kRoleText;
 }
 
 int Cy_TextArea::GetAccessibleState(int child)

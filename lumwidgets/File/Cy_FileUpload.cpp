@@ -18,6 +18,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 
 #include <algorithm>
 #include <iterator>
@@ -246,19 +247,9 @@ struct Cy_ScriptTable<Cy_FileUpload> {
     static _MAP_OBJPSEUDO_INFO pseudo[4];
 };
 
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_FileUpload>::status[4] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_FileUpload>::status[4] = {CY_STATUS_ROWS_FOCUS_MOUSE_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_FileUpload>::pseudo[4] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_FileUpload>::pseudo[4] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_DISABLE};
 
 // Properties from Cy_ContainerNcComponent, methods from Cy_Component.
 using Cy_FileUploadMapBases = CyMapBases<Cy_ContainerNcComponent, Cy_Component>;

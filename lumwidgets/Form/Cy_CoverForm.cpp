@@ -11,6 +11,7 @@
 #include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "platform/window/WinUser.h"
 
 #include <span>
@@ -40,21 +41,15 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_CoverForm>::methods[1] = {
 };
 
 // Sorted by name in place on first use; the empty row ends each table.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_CoverForm>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 0x157c4, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_CoverForm>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_CoverForm>::pseudo[6] = {
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "pushed"}, 0, 15, 1, "pushed"},
-    {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
+    cy_pseudo_rows::kMouseOver,
+    cy_pseudo_rows::kPushed,
+    cy_pseudo_rows::kSelected,
+    cy_pseudo_rows::kDisabled,
     {{CY_MAP_PSEUDO, "nested"}, 0, 18, 1, "nested"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kEnd,
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_CoverForm, Cy_FormBase, std::span<const _MAP_OBJPROP_INFO>(),

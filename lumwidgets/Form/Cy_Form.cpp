@@ -26,6 +26,7 @@
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumdata/Cy_Dataset.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Form, Cy_FormBase, 0, 1)
@@ -170,19 +171,13 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Form>::methods[3] = {
 };
 
 // Sorted by name in place on first use; the empty row ends each table.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Form>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 0x157c4, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Form>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Form>::pseudo[4] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focus"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disable"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kFocusVerb,
+    cy_pseudo_rows::kMouseOver,
+    cy_pseudo_rows::kDisableVerb,
+    cy_pseudo_rows::kEnd,
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Form, Cy_FormBase, Cy_ScriptTable<Cy_Form>::properties,

@@ -24,6 +24,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <algorithm>
@@ -87,16 +88,10 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_StatusbarForm>::methods[4] = {
 };
 
 // Sorted by name in place on first use; the empty row ends each table.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_StatusbarForm>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 0x157c4, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_StatusbarForm>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_StatusbarForm>::pseudo[1] = {
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kEnd,
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_StatusbarForm, Cy_FormBase, Cy_ScriptTable<Cy_StatusbarForm>::properties,

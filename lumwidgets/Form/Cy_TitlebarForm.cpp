@@ -16,6 +16,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_TitlebarForm, Cy_FormBase, 0, 1)
 
@@ -80,19 +81,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TitlebarForm>::methods[3] = {
 };
 
 // Sorted by name in place on first use; the empty row ends each table.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_TitlebarForm>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 0x157c4, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_TitlebarForm>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_TitlebarForm>::pseudo[3] = {
-    {{CY_MAP_PSEUDO, "disabled"}, 0, kPseudoDisabled, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "deactivate"}, 0, kPseudoDeactivate, 1, "deactivate"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_TitlebarForm>::pseudo[3] = {CY_PSEUDO_ROWS_DISABLE_DEACTIVATE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_TitlebarForm, Cy_FormBase, Cy_ScriptTable<Cy_TitlebarForm>::properties,
                          Cy_ScriptTable<Cy_TitlebarForm>::methods)

@@ -20,6 +20,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 #include <algorithm>
@@ -122,15 +123,11 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ChildFrame>::methods[10] = {
 
 // Sorted by name in place on first use; the empty row ends each table.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ChildFrame>::status[2] = {
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kMouseOver,
+    cy_status_rows::kEnd,
 };
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChildFrame>::pseudo[3] = {
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "deactivate"}, 0, 19, 1, "deactivate"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ChildFrame>::pseudo[3] = {CY_PSEUDO_ROWS_DISABLE_DEACTIVATE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ChildFrame, Cy_FrameBase, Cy_ScriptTable<Cy_ChildFrame>::properties,
                          Cy_ScriptTable<Cy_ChildFrame>::methods)

@@ -11,6 +11,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "Frame/Cy_FrameSetLine_p.h"
 
 #include <algorithm>
@@ -196,11 +197,7 @@ int32_t Cy_FrameSet::LayoutInLine(int frameMode, bool vertical)
 
 namespace cy_frame_line {
 
-_MAP_OBJPSEUDO_INFO g_linePseudo[3] = {
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "deactivate"}, 0, 19, 1, "deactivate"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO g_linePseudo[3] = {CY_PSEUDO_ROWS_DISABLE_DEACTIVATE};
 
 Cy_FrameBase* SwappableAlong(Cy_FrameSet& set, Cy_FrameBase* frame, bool vertical)
 {

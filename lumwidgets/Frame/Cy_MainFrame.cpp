@@ -28,6 +28,7 @@
 #include "lumcore/PlatformLib/Window/Cy_WaitWnd.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 #include "platform/window/WinUser.h"
@@ -114,11 +115,7 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_MainFrame>::methods[9] = {
 };
 
 // Sorted by name in place on first use; the empty row ends the table.
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_MainFrame>::pseudo[3] = {
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "deactivate"}, 0, 19, 1, "deactivate"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_MainFrame>::pseudo[3] = {CY_PSEUDO_ROWS_DISABLE_DEACTIVATE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_MainFrame, Cy_FrameBase, Cy_ScriptTable<Cy_MainFrame>::properties,
                          Cy_ScriptTable<Cy_MainFrame>::methods)

@@ -20,6 +20,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 
 #include <strings.h>
 
@@ -75,8 +76,6 @@ void KeepCurrentOnAPage(Cy_TabBase& tab)
 
 }  // namespace
 
-#define CY_TABFRAME_ROW(name) CyImportedPropRow<&Cy_TabFrame::get_##name, &Cy_TabFrame::set_##name>(#name)
-
 template <>
 struct Cy_ScriptTable<Cy_TabFrame> {
     static const _MAP_OBJPROP_INFO properties[30];
@@ -86,28 +85,28 @@ struct Cy_ScriptTable<Cy_TabFrame> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TabFrame>::properties[30] = {
-    CY_TABFRAME_ROW(font),
-    CY_TABFRAME_ROW(color),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, font),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, color),
     CyImportedPropRow<&Cy_TabFrame::get_tabposition, &Cy_TabFrame::set_tabposition>("tabposition",
                                                                                     &g_Enum_TabPosition),
-    CY_TABFRAME_ROW(tabindex),
-    CY_TABFRAME_ROW(tabjustify),
-    CY_TABFRAME_ROW(showextrabutton),
-    CY_TABFRAME_ROW(multiline),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, tabindex),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, tabjustify),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, showextrabutton),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, multiline),
     CyImportedPropRow<&Cy_Component::get_zorder, &Cy_Component::set_zorder>("zorder"),
     CyImportedPropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
-    CY_TABFRAME_ROW(buttonbackground),
-    CY_TABFRAME_ROW(buttongradation),
-    CY_TABFRAME_ROW(buttonborder),
-    CY_TABFRAME_ROW(buttonbordertype),
-    CY_TABFRAME_ROW(buttonpadding),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, buttonbackground),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, buttongradation),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, buttonborder),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, buttonbordertype),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, buttonpadding),
     CyImportedPropRow<&Cy_TabFrame::get_buttonbackgroundimagemode, &Cy_TabFrame::set_buttonbackgroundimagemode>(
         "buttonbackgroundimagemode", &g_Enum_ButtonBackgroundImageMode),
-    CY_TABFRAME_ROW(buttonmargin),
-    CY_TABFRAME_ROW(tabindexchangeeffect),
-    CY_TABFRAME_ROW(tabborder),
-    CY_TABFRAME_ROW(tabbordertype),
-    CY_TABFRAME_ROW(usecontrolkey),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, buttonmargin),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, tabindexchangeeffect),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, tabborder),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, tabbordertype),
+    CY_ACCESSOR_ROW(CyImportedPropRow, Cy_TabFrame, usecontrolkey),
     CyImportedPropRow<&Cy_FrameBase::get_minimizewidth, &Cy_FrameBase::set_minimizewidth>("minimizewidth",
                                                                                           &g_Unit_Size),
     CyImportedPropRow<&Cy_FrameBase::get_minimizeheight, &Cy_FrameBase::set_minimizeheight>("minimizeheight",
@@ -121,7 +120,6 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TabFrame>::properties[30] = {
     CyImportedPropRow<&Cy_TabFrame::get_onchanged>("onchanged"),
     CyImportedPropRow<&Cy_TabFrame::get_onextrabuttonclick>("onextrabuttonclick"),
 };
-#undef CY_TABFRAME_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TabFrame>::methods[6] = {
     CyMethodRow<&Cy_FrameBase::method_addChild>("addChild", "addChild(strChildID,objFrame)", 0, 0, 0, 0x0),
@@ -135,15 +133,11 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TabFrame>::methods[6] = {
 
 // Sorted by name in place on first use; the empty row ends each table.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_TabFrame>::status[2] = {
-    {{CY_MAP_STATUS, "mouseover"}, 0x157c7, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kMouseOver,
+    cy_status_rows::kEnd,
 };
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_TabFrame>::pseudo[3] = {
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "deactivate"}, 0, 19, 1, "deactivate"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_TabFrame>::pseudo[3] = {CY_PSEUDO_ROWS_DISABLE_DEACTIVATE};
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_TabFrame, Cy_FrameBase, Cy_ScriptTable<Cy_TabFrame>::properties,
                          Cy_ScriptTable<Cy_TabFrame>::methods)

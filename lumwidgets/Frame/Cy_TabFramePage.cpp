@@ -20,6 +20,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_TabFramePage, Cy_FrameBase, 1, 1)
 
@@ -110,15 +111,15 @@ _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_TabFramePage>::status[5] = {
     {{CY_MAP_STATUS, "disabled"}, 0, 2, 1, "disable status"},
     {{CY_MAP_STATUS, "focused"}, 0, 12, 1, "focus status"},
     {{CY_MAP_STATUS, "unfocused"}, 0, 13, 1, "unfocus status"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kEnd,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_TabFramePage>::pseudo[5] = {
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kDisabled,
+    cy_pseudo_rows::kFocused,
+    cy_pseudo_rows::kMouseOver,
+    cy_pseudo_rows::kSelected,
+    cy_pseudo_rows::kEnd,
 };
 
 using Cy_TabFramePageMapBases = CyMapBases<Cy_FrameBase, Cy_Object>;

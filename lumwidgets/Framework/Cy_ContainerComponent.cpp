@@ -8,6 +8,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 
 #include <array>
 
@@ -131,10 +132,10 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_ContainerComponent, Cy_Component, Cy_ScriptTable<Cy_
 namespace {
 
 _MAP_OBJSTATUS_INFO g_containerStatusRows[] = {
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mousemove"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
+    cy_status_rows::kDisabled,
+    cy_status_rows::kFocused,
+    cy_status_rows::kMouseMove,
+    cy_status_rows::kSelected,
     {},
 };
 

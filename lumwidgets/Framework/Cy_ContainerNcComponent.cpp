@@ -25,6 +25,7 @@
 #include "lumcore/PlatformLib/Window/Cy_TouchScrollManager.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 
 CY_IMPLEMENT_TYPE(Cy_ContainerNcComponent, Cy_ContainerComponent, "ContainerNcComponent")
 
@@ -645,10 +646,10 @@ namespace {
 
 // The container classes' statuses; each class keeps its own copy.
 _MAP_OBJSTATUS_INFO g_ncStatusRows[] = {
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mousemove"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
+    cy_status_rows::kDisabled,
+    cy_status_rows::kFocused,
+    cy_status_rows::kMouseMove,
+    cy_status_rows::kSelected,
     {},
 };
 

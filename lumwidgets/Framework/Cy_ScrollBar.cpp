@@ -8,6 +8,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
@@ -82,11 +83,28 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[] = {
     CyPropRow<CyReadMember<&B::m_page>>("page", -1, 0, "Page Property", "3"),
     CyPropRow<CyReadMember<&B::m_view>>("view", -1, 0, "View Property", "-1"),
     CyPropRow<CyReadMember<&B::m_pos>, CyWrite<&B::set_pos>>("pos", -1, 0, "Pos Property", "0"),
-#define CY_SCROLLBAR_SIZE_ROW(name)                                                                            \
-    CyDescribed(CyPropRow<CyRead<&B::get_##name>, CyWrite<&B::set_##name>>(#name, -1, 0, #name " Property", "", 5), \
+    // The sizes of the bar's parts (CY_SCROLLBAR_SIZES), in that order.
+    CyDescribed(CyPropRow<CyRead<&B::get_decbtnsize>, CyWrite<&B::set_decbtnsize>>("decbtnsize", -1, 0,
+                                                                                   "decbtnsize Property", "", 5),
                 {.values = &g_Unit_Size}),
-    CY_SCROLLBAR_SIZES(CY_SCROLLBAR_SIZE_ROW)
-#undef CY_SCROLLBAR_SIZE_ROW
+    CyDescribed(CyPropRow<CyRead<&B::get_incbtnsize>, CyWrite<&B::set_incbtnsize>>("incbtnsize", -1, 0,
+                                                                                   "incbtnsize Property", "", 5),
+                {.values = &g_Unit_Size}),
+    CyDescribed(CyPropRow<CyRead<&B::get_barminsize>, CyWrite<&B::set_barminsize>>("barminsize", -1, 0,
+                                                                                   "barminsize Property", "", 5),
+                {.values = &g_Unit_Size}),
+    CyDescribed(CyPropRow<CyRead<&B::get_baroutsize>, CyWrite<&B::set_baroutsize>>("baroutsize", -1, 0,
+                                                                                   "baroutsize Property", "", 5),
+                {.values = &g_Unit_Size}),
+    CyDescribed(CyPropRow<CyRead<&B::get_imgoutsize>, CyWrite<&B::set_imgoutsize>>("imgoutsize", -1, 0,
+                                                                                   "imgoutsize Property", "", 5),
+                {.values = &g_Unit_Size}),
+    CyDescribed(CyPropRow<CyRead<&B::get_scrollbarsize>, CyWrite<&B::set_scrollbarsize>>(
+                    "scrollbarsize", -1, 0, "scrollbarsize Property", "", 5),
+                {.values = &g_Unit_Size}),
+    CyDescribed(CyPropRow<CyRead<&B::get_trackbarsize>, CyWrite<&B::set_trackbarsize>>("trackbarsize", -1, 0,
+                                                                                       "trackbarsize Property", "", 5),
+                {.values = &g_Unit_Size}),
     CyPropRow<CyReadMember<&B::m_incButton>>("incbutton", -1, 0, "IncButton Property", "", 20),
     CyPropRow<CyReadMember<&B::m_decButton>>("decbutton", -1, 0, "DecButton Property", "", 20),
     CyPropRow<CyReadMember<&B::m_trackBar>>("trackbar", -1, 0, "TrackBar Property", "", 20),
@@ -95,25 +113,29 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ScrollBar>::properties[] = {
     cy_widget_rows::kDropFormatRow,
     // The component's events a bar lists beside its own; the drag events
     // are the component's rows.
-#define CY_SCROLLBAR_EVENT_ROW(name, info) \
-    CyPropRow<CyReadEvent<&Cy_Component::name, #name>>(#name, -1, CY_PROPFLAG_EVENT, #name "(obj:Object,e:" info ")", "", 6),
-    CY_SCROLLBAR_EVENT_ROW(onsetfocus, "lumetra.SetFocusEventInfo")
-    CY_SCROLLBAR_EVENT_ROW(onkillfocus, "lumetra.KillFocusEventInfo")
-    CY_SCROLLBAR_EVENT_ROW(onclick, "lumetra.ClickEventInfo")
-    CY_SCROLLBAR_EVENT_ROW(onrbuttondown, "lumetra.MouseEventInfo")
-    CY_SCROLLBAR_EVENT_ROW(onrbuttonup, "lumetra.MouseEventInfo")
-    CY_SCROLLBAR_EVENT_ROW(onkeydown, "lumetra.KeyEventInfo")
-    CY_SCROLLBAR_EVENT_ROW(onkeyup, "lumetra.KeyEventInfo")
-#undef CY_SCROLLBAR_EVENT_ROW
+    CyPropRow<CyReadEvent<&Cy_Component::onsetfocus, "onsetfocus">>(
+        "onsetfocus", -1, CY_PROPFLAG_EVENT, "onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)", "", 6),
+    CyPropRow<CyReadEvent<&Cy_Component::onkillfocus, "onkillfocus">>(
+        "onkillfocus", -1, CY_PROPFLAG_EVENT, "onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)", "", 6),
+    CyPropRow<CyReadEvent<&Cy_Component::onclick, "onclick">>("onclick", -1, CY_PROPFLAG_EVENT,
+                                                              "onclick(obj:Object,e:lumetra.ClickEventInfo)", "", 6),
+    CyPropRow<CyReadEvent<&Cy_Component::onrbuttondown, "onrbuttondown">>(
+        "onrbuttondown", -1, CY_PROPFLAG_EVENT, "onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)", "", 6),
+    CyPropRow<CyReadEvent<&Cy_Component::onrbuttonup, "onrbuttonup">>(
+        "onrbuttonup", -1, CY_PROPFLAG_EVENT, "onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)", "", 6),
+    CyPropRow<CyReadEvent<&Cy_Component::onkeydown, "onkeydown">>(
+        "onkeydown", -1, CY_PROPFLAG_EVENT, "onkeydown(obj:Object,e:lumetra.KeyEventInfo)", "", 6),
+    CyPropRow<CyReadEvent<&Cy_Component::onkeyup, "onkeyup">>("onkeyup", -1, CY_PROPFLAG_EVENT,
+                                                              "onkeyup(obj:Object,e:lumetra.KeyEventInfo)", "", 6),
     CyPropRow<CyReadEvent<&B::m_onscroll, "onscroll">>("onscroll", -1, CY_PROPFLAG_EVENT,
                                                        "onscroll(obj:Object,e:lumetra.ScrollEventInfo)", "", 6),
 };
 
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ScrollBar>::statusRows[5] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, kPseudoFocused, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, kPseudoMouseOver, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, kPseudoDisabled, 1, "disable"},
+    cy_status_rows::kFocused,
+    cy_status_rows::kMouseOver,
+    cy_status_rows::kSelected,
+    cy_status_rows::kDisabled,
     {},
 };
 

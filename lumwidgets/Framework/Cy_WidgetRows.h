@@ -20,6 +20,11 @@
 // 4. What the design tools read of a property row beyond its name and
 //    handlers (help and default texts, flags, group, support level, type
 //    code and editor) is a CyRowLook; a row without one shows none.
+// 5. The styled rows, event rows and the two macros that paste a
+//    property's accessor names (CY_ACCESSOR_ROW, CY_GETTER_ROW) are the
+//    base of this kit, Common/Cy_WidgetStyleRows.h, which the grid's and
+//    the chart's tables use as well; the status and pseudo-class rows come
+//    from lumcore (Cy_StateRows.h). No class defines a row macro of its own.
 #pragma once
 
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -28,6 +33,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 #include <cstdint>
 #include <type_traits>

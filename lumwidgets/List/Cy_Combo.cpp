@@ -28,6 +28,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Cy_ExprDataset.h"
 #include "lumdata/Cy_FilteredDataset.h"
@@ -90,15 +91,6 @@ constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCo
             name, flags, typeCode, typeName, defaultText, category, help, support, values);
 }
 
-#define CY_COMBO_ROW(name, flags, type, defaultText, category, help, ...)                                   \
-    Row<&Cy_Combo::get_##name, &Cy_Combo::set_##name>(#name, flags, type, defaultText, category, help, \
-                                                      ##__VA_ARGS__)
-#define CY_COMBO_ITEM_ROW(name, typeName, help) \
-    CY_COMBO_ROW(name, kBindableStyleRow, kTypeObject, "", kCategoryStyle, help, nullptr, typeName)
-#define CY_COMBO_EVENT(owner, name, signature) cy_widget_style_rows::EventRow<&owner::name, #name>(signature)
-#define CY_COMBO_PART(name, help) \
-    Row<&Cy_Combo::get_##name>(#name, 0x4020, kTypeObject, "", kCategoryPart, help)
-
 }  // namespace
 
 template <>
@@ -113,117 +105,131 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Combo>::properties[58] = {
     CyImportedPropRow<CyRead<&Cy_Component::get_taborder>, &Cy_Component::set_taborder>(
         "taborder", nullptr,
         {.help = "TabOrder Property", .defaultText = "-9999", .category = kCategoryState, .support = 1}),
-    CyImportedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>(
-        "tabstop", nullptr,
-        {.help = "TabStop Property", .defaultText = "true", .category = kCategoryState, .support = 1,
-         .typeCode = kTypeBoolean}),
-    CY_COMBO_ROW(autoselect, 0x2000, kTypeBoolean, "false", kCategoryState, "AutoSelect Property"),
-    CY_COMBO_ROW(autoskip, 0x2000, kTypeBoolean, "false", kCategoryState, "AutoSkip Property"),
-    CY_COMBO_ROW(value, 0x100, kTypeAny, "null", kCategoryText, "Value Property"),
-    CY_COMBO_ROW(text, 0x100, kTypeText, "", kCategoryText, "Text Property"),
-    CY_COMBO_ROW(enableredraw, 0x20, kTypeBoolean, "true", kCategoryState, "Redraw Property"),
-    CY_COMBO_ROW(readonly, 0, kTypeBoolean, "false", kCategoryBehaviour, "Readonly Property"),
-    CY_COMBO_ROW(imemode, 0, kTypeKeyword, "none", kCategoryBehaviour, "IMEMode Property", &g_Enum_ImeModeType),
-    CY_COMBO_ROW(useime, 0, kTypeKeyword, "global", kCategoryBehaviour, "UseIME Property", &g_Enum_UseImeType),
-    CY_COMBO_ROW(inputmode, 0, kTypeKeyword, "normal", kCategoryBehaviour, "InputMode Property",
-                 &g_Enum_InputModeType),
-    CY_COMBO_ROW(usecontextmenu, 0, kTypeBoolean, "true", kCategoryBehaviour, "Use ContextMenu in editbox Property"),
-    CY_COMBO_ROW(displaynulltext, 0, kTypeText, "", kCategoryText, "Display Null Text Property"),
-    CY_COMBO_ROW(useinputpanel, 0, kTypeBoolean, "true", kCategoryBehaviour, "Software-based Input Panel Property"),
-    CY_COMBO_ROW(dropformat, 0x1, kTypeKeywordSet, "", kCategoryState, "DropFormat Property",
-                 &g_Enum_DropFormatType),
-    CY_COMBO_ROW(inputtype, 0x1, kTypeKeywordSet, "normal", kCategoryBehaviour, "InputType Property",
-                 &g_Enum_InputType),
-    CY_COMBO_ROW(typeoption, 0x81, kTypeKeywordSet, "none", kCategoryBehaviour, "TypeOption Property",
-                 &g_Enum_TypeOption),
-    CY_COMBO_ROW(innerdataset, 0x2000, kTypeDataset, "", kCategoryBind, "InnerBind Dataset Property"),
-    CY_COMBO_ROW(codecolumn, 0, kTypeColumn, "", kCategoryBind, "InnerBind Dataset Property"),
-    CY_COMBO_ROW(datacolumn, 0, kTypeColumn, "", kCategoryBind, "InnerBind Dataset Property"),
-    CY_COMBO_ROW(index, 0x100, kTypeInteger, "-1", kCategoryText, "Index Property"),
-    CY_COMBO_ROW(type, 0, kTypeKeyword, "dropdown", kCategoryBehaviour, "Combo Type Property", &g_Enum_ComboType),
-    CY_COMBO_ROW(displayrowcount, 0, kTypeInteger, "-1", kCategoryBehaviour, "Display Row Count Property"),
-    CY_COMBO_ROW(itemheight, 0x8, kTypeObject, "20", kCategoryStyle, "ItemHeight Property", &g_Unit_Size, "Scalar"),
-    CY_COMBO_ITEM_ROW(itembackground, "Background", "Item Background Property"),
-    CY_COMBO_ITEM_ROW(itemcolor, "Color", "Item Color Property"),
-    CY_COMBO_ITEM_ROW(itemfont, "Font", "Item Font Property"),
-    CY_COMBO_ITEM_ROW(itemgradation, "Gradations", "Item Gradation Property"),
-    CY_COMBO_ITEM_ROW(itemborder, "Border", "Item Border Property"),
-    CY_COMBO_ITEM_ROW(itembordertype, "BorderType", "Item Bordertype Property"),
-    CY_COMBO_ITEM_ROW(itempadding, "Padding", "Item Padding Property"),
-    CY_COMBO_ROW(buttonsize, 0x8, kTypeObject, "-1", kCategoryStyle, "buttonsize Property", &g_Unit_Size, "Scalar"),
+    CyImportedPropRow<CyRead<&Cy_Component::get_tabstop>, &Cy_Component::set_tabstop>("tabstop", nullptr,
+                                                                                      {.help = "TabStop Property",
+                                                                                       .defaultText = "true",
+                                                                                       .category = kCategoryState,
+                                                                                       .support = 1,
+                                                                                       .typeCode = kTypeBoolean}),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, autoselect, 0x2000, kTypeBoolean, "false", kCategoryState, "AutoSelect Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, autoskip, 0x2000, kTypeBoolean, "false", kCategoryState, "AutoSkip Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, value, 0x100, kTypeAny, "null", kCategoryText, "Value Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, text, 0x100, kTypeText, "", kCategoryText, "Text Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, enableredraw, 0x20, kTypeBoolean, "true", kCategoryState, "Redraw Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, readonly, 0, kTypeBoolean, "false", kCategoryBehaviour, "Readonly Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, imemode, 0, kTypeKeyword, "none", kCategoryBehaviour, "IMEMode Property",
+                    &g_Enum_ImeModeType),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, useime, 0, kTypeKeyword, "global", kCategoryBehaviour, "UseIME Property",
+                    &g_Enum_UseImeType),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, inputmode, 0, kTypeKeyword, "normal", kCategoryBehaviour, "InputMode Property",
+                    &g_Enum_InputModeType),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, usecontextmenu, 0, kTypeBoolean, "true", kCategoryBehaviour,
+                    "Use ContextMenu in editbox Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, displaynulltext, 0, kTypeText, "", kCategoryText, "Display Null Text Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, useinputpanel, 0, kTypeBoolean, "true", kCategoryBehaviour,
+                    "Software-based Input Panel Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, dropformat, 0x1, kTypeKeywordSet, "", kCategoryState, "DropFormat Property",
+                    &g_Enum_DropFormatType),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, inputtype, 0x1, kTypeKeywordSet, "normal", kCategoryBehaviour, "InputType Property",
+                    &g_Enum_InputType),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, typeoption, 0x81, kTypeKeywordSet, "none", kCategoryBehaviour,
+                    "TypeOption Property", &g_Enum_TypeOption),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, innerdataset, 0x2000, kTypeDataset, "", kCategoryBind,
+                    "InnerBind Dataset Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, codecolumn, 0, kTypeColumn, "", kCategoryBind, "InnerBind Dataset Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, datacolumn, 0, kTypeColumn, "", kCategoryBind, "InnerBind Dataset Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, index, 0x100, kTypeInteger, "-1", kCategoryText, "Index Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, type, 0, kTypeKeyword, "dropdown", kCategoryBehaviour, "Combo Type Property",
+                    &g_Enum_ComboType),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, displayrowcount, 0, kTypeInteger, "-1", kCategoryBehaviour,
+                    "Display Row Count Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, itemheight, 0x8, kTypeObject, "20", kCategoryStyle, "ItemHeight Property",
+                    &g_Unit_Size, "Scalar"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, itembackground, kBindableStyleRow, kTypeObject, "", kCategoryStyle,
+                    "Item Background Property", nullptr, "Background"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, itemcolor, kBindableStyleRow, kTypeObject, "", kCategoryStyle,
+                    "Item Color Property", nullptr, "Color"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, itemfont, kBindableStyleRow, kTypeObject, "", kCategoryStyle, "Item Font Property",
+                    nullptr, "Font"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, itemgradation, kBindableStyleRow, kTypeObject, "", kCategoryStyle,
+                    "Item Gradation Property", nullptr, "Gradations"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, itemborder, kBindableStyleRow, kTypeObject, "", kCategoryStyle,
+                    "Item Border Property", nullptr, "Border"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, itembordertype, kBindableStyleRow, kTypeObject, "", kCategoryStyle,
+                    "Item Bordertype Property", nullptr, "BorderType"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, itempadding, kBindableStyleRow, kTypeObject, "", kCategoryStyle,
+                    "Item Padding Property", nullptr, "Padding"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, buttonsize, 0x8, kTypeObject, "-1", kCategoryStyle, "buttonsize Property",
+                    &g_Unit_Size, "Scalar"),
     Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
         "focusborder", 0x88, kTypeObject, "", kCategoryStyle, "FocusBorder Property", nullptr, "LineType"),
-    CY_COMBO_EVENT(Cy_Combo, oneditclick, "oneditclick( obj:Object, e:lumetra.EditClickEventInfo )"),
-    CY_COMBO_EVENT(Cy_Combo, ontextchanged, "ontextchanged(obj:Object,e:lumetra.TextChangedEventInfo)"),
-    CY_COMBO_EVENT(Cy_Combo, onitemclick, "onitemclick(obj:Object,e:lumetra.ListBoxClickEventInfo)"),
-    CY_COMBO_EVENT(Cy_Combo, cancharchange, "cancharchange(obj:Object,e:lumetra.CanCharEventInfo)"),
-    CY_COMBO_EVENT(Cy_Combo, onchar, "onchar(obj:Object,e:lumetra.CharEventInfo)"),
-    CY_COMBO_EVENT(Cy_Combo, ontextchange, "ontextchange(obj:Object,e:lumetra.TextChangeEventInfo)"),
-    CY_COMBO_EVENT(Cy_Combo, canitemchange, "canitemchange(obj:Object,e:lumetra.ItemChangeEventInfo)"),
-    CY_COMBO_EVENT(Cy_Combo, onitemchanged, "onitemchanged(obj:Object,e:lumetra.ItemChangeEventInfo)"),
-    CY_COMBO_EVENT(Cy_Combo, ondropdown, "ondropdown(obj:Object,e:lumetra.EventInfo)"),
-    CY_COMBO_EVENT(Cy_Combo, oncloseup, "oncloseup(obj:Object,e:lumetra.ComboCloseUpEventInfo)"),
-    CY_COMBO_EVENT(Cy_Component, onsetfocus, "onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
-    CY_COMBO_EVENT(Cy_Component, onkillfocus, "onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
-    CY_COMBO_EVENT(Cy_Component, onkeydown, "onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
-    CY_COMBO_EVENT(Cy_Component, onkeyup, "onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
-    CY_COMBO_EVENT(Cy_Component, onrbuttondown, "onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
-    CY_COMBO_EVENT(Cy_Component, onrbuttonup, "onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
-    CY_COMBO_EVENT(Cy_Component, onmousewheel, "onmousewheel(obj:Object,e:lumetra.MouseWheelEventInfo)"),
-    CY_COMBO_PART(dropbutton, "Drop Button Property"),
-    CY_COMBO_PART(comboedit, "Combo Edit Property"),
-    CY_COMBO_PART(combolist, "Combo List Property"),
-    CY_COMBO_PART(popupwindow, "Combo Popup Property"),
-    CY_COMBO_ITEM_ROW(itemaccessibility, "Accessibility", "Item Accessibility Property"),
-    CY_COMBO_ROW(popuptype, 0x9, kTypeKeyword, "normal", kCategoryStyle, "PopupType Property", &g_Enum_PopupType),
-    CY_COMBO_ROW(editcaretcolor, 0x8, kTypeObject, "#00000080", kCategoryStyle, "Edit Caret Color Property",
-                 nullptr, "Color"),
-    CY_COMBO_EVENT(Cy_Component, oncontextmenu, "oncontextmenu(obj:Object,e:lumetra.ContextEventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Combo::oneditclick, "oneditclick">(
+        "oneditclick( obj:Object, e:lumetra.EditClickEventInfo )"),
+    cy_widget_style_rows::EventRow<&Cy_Combo::ontextchanged, "ontextchanged">(
+        "ontextchanged(obj:Object,e:lumetra.TextChangedEventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Combo::onitemclick, "onitemclick">(
+        "onitemclick(obj:Object,e:lumetra.ListBoxClickEventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Combo::cancharchange, "cancharchange">(
+        "cancharchange(obj:Object,e:lumetra.CanCharEventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Combo::onchar, "onchar">("onchar(obj:Object,e:lumetra.CharEventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Combo::ontextchange, "ontextchange">(
+        "ontextchange(obj:Object,e:lumetra.TextChangeEventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Combo::canitemchange, "canitemchange">(
+        "canitemchange(obj:Object,e:lumetra.ItemChangeEventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Combo::onitemchanged, "onitemchanged">(
+        "onitemchanged(obj:Object,e:lumetra.ItemChangeEventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Combo::ondropdown, "ondropdown">("ondropdown(obj:Object,e:lumetra.EventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Combo::oncloseup, "oncloseup">(
+        "oncloseup(obj:Object,e:lumetra.ComboCloseUpEventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Component::onsetfocus, "onsetfocus">(
+        "onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Component::onkillfocus, "onkillfocus">(
+        "onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Component::onkeydown, "onkeydown">(
+        "onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">(
+        "onrbuttondown(obj:Object,e:lumetra.MouseEventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">(
+        "onrbuttonup(obj:Object,e:lumetra.MouseEventInfo)"),
+    cy_widget_style_rows::EventRow<&Cy_Component::onmousewheel, "onmousewheel">(
+        "onmousewheel(obj:Object,e:lumetra.MouseWheelEventInfo)"),
+    CY_GETTER_ROW(Row, Cy_Combo, dropbutton, 0x4020, kTypeObject, "", kCategoryPart, "Drop Button Property"),
+    CY_GETTER_ROW(Row, Cy_Combo, comboedit, 0x4020, kTypeObject, "", kCategoryPart, "Combo Edit Property"),
+    CY_GETTER_ROW(Row, Cy_Combo, combolist, 0x4020, kTypeObject, "", kCategoryPart, "Combo List Property"),
+    CY_GETTER_ROW(Row, Cy_Combo, popupwindow, 0x4020, kTypeObject, "", kCategoryPart, "Combo Popup Property"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, itemaccessibility, kBindableStyleRow, kTypeObject, "", kCategoryStyle,
+                    "Item Accessibility Property", nullptr, "Accessibility"),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, popuptype, 0x9, kTypeKeyword, "normal", kCategoryStyle, "PopupType Property",
+                    &g_Enum_PopupType),
+    CY_ACCESSOR_ROW(Row, Cy_Combo, editcaretcolor, 0x8, kTypeObject, "#00000080", kCategoryStyle,
+                    "Edit Caret Color Property", nullptr, "Color"),
+    cy_widget_style_rows::EventRow<&Cy_Component::oncontextmenu, "oncontextmenu">(
+        "oncontextmenu(obj:Object,e:lumetra.ContextEventInfo)"),
 };
 
-#undef CY_COMBO_PART
-#undef CY_COMBO_EVENT
-#undef CY_COMBO_ITEM_ROW
-#undef CY_COMBO_ROW
-
-#define CY_COMBO_METHOD_ROW(name, signature, a, b, c) \
-    CyMethodRow<&Cy_Combo::method_##name>(#name, signature, a, b, c, 0x0)
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_Combo>::methods[15] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 1, 1, 0x0),
-    CY_COMBO_METHOD_ROW(getCount, "getCount()", 0, 1, 1),
-    CY_COMBO_METHOD_ROW(getCaretPos, "getCaretPos()", 0, 0, 1),
-    CY_COMBO_METHOD_ROW(setCaretPos, "setCaretPos(nIndex)", 0, 1, 0),
-    CY_COMBO_METHOD_ROW(getSelect, "getSelect()", 0, 0, 1),
-    CY_COMBO_METHOD_ROW(setSelect, "setSelect(nStart,nEnd)", 0, 2, 1),
-    CY_COMBO_METHOD_ROW(getSelectedText, "getSelectedText()", 0, 0, 1),
-    CY_COMBO_METHOD_ROW(setSelectedText, "setSelectedText(strText)", 0, 1, 1),
-    CY_COMBO_METHOD_ROW(dropdown, "dropdown()", 0, 0, 1),
-    CY_COMBO_METHOD_ROW(isAboveSelected, "isAboveSelected()", 0, 0, 0),
-    CY_COMBO_METHOD_ROW(updateToDataset, "updateToDataset()", 0, 0, 1),
-    CY_COMBO_METHOD_ROW(getInnerDataset, "getInnerDataset()", 0, 1, 1),
-    CY_COMBO_METHOD_ROW(setInnerDataset, "setInnerDataset(objDataset)", 1, 0, 1),
-    CY_COMBO_METHOD_ROW(isDropdown, "isDropdown()", 0, 0, 1),
-    CY_COMBO_METHOD_ROW(closeDropdown, "closeDropdown()", 0, 0, 0),
+    CyMethodRow<&Cy_Combo::method_getCount>("getCount", "getCount()", 0, 1, 1, 0x0),
+    CyMethodRow<&Cy_Combo::method_getCaretPos>("getCaretPos", "getCaretPos()", 0, 0, 1, 0x0),
+    CyMethodRow<&Cy_Combo::method_setCaretPos>("setCaretPos", "setCaretPos(nIndex)", 0, 1, 0, 0x0),
+    CyMethodRow<&Cy_Combo::method_getSelect>("getSelect", "getSelect()", 0, 0, 1, 0x0),
+    CyMethodRow<&Cy_Combo::method_setSelect>("setSelect", "setSelect(nStart,nEnd)", 0, 2, 1, 0x0),
+    CyMethodRow<&Cy_Combo::method_getSelectedText>("getSelectedText", "getSelectedText()", 0, 0, 1, 0x0),
+    CyMethodRow<&Cy_Combo::method_setSelectedText>("setSelectedText", "setSelectedText(strText)", 0, 1, 1, 0x0),
+    CyMethodRow<&Cy_Combo::method_dropdown>("dropdown", "dropdown()", 0, 0, 1, 0x0),
+    CyMethodRow<&Cy_Combo::method_isAboveSelected>("isAboveSelected", "isAboveSelected()", 0, 0, 0, 0x0),
+    CyMethodRow<&Cy_Combo::method_updateToDataset>("updateToDataset", "updateToDataset()", 0, 0, 1, 0x0),
+    CyMethodRow<&Cy_Combo::method_getInnerDataset>("getInnerDataset", "getInnerDataset()", 0, 1, 1, 0x0),
+    CyMethodRow<&Cy_Combo::method_setInnerDataset>("setInnerDataset", "setInnerDataset(objDataset)", 1, 0, 1, 0x0),
+    CyMethodRow<&Cy_Combo::method_isDropdown>("isDropdown", "isDropdown()", 0, 0, 1, 0x0),
+    CyMethodRow<&Cy_Combo::method_closeDropdown>("closeDropdown", "closeDropdown()", 0, 0, 0, 0x0),
 };
-#undef CY_COMBO_METHOD_ROW
 
 // Sorted by name in place on first use; the empty row ends each table.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Combo>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Combo>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Combo>::pseudo[6] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "readonly"}, 0, 20, 1, "readonly"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Combo>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_SELECT_DISABLE_READONLY};
 
 // Properties from Cy_ContainerComponent, methods from Cy_Component.
 using Cy_ComboMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;

@@ -25,6 +25,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <algorithm>
 
@@ -32,10 +33,6 @@ using namespace cy_widget_draw;
 
 namespace {
 
-constexpr int kRoleText = 42;
-constexpr int kRolePushButton = 43;
-constexpr int kRoleList = 33;
-constexpr int kRoleComboBox = 46;
 constexpr int kPseudoNormal = 1;
 
 Cy_Rect Normalised(Cy_Rect rect)

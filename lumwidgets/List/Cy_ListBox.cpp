@@ -28,6 +28,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleClassTable.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdata/Cy_ExprDataset.h"
 
@@ -37,9 +39,9 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_ListBox, Cy_ContainerNcComponent, 0, 1)
 
 namespace {
 
+using cy_widget_style_rows::EventRow;
+
 constexpr int kNotReadonly = 131;
-constexpr int kRoleList = 33;
-constexpr int kRoleListItem = 34;
 constexpr int kStateSelected = 0x2;
 constexpr int kStateInvisible = 0x8000;
 constexpr int kStateSelectable = 0x200000;
@@ -52,39 +54,12 @@ enum : int32_t {
     kCategoryText = 2,
     kCategoryBind = 4,
     kCategoryStyle = 5,
-    kCategoryEvent = 6,
     kCategoryBehaviour = 8,
 };
 constexpr uint32_t kStyleRow = 0x8;
 constexpr uint32_t kPlainStyleRow = 0xe;
-constexpr int32_t kEventType = 37;
 
-template <auto Getter, auto Setter = nullptr>
-constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
-                                const char* defaultText, int32_t category, const char* help, int32_t support = 1,
-                                const void* values = nullptr, int32_t propertyId = -1)
-{
-    _MAP_OBJPROP_INFO row{};
-    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
-        row = CyPropRow<Getter, Setter>(name, propertyId, flags, help, defaultText, category);
-    else
-        row = CyPropRow<&Cy_ListBox::ScriptGet<Getter>, Setter>(name, propertyId, flags, help, defaultText, category);
-    row.info.designFlag = support;
-    row.info.typeCode = typeCode;
-    row.info.typeName = typeName;
-    row.info.valueTable = values;
-    return row;
-}
-
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent, signature);
-}
-
-#define CY_LISTBOX_STYLE_ROW(name, typeCode, typeName, help)                                                   \
-    Row<&Cy_ListBox::get_##name, &Cy_ListBox::set_##name>(#name, kPlainStyleRow, typeCode, typeName, "",      \
-                                                          kCategoryStyle, help)
+using Rows = cy_widget_style_rows::OwnerRows<Cy_ListBox>;
 
 }  // namespace
 
@@ -97,40 +72,45 @@ struct Cy_ScriptTable<Cy_ListBox> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ListBox>::properties[45] = {
-    Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
-                                                                  "TabOrder Property"),
-    Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
-                                                                "TabStop Property"),
-    Row<&Cy_ContainerNcComponent::get_scrolltype, &Cy_ContainerNcComponent::set_scrolltype>(
+    Rows::Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", 0, 0, "", "-9999", kCategoryState,
+                                                                        "TabOrder Property", 1),
+    Rows::Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
+                                                                      "TabStop Property", 1),
+    Rows::Row<&Cy_ContainerNcComponent::get_scrolltype, &Cy_ContainerNcComponent::set_scrolltype>(
         "scrollbars", 0, 21, "", "autoboth", kCategoryText, "Scrollbars Property", 1, &g_Enum_ScrollType),
-    Row<&Cy_ListBox::get_value, &Cy_ListBox::set_value>("value", 0x100, 5, "", "null", kCategoryText,
-                                                        "Value Property"),
-    Row<&Cy_ListBox::get_text>("text", 0x40, 1, "", "", kCategoryText, "Text Property"),
-    Row<&Cy_ListBox::get_index, &Cy_ListBox::set_index>("index", 0x100, 0, "", "-1", kCategoryText,
-                                                        "Index Property"),
-    Row<&Cy_ListBox::get_multiselect, &Cy_ListBox::set_multiselect>("multiselect", 0, 2, "", "false",
-                                                                    kCategoryText, "MultiSlect Property"),
-    Row<&Cy_ListBox::get_readonly, &Cy_ListBox::set_readonly>("readonly", 0, 2, "", "false", kCategoryBehaviour,
-                                                              "Readonly Property"),
-    Row<&Cy_ListBox::get_innerdataset, &Cy_ListBox::set_innerdataset>(
-        "innerdataset", 0x2000, 107, "", "", kCategoryBind, "InnerBind Dataset Property"),
-    Row<&Cy_ListBox::get_codecolumn, &Cy_ListBox::set_codecolumn>("codecolumn", 0, 38, "", "", kCategoryBind,
-                                                                  "Code Column Property"),
-    Row<&Cy_ListBox::get_datacolumn, &Cy_ListBox::set_datacolumn>("datacolumn", 0, 38, "", "", kCategoryBind,
-                                                                  "Data Column Property"),
-    Row<&Cy_ListBox::get_itemheight, &Cy_ListBox::set_itemheight>("itemheight", kStyleRow, 0, "Scalar", "18",
-                                                                  kCategoryStyle, "ItemHeight Property", 1,
-                                                                  &g_Unit_Size),
-    CY_LISTBOX_STYLE_ROW(itembackground, 15, "Background", "ItemBackGround Property"),
-    CY_LISTBOX_STYLE_ROW(itemgradation, 14, "Gradations", "ItemGradation Property"),
-    CY_LISTBOX_STYLE_ROW(itemborder, 13, "Border", "ItemBorder Property"),
-    CY_LISTBOX_STYLE_ROW(itembordertype, 100, "BorderType", "ItemBorderType Property"),
-    CY_LISTBOX_STYLE_ROW(itempadding, 100, "Padding", "ItemPadding Property"),
-    CY_LISTBOX_STYLE_ROW(color, 9, "Color", "Font Color Property"),
-    CY_LISTBOX_STYLE_ROW(font, 8, "Font", "Font Property"),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
+    Rows::Row<&Cy_ListBox::get_value, &Cy_ListBox::set_value>("value", 0x100, 5, "", "null", kCategoryText,
+                                                              "Value Property", 1),
+    Rows::Row<&Cy_ListBox::get_text>("text", 0x40, 1, "", "", kCategoryText, "Text Property", 1),
+    Rows::Row<&Cy_ListBox::get_index, &Cy_ListBox::set_index>("index", 0x100, 0, "", "-1", kCategoryText,
+                                                              "Index Property", 1),
+    Rows::Row<&Cy_ListBox::get_multiselect, &Cy_ListBox::set_multiselect>("multiselect", 0, 2, "", "false",
+                                                                          kCategoryText, "MultiSlect Property", 1),
+    Rows::Row<&Cy_ListBox::get_readonly, &Cy_ListBox::set_readonly>("readonly", 0, 2, "", "false", kCategoryBehaviour,
+                                                                    "Readonly Property", 1),
+    Rows::Row<&Cy_ListBox::get_innerdataset, &Cy_ListBox::set_innerdataset>(
+        "innerdataset", 0x2000, 107, "", "", kCategoryBind, "InnerBind Dataset Property", 1),
+    Rows::Row<&Cy_ListBox::get_codecolumn, &Cy_ListBox::set_codecolumn>("codecolumn", 0, 38, "", "", kCategoryBind,
+                                                                        "Code Column Property", 1),
+    Rows::Row<&Cy_ListBox::get_datacolumn, &Cy_ListBox::set_datacolumn>("datacolumn", 0, 38, "", "", kCategoryBind,
+                                                                        "Data Column Property", 1),
+    Rows::Row<&Cy_ListBox::get_itemheight, &Cy_ListBox::set_itemheight>(
+        "itemheight", kStyleRow, 0, "Scalar", "18", kCategoryStyle, "ItemHeight Property", 1, &g_Unit_Size),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ListBox, itembackground, kPlainStyleRow, 15, "Background", "", kCategoryStyle,
+                    "ItemBackGround Property", 1),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ListBox, itemgradation, kPlainStyleRow, 14, "Gradations", "", kCategoryStyle,
+                    "ItemGradation Property", 1),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ListBox, itemborder, kPlainStyleRow, 13, "Border", "", kCategoryStyle,
+                    "ItemBorder Property", 1),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ListBox, itembordertype, kPlainStyleRow, 100, "BorderType", "", kCategoryStyle,
+                    "ItemBorderType Property", 1),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ListBox, itempadding, kPlainStyleRow, 100, "Padding", "", kCategoryStyle,
+                    "ItemPadding Property", 1),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ListBox, color, kPlainStyleRow, 9, "Color", "", kCategoryStyle,
+                    "Font Color Property", 1),
+    CY_ACCESSOR_ROW(Rows::Row, Cy_ListBox, font, kPlainStyleRow, 8, "Font", "", kCategoryStyle, "Font Property", 1),
+    Rows::Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
         "focusborder", kPlainStyleRow, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 0),
-    Row<&Cy_ListBox::get_itemaccessibility, &Cy_ListBox::set_itemaccessibility>(
+    Rows::Row<&Cy_ListBox::get_itemaccessibility, &Cy_ListBox::set_itemaccessibility>(
         "itemaccessibility", kPlainStyleRow, 100, "Accessibility", "", kCategoryStyle, "Item Accessibility Property",
         1, nullptr, 0),
     EventRow<&Cy_ListBox::onhscroll, "onhscroll">("onhscroll(obj:Object,e:lumetra.ScrollEventInfo)"),
@@ -142,8 +122,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ListBox>::properties[45] = {
         "onitemdblclick(obj:Object,e:lumetra.ListBoxClickEventInfo)"),
     EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
     EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
-    EventRow<&Cy_Component::onmouseenter, "onmouseenter">(
-        "onmouseenter(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
+    EventRow<&Cy_Component::onmouseenter, "onmouseenter">("onmouseenter(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
     EventRow<&Cy_Component::onmousemove, "onmousemove">("onmousemove(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
     EventRow<&Cy_Component::onmousedown, "onmousedown">("onmousedown(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
     EventRow<&Cy_Component::onmouseup, "onmouseup">("onmouseup(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
@@ -152,8 +131,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ListBox>::properties[45] = {
     EventRow<&Cy_Component::onlbuttondown, "onlbuttondown">(
         "onlbuttondown(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
     EventRow<&Cy_Component::onlbuttonup, "onlbuttonup">("onlbuttonup(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
-    EventRow<&Cy_Component::onmouseleave, "onmouseleave">(
-        "onmouseleave(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
+    EventRow<&Cy_Component::onmouseleave, "onmouseleave">("onmouseleave(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
     EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">(
         "onrbuttondown(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
     EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.ListBoxMouseEventInfo)"),
@@ -163,8 +141,6 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ListBox>::properties[45] = {
     EventRow<&Cy_Component::ondragleave, "ondragleave">("ondragleave(obj:Object, e:lumetra.ListBoxDragEventInfo)"),
     EventRow<&Cy_Component::ondrop, "ondrop">("ondrop(obj:Object, e:lumetra.ListBoxDragEventInfo)"),
 };
-
-#undef CY_LISTBOX_STYLE_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ListBox>::methods[11] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 1, 1, 0x0),
@@ -181,22 +157,9 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ListBox>::methods[11] = {
 };
 
 // Sorted by name in place on first use; the empty row ends each table.
-_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ListBox>::status[5] = {
-    {{CY_MAP_STATUS, "focused"}, 88003, 12, 1, "focus"},
-    {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-    {{CY_MAP_STATUS, "selected"}, 88004, 14, 1, "select"},
-    {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_ListBox>::status[5] = {CY_STATUS_ROWS_FOCUS_MOUSE_SELECT_DISABLE};
 
-_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ListBox>::pseudo[6] = {
-    {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "readonly"}, 0, 20, 1, "readonly"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_ListBox>::pseudo[6] = {CY_PSEUDO_ROWS_FOCUS_MOUSE_SELECT_DISABLE_READONLY};
 
 using Cy_ListBoxMapBases = CyMapBases<Cy_ContainerNcComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ListBox, Cy_ListBoxMapBases, Cy_ScriptTable<Cy_ListBox>::properties,

@@ -31,24 +31,18 @@ constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
     CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 0, 0, 0x80),
 };
 
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO HiddenEventRow(const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>>(Name.text, CY_PROPFLAG_EVENT | kHidden, kEventType, "", "", kCategoryEvent,
-                                        signature, 0);
-}
-
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", kHidden, 0, "", "-9999",
-                                                                  kCategoryState, "TabOrder Property", 0),
+    Row<&Cy_Component::get_taborder, &Cy_Component::set_taborder>("taborder", kHidden, 0, "", "-9999", kCategoryState,
+                                                                  "TabOrder Property", 0),
     Row<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", kHidden, 2, "", "TRUE", kCategoryState,
                                                                 "TabStop Property", 0),
     Row<&Cy_Component::ScriptGet<&Cy_Component::get_moveeffect>, &Cy_Component::set_moveeffect>(
         "moveeffect", kStyleRow | kHidden, 111, "EffectTrigger", "", kCategoryStyle, "moveEffect Property", 0),
-    HiddenEventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus( obj:Object, e:lumetra.SetFocusEventInfo )"),
-    HiddenEventRow<&Cy_Component::onkillfocus, "onkillfocus">(
-        "onkillfocus( obj:Object, e:lumetra.KillFocusEventInfo )"),
-    HiddenEventRow<&Cy_Component::onmove, "onmove">("onmove(obj:Object,e:lumetra.MoveEventInfo)"),
+    EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus( obj:Object, e:lumetra.SetFocusEventInfo )", 0,
+                                                      kHidden),
+    EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus( obj:Object, e:lumetra.KillFocusEventInfo )", 0,
+                                                        kHidden),
+    EventRow<&Cy_Component::onmove, "onmove">("onmove(obj:Object,e:lumetra.MoveEventInfo)", 0, kHidden),
 };
 
 constexpr int kCreateArguments = 5;

@@ -21,6 +21,8 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <cstring>
@@ -53,23 +55,29 @@ constexpr _MAP_OBJPROP_INFO MenuRow(const char* name, uint32_t flags, int32_t ty
         return Row<Getter, Setter>(name, flags, typeCode, typeName, defaultText, category, help, support, values);
 }
 
+// The rows of the menu's own accessors and of the component's, each read
+// through its class's ScriptGet.
+template <auto Getter, auto Setter>
+constexpr _MAP_OBJPROP_INFO MenuOwnRow(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
+                                       const char* defaultText, int32_t category, const char* help, int32_t support)
+{
+    return MenuRow<&Cy_Menu::ScriptGet<Getter>, Setter>(name, flags, typeCode, typeName, defaultText, category, help,
+                                                        support);
+}
+template <auto Getter, auto Setter>
+constexpr _MAP_OBJPROP_INFO MenuComponentRow(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
+                                             const char* defaultText, int32_t category, const char* help,
+                                             int32_t support)
+{
+    return MenuRow<&Cy_Component::ScriptGet<Getter>, Setter>(name, flags, typeCode, typeName, defaultText, category,
+                                                             help, support);
+}
+
 constexpr _MAP_OBJPROP_INFO WithPropertyIdZero(_MAP_OBJPROP_INFO row)
 {
     row.info.propertyId = 0;
     return row;
 }
-
-#define CY_MENU_COLUMN_ROW(name, help)                                                                    \
-    MenuRow<&Cy_Menu::ScriptGet<&Cy_Menu::get_##name>, &Cy_Menu::set_##name>(#name, 0, 38, "", "",     \
-                                                                              kCategoryBind, help, 1)
-#define CY_MENU_STYLE_ROW(name, typeCode, typeName, help, support)                                        \
-    MenuRow<&Cy_Menu::ScriptGet<&Cy_Menu::get_##name>, &Cy_Menu::set_##name>(#name, kStyleRow, typeCode, \
-                                                                              typeName, "", kCategoryStyle, help, support)
-#define CY_MENU_COMPONENT_STYLE_ROW(name, flags, typeCode, typeName, help)                                      \
-    MenuRow<&Cy_Component::ScriptGet<&Cy_Component::get_##name>, &Cy_Component::set_##name>(                   \
-        #name, flags, typeCode, typeName, "", kCategoryStyle, help, 0)
-#define CY_MENU_EVENT_ROW(name, slot, info)                                                               \
-    EventRow<&Cy_Component::slot, #name>(#name "(obj:Object,e:lumetra." info ")")
 
 }  // namespace
 
@@ -80,72 +88,99 @@ struct Cy_ScriptTable<Cy_Menu> {
                                                                           kCategoryState, "TabOrder Property", 1),
         MenuRow<&Cy_Component::get_tabstop, &Cy_Component::set_tabstop>("tabstop", 0, 2, "", "true", kCategoryState,
                                                                         "TabStop Property", 1),
-        CY_MENU_COMPONENT_STYLE_ROW(showeffect, kStyleRow, 111, "EffectTrigger", "showEffect Property"),
-        CY_MENU_COMPONENT_STYLE_ROW(hideeffect, kStyleRow, 111, "EffectTrigger", "hideEffect Property"),
+        CY_ACCESSOR_ROW(MenuComponentRow, Cy_Component, showeffect, kStyleRow, 111, "EffectTrigger", "",
+                        kCategoryStyle, "showEffect Property", 0),
+        CY_ACCESSOR_ROW(MenuComponentRow, Cy_Component, hideeffect, kStyleRow, 111, "EffectTrigger", "",
+                        kCategoryStyle, "hideEffect Property", 0),
         MenuRow<&Cy_Menu::ScriptGet<&Cy_Menu::get_innerdataset>, &Cy_Menu::set_innerdataset>(
             "innerdataset", 0x2000, 107, "", "", kCategoryBind, "innerdataset Property", 1),
-        CY_MENU_COLUMN_ROW(idcolumn, "idcolumn Property"),
-        CY_MENU_COLUMN_ROW(captioncolumn, "captioncolumn Property"),
-        CY_MENU_COLUMN_ROW(levelcolumn, "levelcolumn Property"),
-        CY_MENU_COLUMN_ROW(iconcolumn, "iconcolumn Property"),
-        CY_MENU_COLUMN_ROW(enablecolumn, "enablecolumn Property"),
-        CY_MENU_COLUMN_ROW(checkboxcolumn, "checkboxcolumn Property"),
-        CY_MENU_COLUMN_ROW(hotkeycolumn, "hotkeycolumn Property"),
-        CY_MENU_COLUMN_ROW(userdatacolumn, "userdatacolumn Property"),
-        CY_MENU_STYLE_ROW(expandimage, 7, "Picture", "Expand Image Property", 1),
-        CY_MENU_STYLE_ROW(checkboximage, 7, "Picture", "Checkbox IMage Property", 1),
-        CY_MENU_STYLE_ROW(itempadding, 100, "Padding", "ItemPadding Property", 1),
-        CY_MENU_STYLE_ROW(itembackground, 15, "Background", "ItemBackGround Property", 2),
-        CY_MENU_STYLE_ROW(itemgradation, 14, "Gradations", "ItemGradation Property", 1),
-        CY_MENU_STYLE_ROW(itemborder, 13, "Border", "ItemBorder Property", 1),
-        CY_MENU_STYLE_ROW(itembordertype, 13, "BorderType", "ItemBorderType Property", 1),
-        CY_MENU_STYLE_ROW(itemalign, 100, "ItemAlign", "ItemAlign Property", 1),
-        CY_MENU_STYLE_ROW(popupbackground, 15, "Background", "PopupBackGround Property", 2),
-        CY_MENU_STYLE_ROW(popupgradation, 14, "Gradations", "PopupGradation Property", 1),
-        CY_MENU_STYLE_ROW(popupborder, 13, "Border", "PopupBorder Property", 1),
-        CY_MENU_STYLE_ROW(popupbordertype, 13, "BorderType", "PopupBorderType Property", 1),
-        CY_MENU_STYLE_ROW(popuppadding, 100, "Padding", "PopupPaddig Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, idcolumn, 0, 38, "", "", kCategoryBind, "idcolumn Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, captioncolumn, 0, 38, "", "", kCategoryBind, "captioncolumn Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, levelcolumn, 0, 38, "", "", kCategoryBind, "levelcolumn Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, iconcolumn, 0, 38, "", "", kCategoryBind, "iconcolumn Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, enablecolumn, 0, 38, "", "", kCategoryBind, "enablecolumn Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, checkboxcolumn, 0, 38, "", "", kCategoryBind, "checkboxcolumn Property",
+                        1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, hotkeycolumn, 0, 38, "", "", kCategoryBind, "hotkeycolumn Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, userdatacolumn, 0, 38, "", "", kCategoryBind, "userdatacolumn Property",
+                        1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, expandimage, kStyleRow, 7, "Picture", "", kCategoryStyle,
+                        "Expand Image Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, checkboximage, kStyleRow, 7, "Picture", "", kCategoryStyle,
+                        "Checkbox IMage Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, itempadding, kStyleRow, 100, "Padding", "", kCategoryStyle,
+                        "ItemPadding Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, itembackground, kStyleRow, 15, "Background", "", kCategoryStyle,
+                        "ItemBackGround Property", 2),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, itemgradation, kStyleRow, 14, "Gradations", "", kCategoryStyle,
+                        "ItemGradation Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, itemborder, kStyleRow, 13, "Border", "", kCategoryStyle,
+                        "ItemBorder Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, itembordertype, kStyleRow, 13, "BorderType", "", kCategoryStyle,
+                        "ItemBorderType Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, itemalign, kStyleRow, 100, "ItemAlign", "", kCategoryStyle,
+                        "ItemAlign Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, popupbackground, kStyleRow, 15, "Background", "", kCategoryStyle,
+                        "PopupBackGround Property", 2),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, popupgradation, kStyleRow, 14, "Gradations", "", kCategoryStyle,
+                        "PopupGradation Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, popupborder, kStyleRow, 13, "Border", "", kCategoryStyle,
+                        "PopupBorder Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, popupbordertype, kStyleRow, 13, "BorderType", "", kCategoryStyle,
+                        "PopupBorderType Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, popuppadding, kStyleRow, 100, "Padding", "", kCategoryStyle,
+                        "PopupPaddig Property", 1),
         MenuRow<&Cy_Menu::ScriptGet<&Cy_Menu::get_popupitemheight>, &Cy_Menu::set_popupitemheight>(
             "popupitemheight", kStyleRow, 0, "Scalar", "18", kCategoryStyle, "PopupItemHeight Property", 1,
             &g_Unit_Point),
-        CY_MENU_STYLE_ROW(popupitempadding, 100, "Padding", "PopupItemPadding Property", 1),
-        CY_MENU_STYLE_ROW(popupcolor, 9, "Color", "PopupColor Property", 1),
-        CY_MENU_STYLE_ROW(popupfont, 8, "Font", "PopupFont Property", 1),
-        CY_MENU_STYLE_ROW(popupitembackground, 15, "Background", "PopupItemBackGround Property", 2),
-        CY_MENU_STYLE_ROW(popupitemgradation, 14, "Gradations", "PopupItemGradation Property", 1),
-        CY_MENU_STYLE_ROW(popupitemborder, 13, "Border", "PopupItemBorder Property", 1),
-        CY_MENU_STYLE_ROW(popupitembordertype, 13, "BorderType", "PopupItemBorderType Property", 1),
-        CY_MENU_COMPONENT_STYLE_ROW(focusborder, 136, 100, "LineType", "FocusBorder Property"),
-        CY_MENU_COMPONENT_STYLE_ROW(align, 136, 100, "Align", "Align Property"),
-        WithPropertyIdZero(MenuRow<&Cy_Menu::ScriptGet<&Cy_Menu::get_itemaccessibility>,
-                                   &Cy_Menu::set_itemaccessibility>("itemaccessibility", 14, 100, "Accessibility", "",
-                                                                    kCategoryStyle,
-                                                                    "Item Accessibility Property", 1)),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, popupitempadding, kStyleRow, 100, "Padding", "", kCategoryStyle,
+                        "PopupItemPadding Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, popupcolor, kStyleRow, 9, "Color", "", kCategoryStyle,
+                        "PopupColor Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, popupfont, kStyleRow, 8, "Font", "", kCategoryStyle, "PopupFont Property",
+                        1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, popupitembackground, kStyleRow, 15, "Background", "", kCategoryStyle,
+                        "PopupItemBackGround Property", 2),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, popupitemgradation, kStyleRow, 14, "Gradations", "", kCategoryStyle,
+                        "PopupItemGradation Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, popupitemborder, kStyleRow, 13, "Border", "", kCategoryStyle,
+                        "PopupItemBorder Property", 1),
+        CY_ACCESSOR_ROW(MenuOwnRow, Cy_Menu, popupitembordertype, kStyleRow, 13, "BorderType", "", kCategoryStyle,
+                        "PopupItemBorderType Property", 1),
+        CY_ACCESSOR_ROW(MenuComponentRow, Cy_Component, focusborder, 136, 100, "LineType", "", kCategoryStyle,
+                        "FocusBorder Property", 0),
+        CY_ACCESSOR_ROW(MenuComponentRow, Cy_Component, align, 136, 100, "Align", "", kCategoryStyle, "Align Property",
+                        0),
+        WithPropertyIdZero(
+            MenuRow<&Cy_Menu::ScriptGet<&Cy_Menu::get_itemaccessibility>, &Cy_Menu::set_itemaccessibility>(
+                "itemaccessibility", 14, 100, "Accessibility", "", kCategoryStyle, "Item Accessibility Property", 1)),
         MenuRow<&Cy_Menu::ScriptGet<&Cy_Menu::get_autohotkey>, &Cy_Menu::set_autohotkey>(
             "autohotkey", kStyleRow, 2, "", "false", kCategoryStyle, "AutoHotkey Property", 1),
         MenuRow<&Cy_Menu::ScriptGet<&Cy_Menu::get_popuptype>, &Cy_Menu::set_popuptype>(
             "popuptype", 9, 21, "Enum", "normal", kCategoryStyle, "PopupType Property", 1, &g_Enum_MenuPopupType),
         MenuRow<&Cy_Menu::ScriptGet<&Cy_Menu::get_popupmenu>>("popupmenu", 16416, 100, "", "", kCategoryPopupMenu,
                                                               "Sub Popup Menu Property", 1),
-        CY_MENU_EVENT_ROW(onsetfocus, onsetfocus, "SetFocusEventInfo"),
-        CY_MENU_EVENT_ROW(onkillfocus, onkillfocus, "KillFocusEventInfo"),
+        EventRow<&Cy_Component::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)"),
+        EventRow<&Cy_Component::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)"),
         EventRow<&Cy_Menu::onmenuclick, "onmenuclick">("onmenuclick(obj:Object,e:lumetra.MenuClickEventInfo)"),
-        CY_MENU_EVENT_ROW(onkeydown, onkeydown, "KeyEventInfo"),
-        CY_MENU_EVENT_ROW(onkeyup, onkeyup, "KeyEventInfo"),
-        CY_MENU_EVENT_ROW(onlbuttondown, onlbuttondown, "MenuMouseEventInfo"),
-        CY_MENU_EVENT_ROW(onlbuttonup, onlbuttonup, "MenuMouseEventInfo"),
-        CY_MENU_EVENT_ROW(onmouseenter, onmouseenter, "MenuMouseEventInfo"),
-        CY_MENU_EVENT_ROW(onmousemove, onmousemove, "MenuMouseEventInfo"),
-        CY_MENU_EVENT_ROW(onmousedown, onmousedown, "MenuMouseEventInfo"),
-        CY_MENU_EVENT_ROW(onmouseup, onmouseup, "MenuMouseEventInfo"),
-        CY_MENU_EVENT_ROW(onmouseleave, onmouseleave, "MenuMouseEventInfo"),
-        CY_MENU_EVENT_ROW(onrbuttondown, onrbuttondown, "MenuMouseEventInfo"),
-        CY_MENU_EVENT_ROW(onrbuttonup, onrbuttonup, "MenuMouseEventInfo"),
-        CY_MENU_EVENT_ROW(ondrag, ondrag, "MenuDragEventInfo"),
-        CY_MENU_EVENT_ROW(ondragenter, ondragenter, "MenuDragEventInfo"),
-        CY_MENU_EVENT_ROW(ondragmove, ondragmove, "MenuDragEventInfo"),
-        CY_MENU_EVENT_ROW(ondragleave, ondragleave, "MenuDragEventInfo"),
-        CY_MENU_EVENT_ROW(ondrop, ondrop, "MenuDragEventInfo"),
+        EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
+        EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
+        EventRow<&Cy_Component::onlbuttondown, "onlbuttondown">(
+            "onlbuttondown(obj:Object,e:lumetra.MenuMouseEventInfo)"),
+        EventRow<&Cy_Component::onlbuttonup, "onlbuttonup">("onlbuttonup(obj:Object,e:lumetra.MenuMouseEventInfo)"),
+        EventRow<&Cy_Component::onmouseenter, "onmouseenter">("onmouseenter(obj:Object,e:lumetra.MenuMouseEventInfo)"),
+        EventRow<&Cy_Component::onmousemove, "onmousemove">("onmousemove(obj:Object,e:lumetra.MenuMouseEventInfo)"),
+        EventRow<&Cy_Component::onmousedown, "onmousedown">("onmousedown(obj:Object,e:lumetra.MenuMouseEventInfo)"),
+        EventRow<&Cy_Component::onmouseup, "onmouseup">("onmouseup(obj:Object,e:lumetra.MenuMouseEventInfo)"),
+        EventRow<&Cy_Component::onmouseleave, "onmouseleave">("onmouseleave(obj:Object,e:lumetra.MenuMouseEventInfo)"),
+        EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">(
+            "onrbuttondown(obj:Object,e:lumetra.MenuMouseEventInfo)"),
+        EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.MenuMouseEventInfo)"),
+        EventRow<&Cy_Component::ondrag, "ondrag">("ondrag(obj:Object,e:lumetra.MenuDragEventInfo)"),
+        EventRow<&Cy_Component::ondragenter, "ondragenter">("ondragenter(obj:Object,e:lumetra.MenuDragEventInfo)"),
+        EventRow<&Cy_Component::ondragmove, "ondragmove">("ondragmove(obj:Object,e:lumetra.MenuDragEventInfo)"),
+        EventRow<&Cy_Component::ondragleave, "ondragleave">("ondragleave(obj:Object,e:lumetra.MenuDragEventInfo)"),
+        EventRow<&Cy_Component::ondrop, "ondrop">("ondrop(obj:Object,e:lumetra.MenuDragEventInfo)"),
     };
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
         CyMethodRow<&Cy_Component::method_setFocus>("setFocus", "setFocus()", 0, 0, 1, 0x0),
@@ -161,25 +196,20 @@ struct Cy_ScriptTable<Cy_Menu> {
     // Sorted by name in place on first use; the empty row is the normal
     // state.
     static inline _MAP_OBJSTATUS_INFO status[5] = {
-        {{CY_MAP_STATUS, "disabled"}, 0x157c1, 2, 1, "disable"},
-        {{CY_MAP_STATUS, "focused"}, 0x157c3, 12, 1, "focus"},
-        {{CY_MAP_STATUS, "mousemove"}, 0x157c7, 17, 1, "mouseover"},
-        {{CY_MAP_STATUS, "selected"}, 0x157c4, 14, 1, "select"},
-        {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+        cy_status_rows::kDisabled,
+        cy_status_rows::kFocused,
+        cy_status_rows::kMouseMove,
+        cy_status_rows::kSelected,
+        cy_status_rows::kEnd,
     };
     static inline _MAP_OBJPSEUDO_INFO pseudo[5] = {
-        {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-        {{CY_MAP_PSEUDO, "focused"}, 0, 12, 1, "focused"},
-        {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-        {{CY_MAP_PSEUDO, "selected"}, 0, 14, 1, "selected"},
-        {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+        cy_pseudo_rows::kDisabled,
+        cy_pseudo_rows::kFocused,
+        cy_pseudo_rows::kMouseOver,
+        cy_pseudo_rows::kSelected,
+        cy_pseudo_rows::kEnd,
     };
 };
-
-#undef CY_MENU_COLUMN_ROW
-#undef CY_MENU_STYLE_ROW
-#undef CY_MENU_COMPONENT_STYLE_ROW
-#undef CY_MENU_EVENT_ROW
 
 using Cy_MenuMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Menu, Cy_MenuMapBases, Cy_ScriptTable<Cy_Menu>::properties,
@@ -537,8 +567,6 @@ int32_t Cy_Menu::OnRequestRefStyleValue(const Cy_Object* requester, const Cy_XSt
 
 namespace {
 
-constexpr int kRoleMenuBar = 2;
-constexpr int kRoleMenuItem = 12;
 constexpr int kStateUnavailable = 0x1;
 constexpr int kStateSelectable = 0x200000;
 constexpr int kStateHasPopup = 0x40000000;

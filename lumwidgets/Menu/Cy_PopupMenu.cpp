@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 #include "lumdata/Cy_Dataset.h"
 
 #include <type_traits>
@@ -22,69 +23,56 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_PopupMenu, Cy_ContainerComponent, 0, 1)
 
 namespace {
 
+using cy_widget_style_rows::EventRow;
+
 Cy_EnumInfo g_Enum_PopupMenuPopupType(3, "none", 0, 0, "normal", 1, 0, "center", 2, 0);
 
 enum : int32_t { kCategoryBind = 4, kCategoryStyle = 5 };
 constexpr uint32_t kStyleRow = 0x8;
 constexpr uint32_t kPlainStyleRow = 0xe;
 
-template <auto Getter, auto Setter>
-constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
-                                const char* defaultText, int32_t category, const char* help,
-                                const void* values = nullptr)
-{
-    _MAP_OBJPROP_INFO row{};
-    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
-        row = CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, category);
-    else
-        row = CyPropRow<&Cy_PopupMenu::ScriptGet<Getter>, Setter>(name, -1, flags, help, defaultText, category);
-    row.info.designFlag = 1;
-    row.info.typeCode = typeCode;
-    row.info.typeName = typeName;
-    row.info.valueTable = values;
-    return row;
-}
-
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO EventRow(const char* signature)
-{
-    return Row<CyReadEvent<Slot, Name>, nullptr>(Name.text, CY_PROPFLAG_EVENT, 37, "", "", 6, signature);
-}
-
-#define CY_POPUPMENU_COLUMN_ROW(name, help) \
-    Row<&Cy_PopupMenu::get_##name, &Cy_PopupMenu::set_##name>(#name, 0, 38, "", "", kCategoryBind, help)
-#define CY_POPUPMENU_STYLE_ROW(name, typeCode, typeName, help) \
-    Row<&Cy_PopupMenu::get_##name, &Cy_PopupMenu::set_##name>(#name, kPlainStyleRow, typeCode, typeName, "", \
-                                                              kCategoryStyle, help)
+using Rows = cy_widget_style_rows::OwnerRows<Cy_PopupMenu>;
 
 }  // namespace
 
 template <>
 struct Cy_ScriptTable<Cy_PopupMenu> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
-        Row<&Cy_PopupMenu::get_innerdataset, &Cy_PopupMenu::set_innerdataset>(
-            "innerdataset", 0x2000, 107, "", "", kCategoryBind, "InnerBind Dataset Property"),
-        CY_POPUPMENU_COLUMN_ROW(idcolumn, "ID Column Property"),
-        CY_POPUPMENU_COLUMN_ROW(captioncolumn, "Caption Column Property"),
-        CY_POPUPMENU_COLUMN_ROW(levelcolumn, "Level Column Property"),
-        CY_POPUPMENU_COLUMN_ROW(enablecolumn, "Enable Column Property"),
-        CY_POPUPMENU_COLUMN_ROW(iconcolumn, "Icon Column Property"),
-        CY_POPUPMENU_COLUMN_ROW(checkboxcolumn, "CheckBox Column Property"),
-        CY_POPUPMENU_COLUMN_ROW(hotkeycolumn, "HotKey Column Property"),
-        CY_POPUPMENU_COLUMN_ROW(userdatacolumn, "UserData Column Property"),
-        Row<&Cy_PopupMenu::get_itemheight, &Cy_PopupMenu::set_itemheight>(
-            "itemheight", kStyleRow, 0, "Scalar", "18", kCategoryStyle, "ItemHeight Property", &g_Unit_Point),
-        CY_POPUPMENU_STYLE_ROW(itempadding, 100, "Padding", "ItemPadding Property"),
-        CY_POPUPMENU_STYLE_ROW(itemborder, 13, "Border", "ItemBorder Property"),
-        CY_POPUPMENU_STYLE_ROW(itembordertype, 100, "BorderType", "ItemBorderType Property"),
-        CY_POPUPMENU_STYLE_ROW(itembackground, 15, "Background", "ItemBackGround Property"),
-        CY_POPUPMENU_STYLE_ROW(itemgradation, 14, "Gradations", "ItemGradation Property"),
-        CY_POPUPMENU_STYLE_ROW(expandimage, 100, "Picture", "ExpandImage Property"),
-        CY_POPUPMENU_STYLE_ROW(checkboximage, 100, "Picture", "CheckBoxImage Property"),
-        Row<&Cy_PopupMenu::get_autohotkey, &Cy_PopupMenu::set_autohotkey>("autohotkey", 0, 2, "", "false", 8,
-                                                                          "AutoHotKey Property"),
-        EventRow<&Cy_PopupMenu::onmenuclick, "onmenuclick">(
-            "onmenuclick(obj:Object,e:lumetra.MenuClickEventInfo)"),
+        Rows::Row<&Cy_PopupMenu::get_innerdataset, &Cy_PopupMenu::set_innerdataset>(
+            "innerdataset", 0x2000, 107, "", "", kCategoryBind, "InnerBind Dataset Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, idcolumn, 0, 38, "", "", kCategoryBind, "ID Column Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, captioncolumn, 0, 38, "", "", kCategoryBind,
+                        "Caption Column Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, levelcolumn, 0, 38, "", "", kCategoryBind, "Level Column Property",
+                        1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, enablecolumn, 0, 38, "", "", kCategoryBind, "Enable Column Property",
+                        1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, iconcolumn, 0, 38, "", "", kCategoryBind, "Icon Column Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, checkboxcolumn, 0, 38, "", "", kCategoryBind,
+                        "CheckBox Column Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, hotkeycolumn, 0, 38, "", "", kCategoryBind, "HotKey Column Property",
+                        1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, userdatacolumn, 0, 38, "", "", kCategoryBind,
+                        "UserData Column Property", 1),
+        Rows::Row<&Cy_PopupMenu::get_itemheight, &Cy_PopupMenu::set_itemheight>(
+            "itemheight", kStyleRow, 0, "Scalar", "18", kCategoryStyle, "ItemHeight Property", 1, &g_Unit_Point),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, itempadding, kPlainStyleRow, 100, "Padding", "", kCategoryStyle,
+                        "ItemPadding Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, itemborder, kPlainStyleRow, 13, "Border", "", kCategoryStyle,
+                        "ItemBorder Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, itembordertype, kPlainStyleRow, 100, "BorderType", "", kCategoryStyle,
+                        "ItemBorderType Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, itembackground, kPlainStyleRow, 15, "Background", "", kCategoryStyle,
+                        "ItemBackGround Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, itemgradation, kPlainStyleRow, 14, "Gradations", "", kCategoryStyle,
+                        "ItemGradation Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, expandimage, kPlainStyleRow, 100, "Picture", "", kCategoryStyle,
+                        "ExpandImage Property", 1),
+        CY_ACCESSOR_ROW(Rows::Row, Cy_PopupMenu, checkboximage, kPlainStyleRow, 100, "Picture", "", kCategoryStyle,
+                        "CheckBoxImage Property", 1),
+        Rows::Row<&Cy_PopupMenu::get_autohotkey, &Cy_PopupMenu::set_autohotkey>("autohotkey", 0, 2, "", "false", 8,
+                                                                                "AutoHotKey Property", 1),
+        EventRow<&Cy_PopupMenu::onmenuclick, "onmenuclick">("onmenuclick(obj:Object,e:lumetra.MenuClickEventInfo)"),
         EventRow<&Cy_PopupMenu::onpopup, "onpopup">("onpopup(obj:Object,e:lumetra.EventInfo)"),
         cy_widget_rows::kBindGestureSetRow,
         CyOwnPropRow("popuptype", &g_Enum_PopupMenuPopupType, CyKeywordLook("PopupType Property", "normal")),
@@ -102,9 +90,6 @@ struct Cy_ScriptTable<Cy_PopupMenu> {
         CyOwnMethodRow("setBindDataset", "setBindDataset(objDataset)", 1, 0, 1, 0x0),
     };
 };
-
-#undef CY_POPUPMENU_COLUMN_ROW
-#undef CY_POPUPMENU_STYLE_ROW
 
 using Cy_PopupMenuMapBases = CyMapBases<Cy_ContainerComponent, Cy_Component>;
 CY_IMPLEMENT_MEMBER_MAPS(Cy_PopupMenu, Cy_PopupMenuMapBases, Cy_ScriptTable<Cy_PopupMenu>::properties,
@@ -325,8 +310,6 @@ int Cy_PopupMenu::NextItem(int row) const
 
 namespace {
 
-constexpr int kRoleMenuPopup = 11;
-constexpr int kRoleMenuItem = 12;
 constexpr int kStateUnavailable = 0x1;
 constexpr int kStateSelectable = 0x200000;
 constexpr int kStateHasPopup = 0x40000000;

@@ -19,6 +19,8 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 #include <cstring>
 #include <strings.h>
@@ -37,17 +39,8 @@ constexpr uint32_t kHiddenRow = 0x80;
 constexpr uint32_t kStyleRow = 0x8;
 constexpr int32_t kWrongArguments = static_cast<int32_t>(0x8500012bu);
 constexpr int32_t kOutOfRange = 0x05000003;
-constexpr int kRoleSeparator = 21;
 constexpr int kCursorSizeWE = 32644;
 constexpr int kCursorSizeNS = 32645;
-
-template <auto Slot, CyName Name>
-constexpr _MAP_OBJPROP_INFO DragRow(const char* signature)
-{
-    _MAP_OBJPROP_INFO row = EventRow<Slot, Name>(signature);
-    row.info.flags |= kHiddenRow;
-    return row;
-}
 
 template <auto Getter, auto Setter>
 constexpr _MAP_OBJPROP_INFO StyleRow(const char* name, const char* editor, const char* help)
@@ -71,19 +64,22 @@ template <>
 struct Cy_ScriptTable<Cy_Splitter> {
     static constexpr _MAP_OBJPROP_INFO properties[] = {
         Row<&Cy_Splitter::get_items, &Cy_Splitter::set_items>("items", 0x2020, 108, "SplitterItems", "", 2,
-                                                               "Items Contents Property", 0),
+                                                              "Items Contents Property", 0),
         Row<&Cy_Splitter::get_formats, &Cy_Splitter::set_formats>("formats", kContentsRow, 1, "", "", 2,
-                                                                   "Formats Property", 0),
+                                                                  "Formats Property", 0),
         Row<&Cy_Splitter::get_formatid, &Cy_Splitter::set_formatid>("formatid", kContentsRow, 1, "", "", 2,
-                                                                     "FormatID Property", 0),
+                                                                    "FormatID Property", 0),
         Row<&Cy_Splitter::get_min, &Cy_Splitter::set_min>("min", 0, 0, "", "0", 1, "Min Property", 0),
         Row<&Cy_Splitter::get_max, &Cy_Splitter::set_max>("max", 0, 0, "", "-1", 1, "Max Property", 0),
-        Row<&Cy_Splitter::get_preview, &Cy_Splitter::set_preview>("preview", 0, 2, "", "true", 1,
-                                                                   "Preview Property", 0),
-        CyImportedPropRow<&Cy_Splitter::get_type, &Cy_Splitter::set_type>(
-            "type", &g_splitterType,
-            {.help = "Type Property", .defaultText = "horizontal", .flags = 0x2200, .category = 1, .typeCode = 21,
-             .editor = "Enum"}),
+        Row<&Cy_Splitter::get_preview, &Cy_Splitter::set_preview>("preview", 0, 2, "", "true", 1, "Preview Property",
+                                                                  0),
+        CyImportedPropRow<&Cy_Splitter::get_type, &Cy_Splitter::set_type>("type", &g_splitterType,
+                                                                          {.help = "Type Property",
+                                                                           .defaultText = "horizontal",
+                                                                           .flags = 0x2200,
+                                                                           .category = 1,
+                                                                           .typeCode = 21,
+                                                                           .editor = "Enum"}),
         StyleRow<&Cy_Component::get_color, &Cy_Component::set_color>("color", "Color", "Color Property"),
         StyleRow<&Cy_Component::get_align, &Cy_Component::set_align>("align", "Align", "Align Property"),
         StyleRow<&Cy_Component::get_font, &Cy_Component::set_font>("font", "Font", "Font Property"),
@@ -91,16 +87,21 @@ struct Cy_ScriptTable<Cy_Splitter> {
         StyleRow<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", "LineType",
                                                                                  "FocusBorder Property"),
         CyImportedPropRow<&Cy_Component::get_dropformat, &Cy_Component::set_dropformat>(
-            "dropformat", &g_Enum_DropFormatType, {.help = "DropFormat Property", .flags = kHiddenRow,
-                                                   .category = 1, .typeCode = 21, .editor = "Enum"}),
+            "dropformat", &g_Enum_DropFormatType,
+            {.help = "DropFormat Property", .flags = kHiddenRow, .category = 1, .typeCode = 21, .editor = "Enum"}),
         CyImportedPropRow<&Cy_Component::get_bindgestureset, &Cy_Component::set_bindgestureset>(
             "bindgestureset", nullptr, {.help = "bindgestureset Property", .flags = kHiddenRow}),
         EventRow<&Cy_Component::onclick, "onclick">("onclick( obj:Object, e:lumetra.ClickEventInfo )"),
-        DragRow<&Cy_Component::ondrag, "ondrag">("ondrag( obj:Object, e:lumetra.DragEventInfo )"),
-        DragRow<&Cy_Component::ondragenter, "ondragenter">("ondragenter( obj:Object, e:lumetra.DragEventInfo )"),
-        DragRow<&Cy_Component::ondragmove, "ondragmove">("ondragmove( obj:Object, e:lumetra.DragEventInfo )"),
-        DragRow<&Cy_Component::ondragleave, "ondragleave">("ondragleave( obj:Object, e:lumetra.DragEventInfo )"),
-        DragRow<&Cy_Component::ondrop, "ondrop">("ondrop( obj:Object, e:lumetra.DragEventInfo )"),
+        cy_widget_style_rows::EventRow<&Cy_Component::ondrag, "ondrag">(
+            "ondrag( obj:Object, e:lumetra.DragEventInfo )", 1, kHiddenRow),
+        cy_widget_style_rows::EventRow<&Cy_Component::ondragenter, "ondragenter">(
+            "ondragenter( obj:Object, e:lumetra.DragEventInfo )", 1, kHiddenRow),
+        cy_widget_style_rows::EventRow<&Cy_Component::ondragmove, "ondragmove">(
+            "ondragmove( obj:Object, e:lumetra.DragEventInfo )", 1, kHiddenRow),
+        cy_widget_style_rows::EventRow<&Cy_Component::ondragleave, "ondragleave">(
+            "ondragleave( obj:Object, e:lumetra.DragEventInfo )", 1, kHiddenRow),
+        cy_widget_style_rows::EventRow<&Cy_Component::ondrop, "ondrop">(
+            "ondrop( obj:Object, e:lumetra.DragEventInfo )", 1, kHiddenRow),
         EventRow<&Cy_Splitter::onsplitterbeginmove, "onsplitterbeginmove">(
             "onsplitterbeginmove( obj:Object, e:lumetra.MouseEventInfo )"),
         EventRow<&Cy_Splitter::onsplitterendmove, "onsplitterendmove">(
@@ -131,16 +132,8 @@ struct Cy_ScriptTable<Cy_Splitter> {
     };
     // Sorted by name in place on first use; the empty row is the normal
     // state.
-    static inline _MAP_OBJSTATUS_INFO status[3] = {
-        {{CY_MAP_STATUS, "mouseover"}, 88007, 17, 1, "mouseover"},
-        {{CY_MAP_STATUS, "disabled"}, 88001, 2, 1, "disable"},
-        {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
-    };
-    static inline _MAP_OBJPSEUDO_INFO pseudo[3] = {
-        {{CY_MAP_PSEUDO, "mouseover"}, 0, 17, 1, "mouseover"},
-        {{CY_MAP_PSEUDO, "disabled"}, 0, 2, 1, "disabled"},
-        {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
-    };
+    static inline _MAP_OBJSTATUS_INFO status[3] = {CY_STATUS_ROWS_MOUSE_DISABLE};
+    static inline _MAP_OBJPSEUDO_INFO pseudo[3] = {CY_PSEUDO_ROWS_MOUSE_DISABLE};
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Splitter, Cy_Component, Cy_ScriptTable<Cy_Splitter>::properties,

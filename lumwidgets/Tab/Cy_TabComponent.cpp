@@ -29,6 +29,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 
 #include <algorithm>
 #include <iterator>
@@ -61,17 +62,6 @@ int32_t KeysOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
 
 }  // namespace
 
-#define CY_TAB_STYLE_ROW(name, typeCode, typeName, flags, defaultText, help, values)                          \
-    Row<&Cy_TabComponent::get_##name, &Cy_TabComponent::set_##name>(#name, flags, typeCode, typeName,        \
-                                                                    defaultText, kCategoryStyle, help, 1, values)
-#define CY_TAB_PLAIN_ROW(name, typeCode, defaultText, group, help, values)                                    \
-    Row<&Cy_TabComponent::get_##name, &Cy_TabComponent::set_##name>(#name, 0, typeCode, "", defaultText, group, \
-                                                                    help, 1, values)
-#define CY_TAB_EVENT_ROW(slot, signature) EventRow<&Cy_Component::slot, #slot>(signature)
-#define CY_TAB_FORM_EVENT_ROW(name, signature)                                                                 \
-    Row<CyRead<&Cy_TabComponent::ReadFormEvent, CyName(#name)>>(#name, CY_PROPFLAG_EVENT, kEventType, "", "",  \
-                                                               kCategoryEvent, signature, 1)
-
 template <>
 struct Cy_ScriptTable<Cy_TabComponent> {
     static const _MAP_OBJPROP_INFO properties[59];
@@ -99,61 +89,79 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TabComponent>::properties[59] = {
     CyOwnPropRow("height", &g_Unit_Position2Type),
     CyImportedPropRow<&Cy_FormBase::get_layout, &Cy_FormBase::set_layout>("layout"),
     Row<&Cy_TabComponent::get_tabindex, &Cy_TabComponent::set_tabindex>("tabindex", 0, 0, "", "", kCategoryText,
-                                                                         "TabIndex Property", 1),
-    CY_TAB_PLAIN_ROW(tabjustify, 2, "false", kCategoryText, "TabJustify Property", nullptr),
-    CY_TAB_PLAIN_ROW(tabposition, 21, "top", kCategoryText, "TabPosition Property", &g_Enum_TabPosition),
-    CY_TAB_PLAIN_ROW(multiline, 2, "false", kCategoryText, "Multiline Property", nullptr),
-    CY_TAB_PLAIN_ROW(rotatetext, 2, "false", kCategoryText, "RotateText Property", nullptr),
-    CY_TAB_PLAIN_ROW(usecontrolkey, 2, "true", kCategoryState, "UseControlKey Property", nullptr),
-    CY_TAB_PLAIN_ROW(focusacceptable, 2, "false", kCategoryState, "FocusAcceptable Property", nullptr),
-    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>(
-        "focusborder", 0x80, 100, "LineType", "", kCategoryStyle, "FocusBorder Property", 1),
-    CY_TAB_PLAIN_ROW(selectchangetype, 21, "down", kCategoryState, "SelectChangeType Property",
-                     &g_Enum_SelectChangeType),
-    CY_TAB_STYLE_ROW(buttonbackground, 15, "Background", kStyleRow, "", "Button Background Property", nullptr),
-    CY_TAB_STYLE_ROW(buttongradation, 14, "Gradations", kStyleRow, "", "Button Gradation Property", nullptr),
-    CY_TAB_STYLE_ROW(buttonborder, 13, "Border", kStyleRow, "", "Button Border Property", nullptr),
-    CY_TAB_STYLE_ROW(buttonbordertype, 13, "BorderType", kStyleRow, "", "Button BorderType Property", nullptr),
-    CY_TAB_STYLE_ROW(buttonpadding, 100, "Padding", kStyleRow, "", "Button Padding Property", nullptr),
-    CY_TAB_STYLE_ROW(buttonbackgroundimagemode, 21, "Enum", 0x9, "single", "Button BackgroundImageMode Property",
-                     &g_Enum_ButtonBackgroundImageMode),
-    CY_TAB_STYLE_ROW(buttonmargin, 100, "Margin", kStyleRow, "", "Button Margin Property", nullptr),
-    CY_TAB_STYLE_ROW(tabindexchangeeffect, 100, "EffectTrigger", kStyleRow, "", "TabIndexChangeEffect Property",
-                     nullptr),
+                                                                        "TabIndex Property", 1),
+    CY_ACCESSOR_ROW(Row, Cy_TabComponent, tabjustify, 0, 2, "", "false", kCategoryText, "TabJustify Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_TabComponent, tabposition, 0, 21, "", "top", kCategoryText, "TabPosition Property", 1,
+                    &g_Enum_TabPosition),
+    CY_ACCESSOR_ROW(Row, Cy_TabComponent, multiline, 0, 2, "", "false", kCategoryText, "Multiline Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_TabComponent, rotatetext, 0, 2, "", "false", kCategoryText, "RotateText Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_TabComponent, usecontrolkey, 0, 2, "", "true", kCategoryState, "UseControlKey Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_TabComponent, focusacceptable, 0, 2, "", "false", kCategoryState,
+                    "FocusAcceptable Property", 1, nullptr),
+    Row<&Cy_Component::get_focusborder, &Cy_Component::set_focusborder>("focusborder", 0x80, 100, "LineType", "",
+                                                                        kCategoryStyle, "FocusBorder Property", 1),
+    CY_ACCESSOR_ROW(Row, Cy_TabComponent, selectchangetype, 0, 21, "", "down", kCategoryState,
+                    "SelectChangeType Property", 1, &g_Enum_SelectChangeType),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_TabComponent, buttonbackground, 15, "Background", "",
+                    "Button Background Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_TabComponent, buttongradation, 14, "Gradations", "",
+                    "Button Gradation Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_TabComponent, buttonborder, 13, "Border", "", "Button Border Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_TabComponent, buttonbordertype, 13, "BorderType", "",
+                    "Button BorderType Property", 1, nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_TabComponent, buttonpadding, 100, "Padding", "", "Button Padding Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(Row, Cy_TabComponent, buttonbackgroundimagemode, 0x9, 21, "Enum", "single", kCategoryStyle,
+                    "Button BackgroundImageMode Property", 1, &g_Enum_ButtonBackgroundImageMode),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_TabComponent, buttonmargin, 100, "Margin", "", "Button Margin Property", 1,
+                    nullptr),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_TabComponent, tabindexchangeeffect, 100, "EffectTrigger", "",
+                    "TabIndexChangeEffect Property", 1, nullptr),
     Row<&Cy_TabComponent::get_spinupbutton>("spinupbutton", kReadOnlyObjectRow, 100, "", "", 20,
                                             "Spin Up Button Property", 1),
     Row<&Cy_TabComponent::get_spindownbutton>("spindownbutton", kReadOnlyObjectRow, 100, "", "", 20,
                                               "Spin Down Button Property", 1),
-    Row<&Cy_TabComponent::get_extrabutton>("extrabutton", kReadOnlyObjectRow, 100, "", "", 20,
-                                           "Extra Button Property", 1),
-    CY_TAB_STYLE_ROW(showextrabutton, 2, "Boolean", kStyleRow, "false", "ExtraButton Property", nullptr),
-    CY_TAB_EVENT_ROW(onmouseenter, "onmouseenter(obj:Object,e:lumetra.TabMouseEventInfo)"),
-    CY_TAB_EVENT_ROW(onmousemove, "onmousemove(obj:Object,e:lumetra.TabMouseEventInfo)"),
-    CY_TAB_EVENT_ROW(onmouseleave, "onmouseleave(obj:Object,e:lumetra.TabMouseEventInfo)"),
-    CY_TAB_EVENT_ROW(onmousedown, "onmousedown(obj:Object,e:lumetra.TabMouseEventInfo)"),
-    CY_TAB_EVENT_ROW(onmouseup, "onmouseup(obj:Object,e:lumetra.TabMouseEventInfo)"),
-    CY_TAB_EVENT_ROW(onlbuttondown, "onlbuttondown(obj:Object,e:lumetra.TabMouseEventInfo)"),
-    CY_TAB_EVENT_ROW(onlbuttonup, "onlbuttonup(obj:Object,e:lumetra.TabMouseEventInfo)"),
-    CY_TAB_EVENT_ROW(onrbuttondown, "onrbuttondown(obj:Object,e:lumetra.TabMouseEventInfo)"),
-    CY_TAB_EVENT_ROW(onrbuttonup, "onrbuttonup(obj:Object,e:lumetra.TabMouseEventInfo)"),
-    CY_TAB_EVENT_ROW(onkeydown, "onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
-    CY_TAB_EVENT_ROW(onkeyup, "onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
-    CY_TAB_EVENT_ROW(ondrag, "ondrag(obj:Object, e:lumetra.TabDragEventInfo)"),
-    CY_TAB_EVENT_ROW(ondragenter, "ondragenter(obj:Object, e:lumetra.TabDragEventInfo)"),
-    CY_TAB_EVENT_ROW(ondragmove, "ondragmove(obj:Object, e:lumetra.TabDragEventInfo)"),
-    CY_TAB_EVENT_ROW(ondragleave, "ondragleave(obj:Object, e:lumetra.TabDragEventInfo)"),
-    CY_TAB_EVENT_ROW(ondrop, "ondrop(obj:Object, e:lumetra.TabDragEventInfo)"),
-    CY_TAB_FORM_EVENT_ROW(canlayoutchange, "canlayoutchange(obj:Object,e:lumetra.LayoutChangeEventInfo)"),
-    CY_TAB_FORM_EVENT_ROW(canstepchange, "canstepchange(obj:Object,e:lumetra.StepChangeEventInfo)"),
-    CY_TAB_FORM_EVENT_ROW(ondevicebuttondown, "ondevicebuttondown(obj:Object,e:lumetra.DeviceButtonEventInfo)"),
-    CY_TAB_FORM_EVENT_ROW(ondevicebuttonup, "ondevicebuttonup(obj:Object,e:lumetra.DeviceButtonEventInfo)"),
-    CY_TAB_FORM_EVENT_ROW(onlayoutchanged, "onlayoutchanged(obj:Object,e:lumetra.LayoutChangeEventInfo)"),
+    Row<&Cy_TabComponent::get_extrabutton>("extrabutton", kReadOnlyObjectRow, 100, "", "", 20, "Extra Button Property",
+                                           1),
+    CY_ACCESSOR_ROW(StylePropertyRow, Cy_TabComponent, showextrabutton, 2, "Boolean", "false", "ExtraButton Property",
+                    1, nullptr),
+    EventRow<&Cy_Component::onmouseenter, "onmouseenter">("onmouseenter(obj:Object,e:lumetra.TabMouseEventInfo)"),
+    EventRow<&Cy_Component::onmousemove, "onmousemove">("onmousemove(obj:Object,e:lumetra.TabMouseEventInfo)"),
+    EventRow<&Cy_Component::onmouseleave, "onmouseleave">("onmouseleave(obj:Object,e:lumetra.TabMouseEventInfo)"),
+    EventRow<&Cy_Component::onmousedown, "onmousedown">("onmousedown(obj:Object,e:lumetra.TabMouseEventInfo)"),
+    EventRow<&Cy_Component::onmouseup, "onmouseup">("onmouseup(obj:Object,e:lumetra.TabMouseEventInfo)"),
+    EventRow<&Cy_Component::onlbuttondown, "onlbuttondown">("onlbuttondown(obj:Object,e:lumetra.TabMouseEventInfo)"),
+    EventRow<&Cy_Component::onlbuttonup, "onlbuttonup">("onlbuttonup(obj:Object,e:lumetra.TabMouseEventInfo)"),
+    EventRow<&Cy_Component::onrbuttondown, "onrbuttondown">("onrbuttondown(obj:Object,e:lumetra.TabMouseEventInfo)"),
+    EventRow<&Cy_Component::onrbuttonup, "onrbuttonup">("onrbuttonup(obj:Object,e:lumetra.TabMouseEventInfo)"),
+    EventRow<&Cy_Component::onkeydown, "onkeydown">("onkeydown(obj:Object,e:lumetra.KeyEventInfo)"),
+    EventRow<&Cy_Component::onkeyup, "onkeyup">("onkeyup(obj:Object,e:lumetra.KeyEventInfo)"),
+    EventRow<&Cy_Component::ondrag, "ondrag">("ondrag(obj:Object, e:lumetra.TabDragEventInfo)"),
+    EventRow<&Cy_Component::ondragenter, "ondragenter">("ondragenter(obj:Object, e:lumetra.TabDragEventInfo)"),
+    EventRow<&Cy_Component::ondragmove, "ondragmove">("ondragmove(obj:Object, e:lumetra.TabDragEventInfo)"),
+    EventRow<&Cy_Component::ondragleave, "ondragleave">("ondragleave(obj:Object, e:lumetra.TabDragEventInfo)"),
+    EventRow<&Cy_Component::ondrop, "ondrop">("ondrop(obj:Object, e:lumetra.TabDragEventInfo)"),
+    Row<CyRead<&Cy_TabComponent::ReadFormEvent, CyName("canlayoutchange")>>(
+        "canlayoutchange", CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
+        "canlayoutchange(obj:Object,e:lumetra.LayoutChangeEventInfo)", 1),
+    Row<CyRead<&Cy_TabComponent::ReadFormEvent, CyName("canstepchange")>>(
+        "canstepchange", CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
+        "canstepchange(obj:Object,e:lumetra.StepChangeEventInfo)", 1),
+    Row<CyRead<&Cy_TabComponent::ReadFormEvent, CyName("ondevicebuttondown")>>(
+        "ondevicebuttondown", CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
+        "ondevicebuttondown(obj:Object,e:lumetra.DeviceButtonEventInfo)", 1),
+    Row<CyRead<&Cy_TabComponent::ReadFormEvent, CyName("ondevicebuttonup")>>(
+        "ondevicebuttonup", CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
+        "ondevicebuttonup(obj:Object,e:lumetra.DeviceButtonEventInfo)", 1),
+    Row<CyRead<&Cy_TabComponent::ReadFormEvent, CyName("onlayoutchanged")>>(
+        "onlayoutchanged", CY_PROPFLAG_EVENT, kEventType, "", "", kCategoryEvent,
+        "onlayoutchanged(obj:Object,e:lumetra.LayoutChangeEventInfo)", 1),
 };
-
-#undef CY_TAB_STYLE_ROW
-#undef CY_TAB_PLAIN_ROW
-#undef CY_TAB_EVENT_ROW
-#undef CY_TAB_FORM_EVENT_ROW
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TabComponent>::methods[23] = {
     CyMethodRow<&Cy_Component::method_destroy>("destroy", "destroy()", 0, 1, 1, 0x0),
@@ -189,19 +197,19 @@ constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TabComponent>::methods[23] = {
 
 // Sorted by name in place on first use; the empty row ends each table.
 _MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_TabComponent>::status[5] = {
-    {{CY_MAP_STATUS, "enabled"}, 22, 1, 1, "enable status"},
-    {{CY_MAP_STATUS, "disabled"}, 22, 2, 1, "disable status"},
-    {{CY_MAP_STATUS, "focused"}, 22, 12, 1, "focus status"},
-    {{CY_MAP_STATUS, "unfocused"}, 22, 13, 1, "unfocus status"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kPageEnabled,
+    cy_status_rows::kPageDisabled,
+    cy_status_rows::kPageFocused,
+    cy_status_rows::kPageUnfocused,
+    cy_status_rows::kEnd,
 };
 
 _MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_TabComponent>::pseudo[5] = {
-    {{CY_MAP_PSEUDO, "disabled"}, 23, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "focused"}, 23, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 23, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "selected"}, 23, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kPageDisabled,
+    cy_pseudo_rows::kPageFocused,
+    cy_pseudo_rows::kPageMouseOver,
+    cy_pseudo_rows::kPageSelected,
+    cy_pseudo_rows::kEnd,
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_TabComponent, Cy_FormBase, Cy_ScriptTable<Cy_TabComponent>::properties,

@@ -22,13 +22,12 @@
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 using namespace cy_widget_events;
 
 namespace {
 
-constexpr int kRolePageTab = 37;
-constexpr int kRolePageTabList = 60;
 constexpr int kStateUnavailable = 0x1;
 constexpr int kStateSelected = 0x2;
 constexpr int kStateInvisible = 0x8000;

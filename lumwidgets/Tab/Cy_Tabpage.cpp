@@ -15,6 +15,8 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ActivateEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Tabpage, Cy_Div, 1, 1)
 
@@ -23,7 +25,6 @@ namespace {
 using cy_widget_style_rows::EventRow;
 using cy_widget_style_rows::Row;
 constexpr int32_t kGroupText = 2;
-constexpr int kRolePageTab = 37;
 
 }  // namespace
 
@@ -89,19 +90,19 @@ namespace {
 
 // Sorted by name in place on first use; the empty row ends each table.
 _MAP_OBJSTATUS_INFO g_tabpageStatus[5] = {
-    {{CY_MAP_STATUS, "enabled"}, 22, 1, 1, "enable status"},
-    {{CY_MAP_STATUS, "disabled"}, 22, 2, 1, "disable status"},
-    {{CY_MAP_STATUS, "focused"}, 22, 12, 1, "focus status"},
-    {{CY_MAP_STATUS, "unfocused"}, 22, 13, 1, "unfocus status"},
-    {{CY_MAP_STATUS, ""}, 0, 0, 0, ""},
+    cy_status_rows::kPageEnabled,
+    cy_status_rows::kPageDisabled,
+    cy_status_rows::kPageFocused,
+    cy_status_rows::kPageUnfocused,
+    cy_status_rows::kEnd,
 };
 
 _MAP_OBJPSEUDO_INFO g_tabpagePseudo[5] = {
-    {{CY_MAP_PSEUDO, "disabled"}, 23, 2, 1, "disabled"},
-    {{CY_MAP_PSEUDO, "focused"}, 23, 12, 1, "focused"},
-    {{CY_MAP_PSEUDO, "mouseover"}, 23, 17, 1, "mouseover"},
-    {{CY_MAP_PSEUDO, "selected"}, 23, 14, 1, "selected"},
-    {{CY_MAP_PSEUDO, ""}, 0, 0, 0, ""},
+    cy_pseudo_rows::kPageDisabled,
+    cy_pseudo_rows::kPageFocused,
+    cy_pseudo_rows::kPageMouseOver,
+    cy_pseudo_rows::kPageSelected,
+    cy_pseudo_rows::kEnd,
 };
 
 }  // namespace

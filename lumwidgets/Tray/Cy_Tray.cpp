@@ -21,6 +21,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
@@ -40,7 +41,6 @@ namespace {
 using cy_widget_style_rows::Row;
 constexpr int32_t kWrongArguments = static_cast<int32_t>(0x8500012bu);
 constexpr int32_t kItemExists = static_cast<int32_t>(0x80010027u);
-constexpr int kRolePushButton = 43;
 // An icon file larger than this is no icon.
 constexpr std::streamoff kMaxIconFile = 4 * 1024 * 1024;
 // The shell's mouse messages in a notification.

@@ -47,108 +47,19 @@ static_assert(std::size(kKeys) == Cy_VirtualKey::kKeyCount);
 constexpr auto kClassRows = CyConstantRows<ClassObject>(kKeys);
 constexpr std::span<const _MAP_OBJMETHOD_INFO> kNoMethods{};
 
-constexpr _MAP_OBJMETHOD_INFO kInstanceMethods[] = {
-    CyMethodRow<&Cy_VirtualKey::method_constructor>("constructor", "constructor()", 1000, 0, 0, 0),
-};
+constexpr _MAP_OBJMETHOD_INFO kInstanceMethods[] = {Cy_VirtualKey::ConstructorRow()};
+constexpr _MAP_OBJPROP_INFO kInstanceRows[] = {Cy_VirtualKey::NameRow()};
 
 }  // namespace
 
-template <>
-struct Cy_ScriptTable<Cy_VirtualKey> {
-    static const _MAP_OBJPROP_INFO properties[1];
-};
-
-constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_VirtualKey>::properties[1] = {
-    [] {
-        _MAP_OBJPROP_INFO row =
-            CyPropRow<CyReadMember<&Cy_VirtualKey::m_name>, &Cy_VirtualKey::set_name>("name", -1, 0x20, "", "0");
-        row.info.valueType = 1;
-        return row;
-    }(),
-};
-
-CY_IMPLEMENT_MEMBER_MAPS(Cy_VirtualKey, Cy_Object, Cy_ScriptTable<Cy_VirtualKey>::properties, kInstanceMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_VirtualKey, Cy_Object, kInstanceRows, kInstanceMethods)
 CY_IMPLEMENT_MEMBER_MAPS(Cy_VirtualKey::Cy_VirtualKeyClassObject, Cy_Object, kClassRows, kNoMethods)
-CY_IMPLEMENT_TYPE(Cy_VirtualKey::Cy_VirtualKeyClassObject, Cy_ClassObjectBase, "Cy_VirtualKeyClassObject")
-CY_IMPLEMENT_TYPE_WITH(Cy_VirtualKey, Cy_Object, Cy_ClassObjectBase::NameOf(Cy_VirtualKey::GetClassObject(),
-                                                                             "Cy_VirtualKey"))
 
 const Cy_NamedConstant* Cy_VirtualKey::Keys()
 {
     return kKeys;
 }
 
-// --- the class object ---------------------------------------------------------------
-
-ClassObject::Cy_VirtualKeyClassObject() : Cy_ClassObjectBase("Cy_VirtualKey") {}
-
-const char* ClassObject::GetTypeName() const
-{
-    return _TypeName();
-}
-
-Cy_ClassObjectBase* ClassObject::GetCloneObj()
-{
-    ClassObject* clone = new ClassObject;
-    if (clone)
-        clone->FromObject(this);
-    return clone;
-}
-
-Cy_Object* ClassObject::CreateInstanceObject() const
-{
-    Cy_VirtualKey* instance = new Cy_VirtualKey;
-    if (instance)
-        instance->SetClassObjectBase(this);
-    return instance;
-}
-
-const Cy_ObjectMapPtr& ClassObject::GetInstanceObjPropertyMap() const
-{
-    return Cy_VirtualKey::GetPropertyMapList();
-}
-
-const Cy_ObjectMapPtr& ClassObject::GetInstanceObjMethodMap() const
-{
-    return Cy_VirtualKey::GetMethodMapList();
-}
-
-template <size_t Index>
-int32_t ClassObject::GetConstant(Cy_Variant& out) const
-{
-    out.Set(kKeys[Index].code);
-    return 0;
-}
-
-ClassObject* Cy_VirtualKey::GetClassObject()
-{
-    static Cy_ClassObjectHolder holder(new ClassObject);
-    return static_cast<ClassObject*>(holder.Get());
-}
-
-namespace {
-// Creates the singleton while the library loads.
-[[maybe_unused]] const Cy_ClassObjectBase* const g_loadVirtualKey = Cy_VirtualKey::GetClassObject();
-}  // namespace
-
-// --- instances ----------------------------------------------------------------------
-
-Cy_VirtualKey::~Cy_VirtualKey() = default;
-
-const char* Cy_VirtualKey::GetTypeName() const
-{
-    return _TypeName();
-}
-
-int32_t Cy_VirtualKey::set_name(const Cy_Variant& value)
-{
-    value.ToString(m_name);
-    return 0;
-}
-
-int32_t Cy_VirtualKey::method_constructor(const Cy_Variant*, int, Cy_Variant&)
-{
-    return -1;
-}
+CY_IMPLEMENT_CONSTANT_CLASS(Cy_VirtualKey)
 
 CY_PUBLISH_CLASS(Platform, 68, "VirtualKey", Cy_VirtualKey, 0x11, CY_CLASSGROUP_TEMPLATE)

@@ -8,33 +8,24 @@
 // digits and letters have no names: their codes are their characters.
 #pragma once
 
-#include "lumcore/PlatformLib/System/Cy_ConstantRows.h"
+#include "lumbase/object/Cy_ConstantClass.h"
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
-#include "lumbase/text/Cy_XString.h"
 
 #include <cstddef>
 #include <cstdint>
 
-class Cy_VirtualKey : public Cy_Object {
+class Cy_VirtualKey : public Cy_ConstantClass<Cy_VirtualKey> {
     CY_DECLARE_TYPE()
     CY_DECLARE_MEMBER_MAPS()
 public:
-    class Cy_VirtualKeyClassObject : public Cy_ClassObjectBase {
+    class Cy_VirtualKeyClassObject : public Cy_ConstantClassObject<Cy_VirtualKey, Cy_VirtualKeyClassObject> {
         CY_DECLARE_TYPE()
         CY_DECLARE_MEMBER_MAPS()
     public:
         Cy_VirtualKeyClassObject();
         const char* GetTypeName() const override;
-        Cy_ClassObjectBase* GetCloneObj() override;
-        Cy_Object* CreateInstanceObject() const override;
-        const Cy_ObjectMapPtr& GetInstanceObjPropertyMap() const override;
-        const Cy_ObjectMapPtr& GetInstanceObjMethodMap() const override;
-
-        // The getter of the key at place Index of the key table.
-        template <size_t Index>
-        int32_t GetConstant(Cy_Variant& out) const;
     };
     // The singleton (null only when memory ran out at load).
     static Cy_VirtualKeyClassObject* GetClassObject();
@@ -43,25 +34,10 @@ public:
     // codes.
     static constexpr size_t kKeyCount = 159;
     static const Cy_NamedConstant* Keys();
+    static const Cy_NamedConstant* Constants() { return Keys(); }
 
     Cy_VirtualKey() = default;
     ~Cy_VirtualKey() override;
 
     const char* GetTypeName() const override;
-    Cy_ClassObjectBase* GetClassObjectBase() const override { return m_classObject; }
-    void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override
-    {
-        m_classObject = const_cast<Cy_ClassObjectBase*>(classObject);
-    }
-    // The name text ("" when none); SetName keeps a copy.
-    const char* GetName() const override { return m_name.GetString() ? m_name.GetString() : ""; }
-    void SetName(const char* name) override { m_name = name ? name : ""; }
-    // Keeps the variant's text as the name; 0.
-    int32_t set_name(const Cy_Variant& value);
-    // Does nothing and leaves the result alone; -1.
-    int32_t method_constructor(const Cy_Variant* args, int argc, Cy_Variant& result);
-
-private:
-    Cy_ClassObjectBasePtr m_classObject;
-    Cy_XString m_name;
 };
