@@ -7,7 +7,7 @@
 #include "lumplot/EventInfo/Cy_ChartEventFire.h"
 #include "lumplot/Module/Cy_ChartKeywords.h"
 #include "lumplot/Module/Cy_ChartOwner.h"
-#include "lumplot/Parts/Cy_ChartPartRows.h"
+#include "lumplot/Module/Cy_ChartPartRows.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumdata/Cy_Dataset.h"

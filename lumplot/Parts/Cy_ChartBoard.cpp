@@ -5,7 +5,7 @@
 
 #include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Module/Cy_ChartStyleAccess.h"
-#include "lumplot/Parts/Cy_ChartPartRows.h"
+#include "lumplot/Module/Cy_ChartPartRows.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"

@@ -7,7 +7,7 @@
 #include "lumplot/Module/Cy_ChartKeywords.h"
 #include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Module/Cy_ChartStyleAccess.h"
-#include "lumplot/Parts/Cy_ChartPartRows.h"
+#include "lumplot/Module/Cy_ChartPartRows.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"

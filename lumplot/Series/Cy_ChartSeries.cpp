@@ -9,7 +9,7 @@
 #include "lumplot/Module/Cy_ChartKeywords.h"
 #include "lumplot/Module/Cy_ChartOwner.h"
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
-#include "lumplot/Parts/Cy_ChartPartRows.h"
+#include "lumplot/Module/Cy_ChartPartRows.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
