@@ -138,6 +138,25 @@ void Cy_DatePicker::DrawFrame(Cy_Painter& painter, const Cy_Rect& whole)
     (void)DrawBorder(&painter, whole, frame.border, frame.borderType);
 }
 
+namespace {
+
+// The header's look: its own text font and colour, border, background and
+// gradation.
+BoxLook HeaderLook(Cy_DatePicker& picker)
+{
+    BoxLook look;
+    const Cy_Color* colour = picker.StyleValue<Cy_Color>(picker.headercolor, "headercolor");
+    look.font = picker.StyleValue<Cy_Font>(picker.headerfont, "headerfont");
+    look.colour = colour ? &colour->GetColorref() : nullptr;
+    look.border = picker.StyleValue<Cy_Border>(picker.headerborder, "headerborder");
+    look.borderType = picker.StyleValue<Cy_BorderType>(picker.headerbordertype, "headerbordertype");
+    look.background = picker.StyleValue<Cy_BackGround>(picker.headerbackground, "headerbackground");
+    look.gradation = picker.StyleValue<Cy_Gradations>(picker.headergradation, "headergradation");
+    return look;
+}
+
+}  // namespace
+
 int32_t Cy_DatePicker::OnDrawNC(Cy_Object* object)
 {
     auto* painter = dynamic_cast<Cy_Painter*>(object);
@@ -153,14 +172,7 @@ int32_t Cy_DatePicker::OnDrawNC(Cy_Object* object)
     if (!nc || !height)
         return 1;
     const int h = Side(height);
-    BoxLook look;
-    const Cy_Color* colour = StyleValue<Cy_Color>(headercolor, "headercolor");
-    look.font = StyleValue<Cy_Font>(headerfont, "headerfont");
-    look.colour = colour ? &colour->GetColorref() : nullptr;
-    look.border = StyleValue<Cy_Border>(headerborder, "headerborder");
-    look.borderType = StyleValue<Cy_BorderType>(headerbordertype, "headerbordertype");
-    look.background = StyleValue<Cy_BackGround>(headerbackground, "headerbackground");
-    look.gradation = StyleValue<Cy_Gradations>(headergradation, "headergradation");
+    const BoxLook look = HeaderLook(*this);
     Cy_Rect box;
     box.left = Side(nc->GetLeft());
     box.right = (whole.right - whole.left) - Side(nc->GetRight());
@@ -178,8 +190,16 @@ int32_t Cy_DatePicker::OnDrawNC(Cy_Object* object)
         if (!cy_widget_draw::MeasureLine(*painter, look.font->GetFontInfo(), text, extent))
             extent = Cy_Rect();
     }
-    // Where the month text and its year and month digits lie, for the
-    // header presses.
+    PlaceHeaderAreas(*painter, header, box, extent);
+    return 0;
+}
+
+// Where the month text and its year and month digits lie, for the header
+// presses: the text's extent centred in the header box, shared out over
+// the format's characters.
+void Cy_DatePicker::PlaceHeaderAreas(Cy_Painter& painter, const cy_datepicker_layout::HeaderText& header,
+                                     const Cy_Rect& box, const Cy_Rect& extent)
+{
     headerTextRect.top = box.top + (extent.top + box.bottom - extent.bottom - box.top) / 2;
     headerTextRect.bottom = headerTextRect.top + (extent.bottom - extent.top);
     headerTextRect.left = box.left + (extent.left + box.right - extent.right - box.left) / 2;
@@ -205,14 +225,13 @@ int32_t Cy_DatePicker::OnDrawNC(Cy_Object* object)
     char year[16];
     std::snprintf(year, sizeof year, "%04d", m_shownMonth.GetYear());
     if (yearspin)
-        FitAreaToSpin(*painter, yearspin.Get(), Cy_XString(year), header.yPos < header.mPos, yearArea);
+        FitAreaToSpin(painter, yearspin.Get(), Cy_XString(year), header.yPos < header.mPos, yearArea);
     if (monthspin && header.mPos >= 0) {
         const std::string shown = header.text.size() > size_t(header.mPos)
                                       ? header.text.substr(size_t(header.mPos), 2)
                                       : std::string();
-        FitAreaToSpin(*painter, monthspin.Get(), Cy_XString(shown.c_str()), header.mPos < header.yPos, monthArea);
+        FitAreaToSpin(painter, monthspin.Get(), Cy_XString(shown.c_str()), header.mPos < header.yPos, monthArea);
     }
-    return 0;
 }
 
 void Cy_DatePicker::FitAreaToSpin(Cy_Painter& painter, Cy_Spin* spin, const Cy_XString& text, bool growLeft,
