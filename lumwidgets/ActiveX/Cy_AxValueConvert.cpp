@@ -326,6 +326,81 @@ int Cy_AxValueConvert::ToVariant(const Cy_AxEnumInfoArray* enums, const Cy_Varia
     }
 }
 
+namespace {
+
+// A date parameter takes a date object's text or the value's own, turned
+// into a date; a text that reads as no date stays a text.
+int SetDate(VARIANT& arg, const Cy_Variant* v)
+{
+    if (!v)
+        return 0;
+    Cy_XString text;
+    if (const Cy_Object* object = ObjectOf(v)) {
+        if (!object->IsInstanceOf("JDateObject"))
+            return 0;
+        object->ConvToString(text);
+    } else {
+        text = v->ToString();
+    }
+    if (SetText(arg, text) < 0)
+        return -1;
+    VariantChangeType(&arg, &arg, 0, VT_DATE);
+    return 0;
+}
+
+// An object parameter: the object's interface, as IUnknown where declared
+// so; no object passes a null dispatch.
+void SetObjectInterface(VARIANT& arg, VARTYPE declared, const Cy_Variant* v)
+{
+    const Cy_Object* object = ObjectOf(v);
+    if (!object) {
+        SetInterface(arg, VT_DISPATCH, nullptr);
+        return;
+    }
+    if (IDispatch* dispatch = Cy_AxValueConvert::DispatchOf(object))
+        SetInterface(arg, declared == VT_UNKNOWN ? VT_UNKNOWN : VT_DISPATCH, dispatch);
+}
+
+// An enumeration parameter: a number as it is; a name looked up in the
+// parameter's own values, then the control's, else read as a number.
+void SetEnum(VARIANT& arg, const Cy_AxParamInfo& type, const Cy_AxEnumInfoArray* enums, const Cy_Variant* v)
+{
+    int32_t number = 0;
+    if (v && v->GetTag() == CY_VT_INT32) {
+        number = v->GetInt32Raw();
+    } else if (v) {
+        const Cy_XString text = v->ToString();
+        if (type.FindEnumValue(text.GetString(), number) < 0 &&
+            !(enums && enums->FindEnumValue(text.GetString(), number) >= 0))
+            number = v->ToInt32();
+    }
+    SetI4(arg, VT_I4, number);
+}
+
+// A picture parameter: an object's interface, else, for a control with an
+// owner, the picture a path text loads. The loader never fetches a URL
+// (see OlePicture.h).
+void SetPicture(VARIANT& arg, Cy_Object* owner, const Cy_Variant* v)
+{
+    if (IDispatch* dispatch = Cy_AxValueConvert::DispatchOf(ObjectOf(v))) {
+        SetInterface(arg, VT_DISPATCH, dispatch);
+        return;
+    }
+    if (!owner || !v || v->GetTag() != CY_VT_STRING)
+        return;
+    BSTR path = CyAxAllocBstr(v->ToString());
+    IDispatch* picture = nullptr;
+    if (path && SUCCEEDED(OleLoadPicturePath(path, nullptr, 0, 0xFFFFFFFFu, IID_IDispatch,
+                                             reinterpret_cast<void**>(&picture))) && picture) {
+        VariantClear(&arg);
+        arg.vt = VT_DISPATCH;
+        arg.pdispVal = picture;
+    }
+    SysFreeString(path);
+}
+
+}  // namespace
+
 int Cy_AxValueConvert::ToTypedVariant(Cy_Object* owner, const Cy_AxParamInfo* type, const Cy_AxEnumInfoArray* enums,
                                       const Cy_Variant* value, VARIANT& arg, VARIANT& storage)
 {
@@ -348,33 +423,9 @@ int Cy_AxValueConvert::ToTypedVariant(Cy_Object* owner, const Cy_AxParamInfo* ty
     }
     case VT_R4: SetR4(arg, DoubleOf(v)); return 0;
     case VT_R8: SetR8(arg, DoubleOf(v)); return 0;
-    case VT_DATE: {
-        if (!v)
-            return 0;
-        Cy_XString text;
-        if (const Cy_Object* object = ObjectOf(v)) {
-            if (!object->IsInstanceOf("JDateObject"))
-                return 0;
-            object->ConvToString(text);
-        } else {
-            text = v->ToString();
-        }
-        if (SetText(arg, text) < 0)
-            return -1;
-        VariantChangeType(&arg, &arg, 0, VT_DATE);  // a text that reads as no date stays a text
-        return 0;
-    }
+    case VT_DATE: return SetDate(arg, v);
     case VT_BSTR: return v ? SetText(arg, v->ToString()) : 0;
-    case VT_DISPATCH: case VT_USERDEFINED: case VT_UNKNOWN: {
-        const Cy_Object* object = ObjectOf(v);
-        if (!object) {
-            SetInterface(arg, VT_DISPATCH, nullptr);
-            return 0;
-        }
-        if (IDispatch* dispatch = DispatchOf(object))
-            SetInterface(arg, declared == VT_UNKNOWN ? VT_UNKNOWN : VT_DISPATCH, dispatch);
-        return 0;
-    }
+    case VT_DISPATCH: case VT_USERDEFINED: case VT_UNKNOWN: SetObjectInterface(arg, declared, v); return 0;
     case VT_ERROR: case VT_UI4: case VT_INT: case VT_UINT: SetI4(arg, declared, IntegerOf(v)); return 0;
     case VT_BOOL: {
         if (!v)
@@ -385,41 +436,14 @@ int Cy_AxValueConvert::ToTypedVariant(Cy_Object* owner, const Cy_AxParamInfo* ty
     case VT_I1: case VT_UI1: case VT_UI2:
         SetNumber(arg, declared, declared == VT_UI2 ? int64_t(uint16_t(IntegerOf(v))) : int64_t(uint8_t(IntegerOf(v))));
         return 0;
-    case cy_ax::kEnum: {
-        int32_t number = 0;
-        if (v && v->GetTag() == CY_VT_INT32) {
-            number = v->GetInt32Raw();
-        } else if (v) {
-            const Cy_XString text = v->ToString();
-            if (type->FindEnumValue(text.GetString(), number) < 0 &&
-                !(enums && enums->FindEnumValue(text.GetString(), number) >= 0))
-                number = v->ToInt32();
-        }
-        SetI4(arg, VT_I4, number);
-        return 0;
-    }
+    case cy_ax::kEnum: SetEnum(arg, *type, enums, v); return 0;
     case cy_ax::kColor:
         if (v)
             SetI4(arg, VT_UI4, GetColorValue(v->ToString().GetString()));
         return 0;
     case cy_ax::kFont:
         return ToFontVariant(v, arg);
-    case cy_ax::kPicture:
-        if (IDispatch* dispatch = DispatchOf(ObjectOf(v))) {
-            SetInterface(arg, VT_DISPATCH, dispatch);
-        } else if (owner && v && v->GetTag() == CY_VT_STRING) {
-            // The loader never fetches a URL (see OlePicture.h).
-            BSTR path = CyAxAllocBstr(v->ToString());
-            IDispatch* picture = nullptr;
-            if (path && SUCCEEDED(OleLoadPicturePath(path, nullptr, 0, 0xFFFFFFFFu, IID_IDispatch,
-                                                     reinterpret_cast<void**>(&picture))) && picture) {
-                VariantClear(&arg);
-                arg.vt = VT_DISPATCH;
-                arg.pdispVal = picture;
-            }
-            SysFreeString(path);
-        }
-        return 0;
+    case cy_ax::kPicture: SetPicture(arg, owner, v); return 0;
     default:
         return v ? ToVariant(enums, *v, arg) : 0;
     }

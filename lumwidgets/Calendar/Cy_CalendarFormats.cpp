@@ -164,6 +164,65 @@ int32_t Cy_Calendar::MakeMaskStr()
 
 // --- printing ---------------------------------------------------------------------------------
 
+namespace {
+
+// One field of a date format: the letter c repeated n times. Letters of a
+// width the format has no use for print nothing.
+void AppendField(std::string& out, char c, int n, const Cy_DateTime& date, const Cy_XString& locale)
+{
+    switch (c) {
+    case 'y': {
+        const int year = date.GetYear();
+        if (n == 1)
+            AppendNumber(out, year, 0);
+        else if (n == 2)
+            AppendNumber(out, year % 100, 2);
+        else if (n == 3)
+            AppendNumber(out, year % 1000, 3);
+        else
+            AppendNumber(out, year, n);
+        break;
+    }
+    case 'M':
+        if (n <= 2)
+            AppendNumber(out, date.GetMonth() + 1, n == 1 ? 0 : 2);
+        else
+            out += date.ToLocaleString(n == 3 ? "%b" : "%B", locale.GetString()).GetString();
+        break;
+    case 'd':
+        if (n <= 2)
+            AppendNumber(out, date.GetDay(), n == 1 ? 0 : 2);
+        else
+            out += Cy_DateTime::GetWeekString(date.GetDayOfWeek(), 1, locale.GetString()).GetString();
+        break;
+    case 'H':
+        if (n <= 2)
+            AppendNumber(out, date.GetHour(), n == 1 ? 0 : 2);
+        break;
+    case 'h':
+        if (n <= 2)
+            AppendNumber(out, date.GetHour() % 12, n == 1 ? 0 : 2);
+        break;
+    case 'm':
+        if (n <= 2)
+            AppendNumber(out, date.GetMinute(), n == 1 ? 0 : 2);
+        break;
+    case 's':
+        if (n <= 2)
+            AppendNumber(out, date.GetSecond(), n == 1 ? 0 : 2);
+        else
+            AppendNumber(out, date.GetMilliSeconds(), 3);
+        break;
+    case 't':
+        if (n == 2)
+            out += date.ToLocaleString("%p", locale.GetString()).GetString();
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
 Cy_XString Cy_Calendar::MakeDateStr(const Cy_XString& format, const Cy_Variant& value)
 {
     std::string text(format.GetString());
@@ -189,55 +248,7 @@ Cy_XString Cy_Calendar::MakeDateStr(const Cy_XString& format, const Cy_Variant& 
         }
         const int n = RunLength(text, i);
         i += size_t(n);
-        switch (c) {
-        case 'y': {
-            const int year = date.GetYear();
-            if (n == 1)
-                AppendNumber(out, year, 0);
-            else if (n == 2)
-                AppendNumber(out, year % 100, 2);
-            else if (n == 3)
-                AppendNumber(out, year % 1000, 3);
-            else
-                AppendNumber(out, year, n);
-            break;
-        }
-        case 'M':
-            if (n <= 2)
-                AppendNumber(out, date.GetMonth() + 1, n == 1 ? 0 : 2);
-            else
-                out += date.ToLocaleString(n == 3 ? "%b" : "%B", locale.GetString()).GetString();
-            break;
-        case 'd':
-            if (n <= 2)
-                AppendNumber(out, date.GetDay(), n == 1 ? 0 : 2);
-            else
-                out += Cy_DateTime::GetWeekString(date.GetDayOfWeek(), 1, locale.GetString()).GetString();
-            break;
-        case 'H':
-            if (n <= 2)
-                AppendNumber(out, date.GetHour(), n == 1 ? 0 : 2);
-            break;
-        case 'h':
-            if (n <= 2)
-                AppendNumber(out, date.GetHour() % 12, n == 1 ? 0 : 2);
-            break;
-        case 'm':
-            if (n <= 2)
-                AppendNumber(out, date.GetMinute(), n == 1 ? 0 : 2);
-            break;
-        case 's':
-            if (n <= 2)
-                AppendNumber(out, date.GetSecond(), n == 1 ? 0 : 2);
-            else
-                AppendNumber(out, date.GetMilliSeconds(), 3);
-            break;
-        case 't':
-            if (n == 2)
-                out += date.ToLocaleString("%p", locale.GetString()).GetString();
-            break;
-        default: break;
-        }
+        AppendField(out, c, n, date, locale);
     }
     return Cy_XString(out.c_str());
 }

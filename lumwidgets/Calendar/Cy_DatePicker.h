@@ -234,6 +234,10 @@ public:
 
 private:
     void DrawFrame(Cy_Painter& painter, const Cy_Rect& whole);
+    // The header rectangles from the header box and the month text's
+    // extent in it, the areas grown to hold the spins (Cy_DatePickerPaint.cpp).
+    void PlaceHeaderAreas(Cy_Painter& painter, const cy_datepicker_layout::HeaderText& header, const Cy_Rect& box,
+                          const Cy_Rect& extent);
     Cy_Component* MakeSubButton(const char* name);
     Cy_Spin* MakeSubSpin(const char* name);
     // A header area grown to hold the spin's own font and padding around

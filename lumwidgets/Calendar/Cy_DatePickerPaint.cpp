@@ -138,6 +138,25 @@ void Cy_DatePicker::DrawFrame(Cy_Painter& painter, const Cy_Rect& whole)
     (void)DrawBorder(&painter, whole, frame.border, frame.borderType);
 }
 
+namespace {
+
+// The header's look: its own text font and colour, border, background and
+// gradation.
+BoxLook HeaderLook(Cy_DatePicker& picker)
+{
+    BoxLook look;
+    const Cy_Color* colour = picker.StyleValue<Cy_Color>(picker.headercolor, "headercolor");
+    look.font = picker.StyleValue<Cy_Font>(picker.headerfont, "headerfont");
+    look.colour = colour ? &colour->GetColorref() : nullptr;
+    look.border = picker.StyleValue<Cy_Border>(picker.headerborder, "headerborder");
+    look.borderType = picker.StyleValue<Cy_BorderType>(picker.headerbordertype, "headerbordertype");
+    look.background = picker.StyleValue<Cy_BackGround>(picker.headerbackground, "headerbackground");
+    look.gradation = picker.StyleValue<Cy_Gradations>(picker.headergradation, "headergradation");
+    return look;
+}
+
+}  // namespace
+
 int32_t Cy_DatePicker::OnDrawNC(Cy_Object* object)
 {
     auto* painter = dynamic_cast<Cy_Painter*>(object);
@@ -153,14 +172,7 @@ int32_t Cy_DatePicker::OnDrawNC(Cy_Object* object)
     if (!nc || !height)
         return 1;
     const int h = Side(height);
-    BoxLook look;
-    const Cy_Color* colour = StyleValue<Cy_Color>(headercolor, "headercolor");
-    look.font = StyleValue<Cy_Font>(headerfont, "headerfont");
-    look.colour = colour ? &colour->GetColorref() : nullptr;
-    look.border = StyleValue<Cy_Border>(headerborder, "headerborder");
-    look.borderType = StyleValue<Cy_BorderType>(headerbordertype, "headerbordertype");
-    look.background = StyleValue<Cy_BackGround>(headerbackground, "headerbackground");
-    look.gradation = StyleValue<Cy_Gradations>(headergradation, "headergradation");
+    const BoxLook look = HeaderLook(*this);
     Cy_Rect box;
     box.left = Side(nc->GetLeft());
     box.right = (whole.right - whole.left) - Side(nc->GetRight());
@@ -178,8 +190,16 @@ int32_t Cy_DatePicker::OnDrawNC(Cy_Object* object)
         if (!cy_widget_draw::MeasureLine(*painter, look.font->GetFontInfo(), text, extent))
             extent = Cy_Rect();
     }
-    // Where the month text and its year and month digits lie, for the
-    // header presses.
+    PlaceHeaderAreas(*painter, header, box, extent);
+    return 0;
+}
+
+// Where the month text and its year and month digits lie, for the header
+// presses: the text's extent centred in the header box, shared out over
+// the format's characters.
+void Cy_DatePicker::PlaceHeaderAreas(Cy_Painter& painter, const cy_datepicker_layout::HeaderText& header,
+                                     const Cy_Rect& box, const Cy_Rect& extent)
+{
     headerTextRect.top = box.top + (extent.top + box.bottom - extent.bottom - box.top) / 2;
     headerTextRect.bottom = headerTextRect.top + (extent.bottom - extent.top);
     headerTextRect.left = box.left + (extent.left + box.right - extent.right - box.left) / 2;
@@ -205,14 +225,13 @@ int32_t Cy_DatePicker::OnDrawNC(Cy_Object* object)
     char year[16];
     std::snprintf(year, sizeof year, "%04d", m_shownMonth.GetYear());
     if (yearspin)
-        FitAreaToSpin(*painter, yearspin.Get(), Cy_XString(year), header.yPos < header.mPos, yearArea);
+        FitAreaToSpin(painter, yearspin.Get(), Cy_XString(year), header.yPos < header.mPos, yearArea);
     if (monthspin && header.mPos >= 0) {
         const std::string shown = header.text.size() > size_t(header.mPos)
                                       ? header.text.substr(size_t(header.mPos), 2)
                                       : std::string();
-        FitAreaToSpin(*painter, monthspin.Get(), Cy_XString(shown.c_str()), header.mPos < header.yPos, monthArea);
+        FitAreaToSpin(painter, monthspin.Get(), Cy_XString(shown.c_str()), header.mPos < header.yPos, monthArea);
     }
-    return 0;
 }
 
 void Cy_DatePicker::FitAreaToSpin(Cy_Painter& painter, Cy_Spin* spin, const Cy_XString& text, bool growLeft,
@@ -255,6 +274,171 @@ void Cy_DatePicker::ApplySpinStyle(Cy_StyleProperty& holder, const char* name, i
 
 // --- the body ------------------------------------------------------------------------------------
 
+namespace {
+
+// The text colours of the body by column: Sunday's (column 0) and
+// Saturday's (6) own, red and blue when unset; other columns the colour
+// given, black when unset.
+struct BodyColours {
+    const Cy_Color* sunday = nullptr;
+    const Cy_Color* saturday = nullptr;
+    const Cy_Color* week = nullptr;
+    const Cy_Color* today = nullptr;
+
+    const Cy_Colorref* OfColumn(int column, const Cy_Color* other) const
+    {
+        if (column == 0)
+            return sunday ? &sunday->GetColorref() : &kRed;
+        if (column == 6)
+            return saturday ? &saturday->GetColorref() : &kBlue;
+        return other ? &other->GetColorref() : &kBlack;
+    }
+};
+
+// Where the walk over the day boxes stands: the box of the next day, and
+// the pseudo state the last day was drawn in (the trailing days take it).
+struct DayCursor {
+    int row = 1;
+    int column = 0;
+    int pseudo = 0;
+
+    void Advance()
+    {
+        if (++column > 6)
+            column = 0, ++row;
+    }
+};
+
+void DrawWeekNames(Cy_DatePicker& picker, Cy_Painter& painter, const MonthGrid& month, const BodyColours& colours)
+{
+    BoxLook week;
+    week.font = picker.StyleValue<Cy_Font>(picker.weekfont, "weekfont");
+    week.background = picker.StyleValue<Cy_BackGround>(picker.weekbackground, "weekbackground");
+    week.gradation = picker.StyleValue<Cy_Gradations>(picker.weekgradation, "weekgradation");
+    for (int column = 0; column < 7; ++column) {
+        week.colour = colours.OfColumn(column, colours.week);
+        DrawTextBox(picker, painter, cy_datepicker_layout::CellRect(month, 0, column), picker.GetWeekName(column),
+                    week, kCentred);
+    }
+}
+
+// The day values in a pseudo state, all but the colour.
+BoxLook DayValues(Cy_DatePicker& picker, int pseudo)
+{
+    BoxLook look;
+    look.font = picker.StyleValue<Cy_Font>(picker.dayfont, "dayfont", pseudo);
+    look.background = picker.StyleValue<Cy_BackGround>(picker.daybackground, "daybackground", pseudo);
+    look.gradation = picker.StyleValue<Cy_Gradations>(picker.daygradation, "daygradation", pseudo);
+    look.border = picker.StyleValue<Cy_Border>(picker.dayborder, "dayborder", pseudo);
+    look.borderType = picker.StyleValue<Cy_BorderType>(picker.daybordertype, "daybordertype", pseudo);
+    return look;
+}
+
+// Today's values, else Sunday's or Saturday's, over the day values where
+// they are set.
+void OverlayOwnValues(Cy_DatePicker& picker, BoxLook& look, bool isToday, int column, int pseudo)
+{
+    Cy_StyleProperty* group[5] = {};
+    const char* names[5] = {};
+    if (isToday) {
+        Cy_StyleProperty* own[5] = {&picker.todaybackground, &picker.todaygradation, &picker.todayborder,
+                                    &picker.todaybordertype, &picker.todayfont};
+        const char* ownNames[5] = {"todaybackground", "todaygradation", "todayborder", "todaybordertype",
+                                   "todayfont"};
+        std::copy(own, own + 5, group), std::copy(ownNames, ownNames + 5, names);
+    } else if (column == 0 || column == 6) {
+        const bool sun = column == 0;
+        Cy_StyleProperty* own[5] = {sun ? &picker.sundaybackground : &picker.saturdaybackground,
+                                    sun ? &picker.sundaygradation : &picker.saturdaygradation,
+                                    sun ? &picker.sundayborder : &picker.saturdayborder,
+                                    sun ? &picker.sundaybordertype : &picker.saturdaybordertype,
+                                    sun ? &picker.sundayfont : &picker.saturdayfont};
+        const char* ownNames[5] = {sun ? "sundaybackground" : "saturdaybackground",
+                                   sun ? "sundaygradation" : "saturdaygradation",
+                                   sun ? "sundayborder" : "saturdayborder",
+                                   sun ? "sundaybordertype" : "saturdaybordertype",
+                                   sun ? "sundayfont" : "saturdayfont"};
+        std::copy(own, own + 5, group), std::copy(ownNames, ownNames + 5, names);
+    }
+    if (!group[0])
+        return;
+    look.background = FirstOf(picker.StyleValue<Cy_BackGround>(*group[0], names[0], pseudo), look.background);
+    look.gradation = FirstOf(picker.StyleValue<Cy_Gradations>(*group[1], names[1], pseudo), look.gradation);
+    look.border = FirstOf(picker.StyleValue<Cy_Border>(*group[2], names[2], pseudo), look.border);
+    look.borderType = FirstOf(picker.StyleValue<Cy_BorderType>(*group[3], names[3], pseudo), look.borderType);
+    look.font = FirstOf<const Cy_Font>(picker.StyleValue<Cy_Font>(*group[4], names[4], pseudo), look.font);
+}
+
+// The values a row of the bound dataset gives a day's box, made for that
+// box of one paint only; they must outlive the box's drawing.
+struct RowValues {
+    Cy_ObjectPtrT<Cy_Color> colour;
+    Cy_ObjectPtrT<Cy_BackGround> background;
+    Cy_ObjectPtrT<Cy_Border> border;
+};
+
+// The bound row's text colour, background and border, where its columns
+// hold them, over everything else.
+void OverlayBoundRow(Cy_DatePicker& picker, int row, RowValues& held, BoxLook& look)
+{
+    const auto load = [&](auto& value, int index) {
+        const Cy_XString text = picker.GetRowColumnText(row, index);
+        if (text.IsEmpty())
+            return false;
+        const Cy_StyleScratchValues scratch;
+        value = new std::remove_reference_t<decltype(*value.Get())>(&picker);
+        return value && value->Load(text, Cy_XString(" ")) == 0;
+    };
+    if (load(held.colour, 1))
+        look.colour = &held.colour->GetColorref();
+    if (load(held.background, 2))
+        look.background = held.background.Get();
+    if (load(held.border, 3))
+        look.border = held.border.Get();
+}
+
+// The trailing days of the neighbours, before the first day and after the
+// last (from the cursor on), in the pseudo state the last day left.
+void DrawTrailingDays(Cy_DatePicker& picker, Cy_Painter& painter, const MonthGrid& month, int year, int monthIndex,
+                      DayCursor cursor)
+{
+    const Cy_Boolean* trailing = picker.StyleValue<Cy_Boolean>(picker.usetrailingday, "usetrailingday");
+    if (trailing && trailing->GetValue().ToBoolean() != 1)
+        return;
+    const Cy_Font* font = picker.StyleValue<Cy_Font>(picker.dayfont, "dayfont");
+    const Cy_Color* trailingColour = picker.StyleValue<Cy_Color>(picker.trailingdaycolor, "trailingdaycolor");
+    if (!font || !trailingColour)
+        return;
+    const int pseudo = cursor.pseudo;
+    BoxLook look;
+    look.font =
+        FirstOf<const Cy_Font>(picker.StyleValue<Cy_Font>(picker.trailingdayfont, "trailingdayfont", pseudo), font);
+    look.background =
+        FirstOf(picker.StyleValue<Cy_BackGround>(picker.trailingdaybackground, "trailingdaybackground", pseudo),
+                picker.StyleValue<Cy_BackGround>(picker.daybackground, "daybackground"));
+    look.gradation =
+        FirstOf(picker.StyleValue<Cy_Gradations>(picker.trailingdaygradation, "trailingdaygradation", pseudo),
+                picker.StyleValue<Cy_Gradations>(picker.daygradation, "daygradation"));
+    look.border = FirstOf(picker.StyleValue<Cy_Border>(picker.trailingdayborder, "trailingdayborder", pseudo),
+                          picker.StyleValue<Cy_Border>(picker.dayborder, "dayborder"));
+    look.borderType =
+        FirstOf(picker.StyleValue<Cy_BorderType>(picker.trailingdaybordertype, "trailingdaybordertype", pseudo),
+                picker.StyleValue<Cy_BorderType>(picker.daybordertype, "daybordertype"));
+    look.colour = trailingColour->ChkDefault() ? &kRed : &trailingColour->GetColorref();
+    const int previousLength = Cy_DateTime::GetMonthDay(monthIndex == 0 ? year - 1 : year, (monthIndex + 11) % 12);
+    for (int c = 0; c < month.firstWeekday; ++c)
+        DrawTextBox(picker, painter, cy_datepicker_layout::DayBox(month, 1, c),
+                    Number(cy_datepicker_layout::DayAt(month, 1, c) + previousLength), look, kCentred);
+    look.colour = &trailingColour->GetColorref();
+    for (int next = 1; cursor.row <= 6; ++next) {
+        DrawTextBox(picker, painter, cy_datepicker_layout::DayBox(month, cursor.row, cursor.column), Number(next),
+                    look, kCentred);
+        cursor.Advance();
+    }
+}
+
+}  // namespace
+
 int32_t Cy_DatePicker::OnDrawClient(Cy_Object* object)
 {
     auto* painter = dynamic_cast<Cy_Painter*>(object);
@@ -281,28 +465,12 @@ void Cy_DatePicker::DrawBody(Cy_Painter& painter)
 {
     const int state = enableStatus == kStatusDisabled ? kDisabled : kEnabled;
     const MonthGrid month = GetMonthGrid(0);
-    const Cy_Color* sunday = StyleValue<Cy_Color>(sundaycolor, "sundaycolor");
-    const Cy_Color* saturday = StyleValue<Cy_Color>(saturdaycolor, "saturdaycolor");
-    const Cy_Color* weekday = StyleValue<Cy_Color>(weekcolor, "weekcolor");
-    const Cy_Color* today = StyleValue<Cy_Color>(todaycolor, "todaycolor");
-    const auto columnColour = [&](int column, const Cy_Color* other) -> const Cy_Colorref* {
-        if (column == 0)
-            return sunday ? &sunday->GetColorref() : &kRed;
-        if (column == 6)
-            return saturday ? &saturday->GetColorref() : &kBlue;
-        return other ? &other->GetColorref() : &kBlack;
-    };
-
-    // The week names.
-    BoxLook week;
-    week.font = StyleValue<Cy_Font>(weekfont, "weekfont");
-    week.background = StyleValue<Cy_BackGround>(weekbackground, "weekbackground");
-    week.gradation = StyleValue<Cy_Gradations>(weekgradation, "weekgradation");
-    for (int column = 0; column < 7; ++column) {
-        week.colour = columnColour(column, weekday);
-        DrawTextBox(*this, painter, cy_datepicker_layout::CellRect(month, 0, column), GetWeekName(column), week,
-                    kCentred);
-    }
+    BodyColours colours;
+    colours.sunday = StyleValue<Cy_Color>(sundaycolor, "sundaycolor");
+    colours.saturday = StyleValue<Cy_Color>(saturdaycolor, "saturdaycolor");
+    colours.week = StyleValue<Cy_Color>(weekcolor, "weekcolor");
+    colours.today = StyleValue<Cy_Color>(todaycolor, "todaycolor");
+    DrawWeekNames(*this, painter, month, colours);
 
     // The days of the shown month.
     const int year = m_shownMonth.GetYear(), monthIndex = m_shownMonth.GetMonth();
@@ -311,21 +479,19 @@ void Cy_DatePicker::DrawBody(Cy_Painter& painter)
     const bool todayShown = now.GetYear() == year && now.GetMonth() == monthIndex;
     int boundRows[32];
     FindMonthRows(year, monthIndex, boundRows);
-    int row = 1, column = month.firstWeekday, pseudo = state;
+    DayCursor cursor;
+    cursor.column = month.firstWeekday;
+    cursor.pseudo = state;
     for (int day = 1; day <= month.monthLength; ++day) {
-        pseudo = day == m_mouseOverDay ? kMouseOver
-                 : selected && selected->GetYear() == year && selected->GetMonth() == monthIndex &&
-                         selected->GetDay() == day
-                     ? kSelected
-                     : state;
-        const Cy_Rect box = cy_datepicker_layout::DayBox(month, row, column);
+        const int pseudo = day == m_mouseOverDay ? kMouseOver
+                           : selected && selected->GetYear() == year && selected->GetMonth() == monthIndex &&
+                                   selected->GetDay() == day
+                               ? kSelected
+                               : state;
+        cursor.pseudo = pseudo;
+        const Cy_Rect box = cy_datepicker_layout::DayBox(month, cursor.row, cursor.column);
         const Cy_Color* dayColour = StyleValue<Cy_Color>(daycolor, "daycolor", pseudo);
-        BoxLook look;
-        look.font = StyleValue<Cy_Font>(dayfont, "dayfont", pseudo);
-        look.background = StyleValue<Cy_BackGround>(daybackground, "daybackground", pseudo);
-        look.gradation = StyleValue<Cy_Gradations>(daygradation, "daygradation", pseudo);
-        look.border = StyleValue<Cy_Border>(dayborder, "dayborder", pseudo);
-        look.borderType = StyleValue<Cy_BorderType>(daybordertype, "daybordertype", pseudo);
+        BoxLook look = DayValues(*this, pseudo);
         if (pseudo == kSelected || pseudo == kMouseOver) {
             if (look.font && dayColour) {
                 look.colour = &dayColour->GetColorref();
@@ -333,93 +499,15 @@ void Cy_DatePicker::DrawBody(Cy_Painter& painter)
             }
         } else {
             const bool isToday = todayShown && now.GetDay() == day;
-            Cy_StyleProperty* group[5] = {};
-            const char* names[5] = {};
-            if (isToday) {
-                Cy_StyleProperty* own[5] = {&todaybackground, &todaygradation, &todayborder, &todaybordertype,
-                                            &todayfont};
-                const char* ownNames[5] = {"todaybackground", "todaygradation", "todayborder", "todaybordertype",
-                                           "todayfont"};
-                std::copy(own, own + 5, group), std::copy(ownNames, ownNames + 5, names);
-            } else if (column == 0 || column == 6) {
-                const bool sun = column == 0;
-                Cy_StyleProperty* own[5] = {sun ? &sundaybackground : &saturdaybackground,
-                                            sun ? &sundaygradation : &saturdaygradation,
-                                            sun ? &sundayborder : &saturdayborder,
-                                            sun ? &sundaybordertype : &saturdaybordertype,
-                                            sun ? &sundayfont : &saturdayfont};
-                const char* ownNames[5] = {sun ? "sundaybackground" : "saturdaybackground",
-                                           sun ? "sundaygradation" : "saturdaygradation",
-                                           sun ? "sundayborder" : "saturdayborder",
-                                           sun ? "sundaybordertype" : "saturdaybordertype",
-                                           sun ? "sundayfont" : "saturdayfont"};
-                std::copy(own, own + 5, group), std::copy(ownNames, ownNames + 5, names);
-            }
-            if (group[0]) {
-                look.background = FirstOf(StyleValue<Cy_BackGround>(*group[0], names[0], pseudo), look.background);
-                look.gradation = FirstOf(StyleValue<Cy_Gradations>(*group[1], names[1], pseudo), look.gradation);
-                look.border = FirstOf(StyleValue<Cy_Border>(*group[2], names[2], pseudo), look.border);
-                look.borderType = FirstOf(StyleValue<Cy_BorderType>(*group[3], names[3], pseudo), look.borderType);
-                look.font = FirstOf<const Cy_Font>(StyleValue<Cy_Font>(*group[4], names[4], pseudo), look.font);
-            }
-            look.colour = isToday ? (today ? &today->GetColorref() : &kToday) : columnColour(column, dayColour);
-            // A row of the bound dataset for this date beats both.
-            Cy_ObjectPtrT<Cy_Color> rowColour;
-            Cy_ObjectPtrT<Cy_BackGround> rowBackground;
-            Cy_ObjectPtrT<Cy_Border> rowBorder;
-            const int found = boundRows[day];
-            if (found >= 0) {
-                const auto load = [&](auto& value, int index) {
-                    const Cy_XString text = GetRowColumnText(found, index);
-                    if (text.IsEmpty())
-                        return false;
-                    // Made for this day's box of this paint only.
-                    const Cy_StyleScratchValues scratch;
-                    value = new std::remove_reference_t<decltype(*value.Get())>(this);
-                    return value && value->Load(text, Cy_XString(" ")) == 0;
-                };
-                if (load(rowColour, 1))
-                    look.colour = &rowColour->GetColorref();
-                if (load(rowBackground, 2))
-                    look.background = rowBackground.Get();
-                if (load(rowBorder, 3))
-                    look.border = rowBorder.Get();
-            }
+            OverlayOwnValues(*this, look, isToday, cursor.column, pseudo);
+            look.colour = isToday ? (colours.today ? &colours.today->GetColorref() : &kToday)
+                                  : colours.OfColumn(cursor.column, dayColour);
+            RowValues held;
+            if (boundRows[day] >= 0)
+                OverlayBoundRow(*this, boundRows[day], held, look);
             DrawTextBox(*this, painter, box, Number(day), look, kCentred);
         }
-        if (++column > 6)
-            column = 0, ++row;
+        cursor.Advance();
     }
-
-    // The trailing days, in the pseudo state the last day left.
-    const Cy_Boolean* trailing = StyleValue<Cy_Boolean>(usetrailingday, "usetrailingday");
-    if (trailing && trailing->GetValue().ToBoolean() != 1)
-        return;
-    const Cy_Font* font = StyleValue<Cy_Font>(dayfont, "dayfont");
-    const Cy_Color* trailingColour = StyleValue<Cy_Color>(trailingdaycolor, "trailingdaycolor");
-    if (!font || !trailingColour)
-        return;
-    BoxLook look;
-    look.font = FirstOf<const Cy_Font>(StyleValue<Cy_Font>(trailingdayfont, "trailingdayfont", pseudo), font);
-    look.background = FirstOf(StyleValue<Cy_BackGround>(trailingdaybackground, "trailingdaybackground", pseudo),
-                              StyleValue<Cy_BackGround>(daybackground, "daybackground"));
-    look.gradation = FirstOf(StyleValue<Cy_Gradations>(trailingdaygradation, "trailingdaygradation", pseudo),
-                             StyleValue<Cy_Gradations>(daygradation, "daygradation"));
-    look.border = FirstOf(StyleValue<Cy_Border>(trailingdayborder, "trailingdayborder", pseudo),
-                          StyleValue<Cy_Border>(dayborder, "dayborder"));
-    look.borderType = FirstOf(StyleValue<Cy_BorderType>(trailingdaybordertype, "trailingdaybordertype", pseudo),
-                              StyleValue<Cy_BorderType>(daybordertype, "daybordertype"));
-    look.colour = trailingColour->ChkDefault() ? &kRed : &trailingColour->GetColorref();
-    for (int c = 0; c < month.firstWeekday; ++c)
-        DrawTextBox(*this, painter, cy_datepicker_layout::DayBox(month, 1, c),
-                    Number(cy_datepicker_layout::DayAt(month, 1, c) +
-                           Cy_DateTime::GetMonthDay(monthIndex == 0 ? year - 1 : year, (monthIndex + 11) % 12)),
-                    look, kCentred);
-    look.colour = &trailingColour->GetColorref();
-    for (int next = 1; row <= 6; ++next) {
-        DrawTextBox(*this, painter, cy_datepicker_layout::DayBox(month, row, column), Number(next), look,
-                    kCentred);
-        if (++column > 6)
-            column = 0, ++row;
-    }
+    DrawTrailingDays(*this, painter, month, year, monthIndex, cursor);
 }

@@ -236,6 +236,93 @@ int32_t Cy_ObjectTemplate::method_createAndAddTo(const Cy_Variant* args, int arg
     return CreateAndAdd(owner, toForm, id, argc > 2 ? args + 2 : nullptr, argc - 2, result);
 }
 
+namespace {
+
+// Gives the object its definition and, when its class is composite, its
+// base class's form as its inner form, which the owner holds; then every
+// user instance in the chain learns its outer object and where it runs.
+void ComposeObject(Cy_Object& made, Cy_ClassObjectBase& classObject, Cy_XmlNode& root, Cy_Object* owner,
+                   Cy_PlatformGlobal* global)
+{
+    auto* registryClass = CyObjectAs<Cy_ClassObject>(&classObject);
+    if (registryClass)
+        registryClass->SetDefinitionNode(root.GetNode());
+    auto* baseClass = CyObjectAs<Cy_ClassObject>(classObject.GetBaseClassObject());
+    if (!made.GetSuperObject() && registryClass && baseClass) {
+        Cy_ObjectPtrT<Cy_FormBase> inner = baseClass->CreateFormInstance(nullptr, global, nullptr);
+        if (inner && registryClass->GetComponentType() == kCompositeComponent) {
+            inner->SetParentObject(owner);
+            made.SetSuperObject(inner.Get());
+            made.SetParentObject(owner);
+        }
+    }
+    for (Cy_Object* step = &made; step; step = step->GetSuperObject()) {
+        auto* instance = CyObjectAs<Cy_UserInstanceObject>(step);
+        if (!instance)
+            break;
+        instance->SetOuterObject(&made);
+        instance->SetRunBaseObject(owner);
+    }
+    made.SetRunBaseObject(owner);
+}
+
+// Creates the object from its definition and runs its constructor: a user
+// class's own, else the "constructor" method, whose absence counts as
+// success. A visual object gets its canvas once constructed. The code of
+// the constructor.
+int32_t ConstructObject(Cy_Object& made, Cy_ClassObjectBase& classObject, Cy_XmlNode& root, Cy_Object* owner,
+                        const Cy_Variant* extra, int extraCount)
+{
+    int32_t code = 0;
+    Cy_Variant scratch;
+    if (auto* userClass = CyObjectAs<Cy_UserClassObject>(&classObject)) {
+        (void)made.RunOnCreate(owner, &root, extra, extraCount);
+        auto* constructor =
+            dynamic_cast<Cy_JFunctionObject*>(userClass->GetUserObject(Cy_UserClassObject::kConstructorSlot));
+        if (constructor)
+            code = constructor->CallMethod(owner, &made, nullptr, extra, extraCount, scratch);
+        if (code == 0 && VisualInstance(&made))
+            MakeCanvas(&made);
+        return code;
+    }
+    (void)made.RunOnCreate(owner, &root, extra, extraCount);
+    code = made.CallMethod(Cy_XString("constructor"), extra, extraCount, scratch);
+    if (code == -2 || code == -5)
+        code = 0;
+    if (code == 0)
+        MakeCanvas(&made);
+    return code;
+}
+
+// Adds the constructed object to the owner under id: a form's child,
+// shown, or an application's variable. A form that refuses the child
+// leaves the object without its canvas.
+int32_t AddToOwner(Cy_Object* owner, bool toForm, const Cy_XString& id, Cy_Object& made, Cy_Variant& result)
+{
+    Cy_Variant addArgs[2];
+    addArgs[0].Set(id);
+    addArgs[1].SetObject(&made, 0);
+    if (toForm) {
+        const int32_t code = owner->CallMethod(Cy_XString("addChild"), addArgs, 2, result);
+        if (code != 0 || result.Deref().ToInt32() < 0) {
+            DropCanvas(&made);
+            return code;
+        }
+        made.SetParentObject(owner);
+        Cy_Variant shown;
+        (void)made.CallMethod(Cy_XString("show"), nullptr, 0, shown);
+        return code;
+    }
+    made.SetParentObject(nullptr);
+    const int32_t code = owner->CallMethod(Cy_XString("addVariable"), addArgs, 2, result);
+    if (code < 0)
+        return code;
+    made.SetParentObject(owner);
+    return code;
+}
+
+}  // namespace
+
 int32_t Cy_ObjectTemplate::CreateAndAdd(Cy_Object* owner, bool toForm, const Cy_XString& id, const Cy_Variant* extra,
                                         int extraCount, Cy_Variant& result)
 {
@@ -269,74 +356,14 @@ int32_t Cy_ObjectTemplate::CreateAndAdd(Cy_Object* owner, bool toForm, const Cy_
     if (toForm && CyObjectAs<Cy_FrameBase>(made.Get()))
         return CyReturnErrorInfoArgs(result, kFrameToForm, nullptr, 0);
 
-    auto* registryClass = CyObjectAs<Cy_ClassObject>(classObject.Get());
-    if (registryClass)
-        registryClass->SetDefinitionNode(root.GetNode());
-    // A composite class: its base class's form becomes the object's inner
-    // form, which the owner holds.
-    auto* baseClass = CyObjectAs<Cy_ClassObject>(classObject->GetBaseClassObject());
-    if (!made->GetSuperObject() && registryClass && baseClass) {
-        Cy_ObjectPtrT<Cy_FormBase> inner = baseClass->CreateFormInstance(nullptr, global, nullptr);
-        if (inner && registryClass->GetComponentType() == kCompositeComponent) {
-            inner->SetParentObject(owner);
-            made->SetSuperObject(inner.Get());
-            made->SetParentObject(owner);
-        }
-    }
-    for (Cy_Object* step = made.Get(); step; step = step->GetSuperObject()) {
-        auto* instance = CyObjectAs<Cy_UserInstanceObject>(step);
-        if (!instance)
-            break;
-        instance->SetOuterObject(made.Get());
-        instance->SetRunBaseObject(owner);
-    }
-    made->SetRunBaseObject(owner);
-
-    // Creation and construction.
-    int32_t code = 0;
-    Cy_Variant scratch;
-    if (auto* userClass = CyObjectAs<Cy_UserClassObject>(classObject.Get())) {
-        (void)made->RunOnCreate(owner, &root, extra, extraCount);
-        auto* constructor =
-            dynamic_cast<Cy_JFunctionObject*>(userClass->GetUserObject(Cy_UserClassObject::kConstructorSlot));
-        if (constructor)
-            code = constructor->CallMethod(owner, made.Get(), nullptr, extra, extraCount, scratch);
-        if (code == 0 && VisualInstance(made.Get()))
-            MakeCanvas(made.Get());
-    } else {
-        (void)made->RunOnCreate(owner, &root, extra, extraCount);
-        code = made->CallMethod(Cy_XString("constructor"), extra, extraCount, scratch);
-        if (code == -2 || code == -5)
-            code = 0;
-        if (code == 0)
-            MakeCanvas(made.Get());
-    }
+    ComposeObject(*made, *classObject, root, owner, global);
+    const int32_t code = ConstructObject(*made, *classObject, root, owner, extra, extraCount);
     made->SetParentObject(nullptr);
     if (code != 0) {
         DropCanvas(made.Get());
         return code;
     }
-
-    Cy_Variant addArgs[2];
-    addArgs[0].Set(id);
-    addArgs[1].SetObject(made.Get(), 0);
-    if (toForm) {
-        code = owner->CallMethod(Cy_XString("addChild"), addArgs, 2, result);
-        if (code != 0 || result.Deref().ToInt32() < 0) {
-            DropCanvas(made.Get());
-            return code;
-        }
-        made->SetParentObject(owner);
-        Cy_Variant shown;
-        (void)made->CallMethod(Cy_XString("show"), nullptr, 0, shown);
-        return code;
-    }
-    made->SetParentObject(nullptr);
-    code = owner->CallMethod(Cy_XString("addVariable"), addArgs, 2, result);
-    if (code < 0)
-        return code;
-    made->SetParentObject(owner);
-    return code;
+    return AddToOwner(owner, toForm, id, *made, result);
 }
 
 // --- from an object ------------------------------------------------------------------------

@@ -199,6 +199,13 @@ protected:
     Cy_ObjectPtrT<Cy_Button> m_okButton;
 
 private:
+    // The title strip's background and caption (Cy_AlertLayout.cpp).
+    void DrawTitleStrip(Cy_Painter& painter, const Cy_Rect& strip, const Cy_Rect& titleText);
+    // The type icon in the message area; narrows textRect by the room it
+    // takes beside or above the message.
+    void DrawTypeIcon(Cy_Painter& painter, const Cy_Rect& area, const Cy_XString& message, const Cy_Size& extent,
+                      int textH, int textV, Cy_Rect& textRect);
+
     Cy_ObjectPtrT<Cy_Text> m_message;
     int32_t m_type = 0;
 };

@@ -247,6 +247,67 @@ int32_t Cy_Alert::OnRecalcLayout()
 
 // --- painting ------------------------------------------------------------------------------------
 
+// The strip takes the box's background when it has none of its own: a box
+// window has nothing under it to show through, and an unpainted strip
+// shows whatever the screen held (black on X).
+void Cy_Alert::DrawTitleStrip(Cy_Painter& painter, const Cy_Rect& strip, const Cy_Rect& titleText)
+{
+    Cy_BackGround* stripBack = StyleOf<Cy_BackGround>(titlebackground, "titlebackground");
+    if (!stripBack)
+        stripBack = StyleOf<Cy_BackGround>(background, "background");
+    (void)DrawBackGround(&painter, strip, stripBack, StyleOf<Cy_Gradations>(titlegradation, "titlegradation"));
+    (void)DrawBackGroundImage(&painter, strip, stripBack, 0);
+    const Cy_XString caption = StyleText(titletext, "titletext");
+    const Cy_Font* titleFont = StyleOf<Cy_Font>(titlefont, "titlefont");
+    const Cy_Color* titleColour = StyleOf<Cy_Color>(titlecolor, "titlecolor");
+    if (!caption.IsEmpty() && titleFont && titleColour)
+        painter.CyDrawText(titleFont->GetFontInfo(), titleColour->GetColorref(), titleText, caption, kTitleAlign,
+                           kTitleFlags, 0);
+}
+
+// An icon placed against the text (the 0xF0 bits of its alignment) stands
+// beside or above the message, which gives up the icon's room; the icon
+// then aligns as the text does.
+void Cy_Alert::DrawTypeIcon(Cy_Painter& painter, const Cy_Rect& area, const Cy_XString& message,
+                            const Cy_Size& extent, int textH, int textV, Cy_Rect& textRect)
+{
+    void* image = DecodedImage(GetTypeIcon());
+    if (!image)
+        return;
+    int imageW = 0, imageH = 0;
+    if (Cy_Painter::GetImageSize(image, &imageW, &imageH, 0) < 0 || imageW <= 0 || imageH <= 0)
+        return;
+    const Cy_IconTextAlign* place = StyleOf<Cy_IconTextAlign>(iconalign, "iconalign");
+    int h = place ? place->GetHAlign(16) : 16;
+    int v = place ? place->GetVAlign(1) : 1;
+    const Cy_Padding* inset = StyleOf<Cy_Padding>(iconpadding, "iconpadding");
+    int pl = 0, pt = 0, pr = 0, pb = 0;
+    (void)SidesOf(inset, pl, pt, pr, pb);
+    Cy_Rect iconRect = area;
+    if ((h & 0xF0) && !message.IsEmpty()) {
+        if ((h & 0xC) == 0) {
+            iconRect.right -= extent.cx;
+            textRect.left += imageW + pr;
+        } else if ((h & 0xC) == 8) {
+            iconRect.left += extent.cx;
+            textRect.right -= imageW + pl;
+        }
+        h = textH;
+    }
+    if ((v & 0xF0) && !message.IsEmpty()) {
+        if ((v & 0x3) == 0) {
+            iconRect.bottom -= extent.cy;
+            textRect.top += imageH + pb;
+        } else if ((v & 0x3) == 2) {
+            iconRect.top += extent.cy;
+            textRect.bottom -= imageH + pt;
+        }
+        v = textV;
+    }
+    (void)GetClientRectPadding(iconRect, inset);
+    painter.DrawImage(iconRect, image, 0, uint32_t((h & 0xC) | (v & 0x3)), 0);
+}
+
 int32_t Cy_Alert::OnDrawClient(Cy_Object* object)
 {
     auto* painter = dynamic_cast<Cy_Painter*>(object);
@@ -266,22 +327,8 @@ int32_t Cy_Alert::OnDrawClient(Cy_Object* object)
     (void)GetClientRectPadding(area, StyleOf<Cy_Padding>(padding, "padding"));
 
     // 2. The title strip.
-    if (!strip.IsEmpty()) {
-        // Without a strip background of its own the strip takes the box's:
-        // a box window has nothing under it to show through, and an
-        // unpainted strip shows whatever the screen held (black on X).
-        Cy_BackGround* stripBack = StyleOf<Cy_BackGround>(titlebackground, "titlebackground");
-        if (!stripBack)
-            stripBack = StyleOf<Cy_BackGround>(background, "background");
-        (void)DrawBackGround(painter, strip, stripBack, StyleOf<Cy_Gradations>(titlegradation, "titlegradation"));
-        (void)DrawBackGroundImage(painter, strip, stripBack, 0);
-        const Cy_XString caption = StyleText(titletext, "titletext");
-        const Cy_Font* titleFont = StyleOf<Cy_Font>(titlefont, "titlefont");
-        const Cy_Color* titleColour = StyleOf<Cy_Color>(titlecolor, "titlecolor");
-        if (!caption.IsEmpty() && titleFont && titleColour)
-            painter->CyDrawText(titleFont->GetFontInfo(), titleColour->GetColorref(), titleText, caption, kTitleAlign,
-                                kTitleFlags, 0);
-    }
+    if (!strip.IsEmpty())
+        DrawTitleStrip(*painter, strip, titleText);
     if (body.IsEmpty())
         return 0;
 
@@ -298,40 +345,7 @@ int32_t Cy_Alert::OnDrawClient(Cy_Object* object)
     Cy_Rect textRect = area;
 
     // 4. The icon, beside or above the text when placed against it.
-    if (void* image = DecodedImage(GetTypeIcon())) {
-        int imageW = 0, imageH = 0;
-        if (Cy_Painter::GetImageSize(image, &imageW, &imageH, 0) >= 0 && imageW > 0 && imageH > 0) {
-            const Cy_IconTextAlign* place = StyleOf<Cy_IconTextAlign>(iconalign, "iconalign");
-            int h = place ? place->GetHAlign(16) : 16;
-            int v = place ? place->GetVAlign(1) : 1;
-            const Cy_Padding* inset = StyleOf<Cy_Padding>(iconpadding, "iconpadding");
-            int pl = 0, pt = 0, pr = 0, pb = 0;
-            (void)SidesOf(inset, pl, pt, pr, pb);
-            Cy_Rect iconRect = area;
-            if ((h & 0xF0) && !message.IsEmpty()) {
-                if ((h & 0xC) == 0) {
-                    iconRect.right -= extent.cx;
-                    textRect.left += imageW + pr;
-                } else if ((h & 0xC) == 8) {
-                    iconRect.left += extent.cx;
-                    textRect.right -= imageW + pl;
-                }
-                h = textH;
-            }
-            if ((v & 0xF0) && !message.IsEmpty()) {
-                if ((v & 0x3) == 0) {
-                    iconRect.bottom -= extent.cy;
-                    textRect.top += imageH + pb;
-                } else if ((v & 0x3) == 2) {
-                    iconRect.top += extent.cy;
-                    textRect.bottom -= imageH + pt;
-                }
-                v = textV;
-            }
-            (void)GetClientRectPadding(iconRect, inset);
-            painter->DrawImage(iconRect, image, 0, uint32_t((h & 0xC) | (v & 0x3)), 0);
-        }
-    }
+    DrawTypeIcon(*painter, area, message, extent, textH, textV, textRect);
 
     // 5. The message.
     const Cy_Color* colour = StyleOf<Cy_Color>(color, "color");

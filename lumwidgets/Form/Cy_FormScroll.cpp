@@ -185,6 +185,101 @@ int32_t Cy_Form::CheckNScroll(Cy_Rect& client, Cy_ScrollEventInfo& horizontal, C
 
 // --- choosing the bars -------------------------------------------------------------------------
 
+namespace {
+
+// Whether the client rest still needs the bar of a direction; the record
+// takes that direction's range on the way.
+bool NeedsBar(Cy_Form& form, const Cy_Rect& rest, Cy_ScrollEventInfo& record, bool horizontal)
+{
+    Cy_Rect asked = rest;
+    return (horizontal ? form.CheckHScroll(asked, record) : form.CheckVScroll(asked, record)) == 1;
+}
+
+// Scroll type "none" (step 1).
+void PutAwayBars(Cy_Form& form, Cy_Component* const (&parts)[3], Cy_ScrollBar& hbar, Cy_ScrollBar& vbar,
+                 Cy_ScrollEventInfo& h, Cy_ScrollEventInfo& v)
+{
+    for (Cy_Component* part : parts) {
+        (void)part->SetEnable(0);
+        (void)part->SetVisible(0);
+    }
+    Cy_Rect client;
+    (void)form.GetClientRect(client, CY_COORD_CANVAS);
+    (void)form.CheckNScroll(client, h, v);
+    // The ranges are kept; a bar that shows nothing is not enabled by
+    // taking them.
+    h.enabled = v.enabled = 0;
+    (void)hbar.SetScrollInfo(h);
+    (void)vbar.SetScrollInfo(v);
+}
+
+// The bars to show and the client they leave.
+struct BarChoice {
+    Cy_Rect rest;
+    bool hshown = false;
+    bool vshown = false;
+};
+
+// Step 2: the fixed bits first, then a needed bar of one direction may
+// make the other one needed, each shown bar narrowing the rest by its
+// thickness.
+BarChoice ChooseBars(Cy_Form& form, uint32_t type, const Cy_Rect& client, int32_t hs, int32_t vs,
+                     Cy_ScrollEventInfo& h, Cy_ScrollEventInfo& v)
+{
+    BarChoice choice;
+    Cy_Rect& rest = choice.rest;
+    bool &hshown = choice.hshown, &vshown = choice.vshown;
+    rest = client;
+    auto needsH = [&] { return NeedsBar(form, rest, h, true); };
+    auto needsV = [&] { return NeedsBar(form, rest, v, false); };
+    if (type & CY_SCROLL_FIXEDHORZ) {
+        hshown = true;
+        rest.bottom -= hs;
+    }
+    if (type & CY_SCROLL_FIXEDVERT) {
+        vshown = true;
+        rest.right -= vs;
+    }
+    if ((type & CY_SCROLL_AUTOHORZ) && !hshown && (hshown = needsH())) {
+        rest.bottom -= hs;
+        if ((type & CY_SCROLL_AUTOVERT) && !vshown && (vshown = needsV()))
+            rest.right -= vs;
+    }
+    if ((type & CY_SCROLL_AUTOVERT) && !vshown && (vshown = needsV())) {
+        rest.right -= vs;
+        if ((type & CY_SCROLL_AUTOHORZ) && !hshown && (hshown = needsH()))
+            rest.bottom -= hs;
+    }
+    return choice;
+}
+
+// Step 4's placing: the bars along the client's right and bottom edges,
+// shortened to leave the corner to the button when both show.
+void PlaceBars(Cy_Component* const (&parts)[3], Cy_ScrollBar& hbar, Cy_ScrollBar& vbar, Cy_Button& button,
+               const Cy_Rect& client, int32_t hs, int32_t vs, const BarChoice& shown)
+{
+    Cy_Rect vrect(client.right - vs, client.top, client.right, client.bottom);
+    Cy_Rect hrect(client.left, client.bottom - hs, client.right, client.bottom);
+    if (shown.hshown && shown.vshown) {
+        vrect.bottom -= hs;
+        hrect.right -= vs;
+        (void)vbar.MovePosition(vrect);
+        (void)hbar.MovePosition(hrect);
+        (void)button.MovePosition(Cy_Rect(vrect.left, hrect.top, vrect.right, hrect.bottom));
+        for (Cy_Component* part : parts)
+            (void)part->SetVisible(1);
+        return;
+    }
+    (void)button.MovePosition(Cy_Rect());
+    (void)hbar.MovePosition(hrect);
+    (void)vbar.MovePosition(vrect);
+    (void)hbar.SetVisible(shown.hshown ? 1 : 0);
+    (void)vbar.SetVisible(shown.vshown ? 1 : 0);
+    (void)button.SetVisible(0);
+}
+
+}  // namespace
+
 // The bars for the scroll type bits:
 //   1. "none": every part hidden and disabled, both ranges still kept
 //      (CheckNScroll) and handed to the bars;
@@ -207,22 +302,11 @@ int32_t Cy_Form::RecalcScrollBars()
         return -1;
     (void)hbar->GetScrollInfo(*h);
     (void)vbar->GetScrollInfo(*v);
-    Cy_Component* parts[] = {hbar.Get(), vbar.Get(), button.Get()};
+    Cy_Component* const parts[] = {hbar.Get(), vbar.Get(), button.Get()};
 
     const uint32_t type = uint32_t(GetScrollType());
     if (type == 0) {
-        for (Cy_Component* part : parts) {
-            (void)part->SetEnable(0);
-            (void)part->SetVisible(0);
-        }
-        Cy_Rect client;
-        (void)GetClientRect(client, CY_COORD_CANVAS);
-        (void)CheckNScroll(client, *h, *v);
-        // The ranges are kept; a bar that shows nothing is not enabled by
-        // taking them.
-        h->enabled = v->enabled = 0;
-        (void)hbar->SetScrollInfo(*h);
-        (void)vbar->SetScrollInfo(*v);
+        PutAwayBars(*this, parts, *hbar, *vbar, *h, *v);
         return 0;
     }
 
@@ -233,61 +317,17 @@ int32_t Cy_Form::RecalcScrollBars()
     (void)GetClientRect(client, CY_COORD_CANVAS);
     const int32_t vs = BarThickness(*vbar, int32_t(vbar->GetCanvasRect().Width()));
     const int32_t hs = BarThickness(*hbar, int32_t(hbar->GetCanvasRect().Height()));
-    Cy_Rect vrect(client.right - vs, client.top, client.right, client.bottom);
-    Cy_Rect hrect(client.left, client.bottom - hs, client.right, client.bottom);
-    Cy_Rect rest = client;
-    bool hshown = false, vshown = false;
-    auto needsH = [&] {
-        Cy_Rect asked = rest;
-        return CheckHScroll(asked, *h) == 1;
-    };
-    auto needsV = [&] {
-        Cy_Rect asked = rest;
-        return CheckVScroll(asked, *v) == 1;
-    };
-    if (type & CY_SCROLL_FIXEDHORZ) {
-        hshown = true;
-        rest.bottom -= hs;
-    }
-    if (type & CY_SCROLL_FIXEDVERT) {
-        vshown = true;
-        rest.right -= vs;
-    }
-    if ((type & CY_SCROLL_AUTOHORZ) && !hshown && (hshown = needsH())) {
-        rest.bottom -= hs;
-        if ((type & CY_SCROLL_AUTOVERT) && !vshown && (vshown = needsV()))
-            rest.right -= vs;
-    }
-    if ((type & CY_SCROLL_AUTOVERT) && !vshown && (vshown = needsV())) {
-        rest.right -= vs;
-        if ((type & CY_SCROLL_AUTOHORZ) && !hshown && (hshown = needsH()))
-            rest.bottom -= hs;
-    }
-    (void)hbar->SetEnable(needsH() ? 1 : 0);
-    (void)vbar->SetEnable(needsV() ? 1 : 0);
+    BarChoice shown = ChooseBars(*this, type, client, hs, vs, *h, *v);
+    (void)hbar->SetEnable(NeedsBar(*this, shown.rest, *h, true) ? 1 : 0);
+    (void)vbar->SetEnable(NeedsBar(*this, shown.rest, *v, false) ? 1 : 0);
     (void)hbar->SetScrollInfo(*h);
     (void)vbar->SetScrollInfo(*v);
-    if (rest.right - rest.left <= 2)
-        vshown = false;
-    if (rest.bottom - rest.top <= 2)
-        hshown = false;
+    if (shown.rest.right - shown.rest.left <= 2)
+        shown.vshown = false;
+    if (shown.rest.bottom - shown.rest.top <= 2)
+        shown.hshown = false;
+    PlaceBars(parts, *hbar, *vbar, *button, client, hs, vs, shown);
 
-    if (hshown && vshown) {
-        vrect.bottom -= hs;
-        hrect.right -= vs;
-        (void)vbar->MovePosition(vrect);
-        (void)hbar->MovePosition(hrect);
-        (void)button->MovePosition(Cy_Rect(vrect.left, hrect.top, vrect.right, hrect.bottom));
-        for (Cy_Component* part : parts)
-            (void)part->SetVisible(1);
-    } else {
-        (void)button->MovePosition(Cy_Rect());
-        (void)hbar->MovePosition(hrect);
-        (void)vbar->MovePosition(vrect);
-        (void)hbar->SetVisible(hshown ? 1 : 0);
-        (void)vbar->SetVisible(vshown ? 1 : 0);
-        (void)button->SetVisible(0);
-    }
     (void)hbar->ResetTrackBar();
     (void)vbar->ResetTrackBar();
     if (canvas && (canvas->GetStatus() & CY_CANVAS_DISABLED))

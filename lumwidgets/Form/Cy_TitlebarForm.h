@@ -162,6 +162,11 @@ private:
     // The icon the bar shows: the frame's, else its own; null for none.
     Cy_Picture* ShownIcon();
     void PlaceButtons(const Cy_Rect& client, bool packVisible);
+    // The title the frame shows, handed to its window as the window text.
+    Cy_XString ShareTitleWithFrame();
+    // Where the title must end: the nearest edge of a visible button along
+    // the bar, else the client edge.
+    int NearestButtonEdge(const Cy_Rect& client) const;
     void DrawTitle(Cy_Painter& painter);
 
     Cy_ObjectPtrT<Cy_Button> m_minButton;

@@ -122,6 +122,120 @@ int32_t Cy_TitlebarForm::OnDrawClient(Cy_Object* object)
     return 0;
 }
 
+namespace {
+
+// The widths the title and "..." take in the bar's font; a title that
+// measures nothing counts as wide as "...".
+struct TitleWidths {
+    int title = 0;
+    int ellipsis = 0;
+};
+
+TitleWidths MeasureTitle(Cy_Painter& painter, const Cy_Font* font, const Cy_XString& title)
+{
+    TitleWidths widths;
+    if (title.IsEmpty() || !font)
+        return widths;
+    const Cy_Rect room(0, 0, 99999, 99999);
+    Cy_Rect measured;
+    if (painter.GetTextExtent(font->GetFontInfo(), &room, &measured, kEllipsis, 0, 0))
+        widths.ellipsis = measured.Width();
+    measured = Cy_Rect();
+    if (painter.GetTextExtent(font->GetFontInfo(), &room, &measured, title, 0, 0))
+        widths.title = measured.Width();
+    if (widths.title == 0)
+        widths.title = widths.ellipsis;
+    return widths;
+}
+
+// Whether the title is drawn beside the icon (modes 0 and 1, full or cut)
+// or the icon stands alone (mode 2), by what fits in `space`; when not even
+// the icon fits, the full title is drawn and overflows its box.
+bool ShowsTitleText(const TitleWidths& widths, int iconExtent, int space)
+{
+    if (widths.title + iconExtent + kTitleRoom < space)
+        return true;
+    if (widths.ellipsis + iconExtent + kTitleRoom < space)
+        return true;
+    return !(iconExtent + kTitleRoom < space);
+}
+
+// The box of the icon and the title along the bar's axis, from 10 pixels
+// in to 6 before the limit, aligned by `hAlign` (4 centre, 8 far end) when
+// `content` fits; `overflow` says it does not and the box runs past.
+Cy_Rect TitleBox(const Cy_Rect& padded, bool vertical, int limit, int content, int hAlign, bool& overflow)
+{
+    int start = (vertical ? padded.top : padded.left) + 10;
+    int end = limit - 6;
+    overflow = false;
+    if (end - start >= content) {
+        const int slack = end - start - content;
+        start += hAlign == 4 ? slack / 2 : hAlign == 8 ? slack : 0;
+        end = start + content;
+    } else {
+        overflow = true;
+    }
+    return vertical ? Cy_Rect(padded.left, start, padded.right, end) : Cy_Rect(start, padded.top, end, padded.bottom);
+}
+
+void DrawIcon(Cy_Painter& painter, const Cy_Rect& box, void* icon, int iconWidth, int iconHeight, bool vertical,
+              int vAlign)
+{
+    if (vertical) {
+        const unsigned across = vAlign == 0 ? 8u : vAlign == 1 ? 4u : 0u;
+        painter.DrawImage(Cy_Rect(box.left, box.top, box.right, box.top + iconHeight), icon, 0, across, 0);
+    } else {
+        painter.DrawImage(Cy_Rect(box.left, box.top, box.left + iconWidth, box.bottom), icon, 0, unsigned(vAlign), 0);
+    }
+}
+
+// The title after the icon; a vertical bar turns it a quarter about (k, k)
+// so the box's rows become its columns.
+void DrawTitleText(Cy_Painter& painter, const Cy_Font& font, const Cy_Color& colour, const Cy_XString& title,
+                   const Cy_Rect& box, const Cy_Rect& padded, bool vertical, int iconExtent, unsigned align)
+{
+    if (!vertical) {
+        const Cy_Rect textBox(box.left + iconExtent + 6, box.top, box.right, box.bottom);
+        painter.CyDrawText(font.GetFontInfo(), colour.GetColorref(), textBox, title, align, kOneLineCut, 0);
+        return;
+    }
+    const int k = (padded.right - padded.left) / 2;
+    Cy_Transform turn;
+    turn.SetOrigin(k, k);
+    turn.SetRotate(90);
+    painter.BeginTransform(&turn);
+    const Cy_Rect textBox(box.top + iconExtent + 6, box.left, box.bottom, box.right);
+    painter.CyDrawText(font.GetFontInfo(), colour.GetColorref(), textBox, title, align, kOneLineCut, 0);
+    painter.EndTransform();
+}
+
+}  // namespace
+
+Cy_XString Cy_TitlebarForm::ShareTitleWithFrame()
+{
+    Cy_XString title;
+    if (Cy_FrameBase* frame = GetOwnerFrameField()) {
+        Cy_Variant cascade;
+        (void)frame->get_showcascadetitletext(cascade);
+        (void)frame->GetTitleText(title, cascade.ToBoolean() ? 1 : 0);
+        if (Cy_Window* window = frame->GetWindow())
+            (void)window->SetText(title);
+    }
+    return title;
+}
+
+int Cy_TitlebarForm::NearestButtonEdge(const Cy_Rect& client) const
+{
+    const bool vertical = m_orientation == kVertical;
+    int limit = vertical ? client.bottom : client.right;
+    for (Cy_Button* button : {m_minButton.Get(), m_restoreButton.Get(), m_maxButton.Get(), m_closeButton.Get()})
+        if (button && button->IsVisible()) {
+            const Cy_Rect at = button->GetRect();
+            limit = std::min(limit, vertical ? at.top : at.left);
+        }
+    return limit;
+}
+
 // The steps in their order:
 //   1. the title goes to the frame's window as its text, empty or not;
 //   2. the limit X (or Y) is the nearest edge of a visible button;
@@ -144,24 +258,12 @@ void Cy_TitlebarForm::DrawTitle(Cy_Painter& painter)
     Cy_Rect padded = client;
     (void)GetClientRectPadding(padded, inset);
 
-    Cy_XString title;
-    if (Cy_FrameBase* frame = GetOwnerFrameField()) {
-        Cy_Variant cascade;
-        (void)frame->get_showcascadetitletext(cascade);
-        (void)frame->GetTitleText(title, cascade.ToBoolean() ? 1 : 0);
-        if (Cy_Window* window = frame->GetWindow())
-            (void)window->SetText(title);
-    }
+    const Cy_XString title = ShareTitleWithFrame();
     if (client.Width() <= 0 || client.Height() <= 0)
         return;
 
     const bool vertical = m_orientation == kVertical;
-    int limit = vertical ? client.bottom : client.right;
-    for (Cy_Button* button : {m_minButton.Get(), m_restoreButton.Get(), m_maxButton.Get(), m_closeButton.Get()})
-        if (button && button->IsVisible()) {
-            const Cy_Rect at = button->GetRect();
-            limit = std::min(limit, vertical ? at.top : at.left);
-        }
+    const int limit = NearestButtonEdge(client);
     const int space = limit - (vertical ? padded.top : padded.left);
 
     (void)DrawBackGround(&painter, client, back, gradient);
@@ -174,71 +276,17 @@ void Cy_TitlebarForm::DrawTitle(Cy_Painter& painter)
         (void)Cy_Painter::GetImageSize(icon, &iconWidth, &iconHeight, 0);
     const int extent = vertical ? iconHeight : iconWidth;
 
-    int ellipsisWidth = 0, titleWidth = 0;
-    if (!title.IsEmpty() && textFont) {
-        const Cy_Rect room(0, 0, 99999, 99999);
-        Cy_Rect measured;
-        if (painter.GetTextExtent(textFont->GetFontInfo(), &room, &measured, kEllipsis, 0, 0))
-            ellipsisWidth = measured.Width();
-        measured = Cy_Rect();
-        if (painter.GetTextExtent(textFont->GetFontInfo(), &room, &measured, title, 0, 0))
-            titleWidth = measured.Width();
-        if (titleWidth == 0)
-            titleWidth = ellipsisWidth;
-    }
-
-    int h = alignValue ? alignValue->GetHAlign(0) : 0;
+    const TitleWidths widths = MeasureTitle(painter, textFont, title);
+    const int h = alignValue ? alignValue->GetHAlign(0) : 0;
     const int v = alignValue ? alignValue->GetVAlign(1) : 1;
-    int mode = 0;
-    if (titleWidth + extent + kTitleRoom < space)
-        mode = 0;
-    else if (ellipsisWidth + extent + kTitleRoom < space)
-        mode = 1;
-    else if (extent + kTitleRoom < space)
-        mode = 2;
-    const bool withText = mode != 2;
+    const bool withText = ShowsTitleText(widths, extent, space);
 
-    // The box along the bar's axis.
-    int start = (vertical ? padded.top : padded.left) + 10;
-    int end = limit - 6;
-    const int content = extent + 6 + (withText ? titleWidth : 0);
     bool overflow = false;
-    if (end - start >= content) {
-        const int slack = end - start - content;
-        start += h == 4 ? slack / 2 : h == 8 ? slack : 0;
-        end = start + content;
-    } else {
-        overflow = true;
-    }
-    const Cy_Rect box = vertical ? Cy_Rect(padded.left, start, padded.right, end)
-                                 : Cy_Rect(start, padded.top, end, padded.bottom);
-
-    if (icon) {
-        if (vertical) {
-            const unsigned across = v == 0 ? 8u : v == 1 ? 4u : 0u;
-            painter.DrawImage(Cy_Rect(box.left, box.top, box.right, box.top + iconHeight), icon, 0, across, 0);
-        } else {
-            painter.DrawImage(Cy_Rect(box.left, box.top, box.left + iconWidth, box.bottom), icon, 0, unsigned(v), 0);
-        }
-    }
+    const Cy_Rect box =
+        TitleBox(padded, vertical, limit, extent + 6 + (withText ? widths.title : 0), h, overflow);
+    if (icon)
+        DrawIcon(painter, box, icon, iconWidth, iconHeight, vertical, v);
     if (!withText || !textFont || !colour || title.IsEmpty())
         return;
-    if (overflow)
-        h = 0;
-    if (!vertical) {
-        const Cy_Rect textBox(box.left + extent + 6, box.top, box.right, box.bottom);
-        painter.CyDrawText(textFont->GetFontInfo(), colour->GetColorref(), textBox, title, unsigned(v | h),
-                           kOneLineCut, 0);
-        return;
-    }
-    // Turned a quarter about (k, k): the box's rows become its columns.
-    const int k = (padded.right - padded.left) / 2;
-    Cy_Transform turn;
-    turn.SetOrigin(k, k);
-    turn.SetRotate(90);
-    painter.BeginTransform(&turn);
-    const Cy_Rect textBox(box.top + extent + 6, box.left, box.bottom, box.right);
-    painter.CyDrawText(textFont->GetFontInfo(), colour->GetColorref(), textBox, title, unsigned(v | h), kOneLineCut,
-                       0);
-    painter.EndTransform();
+    DrawTitleText(painter, *textFont, *colour, title, box, padded, vertical, extent, unsigned(v | (overflow ? 0 : h)));
 }

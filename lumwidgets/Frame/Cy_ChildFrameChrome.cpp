@@ -116,116 +116,189 @@ Cy_Canvas* Cy_ChildFrame::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* par
 
 // --- hit tests -------------------------------------------------------------------------------
 
+namespace {
+
+// What a hit test answers: the code (or the one the record already
+// holds), the handler's result, and the cursor it gives the frame (or
+// none, leaving the frame's as it is).
+struct NcHit {
+    int code = kHitClient;
+    int result = 1;
+    bool keepCode = false;
+    bool setCursor = true;
+    int cursor = kOwnCursor;
+};
+
+NcHit Hit(int code)
+{
+    NcHit found;
+    found.code = code;
+    return found;
+}
+
+NcHit KeptHit(int result)
+{
+    NcHit found;
+    found.keepCode = true;
+    found.result = result;
+    return found;
+}
+
+// The client, without touching the cursor: a child's canvas or the status
+// bar's own, which set their cursors themselves.
+NcHit ClientKeepingCursor()
+{
+    NcHit found;
+    found.setCursor = false;
+    return found;
+}
+
+// The pointer and the frame's borders a hit test compares, in the frame
+// window's client coordinates: the non-client sizes, the shown title bar's
+// height and the hit canvas.
+struct HitPlace {
+    int x = 0, y = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int titleHeight = 0;
+    Cy_Rect canvas;
+};
+
+// Over the shown title bar: the top border and its corners of a resizable
+// frame, else the caption between the side borders. A frame that may not
+// be moved answers the top only in the band above the bar.
+NcHit HitTitlebarBand(const HitPlace& at, bool noMove, bool resizable)
+{
+    const int x = at.x, y = at.y;
+    if (x >= at.left && x < at.canvas.right - at.right) {
+        if (y >= 0 && y < at.top && resizable) {
+            if (!noMove || y < at.top - at.titleHeight)
+                return Hit(kHitTop);
+            return KeptHit(1);
+        }
+        return Hit(kHitCaption);
+    }
+    if (x >= 0 && x < at.left && y >= 0 && y < at.top && resizable)
+        return Hit(kHitTopLeft);
+    if (x >= at.canvas.right - at.right && x < at.canvas.right && y >= 0 && y < at.top && resizable)
+        return Hit(kHitTopRight);
+    return KeptHit(1);
+}
+
+// The status bar's grip sizes the frame from its bottom-right corner; the
+// rest of the bar is client. False when the pointer is on neither.
+bool HitStatusbar(Cy_FormBase& statusbar, Cy_Canvas* hit, LPARAM screenPoint, NcHit& found)
+{
+    Cy_Point screen(int16_t(screenPoint & 0xFFFF), int16_t((screenPoint >> 16) & 0xFFFF));
+    Cy_Variant args[2] = {Cy_Variant(int32_t(screen.x)), Cy_Variant(int32_t(screen.y))};
+    Cy_Variant onGrip;
+    if (statusbar.CallMethod(Cy_XString("hitTestOnGripImage"), args, 2, onGrip) == 0 && onGrip.ToBoolean()) {
+        found = Hit(kHitBottomRight);
+        found.cursor = kDiagonalSizeCursor;
+        return true;
+    }
+    if (hit == statusbar.GetComponentCanvas()) {
+        found = ClientKeepingCursor();
+        return true;
+    }
+    return false;
+}
+
+// The side borders, widened by the corner grips, and the top and bottom
+// ones. A side's top corner reaches down the title bar's height, its
+// bottom corner up over the status bar's.
+NcHit HitBorderBands(const HitPlace& at, int statusHeight)
+{
+    const int x = at.x, y = at.y;
+    const Cy_Rect& rc = at.canvas;
+    const int lowBand = rc.bottom - rc.top - statusHeight - at.bottom;
+    if (x >= 0 && x < at.left + kGripWidth) {
+        if (y >= 0 && y < rc.top + at.titleHeight)
+            return Hit(kHitTopLeft);
+        return Hit(y >= lowBand ? kHitBottomLeft : kHitLeft);
+    }
+    if (x >= rc.right - at.right - kGripWidth && x < rc.right) {
+        if (y >= 0 && y < rc.top + at.titleHeight)
+            return Hit(kHitTopRight);
+        return Hit(y >= lowBand ? kHitBottomRight : kHitRight);
+    }
+    if (x >= at.left && x < rc.right - at.right) {
+        if (y >= rc.bottom - at.bottom && y < rc.bottom)
+            return Hit(kHitBottom);
+        if (y >= 0 && y < at.top)
+            return Hit(kHitTop);
+    }
+    return KeptHit(1);
+}
+
+}  // namespace
+
 int Cy_ChildFrame::OnNcHittest(Cy_Canvas* hit, Cy_WinMsgEventInfo* info)
 {
     CY_WINDOW_MESSAGE_ARGUMENT* record = info ? info->GetMessageArgument() : nullptr;
     if (!record)
         return 0;
-    bool touchCursor = true;
-    auto answer = [&](int code, int result) {
+    auto answer = [&](const NcHit& found) {
+        const int code = found.keepCode ? int(record->result) : found.code;
         record->result = code;
         m_lastHitTest = code;
         ncHitTest = code;
-        if (touchCursor)
-            cursorType = kOwnCursor;
-        return result;
+        if (found.setCursor)
+            cursorType = found.cursor;
+        return found.result;
     };
-    auto keep = [&](int result) { return answer(int(record->result), result); };
 
     if (GetCoverForm() || IsWaitWindowShown())
-        return answer(kHitError, 1);
+        return answer(Hit(kHitError));
     if (!hit)
         return 0;
     Cy_Window* window = GetFormWindow();
     if (window && window->GetWindowPlacement() == CY_OPENSTATUS_MAXIMIZE)
-        return answer(kHitClient, 1);
+        return answer(Hit(kHitClient));
     Cy_FormBase* titlebar = GetTitlebar();
     Cy_Canvas* titleCanvas = titlebar ? titlebar->GetComponentCanvas() : nullptr;
     if (titleCanvas && (hit == titleCanvas || hit->GetComponent() == titlebar)) {
         Cy_Variant moveType;
         (void)get_dragmovetype(moveType);
         if (window && moveType.ToString() != "none")
-            return answer(kHitCaption, 1);
+            return answer(Hit(kHitCaption));
         if (IsNestedFrame())
-            return answer(kHitClient, 1);
+            return answer(Hit(kHitClient));
     }
     if (!window)
-        return answer(kHitClient, 1);
+        return answer(Hit(kHitClient));
 
     Cy_Point point(int16_t(record->lParam & 0xFFFF), int16_t((record->lParam >> 16) & 0xFFFF));
     (void)window->ScreenToClient(point);
-    const int x = point.x;
-    const int y = point.y;
-    int L = 0, T = 0, R = 0, B = 0;
-    (void)GetNCSize(L, T, R, B);
-    const int titleH = GetShowTitleBar() == 1 ? CanvasHeight(titlebar) : kDefaultBarHeight;
-    Cy_Rect rc;
-    (void)hit->GetCanvasRect(rc, CY_COORD_ROOTWINDOW);
+    HitPlace at;
+    at.x = point.x;
+    at.y = point.y;
+    (void)GetNCSize(at.left, at.top, at.right, at.bottom);
+    at.titleHeight = GetShowTitleBar() == 1 ? CanvasHeight(titlebar) : kDefaultBarHeight;
+    (void)hit->GetCanvasRect(at.canvas, CY_COORD_ROOTWINDOW);
     Cy_Rect tb;
     if (titleCanvas)
         (void)titleCanvas->GetCanvasRect(tb, CY_COORD_ROOTWINDOW);
 
-    if (GetShowTitleBar() == 1 && titleCanvas && Inside(tb, x, y)) {
+    if (GetShowTitleBar() == 1 && titleCanvas && Inside(tb, at.x, at.y)) {
         Cy_Variant moveType;
         (void)get_dragmovetype(moveType);
-        const bool noMove = moveType.ToString() == "none";
-        if (x >= L && x < rc.right - R) {
-            if (y >= 0 && y < T && m_resizable) {
-                if (!noMove || y < T - titleH)
-                    return answer(kHitTop, 1);
-                return keep(1);
-            }
-            return answer(kHitCaption, 1);
-        }
-        if (x >= 0 && x < L && y >= 0 && y < T && m_resizable)
-            return answer(kHitTopLeft, 1);
-        if (x >= rc.right - R && x < rc.right && y >= 0 && y < T && m_resizable)
-            return answer(kHitTopRight, 1);
-        return keep(1);
+        return answer(HitTitlebarBand(at, moveType.ToString() == "none", m_resizable != 0));
     }
-    if (!Inside(rc, x, y))
-        return keep(0);
-    if (x >= rc.left + L && x < rc.right - R && y >= rc.top + T && y < rc.bottom - B)
-        return answer(kHitClient, 1);
+    const Cy_Rect& rc = at.canvas;
+    if (!Inside(rc, at.x, at.y))
+        return answer(KeptHit(0));
+    if (at.x >= rc.left + at.left && at.x < rc.right - at.right && at.y >= rc.top + at.top &&
+        at.y < rc.bottom - at.bottom)
+        return answer(Hit(kHitClient));
     if (!m_resizable)
         return 0;
-    if (Cy_FormBase* statusbar = GetStatusbar()) {
-        Cy_Point screen(int16_t(record->lParam & 0xFFFF), int16_t((record->lParam >> 16) & 0xFFFF));
-        Cy_Variant args[2] = {Cy_Variant(int32_t(screen.x)), Cy_Variant(int32_t(screen.y))};
-        Cy_Variant onGrip;
-        if (statusbar->CallMethod(Cy_XString("hitTestOnGripImage"), args, 2, onGrip) == 0 && onGrip.ToBoolean()) {
-            touchCursor = false;
-            cursorType = kDiagonalSizeCursor;
-            return answer(kHitBottomRight, 1);
-        }
-        if (hit == statusbar->GetComponentCanvas()) {
-            touchCursor = false;
-            return answer(kHitClient, 1);
-        }
-    }
-    if (hit != GetComponentCanvas()) {
-        touchCursor = false;
-        return answer(kHitClient, 1);
-    }
+    NcHit onStatusbar;
+    if (Cy_FormBase* statusbar = GetStatusbar(); statusbar && HitStatusbar(*statusbar, hit, record->lParam, onStatusbar))
+        return answer(onStatusbar);
+    if (hit != GetComponentCanvas())
+        return answer(ClientKeepingCursor());
     const int statusH = GetShowStatusBar() == 1 ? CanvasHeight(GetStatusbar()) : kDefaultBarHeight;
-    const int lowBand = rc.bottom - rc.top - statusH - B;
-    if (x >= 0 && x < L + kGripWidth) {
-        if (y >= 0 && y < rc.top + titleH)
-            return answer(kHitTopLeft, 1);
-        return answer(y >= lowBand ? kHitBottomLeft : kHitLeft, 1);
-    }
-    if (x >= rc.right - R - kGripWidth && x < rc.right) {
-        if (y >= 0 && y < rc.top + titleH)
-            return answer(kHitTopRight, 1);
-        return answer(y >= lowBand ? kHitBottomRight : kHitRight, 1);
-    }
-    if (x >= L && x < rc.right - R) {
-        if (y >= rc.bottom - B && y < rc.bottom)
-            return answer(kHitBottom, 1);
-        if (y >= 0 && y < T)
-            return answer(kHitTop, 1);
-    }
-    return keep(1);
+    return answer(HitBorderBands(at, statusH));
 }
 
 // --- clicks and system commands --------------------------------------------------------------

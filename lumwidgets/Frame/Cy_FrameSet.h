@@ -236,6 +236,11 @@ protected:
     int32_t m_minimizedchildposition = kBottom;
 
 private:
+    // The plain layout's steps (Cy_FrameSetLayout.cpp): the maximised child
+    // over the client area, and a minimised child at the cursor along the
+    // set's edge, which it moves on.
+    void LayMaximizedChild(Cy_FrameBase* maximized, const Cy_Rect& client, int frameMode);
+    void PlaceMinimizedChild(Cy_FrameBase* child, int side, int& cursorX, int& cursorY, int frameMode);
     void CreateChildren(Cy_XmlNode& element);
     Cy_ObjectPtrT<Cy_FrameBase> CreateChild(Cy_XmlNode& element, const char* className);
     int NestingDepth();

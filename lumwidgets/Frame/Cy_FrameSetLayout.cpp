@@ -115,6 +115,52 @@ int32_t Cy_FrameSet::OnRecalcFrameLayout()
 
 // --- the plain layout --------------------------------------------------------------------
 
+// The maximised child takes the client area, in front, its restore rect
+// kept; an active child beside it gives up the activation.
+void Cy_FrameSet::LayMaximizedChild(Cy_FrameBase* maximized, const Cy_Rect& client, int frameMode)
+{
+    const Cy_ObjectPtrT<Cy_FrameBase> held(maximized);
+    if (IsEmptyRect(maximized->GetRestoreRect()))
+        maximized->SetRestoreRect(RectOf(maximized));
+    if (maximized->GetCurOpenStatus() != CY_OPENSTATUS_MAXIMIZE)
+        maximized->SetCurOpenStatus(CY_OPENSTATUS_MAXIMIZE);
+    if (Cy_FrameBase* active = GetActiveChild(); active && active != maximized) {
+        active->SetActivateStatus(CY_ACTIVATE_INACTIVE);
+        SetActiveChild(nullptr);
+    }
+    (void)maximized->SetVisibleSubForm(1);
+    BringCanvasToFront(maximized);
+    PlaceChild(maximized, client, frameMode);
+}
+
+// The cursor of the minimised children runs as a row along the top or
+// bottom, a column along the left or right; from the right and the bottom
+// a child ends at the cursor rather than starting there.
+void Cy_FrameSet::PlaceMinimizedChild(Cy_FrameBase* child, int side, int& cursorX, int& cursorY, int frameMode)
+{
+    if (IsEmptyRect(child->GetRestoreRect()))
+        child->SetRestoreRect(RectOf(child));
+    child->SetExtraStatus(13);
+    int width = 0, height = 0;
+    MinimizeSizeOf(child, width, height);
+    if (width == -1)
+        width = 125;
+    const int64_t x = cursorX, y = cursorY;
+    Cy_Rect rect;
+    if (side == kRight)
+        rect = Cy_Rect(Clamped(x - width), cursorY, cursorX, Clamped(y + height));
+    else if (side == kBottom)
+        rect = Cy_Rect(cursorX, Clamped(y - height), Clamped(x + width), cursorY);
+    else
+        rect = Cy_Rect(cursorX, cursorY, Clamped(x + width), Clamped(y + height));
+    SendCanvasToBack(child);
+    PlaceChild(child, rect, frameMode);
+    if (side == kLeft || side == kRight)
+        cursorY = rect.bottom;
+    else
+        cursorX = rect.right;
+}
+
 int32_t Cy_FrameSet::LayoutChildren(int frameMode)
 {
     const Cy_ObjectPtrT<Cy_FrameSet> keep(this);
@@ -125,19 +171,10 @@ int32_t Cy_FrameSet::LayoutChildren(int frameMode)
     for (Cy_FrameBase* child : Children())
         children.emplace_back(child);
 
+    // Beside a maximised child the others are laid out only while one of
+    // them is being restored.
     if (Cy_FrameBase* maximized = GetMaximizedChild()) {
-        const Cy_ObjectPtrT<Cy_FrameBase> held(maximized);
-        if (IsEmptyRect(maximized->GetRestoreRect()))
-            maximized->SetRestoreRect(RectOf(maximized));
-        if (maximized->GetCurOpenStatus() != CY_OPENSTATUS_MAXIMIZE)
-            maximized->SetCurOpenStatus(CY_OPENSTATUS_MAXIMIZE);
-        if (Cy_FrameBase* active = GetActiveChild(); active && active != maximized) {
-            active->SetActivateStatus(CY_ACTIVATE_INACTIVE);
-            SetActiveChild(nullptr);
-        }
-        (void)maximized->SetVisibleSubForm(1);
-        BringCanvasToFront(maximized);
-        PlaceChild(maximized, client, frameMode);
+        LayMaximizedChild(maximized, client, frameMode);
         const bool restoring = std::any_of(children.begin(), children.end(), [](const auto& child) {
             return child->GetCurOpenStatus() == CY_OPENSTATUS_RESTORED;
         });
@@ -145,8 +182,6 @@ int32_t Cy_FrameSet::LayoutChildren(int frameMode)
             return 0;
     }
 
-    // The cursor of the minimised children: a row along the top or bottom,
-    // a column along the left or right.
     const int side = m_minimizedchildposition;
     int cursorX = side == kRight ? client.right : client.left;
     int cursorY = side == kBottom ? client.bottom : 0;
@@ -154,37 +189,15 @@ int32_t Cy_FrameSet::LayoutChildren(int frameMode)
         if (!child->IsNestedFrame())
             continue;
         switch (child->GetCurOpenStatus()) {
-        case CY_OPENSTATUS_MINIMIZE: {
-            if (IsEmptyRect(child->GetRestoreRect()))
-                child->SetRestoreRect(RectOf(child.Get()));
-            child->SetExtraStatus(13);
-            int width = 0, height = 0;
-            MinimizeSizeOf(child.Get(), width, height);
-            if (width == -1)
-                width = 125;
-            const int64_t x = cursorX, y = cursorY;
-            Cy_Rect rect;
-            if (side == kRight)
-                rect = Cy_Rect(Clamped(x - width), cursorY, cursorX, Clamped(y + height));
-            else if (side == kBottom)
-                rect = Cy_Rect(cursorX, Clamped(y - height), Clamped(x + width), cursorY);
-            else
-                rect = Cy_Rect(cursorX, cursorY, Clamped(x + width), Clamped(y + height));
-            SendCanvasToBack(child.Get());
-            PlaceChild(child.Get(), rect, frameMode);
-            if (side == kLeft || side == kRight)
-                cursorY = rect.bottom;
-            else
-                cursorX = rect.right;
+        case CY_OPENSTATUS_MINIMIZE:
+            PlaceMinimizedChild(child.Get(), side, cursorX, cursorY, frameMode);
             break;
-        }
-        case CY_OPENSTATUS_RESTORED: {
+        case CY_OPENSTATUS_RESTORED:
             child->SetExtraStatus(10);
             (void)child->SetVisibleSubForm(1);
             PlaceChild(child.Get(), child->GetRestoreRect(), frameMode);
             child->SetCurOpenStatus(CY_OPENSTATUS_NORMAL);
             break;
-        }
         case CY_OPENSTATUS_NORMAL:
             if (IsEmptyRect(child->GetRestoreRect())) {
                 child->SetRestoreRect(RectOf(child.Get()));
