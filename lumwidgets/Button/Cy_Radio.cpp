@@ -5,6 +5,7 @@
 // painting in Cy_RadioPaint.cpp.
 #include "lumwidgets/Button/Cy_Radio.h"
 
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -258,12 +259,8 @@ void Cy_Radio::OnDestroy()
     (void)m_itemExprInfo.ClearExprInfo();
     m_exprDataset.Release();
     m_dataset.Release();
-    for (Cy_ObjectPtrT<Cy_EventObject>* event : {&onitemclick, &onitemchanged, &canitemchange})
-        if (*event) {
-            (void)(*event)->ClearScriptHandlers();
-            event->Release();
-        }
-    for (Cy_StyleProperty* holder : {&buttonimage, &buttonalign, &textpadding, &buttonborder, &buttonsize,
+    cy_widget_events::ReleaseEvents({&onitemclick, &onitemchanged, &canitemchange});
+for (Cy_StyleProperty* holder : {&buttonimage, &buttonalign, &textpadding, &buttonborder, &buttonsize,
                                      &buttonbackground, &buttongradation, &buttoncolor, &buttonbackgroundimagemode})
         holder->Destroy();
     for (Cy_BindExprProperty* holder : {&itembackground, &itemcolor, &itemfont, &itemgradation, &itemborder,

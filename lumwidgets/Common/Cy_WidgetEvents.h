@@ -12,6 +12,8 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
+#include <initializer_list>
+
 namespace cy_widget_events {
 
 inline CY_WINDOW_MESSAGE_ARGUMENT* RecordOf(void* info)
@@ -55,6 +57,18 @@ int32_t Fire(Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event
         return hold->FireEvent(&component, info.Get(), 0);
     } else {
         return hold->FireEvent(&component, info.Get(), 0);
+    }
+}
+
+// A component's own event objects at its end: each drops its script
+// handlers and is let go.
+inline void ReleaseEvents(std::initializer_list<Cy_ObjectPtrT<Cy_EventObject>*> events)
+{
+    for (Cy_ObjectPtrT<Cy_EventObject>* event : events) {
+        if (*event) {
+            (void)(*event)->ClearScriptHandlers();
+            event->Release();
+        }
     }
 }
 

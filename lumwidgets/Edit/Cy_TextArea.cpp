@@ -5,6 +5,7 @@
 // Cy_TextAreaPaint.cpp.
 #include "lumwidgets/Edit/Cy_TextArea.h"
 
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 #include "lumwidgets/Edit/Cy_EditScriptMethods.h"
@@ -220,12 +221,7 @@ void Cy_TextArea::OnDestroy()
 {
     ReleaseTextInputParts();
     linespace.Destroy();
-    for (Cy_ObjectPtrT<Cy_EventObject>* event : {&onhscroll, &onvscroll}) {
-        if (*event) {
-            (void)(*event)->ClearScriptHandlers();
-            event->Release();
-        }
-    }
+    cy_widget_events::ReleaseEvents({&onhscroll, &onvscroll});
     Cy_ContainerNcComponent::OnDestroy();
 }
 

@@ -97,14 +97,8 @@ void Cy_TextInputBase<Base>::ReleaseTextInputParts()
     }
     for (Cy_StyleProperty* holder : {&caretcolor, &selectcolor, &selectbackground, &compositecolor, &tabindentsize})
         holder->Destroy();
-    for (Cy_ObjectPtrT<Cy_EventObject>* event : {&oneditclick, &onenterdown, &onchar, &ontextchange, &canchange,
-                                                 &cancharchange, &ontextchanged, &oneditdblclick, &onsetselect,
-                                                 &onchanged}) {
-        if (*event) {
-            (void)(*event)->ClearScriptHandlers();
-            event->Release();
-        }
-    }
+    ReleaseEvents({&oneditclick, &onenterdown, &onchar, &ontextchange, &canchange, &cancharchange, &ontextchanged,
+                   &oneditdblclick, &onsetselect, &onchanged});
 }
 
 template <class Base>
