@@ -3,11 +3,12 @@
 // and the style and readonly slots.
 #include "lumwidgets/Button/Cy_ButtonBase.h"
 
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
+#include "lumwidgets/Common/Cy_WidgetReadonly.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
@@ -23,7 +24,6 @@ using namespace cy_widget_events;
 
 // The code of a click that no pointer message carried.
 constexpr uint32_t kCodeSyntheticClick = 1043;
-constexpr int kNotReadonly = 131;
 
 }  // namespace
 
@@ -34,17 +34,7 @@ Cy_ButtonBase::Cy_ButtonBase(const Cy_ButtonRules& rules)
 
 Cy_Canvas* Cy_ButtonBase::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    // A component made for another object (the scroll bar's arrows, a
-    // dialog's buttons) is that object's inner control: its canvas says so,
-    // which keeps the focus and the pressed look with the owner. One that
-    // stands for itself has no owner.
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
-        return nullptr;
-    return canvas.Get();
+    return CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Marked);
 }
 
 // --- hover ------------------------------------------------------------------------------------
@@ -159,13 +149,7 @@ int32_t Cy_ButtonBase::get_readonly(Cy_Variant& out)
 
 int32_t Cy_ButtonBase::set_readonly(const Cy_Variant& value)
 {
-    const int on = value.Deref().ToBoolean() == 1 ? 1 : 0;
-    if (on == IsReadonlyFlag())
-        return 0;
-    m_readonly.SetBoolean(on);
-    Change(readonlyStatus, previousReadonlyStatus, on ? int(CY_STATUS_READONLY) : kNotReadonly);
-    onchange_readonly(nullptr);
-    if (!IsInit())
+    if (CyWriteReadonly(*this, m_readonly, value) && !IsInit())
         Redraw(1);
     return 0;
 }

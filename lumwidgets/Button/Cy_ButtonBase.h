@@ -13,6 +13,8 @@
 // and the rest of their behaviour.
 #pragma once
 
+#include "lumwidgets/Common/Cy_WidgetReadonly.h"
+
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
@@ -82,7 +84,7 @@ public:
     // "readonly" of the check box and the radio group: unset (empty) reads
     // as false; a change moves the readonly pair, runs its hook and
     // repaints outside initialisation.
-    int IsReadonlyFlag() const { return !m_readonly.IsEmpty() && m_readonly.ToBoolean() == 1 ? 1 : 0; }
+    int IsReadonlyFlag() const { return CyReadonlyFlag(m_readonly); }
     int32_t get_readonly(Cy_Variant& out);
     int32_t set_readonly(const Cy_Variant& value);
 

@@ -35,6 +35,15 @@ inline int VirtualKeyOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
                : 0;
 }
 
+// The record as the message argument Arg, when it is at least that large;
+// null otherwise.
+template <class Arg>
+Arg* ArgumentOf(void* info)
+{
+    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
+    return record && record->size >= sizeof(Arg) ? static_cast<Arg*>(record) : nullptr;
+}
+
 inline bool CanFire(const Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event)
 {
     return component.enableEvent != 0 && event && event->GetHandlerCount() > 0;

@@ -24,13 +24,6 @@ using namespace cy_widget_events;
 constexpr uint32_t kEventFocus = 0x8005;
 constexpr int kKeyBackspace = 8, kKeyLeft = 37, kKeyRight = 39, kKeyDelete = 46;
 
-template <class Arg>
-Arg* As(Cy_WinMsgEventInfo* info)
-{
-    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    return record && record->size >= sizeof(Arg) ? static_cast<Arg*>(record) : nullptr;
-}
-
 }  // namespace
 
 // --- keys -------------------------------------------------------------------------------------
@@ -40,7 +33,7 @@ int Cy_Edit::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     const Cy_ObjectPtrT<Cy_Edit> keep(this);
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
     const int result = Fire<Cy_KeyEventInfo>(*this, onkeydown, record);
-    CY_WINMSG_KEY_ARG* key = As<CY_WINMSG_KEY_ARG>(info);
+    CY_WINMSG_KEY_ARG* key = ArgumentOf<CY_WINMSG_KEY_ARG>(info);
     if (!key || !canvas || (target && target != canvas.Get()))
         return result;
     const int virtualKey = key->virtualKey;
@@ -77,7 +70,7 @@ int Cy_Edit::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 void Cy_Edit::OnCharChange(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_CHARCHANGE_ARG* change = As<CY_WINMSG_CHARCHANGE_ARG>(info);
+    CY_WINMSG_CHARCHANGE_ARG* change = ArgumentOf<CY_WINMSG_CHARCHANGE_ARG>(info);
     if (!change)
         return;
     const Cy_ObjectPtrT<Cy_Edit> keep(this);
@@ -107,7 +100,7 @@ void Cy_Edit::OnCharChange(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 
 int Cy_Edit::OnDrag(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_DRAG_ARG* drag = As<CY_WINMSG_DRAG_ARG>(info);
+    CY_WINMSG_DRAG_ARG* drag = ArgumentOf<CY_WINMSG_DRAG_ARG>(info);
     if (!drag)
         return 0;
     const Cy_ObjectPtrT<Cy_Edit> keep(this);

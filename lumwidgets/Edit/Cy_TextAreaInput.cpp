@@ -48,13 +48,6 @@ constexpr uint32_t kEventFocus = 0x8005;
 constexpr int kKeyBackspace = 8, kKeyTab = 9, kKeyEnter = 13, kKeyShift = 16, kKeyControl = 17, kKeyUp = 38,
               kKeyDown = 40, kKeyDelete = 46;
 
-template <class Arg>
-Arg* As(Cy_WinMsgEventInfo* info)
-{
-    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    return record && record->size >= sizeof(Arg) ? static_cast<Arg*>(record) : nullptr;
-}
-
 }  // namespace
 
 int Cy_TextArea::ShiftDown()
@@ -151,7 +144,7 @@ int Cy_TextArea::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_TextArea> keep(this);
     int result = Fire<Cy_KeyEventInfo>(*this, onkeydown, RecordOf(info));
-    CY_WINMSG_KEY_ARG* key = As<CY_WINMSG_KEY_ARG>(info);
+    CY_WINMSG_KEY_ARG* key = ArgumentOf<CY_WINMSG_KEY_ARG>(info);
     if (!key || !canvas || (target && target != canvas.Get()))
         return result;
     const int virtualKey = key->virtualKey;
@@ -191,7 +184,7 @@ int Cy_TextArea::CanIgnoreWinMsgChar(Cy_WinMsgEventInfo* info)
 
 void Cy_TextArea::OnCharChange(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_CHARCHANGE_ARG* change = As<CY_WINMSG_CHARCHANGE_ARG>(info);
+    CY_WINMSG_CHARCHANGE_ARG* change = ArgumentOf<CY_WINMSG_CHARCHANGE_ARG>(info);
     if (!change)
         return;
     const Cy_ObjectPtrT<Cy_TextArea> keep(this);
@@ -225,7 +218,7 @@ void Cy_TextArea::OnCharChange(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 
 int Cy_TextArea::OnDrag(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_DRAG_ARG* drag = As<CY_WINMSG_DRAG_ARG>(info);
+    CY_WINMSG_DRAG_ARG* drag = ArgumentOf<CY_WINMSG_DRAG_ARG>(info);
     if (!drag)
         return 0;
     const Cy_ObjectPtrT<Cy_TextArea> keep(this);

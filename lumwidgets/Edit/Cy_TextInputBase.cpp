@@ -5,7 +5,9 @@
 // text components stand on.
 #include "lumwidgets/Edit/Cy_TextInputBase.h"
 
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
+#include "lumwidgets/Common/Cy_WidgetReadonly.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 #include "lumwidgets/Edit/Cy_EditPointer.h"
 #include "lumwidgets/Edit/Cy_EditPseudoState.h"
@@ -55,13 +57,6 @@ struct MenuEntry {
 constexpr MenuEntry kMenu[] = {{10, "Cut"}, {20, "Copy"}, {30, "Paste"}, {40, "Delete"}, {100, "-"},
                                {111, "SelectAll"}};
 
-template <class Arg>
-Arg* As(Cy_WinMsgEventInfo* info)
-{
-    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    return record && record->size >= sizeof(Arg) ? static_cast<Arg*>(record) : nullptr;
-}
-
 }  // namespace
 
 // --- construction and lifecycle ------------------------------------------------------------
@@ -104,13 +99,7 @@ void Cy_TextInputBase<Base>::ReleaseTextInputParts()
 template <class Base>
 Cy_Canvas* Cy_TextInputBase<Base>::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    this->SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = this->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
-    if (this->CreateCanvas(owner, container, madeFor, this->GetRect(), 0, flags) != 0)
-        return nullptr;
-    return this->canvas.Get();
+    return CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Marked);
 }
 
 // --- what the edit context reads ------------------------------------------------------------
@@ -331,13 +320,8 @@ int32_t Cy_TextInputBase<Base>::get_readonly(Cy_Variant& out)
 template <class Base>
 int32_t Cy_TextInputBase<Base>::set_readonly(const Cy_Variant& value)
 {
-    const int on = value.Deref().ToBoolean() == 1 ? 1 : 0;
-    if (on == FlagOf(m_readonly))
-        return 0;
-    m_readonly.SetBoolean(on);
-    Change(this->readonlyStatus, this->previousReadonlyStatus, on ? int(CY_STATUS_READONLY) : kNotReadonly);
-    this->onchange_readonly(nullptr);
-    InputPropertyChanged(Cy_TextInputChange::ReadOnly);
+    if (CyWriteReadonly(*this, m_readonly, value))
+        InputPropertyChanged(Cy_TextInputChange::ReadOnly);
     return 0;
 }
 
@@ -507,7 +491,6 @@ int Cy_TextInputBase<Base>::NotifyBindColumn(Cy_XString propertyName, Cy_Object*
     Cy_Variant cell;
     if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
         (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell, -1);
-    // Painting runs on this thread: nothing draws the text meanwhile.
     (void)SetValue(cell, 0);
     return 0;
 }
@@ -664,7 +647,7 @@ void Cy_TextInputBase<Base>::OnSetFocus(Cy_Canvas* target, Cy_WinMsgEventInfo* i
         return;
     if (m_context) {
         const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-        (void)context->OnSetFocus(As<CY_WINMSG_FOCUS_ARG>(info));
+        (void)context->OnSetFocus(ArgumentOf<CY_WINMSG_FOCUS_ARG>(info));
     }
     if (this->canvas && this->GetFocus() == this->canvas.Get()) {
         Change(this->focusStatus, this->previousFocusStatus, CY_STATUS_FOCUSED);
@@ -683,7 +666,7 @@ void Cy_TextInputBase<Base>::OnKillFocus(Cy_Canvas* target, Cy_WinMsgEventInfo* 
         // column that refuses the write (even of the unchanged value) has
         // the text put back but lets the user leave.
         const int asked = context->GetValueText() != context->GetBackupValueText() && CanFire(*this, canchange);
-        letGo = context->OnKillFocus(As<CY_WINMSG_FOCUS_ARG>(info)) || !asked;
+        letGo = context->OnKillFocus(ArgumentOf<CY_WINMSG_FOCUS_ARG>(info)) || !asked;
     }
     NoteKeyNavigation(0);
     if (!letGo) {
@@ -718,7 +701,7 @@ int Cy_TextInputBase<Base>::OnKeyUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_TextInputBase> keep(this);
     const int result = Fire<Cy_KeyEventInfo>(*this, this->onkeyup, RecordOf(info));
-    CY_WINMSG_KEY_ARG* key = As<CY_WINMSG_KEY_ARG>(info);
+    CY_WINMSG_KEY_ARG* key = ArgumentOf<CY_WINMSG_KEY_ARG>(info);
     if (key && m_context && this->canvas && (!target || target == this->canvas.Get())) {
         const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
         (void)context->OnKeyUp(key);
@@ -762,7 +745,7 @@ int32_t Cy_TextInputBase<Base>::FireEnterDown(CY_WINMSG_CHARCHANGE_ARG& change, 
 template <class Base>
 void Cy_TextInputBase<Base>::OnCharChangeEnd(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_CHARCHANGE_END_ARG* change = As<CY_WINMSG_CHARCHANGE_END_ARG>(info);
+    CY_WINMSG_CHARCHANGE_END_ARG* change = ArgumentOf<CY_WINMSG_CHARCHANGE_END_ARG>(info);
     if (!change || !m_context)
         return;
     const Cy_ObjectPtrT<Cy_TextInputBase> keep(this);
@@ -787,7 +770,7 @@ void Cy_TextInputBase<Base>::OnCaretPos(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 template <class Base>
 void Cy_TextInputBase<Base>::OnCaretChar(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_CHAR_ARG* typed = As<CY_WINMSG_CHAR_ARG>(info);
+    CY_WINMSG_CHAR_ARG* typed = ArgumentOf<CY_WINMSG_CHAR_ARG>(info);
     if (typed && typed->text && m_context)
         (void)m_context->GetCompCaretChar(typed->text);
 }
@@ -797,7 +780,7 @@ void Cy_TextInputBase<Base>::OnCaretChar(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 template <class Base>
 int Cy_TextInputBase<Base>::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_MOUSE_ARG* mouse = As<CY_WINMSG_MOUSE_ARG>(info);
+    CY_WINMSG_MOUSE_ARG* mouse = ArgumentOf<CY_WINMSG_MOUSE_ARG>(info);
     if (!mouse)
         return 0;
     const Cy_ObjectPtrT<Cy_TextInputBase> keep(this);
@@ -822,7 +805,7 @@ int Cy_TextInputBase<Base>::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo*
 template <class Base>
 int Cy_TextInputBase<Base>::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_MOUSE_ARG* mouse = As<CY_WINMSG_MOUSE_ARG>(info);
+    CY_WINMSG_MOUSE_ARG* mouse = ArgumentOf<CY_WINMSG_MOUSE_ARG>(info);
     if (!mouse)
         return 0;
     const Cy_ObjectPtrT<Cy_TextInputBase> keep(this);
@@ -855,7 +838,7 @@ int Cy_TextInputBase<Base>::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* i
 template <class Base>
 int Cy_TextInputBase<Base>::OnLButtonDblClk(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_MOUSE_ARG* mouse = As<CY_WINMSG_MOUSE_ARG>(info);
+    CY_WINMSG_MOUSE_ARG* mouse = ArgumentOf<CY_WINMSG_MOUSE_ARG>(info);
     if (!mouse)
         return 0;
     const Cy_ObjectPtrT<Cy_TextInputBase> keep(this);

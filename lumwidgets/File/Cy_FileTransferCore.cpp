@@ -3,22 +3,14 @@
 // both stand on.
 #include "lumwidgets/File/Cy_FileTransferCore.h"
 
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
+
 #include "lumwidgets/Net/Cy_HttpObject.h"
 
-#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
-
 template <class Base>
-Cy_Canvas* Cy_FileTransferCore<Base>::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas,
-                                                            Cy_Object* form)
+Cy_Canvas* Cy_FileTransferCore<Base>::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    this->SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = this->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT;
-    if (this->CreateCanvas(owner, container, madeFor, this->GetRect(), 0, flags) != 0)
-        return nullptr;
-    return this->canvas.Get();
+    return CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Plain);
 }
 
 template <class Base>

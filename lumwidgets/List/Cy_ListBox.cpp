@@ -5,7 +5,9 @@
 // painting in Cy_ListBoxPaint.cpp.
 #include "lumwidgets/List/Cy_ListBox.h"
 
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
+#include "lumwidgets/Common/Cy_WidgetReadonly.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
@@ -258,13 +260,7 @@ int32_t Cy_ListBox::OnDestroyCanvas(Cy_Object* made)
 
 Cy_Canvas* Cy_ListBox::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
-        return nullptr;
-    return canvas.Get();
+    return CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Marked);
 }
 
 int32_t Cy_ListBox::OnCreated()
@@ -514,13 +510,7 @@ int32_t Cy_ListBox::get_readonly(Cy_Variant& out)
 
 int32_t Cy_ListBox::set_readonly(const Cy_Variant& value)
 {
-    const int on = value.Deref().ToBoolean() == 1 ? 1 : 0;
-    if (on == IsReadonlySet())
-        return 0;
-    m_readonly.SetBoolean(on);
-    Change(readonlyStatus, previousReadonlyStatus, on ? int(CY_STATUS_READONLY) : kNotReadonly);
-    onchange_readonly(nullptr);
-    if (!IsInit())
+    if (CyWriteReadonly(*this, m_readonly, value) && !IsInit())
         Redraw(1);
     return 0;
 }

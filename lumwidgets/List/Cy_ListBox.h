@@ -25,6 +25,7 @@
 // Cy_ListBoxPaint.cpp.
 #pragma once
 
+#include "lumwidgets/Common/Cy_WidgetReadonly.h"
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
 #include "lumwidgets/List/Cy_ItemStyleHolder.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
@@ -236,7 +237,7 @@ public:
     int32_t method_updateToDataset(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_nothing(const Cy_Variant* args, int argc, Cy_Variant& result);
 
-    int IsReadonlySet() const { return !m_readonly.IsEmpty() && m_readonly.ToBoolean() == 1; }
+    int IsReadonlySet() const { return CyReadonlyFlag(m_readonly); }
     int IsMultiSelect() const { return m_multiselect; }
     int IsFocused() const { return focusStatus == CY_STATUS_FOCUSED ? 1 : 0; }
     int IsDisabled() const { return canvas ? !IsEnabled() : enable == 0; }
