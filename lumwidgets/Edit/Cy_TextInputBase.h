@@ -14,6 +14,7 @@
 // changes. The classes keep their names, tables and remaining behaviour.
 #pragma once
 
+#include "lumwidgets/Edit/Cy_EditPseudoState.h"
 #include "lumwidgets/Edit/Cy_TextInputProps.h"
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
 #include "lumwidgets/TextEdit/Cy_EditOwner.h"
@@ -53,13 +54,8 @@ enum class Cy_TextInputChange { Ime, InputMode, InputFilter, InputType, LengthUn
 template <class Base>
 class Cy_TextInputBase : public Base, public Cy_EditOwner {
 public:
-    enum : int16_t {
-        kReleased = 70,
-        kPressed = 71,
-        kPressedOutside = 72,
-        kHoverInside = 80,
-        kHoverOutside = 81,
-    };
+    // The push and hover states' values.
+    using enum cy_edit_pseudo::StatusWord;
 
     explicit Cy_TextInputBase(const Cy_TextInputRules& rules);
 
