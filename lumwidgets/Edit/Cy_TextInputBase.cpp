@@ -172,97 +172,48 @@ void Cy_TextInputBase<Base>::ChangeEditImeContext(int32_t useIme, int32_t imeMod
 
 // --- stored properties ------------------------------------------------------------------------
 
-template <class Base>
-int32_t Cy_TextInputBase<Base>::get_useime(Cy_Variant& out)
-{
-    out = Cy_TextInputProps::KeywordName(g_Enum_UseImeType, m_input.useIme);
-    return 0;
-}
+// The keyword properties: the name of the stored value, and a new value
+// told to the context as the class says.
+#define CY_DEFINE_TEXT_INPUT_KEYWORD_ACCESSORS(name, table, field, change)              \
+    template <class Base>                                                               \
+    int32_t Cy_TextInputBase<Base>::get_##name(Cy_Variant& out)                         \
+    {                                                                                   \
+        out = Cy_TextInputProps::KeywordName(table, m_input.field);                     \
+        return 0;                                                                       \
+    }                                                                                   \
+    template <class Base>                                                               \
+    int32_t Cy_TextInputBase<Base>::set_##name(const Cy_Variant& value)                 \
+    {                                                                                   \
+        m_input.field = Cy_TextInputProps::KeywordValue(table, value);                  \
+        InputPropertyChanged(Cy_TextInputChange::change);                               \
+        return 0;                                                                       \
+    }
+CY_DEFINE_TEXT_INPUT_KEYWORD_ACCESSORS(useime, g_Enum_UseImeType, useIme, Ime)
+CY_DEFINE_TEXT_INPUT_KEYWORD_ACCESSORS(imemode, g_Enum_ImeModeType, imeMode, Ime)
+CY_DEFINE_TEXT_INPUT_KEYWORD_ACCESSORS(inputmode, g_Enum_InputModeType, inputMode, InputMode)
+CY_DEFINE_TEXT_INPUT_KEYWORD_ACCESSORS(lengthunit, g_Enum_LengthUnit, lengthUnit, LengthUnit)
+#undef CY_DEFINE_TEXT_INPUT_KEYWORD_ACCESSORS
 
-template <class Base>
-int32_t Cy_TextInputBase<Base>::set_useime(const Cy_Variant& value)
-{
-    m_input.useIme = Cy_TextInputProps::KeywordValue(g_Enum_UseImeType, value);
-    InputPropertyChanged(Cy_TextInputChange::Ime);
-    return 0;
-}
-
-template <class Base>
-int32_t Cy_TextInputBase<Base>::get_imemode(Cy_Variant& out)
-{
-    out = Cy_TextInputProps::KeywordName(g_Enum_ImeModeType, m_input.imeMode);
-    return 0;
-}
-
-template <class Base>
-int32_t Cy_TextInputBase<Base>::set_imemode(const Cy_Variant& value)
-{
-    m_input.imeMode = Cy_TextInputProps::KeywordValue(g_Enum_ImeModeType, value);
-    InputPropertyChanged(Cy_TextInputChange::Ime);
-    return 0;
-}
-
-template <class Base>
-int32_t Cy_TextInputBase<Base>::get_inputmode(Cy_Variant& out)
-{
-    out = Cy_TextInputProps::KeywordName(g_Enum_InputModeType, m_input.inputMode);
-    return 0;
-}
-
-template <class Base>
-int32_t Cy_TextInputBase<Base>::set_inputmode(const Cy_Variant& value)
-{
-    m_input.inputMode = Cy_TextInputProps::KeywordValue(g_Enum_InputModeType, value);
-    InputPropertyChanged(Cy_TextInputChange::InputMode);
-    return 0;
-}
-
-template <class Base>
-int32_t Cy_TextInputBase<Base>::get_inputfilter(Cy_Variant& out)
-{
-    out = Cy_Variant(Cy_TextInputProps::KeywordSetText(g_Enum_InputFilterType, m_input.inputFilter));
-    return 0;
-}
-
-template <class Base>
-int32_t Cy_TextInputBase<Base>::set_inputfilter(const Cy_Variant& value)
-{
-    const int32_t result = Cy_TextInputProps::LoadKeywordSet(g_Enum_InputFilterType, value, m_input.inputFilter);
-    if (result == 0)
-        InputPropertyChanged(Cy_TextInputChange::InputFilter);
-    return result;
-}
-
-template <class Base>
-int32_t Cy_TextInputBase<Base>::get_inputtype(Cy_Variant& out)
-{
-    out = Cy_Variant(Cy_TextInputProps::KeywordSetText(g_Enum_InputType, m_input.inputType));
-    return 0;
-}
-
-template <class Base>
-int32_t Cy_TextInputBase<Base>::set_inputtype(const Cy_Variant& value)
-{
-    const int32_t result = Cy_TextInputProps::LoadKeywordSet(g_Enum_InputType, value, m_input.inputType);
-    if (result == 0)
-        InputPropertyChanged(Cy_TextInputChange::InputType);
-    return result;
-}
-
-template <class Base>
-int32_t Cy_TextInputBase<Base>::get_lengthunit(Cy_Variant& out)
-{
-    out = Cy_TextInputProps::KeywordName(g_Enum_LengthUnit, m_input.lengthUnit);
-    return 0;
-}
-
-template <class Base>
-int32_t Cy_TextInputBase<Base>::set_lengthunit(const Cy_Variant& value)
-{
-    m_input.lengthUnit = Cy_TextInputProps::KeywordValue(g_Enum_LengthUnit, value);
-    InputPropertyChanged(Cy_TextInputChange::LengthUnit);
-    return 0;
-}
+// The keyword-set properties: a text naming no keyword is refused and
+// changes nothing.
+#define CY_DEFINE_TEXT_INPUT_KEYWORD_SET_ACCESSORS(name, table, field, change)                   \
+    template <class Base>                                                                        \
+    int32_t Cy_TextInputBase<Base>::get_##name(Cy_Variant& out)                                  \
+    {                                                                                            \
+        out = Cy_Variant(Cy_TextInputProps::KeywordSetText(table, m_input.field));               \
+        return 0;                                                                                \
+    }                                                                                            \
+    template <class Base>                                                                        \
+    int32_t Cy_TextInputBase<Base>::set_##name(const Cy_Variant& value)                          \
+    {                                                                                            \
+        const int32_t result = Cy_TextInputProps::LoadKeywordSet(table, value, m_input.field);   \
+        if (result == 0)                                                                         \
+            InputPropertyChanged(Cy_TextInputChange::change);                                    \
+        return result;                                                                           \
+    }
+CY_DEFINE_TEXT_INPUT_KEYWORD_SET_ACCESSORS(inputfilter, g_Enum_InputFilterType, inputFilter, InputFilter)
+CY_DEFINE_TEXT_INPUT_KEYWORD_SET_ACCESSORS(inputtype, g_Enum_InputType, inputType, InputType)
+#undef CY_DEFINE_TEXT_INPUT_KEYWORD_SET_ACCESSORS
 
 template <class Base>
 int32_t Cy_TextInputBase<Base>::get_maxlength(Cy_Variant& out)
