@@ -84,7 +84,7 @@ public:
     // edit's own and its text. A password is "*" a character.
     Cy_XString GetAccessibleName(int child) override;
 
-    // --- the style values this class adds -------------------------------------------------
+    // --- the operations this class adds, after the text input base's --------------------
 #define CY_EDIT_STYLE_PROPERTIES(X) X(caretcolor) X(selectcolor) X(selectbackground) X(compositecolor) X(tabindentsize)
 #define CY_DECLARE_EDIT_STYLE_ACCESSORS(name)     \
     virtual int32_t get_##name(Cy_Variant& out); \
@@ -106,8 +106,7 @@ public:
     void InsertText(const Cy_XString& text, int pos);
     Cy_XString GetSelectedText(int start, int end);
 
-    // The selection notice has no row (a combo names it "onsetselect" on
-    // its inner edit).
+    // The end of a typed text, which a text area does not tell.
     Cy_ObjectPtrT<Cy_EventObject> oncharend;
 
     // The masked edit builds on these.

@@ -106,7 +106,7 @@ public:
     // selection moved over; else the label and the text.
     Cy_XString GetAccessibleName(int child) override;
 
-    // --- the style values and scroll handlers this class adds --------------------------
+    // --- the operations this class adds, after the text input base's --------------------
 #define CY_TEXTAREA_STYLE_PROPERTIES(X) \
     X(linespace) X(caretcolor) X(selectcolor) X(selectbackground) X(compositecolor) X(tabindentsize)
 #define CY_DECLARE_TEXTAREA_STYLE_ACCESSORS(name) \
@@ -149,8 +149,7 @@ public:
 
     Cy_StyleProperty linespace;
 
-    // The selection notice (the base's onsetselect) has no row and never
-    // fires.
+    // The bars' scrolling.
     Cy_ObjectPtrT<Cy_EventObject> onhscroll;
     Cy_ObjectPtrT<Cy_EventObject> onvscroll;
 

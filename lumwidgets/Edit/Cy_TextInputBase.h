@@ -202,6 +202,8 @@ public:
     Cy_ObjectPtrT<Cy_EventObject> cancharchange;
     Cy_ObjectPtrT<Cy_EventObject> ontextchanged;
     Cy_ObjectPtrT<Cy_EventObject> oneditdblclick;
+    // The selection notice has no row: a combo names it "onsetselect" on
+    // its inner edit, and a text area's never fires.
     Cy_ObjectPtrT<Cy_EventObject> onsetselect;
     Cy_ObjectPtrT<Cy_EventObject> onchanged;
 
