@@ -125,7 +125,7 @@ CY_IMPLEMENT_PSEUDO_MAP(Cy_Button, Cy_ScriptTable<Cy_Button>::pseudo)
 
 // --- construction and lifecycle ------------------------------------------------------------
 
-Cy_Button::Cy_Button() = default;
+Cy_Button::Cy_Button() : Cy_ButtonBase(Cy_ButtonRules{}) {}
 
 Cy_Button::~Cy_Button()
 {
@@ -179,21 +179,6 @@ int32_t Cy_Button::OnCreated()
     return Cy_Component::OnCreated();
 }
 
-Cy_Canvas* Cy_Button::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
-{
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    // A button made for another object (the scroll bar's arrows, a
-    // dialog's buttons) is that object's inner control: its canvas says so,
-    // which keeps the focus and the pressed look with the owner. A button
-    // that stands for itself has no owner.
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
-        return nullptr;
-    return canvas.Get();
-}
-
 // --- accessibility -----------------------------------------------------------------------------
 
 int Cy_Button::GetAccessibleRole(int)
@@ -227,37 +212,21 @@ int Cy_Button::AccessibleDoDefaultAction(int)
 
 // --- style values ------------------------------------------------------------------------------
 
-Cy_Object* Cy_Button::HeldStyleValue(Cy_StyleProperty& holder, int slot)
+Cy_PropertyValue_Interface* Cy_Button::MakeStyleValue(int slot)
 {
-    if (holder.IsNotNull())
-        return holder.GetObject();
-    Cy_PropertyValue_Interface* value = nullptr;
     switch (slot) {
-    case Image: value = new Cy_Picture(this); break;
-    case ImageAlign: value = new Cy_ImageTextAlign(this); break;
-    case ImagePadding: value = new Cy_Padding(this); break;
-    case PushedDrawOffset: value = new Cy_Scalar2(this); break;
-    case BackgroundImageMode: value = new Cy_Enum(this, &g_Enum_BackgroundImageMode); break;
+    case Image: return new Cy_Picture(this);
+    case ImageAlign: return new Cy_ImageTextAlign(this);
+    case ImagePadding: return new Cy_Padding(this);
+    case PushedDrawOffset: return new Cy_Scalar2(this);
+    case BackgroundImageMode: return new Cy_Enum(this, &g_Enum_BackgroundImageMode);
     }
-    return holder.InitNewObject(this, value);
-}
-
-int32_t Cy_Button::GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& out)
-{
-    out.SetObject(HeldStyleValue(holder, slot), 0);
-    return 0;
-}
-
-int32_t Cy_Button::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value)
-{
-    CyWriteStyleValue(holder, value, [&] { return HeldStyleValue(holder, slot); });
-    Redraw(1);
-    return 0;
+    return nullptr;
 }
 
 #define CY_DEFINE_BUTTON_STYLE_ACCESSORS(name, slot)                                                \
-    int32_t Cy_Button::get_##name(Cy_Variant& out) { return GetStyleSlot(name, slot, out); }       \
-    int32_t Cy_Button::set_##name(const Cy_Variant& value) { return SetStyleSlot(name, slot, value); }
+    int32_t Cy_Button::get_##name(Cy_Variant& out) { return ReadStyleSlot(name, slot, out); }       \
+    int32_t Cy_Button::set_##name(const Cy_Variant& value) { return WriteStyleSlot(name, slot, value); }
 CY_DEFINE_BUTTON_STYLE_ACCESSORS(image, Image)
 CY_DEFINE_BUTTON_STYLE_ACCESSORS(imagealign, ImageAlign)
 CY_DEFINE_BUTTON_STYLE_ACCESSORS(imagepadding, ImagePadding)
@@ -428,17 +397,6 @@ int32_t Cy_Button::onchange_select(void*)
 }
 
 // --- helpers ----------------------------------------------------------------------------------------
-
-void Cy_Button::Change(int16_t& current, int16_t& previous, int value)
-{
-    previous = current;
-    current = static_cast<int16_t>(value);
-}
-
-int Cy_Button::IsDisabled() const
-{
-    return canvas ? !IsEnabled() : enable == 0;
-}
 
 int Cy_Button::BasePseudo() const
 {

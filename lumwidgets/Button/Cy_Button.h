@@ -19,6 +19,8 @@
 //   select    0 ◀──▶ 1 (scripts only; selects the "selected" look)
 #pragma once
 
+#include "lumwidgets/Button/Cy_ButtonBase.h"
+
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
@@ -36,7 +38,7 @@ class Cy_WinMsgEventInfo;
 // Which double-clicks reach a button ("firedblclicktype", default "default").
 extern Cy_EnumInfo g_Enum_DblClkType;
 
-class Cy_Button : public Cy_Component {
+class Cy_Button : public Cy_ButtonBase {
     CY_DECLARE_WIDGET_CLASS(Cy_Button, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -45,8 +47,6 @@ public:
         kReleased = 70,
         kPressed = 71,
         kPressedOutside = 72,
-        kHoverInside = 80,
-        kHoverOutside = 81,
     };
 
     Cy_Button();
@@ -68,10 +68,6 @@ public:
     // Applies firedblclicktype to the canvas (not for an inner control) and
     // registers the button with its form when a flag asks for it.
     int32_t OnCreated() override;
-    // A container canvas in the parent's container at the button's
-    // rectangle, an inner control's canvas when owner is another object;
-    // null when it could not be made.
-    Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
 
     // --- accessibility -----------------------------------------------------------------
     int GetAccessibleRole(int child) override;
@@ -84,8 +80,6 @@ public:
     int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
-    int OnMouseEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
-    int OnMouseLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnKeyUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
@@ -101,10 +95,10 @@ public:
     // the stored status.
     int SetSelectStatus(int status) override;
 
-    // --- the operations this class adds, in their fixed order ---------------------------
-    virtual int32_t onchange_push(void* info);
+    // --- the family's pair hooks, then the operations this class adds ------------------
+    int32_t onchange_push(void* info) override;
+    int32_t onchange_mouseover(void* info) override;
     virtual int32_t onchange_keypush(void* info);
-    virtual int32_t onchange_mouseover(void* info);
     virtual int32_t onchange_click(void* info);
     virtual int32_t onchange_select(void* info);
 #define CY_BUTTON_STYLE_PROPERTIES(X) X(image) X(imagealign) X(imagepadding) X(pusheddrawoffset) X(backgroundimagemode)
@@ -142,15 +136,9 @@ public:
     // 1 pressed, 2 focused (or pressed with the pointer outside), 3
     // disabled.
     int GetDrawState();
-    // 1 when the button takes no input (its canvas is disabled, or it has
-    // none and its enable switch is off).
-    int IsDisabled() const;
-    int IsFocused() const { return focusStatus == CY_STATUS_FOCUSED ? 1 : 0; }
-
-    // The pairs, written through Change, each followed by its hook.
-    int16_t pushStatus = kReleased, previousPushStatus = kReleased;
+    // The pairs of its own, written through Change, each followed by its
+    // hook.
     int16_t keyPushStatus = kReleased, previousKeyPushStatus = kReleased;
-    int16_t hoverStatus = kHoverOutside, previousHoverStatus = kHoverOutside;
     int16_t selectStatus = 0, previousSelectStatus = 0;
 
     Cy_StyleProperty image;
@@ -166,14 +154,9 @@ public:
     int32_t fireDblClickType = 0;
 
 private:
-    static void Change(int16_t& current, int16_t& previous, int value);
     // The base look when nothing else applies: 14 selected, 12 focused, 0.
     int BasePseudo() const;
-    // Fires onclick with a click info over the record; 0 when nothing fired.
-    int32_t FireClick(CY_WINDOW_MESSAGE_ARGUMENT* record);
     void RunClickEffect();
-    // Whether the record's pointer lies over the button.
-    int PointInside(const CY_WINDOW_MESSAGE_ARGUMENT* record);
     // The form whose default and escape slots the button takes: the main
     // form of the base form's owner frame when there is one, else the base
     // form; null without one.
@@ -182,9 +165,7 @@ private:
     // Frees the default and escape slots this button holds.
     void LeaveSlots();
     void ApplyDblClickType();
-    Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int slot);
-    int32_t GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& out);
-    int32_t SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value);
+    Cy_PropertyValue_Interface* MakeStyleValue(int slot) override;
     // The last change of the push or key push state was a release of a
     // press: the accessible "pressed" state.
     int WasReleasedFromPress() const;

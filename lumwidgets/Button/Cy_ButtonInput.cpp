@@ -30,35 +30,18 @@ using namespace cy_widget_events;
 
 constexpr uint32_t kEventStateChange = 0x800A;
 constexpr uint32_t kEventFocus = 0x8005;
-// The code of a click that no pointer message carried.
-constexpr uint32_t kCodeSyntheticClick = 1043;
 constexpr int kKeySpace = 0x20;
 constexpr int kKeyEnter = 0x0D;
 constexpr int kVirtualLeftButton = 1;
 
 enum : int {
     kPseudoNormal = 0,
-    kPseudoDisabled = 2,
-    kPseudoFocused = 12,
     kPseudoSelected = 14,
-    kPseudoPushed = 15,
-    kPseudoMouseOver = 17,
 };
 
 }  // namespace
 
 // --- clicks --------------------------------------------------------------------------------------
-
-int Cy_Button::PointInside(const CY_WINDOW_MESSAGE_ARGUMENT* record)
-{
-    const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
-    return mouse && CheckRegion(Cy_Point(mouse->x, mouse->y), 0) ? 1 : 0;
-}
-
-int32_t Cy_Button::FireClick(CY_WINDOW_MESSAGE_ARGUMENT* record)
-{
-    return Fire<Cy_ClickEventInfo>(*this, onclick, record);
-}
 
 void Cy_Button::RunClickEffect()
 {
@@ -77,20 +60,7 @@ void Cy_Button::RunClickEffect()
 void Cy_Button::PerformClick(Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_Button> keep(this);
-    if (CanFire(*this, onclick)) {
-        // Each click has a record of its own that lives while it fires: a
-        // click a handler performs never overwrites the record an info of
-        // an outer click still reads.
-        CY_WINMSG_MOUSE_ARG record;
-        CY_WINDOW_MESSAGE_ARGUMENT* given = RecordOf(info);
-        record.size = sizeof(CY_WINMSG_MOUSE_ARG);
-        record.code = kCodeSyntheticClick;
-        record.target = given && given->target ? given->target : GetComponentCanvas();
-        record.window = given ? given->window : nullptr;
-        record.x = record.y = -1;
-        record.buttons = record.keys = 0;
-        (void)FireClick(&record);
-    }
+    (void)FireClickWithoutPointer(info);
     RunClickEffect();
 }
 
@@ -181,28 +151,6 @@ int32_t Cy_Button::onchange_push(void* info)
 
 // --- hover ------------------------------------------------------------------------------------
 
-int Cy_Button::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
-{
-    if (!info)
-        return 0;
-    const Cy_ObjectPtrT<Cy_Button> keep(this);
-    const int result = Cy_Component::OnMouseEnter(target, info);
-    Change(hoverStatus, previousHoverStatus, kHoverInside);
-    onchange_mouseover(info);
-    return result;
-}
-
-int Cy_Button::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
-{
-    if (!info)
-        return 0;
-    const Cy_ObjectPtrT<Cy_Button> keep(this);
-    const int result = Cy_Component::OnMouseLeave(target, info);
-    Change(hoverStatus, previousHoverStatus, kHoverOutside);
-    onchange_mouseover(info);
-    return result;
-}
-
 int32_t Cy_Button::onchange_mouseover(void* info)
 {
     const CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
@@ -215,15 +163,7 @@ int32_t Cy_Button::onchange_mouseover(void* info)
         return 0;
     if (hoverStatus == kHoverInside) {
         const int inside = PointInside(record);
-        if (pushStatus == kPressed && !inside) {
-            Change(pushStatus, previousPushStatus, kPressedOutside);
-            onchange_push(nullptr);
-        }
-        if (pushStatus == kPressedOutside && inside) {
-            Change(pushStatus, previousPushStatus, kPressed);
-            onchange_push(nullptr);
-            ApplyPseudoClass(kPseudoPushed);
-        }
+        FollowPressAcross(inside, 1);
         if (previousHoverStatus == kHoverOutside && !IsDisabled()) {
             if (IsFocused())
                 ApplyPseudoClass(inside || pushStatus == kReleased ? kPseudoMouseOver : kPseudoFocused);

@@ -72,12 +72,7 @@ int32_t Cy_Button::OnDrawClient(Cy_Object* object)
     if (!canvas || !painter)
         return -1;
     (void)RequestRefStyleChildCtrl();
-    Cy_Padding* padding = CyStyleValueOf<Cy_Padding>(*this, this->padding, "padding");
-    Cy_Color* colour = CyStyleValueOf<Cy_Color>(*this, color, "color");
-    Cy_BackGround* back = CyStyleValueOf<Cy_BackGround>(*this, background, "background");
-    Cy_Align* textAlign = CyStyleValueOf<Cy_Align>(*this, align, "align");
-    Cy_Font* textFont = CyStyleValueOf<Cy_Font>(*this, font, "font");
-    Cy_Gradations* gradient = CyStyleValueOf<Cy_Gradations>(*this, gradation, "gradation");
+    const auto [padding, colour, back, textAlign, textFont, gradient] = FaceLook();
     Cy_Picture* picture = CyStyleValueOf<Cy_Picture>(*this, image, "image");
     Cy_ImageTextAlign* pictureAlign = CyStyleValueOf<Cy_ImageTextAlign>(*this, imagealign, "imagealign");
     Cy_Padding* picturePadding = CyStyleValueOf<Cy_Padding>(*this, imagepadding, "imagepadding");

@@ -127,7 +127,7 @@ CY_IMPLEMENT_PSEUDO_MAP(Cy_CheckBox, Cy_ScriptTable<Cy_CheckBox>::pseudo)
 
 // --- construction and lifecycle ------------------------------------------------------------
 
-Cy_CheckBox::Cy_CheckBox()
+Cy_CheckBox::Cy_CheckBox() : Cy_ButtonBase(Cy_ButtonRules{.released = kReleased, .pressed = kPressed, .styleRedrawsWhileInit = 0})
 {
     m_value.SetBoolean(0);
     readonlyStatus = previousReadonlyStatus = kNotReadonly;
@@ -158,17 +158,6 @@ void Cy_CheckBox::OnDestroy()
         onchanged.Release();
     }
     Cy_Component::OnDestroy();
-}
-
-Cy_Canvas* Cy_CheckBox::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
-{
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
-        return nullptr;
-    return canvas.Get();
 }
 
 // --- the value -------------------------------------------------------------------------------
@@ -224,7 +213,7 @@ void Cy_CheckBox::FireChanged(const Cy_Variant& before, const Cy_Variant& after)
 
 int Cy_CheckBox::ChangeValue()
 {
-    if (!m_readonly.IsEmpty() && m_readonly.ToBoolean() == 1)
+    if (IsReadonlyFlag())
         return 0;
     const Cy_ObjectPtrT<Cy_CheckBox> keep(this);
     const Cy_Variant before(m_value);
@@ -336,26 +325,6 @@ int32_t Cy_CheckBox::set_text(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_CheckBox::get_readonly(Cy_Variant& out)
-{
-    out.SetBoolean(!m_readonly.IsEmpty() && m_readonly.ToBoolean() == 1);
-    return 0;
-}
-
-int32_t Cy_CheckBox::set_readonly(const Cy_Variant& value)
-{
-    const bool on = value.Deref().ToBoolean() == 1;
-    const bool was = !m_readonly.IsEmpty() && m_readonly.ToBoolean() == 1;
-    if (on == was)
-        return 0;
-    m_readonly.SetBoolean(on);
-    Change(readonlyStatus, previousReadonlyStatus, on ? int(CY_STATUS_READONLY) : kNotReadonly);
-    onchange_readonly(nullptr);
-    if (!IsInit())
-        Redraw(1);
-    return 0;
-}
-
 int32_t Cy_CheckBox::set_visible(const Cy_Variant& value)
 {
     (void)Cy_Component::set_visible(value);
@@ -454,42 +423,25 @@ int Cy_CheckBox::AccessibleDoDefaultAction(int)
 
 // --- style values ------------------------------------------------------------------------------
 
-Cy_Object* Cy_CheckBox::HeldStyleValue(Cy_StyleProperty& holder, int slot)
+Cy_PropertyValue_Interface* Cy_CheckBox::MakeStyleValue(int slot)
 {
-    if (holder.IsNotNull())
-        return holder.GetObject();
-    Cy_PropertyValue_Interface* value = nullptr;
     switch (slot) {
-    case ButtonImage: value = new Cy_Picture(this); break;
-    case ButtonAlign: value = new Cy_Align(this); break;
-    case TextPadding: value = new Cy_Padding(this); break;
-    case ButtonBorder: value = new Cy_Border(this); break;
-    case ButtonBorderType: value = new Cy_BorderType(this); break;
-    case ButtonSize: value = new Cy_Scalar(this); break;
-    case ButtonBackground: value = new Cy_BackGround(this); break;
-    case ButtonGradation: value = new Cy_Gradations(this); break;
-    case ButtonBackgroundImageMode: value = new Cy_Enum(this, &g_Enum_BackgroundImageMode); break;
+    case ButtonImage: return new Cy_Picture(this);
+    case ButtonAlign: return new Cy_Align(this);
+    case TextPadding: return new Cy_Padding(this);
+    case ButtonBorder: return new Cy_Border(this);
+    case ButtonBorderType: return new Cy_BorderType(this);
+    case ButtonSize: return new Cy_Scalar(this);
+    case ButtonBackground: return new Cy_BackGround(this);
+    case ButtonGradation: return new Cy_Gradations(this);
+    case ButtonBackgroundImageMode: return new Cy_Enum(this, &g_Enum_BackgroundImageMode);
     }
-    return holder.InitNewObject(this, value);
-}
-
-int32_t Cy_CheckBox::GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& out)
-{
-    out.SetObject(HeldStyleValue(holder, slot), 0);
-    return 0;
-}
-
-int32_t Cy_CheckBox::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value)
-{
-    CyWriteStyleValue(holder, value, [&] { return HeldStyleValue(holder, slot); });
-    if (!IsInit())
-        Redraw(1);
-    return 0;
+    return nullptr;
 }
 
 #define CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(name, slot)                                                 \
-    int32_t Cy_CheckBox::get_##name(Cy_Variant& out) { return GetStyleSlot(name, slot, out); }        \
-    int32_t Cy_CheckBox::set_##name(const Cy_Variant& value) { return SetStyleSlot(name, slot, value); }
+    int32_t Cy_CheckBox::get_##name(Cy_Variant& out) { return ReadStyleSlot(name, slot, out); }        \
+    int32_t Cy_CheckBox::set_##name(const Cy_Variant& value) { return WriteStyleSlot(name, slot, value); }
 CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(buttonimage, ButtonImage)
 CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(buttonalign, ButtonAlign)
 CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(textpadding, TextPadding)
@@ -500,16 +452,3 @@ CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(buttonbackground, ButtonBackground)
 CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(buttongradation, ButtonGradation)
 CY_DEFINE_CHECKBOX_STYLE_ACCESSORS(buttonbackgroundimagemode, ButtonBackgroundImageMode)
 #undef CY_DEFINE_CHECKBOX_STYLE_ACCESSORS
-
-// --- helpers ----------------------------------------------------------------------------------------
-
-void Cy_CheckBox::Change(int16_t& current, int16_t& previous, int value)
-{
-    previous = current;
-    current = static_cast<int16_t>(value);
-}
-
-int Cy_CheckBox::IsDisabled() const
-{
-    return canvas ? !IsEnabled() : enable == 0;
-}

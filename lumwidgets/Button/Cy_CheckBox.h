@@ -21,6 +21,8 @@
 // 80 inside.
 #pragma once
 
+#include "lumwidgets/Button/Cy_ButtonBase.h"
+
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -34,7 +36,7 @@
 class Cy_Canvas;
 class Cy_WinMsgEventInfo;
 
-class Cy_CheckBox : public Cy_Component {
+class Cy_CheckBox : public Cy_ButtonBase {
     CY_DECLARE_WIDGET_CLASS(Cy_CheckBox, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -42,8 +44,6 @@ public:
         kReleased = 100,
         kPressed = 101,
         kPressedOutside = 72,
-        kHoverInside = 80,
-        kHoverOutside = 81,
     };
 
     Cy_CheckBox();
@@ -61,7 +61,6 @@ public:
     // the bound column).
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
     void OnDestroy() override;
-    Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
 
     // --- binding ------------------------------------------------------------------------
     Cy_Variant GetBindableProperties() override;
@@ -88,8 +87,6 @@ public:
     void OnSetFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
-    int OnMouseEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
-    int OnMouseLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnKeyUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
 
@@ -97,9 +94,9 @@ public:
     // 0 when it painted, -1 without a canvas, a painter or an inner area.
     int32_t OnDrawClient(Cy_Object* painter) override;
 
-    // --- the operations this class adds, in their fixed order ---------------------------
-    virtual int32_t onchange_push(void* info);
-    virtual int32_t onchange_mouseover(void* info);
+    // --- the family's pair hooks, then the operations this class adds ------------------
+    int32_t onchange_push(void* info) override;
+    int32_t onchange_mouseover(void* info) override;
 #define CY_CHECKBOX_STYLE_PROPERTIES(X)                                                                    \
     X(buttonimage) X(buttonalign) X(textpadding) X(buttonborder) X(buttonbordertype) X(buttonsize)           \
     X(buttonbackground) X(buttongradation) X(buttonbackgroundimagemode)
@@ -119,8 +116,6 @@ public:
     int32_t set_falsevalue(const Cy_Variant& value);
     int32_t get_text(Cy_Variant& out);
     int32_t set_text(const Cy_Variant& value);
-    int32_t get_readonly(Cy_Variant& out);
-    int32_t set_readonly(const Cy_Variant& value);
     int32_t set_visible(const Cy_Variant& value);
     int32_t set_enable(const Cy_Variant& value);
     int32_t method_isChecked(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -131,12 +126,6 @@ public:
     int ChangeValue();
     int IsChecked() const { return IsCheckedValue(m_value, true); }
     const Cy_Variant& GetValue() const { return m_value; }
-
-    int IsDisabled() const;
-    int IsFocused() const { return focusStatus == CY_STATUS_FOCUSED ? 1 : 0; }
-
-    int16_t pushStatus = kReleased, previousPushStatus = kReleased;
-    int16_t hoverStatus = kHoverOutside, previousHoverStatus = kHoverOutside;
 
     Cy_StyleProperty buttonimage;
     Cy_StyleProperty buttonalign;
@@ -152,7 +141,6 @@ public:
     Cy_ObjectPtrT<Cy_EventObject> onchanged;
 
 private:
-    static void Change(int16_t& current, int16_t& previous, int value);
     // Whether value checks the box; falseValueCounts: consult falsevalue
     // (a candidate value is judged without it).
     int IsCheckedValue(const Cy_Variant& value, bool falseValueCounts) const;
@@ -162,16 +150,9 @@ private:
     // Writes the value to the bound column: 0, or -1 when refused.
     int WriteToColumn();
     void FireChanged(const Cy_Variant& before, const Cy_Variant& after);
-    int32_t FireClick(CY_WINDOW_MESSAGE_ARGUMENT* record);
-    int PointInside(const CY_WINDOW_MESSAGE_ARGUMENT* record);
-    int HoldsCapture();
-    Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int slot);
-    int32_t GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& out);
-    int32_t SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value);
+    Cy_PropertyValue_Interface* MakeStyleValue(int slot) override;
 
     Cy_Variant m_value;
     Cy_Variant m_falseValue;
     Cy_Variant m_trueValue;
-    // Unset (empty) reads as false.
-    Cy_Variant m_readonly;
 };

@@ -25,36 +25,13 @@ using namespace cy_widget_events;
 
 constexpr uint32_t kEventStateChange = 0x800A;
 constexpr uint32_t kEventFocus = 0x8005;
-// The code of a click that no pointer message carried.
-constexpr uint32_t kCodeSyntheticClick = 1043;
 constexpr int kKeySpace = 0x20;
 
 enum : int {
     kPseudoNormalOrReadonly = 1,
-    kPseudoDisabled = 2,
-    kPseudoFocused = 12,
-    kPseudoPushed = 15,
-    kPseudoMouseOver = 17,
 };
 
 }  // namespace
-
-int Cy_CheckBox::PointInside(const CY_WINDOW_MESSAGE_ARGUMENT* record)
-{
-    const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
-    return mouse && CheckRegion(Cy_Point(mouse->x, mouse->y), 0) ? 1 : 0;
-}
-
-int32_t Cy_CheckBox::FireClick(CY_WINDOW_MESSAGE_ARGUMENT* record)
-{
-    return Fire<Cy_ClickEventInfo>(*this, onclick, record);
-}
-
-int Cy_CheckBox::HoldsCapture()
-{
-    Cy_Window* window = GetWindow();
-    return canvas && window && window->GetCapture() == canvas.Get() ? 1 : 0;
-}
 
 // --- the push state ----------------------------------------------------------------------------
 
@@ -121,28 +98,6 @@ int32_t Cy_CheckBox::onchange_push(void* info)
 
 // --- hover ------------------------------------------------------------------------------------
 
-int Cy_CheckBox::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
-{
-    if (!info)
-        return 0;
-    const Cy_ObjectPtrT<Cy_CheckBox> keep(this);
-    const int result = Cy_Component::OnMouseEnter(target, info);
-    Change(hoverStatus, previousHoverStatus, kHoverInside);
-    onchange_mouseover(info);
-    return result;
-}
-
-int Cy_CheckBox::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
-{
-    if (!info)
-        return 0;
-    const Cy_ObjectPtrT<Cy_CheckBox> keep(this);
-    const int result = Cy_Component::OnMouseLeave(target, info);
-    Change(hoverStatus, previousHoverStatus, kHoverOutside);
-    onchange_mouseover(info);
-    return result;
-}
-
 int32_t Cy_CheckBox::onchange_mouseover(void* info)
 {
     const CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
@@ -152,14 +107,7 @@ int32_t Cy_CheckBox::onchange_mouseover(void* info)
     }
     if (hoverStatus == kHoverInside) {
         const int inside = PointInside(record);
-        if (pushStatus == kPressed && !inside) {
-            Change(pushStatus, previousPushStatus, kPressedOutside);
-            onchange_push(nullptr);
-        }
-        if (pushStatus == kPressedOutside && inside) {
-            Change(pushStatus, previousPushStatus, kPressed);
-            onchange_push(nullptr);
-        }
+        FollowPressAcross(inside, 0);
         if (previousHoverStatus == kHoverOutside && !IsDisabled()) {
             if (IsFocused() && !inside)
                 ApplyPseudoClass(pushStatus == kReleased ? kPseudoMouseOver : kPseudoFocused);
@@ -195,17 +143,7 @@ int Cy_CheckBox::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         return 0;
     const Cy_ObjectPtrT<Cy_CheckBox> keep(this);
     (void)ChangeValue();
-    if (CanFire(*this, onclick)) {
-        CY_WINMSG_MOUSE_ARG record;
-        CY_WINDOW_MESSAGE_ARGUMENT* given = RecordOf(info);
-        record.size = sizeof(CY_WINMSG_MOUSE_ARG);
-        record.code = kCodeSyntheticClick;
-        record.target = given && given->target ? given->target : GetComponentCanvas();
-        record.window = given ? given->window : nullptr;
-        record.x = record.y = -1;
-        record.buttons = record.keys = 0;
-        (void)FireClick(&record);
-    }
+    (void)FireClickWithoutPointer(info);
     Redraw(4);
     return 1;
 }

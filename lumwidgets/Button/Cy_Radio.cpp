@@ -5,6 +5,7 @@
 // painting in Cy_RadioPaint.cpp.
 #include "lumwidgets/Button/Cy_Radio.h"
 
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -205,6 +206,8 @@ CY_IMPLEMENT_PSEUDO_MAP(Cy_Radio, Cy_ScriptTable<Cy_Radio>::pseudo)
 // --- construction and lifecycle ------------------------------------------------------------
 
 Cy_Radio::Cy_Radio()
+    : Cy_ButtonBase(Cy_ButtonRules{
+          .released = kReleased, .pressed = kPressed, .hoverNeedsMessage = 0, .styleRedrawsWhileInit = 0})
 {
     text = Cy_XString("");
     readonlyStatus = previousReadonlyStatus = kNotReadonly;
@@ -256,12 +259,8 @@ void Cy_Radio::OnDestroy()
     (void)m_itemExprInfo.ClearExprInfo();
     m_exprDataset.Release();
     m_dataset.Release();
-    for (Cy_ObjectPtrT<Cy_EventObject>* event : {&onitemclick, &onitemchanged, &canitemchange})
-        if (*event) {
-            (void)(*event)->ClearScriptHandlers();
-            event->Release();
-        }
-    for (Cy_StyleProperty* holder : {&buttonimage, &buttonalign, &textpadding, &buttonborder, &buttonsize,
+    cy_widget_events::ReleaseEvents({&onitemclick, &onitemchanged, &canitemchange});
+for (Cy_StyleProperty* holder : {&buttonimage, &buttonalign, &textpadding, &buttonborder, &buttonsize,
                                      &buttonbackground, &buttongradation, &buttoncolor, &buttonbackgroundimagemode})
         holder->Destroy();
     for (Cy_BindExprProperty* holder : {&itembackground, &itemcolor, &itemfont, &itemgradation, &itemborder,
@@ -269,17 +268,6 @@ void Cy_Radio::OnDestroy()
         holder->Destroy();
     ClearImageList();
     Cy_Component::OnDestroy();
-}
-
-Cy_Canvas* Cy_Radio::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
-{
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
-        return nullptr;
-    return canvas.Get();
 }
 
 int32_t Cy_Radio::OnCreateCanvas(Cy_Object* made, Cy_Object* parent)
@@ -758,52 +746,24 @@ int32_t Cy_Radio::set_direction(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_Radio::get_readonly(Cy_Variant& out)
-{
-    out.SetBoolean(IsReadonlyFlag());
-    return 0;
-}
-
-int32_t Cy_Radio::set_readonly(const Cy_Variant& value)
-{
-    const int on = value.Deref().ToBoolean() == 1 ? 1 : 0;
-    if (on == IsReadonlyFlag())
-        return 0;
-    m_readonly.SetBoolean(on);
-    Change(readonlyStatus, previousReadonlyStatus, on ? int(CY_STATUS_READONLY) : kNotReadonly);
-    onchange_readonly(nullptr);
-    if (!IsInit())
-        Redraw(1);
-    return 0;
-}
-
 // --- style values ------------------------------------------------------------------------------
 
-Cy_Object* Cy_Radio::HeldStyleValue(Cy_StyleProperty& holder, int slot)
+Cy_PropertyValue_Interface* Cy_Radio::MakeStyleValue(int slot)
 {
-    if (holder.IsNotNull())
-        return holder.GetObject();
-    Cy_PropertyValue_Interface* value = nullptr;
     switch (slot) {
-    case ButtonImage: value = new Cy_Picture(this); break;
-    case ButtonAlign: value = new Cy_Align(this); break;
-    case TextPadding: value = new Cy_Padding(this); break;
-    case ButtonBorder: value = new Cy_LineType(this); break;
-    case ButtonSize: value = new Cy_Scalar(this); break;
-    case ButtonBackground: value = new Cy_BackGround(this); break;
-    case ButtonGradation: value = new Cy_Gradations(this); break;
-    case ButtonColor: value = new Cy_Color(this); break;
+    case ButtonImage: return new Cy_Picture(this);
+    case ButtonAlign: return new Cy_Align(this);
+    case TextPadding: return new Cy_Padding(this);
+    case ButtonBorder: return new Cy_LineType(this);
+    case ButtonSize: return new Cy_Scalar(this);
+    case ButtonBackground: return new Cy_BackGround(this);
+    case ButtonGradation: return new Cy_Gradations(this);
+    case ButtonColor: return new Cy_Color(this);
     // Made on a read without its keyword table, as the property was never
     // set.
-    case ButtonBackgroundImageMode: value = new Cy_Enum(this, nullptr); break;
+    case ButtonBackgroundImageMode: return new Cy_Enum(this, nullptr);
     }
-    return holder.InitNewObject(this, value);
-}
-
-int32_t Cy_Radio::GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& out)
-{
-    out.SetObject(HeldStyleValue(holder, slot), 0);
-    return 0;
+    return nullptr;
 }
 
 int32_t Cy_Radio::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value)
@@ -822,7 +782,7 @@ int32_t Cy_Radio::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Vari
 }
 
 #define CY_DEFINE_RADIO_STYLE_ACCESSORS(name, slot)                                                \
-    int32_t Cy_Radio::get_##name(Cy_Variant& out) { return GetStyleSlot(name, slot, out); }        \
+    int32_t Cy_Radio::get_##name(Cy_Variant& out) { return ReadStyleSlot(name, slot, out); }        \
     int32_t Cy_Radio::set_##name(const Cy_Variant& value) { return SetStyleSlot(name, slot, value); }
 CY_DEFINE_RADIO_STYLE_ACCESSORS(buttonimage, ButtonImage)
 CY_DEFINE_RADIO_STYLE_ACCESSORS(buttonalign, ButtonAlign)
@@ -962,17 +922,4 @@ int Cy_Radio::AccessibleLocation(int child, Cy_Rect& rect)
     }
     rect = Cy_Rect(corner.x, corner.y, corner.x + item.Width(), corner.y + item.Height());
     return 0;
-}
-
-// --- helpers ----------------------------------------------------------------------------------------
-
-void Cy_Radio::Change(int16_t& current, int16_t& previous, int value)
-{
-    previous = current;
-    current = static_cast<int16_t>(value);
-}
-
-int Cy_Radio::IsDisabled() const
-{
-    return canvas ? !IsEnabled() : enable == 0;
 }

@@ -23,6 +23,8 @@
 // between paints use the rectangles of the last paint.
 #pragma once
 
+#include "lumwidgets/Button/Cy_ButtonBase.h"
+
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -50,7 +52,7 @@ struct CY_WINDOW_MESSAGE_ARGUMENT;
 // The keywords of `direction`: "horizontal" 0, "vertical" 1.
 extern Cy_EnumInfo g_Enum_RadioDirection;
 
-class Cy_Radio : public Cy_Component {
+class Cy_Radio : public Cy_ButtonBase {
     CY_DECLARE_WIDGET_CLASS(Cy_Radio, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -58,8 +60,6 @@ public:
         kReleased = 100,
         kPressed = 101,
         kPressedOutside = 72,
-        kHoverInside = 80,
-        kHoverOutside = 81,
         kPainting = 200,
         kPainted = 201,
     };
@@ -95,7 +95,6 @@ public:
     // Builds the item bind and expression information; a loaded `value`
     // selects its row.
     int32_t OnCreated() override;
-    Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
     int32_t OnCreateCanvas(Cy_Object* canvas, Cy_Object* parent) override;
     int32_t OnDestroyCanvas(Cy_Object* canvas) override;
 
@@ -173,8 +172,6 @@ public:
     int32_t onchange_focus(void* info) override;
     int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
-    int OnMouseLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
-    int OnMouseEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
@@ -208,8 +205,8 @@ public:
     const std::vector<int>& GetLineNumbers() const { return m_lineNumbers; }
 
     // --- the operations this class adds, in their fixed order ----------------------------
-    virtual int32_t onchange_push(void* info);
-    virtual int32_t onchange_mouseover(void* info);
+    int32_t onchange_push(void* info) override;
+    int32_t onchange_mouseover(void* info) override;
     virtual int32_t onchange_paint(void*) { return 0; }
 #define CY_RADIO_STYLE_PROPERTIES(X)                                                                   \
     X(buttonimage) X(buttonalign) X(textpadding) X(buttonborder) X(buttonsize) X(buttonbackground)     \
@@ -247,8 +244,6 @@ public:
     int32_t get_value(Cy_Variant& out);
     int32_t set_value(const Cy_Variant& value);
     int32_t get_text(Cy_Variant& out);
-    int32_t get_readonly(Cy_Variant& out);
-    int32_t set_readonly(const Cy_Variant& value);
     int32_t get_direction(Cy_Variant& out);
     int32_t set_direction(const Cy_Variant& value);
     int32_t method_getCount(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -256,13 +251,8 @@ public:
     int32_t method_getInnerDataset(const Cy_Variant*, int, Cy_Variant&) { return 0; }
     int32_t method_setInnerDataset(const Cy_Variant*, int, Cy_Variant&) { return 0; }
 
-    int IsReadonlyFlag() const { return !m_readonly.IsEmpty() && m_readonly.ToBoolean() == 1 ? 1 : 0; }
-    int IsDisabled() const;
-    int IsFocused() const { return focusStatus == CY_STATUS_FOCUSED ? 1 : 0; }
     int IsDirectionVertical() const;
 
-    int16_t pushStatus = kReleased, previousPushStatus = kReleased;
-    int16_t hoverStatus = kHoverOutside, previousHoverStatus = kHoverOutside;
     int16_t paintStatus = 0, previousPaintStatus = 0;
 
     Cy_StyleProperty buttonimage;
@@ -294,9 +284,6 @@ public:
     int pressedItem = -1;
 
 private:
-    static void Change(int16_t& current, int16_t& previous, int value);
-    int HoldsCapture();
-    int PointInside(const CY_WINDOW_MESSAGE_ARGUMENT* record);
     // The item under the record's point; -1 without a pointer record.
     int ItemAt(const CY_WINDOW_MESSAGE_ARGUMENT* record);
     // Moves the selection from `index` to row as a user does: canitemchange
@@ -308,8 +295,7 @@ private:
     void SetIndexFromValue();
     void ClearColumns() { m_codeColumn = m_dataColumn = -1; }
     Cy_Dataset* ResolveDataset();
-    Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, int slot);
-    int32_t GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& out);
+    Cy_PropertyValue_Interface* MakeStyleValue(int slot) override;
     int32_t SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value);
     int32_t GetItemSlot(Cy_BindExprProperty& holder, int slot, Cy_Variant& out);
     int32_t SetItemSlot(Cy_BindExprProperty& holder, int slot, const Cy_Variant& value);
@@ -322,7 +308,6 @@ private:
     int32_t m_rowCount = 0;
     // 0 "horizontal", 1 "vertical".
     int32_t m_direction = 0;
-    Cy_Variant m_readonly;
     Cy_Variant m_innerDataset;
     Cy_XString m_codeColumnName;
     Cy_XString m_dataColumnName;

@@ -45,24 +45,9 @@ enum : int {
 enum : int {
     kPseudoNone = 0,
     kPseudoNormal = 1,
-    kPseudoFocused = 12,
-    kPseudoPushed = 15,
-    kPseudoMouseOver = 17,
 };
 
 }  // namespace
-
-int Cy_Radio::HoldsCapture()
-{
-    Cy_Window* window = GetWindow();
-    return canvas && window && window->GetCapture() == canvas.Get() ? 1 : 0;
-}
-
-int Cy_Radio::PointInside(const CY_WINDOW_MESSAGE_ARGUMENT* record)
-{
-    const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
-    return mouse && CheckRegion(Cy_Point(mouse->x, mouse->y), 0) ? 1 : 0;
-}
 
 int Cy_Radio::ItemAt(const CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
@@ -225,24 +210,6 @@ int Cy_Radio::OnMouseUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 
 // --- hover ------------------------------------------------------------------------------------
 
-int Cy_Radio::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
-{
-    const Cy_ObjectPtrT<Cy_Radio> keep(this);
-    const int result = Cy_Component::OnMouseEnter(target, info);
-    Change(hoverStatus, previousHoverStatus, kHoverInside);
-    onchange_mouseover(info);
-    return result;
-}
-
-int Cy_Radio::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
-{
-    const Cy_ObjectPtrT<Cy_Radio> keep(this);
-    const int result = Cy_Component::OnMouseLeave(target, info);
-    Change(hoverStatus, previousHoverStatus, kHoverOutside);
-    onchange_mouseover(info);
-    return result;
-}
-
 int32_t Cy_Radio::onchange_mouseover(void* info)
 {
     const CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
@@ -252,14 +219,7 @@ int32_t Cy_Radio::onchange_mouseover(void* info)
     }
     if (hoverStatus == kHoverInside) {
         const int inside = PointInside(record);
-        if (pushStatus == kPressed && !inside) {
-            Change(pushStatus, previousPushStatus, kPressedOutside);
-            onchange_push(nullptr);
-        } else if (pushStatus == kPressedOutside && inside) {
-            Change(pushStatus, previousPushStatus, kPressed);
-            onchange_push(nullptr);
-            ApplyPseudoClass(kPseudoPushed);
-        }
+        FollowPressAcross(inside, 1);
         if (previousHoverStatus == kHoverOutside && !IsDisabled()) {
             if (!IsFocused() || inside)
                 ApplyPseudoClass(kPseudoMouseOver);

@@ -12,6 +12,8 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
+#include <initializer_list>
+
 namespace cy_widget_events {
 
 inline CY_WINDOW_MESSAGE_ARGUMENT* RecordOf(void* info)
@@ -31,6 +33,15 @@ inline int VirtualKeyOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
     return record && record->size >= sizeof(CY_WINMSG_KEY_ARG)
                ? static_cast<const CY_WINMSG_KEY_ARG*>(record)->virtualKey
                : 0;
+}
+
+// The record as the message argument Arg, when it is at least that large;
+// null otherwise.
+template <class Arg>
+Arg* ArgumentOf(void* info)
+{
+    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
+    return record && record->size >= sizeof(Arg) ? static_cast<Arg*>(record) : nullptr;
 }
 
 inline bool CanFire(const Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event)
@@ -55,6 +66,18 @@ int32_t Fire(Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event
         return hold->FireEvent(&component, info.Get(), 0);
     } else {
         return hold->FireEvent(&component, info.Get(), 0);
+    }
+}
+
+// A component's own event objects at its end: each drops its script
+// handlers and is let go.
+inline void ReleaseEvents(std::initializer_list<Cy_ObjectPtrT<Cy_EventObject>*> events)
+{
+    for (Cy_ObjectPtrT<Cy_EventObject>* event : events) {
+        if (*event) {
+            (void)(*event)->ClearScriptHandlers();
+            event->Release();
+        }
     }
 }
 

@@ -32,7 +32,6 @@ constexpr uint32_t kToolFlag2000 = 0x2000;
 constexpr uint32_t kToolFlag80 = 0x80;
 constexpr int32_t kCodeInteger = 0, kCodeText = 1, kCodeBoolean = 2, kCodeColor = 9, kCodeKeyword = 21,
                   kCodeKeywordSet = 35, kCodeLineType = 100;
-constexpr int32_t kNotReadonly = 131;
 
 enum StyleSlot { CaretColor, SelectColor, SelectBackground, CompositeColor, TabIndentSize };
 
@@ -147,11 +146,8 @@ CY_IMPLEMENT_PSEUDO_MAP(Cy_Edit, Cy_ScriptTable<Cy_Edit>::pseudo)
 
 // --- construction and lifecycle ------------------------------------------------------------
 
-Cy_Edit::Cy_Edit()
+Cy_Edit::Cy_Edit() : Cy_TextInputBase(Cy_TextInputRules{})
 {
-    m_usecontextmenu.SetBoolean(1);
-    m_useinputpanel.SetBoolean(1);
-    readonlyStatus = previousReadonlyStatus = kNotReadonly;
 }
 
 Cy_Edit::~Cy_Edit()
@@ -163,216 +159,61 @@ Cy_Edit::~Cy_Edit()
 
 int32_t Cy_Edit::OnCreated()
 {
-    if (!m_context) {
-        m_context = Cy_ObjectPtrT<Cy_EditCompCtx>(new Cy_EditCompCtx);
-        if (m_context)
-            (void)m_context->SetCompProp(this, CY_EDITKIND_EDIT, 0);
-    }
+    CreateEditContext(CY_EDITKIND_EDIT);
     return Cy_Component::OnCreated();
 }
 
 void Cy_Edit::OnDestroy()
 {
-    if (m_context) {
-        // A handler that runs while the context is busy may be what
-        // destroys the edit: the context is detached, never left pointing
-        // at a freed owner.
-        const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-        m_context.Release();
-        context->Detach();
-    }
-    for (Cy_StyleProperty* holder : {&caretcolor, &selectcolor, &selectbackground, &compositecolor, &tabindentsize})
-        holder->Destroy();
-    for (Cy_ObjectPtrT<Cy_EventObject>* event : {&oneditclick, &onenterdown, &oncharend, &onchar, &ontextchange,
-                                                 &canchange, &cancharchange, &ontextchanged, &oneditdblclick,
-                                                 &onsetselect, &onchanged}) {
-        if (*event) {
-            (void)(*event)->ClearScriptHandlers();
-            event->Release();
-        }
+    ReleaseTextInputParts();
+    if (oncharend) {
+        (void)oncharend->ClearScriptHandlers();
+        oncharend.Release();
     }
     Cy_Component::OnDestroy();
-}
-
-Cy_Canvas* Cy_Edit::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
-{
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
-        return nullptr;
-    return canvas.Get();
 }
 
 // --- what the edit context reads ------------------------------------------------------------
 
 int Cy_Edit::GetEditProp(Cy_EditProp which, Cy_Variant& out) const
 {
-    auto flag = [&out](const Cy_Variant& held) {
-        if (held.IsEmpty())
-            return 0;
-        out.SetBoolean(held.ToBoolean() == 1);
+    if (which == Cy_EditProp::Password) {
+        out.SetBoolean(m_password);
         return 1;
-    };
-    switch (which) {
-    case Cy_EditProp::Value: out = m_value; return 1;
-    case Cy_EditProp::DisplayNullText:
-        out = Cy_Variant(m_displayNullText);
-        return 1;
-    case Cy_EditProp::Password: out.SetBoolean(m_password); return 1;
-    case Cy_EditProp::ReadOnly: return flag(m_readonly);
-    case Cy_EditProp::AutoSelect: return flag(m_autoselect);
-    case Cy_EditProp::AutoSkip: return flag(m_autoskip);
-    case Cy_EditProp::AcceptsEnter: return flag(m_acceptsenter);
-    case Cy_EditProp::AcceptsTab: return flag(m_acceptstab);
-    default: return m_input.Answer(which, out);
     }
+    return AnswerInputProp(which, out);
 }
 
 Cy_StyleProperty* Cy_Edit::GetEditStyleHolder(const char* name)
 {
-    Cy_StyleProperty* const held[] = {&caretcolor, &selectcolor, &selectbackground, &compositecolor, &tabindentsize};
-    const char* const names[] = {"caretcolor", "selectcolor", "selectbackground", "compositecolor", "tabindentsize"};
-    for (size_t i = 0; i < std::size(names); ++i)
-        if (name && std::strcmp(name, names[i]) == 0)
-            return held[i]->IsNotNull() ? held[i] : nullptr;
-    return nullptr;
+    return SharedStyleHolder(name);
 }
 
 Cy_EventObject* Cy_Edit::GetEditEvent(int eventId)
 {
-    switch (eventId) {
-    case CY_EDITEVENT_CHAREND: return oncharend.Get();
-    case CY_EDITEVENT_CHAR: return onchar.Get();
-    case CY_EDITEVENT_TEXTCHANGE: return ontextchange.Get();
-    case CY_EDITEVENT_CANCHANGE: return canchange.Get();
-    case CY_EDITEVENT_CANCHARCHANGE: return cancharchange.Get();
-    case CY_EDITEVENT_TEXTCHANGED: return ontextchanged.Get();
-    case CY_EDITEVENT_SELECTCHANGED: return onsetselect.Get();
-    case CY_EDITEVENT_CHANGED: return onchanged.Get();
-    default: return nullptr;
+    return eventId == CY_EDITEVENT_CHAREND ? oncharend.Get() : SharedEditEvent(eventId);
+}
+
+// Every stored input property reaches the context at once.
+void Cy_Edit::InputPropertyChanged(Cy_TextInputChange which)
+{
+    if (!m_context)
+        return;
+    switch (which) {
+    case Cy_TextInputChange::Ime: (void)m_context->PropSetIme(1); break;
+    case Cy_TextInputChange::InputMode: (void)m_context->PropSetInputMode(1); break;
+    case Cy_TextInputChange::InputFilter: (void)m_context->PropSetInputFilter(1); break;
+    case Cy_TextInputChange::InputType: (void)m_context->PropSetInputType(1); break;
+    case Cy_TextInputChange::LengthUnit: (void)m_context->PropSetLengthUnit(1); break;
+    case Cy_TextInputChange::MaxLength: (void)m_context->PropSetMaxLength(1); break;
+    case Cy_TextInputChange::ReadOnly:
+        (void)m_context->PropSetIme(1);
+        Redraw(1);
+        break;
     }
 }
 
-int Cy_Edit::SetEditValue(const Cy_Variant& value)
-{
-    m_value = value;
-    return 1;
-}
-
 // --- stored properties ------------------------------------------------------------------------
-
-int32_t Cy_Edit::get_useime(Cy_Variant& out)
-{
-    out = Cy_TextInputProps::KeywordName(g_Enum_UseImeType, m_input.useIme);
-    return 0;
-}
-
-int32_t Cy_Edit::set_useime(const Cy_Variant& value)
-{
-    m_input.useIme = Cy_TextInputProps::KeywordValue(g_Enum_UseImeType, value);
-    if (m_context)
-        (void)m_context->PropSetIme(1);
-    return 0;
-}
-
-int32_t Cy_Edit::get_imemode(Cy_Variant& out)
-{
-    out = Cy_TextInputProps::KeywordName(g_Enum_ImeModeType, m_input.imeMode);
-    return 0;
-}
-
-int32_t Cy_Edit::set_imemode(const Cy_Variant& value)
-{
-    m_input.imeMode = Cy_TextInputProps::KeywordValue(g_Enum_ImeModeType, value);
-    if (m_context)
-        (void)m_context->PropSetIme(1);
-    return 0;
-}
-
-int32_t Cy_Edit::get_inputmode(Cy_Variant& out)
-{
-    out = Cy_TextInputProps::KeywordName(g_Enum_InputModeType, m_input.inputMode);
-    return 0;
-}
-
-int32_t Cy_Edit::set_inputmode(const Cy_Variant& value)
-{
-    m_input.inputMode = Cy_TextInputProps::KeywordValue(g_Enum_InputModeType, value);
-    if (m_context)
-        (void)m_context->PropSetInputMode(1);
-    return 0;
-}
-
-int32_t Cy_Edit::get_inputfilter(Cy_Variant& out)
-{
-    out = Cy_Variant(Cy_TextInputProps::KeywordSetText(g_Enum_InputFilterType, m_input.inputFilter));
-    return 0;
-}
-
-int32_t Cy_Edit::set_inputfilter(const Cy_Variant& value)
-{
-    const int32_t result = Cy_TextInputProps::LoadKeywordSet(g_Enum_InputFilterType, value, m_input.inputFilter);
-    if (result == 0 && m_context)
-        (void)m_context->PropSetInputFilter(1);
-    return result;
-}
-
-int32_t Cy_Edit::get_inputtype(Cy_Variant& out)
-{
-    out = Cy_Variant(Cy_TextInputProps::KeywordSetText(g_Enum_InputType, m_input.inputType));
-    return 0;
-}
-
-int32_t Cy_Edit::set_inputtype(const Cy_Variant& value)
-{
-    const int32_t result = Cy_TextInputProps::LoadKeywordSet(g_Enum_InputType, value, m_input.inputType);
-    if (result == 0 && m_context)
-        (void)m_context->PropSetInputType(1);
-    return result;
-}
-
-int32_t Cy_Edit::get_lengthunit(Cy_Variant& out)
-{
-    out = Cy_TextInputProps::KeywordName(g_Enum_LengthUnit, m_input.lengthUnit);
-    return 0;
-}
-
-int32_t Cy_Edit::set_lengthunit(const Cy_Variant& value)
-{
-    m_input.lengthUnit = Cy_TextInputProps::KeywordValue(g_Enum_LengthUnit, value);
-    if (m_context)
-        (void)m_context->PropSetLengthUnit(1);
-    return 0;
-}
-
-int32_t Cy_Edit::get_maxlength(Cy_Variant& out)
-{
-    out = Cy_Variant(m_input.maxLength);
-    return 0;
-}
-
-int32_t Cy_Edit::set_maxlength(const Cy_Variant& value)
-{
-    const int32_t length = value.Deref().ToInt32();
-    m_input.maxLength = length < 1 ? 0 : length;
-    if (m_context)
-        (void)m_context->PropSetMaxLength(1);
-    return 0;
-}
-
-int32_t Cy_Edit::get_updatebindingvalue(Cy_Variant& out)
-{
-    out = Cy_TextInputProps::KeywordName(g_Enum_UpdateBindingValue, m_input.updateBindingValue);
-    return 0;
-}
-
-int32_t Cy_Edit::set_updatebindingvalue(const Cy_Variant& value)
-{
-    m_input.updateBindingValue = Cy_TextInputProps::KeywordValue(g_Enum_UpdateBindingValue, value);
-    return 0;
-}
 
 int32_t Cy_Edit::get_password(Cy_Variant& out)
 {
@@ -393,92 +234,11 @@ int32_t Cy_Edit::set_password(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_Edit::get_displaynulltext(Cy_Variant& out)
-{
-    out = Cy_Variant(m_displayNullText);
-    return 0;
-}
-
-int32_t Cy_Edit::set_displaynulltext(const Cy_Variant& value)
-{
-    m_displayNullText = value.Deref().ToString();
-    if (m_context)
-        Redraw(1);
-    return 0;
-}
-
-int32_t Cy_Edit::get_readonly(Cy_Variant& out)
-{
-    out.SetBoolean(FlagOf(m_readonly));
-    return 0;
-}
-
-int32_t Cy_Edit::set_readonly(const Cy_Variant& value)
-{
-    const int on = value.Deref().ToBoolean() == 1 ? 1 : 0;
-    if (on == FlagOf(m_readonly))
-        return 0;
-    m_readonly.SetBoolean(on);
-    Change(readonlyStatus, previousReadonlyStatus, on ? int(CY_STATUS_READONLY) : kNotReadonly);
-    onchange_readonly(nullptr);
-    if (m_context) {
-        (void)m_context->PropSetIme(1);
-        Redraw(1);
-    }
-    return 0;
-}
-
-#define CY_DEFINE_EDIT_FLAG_ACCESSORS(name)                   \
-    int32_t Cy_Edit::get_##name(Cy_Variant& out)              \
-    {                                                         \
-        out.SetBoolean(FlagOf(m_##name));                     \
-        return 0;                                             \
-    }                                                         \
-    int32_t Cy_Edit::set_##name(const Cy_Variant& value)      \
-    {                                                         \
-        m_##name.SetBoolean(value.Deref().ToBoolean() == 1);  \
-        return 0;                                             \
-    }
-CY_EDIT_FLAG_PROPERTIES(CY_DEFINE_EDIT_FLAG_ACCESSORS)
-#undef CY_DEFINE_EDIT_FLAG_ACCESSORS
-
 // --- style values ------------------------------------------------------------------------------
 
-Cy_Object* Cy_Edit::HeldStyleValue(Cy_StyleProperty& holder, int slot)
-{
-    if (holder.IsNotNull())
-        return holder.GetObject();
-    Cy_PropertyValue_Interface* value = nullptr;
-    if (slot == TabIndentSize)
-        value = new Cy_Scalar(this);
-    else
-        value = new Cy_Color(this);
-    return holder.InitNewObject(this, value);
-}
-
-int32_t Cy_Edit::GetStyleSlot(Cy_StyleProperty& holder, int slot, Cy_Variant& out)
-{
-    out.SetObject(HeldStyleValue(holder, slot), 0);
-    return 0;
-}
-
-int32_t Cy_Edit::SetStyleSlot(Cy_StyleProperty& holder, int slot, const Cy_Variant& value)
-{
-    CyWriteStyleValue(holder, value, [&] { return HeldStyleValue(holder, slot); });
-    if (!m_context)
-        return 0;
-    // A new tab width changes where every character after a tab lies.
-    if (slot == TabIndentSize) {
-        m_context->SetTabIndentSize();
-        m_context->RebuildLineInfo();
-    }
-    Redraw(1);
-    return 0;
-}
-
-#define CY_DEFINE_EDIT_STYLE_ACCESSORS(name, slot)                                                 \
-    int32_t Cy_Edit::get_##name(Cy_Variant& out) { return GetStyleSlot(name, slot, out); }        \
-    int32_t Cy_Edit::set_##name(const Cy_Variant& value) { return SetStyleSlot(name, slot, value); }
+#define CY_DEFINE_EDIT_STYLE_ACCESSORS(name, slot)                                                              \
+    int32_t Cy_Edit::get_##name(Cy_Variant& out) { return ReadStyleValue(name, slot == TabIndentSize, out); }   \
+    int32_t Cy_Edit::set_##name(const Cy_Variant& value) { return WriteStyleValue(name, slot == TabIndentSize, value); }
 CY_DEFINE_EDIT_STYLE_ACCESSORS(caretcolor, CaretColor)
 CY_DEFINE_EDIT_STYLE_ACCESSORS(selectcolor, SelectColor)
 CY_DEFINE_EDIT_STYLE_ACCESSORS(selectbackground, SelectBackground)
@@ -486,131 +246,7 @@ CY_DEFINE_EDIT_STYLE_ACCESSORS(compositecolor, CompositeColor)
 CY_DEFINE_EDIT_STYLE_ACCESSORS(tabindentsize, TabIndentSize)
 #undef CY_DEFINE_EDIT_STYLE_ACCESSORS
 
-// --- the value ---------------------------------------------------------------------------------
-
-int32_t Cy_Edit::get_value(Cy_Variant& out)
-{
-    out = GetValue(0);
-    return 0;
-}
-
-int32_t Cy_Edit::set_value(const Cy_Variant& value)
-{
-    (void)SetValue(value.Deref(), 1);
-    return 0;
-}
-
-int32_t Cy_Edit::get_text(Cy_Variant& out)
-{
-    out = Cy_Variant(GetText());
-    return 0;
-}
-
-int Cy_Edit::SetValue(const Cy_Variant& value, int fire)
-{
-    m_value = value;
-    if (!m_context)
-        return 1;
-    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-    const int result = context->SetValue(value, fire);
-    if (result)
-        Redraw(1);
-    return result;
-}
-
-int Cy_Edit::SetValue(const Cy_XString& text, int mode)
-{
-    m_value = Cy_Variant(text);
-    if (!m_context)
-        return 1;
-    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-    const int result = mode ? context->SetText(text) : context->SetValue(text);
-    if (result)
-        Redraw(1);
-    return result;
-}
-
-Cy_Variant Cy_Edit::GetValue(int asText)
-{
-    if (asText)
-        return Cy_Variant(GetText());
-    return m_context ? m_context->GetValue() : m_value;
-}
-
-Cy_XString Cy_Edit::GetText()
-{
-    return m_context ? m_context->GetText() : Cy_XString();
-}
-
-int Cy_Edit::UpdateToDataset()
-{
-    if (!m_context) {
-        Cy_Variant written(m_value);
-        return ChangePropertyValue(Cy_XString("value"), written) == -1 ? 0 : 1;
-    }
-    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-    const int result = context->UpdateToDataset();
-    if (!result)
-        Redraw(1);
-    return result;
-}
-
-int Cy_Edit::UpdateToDataset(const Cy_Variant& value)
-{
-    if (!m_context) {
-        Cy_Variant written(value);
-        if (ChangePropertyValue(Cy_XString("value"), written) == -1)
-            return 0;
-        m_value = value;
-        return 1;
-    }
-    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-    const int result = context->UpdateToDataset(value);
-    if (result)
-        Redraw(1);
-    return result;
-}
-
-// --- binding -------------------------------------------------------------------------------------
-
-Cy_Variant Cy_Edit::GetBindableProperties()
-{
-    return Cy_Variant(Cy_XString("value"));
-}
-
-int Cy_Edit::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int row, int column, int)
-{
-    if (propertyName != "value")
-        return -1;
-    Cy_Variant cell;
-    if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
-        (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell, -1);
-    (void)SetValue(cell, 0);
-    return 0;
-}
-
-void Cy_Edit::SetForceEnable(int force, const Cy_XString& propertyName)
-{
-    if (propertyName != "value")
-        return;
-    enableGate = force;
-    (void)SetEnable(IsParentEnabled(force) ? force : 0);
-}
-
-int32_t Cy_Edit::AmbientPropertyChange(const Cy_XString& name, const Cy_Variant&)
-{
-    if (name == "font" && m_context)
-        m_context->RebuildLineInfo();
-    return 0;
-}
-
-int32_t Cy_Edit::set_padding(const Cy_Variant& value)
-{
-    const int32_t result = Cy_Component::set_padding(value);
-    if (!IsInit())
-        (void)RecalcLayout(4);
-    return result;
-}
+// --- binding ---------------------------------------------------------------------------------------
 
 int32_t Cy_Edit::set_font(const Cy_Variant& value)
 {
@@ -622,27 +258,7 @@ int32_t Cy_Edit::set_font(const Cy_Variant& value)
     return result;
 }
 
-int32_t Cy_Edit::set_align(const Cy_Variant& value)
-{
-    const int32_t result = Cy_Component::set_align(value);
-    if (!IsInit())
-        (void)RecalcLayout(4);
-    return result;
-}
-
 // --- exported operations that reach the context --------------------------------------------------
-
-int Cy_Edit::GetCaretPos()
-{
-    return m_context ? m_context->Method_GetCaretPos() : -1;
-}
-
-int Cy_Edit::SetCaretPos(int pos)
-{
-    if (m_context)
-        (void)m_context->Method_SetCaretPos(pos);
-    return 0;
-}
 
 void Cy_Edit::GetSelect(int& start, int& end, int& caret)
 {
@@ -680,21 +296,6 @@ Cy_XString Cy_Edit::GetSelectedText(int start, int end)
 // --- script natives ------------------------------------------------------------------------------
 // Each answers 0 with the result untouched while the edit is not live.
 
-int32_t Cy_Edit::method_getCaretPos(const Cy_Variant*, int, Cy_Variant& result)
-{
-    return cy_edit_script::GetCaretPos(m_context.Get(), result);
-}
-
-int32_t Cy_Edit::method_setCaretPos(const Cy_Variant* args, int argc, Cy_Variant& result)
-{
-    return cy_edit_script::SetCaretPos(*this, m_context.Get(), 1, args, argc, result);
-}
-
-int32_t Cy_Edit::method_getSelect(const Cy_Variant*, int, Cy_Variant& result)
-{
-    return cy_edit_script::GetSelect(m_context.Get(), result);
-}
-
 int32_t Cy_Edit::method_setSelect(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     using cy_edit_script::LoneStartBelowRange;
@@ -702,49 +303,9 @@ int32_t Cy_Edit::method_setSelect(const Cy_Variant* args, int argc, Cy_Variant& 
                                      result);
 }
 
-int32_t Cy_Edit::method_getSelectedText(const Cy_Variant*, int, Cy_Variant& result)
-{
-    return cy_edit_script::GetSelectedText(m_context.Get(), result);
-}
-
-int32_t Cy_Edit::method_setSelectedText(const Cy_Variant* args, int argc, Cy_Variant& result)
-{
-    return cy_edit_script::SetSelectedText(*this, m_context.Get(), 1, args, argc, result);
-}
-
-int32_t Cy_Edit::method_isAboveSelected(const Cy_Variant*, int, Cy_Variant& result)
-{
-    return cy_edit_script::IsAboveSelected(m_context.Get(), result);
-}
-
-int32_t Cy_Edit::method_getLength(const Cy_Variant* args, int argc, Cy_Variant& result)
-{
-    return cy_edit_script::GetLength(m_context.Get(), m_input.lengthUnit, args, argc, result);
-}
-
-int32_t Cy_Edit::method_updateToDataset(const Cy_Variant*, int, Cy_Variant& result)
-{
-    if (m_context)
-        result.SetBoolean(UpdateToDataset() ? 1 : 0);
-    return 0;
-}
-
 int32_t Cy_Edit::method_getViewText(const Cy_Variant*, int, Cy_Variant& result)
 {
     if (m_context)
         result = GetValue(1);
     return 0;
-}
-
-// --- helpers ----------------------------------------------------------------------------------------
-
-void Cy_Edit::Change(int16_t& current, int16_t& previous, int value)
-{
-    previous = current;
-    current = static_cast<int16_t>(value);
-}
-
-int Cy_Edit::IsDisabled() const
-{
-    return canvas ? !IsEnabled() : enable == 0;
 }

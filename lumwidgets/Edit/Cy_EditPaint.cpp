@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <string>
-#include <strings.h>
 
 namespace {
 
@@ -65,18 +64,7 @@ int32_t Cy_Edit::OnDrawClient(Cy_Object* object)
     (void)GetRectDeflatePadding(text, inset, 1);
     text = Cy_Rect(text.left - 1, text.top - 1, text.right + 2, text.bottom + 2);
     const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-    // A bound expression decides the text: a result that differs (case
-    // ignored) from the value's text becomes the value.
-    if (expr && !expr->GetValue().IsEmpty()) {
-        const Cy_XString result = expr->GetValueExec();
-        Cy_XString held;
-        if (!m_value.IsEmptyOrNull())
-            m_value.ToString(held);
-        if (strcasecmp(result.GetString(), held.GetString()) != 0) {
-            m_value = Cy_Variant(result);
-            (void)context->SetValue(result);
-        }
-    }
+    ApplyBoundExpression(*context);
     painter->BeginClipping();
     painter->SetClippingRect(text);
     context->PaintTextForSearchCombo(painter, text);
@@ -84,15 +72,6 @@ int32_t Cy_Edit::OnDrawClient(Cy_Object* object)
     // The caret is drawn over the text it stands in.
     (void)OnDrawCaret(painter);
     painter->EndClipping();
-    return 0;
-}
-
-int32_t Cy_Edit::OnDrawCaret(Cy_Object* object)
-{
-    auto* painter = dynamic_cast<Cy_Painter*>(object);
-    if (!canvas || !painter || !m_context)
-        return -1;
-    m_context->PaintCaret(painter);
     return 0;
 }
 
@@ -164,15 +143,6 @@ Cy_XString Cy_Edit::GetAccessibleName(int child)
     return Cy_XString(name.data(), int(name.size()));
 }
 
-int Cy_Edit::AccessibilityMode()
-{
-    Cy_Object* application = GetApplicationObject();
-    Cy_Variant mode;
-    if (!application || application->GetProperty(Cy_XString("enableaccessibility"), mode) != 0)
-        return 0;
-    return mode.Deref().ToInt32() == 1 ? 1 : 0;
-}
-
 Cy_XString Cy_Edit::SpokenText()
 {
     // A password is spoken as one "*" a character typed, never as itself
@@ -180,19 +150,6 @@ Cy_XString Cy_Edit::SpokenText()
     if (!m_password || !m_context)
         return GetText();
     return Cy_XString(std::string(size_t(m_context->GetValueText().GetLengthW()), '*').c_str());
-}
-
-Cy_XString Cy_Edit::CharacterAt(int position)
-{
-    if (m_password)
-        return Cy_XString("*");
-    // The whole UTF-8 character that the UTF-16 position falls in.
-    const Cy_XString shown = GetText();
-    const int at = m_context->Assist_Method_ToXPos(position);
-    if (at < 0 || at >= shown.GetLength())
-        return Cy_XString();
-    const int size = std::max(1, CyGetWCharRequireSize(shown.GetString()[at]));
-    return shown.Mid(at, std::min(size, shown.GetLength() - at));
 }
 
 Cy_XString Cy_Edit::KeyAnnouncement()

@@ -16,7 +16,7 @@ class Cy_Component;
 namespace cy_edit_pseudo {
 
 // The status words' values, as the components keep them.
-enum : int16_t {
+enum StatusWord : int16_t {
     kReleased = 70,
     kPressed = 71,
     kPressedOutside = 72,

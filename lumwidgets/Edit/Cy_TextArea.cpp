@@ -5,6 +5,7 @@
 // Cy_TextAreaPaint.cpp.
 #include "lumwidgets/Edit/Cy_TextArea.h"
 
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 #include "lumwidgets/Edit/Cy_EditScriptMethods.h"
@@ -39,7 +40,6 @@ constexpr uint32_t kToolFlag2000 = 0x2000;
 constexpr uint32_t kToolFlag80 = 0x80;
 constexpr int32_t kCodeInteger = 0, kCodeText = 1, kCodeBoolean = 2, kCodeColor = 9, kCodeKeyword = 21,
                   kCodeValue = 28, kCodeKeywordSet = 35, kCodeLineType = 100;
-constexpr int32_t kNotReadonly = 131;
 constexpr int32_t kBadArgumentCount = static_cast<int32_t>(0x8500012b);
 constexpr int32_t kBadArgument = 0x5000003;
 
@@ -171,11 +171,10 @@ CY_IMPLEMENT_PSEUDO_MAP(Cy_TextArea, Cy_ScriptTable<Cy_TextArea>::pseudo)
 // --- construction and lifecycle ------------------------------------------------------------
 
 Cy_TextArea::Cy_TextArea()
+    : Cy_TextInputBase(Cy_TextInputRules{
+          .redraw = 4, .liveAfterInit = 1, .clickInsideOnly = 0, .panelAfterStillTap = 0, .layoutNeedsCanvas = 1})
 {
-    m_usecontextmenu.SetBoolean(1);
-    m_useinputpanel.SetBoolean(1);
     m_acceptsenter.SetBoolean(1);
-    readonlyStatus = previousReadonlyStatus = kNotReadonly;
     scrollType = new Cy_Enum(this, &g_Enum_ScrollType);
     if (scrollType)
         (void)scrollType->SetEnum(Cy_XString("autoboth"));
@@ -190,108 +189,63 @@ Cy_TextArea::~Cy_TextArea()
 
 int32_t Cy_TextArea::OnCreated()
 {
-    if (!m_context) {
-        m_context = Cy_ObjectPtrT<Cy_EditCompCtx>(new Cy_EditCompCtx);
-        if (m_context)
-            (void)m_context->SetCompProp(this, CY_EDITKIND_TEXTAREA, 0);
-    }
+    CreateEditContext(CY_EDITKIND_TEXTAREA);
     // The container lays the text area out, and so decides the bars.
     return Cy_ContainerNcComponent::OnCreated();
 }
 
 void Cy_TextArea::OnDestroy()
 {
-    if (m_context) {
-        // A handler that runs while the context is busy may be what
-        // destroys the text area: the context is detached, never left
-        // pointing at a freed owner.
-        const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-        m_context.Release();
-        context->Detach();
-    }
-    for (Cy_StyleProperty* holder :
-         {&linespace, &caretcolor, &selectcolor, &selectbackground, &compositecolor, &tabindentsize})
-        holder->Destroy();
-    for (Cy_ObjectPtrT<Cy_EventObject>* event :
-         {&oneditclick, &onenterdown, &onchar, &ontextchange, &canchange, &cancharchange, &ontextchanged,
-          &oneditdblclick, &onhscroll, &onvscroll, &onsetselect, &onchanged}) {
-        if (*event) {
-            (void)(*event)->ClearScriptHandlers();
-            event->Release();
-        }
-    }
+    ReleaseTextInputParts();
+    linespace.Destroy();
+    cy_widget_events::ReleaseEvents({&onhscroll, &onvscroll});
     Cy_ContainerNcComponent::OnDestroy();
-}
-
-Cy_Canvas* Cy_TextArea::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
-{
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
-        return nullptr;
-    return canvas.Get();
 }
 
 // --- what the edit context reads ------------------------------------------------------------
 
 int Cy_TextArea::GetEditProp(Cy_EditProp which, Cy_Variant& out) const
 {
-    auto flag = [&out](const Cy_Variant& held) {
-        if (held.IsEmpty())
-            return 0;
-        out.SetBoolean(held.ToBoolean() == 1);
-        return 1;
-    };
     switch (which) {
-    case Cy_EditProp::Value: out = m_value; return 1;
-    case Cy_EditProp::DisplayNullText: out = Cy_Variant(m_displayNullText); return 1;
-    case Cy_EditProp::ReadOnly: return flag(m_readonly);
-    case Cy_EditProp::AutoSelect: return flag(m_autoselect);
-    case Cy_EditProp::AutoSkip: return flag(m_autoskip);
-    case Cy_EditProp::AcceptsEnter: return flag(m_acceptsenter);
-    case Cy_EditProp::AcceptsTab: return flag(m_acceptstab);
     case Cy_EditProp::WordWrap: out = Cy_Variant(m_wordWrap); return 1;
     case Cy_EditProp::UndoType: out = Cy_Variant(m_undoType); return 1;
     case Cy_EditProp::ScrollBars:
         out = Cy_Variant(scrollType ? scrollType->GetCurValue() : 0);
         return 1;
-    default: return m_input.Answer(which, out);
+    default: return AnswerInputProp(which, out);
     }
 }
 
 Cy_StyleProperty* Cy_TextArea::GetEditStyleHolder(const char* name)
 {
-    Cy_StyleProperty* const held[] = {&linespace,        &caretcolor,     &selectcolor,
-                                      &selectbackground, &compositecolor, &tabindentsize};
-    const char* const names[] = {"linespace",        "caretcolor",     "selectcolor",
-                                 "selectbackground", "compositecolor", "tabindentsize"};
-    for (size_t i = 0; i < std::size(names); ++i)
-        if (name && std::strcmp(name, names[i]) == 0)
-            return held[i]->IsNotNull() ? held[i] : nullptr;
-    return nullptr;
+    if (name && std::strcmp(name, "linespace") == 0)
+        return linespace.IsNotNull() ? &linespace : nullptr;
+    return SharedStyleHolder(name);
 }
 
 Cy_EventObject* Cy_TextArea::GetEditEvent(int eventId)
 {
     // No end-of-input event: a text area has no oncharend.
-    switch (eventId) {
-    case CY_EDITEVENT_CHAR: return onchar.Get();
-    case CY_EDITEVENT_TEXTCHANGE: return ontextchange.Get();
-    case CY_EDITEVENT_CANCHANGE: return canchange.Get();
-    case CY_EDITEVENT_CANCHARCHANGE: return cancharchange.Get();
-    case CY_EDITEVENT_TEXTCHANGED: return ontextchanged.Get();
-    case CY_EDITEVENT_SELECTCHANGED: return onsetselect.Get();
-    case CY_EDITEVENT_CHANGED: return onchanged.Get();
-    default: return nullptr;
-    }
+    return SharedEditEvent(eventId);
 }
 
-int Cy_TextArea::SetEditValue(const Cy_Variant& value)
+// The context reads most input properties as it needs them; the IME
+// state (which "readonly" and the input type take part in) it is told.
+void Cy_TextArea::InputPropertyChanged(Cy_TextInputChange which)
 {
-    m_value = value;
-    return 1;
+    switch (which) {
+    case Cy_TextInputChange::Ime:
+    case Cy_TextInputChange::InputType:
+        if (IsLive())
+            (void)m_context->PropSetIme(1);
+        break;
+    case Cy_TextInputChange::ReadOnly:
+        if (IsLive())
+            (void)m_context->PropSetIme(1);
+        Redraw(1);
+        break;
+    default: break;
+    }
 }
 
 // --- stored properties ------------------------------------------------------------------------
@@ -361,195 +315,18 @@ int32_t Cy_TextArea::set_usecontrolkey(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_TextArea::get_useime(Cy_Variant& out)
-{
-    out = Cy_TextInputProps::KeywordName(g_Enum_UseImeType, m_input.useIme);
-    return 0;
-}
-
-int32_t Cy_TextArea::set_useime(const Cy_Variant& value)
-{
-    m_input.useIme = Cy_TextInputProps::KeywordValue(g_Enum_UseImeType, value);
-    if (IsLive())
-        (void)m_context->PropSetIme(1);
-    return 0;
-}
-
-int32_t Cy_TextArea::get_imemode(Cy_Variant& out)
-{
-    out = Cy_TextInputProps::KeywordName(g_Enum_ImeModeType, m_input.imeMode);
-    return 0;
-}
-
-int32_t Cy_TextArea::set_imemode(const Cy_Variant& value)
-{
-    m_input.imeMode = Cy_TextInputProps::KeywordValue(g_Enum_ImeModeType, value);
-    if (IsLive())
-        (void)m_context->PropSetIme(1);
-    return 0;
-}
-
-int32_t Cy_TextArea::get_inputmode(Cy_Variant& out)
-{
-    out = Cy_TextInputProps::KeywordName(g_Enum_InputModeType, m_input.inputMode);
-    return 0;
-}
-
-int32_t Cy_TextArea::set_inputmode(const Cy_Variant& value)
-{
-    m_input.inputMode = Cy_TextInputProps::KeywordValue(g_Enum_InputModeType, value);
-    return 0;
-}
-
-int32_t Cy_TextArea::get_inputfilter(Cy_Variant& out)
-{
-    out = Cy_Variant(Cy_TextInputProps::KeywordSetText(g_Enum_InputFilterType, m_input.inputFilter));
-    return 0;
-}
-
-int32_t Cy_TextArea::set_inputfilter(const Cy_Variant& value)
-{
-    return Cy_TextInputProps::LoadKeywordSet(g_Enum_InputFilterType, value, m_input.inputFilter);
-}
-
-int32_t Cy_TextArea::get_inputtype(Cy_Variant& out)
-{
-    out = Cy_Variant(Cy_TextInputProps::KeywordSetText(g_Enum_InputType, m_input.inputType));
-    return 0;
-}
-
-int32_t Cy_TextArea::set_inputtype(const Cy_Variant& value)
-{
-    const int32_t result = Cy_TextInputProps::LoadKeywordSet(g_Enum_InputType, value, m_input.inputType);
-    if (result == 0 && IsLive())
-        (void)m_context->PropSetIme(1);
-    return result;
-}
-
-int32_t Cy_TextArea::get_lengthunit(Cy_Variant& out)
-{
-    out = Cy_TextInputProps::KeywordName(g_Enum_LengthUnit, m_input.lengthUnit);
-    return 0;
-}
-
-int32_t Cy_TextArea::set_lengthunit(const Cy_Variant& value)
-{
-    m_input.lengthUnit = Cy_TextInputProps::KeywordValue(g_Enum_LengthUnit, value);
-    return 0;
-}
-
-int32_t Cy_TextArea::get_maxlength(Cy_Variant& out)
-{
-    out = Cy_Variant(m_input.maxLength);
-    return 0;
-}
-
-int32_t Cy_TextArea::set_maxlength(const Cy_Variant& value)
-{
-    const int32_t length = value.Deref().ToInt32();
-    m_input.maxLength = length < 1 ? 0 : length;
-    return 0;
-}
-
-int32_t Cy_TextArea::get_updatebindingvalue(Cy_Variant& out)
-{
-    out = Cy_TextInputProps::KeywordName(g_Enum_UpdateBindingValue, m_input.updateBindingValue);
-    return 0;
-}
-
-int32_t Cy_TextArea::set_updatebindingvalue(const Cy_Variant& value)
-{
-    m_input.updateBindingValue = Cy_TextInputProps::KeywordValue(g_Enum_UpdateBindingValue, value);
-    return 0;
-}
-
-int32_t Cy_TextArea::get_displaynulltext(Cy_Variant& out)
-{
-    out = Cy_Variant(m_displayNullText);
-    return 0;
-}
-
-int32_t Cy_TextArea::set_displaynulltext(const Cy_Variant& value)
-{
-    m_displayNullText = value.Deref().ToString();
-    if (IsLive())
-        Redraw(1);
-    return 0;
-}
-
-int32_t Cy_TextArea::get_readonly(Cy_Variant& out)
-{
-    out.SetBoolean(FlagOf(m_readonly));
-    return 0;
-}
-
-int32_t Cy_TextArea::set_readonly(const Cy_Variant& value)
-{
-    const int on = value.Deref().ToBoolean() == 1 ? 1 : 0;
-    if (on == FlagOf(m_readonly))
-        return 0;
-    m_readonly.SetBoolean(on);
-    Change(readonlyStatus, previousReadonlyStatus, on ? int(CY_STATUS_READONLY) : kNotReadonly);
-    onchange_readonly(nullptr);
-    if (IsLive())
-        (void)m_context->PropSetIme(1);
-    Redraw(1);
-    return 0;
-}
-
-#define CY_DEFINE_TEXTAREA_FLAG_ACCESSORS(name)                \
-    int32_t Cy_TextArea::get_##name(Cy_Variant& out)           \
-    {                                                          \
-        out.SetBoolean(FlagOf(m_##name));                      \
-        return 0;                                              \
-    }                                                          \
-    int32_t Cy_TextArea::set_##name(const Cy_Variant& value)   \
-    {                                                          \
-        m_##name.SetBoolean(value.Deref().ToBoolean() == 1);   \
-        return 0;                                              \
-    }
-CY_TEXTAREA_FLAG_PROPERTIES(CY_DEFINE_TEXTAREA_FLAG_ACCESSORS)
-#undef CY_DEFINE_TEXTAREA_FLAG_ACCESSORS
-
 // --- style values ------------------------------------------------------------------------------
 
-Cy_Object* Cy_TextArea::HeldStyleValue(Cy_StyleProperty& holder, int scalar)
+// A new line space moves every line.
+void Cy_TextArea::StyleValueChanged(Cy_EditCompCtx& context, Cy_StyleProperty& holder)
 {
-    if (holder.IsNotNull())
-        return holder.GetObject();
-    Cy_PropertyValue_Interface* value = nullptr;
-    if (scalar)
-        value = new Cy_Scalar(this);
-    else
-        value = new Cy_Color(this);
-    return holder.InitNewObject(this, value);
+    if (&holder == &linespace)
+        context.UpdateLineSpace();
 }
 
-int32_t Cy_TextArea::SetStyleSlot(Cy_StyleProperty& holder, int scalar, const Cy_Variant& value)
-{
-    CyWriteStyleValue(holder, value, [&] { return HeldStyleValue(holder, scalar); });
-    if (!IsLive())
-        return 0;
-    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-    // A new tab width moves every character after a tab, a new line space
-    // every line.
-    if (&holder == &tabindentsize) {
-        context->SetTabIndentSize();
-        context->RebuildLineInfo();
-    } else if (&holder == &linespace) {
-        context->UpdateLineSpace();
-    }
-    Redraw(1);
-    return 0;
-}
-
-#define CY_DEFINE_TEXTAREA_STYLE_ACCESSORS(name, scalar)                                     \
-    int32_t Cy_TextArea::get_##name(Cy_Variant& out)                                         \
-    {                                                                                        \
-        out.SetObject(HeldStyleValue(name, scalar), 0);                                      \
-        return 0;                                                                            \
-    }                                                                                        \
-    int32_t Cy_TextArea::set_##name(const Cy_Variant& value) { return SetStyleSlot(name, scalar, value); }
+#define CY_DEFINE_TEXTAREA_STYLE_ACCESSORS(name, scalar)                                                    \
+    int32_t Cy_TextArea::get_##name(Cy_Variant& out) { return ReadStyleValue(name, scalar, out); }         \
+    int32_t Cy_TextArea::set_##name(const Cy_Variant& value) { return WriteStyleValue(name, scalar, value); }
 CY_DEFINE_TEXTAREA_STYLE_ACCESSORS(linespace, 1)
 CY_DEFINE_TEXTAREA_STYLE_ACCESSORS(caretcolor, 0)
 CY_DEFINE_TEXTAREA_STYLE_ACCESSORS(selectcolor, 0)
@@ -558,132 +335,7 @@ CY_DEFINE_TEXTAREA_STYLE_ACCESSORS(compositecolor, 0)
 CY_DEFINE_TEXTAREA_STYLE_ACCESSORS(tabindentsize, 1)
 #undef CY_DEFINE_TEXTAREA_STYLE_ACCESSORS
 
-// --- the value ---------------------------------------------------------------------------------
-
-int32_t Cy_TextArea::get_value(Cy_Variant& out)
-{
-    out = GetValue(0);
-    return 0;
-}
-
-int32_t Cy_TextArea::set_value(const Cy_Variant& value)
-{
-    (void)SetValue(value.Deref(), 1);
-    return 0;
-}
-
-int32_t Cy_TextArea::get_text(Cy_Variant& out)
-{
-    out = Cy_Variant(GetText());
-    return 0;
-}
-
-int Cy_TextArea::SetValue(const Cy_Variant& value, int fire)
-{
-    m_value = value;
-    if (!IsLive())
-        return 1;
-    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-    const int result = context->SetValue(value, fire);
-    if (result)
-        Redraw(4);
-    return result;
-}
-
-int Cy_TextArea::SetValue(const Cy_XString& text, int mode)
-{
-    m_value = Cy_Variant(text);
-    if (!IsLive())
-        return 1;
-    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-    const int result = mode ? context->SetText(text) : context->SetValue(text);
-    if (result)
-        Redraw(4);
-    return result;
-}
-
-Cy_Variant Cy_TextArea::GetValue(int asText)
-{
-    if (asText)
-        return Cy_Variant(GetText());
-    return IsLive() ? m_context->GetValue() : m_value;
-}
-
-Cy_XString Cy_TextArea::GetText()
-{
-    return IsLive() ? m_context->GetText() : Cy_XString();
-}
-
-int Cy_TextArea::UpdateToDataset()
-{
-    if (!IsLive()) {
-        Cy_Variant written(m_value);
-        return ChangePropertyValue(Cy_XString("value"), written) == -1 ? 0 : 1;
-    }
-    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-    const int result = context->UpdateToDataset();
-    if (!result)
-        Redraw(4);
-    return result;
-}
-
-int Cy_TextArea::UpdateToDataset(const Cy_Variant& value)
-{
-    if (!IsLive()) {
-        Cy_Variant written(value);
-        if (ChangePropertyValue(Cy_XString("value"), written) == -1)
-            return 0;
-        m_value = value;
-        return 1;
-    }
-    const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-    if (!context->UpdateToDataset(value))
-        return 0;
-    Redraw(4);
-    return 1;
-}
-
 // --- binding -------------------------------------------------------------------------------------
-
-Cy_Variant Cy_TextArea::GetBindableProperties()
-{
-    return Cy_Variant(Cy_XString("value"));
-}
-
-int Cy_TextArea::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int row, int column, int)
-{
-    if (propertyName != "value")
-        return -1;
-    Cy_Variant cell;
-    if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
-        (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell, -1);
-    // Painting runs on this thread: nothing draws the text meanwhile.
-    (void)SetValue(cell, 0);
-    return 0;
-}
-
-void Cy_TextArea::SetForceEnable(int force, const Cy_XString& propertyName)
-{
-    if (propertyName != "value")
-        return;
-    enableGate = force;
-    (void)SetEnable(IsParentEnabled(force) ? force : 0);
-}
-
-int32_t Cy_TextArea::AmbientPropertyChange(const Cy_XString& name, const Cy_Variant&)
-{
-    if (name == "font" && IsLive())
-        m_context->RebuildLineInfo();
-    return 0;
-}
-
-int32_t Cy_TextArea::set_padding(const Cy_Variant& value)
-{
-    const int32_t result = Cy_Component::set_padding(value);
-    if (canvas)
-        (void)RecalcLayout(4);
-    return result;
-}
 
 int32_t Cy_TextArea::set_font(const Cy_Variant& value)
 {
@@ -694,71 +346,14 @@ int32_t Cy_TextArea::set_font(const Cy_Variant& value)
     return result;
 }
 
-int32_t Cy_TextArea::set_align(const Cy_Variant& value)
-{
-    const int32_t result = Cy_Component::set_align(value);
-    if (canvas)
-        (void)RecalcLayout(4);
-    return result;
-}
-
-// --- exported operations that reach the context --------------------------------------------------
-
-int Cy_TextArea::GetCaretPos()
-{
-    return m_context ? m_context->Method_GetCaretPos() : -1;
-}
-
-int Cy_TextArea::SetCaretPos(int pos)
-{
-    if (m_context)
-        (void)m_context->Method_SetCaretPos(pos);
-    return 0;
-}
-
 // --- script natives ------------------------------------------------------------------------------
 // Each answers 0 with the result untouched while there is no context.
-
-int32_t Cy_TextArea::method_getCaretPos(const Cy_Variant*, int, Cy_Variant& result)
-{
-    return cy_edit_script::GetCaretPos(m_context.Get(), result);
-}
-
-int32_t Cy_TextArea::method_setCaretPos(const Cy_Variant* args, int argc, Cy_Variant& result)
-{
-    return cy_edit_script::SetCaretPos(*this, m_context.Get(), 4, args, argc, result);
-}
-
-int32_t Cy_TextArea::method_getSelect(const Cy_Variant*, int, Cy_Variant& result)
-{
-    return cy_edit_script::GetSelect(m_context.Get(), result);
-}
 
 int32_t Cy_TextArea::method_setSelect(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     using cy_edit_script::LoneStartBelowRange;
     return cy_edit_script::SetSelect(*this, m_context.Get(), 4, LoneStartBelowRange::Refused, args, argc,
                                      result);
-}
-
-int32_t Cy_TextArea::method_getSelectedText(const Cy_Variant*, int, Cy_Variant& result)
-{
-    return cy_edit_script::GetSelectedText(m_context.Get(), result);
-}
-
-int32_t Cy_TextArea::method_setSelectedText(const Cy_Variant* args, int argc, Cy_Variant& result)
-{
-    return cy_edit_script::SetSelectedText(*this, m_context.Get(), 4, args, argc, result);
-}
-
-int32_t Cy_TextArea::method_isAboveSelected(const Cy_Variant*, int, Cy_Variant& result)
-{
-    return cy_edit_script::IsAboveSelected(m_context.Get(), result);
-}
-
-int32_t Cy_TextArea::method_getLength(const Cy_Variant* args, int argc, Cy_Variant& result)
-{
-    return cy_edit_script::GetLength(m_context.Get(), m_input.lengthUnit, args, argc, result);
 }
 
 int32_t Cy_TextArea::method_find(const Cy_Variant* args, int argc, Cy_Variant& result)
@@ -821,24 +416,4 @@ int32_t Cy_TextArea::method_deleteText(const Cy_Variant* args, int argc, Cy_Vari
     (void)context->Method_DeleteText(start, count);
     Redraw(4);
     return 0;
-}
-
-int32_t Cy_TextArea::method_updateToDataset(const Cy_Variant*, int, Cy_Variant& result)
-{
-    if (m_context)
-        result.SetBoolean(UpdateToDataset() ? 1 : 0);
-    return 0;
-}
-
-// --- helpers ----------------------------------------------------------------------------------------
-
-void Cy_TextArea::Change(int16_t& current, int16_t& previous, int value)
-{
-    previous = current;
-    current = static_cast<int16_t>(value);
-}
-
-int Cy_TextArea::IsDisabled() const
-{
-    return canvas ? !IsEnabled() : enable == 0;
 }

@@ -92,32 +92,12 @@ int32_t Cy_TextArea::OnDrawClient(Cy_Object* object)
     Cy_Rect text = client;
     (void)GetRectDeflatePadding(text, CyStyleValueOf<Cy_Padding>(*this, padding, "padding"), 1);
     const Cy_ObjectPtrT<Cy_EditCompCtx> context(m_context);
-    // A bound expression decides the text: a result that differs (case
-    // ignored) from the value's text becomes the value.
-    if (expr && !expr->GetValue().IsEmpty()) {
-        const Cy_XString result = expr->GetValueExec();
-        Cy_XString held;
-        if (!m_value.IsEmptyOrNull())
-            m_value.ToString(held);
-        if (strcasecmp(result.GetString(), held.GetString()) != 0) {
-            m_value = Cy_Variant(result);
-            (void)context->SetValue(result);
-        }
-    }
+    ApplyBoundExpression(*context);
     painter->BeginClipping();
     painter->SetClippingRect(text);
     context->PaintText(painter, text);
     (void)OnDrawCaret(painter);
     painter->EndClipping();
-    return 0;
-}
-
-int32_t Cy_TextArea::OnDrawCaret(Cy_Object* object)
-{
-    auto* painter = dynamic_cast<Cy_Painter*>(object);
-    if (!canvas || !painter || !m_context)
-        return -1;
-    m_context->PaintCaret(painter);
     return 0;
 }
 
@@ -212,26 +192,6 @@ int Cy_TextArea::GetAccessibleState(int child)
     if (FlagOf(m_readonly))
         state |= kStateReadonly;
     return state;
-}
-
-int Cy_TextArea::AccessibilityMode()
-{
-    Cy_Object* application = GetApplicationObject();
-    Cy_Variant mode;
-    if (!application || application->GetProperty(Cy_XString("enableaccessibility"), mode) != 0)
-        return 0;
-    return mode.Deref().ToInt32() == 1 ? 1 : 0;
-}
-
-Cy_XString Cy_TextArea::CharacterAt(int position)
-{
-    // The whole UTF-8 character that the UTF-16 position falls in.
-    const Cy_XString shown = GetText();
-    const int at = m_context->Assist_Method_ToXPos(position);
-    if (at < 0 || at >= shown.GetLength())
-        return Cy_XString();
-    const int size = std::max(1, CyGetWCharRequireSize(shown.GetString()[at]));
-    return shown.Mid(at, std::min(size, shown.GetLength() - at));
 }
 
 Cy_XString Cy_TextArea::KeyAnnouncement()

@@ -100,7 +100,7 @@ CY_IMPLEMENT_PSEUDO_MAP(Cy_FileDownload, Cy_ScriptTable<Cy_FileDownload>::pseudo
 
 // --- lifecycle ------------------------------------------------------------------------------
 
-Cy_FileDownload::Cy_FileDownload() = default;
+Cy_FileDownload::Cy_FileDownload() : Cy_FileTransferCore(5) {}
 
 Cy_FileDownload::~Cy_FileDownload()
 {
@@ -109,77 +109,14 @@ Cy_FileDownload::~Cy_FileDownload()
 
 int32_t Cy_FileDownload::OnCreated()
 {
-    if (!m_transfer) {
-        m_transfer = static_cast<Cy_HttpObject*>(Cy_HttpObject::GetClassObject()
-                                                     ? Cy_HttpObject::GetClassObject()->CreateInstanceObject()
-                                                     : new Cy_HttpObject);
-    }
-    if (m_transfer) {
-        m_transfer->SetParentObject(GetParentObject());
-        (void)m_transfer->SetProperty(Cy_XString("timeout"), Cy_Variant(m_timeout));
-        (void)m_transfer->SetProperty(Cy_XString("retry"), Cy_Variant(m_retry));
-        Cy_Variant event;
-        (void)m_transfer->GetProperty(Cy_XString("onsuccess"), event);
-        if (auto* success = dynamic_cast<Cy_EventObject*>(event.Deref().ToObject()))
-            success->AddHandler(this, static_cast<CY_EVENT_HANDLER>(&Cy_FileDownload::OnTransferCompleted));
-    }
+    OpenTransfer(static_cast<CY_EVENT_HANDLER>(&Cy_FileDownload::OnTransferCompleted), 1);
     return Cy_Static::OnCreated();
 }
 
 void Cy_FileDownload::OnDestroy()
 {
-    if (m_transfer) {
-        const Cy_ObjectPtrT<Cy_HttpObject> transfer(m_transfer);
-        m_transfer.Release();
-        if (transfer->onsuccess)
-            transfer->onsuccess->RemoveHandler(this);
-        transfer->OnDestroy();
-    }
+    CloseTransfer();
     Cy_Static::OnDestroy();
-}
-
-Cy_Canvas* Cy_FileDownload::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
-{
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
-        return nullptr;
-    return canvas.Get();
-}
-
-// --- timeout and retry: the transfer object's once it exists ----------------------------------
-
-int32_t Cy_FileDownload::get_timeout(Cy_Variant& out)
-{
-    if (m_transfer)
-        return m_transfer->GetProperty(Cy_XString("timeout"), out);
-    out.Set(m_timeout);
-    return 0;
-}
-
-int32_t Cy_FileDownload::set_timeout(const Cy_Variant& value)
-{
-    m_timeout = value.Deref().ToInt32();
-    if (m_transfer)
-        (void)m_transfer->SetProperty(Cy_XString("timeout"), Cy_Variant(m_timeout));
-    return 0;
-}
-
-int32_t Cy_FileDownload::get_retry(Cy_Variant& out)
-{
-    if (m_transfer)
-        return m_transfer->GetProperty(Cy_XString("retry"), out);
-    out.Set(m_retry);
-    return 0;
-}
-
-int32_t Cy_FileDownload::set_retry(const Cy_Variant& value)
-{
-    m_retry = value.Deref().ToInt32();
-    if (m_transfer)
-        (void)m_transfer->SetProperty(Cy_XString("retry"), Cy_Variant(m_retry));
-    return 0;
 }
 
 // --- the download ---------------------------------------------------------------------------
@@ -253,8 +190,7 @@ int32_t Cy_FileDownload::OnTransferCompleted(const Cy_Object* sender, Cy_Object*
     if (!error)
         return 0;
     error->SetClassObjectBase(Cy_FileDownloadErrorEventInfo::GetClassObject());
-    const auto* http = dynamic_cast<const Cy_HttpObject*>(sender);
-    const Cy_HttpObjLoadEventInfo& record = http ? const_cast<Cy_HttpObject*>(http)->LoadResult() : *load;
+    const Cy_HttpObjLoadEventInfo& record = LoadRecord(sender, *load);
     error->SetErrorCode(record.errorCode);
     error->SetErrorMsg(record.errorMessage);
     const Cy_ObjectPtrT<Cy_EventObject> event(onerror);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "lumwidgets/Display/Cy_Static.h"
+#include "lumwidgets/File/Cy_FileTransferCore.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include "lumbase/object/Cy_EventObject.h"
@@ -22,7 +23,7 @@
 
 class Cy_HttpObject;
 
-class Cy_FileDownload : public Cy_Static {
+class Cy_FileDownload : public Cy_FileTransferCore<Cy_Static> {
     CY_DECLARE_WIDGET_CLASS(Cy_FileDownload, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -40,9 +41,6 @@ public:
     // Makes the transfer object, then finishes as the label does.
     int32_t OnCreated() override;
     void OnDestroy() override;
-    // The label's canvas, but one that takes the focus (and Tab stops on
-    // while tabstop is true).
-    Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
 
     // --- input and painting (Cy_FileDownloadView.cpp) -----------------------------------
     // The label's press, which also takes the focus.
@@ -60,19 +58,8 @@ public:
     // the result is true once the file is written. Always 0.
     int32_t method_download(const Cy_Variant* args, int argc, Cy_Variant& result);
 
-    int32_t get_timeout(Cy_Variant& out);
-    int32_t set_timeout(const Cy_Variant& value);
-    int32_t get_retry(Cy_Variant& out);
-    int32_t set_retry(const Cy_Variant& value);
-    Cy_HttpObject* GetTransfer() const { return m_transfer.Get(); }
-
     Cy_XString downloadUrl;
     Cy_XString downloadFileName;
     Cy_ObjectPtrT<Cy_EventObject> onsuccess;
     Cy_ObjectPtrT<Cy_EventObject> onerror;
-
-private:
-    int32_t m_timeout = 5;
-    int32_t m_retry = 3;
-    Cy_ObjectPtrT<Cy_HttpObject> m_transfer;
 };

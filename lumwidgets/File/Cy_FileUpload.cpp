@@ -260,7 +260,7 @@ CY_IMPLEMENT_PSEUDO_MAP(Cy_FileUpload, Cy_ScriptTable<Cy_FileUpload>::pseudo)
 
 // --- lifecycle ------------------------------------------------------------------------------
 
-Cy_FileUpload::Cy_FileUpload() : m_buttonText("find")
+Cy_FileUpload::Cy_FileUpload() : Cy_FileTransferCore(30), m_buttonText("find")
 {
     scrollType = new Cy_Enum(this, &g_Enum_ScrollType);
     if (scrollType)
@@ -274,17 +274,7 @@ Cy_FileUpload::~Cy_FileUpload()
 
 int32_t Cy_FileUpload::OnCreated()
 {
-    if (!m_transfer && Cy_HttpObject::GetClassObject())
-        m_transfer = static_cast<Cy_HttpObject*>(Cy_HttpObject::GetClassObject()->CreateInstanceObject());
-    if (m_transfer) {
-        m_transfer->SetParentObject(GetParentObject());
-        (void)m_transfer->SetProperty(Cy_XString("timeout"), Cy_Variant(m_timeout));
-        (void)m_transfer->SetProperty(Cy_XString("retry"), Cy_Variant(m_retry));
-        Cy_Variant event;
-        (void)m_transfer->GetProperty(Cy_XString("onsuccess"), event);
-        if (auto* success = dynamic_cast<Cy_EventObject*>(event.Deref().ToObject()))
-            success->AddHandler(this, static_cast<CY_EVENT_HANDLER>(&Cy_FileUpload::OnTransferCompleted));
-    }
+    OpenTransfer(static_cast<CY_EVENT_HANDLER>(&Cy_FileUpload::OnTransferCompleted), 0);
     for (int i = 0; i < m_itemCount; ++i)
         if (!CreateItem())
             break;
@@ -298,13 +288,7 @@ int32_t Cy_FileUpload::OnCreated()
 void Cy_FileUpload::OnDestroy()
 {
     DeleteAllItems();
-    if (m_transfer) {
-        const Cy_ObjectPtrT<Cy_HttpObject> transfer(m_transfer);
-        m_transfer.Release();
-        if (transfer->onsuccess)
-            transfer->onsuccess->RemoveHandler(this);
-        transfer->OnDestroy();
-    }
+    CloseTransfer();
     for (Cy_ObjectPtrT<Cy_EventObject>* event : {&onappenditem, &ondeleteitem, &onsuccess, &onerror, &onitemclick,
                                                   &onfindclick, &onqtpfindclick, &onqtpitemclick, &onitemchanged}) {
         while (*event && (*event)->RemoveHandlerByIndex(0)) {
@@ -312,16 +296,6 @@ void Cy_FileUpload::OnDestroy()
         event->Release();
     }
     Cy_ContainerNcComponent::OnDestroy();
-}
-
-Cy_Canvas* Cy_FileUpload::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
-{
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
-        return nullptr;
-    return canvas.Get();
 }
 
 // --- the current item -------------------------------------------------------------------------
@@ -461,38 +435,6 @@ int32_t Cy_FileUpload::set_itemcount(const Cy_Variant& value)
         FillItemsFromDataset();
         (void)RecalcLayout(4);
     }
-    return 0;
-}
-
-int32_t Cy_FileUpload::get_timeout(Cy_Variant& out)
-{
-    if (m_transfer)
-        return m_transfer->GetProperty(Cy_XString("timeout"), out);
-    out.Set(m_timeout);
-    return 0;
-}
-
-int32_t Cy_FileUpload::set_timeout(const Cy_Variant& value)
-{
-    m_timeout = value.Deref().ToInt32();
-    if (m_transfer)
-        (void)m_transfer->SetProperty(Cy_XString("timeout"), Cy_Variant(m_timeout));
-    return 0;
-}
-
-int32_t Cy_FileUpload::get_retry(Cy_Variant& out)
-{
-    if (m_transfer)
-        return m_transfer->GetProperty(Cy_XString("retry"), out);
-    out.Set(m_retry);
-    return 0;
-}
-
-int32_t Cy_FileUpload::set_retry(const Cy_Variant& value)
-{
-    m_retry = value.Deref().ToInt32();
-    if (m_transfer)
-        (void)m_transfer->SetProperty(Cy_XString("retry"), Cy_Variant(m_retry));
     return 0;
 }
 

@@ -12,6 +12,7 @@
 // selected.
 #pragma once
 
+#include "lumwidgets/File/Cy_FileTransferCore.h"
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
@@ -27,7 +28,7 @@ class Cy_Dataset;
 class Cy_Edit;
 class Cy_HttpObject;
 
-class Cy_FileUpload : public Cy_ContainerNcComponent {
+class Cy_FileUpload : public Cy_FileTransferCore<Cy_ContainerNcComponent> {
     CY_DECLARE_WIDGET_CLASS(Cy_FileUpload, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -50,7 +51,6 @@ public:
     // Makes the transfer object and itemcount items, then selects index.
     int32_t OnCreated() override;
     void OnDestroy() override;
-    Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
     // Arranges the items in the client area less the padding.
     int32_t OnRecalcControls() override;
     // The bars' "onscroll" handlers, set while the canvas lives.
@@ -104,10 +104,6 @@ public:
     int32_t set_innerdataset(const Cy_Variant& value);
     int32_t get_itemcount(Cy_Variant& out);
     int32_t set_itemcount(const Cy_Variant& value);
-    int32_t get_timeout(Cy_Variant& out);
-    int32_t set_timeout(const Cy_Variant& value);
-    int32_t get_retry(Cy_Variant& out);
-    int32_t set_retry(const Cy_Variant& value);
     int32_t get_itemheight(Cy_Variant& out);
     int32_t set_itemheight(const Cy_Variant& value);
     int32_t get_buttonsize(Cy_Variant& out);
@@ -168,8 +164,6 @@ private:
     Cy_Variant m_value;
     Cy_XString m_text;
     int32_t m_itemCount = 1;
-    int32_t m_timeout = 30;
-    int32_t m_retry = 3;
     int32_t m_itemHeight = 0;  // 0: unset
     int32_t m_buttonSize = 0;  // 0: unset
     Cy_XString m_buttonText;
@@ -185,5 +179,4 @@ private:
     // Whether item index's path is the user's choice for it; drops a choice
     // the item no longer holds.
     bool IsPickedPath(int index, const Cy_XString& path);
-    Cy_ObjectPtrT<Cy_HttpObject> m_transfer;
 };

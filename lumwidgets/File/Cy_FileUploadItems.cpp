@@ -562,7 +562,7 @@ int32_t Cy_FileUpload::OnTransferCompleted(const Cy_Object* sender, Cy_Object* i
     if (!load)
         return 0;
     const Cy_ObjectPtrT<Cy_FileUpload> keep(this);
-    auto* http = dynamic_cast<Cy_HttpObject*>(const_cast<Cy_Object*>(sender));
+    const Cy_HttpObjLoadEventInfo& record = LoadRecord(sender, *load);
     if (load->errorCode >= 0) {
         Cy_ObjectPtrT<Cy_FileUploadLoadEventInfo> success(new Cy_FileUploadLoadEventInfo);
         if (!success)
@@ -570,8 +570,8 @@ int32_t Cy_FileUpload::OnTransferCompleted(const Cy_Object* sender, Cy_Object* i
         success->SetClassObjectBase(Cy_FileUploadLoadEventInfo::GetClassObject());
         success->errorCode = load->errorCode;
         success->errorMessage = load->errorMessage;
-        success->datasets = http ? http->LoadResult().datasets : load->datasets;
-        success->url = http ? http->LoadResult().url : load->url;
+        success->datasets = record.datasets;
+        success->url = record.url;
         (void)FireItemEvent(onsuccess, success.Get(), 0);
         return 0;
     }
@@ -580,7 +580,6 @@ int32_t Cy_FileUpload::OnTransferCompleted(const Cy_Object* sender, Cy_Object* i
         return 0;
     error->SetClassObjectBase(Cy_FileUploadErrorEventInfo::GetClassObject());
     error->index = m_index;
-    const Cy_HttpObjLoadEventInfo& record = http ? http->LoadResult() : *load;
     error->SetErrorCode(record.errorCode);
     error->SetErrorMsg(record.errorMessage);
     // The property's URL, also when upload was given another.

@@ -53,8 +53,6 @@ const Cy_StyleEnumInfo g_Enum_PopupType{{"none", 0, 0}, {"normal", 1, 0}, {"cent
 constexpr int kNotReadonly = 131;
 constexpr uint32_t kEventNameChange = 0x800C;
 constexpr uint32_t kEventSelection = 0x8006;
-// The largest inline dataset text parsed; anything longer binds nothing.
-constexpr int kMaxInlineDatasetBytes = 16 << 20;
 
 enum : int32_t {
     kCategoryState = 1,
@@ -294,26 +292,13 @@ void Cy_Combo::OnDestroy()
         (void)m_filtered->BindDataset(nullptr, 0);
         m_filtered.Release();
     }
-    (void)m_bindInfo.ClearBindInfo();
-    (void)m_exprInfo.ClearExprInfo();
-    m_exprDataset.Release();
-    if (m_innerDataset) {
-        (void)DelBindDataset(m_innerDataset.Get());
-        m_innerDataset.Release();
-    }
+    ReleaseItemBinding();
     for (Cy_StyleProperty* holder : {&m_itemheight, &m_popuptype, &m_editcaretcolor, &m_buttonsize})
         holder->Destroy();
-    for (Cy_BindExprProperty* holder : {&m_itemcolor, &m_itemfont, &m_itembackground, &m_itemgradation,
-                                        &m_itemborder, &m_itembordertype, &m_itempadding, &m_itemaccessibility})
-        holder->Destroy();
-    for (Cy_ObjectPtrT<Cy_EventObject>* event :
-         {&oneditclick, &cancharchange, &onchar, &ontextchange, &ontextchanged, &canitemchange, &onitemchanged,
-          &onitemclick, &ondropdown, &oncloseup, &onsetselect}) {
-        if (*event) {
-            (void)(*event)->ClearScriptHandlers();
-            event->Release();
-        }
-    }
+    DestroyItemStyles();
+    cy_widget_events::ReleaseEvents({&oneditclick, &cancharchange, &onchar, &ontextchange, &ontextchanged,
+                                     &canitemchange, &onitemchanged, &onitemclick, &ondropdown, &oncloseup,
+                                     &onsetselect});
     Cy_ContainerComponent::OnDestroy();
 }
 
@@ -331,17 +316,9 @@ Cy_EventObject* Cy_Combo::GetEventObject(const Cy_XString& name)
         {"ondropdown", &Cy_Combo::ondropdown},       {"oncloseup", &Cy_Combo::oncloseup},
         {"onsetselect", &Cy_Combo::onsetselect},
     };
-    for (const Own& own : kOwn) {
-        if (name != own.name)
-            continue;
-        Cy_ObjectPtrT<Cy_EventObject>& slot = this->*own.slot;
-        if (!slot) {
-            slot = new Cy_EventObject;
-            if (slot)
-                slot->SetName(own.name);
-        }
-        return slot.Get();
-    }
+    for (const Own& own : kOwn)
+        if (name == own.name)
+            return MadeEventObject(this->*own.slot, own.name);
     if (name == "onmousewheel")
         return RequestEventObject(&Cy_Component::onmousewheel, "onmousewheel");
     return Cy_ContainerComponent::GetEventObject(name);
@@ -370,11 +347,6 @@ Cy_XString Cy_Combo::CellText(const Cy_Dataset* dataset, int row, const Cy_XStri
         return Cy_XString();
     const Cy_XString shown = cell.Deref().ToString();
     return shown == "undefined" ? Cy_XString() : shown;
-}
-
-int Cy_Combo::GetItemCount() const
-{
-    return m_innerDataset ? std::max(0, m_innerDataset->GetRowCount()) : 0;
 }
 
 Cy_XString Cy_Combo::GetItemText(int row) const
@@ -642,92 +614,23 @@ void Cy_Combo::ShowNullText()
 
 int Cy_Combo::BindInnerDataset()
 {
-    if (m_innerDataset) {
-        (void)DelBindDataset(m_innerDataset.Get());
-        m_innerDataset.Release();
-    }
-    m_codeColumnIndex = m_dataColumnIndex = -1;
-    const Cy_Variant& source = m_innerSource.Deref();
-    if (source.IsEmptyOrNull())
-        return 0;
-
-    Cy_ObjectPtrT<Cy_Dataset> dataset;
-    if (Cy_Object* object = source.ToObject()) {
-        if (object->IsInstanceOf(Cy_Dataset::_TypeCode()))
-            dataset = static_cast<Cy_Dataset*>(object);
-    } else {
-        const Cy_XString name = source.ToString();
-        Cy_Object* form = GetBaseForm();
-        if (form && form->IsInstanceOf(Cy_FormBase::_TypeCode()))
-            dataset = static_cast<Cy_FormBase*>(form)->GetDatasetObject(name);
-        if (!dataset && !name.IsEmpty()) {
-            Cy_ObjectPtrT<Cy_XmlDoc> document(new Cy_XmlDoc);
-            if (!document || !document->CreateLibXml2())
-                return -1;
-            // Inline texts go through the safe reader, and only up to a size.
-            if (name.GetLength() <= kMaxInlineDatasetBytes && document->LoadXML(name.GetString(), name.GetLength())) {
-                Cy_ObjectPtrT<Cy_NormalDataset> loaded(new Cy_NormalDataset);
-                const Cy_XmlNode root(document->GetRootNode());
-                if (loaded && loaded->LoadDOM(&root, 1) >= 0)
-                    dataset = loaded.Get();
-            }
-        }
-    }
-    if (!dataset)
-        return 0;
-    m_dataColumnIndex = m_dataColumn.IsEmpty() ? -1 : dataset->GetColIndex(m_dataColumn);
-    m_codeColumnIndex = m_codeColumn.IsEmpty() ? -1 : dataset->GetColIndex(m_codeColumn);
-    if (m_dataColumnIndex < 0)
-        m_dataColumnIndex = m_codeColumnIndex;
-    if (m_codeColumnIndex < 0)
-        m_codeColumnIndex = m_dataColumnIndex;
-    m_innerDataset = dataset;
+    ReleaseInnerDataset();
+    const int taken = TakeInnerDataset();
+    if (taken <= 0)
+        return taken;
     if (m_filtered)
-        (void)m_filtered->BindDataset(dataset.Get(), 0);
-    if (m_codeColumnIndex >= 0 && m_dataColumnIndex >= 0) {
-        if (!IsInit() && !IsDesign()) {
-            ResyncIndex();
-            (void)ChangeIndex(-1);
-            Redraw(4);
-        }
-    } else {
-        m_codeColumnIndex = m_dataColumnIndex = -1;
+        (void)m_filtered->BindDataset(m_innerDataset.Get(), 0);
+    if (ItemColumnsFound() && !IsInit() && !IsDesign()) {
+        ResyncIndex();
+        (void)ChangeIndex(-1);
+        Redraw(4);
     }
-    return 0;
-}
-
-int Cy_Combo::InitBindExpr()
-{
-    Cy_BindExprProperty* const seven[] = {&m_itembackground, &m_itemcolor,      &m_itemfont,   &m_itemgradation,
-                                          &m_itemborder,     &m_itembordertype, &m_itempadding};
-    for (Cy_BindExprProperty* holder : seven)
-        (void)holder->InitBindValue(this);
-    for (Cy_BindExprProperty* holder : seven)
-        (void)holder->InitExprValue(this);
-    (void)m_itemaccessibility.InitBindValue(this);
-    (void)m_itemaccessibility.InitExprValue(this);
     return 0;
 }
 
 int32_t Cy_Combo::OnChangeStyleValue(const Cy_XString& name, const Cy_Variant& value, int flag)
 {
     (void)Cy_ContainerComponent::OnChangeStyleValue(name, value, flag);
-    return InitBindExpr();
-}
-
-int Cy_Combo::ResetBindExprInfo()
-{
-    (void)m_bindInfo.ClearBindInfo();
-    (void)m_exprInfo.ClearExprInfo();
-    m_exprDataset.Release();
-    if (!m_innerDataset)
-        return 0;
-    m_exprDataset = new Cy_ExprDataset(m_innerDataset.Get(), -1, -1, -1, this, 1);
-    if (m_exprDataset)
-        m_exprDataset->SetParentObject(GetBaseForm());
-    (void)m_bindInfo.SetBindInfo(this, 1, m_innerDataset.Get());
-    if (m_exprDataset)
-        (void)m_exprInfo.SetExprInfo(this, 1, m_exprDataset.Get(), this);
     return InitBindExpr();
 }
 
@@ -766,25 +669,6 @@ int Cy_Combo::NotifyBindColumn(Cy_XString propertyName, Cy_Object* object, int r
     return 0;
 }
 
-#define CY_COMBO_FORWARD_BIND(Name, Holder, Member, Result, Args, Call)     \
-    Result Cy_Combo::Name Args { return Member.Name Call; }
-CY_COMBO_FORWARD_BIND(SetBindPropInfo, holder, m_bindInfo, int, (Cy_BindExprProperty* holder, const Cy_XString& text),
-                      (holder, text))
-CY_COMBO_FORWARD_BIND(SetBindPropValue, holder, m_bindInfo, int,
-                      (Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column),
-                      (holder, value, row, column))
-CY_COMBO_FORWARD_BIND(GetBindPropInfo, holder, m_bindInfo, Cy_BindItem*, (Cy_BindExprProperty* holder), (holder))
-CY_COMBO_FORWARD_BIND(GetBindPropValue, holder, m_bindInfo, int,
-                      (Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column), (holder, out, row, column))
-CY_COMBO_FORWARD_BIND(SetExprPropInfo, holder, m_exprInfo, int, (Cy_BindExprProperty* holder, const Cy_XString& text),
-                      (holder, text))
-CY_COMBO_FORWARD_BIND(SetExprPropValue, holder, m_exprInfo, int,
-                      (Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column),
-                      (holder, value, row, column))
-CY_COMBO_FORWARD_BIND(GetExprPropInfo, holder, m_exprInfo, Cy_ExprItem*, (Cy_BindExprProperty* holder), (holder))
-CY_COMBO_FORWARD_BIND(GetExprPropValue, holder, m_exprInfo, int,
-                      (Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column), (holder, out, row, column))
-#undef CY_COMBO_FORWARD_BIND
 
 // --- the inner dataset's notifications --------------------------------------------------------
 
@@ -792,8 +676,7 @@ int32_t Cy_Combo::OnLoad(const Cy_Object* object, Cy_Object*)
 {
     (void)InitBindExpr();
     if (const auto* dataset = dynamic_cast<const Cy_Dataset*>(object)) {
-        m_dataColumnIndex = m_dataColumn.IsEmpty() ? -1 : dataset->GetColIndex(m_dataColumn);
-        m_codeColumnIndex = m_codeColumn.IsEmpty() ? -1 : dataset->GetColIndex(m_codeColumn);
+        FindItemColumns(*dataset);
     }
     ResyncIndex();
     return 0;
@@ -802,8 +685,7 @@ int32_t Cy_Combo::OnLoad(const Cy_Object* object, Cy_Object*)
 int32_t Cy_Combo::OnColumnChanged(const Cy_Object* object, Cy_Object*)
 {
     if (const auto* dataset = dynamic_cast<const Cy_Dataset*>(object)) {
-        m_dataColumnIndex = m_dataColumn.IsEmpty() ? -1 : dataset->GetColIndex(m_dataColumn);
-        m_codeColumnIndex = m_codeColumn.IsEmpty() ? -1 : dataset->GetColIndex(m_codeColumn);
+        FindItemColumns(*dataset);
     }
     (void)InitBindExpr();
     ResyncIndex();

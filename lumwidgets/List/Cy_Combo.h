@@ -32,6 +32,7 @@
 #include "lumwidgets/Edit/Cy_TextInputProps.h"
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
+#include "lumwidgets/List/Cy_ItemStyleHolder.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -58,7 +59,7 @@ class Cy_PopupComponent;
 // The combo's "typeoption" bits, which combine (default "none").
 extern Cy_EnumInfo g_Enum_TypeOption;
 
-class Cy_Combo : public Cy_ContainerComponent {
+class Cy_Combo : public Cy_ItemStyleHolder<Cy_ContainerComponent> {
     CY_DECLARE_WIDGET_CLASS(Cy_Combo, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -97,7 +98,6 @@ public:
     int32_t onchange_enable(void* info) override;
 
     // --- items -------------------------------------------------------------------------
-    int GetItemCount() const;
     Cy_XString GetItemText(int row) const;
     Cy_Variant GetItemValue(int row) const;
     int GetFilterItemCount() const;
@@ -108,7 +108,6 @@ public:
     int GetIndexOfText(const Cy_XString& text) const;
     int GetIndex() const { return m_index; }
     const Cy_Variant& GetValue() const { return m_value; }
-    Cy_Dataset* GetInnerDataset() const { return m_innerDataset.Get(); }
     Cy_FilteredDataset* GetFilteredDataset() const { return m_filtered.Get(); }
 
     // --- the value model -----------------------------------------------------------------
@@ -127,20 +126,10 @@ public:
     void ShowNullText();
 
     // --- binding -----------------------------------------------------------------------
-    int InitBindExpr();
-    int ResetBindExprInfo();
     int GetBindDatasetType() override { return 32; }
     Cy_Object* GetBindDataset() override;
     Cy_Variant GetBindableProperties() override;
     int NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int row, int column, int) override;
-    int SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
-    int SetBindPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
-    Cy_BindItem* GetBindPropInfo(Cy_BindExprProperty* holder) override;
-    int SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
-    int SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
-    Cy_ExprItem* GetExprPropInfo(Cy_BindExprProperty* holder) override;
-    int GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
-    int GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
     int32_t OnLoad(const Cy_Object* dataset, Cy_Object* info) override;
     int32_t CanColumnChange(const Cy_Object*, Cy_Object*) override { return 1; }
     int32_t OnColumnChanged(const Cy_Object* dataset, Cy_Object* info) override;
@@ -332,32 +321,15 @@ private:
     int32_t m_index = -1;
     int32_t m_displayRowCount = -1;
     int32_t m_type = kTypeDropdown;
-    Cy_Variant m_innerSource;
-    Cy_XString m_codeColumn;
-    Cy_XString m_dataColumn;
     int32_t m_autoselect = 0;
     int32_t m_autoskip = 0;
     uint32_t m_typeOption = 0;
     Cy_StyleProperty m_itemheight;
     Cy_StyleProperty m_popuptype;
     Cy_StyleProperty m_editcaretcolor;
-    Cy_BindExprProperty m_itemcolor;
-    Cy_BindExprProperty m_itemfont;
-    Cy_BindExprProperty m_itembackground;
-    Cy_BindExprProperty m_itemgradation;
-    Cy_BindExprProperty m_itemborder;
-    Cy_BindExprProperty m_itembordertype;
-    Cy_BindExprProperty m_itempadding;
     Cy_StyleProperty m_buttonsize;
     int32_t m_buttonSizeGiven = 0;
-    Cy_BindExprProperty m_itemaccessibility;
-    Cy_ObjectPtrT<Cy_Dataset> m_innerDataset;
     Cy_ObjectPtrT<Cy_FilteredDataset> m_filtered;
-    int32_t m_codeColumnIndex = -1;
-    int32_t m_dataColumnIndex = -1;
-    Cy_BindInfo m_bindInfo;
-    Cy_ObjectPtrT<Cy_ExprDataset> m_exprDataset;
-    Cy_ExprInfo m_exprInfo;
     Cy_XString m_savedText;
     int32_t m_listSource = 1;
     Cy_Variant m_savedValue;

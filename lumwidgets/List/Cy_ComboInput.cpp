@@ -10,6 +10,7 @@
 #include "lumwidgets/List/Cy_Combo.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/Edit/Cy_EditClickEventInfo.h"
@@ -42,13 +43,6 @@ constexpr int kPseudoFocused = 12;
 constexpr int kPseudoMouseOver = 17;
 const Cy_Rect kPartStart(0, 0, 17, 17);
 constexpr int kPartStyleUse = 2;
-
-template <class Arg>
-Arg* As(Cy_WinMsgEventInfo* info)
-{
-    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    return record && record->size >= sizeof(Arg) ? static_cast<Arg*>(record) : nullptr;
-}
 
 // A part made from its class object, named, styled as a part, created
 // with the combo as its parent and its canvas inside the combo's.
@@ -93,13 +87,7 @@ int KeysOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
 
 Cy_Canvas* Cy_Combo::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
-        return nullptr;
-    return canvas.Get();
+    return CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Marked);
 }
 
 int32_t Cy_Combo::OnCreateSubCanvas(Cy_Object* object, Cy_Object*)
@@ -480,7 +468,7 @@ int Cy_Combo::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         return 0;
     const Cy_ObjectPtrT<Cy_Combo> keep(this);
     const int result = Cy_ContainerComponent::OnKeyDown(target, info);
-    CY_WINMSG_KEY_ARG* key = As<CY_WINMSG_KEY_ARG>(info);
+    CY_WINMSG_KEY_ARG* key = ArgumentOf<CY_WINMSG_KEY_ARG>(info);
     if (!key)
         return result;
     // The caret keys and editing act on the edit part: as a part it only
@@ -630,7 +618,7 @@ int IsPartCanvas(Cy_Combo& combo, Cy_Canvas* canvas)
 void Cy_Combo::OnSetFocus(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_Combo> keep(this);
-    const CY_WINMSG_FOCUS_ARG* focus = As<CY_WINMSG_FOCUS_ARG>(info);
+    const CY_WINMSG_FOCUS_ARG* focus = ArgumentOf<CY_WINMSG_FOCUS_ARG>(info);
     if (target != canvas.Get() && !IsPartCanvas(*this, target))
         return;
     if ((focus && (IsPartCanvas(*this, focus->oldFocus) || focus->oldFocus == canvas.Get())) ||

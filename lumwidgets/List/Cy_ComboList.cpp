@@ -369,12 +369,7 @@ int Cy_Combo::ShowPopup(Cy_Dataset* dataset, int row)
     m_list->m_innerDataset = dataset;
     m_list->m_codeColumn = m_codeColumn;
     m_list->m_dataColumn = m_dataColumn;
-    m_dataColumnIndex = m_dataColumn.IsEmpty() ? -1 : dataset->GetColIndex(m_dataColumn);
-    m_codeColumnIndex = m_codeColumn.IsEmpty() ? -1 : dataset->GetColIndex(m_codeColumn);
-    if (m_dataColumnIndex < 0)
-        m_dataColumnIndex = m_codeColumnIndex;
-    if (m_codeColumnIndex < 0)
-        m_codeColumnIndex = m_dataColumnIndex;
+    PickItemColumns(*dataset);
     m_list->m_dataColumnIndex = m_dataColumnIndex;
     m_list->m_codeColumnIndex = m_codeColumnIndex;
     m_list->InvalidateList();

@@ -5,6 +5,9 @@
 // painting in Cy_ListBoxPaint.cpp.
 #include "lumwidgets/List/Cy_ListBox.h"
 
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
+#include "lumwidgets/Common/Cy_WidgetReadonly.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
@@ -46,8 +49,6 @@ constexpr int kStateSelected = 0x2;
 constexpr int kStateInvisible = 0x8000;
 constexpr int kStateSelectable = 0x200000;
 constexpr int kStateMultiSelectable = 0x1000000;
-// The largest inline dataset text parsed; anything longer binds nothing.
-constexpr int kMaxInlineDatasetBytes = 16 << 20;
 
 enum : int32_t {
     kCategoryState = 1,
@@ -222,13 +223,7 @@ int32_t Cy_ListBox::OnDestroyCanvas(Cy_Object* made)
 
 Cy_Canvas* Cy_ListBox::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
-        return nullptr;
-    return canvas.Get();
+    return CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Marked);
 }
 
 int32_t Cy_ListBox::OnCreated()
@@ -266,24 +261,11 @@ void Cy_ListBox::OnDestroy()
 {
     scrollType.Release();
     m_readonly.Clear();
-    (void)m_bindInfo.ClearBindInfo();
-    (void)m_exprInfo.ClearExprInfo();
-    m_exprDataset.Release();
-    if (m_innerDataset) {
-        (void)DelBindDataset(m_innerDataset.Get());
-        m_innerDataset.Release();
-    }
+    ReleaseItemBinding();
     m_itemheight.Destroy();
-    for (Cy_BindExprProperty* holder : {&m_color, &m_font, &m_itembackground, &m_itemgradation, &m_itemborder,
-                                        &m_itembordertype, &m_itempadding, &m_itemaccessibility})
-        holder->Destroy();
-    for (Cy_ObjectPtrT<Cy_EventObject>* event :
-         {&onhscroll, &onvscroll, &onitemchanged, &onitemclick, &onitemdblclick, &canitemchange}) {
-        if (*event) {
-            (void)(*event)->ClearScriptHandlers();
-            event->Release();
-        }
-    }
+    DestroyItemStyles();
+    cy_widget_events::ReleaseEvents({&onhscroll, &onvscroll, &onitemchanged, &onitemclick, &onitemdblclick,
+                                     &canitemchange});
     ClearImageList();
     Cy_ContainerNcComponent::OnDestroy();
 }
@@ -299,17 +281,9 @@ Cy_EventObject* Cy_ListBox::GetEventObject(const Cy_XString& name)
         {"onitemchanged", &Cy_ListBox::onitemchanged}, {"onitemclick", &Cy_ListBox::onitemclick},
         {"onitemdblclick", &Cy_ListBox::onitemdblclick}, {"canitemchange", &Cy_ListBox::canitemchange},
     };
-    for (const Own& own : kOwn) {
-        if (name != own.name)
-            continue;
-        Cy_ObjectPtrT<Cy_EventObject>& slot = this->*own.slot;
-        if (!slot) {
-            slot = new Cy_EventObject;
-            if (slot)
-                slot->SetName(own.name);
-        }
-        return slot.Get();
-    }
+    for (const Own& own : kOwn)
+        if (name == own.name)
+            return MadeEventObject(this->*own.slot, own.name);
     if (name == "onclick")
         return RequestEventObject(&Cy_Component::onclick, "onclick");
     if (name == "ondblclick")
@@ -320,11 +294,6 @@ Cy_EventObject* Cy_ListBox::GetEventObject(const Cy_XString& name)
 }
 
 // --- items ---------------------------------------------------------------------------------
-
-int Cy_ListBox::GetItemCount() const
-{
-    return m_innerDataset ? std::max(0, m_innerDataset->GetRowCount()) : 0;
-}
 
 Cy_XString Cy_ListBox::CellText(int row, const Cy_XString& name) const
 {
@@ -504,13 +473,7 @@ int32_t Cy_ListBox::get_readonly(Cy_Variant& out)
 
 int32_t Cy_ListBox::set_readonly(const Cy_Variant& value)
 {
-    const int on = value.Deref().ToBoolean() == 1 ? 1 : 0;
-    if (on == IsReadonlySet())
-        return 0;
-    m_readonly.SetBoolean(on);
-    Change(readonlyStatus, previousReadonlyStatus, on ? int(CY_STATUS_READONLY) : kNotReadonly);
-    onchange_readonly(nullptr);
-    if (!IsInit())
+    if (CyWriteReadonly(*this, m_readonly, value) && !IsInit())
         Redraw(1);
     return 0;
 }
@@ -567,71 +530,18 @@ int32_t Cy_ListBox::set_datacolumn(const Cy_Variant& value)
 
 int Cy_ListBox::BindInnerDataset()
 {
-    if (m_innerDataset) {
-        (void)DelBindDataset(m_innerDataset.Get());
-        m_innerDataset.Release();
-    }
-    m_codeColumnIndex = m_dataColumnIndex = -1;
+    ReleaseInnerDataset();
     // Flags of another dataset's rows mean nothing here.
     m_selected.clear();
     m_kept.clear();
     m_arraysMade = false;
-    const Cy_Variant& source = m_innerSource.Deref();
-    if (source.IsEmptyOrNull())
-        return 0;
-
-    Cy_ObjectPtrT<Cy_Dataset> dataset;
-    if (Cy_Object* object = source.ToObject()) {
-        if (object->IsInstanceOf(Cy_Dataset::_TypeCode()))
-            dataset = static_cast<Cy_Dataset*>(object);
-    } else {
-        const Cy_XString name = source.ToString();
-        Cy_Object* form = GetBaseForm();
-        if (form && form->IsInstanceOf(Cy_FormBase::_TypeCode()))
-            dataset = static_cast<Cy_FormBase*>(form)->GetDatasetObject(name);
-        if (!dataset && !name.IsEmpty()) {
-            Cy_ObjectPtrT<Cy_XmlDoc> document(new Cy_XmlDoc);
-            if (!document || !document->CreateLibXml2())
-                return -1;
-            // Inline texts go through the safe reader, and only up to a size.
-            if (name.GetLength() <= kMaxInlineDatasetBytes && document->LoadXML(name.GetString(), name.GetLength())) {
-                Cy_ObjectPtrT<Cy_NormalDataset> loaded(new Cy_NormalDataset);
-                const Cy_XmlNode root(document->GetRootNode());
-                if (loaded && loaded->LoadDOM(&root, 1) >= 0)
-                    dataset = loaded.Get();
-            }
-        }
+    const int taken = TakeInnerDataset();
+    if (taken <= 0)
+        return taken;
+    if (ItemColumnsFound() && !IsInit()) {
+        ClearSelection();
+        Redraw(4);
     }
-    if (!dataset)
-        return 0;
-    m_dataColumnIndex = m_dataColumn.IsEmpty() ? -1 : dataset->GetColIndex(m_dataColumn);
-    m_codeColumnIndex = m_codeColumn.IsEmpty() ? -1 : dataset->GetColIndex(m_codeColumn);
-    if (m_dataColumnIndex < 0)
-        m_dataColumnIndex = m_codeColumnIndex;
-    if (m_codeColumnIndex < 0)
-        m_codeColumnIndex = m_dataColumnIndex;
-    m_innerDataset = dataset;
-    if (m_codeColumnIndex >= 0 && m_dataColumnIndex >= 0) {
-        if (!IsInit()) {
-            ClearSelection();
-            Redraw(4);
-        }
-    } else {
-        m_codeColumnIndex = m_dataColumnIndex = -1;
-    }
-    return 0;
-}
-
-int Cy_ListBox::InitBindExpr()
-{
-    Cy_BindExprProperty* const seven[] = {&m_itembackground, &m_color,      &m_font,       &m_itemgradation,
-                                          &m_itemborder,     &m_itembordertype, &m_itempadding};
-    for (Cy_BindExprProperty* holder : seven)
-        (void)holder->InitBindValue(this);
-    for (Cy_BindExprProperty* holder : seven)
-        (void)holder->InitExprValue(this);
-    (void)m_itemaccessibility.InitBindValue(this);
-    (void)m_itemaccessibility.InitExprValue(this);
     return 0;
 }
 
@@ -641,65 +551,9 @@ int32_t Cy_ListBox::OnChangeStyleValue(const Cy_XString& name, const Cy_Variant&
     return InitBindExpr();
 }
 
-int Cy_ListBox::ResetBindExprInfo()
-{
-    (void)m_bindInfo.ClearBindInfo();
-    (void)m_exprInfo.ClearExprInfo();
-    m_exprDataset.Release();
-    if (!m_innerDataset)
-        return 0;
-    m_exprDataset = new Cy_ExprDataset(m_innerDataset.Get(), -1, -1, -1, this, 1);
-    if (m_exprDataset)
-        m_exprDataset->SetParentObject(GetBaseForm());
-    (void)m_bindInfo.SetBindInfo(this, 1, m_innerDataset.Get());
-    if (m_exprDataset)
-        (void)m_exprInfo.SetExprInfo(this, 1, m_exprDataset.Get(), this);
-    return InitBindExpr();
-}
-
 Cy_Object* Cy_ListBox::GetBindDataset()
 {
     return m_innerSource.Deref().ToObject() ? m_innerDataset.Get() : nullptr;
-}
-
-int Cy_ListBox::SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text)
-{
-    return m_bindInfo.SetBindPropInfo(holder, text);
-}
-
-int Cy_ListBox::SetBindPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column)
-{
-    return m_bindInfo.SetBindPropValue(holder, value, row, column);
-}
-
-Cy_BindItem* Cy_ListBox::GetBindPropInfo(Cy_BindExprProperty* holder)
-{
-    return m_bindInfo.GetBindPropInfo(holder);
-}
-
-int Cy_ListBox::SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text)
-{
-    return m_exprInfo.SetExprPropInfo(holder, text);
-}
-
-int Cy_ListBox::SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column)
-{
-    return m_exprInfo.SetExprPropValue(holder, value, row, column);
-}
-
-Cy_ExprItem* Cy_ListBox::GetExprPropInfo(Cy_BindExprProperty* holder)
-{
-    return m_exprInfo.GetExprPropInfo(holder);
-}
-
-int Cy_ListBox::GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column)
-{
-    return m_bindInfo.GetBindPropValue(holder, out, row, column);
-}
-
-int Cy_ListBox::GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column)
-{
-    return m_exprInfo.GetExprPropValue(holder, out, row, column);
 }
 
 // --- the inner dataset's notifications --------------------------------------------------------
@@ -934,8 +788,8 @@ int32_t Cy_ListBox::method_nothing(const Cy_Variant*, int, Cy_Variant&)
 Cy_BindExprProperty* Cy_ListBox::ItemHolder(int slot)
 {
     switch (slot) {
-    case kColor: return &m_color;
-    case kFont: return &m_font;
+    case kColor: return &m_itemcolor;
+    case kFont: return &m_itemfont;
     case kBackground: return &m_itembackground;
     case kGradation: return &m_itemgradation;
     case kBorder: return &m_itemborder;
@@ -1031,7 +885,7 @@ int32_t Cy_ListBox::set_itemheight(const Cy_Variant& value)
 void Cy_ListBox::ReferItemStylesTo(Cy_VisualObject* owner)
 {
     for (Cy_StyleProperty* holder :
-         {static_cast<Cy_StyleProperty*>(&m_color), static_cast<Cy_StyleProperty*>(&m_font),
+         {static_cast<Cy_StyleProperty*>(&m_itemcolor), static_cast<Cy_StyleProperty*>(&m_itemfont),
           static_cast<Cy_StyleProperty*>(&m_itembackground), static_cast<Cy_StyleProperty*>(&m_itemgradation),
           static_cast<Cy_StyleProperty*>(&m_itemborder), static_cast<Cy_StyleProperty*>(&m_itembordertype),
           static_cast<Cy_StyleProperty*>(&m_itempadding), static_cast<Cy_StyleProperty*>(&m_itemaccessibility),

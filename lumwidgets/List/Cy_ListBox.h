@@ -25,7 +25,9 @@
 // Cy_ListBoxPaint.cpp.
 #pragma once
 
+#include "lumwidgets/Common/Cy_WidgetReadonly.h"
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
+#include "lumwidgets/List/Cy_ItemStyleHolder.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include "lumbase/object/Cy_EventObject.h"
@@ -48,7 +50,7 @@ class Cy_Painter;
 class Cy_PropertyValue_Interface;
 class Cy_ScrollEventInfo;
 
-class Cy_ListBox : public Cy_ContainerNcComponent {
+class Cy_ListBox : public Cy_ItemStyleHolder<Cy_ContainerNcComponent> {
     CY_DECLARE_WIDGET_CLASS(Cy_ListBox, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -89,14 +91,12 @@ public:
     Cy_EventObject* GetEventObject(const Cy_XString& name) override;
 
     // --- items -------------------------------------------------------------------------------
-    int GetItemCount() const;
     Cy_XString GetItemText(int row) const;
     Cy_Variant GetItemValue(int row) const;
     // The first row whose item value equals value; -1 when none does.
     int GetItemIndex(const Cy_Variant& value) const;
     int GetIndex() const { return m_index; }
     const Cy_Variant& GetValue() const { return m_value; }
-    Cy_Dataset* GetInnerDataset() const { return m_innerDataset.Get(); }
 
     // Makes row current, takes its value, writes the bound column and
     // scrolls it into view: 0, or -1 for a row past the count or when the
@@ -118,22 +118,12 @@ public:
     // Resolves `innerdataset`: a dataset, a form dataset's name or a
     // dataset in XML; 0, or -1 when no XML document can be made.
     int BindInnerDataset();
-    int InitBindExpr();
-    int ResetBindExprInfo();
     int GetBindDatasetType() override { return 32; }
     Cy_Object* GetBindDataset() override;
     Cy_Variant GetBindableProperties() override;
     int NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int row, int column, int) override;
     void SetForceEnable(int force, const Cy_XString& propertyName) override;
     void GetInplaceEditorPropID(Cy_XString& out) override { out = Cy_XString(); }
-    int SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
-    int SetBindPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
-    Cy_BindItem* GetBindPropInfo(Cy_BindExprProperty* holder) override;
-    int SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
-    int SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
-    Cy_ExprItem* GetExprPropInfo(Cy_BindExprProperty* holder) override;
-    int GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
-    int GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
     int32_t OnLoad(const Cy_Object* dataset, Cy_Object* info) override;
     int32_t CanColumnChange(const Cy_Object* dataset, Cy_Object* info) override;
     int32_t OnColumnChanged(const Cy_Object* dataset, Cy_Object* info) override;
@@ -247,7 +237,7 @@ public:
     int32_t method_updateToDataset(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_nothing(const Cy_Variant* args, int argc, Cy_Variant& result);
 
-    int IsReadonlySet() const { return !m_readonly.IsEmpty() && m_readonly.ToBoolean() == 1; }
+    int IsReadonlySet() const { return CyReadonlyFlag(m_readonly); }
     int IsMultiSelect() const { return m_multiselect; }
     int IsFocused() const { return focusStatus == CY_STATUS_FOCUSED ? 1 : 0; }
     int IsDisabled() const { return canvas ? !IsEnabled() : enable == 0; }
@@ -263,12 +253,6 @@ public:
     Cy_ObjectPtrT<Cy_EventObject> onitemdblclick;
     Cy_ObjectPtrT<Cy_EventObject> canitemchange;
 
-    // The combo box writes these of its drop-down list directly.
-    Cy_ObjectPtrT<Cy_Dataset> m_innerDataset;
-    Cy_XString m_codeColumn;
-    Cy_XString m_dataColumn;
-    int32_t m_codeColumnIndex = -1;
-    int32_t m_dataColumnIndex = -1;
     int32_t m_multiselect = 0;
 
 private:
@@ -325,21 +309,9 @@ private:
 
     Cy_Variant m_value;
     int32_t m_index = -1;
-    Cy_Variant m_innerSource;
     // Unset reads as not read-only.
     Cy_Variant m_readonly;
     Cy_StyleProperty m_itemheight;
-    Cy_BindExprProperty m_color;
-    Cy_BindExprProperty m_font;
-    Cy_BindExprProperty m_itembackground;
-    Cy_BindExprProperty m_itemgradation;
-    Cy_BindExprProperty m_itemborder;
-    Cy_BindExprProperty m_itembordertype;
-    Cy_BindExprProperty m_itempadding;
-    Cy_BindExprProperty m_itemaccessibility;
-    Cy_BindInfo m_bindInfo;
-    Cy_ObjectPtrT<Cy_ExprDataset> m_exprDataset;
-    Cy_ExprInfo m_exprInfo;
     std::vector<int32_t> m_selected;
     std::vector<int32_t> m_kept;
     bool m_arraysMade = false;
