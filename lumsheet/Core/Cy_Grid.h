@@ -32,7 +32,6 @@
 #pragma once
 
 #include "lumsheet/Core/Cy_GridBindState.h"
-#include "lumsheet/Format/Cy_GridCodes.h"
 #include "lumsheet/Core/Cy_GridFormatState.h"
 #include "lumsheet/Core/Cy_GridLayoutState.h"
 #include "lumsheet/Core/Cy_GridPointerState.h"
@@ -46,6 +45,7 @@
 #include "lumsheet/Format/Cy_CellBlink.h"
 #include "lumsheet/Format/Cy_CellLongArray.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
+#include "lumsheet/Format/Cy_GridCodes.h"
 #include "lumsheet/Format/Cy_GridFormatOwner.h"
 #include "lumsheet/Paint/Cy_GridBorderSides.h"
 #include "lumsheet/Paint/Cy_GridTreeInfo.h"
