@@ -25,15 +25,13 @@
 // class derives from, so its code names their fields as its own: the
 // format, binding, layout, pointer, tree and style records (Core/), the
 // selection's (Select/), the display texts' (Text/) and painting's
-// (Paint/). Two parts have their code as well and ask the grid only
-// through the few virtual questions they declare: the select marks
-// (Select/Cy_GridSelectMarks.h) and the selection queries
-// (Select/Cy_GridSelectQuery.h); the format objects reach the grid
-// through Cy_GridFormatOwner.
+// (Paint/). The selection has its code as well and asks the grid only
+// through the virtual questions of Select/Cy_GridSelectOwner.h, which
+// the grid answers (Cy_GridSelection with its marks and queries); the
+// format objects reach the grid through Cy_GridFormatOwner.
 #pragma once
 
 #include "lumsheet/Core/Cy_GridBindState.h"
-#include "lumsheet/Core/Cy_GridCodes.h"
 #include "lumsheet/Core/Cy_GridFormatState.h"
 #include "lumsheet/Core/Cy_GridLayoutState.h"
 #include "lumsheet/Core/Cy_GridPointerState.h"
@@ -47,13 +45,13 @@
 #include "lumsheet/Format/Cy_CellBlink.h"
 #include "lumsheet/Format/Cy_CellLongArray.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
+#include "lumsheet/Format/Cy_GridCodes.h"
 #include "lumsheet/Format/Cy_GridFormatOwner.h"
 #include "lumsheet/Paint/Cy_GridBorderSides.h"
 #include "lumsheet/Paint/Cy_GridTreeInfo.h"
 #include "lumsheet/Paint/Cy_GridDrawCaches.h"
 #include "lumsheet/Paint/Cy_GridPaintState.h"
-#include "lumsheet/Select/Cy_GridSelectMarks.h"
-#include "lumsheet/Select/Cy_GridSelectQuery.h"
+#include "lumsheet/Select/Cy_GridSelection.h"
 #include "lumsheet/Text/Cy_GridSuppInfo.h"
 #include "lumsheet/Text/Cy_GridTextPlan.h"
 #include "lumsheet/Text/Cy_GridTextState.h"
@@ -128,8 +126,7 @@ class Cy_Grid : public Cy_ContainerNcComponent,
                 public Cy_GridLayoutState,
                 public Cy_GridFormatOwner,
                 public Cy_CellBlinkOwner,
-                public Cy_GridSelectMarks,
-                public Cy_GridSelectQuery,
+                public Cy_GridSelection,
                 public Cy_GridPointerState,
                 public Cy_GridTreeState,
                 public Cy_GridStyleState,
@@ -1442,14 +1439,8 @@ public:
     using ViewRows = Cy_GridViewRows;
     using Layout = Cy_GridLayoutRects;
     using LayoutFlags = Cy_GridLayoutFlags;
-    // A position with its previous value.
-    struct Current {
-        int32_t m_nRow = kNoRow, m_nPrevRow = kNoRow;
-        int32_t m_nSubRow = -1, m_nPrevSubRow = -1;
-        int32_t m_nPivot = kNoPivot, m_nPrevPivot = kNoPivot;
-        int32_t m_nCol = -1, m_nPrevCol = -1;
-        int32_t m_nCell = -1, m_nPrevCell = -1;
-    };
+    // A position with its previous value (Select/Cy_GridSelectOwner.h).
+    using Current = Cy_GridCellPos;
 
     // The band laid out for the head and for the body (the scroll steps
     // keep them).
@@ -1837,33 +1828,36 @@ public:
     // (Input/Cy_GridSelectInput.cpp).
     void PutCaretAtPress();
 
-    // --- the selection's change roads (Select/Cy_GridSelect.cpp) ----------------------------------
-    int32_t SetMultiSelectCount(int32_t count);
-    int32_t AddMultiSelectCount() { return SetMultiSelectCount(m_nMultiSelectCount + 1); }
-    int32_t SetRealSelectCount(int32_t count);
-    int32_t AddRealSelectCount() { return SetRealSelectCount(m_nSelectCount + 1); }
-    int32_t ClearSelect();
-    int32_t FirstSelect();
-    int32_t AppendSelect();
-    int32_t CopyToRealSelect();
-    int32_t UpdateRealSelect(int rebuild);
-    int32_t AreaSeletedCheckSelectBox(int32_t area);
-    int32_t AreaSeletedCheckSelectBox();
-    int32_t AreaSeletedExpandSelectBox(int32_t area);
-    int32_t AreaSeletedExpandSelectBox();
-    // Moves the current cell and changes the selection by the select type;
-    // mode bits 1 Shift, 2 Ctrl (forced multirow calls: 4 rebuild from the
-    // dataset, 8 no event, 16 areas untouched). 1 when the move was made.
-    int32_t ChangeSelect(int32_t cell, int32_t row, int32_t pivot, int32_t mode, int32_t force, int32_t clearRow,
-                         int32_t ignored = 0);
-    int32_t ChangeSubSelect(int32_t subCell, int32_t subRow, int32_t subCol, int32_t, int32_t);
+    // --- the selection (Select/Cy_GridSelection.h) and what it asks (Core/Cy_GridSelectOwner.cpp) ---
+    Cy_GridCellPos& SelectCurrent() override;
+    const Cy_GridCellPos& SelectCurrent() const override;
+    int32_t SelectMoveCurrent(int32_t cell, int32_t row, int32_t pivot, int32_t mode) override;
+    int32_t SelectAreaType() const override;
+    int32_t SelectPivotCount() const override;
+    uint16_t SelectDragWord() const override;
+    bool SelectFiringMoving() const override;
+    bool SelectInDesign() const override;
+    Cy_CellBand* SelectBand(int32_t row) const override;
+    Cy_RawCell* SelectCell(int32_t cell, int32_t row, int32_t pivot) const override;
+    int32_t SelectKeyToRow(int32_t key) const override;
+    int32_t SelectRowToKey(int32_t row) const override;
+    int32_t SelectKeyToPvt(int32_t key) const override;
+    int32_t SelectPvtToKey(int32_t pivot) const override;
+    int32_t SelectFormatExtent() override;
+    Cy_Rect SelectCellRect(Cy_RawCell* cell, Cy_CellBand* band, int32_t row, int32_t pivot) override;
+    int32_t PublishedSelectCount() const override;
+    void PublishSelectCount(int32_t count) override;
+    void MirrorPublishedAreas() override;
+    bool EnterSelectChange() override;
+    void LeaveSelectChange() override;
+    void SelectScrollTo(int32_t cell, int32_t row, int32_t pivot) override;
+    void SelectRedraw() override;
+    // The grid's entries into the selection.
     int32_t ChangeSelectFocusKey(int32_t direction, uint32_t key);
     int32_t ChangeCellPos(int32_t cell, int32_t row, int32_t pivot, int32_t mode, int32_t force, int32_t clearRow,
                           int32_t ignored = 0);
-    // Moves the datasets to the current row; the change bits (4 row, 2
-    // pivot, 1 cell), 0 when the dataset refused and the position went back.
-    int32_t ChangeDataPosition();
-    virtual int32_t FireSelectEvent(int sub);
+    int32_t ChangeDataPosition() override;
+    int32_t FireSelectEvent(int sub) override;
     int32_t SelectAll();
     int32_t method_selectAll(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_isSelectedCell(const Cy_Variant* args, int argc, Cy_Variant& result);

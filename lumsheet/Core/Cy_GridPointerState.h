@@ -4,7 +4,7 @@
 // The grid is one of these; its input code in Input/ and Core/ keeps them.
 #pragma once
 
-#include "lumsheet/Core/Cy_GridCodes.h"
+#include "lumsheet/Format/Cy_GridCodes.h"
 
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 

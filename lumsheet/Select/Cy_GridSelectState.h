@@ -1,11 +1,12 @@
 // The selection's state: the anchors a Shift selection grows from, the
 // clicked and sub-cell positions with their previous values, the areas
 // (working and published, mirrored into the script arrays of the areas),
-// their counts and what the last change was. The grid is one of these and
-// its selection code in Select/ and Input/ keeps them.
+// their counts and what the last change was. The selection
+// (Cy_GridSelection) is one of these, and so the grid; the roads in
+// Select/ and the pointer and key selection in Input/ keep them.
 #pragma once
 
-#include "lumsheet/Core/Cy_GridCodes.h"
+#include "lumsheet/Format/Cy_GridCodes.h"
 
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 
