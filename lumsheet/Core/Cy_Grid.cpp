@@ -431,24 +431,6 @@ void Cy_Grid::DetectSuppress()
     m_bSuppress = count > 0 ? 1 : 0;
 }
 
-void Cy_Grid::ResetSuppress()
-{
-    if (m_bSuppress && m_pBody)
-        (void)m_pBody->ResetSuppress();
-}
-
-void Cy_Grid::ResetSuppressRow(int32_t row, int forward)
-{
-    if (m_bSuppress && m_pBody)
-        m_pBody->ResetSuppressRow(row, forward);
-}
-
-void Cy_Grid::PetchSuppress(int save)
-{
-    if (m_bSuppress && m_pBody)
-        m_pBody->PetchSuppress(save);
-}
-
 bool Cy_Grid::IsSuppTextShown(const Cy_GridSuppInfo& info)
 {
     if (info.value == 0)
