@@ -59,7 +59,7 @@ Cy_Enum* NewKeyword(Cy_VisualObject* owner, const Cy_StyleEnumInfo& table, const
 
 }  // namespace
 
-Cy_Grid::Cy_Grid()
+Cy_Grid::Cy_Grid() : Cy_GridTexts(this)
 {
     m_cellEdit.m_pGrid = this;
     readonlyStatus = previousReadonlyStatus = kWritable;

@@ -1046,7 +1046,6 @@ public:
                                 int32_t row, int32_t pivot);
 
     // --- what the display texts ask (Text/Cy_GridTexts.h; Core/Cy_GridTextsOwner.cpp) ---------
-    Cy_Component* TextsComponent() override { return this; }
     Cy_Cell* TextsDisplayCell() const override { return m_cellWork.Get(); }
     int32_t TextsRealRow(int32_t row) const override { return GetRealRow(row); }
     Cy_RawCell* TextsEditCell(Cy_Cell* cell, int32_t row, int32_t pivot) override;

@@ -280,15 +280,17 @@ Cy_XString Cy_GridTexts::GetCellText(Cy_Cell* cell, int32_t row, int32_t pivot, 
     return GetCellDispText(cell, TextsRealRow(row), pivot, useDispCell, 1);
 }
 
-Cy_XString Cy_GridTexts::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell, int rowIsDatasetRow)
+Cy_XString Cy_GridTexts::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell,
+                                         int rowIsDatasetRow)
 {
-    if (!cell || !TextsDisplayCell())
+    Cy_Cell* work = TextsDisplayCell();
+    if (!cell || !work)
         return Cy_XString();
     const int32_t raw = rowIsDatasetRow || row < 0 ? row : TextsRealRow(row);
     if (useDispCell)
         return GetMaskText(TextsEditCell(cell, row, pivot));
 
-    Cy_Cell& display = *TextsDisplayCell();
+    Cy_Cell& display = *work;
     // A cell that writes nothing into the display cell finds it as the reset
     // below leaves it (or the last one, when nothing wrote since): its plan
     // then goes straight to the layout.

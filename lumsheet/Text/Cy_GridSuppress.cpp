@@ -85,6 +85,10 @@ int32_t DirectionOf(Cy_GridTexts& grid, Cy_RawCell* cell)
 struct SuppCompare {
     Cy_GridTexts& grid;
     int32_t pivot;
+    // The body band and the level rule, read once for a row's tests (the
+    // horizontal tests compare texts only).
+    Cy_CellBand* body = nullptr;
+    int32_t levelRule = 0;
 
     Cy_XString TextAt(Cy_RawCell& cell, int32_t row) const
     {
@@ -128,7 +132,6 @@ struct SuppCompare {
     template <class Test>
     bool LowerLevelsAgree(int32_t limit, bool inclusive, const Cy_RawCell* self, bool& seen, Test test) const
     {
-        Cy_CellBand* body = grid.TextsBody();
         for (int i = 0; body && i < body->GetSuppressCount(); ++i) {
             Cy_Cell* other = body->GetSuppressCell(i);
             const int32_t level = other ? other->GetScalarValue(kSuppress) : 0;
@@ -147,7 +150,7 @@ struct SuppCompare {
     int32_t ByLevel(const Cy_RawCell* self, int32_t level, Test test, Own own) const
     {
         bool seen = false;
-        switch (grid.TextsView().level) {
+        switch (levelRule) {
         case kLevelAllCompare: return LowerLevelsAgree(level, true, self, seen, test) && (seen || own()) ? 1 : 0;
         case kLevelSameSkip: return LowerLevelsAgree(level, false, self, seen, test) && own() ? 1 : 0;
         case kLevelAllSkip: return own() ? 1 : 0;
@@ -159,9 +162,8 @@ struct SuppCompare {
 // A cell its band does not list yet (its suppress set since the last
 // format reset) has nothing clearing its marks between rows: it starts
 // every test without them.
-void ForgetUnlisted(Cy_GridTexts& grid, Cy_RawCell& cell)
+void ForgetUnlisted(Cy_CellBand* body, Cy_RawCell& cell)
 {
-    Cy_CellBand* body = grid.TextsBody();
     for (int i = 0; body && i < body->GetSuppressCount(); ++i)
         if (body->GetSuppressCell(i) == &cell)
             return;
@@ -173,15 +175,16 @@ void ForgetUnlisted(Cy_GridTexts& grid, Cy_RawCell& cell)
 // --- one row --------------------------------------------------------------------------------------
 
 int32_t Cy_GridTexts::GetVSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
-                              int32_t view)
+                                   int32_t view)
 {
     const int32_t level = cell ? cell->GetScalarValue(kSuppress) : 0;
     // A run's first visible row always shows the text.
-    const Cy_GridTextView grid = TextsView();
-    if (level <= 0 || row <= 0 || row >= grid.rows || (view != kSuppFullView && row <= grid.topRow))
+    const Cy_GridTextView now = TextsView();
+    if (level <= 0 || row <= 0 || row >= now.rows || (view != kSuppFullView && row <= now.topRow))
         return 0;
-    ForgetUnlisted(*this, *cell);
-    const SuppCompare compare{*this, pivot};
+    Cy_CellBand* body = TextsBody();
+    ForgetUnlisted(body, *cell);
+    const SuppCompare compare{*this, pivot, body, now.level};
     return compare.ByLevel(
         cell, level, [&](Cy_RawCell& other) { return compare.Repeats(other, row); },
         [&] {
@@ -192,15 +195,16 @@ int32_t Cy_GridTexts::GetVSuppText(Cy_RawCell* cell, const Cy_XString& text, int
 }
 
 int32_t Cy_GridTexts::GetVSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
-                              int32_t view)
+                                   int32_t view)
 {
     const int32_t level = cell ? cell->GetScalarValue(kSuppress) : 0;
     // The last visible row draws its line: a run seen in part ends there.
-    const Cy_GridTextView grid = TextsView();
-    if (level <= 0 || row < 0 || row >= grid.rows - 1 || (view != kSuppFullView && row >= grid.bottomRow))
+    const Cy_GridTextView now = TextsView();
+    if (level <= 0 || row < 0 || row >= now.rows - 1 || (view != kSuppFullView && row >= now.bottomRow))
         return 0;
-    ForgetUnlisted(*this, *cell);
-    const SuppCompare compare{*this, pivot};
+    Cy_CellBand* body = TextsBody();
+    ForgetUnlisted(body, *cell);
+    const SuppCompare compare{*this, pivot, body, now.level};
     const int32_t on = compare.ByLevel(
         cell, level, [&](Cy_RawCell& other) { return compare.GoesOn(other, row); },
         [&] {
@@ -232,7 +236,7 @@ bool PivotsMayJoin(const Cy_GridTexts& grid, Cy_RawCell* cell, int32_t pivot, in
 }  // namespace
 
 int32_t Cy_GridTexts::GetHSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
-                              int32_t view)
+                                   int32_t view)
 {
     if (!PivotsMayJoin(*this, cell, pivot, pivot - 1, view))
         return 0;
@@ -241,7 +245,7 @@ int32_t Cy_GridTexts::GetHSuppText(Cy_RawCell* cell, const Cy_XString& text, int
 }
 
 int32_t Cy_GridTexts::GetHSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
-                              int32_t view)
+                                   int32_t view)
 {
     if (!PivotsMayJoin(*this, cell, pivot, pivot + 1, view))
         return 0;
@@ -343,20 +347,20 @@ struct SuppCount {
 }  // namespace
 
 int32_t Cy_GridTexts::GetVSuppIdx(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
-                             int32_t view)
+                                  int32_t view)
 {
     const SuppCount count{*this, cell, text, view, 0};
     return up ? count.Up(row, pivot) : count.Down(row, pivot);
 }
 
 int32_t Cy_GridTexts::GetHSuppIdx(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
-                             int32_t view)
+                                  int32_t view)
 {
     return SuppCount{*this, cell, text, view, 1}.Pivots(row, pivot, up, view != kSuppFullView);
 }
 
 int32_t Cy_GridTexts::GetVSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
-                                    int32_t view)
+                                         int32_t view)
 {
     // A check box of level 1 shows no runs, so editing it edits one row.
     if (DirectionOf(*this, cell) <= 0)
@@ -366,7 +370,7 @@ int32_t Cy_GridTexts::GetVSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& tex
 }
 
 int32_t Cy_GridTexts::GetHSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
-                                    int32_t view)
+                                         int32_t view)
 {
     if (DirectionOf(*this, cell) >= 0)
         return 0;
@@ -390,14 +394,14 @@ int32_t Cy_GridTexts::GetHSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int3
 }
 
 int32_t Cy_GridTexts::GetVSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot,
-                                    int32_t view)
+                                         int32_t view)
 {
     return GetVSuppIdxForEdit(cell, text, row, pivot, 1, view) + GetVSuppIdxForEdit(cell, text, row, pivot, 0, view) +
            1;
 }
 
 int32_t Cy_GridTexts::GetHSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot,
-                                    int32_t view)
+                                         int32_t view)
 {
     return GetHSuppIdxForEdit(cell, text, row, pivot, 1, view) + GetHSuppIdxForEdit(cell, text, row, pivot, 0, view) +
            1;
@@ -436,8 +440,8 @@ void KeepEdgeRun(const Cy_GridTexts& grid, Cy_RawCell& cell)
 
 }  // namespace
 
-void Cy_GridTexts::GetVSuppCache(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, const Cy_Rect& rect,
-                            int32_t view)
+void Cy_GridTexts::GetVSuppCache(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot,
+                                 const Cy_Rect& rect, int32_t view)
 {
     if (!cell)
         return;
@@ -516,8 +520,8 @@ void Cy_GridTexts::BeginSuppressPass()
 
 // --- the record of the cell being drawn -----------------------------------------------------------------
 
-Cy_GridSuppInfo& Cy_GridTexts::BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text, const Cy_Rect& content, int32_t row,
-                                        int32_t pivot)
+Cy_GridSuppInfo& Cy_GridTexts::BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text, const Cy_Rect& content,
+                                             int32_t row, int32_t pivot)
 {
     Cy_GridSuppInfo& s = m_suppInfo;
     // The cell's settings, as the paint's plan for the cell keeps them

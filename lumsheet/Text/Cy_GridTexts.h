@@ -162,12 +162,14 @@ public:
     size_t m_nCsvTextLimit = 0;
 
     // --- what the texts ask of the grid ----------------------------------------------------------
-    // The component the cells' bindings and expressions evaluate against,
-    // the shared display cell, a display row's dataset row, the cell with
+    // The component the cells' bindings and expressions evaluate against:
+    // the grid, given as it is made (asked for every property a text
+    // copies, so read and not asked).
+    Cy_Component* TextsComponent() const { return m_component; }
+    // The shared display cell, a display row's dataset row, the cell with
     // its effective values at a row (GetCellDispText's useDispCell), the
     // column's display type for a cell without its own, the cell's
     // expression for a dataset row, the dataset row's tree level.
-    virtual Cy_Component* TextsComponent() = 0;
     virtual Cy_Cell* TextsDisplayCell() const = 0;
     virtual int32_t TextsRealRow(int32_t row) const = 0;
     virtual Cy_RawCell* TextsEditCell(Cy_Cell* cell, int32_t row, int32_t pivot) = 0;
@@ -209,5 +211,9 @@ public:
     virtual std::vector<Cy_GridTextArea> TextsAreas() const = 0;
 
 protected:
+    explicit Cy_GridTexts(Cy_Component* component) : m_component(component) {}
     ~Cy_GridTexts() = default;
+
+private:
+    Cy_Component* m_component;
 };
