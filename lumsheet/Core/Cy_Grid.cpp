@@ -60,7 +60,7 @@ Cy_Enum* NewKeyword(Cy_VisualObject* owner, const Cy_StyleEnumInfo& table, const
 
 }  // namespace
 
-Cy_Grid::Cy_Grid()
+Cy_Grid::Cy_Grid() : Cy_GridTexts(this)
 {
     m_cellEdit.m_pGrid = this;
     readonlyStatus = previousReadonlyStatus = kWritable;
@@ -430,24 +430,6 @@ void Cy_Grid::DetectSuppress()
     for (Cy_CellBand* band : {m_pHead, m_pBody, m_pSumm})
         count += band ? band->MakeSuppressList() : 0;
     m_bSuppress = count > 0 ? 1 : 0;
-}
-
-void Cy_Grid::ResetSuppress()
-{
-    if (m_bSuppress && m_pBody)
-        (void)m_pBody->ResetSuppress();
-}
-
-void Cy_Grid::ResetSuppressRow(int32_t row, int forward)
-{
-    if (m_bSuppress && m_pBody)
-        m_pBody->ResetSuppressRow(row, forward);
-}
-
-void Cy_Grid::PetchSuppress(int save)
-{
-    if (m_bSuppress && m_pBody)
-        m_pBody->PetchSuppress(save);
 }
 
 bool Cy_Grid::IsSuppTextShown(const Cy_GridSuppInfo& info)

@@ -24,10 +24,12 @@
 // Its parts keep their state in records of their own headers, which the
 // class derives from, so its code names their fields as its own: the
 // format, binding, layout, pointer, tree and style records (Core/), the
-// selection's (Select/), the display texts' (Text/) and painting's
-// (Paint/). The selection has its code as well and asks the grid only
-// through the virtual questions of Select/Cy_GridSelectOwner.h, which
-// the grid answers (Cy_GridSelection with its marks and queries); the
+// selection's (Select/) and painting's (Paint/). Two parts have their
+// code as well and ask the grid only through the virtual questions they
+// declare, which the grid answers: the selection with its marks and
+// queries (Select/Cy_GridSelectOwner.h, Cy_GridSelection) and the display
+// texts with suppression and the comma-separated text
+// (Text/Cy_GridTexts.h); the
 // format objects reach the grid through Cy_GridFormatOwner.
 #pragma once
 
@@ -52,9 +54,7 @@
 #include "lumsheet/Paint/Cy_GridDrawCaches.h"
 #include "lumsheet/Paint/Cy_GridPaintState.h"
 #include "lumsheet/Select/Cy_GridSelection.h"
-#include "lumsheet/Text/Cy_GridSuppInfo.h"
-#include "lumsheet/Text/Cy_GridTextPlan.h"
-#include "lumsheet/Text/Cy_GridTextState.h"
+#include "lumsheet/Text/Cy_GridTexts.h"
 #include "lumsheet/Format/Cy_GridStyleInfo.h"
 
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
@@ -130,7 +130,7 @@ class Cy_Grid : public Cy_ContainerNcComponent,
                 public Cy_GridPointerState,
                 public Cy_GridTreeState,
                 public Cy_GridStyleState,
-                public Cy_GridTextState,
+                public Cy_GridTexts,
                 public Cy_GridPaintState {
     CY_DECLARE_WIDGET_CLASS(Cy_Grid, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
@@ -427,8 +427,6 @@ public:
     Cy_CellBlink* GetCellBlink() override { return &m_blinkCells; }
     Cy_CellBlink m_blinkCells;
     int32_t GetDefWordWrap(const Cy_RawCell*) const { return 17; }
-    // The date mask of the cell editor and the mask texts.
-    static const char* GetDateMask() { return "yyyy-MM-dd"; }
     Cy_Rect GetCellRectDraw(const Cy_Rect& cell, const Cy_Rect& part) const;
     Cy_Rect GetAreaRect(const Cy_Rect& rect) const { return rect; }
     Cy_Rect GetPvtRect(Cy_Rect& rect, int, int) const;
@@ -438,9 +436,6 @@ public:
     int IsCrossGrid() const { return m_bCrossGrid; }
     int IsSuppress() const { return m_bSuppress; }
     void DetectSuppress();
-    void ResetSuppress();
-    void ResetSuppressRow(int32_t row, int forward);
-    void PetchSuppress(int save);
     // Whether a cell of a suppression run shows its text.
     static bool IsSuppTextShown(const Cy_GridSuppInfo& info);
     // Before the first layout no bar is needed; afterwards the checks run
@@ -1049,104 +1044,36 @@ public:
     int32_t GetSuppTreePartMask(Cy_RawCell* cell, const Cy_GridSuppInfo* supp, const Cy_GridStyleInfo* style,
                                 int32_t row, int32_t pivot);
 
-    // --- suppression of repeated values (Text/Cy_GridSuppress.cpp) -----------------------------
-    // A cell with `suppress` shows a text once for a run of rows (positive
-    // level) or pivots (negative) that display the same text. view: 1 runs
-    // may reach over every row or pivot, 2 they stop at the visible ones.
-    // With useText the given text stands for the cell's own at (row, pivot).
-    enum : int32_t { kSuppFullView = 1, kSuppScrollView = 2 };
-    // 1 when the text repeats the row above; 4 when the run goes on into
-    // the next row; 1 when the text equals the previous (next) pivot's.
-    int32_t GetVSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
-                         int32_t view);
-    int32_t GetVSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
-                         int32_t view);
-    int32_t GetHSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
-                         int32_t view);
-    int32_t GetHSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
-                         int32_t view);
-    // The rows (pivots) of the run above or left of the cell (up 1), or
-    // below or right of it (up 0). The edit forms clear every cell's marks
-    // before each step, for the editor and clicks outside a paint.
-    int32_t GetVSuppIdx(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up, int32_t view);
-    int32_t GetHSuppIdx(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up, int32_t view);
-    int32_t GetVSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
-                               int32_t view);
-    int32_t GetHSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
-                               int32_t view);
-    // The run's length; the plain forms keep the marks of the row being
-    // painted.
-    int32_t GetVSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view);
-    int32_t GetHSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view);
-    int32_t GetVSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view);
-    int32_t GetHSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view);
-    // The vertical run of the cell at row into m_suppInfo (index, length,
-    // middle, text area), from the cell's cached run when it covers the
-    // row. The horizontal form leaves the record as it is.
-    void GetVSuppCache(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, const Cy_Rect& rect,
-                       int32_t view);
-    void GetHSuppCache(Cy_RawCell*, const Cy_XString&, int32_t, int32_t, const Cy_Rect&, int32_t) {}
-    // Refills m_suppInfo for the cell about to be drawn at (row, pivot):
-    // text is what it shows there, content its rectangle inside border
-    // and padding.
-    Cy_GridSuppInfo& BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text, const Cy_Rect& content, int32_t row,
-                                   int32_t pivot);
-
-    // --- suppressed runs kept across paints (Text/Cy_GridSuppress.cpp) ------------------------
-    // A counted run stays in its cell from paint to paint, so a page inside
-    // a long run costs its rows. The runs stand on the rows and their texts
-    // (dropped by DropSuppressRuns on every road that changes them: the
-    // dataset's events, the format, binding and row-count resets, a cell's
-    // own properties) and on what the counts were bounded by (the view
-    // rules, the level rule, the row count and, while runs stop at the
-    // visible rows, the first and last of them), which each pass compares.
-    void DropSuppressRuns();
-    // Before the rows of a pass (a paint, or one record asked outside a
-    // paint): every listed cell's marks cleared, and the runs dropped when
-    // the bounds they were counted within have moved.
-    void BeginSuppressPass();
-
-    // --- display texts (Text/Cy_GridDispText.cpp) ----------------------------------------------
-    // Every text the grid shows for a cell comes through here: the cell's
-    // properties are evaluated for one row and pivot into the display cell
-    // (m_cellWork), whose value is then laid out by its display type and
-    // mask. The display cell is shared: UI thread only, no interleaving.
-    //
-    // The text at a display row; no cell gives the empty text.
-    Cy_XString GetCellText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell);
-    // The same at a dataset row (rowIsDatasetRow) or a display row; with
-    // useDispCell the cell's effective values as they stand are laid out.
-    Cy_XString GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell, int rowIsDatasetRow);
-    // Lays out an evaluated display cell: its current value by its display
-    // type and mask.
-    Cy_XString GetMaskText(Cy_RawCell* displayCell);
-    // The same for a date cell, with the rules for an empty date.
-    Cy_XString GetDateText(Cy_RawCell* displayCell, int32_t row, int32_t pivot);
+    // --- what the display texts ask (Text/Cy_GridTexts.h; Core/Cy_GridTextsOwner.cpp) ---------
+    Cy_Cell* TextsDisplayCell() const override { return m_cellWork.Get(); }
+    int32_t TextsRealRow(int32_t row) const override { return GetRealRow(row); }
+    Cy_RawCell* TextsEditCell(Cy_Cell* cell, int32_t row, int32_t pivot) override;
+    int32_t TextsDefaultType(Cy_Cell* cell) override { return GetDefDispType(cell); }
+    Cy_Variant TextsEvalExpr(Cy_Cell* cell, int32_t raw, int32_t pivot) override;
+    int32_t TextsRowLevel(int32_t raw) const override;
+    bool TextsTakePrepared(const Cy_Cell* cell, int32_t raw, int32_t pivot, Cy_Variant& value) override;
+    Cy_XString TextsComboText(Cy_RawCell* cell, int32_t raw, int32_t pivot) override;
+    int TextsLocaleName(Cy_RawCell* cell, Cy_XString& out) override;
+    bool TextsPainting() const override;
+    uint64_t TextsLookChanges() const override;
+    const void* TextsDataset() const override;
+    int32_t TextsLocale() const override;
+    void TextsNoteLookChange() override;
+    Cy_CellBand* TextsBody() const override;
+    Cy_GridTextView TextsView() const override;
+    Cy_Rect TextsVRunRect(Cy_RawCell* cell, const Cy_Rect& rect, int32_t first, int32_t last, int32_t current,
+                          int32_t pivot) override;
+    Cy_Rect TextsHRunRect(Cy_RawCell* cell, const Cy_Rect& rect, int32_t first, int32_t last, int32_t row,
+                          int32_t currentPivot) override;
+    bool TextsMovedDown(Cy_RawCell* cell, int32_t row) override;
+    int32_t TextsPivotOfCol(int32_t col) const override;
+    int32_t TextsBandRows() const override;
+    int32_t TextsColumns() const override;
+    int32_t TextsSelectType() const override;
+    std::vector<Cy_GridTextArea> TextsAreas() const override;
     // The cell's expression run for a dataset row (a negative row keeps the
     // row the expression dataset stands on); empty in design mode.
     Cy_Variant EvalCellExpr(Cy_Cell* cell, int32_t raw, int32_t pivot);
-
-    // --- display texts laid out without rework (Text/Cy_GridDispText.cpp) ----------------------
-    // The layout of GetMaskText with the display type given (-1: the
-    // display cell's own, or its column's).
-    Cy_XString GetMaskText(Cy_RawCell* displayCell, int32_t type);
-
-    // --- text plans kept through a paint (Text/Cy_GridDispText.cpp, Paint/Cy_GridTextPaint.cpp) --
-    // Called as a paint starts: the plans of earlier paints stop holding.
-    void BeginTextPlans();
-    // The cell's plan while a paint runs and while it holds; a fresh one
-    // when it does not; null outside a paint and for a cell whose copied
-    // properties are bound or computed.
-    Cy_GridTextPlan* TextPlanFor(Cy_Cell& cell);
-    // The plan TextPlanFor handed out last when it is the cell's and still
-    // holds, else null; cheaper than asking again by the cell.
-    Cy_GridTextPlan* LastTextPlanOf(const Cy_RawCell* cell);
-    bool IsPlanCurrent(const Cy_GridTextPlan& plan, const Cy_RawCell* cell) const;
-    // GetMaskText with what the plan keeps (plan may be null).
-    Cy_XString GetMaskText(Cy_RawCell* displayCell, int32_t type, Cy_GridTextPlan* plan);
-    // The locale conventions the layouts read for the display cell, null
-    // for none; storage holds them.
-    const lconv* LocaleConventionsOf(Cy_RawCell* displayCell, lconv& storage);
     // The text record of a cell in a paint (Paint/Cy_GridTextPaint.cpp):
     // the paint text of a format cell, the record filled for the cell and
     // its format cell (null: none), and whether the record's fields can
@@ -2055,15 +1982,7 @@ public:
     // blinkCell(row, cell or "id,id", [pivot,] period).
     int32_t method_blinkCell(const Cy_Variant* args, int argc, Cy_Variant& result);
 
-    // --- the body as comma-separated text (Text/Cy_GridCsv.cpp) --------------------------------
-    // One line a band row of each display row (all, or with selOnly the
-    // selection's), one quoted field a format column; keepRepeats writes
-    // suppressed values on every line. Empty without a dataset or rows.
-    Cy_XString GetCsvData(int selOnly, int keepRepeats);
-    // The same into out: 0, or 0x85000002 with out empty for a text past
-    // 256 MiB (or m_nCsvTextLimit when set, as tests set it).
-    int32_t WriteCsv(Cy_XString& out, int selOnly, int keepRepeats);
-    size_t m_nCsvTextLimit = 0;
+    // --- the body as comma-separated text (Text/Cy_GridCsv.cpp; Core/Cy_GridTextsOwner.cpp) ---
     int32_t method_getCsvData(const Cy_Variant* args, int argc, Cy_Variant& result);
 
     // --- auto-size measuring (Layout/Cy_GridAutoSize.cpp) -------------------------------------

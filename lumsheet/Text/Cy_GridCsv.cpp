@@ -1,4 +1,4 @@
-// Cy_Grid: the body as comma-separated text (getCsvData), built from the
+// Cy_GridTexts: the body as comma-separated text (getCsvData), built from the
 // cells' display texts: all display rows, or only the selection's.
 //
 // Each display row gives one line per band row of the body, lines and rows
@@ -16,7 +16,10 @@
 //
 // The rows are display rows: with a filter or a closed tree node the view
 // shows fewer rows than the dataset holds, and only those are written.
-#include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Text/Cy_GridTexts.h"
+
+#include "lumsheet/Format/Cy_Cell.h"
+#include "lumsheet/Format/Cy_CellBand.h"
 
 #include "lumbase/ScriptLib/Cy_ScriptBudget.h"
 #include "lumbase/ScriptLib/Cy_ScriptErrors.h"
@@ -73,7 +76,7 @@ struct RowPart {
 
 class CsvWriter {
 public:
-    CsvWriter(Cy_Grid& grid, Cy_CellBand& band, int32_t subRows, int32_t cols, int keepRepeats, size_t limit)
+    CsvWriter(Cy_GridTexts& grid, Cy_CellBand& band, int32_t subRows, int32_t cols, int keepRepeats, size_t limit)
         : m_grid(grid), m_band(band), m_cover(band, subRows, cols), m_keepRepeats(keepRepeats != 0), m_limit(limit)
     {
     }
@@ -120,7 +123,7 @@ private:
         Cy_Cell* cell = index >= 0 ? m_band.Get(index) : nullptr;
         if (!cell)
             return false;
-        const int32_t pivot = m_grid.GetBandPvtFormatCol(col);
+        const int32_t pivot = m_grid.TextsPivotOfCol(col);
         if (cell->SubCount() > 0) {
             const int32_t r = sub - cell->GetRow(), c = col - cell->GetCol();
             for (int i = 0; i < cell->SubCount(); ++i) {
@@ -147,7 +150,7 @@ private:
         // A value suppression hides as a repeat of the row above is left
         // empty, below the first exported row.
         if (!m_keepRepeats && !firstRow &&
-            m_grid.GetVSuppText(cell, Cy_XString(), row, pivot, 0, Cy_Grid::kSuppScrollView))
+            m_grid.GetVSuppText(cell, Cy_XString(), row, pivot, 0, Cy_GridTexts::kSuppScrollView))
             return Cy_XString();
         return m_grid.GetCellDispText(cell, row, pivot, 0, 0);
     }
@@ -171,7 +174,7 @@ private:
         return false;
     }
 
-    Cy_Grid& m_grid;
+    Cy_GridTexts& m_grid;
     Cy_CellBand& m_band;
     CoverMap m_cover;
     bool m_keepRepeats;
@@ -182,20 +185,21 @@ private:
 
 }  // namespace
 
-Cy_XString Cy_Grid::GetCsvData(int selOnly, int keepRepeats)
+Cy_XString Cy_GridTexts::GetCsvData(int selOnly, int keepRepeats)
 {
     Cy_XString out;
     (void)WriteCsv(out, selOnly, keepRepeats);
     return out;
 }
 
-int32_t Cy_Grid::WriteCsv(Cy_XString& out, int selOnly, int keepRepeats)
+int32_t Cy_GridTexts::WriteCsv(Cy_XString& out, int selOnly, int keepRepeats)
 {
     out = Cy_XString();
-    Cy_CellBand* band = m_pBody;
-    if (!m_pBindDataset || !band || m_nRowCount <= 0)
+    Cy_CellBand* band = TextsBody();
+    const int32_t rowCount = TextsView().rows;
+    if (!TextsDataset() || !band || rowCount <= 0)
         return 0;
-    const int32_t listRows = GetBandRowCount(0), listCols = m_pCols ? m_pCols->Count() : 0;
+    const int32_t listRows = TextsBandRows(), listCols = TextsColumns();
     const int32_t subRows = listRows > 0 ? listRows : band->GetMaxRow();
     const int32_t cols = listCols > 0 ? listCols : band->GetMaxCol();
     if (subRows <= 0 || cols <= 0)
@@ -205,18 +209,18 @@ int32_t Cy_Grid::WriteCsv(Cy_XString& out, int selOnly, int keepRepeats)
     int32_t firstCol = 0, lastCol = cols - 1;
     if (!selOnly) {
         // Rows come one at a time below; nothing is gathered for them.
-    } else if (!IsCellBased(m_nSelectType)) {
+    } else if (const std::vector<Cy_GridTextArea> areas = TextsAreas(); !IsCellBased(TextsSelectType())) {
         // Multirow keeps its selected rows as runs: each run is written.
-        const size_t from = m_nSelectType == kMultiRow ? 0 : m_realAreas.size() - 1;
-        for (size_t i = from; i < m_realAreas.size(); ++i) {
-            const Area& a = m_realAreas[i];
+        const size_t from = TextsSelectType() == kMultiRow ? 0 : areas.size() - 1;
+        for (size_t i = from; i < areas.size(); ++i) {
+            const Cy_GridTextArea& a = areas[i];
             const int32_t lo = std::max(std::min(a.startRow, a.endRow), 0);
-            const int32_t hi = std::min(std::max(a.startRow, a.endRow), m_nRowCount - 1);
+            const int32_t hi = std::min(std::max(a.startRow, a.endRow), rowCount - 1);
             for (int32_t row = lo; row <= hi; ++row)
                 rows.push_back({row, 0, subRows - 1});
         }
-    } else if (!m_realAreas.empty()) {
-        Area a = m_realAreas.back();
+    } else if (!areas.empty()) {
+        Cy_GridTextArea a = areas.back();
         if (a.startRow > a.endRow || (a.startRow == a.endRow && a.startSubRow > a.endSubRow)) {
             std::swap(a.startRow, a.endRow);
             std::swap(a.startSubRow, a.endSubRow);
@@ -225,7 +229,7 @@ int32_t Cy_Grid::WriteCsv(Cy_XString& out, int selOnly, int keepRepeats)
         lastCol = std::clamp(std::max(a.startCol, a.endCol), 0, cols - 1);
         // Head and summary rows of an area reaching over the bands are not
         // the body's: the body's part of the area is written.
-        const int32_t lo = std::max(a.startRow, 0), hi = std::min(a.endRow, m_nRowCount - 1);
+        const int32_t lo = std::max(a.startRow, 0), hi = std::min(a.endRow, rowCount - 1);
         for (int32_t row = lo; row <= hi; ++row) {
             const int32_t first = row == a.startRow ? std::clamp(a.startSubRow, 0, subRows - 1) : 0;
             const int32_t last =
@@ -241,7 +245,7 @@ int32_t Cy_Grid::WriteCsv(Cy_XString& out, int selOnly, int keepRepeats)
     PetchSuppress(1);
     bool going = true;
     if (!selOnly) {
-        for (int32_t row = 0; going && row < m_nRowCount; ++row)
+        for (int32_t row = 0; going && row < rowCount; ++row)
             going = writer.WriteRow({row, 0, subRows - 1}, firstCol, lastCol, row == 0);
     } else {
         for (size_t i = 0; going && i < rows.size(); ++i)
@@ -252,14 +256,4 @@ int32_t Cy_Grid::WriteCsv(Cy_XString& out, int selOnly, int keepRepeats)
         return writer.Result();
     out = Cy_XString(writer.Text().c_str());
     return 0;
-}
-
-int32_t Cy_Grid::method_getCsvData(const Cy_Variant* args, int argc, Cy_Variant& result)
-{
-    const int selOnly = argc > 0 ? args[0].ToBoolean() : 0;
-    const int keepRepeats = argc > 1 ? args[1].ToBoolean() : 0;
-    Cy_XString text;
-    const int32_t code = WriteCsv(text, selOnly, keepRepeats);
-    result = Cy_Variant(text);
-    return code;
 }

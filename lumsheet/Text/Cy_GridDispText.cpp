@@ -8,15 +8,14 @@
 // Locale-dependent layouts read the locale's conventions from the table
 // and never switch a locale, so other threads formatting at the same time
 // keep their own.
-#include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Text/Cy_GridTexts.h"
 
+#include "lumsheet/Format/Cy_Cell.h"
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 
 #include "lumwidgets/TextEdit/Cy_MEStrLogic.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
-
-#include "lumdata/Cy_Dataset.h"
 
 #include "lumbase/format/Cy_Mask.h"
 #include "lumbase/text/Cy_Locale.h"
@@ -62,9 +61,9 @@ Cy_Variant Plain(const Cy_Variant& given)
 // The property of source evaluated for the row, stored as the display
 // cell's literal; an empty result leaves the display cell's default.
 template <int Prop>
-void CopyProp(Cy_Grid& grid, Cy_Cell& source, Cy_Cell& display, int32_t raw, int32_t pivot)
+void CopyProp(Cy_GridTexts& grid, Cy_Cell& source, Cy_Cell& display, int32_t raw, int32_t pivot)
 {
-    const Cy_Variant value = Plain(source.GetHolder(Prop)->GetDispVariant(&grid, raw, pivot));
+    const Cy_Variant value = Plain(source.GetHolder(Prop)->GetDispVariant(grid.TextsComponent(), raw, pivot));
     if (!value.IsEmptyOrNull()) {
         grid.m_bDispCellWritten = true;
         display.SetSource<Prop>(value);
@@ -253,47 +252,45 @@ double DateValue(const Cy_Variant& value, uint16_t formatKind)
 
 // The display cell's value: a group row's sub-total text, else the
 // expression, else the text.
-void PrepareDisplayValue(Cy_Grid& grid, Cy_Cell& cell, Cy_Cell& display, int32_t raw, int32_t pivot)
+void PrepareDisplayValue(Cy_GridTexts& grid, Cy_Cell& cell, Cy_Cell& display, int32_t raw, int32_t pivot)
 {
     Cy_BindExprProperty* subsum = cell.GetHolder(kSubsumtext);
-    const int32_t level = grid.m_pBindDataset && raw >= 0 ? grid.m_pBindDataset->GetRowLevel(raw) : 0;
+    const int32_t level = grid.TextsRowLevel(raw);
     if (level > 0 && subsum->isSetted()) {
-        display.CurrentValue() = Plain(subsum->GetDispVariant(&grid, raw, pivot));
+        display.CurrentValue() = Plain(subsum->GetDispVariant(grid.TextsComponent(), raw, pivot));
         display.preparedFrom = kFromSubsum;
     } else if (cell.GetHolder(kExpr)->isSetted()) {
-        display.CurrentValue() = Plain(grid.EvalCellExpr(&cell, raw, pivot));
+        display.CurrentValue() = Plain(grid.TextsEvalExpr(&cell, raw, pivot));
         display.preparedFrom = kFromExpr;
-    } else if (Cy_GridDrawCaches::PreparedText& prepared = grid.m_drawCaches.preparedText;
-               prepared.cell == &cell && prepared.raw == raw && prepared.pivot == pivot) {
-        // What the paint's cell loop has just read for this cell and row,
-        // handed over once.
-        display.CurrentValue() = std::move(prepared.value);
+    } else if (grid.TextsTakePrepared(&cell, raw, pivot, display.CurrentValue())) {
+        // What the paint's cell loop has just read for this cell and row.
         display.preparedFrom = kFromText;
-        prepared.cell = nullptr;
     } else {
-        display.CurrentValue() = Plain(cell.GetHolder(kText)->GetDispVariant(&grid, raw, pivot));
+        display.CurrentValue() = Plain(cell.GetHolder(kText)->GetDispVariant(grid.TextsComponent(), raw, pivot));
         display.preparedFrom = kFromText;
     }
 }
 
 }  // namespace
 
-Cy_XString Cy_Grid::GetCellText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell)
+Cy_XString Cy_GridTexts::GetCellText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell)
 {
     if (!cell)
         return Cy_XString();
-    return GetCellDispText(cell, GetRealRow(row), pivot, useDispCell, 1);
+    return GetCellDispText(cell, TextsRealRow(row), pivot, useDispCell, 1);
 }
 
-Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell, int rowIsDatasetRow)
+Cy_XString Cy_GridTexts::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, int useDispCell,
+                                         int rowIsDatasetRow)
 {
-    if (!cell || !m_cellWork)
+    Cy_Cell* work = TextsDisplayCell();
+    if (!cell || !work)
         return Cy_XString();
-    const int32_t raw = rowIsDatasetRow || row < 0 ? row : GetRealRow(row);
+    const int32_t raw = rowIsDatasetRow || row < 0 ? row : TextsRealRow(row);
     if (useDispCell)
-        return GetMaskText(GetEditCell(cell, row, pivot, 0));
+        return GetMaskText(TextsEditCell(cell, row, pivot));
 
-    Cy_Cell& display = *m_cellWork;
+    Cy_Cell& display = *work;
     // A cell that writes nothing into the display cell finds it as the reset
     // below leaves it (or the last one, when nothing wrote since): its plan
     // then goes straight to the layout.
@@ -313,7 +310,7 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
     if (planned && !m_bDispCellWritten) {
         switch (plan->type) {
         case kDispDate: return GetDateText(&display, -1, -1);
-        case kDispCombo: return GetComboText(&display, raw, pivot);
+        case kDispCombo: return TextsComboText(&display, raw, pivot);
         default: return GetMaskText(&display, plan->layoutType, plan);
         }
     }
@@ -326,7 +323,7 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
     // the layout to find, as the display cell then has none.
     int32_t layoutType = type;
     if (type < 0 || type == kDispNormal) {
-        type = GetDefDispType(cell);
+        type = TextsDefaultType(cell);
         layoutType = g_Enum_GridDispType.ConvToName(type) ? type : -1;
     }
     const auto noteLaidOut = [&] {
@@ -371,7 +368,7 @@ Cy_XString Cy_Grid::GetCellDispText(Cy_Cell* cell, int32_t row, int32_t pivot, i
         CopyProp<kCombodisplaynulltype>(*this, *cell, display, raw, pivot);
         CopyProp<kCombodisplaynulltext>(*this, *cell, display, raw, pivot);
         noteLaidOut();
-        return GetComboText(&display, raw, pivot);
+        return TextsComboText(&display, raw, pivot);
     default: break;
     }
     // A display cell written into since its reset parses its mask again; an
@@ -411,15 +408,15 @@ bool CopiesRowFree(Cy_Cell& cell)
 
 }  // namespace
 
-void Cy_Grid::BeginTextPlans()
+void Cy_GridTexts::BeginTextPlans()
 {
     if (++m_textPlans.paint == 0)
         ++m_textPlans.paint;
 }
 
-Cy_GridTextPlan* Cy_Grid::TextPlanFor(Cy_Cell& cell)
+Cy_GridTextPlan* Cy_GridTexts::TextPlanFor(Cy_Cell& cell)
 {
-    if (m_wPaintStatus.current != kPainting || m_textPlans.paint == 0 || &cell == m_cellWork.Get())
+    if (!TextsPainting() || m_textPlans.paint == 0 || &cell == TextsDisplayCell())
         return nullptr;
     Cy_GridTextPlan& plan = m_textPlans.SlotOf(&cell);
     m_textPlans.last = &plan;
@@ -428,38 +425,38 @@ Cy_GridTextPlan* Cy_Grid::TextPlanFor(Cy_Cell& cell)
     plan = Cy_GridTextPlan();
     plan.cell = &cell;
     plan.paint = m_textPlans.paint;
-    plan.changes = m_drawCaches.lookChanges;
-    plan.dataset = m_pBindDataset;
-    plan.locale = m_nLocale;
+    plan.changes = TextsLookChanges();
+    plan.dataset = TextsDataset();
+    plan.locale = TextsLocale();
     // A cell without a plan stays without one until the key moves.
     plan.rowFree = CopiesRowFree(cell);
     return plan.rowFree ? &plan : nullptr;
 }
 
-bool Cy_Grid::IsPlanCurrent(const Cy_GridTextPlan& plan, const Cy_RawCell* cell) const
+bool Cy_GridTexts::IsPlanCurrent(const Cy_GridTextPlan& plan, const Cy_RawCell* cell) const
 {
-    return plan.cell == cell && plan.paint == m_textPlans.paint && plan.changes == m_drawCaches.lookChanges &&
-           plan.dataset == m_pBindDataset && plan.locale == m_nLocale;
+    return plan.cell == cell && plan.paint == m_textPlans.paint && plan.changes == TextsLookChanges() &&
+           plan.dataset == TextsDataset() && plan.locale == TextsLocale();
 }
 
-Cy_GridTextPlan* Cy_Grid::LastTextPlanOf(const Cy_RawCell* cell)
+Cy_GridTextPlan* Cy_GridTexts::LastTextPlanOf(const Cy_RawCell* cell)
 {
     Cy_GridTextPlan* plan = m_textPlans.last;
-    if (!plan || !cell || m_wPaintStatus.current != kPainting || !IsPlanCurrent(*plan, cell))
+    if (!plan || !cell || !TextsPainting() || !IsPlanCurrent(*plan, cell))
         return nullptr;
     return plan->rowFree ? plan : nullptr;
 }
 
-const lconv* Cy_Grid::LocaleConventionsOf(Cy_RawCell* displayCell, lconv& storage)
+const lconv* Cy_GridTexts::LocaleConventionsOf(Cy_RawCell* displayCell, lconv& storage)
 {
     Cy_XString localeName;
-    if (GetCellLocaleString(displayCell, localeName) == 0)
+    if (TextsLocaleName(displayCell, localeName) == 0)
         return nullptr;
     storage = LconvOf(*CyLocaleConventions(localeName.GetString()));
     return &storage;
 }
 
-Cy_XString Cy_Grid::GetDateText(Cy_RawCell* displayCell, int32_t, int32_t)
+Cy_XString Cy_GridTexts::GetDateText(Cy_RawCell* displayCell, int32_t, int32_t)
 {
     if (!displayCell)
         return Cy_XString();
@@ -476,24 +473,24 @@ Cy_XString Cy_Grid::GetDateText(Cy_RawCell* displayCell, int32_t, int32_t)
     return GetMaskText(displayCell);
 }
 
-Cy_XString Cy_Grid::GetMaskText(Cy_RawCell* displayCell)
+Cy_XString Cy_GridTexts::GetMaskText(Cy_RawCell* displayCell)
 {
     return GetMaskText(displayCell, -1);
 }
 
-Cy_XString Cy_Grid::GetMaskText(Cy_RawCell* displayCell, int32_t type)
+Cy_XString Cy_GridTexts::GetMaskText(Cy_RawCell* displayCell, int32_t type)
 {
     return GetMaskText(displayCell, type, nullptr);
 }
 
-Cy_XString Cy_Grid::GetMaskText(Cy_RawCell* displayCell, int32_t type, Cy_GridTextPlan* plan)
+Cy_XString Cy_GridTexts::GetMaskText(Cy_RawCell* displayCell, int32_t type, Cy_GridTextPlan* plan)
 {
     if (!displayCell)
         return Cy_XString();
     if (type < 0) {
         type = displayCell->GetEnumValue(kDisplaytype);
         if (type < 0 || type == kDispNormal)
-            type = GetDefDispType(dynamic_cast<Cy_Cell*>(displayCell));
+            type = TextsDefaultType(dynamic_cast<Cy_Cell*>(displayCell));
     }
     const Cy_Variant& value = displayCell->CurrentValue().Deref();
     // Only the number layouts read the value as a number.

@@ -30,13 +30,13 @@
 // suppressed cell of its level and below, "sameskip" on the lower levels
 // and itself, "allskip" on itself alone. Horizontal runs consult only the
 // cell itself.
-#include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Text/Cy_GridTexts.h"
 
+#include "lumsheet/Format/Cy_Cell.h"
+#include "lumsheet/Format/Cy_CellBand.h"
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
-#include "lumcore/PlatformLib/Style/Cy_Border.h"
-#include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
 #include <algorithm>
 
@@ -46,7 +46,6 @@ constexpr int32_t kMarkSame = 1, kMarkDiffers = 2, kMarkGoesOn = 4, kMarkEnds = 
 constexpr int32_t kLevelAllCompare = 1, kLevelAllSkip = 2, kLevelSameSkip = 3;
 constexpr int32_t kDispNormal = 1, kDispCheckBox = 7;
 constexpr int32_t kAlignFirstUnset = 33, kAlignMiddleOrOver = 0x42;
-constexpr int32_t kCellTypeHead = -1, kCellTypeSumm = -2;
 
 int32_t& Marks(Cy_RawCell& cell) { return cell.suppressWords[0]; }
 int32_t& RunStart(Cy_RawCell& cell) { return cell.suppressWords[2]; }
@@ -63,17 +62,17 @@ void SetMark(Cy_RawCell& cell, int32_t pair, int32_t mark) { Marks(cell) = (Mark
 // "middle": 0 for 1 and 2, 1 for 3 and 4, ...
 int32_t MiddleOf(int32_t length) { return static_cast<int32_t>(length * 0.5 - 0.5); }
 
-int32_t DisplayTypeOf(Cy_Grid& grid, Cy_RawCell* cell)
+int32_t DisplayTypeOf(Cy_GridTexts& grid, Cy_RawCell* cell)
 {
     int32_t type = cell->GetEnumValue(kDisplaytype);
     if (type < 0 || type == kDispNormal)
-        type = grid.GetDefDispType(dynamic_cast<Cy_Cell*>(cell));
+        type = grid.TextsDefaultType(dynamic_cast<Cy_Cell*>(cell));
     return type;
 }
 
 // The cell's vertical (1) or horizontal (-1) suppression, 0 for none: a
 // check box needs a level beyond 1, for one level shows a plain column.
-int32_t DirectionOf(Cy_Grid& grid, Cy_RawCell* cell)
+int32_t DirectionOf(Cy_GridTexts& grid, Cy_RawCell* cell)
 {
     const int32_t level = cell ? cell->GetScalarValue(kSuppress) : 0;
     const int32_t floor = level != 0 && DisplayTypeOf(grid, cell) == kDispCheckBox ? 1 : 0;
@@ -84,8 +83,12 @@ int32_t DirectionOf(Cy_Grid& grid, Cy_RawCell* cell)
 // marks; a mark already there, or a cached run covering the row, answers
 // without formatting.
 struct SuppCompare {
-    Cy_Grid& grid;
+    Cy_GridTexts& grid;
     int32_t pivot;
+    // The body band and the level rule, read once for a row's tests (the
+    // horizontal tests compare texts only).
+    Cy_CellBand* body = nullptr;
+    int32_t levelRule = 0;
 
     Cy_XString TextAt(Cy_RawCell& cell, int32_t row) const
     {
@@ -129,7 +132,6 @@ struct SuppCompare {
     template <class Test>
     bool LowerLevelsAgree(int32_t limit, bool inclusive, const Cy_RawCell* self, bool& seen, Test test) const
     {
-        Cy_CellBand* body = grid.GetBodyBand();
         for (int i = 0; body && i < body->GetSuppressCount(); ++i) {
             Cy_Cell* other = body->GetSuppressCell(i);
             const int32_t level = other ? other->GetScalarValue(kSuppress) : 0;
@@ -148,7 +150,7 @@ struct SuppCompare {
     int32_t ByLevel(const Cy_RawCell* self, int32_t level, Test test, Own own) const
     {
         bool seen = false;
-        switch (grid.m_nSuppressLevel) {
+        switch (levelRule) {
         case kLevelAllCompare: return LowerLevelsAgree(level, true, self, seen, test) && (seen || own()) ? 1 : 0;
         case kLevelSameSkip: return LowerLevelsAgree(level, false, self, seen, test) && own() ? 1 : 0;
         case kLevelAllSkip: return own() ? 1 : 0;
@@ -160,9 +162,8 @@ struct SuppCompare {
 // A cell its band does not list yet (its suppress set since the last
 // format reset) has nothing clearing its marks between rows: it starts
 // every test without them.
-void ForgetUnlisted(Cy_Grid& grid, Cy_RawCell& cell)
+void ForgetUnlisted(Cy_CellBand* body, Cy_RawCell& cell)
 {
-    Cy_CellBand* body = grid.GetBodyBand();
     for (int i = 0; body && i < body->GetSuppressCount(); ++i)
         if (body->GetSuppressCell(i) == &cell)
             return;
@@ -173,15 +174,17 @@ void ForgetUnlisted(Cy_Grid& grid, Cy_RawCell& cell)
 
 // --- one row --------------------------------------------------------------------------------------
 
-int32_t Cy_Grid::GetVSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
-                              int32_t view)
+int32_t Cy_GridTexts::GetVSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                                   int32_t view)
 {
     const int32_t level = cell ? cell->GetScalarValue(kSuppress) : 0;
     // A run's first visible row always shows the text.
-    if (level <= 0 || row <= 0 || row >= m_nRowCount || (view != kSuppFullView && row <= m_scroll.m_nTopRow))
+    const Cy_GridTextView now = TextsView();
+    if (level <= 0 || row <= 0 || row >= now.rows || (view != kSuppFullView && row <= now.topRow))
         return 0;
-    ForgetUnlisted(*this, *cell);
-    const SuppCompare compare{*this, pivot};
+    Cy_CellBand* body = TextsBody();
+    ForgetUnlisted(body, *cell);
+    const SuppCompare compare{*this, pivot, body, now.level};
     return compare.ByLevel(
         cell, level, [&](Cy_RawCell& other) { return compare.Repeats(other, row); },
         [&] {
@@ -191,16 +194,17 @@ int32_t Cy_Grid::GetVSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t 
         });
 }
 
-int32_t Cy_Grid::GetVSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
-                              int32_t view)
+int32_t Cy_GridTexts::GetVSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                                   int32_t view)
 {
     const int32_t level = cell ? cell->GetScalarValue(kSuppress) : 0;
     // The last visible row draws its line: a run seen in part ends there.
-    if (level <= 0 || row < 0 || row >= m_nRowCount - 1 ||
-        (view != kSuppFullView && row >= m_scroll.m_nBottomRow))
+    const Cy_GridTextView now = TextsView();
+    if (level <= 0 || row < 0 || row >= now.rows - 1 || (view != kSuppFullView && row >= now.bottomRow))
         return 0;
-    ForgetUnlisted(*this, *cell);
-    const SuppCompare compare{*this, pivot};
+    Cy_CellBand* body = TextsBody();
+    ForgetUnlisted(body, *cell);
+    const SuppCompare compare{*this, pivot, body, now.level};
     const int32_t on = compare.ByLevel(
         cell, level, [&](Cy_RawCell& other) { return compare.GoesOn(other, row); },
         [&] {
@@ -216,23 +220,23 @@ namespace {
 // Whether a pivot can take part in a horizontal run at all: never the
 // first pivot, nor the last one while runs stop at the visible pivots. A
 // test between two pivots answers only when both can.
-bool PivotMayJoin(const Cy_Grid& grid, int32_t pivot, int32_t view)
+bool PivotMayJoin(const Cy_GridTextView& grid, int32_t pivot, int32_t view)
 {
-    return pivot > 0 && pivot < grid.m_nPivotCount &&
-           !(pivot == grid.m_nPivotCount - 1 && view != Cy_Grid::kSuppFullView);
+    return pivot > 0 && pivot < grid.pivots && !(pivot == grid.pivots - 1 && view != Cy_GridTexts::kSuppFullView);
 }
 
-bool PivotsMayJoin(const Cy_Grid& grid, Cy_RawCell* cell, int32_t pivot, int32_t other, int32_t view)
+bool PivotsMayJoin(const Cy_GridTexts& grid, Cy_RawCell* cell, int32_t pivot, int32_t other, int32_t view)
 {
-    const int32_t level = grid.m_nSuppressLevel;
+    const Cy_GridTextView now = grid.TextsView();
+    const int32_t level = now.level;
     return cell && cell->GetScalarValue(kSuppress) != 0 && level >= kLevelAllCompare && level <= kLevelSameSkip &&
-           PivotMayJoin(grid, pivot, view) && PivotMayJoin(grid, other, view);
+           PivotMayJoin(now, pivot, view) && PivotMayJoin(now, other, view);
 }
 
 }  // namespace
 
-int32_t Cy_Grid::GetHSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
-                              int32_t view)
+int32_t Cy_GridTexts::GetHSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                                   int32_t view)
 {
     if (!PivotsMayJoin(*this, cell, pivot, pivot - 1, view))
         return 0;
@@ -240,8 +244,8 @@ int32_t Cy_Grid::GetHSuppText(Cy_RawCell* cell, const Cy_XString& text, int32_t 
     return own == SuppCompare{*this, pivot - 1}.TextAt(*cell, row) ? 1 : 0;
 }
 
-int32_t Cy_Grid::GetHSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
-                              int32_t view)
+int32_t Cy_GridTexts::GetHSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int useText,
+                                   int32_t view)
 {
     if (!PivotsMayJoin(*this, cell, pivot, pivot + 1, view))
         return 0;
@@ -262,7 +266,7 @@ int32_t Cy_Grid::GetHSuppLine(Cy_RawCell* cell, const Cy_XString& text, int32_t 
 namespace {
 
 struct SuppCount {
-    Cy_Grid& grid;
+    Cy_GridTexts& grid;
     Cy_RawCell* cell;
     const Cy_XString& text;
     int32_t view;
@@ -272,7 +276,7 @@ struct SuppCount {
 
     int32_t Up(int32_t row, int32_t pivot) const
     {
-        const int32_t lower = view == Cy_Grid::kSuppFullView ? 0 : std::max(grid.m_scroll.m_nTopRow, 0);
+        const int32_t lower = view == Cy_GridTexts::kSuppFullView ? 0 : std::max(grid.TextsView().topRow, 0);
         int32_t count = 0;
         for (int32_t r = row; r > lower; --r, ++count) {
             Clear(r, 0);
@@ -283,7 +287,8 @@ struct SuppCount {
     }
     int32_t Down(int32_t row, int32_t pivot) const
     {
-        const int32_t upper = view == Cy_Grid::kSuppFullView ? grid.m_nRowCount : grid.m_scroll.m_nBottomRow;
+        const Cy_GridTextView now = grid.TextsView();
+        const int32_t upper = view == Cy_GridTexts::kSuppFullView ? now.rows : now.bottomRow;
         int32_t count = 0;
         while (row + count < upper) {
             Clear(row + count, 1);
@@ -298,7 +303,7 @@ struct SuppCount {
     // marks and leaves the rows' runs to the cells that counted them.
     void ClearPivotStep() const
     {
-        if (Cy_CellBand* body = grid.GetBodyBand())
+        if (Cy_CellBand* body = grid.TextsBody())
             body->ClearSuppressMarks();
     }
     int32_t Left(int32_t row, int32_t pivot, int32_t lower) const
@@ -325,10 +330,10 @@ struct SuppCount {
     }
     int32_t Pivots(int32_t row, int32_t pivot, int up, bool visible) const
     {
-        const Cy_Grid::ScrollState& s = grid.m_scroll;
+        const Cy_GridTextView s = grid.TextsView();
         if (up)
-            return Left(row, pivot, visible ? std::max(s.m_nLeftPivot, 0) : 0);
-        return Right(row, pivot, visible ? std::min(s.m_nRightPivot, grid.m_nPivotCount) : grid.m_nPivotCount);
+            return Left(row, pivot, visible ? std::max(s.leftPivot, 0) : 0);
+        return Right(row, pivot, visible ? std::min(s.rightPivot, s.pivots) : s.pivots);
     }
     void Clear(int32_t row, int forward) const
     {
@@ -341,21 +346,21 @@ struct SuppCount {
 
 }  // namespace
 
-int32_t Cy_Grid::GetVSuppIdx(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
-                             int32_t view)
+int32_t Cy_GridTexts::GetVSuppIdx(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
+                                  int32_t view)
 {
     const SuppCount count{*this, cell, text, view, 0};
     return up ? count.Up(row, pivot) : count.Down(row, pivot);
 }
 
-int32_t Cy_Grid::GetHSuppIdx(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
-                             int32_t view)
+int32_t Cy_GridTexts::GetHSuppIdx(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
+                                  int32_t view)
 {
     return SuppCount{*this, cell, text, view, 1}.Pivots(row, pivot, up, view != kSuppFullView);
 }
 
-int32_t Cy_Grid::GetVSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
-                                    int32_t view)
+int32_t Cy_GridTexts::GetVSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
+                                         int32_t view)
 {
     // A check box of level 1 shows no runs, so editing it edits one row.
     if (DirectionOf(*this, cell) <= 0)
@@ -364,15 +369,15 @@ int32_t Cy_Grid::GetVSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& text, in
     return up ? count.Up(row, pivot) : count.Down(row, pivot);
 }
 
-int32_t Cy_Grid::GetHSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
-                                    int32_t view)
+int32_t Cy_GridTexts::GetHSuppIdxForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int up,
+                                         int32_t view)
 {
     if (DirectionOf(*this, cell) >= 0)
         return 0;
     return SuppCount{*this, cell, text, view, 1}.Pivots(row, pivot, up, true);
 }
 
-int32_t Cy_Grid::GetVSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view)
+int32_t Cy_GridTexts::GetVSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view)
 {
     PetchSuppress(1);
     const int32_t length = GetVSuppIdx(cell, text, row, pivot, 1, view) + GetVSuppIdx(cell, text, row, pivot, 0, view) + 1;
@@ -380,7 +385,7 @@ int32_t Cy_Grid::GetVSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int32_t r
     return length;
 }
 
-int32_t Cy_Grid::GetHSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view)
+int32_t Cy_GridTexts::GetHSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, int32_t view)
 {
     PetchSuppress(1);
     const int32_t length = GetHSuppIdx(cell, text, row, pivot, 1, view) + GetHSuppIdx(cell, text, row, pivot, 0, view) + 1;
@@ -388,15 +393,15 @@ int32_t Cy_Grid::GetHSuppCnt(Cy_RawCell* cell, const Cy_XString& text, int32_t r
     return length;
 }
 
-int32_t Cy_Grid::GetVSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot,
-                                    int32_t view)
+int32_t Cy_GridTexts::GetVSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot,
+                                         int32_t view)
 {
     return GetVSuppIdxForEdit(cell, text, row, pivot, 1, view) + GetVSuppIdxForEdit(cell, text, row, pivot, 0, view) +
            1;
 }
 
-int32_t Cy_Grid::GetHSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot,
-                                    int32_t view)
+int32_t Cy_GridTexts::GetHSuppCntForEdit(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot,
+                                         int32_t view)
 {
     return GetHSuppIdxForEdit(cell, text, row, pivot, 1, view) + GetHSuppIdxForEdit(cell, text, row, pivot, 0, view) +
            1;
@@ -421,10 +426,10 @@ bool TakeEdgeRun(Cy_RawCell& cell, int32_t row)
     return false;
 }
 
-void KeepEdgeRun(const Cy_Grid& grid, Cy_RawCell& cell)
+void KeepEdgeRun(const Cy_GridTexts& grid, Cy_RawCell& cell)
 {
-    const int32_t edges[2] = {std::max(grid.m_scroll.m_nTopRow, 0),
-                              std::min(grid.m_scroll.m_nBottomRow, grid.m_nRowCount - 1)};
+    const Cy_GridTextView now = grid.TextsView();
+    const int32_t edges[2] = {std::max(now.topRow, 0), std::min(now.bottomRow, now.rows - 1)};
     for (int i = 0; i < 2; ++i) {
         if (CacheCovers(cell, edges[i])) {
             cell.suppressEdgeRuns[2 * i] = RunStart(cell);
@@ -435,8 +440,8 @@ void KeepEdgeRun(const Cy_Grid& grid, Cy_RawCell& cell)
 
 }  // namespace
 
-void Cy_Grid::GetVSuppCache(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot, const Cy_Rect& rect,
-                            int32_t view)
+void Cy_GridTexts::GetVSuppCache(Cy_RawCell* cell, const Cy_XString& text, int32_t row, int32_t pivot,
+                                 const Cy_Rect& rect, int32_t view)
 {
     if (!cell)
         return;
@@ -457,75 +462,66 @@ void Cy_Grid::GetVSuppCache(Cy_RawCell* cell, const Cy_XString& text, int32_t ro
     s.vIndex = up;
     s.vLength = up + down + 1;
     s.vMiddle = MiddleOf(s.vLength);
-    s.runRect = GetVSuppRect(cell, rect, row - up, row + down, row, pivot);
+    s.runRect = TextsVRunRect(cell, rect, row - up, row + down, row, pivot);
+}
+
+// --- the marks between rows ------------------------------------------------------------------------
+
+void Cy_GridTexts::ResetSuppress()
+{
+    Cy_CellBand* body = TextsBody();
+    if (TextsView().suppress && body)
+        (void)body->ResetSuppress();
+}
+
+void Cy_GridTexts::ResetSuppressRow(int32_t row, int forward)
+{
+    Cy_CellBand* body = TextsBody();
+    if (TextsView().suppress && body)
+        body->ResetSuppressRow(row, forward);
+}
+
+void Cy_GridTexts::PetchSuppress(int save)
+{
+    Cy_CellBand* body = TextsBody();
+    if (TextsView().suppress && body)
+        body->PetchSuppress(save);
 }
 
 // --- runs kept across paints ----------------------------------------------------------------------------
 
-void Cy_Grid::DropSuppressRuns()
+void Cy_GridTexts::DropSuppressRuns()
 {
     // What moves the runs (the format, the bound columns, what a cell
     // shows) may move a held look too.
-    NoteLookChange();
-    if (m_pBody)
-        m_pBody->DropSuppressRuns();
+    TextsNoteLookChange();
+    if (Cy_CellBand* body = TextsBody())
+        body->DropSuppressRuns();
     m_suppRunBounds = SuppRunBounds{};
 }
 
-void Cy_Grid::BeginSuppressPass()
+void Cy_GridTexts::BeginSuppressPass()
 {
     // Runs that reach over every row do not depend on the visible ones.
-    const bool cut = m_nSuppressView != kSuppFullView;
-    const SuppRunBounds now{m_nSuppressView, m_nSuppressLevel, m_nRowCount, cut ? m_scroll.m_nTopRow : -1,
-                            cut ? m_scroll.m_nBottomRow : -1};
+    const Cy_GridTextView view = TextsView();
+    const bool cut = view.view != kSuppFullView;
+    const SuppRunBounds now{view.view, view.level, view.rows, cut ? view.topRow : -1, cut ? view.bottomRow : -1};
+    Cy_CellBand* body = TextsBody();
     if (now == m_suppRunBounds) {
-        if (m_pBody)
-            m_pBody->ClearSuppressMarks();
+        if (body)
+            body->ClearSuppressMarks();
         return;
     }
     // Rows scrolled into view change the runs, not the looks.
-    if (m_pBody)
-        m_pBody->DropSuppressRuns();
+    if (body)
+        body->DropSuppressRuns();
     m_suppRunBounds = now;
 }
 
 // --- the record of the cell being drawn -----------------------------------------------------------------
 
-namespace {
-
-int32_t BottomLineWidth(Cy_Grid& grid, Cy_RawCell* cell)
-{
-    auto* border = dynamic_cast<Cy_Border*>(cell->GetEffectiveValue(kLine));
-    if (!border || !cell->IsEffectiveSet(kLine)) {
-        const int32_t band = cell->GetEnumValue(kCelltype);
-        const Cy_GridStyleInfo& style = band == kCellTypeHead ? grid.m_styleHead
-                                        : band == kCellTypeSumm ? grid.m_styleSumm
-                                                                : grid.m_styleBody;
-        border = style.line.value.Get();
-    }
-    const Cy_LineType* bottom = border ? border->GetBottomDrawValue() : nullptr;
-    const Cy_Scalar* width = bottom ? bottom->GetWidth() : nullptr;
-    return width && !width->GetValue().IsEmptyOrNull() ? std::max(0, width->GetValue().Deref().ToInt32()) : 0;
-}
-
-// Scrolled to its end, the view may show only the lower part of its first
-// row; when the rows after it fill the body, that row is as good as hidden
-// and the row after it starts the visible part of a run, showing its text.
-bool IsSuppTextMovedDown(Cy_Grid& g, Cy_RawCell* cell, int32_t row)
-{
-    if (row < 0 || !(g.m_viewRows.m_nHiddenFlags & Cy_Grid::kVEnd) || row > g.m_viewRows.m_nMaxTopRow + 1 ||
-        !g.m_pBodyRowSizes)
-        return false;
-    const int32_t subRow = g.m_nBodySubRows > 0 ? std::max(g.m_scroll.m_nTopSubRowPos, 0) % g.m_nBodySubRows : 0;
-    const int64_t height = int64_t(g.m_layout.m_rcBodyArea.bottom) - g.m_layout.m_rcBodyArea.top;
-    const int64_t before = g.m_pBodyRowSizes->SumSizesTo(0, g.m_scroll.m_nTopRow + 1, 0, subRow, true);
-    return height + before - g.m_pBodyRowSizes->GetVisibleTotal() - BottomLineWidth(g, cell) <= 0;
-}
-
-}  // namespace
-
-Cy_GridSuppInfo& Cy_Grid::BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text, const Cy_Rect& content, int32_t row,
-                                        int32_t pivot)
+Cy_GridSuppInfo& Cy_GridTexts::BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text, const Cy_Rect& content,
+                                             int32_t row, int32_t pivot)
 {
     Cy_GridSuppInfo& s = m_suppInfo;
     // The cell's settings, as the paint's plan for the cell keeps them
@@ -554,11 +550,12 @@ Cy_GridSuppInfo& Cy_Grid::BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text
     s.vMiddle = s.hMiddle = s.samePrev = s.sameNext = s.sameAbove = s.sameBelow = 0;
     // The run's area is the cell's own until a count widens it.
     s.runRect = content;
-    if (!m_bSuppress || !cell)
+    const Cy_GridTextView view = TextsView();
+    if (!view.suppress || !cell)
         return s;
     // A paint clears the marks when it starts and the row painter between
     // rows; a record asked on its own starts from none.
-    if (m_wPaintStatus.current != kPainting)
+    if (!TextsPainting())
         BeginSuppressPass();
 
     const int32_t direction = DirectionOf(*this, cell);
@@ -569,17 +566,17 @@ Cy_GridSuppInfo& Cy_Grid::BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text
             // The rows of a page, and of the pages after it, share the run
             // counted for the first of them, so a page costs its rows and
             // not its rows times the run.
-            GetVSuppCache(cell, text, row, pivot, content, m_nSuppressView);
+            GetVSuppCache(cell, text, row, pivot, content, view.view);
         } else {
             s.overState = -1;
-            if (IsSuppTextMovedDown(*this, cell, row)) {
+            if (TextsMovedDown(cell, row)) {
                 s.overState = 1;
                 movedDown = true;
             }
         }
-        s.sameBelow = GetVSuppLine(cell, text, row, pivot, 1, m_nSuppressView);
-        const bool firstShown = movedDown && m_nSuppressView != kSuppFullView && row == m_scroll.m_nTopRow + 1;
-        s.sameAbove = firstShown ? 0 : GetVSuppText(cell, text, row, pivot, 1, m_nSuppressView);
+        s.sameBelow = GetVSuppLine(cell, text, row, pivot, 1, view.view);
+        const bool firstShown = movedDown && view.view != kSuppFullView && row == view.topRow + 1;
+        s.sameAbove = firstShown ? 0 : GetVSuppText(cell, text, row, pivot, 1, view.view);
     } else if (direction < 0) {
         // Neighbours as the pivots inside the first and the last see them,
         // whatever the view.
@@ -593,7 +590,7 @@ Cy_GridSuppInfo& Cy_Grid::BuildSuppInfo(Cy_RawCell* cell, const Cy_XString& text
             s.hIndex = before;
             s.hLength = before + after + 1;
             s.hMiddle = MiddleOf(s.hLength);
-            s.runRect = GetHSuppRect(cell, content, pivot - before, pivot + after, row, pivot);
+            s.runRect = TextsHRunRect(cell, content, pivot - before, pivot + after, row, pivot);
         }
     }
     return s;

@@ -6,7 +6,7 @@
 // still reads its own value and lays it out; only what no row can change
 // is kept.
 //
-// A plan holds while all of these stand (Cy_Grid::TextPlanFor checks them):
+// A plan holds while all of these stand (Cy_GridTexts::TextPlanFor checks them):
 //   1. the paint it was made in is still running (a new paint, and any
 //      text asked outside a paint, works everything out afresh);
 //   2. no change road moved the grid's look-change count (a property of a

@@ -1,7 +1,7 @@
 // What the display texts keep: the suppression record of the cell being
 // drawn and the bounds of the runs kept across paints, the string-mask
 // engine, whether the display cell was written into, and the text plans
-// of a paint. The grid is one of these; its text code in Text/ keeps them.
+// of a paint. The display texts (Cy_GridTexts.h) derive from it.
 #pragma once
 
 #include "lumsheet/Text/Cy_GridSuppInfo.h"
