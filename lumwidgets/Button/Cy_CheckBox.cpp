@@ -153,10 +153,7 @@ void Cy_CheckBox::OnDestroy()
     for (Cy_StyleProperty* holder : {&buttonimage, &buttonalign, &textpadding, &buttonborder, &buttonbordertype,
                                      &buttonsize, &buttonbackground, &buttongradation, &buttonbackgroundimagemode})
         holder->Destroy();
-    if (onchanged) {
-        (void)onchanged->ClearScriptHandlers();
-        onchanged.Release();
-    }
+    cy_widget_events::ReleaseEvents({&onchanged});
     Cy_Component::OnDestroy();
 }
 
