@@ -206,7 +206,7 @@ CY_IMPLEMENT_PSEUDO_MAP(Cy_Radio, Cy_ScriptTable<Cy_Radio>::pseudo)
 // --- construction and lifecycle ------------------------------------------------------------
 
 Cy_Radio::Cy_Radio()
-    : Cy_ButtonBase(Cy_ButtonRules{
+    : Cy_ItemBindExpr(Cy_ButtonRules{
           .released = kReleased, .pressed = kPressed, .hoverNeedsMessage = 0, .styleRedrawsWhileInit = 0})
 {
     text = Cy_XString("");
@@ -255,9 +255,7 @@ int32_t Cy_Radio::OnCreated()
 void Cy_Radio::OnDestroy()
 {
     m_readonly.Clear();
-    (void)m_itemBindInfo.ClearBindInfo();
-    (void)m_itemExprInfo.ClearExprInfo();
-    m_exprDataset.Release();
+    ClearItemBinding();
     m_dataset.Release();
     cy_widget_events::ReleaseEvents({&onitemclick, &onitemchanged, &canitemchange});
 for (Cy_StyleProperty* holder : {&buttonimage, &buttonalign, &textpadding, &buttonborder, &buttonsize,
@@ -531,18 +529,8 @@ int Cy_Radio::BindInnerDataset()
 
 int Cy_Radio::ResetBindExprInfo()
 {
-    (void)m_itemBindInfo.ClearBindInfo();
-    (void)m_itemExprInfo.ClearExprInfo();
-    m_exprDataset.Release();
-    if (m_dataset) {
-        m_exprDataset = new Cy_ExprDataset(m_dataset.Get(), -1, -1, -1, this, 1);
-        if (m_exprDataset)
-            m_exprDataset->SetParentObject(GetBaseForm());
-        (void)m_itemBindInfo.SetBindInfo(this, Cy_BindInfo::kDataset, m_dataset.Get());
-        if (m_exprDataset)
-            (void)m_itemExprInfo.SetExprInfo(this, Cy_ExprInfo::kExprDataset, m_exprDataset.Get(), this);
+    if (RebindItems(m_dataset.Get()))
         (void)InitBindExpr();
-    }
     return 0;
 }
 
@@ -569,39 +557,6 @@ Cy_Object* Cy_Radio::GetBindDataset()
 {
     Cy_Object* object = m_innerDataset.GetTag() == CY_VT_OBJECT ? m_innerDataset.ToObject() : nullptr;
     return object && object->IsInstanceOf(Cy_Dataset::_TypeCode()) ? object : nullptr;
-}
-
-int Cy_Radio::SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& t)
-{
-    return m_itemBindInfo.SetBindPropInfo(holder, t);
-}
-int Cy_Radio::SetBindPropValue(Cy_BindExprProperty* holder, const Cy_Variant& v, int row, int column)
-{
-    return m_itemBindInfo.SetBindPropValue(holder, v, row, column);
-}
-Cy_BindItem* Cy_Radio::GetBindPropInfo(Cy_BindExprProperty* holder)
-{
-    return m_itemBindInfo.GetBindPropInfo(holder);
-}
-int Cy_Radio::GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column)
-{
-    return m_itemBindInfo.GetBindPropValue(holder, out, row, column);
-}
-int Cy_Radio::SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& t)
-{
-    return m_itemExprInfo.SetExprPropInfo(holder, t);
-}
-int Cy_Radio::SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& v, int row, int column)
-{
-    return m_itemExprInfo.SetExprPropValue(holder, v, row, column);
-}
-Cy_ExprItem* Cy_Radio::GetExprPropInfo(Cy_BindExprProperty* holder)
-{
-    return m_itemExprInfo.GetExprPropInfo(holder);
-}
-int Cy_Radio::GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column)
-{
-    return m_itemExprInfo.GetExprPropValue(holder, out, row, column);
 }
 
 void Cy_Radio::SetForceEnable(int force, const Cy_XString& propertyName)
