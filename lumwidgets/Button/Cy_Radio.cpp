@@ -5,6 +5,7 @@
 // painting in Cy_RadioPaint.cpp.
 #include "lumwidgets/Button/Cy_Radio.h"
 
+#include "lumwidgets/Common/Cy_ValueBinding.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
@@ -412,9 +413,7 @@ int Cy_Radio::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int 
 {
     if (propertyName != "value")
         return -1;
-    Cy_Variant cell;
-    if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
-        (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell);
+    Cy_Variant cell = cy_value_binding::BoundCell(dataset, row, column);
     if (cell.ToString() != m_value.ToString()) {
         m_value = cell;
         SetIndexFromValue();
@@ -561,10 +560,7 @@ Cy_Object* Cy_Radio::GetBindDataset()
 
 void Cy_Radio::SetForceEnable(int force, const Cy_XString& propertyName)
 {
-    if (propertyName != "value")
-        return;
-    enableGate = force;
-    (void)SetEnable(IsParentEnabled(force));
+    cy_value_binding::ForceEnable(*this, force, propertyName);
 }
 
 int32_t Cy_Radio::OnChangeStyleValue(const Cy_XString&, const Cy_Variant&, int)
